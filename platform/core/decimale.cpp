@@ -1,0 +1,181 @@
+#include "platform/core/decimale.hpp"
+
+#include <cctype>
+#include <limits>
+
+namespace kal::core {
+
+namespace {
+
+using G = Dec::Grezzo;
+
+constexpr G potenzaDieci(int n) {
+    G p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// Largest magnitude a signed field of `lunghezza` bytes holds.
+G massimoPerLunghezza(int lunghezza) {
+    if (lunghezza >= 16) return std::numeric_limits<G>::max();
+    return (G(1) << (8 * lunghezza - 1)) - 1;
+}
+
+}  // namespace
+
+G dividiArrotondando(G n, G d, ModoArrotondamento modo) {
+    G q = n / d;
+    G r = n % d;
+    if (r == 0) return q;
+    bool negativo = (n < 0) != (d < 0);
+    G ar = r < 0 ? -r : r;
+    G ad = d < 0 ? -d : d;
+    bool allontana = false;
+    switch (modo) {
+        case ModoArrotondamento::Vicino: allontana = ar * 2 >= ad; break;
+        case ModoArrotondamento::Eccesso: allontana = true; break;
+        case ModoArrotondamento::Difetto: allontana = false; break;
+    }
+    if (allontana) q += negativo ? -1 : 1;
+    return q;
+}
+
+Dec Dec::carica(const void* campo, int lunghezza) {
+    if (lunghezza <= 0 || lunghezza > 16) return Dec{};
+    auto p = static_cast<const unsigned char*>(campo);
+    // Sign-extend from the first byte, then shift the others in.
+    unsigned __int128 u = (p[0] & 0x80) ? ~static_cast<unsigned __int128>(0) : 0;
+    for (int i = 0; i < lunghezza; ++i) u = (u << 8) | p[i];
+    return daScalato(static_cast<G>(u));
+}
+
+bool Dec::entraIn(int lunghezza) const {
+    if (lunghezza <= 0 || lunghezza > 16) return false;
+    G m = massimoPerLunghezza(lunghezza);
+    return v_ <= m && v_ >= -m - 1;
+}
+
+bool Dec::salva(void* campo, int lunghezza) const {
+    if (lunghezza <= 0 || lunghezza > 16) return false;
+    bool entra = entraIn(lunghezza);
+    G v = v_;
+    if (!entra) {
+        G m = massimoPerLunghezza(lunghezza);
+        v = v > 0 ? m : -m - 1;
+    }
+    auto u = static_cast<unsigned __int128>(v);
+    auto p = static_cast<unsigned char*>(campo);
+    for (int i = lunghezza - 1; i >= 0; --i) {
+        p[i] = static_cast<unsigned char>(u & 0xFF);
+        u >>= 8;
+    }
+    return entra;
+}
+
+std::optional<Dec> Dec::daTesto(std::string_view t) {
+    size_t i = 0, n = t.size();
+    while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
+    while (n > i && (t[n - 1] == ' ' || t[n - 1] == '\t' || t[n - 1] == '\0')) --n;
+    if (i == n) return Dec{};
+    bool negativo = false;
+    if (t[i] == '+' || t[i] == '-') {
+        negativo = t[i] == '-';
+        ++i;
+    }
+    G intero = 0;
+    G frazione = 0;   // digits after the point, as read
+    int cifreFrazione = 0;
+    bool cifre = false, punto = false;
+    constexpr G limite = std::numeric_limits<G>::max() / 100;
+    for (; i < n; ++i) {
+        char c = t[i];
+        if (c == '.' && !punto) {
+            punto = true;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        cifre = true;
+        if (!punto) {
+            if (intero > limite / SCALA) return std::nullopt;
+            intero = intero * 10 + (c - '0');
+        } else if (cifreFrazione < 18) {
+            frazione = frazione * 10 + (c - '0');
+            ++cifreFrazione;
+        }
+    }
+    if (!cifre) return std::nullopt;
+    G f;
+    if (cifreFrazione <= DECIMALI) {
+        f = frazione * potenzaDieci(DECIMALI - cifreFrazione);
+    } else {
+        f = dividiArrotondando(frazione, potenzaDieci(cifreFrazione - DECIMALI),
+                               ModoArrotondamento::Vicino);
+    }
+    G v = intero * SCALA + f;
+    return daScalato(negativo ? -v : v);
+}
+
+std::string Dec::testo(int decimali) const {
+    if (decimali < 0) decimali = 0;
+    if (decimali > DECIMALI) decimali = DECIMALI;
+    G r = dividiArrotondando(v_, potenzaDieci(DECIMALI - decimali), ModoArrotondamento::Vicino);
+    bool negativo = r < 0;
+    unsigned __int128 a = negativo ? static_cast<unsigned __int128>(-(r + 1)) + 1
+                                   : static_cast<unsigned __int128>(r);
+    std::string cifre;
+    do {
+        cifre.insert(cifre.begin(), static_cast<char>('0' + int(a % 10)));
+        a /= 10;
+    } while (a != 0);
+    if (decimali > 0) {
+        while (static_cast<int>(cifre.size()) <= decimali) cifre.insert(cifre.begin(), '0');
+        cifre.insert(cifre.end() - decimali, '.');
+    }
+    if (negativo) cifre.insert(cifre.begin(), '-');
+    return cifre;
+}
+
+long long Dec::parteIntera() const {
+    G q = v_ / SCALA;
+    if (q > std::numeric_limits<long long>::max()) return std::numeric_limits<long long>::max();
+    if (q < std::numeric_limits<long long>::min()) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(q);
+}
+
+Dec Dec::arrotondato(int decimali, ModoArrotondamento modo) const {
+    if (decimali >= DECIMALI) return *this;
+    if (decimali < 0) decimali = 0;
+    G passo = potenzaDieci(DECIMALI - decimali);
+    return daScalato(dividiArrotondando(v_, passo, modo) * passo);
+}
+
+Dec Dec::arrotondatoA(Dec unita, ModoArrotondamento modo) const {
+    if (unita.v_ <= 0) return *this;
+    return daScalato(dividiArrotondando(v_, unita.v_, modo) * unita.v_);
+}
+
+Dec Dec::operator*(Dec b) const {
+    G p;
+    if (__builtin_mul_overflow(v_, b.v_, &p)) {
+        // Beyond 128 bits: reduce one operand first (loses only digits far below the cent).
+        G a = dividiArrotondando(v_, SCALA, ModoArrotondamento::Vicino);
+        if (__builtin_mul_overflow(a, b.v_, &p)) {
+            return daScalato((v_ < 0) != (b.v_ < 0) ? std::numeric_limits<G>::min()
+                                                   : std::numeric_limits<G>::max());
+        }
+        return daScalato(p);
+    }
+    return daScalato(dividiArrotondando(p, SCALA, ModoArrotondamento::Vicino));
+}
+
+Dec Dec::dividi(Dec a, Dec b, bool* divisoreZero) {
+    if (divisoreZero) *divisoreZero = b.v_ == 0;
+    if (b.v_ == 0) return Dec{};
+    G n;
+    if (__builtin_mul_overflow(a.v_, SCALA, &n)) {
+        return daScalato(dividiArrotondando(a.v_, b.v_, ModoArrotondamento::Vicino) * SCALA);
+    }
+    return daScalato(dividiArrotondando(n, b.v_, ModoArrotondamento::Vicino));
+}
+
+}  // namespace kal::core

@@ -1,0 +1,220 @@
+#include "platform/env/ambiente.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace kal::env {
+
+namespace {
+
+std::string minuscolo(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::string_view spazia(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+struct Stato {
+    std::mutex m;
+    std::string radiceProgrammi;
+    std::string cartellaCorrente;
+    // Names are kept lower case: settings are compared without regard to case.
+    std::map<std::string, std::string> daFile;
+    std::map<std::string, std::string> daProcesso;
+    bool fileLetto = false;
+};
+
+Stato& stato() {
+    static Stato s;
+    return s;
+}
+
+std::string radiceProgrammiBloccata(Stato& s) {
+    if (const char* v = std::getenv("KAL_RADICE_PROGRAMMI"); v != nullptr && *v != '\0') {
+        return normalizzaSeparatori(v);
+    }
+    return s.radiceProgrammi;
+}
+
+void leggiFileBloccato(Stato& s) {
+    if (s.fileLetto) return;
+    s.fileLetto = true;
+    s.daFile.clear();
+    std::string radice = radiceProgrammiBloccata(s);
+    if (radice.empty()) return;
+    std::ifstream in(radice + "/etc/kal.ini");
+    std::string riga;
+    while (std::getline(in, riga)) {
+        std::string_view r = spazia(riga);
+        if (r.empty() || r.front() == '#' || r.front() == ';' || r.front() == '[') continue;
+        auto uguale = r.find('=');
+        if (uguale == std::string_view::npos) continue;
+        s.daFile[minuscolo(spazia(r.substr(0, uguale)))] = std::string(spazia(r.substr(uguale + 1)));
+    }
+}
+
+// The variable "KAL_<name>", looked up as written and in upper case.
+std::optional<std::string> variabileKal(std::string_view nome) {
+    std::string n = "KAL_" + std::string(nome);
+    if (const char* v = std::getenv(n.c_str())) return std::string(v);
+    std::string maiuscolo = n;
+    for (char& c : maiuscolo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (const char* v = std::getenv(maiuscolo.c_str())) return std::string(v);
+    return std::nullopt;
+}
+
+bool iniziaCon(std::string_view s, std::string_view p) {
+    return s.size() >= p.size() && std::equal(p.begin(), p.end(), s.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// The path below a root: everything lower case, since archive files are lower case on disk.
+std::string sotto(std::string_view radice, std::string_view resto) {
+    std::string r(radice);
+    while (!r.empty() && r.back() == '/') r.pop_back();
+    std::string coda = minuscolo(resto);
+    if (!coda.empty() && coda.front() != '/') r += '/';
+    return r + coda;
+}
+
+std::string conUltimoMinuscolo(std::string p) {
+    auto barra = p.rfind('/');
+    size_t inizio = barra == std::string::npos ? 0 : barra + 1;
+    for (size_t i = inizio; i < p.size(); ++i) {
+        p[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(p[i])));
+    }
+    return p;
+}
+
+}  // namespace
+
+void impostaRadiceProgrammi(std::string percorso) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    s.radiceProgrammi = normalizzaSeparatori(percorso);
+    s.fileLetto = false;
+}
+
+std::string radiceProgrammi() {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    return radiceProgrammiBloccata(s);
+}
+
+std::string radiceDati() { return normalizzaSeparatori(KalGetEnv32("PathARC")); }
+
+std::string KalGetEnv32(std::string_view nome) {
+    if (auto v = variabileKal(nome)) return *v;
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    std::string chiave = minuscolo(nome);
+    if (auto it = s.daProcesso.find(chiave); it != s.daProcesso.end()) return it->second;
+    leggiFileBloccato(s);
+    if (auto it = s.daFile.find(chiave); it != s.daFile.end()) return it->second;
+    return {};
+}
+
+void impostaImpostazione(std::string_view nome, std::string_view valore) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    s.daProcesso[minuscolo(nome)] = std::string(valore);
+}
+
+void ricaricaImpostazioni() {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    s.daProcesso.clear();
+    s.fileLetto = false;
+}
+
+void impostaCartellaCorrente(std::string percorso) {
+    std::string p = percorsoReale(percorso);
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    s.cartellaCorrente = std::move(p);
+}
+
+std::string cartellaCorrente() {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    return s.cartellaCorrente;
+}
+
+std::string normalizzaSeparatori(std::string_view percorso) {
+    std::string p(percorso);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') {
+        p.erase(0, 2);
+    }
+    std::string r;
+    r.reserve(p.size());
+    for (char c : p) {
+        if (c == '/' && !r.empty() && r.back() == '/') continue;
+        r += c;
+    }
+    return r;
+}
+
+std::string WKalChangePathNameArch(std::string_view logico) {
+    std::string p = normalizzaSeparatori(logico);
+    if (iniziaCon(p, "/usr/") || minuscolo(p) == "/usr") {
+        std::string radice = radiceDati();
+        if (!radice.empty()) return sotto(radice, std::string_view(p).substr(std::min<size_t>(5, p.size())));
+    }
+    return p;
+}
+
+int WKalChangePathNameArch(const char* logico, char* risultato, int dimensione) {
+    if (logico == nullptr || risultato == nullptr || dimensione <= 0) return -1;
+    std::string r = WKalChangePathNameArch(std::string_view(logico));
+    if (static_cast<int>(r.size()) >= dimensione) {
+        risultato[0] = '\0';
+        return -1;
+    }
+    std::memcpy(risultato, r.c_str(), r.size() + 1);
+    return 0;
+}
+
+std::string percorsoReale(std::string_view nome) {
+    std::string p = normalizzaSeparatori(spazia(nome));
+    if (p.empty()) return p;
+    if (iniziaCon(p, "/usr/")) return WKalChangePathNameArch(p);
+    std::string radice = radiceDati();
+    if (p.front() != '/') {
+        if (p.find('/') == std::string::npos) {
+            // A bare name is an archive of the current company folder.
+            std::string cartella = cartellaCorrente();
+            if (!cartella.empty()) return cartella + "/" + minuscolo(p);
+            return minuscolo(p);
+        }
+        // A path relative to the data root, as the desk builds them without the root.
+        if (!radice.empty()) return sotto(radice, p);
+        return conUltimoMinuscolo(p);
+    }
+    // A Windows path built from the data root or the program root: below the root everything is
+    // lower case, as the files are on disk.
+    for (const std::string& r : {radice, radiceProgrammi()}) {
+        std::string base = r;
+        while (!base.empty() && base.back() == '/') base.pop_back();
+        if (!base.empty() && iniziaCon(p, base) &&
+            (p.size() == base.size() || p[base.size()] == '/')) {
+            return sotto(base, std::string_view(p).substr(base.size()));
+        }
+    }
+    return conUltimoMinuscolo(p);
+}
+
+}  // namespace kal::env

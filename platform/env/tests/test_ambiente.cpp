@@ -1,0 +1,87 @@
+#include "platform/env/ambiente.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace kal::env;
+
+namespace {
+
+class AmbienteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char modello[] = "/tmp/kal_env_XXXXXX";
+        radice_ = mkdtemp(modello);
+        fs::create_directories(radice_ + "/etc");
+        unsetenv("KAL_RADICE_PROGRAMMI");
+        unsetenv("KAL_HOME");
+        impostaRadiceProgrammi(radice_);
+        ricaricaImpostazioni();
+        impostaCartellaCorrente("");
+    }
+    void TearDown() override {
+        unsetenv("KAL_HOME");
+        impostaRadiceProgrammi("");
+        ricaricaImpostazioni();
+        impostaCartellaCorrente("");
+        fs::remove_all(radice_);
+    }
+    void scriviIni(const std::string& testo) {
+        std::ofstream(radice_ + "/etc/kal.ini") << testo;
+        ricaricaImpostazioni();
+    }
+    std::string radice_;
+};
+
+TEST_F(AmbienteTest, SettingsComeFromTheFileThenTheProcessThenKalVariables) {
+    scriviIni("# suite settings\nPathARC = /dati/kal\nhome=/lavoro/tmp\n; comment\nKAL=KAL\n");
+    EXPECT_EQ(KalGetEnv32("PathARC"), "/dati/kal");
+    EXPECT_EQ(KalGetEnv32("HOME"), "/lavoro/tmp") << "names are compared without regard to case";
+    EXPECT_EQ(KalGetEnv32("ASSENTE"), "");
+    impostaImpostazione("HOME", "/altro");
+    EXPECT_EQ(KalGetEnv32("HOME"), "/altro");
+    setenv("KAL_HOME", "/da/variabile", 1);
+    EXPECT_EQ(KalGetEnv32("HOME"), "/da/variabile");
+}
+
+TEST_F(AmbienteTest, HomeNeverMeansTheUnixHomeFolder) {
+    setenv("HOME", "/root", 1);
+    scriviIni("");
+    EXPECT_EQ(KalGetEnv32("HOME"), "");
+}
+
+TEST_F(AmbienteTest, PathsMapOntoTheDataRoot) {
+    scriviIni("PathARC=/dati/Kal\n");
+    impostaCartellaCorrente("/usr/pag/0001");
+    struct Caso {
+        const char* nome;
+        const char* atteso;
+    } casi[] = {
+        {"/usr/lav/0001/tele_p", "/dati/Kal/lav/0001/tele_p"},
+        {"/usr/lav/idx/MTELE", "/dati/Kal/lav/idx/mtele"},
+        {"\\usr\\pag\\base\\Causa", "/dati/Kal/pag/base/causa"},
+        {"C:\\dati\\Kal\\Cont\\00001\\Azie", "/dati/Kal/cont/00001/azie"},
+        {"/dati/Kal/LAV//0001/TELE_R", "/dati/Kal/lav/0001/tele_r"},
+        {"buste", "/dati/Kal/pag/0001/buste"},
+        {"CBUSTE", "/dati/Kal/pag/0001/cbuste"},
+        {"/tmp/Lavoro/LAV_TMP", "/tmp/Lavoro/lav_tmp"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(percorsoReale(c.nome), c.atteso) << c.nome;
+    EXPECT_EQ(percorsoReale(radice_ + "\\ETC\\Install.config"), radice_ + "/etc/install.config");
+}
+
+TEST_F(AmbienteTest, MappingIntoABufferRefusesAPathThatDoesNotFit) {
+    scriviIni("PathARC=/dati\n");
+    char esito[260];
+    ASSERT_EQ(WKalChangePathNameArch("/usr/pag/idx", esito), 0);
+    EXPECT_STREQ(esito, "/dati/pag/idx");
+    char piccolo[8];
+    EXPECT_EQ(WKalChangePathNameArch("/usr/pag/idx", piccolo, sizeof piccolo), -1);
+    EXPECT_STREQ(piccolo, "");
+}
+
+}  // namespace
