@@ -50,7 +50,8 @@ int byteDaCodice(char32_t c) {
 std::string cp1252AUtf8(std::string_view testo) {
     std::string out;
     out.reserve(testo.size());
-    for (char ch : testo) accodaUtf8(out, codiceDaByte(static_cast<unsigned char>(ch)));
+    for (char ch : testo)
+        accodaUtf8(out, codiceDaByte(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -82,12 +83,22 @@ std::string utf8ACp1252(std::string_view t, char sostituto) {
         bool valido = i + n <= t.size();
         for (size_t k = 1; valido && k < n; ++k) {
             auto cb = static_cast<unsigned char>(t[i + k]);
-            if ((cb & 0xC0) != 0x80) valido = false;
-            else c = (c << 6) | (cb & 0x3F);
+            if ((cb & 0xC0) != 0x80)
+                valido = false;
+            else
+                c = (c << 6) | (cb & 0x3F);
         }
         if (!valido) {
             out += sostituto;
             ++i;
+            continue;
+        }
+        // An overlong form, a surrogate half or a value beyond Unicode is not a character: it
+        // must not pass for the plain letter or separator it spells.
+        static constexpr char32_t minimo[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < minimo[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+            out += sostituto;
+            i += n;
             continue;
         }
         int byte = byteDaCodice(c);

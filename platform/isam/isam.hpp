@@ -6,23 +6,33 @@
 
 #include <cstdint>
 
+#include "platform/isam/campi.hpp"
+
 namespace kal::isam {
 
 // Error numbers the callers compare; every other failure has its own number (see errori.hpp).
 enum : int {
-    ENOENT_ARCHIVIO = 2,      // no such archive
-    ENOREC = 130,             // no such record
-    ENOCURR = 131,            // no current record (end or start of the archive)
-    EDUPL = 140,              // duplicate key
-    ELOCKED = 141,            // record held by another handle
-    EFLOCKED = 142,           // archive held exclusively by another handle
+    ENOENT_ARCHIVIO = 2,  // no such archive
+    ENOREC = 130,         // no such record
+    ENOCURR = 131,        // no current record (end or start of the archive)
+    EDUPL = 140,          // duplicate key
+    ELOCKED = 141,        // record held by another handle
+    EFLOCKED = 142,       // archive held exclusively by another handle
 };
 
-// Key description: 68 bytes. int16 flags (0 unique, 1 duplicates), int16 number of parts, 4 bytes
-// reserved, then 10 parts of three int16: kind (0 characters, 1 2-byte integer, 2 4-byte integer
-// or date), start, length. Integers in the description are in the machine's own order.
+// Key description: 68 bytes. int16 flags (bit 0: duplicates allowed), int16 number of parts (1 to
+// 10), 4 bytes reserved, then 10 parts of three int16: kind, start, length. Integers in the
+// description are in the machine's own order. Every part lies inside the record.
 constexpr int LUNGHEZZA_DESCRIZIONE_CHIAVE = 68;
 constexpr int MAX_PARTI_CHIAVE = 10;
+constexpr int16_t CHIAVE_DUPLICATI = 1;
+// Part kinds: characters compare as stored; integers, dates and decimals compare by value.
+enum : int16_t {
+    PARTE_CARATTERI = 0,
+    PARTE_INTERO = 1,    // 2-byte integer (length 2)
+    PARTE_LUNGO = 2,     // 4-byte integer or date (length 4)
+    PARTE_DECIMALE = 3,  // decimal amount of the part's length (1 to 16 bytes)
+};
 struct ParteChiave {
     int16_t tipo;
     int16_t inizio;
@@ -36,12 +46,9 @@ struct DescrizioneChiave {
 };
 static_assert(sizeof(DescrizioneChiave) == LUNGHEZZA_DESCRIZIONE_CHIAVE);
 
-// Working decimal of the decimal codecs.
-struct dec_t {
-    __int128 valore;  // value x 100000
-};
-
-// Access 'r' read or 'u' update; lock 'm' (manual), 'a' (automatic) or 'x' (exclusive).
+// Access 'r' read or 'u' update; lock 'm' (manual), 'a' (automatic) or 'x' (exclusive). The
+// letters may come as their character codes; every combination is accepted. Results: a handle
+// (0 or more), or -1 with the reason in get_iserrno().
 int isamoo(const char* percorso, int accesso, int blocco);
 int isamcl(int fd);
 int isamkey(int fd, int n);
@@ -65,21 +72,10 @@ int ais_addindex(int fd, const void* descrizione);
 long get_numrecords(int fd);
 int GetRecSize(int fd);
 
-// Field codecs on record images.
-int ldint(const char* campo);
-void stint(int valore, char* campo);
-long ldlong(const char* campo);
-void stlong(long valore, char* campo);
-// Date field <-> "YYYYMMDD"; lddata writes `lunghezza` (8) characters, no terminator.
-int lddata(const char* campo, char* testo, int lunghezza);
-int stdata(const char* testo, char* campo, int lunghezza);
-int lddecimal(const char* campo, int lunghezza, dec_t* valore);
-int stdecimal(const dec_t* valore, char* campo, int lunghezza);
-int deccvasc(const char* testo, int lunghezza, dec_t* valore);
-int dectoasc(const dec_t* valore, char* testo, int lunghezza, int decimali);
-int deccvint(int intero, dec_t* valore);
-int dectoint(const dec_t* valore, int* intero);
-int decmul(const dec_t* a, const dec_t* b, dec_t* risultato);
-int decdiv(const dec_t* a, const dec_t* b, dec_t* risultato);
+// The record manager keeps the connection of a closed archive for the next open. Before the files
+// of an archive are copied, renamed or deleted, this lets it go: its log is folded into the .dat
+// file and the companion files of SQLite go. 0 done (also when nothing was kept), -1 with 142
+// while a handle of this process has the archive open.
+int rilasciaArchivio(const char* percorso);
 
 }  // namespace kal::isam

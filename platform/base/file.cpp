@@ -1,0 +1,83 @@
+#include "platform/base/file.hpp"
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/base/messaggi.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::base {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool corrisponde(const char* modello, const char* nome) {
+    if (*modello == '\0') return *nome == '\0';
+    if (*modello == '*') {
+        for (const char* n = nome;; ++n) {
+            if (corrisponde(modello + 1, n)) return true;
+            if (*n == '\0') return false;
+        }
+    }
+    if (*nome == '\0') return false;
+    bool uguale = *modello == '?' || std::tolower(static_cast<unsigned char>(*modello)) ==
+                                         std::tolower(static_cast<unsigned char>(*nome));
+    return uguale && corrisponde(modello + 1, nome + 1);
+}
+
+// The real folder of a folder named like a path: mapped as the folder of a file inside it, so that
+// the folder's own letter case is kept where the mapping keeps it.
+std::string cartellaReale(const std::string& cartella) {
+    std::string p = env::percorsoReale(cartella + "/x");
+    return p.substr(0, p.size() - 2);
+}
+
+}  // namespace
+
+int Exists(const char* percorso) {
+    if (percorso == nullptr || *percorso == '\0') return 0;
+    std::error_code e;
+    return fs::exists(env::percorsoReale(percorso), e) ? 1 : 0;
+}
+
+int MCopy(const char* modello, const char* cartella) {
+    if (modello == nullptr || cartella == nullptr) return -1;
+    // The name part keeps its wildcards; the folder part is mapped like any path.
+    std::string normale = env::normalizzaSeparatori(modello);
+    size_t barra = normale.rfind('/');
+    std::string nome = barra == std::string::npos ? normale : normale.substr(barra + 1);
+    std::string origine = barra == std::string::npos ? env::cartellaCorrente()
+                                                     : cartellaReale(normale.substr(0, barra));
+    fs::path destinazione = cartellaReale(cartella);
+    std::error_code e;
+    if (!fs::is_directory(origine, e) || !fs::is_directory(destinazione, e)) {
+        segnalaDiagnostica("MCopy: cartella mancante per \"" + std::string(modello) + "\" in \"" +
+                           cartella + "\"");
+        return -1;
+    }
+    int copiati = 0;
+    for (const fs::directory_entry& voce : fs::directory_iterator(origine, e)) {
+        if (!voce.is_regular_file(e)) continue;
+        std::string file = voce.path().filename().string();
+        if (!corrisponde(nome.c_str(), file.c_str())) continue;
+        // An archive the record manager keeps at hand first folds its log into the .dat file.
+        std::string percorso = voce.path().string();
+        if (percorso.size() > 4 && percorso.compare(percorso.size() - 4, 4, ".dat") == 0) {
+            isam::rilasciaArchivio(percorso.substr(0, percorso.size() - 4).c_str());
+        }
+        if (!fs::copy_file(voce.path(), destinazione / file, fs::copy_options::overwrite_existing,
+                           e)) {
+            segnalaDiagnostica("MCopy: copia di \"" + voce.path().string() +
+                               "\" non riuscita: " + e.message());
+            return -1;
+        }
+        ++copiati;
+    }
+    return copiati;
+}
+
+}  // namespace kal::base

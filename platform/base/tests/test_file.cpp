@@ -1,0 +1,77 @@
+#include "platform/base/file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "servizio_registrato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+using namespace kal::base;
+using namespace kal::base::prova;
+namespace fs = std::filesystem;
+
+namespace {
+
+void scrivi(const std::string& percorso, const std::string& testo) {
+    fs::create_directories(fs::path(percorso).parent_path());
+    std::ofstream(percorso, std::ios::binary) << testo;
+}
+
+std::set<std::string> nomi(const std::string& cartella) {
+    std::set<std::string> r;
+    for (const auto& v : fs::directory_iterator(cartella))
+        r.insert(v.path().filename().string());
+    return r;
+}
+
+TEST(File, ExistsFollowsTheNamesOfTheRoutines) {
+    kal::testing::RadiceTemporanea radice;
+    scrivi(radice.dati() + "/pag/idx/feper.dat", "x");
+    EXPECT_EQ(Exists("/usr/pag/idx/feper.dat"), 1);
+    EXPECT_EQ(Exists("\\usr\\PAG\\idx\\FEPER.DAT"), 1);
+    EXPECT_EQ(Exists((radice.dati() + "/pag/idx/feper.dat").c_str()), 1);
+    EXPECT_EQ(Exists("/usr/pag/idx/feper.idx"), 0);
+    EXPECT_EQ(Exists(""), 0);
+    EXPECT_EQ(Exists(nullptr), 0);
+}
+
+TEST(File, CopyTakesEveryFileOfThePattern) {
+    kal::testing::RadiceTemporanea radice;
+    ServizioRegistrato messaggi;
+    scrivi(radice.dati() + "/pag/base/idx/varbu.dat", "dati");
+    scrivi(radice.dati() + "/pag/base/idx/varbu.idx", "chiavi");
+    scrivi(radice.dati() + "/pag/base/idx/varbu2.dat", "altro");
+    scrivi(radice.dati() + "/pag/base/idx/feper.dat", "altro");
+    scrivi(radice.home() + "/varbu.dat", "vecchio");
+
+    EXPECT_EQ(MCopy("/usr/pag/base/idx/varbu.*", radice.home().c_str()), 2);
+    EXPECT_EQ(nomi(radice.home()), (std::set<std::string>{"varbu.dat", "varbu.idx"}));
+    std::ifstream copia(radice.home() + "/varbu.dat");
+    std::string contenuto;
+    copia >> contenuto;
+    EXPECT_EQ(contenuto, "dati") << "a file of the same name is replaced";
+
+    fs::path altra = radice.cartella() + "/Lavoro";
+    fs::create_directories(altra);
+    EXPECT_EQ(MCopy("\\usr\\pag\\base\\idx\\FEPER.*", altra.c_str()), 1);
+    EXPECT_TRUE(fs::exists(altra / "feper.dat"));
+    EXPECT_EQ(MCopy("/usr/pag/base/idx/v?rbu?.dat", altra.c_str()), 1);
+    EXPECT_TRUE(fs::exists(altra / "varbu2.dat"));
+    EXPECT_EQ(MCopy("/usr/pag/base/idx/nessuno.*", altra.c_str()), 0);
+}
+
+TEST(File, CopyIntoAMissingFolderFails) {
+    kal::testing::RadiceTemporanea radice;
+    ServizioRegistrato messaggi;
+    scrivi(radice.dati() + "/pag/idx/feper.dat", "x");
+    EXPECT_EQ(MCopy("/usr/pag/idx/feper.*", (radice.cartella() + "/manca").c_str()), -1);
+    messaggi.atteso(GenereMessaggio::Diagnostica, "MCopy");
+    EXPECT_EQ(MCopy("/usr/manca/feper.*", radice.home().c_str()), -1);
+    messaggi.atteso(GenereMessaggio::Diagnostica, "MCopy");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "platform/descriptors/tracciato.hpp"
+
+#include "platform/descriptors/home/lav_tmp.hpp"
+#include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/uniemedm.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/cigcongd.hpp"
+#include "platform/descriptors/lav/cigcongq.hpp"
+#include "platform/descriptors/lav/dmag_evf.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/exenpdet.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_f1.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/lav/tele_som.hpp"
+#include "platform/descriptors/lav/tsub_ril.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/lav/unicigrv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+
+namespace kal::pds {
+
+namespace {
+
+// Archives first, in the order of their areas; then the layouts that are blank records only.
+// Where two entries share a layout number the first one answers for it.
+constexpr const Tracciato* catalogo[] = {
+    &mtele::tracciato,    &tele_p::tracciato,       &tele_r::tracciato,   &tele_r2::tracciato,
+    &tele_rv::tracciato,  &unicigrv::tracciato,     &unicig_r::tracciato, &tele_s::tracciato,
+    &tele_da::tracciato,  &tele_cg::tracciato,      &tele_cig::tracciato, &tele_som::tracciato,
+    &tele_f1::tracciato,  &exenpdet::tracciato,     &exdmag::tracciato,   &dmag_evf::tracciato,
+    &cigcongd::tracciato, &cigcongq::tracciato,     &tele_ril::tracciato, &tsub_ril::tracciato,
+    &atele::tracciato,    &ced::tracciato,          &lavditte::tracciato, &buste::tracciato,
+    &cbuste::tracciato,   &dip::tracciato,          &evcig::tracciato,    &ditte::tracciato,
+    &inps::tracciato,     &causa::tracciato,        &lav_tmp::tracciato,  &uniemedm::tracciato,
+    &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
+    &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,
+};
+
+}  // namespace
+
+std::span<const Tracciato* const> tracciati() {
+    return catalogo;
+}
+
+}  // namespace kal::pds

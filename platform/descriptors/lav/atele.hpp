@@ -1,0 +1,62 @@
+#pragma once
+// atele: one record per company, month, INPS position and worker category, 512 bytes, in
+// "/usr/lav/base/atele".
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::atele {
+
+inline constexpr Campo AT_TIPO{"AT_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AT_ANNO{"AT_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AT_MESE{"AT_MESE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AT_DITTA{"AT_DITTA", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AT_POSIZIONE{"AT_POSIZIONE", 7, 10, TipoCampo::Testo, 0};
+// Four 16-character and four 6-character codes of the position.
+inline constexpr Campo AT_CODICE{"AT_CODICE", 17, 16, TipoCampo::Testo, 0, "", 4, 16};
+inline constexpr Campo AT_CODICE_BREVE{"AT_CODICE_BREVE", 81, 6, TipoCampo::Testo, 0, "", 4, 6};
+inline constexpr Campo AT_CODICE_ANAGRAFICO{"AT_CODICE_ANAGRAFICO", 105, 5, TipoCampo::Testo, 0};
+// 'P' employees, 'S' collaborators, 'C' payees.
+inline constexpr Campo AT_CATEGORIA{"AT_CATEGORIA", 115, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AT_CODICE_MITTENTE{"AT_CODICE_MITTENTE", 116, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AT_CODICE_ANAGRAFICO_2{"AT_CODICE_ANAGRAFICO_2", 118, 6, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo AT_CALCOLATO{"AT_CALCOLATO", 128, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AT_TOTALE_1{"AT_TOTALE_1", 146, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AT_TOTALE_2{"AT_TOTALE_2", 153, 7, TipoCampo::Decimale, 5};
+// 'S' when written by the computation, 'N' for an EMens declaration.
+inline constexpr Campo AT_EMENS{"AT_EMENS", 171, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AT_CONGELATO{"AT_CONGELATO", 172, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AT_TOTALE_1_RIPORTO{"AT_TOTALE_1_RIPORTO", 173, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AT_TOTALE_2_RIPORTO{"AT_TOTALE_2_RIPORTO", 180, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {AT_TIPO,
+                                  AT_ANNO,
+                                  AT_MESE,
+                                  AT_DITTA,
+                                  AT_POSIZIONE,
+                                  AT_CODICE,
+                                  AT_CODICE_BREVE,
+                                  AT_CODICE_ANAGRAFICO,
+                                  AT_CATEGORIA,
+                                  AT_CODICE_MITTENTE,
+                                  AT_CODICE_ANAGRAFICO_2,
+                                  AT_CALCOLATO,
+                                  AT_TOTALE_1,
+                                  AT_TOTALE_2,
+                                  AT_EMENS,
+                                  AT_CONGELATO,
+                                  AT_TOTALE_1_RIPORTO,
+                                  AT_TOTALE_2_RIPORTO};
+// Left out: a decimal at 647 (past the record) and the marks at 117 and 183, which fall inside the
+// sender code and a total.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),    parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 10), parteTesto(115, 1)};
+inline constexpr ParteChiave chiave1[] = {parteTesto(0, 1), parteIntero(1), parteIntero(5),
+                                          parteIntero(3)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+
+inline constexpr Tracciato tracciato{"atele", 512, campi, chiavi, 3, "lav/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::atele

@@ -1,0 +1,29 @@
+#pragma once
+// dmag_evf: the agricultural workers' event records, in the company's labour folder
+// "/usr/lav/<company>/dmag_evf". No kind: the key begins with year and month.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::dmag_evf {
+
+inline constexpr Campo EVF_ANNO{"EVF_ANNO", 0, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EVF_MESE{"EVF_MESE", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EVF_POSIZIONE{"EVF_POSIZIONE", 4, 10, TipoCampo::Testo, 0};
+inline constexpr Campo EVF_LAVORATORE{"EVF_LAVORATORE", 14, 16, TipoCampo::Testo, 0};
+inline constexpr Campo EVF_PROGRESSIVO{"EVF_PROGRESSIVO", 30, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EVF_PROGRESSIVO_2{"EVF_PROGRESSIVO_2", 32, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EVF_PROGRESSIVO_3{"EVF_PROGRESSIVO_3", 34, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {EVF_ANNO,         EVF_MESE,        EVF_POSIZIONE,
+                                  EVF_LAVORATORE,   EVF_PROGRESSIVO, EVF_PROGRESSIVO_2,
+                                  EVF_PROGRESSIVO_3};
+
+inline constexpr ParteChiave chiave0[] = {parteIntero(0),     parteIntero(2),  parteTesto(4, 10),
+                                          parteTesto(14, 16), parteIntero(30), parteIntero(32),
+                                          parteIntero(34)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"dmag_evf", 2048, campi, chiavi, 33, "lav"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::dmag_evf

@@ -1,0 +1,198 @@
+#pragma once
+// mtele: the worker's declaration of the month, in the company's labour folder
+// "/usr/lav/<company>/mtele". Kind: section letter (D employees, C collaborators, P payees, I
+// public employees, E entertainment workers, M agricultural workers), then C for the current month
+// or P for a previous month. Keys: 0 the primary order; 1 year, month, position, worker,
+// progressive (the order the other declaration archives keep in key 1); 2 to 4 the keys the index
+// check adds to older archives. Key 4 takes one byte at 139 (the low byte of the hiring day) and
+// ten characters at 140.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::mtele {
+
+inline constexpr Campo MT_TIPO{"MT_TIPO", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_MESE{"MT_MESE", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo MT_ANNO{"MT_ANNO", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo MT_POSIZIONE{"MT_POSIZIONE", 6, 10, TipoCampo::Testo, 0};
+inline constexpr Campo MT_LAVORATORE{"MT_LAVORATORE", 16, 16, TipoCampo::Testo, 0};
+inline constexpr Campo MT_PROGRESSIVO{"MT_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
+// Employees
+// Surname: the worker record writers copy 25 characters, the month reset reads 30; the field is 30.
+inline constexpr Campo MT_COGNOME{"MT_COGNOME", 34, 30, TipoCampo::Testo, 0};
+inline constexpr Campo MT_NOME{"MT_NOME", 64, 20, TipoCampo::Testo, 0};
+// Section flags 0-39, one byte each, and a second set of the same flags at 217.
+inline constexpr Campo MT_INDICATORI_SEZIONE{
+    "MT_INDICATORI_SEZIONE", 86, 1, TipoCampo::Testo, 0, "", 40, 1};
+inline constexpr Campo MT_TIPO_LAVORATORE{"MT_TIPO_LAVORATORE", 126, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_PART_TIME{"MT_PART_TIME", 127, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_TEMPO_DETERMINATO{"MT_TEMPO_DETERMINATO", 128, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_TIPO_CONTRIBUZIONE{"MT_TIPO_CONTRIBUZIONE", 129, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_COMUNE{"MT_COMUNE", 131, 4, TipoCampo::Testo, 0};
+inline constexpr Campo MT_GIORNO_ASSUNZIONE{"MT_GIORNO_ASSUNZIONE", 138, 2, TipoCampo::Intero, 0};
+inline constexpr Campo MT_CODICE_ASSUNZIONE{"MT_CODICE_ASSUNZIONE", 140, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_GIORNO_CESSAZIONE{"MT_GIORNO_CESSAZIONE", 142, 2, TipoCampo::Intero, 0};
+inline constexpr Campo MT_CODICE_CESSAZIONE{"MT_CODICE_CESSAZIONE", 144, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_146{"MT_146", 146, 3, TipoCampo::Testo, 0};
+inline constexpr Campo MT_149{"MT_149", 149, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_151{"MT_151", 151, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_IMPORTO_CARTA_FEBBRAIO{"MT_IMPORTO_CARTA_FEBBRAIO", 153, 7,
+                                                 TipoCampo::Decimale, 5};
+// Collaborators
+inline constexpr Campo MT_TIPO_RAPPORTO{"MT_TIPO_RAPPORTO", 160, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_ATTIVITA{"MT_ATTIVITA", 162, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_IMPONIBILE_COLLABORATORE{"MT_IMPONIBILE_COLLABORATORE", 164, 7,
+                                                   TipoCampo::Decimale, 5};
+// Rate x 100, as characters.
+inline constexpr Campo MT_ALIQUOTA_COLLABORATORE{"MT_ALIQUOTA_COLLABORATORE", 171, 4,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo MT_CONTRATTO_COLLABORATORE{"MT_CONTRATTO_COLLABORATORE", 175, 3,
+                                                  TipoCampo::Testo, 0};
+inline constexpr Campo MT_DATA_INIZIO_COLLABORAZIONE{"MT_DATA_INIZIO_COLLABORAZIONE", 178, 4,
+                                                     TipoCampo::Data, 0};
+inline constexpr Campo MT_DATA_FINE_COLLABORAZIONE{"MT_DATA_FINE_COLLABORAZIONE", 182, 4,
+                                                   TipoCampo::Data, 0};
+// Employees
+// Weekly hours x 100.
+inline constexpr Campo MT_ORE_SETTIMANALI{"MT_ORE_SETTIMANALI", 188, 7, TipoCampo::Decimale, 5};
+// Collaborators
+inline constexpr Campo MT_CODICE_SOSPENSIONE{"MT_CODICE_SOSPENSIONE", 195, 2, TipoCampo::Testo, 0};
+// Employees
+inline constexpr Campo MT_QUALIFICA{"MT_QUALIFICA", 200, 2, TipoCampo::Intero, 0};
+// Collaborators
+// Copied from the collaborator payslip.
+inline constexpr Campo MT_202{"MT_202", 202, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_NUMERO_POSIZIONE{"MT_NUMERO_POSIZIONE", 204, 2, TipoCampo::Testo, 0};
+// Employees
+inline constexpr Campo MT_CODICE_ORARIO{"MT_CODICE_ORARIO", 207, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_209{"MT_209", 209, 1, TipoCampo::Testo, 0};
+// 'D' for sports and entertainment workers.
+inline constexpr Campo MT_SPORTIVO_SPETTACOLO{"MT_SPORTIVO_SPETTACOLO", 210, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo MT_211{"MT_211", 211, 1, TipoCampo::Testo, 0};
+// Collaborators
+inline constexpr Campo MT_213{"MT_213", 213, 4, TipoCampo::Testo, 0};
+// Employees
+inline constexpr Campo MT_INDICATORI_SEZIONE_2{
+    "MT_INDICATORI_SEZIONE_2", 217, 1, TipoCampo::Testo, 0, "", 40, 1};
+// Previous employer's INPS position.
+inline constexpr Campo MT_POSIZIONE_PRECEDENTE{"MT_POSIZIONE_PRECEDENTE", 257, 10, TipoCampo::Testo,
+                                               0};
+// Weekly contract hours.
+inline constexpr Campo MT_ORE_CONTRATTO{"MT_ORE_CONTRATTO", 267, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo MT_PERCENTUALE_PART_TIME{"MT_PERCENTUALE_PART_TIME", 274, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo MT_MENSILITA{"MT_MENSILITA", 281, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo MT_288{"MT_288", 288, 3, TipoCampo::Testo, 0};
+inline constexpr Campo MT_EMAIL{"MT_EMAIL", 291, 50, TipoCampo::Testo, 0};
+inline constexpr Campo MT_341{"MT_341", 341, 12, TipoCampo::Testo, 0};
+inline constexpr Campo MT_353{"MT_353", 353, 12, TipoCampo::Testo, 0};
+inline constexpr Campo MT_365{"MT_365", 365, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_367{"MT_367", 367, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo MT_374{"MT_374", 374, 4, TipoCampo::Testo, 0};
+inline constexpr Campo MT_ORE_CONOR{"MT_ORE_CONOR", 383, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo MT_476{"MT_476", 476, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo MT_483{"MT_483", 483, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_485{"MT_485", 485, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo MT_492{"MT_492", 492, 12, TipoCampo::Testo, 0};
+inline constexpr Campo MT_504{"MT_504", 504, 1, TipoCampo::Testo, 0};
+// 'X' when marked.
+inline constexpr Campo MT_505{"MT_505", 505, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_TIPO_506{"MT_TIPO_506", 506, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_CONTRATTO{"MT_CONTRATTO", 509, 4, TipoCampo::Testo, 0};
+inline constexpr Campo MT_TIPO_CODICE_CONTRATTO{"MT_TIPO_CODICE_CONTRATTO", 513, 2,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo MT_OPZIONE_N{"MT_OPZIONE_N", 515, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_OPZIONE_S{"MT_OPZIONE_S", 516, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {MT_TIPO,
+                                  MT_MESE,
+                                  MT_ANNO,
+                                  MT_POSIZIONE,
+                                  MT_LAVORATORE,
+                                  MT_PROGRESSIVO,
+                                  MT_COGNOME,
+                                  MT_NOME,
+                                  MT_INDICATORI_SEZIONE,
+                                  MT_TIPO_LAVORATORE,
+                                  MT_PART_TIME,
+                                  MT_TEMPO_DETERMINATO,
+                                  MT_TIPO_CONTRIBUZIONE,
+                                  MT_COMUNE,
+                                  MT_GIORNO_ASSUNZIONE,
+                                  MT_CODICE_ASSUNZIONE,
+                                  MT_GIORNO_CESSAZIONE,
+                                  MT_CODICE_CESSAZIONE,
+                                  MT_146,
+                                  MT_149,
+                                  MT_151,
+                                  MT_IMPORTO_CARTA_FEBBRAIO,
+                                  MT_TIPO_RAPPORTO,
+                                  MT_ATTIVITA,
+                                  MT_IMPONIBILE_COLLABORATORE,
+                                  MT_ALIQUOTA_COLLABORATORE,
+                                  MT_CONTRATTO_COLLABORATORE,
+                                  MT_DATA_INIZIO_COLLABORAZIONE,
+                                  MT_DATA_FINE_COLLABORAZIONE,
+                                  MT_ORE_SETTIMANALI,
+                                  MT_CODICE_SOSPENSIONE,
+                                  MT_QUALIFICA,
+                                  MT_202,
+                                  MT_NUMERO_POSIZIONE,
+                                  MT_CODICE_ORARIO,
+                                  MT_209,
+                                  MT_SPORTIVO_SPETTACOLO,
+                                  MT_211,
+                                  MT_213,
+                                  MT_INDICATORI_SEZIONE_2,
+                                  MT_POSIZIONE_PRECEDENTE,
+                                  MT_ORE_CONTRATTO,
+                                  MT_PERCENTUALE_PART_TIME,
+                                  MT_MENSILITA,
+                                  MT_288,
+                                  MT_EMAIL,
+                                  MT_341,
+                                  MT_353,
+                                  MT_365,
+                                  MT_367,
+                                  MT_374,
+                                  MT_ORE_CONOR,
+                                  MT_476,
+                                  MT_483,
+                                  MT_485,
+                                  MT_492,
+                                  MT_504,
+                                  MT_505,
+                                  MT_TIPO_506,
+                                  MT_CONTRATTO,
+                                  MT_TIPO_CODICE_CONTRATTO,
+                                  MT_OPZIONE_N,
+                                  MT_OPZIONE_S};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
+                                          parteTesto(6, 10), parteTesto(16, 16), parteIntero(32)};
+inline constexpr ParteChiave chiave1[] = {parteIntero(4), parteIntero(2), parteTesto(6, 10),
+                                          parteTesto(16, 16), parteIntero(32)};
+inline constexpr ParteChiave chiave2[] = {parteIntero(4), parteIntero(2), parteTesto(6, 10),
+                                          parteTesto(16, 16), parteIntero(32)};
+inline constexpr ParteChiave chiave3[] = {parteTesto(0, 2),   parteIntero(4), parteTesto(6, 10),
+                                          parteTesto(16, 16), parteIntero(2), parteIntero(32)};
+inline constexpr ParteChiave chiave4[] = {
+    parteTesto(0, 2),   parteIntero(4),      parteIntero(2),     parteTesto(6, 10),
+    parteTesto(139, 1), parteTesto(140, 10), parteTesto(16, 16), parteIntero(32)};
+inline constexpr Chiave chiavi[] = {
+    {false, chiave0}, {true, chiave1}, {true, chiave2}, {true, chiave3}, {true, chiave4}};
+
+inline constexpr Tracciato tracciato{"mtele", 2048, campi, chiavi, 4, "lav"};
+static_assert(tracciatoValido(tracciato));
+
+// Public employees (kind I).
+inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campi, chiavi, 19, ""};
+
+// Entertainment workers of the former separate fund.
+inline constexpr Tracciato tracciatoE{"mtele_e", 2048, campi, chiavi, 23, ""};
+
+// Agricultural workers of the former separate section.
+inline constexpr Tracciato tracciatoM{"mtele_m", 2048, campi, chiavi, 26, ""};
+
+}  // namespace kal::pds::mtele

@@ -1,0 +1,60 @@
+#pragma once
+// tele_da: the company data of the month (kinds QV, IS, FI, VT, RT, BV, BR, AD, AC, RS, CC, CA,
+// SN), in the company's labour folder "/usr/lav/<company>/tele_da"; no worker code, a sequence
+// at 16.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tele_da {
+
+inline constexpr Campo DA_TIPO{"DA_TIPO", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DA_MESE{"DA_MESE", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO{"DA_ANNO", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_POSIZIONE{"DA_POSIZIONE", 6, 10, TipoCampo::Testo, 0};
+inline constexpr Campo DA_PROGRESSIVO{"DA_PROGRESSIVO", 16, 2, TipoCampo::Intero, 0};
+// Company data by kind: code and amount.
+inline constexpr Campo DA_CODICE_IS{"DA_CODICE_IS", 18, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_IMPORTO_IS{"DA_IMPORTO_IS", 22, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_RT{"DA_CODICE_RT", 31, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_IMPORTO_RT{"DA_IMPORTO_RT", 35, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_BV{"DA_CODICE_BV", 42, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_IMPORTO_BV{"DA_IMPORTO_BV", 46, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_BR{"DA_CODICE_BR", 53, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_IMPORTO_BR{"DA_IMPORTO_BR", 57, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_RS{"DA_CODICE_RS", 64, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_IMPORTO_RS{"DA_IMPORTO_RS", 68, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_AD{"DA_CODICE_AD", 75, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_GIORNI_AD{"DA_GIORNI_AD", 79, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_NUMERO_AD{"DA_NUMERO_AD", 83, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_BASE_AD{"DA_BASE_AD", 85, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IMPORTO_AD{"DA_IMPORTO_AD", 92, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_AC{"DA_CODICE_AC", 99, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_IMPORTO_AC{"DA_IMPORTO_AC", 103, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_VT{"DA_CODICE_VT", 110, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_IMPORTO_VT{"DA_IMPORTO_VT", 114, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_QV{"DA_CODICE_QV", 121, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_IMPORTO_QV{"DA_IMPORTO_QV", 125, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CC_139{"DA_CC_139", 139, 15, TipoCampo::Testo, 0};
+// 'X' when marked.
+inline constexpr Campo DA_QV_246{"DA_QV_246", 246, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_CC_230{"DA_CC_230", 230, 16, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {
+    DA_TIPO,       DA_MESE,       DA_ANNO,       DA_POSIZIONE,  DA_PROGRESSIVO, DA_CODICE_IS,
+    DA_IMPORTO_IS, DA_CODICE_RT,  DA_IMPORTO_RT, DA_CODICE_BV,  DA_IMPORTO_BV,  DA_CODICE_BR,
+    DA_IMPORTO_BR, DA_CODICE_RS,  DA_IMPORTO_RS, DA_CODICE_AD,  DA_GIORNI_AD,   DA_NUMERO_AD,
+    DA_BASE_AD,    DA_IMPORTO_AD, DA_CODICE_AC,  DA_IMPORTO_AC, DA_CODICE_VT,   DA_IMPORTO_VT,
+    DA_CODICE_QV,  DA_IMPORTO_QV, DA_CC_139,     DA_QV_246,     DA_CC_230};
+// Left out: the FI fields (24-30), which share bytes with IS, the AD hours at 132 and the AC
+// totals at 275-317, whose widths are not settled.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2), parteIntero(4), parteIntero(2),
+                                          parteTesto(6, 10), parteIntero(16)};
+inline constexpr ParteChiave chiave1[] = {parteIntero(4), parteIntero(2), parteTesto(6, 10),
+                                          parteIntero(16)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+
+inline constexpr Tracciato tracciato{"tele_da", 2048, campi, chiavi, 12, "lav"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::tele_da

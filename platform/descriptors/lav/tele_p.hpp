@@ -1,0 +1,139 @@
+#pragma once
+// tele_p: the worker's event record of the payslip (kinds P and C), in the company's labour folder
+// "/usr/lav/<company>/tele_p"; the progressive at 34 is always 1.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tele_p {
+
+inline constexpr Campo TP_TIPO{"TP_TIPO", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TP_MESE{"TP_MESE", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP_ANNO{"TP_ANNO", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP_POSIZIONE{"TP_POSIZIONE", 6, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TP_LAVORATORE{"TP_LAVORATORE", 16, 16, TipoCampo::Testo, 0};
+inline constexpr Campo TP_PROGRESSIVO{"TP_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP_PROGRESSIVO_2{"TP_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
+// Event group 0; groups 1 and 2 lie from 975 and 1301.
+inline constexpr Campo TP_EVENTO_INIZIO{"TP_EVENTO_INIZIO", 38, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_EVENTO_FINE{"TP_EVENTO_FINE", 42, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_EVENTO_SETTIMANE{"TP_EVENTO_SETTIMANE", 46, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP_EVENTO_IMPORTO{"TP_EVENTO_IMPORTO", 48, 7, TipoCampo::Decimale, 5};
+// Pension-related amount.
+inline constexpr Campo TP_POSPEN{"TP_POSPEN", 113, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_PERIODO_SPECIALE_UNITA{"TP_PERIODO_SPECIALE_UNITA", 137, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo TP_PERIODO_SPECIALE_IMPORTO{"TP_PERIODO_SPECIALE_IMPORTO", 139, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo TP_RETRIBUZIONE_MEDIA_GIORNALIERA{"TP_RETRIBUZIONE_MEDIA_GIORNALIERA", 146,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_EVENTO_CODICE_ORE{"TP_EVENTO_CODICE_ORE", 180, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP_186{"TP_186", 186, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TP_INDISP{"TP_INDISP", 197, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_444{"TP_444", 444, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_PF10{"TP_PF10", 465, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_PA10{"TP_PA10", 472, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_479{"TP_479", 479, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_PF30{"TP_PF30", 530, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_905{"TP_905", 905, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_912{"TP_912", 912, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_EVENTO_IMPORTO_1{"TP_EVENTO_IMPORTO_1", 975, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_EVENTO_IMPORTO_2{"TP_EVENTO_IMPORTO_2", 982, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_EVENTO_IMPORTO_PARTE{
+    "TP_EVENTO_IMPORTO_PARTE", 989, 7, TipoCampo::Decimale, 5, "", 3, 14};
+inline constexpr Campo TP_INDICATORI_1128{
+    "TP_INDICATORI_1128", 1128, 1, TipoCampo::Testo, 0, "", 5, 1};
+inline constexpr Campo TP_1203{"TP_1203", 1203, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_1210{"TP_1210", 1210, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_1217{"TP_1217", 1217, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_1280{"TP_1280", 1280, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TP_1282{"TP_1282", 1282, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP_1286{"TP_1286", 1286, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_1293{"TP_1293", 1293, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_1300{"TP_1300", 1300, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TP_EVENTO_ANNO{"TP_EVENTO_ANNO", 1301, 2, TipoCampo::Intero, 0, "", 3, 2};
+inline constexpr Campo TP_EVENTO_INIZIO_1{"TP_EVENTO_INIZIO_1", 1307, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_EVENTO_INIZIO_2{"TP_EVENTO_INIZIO_2", 1311, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_EVENTO_FINE_1{"TP_EVENTO_FINE_1", 1315, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_EVENTO_FINE_2{"TP_EVENTO_FINE_2", 1319, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_EVENTO_SETTIMANE_1{"TP_EVENTO_SETTIMANE_1", 1323, 2, TipoCampo::Intero,
+                                             0};
+inline constexpr Campo TP_EVENTO_SETTIMANE_2{"TP_EVENTO_SETTIMANE_2", 1325, 2, TipoCampo::Intero,
+                                             0};
+inline constexpr Campo TP_EVENTO_GIORNI{
+    "TP_EVENTO_GIORNI", 1327, 2, TipoCampo::Intero, 0, "", 3, 2};
+inline constexpr Campo TP_EVENTO_CODICE_ORE_1{"TP_EVENTO_CODICE_ORE_1", 1333, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo TP_EVENTO_CODICE_ORE_2{"TP_EVENTO_CODICE_ORE_2", 1335, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo TP_EVENTO_CODICE_ORE_SPETTACOLO{
+    "TP_EVENTO_CODICE_ORE_SPETTACOLO", 1337, 2, TipoCampo::Intero, 0, "", 3, 2};
+
+inline constexpr Campo campi[] = {TP_TIPO,
+                                  TP_MESE,
+                                  TP_ANNO,
+                                  TP_POSIZIONE,
+                                  TP_LAVORATORE,
+                                  TP_PROGRESSIVO,
+                                  TP_PROGRESSIVO_2,
+                                  TP_EVENTO_INIZIO,
+                                  TP_EVENTO_FINE,
+                                  TP_EVENTO_SETTIMANE,
+                                  TP_EVENTO_IMPORTO,
+                                  TP_POSPEN,
+                                  TP_PERIODO_SPECIALE_UNITA,
+                                  TP_PERIODO_SPECIALE_IMPORTO,
+                                  TP_RETRIBUZIONE_MEDIA_GIORNALIERA,
+                                  TP_EVENTO_CODICE_ORE,
+                                  TP_186,
+                                  TP_INDISP,
+                                  TP_444,
+                                  TP_PF10,
+                                  TP_PA10,
+                                  TP_479,
+                                  TP_TFR_CARTA,
+                                  TP_PF30,
+                                  TP_537,
+                                  TP_728,
+                                  TP_905,
+                                  TP_912,
+                                  TP_EVENTO_IMPORTO_1,
+                                  TP_EVENTO_IMPORTO_2,
+                                  TP_EVENTO_IMPORTO_PARTE,
+                                  TP_INDICATORI_1128,
+                                  TP_1203,
+                                  TP_1210,
+                                  TP_1217,
+                                  TP_1280,
+                                  TP_1282,
+                                  TP_1286,
+                                  TP_1293,
+                                  TP_1300,
+                                  TP_EVENTO_ANNO,
+                                  TP_EVENTO_INIZIO_1,
+                                  TP_EVENTO_INIZIO_2,
+                                  TP_EVENTO_FINE_1,
+                                  TP_EVENTO_FINE_2,
+                                  TP_EVENTO_SETTIMANE_1,
+                                  TP_EVENTO_SETTIMANE_2,
+                                  TP_EVENTO_GIORNI,
+                                  TP_EVENTO_CODICE_ORE_1,
+                                  TP_EVENTO_CODICE_ORE_2,
+                                  TP_EVENTO_CODICE_ORE_SPETTACOLO};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
+                                          parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
+                                          parteIntero(34)};
+inline constexpr ParteChiave chiave1[] = {parteIntero(4),     parteIntero(2),  parteTesto(6, 10),
+                                          parteTesto(16, 16), parteIntero(32), parteIntero(34)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+
+inline constexpr Tracciato tracciato{"tele_p", 2048, campi, chiavi, 6, "lav"};
+static_assert(tracciatoValido(tracciato));
+
+// Kind C.
+inline constexpr Tracciato tracciatoC{"tele_p_c", 2048, campi, chiavi, 18, ""};
+
+}  // namespace kal::pds::tele_p

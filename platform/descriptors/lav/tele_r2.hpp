@@ -1,0 +1,58 @@
+#pragma once
+// tele_r2: the second pay record of the month (kind R), 4,096 bytes, in the company's labour folder
+// "/usr/lav/<company>/tele_r2". Bytes 351-434 hold event groups 11 and 12 of the tele_r work
+// buffer.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tele_r2 {
+
+inline constexpr Campo TR2_TIPO{"TR2_TIPO", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TR2_MESE{"TR2_MESE", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR2_ANNO{"TR2_ANNO", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR2_POSIZIONE{"TR2_POSIZIONE", 6, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TR2_LAVORATORE{"TR2_LAVORATORE", 16, 16, TipoCampo::Testo, 0};
+inline constexpr Campo TR2_PROGRESSIVO{"TR2_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR2_PROGRESSIVO_2{"TR2_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR2_PROGRESSIVO_3{"TR2_PROGRESSIVO_3", 36, 2, TipoCampo::Intero, 0};
+// Building-fund slots 0-4 and 5-9: bases and contributions.
+inline constexpr Campo TR2_BASE_FONDO{"TR2_BASE_FONDO", 58, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TR2_CONTRIBUTO_FONDO{
+    "TR2_CONTRIBUTO_FONDO", 93, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TR2_BASE_FONDO_2{
+    "TR2_BASE_FONDO_2", 183, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TR2_CONTRIBUTO_FONDO_2{
+    "TR2_CONTRIBUTO_FONDO_2", 218, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TR2_505{"TR2_505", 505, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2_512{"TR2_512", 512, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2_519{"TR2_519", 519, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {TR2_TIPO,
+                                  TR2_MESE,
+                                  TR2_ANNO,
+                                  TR2_POSIZIONE,
+                                  TR2_LAVORATORE,
+                                  TR2_PROGRESSIVO,
+                                  TR2_PROGRESSIVO_2,
+                                  TR2_PROGRESSIVO_3,
+                                  TR2_BASE_FONDO,
+                                  TR2_CONTRIBUTO_FONDO,
+                                  TR2_BASE_FONDO_2,
+                                  TR2_CONTRIBUTO_FONDO_2,
+                                  TR2_505,
+                                  TR2_512,
+                                  TR2_519};
+// Left out: the fund codes at 38-57 and 163-182, whose width and kind are not settled.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
+                                          parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
+                                          parteIntero(34),   parteIntero(36)};
+inline constexpr ParteChiave chiave1[] = {parteIntero(4),     parteIntero(2),  parteTesto(6, 10),
+                                          parteTesto(16, 16), parteIntero(32), parteIntero(34),
+                                          parteIntero(36)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+
+inline constexpr Tracciato tracciato{"tele_r2", 4096, campi, chiavi, 34, "lav"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::tele_r2

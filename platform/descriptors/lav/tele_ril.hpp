@@ -1,0 +1,39 @@
+#pragma once
+// tele_ril: the reconciliation records of the month ('A', year, month and four numbers), in the
+// company's labour folder "/usr/lav/<company>/tele_ril".
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tele_ril {
+
+inline constexpr Campo RIL_TIPO{"RIL_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RIL_ANNO{"RIL_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RIL_MESE{"RIL_MESE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RIL_NUMERO_POSIZIONE{"RIL_NUMERO_POSIZIONE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RIL_PARAMETRO_1{"RIL_PARAMETRO_1", 7, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RIL_PARAMETRO_2{"RIL_PARAMETRO_2", 9, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RIL_DIPENDENTE{"RIL_DIPENDENTE", 11, 2, TipoCampo::Intero, 0};
+// Debit block: forty codes and their amounts.
+inline constexpr Campo RIL_CODICE_DEBITO{
+    "RIL_CODICE_DEBITO", 13, 4, TipoCampo::Testo, 0, "", 40, 4};
+inline constexpr Campo RIL_IMPORTO_DEBITO{
+    "RIL_IMPORTO_DEBITO", 173, 7, TipoCampo::Decimale, 5, "", 40, 7};
+// Other block: forty codes and their amounts.
+inline constexpr Campo RIL_CODICE{"RIL_CODICE", 493, 4, TipoCampo::Testo, 0, "", 40, 4};
+inline constexpr Campo RIL_IMPORTO{"RIL_IMPORTO", 653, 7, TipoCampo::Decimale, 5, "", 40, 7};
+
+inline constexpr Campo campi[] = {
+    RIL_TIPO,           RIL_ANNO,        RIL_MESE,       RIL_NUMERO_POSIZIONE,
+    RIL_PARAMETRO_1,    RIL_PARAMETRO_2, RIL_DIPENDENTE, RIL_CODICE_DEBITO,
+    RIL_IMPORTO_DEBITO, RIL_CODICE,      RIL_IMPORTO};
+// The amounts of the other block start at 653, after its forty codes.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
+                                          parteIntero(5),   parteIntero(7), parteIntero(9),
+                                          parteIntero(11)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"tele_ril", 2048, campi, chiavi, 13, "lav"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::tele_ril

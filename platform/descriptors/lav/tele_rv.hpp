@@ -1,0 +1,136 @@
+#pragma once
+// tele_rv: the worker's pay variations and coded items (first letter B collaborators, C payees, any
+// other employees), 512 bytes, in the company's labour folder "/usr/lav/<company>/tele_rv".
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tele_rv {
+
+inline constexpr Campo RV_TIPO{"RV_TIPO", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo RV_MESE{"RV_MESE", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_ANNO{"RV_ANNO", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_POSIZIONE{"RV_POSIZIONE", 6, 10, TipoCampo::Testo, 0};
+inline constexpr Campo RV_LAVORATORE{"RV_LAVORATORE", 16, 16, TipoCampo::Testo, 0};
+inline constexpr Campo RV_PROGRESSIVO{"RV_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_PROGRESSIVO_2{"RV_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_PROGRESSIVO_3{"RV_PROGRESSIVO_3", 36, 2, TipoCampo::Intero, 0};
+// Variation records 'A': reference year and month.
+inline constexpr Campo RV_ANNO_RIFERIMENTO{"RV_ANNO_RIFERIMENTO", 38, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_MESE_RIFERIMENTO{"RV_MESE_RIFERIMENTO", 40, 2, TipoCampo::Intero, 0};
+// Posting letters: code and amount.
+inline constexpr Campo RV_CODICE_D{"RV_CODICE_D", 67, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_D{"RV_IMPORTO_D", 71, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_E{"RV_CODICE_E", 78, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_E{"RV_IMPORTO_E", 82, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_F{"RV_CODICE_F", 89, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_F{"RV_IMPORTO_F", 93, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_G{"RV_CODICE_G", 100, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_G{"RV_IMPORTO_G", 104, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_H{"RV_CODICE_H", 111, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_H{"RV_IMPORTO_H", 115, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_I{"RV_CODICE_I", 122, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_I{"RV_IMPORTO_I", 126, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_L{"RV_CODICE_L", 133, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_L{"RV_IMPORTO_L", 137, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_ENTE_POSIZIONE{"RV_CODICE_ENTE_POSIZIONE", 144, 3,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo RV_CODICE_O{"RV_CODICE_O", 183, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_O{"RV_IMPORTO_O", 187, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_P{"RV_CODICE_P", 194, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_P{"RV_IMPORTO_P", 198, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_Q{"RV_CODICE_Q", 205, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_Q{"RV_IMPORTO_Q", 209, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_S{"RV_CODICE_S", 233, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_S{"RV_IMPORTO_S", 237, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_T{"RV_CODICE_T", 244, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_T{"RV_IMPORTO_T", 248, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_DENOMINAZIONE{"RV_DENOMINAZIONE", 272, 6, TipoCampo::Testo, 0};
+inline constexpr Campo RV_278{"RV_278", 278, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_285{"RV_285", 285, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_292{"RV_292", 292, 10, TipoCampo::Testo, 0};
+inline constexpr Campo RV_302{"RV_302", 302, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RV_303{"RV_303", 303, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RV_304{"RV_304", 304, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RV_305{"RV_305", 305, 2, TipoCampo::Testo, 0};
+inline constexpr Campo RV_307{"RV_307", 307, 2, TipoCampo::Testo, 0};
+inline constexpr Campo RV_CODICE_V{"RV_CODICE_V", 323, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_327{"RV_327", 327, 3, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_V{"RV_IMPORTO_V", 330, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_IMPORTO_V_2{"RV_IMPORTO_V_2", 337, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_J{"RV_CODICE_J", 344, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_J{"RV_IMPORTO_J", 348, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_IMPORTO_J_2{"RV_IMPORTO_J_2", 355, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_ENTE_POSIZIONE_2{"RV_CODICE_ENTE_POSIZIONE_2", 440, 6,
+                                                  TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {RV_TIPO,
+                                  RV_MESE,
+                                  RV_ANNO,
+                                  RV_POSIZIONE,
+                                  RV_LAVORATORE,
+                                  RV_PROGRESSIVO,
+                                  RV_PROGRESSIVO_2,
+                                  RV_PROGRESSIVO_3,
+                                  RV_ANNO_RIFERIMENTO,
+                                  RV_MESE_RIFERIMENTO,
+                                  RV_CODICE_D,
+                                  RV_IMPORTO_D,
+                                  RV_CODICE_E,
+                                  RV_IMPORTO_E,
+                                  RV_CODICE_F,
+                                  RV_IMPORTO_F,
+                                  RV_CODICE_G,
+                                  RV_IMPORTO_G,
+                                  RV_CODICE_H,
+                                  RV_IMPORTO_H,
+                                  RV_CODICE_I,
+                                  RV_IMPORTO_I,
+                                  RV_CODICE_L,
+                                  RV_IMPORTO_L,
+                                  RV_CODICE_ENTE_POSIZIONE,
+                                  RV_CODICE_O,
+                                  RV_IMPORTO_O,
+                                  RV_CODICE_P,
+                                  RV_IMPORTO_P,
+                                  RV_CODICE_Q,
+                                  RV_IMPORTO_Q,
+                                  RV_CODICE_S,
+                                  RV_IMPORTO_S,
+                                  RV_CODICE_T,
+                                  RV_IMPORTO_T,
+                                  RV_DENOMINAZIONE,
+                                  RV_278,
+                                  RV_285,
+                                  RV_292,
+                                  RV_302,
+                                  RV_303,
+                                  RV_304,
+                                  RV_305,
+                                  RV_307,
+                                  RV_CODICE_V,
+                                  RV_327,
+                                  RV_IMPORTO_V,
+                                  RV_IMPORTO_V_2,
+                                  RV_CODICE_J,
+                                  RV_IMPORTO_J,
+                                  RV_IMPORTO_J_2,
+                                  RV_CODICE_ENTE_POSIZIONE_2};
+// Left out: the letter N fields (161-176, 488) and the texts of R and U (216, 255, 309, 316, 446,
+// 450), whose widths are not settled, and the collaborator-item offsets 173/188 and 127/142, given
+// two ways.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
+                                          parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
+                                          parteIntero(34),   parteIntero(36)};
+inline constexpr ParteChiave chiave1[] = {parteIntero(4),     parteIntero(2),  parteTesto(6, 10),
+                                          parteTesto(16, 16), parteIntero(32), parteIntero(34),
+                                          parteIntero(36)};
+inline constexpr ParteChiave chiave2[] = {parteTesto(0, 2), parteTesto(6, 10), parteTesto(16, 16),
+                                          parteIntero(4),   parteIntero(2),    parteIntero(32),
+                                          parteIntero(34),  parteIntero(36)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, chiave2}};
+
+inline constexpr Tracciato tracciato{"tele_rv", 512, campi, chiavi, 9, "lav"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::tele_rv

@@ -1,0 +1,59 @@
+#pragma once
+// Coded item of tele_rv ("KC" and the like): a 512-byte tele_rv record with a 4-character code at
+// 454, its text at 458, the reference month and year and the amounts. It is a blank layout only:
+// the records are stored in tele_rv.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tele_rv_voce {
+
+inline constexpr Campo RVV_TIPO{"RVV_TIPO", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo RVV_MESE{"RVV_MESE", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RVV_ANNO{"RVV_ANNO", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RVV_POSIZIONE{"RVV_POSIZIONE", 6, 10, TipoCampo::Testo, 0};
+inline constexpr Campo RVV_LAVORATORE{"RVV_LAVORATORE", 16, 16, TipoCampo::Testo, 0};
+inline constexpr Campo RVV_PROGRESSIVO{"RVV_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RVV_PROGRESSIVO_2{"RVV_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RVV_PROGRESSIVO_3{"RVV_PROGRESSIVO_3", 36, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RVV_IMPORTO_1{"RVV_IMPORTO_1", 38, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RVV_53{"RVV_53", 53, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RVV_61{"RVV_61", 61, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RVV_IMPORTO{"RVV_IMPORTO", 147, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RVV_MESE_RIFERIMENTO{"RVV_MESE_RIFERIMENTO", 231, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RVV_ANNO_RIFERIMENTO{"RVV_ANNO_RIFERIMENTO", 270, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RVV_CODICE{"RVV_CODICE", 454, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RVV_TESTO{"RVV_TESTO", 458, 30, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {RVV_TIPO,
+                                  RVV_MESE,
+                                  RVV_ANNO,
+                                  RVV_POSIZIONE,
+                                  RVV_LAVORATORE,
+                                  RVV_PROGRESSIVO,
+                                  RVV_PROGRESSIVO_2,
+                                  RVV_PROGRESSIVO_3,
+                                  RVV_IMPORTO_1,
+                                  RVV_53,
+                                  RVV_61,
+                                  RVV_IMPORTO,
+                                  RVV_MESE_RIFERIMENTO,
+                                  RVV_ANNO_RIFERIMENTO,
+                                  RVV_CODICE,
+                                  RVV_TESTO};
+// The amount and the reference month and year are at 147, 231 and 270 (not 155, 239 and 278).
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
+                                          parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
+                                          parteIntero(34),   parteIntero(36)};
+inline constexpr ParteChiave chiave1[] = {parteIntero(4),     parteIntero(2),  parteTesto(6, 10),
+                                          parteTesto(16, 16), parteIntero(32), parteIntero(34),
+                                          parteIntero(36)};
+inline constexpr ParteChiave chiave2[] = {parteTesto(0, 2), parteTesto(6, 10), parteTesto(16, 16),
+                                          parteIntero(4),   parteIntero(2),    parteIntero(32),
+                                          parteIntero(34),  parteIntero(36)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, chiave2}};
+
+inline constexpr Tracciato tracciato{"tele_rv_voce", 512, campi, chiavi, 36, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::tele_rv_voce

@@ -1,0 +1,57 @@
+#pragma once
+// tele_s: the worker's section records (kinds A to R), 512 bytes, in the company's labour folder
+// "/usr/lav/<company>/tele_s".
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tele_s {
+
+inline constexpr Campo TS_TIPO{"TS_TIPO", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TS_MESE{"TS_MESE", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_ANNO{"TS_ANNO", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_POSIZIONE{"TS_POSIZIONE", 6, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TS_LAVORATORE{"TS_LAVORATORE", 16, 16, TipoCampo::Testo, 0};
+inline constexpr Campo TS_PROGRESSIVO{"TS_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_PROGRESSIVO_2{"TS_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_PROGRESSIVO_3{"TS_PROGRESSIVO_3", 36, 2, TipoCampo::Intero, 0};
+// Records 'F' and 'G': code and amount.
+inline constexpr Campo TS_CODICE_F{"TS_CODICE_F", 94, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TS_IMPORTO_F{"TS_IMPORTO_F", 98, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TS_CODICE_G{"TS_CODICE_G", 105, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TS_IMPORTO_G{"TS_IMPORTO_G", 109, 7, TipoCampo::Decimale, 5};
+// Records 'H': code.
+inline constexpr Campo TS_CODICE_H{"TS_CODICE_H", 116, 4, TipoCampo::Testo, 0};
+// Records 'P'.
+inline constexpr Campo TS_193{"TS_193", 193, 6, TipoCampo::Testo, 0};
+inline constexpr Campo TS_199{"TS_199", 199, 3, TipoCampo::Testo, 0};
+// Records 'O': two counts (the second at most 2600), a period and an amount.
+inline constexpr Campo TS_224{"TS_224", 224, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_226{"TS_226", 226, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_DATA_INIZIO{"TS_DATA_INIZIO", 228, 4, TipoCampo::Data, 0};
+inline constexpr Campo TS_DATA_FINE{"TS_DATA_FINE", 232, 4, TipoCampo::Data, 0};
+inline constexpr Campo TS_236{"TS_236", 236, 7, TipoCampo::Decimale, 5};
+// Records 'P'.
+inline constexpr Campo TS_243{"TS_243", 243, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TS_245{"TS_245", 245, 7, TipoCampo::Decimale, 5};
+// Records 'O'.
+inline constexpr Campo TS_277{"TS_277", 277, 2, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {
+    TS_TIPO,          TS_MESE,          TS_ANNO,     TS_POSIZIONE, TS_LAVORATORE, TS_PROGRESSIVO,
+    TS_PROGRESSIVO_2, TS_PROGRESSIVO_3, TS_CODICE_F, TS_IMPORTO_F, TS_CODICE_G,   TS_IMPORTO_G,
+    TS_CODICE_H,      TS_193,           TS_199,      TS_224,       TS_226,        TS_DATA_INIZIO,
+    TS_DATA_FINE,     TS_236,           TS_243,      TS_245,       TS_277};
+// Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
+                                          parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
+                                          parteIntero(34),   parteIntero(36)};
+inline constexpr ParteChiave chiave1[] = {parteIntero(4),     parteIntero(2),  parteTesto(6, 10),
+                                          parteTesto(16, 16), parteIntero(32), parteIntero(34),
+                                          parteIntero(36)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+
+inline constexpr Tracciato tracciato{"tele_s", 512, campi, chiavi, 7, "lav"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::tele_s

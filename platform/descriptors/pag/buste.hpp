@@ -1,0 +1,138 @@
+#pragma once
+// buste: the payslips, in the company's payroll folder "/usr/pag/<company>/buste".
+// Key 0: 'B', year, employee, month, kind, number.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::buste {
+
+inline constexpr Campo BU_TIPO{"BU_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_ANNO{"BU_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_DIPENDENTE{"BU_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_MESE{"BU_MESE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_GENERE{"BU_GENERE", 7, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_NUMERO{"BU_NUMERO", 8, 2, TipoCampo::Intero, 0};
+// Kinds C, I, L.
+inline constexpr Campo BU_NUMERO_POSIZIONE{"BU_NUMERO_POSIZIONE", 10, 2, TipoCampo::Intero, 0};
+// 'N' when a kind A payslip is the base.
+inline constexpr Campo BU_BASE_N{"BU_BASE_N", 12, 1, TipoCampo::Testo, 0};
+// Also the period key of the qualification.
+inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
+inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
+// Kinds C, I, L.
+inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_SETTORE{"BU_SETTORE", 150, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
+inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_677{"BU_677", 677, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CODICE_FONDO{"BU_CODICE_FONDO", 1514, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_DATA_ASSUNZIONE{"BU_DATA_ASSUNZIONE", 1540, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_LETTERA_EVENTO{"BU_LETTERA_EVENTO", 1553, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
+inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_MOTIVO_CESSAZIONE{"BU_MOTIVO_CESSAZIONE", 1757, 2, TipoCampo::Testo, 0};
+inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {BU_TIPO,
+                                  BU_ANNO,
+                                  BU_DIPENDENTE,
+                                  BU_MESE,
+                                  BU_GENERE,
+                                  BU_NUMERO,
+                                  BU_NUMERO_POSIZIONE,
+                                  BU_BASE_N,
+                                  BU_DATA,
+                                  BU_46,
+                                  BU_48,
+                                  BU_CHIAVE_COLLEGATA,
+                                  BU_110,
+                                  BU_112,
+                                  BU_114,
+                                  BU_DATA_CIL,
+                                  BU_SETTORE,
+                                  BU_POSIZIONE_INPS,
+                                  BU_CONTRATTO,
+                                  BU_PART_TIME,
+                                  BU_198,
+                                  BU_218,
+                                  BU_328,
+                                  BU_437,
+                                  BU_PAGA_ORARIA,
+                                  BU_PAGA_GIORNALIERA,
+                                  BU_QUALIFICA_CIL,
+                                  BU_663,
+                                  BU_677,
+                                  BU_IMPONIBILE_CONTRIBUTI,
+                                  BU_ALIQUOTA,
+                                  BU_ALIQUOTA_2,
+                                  BU_726,
+                                  BU_ORE_GIORNALIERE,
+                                  BU_ORE,
+                                  BU_FONDO,
+                                  BU_FONDO_2,
+                                  BU_1435,
+                                  BU_CODICE_FONDO,
+                                  BU_SOTTOCODICE_FONDO,
+                                  BU_DATA_ASSUNZIONE,
+                                  BU_LETTERA_EVENTO,
+                                  BU_DATA_EVENTO,
+                                  BU_DATA_EVENTO_2,
+                                  BU_1572,
+                                  BU_1734,
+                                  BU_RILASCIO,
+                                  BU_QUALIFICA,
+                                  BU_MOTIVO_CESSAZIONE,
+                                  BU_DATA_CESSAZIONE,
+                                  BU_PERCENTUALE_PART_TIME,
+                                  BU_1797,
+                                  BU_1920,
+                                  BU_PERIODO_INIZIO,
+                                  BU_PERIODO_FINE,
+                                  BU_LIVELLO};
+// Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
+// of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"buste", 2048, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::buste

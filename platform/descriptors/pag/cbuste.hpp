@@ -1,0 +1,37 @@
+#pragma once
+// cbuste: the pay items of a payslip ('C' and the payslip key), in the company's payroll folder
+// "/usr/pag/<company>/cbuste".
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::cbuste {
+
+inline constexpr Campo CB_TIPO{"CB_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CB_ANNO{"CB_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CB_DIPENDENTE{"CB_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CB_MESE{"CB_MESE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CB_GENERE{"CB_GENERE", 7, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CB_NUMERO{"CB_NUMERO", 8, 2, TipoCampo::Intero, 0};
+// Forty pay items: code, mark, quantity, rate, amount, start and end dates.
+inline constexpr Campo CB_CODICE{"CB_CODICE", 10, 2, TipoCampo::Intero, 0, "", 40, 2};
+inline constexpr Campo CB_SEGNO{"CB_SEGNO", 90, 1, TipoCampo::Testo, 0, "", 40, 1};
+inline constexpr Campo CB_QUANTITA{"CB_QUANTITA", 130, 7, TipoCampo::Decimale, 5, "", 40, 7};
+inline constexpr Campo CB_TARIFFA{"CB_TARIFFA", 690, 7, TipoCampo::Decimale, 5, "", 40, 7};
+inline constexpr Campo CB_IMPORTO{"CB_IMPORTO", 970, 7, TipoCampo::Decimale, 5, "", 40, 7};
+inline constexpr Campo CB_DATA_INIZIO{"CB_DATA_INIZIO", 1709, 4, TipoCampo::Data, 0, "", 40, 4};
+inline constexpr Campo CB_DATA_FINE{"CB_DATA_FINE", 1869, 4, TipoCampo::Data, 0, "", 40, 4};
+
+inline constexpr Campo campi[] = {
+    CB_TIPO,  CB_ANNO,     CB_DIPENDENTE, CB_MESE,    CB_GENERE,      CB_NUMERO,   CB_CODICE,
+    CB_SEGNO, CB_QUANTITA, CB_TARIFFA,    CB_IMPORTO, CB_DATA_INIZIO, CB_DATA_FINE};
+// Left out: the RECAS codes, the option fields and the amounts between 1250 and 1708, whose widths
+// are not settled.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"cbuste", 2048, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::cbuste

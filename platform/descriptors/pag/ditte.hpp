@@ -1,0 +1,34 @@
+#pragma once
+// ditte: the payroll company records ('A' and the company code), in "/usr/pag/base/ditte".
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::ditte {
+
+inline constexpr Campo DT_TIPO{"DT_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_DITTA{"DT_DITTA", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_RAGIONE_SOCIALE{"DT_RAGIONE_SOCIALE", 19, 40, TipoCampo::Testo, 0};
+inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, TipoCampo::Testo, 0};
+inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
+// Start month of the leave year of the families F and P.
+inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
+// 'S' when the leave ledger applies to the families F, P and A.
+inline constexpr Campo DT_LEDGER_FERIE{"DT_LEDGER_FERIE", 1200, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_LEDGER_PERMESSI{"DT_LEDGER_PERMESSI", 1201, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_LEDGER_ALTRI{"DT_LEDGER_ALTRI", 1425, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {
+    DT_TIPO,         DT_DITTA,           DT_RAGIONE_SOCIALE, DT_RAGIONE_SOCIALE_2,
+    DT_ALIQUOTA_CIG, DT_INIZIO_FERIE,    DT_INIZIO_PERMESSI, DT_569,
+    DT_LEDGER_FERIE, DT_LEDGER_PERMESSI, DT_LEDGER_ALTRI};
+// Left out: 393 and 421, each read with two meanings.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"ditte", 2048, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::ditte

@@ -1,0 +1,65 @@
+#pragma once
+// evcig: the CIG events of the company, in the company's payroll folder "/usr/pag/<company>/evcig".
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::evcig {
+
+inline constexpr Campo EC_ANNO{"EC_ANNO", 0, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_MESE{"EC_MESE", 2, 2, TipoCampo::Intero, 0};
+// INPS position code.
+inline constexpr Campo EC_POSIZIONE{"EC_POSIZIONE", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_EVENTO{"EC_EVENTO", 6, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_TIPO{"EC_TIPO", 8, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_10{"EC_10", 10, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_41{"EC_41", 41, 15, TipoCampo::Testo, 0};
+inline constexpr Campo EC_56{"EC_56", 56, 4, TipoCampo::Data, 0};
+inline constexpr Campo EC_PERIODO_INIZIO{"EC_PERIODO_INIZIO", 67, 4, TipoCampo::Data, 0};
+inline constexpr Campo EC_PERIODO_FINE{"EC_PERIODO_FINE", 71, 4, TipoCampo::Data, 0};
+inline constexpr Campo EC_MESE_2{"EC_MESE_2", 230, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_ANNO_2{"EC_ANNO_2", 232, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_256{"EC_256", 256, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_257{"EC_257", 257, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_264{"EC_264", 264, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_265{"EC_265", 265, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_274{"EC_274", 274, 4, TipoCampo::Data, 0};
+inline constexpr Campo EC_278{"EC_278", 278, 4, TipoCampo::Data, 0};
+inline constexpr Campo EC_AUTORIZZAZIONE{"EC_AUTORIZZAZIONE", 321, 16, TipoCampo::Testo, 0};
+inline constexpr Campo EC_MESE_3{"EC_MESE_3", 421, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_ANNO_3{"EC_ANNO_3", 423, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_441{"EC_441", 441, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {EC_ANNO,
+                                  EC_MESE,
+                                  EC_POSIZIONE,
+                                  EC_EVENTO,
+                                  EC_TIPO,
+                                  EC_10,
+                                  EC_41,
+                                  EC_56,
+                                  EC_PERIODO_INIZIO,
+                                  EC_PERIODO_FINE,
+                                  EC_MESE_2,
+                                  EC_ANNO_2,
+                                  EC_256,
+                                  EC_257,
+                                  EC_264,
+                                  EC_265,
+                                  EC_274,
+                                  EC_278,
+                                  EC_AUTORIZZAZIONE,
+                                  EC_MESE_3,
+                                  EC_ANNO_3,
+                                  EC_441};
+// Left out: the marks at 262, 246 and 248, given elsewhere at 257, 230 and 232.
+
+inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),
+                                          parteIntero(6)};
+inline constexpr ParteChiave chiave1[] = {parteIntero(232), parteIntero(230)};
+inline constexpr ParteChiave chiave2[] = {parteIntero(423), parteIntero(421)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, chiave2}};
+
+inline constexpr Tracciato tracciato{"evcig", 2048, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::evcig

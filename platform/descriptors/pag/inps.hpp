@@ -1,0 +1,29 @@
+#pragma once
+// inps: the INPS positions of the companies ('A', company, number), 512 bytes, in
+// "/usr/pag/base/inps"; the labour area's copy lavinps has the same layout.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::inps {
+
+inline constexpr Campo IN_TIPO{"IN_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IN_DITTA{"IN_DITTA", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_NUMERO{"IN_NUMERO", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_26{"IN_26", 26, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_CODICE{"IN_CODICE", 35, 10, TipoCampo::Testo, 0};
+inline constexpr Campo IN_DESCRIZIONE{"IN_DESCRIZIONE", 125, 40, TipoCampo::Testo, 0};
+inline constexpr Campo IN_CODICE_COVID{"IN_CODICE_COVID", 261, 4, TipoCampo::Testo, 0};
+// 'S' for the centralised position.
+inline constexpr Campo IN_ACCENTRAMENTO{"IN_ACCENTRAMENTO", 487, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {IN_TIPO,   IN_DITTA,       IN_NUMERO,       IN_26,
+                                  IN_CODICE, IN_DESCRIZIONE, IN_CODICE_COVID, IN_ACCENTRAMENTO};
+// Left out: a read at 1285, past the record.
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"inps", 512, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::inps

@@ -1,0 +1,71 @@
+#include "platform/descriptors/record.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/descriptors/pag/buste.hpp"
+
+using namespace kal;
+using pds::Campo;
+using pds::TipoCampo;
+
+namespace {
+
+constexpr Campo kTesto{"X_TESTO", 0, 4, TipoCampo::Testo, 0};
+constexpr Campo kIntero{"X_INTERO", 4, 2, TipoCampo::Intero, 0};
+constexpr Campo kLong{"X_LONG", 6, 4, TipoCampo::Long, 0};
+constexpr Campo kDec{"X_DEC", 10, 7, TipoCampo::Decimale, 5};
+constexpr Campo kData{"X_DATA", 17, 4, TipoCampo::Data, 0};
+constexpr Campo kSlot{"X_SLOT", 21, 2, TipoCampo::Intero, 0, "", 3, 2};
+constexpr Campo kCampi[] = {kTesto, kIntero, kLong, kDec, kData, kSlot};
+constexpr pds::Tracciato kTracciato{"prova", 27, kCampi, {}, 0, ""};
+static_assert(pds::tracciatoValido(kTracciato));
+
+// A field of another layout that lies past this record's end.
+constexpr Campo kOltre{"X_OLTRE", 25, 7, TipoCampo::Decimale, 5};
+
+TEST(Record, ValuesLoadBackAsStoredAndTheEmptyRecordReadsAsNothing) {
+    pds::Record r(kTracciato);
+    EXPECT_EQ(r.testo(kTesto), "    ");
+    EXPECT_EQ(r.intero(kIntero), 0);
+    EXPECT_TRUE(r.dec(kDec).zero());
+    EXPECT_EQ(r.data(kData), 0);
+
+    ASSERT_TRUE(r.setTesto(kTesto, "AB"));
+    ASSERT_TRUE(r.setIntero(kIntero, -2));
+    ASSERT_TRUE(r.setIntero(kLong, 70000));
+    ASSERT_TRUE(r.setDec(kDec, *core::Dec::daTesto("-1234.56789")));
+    ASSERT_TRUE(r.setData(kData, 45000));
+    ASSERT_TRUE(r.setIntero(kSlot, 7, 2));
+    EXPECT_EQ(r.testo(kTesto), "AB  ");
+    EXPECT_EQ(r.testoSenzaSpazi(kTesto), "AB");
+    EXPECT_EQ(r.intero(kIntero), -2);
+    EXPECT_EQ(r.intero(kLong), 70000);
+    EXPECT_EQ(r.dec(kDec).testo(5), "-1234.56789");
+    EXPECT_EQ(r.data(kData), 45000);
+    EXPECT_EQ(r.intero(kSlot, 2), 7);
+    EXPECT_EQ(r.intero(kSlot, 0), 0);
+}
+
+TEST(Record, RefusesWhatDoesNotFitAndNeverTouchesBytesPastTheRecord) {
+    pds::Record r(kTracciato);
+    const std::string prima = r.immagine();
+    EXPECT_FALSE(r.setTesto(kTesto, "ABCDE"));
+    EXPECT_FALSE(r.setIntero(kIntero, 40000));
+    EXPECT_FALSE(r.setIntero(kTesto, 1)) << "a text field is not an integer";
+    EXPECT_FALSE(r.setDec(kIntero, core::Dec::daIntero(1)));
+    EXPECT_FALSE(r.setIntero(kSlot, 1, 3)) << "the slot table has three occurrences";
+    EXPECT_FALSE(r.setDec(kOltre, core::Dec::daIntero(1)));
+    EXPECT_TRUE(r.dec(kOltre).zero());
+    EXPECT_EQ(r.immagine(), prima);
+}
+
+TEST(Record, ReadsAPayslipImageThroughTheCatalogue) {
+    pds::Record r(pds::buste::tracciato, std::string("B\x07\xE8\x00\x01\x00\x03", 7));
+    EXPECT_EQ(r.lunghezza(), 2048);
+    EXPECT_EQ(r.testo(pds::buste::BU_TIPO), "B");
+    EXPECT_EQ(r.intero(pds::buste::BU_ANNO), 2024);
+    EXPECT_EQ(r.intero(pds::buste::BU_DIPENDENTE), 1);
+    EXPECT_EQ(r.intero(pds::buste::BU_MESE), 3);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "platform/descriptors/tracciato.hpp"
+
+#include <cstring>
+
+namespace kal::pds {
+
+namespace {
+
+bool ugualiSenzaMaiuscole(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto minuscola = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (minuscola(a[i]) != minuscola(b[i])) return false;
+    }
+    return true;
+}
+
+// Kind of a key part as the record manager numbers it: 0 characters, 1 2-byte integer, 2 4-byte
+// integer or date.
+int16_t tipoParteIsam(TipoCampo tipo) {
+    switch (tipo) {
+        case TipoCampo::Intero:
+            return 1;
+        case TipoCampo::Long:
+        case TipoCampo::Data:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+const Campo* trovaCampo(const Tracciato& tracciato, std::string_view nomeCampo) {
+    for (const Campo& c : tracciato.campi) {
+        if (ugualiSenzaMaiuscole(c.nome, nomeCampo)) return &c;
+    }
+    return nullptr;
+}
+
+const Tracciato* trovaTracciato(std::string_view nome) {
+    for (const Tracciato* t : tracciati()) {
+        if (ugualiSenzaMaiuscole(t->nome, nome)) return t;
+    }
+    return nullptr;
+}
+
+const Tracciato* trovaLayout(int numeroLayout) {
+    if (numeroLayout <= 0) return nullptr;
+    for (const Tracciato* t : tracciati()) {
+        if (t->numeroLayout == numeroLayout) return t;
+    }
+    return nullptr;
+}
+
+std::vector<isam::DescrizioneChiave> descrizioniChiavi(const Tracciato& tracciato) {
+    std::vector<isam::DescrizioneChiave> descrizioni;
+    descrizioni.reserve(tracciato.chiavi.size());
+    for (const Chiave& chiave : tracciato.chiavi) {
+        isam::DescrizioneChiave d;
+        std::memset(&d, 0, sizeof d);
+        d.flag = chiave.duplicati ? 1 : 0;
+        d.numeroParti = static_cast<int16_t>(chiave.parti.size());
+        for (std::size_t i = 0; i < chiave.parti.size(); ++i) {
+            d.parti[i].tipo = tipoParteIsam(chiave.parti[i].tipo);
+            d.parti[i].inizio = static_cast<int16_t>(chiave.parti[i].inizio);
+            d.parti[i].lunghezza = static_cast<int16_t>(chiave.parti[i].lunghezza);
+        }
+        descrizioni.push_back(d);
+    }
+    return descrizioni;
+}
+
+void recordVuoto(const Tracciato& tracciato, char* record) {
+    std::memset(record, 0, static_cast<std::size_t>(tracciato.lunghezza));
+    for (const Campo& c : tracciato.campi) {
+        // Redefinitions overlay their field: the field they overlay sets the empty form.
+        if (c.tipo != TipoCampo::Testo || !c.ridefinisce.empty()) continue;
+        for (int k = 0; k < c.ripetizioni; ++k)
+            std::memset(record + c.offsetDi(k), ' ', c.lunghezza);
+    }
+}
+
+int recordVuoto(const Tracciato& tracciato, char* record, int dimensione) {
+    if (record == nullptr || dimensione < tracciato.lunghezza) return -1;
+    recordVuoto(tracciato, record);
+    if (dimensione > tracciato.lunghezza)
+        std::memset(record + tracciato.lunghezza, 0,
+                    static_cast<std::size_t>(dimensione - tracciato.lunghezza));
+    return 0;
+}
+
+}  // namespace kal::pds

@@ -1,0 +1,35 @@
+#include "platform/isam/blocco_file.hpp"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+namespace kal::isam {
+
+namespace {
+
+EsitoBlocco imposta(int fd, short tipo, long long byte) {
+    struct flock fl {};
+    fl.l_type = tipo;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = static_cast<off_t>(byte);
+    fl.l_len = 1;
+    fl.l_pid = 0;  // required for open-file-description locks
+    if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return EsitoBlocco::Preso;
+    if (errno == EAGAIN || errno == EACCES) return EsitoBlocco::Occupato;
+    return EsitoBlocco::Errore;
+}
+
+}  // namespace
+
+EsitoBlocco bloccaCondiviso(int fd, long long byte) {
+    return imposta(fd, F_RDLCK, byte);
+}
+EsitoBlocco bloccaEsclusivo(int fd, long long byte) {
+    return imposta(fd, F_WRLCK, byte);
+}
+void sblocca(int fd, long long byte) {
+    imposta(fd, F_UNLCK, byte);
+}
+
+}  // namespace kal::isam

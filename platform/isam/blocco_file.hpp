@@ -1,0 +1,21 @@
+#pragma once
+// Byte-range locks on the archive's .idx file, held by one open file description: two handles
+// conflict even inside one process, a lock ends when its handle closes or its process ends, and
+// a request never waits.
+
+namespace kal::isam {
+
+// Byte 0 is the archive: every handle holds it shared, the exclusive open holds it alone. Each
+// record has a byte of its own after it.
+constexpr long long BYTE_ARCHIVIO = 0;
+inline long long byteRecord(long long id) {
+    return 1 + id;
+}
+
+enum class EsitoBlocco { Preso, Occupato, Errore };
+
+EsitoBlocco bloccaCondiviso(int fd, long long byte);
+EsitoBlocco bloccaEsclusivo(int fd, long long byte);
+void sblocca(int fd, long long byte);
+
+}  // namespace kal::isam

@@ -1,0 +1,477 @@
+#include "platform/isam/connessione.hpp"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/isam/chiave.hpp"
+#include "platform/isam/errori.hpp"
+
+namespace kal::isam {
+
+namespace {
+
+// Marks the .dat files that are archives of ours ("KALI").
+constexpr int ID_APPLICAZIONE = 0x4B414C49;
+constexpr int ATTESA_OCCUPATO_MS = 5000;
+
+struct Raccolta {
+    std::map<std::pair<dev_t, ino_t>, std::unique_ptr<Connessione>> connessioni;
+    uint64_t orologio = 0;
+    int inattive = 0;
+};
+
+// At the end of the process every connection is closed, so that the archives are left as file
+// pairs with no log beside them.
+void chiudiTutte();
+
+Raccolta& raccolta() {
+    static Raccolta* r = [] {
+        std::atexit(chiudiTutte);
+        return new Raccolta;  // never destroyed: the exit handler empties it
+    }();
+    return *r;
+}
+
+void chiudiTutte() {
+    raccolta().connessioni.clear();
+}
+
+std::string colonna(int k) {
+    return fmt::format("k{}", k);
+}
+
+int esegui(sqlite3* db, const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
+}
+
+// Settings of every connection: commits go to the write-ahead log, which survives the death of
+// the process at once and the machine's at the next checkpoint; SQLite's own short locks are
+// waited for, never our record locks.
+int impostaConnessione(sqlite3* db) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, ATTESA_OCCUPATO_MS);
+    if (int e = esegui(db, "PRAGMA journal_mode=WAL")) return e;
+    return esegui(db, "PRAGMA synchronous=NORMAL");
+}
+
+// Closes a connection; when its path now names another file (the archive was deleted or rebuilt
+// behind it), SQLite is told to leave the companion files alone, since they belong to the new one.
+void chiudiDb(sqlite3* db, const std::string& base, dev_t dev, ino_t ino) {
+    if (db == nullptr) return;
+    struct stat st {};
+    const std::string dat = base + ".dat";
+    if (stat(dat.c_str(), &st) != 0 || st.st_dev != dev || st.st_ino != ino) {
+        int persistente = 1;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistente);
+    }
+    sqlite3_close_v2(db);
+}
+
+}  // namespace
+
+int erroreDaSqlite(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE:
+            return 0;
+        case SQLITE_NOTADB:
+            return ENONARCHIVIO;
+        case SQLITE_CORRUPT:
+            return EDANNEGGIATO;
+        case SQLITE_CONSTRAINT:
+            if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) return EDUPL;
+            return EINTERNO;
+        case SQLITE_FULL:
+            return EPIENO;
+        case SQLITE_IOERR:
+            return EDISCO;
+        case SQLITE_CANTOPEN:
+            return EDISCO;
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return EPERMESSO;
+        case SQLITE_READONLY:
+            return ESOLALETTURA;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return EFLOCKED;
+        case SQLITE_NOMEM:
+            return EINTERNO;
+        default:
+            return EINTERNO;
+    }
+}
+
+Connessione::~Connessione() {
+    finalizza();
+    chiudiDb(db_, base_, dev_, ino_);
+}
+
+void Connessione::finalizza() {
+    for (sqlite3_stmt*& s : letture_) {
+        sqlite3_finalize(s);
+        s = nullptr;
+    }
+    letture_.assign(intestazione_.chiavi.size() * NUMERO_LETTURE, nullptr);
+    for (sqlite3_stmt** s :
+         {&inserimento_, &aggiornamento_, &cancellazione_, &perId_, &conteggio_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+}
+
+sqlite3_stmt* Connessione::prepara(sqlite3_stmt*& s, const std::string& sql, int& errore) {
+    if (s != nullptr) return s;
+    const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    if (rc != SQLITE_OK) {
+        errore = erroreDaSqlite(rc);
+        sqlite3_finalize(s);
+        s = nullptr;
+    }
+    return s;
+}
+
+sqlite3_stmt* Connessione::lettura(int chiave, Lettura l, int& errore) {
+    sqlite3_stmt*& s = letture_[static_cast<size_t>(chiave) * NUMERO_LETTURE + static_cast<int>(l)];
+    if (s != nullptr) return s;
+    const std::string k = colonna(chiave);
+    std::string sql;
+    switch (l) {
+        case Lettura::Esatta:
+            sql = fmt::format(
+                "SELECT id, dati, {0} FROM rec WHERE {0} = ?1 ORDER BY {0}, id LIMIT 1", k);
+            break;
+        case Lettura::DaChiave:
+            sql = fmt::format(
+                "SELECT id, dati, {0} FROM rec WHERE {0} >= ?1 ORDER BY {0}, id LIMIT 1", k);
+            break;
+        case Lettura::Successiva:
+            sql = fmt::format(
+                "SELECT id, dati, {0} FROM rec WHERE ({0}, id) > (?1, ?2) ORDER BY {0}, id LIMIT 1",
+                k);
+            break;
+        case Lettura::Precedente:
+            sql = fmt::format(
+                "SELECT id, dati, {0} FROM rec WHERE ({0}, id) < (?1, ?2) "
+                "ORDER BY {0} DESC, id DESC LIMIT 1",
+                k);
+            break;
+        case Lettura::Prima:
+            sql = fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0}, id LIMIT 1", k);
+            break;
+        case Lettura::Ultima:
+            sql =
+                fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0} DESC, id DESC LIMIT 1", k);
+            break;
+    }
+    return prepara(s, sql, errore);
+}
+
+sqlite3_stmt* Connessione::inserimento(int& errore) {
+    if (inserimento_ != nullptr) return inserimento_;
+    std::string colonne = "dati", valori = "?1";
+    for (int k = 0; k < numeroChiavi(); ++k) {
+        colonne += ", " + colonna(k);
+        valori += fmt::format(", ?{}", k + 2);
+    }
+    return prepara(inserimento_, fmt::format("INSERT INTO rec({}) VALUES({})", colonne, valori),
+                   errore);
+}
+
+sqlite3_stmt* Connessione::aggiornamento(int& errore) {
+    if (aggiornamento_ != nullptr) return aggiornamento_;
+    std::string sql = "UPDATE rec SET dati = ?1";
+    for (int k = 0; k < numeroChiavi(); ++k)
+        sql += fmt::format(", {} = ?{}", colonna(k), k + 2);
+    sql += fmt::format(" WHERE id = ?{}", numeroChiavi() + 2);
+    return prepara(aggiornamento_, sql, errore);
+}
+
+sqlite3_stmt* Connessione::cancellazione(int& errore) {
+    return prepara(cancellazione_, "DELETE FROM rec WHERE id = ?1", errore);
+}
+
+sqlite3_stmt* Connessione::letturaPerId(int& errore) {
+    return prepara(perId_, "SELECT dati FROM rec WHERE id = ?1", errore);
+}
+
+sqlite3_stmt* Connessione::conteggio(int& errore) {
+    return prepara(conteggio_, "SELECT count(*) FROM rec", errore);
+}
+
+// The description kept inside the .dat file must be the sidecar's.
+int Connessione::verificaDescrizione(const std::string& grezza) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT descrizione FROM archivio", -1, &s, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return rc == SQLITE_ERROR ? ENONARCHIVIO : erroreDaSqlite(rc);
+    }
+    rc = sqlite3_step(s);
+    int esito = 0;
+    if (rc == SQLITE_ROW) {
+        const void* b = sqlite3_column_blob(s, 0);
+        const int n = sqlite3_column_bytes(s, 0);
+        if (static_cast<size_t>(n) != grezza.size() ||
+            (n > 0 && std::memcmp(b, grezza.data(), grezza.size()) != 0)) {
+            esito = EINDICE;
+        }
+    } else {
+        esito = rc == SQLITE_DONE ? EDANNEGGIATO : erroreDaSqlite(rc);
+    }
+    sqlite3_finalize(s);
+    if (esito != 0) return esito;
+    Intestazione i;
+    if (decodificaIntestazione(grezza, i) != 0) return EINDICE;
+    intestazione_ = std::move(i);
+    grezza_ = grezza;
+    finalizza();
+    return 0;
+}
+
+int Connessione::riallinea(const std::string& grezza) {
+    if (grezza == grezza_) return 0;
+    return verificaDescrizione(grezza);
+}
+
+int Connessione::aggiungiChiave(const DescrizioneChiave& d, int fdIndice) {
+    Intestazione nuova = intestazione_;
+    nuova.chiavi.push_back(d);
+    if (static_cast<int>(nuova.chiavi.size()) > MAX_CHIAVI) return EDESCRIZIONE;
+    const std::string grezza = codificaIntestazione(nuova);
+    const int k = numeroChiavi();
+    const std::string col = colonna(k);
+    finalizza();
+
+    if (int e = esegui(db_, "BEGIN IMMEDIATE")) return e;
+    auto annulla = [&](int e) {
+        esegui(db_, "ROLLBACK");
+        return e != 0 ? e : EINTERNO;
+    };
+    if (int e = esegui(db_, fmt::format("ALTER TABLE rec ADD COLUMN {} BLOB", col).c_str())) {
+        return annulla(e);
+    }
+    // The key bytes of the records already there, computed first and written afterwards.
+    std::vector<std::pair<sqlite3_int64, std::string>> chiavi;
+    {
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "SELECT id, dati FROM rec", -1, &s, nullptr);
+        if (rc == SQLITE_OK) rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+            if (sqlite3_column_bytes(s, 1) != lunghezzaRecord()) {
+                rc = SQLITE_CORRUPT;
+                break;
+            }
+            std::string kb;
+            componiChiave(d, static_cast<const char*>(sqlite3_column_blob(s, 1)), kb);
+            chiavi.emplace_back(sqlite3_column_int64(s, 0), std::move(kb));
+        }
+        sqlite3_finalize(s);
+        if (rc != SQLITE_DONE) return annulla(erroreDaSqlite(rc));
+    }
+    {
+        sqlite3_stmt* s = nullptr;
+        const std::string sql = fmt::format("UPDATE rec SET {} = ?1 WHERE id = ?2", col);
+        int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr);
+        for (size_t i = 0; rc == SQLITE_OK && i < chiavi.size(); ++i) {
+            sqlite3_bind_blob(s, 1, chiavi[i].second.data(),
+                              static_cast<int>(chiavi[i].second.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(s, 2, chiavi[i].first);
+            rc = sqlite3_step(s);
+            if (rc == SQLITE_DONE) rc = sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        if (rc != SQLITE_OK) return annulla(erroreDaSqlite(rc));
+    }
+    const std::string indice = fmt::format("CREATE {}INDEX rec_{} ON rec({})",
+                                           ammetteDuplicati(d) ? "" : "UNIQUE ", col, col);
+    if (int e = esegui(db_, indice.c_str())) return annulla(e);
+    {
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "UPDATE archivio SET descrizione = ?1", -1, &s, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_blob(s, 1, grezza.data(), static_cast<int>(grezza.size()), SQLITE_STATIC);
+            rc = sqlite3_step(s);
+        }
+        sqlite3_finalize(s);
+        if (rc != SQLITE_DONE) return annulla(erroreDaSqlite(rc));
+    }
+    if (int e = esegui(db_, "COMMIT")) return annulla(e);
+    intestazione_ = std::move(nuova);
+    grezza_ = grezza;
+    finalizza();
+    return scriviFileIndice(fdIndice, grezza);
+}
+
+Connessione* trovaConnessione(dev_t dev, ino_t ino) {
+    Raccolta& r = raccolta();
+    auto it = r.connessioni.find({dev, ino});
+    return it == r.connessioni.end() ? nullptr : it->second.get();
+}
+
+int riferimentiConnessione(const Connessione* c) {
+    return c->riferimenti_;
+}
+
+int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::string& grezza,
+                    Connessione*& c) {
+    Raccolta& r = raccolta();
+    c = trovaConnessione(dev, ino);
+    if (c != nullptr) {
+        if (c->riferimenti_ == 0) {
+            // Pooled: another process may have changed the keys since.
+            if (int e = c->riallinea(grezza)) {
+                c = nullptr;
+                return e;
+            }
+            --r.inattive;
+        }
+        ++c->riferimenti_;
+        c->ultimoUso_ = ++r.orologio;
+        return 0;
+    }
+    std::unique_ptr<Connessione> nuova(new Connessione);
+    nuova->base_ = base;
+    nuova->dev_ = dev;
+    nuova->ino_ = ino;
+    const std::string dat = base + ".dat";
+    int rc = sqlite3_open_v2(dat.c_str(), &nuova->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) return erroreDaSqlite(rc);
+    // The stamp first: a file that is not an archive of ours fails here, whatever it holds.
+    {
+        sqlite3_stmt* s = nullptr;
+        rc = sqlite3_prepare_v2(nuova->db_, "PRAGMA application_id", -1, &s, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(s);
+        const int id = rc == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+        sqlite3_finalize(s);
+        if (rc != SQLITE_ROW) return erroreDaSqlite(rc) ? erroreDaSqlite(rc) : EINTERNO;
+        if (id != ID_APPLICAZIONE) return ENONARCHIVIO;
+    }
+    if (int e = impostaConnessione(nuova->db_)) return e;
+    if (int e = nuova->verificaDescrizione(grezza)) return e;
+    nuova->riferimenti_ = 1;
+    nuova->ultimoUso_ = ++r.orologio;
+    c = nuova.get();
+    r.connessioni.emplace(std::make_pair(dev, ino), std::move(nuova));
+    return 0;
+}
+
+void rilasciaConnessione(Connessione* c) {
+    Raccolta& r = raccolta();
+    if (--c->riferimenti_ > 0) return;
+    c->ultimoUso_ = ++r.orologio;
+    ++r.inattive;
+    while (r.inattive > MAX_CONNESSIONI_INATTIVE) {
+        auto vecchia = r.connessioni.end();
+        for (auto it = r.connessioni.begin(); it != r.connessioni.end(); ++it) {
+            if (it->second->riferimenti_ == 0 &&
+                (vecchia == r.connessioni.end() ||
+                 it->second->ultimoUso_ < vecchia->second->ultimoUso_)) {
+                vecchia = it;
+            }
+        }
+        if (vecchia == r.connessioni.end()) break;
+        r.connessioni.erase(vecchia);
+        --r.inattive;
+    }
+}
+
+void chiudiConnessioniDi(const std::string& base, dev_t dev, ino_t ino) {
+    Raccolta& r = raccolta();
+    for (auto it = r.connessioni.begin(); it != r.connessioni.end();) {
+        Connessione* c = it->second.get();
+        if (c->riferimenti_ == 0 && (c->base_ == base || (c->dev_ == dev && c->ino_ == ino))) {
+            it = r.connessioni.erase(it);
+            --r.inattive;
+        } else {
+            ++it;
+        }
+    }
+}
+
+int chiudiConnessioneInattiva(const std::string& base, dev_t dev, ino_t ino) {
+    Raccolta& r = raccolta();
+    for (auto& [chiave, c] : r.connessioni) {
+        if (c->riferimenti_ > 0 && (c->base_ == base || (c->dev_ == dev && c->ino_ == ino))) {
+            return EFLOCKED;
+        }
+    }
+    chiudiConnessioniDi(base, dev, ino);
+    return 0;
+}
+
+void abbandonaConnessioni() {
+    Raccolta& r = raccolta();
+    // The SQLite objects belong to the parent: closing them here could checkpoint or delete its
+    // files. They are left behind, and so is their memory.
+    for (auto& [chiave, c] : r.connessioni) {
+        c->db_ = nullptr;
+        for (sqlite3_stmt*& s : c->letture_)
+            s = nullptr;
+        c->inserimento_ = c->aggiornamento_ = c->cancellazione_ = c->perId_ = c->conteggio_ =
+            nullptr;
+        c.release();
+    }
+    r.connessioni.clear();
+    r.inattive = 0;
+}
+
+int creaFileDati(const std::string& dat, const std::string& grezza, const Intestazione& i) {
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(dat.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return erroreDaSqlite(rc);
+    }
+    auto fine = [&](int e) {
+        sqlite3_close_v2(db);
+        return e;
+    };
+    if (int e = impostaConnessione(db)) return fine(e);
+    // The new archive reaches the disk before its sidecar says it exists.
+    if (int e = esegui(db, "PRAGMA synchronous=FULL")) return fine(e);
+    std::string schema = fmt::format("PRAGMA application_id = {};", ID_APPLICAZIONE);
+    schema += "BEGIN;CREATE TABLE archivio(descrizione BLOB NOT NULL);";
+    schema += "CREATE TABLE rec(id INTEGER PRIMARY KEY, dati BLOB NOT NULL";
+    for (size_t k = 0; k < i.chiavi.size(); ++k)
+        schema += ", " + colonna(static_cast<int>(k)) + " BLOB";
+    schema += ");";
+    for (size_t k = 0; k < i.chiavi.size(); ++k) {
+        const std::string c = colonna(static_cast<int>(k));
+        schema += fmt::format("CREATE {}INDEX rec_{} ON rec({});",
+                              ammetteDuplicati(i.chiavi[k]) ? "" : "UNIQUE ", c, c);
+    }
+    if (int e = esegui(db, schema.c_str())) {
+        esegui(db, "ROLLBACK");
+        return fine(e);
+    }
+    sqlite3_stmt* s = nullptr;
+    rc = sqlite3_prepare_v2(db, "INSERT INTO archivio VALUES(?1)", -1, &s, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_blob(s, 1, grezza.data(), static_cast<int>(grezza.size()), SQLITE_STATIC);
+        rc = sqlite3_step(s);
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) {
+        esegui(db, "ROLLBACK");
+        return fine(erroreDaSqlite(rc));
+    }
+    if (int e = esegui(db, "COMMIT")) return fine(e);
+    rc = sqlite3_close_v2(db);
+    return rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
+}
+
+}  // namespace kal::isam

@@ -1,0 +1,110 @@
+#pragma once
+// The SQLite connection of one archive file, shared by every handle of the process that has the
+// file open, with its prepared statements. The .dat file holds the table "rec" (id, the record as
+// a BLOB, one column per key with the key bytes, an index per key, UNIQUE unless the key allows
+// duplicates; equal keys follow the id, that is the order of insertion) and the table "archivio"
+// with the archive's description as the .idx file has it.
+//
+// Connections that no handle holds stay pooled for the next open, up to a bound, and are closed
+// least recently used first.
+
+#include <sqlite3.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/isam/file_indice.hpp"
+
+namespace kal::isam {
+
+// The reads of one key, each prepared on first use.
+enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
+constexpr int NUMERO_LETTURE = 6;
+
+class Connessione {
+  public:
+    ~Connessione();
+    Connessione(const Connessione&) = delete;
+    Connessione& operator=(const Connessione&) = delete;
+
+    sqlite3* db() const { return db_; }
+    const std::string& base() const { return base_; }
+    const Intestazione& intestazione() const { return intestazione_; }
+    const std::string& intestazioneGrezza() const { return grezza_; }
+    int lunghezzaRecord() const { return intestazione_.lunghezzaRecord; }
+    int numeroChiavi() const { return static_cast<int>(intestazione_.chiavi.size()); }
+
+    // Statements; null when they cannot be prepared (the reason in `errore`).
+    sqlite3_stmt* lettura(int chiave, Lettura l, int& errore);
+    sqlite3_stmt* inserimento(int& errore);
+    sqlite3_stmt* aggiornamento(int& errore);
+    sqlite3_stmt* cancellazione(int& errore);
+    sqlite3_stmt* letturaPerId(int& errore);
+    sqlite3_stmt* conteggio(int& errore);
+
+    // Adds a key to the archive file and to the sidecar (open on `fdIndice`); 0 or an error.
+    int aggiungiChiave(const DescrizioneChiave& d, int fdIndice);
+    // Takes the description the .idx file now holds (another process may have added a key while
+    // no handle of ours held the file); 0, or EINDICE when the .dat file does not agree.
+    int riallinea(const std::string& grezza);
+
+  private:
+    friend int apriConnessione(const std::string&, dev_t, ino_t, const std::string&, Connessione*&);
+    friend void rilasciaConnessione(Connessione*);
+    friend Connessione* trovaConnessione(dev_t, ino_t);
+    friend void chiudiConnessioniDi(const std::string&, dev_t, ino_t);
+    friend void abbandonaConnessioni();
+    friend int chiudiConnessioneInattiva(const std::string&, dev_t, ino_t);
+    friend int riferimentiConnessione(const Connessione*);
+    Connessione() = default;
+    void finalizza();
+    sqlite3_stmt* prepara(sqlite3_stmt*& s, const std::string& sql, int& errore);
+    int verificaDescrizione(const std::string& grezza);
+
+    sqlite3* db_ = nullptr;
+    std::string base_;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
+    Intestazione intestazione_;
+    std::string grezza_;
+    int riferimenti_ = 0;
+    uint64_t ultimoUso_ = 0;
+    std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
+    sqlite3_stmt* inserimento_ = nullptr;
+    sqlite3_stmt* aggiornamento_ = nullptr;
+    sqlite3_stmt* cancellazione_ = nullptr;
+    sqlite3_stmt* perId_ = nullptr;
+    sqlite3_stmt* conteggio_ = nullptr;
+};
+
+// How many connections no handle holds may stay open.
+constexpr int MAX_CONNESSIONI_INATTIVE = 32;
+
+// The connection of the file (device, inode) when the process has one, pooled or held.
+Connessione* trovaConnessione(dev_t dev, ino_t ino);
+// The held count of a connection; 0 for a pooled one.
+int riferimentiConnessione(const Connessione* c);
+// Takes a connection for a new handle: the one of that file, aligned to `grezza` when it was
+// pooled, or a new one after checking that the .dat file is an archive described by `grezza`.
+// 0, or the error number.
+int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::string& grezza,
+                    Connessione*& c);
+// A handle lets go of its connection.
+void rilasciaConnessione(Connessione* c);
+// Closes the pooled connections of an archive about to be rebuilt (by path or by file).
+void chiudiConnessioniDi(const std::string& base, dev_t dev, ino_t ino);
+// Closes the pooled connection of an archive, so that its log is folded into the .dat file and its
+// companion files go: 0, or EFLOCKED while a handle of this process holds the archive.
+int chiudiConnessioneInattiva(const std::string& base, dev_t dev, ino_t ino);
+// In a child process after fork: the parent's connections are forgotten without being closed.
+void abbandonaConnessioni();
+
+// Creates the .dat file of a new archive; 0 or an error number.
+int creaFileDati(const std::string& dat, const std::string& grezza, const Intestazione& i);
+
+// The record manager's error number for an SQLite result.
+int erroreDaSqlite(int rc);
+
+}  // namespace kal::isam

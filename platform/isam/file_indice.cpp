@@ -1,0 +1,123 @@
+#include "platform/isam/file_indice.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/chiave.hpp"
+#include "platform/isam/errori.hpp"
+
+namespace kal::isam {
+
+namespace {
+
+constexpr char TIMBRO[8] = {'K', 'A', 'L', 'I', 'D', 'X', '0', '1'};
+constexpr size_t TESTA = 20;  // stamp, record length, number of keys, checksum
+
+uint32_t sommaControllo(std::string_view b) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : b) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+void scriviDescrizione(const DescrizioneChiave& d, char* q) {
+    core::salvaInt16(q, d.flag);
+    core::salvaInt16(q + 2, d.numeroParti);
+    std::memcpy(q + 4, d.riservato, 4);
+    for (int p = 0; p < MAX_PARTI_CHIAVE; ++p) {
+        char* r = q + 8 + p * 6;
+        core::salvaInt16(r, d.parti[p].tipo);
+        core::salvaInt16(r + 2, d.parti[p].inizio);
+        core::salvaInt16(r + 4, d.parti[p].lunghezza);
+    }
+}
+
+DescrizioneChiave leggiDescrizione(const char* q) {
+    DescrizioneChiave d{};
+    d.flag = core::caricaInt16(q);
+    d.numeroParti = core::caricaInt16(q + 2);
+    std::memcpy(d.riservato, q + 4, 4);
+    for (int p = 0; p < MAX_PARTI_CHIAVE; ++p) {
+        const char* r = q + 8 + p * 6;
+        d.parti[p] = {core::caricaInt16(r), core::caricaInt16(r + 2), core::caricaInt16(r + 4)};
+    }
+    return d;
+}
+
+}  // namespace
+
+std::string codificaIntestazione(const Intestazione& i) {
+    std::string b(TESTA + i.chiavi.size() * LUNGHEZZA_DESCRIZIONE_CHIAVE, '\0');
+    std::memcpy(b.data(), TIMBRO, sizeof TIMBRO);
+    core::salvaInt32(b.data() + 8, i.lunghezzaRecord);
+    core::salvaInt32(b.data() + 12, static_cast<int32_t>(i.chiavi.size()));
+    for (size_t k = 0; k < i.chiavi.size(); ++k) {
+        scriviDescrizione(i.chiavi[k], b.data() + TESTA + k * LUNGHEZZA_DESCRIZIONE_CHIAVE);
+    }
+    const uint32_t s = sommaControllo(std::string_view(b).substr(TESTA)) ^
+                       sommaControllo(std::string_view(b).substr(0, 16));
+    core::salvaInt32(b.data() + 16, static_cast<int32_t>(s));
+    return b;
+}
+
+int decodificaIntestazione(std::string_view b, Intestazione& i) {
+    if (b.size() < TESTA || std::memcmp(b.data(), TIMBRO, sizeof TIMBRO) != 0) return EINDICE;
+    const int32_t lunghezza = core::caricaInt32(b.data() + 8);
+    const int32_t chiavi = core::caricaInt32(b.data() + 12);
+    if (lunghezza < 1 || lunghezza > MAX_LUNGHEZZA_RECORD) return EINDICE;
+    if (chiavi < 1 || chiavi > MAX_CHIAVI) return EINDICE;
+    if (b.size() != TESTA + static_cast<size_t>(chiavi) * LUNGHEZZA_DESCRIZIONE_CHIAVE) {
+        return EINDICE;
+    }
+    const uint32_t s = sommaControllo(b.substr(TESTA)) ^ sommaControllo(b.substr(0, 16));
+    if (static_cast<uint32_t>(core::caricaInt32(b.data() + 16)) != s) return EINDICE;
+    Intestazione r;
+    r.lunghezzaRecord = lunghezza;
+    for (int k = 0; k < chiavi; ++k) {
+        r.chiavi.push_back(leggiDescrizione(b.data() + TESTA + k * LUNGHEZZA_DESCRIZIONE_CHIAVE));
+        if (verificaDescrizione(r.chiavi.back(), lunghezza) != 0) return EINDICE;
+    }
+    i = std::move(r);
+    return 0;
+}
+
+int leggiFileIndice(int fd, std::string& byte) {
+    constexpr size_t MASSIMO = TESTA + MAX_CHIAVI * LUNGHEZZA_DESCRIZIONE_CHIAVE + 1;
+    byte.resize(MASSIMO);
+    size_t letti = 0;
+    while (letti < MASSIMO) {
+        const ssize_t n =
+            pread(fd, byte.data() + letti, MASSIMO - letti, static_cast<off_t>(letti));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return EDISCO;
+        }
+        if (n == 0) break;
+        letti += static_cast<size_t>(n);
+    }
+    byte.resize(letti);
+    return 0;
+}
+
+int scriviFileIndice(int fd, std::string_view byte) {
+    if (ftruncate(fd, 0) != 0) return EDISCO;
+    size_t scritti = 0;
+    while (scritti < byte.size()) {
+        const ssize_t n =
+            pwrite(fd, byte.data() + scritti, byte.size() - scritti, static_cast<off_t>(scritti));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno == ENOSPC ? EPIENO : EDISCO;
+        }
+        scritti += static_cast<size_t>(n);
+    }
+    if (fdatasync(fd) != 0) return EDISCO;
+    return 0;
+}
+
+}  // namespace kal::isam

@@ -1,0 +1,32 @@
+#pragma once
+// The archive's description as the .idx file holds it: a format stamp, the record length and the
+// key descriptions, with a checksum. The same bytes are kept inside the .dat file, so that a
+// sidecar that does not belong to its archive is noticed at open.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/isam/isam.hpp"
+
+namespace kal::isam {
+
+struct Intestazione {
+    int lunghezzaRecord = 0;
+    std::vector<DescrizioneChiave> chiavi;
+};
+
+// The largest record an archive may have.
+constexpr int MAX_LUNGHEZZA_RECORD = 1 << 20;
+constexpr int MAX_CHIAVI = 64;
+
+std::string codificaIntestazione(const Intestazione& i);
+// 0, or EINDICE when the bytes are not a valid description.
+int decodificaIntestazione(std::string_view byte, Intestazione& i);
+
+// The whole .idx file; 0, or EDISCO.
+int leggiFileIndice(int fd, std::string& byte);
+// Replaces the .idx file's content and waits for it to reach the disk; 0, or EDISCO / EPIENO.
+int scriviFileIndice(int fd, std::string_view byte);
+
+}  // namespace kal::isam

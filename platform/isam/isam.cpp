@@ -1,0 +1,637 @@
+#include "platform/isam/isam.hpp"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/blocco_file.hpp"
+#include "platform/isam/chiave.hpp"
+#include "platform/isam/connessione.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/file_indice.hpp"
+
+namespace kal::isam {
+
+namespace {
+
+// Handles cross between the deliverables as 16-bit values.
+constexpr int MAX_HANDLE = 32767;
+
+struct Handle {
+    bool usato = false;
+    Connessione* connessione = nullptr;
+    int fdIndice = -1;
+    bool aggiornamento = false;
+    char blocco = 'm';
+    int chiave = 0;
+    // The cursor: the key bytes and id of the position on the selected key.
+    bool posizionato = false;
+    std::string chiavePosizione;
+    sqlite3_int64 idPosizione = 0;
+    // The record read last.
+    bool corrente = false;
+    sqlite3_int64 idCorrente = 0;
+    std::string recordCorrente;
+    // The record held by an automatic lock.
+    bool trattiene = false;
+    sqlite3_int64 idTrattenuto = 0;
+    std::string appoggio;  // key bytes being built
+};
+
+struct Stato {
+    std::mutex m;
+    std::vector<Handle> handle;
+    int liberoMinimo = 0;
+};
+
+thread_local int iserrno = 0;
+
+void dopoFork();
+
+Stato& stato() {
+    static Stato* s = [] {
+        pthread_atfork(nullptr, nullptr, dopoFork);
+        return new Stato;
+    }();
+    return *s;
+}
+
+// A child process must not use its parent's handles: their locks and connections are the parent's.
+void dopoFork() {
+    Stato& s = *new (&stato()) Stato;  // the mutex of a forked process is rebuilt, not unlocked
+    (void)s;
+    abbandonaConnessioni();
+}
+
+int fallisce(int errore) {
+    iserrno = errore;
+    return -1;
+}
+
+int erroreDaErrno(int e) {
+    switch (e) {
+        case ENOENT:
+        case ENOTDIR:
+            return ENOENT_ARCHIVIO;
+        case EACCES:
+        case EPERM:
+            return EPERMESSO;
+        case EMFILE:
+        case ENFILE:
+            return ETROPPIFILE;
+        case ENOSPC:
+            return EPIENO;
+        case EROFS:
+            return ESOLALETTURA;
+        default:
+            return EDISCO;
+    }
+}
+
+Handle* trova(Stato& s, int fd) {
+    if (fd < 0 || fd >= static_cast<int>(s.handle.size()) || !s.handle[fd].usato) return nullptr;
+    return &s.handle[fd];
+}
+
+int nuovoHandle(Stato& s) {
+    for (int i = s.liberoMinimo; i < static_cast<int>(s.handle.size()); ++i) {
+        if (!s.handle[i].usato) {
+            s.liberoMinimo = i + 1;
+            return i;
+        }
+    }
+    if (static_cast<int>(s.handle.size()) > MAX_HANDLE) return -1;
+    s.handle.emplace_back();
+    s.liberoMinimo = static_cast<int>(s.handle.size());
+    return s.liberoMinimo - 1;
+}
+
+bool automatico(const Handle& h) {
+    return h.aggiornamento && h.blocco == 'a';
+}
+
+// An automatic lock lasts until the handle's next operation.
+void lasciaRecord(Handle& h) {
+    if (!h.trattiene) return;
+    sblocca(h.fdIndice, byteRecord(h.idTrattenuto));
+    h.trattiene = false;
+}
+
+// Steps a statement with its bindings; SQLITE_ROW, SQLITE_DONE or an error code.
+int passo(sqlite3_stmt* s) {
+    return sqlite3_step(s);
+}
+
+struct Ripristino {
+    sqlite3_stmt* s;
+    ~Ripristino() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+};
+
+// The record of the id, read again after its lock was taken (it may have changed in between).
+int rileggi(Handle& h, sqlite3_int64 id, std::string& dati) {
+    int e = 0;
+    sqlite3_stmt* s = h.connessione->letturaPerId(e);
+    if (s == nullptr) return e;
+    Ripristino r{s};
+    sqlite3_bind_int64(s, 1, id);
+    const int rc = passo(s);
+    if (rc == SQLITE_DONE) return ENOREC;
+    if (rc != SQLITE_ROW) return erroreDaSqlite(rc);
+    if (sqlite3_column_bytes(s, 0) != h.connessione->lunghezzaRecord()) return EDANNEGGIATO;
+    dati.assign(static_cast<const char*>(sqlite3_column_blob(s, 0)),
+                static_cast<size_t>(h.connessione->lunghezzaRecord()));
+    return 0;
+}
+
+int leggi(int fd, char* record, Lettura modo) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    if (record == nullptr) return fallisce(EARGOMENTO);
+    lasciaRecord(*h);
+    Connessione& c = *h->connessione;
+    const DescrizioneChiave& d = c.intestazione().chiavi[static_cast<size_t>(h->chiave)];
+    if ((modo == Lettura::Successiva || modo == Lettura::Precedente) && !h->posizionato) {
+        return fallisce(ENOCURR);
+    }
+    int e = 0;
+    sqlite3_stmt* st = c.lettura(h->chiave, modo, e);
+    if (st == nullptr) return fallisce(e);
+    sqlite3_int64 id = 0;
+    {
+        Ripristino r{st};
+        switch (modo) {
+            case Lettura::Esatta:
+            case Lettura::DaChiave:
+                componiChiave(d, record, h->appoggio);
+                sqlite3_bind_blob(st, 1, h->appoggio.data(), static_cast<int>(h->appoggio.size()),
+                                  SQLITE_STATIC);
+                break;
+            case Lettura::Successiva:
+            case Lettura::Precedente:
+                sqlite3_bind_blob(st, 1, h->chiavePosizione.data(),
+                                  static_cast<int>(h->chiavePosizione.size()), SQLITE_STATIC);
+                sqlite3_bind_int64(st, 2, h->idPosizione);
+                break;
+            default:
+                break;
+        }
+        const int rc = passo(st);
+        if (rc == SQLITE_DONE) {
+            return fallisce(modo == Lettura::Esatta || modo == Lettura::DaChiave ? ENOREC
+                                                                                 : ENOCURR);
+        }
+        if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
+        if (sqlite3_column_bytes(st, 1) != c.lunghezzaRecord()) return fallisce(EDANNEGGIATO);
+        id = sqlite3_column_int64(st, 0);
+        // The cursor moves to the record found, even when another handle holds it, so that a
+        // walk can pass a held record over.
+        h->chiavePosizione.assign(static_cast<const char*>(sqlite3_column_blob(st, 2)),
+                                  static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+        h->idPosizione = id;
+        h->posizionato = true;
+        if (!automatico(*h)) {
+            std::memcpy(record, sqlite3_column_blob(st, 1),
+                        static_cast<size_t>(c.lunghezzaRecord()));
+            h->recordCorrente.assign(record, static_cast<size_t>(c.lunghezzaRecord()));
+            h->idCorrente = id;
+            h->corrente = true;
+            return 0;
+        }
+    }
+    // Automatic lock: the record is taken, or the read fails with 141 and the buffer stays as it
+    // was. Never waits.
+    switch (bloccaEsclusivo(h->fdIndice, byteRecord(id))) {
+        case EsitoBlocco::Preso:
+            break;
+        case EsitoBlocco::Occupato:
+            return fallisce(ELOCKED);
+        case EsitoBlocco::Errore:
+            return fallisce(EDISCO);
+    }
+    std::string dati;
+    if (int e2 = rileggi(*h, id, dati)) {
+        sblocca(h->fdIndice, byteRecord(id));
+        return fallisce(e2);
+    }
+    h->trattiene = true;
+    h->idTrattenuto = id;
+    std::memcpy(record, dati.data(), dati.size());
+    h->recordCorrente = std::move(dati);
+    h->idCorrente = id;
+    h->corrente = true;
+    return 0;
+}
+
+// Binds the record and its keys as the first parameters of an insert or update.
+void legaRecord(sqlite3_stmt* st, Connessione& c, const char* record, std::vector<std::string>& k) {
+    const auto& chiavi = c.intestazione().chiavi;
+    k.resize(chiavi.size());
+    sqlite3_bind_blob(st, 1, record, c.lunghezzaRecord(), SQLITE_STATIC);
+    for (size_t i = 0; i < chiavi.size(); ++i) {
+        componiChiave(chiavi[i], record, k[i]);
+        sqlite3_bind_blob(st, static_cast<int>(i) + 2, k[i].data(), static_cast<int>(k[i].size()),
+                          SQLITE_STATIC);
+    }
+}
+
+// The record that a rewrite or delete acts on: the one with the buffer's primary key. Where the
+// primary key allows duplicates, the record read last when its primary key is the buffer's,
+// else the first with that key. 0 with its id, or ENOREC.
+int bersaglio(Handle& h, const char* record, sqlite3_int64& id) {
+    Connessione& c = *h.connessione;
+    const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
+    std::string k;
+    componiChiave(primaria, record, k);
+    if (ammetteDuplicati(primaria) && h.corrente) {
+        std::string kc;
+        componiChiave(primaria, h.recordCorrente.data(), kc);
+        if (kc == k) {
+            id = h.idCorrente;
+            return 0;
+        }
+    }
+    int e = 0;
+    sqlite3_stmt* st = c.lettura(0, Lettura::Esatta, e);
+    if (st == nullptr) return e;
+    Ripristino r{st};
+    sqlite3_bind_blob(st, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+    const int rc = passo(st);
+    if (rc == SQLITE_DONE) return ENOREC;
+    if (rc != SQLITE_ROW) return erroreDaSqlite(rc);
+    id = sqlite3_column_int64(st, 0);
+    return 0;
+}
+
+// A rewrite or delete of a record that another handle holds fails with 141.
+int prendiPerScrittura(Handle& h, sqlite3_int64 id, bool& preso) {
+    preso = false;
+    if (h.blocco == 'x' || (h.trattiene && h.idTrattenuto == id)) return 0;
+    switch (bloccaEsclusivo(h.fdIndice, byteRecord(id))) {
+        case EsitoBlocco::Preso:
+            preso = true;
+            return 0;
+        case EsitoBlocco::Occupato:
+            return ELOCKED;
+        case EsitoBlocco::Errore:
+            return EDISCO;
+    }
+    return EDISCO;
+}
+
+enum class Scrittura { Riscrivi, Cancella };
+
+int modifica(int fd, const char* record, Scrittura tipo) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    if (record == nullptr) return fallisce(EARGOMENTO);
+    if (!h->aggiornamento) {
+        lasciaRecord(*h);
+        return fallisce(ESOLALETTURA);
+    }
+    Connessione& c = *h->connessione;
+    sqlite3_int64 id = 0;
+    int e = bersaglio(*h, record, id);
+    bool preso = false;
+    if (e == 0) e = prendiPerScrittura(*h, id, preso);
+    if (e != 0) {
+        lasciaRecord(*h);
+        return fallisce(e);
+    }
+    int rc = SQLITE_OK;
+    {
+        sqlite3_stmt* st = tipo == Scrittura::Riscrivi ? c.aggiornamento(e) : c.cancellazione(e);
+        if (st != nullptr) {
+            Ripristino r{st};
+            std::vector<std::string> chiavi;
+            if (tipo == Scrittura::Riscrivi) {
+                legaRecord(st, c, record, chiavi);
+                sqlite3_bind_int64(st, c.numeroChiavi() + 2, id);
+            } else {
+                sqlite3_bind_int64(st, 1, id);
+            }
+            rc = passo(st);
+            if (rc == SQLITE_DONE && sqlite3_changes(c.db()) == 0)
+                e = ENOREC;
+            else if (rc != SQLITE_DONE)
+                e = erroreDaSqlite(rc);
+        }
+    }
+    if (preso) sblocca(h->fdIndice, byteRecord(id));
+    lasciaRecord(*h);
+    if (e != 0) return fallisce(e);
+    if (tipo == Scrittura::Riscrivi) {
+        h->recordCorrente.assign(record, static_cast<size_t>(c.lunghezzaRecord()));
+        h->idCorrente = id;
+        h->corrente = true;
+    } else if (h->corrente && h->idCorrente == id) {
+        // The cursor keeps its place, so that a walk goes on after the deleted record.
+        h->corrente = false;
+    }
+    return 0;
+}
+
+bool letteraValida(int v, const char* ammesse) {
+    return v > 0 && v < 128 && std::strchr(ammesse, v) != nullptr;
+}
+
+}  // namespace
+
+// Every combination of access and lock is accepted ('r' with 'a' or 'x' included). 'x' holds the
+// whole archive: it fails with 142 while another handle has the archive open, and any open fails
+// with 142 while a handle holds it 'x'. 'a' takes effect on update handles only.
+int isamoo(const char* percorso, int accesso, int blocco) {
+    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
+    if (!letteraValida(accesso, "ru") || !letteraValida(blocco, "max")) return fallisce(EMODO);
+    const std::string base = env::percorsoReale(percorso);
+    if (base.empty()) return fallisce(EPERCORSO);
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+
+    struct stat st {};
+    const std::string dat = base + ".dat";
+    if (stat(dat.c_str(), &st) != 0) return fallisce(erroreDaErrno(errno));
+    if (!S_ISREG(st.st_mode)) return fallisce(ENONARCHIVIO);
+    const bool aggiornamento = accesso == 'u';
+    const std::string idx = base + ".idx";
+    int fdIndice = open(idx.c_str(), O_RDWR | O_CLOEXEC);
+    if (fdIndice < 0 && (errno == EACCES || errno == EROFS) && !aggiornamento && blocco != 'x') {
+        fdIndice = open(idx.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fdIndice < 0) return fallisce(erroreDaErrno(errno));
+    auto chiudi = [&](int e) {
+        close(fdIndice);
+        return fallisce(e);
+    };
+    const EsitoBlocco b = blocco == 'x' ? bloccaEsclusivo(fdIndice, BYTE_ARCHIVIO)
+                                        : bloccaCondiviso(fdIndice, BYTE_ARCHIVIO);
+    if (b == EsitoBlocco::Occupato) return chiudi(EFLOCKED);
+    if (b == EsitoBlocco::Errore) return chiudi(EDISCO);
+
+    // A connection that handles of this process hold cannot have changed its keys: adding a key
+    // needs the exclusive open. Otherwise the sidecar is read and checked.
+    Connessione* c = trovaConnessione(st.st_dev, st.st_ino);
+    std::string grezza;
+    if (c == nullptr || riferimentiConnessione(c) == 0) {
+        if (int e = leggiFileIndice(fdIndice, grezza)) return chiudi(e);
+    } else {
+        grezza = c->intestazioneGrezza();
+    }
+    if (int e = apriConnessione(base, st.st_dev, st.st_ino, grezza, c)) return chiudi(e);
+    const int fd = nuovoHandle(s);
+    if (fd < 0) {
+        rilasciaConnessione(c);
+        return chiudi(ETROPPIHANDLE);
+    }
+    Handle& h = s.handle[fd];
+    h = Handle{};
+    h.usato = true;
+    h.connessione = c;
+    h.fdIndice = fdIndice;
+    h.aggiornamento = aggiornamento;
+    h.blocco = static_cast<char>(blocco);
+    return fd;
+}
+
+int isamcl(int fd) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    close(h->fdIndice);  // the handle's locks end with it
+    rilasciaConnessione(h->connessione);
+    *h = Handle{};
+    if (fd < s.liberoMinimo) s.liberoMinimo = fd;
+    return 0;
+}
+
+// Selects key n (0 primary) and answers the key selected before; -1 with ENOCHIAVE when the
+// archive has no key n (the selection stays). The cursor moves onto the current record in the
+// order of the new key, so that isamrn and isamrp go on from it.
+int isamkey(int fd, int n) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    lasciaRecord(*h);
+    const Connessione& c = *h->connessione;
+    if (n < 0 || n >= c.numeroChiavi()) return fallisce(ENOCHIAVE);
+    const int prima = h->chiave;
+    h->chiave = n;
+    if (h->corrente) {
+        componiChiave(c.intestazione().chiavi[static_cast<size_t>(n)], h->recordCorrente.data(),
+                      h->chiavePosizione);
+        h->idPosizione = h->idCorrente;
+        h->posizionato = true;
+    } else {
+        h->posizionato = false;
+    }
+    return prima;
+}
+
+// Reads on the selected key; the last argument (the read mode) is always 0 in the suite and is
+// not looked at. 0 with the record in the buffer; -1 with 130 (isamrk, isamrg: no such key), 131
+// (isamrn, isamrp at the end or start, or with no position; isamrf, isamrl on an empty archive),
+// 141 (automatic lock: another handle holds the record; buffer unchanged).
+int isamrk(int fd, char* record, int) {
+    return leggi(fd, record, Lettura::Esatta);
+}
+int isamrg(int fd, char* record, int) {
+    return leggi(fd, record, Lettura::DaChiave);
+}
+int isamrn(int fd, char* record, int) {
+    return leggi(fd, record, Lettura::Successiva);
+}
+int isamrp(int fd, char* record, int) {
+    return leggi(fd, record, Lettura::Precedente);
+}
+int isamrf(int fd, char* record, int) {
+    return leggi(fd, record, Lettura::Prima);
+}
+int isamrl(int fd, char* record, int) {
+    return leggi(fd, record, Lettura::Ultima);
+}
+
+// Adds a record; 140 when one of its unique keys exists (nothing changes). The cursor and the
+// current record stay.
+int isamwa(int fd, const char* record) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    if (record == nullptr) return fallisce(EARGOMENTO);
+    lasciaRecord(*h);
+    if (!h->aggiornamento) return fallisce(ESOLALETTURA);
+    Connessione& c = *h->connessione;
+    int e = 0;
+    sqlite3_stmt* st = c.inserimento(e);
+    if (st == nullptr) return fallisce(e);
+    Ripristino r{st};
+    thread_local std::vector<std::string> chiavi;
+    legaRecord(st, c, record, chiavi);
+    const int rc = passo(st);
+    if (rc != SQLITE_DONE) return fallisce(erroreDaSqlite(rc));
+    return 0;
+}
+
+int isamrw(int fd, const char* record) {
+    return modifica(fd, record, Scrittura::Riscrivi);
+}
+int isamdr(int fd, const char* record) {
+    return modifica(fd, record, Scrittura::Cancella);
+}
+
+int get_iserrno() {
+    return iserrno;
+}
+
+// Creates (or rebuilds, empty) an archive and leaves it closed; 0 done. Fails with 142 while any
+// handle has the archive open. The companion files of an earlier archive of that name go.
+int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi, int numeroChiavi,
+              int) {
+    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
+    if (lunghezzaRecord < 1 || lunghezzaRecord > MAX_LUNGHEZZA_RECORD) return fallisce(ELUNGHEZZA);
+    if (chiavi == nullptr || numeroChiavi < 1 || numeroChiavi > MAX_CHIAVI) {
+        return fallisce(EDESCRIZIONE);
+    }
+    Intestazione i;
+    i.lunghezzaRecord = lunghezzaRecord;
+    for (int k = 0; k < numeroChiavi; ++k) {
+        DescrizioneChiave d;
+        std::memcpy(&d, static_cast<const char*>(chiavi) + k * LUNGHEZZA_DESCRIZIONE_CHIAVE,
+                    sizeof d);
+        if (verificaDescrizione(d, lunghezzaRecord) != 0) return fallisce(EDESCRIZIONE);
+        i.chiavi.push_back(d);
+    }
+    const std::string base = env::percorsoReale(percorso);
+    if (base.empty()) return fallisce(EPERCORSO);
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+
+    const std::string dat = base + ".dat", idx = base + ".idx";
+    struct stat st {};
+    const bool esiste = stat(dat.c_str(), &st) == 0;
+    chiudiConnessioniDi(base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
+    const int fdIndice = open(idx.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fdIndice < 0) return fallisce(erroreDaErrno(errno));
+    auto fine = [&](int e) {
+        close(fdIndice);
+        return e == 0 ? 0 : fallisce(e);
+    };
+    // The sidecar is the lock file: holding it alone keeps every other open out during the build.
+    switch (bloccaEsclusivo(fdIndice, BYTE_ARCHIVIO)) {
+        case EsitoBlocco::Preso:
+            break;
+        case EsitoBlocco::Occupato:
+            return fine(EFLOCKED);
+        case EsitoBlocco::Errore:
+            return fine(EDISCO);
+    }
+    // Until the sidecar is written again the pair is no archive, so a build cut short is noticed.
+    if (ftruncate(fdIndice, 0) != 0) return fine(EDISCO);
+    for (const char* coda : {".dat", ".dat-wal", ".dat-shm", ".dat-journal"}) {
+        const std::string f = base + coda;
+        if (unlink(f.c_str()) != 0 && errno != ENOENT) return fine(erroreDaErrno(errno));
+    }
+    const std::string grezza = codificaIntestazione(i);
+    if (int e = creaFileDati(dat, grezza, i)) return fine(e);
+    return fine(scriviFileIndice(fdIndice, grezza));
+}
+
+// Opens an archive for update, as the temporary archives are used; the mode is not looked at.
+int ais_open(const char* percorso, int) {
+    return isamoo(percorso, 'u', 'm');
+}
+int ais_close(int fd) {
+    return isamcl(fd);
+}
+
+// n = -1 or 0: the first int16 of `out` is the number of keys; n >= 1: `out` receives the 68-byte
+// description of key n - 1 (so 1 is the primary key). 0 done.
+int ais_indexinfo(int fd, void* out, int n) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    if (out == nullptr || n < -1) return fallisce(EARGOMENTO);
+    const Connessione& c = *h->connessione;
+    if (n <= 0) {
+        const int16_t numero = static_cast<int16_t>(c.numeroChiavi());
+        std::memcpy(out, &numero, sizeof numero);
+        return 0;
+    }
+    if (n > c.numeroChiavi()) return fallisce(ENOCHIAVE);
+    std::memcpy(out, &c.intestazione().chiavi[static_cast<size_t>(n - 1)],
+                LUNGHEZZA_DESCRIZIONE_CHIAVE);
+    return 0;
+}
+
+// Adds a key, filled from the records already there; needs the exclusive open. 0 done, -1 with
+// 160 without 'x', 155 for a bad description, 140 when a unique key meets a duplicate.
+int ais_addindex(int fd, const void* descrizione) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    if (descrizione == nullptr) return fallisce(EDESCRIZIONE);
+    lasciaRecord(*h);
+    if (h->blocco != 'x' || !h->aggiornamento) return fallisce(ENONESCLUSIVO);
+    DescrizioneChiave d;
+    std::memcpy(&d, descrizione, sizeof d);
+    Connessione& c = *h->connessione;
+    if (verificaDescrizione(d, c.lunghezzaRecord()) != 0) return fallisce(EDESCRIZIONE);
+    if (int e = c.aggiungiChiave(d, h->fdIndice)) return fallisce(e);
+    return 0;
+}
+
+long get_numrecords(int fd) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    int e = 0;
+    sqlite3_stmt* st = h->connessione->conteggio(e);
+    if (st == nullptr) return fallisce(e);
+    Ripristino r{st};
+    const int rc = passo(st);
+    if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
+    return static_cast<long>(sqlite3_column_int64(st, 0));
+}
+
+int GetRecSize(int fd) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    return h->connessione->lunghezzaRecord();
+}
+
+int rilasciaArchivio(const char* percorso) {
+    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
+    const std::string base = env::percorsoReale(percorso);
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    struct stat st {};
+    const std::string dat = base + ".dat";
+    const bool esiste = stat(dat.c_str(), &st) == 0;
+    if (int e = chiudiConnessioneInattiva(base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0)) {
+        return fallisce(e);
+    }
+    return 0;
+}
+
+}  // namespace kal::isam

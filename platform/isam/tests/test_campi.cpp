@@ -1,0 +1,181 @@
+// Field codecs: what a codec stores loads back unchanged, and numeric key parts sort by value.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "archivio_prova.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::isam {
+namespace {
+
+using prova::CartellaProva;
+using prova::chiave;
+
+std::string testoDecimale(const dec_t& d) {
+    char t[32];
+    EXPECT_EQ(dectoasc(&d, t, 31, 5), 0);
+    std::string s(t, 31);
+    return s.substr(0, s.find(' '));
+}
+
+struct CasoCodifica {
+    const char* nome;
+    ParteChiave parte;
+    std::function<void(const std::string&, char*)> salva;
+    std::function<std::string(const char*)> carica;
+    std::vector<std::string> valoriInOrdine;  // ascending, in the canonical text form
+};
+
+std::vector<CasoCodifica> casi() {
+    return {
+        {"intero2",
+         {PARTE_INTERO, 3, 2},
+         [](const std::string& v, char* c) { stint(std::stoi(v), c); },
+         [](const char* c) { return std::to_string(ldint(c)); },
+         {"-32768", "-300", "-2", "-1", "0", "1", "2", "255", "256", "32767"}},
+        {"intero4",
+         {PARTE_LUNGO, 3, 4},
+         [](const std::string& v, char* c) { stlong(std::stol(v), c); },
+         [](const char* c) { return std::to_string(ldlong(c)); },
+         {"-2147483648", "-70000", "-256", "-1", "0", "1", "65536", "2147483647"}},
+        {"data",
+         {PARTE_LUNGO, 3, 4},
+         [](const std::string& v, char* c) { ASSERT_EQ(stdata(v.c_str(), c, 8), 0); },
+         [](const char* c) {
+             char t[8];
+             lddata(c, t, 8);
+             return std::string(t, 8);
+         },
+         {"00000000", "19000101", "19991231", "20000101", "20000228", "20000229", "20240101"}},
+        {"decimale",
+         {PARTE_DECIMALE, 3, 7},
+         [](const std::string& v, char* c) {
+             dec_t d;
+             ASSERT_EQ(deccvasc(v.c_str(), static_cast<int>(v.size()), &d), 0);
+             ASSERT_EQ(stdecimal(&d, c, 7), 0);
+         },
+         [](const char* c) {
+             dec_t d;
+             lddecimal(c, 7, &d);
+             return testoDecimale(d);
+         },
+         {"-9999999999.99000", "-1.00001", "-0.00001", "0.00000", "0.00001", "1.00000", "516.46000",
+          "9999999999.99000"}},
+    };
+}
+
+TEST(Codifiche, ValoriRilettiUgualiEChiaviInOrdineNumerico) {
+    CartellaProva cartella;
+    for (const CasoCodifica& caso : casi()) {
+        SCOPED_TRACE(caso.nome);
+        const std::string arch = cartella.percorso(caso.nome);
+        const DescrizioneChiave d = chiave(true, {caso.parte});
+        ASSERT_EQ(ais_build(arch.c_str(), 16, 0, &d, 1, 'C'), 0) << get_iserrno();
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0) << get_iserrno();
+        // Added from the last to the first, so that the order read back comes from the keys.
+        for (auto v = caso.valoriInOrdine.rbegin(); v != caso.valoriInOrdine.rend(); ++v) {
+            char r[16];
+            std::memset(r, ' ', sizeof r);
+            caso.salva(*v, r + caso.parte.inizio);
+            ASSERT_EQ(isamwa(fd, r), 0) << *v << " " << get_iserrno();
+        }
+        std::vector<std::string> letti;
+        char r[16];
+        for (int rc = isamrf(fd, r, 0); rc == 0; rc = isamrn(fd, r, 0)) {
+            letti.push_back(caso.carica(r + caso.parte.inizio));
+        }
+        EXPECT_EQ(get_iserrno(), ENOCURR);
+        EXPECT_EQ(letti, caso.valoriInOrdine);
+        isamcl(fd);
+    }
+}
+
+TEST(Codifiche, GiorniConsecutiviDifferisconoDiUno) {
+    char a[4], b[4];
+    ASSERT_EQ(stdata("20000228", a, 8), 0);
+    ASSERT_EQ(stdata("20000301", b, 8), 0);
+    EXPECT_EQ(ldlong(b) - ldlong(a), 2);  // 2000 is a leap year
+    ASSERT_EQ(stdata("19000101", a, 8), 0);
+    EXPECT_EQ(ldlong(a), 1);
+}
+
+struct CasoErrore {
+    const char* nome;
+    std::function<int()> chiamata;
+    int atteso;
+};
+
+TEST(Codifiche, ErroriDeiCodec) {
+    const CasoErrore tabella[] = {
+        {"data non valida",
+         [] {
+             char c[4];
+             return stdata("20230230", c, 8);
+         },
+         EDATA},
+        {"testo non numerico",
+         [] {
+             dec_t d;
+             return deccvasc("12a", 3, &d);
+         },
+         ENUMERO},
+        {"decimale che non entra",
+         [] {
+             dec_t d{static_cast<__int128>(1) << 60};
+             char c[7];
+             return stdecimal(&d, c, 7);
+         },
+         EFUORIINTERVALLO},
+        {"testo troppo corto",
+         [] {
+             dec_t d{12345600000};
+             char t[4];
+             return dectoasc(&d, t, 4, 2);
+         },
+         EFUORIINTERVALLO},
+        {"intero che non entra",
+         [] {
+             dec_t d{static_cast<__int128>(1) << 70};
+             int n;
+             return dectoint(&d, &n);
+         },
+         EFUORIINTERVALLO},
+        {"divisione per zero",
+         [] {
+             dec_t a{100000}, b{0}, r{7};
+             const int rc = decdiv(&a, &b, &r);
+             return r.valore == 0 ? rc : -1;
+         },
+         EDIVISIONEZERO},
+    };
+    for (const CasoErrore& c : tabella)
+        EXPECT_EQ(c.chiamata(), c.atteso) << c.nome;
+}
+
+TEST(Codifiche, AritmeticaSulDecimaleDiLavoroAncheSuUnOperando) {
+    dec_t a, b;
+    ASSERT_EQ(deccvasc("516.46", 6, &a), 0);
+    ASSERT_EQ(deccvint(3, &b), 0);
+    ASSERT_EQ(decmul(&a, &b, &a), 0);
+    EXPECT_EQ(testoDecimale(a), "1549.38000");
+    ASSERT_EQ(deccvasc("2", 1, &b), 0);
+    ASSERT_EQ(decdiv(&a, &b, &a), 0);
+    EXPECT_EQ(testoDecimale(a), "774.69000");
+    int n = 0;
+    ASSERT_EQ(dectoint(&a, &n), 0);
+    EXPECT_EQ(n, 774);
+    char campo[7];
+    ASSERT_EQ(stdecimal(&a, campo, 7), 0);
+    dec_t c;
+    ASSERT_EQ(lddecimal(campo, 7, &c), 0);
+    EXPECT_EQ(c.valore, a.valore);
+}
+
+}  // namespace
+}  // namespace kal::isam

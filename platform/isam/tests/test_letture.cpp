@@ -1,0 +1,342 @@
+// Reads, writes and keys as the engines use them, on one small archive with four keys.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "archivio_prova.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::isam {
+namespace {
+
+using prova::Record;
+using prova::record;
+
+class Letture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        arch = cartella.percorso("anagr");
+        prova::costruisci(arch);
+        fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0) << get_iserrno();
+        // Inserted in this order: equal keys come back in it.
+        for (const Record& r :
+             {record("A01", 2, "20240105", "10", "uno"), record("A02", 1, "20240103", "-5", "due"),
+              record("B01", 2, "20240101", "10", "tre"),
+              record("B02", 1, "20240103", "0.5", "quattro"),
+              record("C01", 2, "20240102", "-5", "cinque")}) {
+            ASSERT_EQ(isamwa(fd, r.b), 0) << get_iserrno();
+        }
+    }
+    void TearDown() override {
+        if (fd >= 0) isamcl(fd);
+    }
+    std::vector<std::string> avanti(int h) {
+        std::vector<std::string> v;
+        Record r;
+        for (int rc = isamrf(h, r.b, 0); rc == 0; rc = isamrn(h, r.b, 0))
+            v.push_back(prova::codice(r));
+        EXPECT_EQ(get_iserrno(), ENOCURR);
+        return v;
+    }
+    std::vector<std::string> indietro(int h) {
+        std::vector<std::string> v;
+        Record r;
+        for (int rc = isamrl(h, r.b, 0); rc == 0; rc = isamrp(h, r.b, 0))
+            v.insert(v.begin(), prova::codice(r));
+        EXPECT_EQ(get_iserrno(), ENOCURR);
+        return v;
+    }
+
+    prova::CartellaProva cartella;
+    std::string arch;
+    int fd = -1;
+};
+
+TEST_F(Letture, PrimoUltimoSuccessivoPrecedenteSuOgniChiave) {
+    const std::vector<std::string> ordini[] = {
+        {"A01", "A02", "B01", "B02", "C01"},  // code
+        {"A02", "B02", "A01", "B01", "C01"},  // group, equal groups in insertion order
+        {"B01", "C01", "A02", "B02", "A01"},  // date, then code
+        {"A02", "C01", "B02", "A01", "B01"},  // amount (negative first), insertion order
+    };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_GE(isamkey(fd, k), 0);
+        EXPECT_EQ(avanti(fd), ordini[k]);
+        EXPECT_EQ(indietro(fd), ordini[k]);
+    }
+}
+
+struct CasoLettura {
+    int chiave;
+    bool maggioreUguale;  // isamrg, else isamrk
+    Record cercato;
+    const char* trovato;  // null: not found
+};
+
+TEST_F(Letture, EsattaEDaChiaveParziale) {
+    const CasoLettura casi[] = {
+        {0, false, record("B01"), "B01"},
+        {0, false, record("B00"), nullptr},
+        {0, true, record("B"), "B01"},
+        {0, true, record("Z"), nullptr},
+        {1, false, record("", 2), "A01"},  // the first of equal keys
+        {1, true, record("", 0), "A02"},
+        {1, false, record("", 3), nullptr},
+        {2, true, record("", 0, "20240103"), "A02"},  // date given, code cleared
+        {2, false, record("B02", 0, "20240103"), "B02"},
+        {2, true, record("", 0, "20240106"), nullptr},
+        {3, false, record("", 0, "00000000", "-5"), "A02"},
+        {3, true, record("", 0, "00000000", "0"), "B02"},
+    };
+    for (const CasoLettura& c : casi) {
+        SCOPED_TRACE(testing::Message()
+                     << "chiave " << c.chiave << " " << prova::codice(c.cercato));
+        ASSERT_GE(isamkey(fd, c.chiave), 0);
+        Record r = c.cercato;
+        const int rc = c.maggioreUguale ? isamrg(fd, r.b, 0) : isamrk(fd, r.b, 0);
+        if (c.trovato == nullptr) {
+            EXPECT_EQ(rc, -1);
+            EXPECT_EQ(get_iserrno(), ENOREC);
+        } else {
+            ASSERT_EQ(rc, 0) << get_iserrno();
+            EXPECT_EQ(prova::codice(r), c.trovato);
+        }
+    }
+}
+
+TEST_F(Letture, SuccessivoEPrecedenteTraDuplicatiEDopoLaFine) {
+    ASSERT_EQ(isamkey(fd, 1), 0);
+    Record r = record("", 2);
+    ASSERT_EQ(isamrk(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "A01");
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "B01");
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "C01");
+    EXPECT_EQ(isamrn(fd, r.b, 0), -1);
+    EXPECT_EQ(get_iserrno(), ENOCURR);
+    EXPECT_EQ(prova::codice(r), "C01");  // buffer untouched at the end
+    // The position stays on the last record read.
+    ASSERT_EQ(isamrp(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "B01");
+}
+
+TEST_F(Letture, SuccessivoSenzaPosizioneDa131) {
+    const int altro = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(altro, 0);
+    Record r;
+    EXPECT_EQ(isamrn(altro, r.b, 0), -1);
+    EXPECT_EQ(get_iserrno(), ENOCURR);
+    EXPECT_EQ(isamrp(altro, r.b, 0), -1);
+    EXPECT_EQ(get_iserrno(), ENOCURR);
+    isamcl(altro);
+}
+
+TEST_F(Letture, CambioChiaveProsegueDalRecordCorrente) {
+    Record r = record("A02");
+    ASSERT_EQ(isamrk(fd, r.b, 0), 0);
+    EXPECT_EQ(isamkey(fd, 2), 0);  // answers the key selected before
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "B02");  // after A02 in date order
+    EXPECT_EQ(isamkey(fd, 4), -1);
+    EXPECT_EQ(get_iserrno(), ENOCHIAVE);
+    EXPECT_EQ(isamkey(fd, 0), 2);  // the failed selection changed nothing
+}
+
+TEST_F(Letture, AggiuntaDiChiaveEsistenteDa140ENonCambiaNulla) {
+    Record doppio = record("B01", 9, "20991231", "1", "intruso");
+    EXPECT_EQ(isamwa(fd, doppio.b), -1);
+    EXPECT_EQ(get_iserrno(), EDUPL);
+    EXPECT_EQ(get_numrecords(fd), 5);
+    Record r = record("B01");
+    ASSERT_EQ(isamrk(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::nota(r), "tre");
+    ASSERT_EQ(isamkey(fd, 1), 0);
+    Record g = record("", 9);
+    EXPECT_EQ(isamrk(fd, g.b, 0), -1);  // no trace in the other keys either
+}
+
+TEST_F(Letture, RiscritturaECancellazioneDiUnRecordMancanteDanno130) {
+    Record manca = record("Z99");
+    EXPECT_EQ(isamrw(fd, manca.b), -1);
+    EXPECT_EQ(get_iserrno(), ENOREC);
+    EXPECT_EQ(isamdr(fd, manca.b), -1);
+    EXPECT_EQ(get_iserrno(), ENOREC);
+    EXPECT_EQ(get_numrecords(fd), 5);
+}
+
+TEST_F(Letture, RiscritturaAggiornaLeChiaviECancellazioneLasciaProseguire) {
+    Record r = record("B01", 1, "20240101", "10", "nuova");
+    ASSERT_EQ(isamrw(fd, r.b), 0) << get_iserrno();
+    ASSERT_EQ(isamkey(fd, 1), 0);
+    EXPECT_EQ(avanti(fd), (std::vector<std::string>{"A02", "B01", "B02", "A01", "C01"}));
+    ASSERT_EQ(isamkey(fd, 0), 1);
+    Record a = record("A02");
+    ASSERT_EQ(isamrk(fd, a.b, 0), 0);
+    ASSERT_EQ(isamdr(fd, a.b), 0);
+    ASSERT_EQ(isamrn(fd, a.b, 0), 0);  // the walk goes on after the deleted record
+    EXPECT_EQ(prova::codice(a), "B01");
+    EXPECT_EQ(prova::nota(a), "nuova");
+    EXPECT_EQ(get_numrecords(fd), 4);
+}
+
+TEST_F(Letture, AperturaInSolaLetturaNonScrive) {
+    const int r = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(r, 0);
+    Record x = record("X01");
+    EXPECT_EQ(isamwa(r, x.b), -1);
+    EXPECT_EQ(get_iserrno(), ESOLALETTURA);
+    isamcl(r);
+}
+
+TEST_F(Letture, InformazioniSulleChiavi) {
+    int16_t numero[34] = {};
+    ASSERT_EQ(ais_indexinfo(fd, numero, -1), 0);
+    EXPECT_EQ(numero[0], 4);
+    numero[0] = 0;
+    ASSERT_EQ(ais_indexinfo(fd, numero, 0), 0);
+    EXPECT_EQ(numero[0], 4);
+    DescrizioneChiave d{};
+    ASSERT_EQ(ais_indexinfo(fd, &d, 1), 0);  // 1 is the primary key
+    EXPECT_EQ(d.flag, 0);
+    EXPECT_EQ(d.numeroParti, 1);
+    EXPECT_EQ(d.parti[0].lunghezza, 8);
+    ASSERT_EQ(ais_indexinfo(fd, &d, 4), 0);
+    EXPECT_EQ(d.parti[0].tipo, PARTE_DECIMALE);
+    EXPECT_EQ(ais_indexinfo(fd, &d, 5), -1);
+    EXPECT_EQ(get_iserrno(), ENOCHIAVE);
+    EXPECT_EQ(GetRecSize(fd), prova::LUNGHEZZA);
+}
+
+TEST_F(Letture, NuovaChiaveSoloConAperturaEsclusiva) {
+    const DescrizioneChiave perNota = prova::chiave(true, {{PARTE_CARATTERI, 21, 11}});
+    EXPECT_EQ(ais_addindex(fd, &perNota), -1);
+    EXPECT_EQ(get_iserrno(), ENONESCLUSIVO);
+    EXPECT_EQ(isamoo(arch.c_str(), 'u', 'x'), -1);  // this fixture's handle is open
+    EXPECT_EQ(get_iserrno(), EFLOCKED);
+    isamcl(fd);
+    fd = -1;
+
+    const int x = isamoo(arch.c_str(), 'u', 'x');
+    ASSERT_GE(x, 0) << get_iserrno();
+    EXPECT_EQ(isamoo(arch.c_str(), 'r', 'm'), -1);  // nothing else opens while 'x' holds it
+    EXPECT_EQ(get_iserrno(), EFLOCKED);
+    EXPECT_EQ(isamkey(x, 4), -1);
+    ASSERT_EQ(ais_addindex(x, &perNota), 0) << get_iserrno();
+    // A unique key over values that repeat is refused and leaves the keys as they were.
+    const DescrizioneChiave gruppoUnico = prova::chiave(false, {{PARTE_INTERO, 8, 2}});
+    EXPECT_EQ(ais_addindex(x, &gruppoUnico), -1);
+    EXPECT_EQ(get_iserrno(), EDUPL);
+    const DescrizioneChiave fuori = prova::chiave(true, {{PARTE_CARATTERI, 30, 4}});
+    EXPECT_EQ(ais_addindex(x, &fuori), -1);
+    EXPECT_EQ(get_iserrno(), EDESCRIZIONE);
+    isamcl(x);
+
+    fd = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0);
+    int16_t numero = 0;
+    ASSERT_EQ(ais_indexinfo(fd, &numero, -1), 0);
+    EXPECT_EQ(numero, 5);
+    ASSERT_EQ(isamkey(fd, 4), 0);
+    std::vector<std::string> note;
+    Record r;
+    for (int rc = isamrf(fd, r.b, 0); rc == 0; rc = isamrn(fd, r.b, 0))
+        note.push_back(prova::nota(r));
+    EXPECT_EQ(note, (std::vector<std::string>{"cinque", "due", "quattro", "tre", "uno"}));
+    Record w = record("D01", 0, "00000000", "0", "zeta");
+    const int u = isamoo(arch.c_str(), 'u', 'a');
+    ASSERT_EQ(isamwa(u, w.b), 0);  // new records fill the new key too
+    isamcl(u);
+    ASSERT_EQ(isamrl(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "D01");
+}
+
+TEST(Apertura, OgniCombinazioneDiLettereAncheComeNumeri) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("combi");
+    prova::costruisci(arch);
+    const int combinazioni[][2] = {{'r', 'm'}, {'r', 'a'}, {'r', 'x'}, {'u', 'm'},
+                                   {'u', 'a'}, {'u', 'x'}, {114, 109}, {117, 97}};
+    for (const auto& c : combinazioni) {
+        const int fd = isamoo(arch.c_str(), c[0], c[1]);
+        EXPECT_GE(fd, 0) << char(c[0]) << char(c[1]) << " " << get_iserrno();
+        if (fd >= 0) isamcl(fd);
+    }
+    EXPECT_EQ(isamoo(arch.c_str(), 'w', 'm'), -1);
+    EXPECT_EQ(get_iserrno(), EMODO);
+    EXPECT_EQ(isamoo(arch.c_str(), 'r', 'z'), -1);
+    EXPECT_EQ(get_iserrno(), EMODO);
+    // ais_open takes the archive for update whatever its mode letter.
+    const int t = ais_open(arch.c_str(), 'C');
+    ASSERT_GE(t, 0);
+    EXPECT_EQ(ais_close(t), 0);
+}
+
+TEST(Apertura, ArchivioMancanteDa2) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("manca");
+    EXPECT_EQ(isamoo(arch.c_str(), 'r', 'm'), -1);
+    EXPECT_EQ(get_iserrno(), ENOENT_ARCHIVIO);
+    EXPECT_EQ(ais_open(arch.c_str(), 67), -1);
+    prova::costruisci(arch);
+    std::filesystem::remove(arch + ".idx");
+    EXPECT_EQ(isamoo(arch.c_str(), 'r', 'm'), -1);
+    EXPECT_EQ(get_iserrno(), ENOENT_ARCHIVIO);
+}
+
+TEST(Apertura, HandlePiccoliERiusati) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("handle");
+    prova::costruisci(arch);
+    const int a = isamoo(arch.c_str(), 'r', 'm');
+    const int b = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_LT(b, 32768);
+    EXPECT_EQ(isamcl(a), 0);
+    EXPECT_EQ(isamcl(a), -1);
+    EXPECT_EQ(get_iserrno(), EHANDLE);
+    const int c = isamoo(arch.c_str(), 'r', 'm');
+    EXPECT_EQ(c, a);
+    isamcl(b);
+    isamcl(c);
+    Record r;
+    EXPECT_EQ(isamrf(12345, r.b, 0), -1);
+    EXPECT_EQ(get_iserrno(), EHANDLE);
+}
+
+TEST(ChiavePrimariaConDuplicati, RiscritturaSulRecordLettoPerUltimoAltrimentiSulPrimo) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("dup");
+    const DescrizioneChiave d = prova::chiave(true, {{PARTE_CARATTERI, 0, 8}});
+    ASSERT_EQ(ais_build(arch.c_str(), prova::LUNGHEZZA, 0, &d, 1, 'C'), 0);
+    const int fd = isamoo(arch.c_str(), 'u', 'm');
+    for (const char* n : {"primo", "secondo"}) {
+        Record r = record("K", 0, "00000000", "0", n);
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+    }
+    Record r = record("K");
+    ASSERT_EQ(isamrk(fd, r.b, 0), 0);
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::nota(r), "secondo");
+    Record nuovo = record("K", 0, "00000000", "0", "nuovo");
+    ASSERT_EQ(isamrw(fd, nuovo.b), 0);
+    // Another handle has read nothing: its rewrite goes to the first with that key.
+    const int altro = isamoo(arch.c_str(), 'u', 'm');
+    Record altroNuovo = record("K", 0, "00000000", "0", "altro");
+    ASSERT_EQ(isamrw(altro, altroNuovo.b), 0);
+    std::vector<std::string> note;
+    for (int rc = isamrf(fd, r.b, 0); rc == 0; rc = isamrn(fd, r.b, 0))
+        note.push_back(prova::nota(r));
+    EXPECT_EQ(note, (std::vector<std::string>{"altro", "nuovo"}));
+    isamcl(altro);
+    isamcl(fd);
+}
+
+}  // namespace
+}  // namespace kal::isam

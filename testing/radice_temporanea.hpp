@@ -1,0 +1,31 @@
+#pragma once
+// A temporary suite installation for one test: a program root with its settings file, a data root
+// ("PathARC") and a work folder ("HOME"), all below one fresh folder that is removed at the end.
+// The settings, the program root and the current company folder of the process are restored.
+
+#include <string>
+
+namespace kal::testing {
+
+class RadiceTemporanea {
+public:
+    // With `modelli` the empty-archive templates of every catalogued layout are generated into
+    // the template folders of the data root.
+    explicit RadiceTemporanea(bool modelli = false);
+    ~RadiceTemporanea();
+    RadiceTemporanea(const RadiceTemporanea&) = delete;
+    RadiceTemporanea& operator=(const RadiceTemporanea&) = delete;
+
+    const std::string& cartella() const { return cartella_; }
+    const std::string& programmi() const { return programmi_; }
+    const std::string& dati() const { return dati_; }
+    const std::string& home() const { return home_; }
+
+    // The real folder of a logical folder ("/usr/lav/0001"), created when missing.
+    std::string cartellaDati(const std::string& logica) const;
+
+private:
+    std::string cartella_, programmi_, dati_, home_;
+};
+
+}  // namespace kal::testing

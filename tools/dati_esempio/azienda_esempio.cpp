@@ -1,0 +1,193 @@
+#include "tools/dati_esempio/azienda_esempio.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace fs = std::filesystem;
+
+namespace kal::strumenti {
+
+namespace {
+
+using core::Dec;
+using pds::Record;
+
+Dec importo(const char* testo) { return *Dec::daTesto(testo); }
+
+// Builds (anew) the archive of a layout at a logical path and adds the records.
+int scriviArchivio(const std::string& logico, const pds::Tracciato& t,
+                   const std::vector<Record>& record) {
+    const std::string percorso = env::percorsoReale(logico);
+    std::error_code e;
+    fs::create_directories(fs::path(percorso).parent_path(), e);
+    const auto chiavi = pds::descrizioniChiavi(t);
+    if (isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                        static_cast<int>(chiavi.size()), 'C') < 0) {
+        std::fprintf(stderr, "Errore <%d> in creazione archivio: %s\n", isam::get_iserrno(),
+                     percorso.c_str());
+        return 1;
+    }
+    int fd = isam::isamoo(percorso.c_str(), 'u', 'a');
+    if (fd < 0) {
+        std::fprintf(stderr, "Errore <%d> in apertura archivio: %s\n", isam::get_iserrno(),
+                     percorso.c_str());
+        return 1;
+    }
+    int esito = 0;
+    for (const Record& r : record) {
+        if (isam::isamwa(fd, r.dati()) != 0) {
+            std::fprintf(stderr, "Errore <%d> in scrittura archivio: %s\n", isam::get_iserrno(),
+                         percorso.c_str());
+            esito = 1;
+            break;
+        }
+    }
+    isam::isamcl(fd);
+    return esito;
+}
+
+Record ditta() {
+    namespace d = pds::ditte;
+    Record r(d::tracciato);
+    r.setTesto(d::DT_TIPO, "A");
+    r.setIntero(d::DT_DITTA, 1);
+    r.setTesto(d::DT_RAGIONE_SOCIALE, "ALFA SRL");
+    return r;
+}
+
+Record dittaLavoro() {
+    namespace d = pds::lavditte;
+    Record r(d::tracciato);
+    r.setTesto(d::LD_TIPO, "A");
+    r.setIntero(d::LD_DITTA, 1);
+    r.setTesto(d::LD_RAGIONE_SOCIALE, "ALFA SRL");
+    r.setIntero(d::LD_CODICE_MITTENTE, 1);
+    return r;
+}
+
+Record mittente() {
+    namespace c = pds::ced;
+    Record r(c::tracciato);
+    r.setTesto(c::CED_TIPO, "ced ");
+    r.setIntero(c::CED_CODICE_MITTENTE, 1);
+    r.setIntero(c::CED_TIPO_MITTENTE, 1);
+    return r;
+}
+
+Record posizioneInps() {
+    namespace p = pds::inps;
+    Record r(p::tracciato);
+    r.setTesto(p::IN_TIPO, "A");
+    r.setIntero(p::IN_DITTA, 1);
+    r.setIntero(p::IN_NUMERO, 1);
+    r.setTesto(p::IN_CODICE, "1234567890");
+    r.setTesto(p::IN_DESCRIZIONE, "ALFA SRL SEDE DI ROMA");
+    r.setTesto(p::IN_ACCENTRAMENTO, "N");
+    return r;
+}
+
+Record dipendente(int numero, const char* cognome, const char* nome, const char* codice) {
+    namespace d = pds::dip;
+    Record r(d::tracciato);
+    r.setTesto(d::DIP_TIPO, "A");
+    r.setIntero(d::DIP_NUMERO, numero);
+    r.setIntero(d::DIP_ANNO, 2024);
+    r.setTesto(d::DIP_COGNOME, cognome);
+    r.setTesto(d::DIP_NOME, nome);
+    r.setTesto(d::DIP_CODICE_LAVORATORE, codice);
+    r.setData(d::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+    r.setTesto(d::DIP_CONTRATTO, "01");
+    r.setTesto(d::DIP_LIVELLO, "A");
+    r.setIntero(d::DIP_QUALIFICA, 1);
+    r.setTesto(d::DIP_603, "H501");
+    r.setIntero(d::DIP_POSIZIONE_INPS, 1);
+    return r;
+}
+
+// The payslip key (letter, year, employee, month, kind "B", number 0) leads both the payslip and
+// its pay-item record.
+struct CampiChiave {
+    const pds::Campo &tipo, &anno, &dipendente, &mese, &genere, &numero;
+};
+void chiaveBusta(Record& r, const CampiChiave& c, const char* lettera, int dipendente, int mese) {
+    r.setTesto(c.tipo, lettera);
+    r.setIntero(c.anno, 2024);
+    r.setIntero(c.dipendente, dipendente);
+    r.setIntero(c.mese, mese);
+    r.setTesto(c.genere, "B");
+    r.setIntero(c.numero, 0);
+}
+
+Record busta(int dipendente, int mese) {
+    namespace b = pds::buste;
+    Record r(b::tracciato);
+    chiaveBusta(r, {b::BU_TIPO, b::BU_ANNO, b::BU_DIPENDENTE, b::BU_MESE, b::BU_GENERE, b::BU_NUMERO}, "B",
+                dipendente, mese);
+    r.setIntero(b::BU_POSIZIONE_INPS, 1);
+    r.setTesto(b::BU_CONTRATTO, "01");
+    r.setTesto(b::BU_PART_TIME, "F");
+    r.setTesto(b::BU_198, "I");
+    r.setTesto(b::BU_218, "1");
+    r.setDec(b::BU_48, importo("26.00"));
+    r.setDec(b::BU_IMPONIBILE_CONTRIBUTI, importo("2000.00"));
+    r.setDec(b::BU_ALIQUOTA, importo("9.19"));
+    r.setDec(b::BU_ALIQUOTA_2, importo("9.19"));
+    r.setData(b::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+    r.setData(b::BU_PERIODO_INIZIO, core::numeroGiorno(2024, mese, 1));
+    r.setData(b::BU_PERIODO_FINE,
+              core::numeroGiorno(2024, mese, core::giorniNelMese(2024, mese)));
+    r.setIntero(b::BU_QUALIFICA, 1);
+    r.setTesto(b::BU_LIVELLO, "A");
+    // Program release 14.2.70 of the payslip.
+    r.setIntero(b::BU_RILASCIO, 14, 0);
+    r.setIntero(b::BU_RILASCIO, 2, 1);
+    r.setIntero(b::BU_RILASCIO, 70, 2);
+    return r;
+}
+
+Record vociBusta(int dipendente, int mese) {
+    namespace c = pds::cbuste;
+    Record r(c::tracciato);
+    chiaveBusta(r, {c::CB_TIPO, c::CB_ANNO, c::CB_DIPENDENTE, c::CB_MESE, c::CB_GENERE, c::CB_NUMERO}, "C",
+                dipendente, mese);
+    r.setIntero(c::CB_CODICE, 1, 0);
+    r.setDec(c::CB_IMPORTO, importo("2000.00"), 0);
+    r.setIntero(c::CB_CODICE, 50, 1);
+    r.setDec(c::CB_IMPORTO, importo("30.00"), 1);
+    return r;
+}
+
+}  // namespace
+
+int creaAziendaEsempio() {
+    int esito = 0;
+    esito |= scriviArchivio("/usr/pag/base/ditte", pds::ditte::tracciato, {ditta()});
+    esito |= scriviArchivio("/usr/pag/base/inps", pds::inps::tracciato, {posizioneInps()});
+    esito |= scriviArchivio("/usr/lav/base/lavditte", pds::lavditte::tracciato, {dittaLavoro()});
+    esito |= scriviArchivio("/usr/lav/base/ced", pds::ced::tracciato, {mittente()});
+    esito |= scriviArchivio(
+        "/usr/pag/0001/dip", pds::dip::tracciato,
+        {dipendente(1, "ROSSI", "MARIO", "TSTRSS80A01H501Z"),
+         dipendente(2, "BIANCHI", "ANNA", "TSTBNC85B41H501X")});
+    esito |= scriviArchivio("/usr/pag/0001/buste", pds::buste::tracciato,
+                            {busta(1, 3), busta(2, 2)});
+    esito |= scriviArchivio("/usr/pag/0001/cbuste", pds::cbuste::tracciato,
+                            {vociBusta(1, 3), vociBusta(2, 2)});
+    return esito;
+}
+
+}  // namespace kal::strumenti

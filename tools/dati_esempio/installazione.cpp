@@ -1,0 +1,59 @@
+#include "tools/dati_esempio/installazione.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/descriptors/modelli.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/errori.hpp"
+#include "tools/dati_esempio/azienda_esempio.hpp"
+
+namespace fs = std::filesystem;
+
+namespace kal::strumenti {
+
+namespace {
+
+std::string assoluta(const std::string& radice) { return fs::absolute(radice).lexically_normal(); }
+
+void scriviImpostazioni(const std::string& radice) {
+    fs::create_directories(radice + "/etc");
+    std::ofstream(radice + "/etc/kal.ini") << "# Impostazioni della suite\n"
+                                           << "PathARC=" << radice << "/dati\n"
+                                           << "HOME=" << radice << "/home\n";
+}
+
+}  // namespace
+
+void apriInstallazione(const std::string& radiceData) {
+    const std::string radice = assoluta(radiceData);
+    if (!fs::exists(radice + "/etc/kal.ini")) scriviImpostazioni(radice);
+    env::impostaRadiceProgrammi(radice);
+    env::ricaricaImpostazioni();
+}
+
+int creaInstallazioneEsempio(const std::string& radiceData) {
+    const std::string radice = assoluta(radiceData);
+    std::error_code e;
+    for (const char* cartella : {"/dati", "/home", "/etc"}) fs::create_directories(radice + cartella, e);
+    if (e) {
+        std::fprintf(stderr, "impossibile creare %s: %s\n", radice.c_str(), e.message().c_str());
+        return 1;
+    }
+    scriviImpostazioni(radice);
+    apriInstallazione(radice);
+    if (!isam::scriviElencoErrori(radice + "/etc/errori.lst")) {
+        std::fprintf(stderr, "impossibile scrivere %s/etc/errori.lst\n", radice.c_str());
+        return 1;
+    }
+    if (int esito = pds::generaModelli(env::radiceDati()); esito != 0) {
+        std::fprintf(stderr, "errore %d nella creazione degli archivi vuoti\n", esito);
+        return 1;
+    }
+    if (int esito = creaAziendaEsempio(); esito != 0) return esito;
+    std::printf("Installazione di esempio pronta in %s\n", radice.c_str());
+    return 0;
+}
+
+}  // namespace kal::strumenti
