@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/messaggi.hpp"
 #include "platform/env/ambiente.hpp"
@@ -59,19 +60,26 @@ int MCopy(const char* modello, const char* cartella) {
                            cartella + "\"");
         return -1;
     }
-    int copiati = 0;
-    for (const fs::directory_entry& voce : fs::directory_iterator(origine, e)) {
-        if (!voce.is_regular_file(e)) continue;
-        std::string file = voce.path().filename().string();
-        if (!corrisponde(nome.c_str(), file.c_str())) continue;
-        // An archive the record manager keeps at hand first folds its log into the .dat file.
-        std::string percorso = voce.path().string();
-        if (percorso.size() > 4 && percorso.compare(percorso.size() - 4, 4, ".dat") == 0) {
-            isam::rilasciaArchivio(percorso.substr(0, percorso.size() - 4).c_str());
+    auto scelti = [&]() {
+        std::vector<fs::path> r;
+        for (const fs::directory_entry& voce : fs::directory_iterator(origine, e)) {
+            std::string file = voce.path().filename().string();
+            if (voce.is_regular_file(e) && corrisponde(nome.c_str(), file.c_str())) {
+                r.push_back(voce.path());
+            }
         }
-        if (!fs::copy_file(voce.path(), destinazione / file, fs::copy_options::overwrite_existing,
+        return r;
+    };
+    // An archive the record manager keeps at hand first folds its log into its .dat file, so
+    // that no log of SQLite is copied beside a .dat file it does not belong to.
+    for (const fs::path& p : scelti()) {
+        if (p.extension() == ".dat") isam::rilasciaArchivio((p.parent_path() / p.stem()).c_str());
+    }
+    int copiati = 0;
+    for (const fs::path& p : scelti()) {
+        if (!fs::copy_file(p, destinazione / p.filename(), fs::copy_options::overwrite_existing,
                            e)) {
-            segnalaDiagnostica("MCopy: copia di \"" + voce.path().string() +
+            segnalaDiagnostica("MCopy: copia di \"" + p.string() +
                                "\" non riuscita: " + e.message());
             return -1;
         }

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "platform/isam/isam.hpp"
 #include "servizio_registrato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -62,6 +63,28 @@ TEST(File, CopyTakesEveryFileOfThePattern) {
     EXPECT_EQ(MCopy("/usr/pag/base/idx/v?rbu?.dat", altra.c_str()), 1);
     EXPECT_TRUE(fs::exists(altra / "varbu2.dat"));
     EXPECT_EQ(MCopy("/usr/pag/base/idx/nessuno.*", altra.c_str()), 0);
+}
+
+TEST(File, ACopiedArchiveHoldsTheRecordsJustWritten) {
+    kal::testing::RadiceTemporanea radice;
+    radice.cartellaDati("/usr/pag/idx");
+    namespace isam = kal::isam;
+    isam::DescrizioneChiave chiave{};
+    chiave.numeroParti = 1;
+    chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 4};
+    ASSERT_EQ(isam::ais_build("/usr/pag/idx/feper", 8, 0, &chiave, 1, 67), 0);
+    int h = isam::isamoo("/usr/pag/idx/feper", 'u', 'a');
+    ASSERT_GE(h, 0);
+    ASSERT_EQ(isam::isamwa(h, "0001FERI"), 0);
+    isam::isamcl(h);
+
+    ASSERT_EQ(MCopy("/usr/pag/idx/feper.*", radice.home().c_str()), 2);
+    int copia = isam::isamoo((radice.home() + "/feper").c_str(), 'r', 'm');
+    ASSERT_GE(copia, 0);
+    char record[9] = "0001";
+    EXPECT_EQ(isam::isamrk(copia, record, 0), 0);
+    EXPECT_EQ(std::string(record, 8), "0001FERI");
+    isam::isamcl(copia);
 }
 
 TEST(File, CopyIntoAMissingFolderFails) {
