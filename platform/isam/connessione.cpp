@@ -1,6 +1,9 @@
 #include "platform/isam/connessione.hpp"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -111,7 +114,39 @@ int erroreDaSqlite(int rc) {
     }
 }
 
+static_assert(std::atomic<uint64_t>::is_always_lock_free);
+
+// The counter lives in the .idx file, so that every process that opens the archive shares it. It is
+// mapped only while a handle holds the connection: handles hold the archive shared, so nobody can
+// rebuild the sidecar under the mapping. A sidecar this process cannot extend or map leaves the
+// connection without read-ahead.
+void Connessione::mappaContatore() {
+    if (contatore_ != nullptr) return;
+    // A descriptor of its own: the mapping keeps its open file description alive, which must hold
+    // no lock of any handle.
+    const std::string idx = base_ + ".idx";
+    const int fd = open(idx.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    // The block is allocated for real: a write into a hole of a full disk would fault.
+    if (fstat(fd, &st) == 0 &&
+        (st.st_size >= POSIZIONE_CONTATORE + DIMENSIONE_CONTATORE ||
+         posix_fallocate(fd, POSIZIONE_CONTATORE, DIMENSIONE_CONTATORE) == 0)) {
+        void* m = mmap(nullptr, DIMENSIONE_CONTATORE, PROT_READ | PROT_WRITE, MAP_SHARED, fd,
+                       POSIZIONE_CONTATORE);
+        if (m != MAP_FAILED) contatore_ = static_cast<std::atomic<uint64_t>*>(m);
+    }
+    close(fd);
+}
+
+void Connessione::smappaContatore() {
+    if (contatore_ == nullptr) return;
+    munmap(contatore_, DIMENSIONE_CONTATORE);
+    contatore_ = nullptr;
+}
+
 Connessione::~Connessione() {
+    smappaContatore();
     finalizza();
     chiudiDb(db_, base_, dev_, ino_);
 }
@@ -157,21 +192,29 @@ sqlite3_stmt* Connessione::lettura(int chiave, Lettura l, int& errore) {
             break;
         case Lettura::Successiva:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE ({0}, id) > (?1, ?2) ORDER BY {0}, id LIMIT 1",
-                k);
+                "SELECT id, dati, {0} FROM rec WHERE {0} > ?1 ORDER BY {0}, id LIMIT ?3", k);
             break;
         case Lettura::Precedente:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE ({0}, id) < (?1, ?2) "
-                "ORDER BY {0} DESC, id DESC LIMIT 1",
+                "SELECT id, dati, {0} FROM rec WHERE {0} < ?1 ORDER BY {0} DESC, id DESC LIMIT ?3",
+                k);
+            break;
+        case Lettura::SuccessivaUguale:
+            sql = fmt::format(
+                "SELECT id, dati, {0} FROM rec WHERE {0} = ?1 AND id > ?2 ORDER BY id LIMIT ?3", k);
+            break;
+        case Lettura::PrecedenteUguale:
+            sql = fmt::format(
+                "SELECT id, dati, {0} FROM rec WHERE {0} = ?1 AND id < ?2 ORDER BY id DESC LIMIT "
+                "?3",
                 k);
             break;
         case Lettura::Prima:
-            sql = fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0}, id LIMIT 1", k);
+            sql = fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0}, id LIMIT ?3", k);
             break;
         case Lettura::Ultima:
             sql =
-                fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0} DESC, id DESC LIMIT 1", k);
+                fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0} DESC, id DESC LIMIT ?3", k);
             break;
     }
     return prepara(s, sql, errore);
@@ -336,6 +379,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
             }
             --r.inattive;
         }
+        c->mappaContatore();
         ++c->riferimenti_;
         c->ultimoUso_ = ++r.orologio;
         return 0;
@@ -360,6 +404,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     }
     if (int e = impostaConnessione(nuova->db_)) return e;
     if (int e = nuova->verificaDescrizione(grezza)) return e;
+    nuova->mappaContatore();
     nuova->riferimenti_ = 1;
     nuova->ultimoUso_ = ++r.orologio;
     c = nuova.get();
@@ -370,6 +415,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
 void rilasciaConnessione(Connessione* c) {
     Raccolta& r = raccolta();
     if (--c->riferimenti_ > 0) return;
+    c->smappaContatore();
     c->ultimoUso_ = ++r.orologio;
     ++r.inattive;
     while (r.inattive > MAX_CONNESSIONI_INATTIVE) {
@@ -417,6 +463,7 @@ void abbandonaConnessioni() {
     // files. They are left behind, and so is their memory.
     for (auto& [chiave, c] : r.connessioni) {
         c->db_ = nullptr;
+        c->contatore_ = nullptr;  // the mapping stays the parent's too
         for (sqlite3_stmt*& s : c->letture_)
             s = nullptr;
         c->inserimento_ = c->aggiornamento_ = c->cancellazione_ = c->perId_ = c->conteggio_ =

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,9 +20,20 @@
 
 namespace kal::isam {
 
-// The reads of one key, each prepared on first use.
-enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
-constexpr int NUMERO_LETTURE = 6;
+// The reads of one key, each prepared on first use. Next and previous are asked in two steps,
+// first among the records with the same key bytes (by id), then beyond them, so that a walk over
+// a long run of equal keys costs the same at every step.
+enum class Lettura {
+    Esatta,
+    DaChiave,
+    Successiva,
+    Precedente,
+    Prima,
+    Ultima,
+    SuccessivaUguale,
+    PrecedenteUguale,
+};
+constexpr int NUMERO_LETTURE = 8;
 
 class Connessione {
   public:
@@ -44,6 +56,17 @@ class Connessione {
     sqlite3_stmt* letturaPerId(int& errore);
     sqlite3_stmt* conteggio(int& errore);
 
+    // The archive's change counter, when this process could map it (else no read-ahead).
+    bool conContatore() const { return contatore_ != nullptr; }
+    uint64_t versione() const {
+        return contatore_ != nullptr ? contatore_->load(std::memory_order_acquire) : 0;
+    }
+    // Called before and after every change of the records: the read-ahead of every handle of
+    // every process is then out of date.
+    void segnaModifica() {
+        if (contatore_ != nullptr) contatore_->fetch_add(1, std::memory_order_acq_rel);
+    }
+
     // Adds a key to the archive file and to the sidecar (open on `fdIndice`); 0 or an error.
     int aggiungiChiave(const DescrizioneChiave& d, int fdIndice);
     // Takes the description the .idx file now holds (another process may have added a key while
@@ -62,6 +85,8 @@ class Connessione {
     void finalizza();
     sqlite3_stmt* prepara(sqlite3_stmt*& s, const std::string& sql, int& errore);
     int verificaDescrizione(const std::string& grezza);
+    void mappaContatore();
+    void smappaContatore();
 
     sqlite3* db_ = nullptr;
     std::string base_;
@@ -71,7 +96,8 @@ class Connessione {
     std::string grezza_;
     int riferimenti_ = 0;
     uint64_t ultimoUso_ = 0;
-    std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
+    std::atomic<uint64_t>* contatore_ = nullptr;  // mapped while a handle holds the connection
+    std::vector<sqlite3_stmt*> letture_;          // key x NUMERO_LETTURE
     sqlite3_stmt* inserimento_ = nullptr;
     sqlite3_stmt* aggiornamento_ = nullptr;
     sqlite3_stmt* cancellazione_ = nullptr;

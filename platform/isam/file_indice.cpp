@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -71,9 +72,9 @@ int decodificaIntestazione(std::string_view b, Intestazione& i) {
     const int32_t chiavi = core::caricaInt32(b.data() + 12);
     if (lunghezza < 1 || lunghezza > MAX_LUNGHEZZA_RECORD) return EINDICE;
     if (chiavi < 1 || chiavi > MAX_CHIAVI) return EINDICE;
-    if (b.size() != TESTA + static_cast<size_t>(chiavi) * LUNGHEZZA_DESCRIZIONE_CHIAVE) {
-        return EINDICE;
-    }
+    const size_t lunghezzaDescrizione =
+        TESTA + static_cast<size_t>(chiavi) * LUNGHEZZA_DESCRIZIONE_CHIAVE;
+    if (b.size() != lunghezzaDescrizione) return EINDICE;
     const uint32_t s = sommaControllo(b.substr(TESTA)) ^ sommaControllo(b.substr(0, 16));
     if (static_cast<uint32_t>(core::caricaInt32(b.data() + 16)) != s) return EINDICE;
     Intestazione r;
@@ -87,7 +88,8 @@ int decodificaIntestazione(std::string_view b, Intestazione& i) {
 }
 
 int leggiFileIndice(int fd, std::string& byte) {
-    constexpr size_t MASSIMO = TESTA + MAX_CHIAVI * LUNGHEZZA_DESCRIZIONE_CHIAVE + 1;
+    constexpr size_t MASSIMO = TESTA + MAX_CHIAVI * LUNGHEZZA_DESCRIZIONE_CHIAVE;
+    static_assert(MASSIMO <= AREA_DESCRIZIONE);
     byte.resize(MASSIMO);
     size_t letti = 0;
     while (letti < MASSIMO) {
@@ -101,11 +103,18 @@ int leggiFileIndice(int fd, std::string& byte) {
         letti += static_cast<size_t>(n);
     }
     byte.resize(letti);
+    // The description ends where its number of keys says; what follows is not part of it.
+    if (letti >= TESTA && std::memcmp(byte.data(), TIMBRO, sizeof TIMBRO) == 0) {
+        const int32_t chiavi = core::caricaInt32(byte.data() + 12);
+        if (chiavi >= 1 && chiavi <= MAX_CHIAVI) {
+            byte.resize(std::min(
+                letti, TESTA + static_cast<size_t>(chiavi) * LUNGHEZZA_DESCRIZIONE_CHIAVE));
+        }
+    }
     return 0;
 }
 
 int scriviFileIndice(int fd, std::string_view byte) {
-    if (ftruncate(fd, 0) != 0) return EDISCO;
     size_t scritti = 0;
     while (scritti < byte.size()) {
         const ssize_t n =

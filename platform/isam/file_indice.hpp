@@ -24,9 +24,17 @@ std::string codificaIntestazione(const Intestazione& i);
 // 0, or EINDICE when the bytes are not a valid description.
 int decodificaIntestazione(std::string_view byte, Intestazione& i);
 
-// The whole .idx file; 0, or EDISCO.
+// Beyond the description the .idx file holds, at a fixed place, the archive's change counter: a
+// shared memory word that every write of any process bumps, so that a handle can tell whether the
+// records it read ahead are still the archive's.
+constexpr long long AREA_DESCRIZIONE = 8192;
+constexpr long long POSIZIONE_CONTATORE = AREA_DESCRIZIONE;
+constexpr long long DIMENSIONE_CONTATORE = 4096;
+
+// The description bytes of the .idx file; 0, or EDISCO.
 int leggiFileIndice(int fd, std::string& byte);
-// Replaces the .idx file's content and waits for it to reach the disk; 0, or EDISCO / EPIENO.
+// Writes the description over the one of the .idx file (the change counter stays) and waits for it
+// to reach the disk; 0, or EDISCO / EPIENO.
 int scriviFileIndice(int fd, std::string_view byte);
 
 }  // namespace kal::isam

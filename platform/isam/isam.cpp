@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -25,6 +26,24 @@ namespace {
 // Handles cross between the deliverables as 16-bit values.
 constexpr int MAX_HANDLE = 32767;
 
+// Records read ahead by a walk, valid while the archive's change counter stays as it was.
+constexpr int MAX_ANTICIPO = 128;
+constexpr int BYTE_ANTICIPO = 64 * 1024;
+struct RigaAnticipata {
+    sqlite3_int64 id = 0;
+    std::string chiave;
+    std::string dati;
+};
+struct Anticipo {
+    bool valido = false;
+    bool avanti = true;
+    int chiave = -1;
+    uint64_t versione = 0;
+    int dimensione = 0;
+    size_t prossima = 0;
+    std::vector<RigaAnticipata> righe;
+};
+
 struct Handle {
     bool usato = false;
     Connessione* connessione = nullptr;
@@ -40,10 +59,13 @@ struct Handle {
     bool corrente = false;
     sqlite3_int64 idCorrente = 0;
     std::string recordCorrente;
+    // A record served from the read-ahead stays there: -1, or its row.
+    long rigaCorrente = -1;
     // The record held by an automatic lock.
     bool trattiene = false;
     sqlite3_int64 idTrattenuto = 0;
     std::string appoggio;  // key bytes being built
+    Anticipo anticipo;
 };
 
 struct Stato {
@@ -65,9 +87,14 @@ Stato& stato() {
 }
 
 // A child process must not use its parent's handles: their locks and connections are the parent's.
+// The child lets go of its copies of the lock files at once, or the parent's locks would outlive
+// the parent's own close for as long as the child runs.
 void dopoFork() {
-    Stato& s = *new (&stato()) Stato;  // the mutex of a forked process is rebuilt, not unlocked
-    (void)s;
+    Stato& s = stato();
+    for (Handle& h : s.handle) {
+        if (h.usato) close(h.fdIndice);
+    }
+    new (&s) Stato;  // the table (and its mutex) start afresh; the old storage is left behind
     abbandonaConnessioni();
 }
 
@@ -154,6 +181,47 @@ int rileggi(Handle& h, sqlite3_int64 id, std::string& dati) {
     return 0;
 }
 
+// The record read last, wherever it is kept.
+const char* datiCorrente(const Handle& h) {
+    if (h.rigaCorrente >= 0)
+        return h.anticipo.righe[static_cast<size_t>(h.rigaCorrente)].dati.data();
+    return h.recordCorrente.data();
+}
+
+// Serves the next record read ahead, when the archive has not changed since and the walk goes
+// on in the same direction on the same key.
+bool daAnticipo(Handle& h, char* record, bool avanti) {
+    Anticipo& a = h.anticipo;
+    if (!a.valido || a.prossima >= a.righe.size() || a.avanti != avanti || a.chiave != h.chiave ||
+        a.versione != h.connessione->versione()) {
+        a.valido = false;
+        return false;
+    }
+    const RigaAnticipata& r = a.righe[a.prossima++];
+    const size_t n = r.dati.size();
+    std::memcpy(record, r.dati.data(), n);
+    h.chiavePosizione = r.chiave;
+    h.idPosizione = r.id;
+    h.posizionato = true;
+    h.rigaCorrente = static_cast<long>(a.prossima - 1);
+    h.idCorrente = r.id;
+    h.corrente = true;
+    return true;
+}
+
+// How many records a sequential read asks for: one on handles without read-ahead; on the others
+// a few at first, more while the walk goes on.
+int quantiLeggere(Handle& h, Lettura modo) {
+    if (automatico(h) || !h.connessione->conContatore()) return 1;
+    Anticipo& a = h.anticipo;
+    const bool prosegue = (modo == Lettura::Successiva || modo == Lettura::Precedente) &&
+                          a.chiave == h.chiave && !a.righe.empty() && a.prossima >= a.righe.size();
+    const int massimo =
+        std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
+    a.dimensione = prosegue ? std::min(massimo, a.dimensione * 2) : std::min(massimo, 8);
+    return a.dimensione;
+}
+
 int leggi(int fd, char* record, Lettura modo) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
@@ -163,35 +231,46 @@ int leggi(int fd, char* record, Lettura modo) {
     lasciaRecord(*h);
     Connessione& c = *h->connessione;
     const DescrizioneChiave& d = c.intestazione().chiavi[static_cast<size_t>(h->chiave)];
-    if ((modo == Lettura::Successiva || modo == Lettura::Precedente) && !h->posizionato) {
-        return fallisce(ENOCURR);
+    const bool avanti = modo == Lettura::Successiva, indietro = modo == Lettura::Precedente;
+    if ((avanti || indietro) && !h->posizionato) return fallisce(ENOCURR);
+    if ((avanti || indietro) && daAnticipo(*h, record, avanti)) return 0;
+    const bool sequenziale = modo != Lettura::Esatta && modo != Lettura::DaChiave;
+    const int quanti = sequenziale ? quantiLeggere(*h, modo) : 1;
+    Anticipo& a = h->anticipo;
+    a.valido = false;
+    // Read before the query: a change that ends after this is seen by the next comparison.
+    a.versione = c.versione();
+
+    // Next and previous look first among the records with the current key bytes (on a key that
+    // allows duplicates), then beyond them.
+    Lettura passi[2] = {modo, modo};
+    int numeroPassi = 1;
+    if ((avanti || indietro) && ammetteDuplicati(d)) {
+        passi[0] = avanti ? Lettura::SuccessivaUguale : Lettura::PrecedenteUguale;
+        numeroPassi = 2;
     }
-    int e = 0;
-    sqlite3_stmt* st = c.lettura(h->chiave, modo, e);
-    if (st == nullptr) return fallisce(e);
+    if (!sequenziale) componiChiave(d, record, h->appoggio);
     sqlite3_int64 id = 0;
-    {
+    for (int p = 0; p < numeroPassi; ++p) {
+        int e = 0;
+        sqlite3_stmt* st = c.lettura(h->chiave, passi[p], e);
+        if (st == nullptr) return fallisce(e);
         Ripristino r{st};
-        switch (modo) {
-            case Lettura::Esatta:
-            case Lettura::DaChiave:
-                componiChiave(d, record, h->appoggio);
-                sqlite3_bind_blob(st, 1, h->appoggio.data(), static_cast<int>(h->appoggio.size()),
-                                  SQLITE_STATIC);
-                break;
-            case Lettura::Successiva:
-            case Lettura::Precedente:
+        if (!sequenziale) {
+            sqlite3_bind_blob(st, 1, h->appoggio.data(), static_cast<int>(h->appoggio.size()),
+                              SQLITE_STATIC);
+        } else {
+            if (avanti || indietro) {
                 sqlite3_bind_blob(st, 1, h->chiavePosizione.data(),
                                   static_cast<int>(h->chiavePosizione.size()), SQLITE_STATIC);
-                sqlite3_bind_int64(st, 2, h->idPosizione);
-                break;
-            default:
-                break;
+                if (passi[p] != modo) sqlite3_bind_int64(st, 2, h->idPosizione);
+            }
+            sqlite3_bind_int(st, 3, quanti);
         }
-        const int rc = passo(st);
+        int rc = passo(st);
         if (rc == SQLITE_DONE) {
-            return fallisce(modo == Lettura::Esatta || modo == Lettura::DaChiave ? ENOREC
-                                                                                 : ENOCURR);
+            if (p + 1 < numeroPassi) continue;
+            return fallisce(sequenziale ? ENOCURR : ENOREC);
         }
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
         if (sqlite3_column_bytes(st, 1) != c.lunghezzaRecord()) return fallisce(EDANNEGGIATO);
@@ -202,14 +281,32 @@ int leggi(int fd, char* record, Lettura modo) {
                                   static_cast<size_t>(sqlite3_column_bytes(st, 2)));
         h->idPosizione = id;
         h->posizionato = true;
-        if (!automatico(*h)) {
-            std::memcpy(record, sqlite3_column_blob(st, 1),
-                        static_cast<size_t>(c.lunghezzaRecord()));
-            h->recordCorrente.assign(record, static_cast<size_t>(c.lunghezzaRecord()));
-            h->idCorrente = id;
-            h->corrente = true;
-            return 0;
+        if (automatico(*h)) break;
+        std::memcpy(record, sqlite3_column_blob(st, 1), static_cast<size_t>(c.lunghezzaRecord()));
+        h->recordCorrente.assign(record, static_cast<size_t>(c.lunghezzaRecord()));
+        h->rigaCorrente = -1;
+        h->idCorrente = id;
+        h->corrente = true;
+        if (quanti > 1) {
+            // The rows after the first are kept for the next reads in this direction.
+            size_t n = 0;
+            while ((rc = passo(st)) == SQLITE_ROW &&
+                   sqlite3_column_bytes(st, 1) == c.lunghezzaRecord()) {
+                if (n == a.righe.size()) a.righe.emplace_back();
+                RigaAnticipata& riga = a.righe[n++];
+                riga.id = sqlite3_column_int64(st, 0);
+                riga.dati.assign(static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                 static_cast<size_t>(c.lunghezzaRecord()));
+                riga.chiave.assign(static_cast<const char*>(sqlite3_column_blob(st, 2)),
+                                   static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+            }
+            a.righe.resize(n);
+            a.prossima = 0;
+            a.chiave = h->chiave;
+            a.avanti = modo == Lettura::Successiva || modo == Lettura::Prima;
+            a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
         }
+        return 0;
     }
     // Automatic lock: the record is taken, or the read fails with 141 and the buffer stays as it
     // was. Never waits.
@@ -230,6 +327,7 @@ int leggi(int fd, char* record, Lettura modo) {
     h->idTrattenuto = id;
     std::memcpy(record, dati.data(), dati.size());
     h->recordCorrente = std::move(dati);
+    h->rigaCorrente = -1;
     h->idCorrente = id;
     h->corrente = true;
     return 0;
@@ -257,7 +355,7 @@ int bersaglio(Handle& h, const char* record, sqlite3_int64& id) {
     componiChiave(primaria, record, k);
     if (ammetteDuplicati(primaria) && h.corrente) {
         std::string kc;
-        componiChiave(primaria, h.recordCorrente.data(), kc);
+        componiChiave(primaria, datiCorrente(h), kc);
         if (kc == k) {
             id = h.idCorrente;
             return 0;
@@ -324,7 +422,9 @@ int modifica(int fd, const char* record, Scrittura tipo) {
             } else {
                 sqlite3_bind_int64(st, 1, id);
             }
+            c.segnaModifica();
             rc = passo(st);
+            c.segnaModifica();
             if (rc == SQLITE_DONE && sqlite3_changes(c.db()) == 0)
                 e = ENOREC;
             else if (rc != SQLITE_DONE)
@@ -336,6 +436,7 @@ int modifica(int fd, const char* record, Scrittura tipo) {
     if (e != 0) return fallisce(e);
     if (tipo == Scrittura::Riscrivi) {
         h->recordCorrente.assign(record, static_cast<size_t>(c.lunghezzaRecord()));
+        h->rigaCorrente = -1;
         h->idCorrente = id;
         h->corrente = true;
     } else if (h->corrente && h->idCorrente == id) {
@@ -392,6 +493,11 @@ int isamoo(const char* percorso, int accesso, int blocco) {
         grezza = c->intestazioneGrezza();
     }
     if (int e = apriConnessione(base, st.st_dev, st.st_ino, grezza, c)) return chiudi(e);
+    // A handle that writes must be able to tell the others' read-ahead that the records changed.
+    if (aggiornamento && !c->conContatore()) {
+        rilasciaConnessione(c);
+        return chiudi(EDISCO);
+    }
     const int fd = nuovoHandle(s);
     if (fd < 0) {
         rilasciaConnessione(c);
@@ -412,8 +518,9 @@ int isamcl(int fd) {
     std::lock_guard lock(s.m);
     Handle* h = trova(s, fd);
     if (h == nullptr) return fallisce(EHANDLE);
-    close(h->fdIndice);  // the handle's locks end with it
+    lasciaRecord(*h);
     rilasciaConnessione(h->connessione);
+    close(h->fdIndice);  // the handle's locks end with it
     *h = Handle{};
     if (fd < s.liberoMinimo) s.liberoMinimo = fd;
     return 0;
@@ -432,8 +539,9 @@ int isamkey(int fd, int n) {
     if (n < 0 || n >= c.numeroChiavi()) return fallisce(ENOCHIAVE);
     const int prima = h->chiave;
     h->chiave = n;
+    h->anticipo.valido = false;
     if (h->corrente) {
-        componiChiave(c.intestazione().chiavi[static_cast<size_t>(n)], h->recordCorrente.data(),
+        componiChiave(c.intestazione().chiavi[static_cast<size_t>(n)], datiCorrente(*h),
                       h->chiavePosizione);
         h->idPosizione = h->idCorrente;
         h->posizionato = true;
@@ -444,9 +552,11 @@ int isamkey(int fd, int n) {
 }
 
 // Reads on the selected key; the last argument (the read mode) is always 0 in the suite and is
-// not looked at. 0 with the record in the buffer; -1 with 130 (isamrk, isamrg: no such key), 131
-// (isamrn, isamrp at the end or start, or with no position; isamrf, isamrl on an empty archive),
-// 141 (automatic lock: another handle holds the record; buffer unchanged).
+// not looked at. Only update handles with the automatic lock take and test record locks; other
+// handles read whatever another handle holds. 0 with the record in the buffer; -1 with 130 (isamrk,
+// isamrg: no such key), 131 (isamrn, isamrp at the end or start, or with no position; isamrf,
+// isamrl on an empty archive), 141 (automatic lock: another handle holds the record; buffer
+// unchanged).
 int isamrk(int fd, char* record, int) {
     return leggi(fd, record, Lettura::Esatta);
 }
@@ -483,11 +593,16 @@ int isamwa(int fd, const char* record) {
     Ripristino r{st};
     thread_local std::vector<std::string> chiavi;
     legaRecord(st, c, record, chiavi);
+    c.segnaModifica();
     const int rc = passo(st);
+    c.segnaModifica();
     if (rc != SQLITE_DONE) return fallisce(erroreDaSqlite(rc));
     return 0;
 }
 
+// Rewrite and delete act on the record with the buffer's primary key (see bersaglio for keys that
+// allow duplicates); 130 when there is none, 141 while another handle holds it, 140 when a rewrite
+// would repeat a unique key. A delete leaves the cursor in place: isamrn goes on after it.
 int isamrw(int fd, const char* record) {
     return modifica(fd, record, Scrittura::Riscrivi);
 }
@@ -580,8 +695,9 @@ int ais_indexinfo(int fd, void* out, int n) {
     return 0;
 }
 
-// Adds a key, filled from the records already there; needs the exclusive open. 0 done, -1 with
-// 160 without 'x', 155 for a bad description, 140 when a unique key meets a duplicate.
+// Adds a key, filled from the records already there; needs the exclusive update open ('u', 'x'). 0
+// done, -1 with 160 without 'x', 155 for a bad description, 140 when a unique key meets a
+// duplicate.
 int ais_addindex(int fd, const void* descrizione) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
@@ -594,7 +710,10 @@ int ais_addindex(int fd, const void* descrizione) {
     std::memcpy(&d, descrizione, sizeof d);
     Connessione& c = *h->connessione;
     if (verificaDescrizione(d, c.lunghezzaRecord()) != 0) return fallisce(EDESCRIZIONE);
-    if (int e = c.aggiungiChiave(d, h->fdIndice)) return fallisce(e);
+    c.segnaModifica();
+    const int e = c.aggiungiChiave(d, h->fdIndice);
+    c.segnaModifica();
+    if (e != 0) return fallisce(e);
     return 0;
 }
 

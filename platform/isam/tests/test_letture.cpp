@@ -256,6 +256,33 @@ TEST_F(Letture, NuovaChiaveSoloConAperturaEsclusiva) {
     EXPECT_EQ(prova::codice(r), "D01");
 }
 
+TEST_F(Letture, DueHandleDelloStessoProcessoSiEscludonoEUnaScorsaSaltaIlRecordTenuto) {
+    const int a = isamoo(arch.c_str(), 'u', 'a');
+    const int b = isamoo(arch.c_str(), 'u', 'a');
+    Record r = record("A02");
+    ASSERT_EQ(isamrk(a, r.b, 0), 0);
+    Record w;
+    ASSERT_EQ(isamrf(b, w.b, 0), 0);
+    EXPECT_EQ(prova::codice(w), "A01");
+    EXPECT_EQ(isamrn(b, w.b, 0), -1);
+    EXPECT_EQ(get_iserrno(), ELOCKED);
+    EXPECT_EQ(prova::codice(w), "A01");
+    ASSERT_EQ(isamrn(b, w.b, 0), 0);  // the cursor stood on the held record
+    EXPECT_EQ(prova::codice(w), "B01");
+    isamcl(a);
+    isamcl(b);
+}
+
+TEST_F(Letture, LaChiusuraLasciaIlRecordAncheSeAltriHandleRestanoAperti) {
+    const int a = isamoo(arch.c_str(), 'u', 'a');
+    Record r = record("A02");
+    ASSERT_EQ(isamrk(a, r.b, 0), 0);
+    isamcl(a);  // the fixture's handle keeps the archive open
+    const int b = isamoo(arch.c_str(), 'u', 'a');
+    EXPECT_EQ(isamrk(b, r.b, 0), 0) << get_iserrno();
+    isamcl(b);
+}
+
 TEST(Apertura, OgniCombinazioneDiLettereAncheComeNumeri) {
     prova::CartellaProva cartella;
     const std::string arch = cartella.percorso("combi");

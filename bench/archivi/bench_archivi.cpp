@@ -1,0 +1,269 @@
+// The record manager against SQLite used directly with the same settings (WAL, synchronous
+// NORMAL, busy timeout) and the same table shape, doing the same work. The ratios (record manager
+// / SQLite) are printed at the end, from timings of the same run.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/isam/isam.hpp"
+
+namespace {
+
+using namespace kal::isam;
+
+constexpr int LUNGHEZZA = 256;
+constexpr int RECORD = 20000;
+
+// Record: code (text 0-9, unique key), group (2-byte integer 10-11, key with duplicates), filler.
+void componi(char* r, int n, int variante = 0) {
+    std::memset(r, ' ', LUNGHEZZA);
+    char codice[11];
+    std::snprintf(codice, sizeof codice, "%010d", n);
+    std::memcpy(r, codice, 10);
+    stint(n % 50, r + 10);
+    std::snprintf(r + 12, 20, "variante %d", variante);
+}
+
+struct Ambiente {
+    std::string cartella, isam, grezzo;
+    sqlite3* db = nullptr;
+    int fd = -1;
+    int tieni = -1;  // keeps the archive open, as a routine that opens it again finds it
+    sqlite3_stmt* leggi = nullptr;
+    sqlite3_stmt* scorri = nullptr;
+    sqlite3_stmt* inserisci = nullptr;
+    sqlite3_stmt* aggiorna = nullptr;
+    int nuovoIsam = 1000000;  // keys of the added records
+    int nuovoGrezzo = 1000000;
+
+    Ambiente() {
+        char modello[] = "/tmp/kalbenchXXXXXX";
+        cartella = mkdtemp(modello);
+        isam = cartella + "/arch";
+        grezzo = cartella + "/grezzo.db";
+        DescrizioneChiave chiavi[2] = {};
+        chiavi[0].numeroParti = 1;
+        chiavi[0].parti[0] = {PARTE_CARATTERI, 0, 10};
+        chiavi[1].flag = CHIAVE_DUPLICATI;
+        chiavi[1].numeroParti = 1;
+        chiavi[1].parti[0] = {PARTE_INTERO, 10, 2};
+        ais_build(isam.c_str(), LUNGHEZZA, 0, chiavi, 2, 'C');
+        fd = isamoo(isam.c_str(), 'u', 'm');
+        tieni = isamoo(isam.c_str(), 'r', 'm');
+
+        sqlite3_open_v2(grezzo.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_exec(
+            db,
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+            "CREATE TABLE rec(id INTEGER PRIMARY KEY, dati BLOB NOT NULL, k0 BLOB, k1 BLOB);"
+            "CREATE UNIQUE INDEX rec_k0 ON rec(k0); CREATE INDEX rec_k1 ON rec(k1);",
+            nullptr, nullptr, nullptr);
+        prepara("SELECT id, dati FROM rec WHERE k0 = ?1 LIMIT 1", leggi);
+        prepara("SELECT dati FROM rec ORDER BY k0", scorri);
+        prepara("INSERT INTO rec(dati, k0, k1) VALUES(?1, ?2, ?3)", inserisci);
+        prepara("UPDATE rec SET dati = ?1, k0 = ?2, k1 = ?3 WHERE k0 = ?2", aggiorna);
+
+        char r[LUNGHEZZA];
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < RECORD; ++i) {
+            componi(r, i);
+            isamwa(fd, r);
+            grezzoScrivi(inserisci, r);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ~Ambiente() {
+        for (sqlite3_stmt* s : {leggi, scorri, inserisci, aggiorna})
+            sqlite3_finalize(s);
+        sqlite3_close(db);
+        isamcl(fd);
+        isamcl(tieni);
+        rilasciaArchivio(isam.c_str());
+        std::error_code e;
+        std::filesystem::remove_all(cartella, e);
+    }
+    void prepara(const char* sql, sqlite3_stmt*& s) {
+        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    }
+    // Binds the record and its key bytes (the group as big-endian with the sign bit flipped).
+    int grezzoScrivi(sqlite3_stmt* s, const char* r) {
+        unsigned char k1[2] = {static_cast<unsigned char>(r[10] ^ 0x80),
+                               static_cast<unsigned char>(r[11])};
+        sqlite3_bind_blob(s, 1, r, LUNGHEZZA, SQLITE_STATIC);
+        sqlite3_bind_blob(s, 2, r, 10, SQLITE_STATIC);
+        sqlite3_bind_blob(s, 3, k1, 2, SQLITE_STATIC);
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        return rc;
+    }
+};
+
+Ambiente* corrente = nullptr;
+Ambiente& ambiente() {
+    if (corrente == nullptr) corrente = new Ambiente;
+    return *corrente;
+}
+
+// Keys read in a scattered order, the same for both.
+int chiaveDi(int64_t i) {
+    return static_cast<int>((i * 7919) % RECORD);
+}
+
+void Isam_LetturaChiave(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    char r[LUNGHEZZA];
+    int64_t i = 0;
+    for (auto _ : st) {
+        componi(r, chiaveDi(i++));
+        if (isamrk(a.fd, r, 0) != 0) st.SkipWithError("lettura");
+        benchmark::DoNotOptimize(r);
+    }
+}
+void Sqlite_LetturaChiave(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    char r[LUNGHEZZA];
+    int64_t i = 0;
+    for (auto _ : st) {
+        componi(r, chiaveDi(i++));
+        sqlite3_bind_blob(a.leggi, 1, r, 10, SQLITE_STATIC);
+        if (sqlite3_step(a.leggi) != SQLITE_ROW) st.SkipWithError("lettura");
+        std::memcpy(r, sqlite3_column_blob(a.leggi, 1), LUNGHEZZA);
+        sqlite3_reset(a.leggi);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void Isam_Scansione(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    char r[LUNGHEZZA];
+    isamkey(a.fd, 0);
+    for (auto _ : st) {
+        int n = 0;
+        for (int rc = isamrf(a.fd, r, 0); rc == 0; rc = isamrn(a.fd, r, 0))
+            ++n;
+        benchmark::DoNotOptimize(n);
+        st.SetItemsProcessed(st.items_processed() + n);
+    }
+}
+void Sqlite_Scansione(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    char r[LUNGHEZZA];
+    for (auto _ : st) {
+        int n = 0;
+        while (sqlite3_step(a.scorri) == SQLITE_ROW) {
+            std::memcpy(r, sqlite3_column_blob(a.scorri, 0), LUNGHEZZA);
+            ++n;
+        }
+        sqlite3_reset(a.scorri);
+        benchmark::DoNotOptimize(r);
+        st.SetItemsProcessed(st.items_processed() + n);
+    }
+}
+
+void Isam_Aggiunta(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    char r[LUNGHEZZA];
+    for (auto _ : st) {
+        componi(r, a.nuovoIsam++);
+        if (isamwa(a.fd, r) != 0) st.SkipWithError("aggiunta");
+    }
+}
+void Sqlite_Aggiunta(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    char r[LUNGHEZZA];
+    for (auto _ : st) {
+        componi(r, a.nuovoGrezzo++);
+        if (a.grezzoScrivi(a.inserisci, r) != SQLITE_DONE) st.SkipWithError("aggiunta");
+    }
+}
+
+void Isam_Riscrittura(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    char r[LUNGHEZZA];
+    int64_t i = 0;
+    for (auto _ : st) {
+        componi(r, chiaveDi(i), static_cast<int>(i));
+        ++i;
+        if (isamrw(a.fd, r) != 0) st.SkipWithError("riscrittura");
+    }
+}
+void Sqlite_Riscrittura(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    char r[LUNGHEZZA];
+    int64_t i = 0;
+    for (auto _ : st) {
+        componi(r, chiaveDi(i), static_cast<int>(i));
+        ++i;
+        if (a.grezzoScrivi(a.aggiorna, r) != SQLITE_DONE) st.SkipWithError("riscrittura");
+    }
+}
+
+// Opening and closing an archive that another handle of the process holds open.
+void Isam_Riapertura(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    for (auto _ : st) {
+        const int fd = isamoo(a.isam.c_str(), 'r', 'm');
+        if (fd < 0) st.SkipWithError("apertura");
+        isamcl(fd);
+    }
+}
+
+// Writes wait on the log's checkpoints, whose cost varies from run to run: every figure is the
+// median of five repetitions.
+#define PROVA(nome) BENCHMARK(nome)->Repetitions(5)->ReportAggregatesOnly(true)
+PROVA(Isam_LetturaChiave);
+PROVA(Sqlite_LetturaChiave);
+PROVA(Isam_Scansione)->Unit(benchmark::kMillisecond);
+PROVA(Sqlite_Scansione)->Unit(benchmark::kMillisecond);
+PROVA(Isam_Aggiunta);
+PROVA(Sqlite_Aggiunta);
+PROVA(Isam_Riscrittura);
+PROVA(Sqlite_Riscrittura);
+PROVA(Isam_Riapertura);
+
+// Keeps the median time per iteration of every benchmark for the ratios.
+class RaccoltaTempi : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" &&
+                !r.error_occurred) {
+                tempi[r.run_name.function_name] =
+                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> tempi;  // seconds per iteration
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RaccoltaTempi raccolta;
+    benchmark::RunSpecifiedBenchmarks(&raccolta);
+    auto& t = raccolta.tempi;
+    std::printf("\nRapporti (gestore archivi / SQLite diretto):\n");
+    for (const char* nome : {"LetturaChiave", "Scansione", "Aggiunta", "Riscrittura"}) {
+        const std::string i = std::string("Isam_") + nome, s = std::string("Sqlite_") + nome;
+        if (t.count(i) && t.count(s) && t[s] > 0) std::printf("  %-14s %.2f\n", nome, t[i] / t[s]);
+    }
+    if (t.count("Isam_Riapertura") && t.count("Isam_LetturaChiave")) {
+        std::printf("  Riapertura / lettura per chiave del gestore: %.2f\n",
+                    t["Isam_Riapertura"] / t["Isam_LetturaChiave"]);
+    }
+    delete corrente;
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,366 @@
+#include "filing_engine/archives/cancellazioni.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/progresso.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+int intero(const char* record, int offset) { return core::caricaInt16(record + offset); }
+void impostaIntero(char* record, int offset, int valore) {
+    core::salvaInt16(record + offset, static_cast<int16_t>(valore));
+}
+bool uguali(const char* a, const char* b, int lunghezza) {
+    return std::memcmp(a, b, static_cast<std::size_t>(lunghezza)) == 0;
+}
+
+bool letteraInElenco(char lettera, const char* lettere) {
+    return lettera != '\0' && std::strchr(lettere, lettera) != nullptr;
+}
+
+// The end of a walk: the archive's end is normal, any other failure of a read is reported.
+int esitoFineLettura(isam::ArchivioAperto& a, int rc, const std::string& percorso) {
+    if (rc == 0 || rc == isam::ENOREC || rc == isam::ENOCURR) return 0;
+    mostraErroreArchivio("Errore <%d> in lettura archivio: %s", rc, percorso);
+    return -1;
+}
+
+struct VoceSezione {
+    const char* archivio;
+    int chiave;
+    const char* lettere;      // null: every record
+    bool conLavoratore;       // the worker record narrows the walk
+    enum Quando { Tutti, Sempre, TuttiODatiAzienda } quando;
+};
+
+constexpr VoceSezione sezioneDipendenti[] = {
+    {"mtele", 2, "D", false, VoceSezione::Tutti},
+    {"tele_rv", 1, "ADEFGHIJKLMNOPQRSTUVZ", true, VoceSezione::Sempre},
+    {"tele_da", 1, nullptr, false, VoceSezione::TuttiODatiAzienda},
+    {"tele_r", 1, "CDER", false, VoceSezione::Tutti},
+    {"tele_r2", 1, "R", false, VoceSezione::Tutti},
+    {"unicig_r", 1, "U", false, VoceSezione::Tutti},
+    {"unicigrv", 1, nullptr, true, VoceSezione::Sempre},
+    {"tele_p", 1, nullptr, false, VoceSezione::Tutti},
+    {"tele_s", 1, nullptr, true, VoceSezione::Sempre},
+    {"tele_cg", 1, nullptr, true, VoceSezione::Sempre},
+    {"tele_cig", 1, nullptr, false, VoceSezione::Tutti},
+    {"cigcongd", 0, nullptr, false, VoceSezione::Tutti},
+    {"cigcongq", 0, nullptr, false, VoceSezione::Tutti},
+};
+constexpr VoceSezione sezioneCollaboratori[] = {
+    {"mtele", 2, "C", false, VoceSezione::Tutti},
+    {"tele_rv", 1, "B", true, VoceSezione::Sempre},
+};
+constexpr VoceSezione sezionePercipienti[] = {
+    {"mtele", 2, "P", false, VoceSezione::Tutti},
+    {"tele_rv", 1, "C", true, VoceSezione::Sempre},
+};
+constexpr VoceSezione sezioneExEnpals[] = {
+    {"mtele", 2, "E", false, VoceSezione::Tutti},
+    {"exenpdet", 0, nullptr, false, VoceSezione::Tutti},
+};
+constexpr VoceSezione sezioneExDmag[] = {
+    {"mtele", 2, "M", false, VoceSezione::Tutti},
+    {"exdmag", 0, nullptr, false, VoceSezione::Tutti},
+    {"tele_som", 1, nullptr, false, VoceSezione::Tutti},
+    {"dmag_evf", 0, nullptr, false, VoceSezione::Tutti},
+};
+
+std::span<const VoceSezione> vociSezione(int sezione) {
+    switch (sezione) {
+        case 1: return sezioneDipendenti;
+        case 2: return sezioneCollaboratori;
+        case 3: return sezionePercipienti;
+        case 5: return sezioneExEnpals;
+        case 6: return sezioneExDmag;
+        default: return {};
+    }
+}
+
+}  // namespace
+
+int fnCancellaPeriodoArchivio(const char* parametri, const char* archivio, int chiave,
+                              const char* lettere, const char* recordLavoratore,
+                              uint32_t finestraProgresso) {
+    char testo[64];
+    std::snprintf(testo, sizeof testo, " | |Archivio        [%-8.8s]|", archivio);
+    sbMostraProgresso(finestraProgresso, testo);
+
+    const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), archivio);
+    isam::ArchivioAperto a(percorso, 'u', 'a');
+    std::vector<char> buffer;
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
+        return -1;
+    }
+    if (!preparaBufferArchivio(archivio, a.lunghezzaRecord(), buffer)) return -1;
+    if (a.selezionaChiave(chiave) != 0) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
+        return -1;
+    }
+    const CampiArchivio c = campiArchivio(archivio);
+    char* r = buffer.data();
+    const std::span<char> record(r, static_cast<std::size_t>(a.lunghezzaRecord()));
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const bool conFiltro = recordLavoratore == nullptr && filtroPosizioneImpostato(parametri);
+    const char* posizione = recordLavoratore != nullptr ? recordLavoratore + 6
+                                                        : filtroPosizione(parametri).data();
+    impostaIntero(r, c.anno, anno);
+    impostaIntero(r, c.mese, mese);
+    if (c.posizione >= 0) std::memcpy(r + c.posizione, posizione, LUNGHEZZA_POSIZIONE);
+    if (recordLavoratore != nullptr && c.lavoratore >= 0)
+        std::memcpy(r + c.lavoratore, recordLavoratore + 16, 16);
+
+    int rc = a.leggiDaChiave(record);
+    while (rc == 0) {
+        if (intero(r, c.anno) != anno || intero(r, c.mese) != mese) break;
+        if (recordLavoratore != nullptr) {
+            if (c.posizione >= 0 && !uguali(r + c.posizione, recordLavoratore + 6, 10)) break;
+            if (c.lavoratore >= 0 && !uguali(r + c.lavoratore, recordLavoratore + 16, 16)) break;
+            if (c.interi[0] >= 0 && intero(r, c.interi[0]) != intero(recordLavoratore, 32)) break;
+            if (c.interi[1] >= 0 && intero(r, c.interi[1]) != intero(recordLavoratore, 34)) break;
+        } else if (conFiltro && c.posizione >= 0 && !uguali(r + c.posizione, posizione, 10)) {
+            break;
+        }
+        const bool daCancellare =
+            lettere == nullptr || (c.tipo >= 0 && letteraInElenco(r[c.tipo], lettere));
+        if (daCancellare) {
+            if (a.cancella(record) != 0) {
+                mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", a.errore(),
+                                     percorso);
+                return -1;
+            }
+            rc = a.leggiDaChiave(record);
+        } else {
+            rc = a.leggiSuccessivo(record);
+        }
+    }
+    return esitoFineLettura(a, rc, percorso);
+}
+
+int fnArchiviUniemens_Cancellazione(const char* parametri, int sezione,
+                                    uint32_t finestraProgresso, int tutti, int datiAzienda,
+                                    const char* recordLavoratore) {
+    int somma = 0;
+    for (const VoceSezione& v : vociSezione(sezione)) {
+        const bool esegui = v.quando == VoceSezione::Sempre ||
+                            (v.quando == VoceSezione::Tutti && tutti == 1) ||
+                            (v.quando == VoceSezione::TuttiODatiAzienda &&
+                             (tutti == 1 || datiAzienda == 1));
+        if (!esegui) continue;
+        somma += fnCancellaPeriodoArchivio(parametri, v.archivio, v.chiave, v.lettere,
+                                           v.conLavoratore ? recordLavoratore : nullptr,
+                                           finestraProgresso);
+    }
+    return somma < 0 ? -1 : 0;
+}
+
+int fnCancellaRecordArchivioLavoratore(const char* parametri, const char* archivio,
+                                       const char* tipo, int anno, int mese,
+                                       const char* lavoratore) {
+    const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), archivio);
+    isam::ArchivioAperto a(percorso, 'u', 'a');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
+        return 1;
+    }
+    std::vector<char> buffer;
+    if (!preparaBufferArchivio(archivio, a.lunghezzaRecord(), buffer)) return 1;
+    const CampiArchivio c = campiArchivio(archivio);
+    char* r = buffer.data();
+    const std::span<char> record(r, static_cast<std::size_t>(a.lunghezzaRecord()));
+    const bool conFiltro = filtroPosizioneImpostato(parametri);
+    const char* filtro = filtroPosizione(parametri).data();
+    if (c.tipo >= 0 && tipo != nullptr) std::memcpy(r + c.tipo, tipo, 2);
+    impostaIntero(r, c.anno, anno);
+    impostaIntero(r, c.mese, mese);
+    if (c.posizione >= 0) std::memcpy(r + c.posizione, filtro, LUNGHEZZA_POSIZIONE);
+    if (c.lavoratore >= 0) std::memcpy(r + c.lavoratore, lavoratore, 16);
+
+    int rc = a.leggiDaChiave(record);
+    while (rc == 0) {
+        if ((c.tipo >= 0 && tipo != nullptr && !uguali(r + c.tipo, tipo, 2)) ||
+            intero(r, c.anno) != anno || intero(r, c.mese) != mese)
+            break;
+        const bool daCancellare =
+            (!conFiltro || c.posizione < 0 || uguali(r + c.posizione, filtro, 10)) &&
+            (c.lavoratore < 0 || uguali(r + c.lavoratore, lavoratore, 16));
+        if (daCancellare) {
+            if (a.cancella(record) != 0) {
+                mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", a.errore(),
+                                     percorso);
+                return 1;
+            }
+            rc = a.leggiDaChiave(record);
+        } else {
+            rc = a.leggiSuccessivo(record);
+        }
+    }
+    return esitoFineLettura(a, rc, percorso) == 0 ? 0 : 1;
+}
+
+int fnCancellaRecordLavoratore(const char* parametri, int sezione, const char* recordMtele) {
+    const int anno = intero(recordMtele, 4), mese = intero(recordMtele, 2);
+    const char* lavoratore = recordMtele + 16;
+    const char seconda = recordMtele[1];
+    struct Tipo {
+        const char* archivio;
+        std::string tipo;  // empty: the archive has no kind
+    };
+    std::vector<Tipo> tipi;
+    auto aggiungi = [&](const char* archivio, const char* lettere) {
+        for (const char* l = lettere; *l != '\0'; ++l) tipi.push_back({archivio, {*l, seconda}});
+    };
+    switch (sezione) {
+        case 1:
+            aggiungi("tele_p", "PC");
+            aggiungi("tele_r", "CDER");
+            aggiungi("tele_r2", "R");
+            aggiungi("unicig_r", "U");
+            aggiungi("unicigrv", "K");
+            aggiungi("tele_rv", "ADEFGHIJKLMNOPQRSTUVWXYZ");
+            aggiungi("tele_s", "ABCDEFGHIJKLMNOPQR");
+            for (const char* k : {"QV", "IS", "FI", "VT", "RT", "BV", "BR", "AD", "AC", "RS", "CC",
+                                  "CA", "SN"})
+                tipi.push_back({"tele_da", k});
+            aggiungi("tele_cg", "AB");
+            tipi.push_back({"tele_cig", "AC"});
+            tipi.push_back({"tele_cig", "AD"});
+            break;
+        case 2: aggiungi("tele_rv", "B"); break;
+        case 3: aggiungi("tele_rv", "C"); break;
+        case 4:
+            aggiungi("tele_r", "I");
+            tipi.push_back({"tele_f1", "F1"});
+            break;
+        case 5: tipi.push_back({"exenpdet", ""}); break;
+        case 6:
+            tipi.push_back({"exdmag", ""});
+            tipi.push_back({"tele_som", "AS"});
+            tipi.push_back({"dmag_evf", ""});
+            break;
+        default: break;
+    }
+    for (const Tipo& t : tipi) {
+        const char* tipo = t.tipo.empty() ? nullptr : t.tipo.c_str();
+        if (fnCancellaRecordArchivioLavoratore(parametri, t.archivio, tipo, anno, mese,
+                                               lavoratore) != 0)
+            return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+constexpr const char* nomiMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",
+                                    "Maggio",  "Giugno",   "Luglio",    "Agosto",
+                                    "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+char letteraSezione(int sezione) {
+    static constexpr char lettere[] = {'D', 'C', 'P', 'I', 'E', 'M'};
+    return sezione >= 1 && sezione <= 6 ? lettere[sezione - 1] : '\0';
+}
+
+// True when the month of the mtele record was not written by the computation: its atele record
+// exists without 'S' at 171 (any category of the position).
+bool meseNonCalcolato(isam::ArchivioAperto& atele, std::vector<char>& bufferAtele, int azienda,
+                      const char* recordMtele) {
+    char* r = bufferAtele.data();
+    std::fill(bufferAtele.begin(), bufferAtele.end(), '\0');
+    r[0] = 'A';
+    impostaIntero(r, 1, intero(recordMtele, 4));
+    impostaIntero(r, 3, intero(recordMtele, 2));
+    impostaIntero(r, 5, azienda);
+    std::memcpy(r + 7, recordMtele + 6, LUNGHEZZA_POSIZIONE);
+    std::memset(r + 115, ' ', 1);
+    const std::string chiave(r, 17);
+    const std::span<char> record(r, static_cast<std::size_t>(atele.lunghezzaRecord()));
+    if (atele.leggiDaChiave(record) != 0) return false;
+    if (!uguali(r, chiave.data(), 17)) return false;
+    return r[171] != 'S';
+}
+
+}  // namespace
+
+int fnAzzeraMesiSezione(const char* parametri, int sezione, uint32_t finestraProgresso) {
+    const char lettera = letteraSezione(sezione);
+    if (lettera == '\0') return 0;
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri);
+    const int ultimoMese = ultimoMeseParametri(parametri);
+    // An archive that does not open stops the reset as a failure: the months stay as they were.
+    isam::ArchivioAperto atele("/usr/lav/base/atele", 'r', 'm');
+    if (!atele) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", atele.errore(),
+                             "/usr/lav/base/atele");
+        return 1;
+    }
+    const std::string percorsoMtele = percorsoArchivioLav(azienda, "mtele");
+    isam::ArchivioAperto mtele(percorsoMtele, 'u', 'a');
+    if (!mtele) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", mtele.errore(),
+                             percorsoMtele);
+        return 1;
+    }
+    std::vector<char> bufferAtele(static_cast<std::size_t>(atele.lunghezzaRecord()));
+    std::vector<char> buffer;
+    if (!preparaBufferArchivio("mtele", mtele.lunghezzaRecord(), buffer)) return 1;
+    const std::vector<char> vuoto = buffer;
+    char* r = buffer.data();
+    const std::span<char> record(r, static_cast<std::size_t>(mtele.lunghezzaRecord()));
+    const char* etichetta = sezione == 2 ? " |Coll. [%16.16s] [%30.30s]| |"
+                            : sezione == 3 ? " |Perc. [%16.16s] [%30.30s]| |"
+                                           : " |Dip.  [%16.16s] [%30.30s]| |";
+    for (char seconda : {'C', 'P'}) {
+        const char tipo[2] = {lettera, seconda};
+        buffer = vuoto;
+        r = buffer.data();
+        std::memcpy(r, tipo, 2);
+        impostaIntero(r, 4, anno);
+        impostaIntero(r, 2, meseParametri(parametri));
+        int rc = mtele.leggiDaChiave(record);
+        while (rc == 0 && uguali(r, tipo, 2) && intero(r, 4) == anno &&
+               intero(r, 2) <= ultimoMese) {
+            if (meseNonCalcolato(atele, bufferAtele, azienda, r)) {
+                rc = mtele.leggiSuccessivo(record);
+                continue;
+            }
+            char nome[57];
+            std::memcpy(nome, r + 34, 30);
+            std::memcpy(nome + 30, r + 64, 20);
+            nome[50] = '\0';
+            char lavoratore[17];
+            std::memcpy(lavoratore, r + 16, 16);
+            lavoratore[16] = '\0';
+            char testo[160];
+            std::snprintf(testo, sizeof testo, etichetta, lavoratore, nome);
+            sbMostraProgresso(finestraProgresso, testo);
+            const int mese = intero(r, 2);
+            std::snprintf(testo, sizeof testo, " | |Mese  [%04d] [%9.9s]|", mese,
+                          mese >= 1 && mese <= 12 ? nomiMesi[mese - 1] : "");
+            sbMostraProgresso(finestraProgresso, testo);
+            if (fnCancellaRecordLavoratore(parametri, sezione, r) != 0) return 1;
+            if (mtele.cancella(record) != 0) {
+                mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", mtele.errore(),
+                                     percorsoMtele);
+                return 1;
+            }
+            rc = mtele.leggiDaChiave(record);
+        }
+        if (esitoFineLettura(mtele, rc, percorsoMtele) != 0) return 1;
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,56 @@
+#include "filing_engine/archives/codici_atele.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/letture_azienda.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+bool vuoto(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+// Offsets of the position record's code pairs (16 and 6 characters).
+constexpr int coppiePosizione[4][2] = {{351, 78}, {405, 453}, {421, 459}, {437, 465}};
+
+}  // namespace
+
+void sbCopiaCodiciPosizioneAtele(int fd, char* recordAtele, const char* recordPosizione) {
+    using namespace pds::atele;
+    std::memcpy(recordAtele + AT_POSIZIONE.offset, recordPosizione + pds::inps::IN_CODICE.offset,
+                AT_POSIZIONE.lunghezza);
+    isam::isamrk(fd, recordAtele, 0);
+    int coppia = 0;
+    for (int s = 0; s < AT_CODICE.ripetizioni && coppia < 4; ++s) {
+        char* codice = recordAtele + AT_CODICE.offsetDi(s);
+        char* breve = recordAtele + AT_CODICE_BREVE.offsetDi(s);
+        if (!vuoto(codice, AT_CODICE.lunghezza) || !vuoto(breve, AT_CODICE_BREVE.lunghezza))
+            continue;
+        std::memcpy(codice, recordPosizione + coppiePosizione[coppia][0], AT_CODICE.lunghezza);
+        std::memcpy(breve, recordPosizione + coppiePosizione[coppia][1],
+                    AT_CODICE_BREVE.lunghezza);
+        ++coppia;
+    }
+}
+
+int fnCodiciAnagraficaUnica(const char* parametri, char* recordAtele) {
+    using namespace pds::atele;
+    // Room for the longest record, so that a shorter unica record reads as blank beyond its end.
+    std::vector<char> unica(pds::MAX_LUNGHEZZA_RECORD, 0);
+    if (fnLeggiAnagraficaUnica(aziendaParametri(parametri), unica.data()) != 0) return 1;
+    const char* primo = vuoto(unica.data() + 229, 5) ? unica.data() + 131 : unica.data() + 229;
+    std::memcpy(recordAtele + AT_CODICE_ANAGRAFICO.offset, primo, 5);
+    std::memcpy(recordAtele + AT_CODICE_ANAGRAFICO_2.offset, unica.data() + 1106, 6);
+    return 0;
+}
+
+}  // namespace kal::filing

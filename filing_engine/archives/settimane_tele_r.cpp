@@ -1,0 +1,116 @@
+#include "filing_engine/archives/settimane_tele_r.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+constexpr int INIZIO_SETTIMANE = 110;
+constexpr int LUNGHEZZA_SETTIMANA = 60;
+constexpr int CODICE_EVENTO = 470, IMPORTO_EVENTO = 527, INTERO_EVENTO = 660;
+
+// Group indexes outside the six groups are refused: nothing is read or written past them.
+bool settimanaValida(int n) { return n >= 0 && n < NUMERO_SETTIMANE_TELE_R; }
+bool eventoValido(int i) { return i >= 0 && i < NUMERO_CODICI_EVENTO; }
+
+char* settimana(char* record, int n) { return record + INIZIO_SETTIMANE + LUNGHEZZA_SETTIMANA * n; }
+int numeroSettimana(const char* record, int n) {
+    return core::caricaInt16(record + INIZIO_SETTIMANE + LUNGHEZZA_SETTIMANA * n);
+}
+
+bool vuoto(const char* testo, int n) {
+    for (int i = 0; i < n; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+bool haCodice(const char* record, int i) { return !vuoto(record + CODICE_EVENTO + 3 * i, 3); }
+bool haImporto(const char* record, int i) {
+    const char* importo = record + IMPORTO_EVENTO + 7 * i;
+    return std::any_of(importo, importo + 7, [](char c) { return c != '\0'; });
+}
+
+// One entry's bytes: code, amount and integer.
+using VoceEvento = std::array<char, 12>;
+VoceEvento leggiVoce(const char* record, int i) {
+    VoceEvento v{};
+    std::memcpy(v.data(), record + CODICE_EVENTO + 3 * i, 3);
+    std::memcpy(v.data() + 3, record + IMPORTO_EVENTO + 7 * i, 7);
+    std::memcpy(v.data() + 10, record + INTERO_EVENTO + 2 * i, 2);
+    return v;
+}
+void scriviVoce(char* record, int i, const VoceEvento& v) {
+    std::memcpy(record + CODICE_EVENTO + 3 * i, v.data(), 3);
+    std::memcpy(record + IMPORTO_EVENTO + 7 * i, v.data() + 3, 7);
+    std::memcpy(record + INTERO_EVENTO + 2 * i, v.data() + 10, 2);
+}
+
+}  // namespace
+
+void sbAzzeraSettimana(char* record, int n) {
+    if (!settimanaValida(n)) return;
+    char* s = settimana(record, n);
+    core::salvaInt16(s, 0);
+    std::memset(s + 2, ' ', LUNGHEZZA_SETTIMANA - 2);
+}
+
+void sbAzzeraSettimaneRecord(char* record) {
+    for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n) sbAzzeraSettimana(record, n);
+}
+
+void sbScambiaSettimane(char* record, int i, int j) {
+    if (!settimanaValida(i) || !settimanaValida(j) || i == j) return;
+    std::swap_ranges(settimana(record, i), settimana(record, i) + LUNGHEZZA_SETTIMANA,
+                     settimana(record, j));
+}
+
+void sbInserisciSettimana(char* record, int n) {
+    for (int k = NUMERO_SETTIMANE_TELE_R - 1; k > n && k > 0; --k)
+        if (numeroSettimana(record, k) != 0 || numeroSettimana(record, k - 1) != 0)
+            sbScambiaSettimane(record, k, k - 1);
+}
+
+void sbTogliSettimana(char* record, int n) {
+    if (n < 0 || n > 4) return;
+    int portata = n;
+    for (int k = n + 1; k < NUMERO_SETTIMANE_TELE_R; ++k) {
+        if (numeroSettimana(record, k) == 0) continue;
+        sbScambiaSettimane(record, portata, k);
+        portata = k;
+    }
+}
+
+int fnHaCodiciEventoDa(const char* record, int da, int limite) {
+    for (int i = std::max(da, 0); i < std::min(limite, NUMERO_CODICI_EVENTO); ++i)
+        if (haCodice(record, i)) return 1;
+    return 0;
+}
+
+int fnHaCodiciEventoSettimana(const char* record) {
+    return fnHaCodiciEventoDa(record, 0, NUMERO_CODICI_EVENTO);
+}
+
+void sbScambiaCodiceEvento(char* record, int i, int j) {
+    if (!eventoValido(i) || !eventoValido(j) || i == j) return;
+    const VoceEvento a = leggiVoce(record, i), b = leggiVoce(record, j);
+    scriviVoce(record, i, b);
+    scriviVoce(record, j, a);
+}
+
+void sbCompattaCodiciEvento(char* record) {
+    std::vector<VoceEvento> complete, incomplete;
+    for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i)
+        (haCodice(record, i) && haImporto(record, i) ? complete : incomplete)
+            .push_back(leggiVoce(record, i));
+    int i = 0;
+    for (const auto& v : complete) scriviVoce(record, i++, v);
+    for (const auto& v : incomplete) scriviVoce(record, i++, v);
+}
+
+}  // namespace kal::filing

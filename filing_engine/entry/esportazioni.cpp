@@ -1,0 +1,77 @@
+#include "filing_engine/entry/esportazioni.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/calendario.hpp"
+#include "filing_engine/archives/cancellazioni.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/archives/progressivi.hpp"
+#include "filing_engine/archives/tabelle_condivise.hpp"
+#include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
+#include "platform/descriptors/tracciato.hpp"
+
+using namespace kal::filing;
+
+extern "C" {
+
+int32_t fnGiorniNelMeseW32(int32_t mese, int32_t anno) {
+    return fnGiorniMese(mese, anno);
+}
+
+int32_t fnCercaUltimoW32(const char* prefisso, const char* archivio, int32_t lunghezzaPrefisso) {
+    return fnCercaUltimo(prefisso, archivio, lunghezzaPrefisso);
+}
+
+int32_t fnGetNomeGiornoW32(int32_t anno, int32_t mese, int32_t giorno, char* nome,
+                           int32_t lunghezza) {
+    char data[4] = {};
+    return fnNomeGiornoSettimana(anno, mese, giorno, data, nome, lunghezza);
+}
+
+int32_t fnTipoLavoratoreSportSpettacoloW32(const char* recordMtele) {
+    return fnIsTipoLavoratoreSportSpettacolo(recordMtele);
+}
+
+int32_t fnArchiviUniemens_CancellazioneW32(char* parametri, int32_t sezione,
+                                           uint32_t finestraProgresso, int32_t tutti,
+                                           int32_t datiAzienda, const char* recordLavoratore) {
+    return fnArchiviUniemens_Cancellazione(parametri, sezione, finestraProgresso, tutti,
+                                           datiAzienda, recordLavoratore);
+}
+
+RisultatoConMessaggi fnCalcoloMensilizzazioneW32(char* parametri, int32_t numeroDitte,
+                                                 const char* pathListaDitte, int32_t numeroDitte2,
+                                                 const char* pathListaDitte2,
+                                                 uint32_t hwndProgresso, int32_t* contatoreMessaggi,
+                                                 CallbackRigaReport callbackRiga,
+                                                 int32_t mascheraModuli) {
+    return fnCalcoloMensilizzazione(parametri, numeroDitte, pathListaDitte, numeroDitte2,
+                                    pathListaDitte2, hwndProgresso, contatoreMessaggi, callbackRiga,
+                                    mascheraModuli);
+}
+
+void sbSezioneUniEmens_DescrizioneMappatura(int32_t numero, char* descrizione, int32_t lunghezza) {
+    // The mapping record is read into a 1,024-byte record whose description begins at 3: a
+    // longer request is cut at the record's end instead of reading past it.
+    constexpr int RECORD_MAPPATURA = 1024, DESCRIZIONE = 3;
+    if (descrizione == nullptr || lunghezza <= 0) return;
+    // The reader fills the archive's whole record: room for the longest catalogued record.
+    std::vector<char> record(kal::pds::MAX_LUNGHEZZA_RECORD, ' ');
+    if (fnLeggiMappaturaDM(numero, record.data()) != 0) return;
+    std::memcpy(descrizione, record.data() + DESCRIZIONE,
+                std::min(lunghezza, RECORD_MAPPATURA - DESCRIZIONE));
+}
+
+void sbAddressToStringW32(const void* origine, void* destinazione, int32_t lunghezza) {
+    if (origine == nullptr || destinazione == nullptr || lunghezza <= 0) return;
+    std::memmove(destinazione, origine, static_cast<std::size_t>(lunghezza));
+}
+
+// The second name of the same routine: both names give one address.
+void sbStringToAddressW32(const void*, void*, int32_t)
+    __attribute__((alias("sbAddressToStringW32")));
+
+}  // extern "C"

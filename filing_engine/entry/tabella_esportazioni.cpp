@@ -1,0 +1,119 @@
+#include "filing_engine/entry/tabella_esportazioni.hpp"
+
+#include "filing_engine/entry/esportazioni.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+template <class F>
+RoutineEsportata routine(F* f) {
+    return reinterpret_cast<RoutineEsportata>(f);
+}
+
+const Esportazione costruite[] = {
+    {"fnGiorniNelMeseW32", routine(&fnGiorniNelMeseW32)},
+    {"fnCercaUltimoW32", routine(&fnCercaUltimoW32)},
+    {"fnGetNomeGiornoW32", routine(&fnGetNomeGiornoW32)},
+    {"fnTipoLavoratoreSportSpettacoloW32", routine(&fnTipoLavoratoreSportSpettacoloW32)},
+    {"fnArchiviUniemens_CancellazioneW32", routine(&fnArchiviUniemens_CancellazioneW32)},
+    {"fnCalcoloMensilizzazioneW32", routine(&fnCalcoloMensilizzazioneW32)},
+    {"sbSezioneUniEmens_DescrizioneMappatura", routine(&sbSezioneUniEmens_DescrizioneMappatura)},
+    {"sbAddressToStringW32", routine(&sbAddressToStringW32)},
+    {"sbStringToAddressW32", routine(&sbStringToAddressW32)},
+};
+
+// Modules: archives/ (declaration and payroll archive services), monthly/ (the monthly
+// computation's builders), company/ (company declaration and reconciliation), calendar/
+// (calendars, events and CIG weeks), declarants/ (other declarant sections), entry/ (print and
+// maintenance exports).
+constexpr EsportazioneInAttesa inAttesa[] = {
+    {"fnEsisteEmensW32", "monthly/"},
+    {"fnSezioneUniEmens_FileQuadraturaLavCreaExtW32", "company/"},
+    {"sbSezioneUniEmens_FileQuadraturaLavCancellaW32", "company/"},
+    {"fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32", "company/"},
+    {"fnSezioneUniEmens_FileQuadraturaLavTotaliW32", "company/"},
+    {"fnLeggiPosizioneINPS_ConAccentramentoW32", "monthly/"},
+    {"fnSezioneUniEmens_CancellaFileRilSalW32", "company/"},
+    {"sbQuadratura_CalcolaDifferenzaDebitoCreditoW32", "company/"},
+    {"sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10W32", "company/"},
+    {"fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32", "company/"},
+    {"fnRiportoDatiMesePrecedenteW32", "archives/"},
+    {"fnSezioneUniEmens_CancellaFileTeleCigW32", "calendar/"},
+    {"fnVerificaLungSettimanaW32", "calendar/"},
+    {"fnLeggiCodiceCalendarioW32", "calendar/"},
+    {"ExEnpals_fnFileQuadraturaScriviW32", "declarants/"},
+    {"ExEnpals_sbMatricolaEnpalsW32", "declarants/"},
+    {"ExEnpals_sbAggiornaCancellaDettagliModelloW32", "declarants/"},
+    {"fnSezioneUniEmens_RicavaCodiceDipPAGW32", "company/"},
+    {"fnEsoneroBiennaleTriennale_CodQualAgricolturaW32", "monthly/"},
+    {"fnDettaglioNumLav_ForzaAziendale_ElaboraW32", "company/"},
+    {"fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32", "company/"},
+    {"fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32", "company/"},
+    {"sbValorizzaRetribuzioneTeoricaW32", "monthly/"},
+    {"ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32", "declarants/"},
+    {"fnNuovaEsposizioneANF_DaLuglio2020_W32", "company/"},
+    {"fnIsCodiceDM_NoMappatura_SiQuadratura_W32", "company/"},
+    {"fnDecontribuzioneSud_EsisteRegistrazioneW32", "company/"},
+    {"PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32", "company/"},
+    {"ExDmag_fnDettaglio_OtdOti_ElaboraW32", "declarants/"},
+    {"UniemensCig_fnMergeSettimaneW32", "calendar/"},
+    {"UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32", "calendar/"},
+    {"fnIsCodiceANF_DL79W32", "company/"},
+    {"fnIsCodiceIncentivoInfoAggW32", "company/"},
+    {"PAG_fnTestCigMassimaleUnico2022_W32", "company/"},
+    {"fnIsCodiceRiduzioneAliquotaIVSDipendenteW32", "company/"},
+    {"fnIsCodicefnIsCodiceBonusArt31_DL50_2022W32", "company/"},
+    {"fnIsCodiceRecupero_CIG_CIGS_ApprendistiW32", "company/"},
+    {"PAG_fnLeggiPosizioneINPS_BustaW32", "monthly/"},
+    {"PAG_fnCodificaTipoRapportoPT_FTW32", "monthly/"},
+    {"PAG_fnCodificaTipoRapportoInd_DetW32", "monthly/"},
+    {"PAG_fnBustePagaStessaDenunciaUniemensW32", "monthly/"},
+    {"QuadraturaAziCau_fnFileTempCreaW32", "company/"},
+    {"QuadraturaAziCau_sbFileTempCancellaW32", "company/"},
+    {"QuadraturaAziCau_fnFileTempScriviW32", "company/"},
+    {"QuadraturaAziCau_fnElaboraTotaliW32", "company/"},
+    {"fnVerificaEsoneroContributiW32", "company/"},
+    {"fnSezioneUniEmens_FileQuadraturaLavCreaW32", "company/"},
+    {"fnSezioneUniEmens_AggiornaFileRilSalW32", "company/"},
+    {"fnProgressivoSettimanaW32", "calendar/"},
+    {"PAG_fnImpostaSostitutivaTFR_DefinitivoW32", "monthly/"},
+    {"fnCheckBustaNelMeseW32", "archives/"},
+    {"fnDecontribuzioneSud_TeleRil_FiltraW32", "company/"},
+    {"fnIsCodiceInformazioniAggiuntivePerQuadraturaW32", "company/"},
+    {"fnLeggiPosINPS_DaModuloEMatricolaW32", "monthly/"},
+    {"fnADE_AdeguaArchivioCedW32", "archives/"},
+    {"sbAzzeramentoMensilizzazioneW32", "entry/"},
+    {"fnAdeguaArchivioTele_RVW32", "entry/"},
+    {"fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32", "entry/"},
+    {"fnArchiviUniemens_TeleRV_AggiungiNuovoIndiceW32", "entry/"},
+    {"sbQuadratura_RicalcoloW32", "entry/"},
+    {"sbStampaQuadraturaAziW32", "entry/"},
+    {"sbStampaQuadraturaDipW32", "entry/"},
+    {"sbStampaQuadraturaAziCauW32", "entry/"},
+    {"sbStampaDm10Virtuale", "entry/"},
+    {"sbStampaDettaglioVersamentoCF03W32", "entry/"},
+    {"ExEnpals_sbStampaQuadraturaW32", "entry/"},
+    {"sbStampaDmagVirtualeW32", "entry/"},
+    {"sbStampaEsoneroLegge190_2014W32", "entry/"},
+    {"sbStampaArretratiR668W32", "entry/"},
+    {"sbStampaArretratiRiduzioneEdiliziaL207W32", "entry/"},
+};
+
+}  // namespace
+
+std::span<const Esportazione> esportazioniCostruite() {
+    return costruite;
+}
+
+std::span<const EsportazioneInAttesa> esportazioniInAttesa() {
+    return inAttesa;
+}
+
+RoutineEsportata trovaEsportazione(std::string_view nome) {
+    for (const Esportazione& e : costruite)
+        if (e.nome == nome) return e.routine;
+    return nullptr;
+}
+
+}  // namespace kal::filing

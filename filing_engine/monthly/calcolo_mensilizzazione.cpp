@@ -1,0 +1,174 @@
+#include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/atele.hpp"
+#include "filing_engine/archives/cancellazioni.hpp"
+#include "filing_engine/archives/indici.hpp"
+#include "filing_engine/archives/letture_azienda.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/monthly/esito_calcolo.hpp"
+#include "filing_engine/monthly/impostazioni_sezioni.hpp"
+#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/base/testi.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/labor/commonsvc1.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc1.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+constexpr int OPERAZIONE_DITTA_SELEZIONATA = 2;
+constexpr int STILE_INFORMAZIONE = 12;
+constexpr int STILE_DOMANDA = 140;
+
+// The labour-area company record: the two parts of the company name.
+constexpr int RAGIONE_SOCIALE = 19, LUNGHEZZA_RAGIONE_SOCIALE = 40;
+constexpr int RAGIONE_SOCIALE_2 = 59, LUNGHEZZA_RAGIONE_SOCIALE_2 = 25;
+constexpr int LUNGHEZZA_NOME_AZIENDA = 66;
+
+constexpr int SEZIONE_DIPENDENTI = 1;
+
+// Record buffers of the readers: large enough for any catalogued record.
+using BufferRecord = std::vector<char>;
+BufferRecord bufferRecord() {
+    return BufferRecord(pds::MAX_LUNGHEZZA_RECORD, 0);
+}
+
+std::string_view primoNome(const BufferRecord& lavditte) {
+    return {lavditte.data() + RAGIONE_SOCIALE, LUNGHEZZA_RAGIONE_SOCIALE};
+}
+
+// The company name of the messages: both name parts joined into 66 characters, right-trimmed.
+std::string nomeAzienda(const BufferRecord& lavditte) {
+    std::string nome(LUNGHEZZA_NOME_AZIENDA, ' ');
+    base::FieldCat(lavditte.data() + RAGIONE_SOCIALE, LUNGHEZZA_RAGIONE_SOCIALE,
+                   lavditte.data() + RAGIONE_SOCIALE_2, LUNGHEZZA_RAGIONE_SOCIALE_2, nome.data(),
+                   LUNGHEZZA_NOME_AZIENDA);
+    nome.erase(nome.find_last_not_of(' ') + 1);
+    return nome;
+}
+
+void mostra(uint32_t finestra, const std::string& testo) {
+    sbMostraProgresso(finestra, testo);
+}
+
+// The question before a declaration of the period is replaced; true when the user goes on.
+bool confermaSovrascrittura(const char* parametri, int azienda, const std::string& nome) {
+    const std::string mese = nomeMese(meseParametri(parametri));
+    const int anno = annoParametri(parametri);
+    std::string testo =
+        filtroPosizioneImpostato(parametri)
+            ? fmt::format(
+                  "Per l'azienda [{:04d}] [{}], periodo {}/{}, matricola {:10.10}, \xe8 "
+                  "gi\xe0 presente una denuncia Uniemens.",
+                  azienda, nome, mese, anno, filtroPosizione(parametri))
+            : fmt::format(
+                  "Per l'azienda [{:04d}] [{}], periodo {}/{}, \xe8 gi\xe0 presente una "
+                  "denuncia Uniemens.",
+                  azienda, nome, mese, anno);
+    testo += "\nSi vuole proseguire?";
+    return base::KalMessaggio(0, 0, 0, STILE_DOMANDA, testo.c_str()) == 0;
+}
+
+// One person section of a company: employees (1) in the payroll area, collaborators (2) in the
+// collaborators' area.
+void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t finestra,
+                           EsitoCalcolo& esito) {
+    if (fnCancellaAteleCalcolati(parametri, sezione, 2) != 0) return;
+    const char* area = sezione == SEZIONE_DIPENDENTI ? "pag" : "sub";
+    if (fnCambiaCartellaAzienda(azienda, area) != 0) return;
+    BufferRecord ditta = bufferRecord();
+    if (fnLeggiAziendaArea(azienda, ditta.data(), area, "ditte", 1) != 0) return;
+    mostra(finestra, sezione == SEZIONE_DIPENDENTI ? "Calcolo dipendenti ...| |"
+                                                   : "Calcolo collaboratori ...| |");
+    StatoCalcolo& stato = statoCalcolo();
+    if (sezione != SEZIONE_DIPENDENTI) stato.anniFinestraCig = 1;
+    stato.fineRapportoTutti = false;
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    // The company panel records that the section's declaration of the month was computed.
+    esito.registra(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32(
+        sezione == SEZIONE_DIPENDENTI ? "A" : "B", azienda, anno, mese, mese));
+}
+
+void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp, uint32_t finestra,
+                    EsitoCalcolo& esito) {
+    sbImpostaAziendaParametri(parametri, azienda);
+    BufferRecord unica = bufferRecord(), lavditte = bufferRecord();
+    if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) return;
+    if (fnLeggiAziendaArea(azienda, lavditte.data(), "lav", "lavditte", 1) != 0) return;
+    StatoCalcolo& stato = statoCalcolo();
+    labor::svc4::fnSettaGestioneEuro_LireW32(azienda, annoParametri(parametri),
+                                             &stato.gestioneEuro);
+    const std::string nome = nomeAzienda(lavditte);
+    if (fnVerificaIndiciArchiviTele(azienda) < 0) {
+        const std::string testo = fmt::format(
+            "Per l'azienda [{:04d}] [{}], sono stati riscontrati alcuni archivi con indici "
+            "errati.\nEffettuare la ricostruzione archivi dai lavori di servizio.",
+            azienda, nome);
+        base::KalMessaggio(0, 0, 0, STILE_INFORMAZIONE, testo.c_str());
+        return;
+    }
+    if (fnEsisteDenunciaPeriodo(parametri) != 0 &&
+        !confermaSovrascrittura(parametri, azienda, nome))
+        return;
+    stato.avvisoAliquotaCigStraordinaria = true;
+    stato.avvisoAliquotaCigDeroga = true;
+    mostra(finestra, fmt::format("Preparazione archivi ...|Azienda [{:04d}]  [{:35.35}]||", azienda,
+                                 primoNome(lavditte)));
+    for (int sezione : imp.sezioniCancellate)
+        fnArchiviUniemens_Cancellazione(parametri, sezione, finestra, 1, 1, nullptr);
+    for (int sezione : imp.sezioniPersone)
+        calcolaSezionePersone(parametri, sezione, azienda, finestra, esito);
+}
+
+}  // namespace
+
+const char* nomeMese(int mese) {
+    static constexpr const char* nomi[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                           "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                           "Settembre", "Ottobre",  "Novembre", "Dicembre"};
+    return mese >= 1 && mese <= 12 ? nomi[mese - 1] : "";
+}
+
+RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
+                                              const char* pathListaDitte, int /*numeroDitte2*/,
+                                              const char* /*pathListaDitte2*/,
+                                              uint32_t finestraProgresso,
+                                              int32_t* contatoreMessaggi,
+                                              CallbackRigaReport callbackRiga, int mascheraModuli) {
+    mostra(finestraProgresso, " ");
+    labor::commonsvc1::KalLog_Init();
+    sbAvviaReport(callbackRiga, contatoreMessaggi != nullptr ? *contatoreMessaggi : 0);
+    // The run's values start afresh; the currency flag stays as the last company left it.
+    StatoCalcolo& stato = statoCalcolo();
+    stato = StatoCalcolo{.gestioneEuro = stato.gestioneEuro};
+    EsitoCalcolo esito;
+    if (parametri != nullptr) {
+        const ImpostazioniSezioni imp =
+            fnImpostazioniSezioni(sezioneParametri(parametri), mascheraModuli);
+        for (int i = 0; i < numeroDitte; ++i) {
+            const int azienda =
+                labor::svc1::fnGestDittaW32(OPERAZIONE_DITTA_SELEZIONATA, i, pathListaDitte);
+            calcolaAzienda(parametri, azienda, imp, finestraProgresso, esito);
+        }
+    }
+    labor::commonsvc1::KalLog_Show(0);
+    const int contatore = fnChiudiReport();
+    if (contatoreMessaggi != nullptr) *contatoreMessaggi = contatore;
+    return componiRisultato(esito.esito(), contatore);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,100 @@
+#pragma once
+// Fixture support for the declaration-archive tests: a company's archives made from the
+// templates, records by their common header, the parameter record of a run.
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "platform/base/file.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::filing::prova {
+
+constexpr int AZIENDA = 1;
+
+inline std::string parametri(int anno, int mese, char sezione = 'D', int ultimoMese = 0,
+                             const std::string& filtro = "") {
+    std::string p(LUNGHEZZA_PARAMETRI, ' ');
+    p[PAR_SEZIONE] = sezione;
+    core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(anno));
+    core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
+    core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
+    core::salvaInt16(p.data() + PAR_ULTIMO_MESE, static_cast<int16_t>(ultimoMese ? ultimoMese : mese));
+    if (!filtro.empty()) p.replace(PAR_FILTRO_POSIZIONE, filtro.size(), filtro);
+    return p;
+}
+
+// The company's archive copied from its template.
+inline void creaDaModello(const std::string& nome) {
+    const std::string modello = "/usr/lav/idx/" + nome + ".*";
+    base::MCopy(modello.c_str(), "/usr/lav/0001");
+}
+
+// The company's archive with only the first `numeroChiavi` keys of its layout.
+inline int creaConChiavi(const std::string& nome, int numeroChiavi, int lunghezza = 0) {
+    const pds::Tracciato* t = pds::trovaTracciato(nome);
+    const auto chiavi = pds::descrizioniChiavi(*t);
+    const std::string percorso = "/usr/lav/0001/" + nome;
+    return isam::ais_build(percorso.c_str(), lunghezza ? lunghezza : t->lunghezza, 0,
+                           chiavi.data(), numeroChiavi, 'C');
+}
+
+// A record of a declaration archive with the common header filled in, each field where the
+// archive keeps it; the progressives go to the archive's integers in order.
+inline std::string recordTele(const std::string& archivio, const std::string& tipo, int anno,
+                              int mese, const std::string& posizione, const std::string& lavoratore,
+                              int progressivo = 1, int secondo = 0, int terzo = 0) {
+    const pds::Tracciato* t = pds::trovaTracciato(archivio);
+    const CampiArchivio c = campiArchivio(archivio);
+    std::string r(static_cast<std::size_t>(t->lunghezza), '\0');
+    pds::recordVuoto(*t, r.data());
+    if (c.tipo >= 0) r.replace(static_cast<std::size_t>(c.tipo), 2, tipo);
+    core::salvaInt16(r.data() + c.mese, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + c.anno, static_cast<int16_t>(anno));
+    if (c.posizione >= 0)
+        r.replace(static_cast<std::size_t>(c.posizione), 10,
+                  (posizione + std::string(10, ' ')).substr(0, 10));
+    if (c.lavoratore >= 0)
+        r.replace(static_cast<std::size_t>(c.lavoratore), 16,
+                  (lavoratore + std::string(16, ' ')).substr(0, 16));
+    const int valori[3] = {progressivo, secondo, terzo};
+    for (int k = 0; k < 3; ++k)
+        if (c.interi[k] >= 0) core::salvaInt16(r.data() + c.interi[k], static_cast<int16_t>(valori[k]));
+    return r;
+}
+
+inline int aggiungi(const std::string& percorso, const std::string& record) {
+    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
+    if (fd < 0) return isam::get_iserrno();
+    const int rc = isam::isamwa(fd, record.data());
+    isam::isamcl(fd);
+    return rc;
+}
+
+// Every record of an archive in primary-key order.
+inline std::vector<std::string> tutti(const std::string& percorso) {
+    std::vector<std::string> esito;
+    const int fd = isam::isamoo(percorso.c_str(), 'r', 'm');
+    if (fd < 0) return esito;
+    std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
+    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
+        esito.push_back(r);
+    isam::isamcl(fd);
+    return esito;
+}
+
+// Kind and month of each record, as "RC5": what a delete leaves is read at a glance.
+inline std::vector<std::string> tipiEMesi(const std::string& percorso) {
+    std::vector<std::string> esito;
+    for (const std::string& r : tutti(percorso))
+        esito.push_back(r.substr(0, 2) + std::to_string(core::caricaInt16(r.data() + 2)));
+    return esito;
+}
+
+}  // namespace kal::filing::prova

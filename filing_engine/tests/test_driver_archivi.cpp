@@ -1,0 +1,71 @@
+#include "filing_engine/tests/test_driver_archivi.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/file.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/costruttore_record.hpp"
+
+namespace kal::filing::prova {
+
+namespace {
+
+void costruisci(const std::string& percorso, int lunghezza,
+                const std::vector<isam::DescrizioneChiave>& chiavi) {
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0)
+        << percorso;
+}
+
+bool esiste(const std::string& percorso) {
+    return base::Exists((percorso + ".dat").c_str()) == 1;
+}
+
+}  // namespace
+
+void creaArchivio(const std::string& percorso, std::string_view layout) {
+    const pds::Tracciato* t = pds::trovaTracciato(layout);
+    ASSERT_NE(t, nullptr) << layout;
+    costruisci(percorso, t->lunghezza, pds::descrizioniChiavi(*t));
+}
+
+void creaArchiviAzienda(int azienda) {
+    for (const pds::Tracciato* t : pds::tracciati())
+        if (t->area == "lav")
+            creaArchivio(fmt::format("/usr/lav/{:04d}/{}", azienda, t->nome), t->nome);
+}
+
+void aggiungiRecord(const std::string& percorso, const std::string& record) {
+    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0) << percorso;
+    EXPECT_EQ(isam::isamwa(fd, record.data()), 0) << percorso;
+    isam::isamcl(fd);
+}
+
+void aggiungiAzienda(int azienda, std::string_view nome1, std::string_view nome2) {
+    if (!esiste("/usr/lav/base/lavditte")) creaArchivio("/usr/lav/base/lavditte", "lavditte");
+    aggiungiRecord("/usr/lav/base/lavditte", testing::CostruttoreRecord("lavditte")
+                                                 .testo("LD_TIPO", "A")
+                                                 .intero("LD_DITTA", azienda)
+                                                 .testo("LD_RAGIONE_SOCIALE", nome1)
+                                                 .testo("LD_RAGIONE_SOCIALE_2", nome2)
+                                                 .dati());
+    // The unified registry has no catalogued layout: 2,048 bytes keyed by 'A' and the code.
+    constexpr int LUNGHEZZA_UNICA = 2048;
+    if (!esiste("/usr/base/unica")) {
+        isam::DescrizioneChiave chiave{};
+        chiave.numeroParti = 2;
+        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
+        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+        costruisci("/usr/base/unica", LUNGHEZZA_UNICA, {chiave});
+    }
+    std::string unica(LUNGHEZZA_UNICA, ' ');
+    unica[0] = 'A';
+    isam::stint(azienda, unica.data() + 1);
+    aggiungiRecord("/usr/base/unica", unica);
+}
+
+}  // namespace kal::filing::prova

@@ -1,0 +1,83 @@
+#include "payslip_engine/KalPayslipEngine.hpp"
+
+#include <cstring>
+
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/gestione_busta.hpp"
+
+int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
+}
+
+int32_t ANFPerPrec_sbCancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
+int32_t BusCausa_sbCancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
+int32_t BusMalTmp_sbCancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
+int32_t BusRes30_sbCancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
+int32_t EventiCigBusta_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+int32_t sbNuovaCig_CancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
+
+int32_t ANFPerPrec_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusAnfp(a, p); }
+int32_t BusCausa_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusCausa(a, p); }
+int32_t BusMalTmp_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusMalat(a, p); }
+int32_t BusRes30_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusRes30(a, p); }
+int32_t EventiCigBusta_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioEvCigBs(a, p);
+}
+int32_t ContrFonSol_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusConfs(a, p); }
+
+namespace kal::payslip {
+
+namespace {
+
+template <class F>
+constexpr void (*voce(F* routine))() {
+    return reinterpret_cast<void (*)()>(routine);
+}
+
+const VoceEsportazione esportazioni[] = {
+    {"fnGestioneBusta", voce(&::fnGestioneBusta)},
+    {"_fnGestioneBustaW32@8", voce(&::fnGestioneBusta)},
+    {"ANFPerPrec_sbCancellaFileTempW32", voce(&::ANFPerPrec_sbCancellaFileTempW32)},
+    {"BusCausa_sbCancellaFileTempW32", voce(&::BusCausa_sbCancellaFileTempW32)},
+    {"BusMalTmp_sbCancellaFileTempW32", voce(&::BusMalTmp_sbCancellaFileTempW32)},
+    {"BusRes30_sbCancellaFileTempW32", voce(&::BusRes30_sbCancellaFileTempW32)},
+    {"EventiCigBusta_sbCancellaFileTempW32", voce(&::EventiCigBusta_sbCancellaFileTempW32)},
+    {"sbNuovaCig_CancellaFileTempW32", voce(&::sbNuovaCig_CancellaFileTempW32)},
+    {"ANFPerPrec_fnSetPathArcW32", voce(&::ANFPerPrec_fnSetPathArcW32)},
+    {"BusCausa_fnSetPathArcW32", voce(&::BusCausa_fnSetPathArcW32)},
+    {"BusMalTmp_fnSetPathArcW32", voce(&::BusMalTmp_fnSetPathArcW32)},
+    {"BusRes30_fnSetPathArcW32", voce(&::BusRes30_fnSetPathArcW32)},
+    {"EventiCigBusta_fnSetPathArcW32", voce(&::EventiCigBusta_fnSetPathArcW32)},
+    {"ContrFonSol_fnSetPathArcW32", voce(&::ContrFonSol_fnSetPathArcW32)},
+};
+
+// Exports of the work archives whose operations are built by later work.
+const char* const inSospeso[] = {
+    "ANFPerPrec_fnCancellaTuttiExW32",
+    "ANFPerPrec_fnLeggiFiltraTuttiW32",
+    "ANFPerPrec_fnAttivaNewVisW32",
+    "BusCausa_fnLeggiAzzeraDaCausaleW32",
+    "BusCausa_fnRegistraExtW32",
+    "EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32",
+    "EventiCigBusta_sbDescrizioneTipologiaW32",
+    "EventiCigBusta_fnCampiFuoriFillerW32",
+    "SogliaDimensionale_sbRegistraDettaglioW32",
+};
+
+}  // namespace
+
+std::span<const VoceEsportazione> tabellaEsportazioni() { return esportazioni; }
+
+void (*trovaEsportazione(const char* nome))() {
+    if (nome == nullptr) return nullptr;
+    for (const VoceEsportazione& v : esportazioni) {
+        if (std::strcmp(v.nome, nome) == 0) return v.routine;
+    }
+    return nullptr;
+}
+
+std::span<const char* const> esportazioniInSospeso() { return inSospeso; }
+
+}  // namespace kal::payslip

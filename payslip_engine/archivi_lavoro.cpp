@@ -1,0 +1,359 @@
+#include "payslip_engine/archivi_lavoro.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "payslip_engine/campi_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace cb = campi_busta;
+
+// The operating system's TEMP folder, ending with a separator; empty when there is none.
+std::string cartellaTemp() {
+    std::error_code e;
+    fs::path p = fs::temp_directory_path(e);
+    if (e || p.empty()) return {};
+    std::string s = p.string();
+    if (s.back() != '/') s += '/';
+    return s;
+}
+
+// Closes an archive on every path.
+class Archivio {
+public:
+    Archivio(int fd) : fd_(fd) {}
+    ~Archivio() {
+        if (fd_ >= 0) isam::isamcl(fd_);
+    }
+    Archivio(const Archivio&) = delete;
+    Archivio& operator=(const Archivio&) = delete;
+    int fd() const { return fd_; }
+    bool aperto() const { return fd_ >= 0; }
+    // A buffer of the archive's record length (at least the 12 bytes of the key fields used here).
+    std::vector<char> buffer() const {
+        int n = isam::GetRecSize(fd_);
+        return std::vector<char>(static_cast<size_t>(n > 12 ? n : 12), '\0');
+    }
+
+private:
+    int fd_;
+};
+
+void mostraErrore(bool dellaBusta, const char* testo) {
+    if (dellaBusta) {
+        sbErroreBusta(99, testo);
+    } else {
+        base::errdisp(99, testo);
+    }
+}
+
+// The caller's source file and line that the open-failure message may name.
+struct Sorgente {
+    const char* file = nullptr;
+    long linea = 0;
+};
+
+int apri(const char* percorso, int accesso, int blocco, bool dellaBusta, Sorgente sorgente = {}) {
+    int fd = isam::isamoo(percorso, accesso, blocco);
+    if (fd < 0) {
+        std::string testo(LUNGHEZZA_PERCORSO + 64, '\0');
+        int n = std::snprintf(testo.data(), testo.size(), "Errore <%d> in apertura [%c] archivio: %s",
+                              isam::get_iserrno(), static_cast<char>(accesso), percorso);
+        testo.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        if (sorgente.file != nullptr && env::KalGetEnv32("KAL") == "KAL") {
+            const char* nome = std::strrchr(sorgente.file, '\\');
+            nome = nome != nullptr ? nome + 1 : sorgente.file;
+            testo += "\n(Sorgente: " + std::string(nome) + " Linea: " +
+                     std::to_string(sorgente.linea) + ")";
+        }
+        mostraErrore(dellaBusta, testo.c_str());
+    }
+    return fd;
+}
+
+// The open of the archive-level operations: with a source file, in the form that names it.
+thread_local Sorgente sorgenteOperazione;
+
+int apriOperazione(const char* percorso, int accesso, int blocco) {
+    return apri(percorso, accesso, blocco, true, sorgenteOperazione);
+}
+
+int scriviORiscrivi(int fd, const char* record, const char* percorso, bool dellaBusta) {
+    if (isam::isamwa(fd, record) == 0) return 0;
+    // Only a key that exists already is rewritten; any other failure of the add is reported.
+    int errore = isam::get_iserrno();
+    if (errore == isam::EDUPL) {
+        if (isam::isamrw(fd, record) == 0) return 0;
+        errore = isam::get_iserrno();
+    }
+    char testo[LUNGHEZZA_PERCORSO + 64];
+    std::snprintf(testo, sizeof testo, "Errore <%d> in scrittura archivio: %s", errore,
+                  percorso != nullptr ? percorso : "");
+    mostraErrore(dellaBusta, testo);
+    return 1;
+}
+
+bool copiaFile(const std::string& da, const std::string& a) {
+    // Written beside the target and renamed over it, so that the target is always whole and is a
+    // new file for the record manager.
+    std::error_code e;
+    const std::string provvisorio = a + ".nuovo";
+    if (!fs::copy_file(da, provvisorio, fs::copy_options::overwrite_existing, e)) return false;
+    fs::remove(a + "-wal", e);
+    fs::remove(a + "-shm", e);
+    fs::rename(provvisorio, a, e);
+    if (e) {
+        fs::remove(provvisorio, e);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int fnPathArchivioLavoro(int azienda, const char* nome, char* percorso) {
+    std::memset(percorso, 0, LUNGHEZZA_PERCORSO);
+    std::string p;
+    if (azienda <= 0) {
+        std::string temp = cartellaTemp();
+        if (temp.empty()) return 0;
+        p = temp + nome;
+    } else {
+        char testo[LUNGHEZZA_PERCORSO];
+        std::snprintf(testo, sizeof testo, "/usr/pag/%04d/%s", azienda, nome);
+        p = testo;
+    }
+    if (p.size() >= LUNGHEZZA_PERCORSO) return 0;
+    std::memcpy(percorso, p.data(), p.size());
+    return static_cast<int>(p.size());
+}
+
+int fnPathArchivioBusAnfp(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busanfp", p); }
+int fnPathArchivioBusCausa(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "buscausa", p); }
+int fnPathArchivioBusMalat(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busmalat", p); }
+int fnPathArchivioBusRes30(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busres30", p); }
+int fnPathArchivioBusDimd(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busdimd", p); }
+int fnPathArchivioBusConfs(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busconfs", p); }
+int fnPathArchivioEvCigBs(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "evcigbs", p); }
+
+int fnCreaArchivioLavoro(const char* percorso, const char* modello) {
+    const std::string cartella = env::WKalChangePathNameArch(std::string_view("/usr/pag/idx"));
+    const std::string base = env::percorsoReale(percorso);
+    const bool dati = copiaFile(cartella + "/" + modello + ".dat", base + ".dat");
+    const bool indice = copiaFile(cartella + "/" + modello + ".idx", base + ".idx");
+    return dati && indice ? 1 : 0;
+}
+
+int fnCreaArchivioBusAnfp(const char* p) { return fnCreaArchivioLavoro(p, "busanfp"); }
+int fnCreaArchivioBusCausa(const char* p) { return fnCreaArchivioLavoro(p, "buscausa"); }
+int fnCreaArchivioBusMalat(const char* p) { return fnCreaArchivioLavoro(p, "buste"); }
+int fnCreaArchivioBusRes30(const char* p) { return fnCreaArchivioLavoro(p, "busres30"); }
+int fnCreaArchivioEvCigBs(const char* p) { return fnCreaArchivioLavoro(p, "evcigbs"); }
+
+int sbCancellaFileTemp(const char* percorso) {
+    const std::string base = env::percorsoReale(percorso);
+    std::error_code e;
+    fs::remove(base + ".dat-wal", e);
+    fs::remove(base + ".dat-shm", e);
+    fs::remove(base + ".dat", e);
+    return fs::remove(base + ".idx", e) ? 0 : -1;
+}
+
+int fnApriArchivioLavoro(const char* percorso, int accesso, int blocco) {
+    return apri(percorso, accesso, blocco, false);
+}
+
+int fnApriArchivioBusta(const char* percorso, int accesso, int blocco) {
+    return apri(percorso, accesso, blocco, true);
+}
+
+int fnApriArchivioConSorgente(const char* percorso, int accesso, int blocco, const char* file,
+                              long linea) {
+    return apri(percorso, accesso, blocco, true, {file, linea});
+}
+
+GuardiaSorgenteArchivio::GuardiaSorgenteArchivio(const char* file, long linea)
+    : file_(sorgenteOperazione.file), linea_(sorgenteOperazione.linea) {
+    sorgenteOperazione = {file, linea};
+}
+
+GuardiaSorgenteArchivio::~GuardiaSorgenteArchivio() { sorgenteOperazione = {file_, linea_}; }
+
+int fnScriviORiscriviRecord(int fd, const char* record, const char* percorso) {
+    return scriviORiscrivi(fd, record, percorso, true);
+}
+
+int fnScriviORiscriviRecordMsg(int fd, const char* record, const char* percorso) {
+    return scriviORiscrivi(fd, record, percorso, false);
+}
+
+void sbChiaveBusta(const char* busta, char* record) {
+    record[0] = 'A';
+    std::memcpy(record + cb::ANNO, busta + cb::ANNO, 2);
+    std::memcpy(record + cb::DIPENDENTE, busta + cb::DIPENDENTE, 2);
+    std::memcpy(record + cb::MESE, busta + cb::MESE, 2);
+    record[cb::TIPO] = busta[cb::TIPO];
+    std::memcpy(record + cb::NUMERO, busta + cb::NUMERO, 2);
+    core::salvaInt16(record + cb::LUNGHEZZA_CHIAVE, 0);
+}
+
+int fnStessaChiaveBusta(const char* a, const char* b) {
+    return a[0] == b[0] && std::memcmp(a + cb::ANNO, b + cb::ANNO, 6) == 0 &&
+                   a[cb::TIPO] == b[cb::TIPO] && std::memcmp(a + cb::NUMERO, b + cb::NUMERO, 2) == 0
+               ? 1
+               : 0;
+}
+
+int fnCancellaRecordLavoroBusta(const char* percorso, const char* busta, int offsetFlag, char flag,
+                                int* fallite) {
+    if (fallite != nullptr) *fallite = 0;
+    // Manual locking: the walk reads every record of the payslip, also one that another user
+    // holds; deleting that one fails and the walk goes on with the next.
+    Archivio archivio(apriOperazione(percorso, 'u', 'm'));
+    if (!archivio.aperto()) return -1;
+    std::vector<char> chiave = archivio.buffer();
+    sbChiaveBusta(busta, chiave.data());
+    std::vector<char> record = chiave;
+    int incontrati = 0;
+    int esito = isam::isamrg(archivio.fd(), record.data(), 0);
+    while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
+        ++incontrati;
+        if (offsetFlag >= 0 && record[offsetFlag] != flag) {
+            esito = isam::isamrn(archivio.fd(), record.data(), 0);
+            continue;
+        }
+        if (isam::isamdr(archivio.fd(), record.data()) != 0) {
+            char testo[LUNGHEZZA_PERCORSO + 64];
+            std::snprintf(testo, sizeof testo, "Errore <%d> in cancellazione archivio: %s",
+                          isam::get_iserrno(), percorso);
+            sbErroreBusta(99, testo);
+            if (fallite != nullptr) ++*fallite;
+            esito = isam::isamrn(archivio.fd(), record.data(), 0);
+        } else {
+            // Positions again from the deleted record's own key: the records before it are gone
+            // or have failed already, so each failing record is reported once.
+            esito = isam::isamrg(archivio.fd(), record.data(), 0);
+        }
+    }
+    return incontrati > 0 ? 1 : 0;
+}
+
+int fnConfermaOCancellaLavoroBusta(const char* percorso, const char* busta, int offsetFlag,
+                                   int cancella) {
+    if (cancella != 0) {
+        int fallite = 0;
+        int esito = fnCancellaRecordLavoroBusta(percorso, busta, offsetFlag, 'S', &fallite);
+        if (esito < 0) return -1;
+        return fallite > 0 ? 1 : 0;
+    }
+    Archivio archivio(apriOperazione(percorso, 'u', 'a'));
+    if (!archivio.aperto()) return -1;
+    std::vector<char> chiave = archivio.buffer();
+    sbChiaveBusta(busta, chiave.data());
+    std::vector<char> record = chiave;
+    int risultato = 0;
+    int esito = isam::isamrg(archivio.fd(), record.data(), 0);
+    while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
+        record[offsetFlag] = 'S';
+        risultato = fnScriviORiscriviRecord(archivio.fd(), record.data(), percorso);
+        esito = isam::isamrn(archivio.fd(), record.data(), 0);
+    }
+    return risultato;
+}
+
+int fnProssimoNumeroLavoro(const char* percorso, const char* busta, int offsetProgressivo,
+                           int offsetSelettore, int selettore) {
+    Archivio archivio(apriOperazione(percorso, 'r', 'm'));
+    if (!archivio.aperto()) return -1;
+    std::vector<char> chiave = archivio.buffer();
+    sbChiaveBusta(busta, chiave.data());
+    if (offsetSelettore >= 0) core::salvaInt16(chiave.data() + offsetSelettore, selettore);
+    std::vector<char> record = chiave;
+    int ultimo = 0;
+    int esito = isam::isamrg(archivio.fd(), record.data(), 0);
+    while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
+        if (offsetSelettore >= 0 && core::caricaInt16(record.data() + offsetSelettore) != selettore)
+            break;
+        ultimo = core::caricaInt16(record.data() + offsetProgressivo);
+        esito = isam::isamrn(archivio.fd(), record.data(), 0);
+    }
+    return ultimo + 1;
+}
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+int fnCopiaRecordLavoroBusta(const char* sorgente, const char* destinazione, const char* busta) {
+    Archivio da(apriOperazione(sorgente, 'r', 'm'));
+    if (!da.aperto()) return -1;
+    Archivio a(apriOperazione(destinazione, 'u', 'a'));
+    if (!a.aperto()) return -1;
+    std::vector<char> chiave = da.buffer();
+    sbChiaveBusta(busta, chiave.data());
+    std::vector<char> record = chiave;
+    int incontrati = 0;
+    int esito = isam::isamrg(da.fd(), record.data(), 0);
+    while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
+        ++incontrati;
+        fnScriviORiscriviRecord(a.fd(), record.data(), destinazione);
+        esito = isam::isamrn(da.fd(), record.data(), 0);
+    }
+    return incontrati;
+}
+
+int fnLeggiRecordLavoro(const char* percorso, char* record) {
+    Archivio archivio(apriOperazione(percorso, 'r', 'm'));
+    if (!archivio.aperto()) return -1;
+    return isam::isamrk(archivio.fd(), record, 0) == 0 ? 1 : 0;
+}
+
+int fnCancellaRecordLavoroSingolo(const char* percorso, const char* record) {
+    Archivio archivio(apriOperazione(percorso, 'u', 'm'));
+    if (!archivio.aperto()) return -1;
+    if (isam::isamdr(archivio.fd(), record) == 0) return 0;
+    char testo[LUNGHEZZA_PERCORSO + 64];
+    std::snprintf(testo, sizeof testo, "Errore <%d> in cancellazione archivio: %s",
+                  isam::get_iserrno(), percorso);
+    sbErroreBusta(99, testo);
+    return 1;
+}
+
+int fnScriviRecordLavoro(const char* percorso, const char* record) {
+    Archivio archivio(apriOperazione(percorso, 'u', 'a'));
+    if (!archivio.aperto()) return -1;
+    return fnScriviORiscriviRecord(archivio.fd(), record, percorso);
+}
+
+int fnScorriRecordLavoroBusta(const char* percorso, const char* busta,
+                              int (*callback)(const char* record, void* dati), void* dati) {
+    Archivio archivio(apriOperazione(percorso, 'r', 'm'));
+    if (!archivio.aperto()) return -1;
+    std::vector<char> chiave = archivio.buffer();
+    sbChiaveBusta(busta, chiave.data());
+    std::vector<char> record = chiave;
+    int contati = 0;
+    int esito = isam::isamrg(archivio.fd(), record.data(), 0);
+    while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
+        const int risposta = callback != nullptr ? callback(record.data(), dati) : 1;
+        if (risposta == 2) break;
+        if (risposta != 3) ++contati;
+        esito = isam::isamrn(archivio.fd(), record.data(), 0);
+    }
+    return contati;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,119 @@
+#pragma once
+// Work archives of a payslip: small archives keyed on the payslip that hold its companion data.
+// Each lives twice: a temporary copy in the TEMP folder (company code 0 or less) with the working
+// state of the payslip being edited, and a permanent copy "/usr/pag/%04d/<name>" of the company.
+// One pattern serves them all: path, creation from the empty template, payslip key, open, write
+// or rewrite, deletion of a payslip's records, confirmation, next progressive.
+
+namespace kal::payslip {
+
+inline constexpr int LUNGHEZZA_PERCORSO = 260;
+
+// The path of a work archive into `percorso` (260 bytes): the TEMP folder followed by the name
+// for a company code of 0 or less, else "/usr/pag/%04d/<name>". The length of the path; 0 when
+// there is no TEMP folder or the path does not fit.
+int fnPathArchivioLavoro(int azienda, const char* nome, char* percorso);
+int fnPathArchivioBusAnfp(int azienda, char* percorso);
+int fnPathArchivioBusCausa(int azienda, char* percorso);
+int fnPathArchivioBusMalat(int azienda, char* percorso);
+int fnPathArchivioBusRes30(int azienda, char* percorso);
+int fnPathArchivioBusDimd(int azienda, char* percorso);
+int fnPathArchivioBusConfs(int azienda, char* percorso);
+int fnPathArchivioEvCigBs(int azienda, char* percorso);
+
+// Copies the empty template "/usr/pag/idx/<modello>" (record and index file) over the archive at
+// `percorso` (no extension), replacing it: 1 when both files were copied, else 0.
+int fnCreaArchivioLavoro(const char* percorso, const char* modello);
+int fnCreaArchivioBusAnfp(const char* percorso);
+int fnCreaArchivioBusCausa(const char* percorso);
+int fnCreaArchivioBusMalat(const char* percorso);
+int fnCreaArchivioBusRes30(const char* percorso);
+int fnCreaArchivioEvCigBs(const char* percorso);
+
+// Deletes the record file and the index file of the archive at `percorso`, ignoring failures;
+// the result of the second deletion (0 done, -1 not).
+int sbCancellaFileTemp(const char* percorso);
+
+// Opens an archive; on a negative handle shows "Errore <%d> in apertura [%c] archivio: %s".
+// fnApriArchivioLavoro shows it as a base-library error box, fnApriArchivioBusta through the
+// engine's messages (so that web mode logs it).
+int fnApriArchivioLavoro(const char* percorso, int accesso, int blocco);
+int fnApriArchivioBusta(const char* percorso, int accesso, int blocco);
+// The same through the engine's messages; when the setting "KAL" holds "KAL" the message ends
+// with "\n(Sorgente: %s Linea: %ld)": the caller's source file after its last backslash, and line.
+int fnApriArchivioConSorgente(const char* percorso, int accesso, int blocco, const char* file,
+                              long linea);
+
+// While it lives, the archive-level operations below open their archives in the form that names
+// the given source file and line (the CIG-event archive's operations use it).
+class GuardiaSorgenteArchivio {
+public:
+    GuardiaSorgenteArchivio(const char* file, long linea);
+    ~GuardiaSorgenteArchivio();
+    GuardiaSorgenteArchivio(const GuardiaSorgenteArchivio&) = delete;
+    GuardiaSorgenteArchivio& operator=(const GuardiaSorgenteArchivio&) = delete;
+
+private:
+    const char* file_;
+    long linea_;
+};
+
+// Adds the record and, when its key exists already, rewrites it: 0 done, 1 failed, after
+// "Errore <%d> in scrittura archivio: %s" (through the engine's messages, or as a base-library
+// error box for the Msg form).
+int fnScriviORiscriviRecord(int fd, const char* record, const char* percorso);
+int fnScriviORiscriviRecordMsg(int fd, const char* record, const char* percorso);
+
+// The 10-byte payslip key ("A", year, employee, month, kind, number) from the payslip record into
+// the record, and the first per-archive field (bytes 10-11) cleared.
+void sbChiaveBusta(const char* busta, char* record);
+// 1 when the two records belong to the same payslip (letter, year, employee, month, kind, number).
+int fnStessaChiaveBusta(const char* a, const char* b);
+
+// Deletes every record of the payslip (and, when `offsetFlag` >= 0, only those whose byte there
+// holds `flag`); a failing record is reported and the deletion goes on with the next. 1 when a
+// record of the payslip was met, 0 when none, -1 when the archive cannot be opened. `fallite`
+// (optional) receives the number of failed deletions.
+int fnCancellaRecordLavoroBusta(const char* percorso, const char* busta, int offsetFlag, char flag,
+                                int* fallite = nullptr);
+
+// Confirm all, or delete the confirmed: with `cancella` every record of the payslip whose flag is
+// 'S' is deleted (1 when a deletion failed, else 0); without it every record of the payslip gets
+// 'S' and is written back (the result of the last write). -1 when the archive cannot be opened.
+int fnConfermaOCancellaLavoroBusta(const char* percorso, const char* busta, int offsetFlag,
+                                   int cancella);
+
+// One more than the progressive (int16 at `offsetProgressivo`) of the payslip's last record; 1
+// when it has none. With `offsetSelettore` >= 0 only the records whose int16 there equals
+// `selettore` count, and the selector is part of the search key. -1 when the archive cannot be
+// opened.
+int fnProssimoNumeroLavoro(const char* percorso, const char* busta, int offsetProgressivo,
+                           int offsetSelettore = -1, int selettore = 0);
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+// Copies every record of the payslip from the source archive (read) into the target archive
+// (update), writing or rewriting each; a failed write is shown and the copy goes on. The number
+// of records met; -1 when either archive cannot be opened.
+int fnCopiaRecordLavoroBusta(const char* sorgente, const char* destinazione, const char* busta);
+
+// Reads the record whose key the record holds (exact read on key 0): 1 found, 0 not, -1 when
+// the archive cannot be opened.
+int fnLeggiRecordLavoro(const char* percorso, char* record);
+
+// Deletes the given record: 0 done, 1 failed (shown), -1 when the archive cannot be opened.
+int fnCancellaRecordLavoroSingolo(const char* percorso, const char* record);
+
+// Writes or rewrites one record, opening and closing the archive: 0 done, 1 failed, -1 when the
+// archive cannot be opened.
+int fnScriviRecordLavoro(const char* percorso, const char* record);
+
+// Offers every record of the payslip, in key order, to the callback with the caller's data: the
+// callback answers 3 to pass a record without counting it, 2 to stop, anything else to count it.
+// Without a callback every record counts. The count; -1 when the archive cannot be opened.
+int fnScorriRecordLavoroBusta(const char* percorso, const char* busta,
+                              int (*callback)(const char* record, void* dati), void* dati);
+
+}  // namespace kal::payslip

@@ -1,0 +1,47 @@
+#include "payslip_engine/bus_causa.hpp"
+
+#include <cstring>
+
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "platform/core/codifiche.hpp"
+
+namespace kal::payslip {
+
+void sbChiaveBusCausa(const char* busta, char* record) { sbChiaveBusta(busta, record); }
+
+int fnLeggiBusCausa(const char* percorso, const char* busta, int riga, char* record) {
+    std::memset(record, 0, bus_causa::LUNGHEZZA);
+    sbChiaveBusCausa(busta, record);
+    core::salvaInt16(record + bus_causa::RIGA, static_cast<int16_t>(riga));
+    return fnLeggiRecordLavoro(percorso, record);
+}
+
+int fnScriviRecordBusCausa(const char* percorso, const char* record) {
+    return fnScriviRecordLavoro(percorso, record);
+}
+
+int fnCancellaRecordBusCausaSingolo(const char* percorso, const char* record) {
+    return fnCancellaRecordLavoroSingolo(percorso, record);
+}
+
+int fnCancellaRecordBusCausa(const char* percorso, const char* busta) {
+    return fnCancellaRecordLavoroBusta(percorso, busta, -1, ' ');
+}
+
+int fnConfermaOCancellaBusCausaBusta(const char* percorso, const char* busta, int cancella) {
+    return fnConfermaOCancellaLavoroBusta(percorso, busta, bus_causa::STATO, cancella);
+}
+
+int fnConfermaRecordBusCausa(const char* percorso, const char* busta, int riga) {
+    if (riga <= 0) return 0;
+    char record[bus_causa::LUNGHEZZA];
+    if (fnLeggiBusCausa(percorso, busta, riga, record) != 1) return 0;
+    record[bus_causa::STATO] = 'S';
+    return fnScriviRecordBusCausa(percorso, record);
+}
+
+int fnCopiaRecordBusCausa(const char* sorgente, const char* destinazione, const char* busta) {
+    return fnCopiaRecordLavoroBusta(sorgente, destinazione, busta);
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,36 @@
+#pragma once
+// buscausa: the state of each pay-item row of a payslip. A record holds the payslip key, the row
+// number (int16 at 10), 16 characters of the row (at 12) and the state flag (at 28: 'N' new,
+// 'S' confirmed). Its key is the payslip key followed by the row number.
+
+namespace kal::payslip {
+
+namespace bus_causa {
+inline constexpr int LUNGHEZZA = 2048;
+inline constexpr int RIGA = 10;          // int16
+inline constexpr int CODICE = 12;        // 16 characters
+inline constexpr int LUNGHEZZA_CODICE = 16;
+inline constexpr int STATO = 28;         // 'N' new, 'S' confirmed
+}  // namespace bus_causa
+
+// The payslip key of the record (the row number cleared).
+void sbChiaveBusCausa(const char* busta, char* record);
+// Reads the record of the payslip's row into `record` (2,048 bytes): 1 found, 0 not, -1 when
+// the archive cannot be opened.
+int fnLeggiBusCausa(const char* percorso, const char* busta, int riga, char* record);
+// Writes or rewrites the record: 0 done, 1 failed, -1 when the archive cannot be opened.
+int fnScriviRecordBusCausa(const char* percorso, const char* record);
+// Deletes the given record: 0 done, 1 failed (shown), -1 when the archive cannot be opened.
+int fnCancellaRecordBusCausaSingolo(const char* percorso, const char* record);
+// Deletes every record of the payslip: 1 when one was met, 0 when none, -1 not opened.
+int fnCancellaRecordBusCausa(const char* percorso, const char* busta);
+// With `cancella` deletes the payslip's confirmed records (1 when a deletion failed), else
+// confirms them all (the result of the last write).
+int fnConfermaOCancellaBusCausaBusta(const char* percorso, const char* busta, int cancella);
+// Confirms the record of one row; nothing happens for a row of 0 or less or a missing record.
+int fnConfermaRecordBusCausa(const char* percorso, const char* busta, int riga);
+// Copies the payslip's records from one archive to another: the number of records met, -1 when
+// either archive cannot be opened.
+int fnCopiaRecordBusCausa(const char* sorgente, const char* destinazione, const char* busta);
+
+}  // namespace kal::payslip

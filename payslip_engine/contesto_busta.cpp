@@ -1,0 +1,236 @@
+#include "payslip_engine/contesto_busta.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+#include "payslip_engine/campi_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/base/aritmetica.hpp"
+#include "platform/base/campi.hpp"
+#include "platform/base/date.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace cb = campi_busta;
+
+constexpr const char* ARCHIVIO_DITTE = "/usr/pag/base/ditte";
+
+// Closes the company archive on every path.
+class ArchivioAperto {
+public:
+    explicit ArchivioAperto(int fd) : fd_(fd) {}
+    ~ArchivioAperto() {
+        if (fd_ >= 0) isam::isamcl(fd_);
+    }
+    ArchivioAperto(const ArchivioAperto&) = delete;
+    ArchivioAperto& operator=(const ArchivioAperto&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Reads the company record into the context; true when read. Failures are shown.
+bool leggiDitta(CalcoloBustaContext* ctx, int azienda) {
+    ArchivioAperto ditte(isam::isamoo(ARCHIVIO_DITTE, 'r', 'm'));
+    char testo[160];
+    if (ditte.fd() < 0) {
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio %s: ",
+                      isam::get_iserrno(), ARCHIVIO_DITTE);
+        sbErroreBusta(99, testo);
+        return false;
+    }
+    const int lunghezza = isam::GetRecSize(ditte.fd());
+    if (lunghezza <= 0 || lunghezza > DIMENSIONE_RECORD) {
+        std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s", isam::ELUNGHEZZA,
+                      ARCHIVIO_DITTE);
+        sbErroreBusta(99, testo);
+        return false;
+    }
+    std::memset(ctx->recordDitta, 0, sizeof ctx->recordDitta);
+    ctx->recordDitta[0] = 'A';
+    core::salvaInt16(ctx->recordDitta + 1, static_cast<int16_t>(azienda));
+    if (isam::isamrk(ditte.fd(), ctx->recordDitta, 0) != 0) {
+        const int errore = isam::get_iserrno();
+        if (errore == isam::ENOREC) {
+            std::snprintf(testo, sizeof testo,
+                          " Attenzione !! Azienda <%d> non e' piu' presente in archivio ", azienda);
+        } else {
+            std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s", errore,
+                          ARCHIVIO_DITTE);
+        }
+        sbErroreBusta(99, testo);
+        return false;
+    }
+    return true;
+}
+
+// Company, employee master and supplementary data; true when the context can be used.
+bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
+    if (!leggiDitta(ctx, azienda)) return false;
+    const PassiBusta& passi = passiBusta();
+    // Without the employee reading the context cannot be made ready.
+    if (passi.fnLAVAccessoAnagraficaDipendentiW32 == nullptr) return false;
+    const int anno = core::caricaInt16(ctx->recordBusta + cb::ANNO);
+    const int dipendente = core::caricaInt16(ctx->recordBusta + cb::DIPENDENTE);
+    char anagrafica[DIMENSIONE_RECORD] = {};
+    if (passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1) != 0)
+        return false;
+    std::memcpy(ctx->anagraficaDipendente, anagrafica, DIMENSIONE_RECORD);
+    if (passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
+        passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,
+                                                               anno, dipendente, 1, 1);
+    if (passi.fnPeriodoBustaGiaImpostato != nullptr) passi.fnPeriodoBustaGiaImpostato(ctx, 0);
+    return true;
+}
+
+void caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
+    const PassiBusta& passi = passiBusta();
+    const int calendario = core::caricaInt16(ctx->anagraficaDipendente + cb::ANAGRAFICA_CALENDARIO);
+    if (passi.fnCodiceCalendarioDipendente != nullptr)
+        ctx->codiceCalendario = passi.fnCodiceCalendarioDipendente(ctx, calendario);
+    if (passi.fnCalendarioHaGiorniS != nullptr)
+        ctx->calendarioConGiorniS = passi.fnCalendarioHaGiorniS(ctx, calendario);
+    if (passi.fnCaricaTabelleBase != nullptr) passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta);
+    if (passi.fnControllaTabellaDetrazioni != nullptr) passi.fnControllaTabellaDetrazioni(ctx);
+    if (passi.sbCaricaTabelleAltriDati != nullptr)
+        passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta);
+    if (ctx->gestionePresenze == 0 && passi.sbImpostaPeriodoDipendente != nullptr) {
+        passi.sbImpostaPeriodoDipendente(ctx, ctx->altriDatiBusta, ctx->recordLavoro, 1);
+        scriviParola(hostRecord, host::ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
+    }
+    if (base::TestCampo(ctx->recordBusta, cb::DATA_CESSAZIONE, 4, base::TIPO_DATA) != 0 &&
+        ctx->meseRiferimento > base::getmmgg(ctx->recordBusta + cb::DATA_CESSAZIONE, 0) &&
+        passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
+        passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+    }
+}
+
+}  // namespace
+
+void sbImpostaDatiBustaContesto(CalcoloBustaContext* ctx) {
+    DatiBustaContesto& d = ctx->datiBusta;
+    const char* busta = ctx->recordBusta;
+    for (int32_t& parola : d.paroleIntestazione) parola = -1;
+    d.segnoPeriodoRetribuito = busta[cb::SEGNO_PERIODO_RETRIBUITO];
+    std::memcpy(d.inizioPeriodoRetribuito, busta + cb::INIZIO_PERIODO_RETRIBUITO, 4);
+    std::memcpy(d.finePeriodoRetribuito, busta + cb::FINE_PERIODO_RETRIBUITO, 4);
+    d.byteAnagrafica666 = ctx->anagraficaDipendente[cb::ANAGRAFICA_BYTE_666];
+    d.mese = core::caricaInt16(busta + cb::MESE);
+    d.anno = core::caricaInt16(busta + cb::ANNO);
+    d.centroCosto = core::caricaInt16(busta + cb::CENTRO_COSTO);
+    d.sottoCentroCosto = core::caricaInt16(busta + cb::SOTTOCENTRO_COSTO);
+    d.tipoBusta = busta[cb::TIPO];
+    d.letteraOpzione = busta[cb::LETTERA_OPZIONE];
+    d.byte121 = busta[cb::BYTE_121];
+    std::memcpy(d.testo13, busta + cb::TESTO_13, cb::LUNGHEZZA_TESTO_13);
+    d.testo13[cb::LUNGHEZZA_TESTO_13] = '\0';
+    std::memcpy(d.data33, busta + cb::DATA_33, 4);
+    std::memcpy(d.oreLavorate, busta + cb::ORE_LAVORATE, 7);
+    d.intero37 = core::caricaInt16(busta + cb::INTERO_37);
+
+    // The No-Tax amount: the IRPEF base less the used No-Tax rows subject to tax code '1'.
+    std::memcpy(d.importoNoTax, busta + cb::IMPONIBILE_IRPEF, 7);
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        char* riga = ctx->righeCausali[n];
+        if (leggiParola(riga, riga_causale::CODICE) == 0) break;
+        if (riga[riga_causale::CODICE_FISCALE] != '1') continue;
+        const char* p = riga + riga_causale::PERSONALIZZAZIONE;
+        if (std::memcmp(p, "NOTAX", 5) != 0 && std::memcmp(p, "FNOTAX", 6) != 0) continue;
+        char importo[7];
+        std::memcpy(importo, riga + riga_causale::IMPORTO, 7);
+        base::inverti(importo, 0, base::TIPO_DECIMALE);
+        base::piu_dec(d.importoNoTax, importo, d.importoNoTax);
+    }
+    std::memset(d.importoLavoro, 0, sizeof d.importoLavoro);
+}
+
+void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord) {
+    ValoriModulo& modulo = valoriModulo();
+    modulo.flagValuta = leggiParola(hostRecord, host::VALUTA);
+    const int modo = leggiParola(hostRecord, host::MODO);
+    ctx->modoCalcolo = modo == 3 ? 2 : modo;
+    modulo.annoBusta = core::caricaInt16(ctx->recordBusta + cb::ANNO);
+    modulo.annoPrecedente = modulo.annoBusta - 1;
+
+    sbImpostaDatiBustaContesto(ctx);
+
+    for (int i = 0; i < host::NUMERO_CONTATORI; ++i)
+        ctx->contatori[i] = leggiParola(hostRecord, host::CONTATORI + 4 * i);
+    ctx->assuntoNelPeriodo = leggiParola(hostRecord, host::ASSUNTO_NEL_PERIODO);
+    ctx->interruttore = leggiParola(hostRecord, host::INTERRUTTORE);
+
+    const char* programma = modo == 0 ? "pagbus02" : modo == 1 ? "pagbuv02"
+                            : (modo == 2 || modo == 3) ? "pagcalbu"
+                                                       : nullptr;
+    if (programma != nullptr) std::memcpy(ctx->codiceProgramma, programma, 9);
+
+    std::memcpy(ctx->tipoOperazione, hostRecord + host::TIPO_OPERAZIONE,
+                host::LUNGHEZZA_TIPO_OPERAZIONE);
+    ctx->bustaDIP1 = std::memcmp(ctx->tipoOperazione, "DIP1", 4) == 0 ? 1 : 0;
+
+    const int azienda = leggiParola(hostRecord, host::AZIENDA);
+    std::snprintf(ctx->codiceDittaTesto, sizeof ctx->codiceDittaTesto, "%4d", azienda);
+
+    ctx->tipoConguaglio = core::caricaInt16(ctx->recordBusta + cb::TIPO_CONGUAGLIO);
+    const PassiBusta& passi = passiBusta();
+    ctx->gestionePresenze =
+        passi.CheckModPresenze_Azi != nullptr ? passi.CheckModPresenze_Azi(azienda, 1) : 0;
+    for (int32_t& parola : ctx->paroleLavoro) parola = 0;
+    ctx->cessazioneConPresenze =
+        ctx->recordBusta[cb::SEGNO_CESSAZIONE] == 'S' && ctx->gestionePresenze != 0 ? 1 : 0;
+}
+
+int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int caricamento) {
+    ctx->flagVariazione = leggiParola(hostRecord, host::FLAG_VARIAZIONE);
+    ctx->flagHost = leggiParola(hostRecord, host::FLAG_HOST);
+    ctx->recordBusta = hostRecord + host::SLOT_BUSTA;
+    ctx->altriDatiBusta = hostRecord + host::SLOT_ALTRI_DATI;
+    ctx->datiNuovoConguaglio = hostRecord + host::SLOT_NUOVO_CONGUAGLIO;
+    ctx->recordRBuste = hostRecord + host::RBUSTE;
+    ctx->datiSBuste = hostRecord + host::SBUSTE;
+    ctx->datiBusteCE = hostRecord + host::BUSTECE;
+    ctx->segnoConguaglioFiscale = hostRecord[host::SEGNO_CONGUAGLIO_FISCALE];
+    ctx->segnoConguaglioPrevidenziale = hostRecord[host::SEGNO_CONGUAGLIO_PREVIDENZIALE];
+    ctx->terzoSegnoConguaglio = hostRecord[host::TERZO_SEGNO_CONGUAGLIO];
+    std::memcpy(ctx->importoConguaglio, hostRecord + host::IMPORTO_CONGUAGLIO, 7);
+    std::memcpy(ctx->importiRiportati, hostRecord + host::IMPORTI_RIPORTATI,
+                sizeof ctx->importiRiportati);
+    ctx->callbackHost = static_cast<uint32_t>(leggiParola(hostRecord, host::CALLBACK));
+    ctx->modoHost = leggiParola(hostRecord, host::MODO);
+    ctx->codiceCalendario = -1;
+    ctx->calendarioConGiorniS = -1;
+
+    const int azienda = leggiParola(hostRecord, host::AZIENDA);
+    bool pronto = true;
+    if (caricamento != 0) pronto = caricaDittaEDipendente(ctx, azienda);
+
+    // Period of reference: the payslip's month, or the month before when the company asks for
+    // it. The company bytes are tested only on a company record that was actually read.
+    ctx->meseRiferimento = core::caricaInt16(ctx->recordBusta + cb::MESE);
+    ctx->annoRiferimento = core::caricaInt16(ctx->recordBusta + cb::ANNO);
+    if (caricamento != 0 && pronto && ctx->recordDitta[424] == 'S' && ctx->recordDitta[569] == 'S') {
+        if (--ctx->meseRiferimento < 1) {
+            ctx->meseRiferimento = 12;
+            --ctx->annoRiferimento;
+        }
+    }
+
+    if (pronto) {
+        sbImpostaParametriContesto(ctx, hostRecord);
+        if (caricamento != 0) caricaTabelle(ctx, hostRecord);
+    }
+    if (passiBusta().sbImpostaLogCalcoliBinding != nullptr)
+        passiBusta().sbImpostaLogCalcoliBinding(ctx);
+    ctx->paroleLavoro[0] = 0;
+    return pronto ? 1 : 0;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,196 @@
+#include "payslip_engine/gestione_busta.hpp"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/campi_busta.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/modalita_web.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/base/file.hpp"
+#include "platform/base/memoria.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/handle.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace cb = campi_busta;
+
+struct LiberaContesto {
+    void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
+};
+using ContestoPosseduto = std::unique_ptr<CalcoloBustaContext, LiberaContesto>;
+
+// The operation kinds the new-payslip routine dispatches on.
+bool tipoNuovaBustaNoto(const char* tipo) {
+    return std::memcmp(tipo, "IMM", 3) == 0 || std::memcmp(tipo, "BIM", 3) == 0 ||
+           std::memcmp(tipo, "DIP1", 4) == 0 || std::memcmp(tipo, "DIP\0", 4) == 0 ||
+           std::memcmp(tipo, "DIP2", 4) == 0 || std::memcmp(tipo, "DIP3", 4) == 0 ||
+           std::memcmp(tipo, "CANC", 4) == 0;
+}
+
+// Refuses, before anything is written, a mode or operation kind that no routine handles and a
+// mode whose routine is not available. True when the operation may start.
+bool operazioneAmmessa(const char* hostRecord) {
+    const int modo = leggiParola(hostRecord, host::MODO);
+    const PassiBusta& passi = passiBusta();
+    std::string motivo;
+    if (modo < 0 || modo > 3) {
+        motivo = "modo " + std::to_string(modo) + " non previsto";
+    } else if (modo == 0 && !tipoNuovaBustaNoto(hostRecord + host::TIPO_OPERAZIONE)) {
+        motivo = "tipo operazione [" +
+                 std::string(hostRecord + host::TIPO_OPERAZIONE,
+                             strnlen(hostRecord + host::TIPO_OPERAZIONE,
+                                     host::LUNGHEZZA_TIPO_OPERAZIONE)) +
+                 "] non previsto";
+    } else if ((modo == 0 && passi.fnGestioneNuovaBusta == nullptr) ||
+               (modo == 1 && passi.fnApriBusta == nullptr) ||
+               (modo >= 2 && passi.fnElaborazioneCollettivaBuste == nullptr)) {
+        motivo = "modo " + std::to_string(modo) + " non disponibile";
+    }
+    if (motivo.empty()) return true;
+    base::segnalaDiagnostica("fnGestioneBusta: " + motivo + ", operazione rifiutata");
+    return false;
+}
+
+// The caller's grid: in web mode the designated pointer is the grid itself; otherwise the word at
+// byte 12 of the host structure is the grid's handle.
+char* trovaTabellaRighe(void** ambiente) {
+    if (ambiente == nullptr || *ambiente == nullptr) return nullptr;
+    if (fnModalitaWeb() != 0) return static_cast<char*>(*ambiente);
+    const auto handle = static_cast<uint32_t>(
+        leggiParola(static_cast<const char*>(*ambiente), ambiente_host::TABELLA_RIGHE));
+    auto* tabella = core::risolviHandle<TabellaRigheCausali>(handle);
+    return tabella != nullptr ? &tabella->righe[0][0] : nullptr;
+}
+
+// Creates every missing temporary work archive from its template.
+void creaArchiviTemporanei() {
+    const PassiBusta& passi = passiBusta();
+    char percorso[LUNGHEZZA_PERCORSO];
+    auto crea = [&](int (*path)(int, char*), int (*creazione)(const char*)) {
+        if (path == nullptr || creazione == nullptr || path(0, percorso) <= 0) return;
+        const std::string dati = std::string(percorso) + ".dat";
+        if (base::Exists(dati.c_str()) == 0) creazione(percorso);
+    };
+    crea(fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs);
+    crea(fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp);
+    crea(passi.fnPathArchivioCigSol, passi.fnCreaArchivioCigSol);
+    if (passi.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
+        passi.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0) {
+        crea(passi.GestioneCantieri_fnSetPathArcW32, passi.GestioneCantieri_fnCreaFileTempW32);
+    }
+    crea(fnPathArchivioBusCausa, fnCreaArchivioBusCausa);
+    crea(fnPathArchivioBusRes30, fnCreaArchivioBusRes30);
+    crea(fnPathArchivioBusMalat, fnCreaArchivioBusMalat);
+}
+
+// The results of a completed new or opened payslip into the caller's record.
+void riportaUscite(const CalcoloBustaContext* ctx, char* hostRecord) {
+    std::memcpy(hostRecord + host::RIGHE_NOTE, ctx->righeNote, sizeof ctx->righeNote);
+    std::memcpy(hostRecord + host::USCITA_1356, ctx->uscita1356, 2);
+    std::memcpy(hostRecord + host::USCITA_1707, ctx->uscita1707, 2);
+    std::memcpy(hostRecord + host::USCITA_1705, ctx->uscita1705, 2);
+    std::memcpy(hostRecord + host::IMPORTI_RIPORTATI, ctx->importiRiportati,
+                sizeof ctx->importiRiportati);
+    hostRecord[host::TERZO_SEGNO_CONGUAGLIO] = ctx->terzoSegnoConguaglio;
+    std::memcpy(hostRecord + host::IMPORTO_CONGUAGLIO, ctx->importoConguaglio, 7);
+    scriviParola(hostRecord, host::ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
+    scriviParola(hostRecord, host::INTERRUTTORE, ctx->interruttore);
+    scriviParola(hostRecord, host::FLAG_HOST, ctx->flagHost);
+}
+
+}  // namespace
+
+int fnGestioneBusta(void** ambiente, char* hostRecord) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (hostRecord == nullptr || !operazioneAmmessa(hostRecord)) return 1;
+    char* tabella = trovaTabellaRighe(ambiente);
+    if (tabella == nullptr) {
+        base::segnalaDiagnostica("fnGestioneBusta: tabella delle causali mancante");
+        return 1;
+    }
+    ContestoPosseduto contesto(
+        static_cast<CalcoloBustaContext*>(base::KalGlobalMalloc(sizeof(CalcoloBustaContext))));
+    if (!contesto) return 1;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
+
+    const PassiBusta& passi = passiBusta();
+    const int modo = leggiParola(hostRecord, host::MODO);
+    const int azienda = leggiParola(hostRecord, host::AZIENDA);
+    char* busta = hostRecord + host::SLOT_BUSTA;
+
+    char byte1587 = busta[cb::BYTE_1587];
+    if (modo == 0) {
+        int procedi = 1;
+        if (passi.fnControlloFineApprendistato != nullptr)
+            passi.fnControlloFineApprendistato(nullptr, busta, azienda, nullptr, 0, &procedi, 0);
+        byte1587 = busta[cb::BYTE_1587];
+        busta[cb::BYTE_2354] = ' ';
+        if (procedi == 0) return 1;
+    }
+
+    // A context that could not be set up is a failure, never a completed operation.
+    if (fnInizializzaContestoBusta(ctx, hostRecord, modo == 2 || modo == 3 ? 0 : 1) == 0) return 1;
+
+    if (passi.cancella_log != nullptr) passi.cancella_log(ctx);
+    creaArchiviTemporanei();
+    busta[cb::BYTE_2047] = ' ';
+
+    int esito = 0;
+    switch (modo) {
+        case 0:
+            std::memset(hostRecord + host::CONTATORI, 0, 20);
+            busta[cb::BYTE_1587] = byte1587;
+            esito = passi.fnGestioneNuovaBusta(ctx, hostRecord + host::BUFFER_1);
+            break;
+        case 1:
+            esito = passi.fnApriBusta(ctx);
+            break;
+        default:
+            esito = passi.fnElaborazioneCollettivaBuste(ctx,
+                                                        leggiParola(hostRecord, host::ARGOMENTO_1));
+            break;
+    }
+    if (esito != 0) {
+        std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+        return esito;
+    }
+
+    const bool collettiva = modo == 2 || modo == 3;
+    if (!collettiva) {
+        riportaUscite(ctx, hostRecord);
+        if (ctx->flagVariazione == 0) {
+            if (passi.sbRicalcoloFinaleBusta != nullptr)
+                passi.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
+            if (passi.fnIndennitaUnaTantumINDEN2 != nullptr)
+                passi.fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
+                                                 ctx->recordDitta, 1);
+        }
+        if (passi.fnImpostaRicalcoloDetrazioniFamiliari != nullptr)
+            passi.fnImpostaRicalcoloDetrazioniFamiliari(ctx, ctx->recordBusta, ctx->altriDatiBusta,
+                                                        ctx->anagraficaDipendente,
+                                                        ctx->recordDitta);
+    }
+    if (ctx->flagVariazione == 0 && passi.sbAvvisoMensilitaAggiuntiveInDetrazione != nullptr)
+        passi.sbAvvisoMensilitaAggiuntiveInDetrazione(ctx);
+
+    if (modo == 0) {
+        if (passi.sbImpostaFlagLog != nullptr) passi.sbImpostaFlagLog(0);
+        if (passi.riporta_db_log != nullptr) passi.riporta_db_log(ctx, ctx->recordBusta, 0, 1, azienda);
+        if (passi.fnReleaseMewCorrente != nullptr) passi.fnReleaseMewCorrente(ctx, ctx->recordBusta);
+    } else if (modo == 1 && ctx->flagVariazione == 0) {
+        if (passi.riporta_db_log != nullptr) passi.riporta_db_log(ctx, ctx->recordBusta, 0, 0, azienda);
+    }
+
+    std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+    return 0;
+}
+
+}  // namespace kal::payslip

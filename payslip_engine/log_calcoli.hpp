@@ -1,0 +1,44 @@
+#pragma once
+// The engine's side of the calculation log: the binding it hands to the log with every call, the
+// operand descriptors, the log flag and the callbacks through which the log writes, deletes and
+// copies the payslip's log records and asks for the label of a field.
+
+#include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/calctrace/log_calcoli_binding.hpp"
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+using calclog::LogCalcoliArg;
+using calclog::LogCalcoliBinding;
+
+// The binding of the current operation: the four records go into the module-wide record table
+// (payslip, employee master, new-adjustment record, other-data record), the archive names are
+// "bustelog" and "bustelog<year>" of the payslip year (payslip int16 at byte 1).
+LogCalcoliBinding fnCreaLogCalcoliBinding(char* busta, char* anagrafica, char* nuovoConguaglio,
+                                          char* altriDati);
+// Fills the context's binding at the end of every initialisation.
+void sbImpostaLogCalcoliBinding(CalcoloBustaContext* ctx);
+// The context's binding, as the log calls take it.
+LogCalcoliBinding fnLogCalcoliContesto(const CalcoloBustaContext* ctx);
+
+LogCalcoliArg fnLogArgNumero(LogCalcoliArg* descrittore, int valore);
+LogCalcoliArg fnLogArgTesto(LogCalcoliArg* descrittore, const char* testo);
+
+// The callbacks of the log.
+void sbImpostaFlagLog(int valore);
+int fnLeggiFlagLog();
+int fnDescrizioneCampoLog(LogCalcoliBinding binding, const char* record, int offset, char* testo);
+int fnCancellaRigheLogBusta(const char* chiaveBusta, int archivio, int sezione);
+void sbScriviRigaLog(const char* chiaveBusta, int sezione, int riga, const char* testo,
+                     int archivio);
+int fnBackupLogBusta(const char* chiaveBusta, int sorgente, int destinazione);
+int fnRipristinoLogBusta(const char* chiaveBusta, int sorgente, int destinazione);
+
+// The forms with the context that the operation frame calls: the reset of the payslip's log and
+// its transfer (payslip, 0, final flag, company).
+void sbCancellaLogBusta(CalcoloBustaContext* ctx);
+int fnRiportaLogBusta(CalcoloBustaContext* ctx, char* busta, int tipoMotore, int finale, int ditta);
+
+}  // namespace kal::payslip

@@ -1,0 +1,33 @@
+#include "payslip_engine/messaggi_busta.hpp"
+
+#include "payslip_engine/modalita_web.hpp"
+#include "platform/base/messaggi.hpp"
+
+namespace kal::payslip {
+
+void sbErroreBusta(int codice, const char* testo) {
+    if (fnModalitaWeb() != 0) {
+        sbScriviRigaLogWeb(testo);
+        return;
+    }
+    base::errdisp(codice, testo);
+}
+
+int fnMessaggioBusta(int riga, int colonna, int riservato, int stile, const char* testo) {
+    if (fnModalitaWeb() != 0) {
+        sbScriviRigaLogWeb(testo);
+        return 0;
+    }
+    return base::KalMessaggio(riga, colonna, riservato, stile, testo);
+}
+
+int fnMessaggioDispBusta(int riga, int colonna, int larghezza, int stile, int riservato,
+                         const char* testo) {
+    if (fnModalitaWeb() != 0) {
+        sbScriviRigaLogWeb(testo);
+        return 0;
+    }
+    return base::MessDisp(riga, colonna, larghezza, stile, riservato, testo);
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,17 @@
+#pragma once
+// Every message of the payslip engine goes through these routines: outside web mode they are the
+// base library's boxes; in web mode each becomes a line on the standard output and every question
+// answers 0 (yes) at once.
+
+namespace kal::payslip {
+
+// An error (code 99 for archive and data errors).
+void sbErroreBusta(int codice, const char* testo);
+// A notice or question: the four numbers go to KalMessaggio unchanged (the fourth is the box
+// style). 0 is the affirmative answer; in web mode always 0.
+int fnMessaggioBusta(int riga, int colonna, int riservato, int stile, const char* testo);
+// The same through MessDisp with its five numbers; in web mode 0.
+int fnMessaggioDispBusta(int riga, int colonna, int larghezza, int stile, int riservato,
+                         const char* testo);
+
+}  // namespace kal::payslip

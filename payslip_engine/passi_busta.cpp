@@ -1,0 +1,26 @@
+#include "payslip_engine/passi_busta.hpp"
+
+#include "payslip_engine/log_calcoli.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+// The routines that exist; every other entry stays null until its routine is built.
+PassiBusta passiDiProduzione() {
+    PassiBusta p;
+    p.sbImpostaLogCalcoliBinding = sbImpostaLogCalcoliBinding;
+    p.cancella_log = sbCancellaLogBusta;
+    p.sbImpostaFlagLog = sbImpostaFlagLog;
+    p.riporta_db_log = fnRiportaLogBusta;
+    return p;
+}
+
+}  // namespace
+
+PassiBusta& passiBusta() {
+    static PassiBusta passi = passiDiProduzione();
+    return passi;
+}
+
+}  // namespace kal::payslip

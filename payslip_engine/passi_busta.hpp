@@ -1,0 +1,59 @@
+#pragma once
+// The routines of other parts of the engine and of the payroll services that the operation frame
+// calls. Each entry holds the real routine once it exists; an entry that is still null is a step
+// the frame cannot take yet: the employee reading and the mode routines make the frame refuse the
+// operation, every other step is left out. Tests fill the table with their own routines.
+
+#include <cstdint>
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+struct PassiBusta {
+    // End-of-apprenticeship check of a new payslip (context or null, payslip, company, row or
+    // null, mode, proceed flag out, check kind).
+    int (*fnControlloFineApprendistato)(CalcoloBustaContext*, char*, int, char*, int, int*,
+                                        int) = nullptr;
+    // Employee master and supplementary data (buffer, year, employee, 1, 1): 0 read.
+    int (*fnLAVAccessoAnagraficaDipendentiW32)(char*, int, int, int, int) = nullptr;
+    int (*fnLAVAccessoAnagraficaSupplementareDipendentiW32)(char*, int, int, int, int) = nullptr;
+    int (*fnPeriodoBustaGiaImpostato)(CalcoloBustaContext*, int) = nullptr;
+    // Attendance management of the company (company, 1).
+    int (*CheckModPresenze_Azi)(int, int) = nullptr;
+    int (*fnCodiceCalendarioDipendente)(CalcoloBustaContext*, int) = nullptr;
+    int (*fnCalendarioHaGiorniS)(CalcoloBustaContext*, int) = nullptr;
+    int (*fnCaricaTabelleBase)(CalcoloBustaContext*, char*) = nullptr;
+    int (*fnControllaTabellaDetrazioni)(CalcoloBustaContext*) = nullptr;
+    void (*sbCaricaTabelleAltriDati)(CalcoloBustaContext*, char*) = nullptr;
+    void (*sbImpostaPeriodoDipendente)(CalcoloBustaContext*, char*, char*, int) = nullptr;
+    void (*sbAzzeraCampiCalcolatiBusta)(CalcoloBustaContext*, char*) = nullptr;
+    void (*sbImpostaLogCalcoliBinding)(CalcoloBustaContext*) = nullptr;
+    // Calculation log of the payslip: reset, log flag, transfer (payslip, 0, final flag, company).
+    void (*cancella_log)(CalcoloBustaContext*) = nullptr;
+    void (*sbImpostaFlagLog)(int) = nullptr;
+    int (*riporta_db_log)(CalcoloBustaContext*, char*, int, int, int) = nullptr;
+    // Work archives kept by other parts: CIG-solidarity and building sites.
+    int (*fnPathArchivioCigSol)(int, char*) = nullptr;
+    int (*fnCreaArchivioCigSol)(const char*) = nullptr;
+    int (*GestioneCantieri_fnIsGestioneAttivataW32)(int) = nullptr;
+    int (*GestioneCantieri_fnSetPathArcW32)(int, char*) = nullptr;
+    int (*GestioneCantieri_fnCreaFileTempW32)(const char*) = nullptr;
+    // Mode routines: new payslip (first operation buffer), open payslip, run over employees
+    // (window handle).
+    int (*fnGestioneNuovaBusta)(CalcoloBustaContext*, char*) = nullptr;
+    int (*fnApriBusta)(CalcoloBustaContext*) = nullptr;
+    int (*fnElaborazioneCollettivaBuste)(CalcoloBustaContext*, int32_t) = nullptr;
+    // Completion steps.
+    void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
+    int (*fnIndennitaUnaTantumINDEN2)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
+    int (*fnImpostaRicalcoloDetrazioniFamiliari)(CalcoloBustaContext*, char*, char*, char*,
+                                                 char*) = nullptr;
+    void (*sbAvvisoMensilitaAggiuntiveInDetrazione)(CalcoloBustaContext*) = nullptr;
+    int (*fnReleaseMewCorrente)(CalcoloBustaContext*, char*) = nullptr;
+};
+
+// The table the frame uses.
+PassiBusta& passiBusta();
+
+}  // namespace kal::payslip

@@ -1,0 +1,351 @@
+// The frame of a payslip operation: what reaches the caller's grid and record on each exit, which
+// steps run, and the refusals that come before anything is written.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/KalPayslipEngine.hpp"
+#include "payslip_engine/campi_busta.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace fs = std::filesystem;
+using base::GenereMessaggio;
+
+constexpr int AZIENDA = 7;
+
+// What the test routines of the frame saw.
+struct Registro {
+    int modoRisposta = 0;       // answer of the mode routine
+    int letturaDipendente = 0;  // answer of the employee reading
+    int procedi = 1;            // proceed flag left by the apprenticeship check
+    int modiChiamati = 0;
+    int ricalcoliFinali = 0;
+    int trasferimentiLog = 0;
+    int finaleLog = -1;
+    int release = 0;
+};
+Registro registro;
+
+int controlloApprendistato(CalcoloBustaContext*, char*, int, char*, int, int* procedi, int) {
+    *procedi = registro.procedi;
+    return 0;
+}
+int leggiDipendente(char* buffer, int, int, int, int) {
+    buffer[0] = 'A';
+    return registro.letturaDipendente;
+}
+// A mode routine that leaves a mark in the context's grid and in the mode-0 outputs.
+int modo(CalcoloBustaContext* ctx) {
+    ++registro.modiChiamati;
+    ctx->righeCausali[0][0] = 'M';
+    std::memcpy(ctx->righeNote[0], "nota", 4);
+    return registro.modoRisposta;
+}
+int modoNuova(CalcoloBustaContext* ctx, char*) { return modo(ctx); }
+int modoCollettiva(CalcoloBustaContext* ctx, int32_t) { return modo(ctx); }
+void ricalcoloFinale(CalcoloBustaContext*, char*, int) { ++registro.ricalcoliFinali; }
+int riportaLog(CalcoloBustaContext*, char*, int, int finale, int) {
+    ++registro.trasferimentiLog;
+    registro.finaleLog = finale;
+    return 0;
+}
+int releaseMew(CalcoloBustaContext*, char*) { return ++registro.release; }
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        temp_ = radice_.cartella() + "/temp";
+        const char* vecchio = std::getenv("TMPDIR");
+        tmpdirPrecedente_ = vecchio != nullptr ? vecchio : "";
+        setenv("TMPDIR", temp_.c_str(), 1);
+        unsetenv("KAL_KALWEBMODE");
+        passiPrecedenti_ = passiBusta();
+        prepara();
+    }
+    void TearDown() override {
+        passiBusta() = passiPrecedenti_;
+        core::rilasciaHandle(handleTabella_);
+        if (tmpdirPrecedente_.empty()) {
+            unsetenv("TMPDIR");
+        } else {
+            setenv("TMPDIR", tmpdirPrecedente_.c_str(), 1);
+        }
+    }
+
+    // A fresh case: the test routines, a sentinel grid and record, no company archive, an empty
+    // TEMP folder and the empty template of buscausa.
+    void prepara() {
+        registro = {};
+        std::error_code e;
+        fs::remove_all(temp_, e);
+        fs::create_directories(temp_);
+        fs::remove_all(radice_.dati() + "/pag/base", e);
+        radice_.cartellaDati("/usr/pag/idx");
+        isam::DescrizioneChiave chiaveCausa{};
+        chiaveCausa.numeroParti = 1;
+        chiaveCausa.parti[0] = {isam::PARTE_CARATTERI, 0, 12};
+        ASSERT_EQ(isam::ais_build("/usr/pag/idx/buscausa", 2048, 0, &chiaveCausa, 1, 0), 0);
+
+        PassiBusta& p = passiBusta();
+        p = PassiBusta{};
+        p.fnControlloFineApprendistato = controlloApprendistato;
+        p.fnLAVAccessoAnagraficaDipendentiW32 = leggiDipendente;
+        p.fnGestioneNuovaBusta = modoNuova;
+        p.fnApriBusta = modo;
+        p.fnElaborazioneCollettivaBuste = modoCollettiva;
+        p.sbRicalcoloFinaleBusta = ricalcoloFinale;
+        p.riporta_db_log = riportaLog;
+        p.fnReleaseMewCorrente = releaseMew;
+
+        righe_.assign(sizeof(TabellaRigheCausali), '\x5a');
+        if (handleTabella_ != 0) core::rilasciaHandle(handleTabella_);
+        handleTabella_ = core::registraHandle(reinterpret_cast<TabellaRigheCausali*>(righe_.data()));
+        ambiente_.assign(ambiente_host::DIMENSIONE_MINIMA, '\0');
+        scriviParola(ambiente_.data(), ambiente_host::TABELLA_RIGHE,
+                     static_cast<int32_t>(handleTabella_));
+        puntatoreAmbiente_ = ambiente_.data();
+
+        record_.assign(host::DIMENSIONE, '\x33');
+        impostaModo(0, "IMM");
+        scriviParola(record_.data(), host::AZIENDA, AZIENDA);
+        scriviParola(record_.data(), host::FLAG_VARIAZIONE, 0);
+        scriviParola(record_.data(), host::CALLBACK, 0);
+        record_[host::SLOT_BUSTA + campi_busta::BYTE_2354] = ' ';
+    }
+
+    void impostaModo(int m, const char* tipo) {
+        scriviParola(record_.data(), host::MODO, m);
+        std::memset(record_.data() + host::TIPO_OPERAZIONE, 0, host::LUNGHEZZA_TIPO_OPERAZIONE);
+        std::memcpy(record_.data() + host::TIPO_OPERAZIONE, tipo, std::strlen(tipo));
+    }
+
+    // The company archive with the test company (or without it).
+    void creaDitte(bool conAzienda) {
+        radice_.cartellaDati("/usr/pag/base");
+        isam::DescrizioneChiave chiave{};
+        chiave.numeroParti = 2;
+        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
+        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+        ASSERT_EQ(isam::ais_build("/usr/pag/base/ditte", 2048, 0, &chiave, 1, 0), 0);
+        if (!conAzienda) return;
+        int fd = isam::isamoo("/usr/pag/base/ditte", 'u', 'a');
+        ASSERT_GE(fd, 0);
+        std::string ditta(2048, ' ');
+        ditta[0] = 'A';
+        core::salvaInt16(ditta.data() + 1, AZIENDA);
+        ASSERT_EQ(isam::isamwa(fd, ditta.data()), 0);
+        isam::isamcl(fd);
+    }
+
+    int chiama() { return fnGestioneBusta(&puntatoreAmbiente_, record_.data()); }
+
+    bool archiviTemporaneiCreati() const { return !fs::is_empty(temp_); }
+
+    testing::RadiceTemporanea radice_;
+    std::string temp_, tmpdirPrecedente_;
+    PassiBusta passiPrecedenti_;
+    std::vector<char> righe_, ambiente_, record_;
+    uint32_t handleTabella_ = 0;
+    void* puntatoreAmbiente_ = nullptr;
+};
+
+// A set-up that fails leaves the caller's grid and record as they were and is never reported as
+// a completed operation.
+TEST_F(Frame, UnaPreparazioneFallitaNonToccaGrigliaNeRecord) {
+    struct Caso {
+        const char* nome;
+        bool archivioDitte;
+        bool conAzienda;
+        int letturaDipendente;
+        const char* messaggio;  // expected error, or null
+    };
+    const Caso casi[] = {
+        {"archivio ditte mancante", false, false, 0,
+         "in apertura archivio /usr/pag/base/ditte"},
+        {"azienda mancante", true, false, 0,
+         " Attenzione !! Azienda <7> non e' piu' presente in archivio "},
+        {"anagrafica illeggibile", true, true, 1, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prepara();
+        if (c.archivioDitte) creaDitte(c.conAzienda);
+        registro.letturaDipendente = c.letturaDipendente;
+        const std::vector<char> righePrima = righe_, recordPrima = record_;
+        testing::PromptScriptato prompt;
+        if (c.messaggio != nullptr) prompt.atteso(GenereMessaggio::Errore, c.messaggio);
+
+        EXPECT_EQ(chiama(), 1);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(righe_, righePrima);
+        EXPECT_EQ(record_, recordPrima);
+        EXPECT_EQ(registro.modiChiamati, 0);
+        EXPECT_FALSE(archiviTemporaneiCreati());
+    }
+}
+
+TEST_F(Frame, IlRifiutoDelControlloApprendistatoNonCopiaLaGriglia) {
+    creaDitte(true);
+    registro.procedi = 0;
+    const std::vector<char> righePrima = righe_;
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_EQ(righe_, righePrima);
+    EXPECT_EQ(registro.modiChiamati, 0);
+}
+
+// The exits after the mode routine, by mode and answer.
+TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
+    struct Caso {
+        int modo;
+        const char* tipo;
+        int variazione;
+        int risposta;
+        int atteso;
+        int ricalcoli;    // final recalculations
+        int trasferimenti;  // log transfers
+        int finale;       // final flag of the transfer
+        bool note;        // note lines copied into the host record
+    };
+    const Caso casi[] = {
+        {0, "IMM", 0, 1, 1, 0, 0, -1, false},   // refused: grid back, no completion
+        {0, "IMM", 0, 0, 0, 1, 1, 1, true},     // new payslip completed
+        {1, "   ", 0, 0, 0, 1, 1, 0, true},     // opened and re-processed
+        {1, "   ", 1, 0, 0, 0, 0, -1, true},    // opened for a variation
+        {2, "   ", 0, 0, 0, 0, 0, -1, false},   // run over employees
+        {3, "   ", 0, 7, 7, 0, 0, -1, false},   // the run's own answer is passed on
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("modo " + std::to_string(c.modo) + " risposta " + std::to_string(c.risposta) +
+                     " variazione " + std::to_string(c.variazione));
+        prepara();
+        creaDitte(true);
+        impostaModo(c.modo, c.tipo);
+        scriviParola(record_.data(), host::FLAG_VARIAZIONE, c.variazione);
+        registro.modoRisposta = c.risposta;
+
+        EXPECT_EQ(chiama(), c.atteso);
+        EXPECT_EQ(registro.modiChiamati, 1);
+        EXPECT_EQ(righe_[0], 'M') << "grid copied back";
+        EXPECT_EQ(righe_[1], '\x5a');
+        EXPECT_EQ(registro.ricalcoliFinali, c.ricalcoli);
+        EXPECT_EQ(registro.trasferimentiLog, c.trasferimenti);
+        EXPECT_EQ(registro.finaleLog, c.finale);
+        EXPECT_EQ(registro.release, c.modo == 0 && c.risposta == 0 ? 1 : 0);
+        EXPECT_EQ(std::memcmp(record_.data() + host::RIGHE_NOTE, "nota", 4) == 0, c.note);
+        EXPECT_EQ(record_[host::SLOT_BUSTA + campi_busta::BYTE_2047], ' ');
+        EXPECT_TRUE(fs::exists(temp_ + "/buscausa.dat")) << "missing work archive created";
+    }
+}
+
+// A mode or operation kind that no routine handles, or a mode routine that is not available, is
+// refused before anything is written.
+TEST_F(Frame, ModiETipiSconosciutiSonoRifiutatiPrimaDiScrivere) {
+    struct Caso {
+        int modo;
+        const char* tipo;
+        bool senzaRoutine;
+    };
+    const Caso casi[] = {
+        {4, "IMM", false}, {-1, "IMM", false}, {0, "XYZ", false},
+        {0, "DIPX", false}, {0, "IMM", true},  {1, "   ", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.modo) + " [" + c.tipo + "]");
+        prepara();
+        creaDitte(true);
+        impostaModo(c.modo, c.tipo);
+        if (c.senzaRoutine) {
+            passiBusta().fnGestioneNuovaBusta = nullptr;
+            passiBusta().fnApriBusta = nullptr;
+        }
+        const std::vector<char> righePrima = righe_, recordPrima = record_;
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+
+        EXPECT_EQ(chiama(), 1);
+        EXPECT_EQ(righe_, righePrima);
+        EXPECT_EQ(record_, recordPrima);
+        EXPECT_EQ(registro.modiChiamati + registro.ricalcoliFinali + registro.trasferimentiLog, 0);
+        EXPECT_FALSE(archiviTemporaneiCreati());
+    }
+}
+
+TEST_F(Frame, TipiDiNuovaBustaAmmessi) {
+    for (const char* tipo : {"IMM", "DIP1", "DIP", "DIP2", "DIP3", "BIM", "CANC"}) {
+        SCOPED_TRACE(tipo);
+        prepara();
+        creaDitte(true);
+        impostaModo(0, tipo);
+        EXPECT_EQ(chiama(), 0);
+        EXPECT_EQ(registro.modiChiamati, 1);
+    }
+}
+
+TEST_F(Frame, IMesiDellaDittaSpostanoIlPeriodoDiRiferimento) {
+    creaDitte(true);
+    int fd = isam::isamoo("/usr/pag/base/ditte", 'u', 'a');
+    std::string ditta(2048, ' ');
+    ditta[0] = 'A';
+    core::salvaInt16(ditta.data() + 1, AZIENDA);
+    ditta[424] = 'S';
+    ditta[569] = 'S';
+    ASSERT_EQ(isam::isamrw(fd, ditta.data()), 0);
+    isam::isamcl(fd);
+    core::salvaInt16(record_.data() + host::SLOT_BUSTA + campi_busta::MESE, 1);
+    core::salvaInt16(record_.data() + host::SLOT_BUSTA + campi_busta::ANNO, 2024);
+    static int mese = 0, anno = 0;
+    passiBusta().fnGestioneNuovaBusta = [](CalcoloBustaContext* ctx, char*) {
+        mese = ctx->meseRiferimento;
+        anno = ctx->annoRiferimento;
+        return 0;
+    };
+    EXPECT_EQ(chiama(), 0);
+    EXPECT_EQ(mese, 12);
+    EXPECT_EQ(anno, 2023);
+}
+
+// In web mode the pointer that the first argument designates is the grid itself.
+TEST_F(Frame, InModalitaWebIlPrimoArgomentoDesignaLaGriglia) {
+    creaDitte(true);
+    env::impostaImpostazione("KALWEBMODE", "KALWEBMODE");
+    puntatoreAmbiente_ = righe_.data();
+    ::testing::internal::CaptureStdout();
+    const int esito = chiama();
+    ::testing::internal::GetCapturedStdout();
+    env::ricaricaImpostazioni();
+    EXPECT_EQ(esito, 0);
+    EXPECT_EQ(righe_[0], 'M');
+}
+
+TEST(EsportazioniBusta, OgniNomeDecoratoPortaAllaStessaRoutine) {
+    EXPECT_NE(trovaEsportazione("fnGestioneBusta"), nullptr);
+    EXPECT_EQ(trovaEsportazione("fnGestioneBusta"), trovaEsportazione("_fnGestioneBustaW32@8"));
+    const char* pulizia[] = {"ANFPerPrec_sbCancellaFileTempW32", "BusCausa_sbCancellaFileTempW32",
+                             "BusMalTmp_sbCancellaFileTempW32", "BusRes30_sbCancellaFileTempW32",
+                             "EventiCigBusta_sbCancellaFileTempW32",
+                             "sbNuovaCig_CancellaFileTempW32"};
+    for (const char* nome : pulizia) EXPECT_NE(trovaEsportazione(nome), nullptr) << nome;
+    for (const char* nome : esportazioniInSospeso()) {
+        EXPECT_EQ(trovaEsportazione(nome), nullptr) << nome << " is pending and bound to nothing";
+    }
+    EXPECT_EQ(trovaEsportazione("fnNonEsiste"), nullptr);
+}
+
+}  // namespace
+}  // namespace kal::payslip

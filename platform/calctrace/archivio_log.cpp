@@ -1,0 +1,153 @@
+#include "platform/calctrace/archivio_log.hpp"
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/calctrace/record_log.hpp"
+#include "platform/calctrace/riga_passo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::calclog {
+
+namespace {
+
+// Closes the archive on every path.
+class Archivio {
+  public:
+    explicit Archivio(const char* nome) : fd_(apriArchivioLog(nome)) {}
+    ~Archivio() {
+        if (fd_ >= 0) isam::isamcl(fd_);
+    }
+    Archivio(const Archivio&) = delete;
+    Archivio& operator=(const Archivio&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// A name of the binding: at most the bytes of its slot, terminated.
+std::string nome(const char* campo, size_t dimensione) {
+    return std::string(campo, strnlen(campo, dimensione));
+}
+
+// The sections that the payslip's lines of an archive belong to.
+std::set<int> sezioniArchiviate(int fd, const char* chiave) {
+    std::set<int> sezioni;
+    std::vector<char> record(LUNGHEZZA_RECORD_LOG, '\0');
+    std::memcpy(record.data(), chiave, LUNGHEZZA_CHIAVE_BUSTA);
+    core::salvaInt16(record.data() + OFFSET_SEZIONE_LOG, INT16_MIN);
+    core::salvaInt16(record.data() + OFFSET_RIGA_LOG, 0);
+    int rc = isam::isamrg(fd, record.data(), 0);
+    while (rc == 0 && std::memcmp(record.data(), chiave, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
+        sezioni.insert(core::caricaInt16(record.data() + OFFSET_SEZIONE_LOG));
+        rc = isam::isamrn(fd, record.data(), 0);
+    }
+    return sezioni;
+}
+
+int cancellaSezioni(const LogCalcoliBinding& binding, int fd, const char* chiave,
+                    const std::set<int>& sezioni) {
+    auto cancella = callbackLog<FnCancellaRigheLogBusta>(binding.fnCancellaRigheLogBusta);
+    if (cancella == nullptr) return -1;
+    for (int s : sezioni)
+        cancella(chiave, fd, s);
+    return 0;
+}
+
+// Writes the lines of the operation's log that belong to `sezioni`, numbered from 1 within each
+// section in the order they were recorded.
+int scriviRighe(const LogCalcoliBinding& binding, const AreaLavoroLog& area, int fd,
+                const char* chiave, const std::set<int>& sezioni) {
+    auto scrivi = callbackLog<FnScriviRigaLog>(binding.sbScriviRigaLog);
+    if (scrivi == nullptr) return -1;
+    std::map<int, int> numeri;
+    for (const RigaLog& r : area.righe()) {
+        if (!sezioni.contains(r.sezione)) continue;
+        const int numero = ++numeri[r.sezione];
+        if (numero > INT16_MAX) continue;  // the line number has two bytes
+        scrivi(chiave, r.sezione, numero, r.testo.c_str(), fd);
+    }
+    return 0;
+}
+
+int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, const int* soloCampo) {
+    AreaLavoroLog* area = areaDi(binding);
+    if (area == nullptr || busta == nullptr) return -1;
+    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+    if (anno.fd() < 0) return -1;
+    std::set<int> sezioni;
+    if (soloCampo != nullptr) {
+        sezioni.insert(*soloCampo);
+    } else {
+        auto leggiFlag = callbackLog<FnLeggiFlagLog>(binding.fnLeggiFlagLog);
+        sezioni = area->sezioniToccate();
+        if (leggiFlag != nullptr && leggiFlag() == 0) {
+            // The whole stored log goes: sections this operation did not touch are stale.
+            sezioni.merge(sezioniArchiviate(anno.fd(), busta));
+        }
+    }
+    if (cancellaSezioni(binding, anno.fd(), busta, sezioni) != 0) return -1;
+    if (scriviRighe(binding, *area, anno.fd(), busta, sezioni) != 0) return -1;
+    if (finale == 1) area->svuota();
+    return 0;
+}
+
+}  // namespace
+
+int riporta_db_log(LogCalcoliBinding binding, const char* busta, int, int finale, int) {
+    return riporta(binding, busta, finale, nullptr);
+}
+
+int riporta_db_logSingoloIndice(LogCalcoliBinding binding, const char* busta, int, int finale,
+                                int campo, int) {
+    return riporta(binding, busta, finale, &campo);
+}
+
+int cancella_db_log(LogCalcoliBinding binding, const char* busta) {
+    if (busta == nullptr) return -1;
+    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+    if (anno.fd() < 0) return -1;
+    return cancellaSezioni(binding, anno.fd(), busta, sezioniArchiviate(anno.fd(), busta));
+}
+
+int cancella_campo_db_log(LogCalcoliBinding binding, const char* busta, int campo) {
+    if (busta == nullptr) return -1;
+    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+    if (anno.fd() < 0) return -1;
+    return cancellaSezioni(binding, anno.fd(), busta, {campo});
+}
+
+int backup_db_log(LogCalcoliBinding binding, const char* busta, int) {
+    auto copia = callbackLog<FnCopiaLogBusta>(binding.fnBackupLogBusta);
+    if (busta == nullptr || copia == nullptr) return 1;
+    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+    if (anno.fd() < 0) return 1;
+    Archivio copie(nome(binding.nomeArchivio, sizeof binding.nomeArchivio).c_str());
+    if (copie.fd() < 0) return 1;
+    if (cancellaSezioni(binding, copie.fd(), busta, sezioniArchiviate(copie.fd(), busta)) != 0) {
+        return 1;
+    }
+    return copia(busta, anno.fd(), copie.fd());
+}
+
+int restore_db_log(LogCalcoliBinding binding, const char* busta) {
+    auto copia = callbackLog<FnCopiaLogBusta>(binding.fnRipristinoLogBusta);
+    if (busta == nullptr || copia == nullptr) return 1;
+    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+    if (anno.fd() < 0) return 1;
+    Archivio copie(nome(binding.nomeArchivio, sizeof binding.nomeArchivio).c_str());
+    if (copie.fd() < 0) return 1;
+    if (cancellaSezioni(binding, anno.fd(), busta, sezioniArchiviate(anno.fd(), busta)) != 0) {
+        return 1;
+    }
+    const int rc = copia(busta, copie.fd(), anno.fd());
+    cancellaSezioni(binding, copie.fd(), busta, sezioniArchiviate(copie.fd(), busta));
+    return rc;
+}
+
+}  // namespace kal::calclog

@@ -1,0 +1,56 @@
+#include "platform/calctrace/area_lavoro_log.hpp"
+
+#include <algorithm>
+
+namespace kal::calclog {
+
+void AreaLavoroLog::svuota() {
+    righe_.clear();
+    gruppi_.clear();
+    toccate_.clear();
+}
+
+void AreaLavoroLog::aggiungi(int sezione, std::string testo) {
+    righe_.push_back({sezione, prossimo_++, std::move(testo)});
+    toccate_.insert(sezione);
+}
+
+void AreaLavoroLog::cancellaSezione(int sezione) {
+    std::erase_if(righe_, [&](const RigaLog& r) { return r.sezione == sezione; });
+    toccate_.insert(sezione);
+}
+
+bool AreaLavoroLog::riscriviUltima(int sezione) {
+    if (righe_.empty()) return false;
+    std::string testo = righe_.back().testo;
+    aggiungi(sezione, std::move(testo));
+    return true;
+}
+
+void AreaLavoroLog::apriGruppo(int sezione) {
+    gruppi_.push_back({sezione, prossimo_});
+}
+
+bool AreaLavoroLog::confermaGruppo(int sezione) {
+    return chiudiGruppo(sezione, false);
+}
+
+bool AreaLavoroLog::annullaGruppo(int sezione) {
+    return chiudiGruppo(sezione, true);
+}
+
+bool AreaLavoroLog::chiudiGruppo(int sezione, bool annulla) {
+    auto it = std::find_if(gruppi_.rbegin(), gruppi_.rend(),
+                           [&](const Gruppo& g) { return g.sezione == sezione; });
+    if (it == gruppi_.rend()) return false;
+    const uint64_t inizio = it->inizio;
+    gruppi_.erase(std::next(it).base());
+    if (annulla) {
+        std::erase_if(righe_, [&](const RigaLog& r) {
+            return r.sezione == sezione && r.progressivo >= inizio;
+        });
+    }
+    return true;
+}
+
+}  // namespace kal::calclog

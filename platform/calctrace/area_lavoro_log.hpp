@@ -1,0 +1,52 @@
+#pragma once
+// The lines of the calculation log of the current operation, before they are carried into the
+// year's archive. The engine owns one module-wide area and hands its handle to the log in the
+// binding; only the log reads or changes it.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kal::calclog {
+
+struct RigaLog {
+    int sezione;
+    uint64_t progressivo;  // order of recording over the whole operation
+    std::string testo;
+};
+
+class AreaLavoroLog {
+  public:
+    // Empties the log at the start of an operation.
+    void svuota();
+    void aggiungi(int sezione, std::string testo);
+    // Drops the lines of a section, which counts as recomputed in this operation.
+    void cancellaSezione(int sezione);
+    // Files the last recorded line again under `sezione`; false when there is none.
+    bool riscriviUltima(int sezione);
+
+    // A group of lines of one section; groups nest. A rollback drops the lines that the section
+    // received since its group began. false when the section has no open group.
+    void apriGruppo(int sezione);
+    bool confermaGruppo(int sezione);
+    bool annullaGruppo(int sezione);
+
+    const std::vector<RigaLog>& righe() const { return righe_; }
+    // Sections written or cleared since the log was emptied.
+    const std::set<int>& sezioniToccate() const { return toccate_; }
+
+  private:
+    struct Gruppo {
+        int sezione;
+        uint64_t inizio;
+    };
+    bool chiudiGruppo(int sezione, bool annulla);
+
+    std::vector<RigaLog> righe_;
+    std::vector<Gruppo> gruppi_;
+    std::set<int> toccate_;
+    uint64_t prossimo_ = 0;
+};
+
+}  // namespace kal::calclog

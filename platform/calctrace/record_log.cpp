@@ -1,0 +1,28 @@
+#include "platform/calctrace/record_log.hpp"
+
+#include <vector>
+
+#include "platform/descriptors/pag/bustelog.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::calclog {
+
+namespace lg = pds::bustelog;
+static_assert(lg::tracciato.lunghezza == LUNGHEZZA_RECORD_LOG);
+static_assert(lg::BL_CHIAVE_BUSTA.lunghezza == LUNGHEZZA_CHIAVE_BUSTA);
+static_assert(lg::BL_SEZIONE.offset == OFFSET_SEZIONE_LOG && lg::BL_RIGA.offset == OFFSET_RIGA_LOG);
+static_assert(lg::BL_TESTO.offset == OFFSET_TESTO_LOG &&
+              lg::BL_TESTO.lunghezza == LUNGHEZZA_TESTO_LOG);
+
+int apriArchivioLog(const char* nome) {
+    int fd = isam::isamoo(nome, 'u', 'm');
+    if (fd >= 0 || isam::get_iserrno() != isam::ENOENT_ARCHIVIO) return fd;
+    const std::vector<isam::DescrizioneChiave> chiavi = pds::descrizioniChiavi(lg::tracciato);
+    if (isam::ais_build(nome, LUNGHEZZA_RECORD_LOG, 0, chiavi.data(),
+                        static_cast<int>(chiavi.size()), 0) != 0) {
+        return -1;
+    }
+    return isam::isamoo(nome, 'u', 'm');
+}
+
+}  // namespace kal::calclog

@@ -1,0 +1,65 @@
+#include "platform/calctrace/testi_log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "banco_log.hpp"
+#include "platform/calctrace/log_calcoli_arg.hpp"
+
+using namespace kal::calclog;
+using kal::core::Dec;
+
+namespace {
+
+TEST(TestiLog, AmountsTheItalianWay) {
+    struct Caso {
+        const char* valore;
+        int decimali;
+        const char* atteso;
+    } casi[] = {
+        {"0", 2, "0,00"},  {"1234567.891", 2, "1.234.567,89"}, {"-1234.5", 4, "-1.234,5000"},
+        {"999", 0, "999"}, {"-100000", 2, "-100.000,00"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(c.atteso, testoItaliano(*Dec::daTesto(c.valore), c.decimali)) << c.valore;
+    }
+    EXPECT_EQ("2,50", testoImporto(*Dec::daTesto("2.5")));
+    EXPECT_EQ("0,33333", testoImporto(*Dec::daTesto("0.33333")));
+    EXPECT_EQ("12,125", testoImporto(*Dec::daTesto("12.125")));
+}
+
+TEST(TestiLog, Buf72StrWritesTheDecimalWithItsDecimals) {
+    prova::Importo coefficiente("0.8125");
+    char testo[32];
+    ASSERT_EQ(0, buf72Str(testo, coefficiente.b, 0, 4));
+    EXPECT_STREQ("0,8125", testo);
+    ASSERT_EQ(0, buf72Str(testo, coefficiente.b, 8, 2));
+    EXPECT_STREQ("    0,81", testo);
+    EXPECT_EQ(-1, buf72Str(testo, coefficiente.b, 0, 6));
+}
+
+TEST(TestiLog, FormattedTextsAndTheirHandles) {
+    char* t = nullptr;
+    ASSERT_EQ(17, kal::calclog::asprintf(&t, "Anno %04d Mese %s", 2024, "01"));
+    EXPECT_STREQ("Anno 2024 Mese 01", t);
+    const uint32_t h = handleTesto(t);
+    EXPECT_EQ(h, handleTesto(t)) << "the same text keeps its handle";
+    EXPECT_STREQ(t, testoDaHandle(h));
+    afree(&t);
+    EXPECT_EQ(nullptr, t);
+    EXPECT_EQ(nullptr, testoDaHandle(h)) << "a released text is forgotten";
+    EXPECT_EQ(0u, handleTesto(nullptr));
+}
+
+TEST(TestiLog, LabelCopyIsCutToTheDescriptionBuffer) {
+    const std::string lungo(400, 'x');
+    char buffer[LUNGHEZZA_DESCRIZIONE_LOG + 8];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(LUNGHEZZA_DESCRIZIONE_LOG - 1, astrcpy(buffer, lungo.c_str()));
+    EXPECT_EQ('\0', buffer[LUNGHEZZA_DESCRIZIONE_LOG - 1]);
+    EXPECT_EQ('#', buffer[LUNGHEZZA_DESCRIZIONE_LOG]) << "nothing written past the buffer";
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// buscausa: the state of each pay-item row of a payslip ('A' and the payslip key, then the row),
+// a work archive of the payroll area: the temporary copy in the TEMP folder and the company's
+// copy "/usr/pag/<company>/buscausa". Key 0: the payslip key and the row number.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::buscausa {
+
+inline constexpr Campo BC_TIPO{"BC_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BC_ANNO{"BC_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BC_DIPENDENTE{"BC_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BC_MESE{"BC_MESE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BC_GENERE{"BC_GENERE", 7, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BC_NUMERO{"BC_NUMERO", 8, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BC_RIGA{"BC_RIGA", 10, 2, TipoCampo::Intero, 0};
+// The 16 characters the row keeps.
+inline constexpr Campo BC_CODICE{"BC_CODICE", 12, 16, TipoCampo::Testo, 0};
+// 'N' new, 'S' confirmed.
+inline constexpr Campo BC_STATO{"BC_STATO", 28, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {BC_TIPO,   BC_ANNO, BC_DIPENDENTE, BC_MESE, BC_GENERE,
+                                  BC_NUMERO, BC_RIGA, BC_CODICE,     BC_STATO};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 1), parteIntero(8),
+                                          parteIntero(10)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"buscausa", 2048, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::buscausa
