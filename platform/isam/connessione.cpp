@@ -30,8 +30,9 @@ struct Raccolta {
     int inattive = 0;
 };
 
-// At the end of the process every connection is closed, so that the archives are left as file
-// pairs with no log beside them.
+// At the end of the process the pooled connections are closed, so that the archives are left as
+// file pairs with no log beside them. Connections a handle still holds stay open (a late close
+// must find them); their log keeps every write and is folded in at the next open.
 void chiudiTutte();
 
 Raccolta& raccolta() {
@@ -43,7 +44,15 @@ Raccolta& raccolta() {
 }
 
 void chiudiTutte() {
-    raccolta().connessioni.clear();
+    Raccolta& r = raccolta();
+    for (auto it = r.connessioni.begin(); it != r.connessioni.end();) {
+        if (riferimentiConnessione(it->second.get()) == 0) {
+            it = r.connessioni.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    r.inattive = 0;
 }
 
 std::string colonna(int k) {
