@@ -6,6 +6,7 @@ set -euo pipefail
 pacchetti=(
   build-essential cmake ninja-build ccache pkg-config
   libsqlite3-dev libfmt-dev
+  qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
