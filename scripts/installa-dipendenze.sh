@@ -6,7 +6,7 @@ set -euo pipefail
 pacchetti=(
   build-essential cmake ninja-build ccache pkg-config
   libsqlite3-dev libfmt-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

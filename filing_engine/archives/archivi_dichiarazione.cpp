@@ -88,12 +88,6 @@ int fnDimensioneRecordArchivio(std::string_view archivio) {
     return ugualeSenzaMaiuscole(archivio, "tele_r2") ? 4096 : 2048;
 }
 
-int fnLAVAzzeraBufferConLimite(char* buffer, int dimensione, int layout) {
-    const pds::Tracciato* t = pds::trovaLayout(layout);
-    if (t == nullptr || buffer == nullptr) return -1;
-    return pds::recordVuoto(*t, buffer, dimensione);
-}
-
 std::string percorsoArchivioLav(int azienda, std::string_view archivio) {
     char testo[64];
     std::snprintf(testo, sizeof testo, "/usr/lav/%04d/", azienda);
@@ -120,8 +114,8 @@ int fnCambiaCartellaAzienda(int azienda, const char* area) {
 int fnApriArchivioLavAzienda(int azienda, const char* archivio, int accesso, int blocco) {
     const std::string percorso = percorsoArchivioLav(azienda, archivio);
     const int fd = isam::isamoo(percorso.c_str(), accesso, blocco);
-    if (fd < 0) mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(),
-                                     percorso);
+    if (fd < 0)
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(), percorso);
     return fd;
 }
 

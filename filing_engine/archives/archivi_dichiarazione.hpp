@@ -1,7 +1,7 @@
 #pragma once
 // The declaration archives of a company ("/usr/lav/<company>/<name>"): where the common header
-// fields lie in each archive, the buffer size of their records, the blank record of a layout
-// number, opening an archive with its failure message, and the add-or-rewrite that every record
+// fields lie in each archive, the buffer size of their records, the blank record of an archive,
+// opening an archive with its failure message, and the add-or-rewrite that every record
 // write goes through.
 
 #include <string>
@@ -25,10 +25,6 @@ CampiArchivio campiArchivio(std::string_view archivio);
 
 // Size of the work buffer of an archive's records: 4,096 for tele_r2, else 2,048.
 int fnDimensioneRecordArchivio(std::string_view archivio);
-
-// The empty form of a blank layout number into a buffer of `dimensione` bytes; 0 done, non-zero
-// when the layout is unknown or the buffer is shorter than its record.
-int fnLAVAzzeraBufferConLimite(char* buffer, int dimensione, int layout);
 
 // The empty record of an archive's layout in a buffer of at least `lunghezzaRecord` bytes (the
 // stored length of the open archive); false when the archive has no layout.

@@ -13,6 +13,7 @@
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -22,7 +23,9 @@ using namespace pds::atele;
 
 constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
 
-int intero(const char* r, const pds::Campo& c) { return core::caricaInt16(r + c.offset); }
+int intero(const char* r, const pds::Campo& c) {
+    return core::caricaInt16(r + c.offset);
+}
 void impostaIntero(char* r, const pds::Campo& c, int v) {
     core::salvaInt16(r + c.offset, static_cast<int16_t>(v));
 }
@@ -99,7 +102,8 @@ int fnScriviRecordAtele(const char* parametri, int categoria, int fd, char* reco
     if (lunghezza < tracciato.lunghezza) return 1;
     std::vector<char> buffer(static_cast<std::size_t>(lunghezza));
     char* r = buffer.data();
-    if (fnLAVAzzeraBufferConLimite(r, lunghezza, tracciato.numeroLayout) != 0) return 1;
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, lunghezza, tracciato.numeroLayout) != 0)
+        return 1;
     r[AT_TIPO.offset] = 'A';
     impostaIntero(r, AT_ANNO, annoParametri(parametri));
     impostaIntero(r, AT_MESE, meseParametri(parametri));

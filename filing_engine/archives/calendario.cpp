@@ -67,6 +67,8 @@ int fnGiorniLavorativiDaCalendario(const char* giorniCalendario, const char* dal
     return std::min(giorni, MASSIMO_GIORNI_LAVORATIVI);
 }
 
-int fnIndiceTerna(int n) { return n > 0 ? 3 * n - 2 : 0; }
+int fnIndiceTerna(int n) {
+    return n > 0 ? 3 * n - 2 : 0;
+}
 
 }  // namespace kal::filing

@@ -16,7 +16,9 @@ namespace kal::filing {
 
 namespace {
 
-int intero(const char* record, int offset) { return core::caricaInt16(record + offset); }
+int intero(const char* record, int offset) {
+    return core::caricaInt16(record + offset);
+}
 void impostaIntero(char* record, int offset, int valore) {
     core::salvaInt16(record + offset, static_cast<int16_t>(valore));
 }
@@ -38,8 +40,8 @@ int esitoFineLettura(isam::ArchivioAperto& a, int rc, const std::string& percors
 struct VoceSezione {
     const char* archivio;
     int chiave;
-    const char* lettere;      // null: every record
-    bool conLavoratore;       // the worker record narrows the walk
+    const char* lettere;  // null: every record
+    bool conLavoratore;   // the worker record narrows the walk
     enum Quando { Tutti, Sempre, TuttiODatiAzienda } quando;
 };
 
@@ -79,12 +81,18 @@ constexpr VoceSezione sezioneExDmag[] = {
 
 std::span<const VoceSezione> vociSezione(int sezione) {
     switch (sezione) {
-        case 1: return sezioneDipendenti;
-        case 2: return sezioneCollaboratori;
-        case 3: return sezionePercipienti;
-        case 5: return sezioneExEnpals;
-        case 6: return sezioneExDmag;
-        default: return {};
+        case 1:
+            return sezioneDipendenti;
+        case 2:
+            return sezioneCollaboratori;
+        case 3:
+            return sezionePercipienti;
+        case 5:
+            return sezioneExEnpals;
+        case 6:
+            return sezioneExDmag;
+        default:
+            return {};
     }
 }
 
@@ -114,8 +122,8 @@ int fnCancellaPeriodoArchivio(const char* parametri, const char* archivio, int c
     const std::span<char> record(r, static_cast<std::size_t>(a.lunghezzaRecord()));
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const bool conFiltro = recordLavoratore == nullptr && filtroPosizioneImpostato(parametri);
-    const char* posizione = recordLavoratore != nullptr ? recordLavoratore + 6
-                                                        : filtroPosizione(parametri).data();
+    const char* posizione =
+        recordLavoratore != nullptr ? recordLavoratore + 6 : filtroPosizione(parametri).data();
     impostaIntero(r, c.anno, anno);
     impostaIntero(r, c.mese, mese);
     if (c.posizione >= 0) std::memcpy(r + c.posizione, posizione, LUNGHEZZA_POSIZIONE);
@@ -149,15 +157,13 @@ int fnCancellaPeriodoArchivio(const char* parametri, const char* archivio, int c
     return esitoFineLettura(a, rc, percorso);
 }
 
-int fnArchiviUniemens_Cancellazione(const char* parametri, int sezione,
-                                    uint32_t finestraProgresso, int tutti, int datiAzienda,
-                                    const char* recordLavoratore) {
+int fnArchiviUniemens_Cancellazione(const char* parametri, int sezione, uint32_t finestraProgresso,
+                                    int tutti, int datiAzienda, const char* recordLavoratore) {
     int somma = 0;
     for (const VoceSezione& v : vociSezione(sezione)) {
-        const bool esegui = v.quando == VoceSezione::Sempre ||
-                            (v.quando == VoceSezione::Tutti && tutti == 1) ||
-                            (v.quando == VoceSezione::TuttiODatiAzienda &&
-                             (tutti == 1 || datiAzienda == 1));
+        const bool esegui =
+            v.quando == VoceSezione::Sempre || (v.quando == VoceSezione::Tutti && tutti == 1) ||
+            (v.quando == VoceSezione::TuttiODatiAzienda && (tutti == 1 || datiAzienda == 1));
         if (!esegui) continue;
         somma += fnCancellaPeriodoArchivio(parametri, v.archivio, v.chiave, v.lettere,
                                            v.conLavoratore ? recordLavoratore : nullptr,
@@ -220,7 +226,8 @@ int fnCancellaRecordLavoratore(const char* parametri, int sezione, const char* r
     };
     std::vector<Tipo> tipi;
     auto aggiungi = [&](const char* archivio, const char* lettere) {
-        for (const char* l = lettere; *l != '\0'; ++l) tipi.push_back({archivio, {*l, seconda}});
+        for (const char* l = lettere; *l != '\0'; ++l)
+            tipi.push_back({archivio, {*l, seconda}});
     };
     switch (sezione) {
         case 1:
@@ -231,26 +238,33 @@ int fnCancellaRecordLavoratore(const char* parametri, int sezione, const char* r
             aggiungi("unicigrv", "K");
             aggiungi("tele_rv", "ADEFGHIJKLMNOPQRSTUVWXYZ");
             aggiungi("tele_s", "ABCDEFGHIJKLMNOPQR");
-            for (const char* k : {"QV", "IS", "FI", "VT", "RT", "BV", "BR", "AD", "AC", "RS", "CC",
-                                  "CA", "SN"})
+            for (const char* k :
+                 {"QV", "IS", "FI", "VT", "RT", "BV", "BR", "AD", "AC", "RS", "CC", "CA", "SN"})
                 tipi.push_back({"tele_da", k});
             aggiungi("tele_cg", "AB");
             tipi.push_back({"tele_cig", "AC"});
             tipi.push_back({"tele_cig", "AD"});
             break;
-        case 2: aggiungi("tele_rv", "B"); break;
-        case 3: aggiungi("tele_rv", "C"); break;
+        case 2:
+            aggiungi("tele_rv", "B");
+            break;
+        case 3:
+            aggiungi("tele_rv", "C");
+            break;
         case 4:
             aggiungi("tele_r", "I");
             tipi.push_back({"tele_f1", "F1"});
             break;
-        case 5: tipi.push_back({"exenpdet", ""}); break;
+        case 5:
+            tipi.push_back({"exenpdet", ""});
+            break;
         case 6:
             tipi.push_back({"exdmag", ""});
             tipi.push_back({"tele_som", "AS"});
             tipi.push_back({"dmag_evf", ""});
             break;
-        default: break;
+        default:
+            break;
     }
     for (const Tipo& t : tipi) {
         const char* tipo = t.tipo.empty() ? nullptr : t.tipo.c_str();
@@ -263,9 +277,9 @@ int fnCancellaRecordLavoratore(const char* parametri, int sezione, const char* r
 
 namespace {
 
-constexpr const char* nomiMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",
-                                    "Maggio",  "Giugno",   "Luglio",    "Agosto",
-                                    "Settembre", "Ottobre", "Novembre", "Dicembre"};
+constexpr const char* nomiMesi[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                    "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                    "Settembre", "Ottobre",  "Novembre", "Dicembre"};
 
 char letteraSezione(int sezione) {
     static constexpr char lettere[] = {'D', 'C', 'P', 'I', 'E', 'M'};
@@ -309,8 +323,7 @@ int fnAzzeraMesiSezione(const char* parametri, int sezione, uint32_t finestraPro
     const std::string percorsoMtele = percorsoArchivioLav(azienda, "mtele");
     isam::ArchivioAperto mtele(percorsoMtele, 'u', 'a');
     if (!mtele) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", mtele.errore(),
-                             percorsoMtele);
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", mtele.errore(), percorsoMtele);
         return 1;
     }
     std::vector<char> bufferAtele(static_cast<std::size_t>(atele.lunghezzaRecord()));
@@ -319,7 +332,7 @@ int fnAzzeraMesiSezione(const char* parametri, int sezione, uint32_t finestraPro
     const std::vector<char> vuoto = buffer;
     char* r = buffer.data();
     const std::span<char> record(r, static_cast<std::size_t>(mtele.lunghezzaRecord()));
-    const char* etichetta = sezione == 2 ? " |Coll. [%16.16s] [%30.30s]| |"
+    const char* etichetta = sezione == 2   ? " |Coll. [%16.16s] [%30.30s]| |"
                             : sezione == 3 ? " |Perc. [%16.16s] [%30.30s]| |"
                                            : " |Dip.  [%16.16s] [%30.30s]| |";
     for (char seconda : {'C', 'P'}) {

@@ -17,9 +17,8 @@ int fnCancellaPeriodoArchivio(const char* parametri, const char* archivio, int c
 // Deletes the records of section `sezione` (1 employees, 2 collaborators, 3 payees, 5 ex-ENPALS,
 // 6 ex-DMAG) of the parameters' period: with `tutti` the whole section, else the worker's
 // records; `datiAzienda` adds the company data of the month. 0 done, -1 when an archive failed.
-int fnArchiviUniemens_Cancellazione(const char* parametri, int sezione,
-                                    uint32_t finestraProgresso, int tutti, int datiAzienda,
-                                    const char* recordLavoratore);
+int fnArchiviUniemens_Cancellazione(const char* parametri, int sezione, uint32_t finestraProgresso,
+                                    int tutti, int datiAzienda, const char* recordLavoratore);
 
 // Deletes, in one archive, the records of one kind of a month for a worker (and the position
 // filter); archives without a worker field lose all the month's records of that kind. 0 done, 1

@@ -18,8 +18,8 @@ bool unoDi(const char* codice, std::initializer_list<const char*> codici) {
 }
 
 // The numbers at 1282 of a worker of the entertainment categories.
-constexpr int numeriSC[] = {26,  91,  92,  220, 221, 222, 223, 310, 311, 312, 313, 340, 341, 342, 343,
-                            400, 401, 402, 403, 430, 431, 432, 433, 470, 471, 472, 473};
+constexpr int numeriSC[] = {26,  91,  92,  220, 221, 222, 223, 310, 311, 312, 313, 340, 341, 342,
+                            343, 400, 401, 402, 403, 430, 431, 432, 433, 470, 471, 472, 473};
 constexpr int numeriSY[] = {24,  220, 221, 222, 223, 310, 311, 312, 313, 340, 341, 342, 343,
                             400, 401, 402, 403, 430, 431, 432, 433, 470, 471, 472, 473};
 constexpr int numeriSR[] = {2, 91, 92};
@@ -57,7 +57,9 @@ int fnIsCategoriaSpettacoloSC_SR_SI_ST(const char* codice) {
     return unoDi(codice, {"SC", "SR", "SI", "ST"});
 }
 
-int fnIsCategoriaSpettacoloSY_SX_SZ(const char* codice) { return unoDi(codice, {"SY", "SX", "SZ"}); }
+int fnIsCategoriaSpettacoloSY_SX_SZ(const char* codice) {
+    return unoDi(codice, {"SY", "SX", "SZ"});
+}
 
 int fnIsTipoLavoratoreSportSpettacolo(const char* recordMtele) {
     return recordMtele[210] == 'D' || recordMtele[210] == 'C';
@@ -88,7 +90,8 @@ int fnIsCategoriaSpettacoloNonCompatibile(const char* recordLavoratore,
         if (!carattereIn(recordLavoratore[126], c.tipiLavoratore)) return 1;
         if (!carattereIn(recordLavoratore[127], "FPVM")) return 1;
         if (!carattereIn(recordLavoratore[128], "IADTGS")) return 1;
-        const bool inElenco = fnValoreInElenco(c.numeri, core::caricaInt16(recordCostruzione + 1282));
+        const bool inElenco =
+            fnValoreInElenco(c.numeri, core::caricaInt16(recordCostruzione + 1282));
         return inElenco == c.numeriEsclusi ? 1 : 0;
     }
     return 0;

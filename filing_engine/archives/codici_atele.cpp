@@ -36,8 +36,7 @@ void sbCopiaCodiciPosizioneAtele(int fd, char* recordAtele, const char* recordPo
         if (!vuoto(codice, AT_CODICE.lunghezza) || !vuoto(breve, AT_CODICE_BREVE.lunghezza))
             continue;
         std::memcpy(codice, recordPosizione + coppiePosizione[coppia][0], AT_CODICE.lunghezza);
-        std::memcpy(breve, recordPosizione + coppiePosizione[coppia][1],
-                    AT_CODICE_BREVE.lunghezza);
+        std::memcpy(breve, recordPosizione + coppiePosizione[coppia][1], AT_CODICE_BREVE.lunghezza);
         ++coppia;
     }
 }

@@ -23,7 +23,9 @@ constexpr CampoGruppo campiGruppo[] = {
 // Code and amounts: what the clearing of the dates keeps.
 constexpr int CAMPI_CONSERVATI = 4;
 
-bool gruppoValido(int n) { return n >= 0 && n < NUMERO_GRUPPI_EVENTO; }
+bool gruppoValido(int n) {
+    return n >= 0 && n < NUMERO_GRUPPI_EVENTO;
+}
 
 // Offsets of the event amounts of the worker's tele_r work record, by event group index 1-12:
 // five amounts and a sixth field.
@@ -50,7 +52,8 @@ void sbAzzeraGruppoEvento(char* record, int n) {
 }
 
 void sbAzzeraGruppiEvento(char* record) {
-    for (int n = 0; n < NUMERO_GRUPPI_EVENTO; ++n) sbAzzeraGruppoEvento(record, n);
+    for (int n = 0; n < NUMERO_GRUPPI_EVENTO; ++n)
+        sbAzzeraGruppoEvento(record, n);
 }
 
 void sbAzzeraDateGruppiEvento(char* record) {
@@ -81,11 +84,23 @@ int fnHaDatiGruppiEvento(const char* record) {
     return 0;
 }
 
-int fnOffsetImportoEvento1(int indice) { return offsetImporto(indice, 0); }
-int fnOffsetImportoEvento2(int indice) { return offsetImporto(indice, 1); }
-int fnOffsetImportoEvento3(int indice) { return offsetImporto(indice, 2); }
-int fnOffsetImportoEvento4(int indice) { return offsetImporto(indice, 3); }
-int fnOffsetImportoEvento5(int indice) { return offsetImporto(indice, 4); }
-int fnOffsetImportoEvento6(int indice) { return offsetImporto(indice, 5); }
+int fnOffsetImportoEvento1(int indice) {
+    return offsetImporto(indice, 0);
+}
+int fnOffsetImportoEvento2(int indice) {
+    return offsetImporto(indice, 1);
+}
+int fnOffsetImportoEvento3(int indice) {
+    return offsetImporto(indice, 2);
+}
+int fnOffsetImportoEvento4(int indice) {
+    return offsetImporto(indice, 3);
+}
+int fnOffsetImportoEvento5(int indice) {
+    return offsetImporto(indice, 4);
+}
+int fnOffsetImportoEvento6(int indice) {
+    return offsetImporto(indice, 5);
+}
 
 }  // namespace kal::filing

@@ -26,8 +26,8 @@ void sbImpostaIndicatoreSezioniAggiuntive(char* indicatori) {
 
 void sbImpostaIndicatoriSezioni(char* indicatori, char* primoRecord, char* secondoRecord,
                                 int opzioni) {
-    if (qualcunoPresente(indicatori, {44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
-                                      59, 72, 73, 75, 76, 78, 88, 89, 92, 93, 94, 96}))
+    if (qualcunoPresente(indicatori, {44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
+                                      58, 59, 72, 73, 75, 76, 78, 88, 89, 92, 93, 94, 96}))
         indicatori[79] = 'S';
     sbImpostaIndicatoreSezioniAggiuntive(indicatori);
     if (opzioni & 1) indicatori[90] = 'S';
@@ -45,16 +45,19 @@ void sbImpostaIndicatoriSezioni(char* indicatori, char* primoRecord, char* secon
 }
 
 void sbImpostaIndicatoriNonPresenti(char* recordLavoratore) {
-    for (int offset : {208, 209, 507, 508, 515, 516}) recordLavoratore[offset] = 'N';
+    for (int offset : {208, 209, 507, 508, 515, 516})
+        recordLavoratore[offset] = 'N';
     recordLavoratore[206] = ' ';
 }
 
 void sbAzzeraIndicatoriDatiAggiuntivi(char* record) {
-    for (int offset : {834, 1399, 1468, 1827}) record[offset] = 'N';
+    for (int offset : {834, 1399, 1468, 1827})
+        record[offset] = 'N';
 }
 
 void sbImpostaIndicatoriNonPresentiDatiAggiuntivi(char* record) {
-    for (int offset : {186, 497, 1128, 1129, 1130, 1131, 1132, 1300}) record[offset] = 'N';
+    for (int offset : {186, 497, 1128, 1129, 1130, 1131, 1132, 1300})
+        record[offset] = 'N';
     record[515] = ' ';
 }
 

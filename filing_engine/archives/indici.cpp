@@ -47,11 +47,14 @@ int fnAggiungiChiaveArchivio(int azienda, const char* archivio, int chiave) {
     return 0;
 }
 
-int fnAggiungiIndiceArchivioTele(int azienda, const char* archivio, int numeroChiavi) {
-    return numeroChiavi == 1 ? fnAggiungiChiaveArchivio(azienda, archivio, 1) : 0;
+int fnAggiungiIndiceArchivioTele(int azienda, const char* archivio) {
+    return fnNumeroChiaviArchivio(azienda, archivio) == 1
+               ? fnAggiungiChiaveArchivio(azienda, archivio, 1)
+               : 0;
 }
 
-int fnAggiungiIndiceMteleTeleR(int azienda, const char* archivio, int numeroChiavi) {
+int fnAggiungiIndiceMteleTeleR(int azienda, const char* archivio) {
+    const int numeroChiavi = fnNumeroChiaviArchivio(azienda, archivio);
     // Each key is added only when the one before it was: the keys must keep their numbers.
     const std::string_view nome(archivio);
     const int ultima = nome == "mtele" ? 4 : nome == "tele_r" ? 2 : -1;
@@ -73,17 +76,16 @@ int fnNumeroChiaviArchivio(int azienda, const char* archivio) {
 }
 
 int fnVerificaIndiciArchiviTele(int azienda) {
-    static constexpr const char* archivi[] = {"tele_da", "tele_cig", "mtele", "tele_p",
+    static constexpr const char* archivi[] = {"tele_da", "tele_cig", "mtele",   "tele_p",
                                               "tele_cg", "tele_r",   "tele_rv", "tele_s"};
     int somma = 0;
     for (const char* archivio : archivi) {
-        const int numero = fnNumeroChiaviArchivio(azienda, archivio);
-        if (numero < 0) continue;  // an archive that cannot be read is passed over
+        // An archive that cannot be opened or read is passed over.
         const std::string_view nome(archivio);
         if (nome == "mtele" || nome == "tele_r")
-            somma += fnAggiungiIndiceMteleTeleR(azienda, archivio, numero);
+            somma += fnAggiungiIndiceMteleTeleR(azienda, archivio);
         else
-            somma += fnAggiungiIndiceArchivioTele(azienda, archivio, numero);
+            somma += fnAggiungiIndiceArchivioTele(azienda, archivio);
     }
     return somma;
 }

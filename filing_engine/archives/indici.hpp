@@ -15,11 +15,11 @@ int fnVerificaIndiceArchivio(int chiave, const char* archivio, const char* carte
 // "Errore in aggiunta nuova chiave: %s" when the addition fails.
 int fnAggiungiChiaveArchivio(int azienda, const char* archivio, int chiave);
 
-// The additions of one archive given its number of keys: key 1 of tele_da, tele_cig, tele_p,
-// tele_cg, tele_rv and tele_s.
-int fnAggiungiIndiceArchivioTele(int azienda, const char* archivio, int numeroChiavi);
+// The additions of one archive by its number of keys (nothing when it cannot be read): key 1 of
+// tele_da, tele_cig, tele_p, tele_cg, tele_rv and tele_s that have one key.
+int fnAggiungiIndiceArchivioTele(int azienda, const char* archivio);
 // mtele keys 2, 3, 4 and tele_r keys 1, 2, each only after the previous one was added.
-int fnAggiungiIndiceMteleTeleR(int azienda, const char* archivio, int numeroChiavi);
+int fnAggiungiIndiceMteleTeleR(int azienda, const char* archivio);
 
 // The number of keys of the company's archive; -1 when it cannot be opened or read.
 int fnNumeroChiaviArchivio(int azienda, const char* archivio);

@@ -49,8 +49,8 @@ int fnLeggiAziendaArea(int azienda, char* record, const char* area, const char* 
     std::snprintf(percorso, sizeof percorso, "/usr/%s/base/%s", area, archivio);
     isam::ArchivioAperto a(percorso, 'r', 'm');
     if (!a) {
-        if (mostraErrori) mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(),
-                                               percorso);
+        if (mostraErrori)
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
         return 1;
     }
     std::vector<char> chiave(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
@@ -82,8 +82,9 @@ int fnLeggiAnagraficaUnica(int azienda, char* record) {
                    azienda);
         } else {
             char testo[256];
-            std::snprintf(testo, sizeof testo, "Errore <%d> nell'archivio Unica Cod. Azienda : %04d",
-                          a.errore(), azienda);
+            std::snprintf(testo, sizeof testo,
+                          "Errore <%d> nell'archivio Unica Cod. Azienda : %04d", a.errore(),
+                          azienda);
             base::errdisp(99, testo);
         }
         return 1;
@@ -92,8 +93,12 @@ int fnLeggiAnagraficaUnica(int azienda, char* record) {
     return 0;
 }
 
-int fnLeggiComune(char* record) { return leggiComune(record, 0); }
+int fnLeggiComune(char* record) {
+    return leggiComune(record, 0);
+}
 
-int fnLeggiComuneChiaveAlternativa(char* record) { return leggiComune(record, 3); }
+int fnLeggiComuneChiaveAlternativa(char* record) {
+    return leggiComune(record, 3);
+}
 
 }  // namespace kal::filing

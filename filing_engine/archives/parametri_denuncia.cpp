@@ -4,10 +4,18 @@
 
 namespace kal::filing {
 
-char sezioneParametri(const char* parametri) { return parametri[PAR_SEZIONE]; }
-int annoParametri(const char* parametri) { return core::caricaInt16(parametri + PAR_ANNO); }
-int meseParametri(const char* parametri) { return core::caricaInt16(parametri + PAR_MESE); }
-int aziendaParametri(const char* parametri) { return core::caricaInt16(parametri + PAR_AZIENDA); }
+char sezioneParametri(const char* parametri) {
+    return parametri[PAR_SEZIONE];
+}
+int annoParametri(const char* parametri) {
+    return core::caricaInt16(parametri + PAR_ANNO);
+}
+int meseParametri(const char* parametri) {
+    return core::caricaInt16(parametri + PAR_MESE);
+}
+int aziendaParametri(const char* parametri) {
+    return core::caricaInt16(parametri + PAR_AZIENDA);
+}
 int ultimoMeseParametri(const char* parametri) {
     return core::caricaInt16(parametri + PAR_ULTIMO_MESE);
 }

@@ -10,23 +10,30 @@ namespace kal::filing {
 namespace {
 
 // A month as one comparable number.
-int numeroMese(int anno, int mese) { return anno * 100 + mese; }
+int numeroMese(int anno, int mese) {
+    return anno * 100 + mese;
+}
 int meseDenuncia(const char* parametri) {
     return numeroMese(annoParametri(parametri), meseParametri(parametri));
 }
 
 }  // namespace
 
-bool fnAnnoBisestile(int anno) { return anno % 400 == 0 || (anno % 4 == 0 && anno % 100 != 0); }
+bool fnAnnoBisestile(int anno) {
+    return anno % 400 == 0 || (anno % 4 == 0 && anno % 100 != 0);
+}
 
 int fnGiorniMese(int mese, int anno) {
     switch (mese) {
-        case 2: return fnAnnoBisestile(anno) ? 29 : 28;
+        case 2:
+            return fnAnnoBisestile(anno) ? 29 : 28;
         case 4:
         case 6:
         case 9:
-        case 11: return 30;
-        default: return 31;
+        case 11:
+            return 30;
+        default:
+            return 31;
     }
 }
 
@@ -43,12 +50,18 @@ void sbMeseSuccessivo(int mese, int anno, int* meseSuccessivo, int* annoSuccessi
 int fnConfrontaConPeriodoDenuncia(const char* parametri, int mese, int anno, int relazione) {
     const int dato = numeroMese(anno, mese), denuncia = meseDenuncia(parametri);
     switch (relazione) {
-        case PERIODO_UGUALE: return dato == denuncia;
-        case PERIODO_PRECEDENTE: return dato < denuncia;
-        case PERIODO_NON_SUCCESSIVO: return dato <= denuncia;
-        case PERIODO_SUCCESSIVO: return dato > denuncia;
-        case PERIODO_NON_PRECEDENTE: return dato >= denuncia;
-        default: return 0;
+        case PERIODO_UGUALE:
+            return dato == denuncia;
+        case PERIODO_PRECEDENTE:
+            return dato < denuncia;
+        case PERIODO_NON_SUCCESSIVO:
+            return dato <= denuncia;
+        case PERIODO_SUCCESSIVO:
+            return dato > denuncia;
+        case PERIODO_NON_PRECEDENTE:
+            return dato >= denuncia;
+        default:
+            return 0;
     }
 }
 

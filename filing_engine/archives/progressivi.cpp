@@ -15,7 +15,9 @@ namespace kal::filing {
 
 namespace {
 
-int intero(const char* r, int offset) { return core::caricaInt16(r + offset); }
+int intero(const char* r, int offset) {
+    return core::caricaInt16(r + offset);
+}
 void impostaIntero(char* r, int offset, int v) {
     core::salvaInt16(r + offset, static_cast<int16_t>(v));
 }

@@ -1,13 +1,11 @@
 #include "filing_engine/archives/progresso.hpp"
 
-#include "platform/core/handle.hpp"
+#include <string>
 
 namespace kal::filing {
 
 void sbMostraProgresso(uint32_t finestraProgresso, std::string_view testo) {
-    if (finestraProgresso == 0) return;
-    if (auto* etichetta = core::risolviHandle<EtichettaProgresso>(finestraProgresso))
-        etichetta->impostaTesto(testo);
+    labor::sbImpostaTestoFinestra(finestraProgresso, std::string(testo).c_str());
 }
 
 }  // namespace kal::filing

@@ -15,7 +15,9 @@ namespace kal::filing {
 
 namespace {
 
-int intero(const char* r, int offset) { return core::caricaInt16(r + offset); }
+int intero(const char* r, int offset) {
+    return core::caricaInt16(r + offset);
+}
 void impostaIntero(char* r, int offset, int v) {
     core::salvaInt16(r + offset, static_cast<int16_t>(v));
 }
@@ -115,8 +117,7 @@ int fnEsisteRecordTeleR(int azienda, const char* recordChiave, const char* tipo,
                         int secondoProgressivo, char* record) {
     Lettore t(azienda, "tele_r", 'r', 'm');
     if (!t.archivio) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", t.archivio.errore(),
-                             "tele_r");
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", t.archivio.errore(), "tele_r");
         return -1;
     }
     if (!t.pronto()) return -1;

@@ -16,10 +16,16 @@ constexpr int LUNGHEZZA_SETTIMANA = 60;
 constexpr int CODICE_EVENTO = 470, IMPORTO_EVENTO = 527, INTERO_EVENTO = 660;
 
 // Group indexes outside the six groups are refused: nothing is read or written past them.
-bool settimanaValida(int n) { return n >= 0 && n < NUMERO_SETTIMANE_TELE_R; }
-bool eventoValido(int i) { return i >= 0 && i < NUMERO_CODICI_EVENTO; }
+bool settimanaValida(int n) {
+    return n >= 0 && n < NUMERO_SETTIMANE_TELE_R;
+}
+bool eventoValido(int i) {
+    return i >= 0 && i < NUMERO_CODICI_EVENTO;
+}
 
-char* settimana(char* record, int n) { return record + INIZIO_SETTIMANE + LUNGHEZZA_SETTIMANA * n; }
+char* settimana(char* record, int n) {
+    return record + INIZIO_SETTIMANE + LUNGHEZZA_SETTIMANA * n;
+}
 int numeroSettimana(const char* record, int n) {
     return core::caricaInt16(record + INIZIO_SETTIMANE + LUNGHEZZA_SETTIMANA * n);
 }
@@ -30,7 +36,9 @@ bool vuoto(const char* testo, int n) {
     return true;
 }
 
-bool haCodice(const char* record, int i) { return !vuoto(record + CODICE_EVENTO + 3 * i, 3); }
+bool haCodice(const char* record, int i) {
+    return !vuoto(record + CODICE_EVENTO + 3 * i, 3);
+}
 bool haImporto(const char* record, int i) {
     const char* importo = record + IMPORTO_EVENTO + 7 * i;
     return std::any_of(importo, importo + 7, [](char c) { return c != '\0'; });
@@ -61,7 +69,8 @@ void sbAzzeraSettimana(char* record, int n) {
 }
 
 void sbAzzeraSettimaneRecord(char* record) {
-    for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n) sbAzzeraSettimana(record, n);
+    for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
+        sbAzzeraSettimana(record, n);
 }
 
 void sbScambiaSettimane(char* record, int i, int j) {
@@ -109,8 +118,10 @@ void sbCompattaCodiciEvento(char* record) {
         (haCodice(record, i) && haImporto(record, i) ? complete : incomplete)
             .push_back(leggiVoce(record, i));
     int i = 0;
-    for (const auto& v : complete) scriviVoce(record, i++, v);
-    for (const auto& v : incomplete) scriviVoce(record, i++, v);
+    for (const auto& v : complete)
+        scriviVoce(record, i++, v);
+    for (const auto& v : incomplete)
+        scriviVoce(record, i++, v);
 }
 
 }  // namespace kal::filing

@@ -23,10 +23,11 @@ using base::GenereMessaggio;
 using namespace prova;
 
 class AccessoRecord : public ::testing::Test {
-protected:
+  protected:
     AccessoRecord() {
         radice.cartellaDati("/usr/lav/0001");
-        for (const char* a : {"mtele", "tele_r", "tele_da", "tele_cig", "tele_s"}) creaDaModello(a);
+        for (const char* a : {"mtele", "tele_r", "tele_da", "tele_cig", "tele_s"})
+            creaDaModello(a);
     }
     kal::testing::RadiceTemporanea radice{true};
     kal::testing::PromptScriptato prompt;
@@ -52,21 +53,36 @@ TEST_F(AccessoRecord, ProssimiProgressivi) {
     };
     const Caso casi[] = {
         {"after 1, 2, 5",
-         fnProssimoProgressivoTele(recordTele("tele_r", "RC", 2024, 5, "P1", "W1").data(), percorso.c_str()), 6},
+         fnProssimoProgressivoTele(recordTele("tele_r", "RC", 2024, 5, "P1", "W1").data(),
+                                   percorso.c_str()),
+         6},
         {"no record",
-         fnProssimoProgressivoTele(recordTele("tele_r", "DC", 2024, 5, "P1", "W1").data(), percorso.c_str()), 1},
+         fnProssimoProgressivoTele(recordTele("tele_r", "DC", 2024, 5, "P1", "W1").data(),
+                                   percorso.c_str()),
+         1},
         {"tele_da after 1, 4",
-         fnProssimoProgressivoTeleDA(recordTele("tele_da", "AD", 2024, 5, "P1", "").data(), "/usr/lav/0001/tele_da"), 5},
+         fnProssimoProgressivoTeleDA(recordTele("tele_da", "AD", 2024, 5, "P1", "").data(),
+                                     "/usr/lav/0001/tele_da"),
+         5},
         {"tele_cig after 3",
-         fnProssimoProgressivoTeleCig(recordTele("tele_cig", "AC", 2024, 5, "P1", "", 2).data(), "/usr/lav/0001/tele_cig"), 4},
+         fnProssimoProgressivoTeleCig(recordTele("tele_cig", "AC", 2024, 5, "P1", "", 2).data(),
+                                      "/usr/lav/0001/tele_cig"),
+         4},
         {"tele_cig other integer",
-         fnProssimoProgressivoTeleCig(recordTele("tele_cig", "AC", 2024, 5, "P1", "", 1).data(), "/usr/lav/0001/tele_cig"), 1},
+         fnProssimoProgressivoTeleCig(recordTele("tele_cig", "AC", 2024, 5, "P1", "", 1).data(),
+                                      "/usr/lav/0001/tele_cig"),
+         1},
         {"event reused",
-         fnProssimoProgressivoTeleR(p.data(), recordTele("tele_r", "EC", 2024, 5, "P1", "W1").data(), 44), 3},
+         fnProssimoProgressivoTeleR(p.data(),
+                                    recordTele("tele_r", "EC", 2024, 5, "P1", "W1").data(), 44),
+         3},
         {"new event",
-         fnProssimoProgressivoTeleR(p.data(), recordTele("tele_r", "EC", 2024, 5, "P1", "W1").data(), 45), 4},
+         fnProssimoProgressivoTeleR(p.data(),
+                                    recordTele("tele_r", "EC", 2024, 5, "P1", "W1").data(), 45),
+         4},
     };
-    for (const Caso& c : casi) EXPECT_EQ(c.risultato, c.atteso) << c.cosa;
+    for (const Caso& c : casi)
+        EXPECT_EQ(c.risultato, c.atteso) << c.cosa;
 }
 
 TEST_F(AccessoRecord, CercaUltimo) {
@@ -91,8 +107,10 @@ TEST_F(AccessoRecord, CercaRecordMteleConESenzaPosizione) {
     const std::string w1 = (std::string("W1") + std::string(14, ' '));
     EXPECT_EQ(fnCercaRecordMtele(AZIENDA, "DC", 2024, 5, nullptr, w1.data(), 1, trovato.data()), 1);
     EXPECT_EQ(trovato.substr(34, 5), "ROSSI");
-    EXPECT_EQ(fnCercaRecordMtele(AZIENDA, "DC", 2024, 5, "P1        ", w1.data(), 1, trovato.data()), 0);
-    EXPECT_EQ(fnCercaRecordMtele(AZIENDA, "DC", 2024, 5, "P2        ", w1.data(), 2, trovato.data()), 0);
+    EXPECT_EQ(
+        fnCercaRecordMtele(AZIENDA, "DC", 2024, 5, "P1        ", w1.data(), 1, trovato.data()), 0);
+    EXPECT_EQ(
+        fnCercaRecordMtele(AZIENDA, "DC", 2024, 5, "P2        ", w1.data(), 2, trovato.data()), 0);
     EXPECT_EQ(fnCercaRecordMtele(AZIENDA, "CC", 2024, 5, nullptr, w1.data(), 1, trovato.data()), 0);
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/mtele");
     EXPECT_EQ(fnCercaRecordMtele(2, "DC", 2024, 5, nullptr, w1.data(), 1, trovato.data()), -1);
@@ -109,17 +127,44 @@ TEST_F(AccessoRecord, CercaRecordTeleSPerSettimanaOPeriodo) {
     }
     std::string trovato(512, '\0');
     int progressivo = 0;
-    EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'O', chiave.data(), trovato.data(), 20, -1, &progressivo), 1);
+    EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'O', chiave.data(), trovato.data(), 20, -1, &progressivo),
+              1);
     EXPECT_EQ(core::caricaInt16(trovato.data() + 36), 2);
-    EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'O', chiave.data(), trovato.data(), 30, -1, &progressivo), 0);
+    EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'O', chiave.data(), trovato.data(), 30, -1, &progressivo),
+              0);
     EXPECT_EQ(progressivo, 2);  // the last progressive of the key
     core::salvaInt32(trovato.data() + 228, 1010);
     core::salvaInt32(trovato.data() + 232, 1020);
     progressivo = -99;
-    EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'O', chiave.data(), trovato.data(), -1, -1, &progressivo), 1);
+    EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'O', chiave.data(), trovato.data(), -1, -1, &progressivo),
+              1);
     EXPECT_EQ(core::caricaInt16(trovato.data() + 36), 1);
-    EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'P', chiave.data(), trovato.data(), 19, -1, &progressivo), 0);
+    EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'P', chiave.data(), trovato.data(), 19, -1, &progressivo),
+              0);
     EXPECT_EQ(progressivo, 0);
+}
+
+TEST_F(AccessoRecord, RecordTeleREExDmagDelLavoratore) {
+    creaDaModello("exdmag");
+    aggiungi("/usr/lav/0001/tele_r", recordTele("tele_r", "RC", 2024, 5, "P1", "W1", 1, 2));
+    const std::string chiave = recordTele("mtele", "DC", 2024, 5, "P1", "W1");
+    std::string letto(2048, '\0');
+    EXPECT_EQ(fnEsisteRecordTeleR(AZIENDA, chiave.data(), "RC", 2, letto.data()), 1);
+    EXPECT_EQ(core::caricaInt16(letto.data() + 34), 2);
+    EXPECT_EQ(fnEsisteRecordTeleR(AZIENDA, chiave.data(), "RC", 1, letto.data()), 0);
+    for (int n : {0, 1}) {
+        std::string r = recordTele("exdmag", "", 2024, 5, "P1", "W1", 3, n);
+        r[44] = n == 0 ? 'O' : 'T';
+        aggiungi("/usr/lav/0001/exdmag", r);
+    }
+    const std::string w1 = "W1" + std::string(14, ' ');
+    EXPECT_EQ(fnCercaRecordExDmag(AZIENDA, 'T', 2024, 5, "P1        ", w1.data(), 3, letto.data()),
+              1);
+    EXPECT_EQ(core::caricaInt16(letto.data() + 32), 1);
+    EXPECT_EQ(fnCercaRecordExDmag(AZIENDA, 'X', 2024, 5, "P1        ", w1.data(), 3, letto.data()),
+              0);
+    EXPECT_EQ(fnCercaRecordExDmag(AZIENDA, 'T', 2024, 5, "P1        ", w1.data(), 4, letto.data()),
+              0);
 }
 
 TEST_F(AccessoRecord, ScrivereRiscriveUnRecordEsistente) {

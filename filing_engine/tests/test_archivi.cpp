@@ -12,6 +12,7 @@
 #include "filing_engine/archives/atele.hpp"
 #include "filing_engine/archives/cancellazioni.hpp"
 #include "filing_engine/archives/indici.hpp"
+#include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -24,7 +25,7 @@ using base::GenereMessaggio;
 using namespace prova;
 
 class ArchiviAzienda : public ::testing::Test {
-protected:
+  protected:
     ArchiviAzienda() { radice.cartellaDati("/usr/lav/0001"); }
     kal::testing::RadiceTemporanea radice{true};
     kal::testing::PromptScriptato prompt;
@@ -40,9 +41,8 @@ struct CasoIndici {
 
 TEST_F(ArchiviAzienda, LaVerificaIndiciAggiungeSoloLeChiaviMancanti) {
     const CasoIndici casi[] = {
-        {"mtele", 2, 5}, {"mtele", 3, 5},   {"mtele", 4, 5},   {"mtele", 5, 5},
-        {"tele_r", 1, 3}, {"tele_r", 2, 3}, {"tele_da", 1, 2}, {"tele_rv", 1, 2},
-        {"tele_s", 2, 2}, {"mtele", 1, 1},
+        {"mtele", 2, 5},  {"mtele", 3, 5},   {"mtele", 4, 5},   {"mtele", 5, 5},  {"tele_r", 1, 3},
+        {"tele_r", 2, 3}, {"tele_da", 1, 2}, {"tele_rv", 1, 2}, {"tele_s", 2, 2}, {"mtele", 1, 1},
     };
     for (const CasoIndici& c : casi) {
         ASSERT_EQ(creaConChiavi(c.archivio, c.chiaviIniziali), 0) << c.archivio;
@@ -84,10 +84,37 @@ TEST_F(ArchiviAzienda, UnArchivioApertoInEsclusivaAltroveNonEToccato) {
     EXPECT_EQ(fnNumeroChiaviArchivio(AZIENDA, "tele_da"), 1);
 }
 
+TEST_F(ArchiviAzienda, UnArchivioSenzaLaChiaveERicostruitoDalModello) {
+    ASSERT_EQ(creaConChiavi("tele_da", 1), 0);
+    aggiungi("/usr/lav/0001/tele_da", recordTele("tele_da", "AD", 2024, 5, "P1", "", 3));
+    EXPECT_EQ(fnVerificaIndiceArchivio(1, "tele_da", "/usr/lav/0001", "/usr/lav/idx"), 0);
+    EXPECT_EQ(fnNumeroChiaviArchivio(AZIENDA, "tele_da"), 2);
+    EXPECT_EQ(tutti("/usr/lav/0001/tele_da").size(), 1u);
+    EXPECT_EQ(fnVerificaIndiceArchivio(1, "tele_da", "/usr/lav/0002", "/usr/lav/idx"), 1);
+}
+
+TEST_F(ArchiviAzienda, LetturaDellAziendaDiUnArea) {
+    base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
+    std::string ditta(2048, '\0');
+    pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
+    ditta[0] = 'A';
+    core::salvaInt16(ditta.data() + 1, AZIENDA);
+    ditta.replace(19, 5, "ROSSI");
+    aggiungi("/usr/lav/base/lavditte", ditta);
+    std::string letto(2048, '\0');
+    EXPECT_EQ(fnLeggiAziendaArea(AZIENDA, letto.data(), "lav", "lavditte", 1), 0);
+    EXPECT_EQ(letto.substr(19, 5), "ROSSI");
+    prompt.atteso(GenereMessaggio::Errore, "Attenzione !! Azienda <2> non presente in archivio");
+    EXPECT_EQ(fnLeggiAziendaArea(2, letto.data(), "lav", "lavditte", 1), 1);
+    EXPECT_EQ(fnLeggiAziendaArea(2, letto.data(), "lav", "lavditte", 0), 1);
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/ditte");
+    EXPECT_EQ(fnLeggiAziendaArea(AZIENDA, letto.data(), "pag", "ditte", 1), 1);
+}
+
 // ---- deletes of a section's period ----
 
 class CancellazioniPeriodo : public ArchiviAzienda {
-protected:
+  protected:
     CancellazioniPeriodo() {
         for (const char* a : {"mtele", "tele_rv", "tele_da", "tele_r", "tele_r2", "unicig_r",
                               "unicigrv", "tele_p", "tele_s", "tele_cg", "tele_cig", "cigcongd",
@@ -101,7 +128,8 @@ protected:
                 aggiungi("/usr/lav/0001/tele_rv",
                          recordTele("tele_rv", std::string{l, 'C'}, 2024, mese, "P1", "W1"));
             for (const char* tipo : {"RC", "IC"})
-                aggiungi("/usr/lav/0001/tele_r", recordTele("tele_r", tipo, 2024, mese, "P1", "W1"));
+                aggiungi("/usr/lav/0001/tele_r",
+                         recordTele("tele_r", tipo, 2024, mese, "P1", "W1"));
             aggiungi("/usr/lav/0001/tele_r", recordTele("tele_r", "RC", 2024, mese, "P2", "W2"));
             aggiungi("/usr/lav/0001/tele_s", recordTele("tele_s", "BC", 2024, mese, "P1", "W1"));
             aggiungi("/usr/lav/0001/tele_s", recordTele("tele_s", "BC", 2024, mese, "P2", "W2"));
@@ -188,7 +216,8 @@ TEST_F(CancellazioniPeriodo, OgniSezioneTogliesoloLaSuaLettera) {
 }
 
 TEST_F(CancellazioniPeriodo, UnArchivioMancanteDaMenoUno) {
-    ASSERT_EQ(std::system(("rm -f '" + radice.cartellaDati("/usr/lav/0001") + "/tele_p.'*").c_str()), 0);
+    ASSERT_EQ(
+        std::system(("rm -f '" + radice.cartellaDati("/usr/lav/0001") + "/tele_p.'*").c_str()), 0);
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0001/tele_p");
     const std::string p = parametri(2024, 5);
     EXPECT_EQ(fnArchiviUniemens_Cancellazione(p.data(), 1, 0, 1, 0, nullptr), -1);
@@ -248,7 +277,7 @@ TEST_F(ArchiviAzienda, LAzzeramentoSenzaArchiviEUnFallimento) {
 // ---- atele ----
 
 class RecordAtele : public ArchiviAzienda {
-protected:
+  protected:
     RecordAtele() {
         base::MCopy("/usr/lav/base/idx/atele.*", "/usr/lav/base");
         base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");

@@ -25,7 +25,8 @@ inline std::string parametri(int anno, int mese, char sezione = 'D', int ultimoM
     core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(anno));
     core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
     core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
-    core::salvaInt16(p.data() + PAR_ULTIMO_MESE, static_cast<int16_t>(ultimoMese ? ultimoMese : mese));
+    core::salvaInt16(p.data() + PAR_ULTIMO_MESE,
+                     static_cast<int16_t>(ultimoMese ? ultimoMese : mese));
     if (!filtro.empty()) p.replace(PAR_FILTRO_POSIZIONE, filtro.size(), filtro);
     return p;
 }
@@ -41,8 +42,8 @@ inline int creaConChiavi(const std::string& nome, int numeroChiavi, int lunghezz
     const pds::Tracciato* t = pds::trovaTracciato(nome);
     const auto chiavi = pds::descrizioniChiavi(*t);
     const std::string percorso = "/usr/lav/0001/" + nome;
-    return isam::ais_build(percorso.c_str(), lunghezza ? lunghezza : t->lunghezza, 0,
-                           chiavi.data(), numeroChiavi, 'C');
+    return isam::ais_build(percorso.c_str(), lunghezza ? lunghezza : t->lunghezza, 0, chiavi.data(),
+                           numeroChiavi, 'C');
 }
 
 // A record of a declaration archive with the common header filled in, each field where the
@@ -65,7 +66,8 @@ inline std::string recordTele(const std::string& archivio, const std::string& ti
                   (lavoratore + std::string(16, ' ')).substr(0, 16));
     const int valori[3] = {progressivo, secondo, terzo};
     for (int k = 0; k < 3; ++k)
-        if (c.interi[k] >= 0) core::salvaInt16(r.data() + c.interi[k], static_cast<int16_t>(valori[k]));
+        if (c.interi[k] >= 0)
+            core::salvaInt16(r.data() + c.interi[k], static_cast<int16_t>(valori[k]));
     return r;
 }
 

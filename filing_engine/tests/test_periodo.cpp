@@ -48,11 +48,16 @@ TEST(Periodo, ConfrontoConIlPeriodoDellaDenuncia) {
         int mese, anno, relazione, atteso;
     };
     const Caso casi[] = {
-        {5, 2024, PERIODO_UGUALE, 1},         {4, 2024, PERIODO_UGUALE, 0},
-        {4, 2024, PERIODO_PRECEDENTE, 1},     {5, 2024, PERIODO_PRECEDENTE, 0},
-        {5, 2024, PERIODO_NON_SUCCESSIVO, 1}, {6, 2024, PERIODO_NON_SUCCESSIVO, 0},
-        {5, 2024, PERIODO_SUCCESSIVO, 0},     {1, 2025, PERIODO_SUCCESSIVO, 1},
-        {5, 2024, PERIODO_NON_PRECEDENTE, 1}, {12, 2023, PERIODO_NON_PRECEDENTE, 0},
+        {5, 2024, PERIODO_UGUALE, 1},
+        {4, 2024, PERIODO_UGUALE, 0},
+        {4, 2024, PERIODO_PRECEDENTE, 1},
+        {5, 2024, PERIODO_PRECEDENTE, 0},
+        {5, 2024, PERIODO_NON_SUCCESSIVO, 1},
+        {6, 2024, PERIODO_NON_SUCCESSIVO, 0},
+        {5, 2024, PERIODO_SUCCESSIVO, 0},
+        {1, 2025, PERIODO_SUCCESSIVO, 1},
+        {5, 2024, PERIODO_NON_PRECEDENTE, 1},
+        {12, 2023, PERIODO_NON_PRECEDENTE, 0},
         {5, 2024, 7, 0},
     };
     for (const Caso& c : casi)
@@ -110,26 +115,45 @@ TEST(Calendario, SettimaneDomenicheEGiorniLavorativi) {
         {"Sunday to Sunday", dueSettimane, 2},
         {"Wednesday to Saturday", daMercoledi, 1},
         {"start moved to Sunday", mercoledi == data(2024, 5, 12), 1},
-        {"Sundays of May", fnNumeroDomenichePeriodo(data(2024, 5, 1).data(), data(2024, 5, 31).data()), 4},
-        {"no Sunday", fnNumeroDomenichePeriodo(data(2024, 5, 6).data(), data(2024, 5, 11).data()), 0},
-        {"whole month", fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 1).data(), data(2024, 5, 31).data()), 26},
-        {"whole month, two holidays", fnGiorniLavorativiDaCalendario(festivi.data(), data(2024, 5, 1).data(), data(2024, 5, 31).data()), 24},
-        {"2nd to 8th, one Sunday", fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 2).data(), data(2024, 5, 8).data()), 6},
-        {"14th to 16th, holiday 15th", fnGiorniLavorativiDaCalendario(festivi.data(), data(2024, 5, 14).data(), data(2024, 5, 16).data()), 2},
-        {"at most 26", fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 2).data(), data(2024, 5, 31).data()), 26},
+        {"Sundays of May",
+         fnNumeroDomenichePeriodo(data(2024, 5, 1).data(), data(2024, 5, 31).data()), 4},
+        {"no Sunday", fnNumeroDomenichePeriodo(data(2024, 5, 6).data(), data(2024, 5, 11).data()),
+         0},
+        {"whole month",
+         fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 1).data(),
+                                        data(2024, 5, 31).data()),
+         26},
+        {"whole month, two holidays",
+         fnGiorniLavorativiDaCalendario(festivi.data(), data(2024, 5, 1).data(),
+                                        data(2024, 5, 31).data()),
+         24},
+        {"2nd to 8th, one Sunday",
+         fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 2).data(),
+                                        data(2024, 5, 8).data()),
+         6},
+        {"14th to 16th, holiday 15th",
+         fnGiorniLavorativiDaCalendario(festivi.data(), data(2024, 5, 14).data(),
+                                        data(2024, 5, 16).data()),
+         2},
+        {"at most 26",
+         fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 2).data(),
+                                        data(2024, 5, 31).data()),
+         26},
         {"triple index 1", fnIndiceTerna(1), 1},
         {"triple index 3", fnIndiceTerna(3), 7},
         {"triple index 0", fnIndiceTerna(0), 0},
     };
-    for (const Caso& c : casi) EXPECT_EQ(c.risultato, c.atteso) << c.cosa;
+    for (const Caso& c : casi)
+        EXPECT_EQ(c.risultato, c.atteso) << c.cosa;
 }
 
 // ---- week groups and event entries of tele_r ----
 
 class SettimaneTeleR : public ::testing::Test {
-protected:
+  protected:
     SettimaneTeleR() : record(2048, ' ') {
-        for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n) core::salvaInt16(settimana(n), 0);
+        for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
+            core::salvaInt16(settimana(n), 0);
     }
     char* settimana(int n) { return record.data() + 110 + 60 * n; }
     void imposta(int n, int numero) {
@@ -146,7 +170,8 @@ protected:
 };
 
 TEST_F(SettimaneTeleR, InserireETogliereUnaSettimana) {
-    for (int n = 0; n < 4; ++n) imposta(n, n + 1);
+    for (int n = 0; n < 4; ++n)
+        imposta(n, n + 1);
     sbInserisciSettimana(record.data(), 1);
     EXPECT_EQ(numeri(), "102340");
     EXPECT_EQ(settimana(2)[2], 'a' + 2);  // the whole group moves, not just its number
@@ -163,10 +188,12 @@ TEST_F(SettimaneTeleR, CompattareICodiciEvento) {
     auto voce = [&](int i, const char* codice, long importo) {
         std::memcpy(record.data() + 470 + 3 * i, codice, 3);
         std::memset(record.data() + 527 + 7 * i, 0, 7);
-        if (importo) core::salvaInt32(record.data() + 527 + 7 * i + 3, static_cast<int32_t>(importo));
+        if (importo)
+            core::salvaInt32(record.data() + 527 + 7 * i + 3, static_cast<int32_t>(importo));
         core::salvaInt16(record.data() + 660 + 2 * i, static_cast<int16_t>(i + 100));
     };
-    for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) voce(i, "   ", 0);
+    for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i)
+        voce(i, "   ", 0);
     EXPECT_EQ(fnHaCodiciEventoSettimana(record.data()), 0);
     voce(0, "AAA", 0);  // no amount
     voce(1, "BBB", 5);
@@ -184,10 +211,10 @@ TEST_F(SettimaneTeleR, CompattareICodiciEvento) {
 
 TEST(GruppiEvento, AzzeraDateTieneCodiceEImporti) {
     std::string r(2048, '\0');
-    core::salvaInt16(r.data() + 1303, 12);       // code of group 1
-    r[975 + 6] = 5;                              // amount of group 1
-    core::salvaInt32(r.data() + 1307, 45000);    // start date of group 1
-    core::salvaInt16(r.data() + 1339, 3);        // last integer of group 1
+    core::salvaInt16(r.data() + 1303, 12);     // code of group 1
+    r[975 + 6] = 5;                            // amount of group 1
+    core::salvaInt32(r.data() + 1307, 45000);  // start date of group 1
+    core::salvaInt16(r.data() + 1339, 3);      // last integer of group 1
     EXPECT_EQ(fnHaDatiGruppoEvento(r.data(), 0), 0);
     EXPECT_EQ(fnHaDatiGruppoEvento(r.data(), 1), 1);
     sbAzzeraDateGruppiEvento(r.data());
@@ -208,13 +235,16 @@ TEST(GruppiEvento, OffsetDegliImportiEvento) {
         int offset[6];
     };
     const Caso casi[] = {
-        {1, {1511, 1518, 1525, 1532, 1539, 1757}}, {9, {40, 47, 54, 61, 68, 1905}},
-        {12, {2203, 2210, 2217, 2224, 2231, 2245}}, {0, {-1, -1, -1, -1, -1, -1}},
+        {1, {1511, 1518, 1525, 1532, 1539, 1757}},
+        {9, {40, 47, 54, 61, 68, 1905}},
+        {12, {2203, 2210, 2217, 2224, 2231, 2245}},
+        {0, {-1, -1, -1, -1, -1, -1}},
         {13, {-1, -1, -1, -1, -1, -1}},
     };
     for (const Caso& c : casi)
         for (int k = 0; k < 6; ++k)
-            EXPECT_EQ(funzioni[k](c.indice), c.offset[k]) << "group " << c.indice << " field " << k + 1;
+            EXPECT_EQ(funzioni[k](c.indice), c.offset[k])
+                << "group " << c.indice << " field " << k + 1;
 }
 
 // ---- classification checks ----
@@ -237,7 +267,8 @@ TEST(Classificazioni, CodiciACoppie) {
         {"3A", fnIsCausaleCessazione1A_6A(cessazione.data(), 2), 1},
         {"7A", fnIsCausaleCessazione1A_6A("7A", 0), 0},
     };
-    for (const Caso& c : casi) EXPECT_EQ(c.risultato, c.atteso) << c.cosa;
+    for (const Caso& c : casi)
+        EXPECT_EQ(c.risultato, c.atteso) << c.cosa;
     const int elenco[] = {3, 4, 8, 15};
     EXPECT_EQ(fnValoreInElenco(elenco, 15), 1);
     EXPECT_EQ(fnValoreInElenco(elenco, 3), 0);
