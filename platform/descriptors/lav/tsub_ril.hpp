@@ -1,38 +1,13 @@
 #pragma once
-// tsub_ril: the collaborators' reconciliation records, with the tele_ril layout, in the company's
-// labour folder "/usr/lav/<company>/tsub_ril".
+// tsub_ril: the collaborators' reconciliation records, in the company's labour folder
+// "/usr/lav/<company>/tsub_ril". Same record as tele_ril: its fields are tele_ril's.
 
-#include "platform/descriptors/tracciato.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 
 namespace kal::pds::tsub_ril {
 
-inline constexpr Campo RIL_TIPO{"RIL_TIPO", 0, 1, TipoCampo::Testo, 0};
-inline constexpr Campo RIL_ANNO{"RIL_ANNO", 1, 2, TipoCampo::Intero, 0};
-inline constexpr Campo RIL_MESE{"RIL_MESE", 3, 2, TipoCampo::Intero, 0};
-inline constexpr Campo RIL_NUMERO_POSIZIONE{"RIL_NUMERO_POSIZIONE", 5, 2, TipoCampo::Intero, 0};
-inline constexpr Campo RIL_PARAMETRO_1{"RIL_PARAMETRO_1", 7, 2, TipoCampo::Intero, 0};
-inline constexpr Campo RIL_PARAMETRO_2{"RIL_PARAMETRO_2", 9, 2, TipoCampo::Intero, 0};
-inline constexpr Campo RIL_DIPENDENTE{"RIL_DIPENDENTE", 11, 2, TipoCampo::Intero, 0};
-// Debit block: forty codes and their amounts.
-inline constexpr Campo RIL_CODICE_DEBITO{
-    "RIL_CODICE_DEBITO", 13, 4, TipoCampo::Testo, 0, "", 40, 4};
-inline constexpr Campo RIL_IMPORTO_DEBITO{
-    "RIL_IMPORTO_DEBITO", 173, 7, TipoCampo::Decimale, 5, "", 40, 7};
-// Other block: forty codes and their amounts.
-inline constexpr Campo RIL_CODICE{"RIL_CODICE", 493, 4, TipoCampo::Testo, 0, "", 40, 4};
-inline constexpr Campo RIL_IMPORTO{"RIL_IMPORTO", 653, 7, TipoCampo::Decimale, 5, "", 40, 7};
-
-inline constexpr Campo campi[] = {
-    RIL_TIPO,           RIL_ANNO,        RIL_MESE,       RIL_NUMERO_POSIZIONE,
-    RIL_PARAMETRO_1,    RIL_PARAMETRO_2, RIL_DIPENDENTE, RIL_CODICE_DEBITO,
-    RIL_IMPORTO_DEBITO, RIL_CODICE,      RIL_IMPORTO};
-
-inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
-                                          parteIntero(5),   parteIntero(7), parteIntero(9),
-                                          parteIntero(11)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}};
-
-inline constexpr Tracciato tracciato{"tsub_ril", 2048, campi, chiavi, 0, "lav"};
+inline constexpr Tracciato tracciato{"tsub_ril", tele_ril::tracciato.lunghezza, tele_ril::campi,
+                                     tele_ril::chiavi, 0, "lav"};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::tsub_ril
