@@ -3,29 +3,62 @@
 #include <cstring>
 
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/gestione_busta.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
 }
 
-int32_t ANFPerPrec_sbCancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
-int32_t BusCausa_sbCancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
-int32_t BusMalTmp_sbCancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
-int32_t BusRes30_sbCancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
+int32_t ANFPerPrec_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+int32_t BusCausa_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+int32_t BusMalTmp_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+int32_t BusRes30_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
 int32_t EventiCigBusta_sbCancellaFileTempW32(const char* p) {
     return kal::payslip::sbCancellaFileTemp(p);
 }
-int32_t sbNuovaCig_CancellaFileTempW32(const char* p) { return kal::payslip::sbCancellaFileTemp(p); }
+int32_t sbNuovaCig_CancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
 
-int32_t ANFPerPrec_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusAnfp(a, p); }
-int32_t BusCausa_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusCausa(a, p); }
-int32_t BusMalTmp_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusMalat(a, p); }
-int32_t BusRes30_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusRes30(a, p); }
+int32_t ANFPerPrec_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusAnfp(a, p);
+}
+int32_t BusCausa_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusCausa(a, p);
+}
+int32_t BusMalTmp_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusMalat(a, p);
+}
+int32_t BusRes30_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusRes30(a, p);
+}
 int32_t EventiCigBusta_fnSetPathArcW32(int32_t a, char* p) {
     return kal::payslip::fnPathArchivioEvCigBs(a, p);
 }
-int32_t ContrFonSol_fnSetPathArcW32(int32_t a, char* p) { return kal::payslip::fnPathArchivioBusConfs(a, p); }
+int32_t ContrFonSol_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusConfs(a, p);
+}
+
+int32_t BusCausa_fnLeggiAzzeraDaCausaleW32(const char* percorso, const char* busta, int32_t riga,
+                                           char* record) {
+    return kal::payslip::fnLeggiAzzeraBusCausa(percorso, busta, riga, record);
+}
+void EventiCigBusta_sbDescrizioneTipologiaW32(int32_t tipo, char* campo, int32_t lunghezza) {
+    kal::payslip::sbDescrizioneTipologiaCig(tipo, campo, lunghezza);
+}
+int32_t EventiCigBusta_fnCampiFuoriFillerW32(int32_t azienda, int32_t dipendente, char* record) {
+    return kal::payslip::fnCampiFuoriFillerEvCigBs(azienda, dipendente, record);
+}
 
 namespace kal::payslip {
 
@@ -51,6 +84,9 @@ const VoceEsportazione esportazioni[] = {
     {"BusRes30_fnSetPathArcW32", voce(&::BusRes30_fnSetPathArcW32)},
     {"EventiCigBusta_fnSetPathArcW32", voce(&::EventiCigBusta_fnSetPathArcW32)},
     {"ContrFonSol_fnSetPathArcW32", voce(&::ContrFonSol_fnSetPathArcW32)},
+    {"BusCausa_fnLeggiAzzeraDaCausaleW32", voce(&::BusCausa_fnLeggiAzzeraDaCausaleW32)},
+    {"EventiCigBusta_sbDescrizioneTipologiaW32", voce(&::EventiCigBusta_sbDescrizioneTipologiaW32)},
+    {"EventiCigBusta_fnCampiFuoriFillerW32", voce(&::EventiCigBusta_fnCampiFuoriFillerW32)},
 };
 
 // Exports of the work archives whose operations are built by later work.
@@ -58,17 +94,16 @@ const char* const inSospeso[] = {
     "ANFPerPrec_fnCancellaTuttiExW32",
     "ANFPerPrec_fnLeggiFiltraTuttiW32",
     "ANFPerPrec_fnAttivaNewVisW32",
-    "BusCausa_fnLeggiAzzeraDaCausaleW32",
     "BusCausa_fnRegistraExtW32",
     "EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32",
-    "EventiCigBusta_sbDescrizioneTipologiaW32",
-    "EventiCigBusta_fnCampiFuoriFillerW32",
     "SogliaDimensionale_sbRegistraDettaglioW32",
 };
 
 }  // namespace
 
-std::span<const VoceEsportazione> tabellaEsportazioni() { return esportazioni; }
+std::span<const VoceEsportazione> tabellaEsportazioni() {
+    return esportazioni;
+}
 
 void (*trovaEsportazione(const char* nome))() {
     if (nome == nullptr) return nullptr;
@@ -78,6 +113,8 @@ void (*trovaEsportazione(const char* nome))() {
     return nullptr;
 }
 
-std::span<const char* const> esportazioniInSospeso() { return inSospeso; }
+std::span<const char* const> esportazioniInSospeso() {
+    return inSospeso;
+}
 
 }  // namespace kal::payslip

@@ -26,6 +26,14 @@ KAL_ESPORTA int32_t BusRes30_fnSetPathArcW32(int32_t azienda, char* percorso);
 KAL_ESPORTA int32_t EventiCigBusta_fnSetPathArcW32(int32_t azienda, char* percorso);
 KAL_ESPORTA int32_t ContrFonSol_fnSetPathArcW32(int32_t azienda, char* percorso);
 
+// Work-archive operations exported as they stand.
+KAL_ESPORTA int32_t BusCausa_fnLeggiAzzeraDaCausaleW32(const char* percorso, const char* busta,
+                                                       int32_t riga, char* record);
+KAL_ESPORTA void EventiCigBusta_sbDescrizioneTipologiaW32(int32_t tipo, char* campo,
+                                                          int32_t lunghezza);
+KAL_ESPORTA int32_t EventiCigBusta_fnCampiFuoriFillerW32(int32_t azienda, int32_t dipendente,
+                                                         char* record);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {
@@ -33,11 +41,14 @@ struct VoceEsportazione {
     void (*routine)();  // cast back to the routine's own type by the caller
 };
 
+// The export table is itself exported, so that a loader can resolve the decorated names.
+#define KAL_TABELLA_ESPORTATA __attribute__((visibility("default")))
+
 // Every name under which a built operation is exported.
-std::span<const VoceEsportazione> tabellaEsportazioni();
+KAL_TABELLA_ESPORTATA std::span<const VoceEsportazione> tabellaEsportazioni();
 // The routine exported under a name; null when no built operation has that name.
-void (*trovaEsportazione(const char* nome))();
+KAL_TABELLA_ESPORTATA void (*trovaEsportazione(const char* nome))();
 // Names of exports whose operations are not built yet: they are bound to nothing.
-std::span<const char* const> esportazioniInSospeso();
+KAL_TABELLA_ESPORTATA std::span<const char* const> esportazioniInSospeso();
 
 }  // namespace kal::payslip

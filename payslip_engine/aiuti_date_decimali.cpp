@@ -28,7 +28,9 @@ isam::dec_t daIntero(int n) {
     return d;
 }
 
-void salva(const isam::dec_t& d, char* campo) { isam::stdecimal(&d, campo, 7); }
+void salva(const isam::dec_t& d, char* campo) {
+    isam::stdecimal(&d, campo, 7);
+}
 
 // Division at the working precision; a zero divisor gives 0 with a diagnostic.
 isam::dec_t dividi(const isam::dec_t& a, const isam::dec_t& b) {
@@ -92,7 +94,8 @@ double fnDecimaleInDouble(const char* decimale, int larghezza, int decimali) {
     if (larghezza < 1 || larghezza > 48) larghezza = 0;
     base::cfload(testo, decimale, 0, 7, base::TIPO_DECIMALE, larghezza, decimali);
     const char* p = testo;
-    while (*p == ' ') ++p;
+    while (*p == ' ')
+        ++p;
     double valore = 0;
     std::from_chars(p, testo + std::strlen(testo), valore);
     return valore;
@@ -114,7 +117,9 @@ int fnGiorniMese(int mese, int anno) {
     }
 }
 
-int fnGiorniMeseAnno(int mese, int anno) { return fnGiorniMese(mese, anno); }
+int fnGiorniMeseAnno(int mese, int anno) {
+    return fnGiorniMese(mese, anno);
+}
 
 int fnDataInAnnoMese(const char* data, int anno, int mese) {
     if (anno != 0 && base::getanno(data) != anno) return 0;

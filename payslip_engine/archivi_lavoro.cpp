@@ -33,7 +33,7 @@ std::string cartellaTemp() {
 
 // Closes an archive on every path.
 class Archivio {
-public:
+  public:
     Archivio(int fd) : fd_(fd) {}
     ~Archivio() {
         if (fd_ >= 0) isam::isamcl(fd_);
@@ -48,7 +48,7 @@ public:
         return std::vector<char>(static_cast<size_t>(n > 12 ? n : 12), '\0');
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -70,14 +70,18 @@ int apri(const char* percorso, int accesso, int blocco, bool dellaBusta, Sorgent
     int fd = isam::isamoo(percorso, accesso, blocco);
     if (fd < 0) {
         std::string testo(LUNGHEZZA_PERCORSO + 64, '\0');
-        int n = std::snprintf(testo.data(), testo.size(), "Errore <%d> in apertura [%c] archivio: %s",
-                              isam::get_iserrno(), static_cast<char>(accesso), percorso);
+        int n =
+            std::snprintf(testo.data(), testo.size(), "Errore <%d> in apertura [%c] archivio: %s",
+                          isam::get_iserrno(), static_cast<char>(accesso), percorso);
         testo.resize(n > 0 ? static_cast<size_t>(n) : 0);
         if (sorgente.file != nullptr && env::KalGetEnv32("KAL") == "KAL") {
-            const char* nome = std::strrchr(sorgente.file, '\\');
-            nome = nome != nullptr ? nome + 1 : sorgente.file;
-            testo += "\n(Sorgente: " + std::string(nome) + " Linea: " +
-                     std::to_string(sorgente.linea) + ")";
+            // The file's name without its folders, whichever separator they use.
+            const char* nome = sorgente.file;
+            for (const char* c = sorgente.file; *c != '\0'; ++c) {
+                if (*c == '\\' || *c == '/') nome = c + 1;
+            }
+            testo += "\n(Sorgente: " + std::string(nome) +
+                     " Linea: " + std::to_string(sorgente.linea) + ")";
         }
         mostraErrore(dellaBusta, testo.c_str());
     }
@@ -91,7 +95,8 @@ int apriOperazione(const char* percorso, int accesso, int blocco) {
     return apri(percorso, accesso, blocco, true, sorgenteOperazione);
 }
 
-int scriviORiscrivi(int fd, const char* record, const char* percorso, bool dellaBusta) {
+int scriviORiscrivi(int fd, const char* record, const char* percorso, bool dellaBusta,
+                    bool conMessaggio = true) {
     if (isam::isamwa(fd, record) == 0) return 0;
     // Only a key that exists already is rewritten; any other failure of the add is reported.
     int errore = isam::get_iserrno();
@@ -99,6 +104,7 @@ int scriviORiscrivi(int fd, const char* record, const char* percorso, bool della
         if (isam::isamrw(fd, record) == 0) return 0;
         errore = isam::get_iserrno();
     }
+    if (!conMessaggio) return 1;
     char testo[LUNGHEZZA_PERCORSO + 64];
     std::snprintf(testo, sizeof testo, "Errore <%d> in scrittura archivio: %s", errore,
                   percorso != nullptr ? percorso : "");
@@ -141,13 +147,27 @@ int fnPathArchivioLavoro(int azienda, const char* nome, char* percorso) {
     return static_cast<int>(p.size());
 }
 
-int fnPathArchivioBusAnfp(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busanfp", p); }
-int fnPathArchivioBusCausa(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "buscausa", p); }
-int fnPathArchivioBusMalat(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busmalat", p); }
-int fnPathArchivioBusRes30(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busres30", p); }
-int fnPathArchivioBusDimd(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busdimd", p); }
-int fnPathArchivioBusConfs(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "busconfs", p); }
-int fnPathArchivioEvCigBs(int azienda, char* p) { return fnPathArchivioLavoro(azienda, "evcigbs", p); }
+int fnPathArchivioBusAnfp(int azienda, char* p) {
+    return fnPathArchivioLavoro(azienda, "busanfp", p);
+}
+int fnPathArchivioBusCausa(int azienda, char* p) {
+    return fnPathArchivioLavoro(azienda, "buscausa", p);
+}
+int fnPathArchivioBusMalat(int azienda, char* p) {
+    return fnPathArchivioLavoro(azienda, "busmalat", p);
+}
+int fnPathArchivioBusRes30(int azienda, char* p) {
+    return fnPathArchivioLavoro(azienda, "busres30", p);
+}
+int fnPathArchivioBusDimd(int azienda, char* p) {
+    return fnPathArchivioLavoro(azienda, "busdimd", p);
+}
+int fnPathArchivioBusConfs(int azienda, char* p) {
+    return fnPathArchivioLavoro(azienda, "busconfs", p);
+}
+int fnPathArchivioEvCigBs(int azienda, char* p) {
+    return fnPathArchivioLavoro(azienda, "evcigbs", p);
+}
 
 int fnCreaArchivioLavoro(const char* percorso, const char* modello) {
     const std::string cartella = env::WKalChangePathNameArch(std::string_view("/usr/pag/idx"));
@@ -157,11 +177,21 @@ int fnCreaArchivioLavoro(const char* percorso, const char* modello) {
     return dati && indice ? 1 : 0;
 }
 
-int fnCreaArchivioBusAnfp(const char* p) { return fnCreaArchivioLavoro(p, "busanfp"); }
-int fnCreaArchivioBusCausa(const char* p) { return fnCreaArchivioLavoro(p, "buscausa"); }
-int fnCreaArchivioBusMalat(const char* p) { return fnCreaArchivioLavoro(p, "buste"); }
-int fnCreaArchivioBusRes30(const char* p) { return fnCreaArchivioLavoro(p, "busres30"); }
-int fnCreaArchivioEvCigBs(const char* p) { return fnCreaArchivioLavoro(p, "evcigbs"); }
+int fnCreaArchivioBusAnfp(const char* p) {
+    return fnCreaArchivioLavoro(p, "busanfp");
+}
+int fnCreaArchivioBusCausa(const char* p) {
+    return fnCreaArchivioLavoro(p, "buscausa");
+}
+int fnCreaArchivioBusMalat(const char* p) {
+    return fnCreaArchivioLavoro(p, "buste");
+}
+int fnCreaArchivioBusRes30(const char* p) {
+    return fnCreaArchivioLavoro(p, "busres30");
+}
+int fnCreaArchivioEvCigBs(const char* p) {
+    return fnCreaArchivioLavoro(p, "evcigbs");
+}
 
 int sbCancellaFileTemp(const char* percorso) {
     const std::string base = env::percorsoReale(percorso);
@@ -190,7 +220,9 @@ GuardiaSorgenteArchivio::GuardiaSorgenteArchivio(const char* file, long linea)
     sorgenteOperazione = {file, linea};
 }
 
-GuardiaSorgenteArchivio::~GuardiaSorgenteArchivio() { sorgenteOperazione = {file_, linea_}; }
+GuardiaSorgenteArchivio::~GuardiaSorgenteArchivio() {
+    sorgenteOperazione = {file_, linea_};
+}
 
 int fnScriviORiscriviRecord(int fd, const char* record, const char* percorso) {
     return scriviORiscrivi(fd, record, percorso, true);
@@ -200,8 +232,13 @@ int fnScriviORiscriviRecordMsg(int fd, const char* record, const char* percorso)
     return scriviORiscrivi(fd, record, percorso, false);
 }
 
-void sbChiaveBusta(const char* busta, char* record) {
-    record[0] = 'A';
+int fnScriviORiscriviBusMalat(int fd, const char* record, const char* nomeArchivio) {
+    const bool conNome = nomeArchivio != nullptr && *nomeArchivio != '\0';
+    return scriviORiscrivi(fd, record, nomeArchivio, true, conNome);
+}
+
+void sbChiaveBusta(const char* busta, char* record, char lettera) {
+    record[0] = lettera;
     std::memcpy(record + cb::ANNO, busta + cb::ANNO, 2);
     std::memcpy(record + cb::DIPENDENTE, busta + cb::DIPENDENTE, 2);
     std::memcpy(record + cb::MESE, busta + cb::MESE, 2);
@@ -218,23 +255,23 @@ int fnStessaChiaveBusta(const char* a, const char* b) {
 }
 
 int fnCancellaRecordLavoroBusta(const char* percorso, const char* busta, int offsetFlag, char flag,
-                                int* fallite) {
+                                int* fallite, char lettera) {
     if (fallite != nullptr) *fallite = 0;
     // Manual locking: the walk reads every record of the payslip, also one that another user
     // holds; deleting that one fails and the walk goes on with the next.
     Archivio archivio(apriOperazione(percorso, 'u', 'm'));
     if (!archivio.aperto()) return -1;
     std::vector<char> chiave = archivio.buffer();
-    sbChiaveBusta(busta, chiave.data());
+    sbChiaveBusta(busta, chiave.data(), lettera);
     std::vector<char> record = chiave;
     int incontrati = 0;
     int esito = isam::isamrg(archivio.fd(), record.data(), 0);
     while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
-        ++incontrati;
         if (offsetFlag >= 0 && record[offsetFlag] != flag) {
             esito = isam::isamrn(archivio.fd(), record.data(), 0);
             continue;
         }
+        ++incontrati;
         if (isam::isamdr(archivio.fd(), record.data()) != 0) {
             char testo[LUNGHEZZA_PERCORSO + 64];
             std::snprintf(testo, sizeof testo, "Errore <%d> in cancellazione archivio: %s",
@@ -275,11 +312,11 @@ int fnConfermaOCancellaLavoroBusta(const char* percorso, const char* busta, int 
 }
 
 int fnProssimoNumeroLavoro(const char* percorso, const char* busta, int offsetProgressivo,
-                           int offsetSelettore, int selettore) {
+                           int offsetSelettore, int selettore, char lettera) {
     Archivio archivio(apriOperazione(percorso, 'r', 'm'));
     if (!archivio.aperto()) return -1;
     std::vector<char> chiave = archivio.buffer();
-    sbChiaveBusta(busta, chiave.data());
+    sbChiaveBusta(busta, chiave.data(), lettera);
     if (offsetSelettore >= 0) core::salvaInt16(chiave.data() + offsetSelettore, selettore);
     std::vector<char> record = chiave;
     int ultimo = 0;
@@ -297,13 +334,14 @@ int fnProssimoNumeroLavoro(const char* percorso, const char* busta, int offsetPr
 
 namespace kal::payslip {
 
-int fnCopiaRecordLavoroBusta(const char* sorgente, const char* destinazione, const char* busta) {
+int fnCopiaRecordLavoroBusta(const char* sorgente, const char* destinazione, const char* busta,
+                             char lettera) {
     Archivio da(apriOperazione(sorgente, 'r', 'm'));
     if (!da.aperto()) return -1;
     Archivio a(apriOperazione(destinazione, 'u', 'a'));
     if (!a.aperto()) return -1;
     std::vector<char> chiave = da.buffer();
-    sbChiaveBusta(busta, chiave.data());
+    sbChiaveBusta(busta, chiave.data(), lettera);
     std::vector<char> record = chiave;
     int incontrati = 0;
     int esito = isam::isamrg(da.fd(), record.data(), 0);
@@ -339,11 +377,12 @@ int fnScriviRecordLavoro(const char* percorso, const char* record) {
 }
 
 int fnScorriRecordLavoroBusta(const char* percorso, const char* busta,
-                              int (*callback)(const char* record, void* dati), void* dati) {
+                              int (*callback)(const char* record, void* dati), void* dati,
+                              char lettera) {
     Archivio archivio(apriOperazione(percorso, 'r', 'm'));
     if (!archivio.aperto()) return -1;
     std::vector<char> chiave = archivio.buffer();
-    sbChiaveBusta(busta, chiave.data());
+    sbChiaveBusta(busta, chiave.data(), lettera);
     std::vector<char> record = chiave;
     int contati = 0;
     int esito = isam::isamrg(archivio.fd(), record.data(), 0);
@@ -354,6 +393,74 @@ int fnScorriRecordLavoroBusta(const char* percorso, const char* busta,
         esito = isam::isamrn(archivio.fd(), record.data(), 0);
     }
     return contati;
+}
+
+}  // namespace kal::payslip
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::payslip {
+
+int fnAzzeraRecordLavoro(const char* nomeArchivio, char* record, int lunghezza) {
+    const pds::Tracciato* tracciato = pds::trovaTracciato(nomeArchivio);
+    if (tracciato == nullptr || record == nullptr) return 1;
+    return pds::recordVuoto(*tracciato, record, lunghezza) == 0 ? 0 : 1;
+}
+
+int fnLeggiLavoroSuccessivo(const char* percorso, const char* busta, int* handle, char* record,
+                            int chiave, int offsetCampo, int lunghezzaCampo, char lettera) {
+    std::vector<char> chiaveBusta(12, '\0');
+    sbChiaveBusta(busta, chiaveBusta.data(), lettera);
+    int esito;
+    if (*handle < 0) {
+        const int fd = apriOperazione(percorso, 'r', 'm');
+        if (fd < 0) return -1;
+        *handle = fd;
+        const int lunghezza = isam::GetRecSize(fd);
+        std::memset(record, 0, static_cast<size_t>(lunghezza));
+        sbChiaveBusta(busta, record, lettera);
+        if (chiave >= 0) {
+            if (isam::isamkey(fd, chiave) < 0) return -1;
+            if (lunghezzaCampo > 0) std::memset(record + offsetCampo, ' ', lunghezzaCampo);
+        }
+        esito = isam::isamrg(fd, record, 0);
+    } else {
+        esito = isam::isamrn(*handle, record, 0);
+    }
+    while (esito == 0) {
+        if (fnStessaChiaveBusta(record, chiaveBusta.data())) return 1;
+        esito = isam::isamrn(*handle, record, 0);
+    }
+    return 0;
+}
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+int fnScorriLogBusta(int azienda, const char* busta, int gruppo,
+                     int (*callback)(const char* record, void* dati), void* dati) {
+    if (callback == nullptr) return 0;
+    const int anno = core::caricaInt16(busta + cb::ANNO);
+    char percorso[LUNGHEZZA_PERCORSO];
+    if (azienda > 0) {
+        std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/bustelog%.4d", azienda, anno);
+    } else {
+        std::snprintf(percorso, sizeof percorso, "bustelog%.4d", anno);
+    }
+    Archivio archivio(isam::isamoo(percorso, 'r', 'm'));
+    if (!archivio.aperto()) return 0;
+    std::vector<char> record = archivio.buffer();
+    std::memcpy(record.data(), busta, cb::LUNGHEZZA_CHIAVE);
+    core::salvaInt16(record.data() + 10, static_cast<int16_t>(gruppo < 0 ? 0 : gruppo));
+    core::salvaInt16(record.data() + 12, 0);
+    int esito = isam::isamrg(archivio.fd(), record.data(), 0);
+    while (esito == 0 && std::memcmp(record.data(), busta, cb::LUNGHEZZA_CHIAVE) == 0 &&
+           (gruppo < 0 || core::caricaInt16(record.data() + 10) == gruppo)) {
+        if (callback(record.data(), dati) == 2) break;
+        esito = isam::isamrn(archivio.fd(), record.data(), 0);
+    }
+    return 0;
 }
 
 }  // namespace kal::payslip

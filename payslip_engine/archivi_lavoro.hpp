@@ -47,13 +47,13 @@ int fnApriArchivioConSorgente(const char* percorso, int accesso, int blocco, con
 // While it lives, the archive-level operations below open their archives in the form that names
 // the given source file and line (the CIG-event archive's operations use it).
 class GuardiaSorgenteArchivio {
-public:
+  public:
     GuardiaSorgenteArchivio(const char* file, long linea);
     ~GuardiaSorgenteArchivio();
     GuardiaSorgenteArchivio(const GuardiaSorgenteArchivio&) = delete;
     GuardiaSorgenteArchivio& operator=(const GuardiaSorgenteArchivio&) = delete;
 
-private:
+  private:
     const char* file_;
     long linea_;
 };
@@ -63,19 +63,23 @@ private:
 // error box for the Msg form).
 int fnScriviORiscriviRecord(int fd, const char* record, const char* percorso);
 int fnScriviORiscriviRecordMsg(int fd, const char* record, const char* percorso);
+// The same for the sickness work copy of payslips: the message only when an archive name is given.
+int fnScriviORiscriviBusMalat(int fd, const char* record, const char* nomeArchivio);
 
-// The 10-byte payslip key ("A", year, employee, month, kind, number) from the payslip record into
-// the record, and the first per-archive field (bytes 10-11) cleared.
-void sbChiaveBusta(const char* busta, char* record);
+// The 10-byte payslip key (the letter, year, employee, month, kind, number) from the payslip
+// record into the record, and the first per-archive field (bytes 10-11) cleared. The letter is
+// "A" but for the archives that take another.
+void sbChiaveBusta(const char* busta, char* record, char lettera = 'A');
 // 1 when the two records belong to the same payslip (letter, year, employee, month, kind, number).
 int fnStessaChiaveBusta(const char* a, const char* b);
 
 // Deletes every record of the payslip (and, when `offsetFlag` >= 0, only those whose byte there
 // holds `flag`); a failing record is reported and the deletion goes on with the next. 1 when a
-// record of the payslip was met, 0 when none, -1 when the archive cannot be opened. `fallite`
+// record of the payslip (that the selection takes) was met, 0 when none, -1 when the archive
+// cannot be opened. `fallite`
 // (optional) receives the number of failed deletions.
 int fnCancellaRecordLavoroBusta(const char* percorso, const char* busta, int offsetFlag, char flag,
-                                int* fallite = nullptr);
+                                int* fallite = nullptr, char lettera = 'A');
 
 // Confirm all, or delete the confirmed: with `cancella` every record of the payslip whose flag is
 // 'S' is deleted (1 when a deletion failed, else 0); without it every record of the payslip gets
@@ -88,7 +92,7 @@ int fnConfermaOCancellaLavoroBusta(const char* percorso, const char* busta, int 
 // `selettore` count, and the selector is part of the search key. -1 when the archive cannot be
 // opened.
 int fnProssimoNumeroLavoro(const char* percorso, const char* busta, int offsetProgressivo,
-                           int offsetSelettore = -1, int selettore = 0);
+                           int offsetSelettore = -1, int selettore = 0, char lettera = 'A');
 
 }  // namespace kal::payslip
 
@@ -97,7 +101,8 @@ namespace kal::payslip {
 // Copies every record of the payslip from the source archive (read) into the target archive
 // (update), writing or rewriting each; a failed write is shown and the copy goes on. The number
 // of records met; -1 when either archive cannot be opened.
-int fnCopiaRecordLavoroBusta(const char* sorgente, const char* destinazione, const char* busta);
+int fnCopiaRecordLavoroBusta(const char* sorgente, const char* destinazione, const char* busta,
+                             char lettera = 'A');
 
 // Reads the record whose key the record holds (exact read on key 0): 1 found, 0 not, -1 when
 // the archive cannot be opened.
@@ -114,6 +119,37 @@ int fnScriviRecordLavoro(const char* percorso, const char* record);
 // callback answers 3 to pass a record without counting it, 2 to stop, anything else to count it.
 // Without a callback every record counts. The count; -1 when the archive cannot be opened.
 int fnScorriRecordLavoroBusta(const char* percorso, const char* busta,
-                              int (*callback)(const char* record, void* dati), void* dati);
+                              int (*callback)(const char* record, void* dati), void* dati,
+                              char lettera = 'A');
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+// Clears a record of a work archive to the empty form of its catalogued layout (texts blank,
+// numbers zero): 0 done, 1 when the archive's layout is unknown (nothing written).
+int fnAzzeraRecordLavoro(const char* nomeArchivio, char* record, int lunghezza);
+
+// First or next record of the payslip with a handle the caller keeps: with a negative `*handle`
+// the archive is opened for reading (the handle stored for the caller), the key `chiave` selected
+// when it is 0 or more (with its `lunghezzaCampo` characters at `offsetCampo` cleared in the
+// search key) and the first record not below the payslip's key read; otherwise the record after
+// the caller's previous one (in `record`). Reading goes on until a record of the payslip is read
+// (1, copied to `record`) or the archive ends (0); -1 when it cannot be opened or has no such key.
+// The caller closes the handle. `lettera` is the key letter of the archive, as for the others.
+int fnLeggiLavoroSuccessivo(const char* percorso, const char* busta, int* handle, char* record,
+                            int chiave = -1, int offsetCampo = 0, int lunghezzaCampo = 0,
+                            char lettera = 'A');
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+// Offers the payslip's records of the calculation-log archive of the payslip's year
+// ("/usr/pag/%04d/bustelog%.4d", or "bustelog%.4d" of the current company folder for a company
+// code of 0 or less) to the callback with the caller's data: all groups for a negative group,
+// else only that group; the callback's 2 stops the walk. 0; nothing is done without a callback.
+int fnScorriLogBusta(int azienda, const char* busta, int gruppo,
+                     int (*callback)(const char* record, void* dati), void* dati);
 
 }  // namespace kal::payslip

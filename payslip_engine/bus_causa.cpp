@@ -7,7 +7,9 @@
 
 namespace kal::payslip {
 
-void sbChiaveBusCausa(const char* busta, char* record) { sbChiaveBusta(busta, record); }
+void sbChiaveBusCausa(const char* busta, char* record) {
+    sbChiaveBusta(busta, record);
+}
 
 int fnLeggiBusCausa(const char* percorso, const char* busta, int riga, char* record) {
     std::memset(record, 0, bus_causa::LUNGHEZZA);
@@ -42,6 +44,39 @@ int fnConfermaRecordBusCausa(const char* percorso, const char* busta, int riga) 
 
 int fnCopiaRecordBusCausa(const char* sorgente, const char* destinazione, const char* busta) {
     return fnCopiaRecordLavoroBusta(sorgente, destinazione, busta);
+}
+
+int fnAzzeraRecordArchivioLavoro(char* record) {
+    return fnAzzeraRecordLavoro("buscausa", record, bus_causa::LUNGHEZZA);
+}
+
+int fnLeggiAzzeraBusCausa(const char* percorso, const char* busta, int riga, char* record) {
+    const int esito = fnLeggiBusCausa(percorso, busta, riga, record);
+    if (esito != 0) return esito;
+    fnAzzeraRecordArchivioLavoro(record);
+    sbChiaveBusCausa(busta, record);
+    record[bus_causa::STATO] = 'N';
+    core::salvaInt16(record + bus_causa::RIGA, static_cast<int16_t>(riga));
+    return 0;
+}
+
+int fnLeggiCodiceBusCausa(int azienda, const char* percorso, const char* busta, int riga,
+                          char* codice) {
+    std::memset(codice, ' ', bus_causa::LUNGHEZZA_CODICE);
+    char proprio[LUNGHEZZA_PERCORSO];
+    if (percorso == nullptr || *percorso == '\0') {
+        if (fnPathArchivioBusCausa(azienda, proprio) <= 0) return 0;
+        percorso = proprio;
+    }
+    char record[bus_causa::LUNGHEZZA];
+    const int esito = fnLeggiBusCausa(percorso, busta, riga, record);
+    if (esito == 1) std::memcpy(codice, record + bus_causa::CODICE, bus_causa::LUNGHEZZA_CODICE);
+    return esito;
+}
+
+int fnLeggiBusCausaSuccessivo(const char* percorso, const char* busta, int* handle, char* record,
+                              int chiave) {
+    return fnLeggiLavoroSuccessivo(percorso, busta, handle, record, chiave, 24, 16);
 }
 
 }  // namespace kal::payslip

@@ -7,10 +7,10 @@ namespace kal::payslip {
 
 namespace bus_causa {
 inline constexpr int LUNGHEZZA = 2048;
-inline constexpr int RIGA = 10;          // int16
-inline constexpr int CODICE = 12;        // 16 characters
+inline constexpr int RIGA = 10;    // int16
+inline constexpr int CODICE = 12;  // 16 characters
 inline constexpr int LUNGHEZZA_CODICE = 16;
-inline constexpr int STATO = 28;         // 'N' new, 'S' confirmed
+inline constexpr int STATO = 28;  // 'N' new, 'S' confirmed
 }  // namespace bus_causa
 
 // The payslip key of the record (the row number cleared).
@@ -32,5 +32,18 @@ int fnConfermaRecordBusCausa(const char* percorso, const char* busta, int riga);
 // Copies the payslip's records from one archive to another: the number of records met, -1 when
 // either archive cannot be opened.
 int fnCopiaRecordBusCausa(const char* sorgente, const char* destinazione, const char* busta);
+
+// Clears a buscausa record (2,048 bytes) to its empty form: 0 done, 1 not.
+int fnAzzeraRecordArchivioLavoro(char* record);
+// Reads the row's record; when there is none clears `record`, gives it the payslip's key, the
+// state 'N' and the row number, and answers 0. Otherwise the read's result.
+int fnLeggiAzzeraBusCausa(const char* percorso, const char* busta, int riga, char* record);
+// The row's 16 characters into `codice` (cleared first), from `percorso` or, when it is null or
+// empty, from the company's buscausa: the read's result; 0 when no path could be formed.
+int fnLeggiCodiceBusCausa(int azienda, const char* percorso, const char* busta, int riga,
+                          char* codice);
+// First or next record of the payslip with the caller's handle (see fnLeggiLavoroSuccessivo).
+int fnLeggiBusCausaSuccessivo(const char* percorso, const char* busta, int* handle, char* record,
+                              int chiave = -1);
 
 }  // namespace kal::payslip

@@ -91,12 +91,18 @@ struct Blocco {
 
 char* bloccoMotore(CalcoloBustaContext* ctx, int indice) {
     switch (indice) {
-        case 0: return ctx->recordBusta;
-        case 1: return ctx->altriDatiBusta;
-        case 2: return ctx->datiNuovoConguaglio;
-        case 3: return ctx->recordRBuste;
-        case 4: return ctx->datiSBuste;
-        default: return ctx->datiBusteCE;
+        case 0:
+            return ctx->recordBusta;
+        case 1:
+            return ctx->altriDatiBusta;
+        case 2:
+            return ctx->datiNuovoConguaglio;
+        case 3:
+            return ctx->recordRBuste;
+        case 4:
+            return ctx->datiSBuste;
+        default:
+            return ctx->datiBusteCE;
     }
 }
 
@@ -111,15 +117,20 @@ constexpr Blocco blocchi[6] = {
 
 void posaArgomento(char* record, const Posa& p, const ArgomentiHost& a) {
     switch (p.sorgente) {
-        case Sorgente::Parola1: scriviParola(record, p.offset, a.parola1); break;
-        case Sorgente::Parola2: scriviParola(record, p.offset, a.parola2); break;
+        case Sorgente::Parola1:
+            scriviParola(record, p.offset, a.parola1);
+            break;
+        case Sorgente::Parola2:
+            scriviParola(record, p.offset, a.parola2);
+            break;
         case Sorgente::Buffer1:
             if (a.buffer1 != nullptr) std::memcpy(record + p.offset, a.buffer1, p.lunghezza);
             break;
         case Sorgente::Buffer2:
             if (a.buffer2 != nullptr) std::memcpy(record + p.offset, a.buffer2, p.lunghezza);
             break;
-        case Sorgente::Nessuna: break;
+        case Sorgente::Nessuna:
+            break;
     }
 }
 
@@ -159,9 +170,11 @@ int fnChiamaHost(CalcoloBustaContext* ctx, int32_t azione, const ArgomentiHost& 
     const auto codice = static_cast<uint32_t>(azione);
     if (codice <= ULTIMA_AZIONE_HOST) {
         const Azione& a = azioni[codice];
-        for (const Posa& p : a.posa) posaArgomento(record, p, argomenti);
+        for (const Posa& p : a.posa)
+            posaArgomento(record, p, argomenti);
         risposta = (*callback)(record, azione);
-        for (const Posa& p : a.posa) riportaArgomento(record, p, argomenti);
+        for (const Posa& p : a.posa)
+            riportaArgomento(record, p, argomenti);
     }
 
     for (int i = 0; i < 6; ++i) {

@@ -24,7 +24,7 @@ constexpr const char* ARCHIVIO_DITTE = "/usr/pag/base/ditte";
 
 // Closes the company archive on every path.
 class ArchivioAperto {
-public:
+  public:
     explicit ArchivioAperto(int fd) : fd_(fd) {}
     ~ArchivioAperto() {
         if (fd_ >= 0) isam::isamcl(fd_);
@@ -33,7 +33,7 @@ public:
     ArchivioAperto& operator=(const ArchivioAperto&) = delete;
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -42,8 +42,8 @@ bool leggiDitta(CalcoloBustaContext* ctx, int azienda) {
     ArchivioAperto ditte(isam::isamoo(ARCHIVIO_DITTE, 'r', 'm'));
     char testo[160];
     if (ditte.fd() < 0) {
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio %s: ",
-                      isam::get_iserrno(), ARCHIVIO_DITTE);
+        std::snprintf(testo, sizeof testo,
+                      "Errore <%d> in apertura archivio %s: ", isam::get_iserrno(), ARCHIVIO_DITTE);
         sbErroreBusta(99, testo);
         return false;
     }
@@ -118,7 +118,8 @@ void caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
 void sbImpostaDatiBustaContesto(CalcoloBustaContext* ctx) {
     DatiBustaContesto& d = ctx->datiBusta;
     const char* busta = ctx->recordBusta;
-    for (int32_t& parola : d.paroleIntestazione) parola = -1;
+    for (int32_t& parola : d.paroleIntestazione)
+        parola = -1;
     d.segnoPeriodoRetribuito = busta[cb::SEGNO_PERIODO_RETRIBUITO];
     std::memcpy(d.inizioPeriodoRetribuito, busta + cb::INIZIO_PERIODO_RETRIBUITO, 4);
     std::memcpy(d.finePeriodoRetribuito, busta + cb::FINE_PERIODO_RETRIBUITO, 4);
@@ -167,7 +168,8 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     ctx->assuntoNelPeriodo = leggiParola(hostRecord, host::ASSUNTO_NEL_PERIODO);
     ctx->interruttore = leggiParola(hostRecord, host::INTERRUTTORE);
 
-    const char* programma = modo == 0 ? "pagbus02" : modo == 1 ? "pagbuv02"
+    const char* programma = modo == 0                  ? "pagbus02"
+                            : modo == 1                ? "pagbuv02"
                             : (modo == 2 || modo == 3) ? "pagcalbu"
                                                        : nullptr;
     if (programma != nullptr) std::memcpy(ctx->codiceProgramma, programma, 9);
@@ -183,7 +185,8 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     const PassiBusta& passi = passiBusta();
     ctx->gestionePresenze =
         passi.CheckModPresenze_Azi != nullptr ? passi.CheckModPresenze_Azi(azienda, 1) : 0;
-    for (int32_t& parola : ctx->paroleLavoro) parola = 0;
+    for (int32_t& parola : ctx->paroleLavoro)
+        parola = 0;
     ctx->cessazioneConPresenze =
         ctx->recordBusta[cb::SEGNO_CESSAZIONE] == 'S' && ctx->gestionePresenze != 0 ? 1 : 0;
 }
@@ -216,7 +219,8 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
     // it. The company bytes are tested only on a company record that was actually read.
     ctx->meseRiferimento = core::caricaInt16(ctx->recordBusta + cb::MESE);
     ctx->annoRiferimento = core::caricaInt16(ctx->recordBusta + cb::ANNO);
-    if (caricamento != 0 && pronto && ctx->recordDitta[424] == 'S' && ctx->recordDitta[569] == 'S') {
+    if (caricamento != 0 && pronto && ctx->recordDitta[424] == 'S' &&
+        ctx->recordDitta[569] == 'S') {
         if (--ctx->meseRiferimento < 1) {
             ctx->meseRiferimento = 12;
             --ctx->annoRiferimento;

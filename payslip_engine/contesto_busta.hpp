@@ -19,66 +19,66 @@ inline constexpr int RIGHE_CONTESTO = riga_causale::NUMERO_RIGHE + 1;
 
 // Payslip header values mirrored into the context at set-up.
 struct DatiBustaContesto {
-    int32_t paroleIntestazione[5];     // set to -1 at every set-up
-    char segnoPeriodoRetribuito;       // payslip byte 1553
-    char inizioPeriodoRetribuito[4];   // payslip date at 1554
-    char finePeriodoRetribuito[4];     // payslip date at 1568
-    char byteAnagrafica666;            // employee master byte 666
+    int32_t paroleIntestazione[5];    // set to -1 at every set-up
+    char segnoPeriodoRetribuito;      // payslip byte 1553
+    char inizioPeriodoRetribuito[4];  // payslip date at 1554
+    char finePeriodoRetribuito[4];    // payslip date at 1568
+    char byteAnagrafica666;           // employee master byte 666
     int32_t mese;
     int32_t anno;
-    int32_t centroCosto;               // payslip int16 at 112
-    int32_t sottoCentroCosto;          // payslip int16 at 114
-    char tipoBusta;                    // payslip byte 7
-    char letteraOpzione;               // payslip byte 12
-    char byte121;                      // payslip byte 121
-    char testo13[21];                  // payslip characters 13-32, terminated
-    char data33[4];                    // payslip date at 33
-    int32_t intero37;                  // payslip int16 at 37
-    char oreLavorate[7];               // payslip decimal at 39
-    char importoNoTax[7];              // IRPEF base less the No-Tax rows
-    char importoLavoro[7];             // cleared at set-up
+    int32_t centroCosto;       // payslip int16 at 112
+    int32_t sottoCentroCosto;  // payslip int16 at 114
+    char tipoBusta;            // payslip byte 7
+    char letteraOpzione;       // payslip byte 12
+    char byte121;              // payslip byte 121
+    char testo13[21];          // payslip characters 13-32, terminated
+    char data33[4];            // payslip date at 33
+    int32_t intero37;          // payslip int16 at 37
+    char oreLavorate[7];       // payslip decimal at 39
+    char importoNoTax[7];      // IRPEF base less the No-Tax rows
+    char importoLavoro[7];     // cleared at set-up
 };
 
 // Everything up to the row grid, in the order of the members of the context.
 struct CalcoloBustaContextTesta {
-    int32_t tipoConguaglio;            // payslip int16 at 1457
-    int32_t modoCalcolo;               // host mode, 3 folded into 2; 1 for a re-processed payslip
-    int32_t paroleLavoro[8];           // cleared at set-up
-    int32_t gestionePresenze;          // 1 when the company keeps attendance
-    int32_t assuntoNelPeriodo;         // host byte 36
+    int32_t tipoConguaglio;     // payslip int16 at 1457
+    int32_t modoCalcolo;        // host mode, 3 folded into 2; 1 for a re-processed payslip
+    int32_t paroleLavoro[8];    // cleared at set-up
+    int32_t gestionePresenze;   // 1 when the company keeps attendance
+    int32_t assuntoNelPeriodo;  // host byte 36
     int32_t giornoAssunzione;
-    int32_t cessazioneConPresenze;     // payslip 1920 'S' with attendance management
+    int32_t cessazioneConPresenze;              // payslip 1920 'S' with attendance management
     int32_t contatori[host::NUMERO_CONTATORI];  // host bytes 20-35
-    int32_t interruttore;              // host byte 40
-    int32_t bustaDIP1;                 // the operation kind begins "DIP1"
-    int32_t flagVariazione;            // host byte 44
-    int32_t flagHost;                  // host byte 48
+    int32_t interruttore;                       // host byte 40
+    int32_t bustaDIP1;                          // the operation kind begins "DIP1"
+    int32_t flagVariazione;                     // host byte 44
+    int32_t flagHost;                           // host byte 48
     int32_t meseRiferimento;
     int32_t annoRiferimento;
-    int32_t codiceCalendario;          // -1 until set
-    int32_t calendarioConGiorniS;      // -1 until set
-    int32_t modoHost;                  // host byte 8
-    char* recordBusta;                 // host slot 1
-    char* altriDatiBusta;              // host slot 2
-    char* datiNuovoConguaglio;         // host slot 3
-    char* recordRBuste;                // host byte 13359
+    int32_t codiceCalendario;      // -1 until set
+    int32_t calendarioConGiorniS;  // -1 until set
+    int32_t modoHost;              // host byte 8
+    char* recordBusta;             // host slot 1
+    char* altriDatiBusta;          // host slot 2
+    char* datiNuovoConguaglio;     // host slot 3
+    char* recordRBuste;            // host byte 13359
     DatiBustaContesto datiBusta;
-    char* datiSBuste;                  // host byte 15407
-    char* datiBusteCE;                 // host byte 19503
+    char* datiSBuste;   // host byte 15407
+    char* datiBusteCE;  // host byte 19503
     char anagraficaDipendente[DIMENSIONE_RECORD];
     char datiSupplementariDipendente[DIMENSIONE_RECORD];
     char recordLavoro[DIMENSIONE_RECORD];
     char recordDitta[DIMENSIONE_RECORD];
-    char codiceProgramma[9];           // "pagbus02", "pagbuv02", "pagcalbu"
+    char codiceProgramma[9];  // "pagbus02", "pagbuv02", "pagcalbu"
     char tipoOperazione[host::LUNGHEZZA_TIPO_OPERAZIONE];
     char importiRiportati[host::NUMERO_IMPORTI_RIPORTATI][7];
-    char codiceDittaTesto[12];         // the company code written "%4d"
-    char segnoConguaglioFiscale;       // host byte 13349
-    char segnoConguaglioPrevidenziale; // host byte 13350
-    char terzoSegnoConguaglio;         // host byte 13351
-    char importoConguaglio[7];         // host byte 13352
+    char codiceDittaTesto[12];          // the company code written "%4d"
+    char segnoConguaglioFiscale;        // host byte 13349
+    char segnoConguaglioPrevidenziale;  // host byte 13350
+    char terzoSegnoConguaglio;          // host byte 13351
+    char importoConguaglio[7];          // host byte 13352
     char righeNote[host::NUMERO_RIGHE_NOTE][host::LUNGHEZZA_RIGA_NOTE];
-    char uscita1356[2];                // mode 0 outputs for host bytes 10424, 10773, 10775
+    char uscita1356[2];  // mode 0 outputs for host bytes 10424, 10773, 10775
     char uscita1705[2];
     char uscita1707[2];
     char righeCausali[RIGHE_CONTESTO][riga_causale::DIMENSIONE];
@@ -90,7 +90,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     static constexpr std::size_t CODA = DIMENSIONE_LOG_CALCOLI + 2 * sizeof(uint32_t);
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
-    uint32_t callbackHost;             // handle of the BustaHostCallback, host byte 56
+    uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;
 };
 static_assert(sizeof(CalcoloBustaContext) == DIMENSIONE_CONTESTO);

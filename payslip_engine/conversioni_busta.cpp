@@ -23,10 +23,14 @@ constexpr int LUNGHEZZA_INTERMEDIA = 11;
 
 int cifreDi(int lunghezza) {
     switch (lunghezza) {
-        case 7: return 12;
-        case 9: return 15;
-        case 11: return 18;
-        default: return 0;
+        case 7:
+            return 12;
+        case 9:
+            return 15;
+        case 11:
+            return 18;
+        default:
+            return 0;
     }
 }
 
@@ -99,8 +103,8 @@ int fnConvertiImportoLireEuro(const char* sorgente, char* destinazione, int lung
         std::memcpy(arrotondato, prodotto, LUNGHEZZA_INTERMEDIA);
         base::KalArrot(arrotondato, 1, 0, LUNGHEZZA_INTERMEDIA, 6, base::ARROTONDA_VICINO);
         salvaConDecimali(arrotondato, destinazione, lunghezza, cifre, 0);
-        base::NCalcola(1, arrotondato, LUNGHEZZA_INTERMEDIA, prodotto, LUNGHEZZA_INTERMEDIA,
-                       scarto, LUNGHEZZA_INTERMEDIA);
+        base::NCalcola(1, arrotondato, LUNGHEZZA_INTERMEDIA, prodotto, LUNGHEZZA_INTERMEDIA, scarto,
+                       LUNGHEZZA_INTERMEDIA);
     } else {
         char quoziente[LUNGHEZZA_INTERMEDIA];
         base::NCalcola(3, sorgente, lunghezza, cambio, lunghezzaCambio, quoziente,
@@ -159,10 +163,12 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
         passo(datiSBuste, 335, datiSBuste, 342);
         passo(datiSBuste, 349, datiSBuste, 356);
     }
-    for (const Coppia& c : coppieTotali) passo(destinazione, c.destinazione, altriDatiBusta, c.sorgente, c.tipo);
+    for (const Coppia& c : coppieTotali)
+        passo(destinazione, c.destinazione, altriDatiBusta, c.sorgente, c.tipo);
     passo(datiSBuste, 656, datiSBuste, 663);
     if (nuovoConguaglio) {
-        for (int i = 0; i < 4; ++i) passo(datiSBuste, 377 + 14 * i, datiSBuste, 384 + 14 * i);
+        for (int i = 0; i < 4; ++i)
+            passo(datiSBuste, 377 + 14 * i, datiSBuste, 384 + 14 * i);
         passo(datiNuovoConguaglio, 62, altriDatiBusta, 500);
         passo(datiNuovoConguaglio, 398, datiNuovoConguaglio, 405);
     } else {
@@ -171,7 +177,8 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
 
     if (byte1730 == 'S' || base::TestCampo(altriDatiBusta, 1158, 7, base::TIPO_DECIMALE) < 0)
         passo(busta, 1125, altriDatiBusta, 1158);
-    for (const Coppia& c : coppieBusta) passo(busta, c.destinazione, altriDatiBusta, c.sorgente, c.tipo);
+    for (const Coppia& c : coppieBusta)
+        passo(busta, c.destinazione, altriDatiBusta, c.sorgente, c.tipo);
 }
 
 int fnIsCodiceM7(const char* codice) {
@@ -184,9 +191,13 @@ int fnIsCodiceM7(const char* codice) {
     return numero >= 1 && numero <= 99 ? 1 : 0;
 }
 
-int fnDaMarzo2022(int mese, int anno) { return anno > 2022 || (anno == 2022 && mese >= 3) ? 1 : 0; }
+int fnDaMarzo2022(int mese, int anno) {
+    return anno > 2022 || (anno == 2022 && mese >= 3) ? 1 : 0;
+}
 
-int fnIsOttobre2023(int mese, int anno) { return mese == 10 && anno == 2023 ? 1 : 0; }
+int fnIsOttobre2023(int mese, int anno) {
+    return mese == 10 && anno == 2023 ? 1 : 0;
+}
 
 int fnFlagAttivoDaMarzo2019(const char* record, int mese, int anno) {
     if (record[cb::FLAG_MARZO_2019] != 'S') return 0;
@@ -238,7 +249,6 @@ void sbRipartisciSuMassimali(const char* a, const char* b, const char* limiti, c
     const bool bZero = base::TestCampo(b, 0, 7, base::TIPO_DECIMALE) == 0;
     if (modo == 0 || modo == 1) {
         const char* primo = modo == 0 ? a : b;
-        const char* secondo = modo == 0 ? b : a;
         const char* massimale = modo == 0 ? p : q;
         const bool primoZero = modo == 0 ? aZero : bZero;
         const bool secondoZero = modo == 0 ? bZero : aZero;
@@ -270,14 +280,16 @@ int sbAllTrim(char* testo) {
 void sbTrimSinistra(char* testo) {
     if (testo == nullptr) return;
     size_t inizio = 0;
-    while (testo[inizio] == ' ') ++inizio;
+    while (testo[inizio] == ' ')
+        ++inizio;
     if (inizio > 0) std::memmove(testo, testo + inizio, std::strlen(testo + inizio) + 1);
 }
 
 char* fnTrimDestra(char* testo) {
     if (testo == nullptr) return testo;
     size_t n = std::strlen(testo);
-    while (n > 0 && testo[n - 1] == ' ') testo[--n] = '\0';
+    while (n > 0 && testo[n - 1] == ' ')
+        testo[--n] = '\0';
     return testo;
 }
 

@@ -44,9 +44,9 @@ bool operazioneAmmessa(const char* hostRecord) {
         motivo = "modo " + std::to_string(modo) + " non previsto";
     } else if (modo == 0 && !tipoNuovaBustaNoto(hostRecord + host::TIPO_OPERAZIONE)) {
         motivo = "tipo operazione [" +
-                 std::string(hostRecord + host::TIPO_OPERAZIONE,
-                             strnlen(hostRecord + host::TIPO_OPERAZIONE,
-                                     host::LUNGHEZZA_TIPO_OPERAZIONE)) +
+                 std::string(
+                     hostRecord + host::TIPO_OPERAZIONE,
+                     strnlen(hostRecord + host::TIPO_OPERAZIONE, host::LUNGHEZZA_TIPO_OPERAZIONE)) +
                  "] non previsto";
     } else if ((modo == 0 && passi.fnGestioneNuovaBusta == nullptr) ||
                (modo == 1 && passi.fnApriBusta == nullptr) ||
@@ -183,10 +183,13 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     if (modo == 0) {
         if (passi.sbImpostaFlagLog != nullptr) passi.sbImpostaFlagLog(0);
-        if (passi.riporta_db_log != nullptr) passi.riporta_db_log(ctx, ctx->recordBusta, 0, 1, azienda);
-        if (passi.fnReleaseMewCorrente != nullptr) passi.fnReleaseMewCorrente(ctx, ctx->recordBusta);
+        if (passi.riporta_db_log != nullptr)
+            passi.riporta_db_log(ctx, ctx->recordBusta, 0, 1, azienda);
+        if (passi.fnReleaseMewCorrente != nullptr)
+            passi.fnReleaseMewCorrente(ctx, ctx->recordBusta);
     } else if (modo == 1 && ctx->flagVariazione == 0) {
-        if (passi.riporta_db_log != nullptr) passi.riporta_db_log(ctx, ctx->recordBusta, 0, 0, azienda);
+        if (passi.riporta_db_log != nullptr)
+            passi.riporta_db_log(ctx, ctx->recordBusta, 0, 0, azienda);
     }
 
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);

@@ -14,7 +14,9 @@ std::FILE* flussoWeb = nullptr;
 
 }  // namespace
 
-int fnModalitaWeb() { return env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE" ? 1 : 0; }
+int fnModalitaWeb() {
+    return env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE" ? 1 : 0;
+}
 
 char* fnFormattaOra(std::chrono::system_clock::time_point istante, char* buffer) {
     using namespace std::chrono;

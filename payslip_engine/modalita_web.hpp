@@ -24,7 +24,7 @@ void sbScriviRigaLogWeb(const char* testo);
 
 // The message service of web mode: every message is written as a line and answered 0.
 class ServizioMessaggiWeb : public base::ServizioMessaggi {
-public:
+  public:
     int mostra(const base::Messaggio& messaggio) override;
 };
 
@@ -32,13 +32,13 @@ public:
 // messages the base library shows itself never wait for a window either; puts back the service
 // found at entry when it ends. Outside web mode it changes nothing.
 class GuardiaModalitaWeb {
-public:
+  public:
     GuardiaModalitaWeb();
     ~GuardiaModalitaWeb();
     GuardiaModalitaWeb(const GuardiaModalitaWeb&) = delete;
     GuardiaModalitaWeb& operator=(const GuardiaModalitaWeb&) = delete;
 
-private:
+  private:
     ServizioMessaggiWeb web_;
     base::ServizioMessaggi* precedente_ = nullptr;
     bool attiva_ = false;

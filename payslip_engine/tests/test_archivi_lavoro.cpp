@@ -12,6 +12,7 @@
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/bus_res30.hpp"
 #include "payslip_engine/campi_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -39,7 +40,7 @@ std::string busta(int dipendente, int numero = 0) {
 }
 
 class ArchiviLavoro : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         temp_ = radice_.cartella() + "/temp/";
         fs::create_directories(temp_);
@@ -145,17 +146,40 @@ TEST_F(ArchiviLavoro, UnaChiaveEsistenteVieneRiscritta) {
 TEST_F(ArchiviLavoro, UnaScritturaFallitaNonDiventaRiscrittura) {
     const std::string b = busta(1);
     scrivi(causa_, rigaCausa(b, 1, "PRIMA"));
-    const int fd = isam::isamoo(causa_, 'r', 'm');
+    const int fd = isam::isamoo(causa_, 'r', 'm');  // read only: every write fails
     ASSERT_GE(fd, 0);
-    testing::PromptScriptato prompt;
-    prompt.atteso(GenereMessaggio::Errore, "in scrittura archivio: " + std::string(causa_));
-    EXPECT_EQ(fnScriviORiscriviRecord(fd, rigaCausa(b, 1, "DOPO").data(), causa_), 1);
+    const std::string dopo = rigaCausa(b, 1, "DOPO");
+    struct Caso {
+        const char* nome;
+        int (*scrivi)(int, const char*, const char*);
+        const char* archivio;
+        bool messaggio;
+    };
+    const Caso casi[] = {
+        {"busta", fnScriviORiscriviRecord, causa_, true},
+        {"errdisp", fnScriviORiscriviRecordMsg, causa_, true},
+        {"malattia con nome", fnScriviORiscriviBusMalat, "busmalat", true},
+        {"malattia senza nome", fnScriviORiscriviBusMalat, nullptr, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::PromptScriptato prompt;
+        if (c.messaggio) {
+            prompt.atteso(GenereMessaggio::Errore,
+                          "in scrittura archivio: " + std::string(c.archivio));
+        }
+        EXPECT_EQ(c.scrivi(fd, dopo.data(), c.archivio), 1);
+    }
     isam::isamcl(fd);
+    char letto[bus_causa::LUNGHEZZA];
+    ASSERT_EQ(fnLeggiBusCausa(causa_, b.data(), 1, letto), 1);
+    EXPECT_EQ(std::string(letto + bus_causa::CODICE, 5), "PRIMA");
 }
 
 TEST_F(ArchiviLavoro, LaCancellazioneProsegueOltreUnRecordCheFallisce) {
     const std::string b = busta(1), altra = busta(2);
-    for (int riga = 1; riga <= 3; ++riga) scrivi(causa_, rigaCausa(b, riga));
+    for (int riga = 1; riga <= 3; ++riga)
+        scrivi(causa_, rigaCausa(b, riga));
     scrivi(causa_, rigaCausa(altra, 1));
     // Another user holds row 2.
     const int altroUtente = isam::isamoo(causa_, 'u', 'a');
@@ -181,7 +205,8 @@ TEST_F(ArchiviLavoro, LaCancellazioneProsegueOltreUnRecordCheFallisce) {
 
 TEST_F(ArchiviLavoro, ConfermaTuttoPoiCancellaIConfermati) {
     const std::string b = busta(1), altra = busta(1, 1);
-    for (int riga = 1; riga <= 3; ++riga) scrivi(causa_, rigaCausa(b, riga));
+    for (int riga = 1; riga <= 3; ++riga)
+        scrivi(causa_, rigaCausa(b, riga));
     scrivi(causa_, rigaCausa(altra, 1, "", 'S'));
     // Deleting the confirmed before any confirmation removes nothing.
     EXPECT_EQ(fnConfermaOCancellaBusCausaBusta(causa_, b.data(), 1), 0);
@@ -230,7 +255,8 @@ TEST_F(ArchiviLavoro, ProssimoProgressivo) {
 
 TEST_F(ArchiviLavoro, LoScorrimentoContaSecondoLaCallback) {
     const std::string b = busta(1);
-    for (int riga = 1; riga <= 3; ++riga) scrivi(causa_, rigaCausa(b, riga));
+    for (int riga = 1; riga <= 3; ++riga)
+        scrivi(causa_, rigaCausa(b, riga));
     struct Caso {
         int risposta;
         int contati;
@@ -272,8 +298,8 @@ TEST_F(ArchiviLavoro, CopiaDeiRecordDellaBusta) {
 }
 
 TEST_F(ArchiviLavoro, LaPuliziaCancellaIFileSottoOgniNome) {
-    const char* nomi[] = {"ANFPerPrec_sbCancellaFileTempW32",   "BusCausa_sbCancellaFileTempW32",
-                          "BusMalTmp_sbCancellaFileTempW32",    "BusRes30_sbCancellaFileTempW32",
+    const char* nomi[] = {"ANFPerPrec_sbCancellaFileTempW32",     "BusCausa_sbCancellaFileTempW32",
+                          "BusMalTmp_sbCancellaFileTempW32",      "BusRes30_sbCancellaFileTempW32",
                           "EventiCigBusta_sbCancellaFileTempW32", "sbNuovaCig_CancellaFileTempW32"};
     for (const char* nome : nomi) {
         SCOPED_TRACE(nome);
@@ -286,6 +312,191 @@ TEST_F(ArchiviLavoro, LaPuliziaCancellaIFileSottoOgniNome) {
         EXPECT_FALSE(fs::exists(std::string(causa_) + ".idx"));
         EXPECT_EQ(routine(causa_), -1);
     }
+}
+
+TEST_F(ArchiviLavoro, LetturaConAzzeramentoECodiceDellaRiga) {
+    const std::string b = busta(1);
+    scrivi(causa_, rigaCausa(b, 3, "CODICE-RIGA-3"));
+    char record[bus_causa::LUNGHEZZA];
+    EXPECT_EQ(fnLeggiAzzeraBusCausa(causa_, b.data(), 3, record), 1);
+    EXPECT_EQ(std::string(record + bus_causa::CODICE, 13), "CODICE-RIGA-3");
+    std::memset(record, 'x', sizeof record);
+    EXPECT_EQ(fnLeggiAzzeraBusCausa(causa_, b.data(), 4, record), 0);
+    EXPECT_EQ(fnStessaChiaveBusta(record, rigaCausa(b, 4).data()), 1);
+    EXPECT_EQ(core::caricaInt16(record + bus_causa::RIGA), 4);
+    EXPECT_EQ(record[bus_causa::STATO], 'N');
+    EXPECT_EQ(std::string(record + bus_causa::CODICE, 16), std::string(16, ' '));
+
+    char codice[bus_causa::LUNGHEZZA_CODICE];
+    EXPECT_EQ(fnLeggiCodiceBusCausa(0, causa_, b.data(), 3, codice), 1);
+    EXPECT_EQ(std::string(codice, 13), "CODICE-RIGA-3");
+    EXPECT_EQ(fnLeggiCodiceBusCausa(0, "", b.data(), 3, codice), 1) << "TEMP copy by company 0";
+    EXPECT_EQ(fnLeggiCodiceBusCausa(0, causa_, b.data(), 9, codice), 0);
+    EXPECT_EQ(std::string(codice, 16), std::string(16, ' '));
+}
+
+TEST_F(ArchiviLavoro, PrimoESuccessivoConLHandleDelChiamante) {
+    const std::string b = busta(2), prima = busta(1), dopo = busta(3);
+    scrivi(causa_, rigaCausa(prima, 1));
+    scrivi(causa_, rigaCausa(b, 1));
+    scrivi(causa_, rigaCausa(b, 2));
+    scrivi(causa_, rigaCausa(dopo, 1));
+    int handle = -1;
+    char record[bus_causa::LUNGHEZZA];
+    std::vector<int> righe;
+    while (fnLeggiBusCausaSuccessivo(causa_, b.data(), &handle, record) == 1)
+        righe.push_back(core::caricaInt16(record + bus_causa::RIGA));
+    EXPECT_EQ(righe, (std::vector<int>{1, 2}));
+    ASSERT_GE(handle, 0);
+    isam::isamcl(handle);
+    handle = -1;
+    EXPECT_EQ(fnLeggiBusCausaSuccessivo(causa_, b.data(), &handle, record, 3), -1) << "no key 3";
+    isam::isamcl(handle);
+}
+
+// The 2023 restitution codes: loaded from the employee's 2023 payslips of January to March, then
+// written back into those payslips.
+TEST_F(ArchiviLavoro, CodiciDaRestituireDelleBuste2023) {
+    radice_.cartellaDati("/usr/pag/0001");
+    char buste[LUNGHEZZA_PERCORSO] = "/usr/pag/0001/buste";
+    ASSERT_EQ(fnCreaArchivioLavoro(buste, "buste"), 1);
+    const int fd = isam::isamoo(buste, 'u', 'a');
+    ASSERT_GE(fd, 0);
+    auto sorgente = [&](int mese, char segno39, const char* codice, int meseData) {
+        std::string r(2048, ' ');
+        r[0] = 'B';
+        core::salvaInt16(r.data() + 1, 2023);
+        core::salvaInt16(r.data() + 3, 5);
+        core::salvaInt16(r.data() + 5, static_cast<int16_t>(mese));
+        r[7] = 'N';
+        core::salvaInt16(r.data() + 8, 0);
+        r[39] = segno39;
+        std::memcpy(r.data() + 1280, codice, std::strlen(codice));
+        core::salvaInt32(r.data() + 31, core::numeroGiorno(2023, meseData, 15));
+        core::salvaInt32(r.data() + 35, core::numeroGiorno(2023, meseData, 20));
+        ASSERT_EQ(isam::isamwa(fd, r.data()), 0);
+    };
+    sorgente(1, '3', "", 1);
+    sorgente(2, '3', "GIA-PRESENTE", 2);  // code already there
+    sorgente(3, '3', "", 3);
+    sorgente(4, '3', "", 4);  // April: read, but its date is past March
+    isam::isamcl(fd);
+    std::string corrente = busta(5);
+    core::salvaInt16(corrente.data() + 1, 2024);
+
+    char res30[LUNGHEZZA_PERCORSO];
+    fnPathArchivioBusRes30(0, res30);
+    ASSERT_EQ(fnCreaArchivioBusRes30(res30), 1);
+    EXPECT_EQ(fnCaricaBusRes30Da2023(1, res30, corrente.data()), 1);
+    std::vector<int> mesi;
+    int handle = -1;
+    char record[bus_res30::LUNGHEZZA];
+    while (fnLeggiLavoroSuccessivo(res30, corrente.data(), &handle, record) == 1) {
+        mesi.push_back(core::caricaInt16(record + 14));
+        EXPECT_EQ(record[bus_res30::STATO], 'N');
+        EXPECT_EQ(core::caricaInt16(record + bus_res30::CHIAVE_SORGENTE + 5), mesi.back());
+    }
+    isam::isamcl(handle);
+    EXPECT_EQ(mesi, (std::vector<int>{1, 3}));
+    EXPECT_EQ(fnProssimoNumeroBusRes30(res30, corrente.data()), 3);
+
+    // Nothing to write back until a code is filled in.
+    EXPECT_EQ(fnRiportaBusRes30InBuste(1, res30, corrente.data()), 0);
+    std::string r(2048, ' ');
+    sbChiaveBusta(corrente.data(), r.data());
+    core::salvaInt16(r.data() + bus_res30::PROGRESSIVO, 1);
+    ASSERT_EQ(fnLeggiRecordLavoro(res30, r.data()), 1);
+    std::memcpy(r.data() + bus_res30::CODICE, "RESTITUZIONE-01 ", 16);
+    scrivi(res30, r);
+    EXPECT_EQ(fnRiportaBusRes30InBuste(1, res30, corrente.data()), 1);
+    std::string gennaio(2048, '\0');
+    gennaio[0] = 'B';
+    core::salvaInt16(gennaio.data() + 1, 2023);
+    core::salvaInt16(gennaio.data() + 3, 5);
+    core::salvaInt16(gennaio.data() + 5, 1);
+    gennaio[7] = 'N';
+    const int lettura = isam::isamoo(buste, 'r', 'm');
+    ASSERT_EQ(isam::isamrk(lettura, gennaio.data(), 0), 0);
+    isam::isamcl(lettura);
+    EXPECT_EQ(gennaio.substr(1280, 16), "RESTITUZIONE-01 ");
+    EXPECT_EQ(fnRiportaBusRes30InBuste(2, res30, corrente.data()), 0) << "no payslips of company 2";
+}
+
+TEST_F(ArchiviLavoro, ScorrimentoDelLogDellaBusta) {
+    radice_.cartellaDati("/usr/pag/0001");
+    isam::DescrizioneChiave chiave{};
+    chiave.numeroParti = 3;
+    chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 10};
+    chiave.parti[1] = {isam::PARTE_INTERO, 10, 2};
+    chiave.parti[2] = {isam::PARTE_INTERO, 12, 2};
+    ASSERT_EQ(isam::ais_build("/usr/pag/0001/bustelog2024", 2048, 0, &chiave, 1, 0), 0);
+    const int fd = isam::isamoo("/usr/pag/0001/bustelog2024", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    const std::string b = busta(1), altra = busta(2);
+    auto riga = [&](const std::string& di, int gruppo, int numero) {
+        std::string r(2048, ' ');
+        std::memcpy(r.data(), di.data(), 10);
+        core::salvaInt16(r.data() + 10, static_cast<int16_t>(gruppo));
+        core::salvaInt16(r.data() + 12, static_cast<int16_t>(numero));
+        ASSERT_EQ(isam::isamwa(fd, r.data()), 0);
+    };
+    riga(b, 1, 1);
+    riga(b, 1, 2);
+    riga(b, 2, 1);
+    riga(altra, 1, 1);
+    isam::isamcl(fd);
+
+    struct Dati {
+        int stopDopo;  // answer 2 at this record (0: never)
+        int visti = 0;
+    };
+    auto callback = [](const char*, void* d) {
+        auto* x = static_cast<Dati*>(d);
+        return ++x->visti == x->stopDopo ? 2 : 1;
+    };
+    struct Caso {
+        int azienda, gruppo, stopDopo, visti;
+    };
+    env::impostaCartellaCorrente("/usr/pag/0001");
+    for (const Caso c : {Caso{1, -1, 0, 3}, Caso{1, 1, 0, 2}, Caso{1, 2, 0, 1}, Caso{1, 3, 0, 0},
+                         Caso{1, -1, 2, 2}, Caso{0, -1, 0, 3}, Caso{2, -1, 0, 0}}) {
+        Dati dati{c.stopDopo};
+        EXPECT_EQ(fnScorriLogBusta(c.azienda, b.data(), c.gruppo, callback, &dati), 0);
+        EXPECT_EQ(dati.visti, c.visti) << c.azienda << " " << c.gruppo << " " << c.stopDopo;
+    }
+    EXPECT_EQ(fnScorriLogBusta(1, b.data(), -1, nullptr, nullptr), 0);
+}
+
+// busconfs tells payslips apart by the caller's letter too.
+TEST_F(ArchiviLavoro, DettaglioFondoPerLettera) {
+    radice_.cartellaDati("/usr/pag/0001");
+    char confs[LUNGHEZZA_PERCORSO];
+    ASSERT_GT(fnPathArchivioBusConfs(1, confs), 0);
+    ASSERT_EQ(fnCreaArchivioLavoro(confs, "busconfs"), 1);
+    const std::string b = busta(1);
+    EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'F'), 1);
+    auto scriviConfs = [&](char lettera, int progressivo) {
+        std::vector<char> r(bus_confs::LUNGHEZZA);
+        ASSERT_EQ(fnAzzeraRecordBusConfs(r.data()), 0);
+        sbChiaveBusConfs(b.data(), lettera, r.data());
+        core::salvaInt16(r.data() + bus_confs::PROGRESSIVO, static_cast<int16_t>(progressivo));
+        ASSERT_EQ(fnScriviRecordBusConfs(confs, r.data()), 0);
+    };
+    scriviConfs('F', 1);
+    scriviConfs('F', 2);
+    scriviConfs('G', 7);
+    EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'F'), 3);
+    EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'G'), 8);
+    int handle = -1;
+    std::vector<char> r(bus_confs::LUNGHEZZA);
+    int letti = 0;
+    while (fnLeggiRecordBusConfsSuccessivo(confs, b.data(), 'G', &handle, r.data()) == 1)
+        ++letti;
+    isam::isamcl(handle);
+    EXPECT_EQ(letti, 1);
+    EXPECT_EQ(fnCancellaRecordBusConfsBusta(confs, b.data(), 'F'), 1);
+    EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'F'), 1);
+    EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'G'), 8);
 }
 
 }  // namespace

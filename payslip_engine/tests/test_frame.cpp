@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -57,18 +59,26 @@ int modo(CalcoloBustaContext* ctx) {
     std::memcpy(ctx->righeNote[0], "nota", 4);
     return registro.modoRisposta;
 }
-int modoNuova(CalcoloBustaContext* ctx, char*) { return modo(ctx); }
-int modoCollettiva(CalcoloBustaContext* ctx, int32_t) { return modo(ctx); }
-void ricalcoloFinale(CalcoloBustaContext*, char*, int) { ++registro.ricalcoliFinali; }
+int modoNuova(CalcoloBustaContext* ctx, char*) {
+    return modo(ctx);
+}
+int modoCollettiva(CalcoloBustaContext* ctx, int32_t) {
+    return modo(ctx);
+}
+void ricalcoloFinale(CalcoloBustaContext*, char*, int) {
+    ++registro.ricalcoliFinali;
+}
 int riportaLog(CalcoloBustaContext*, char*, int, int finale, int) {
     ++registro.trasferimentiLog;
     registro.finaleLog = finale;
     return 0;
 }
-int releaseMew(CalcoloBustaContext*, char*) { return ++registro.release; }
+int releaseMew(CalcoloBustaContext*, char*) {
+    return ++registro.release;
+}
 
 class Frame : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         temp_ = radice_.cartella() + "/temp";
         const char* vecchio = std::getenv("TMPDIR");
@@ -115,7 +125,8 @@ protected:
 
         righe_.assign(sizeof(TabellaRigheCausali), '\x5a');
         if (handleTabella_ != 0) core::rilasciaHandle(handleTabella_);
-        handleTabella_ = core::registraHandle(reinterpret_cast<TabellaRigheCausali*>(righe_.data()));
+        handleTabella_ =
+            core::registraHandle(reinterpret_cast<TabellaRigheCausali*>(righe_.data()));
         ambiente_.assign(ambiente_host::DIMENSIONE_MINIMA, '\0');
         scriviParola(ambiente_.data(), ambiente_host::TABELLA_RIGHE,
                      static_cast<int32_t>(handleTabella_));
@@ -176,8 +187,7 @@ TEST_F(Frame, UnaPreparazioneFallitaNonToccaGrigliaNeRecord) {
         const char* messaggio;  // expected error, or null
     };
     const Caso casi[] = {
-        {"archivio ditte mancante", false, false, 0,
-         "in apertura archivio /usr/pag/base/ditte"},
+        {"archivio ditte mancante", false, false, 0, "in apertura archivio /usr/pag/base/ditte"},
         {"azienda mancante", true, false, 0,
          " Attenzione !! Azienda <7> non e' piu' presente in archivio "},
         {"anagrafica illeggibile", true, true, 1, nullptr},
@@ -217,18 +227,18 @@ TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
         int variazione;
         int risposta;
         int atteso;
-        int ricalcoli;    // final recalculations
+        int ricalcoli;      // final recalculations
         int trasferimenti;  // log transfers
-        int finale;       // final flag of the transfer
-        bool note;        // note lines copied into the host record
+        int finale;         // final flag of the transfer
+        bool note;          // note lines copied into the host record
     };
     const Caso casi[] = {
-        {0, "IMM", 0, 1, 1, 0, 0, -1, false},   // refused: grid back, no completion
-        {0, "IMM", 0, 0, 0, 1, 1, 1, true},     // new payslip completed
-        {1, "   ", 0, 0, 0, 1, 1, 0, true},     // opened and re-processed
-        {1, "   ", 1, 0, 0, 0, 0, -1, true},    // opened for a variation
-        {2, "   ", 0, 0, 0, 0, 0, -1, false},   // run over employees
-        {3, "   ", 0, 7, 7, 0, 0, -1, false},   // the run's own answer is passed on
+        {0, "IMM", 0, 1, 1, 0, 0, -1, false},  // refused: grid back, no completion
+        {0, "IMM", 0, 0, 0, 1, 1, 1, true},    // new payslip completed
+        {1, "   ", 0, 0, 0, 1, 1, 0, true},    // opened and re-processed
+        {1, "   ", 1, 0, 0, 0, 0, -1, true},   // opened for a variation
+        {2, "   ", 0, 0, 0, 0, 0, -1, false},  // run over employees
+        {3, "   ", 0, 7, 7, 0, 0, -1, false},  // the run's own answer is passed on
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE("modo " + std::to_string(c.modo) + " risposta " + std::to_string(c.risposta) +
@@ -260,10 +270,11 @@ TEST_F(Frame, ModiETipiSconosciutiSonoRifiutatiPrimaDiScrivere) {
         int modo;
         const char* tipo;
         bool senzaRoutine;
+        bool senzaGriglia = false;
     };
     const Caso casi[] = {
-        {4, "IMM", false}, {-1, "IMM", false}, {0, "XYZ", false},
-        {0, "DIPX", false}, {0, "IMM", true},  {1, "   ", true},
+        {4, "IMM", false},  {-1, "IMM", false}, {0, "XYZ", false},
+        {0, "DIPX", false}, {0, "IMM", true},   {1, "   ", true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.modo) + " [" + c.tipo + "]");
@@ -274,6 +285,7 @@ TEST_F(Frame, ModiETipiSconosciutiSonoRifiutatiPrimaDiScrivere) {
             passiBusta().fnGestioneNuovaBusta = nullptr;
             passiBusta().fnApriBusta = nullptr;
         }
+        if (c.senzaGriglia) scriviParola(ambiente_.data(), ambiente_host::TABELLA_RIGHE, 0);
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
@@ -333,14 +345,49 @@ TEST_F(Frame, InModalitaWebIlPrimoArgomentoDesignaLaGriglia) {
     EXPECT_EQ(righe_[0], 'M');
 }
 
+// The No-Tax amount of the header: the IRPEF base less the used NOTAX and FNOTAX rows of tax code
+// '1', up to the first free row.
+TEST(DatiBustaContesto, ImportoNoTaxDalleRighe) {
+    auto contesto = std::make_unique<CalcoloBustaContext>();
+    std::vector<char> busta(host::DIMENSIONE_SLOT, ' ');
+    contesto->recordBusta = busta.data();
+    core::Dec::daIntero(1000).salva(busta.data() + campi_busta::IMPONIBILE_IRPEF, 7);
+    struct Riga {
+        int codice;
+        char codiceFiscale;
+        const char* personalizzazione;
+        int importo;
+    };
+    const Riga righe[] = {
+        {10, '1', "NOTAX ", 100},  // counted
+        {11, '1', "FNOTAX", 30},   // counted
+        {12, '2', "NOTAX ", 500},  // another tax code
+        {13, '1', "FNOTAY", 500},  // another item
+        {14, '1', "NOTAXY", -20},  // five letters compared: counted, sign inverted
+        {0, '1', "NOTAX ", 700},   // free row: the scan ends
+        {15, '1', "NOTAX ", 700},
+    };
+    for (int n = 0; n < 7; ++n) {
+        char* r = contesto->righeCausali[n];
+        scriviParola(r, riga_causale::CODICE, righe[n].codice);
+        r[riga_causale::CODICE_FISCALE] = righe[n].codiceFiscale;
+        std::memcpy(r + riga_causale::PERSONALIZZAZIONE, righe[n].personalizzazione, 6);
+        core::Dec::daIntero(righe[n].importo).salva(r + riga_causale::IMPORTO, 7);
+    }
+    sbImpostaDatiBustaContesto(contesto.get());
+    EXPECT_EQ(core::Dec::carica(contesto->datiBusta.importoNoTax, 7), core::Dec::daIntero(890));
+    EXPECT_EQ(contesto->datiBusta.paroleIntestazione[4], -1);
+}
+
 TEST(EsportazioniBusta, OgniNomeDecoratoPortaAllaStessaRoutine) {
     EXPECT_NE(trovaEsportazione("fnGestioneBusta"), nullptr);
     EXPECT_EQ(trovaEsportazione("fnGestioneBusta"), trovaEsportazione("_fnGestioneBustaW32@8"));
-    const char* pulizia[] = {"ANFPerPrec_sbCancellaFileTempW32", "BusCausa_sbCancellaFileTempW32",
-                             "BusMalTmp_sbCancellaFileTempW32", "BusRes30_sbCancellaFileTempW32",
-                             "EventiCigBusta_sbCancellaFileTempW32",
-                             "sbNuovaCig_CancellaFileTempW32"};
-    for (const char* nome : pulizia) EXPECT_NE(trovaEsportazione(nome), nullptr) << nome;
+    const char* pulizia[] = {
+        "ANFPerPrec_sbCancellaFileTempW32",     "BusCausa_sbCancellaFileTempW32",
+        "BusMalTmp_sbCancellaFileTempW32",      "BusRes30_sbCancellaFileTempW32",
+        "EventiCigBusta_sbCancellaFileTempW32", "sbNuovaCig_CancellaFileTempW32"};
+    for (const char* nome : pulizia)
+        EXPECT_NE(trovaEsportazione(nome), nullptr) << nome;
     for (const char* nome : esportazioniInSospeso()) {
         EXPECT_EQ(trovaEsportazione(nome), nullptr) << nome << " is pending and bound to nothing";
     }

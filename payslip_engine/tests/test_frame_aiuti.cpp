@@ -69,7 +69,7 @@ TEST(AiutiDecimali, TroncamentoVersoZero) {
         const char* atteso;
     };
     const Caso casi[] = {
-        {"12.3456", "100", 4, "12.34000"},   {"-12.3456", "100", 4, "-12.34000"},
+        {"12.3456", "100", 4, "12.34000"},    {"-12.3456", "100", 4, "-12.34000"},
         {"12.34567", "10000", 5, "12.34560"}, {"12.34999", "100", 4, "12.34000"},
         {"0.009", "100", 4, "0.00000"},
     };
@@ -107,10 +107,10 @@ TEST(AiutiDate, DataInAnnoMeseEConfronto) {
     struct CasoConfronto {
         int anno, mese, giorno, atteso;
     };
-    for (const CasoConfronto c :
-         {CasoConfronto{2023, 3, 0, 0}, CasoConfronto{2023, 3, 20, -1}, CasoConfronto{2023, 2, 0, 1},
-          CasoConfronto{2023, 3, 15, 0}, CasoConfronto{2023, 3, 10, 1}, CasoConfronto{2024, 1, 1, -1},
-          CasoConfronto{2023, 0, 30, 0}}) {
+    for (const CasoConfronto c : {CasoConfronto{2023, 3, 0, 0}, CasoConfronto{2023, 3, 20, -1},
+                                  CasoConfronto{2023, 2, 0, 1}, CasoConfronto{2023, 3, 15, 0},
+                                  CasoConfronto{2023, 3, 10, 1}, CasoConfronto{2024, 1, 1, -1},
+                                  CasoConfronto{2023, 0, 30, 0}}) {
         EXPECT_EQ(fnConfrontaDataMeseAnno(d.data(), c.anno, c.mese, c.giorno), c.atteso)
             << c.anno << "/" << c.mese << "/" << c.giorno;
     }
@@ -128,8 +128,8 @@ TEST(AiutiDate, MeseSuccessivoEDecimaliDelTesto) {
         const char* testo;
         int atteso;
     };
-    for (const Caso c : {Caso{"12,345", 3}, Caso{"12", -1}, Caso{"", -1}, Caso{"1,2,3", 3},
-                         Caso{"7,", 0}}) {
+    for (const Caso c :
+         {Caso{"12,345", 3}, Caso{"12", -1}, Caso{"", -1}, Caso{"1,2,3", 3}, Caso{"7,", 0}}) {
         EXPECT_EQ(fnNumeroDecimaliTesto(c.testo), c.atteso) << c.testo;
     }
 }
@@ -168,8 +168,8 @@ TEST(ConversioneLireEuro, ArgomentiNonPrevistiSonoRifiutati) {
         prompt.atteso(GenereMessaggio::Errore, c.messaggio);
         std::string destinazione(11, '\x11');
         EXPECT_EQ(fnConvertiImportoLireEuro(dec("10", 11).data(), destinazione.data(), c.lunghezza,
-                                            dec("1936.27").data(), 7, c.direzione,
-                                            c.arrotondamento, nullptr),
+                                            dec("1936.27").data(), 7, c.direzione, c.arrotondamento,
+                                            nullptr),
                   0);
         EXPECT_EQ(destinazione, std::string(11, '\x11'));
     }
@@ -195,9 +195,8 @@ TEST(ConversioneLireEuro, VersoLireEVersoEuro) {
         SCOPED_TRACE(std::string(c.sorgente) + " " + c.direzione);
         std::string destinazione(c.lunghezza, '\x11'), differenza(c.lunghezza, '\x22');
         EXPECT_EQ(fnConvertiImportoLireEuro(dec(c.sorgente, c.lunghezza).data(),
-                                            destinazione.data(), c.lunghezza,
-                                            dec("1936.27").data(), 7, c.direzione,
-                                            c.arrotondamento, differenza.data()),
+                                            destinazione.data(), c.lunghezza, dec("1936.27").data(),
+                                            7, c.direzione, c.arrotondamento, differenza.data()),
                   -1);
         EXPECT_EQ(testo(destinazione.data(), c.lunghezza), c.atteso);
         EXPECT_EQ(testo(differenza.data(), c.lunghezza), c.differenza);
@@ -209,8 +208,9 @@ TEST(DateDiLegge, CodiciEPeriodi) {
         const char* codice;
         int atteso;
     };
-    for (const CasoCodice c : {CasoCodice{"M7XX", 1}, CasoCodice{"M705", 1}, CasoCodice{"M700", 0},
-                               CasoCodice{"M7A1", 0}, CasoCodice{"M799", 1}, CasoCodice{"M8XX", 0}}) {
+    for (const CasoCodice c :
+         {CasoCodice{"M7XX", 1}, CasoCodice{"M705", 1}, CasoCodice{"M700", 0},
+          CasoCodice{"M7A1", 0}, CasoCodice{"M799", 1}, CasoCodice{"M8XX", 0}}) {
         EXPECT_EQ(fnIsCodiceM7(c.codice), c.atteso) << c.codice;
     }
     EXPECT_EQ(fnDaMarzo2022(2, 2022), 0);
@@ -236,8 +236,8 @@ TEST(Massimali, RipartizioneDiDueImporti) {
     };
     // Ceilings: p = 100 (at 220), q = 150 (at 286).
     const Caso casi[] = {
-        {"0", "50", 0, "0.00000"},     {"120", "0", 0, "100.00000"}, {"80", "0", 0, "80.00000"},
-        {"0", "200", 1, "150.00000"},  {"50", "0", 1, "0.00000"},    {"80", "50", 0, "80.00000"},
+        {"0", "50", 0, "0.00000"},     {"120", "0", 0, "100.00000"},   {"80", "0", 0, "80.00000"},
+        {"0", "200", 1, "150.00000"},  {"50", "0", 1, "0.00000"},      {"80", "50", 0, "80.00000"},
         {"120", "100", 0, "50.00000"}, {"120", "100", 1, "100.00000"}, {"0", "50", 2, nullptr},
         {"120", "100", 2, "50.00000"},
     };
@@ -296,11 +296,11 @@ TEST(BusteBase, DalGennaioDellAnnoPrecedenteAlMeseDellaBusta) {
     };
     scrivi(2022, 5, 12, 'B', 0);  // before January of the year before
     scrivi(2023, 5, 1, 'B', 0);
-    scrivi(2023, 5, 6, 'A', 0);   // additional: not counted
+    scrivi(2023, 5, 6, 'A', 0);  // additional: not counted
     scrivi(2023, 5, 12, 'B', 1);
-    scrivi(2023, 6, 3, 'B', 0);   // another employee
+    scrivi(2023, 6, 3, 'B', 0);  // another employee
     scrivi(2024, 5, 3, 'B', 0);
-    scrivi(2024, 5, 4, 'B', 0);   // after the payslip's month
+    scrivi(2024, 5, 4, 'B', 0);  // after the payslip's month
     isam::isamcl(fd);
 
     std::string busta(2048, ' ');
@@ -318,12 +318,15 @@ TEST(BusteBase, DalGennaioDellAnnoPrecedenteAlMeseDellaBusta) {
 TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
     struct Caso {
         int modo;
-        char byte1480;   // '1': the totals go into the new-adjustment data
-        int mese;        // processing month
+        char byte1480;  // '1': the totals go into the new-adjustment data
+        int mese;       // processing month
         bool applicati;
     };
     const Caso casi[] = {
-        {1, ' ', 1, true}, {0, ' ', 2, true}, {1, '1', 1, true}, {1, ' ', 3, false},
+        {1, ' ', 1, true},
+        {0, ' ', 2, true},
+        {1, '1', 1, true},
+        {1, ' ', 3, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE("modo " + std::to_string(c.modo) + " [" + c.byte1480 + "] mese " +

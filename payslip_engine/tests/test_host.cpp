@@ -37,7 +37,7 @@ int32_t host(char* record, int32_t azione) {
 }
 
 class ChiamataHost : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         vista = {};
         hostRecord_.assign(host::DIMENSIONE, '\0');
@@ -73,7 +73,8 @@ protected:
     }
     static int conta(const std::vector<char>& v, int da, int quanti, char c) {
         int n = 0;
-        for (int i = da; i < da + quanti; ++i) n += v[i] == c;
+        for (int i = da; i < da + quanti; ++i)
+            n += v[i] == c;
         return n;
     }
 
@@ -87,20 +88,20 @@ protected:
 TEST_F(ChiamataHost, ArgomentiERitorniPerCodice) {
     struct Caso {
         int azione;
-        int posati1, tornati1;  // bytes of buffer 1 placed at 9068 and copied back
-        int posati2, tornati2;  // bytes of buffer 2 placed at 11168 and copied back
-        int parola12, parola16; // words found at 12 and 16
+        int posati1, tornati1;   // bytes of buffer 1 placed at 9068 and copied back
+        int posati2, tornati2;   // bytes of buffer 2 placed at 11168 and copied back
+        int parola12, parola16;  // words found at 12 and 16
     };
     const Caso casi[] = {
-        {0, 0, 0, 0, 0, 11, 22},       {1, 0, 0, 0, 0, 0, 0},
-        {2, 0, 0, 0, 0, 11, 0},        {3, 512, 512, 0, 0, 0, 0},
-        {6, 512, 0, 0, 0, 22, 0},      {7, 0, 0, 0, 0, 0, 0},
-        {9, 2048, 2048, 2048, 0, 0, 0}, {10, 2048, 2048, 2048, 2048, 0, 0},
-        {11, 2048, 2048, 32, 0, 0, 0},  {12, 2048, 2048, 0, 0, 0, 0},
-        {17, 0, 0, 0, 0, 0, 0},        {24, 0, 0, 0, 0, 11, 0},
-        {25, 2100, 2100, 0, 0, 22, 0},  {29, 2048, 2048, 0, 0, 22, 0},
-        {31, 2048, 2048, 32, 0, 0, 0},  {32, 2, 0, 2048, 2048, 11, 22},
-        {34, 4, 0, 0, 0, 11, 22},      {36, 2048, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 11, 22},         {1, 0, 0, 0, 0, 0, 0},
+        {2, 0, 0, 0, 0, 11, 0},          {3, 512, 512, 0, 0, 0, 0},
+        {6, 512, 0, 0, 0, 22, 0},        {7, 0, 0, 0, 0, 0, 0},
+        {9, 2048, 2048, 2048, 0, 0, 0},  {10, 2048, 2048, 2048, 2048, 0, 0},
+        {11, 2048, 2048, 32, 0, 0, 0},   {12, 2048, 2048, 0, 0, 0, 0},
+        {17, 0, 0, 0, 0, 0, 0},          {24, 0, 0, 0, 0, 11, 0},
+        {25, 2100, 2100, 0, 0, 22, 0},   {29, 2048, 2048, 0, 0, 22, 0},
+        {31, 2048, 2048, 32, 0, 0, 0},   {32, 2, 0, 2048, 2048, 11, 22},
+        {34, 4, 0, 0, 0, 11, 22},        {36, 2048, 0, 0, 0, 0, 0},
         {38, 2048, 0, 2048, 2048, 0, 0}, {40, 2048, 0, 2048, 2048, 0, 0},
     };
     for (const Caso& c : casi) {

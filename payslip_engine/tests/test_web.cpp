@@ -21,7 +21,7 @@ namespace {
 using base::GenereMessaggio;
 
 class Web : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { unsetenv("KAL_KALWEBMODE"); }
     void impostaWeb(const char* valore) {
         env::ricaricaImpostazioni();
@@ -36,8 +36,8 @@ TEST_F(Web, SoloIlValoreEsattoAttivaLaModalitaWeb) {
         int atteso;
     };
     const Caso casi[] = {
-        {nullptr, 0}, {"", 0}, {"kalwebmode", 0}, {"KALWEBMODEX", 0}, {"KALWEB", 0},
-        {"KALWEBMODE", 1},
+        {nullptr, 0},       {"", 0},       {"kalwebmode", 0},
+        {"KALWEBMODEX", 0}, {"KALWEB", 0}, {"KALWEBMODE", 1},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.valore != nullptr ? c.valore : "(assente)");
@@ -56,7 +56,8 @@ TEST_F(Web, LOraHaIMillesimiSuTreCifre) {
     const Caso casi[] = {{7, "007"}, {42, "042"}, {999, "999"}, {0, "000"}};
     for (const Caso& c : casi) {
         char buffer[32];
-        const auto istante = system_clock::time_point(seconds(1700000000) + milliseconds(c.millesimi));
+        const auto istante =
+            system_clock::time_point(seconds(1700000000) + milliseconds(c.millesimi));
         std::string testo = fnFormattaOra(istante, buffer);
         std::smatch m;
         ASSERT_TRUE(std::regex_match(testo, m, forma)) << testo;

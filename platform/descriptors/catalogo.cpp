@@ -10,7 +10,10 @@
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/lavinps.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
@@ -28,18 +31,30 @@
 #include "platform/descriptors/lav/tsub_ril.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/descriptors/lav/unicigrv.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/diptpdet.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 
 namespace kal::pds {
 
@@ -48,18 +63,22 @@ namespace {
 // Archives first, in the order of their areas; then the layouts that are blank records only.
 // Where two entries share a layout number the first one answers for it.
 constexpr const Tracciato* catalogo[] = {
-    &mtele::tracciato,    &tele_p::tracciato,   &tele_r::tracciato,       &tele_r2::tracciato,
-    &tele_rv::tracciato,  &unicigrv::tracciato, &unicig_r::tracciato,     &tele_s::tracciato,
-    &tele_da::tracciato,  &tele_cg::tracciato,  &tele_cig::tracciato,     &tele_som::tracciato,
-    &tele_f1::tracciato,  &exenpdet::tracciato, &exdmag::tracciato,       &dmag_evf::tracciato,
-    &cigcongd::tracciato, &cigcongq::tracciato, &tele_ril::tracciato,     &tsub_ril::tracciato,
-    &pannello::tracciato, &atele::tracciato,    &ced::tracciato,          &lavditte::tracciato,
-    &buste::tracciato,    &cbuste::tracciato,   &dip::tracciato,          &evcig::tracciato,
-    &ditte::tracciato,    &inps::tracciato,     &causa::tracciato,        &busanfp::tracciato,  &buscausa::tracciato,
-    &busres30::tracciato, &evcigbs::tracciato,   &bustelog::tracciato,        &lav_tmp::tracciato,
-    &uniemedm::tracciato, &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,
-    &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,
-    &tele_cg::tracciatoB,
+    &mtele::tracciato,    &tele_p::tracciato,       &tele_r::tracciato,   &tele_r2::tracciato,
+    &tele_rv::tracciato,  &unicigrv::tracciato,     &unicig_r::tracciato, &tele_s::tracciato,
+    &tele_da::tracciato,  &tele_cg::tracciato,      &tele_cig::tracciato, &tele_som::tracciato,
+    &tele_f1::tracciato,  &exenpdet::tracciato,     &exdmag::tracciato,   &dmag_evf::tracciato,
+    &cigcongd::tracciato, &cigcongq::tracciato,     &tele_ril::tracciato, &tsub_ril::tracciato,
+    &pannello::tracciato, &atele::tracciato,        &ced::tracciato,      &lavditte::tracciato,
+    &lavdip::tracciato,   &lavinps::tracciato,      &buste::tracciato,    &cbuste::tracciato,
+    &dip::tracciato,      &evcig::tracciato,        &ditte::tracciato,    &inps::tracciato,
+    &causa::tracciato,    &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
+    &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
+    &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
+    &feper::tracciato,    &diptpdet::tracciato,     &tabco::tracciato,    &tabqu::tracciato,
+    &evcigbs::tracciato,  &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato,
+    &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
+    &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,
+    &lavmente::tracciato,
 };
 
 }  // namespace

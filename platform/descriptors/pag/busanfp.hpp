@@ -29,18 +29,17 @@ inline constexpr Campo BA_FLAG_74{"BA_FLAG_74", 74, 1, TipoCampo::Testo, 0};
 // The eight arrears amounts.
 inline constexpr Campo BA_ARRETRATO{"BA_ARRETRATO", 75, 7, TipoCampo::Decimale, 5, "", 8, 7};
 
-inline constexpr Campo campi[] = {BA_TIPO,         BA_ANNO,         BA_DIPENDENTE,  BA_MESE,
-                                  BA_GENERE,       BA_NUMERO,       BA_ANNO_PERIODO,
-                                  BA_MESE_PERIODO, BA_IMPORTO_23,   BA_IMPORTO_30,  BA_IMPORTO_51,
-                                  BA_IMPORTO_58,   BA_FLAG_72,      BA_LETTERA,     BA_FLAG_74,
-                                  BA_ARRETRATO};
+inline constexpr Campo campi[] = {BA_TIPO,       BA_ANNO,       BA_DIPENDENTE,   BA_MESE,
+                                  BA_GENERE,     BA_NUMERO,     BA_ANNO_PERIODO, BA_MESE_PERIODO,
+                                  BA_IMPORTO_23, BA_IMPORTO_30, BA_IMPORTO_51,   BA_IMPORTO_58,
+                                  BA_FLAG_72,    BA_LETTERA,    BA_FLAG_74,      BA_ARRETRATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),
                                           parteIntero(10),  parteIntero(12)};
-inline constexpr ParteChiave chiave1[] = {parteIntero(3),  parteIntero(10),  parteIntero(12),
-                                          parteIntero(1),  parteIntero(5),   parteTesto(7, 1),
-                                          parteIntero(8),  parteTesto(0, 1)};
+inline constexpr ParteChiave chiave1[] = {parteIntero(3), parteIntero(10), parteIntero(12),
+                                          parteIntero(1), parteIntero(5),  parteTesto(7, 1),
+                                          parteIntero(8), parteTesto(0, 1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
 
 inline constexpr Tracciato tracciato{"busanfp", 1024, campi, chiavi, 0, "pag"};

@@ -34,6 +34,9 @@ inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
+// Monthly pay the hourly and daily quotas are taken from.
+inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7,
+                                               TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
@@ -93,6 +96,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_218,
                                   BU_328,
                                   BU_437,
+                                  BU_RETRIBUZIONE_MENSILE,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
                                   BU_QUALIFICA_CIL,

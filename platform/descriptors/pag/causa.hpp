@@ -1,21 +1,25 @@
 #pragma once
-// causa: the pay-item table of the payroll area, "/usr/pag/base/causa". Field map only: its key and
-// record length come with the payroll side's templates.
+// causa: the pay-item table of the payroll area, "/usr/pag/base/causa": the record kind (a blank)
+// at 0 and the item code (2-byte integer) at 1, the key of the table reads.
 
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::pds::causa {
 
+inline constexpr Campo CA_TIPO{"CA_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_CODICE{"CA_CODICE", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_DESCRIZIONE{"CA_DESCRIZIONE", 3, 30, TipoCampo::Testo, 0};
 inline constexpr Campo CA_55{"CA_55", 55, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo, 0};
 inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {CA_DESCRIZIONE, CA_55, CA_CODICE_DM10, CA_CLASSE};
+inline constexpr Campo campi[] = {CA_TIPO, CA_CODICE,      CA_DESCRIZIONE,
+                                  CA_55,   CA_CODICE_DM10, CA_CLASSE};
 
-inline constexpr std::span<const Chiave> chiavi{};
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
 
-inline constexpr Tracciato tracciato{"causa", 2048, campi, chiavi, 0, ""};
+inline constexpr Tracciato tracciato{"causa", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::causa

@@ -20,11 +20,32 @@ inline constexpr Campo CB_TARIFFA{"CB_TARIFFA", 690, 7, TipoCampo::Decimale, 5, 
 inline constexpr Campo CB_IMPORTO{"CB_IMPORTO", 970, 7, TipoCampo::Decimale, 5, "", 40, 7};
 inline constexpr Campo CB_DATA_INIZIO{"CB_DATA_INIZIO", 1709, 4, TipoCampo::Data, 0, "", 40, 4};
 inline constexpr Campo CB_DATA_FINE{"CB_DATA_FINE", 1869, 4, TipoCampo::Data, 0, "", 40, 4};
+// The employee's option fields: number and code, at 1705 and 1356 for kinds A and B, at 587 and
+// 1019 for the kinds C, I and L, whose item table is laid out differently.
+inline constexpr Campo CB_OPZIONE_NUMERO{"CB_OPZIONE_NUMERO", 1705, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CB_OPZIONE_CODICE{"CB_OPZIONE_CODICE", 1356, 2, TipoCampo::Testo, 0};
+inline constexpr Campo CB_OPZIONE_NUMERO_CIL{"CB_OPZIONE_NUMERO_CIL", 587, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CB_OPZIONE_CODICE_CIL{"CB_OPZIONE_CODICE_CIL", 1019, 2,
+                                             TipoCampo::Testo,        0,    "CB_IMPORTO"};
 
-inline constexpr Campo campi[] = {
-    CB_TIPO,  CB_ANNO,     CB_DIPENDENTE, CB_MESE,    CB_GENERE,      CB_NUMERO,   CB_CODICE,
-    CB_SEGNO, CB_QUANTITA, CB_TARIFFA,    CB_IMPORTO, CB_DATA_INIZIO, CB_DATA_FINE};
-// Left out: the RECAS codes, the option fields and the amounts between 1250 and 1708, whose widths
+inline constexpr Campo campi[] = {CB_TIPO,
+                                  CB_ANNO,
+                                  CB_DIPENDENTE,
+                                  CB_MESE,
+                                  CB_GENERE,
+                                  CB_NUMERO,
+                                  CB_CODICE,
+                                  CB_SEGNO,
+                                  CB_QUANTITA,
+                                  CB_TARIFFA,
+                                  CB_IMPORTO,
+                                  CB_DATA_INIZIO,
+                                  CB_DATA_FINE,
+                                  CB_OPZIONE_NUMERO,
+                                  CB_OPZIONE_CODICE,
+                                  CB_OPZIONE_NUMERO_CIL,
+                                  CB_OPZIONE_CODICE_CIL};
+// Left out: the RECAS codes and the amounts between 1250 and 1708, whose widths
 // are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

@@ -1,6 +1,6 @@
 #pragma once
 // dip: the payroll employee records (one per employee and year), in the company's payroll folder
-// "/usr/pag/<company>/dip". Only key 0 is described.
+// "/usr/pag/<company>/dip". Keys 0 and 1 are described.
 
 #include "platform/descriptors/tracciato.hpp"
 
@@ -27,6 +27,50 @@ inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
+// Part-time kind letter (M, V, O).
+inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
+// Working-time class (1, 2, 3).
+inline constexpr Campo DIP_CLASSE_ORARIO{"DIP_CLASSE_ORARIO", 170, 1, TipoCampo::Testo, 0};
+// Worker class; 6 = apprentice.
+inline constexpr Campo DIP_CLASSE_LAVORATORE{"DIP_CLASSE_LAVORATORE", 194, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
+// Termination data.
+inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo DIP_DATA_CESSAZIONE_488{"DIP_DATA_CESSAZIONE_488", 488, 4, TipoCampo::Data,
+                                               0};
+inline constexpr Campo DIP_CESSAZIONE_492{"DIP_CESSAZIONE_492", 492, 3, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_CESSAZIONE_495{"DIP_CESSAZIONE_495", 495, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_DATA_CESSAZIONE_498{"DIP_DATA_CESSAZIONE_498", 498, 4, TipoCampo::Data,
+                                               0};
+inline constexpr Campo DIP_CESSAZIONE_502{"DIP_CESSAZIONE_502", 502, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_CESSAZIONE_504{"DIP_CESSAZIONE_504", 504, 4, TipoCampo::Testo, 0};
+// Part-time kind of the timetable (I, R).
+inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
+// Monthly and full-time weekly hours.
+inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_673{"DIP_673", 673, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_1405{"DIP_1405", 1405, 12, TipoCampo::Testo, 0};
+// Part-time ratios of the 13th and 14th pays.
+inline constexpr Campo DIP_RAPPORTO_TREDICESIMA{"DIP_RAPPORTO_TREDICESIMA", 1422, 7,
+                                                TipoCampo::Decimale, 5};
+// Further monthly pays.
+inline constexpr Campo DIP_1605{"DIP_1605", 1605, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_1606{"DIP_1606", 1606, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_RAPPORTO_QUATTORDICESIMA{"DIP_RAPPORTO_QUATTORDICESIMA", 1641, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_1808{"DIP_1808", 1808, 3, TipoCampo::Testo, 0};
+// Transfer flag (1, 9).
+inline constexpr Campo DIP_TRASFERIMENTO{"DIP_TRASFERIMENTO", 1820, 1, TipoCampo::Testo, 0};
+// S when the employee has the 13th, resp. 14th pay.
+inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
+// Option N or S.
+inline constexpr Campo DIP_OPZIONE{"DIP_OPZIONE", 2022, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 0};
 
 inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_NUMERO,
@@ -47,11 +91,45 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1452,
                                   DIP_CODICE_1550,
                                   DIP_ANNO,
-                                  DIP_ORE_ULTERIORI};
+                                  DIP_ORE_ULTERIORI,
+                                  DIP_PART_TIME_TIPO,
+                                  DIP_CLASSE_ORARIO,
+                                  DIP_CLASSE_LAVORATORE,
+                                  DIP_232,
+                                  DIP_TIPO_CESSAZIONE_486,
+                                  DIP_DATA_CESSAZIONE_488,
+                                  DIP_CESSAZIONE_492,
+                                  DIP_CESSAZIONE_495,
+                                  DIP_DATA_CESSAZIONE_498,
+                                  DIP_CESSAZIONE_502,
+                                  DIP_CESSAZIONE_504,
+                                  DIP_TIPO_PART_TIME,
+                                  DIP_ORE_MENSILI,
+                                  DIP_ORE_TEMPO_PIENO,
+                                  DIP_673,
+                                  DIP_1405,
+                                  DIP_RAPPORTO_TREDICESIMA,
+                                  DIP_1605,
+                                  DIP_1606,
+                                  DIP_RAPPORTO_QUATTORDICESIMA,
+                                  DIP_1808,
+                                  DIP_TRASFERIMENTO,
+                                  DIP_TREDICESIMA,
+                                  DIP_QUATTORDICESIMA,
+                                  DIP_1947,
+                                  DIP_DATA_1969,
+                                  DIP_OPZIONE,
+                                  DIP_DATA_2023};
 // Left out: a qualification at 301, given elsewhere for the qualification at 201.
 
+// Key 1: the worker order of a year (letter, year, worker code, employee), by which the monthly
+// computation walks the people.
+inline constexpr int CHIAVE_LAVORATORE = 1;
+
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}};
+inline constexpr ParteChiave chiave1[] = {parteTesto(1, 1), parteIntero(1821), parteTesto(60, 16),
+                                          parteIntero(2)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
 
 inline constexpr Tracciato tracciato{"dip", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));

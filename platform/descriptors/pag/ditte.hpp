@@ -14,15 +14,39 @@ inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Dec
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
+// 'S' when the company pays the 14th, resp. the 13th pay.
+inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
+// 'S': the CIG look-back follows the events of the month.
+inline constexpr Campo DT_341{"DT_341", 341, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_TREDICESIMA{"DT_TREDICESIMA", 455, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_572{"DT_572", 572, 1, TipoCampo::Testo, 0};
+// 'S' when the company pays a further monthly pay.
+inline constexpr Campo DT_978{"DT_978", 978, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_980{"DT_980", 980, 1, TipoCampo::Testo, 0};
 // 'S' when the leave ledger applies to the families F, P and A.
 inline constexpr Campo DT_LEDGER_FERIE{"DT_LEDGER_FERIE", 1200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_PERMESSI{"DT_LEDGER_PERMESSI", 1201, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_ALTRI{"DT_LEDGER_ALTRI", 1425, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {
-    DT_TIPO,         DT_DITTA,           DT_RAGIONE_SOCIALE, DT_RAGIONE_SOCIALE_2,
-    DT_ALIQUOTA_CIG, DT_INIZIO_FERIE,    DT_INIZIO_PERMESSI, DT_569,
-    DT_LEDGER_FERIE, DT_LEDGER_PERMESSI, DT_LEDGER_ALTRI};
+inline constexpr Campo campi[] = {DT_TIPO,
+                                  DT_DITTA,
+                                  DT_RAGIONE_SOCIALE,
+                                  DT_RAGIONE_SOCIALE_2,
+                                  DT_ALIQUOTA_CIG,
+                                  DT_INIZIO_FERIE,
+                                  DT_INIZIO_PERMESSI,
+                                  DT_569,
+                                  DT_LEDGER_FERIE,
+                                  DT_LEDGER_PERMESSI,
+                                  DT_LEDGER_ALTRI,
+                                  DT_QUATTORDICESIMA,
+                                  DT_341,
+                                  DT_424,
+                                  DT_TREDICESIMA,
+                                  DT_572,
+                                  DT_978,
+                                  DT_980};
 // Left out: 393 and 421, each read with two meanings.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

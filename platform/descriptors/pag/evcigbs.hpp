@@ -1,7 +1,8 @@
 #pragma once
 // evcigbs: the CIG events of each pay item of a payslip ('A' and the payslip key, then the CIG
 // kind and a progressive), a work archive of the payroll area (TEMP folder and
-// "/usr/pag/<company>/evcigbs"). Key 0: the payslip key, the CIG kind and the progressive.
+// "/usr/pag/<company>/evcigbs"). Key 0: the payslip key, the CIG kind and the progressive; key 1:
+// the payslip key, the pay-item code and the event number.
 
 #include "platform/descriptors/tracciato.hpp"
 
@@ -16,21 +17,24 @@ inline constexpr Campo EB_NUMERO{"EB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EB_TIPO_CIG{"EB_TIPO_CIG", 10, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EB_PROGRESSIVO{"EB_PROGRESSIVO", 12, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EB_EVENTO{"EB_EVENTO", 14, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EB_CAUSALE{"EB_CAUSALE", 16, 2, TipoCampo::Intero, 0};
 // 0, or 99 for a payment that the employer does not advance.
 inline constexpr Campo EB_ANTICIPO{"EB_ANTICIPO", 80, 2, TipoCampo::Intero, 0};
 // Flags, 'N' when built; 101 becomes 'S' when confirmed.
 inline constexpr Campo EB_FLAG_96{"EB_FLAG_96", 96, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EB_STATO{"EB_STATO", 101, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {EB_TIPO,        EB_ANNO,   EB_DIPENDENTE, EB_MESE,
-                                  EB_GENERE,      EB_NUMERO, EB_TIPO_CIG,   EB_PROGRESSIVO,
-                                  EB_EVENTO,      EB_ANTICIPO, EB_FLAG_96,  EB_STATO};
-// Left out: the pay-item code at 16, whose width is not settled, and the key 1 that reads by it.
+inline constexpr Campo campi[] = {EB_TIPO,     EB_ANNO,     EB_DIPENDENTE,  EB_MESE,   EB_GENERE,
+                                  EB_NUMERO,   EB_TIPO_CIG, EB_PROGRESSIVO, EB_EVENTO, EB_CAUSALE,
+                                  EB_ANTICIPO, EB_FLAG_96,  EB_STATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),
                                           parteIntero(10),  parteIntero(12)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}};
+inline constexpr ParteChiave chiave1[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 1), parteIntero(8),
+                                          parteIntero(16),  parteIntero(14)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
 
 inline constexpr Tracciato tracciato{"evcigbs", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));

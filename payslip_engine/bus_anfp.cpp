@@ -1,0 +1,183 @@
+#include "payslip_engine/bus_anfp.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/campi_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "platform/base/campi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace cb = campi_busta;
+namespace ba = bus_anfp;
+
+// An archive opened here and closed on every path, or the caller's handle left open.
+class Archivio {
+  public:
+    Archivio(const char* percorso, int accesso, int blocco, int handle)
+        : fd_(handle >= 0 ? handle : fnApriArchivioBusta(percorso, accesso, blocco)),
+          proprio_(handle < 0) {}
+    ~Archivio() {
+        if (proprio_ && fd_ >= 0) isam::isamcl(fd_);
+    }
+    Archivio(const Archivio&) = delete;
+    Archivio& operator=(const Archivio&) = delete;
+    int fd() const { return fd_; }
+    bool proprio() const { return proprio_; }
+
+  private:
+    int fd_;
+    bool proprio_;
+};
+
+void errore(const char* formato, const char* percorso) {
+    char testo[LUNGHEZZA_PERCORSO + 64];
+    std::snprintf(testo, sizeof testo, formato, isam::get_iserrno(), percorso);
+    sbErroreBusta(99, testo);
+}
+
+bool importiDecisivi(const char* record) {
+    for (int offset : ba::IMPORTI_DECISIVI) {
+        if (base::TestCampo(record, offset, 7, base::TIPO_DECIMALE) != 0) return true;
+    }
+    return false;
+}
+
+// -1 when a is before b, 0 when equal, 1 when after.
+int confronta(int a, int b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+}  // namespace
+
+void sbChiaveBusAnfp(const char* busta, char* record) {
+    sbChiaveBusta(busta, record, busta[0]);
+    core::salvaInt16(record + ba::ANNO_PERIODO, 0);
+    core::salvaInt16(record + ba::MESE_PERIODO, 0);
+}
+
+int fnAzzeraRecordBusAnfp(char* record) {
+    return fnAzzeraRecordLavoro("busanfp", record, ba::LUNGHEZZA);
+}
+
+int fnLeggiRecordBusAnfp(const char* percorso, const char* busta, int anno, int mese, char* record,
+                         int handle) {
+    Archivio archivio(percorso, 'r', 'm', handle);
+    if (archivio.fd() < 0) return -1;
+    std::memset(record, 0, ba::LUNGHEZZA);
+    sbChiaveBusAnfp(busta, record);
+    core::salvaInt16(record + ba::ANNO_PERIODO, static_cast<int16_t>(anno));
+    core::salvaInt16(record + ba::MESE_PERIODO, static_cast<int16_t>(mese));
+    return isam::isamrk(archivio.fd(), record, 0) == 0 ? 1 : 0;
+}
+
+int fnCancellaRecordBusAnfpTipo(const char* percorso, const char* busta, char lettera) {
+    return fnCancellaRecordLavoroBusta(percorso, busta, lettera == ' ' ? -1 : ba::LETTERA, lettera,
+                                       nullptr, busta[0]);
+}
+
+int fnCancellaRecordBusAnfpBusta(const char* percorso, const char* busta) {
+    return fnCancellaRecordBusAnfpTipo(percorso, busta, ' ');
+}
+
+int fnAzzeraOCancellaBusAnfpBusta(const char* percorso, const char* busta, char lettera) {
+    Archivio archivio(percorso, 'u', 'm', -1);
+    if (archivio.fd() < 0) return -1;
+    char chiave[ba::LUNGHEZZA] = {};
+    sbChiaveBusAnfp(busta, chiave);
+    char record[ba::LUNGHEZZA];
+    std::memcpy(record, chiave, sizeof record);
+    bool fallito = false;
+    int esito = isam::isamrg(archivio.fd(), record, 0);
+    while (esito == 0 && fnStessaChiaveBusta(record, chiave)) {
+        if (lettera != ' ' && record[ba::LETTERA] != lettera) {
+            esito = isam::isamrn(archivio.fd(), record, 0);
+            continue;
+        }
+        if (importiDecisivi(record)) {
+            sbAzzeraImportiBusAnfp(record);
+            if (isam::isamrw(archivio.fd(), record) != 0) {
+                errore("Errore <%d> in scrittura archivio: %s", percorso);
+                fallito = true;
+            }
+            esito = isam::isamrn(archivio.fd(), record, 0);
+        } else if (isam::isamdr(archivio.fd(), record) != 0) {
+            errore("Errore <%d> in cancellazione archivio: %s", percorso);
+            fallito = true;
+            esito = isam::isamrn(archivio.fd(), record, 0);
+        } else {
+            esito = isam::isamrg(archivio.fd(), record, 0);
+        }
+    }
+    return fallito ? 1 : 0;
+}
+
+void sbAzzeraImportiBusAnfp(char* record) {
+    for (int i = 0; i < ba::NUMERO_ARRETRATI; ++i)
+        base::cfinit(record, ba::ARRETRATI + 7 * i, 7, base::TIPO_DECIMALE);
+}
+
+int fnEsistonoImportiBusAnfp(const char* record) {
+    for (int i = 0; i < ba::NUMERO_ARRETRATI; ++i) {
+        if (base::TestCampo(record, ba::ARRETRATI + 7 * i, 7, base::TIPO_DECIMALE) != 0) return 1;
+    }
+    return 0;
+}
+
+int fnScorriRecordBusAnfpChiave(const char* percorso, const char* busta, int anno, int mese,
+                                char* record, int handle) {
+    Archivio archivio(percorso, 'r', 'm', handle);
+    if (archivio.fd() < 0) return -1;
+    const int chiavePrecedente = isam::isamkey(archivio.fd(), 1);
+    if (chiavePrecedente < 0) return -1;
+    const int dipendente = core::caricaInt16(busta + cb::DIPENDENTE);
+    char letto[ba::LUNGHEZZA] = {};
+    core::salvaInt16(letto + cb::DIPENDENTE, static_cast<int16_t>(dipendente));
+    core::salvaInt16(letto + ba::ANNO_PERIODO, static_cast<int16_t>(anno));
+    core::salvaInt16(letto + ba::MESE_PERIODO, static_cast<int16_t>(mese));
+    int trovato = 0;
+    int esito = isam::isamrg(archivio.fd(), letto, 0);
+    while (esito == 0 && core::caricaInt16(letto + cb::DIPENDENTE) == dipendente &&
+           core::caricaInt16(letto + ba::ANNO_PERIODO) == anno &&
+           core::caricaInt16(letto + ba::MESE_PERIODO) == mese) {
+        int ordine =
+            confronta(core::caricaInt16(letto + cb::ANNO), core::caricaInt16(busta + cb::ANNO));
+        if (ordine == 0)
+            ordine =
+                confronta(core::caricaInt16(letto + cb::MESE), core::caricaInt16(busta + cb::MESE));
+        if (ordine == 0 && letto[cb::TIPO] != busta[cb::TIPO]) ordine = -1;
+        if (ordine == 0)
+            ordine = confronta(core::caricaInt16(letto + cb::NUMERO),
+                               core::caricaInt16(busta + cb::NUMERO));
+        if (ordine < 0) {
+            std::memcpy(record, letto, ba::LUNGHEZZA);
+            trovato = 1;
+            break;
+        }
+        esito = isam::isamrn(archivio.fd(), letto, 0);
+    }
+    if (!archivio.proprio()) isam::isamkey(archivio.fd(), chiavePrecedente);
+    return trovato;
+}
+
+int fnLeggiRecordBusAnfpSuccessivo(const char* percorso, const char* busta, int* handle,
+                                   char* record) {
+    return fnLeggiLavoroSuccessivo(percorso, busta, handle, record, -1, 0, 0, busta[0]);
+}
+
+int fnScorriRecordBusAnfp(const char* percorso, const char* busta,
+                          int (*callback)(const char* record, void* dati), void* dati) {
+    return fnScorriRecordLavoroBusta(percorso, busta, callback, dati, busta[0]);
+}
+
+int fnCopiaRecordBusAnfp(const char* sorgente, const char* destinazione, const char* busta) {
+    return fnCopiaRecordLavoroBusta(sorgente, destinazione, busta, busta[0]);
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,33 @@
+#include "payslip_engine/bus_confs.hpp"
+
+#include "payslip_engine/archivi_lavoro.hpp"
+
+namespace kal::payslip {
+
+void sbChiaveBusConfs(const char* busta, char lettera, char* record) {
+    sbChiaveBusta(busta, record, lettera);
+}
+
+int fnAzzeraRecordBusConfs(char* record) {
+    return fnAzzeraRecordLavoro("busconfs", record, bus_confs::LUNGHEZZA);
+}
+
+int fnScriviRecordBusConfs(const char* percorso, const char* record) {
+    return fnScriviRecordLavoro(percorso, record);
+}
+
+int fnCancellaRecordBusConfsBusta(const char* percorso, const char* busta, char lettera) {
+    return fnCancellaRecordLavoroBusta(percorso, busta, -1, ' ', nullptr, lettera);
+}
+
+int fnScorriRecordBusConfs(const char* percorso, const char* busta, char lettera) {
+    return fnProssimoNumeroLavoro(percorso, busta, bus_confs::PROGRESSIVO, -1, 0, lettera);
+}
+
+int fnLeggiRecordBusConfsSuccessivo(const char* percorso, const char* busta, char lettera,
+                                    int* handle, char* record, int chiave) {
+    return fnLeggiLavoroSuccessivo(percorso, busta, handle, record, chiave, bus_confs::CAMPO_56, 4,
+                                   lettera);
+}
+
+}  // namespace kal::payslip

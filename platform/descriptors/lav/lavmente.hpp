@@ -1,0 +1,45 @@
+#pragma once
+// lavmente: layout 0 of the descriptor set of the monthly declaration, the options record of the
+// wizard. Its 512 bytes are the parameter record of the monthly computation: the declaration kind
+// at 10, the work integers at 11, 13 and 15, the year at 19, the month at 21, the payroll employee
+// at 109, the company at 111, the last month at 335 and the INPS-position filter at 471. The job
+// appends its run-time fields after byte 512.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::lavmente {
+
+// Run letter: "C" computation, "V" view in the editor, "T" UniEmens file.
+inline constexpr Campo TMPSESS{"TMPSESS", 0, 1, TipoCampo::Testo, 0};
+// Declaration kind ("D" employees).
+inline constexpr Campo TMPTIPCE{"TMPTIPCE", 10, 1, TipoCampo::Testo, 0};
+// Work integers of the computation's posting and reconciliation steps.
+inline constexpr Campo TMPLAVORO1{"TMPLAVORO1", 11, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TMPLAVORO2{"TMPLAVORO2", 13, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TMPLAVORO3{"TMPLAVORO3", 15, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TMPANNO{"TMPANNO", 19, 2, TipoCampo::Intero, 0};
+// First month of the range; during a run the month being computed.
+inline constexpr Campo TMPMESE{"TMPMESE", 21, 2, TipoCampo::Intero, 0};
+// Names of the first and the last month of the range, as the options page shows them.
+inline constexpr Campo TMPNOMES{"TMPNOMES", 23, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TMPNOMES1{"TMPNOMES1", 33, 10, TipoCampo::Testo, 0};
+// Payroll employee code of the person in work.
+inline constexpr Campo TMPDIPEN{"TMPDIPEN", 109, 2, TipoCampo::Intero, 0};
+// Company in work, written by the computation.
+inline constexpr Campo TMPCODAZ{"TMPCODAZ", 111, 2, TipoCampo::Intero, 0};
+// Last month of the range.
+inline constexpr Campo TMPALMES{"TMPALMES", 335, 2, TipoCampo::Intero, 0};
+// INPS position (blank: every position of the company).
+inline constexpr Campo TMPINPS{"TMPINPS", 471, 10, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {TMPSESS,  TMPTIPCE, TMPLAVORO1, TMPLAVORO2, TMPLAVORO3,
+                                  TMPANNO,  TMPMESE,  TMPNOMES,   TMPNOMES1,  TMPDIPEN,
+                                  TMPCODAZ, TMPALMES, TMPINPS};
+
+// First byte of the run-time fields that the job appends.
+inline constexpr int LUNGHEZZA_DESCRITTORE = 512;
+
+inline constexpr Tracciato tracciato{"lavmente", LUNGHEZZA_DESCRITTORE, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::lavmente

@@ -1,0 +1,26 @@
+#pragma once
+// bustece: the building-fund data of each payslip
+// ('F' and bytes 1 to 9 of the payslip key), 4096-byte records, in the company's payroll folder
+// "/usr/pag/<company>/bustece". Key 0: the letter and the payslip key.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::bustece {
+
+inline constexpr Campo BE_TIPO{"BE_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BE_ANNO{"BE_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BE_DIPENDENTE{"BE_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BE_MESE{"BE_MESE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BE_GENERE{"BE_GENERE", 7, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BE_NUMERO{"BE_NUMERO", 8, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {BE_TIPO, BE_ANNO, BE_DIPENDENTE, BE_MESE, BE_GENERE, BE_NUMERO};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"bustece", 4096, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::bustece

@@ -1,0 +1,23 @@
+#pragma once
+// dipa: the employees' supplementary data, one record per employee and year, in the company's
+// payroll folder
+// "/usr/pag/<company>/dipa". The key is that of the employee master (dip): 'A' at 1, the employee
+// number at 2 and the year at 1821.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::dipa {
+
+inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO{"DA_ANNO", 1821, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {DA_TIPO, DA_NUMERO, DA_ANNO};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"dipa", 2048, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::dipa

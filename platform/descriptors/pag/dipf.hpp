@@ -1,0 +1,22 @@
+#pragma once
+// dipf: the employees' F data, one record per employee and year, in the company's payroll folder
+// "/usr/pag/<company>/dipf". The key is that of the employee master (dip): 'A' at 1, the employee
+// number at 2 and the year at 1821.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::dipf {
+
+inline constexpr Campo DF_TIPO{"DF_TIPO", 1, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DF_NUMERO{"DF_NUMERO", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DF_ANNO{"DF_ANNO", 1821, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {DF_TIPO, DF_NUMERO, DF_ANNO};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"dipf", 2048, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::dipf

@@ -1,0 +1,26 @@
+#pragma once
+// rbuste: the R data of each payslip
+// ('R' and bytes 1 to 9 of the payslip key), 2048-byte records, in the company's payroll folder
+// "/usr/pag/<company>/rbuste". Key 0: the letter and the payslip key.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::rbuste {
+
+inline constexpr Campo RB_TIPO{"RB_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RB_ANNO{"RB_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RB_DIPENDENTE{"RB_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RB_MESE{"RB_MESE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RB_GENERE{"RB_GENERE", 7, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RB_NUMERO{"RB_NUMERO", 8, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {RB_TIPO, RB_ANNO, RB_DIPENDENTE, RB_MESE, RB_GENERE, RB_NUMERO};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"rbuste", 2048, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::rbuste

@@ -1,0 +1,30 @@
+#pragma once
+// tabco: the contract table of the payroll area, "/usr/pag/base/tabco": records of kind '1' (and
+// '3', '4') at 0, the contract code (2 characters) at 1 and the level (or a letter) at 3.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tabco {
+
+inline constexpr Campo TC_TIPO{"TC_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_CONTRATTO{"TC_CONTRATTO", 1, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TC_LIVELLO{"TC_LIVELLO", 3, 1, TipoCampo::Testo, 0};
+// An amount of the contract (kind '4').
+inline constexpr Campo TC_IMPORTO{"TC_IMPORTO", 65, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_ORE_GIORNALIERE{"TC_ORE_GIORNALIERE", 72, 7, TipoCampo::Decimale, 5};
+// Months after which a year's residue of holidays, leave and other absences expires.
+inline constexpr Campo TC_SCADENZA_FERIE{"TC_SCADENZA_FERIE", 988, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TC_SCADENZA_PERMESSI{"TC_SCADENZA_PERMESSI", 990, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {
+    TC_TIPO,           TC_CONTRATTO,         TC_LIVELLO,       TC_IMPORTO, TC_ORE_GIORNALIERE,
+    TC_SCADENZA_FERIE, TC_SCADENZA_PERMESSI, TC_SCADENZA_ALTRI};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteTesto(1, 2), parteTesto(3, 1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"tabco", 2048, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::tabco
