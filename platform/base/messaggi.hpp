@@ -24,6 +24,7 @@ struct Messaggio {
     int stile = 0;      // the box style the routine passed (KalMessaggio), else 0
     int codice = 0;     // the code the routine passed (errdisp, DisplayErrorMessage), else 0
     std::string testo;  // CP1252 bytes, as the routine built it
+    std::string titolo; // the box's own title when the caller gives one, else empty
 };
 
 class ServizioMessaggi {
