@@ -22,10 +22,14 @@ build-test: deps
 
 run: build
 	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE)
+	$(BUILD)/apps/calcolo_mensile/kal_calcolo_mensile --radice $(SAMPLE) --anno 2024 --mese 3 1
 	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
 
 test: build-test
 	cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS)
+
+gallery: build
+	$(BUILD)/bin/kal_galleria build/gallery
 
 bench: build
 	$(BUILD)/bench/bench_archivi

@@ -9,6 +9,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/company/riepiloghi_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -168,6 +169,18 @@ int fnArchiviUniemens_Cancellazione(const char* parametri, int sezione, uint32_t
         somma += fnCancellaPeriodoArchivio(parametri, v.archivio, v.chiave, v.lettere,
                                            v.conLavoratore ? recordLavoratore : nullptr,
                                            finestraProgresso);
+    }
+    // The whole employees' section takes the month's reconciliation records with it, of
+    // employees and collaborators alike (of the filtered position only).
+    if (sezione == 1 && tutti == 1) {
+        char testo[64];
+        std::snprintf(testo, sizeof testo, " | |Archivio        [%-8.8s]|", "tele_ril");
+        sbMostraProgresso(finestraProgresso, testo);
+        const std::string filtro(filtroPosizione(parametri));
+        if (fnCancellaRiepiloghiRilSal(
+                aziendaParametri(parametri), annoParametri(parametri), meseParametri(parametri),
+                nullptr, filtroPosizioneImpostato(parametri) ? filtro.c_str() : nullptr) < 0)
+            somma = -1;
     }
     return somma < 0 ? -1 : 0;
 }
@@ -363,6 +376,9 @@ int fnAzzeraMesiSezione(const char* parametri, int sezione, uint32_t finestraPro
             std::snprintf(testo, sizeof testo, " | |Mese  [%04d] [%9.9s]|", mese,
                           mese >= 1 && mese <= 12 ? nomiMesi[mese - 1] : "");
             sbMostraProgresso(finestraProgresso, testo);
+            if (sezione == 1 &&
+                fnCancellaRiepiloghiRilSal(azienda, anno, mese, lavoratore, nullptr) < 0)
+                return 1;
             if (fnCancellaRecordLavoratore(parametri, sezione, r) != 0) return 1;
             if (mtele.cancella(record) != 0) {
                 mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", mtele.errore(),

@@ -16,7 +16,8 @@ int fnCancellaPeriodoArchivio(const char* parametri, const char* archivio, int c
 
 // Deletes the records of section `sezione` (1 employees, 2 collaborators, 3 payees, 5 ex-ENPALS,
 // 6 ex-DMAG) of the parameters' period: with `tutti` the whole section, else the worker's
-// records; `datiAzienda` adds the company data of the month. 0 done, -1 when an archive failed.
+// records; `datiAzienda` adds the company data of the month. The whole employees' section also
+// deletes the month's reconciliation records. 0 done, -1 when an archive failed.
 int fnArchiviUniemens_Cancellazione(const char* parametri, int sezione, uint32_t finestraProgresso,
                                     int tutti, int datiAzienda, const char* recordLavoratore);
 
@@ -32,7 +33,8 @@ int fnCancellaRecordArchivioLavoratore(const char* parametri, const char* archiv
 int fnCancellaRecordLavoratore(const char* parametri, int sezione, const char* recordMtele);
 
 // The month reset of a section: every computed month of the parameters' year up to the last
-// month loses its worker records. 0 done, 1 on failure.
+// month loses its worker records (for employees their reconciliation records too). 0 done, 1 on
+// failure.
 int fnAzzeraMesiSezione(const char* parametri, int sezione, uint32_t finestraProgresso);
 
 }  // namespace kal::filing

@@ -10,7 +10,12 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
+#include "filing_engine/company/posizioni_inps_collaboratori.hpp"
+#include "filing_engine/company/ricerca_codice_fiscale.hpp"
+#include "filing_engine/company/riepiloghi_ril_sal.hpp"
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
+#include "filing_engine/monthly/codici_rapporto.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
 using namespace kal::filing;
@@ -51,6 +56,47 @@ RisultatoConMessaggi fnCalcoloMensilizzazioneW32(char* parametri, int32_t numero
     return fnCalcoloMensilizzazione(parametri, numeroDitte, pathListaDitte, numeroDitte2,
                                     pathListaDitte2, hwndProgresso, contatoreMessaggi, callbackRiga,
                                     mascheraModuli);
+}
+
+int32_t fnSezioneUniEmens_CancellaFileRilSalW32(int32_t azienda, int32_t anno, int32_t mese,
+                                                const char* codiceFiscale, const char* posizione,
+                                                int32_t collaboratori) {
+    return fnSezioneUniEmens_CancellaFileRilSal(azienda, anno, mese, codiceFiscale, posizione,
+                                                collaboratori);
+}
+
+int32_t fnSezioneUniEmens_RicavaCodiceDipPAGW32(int32_t azienda, int32_t anno,
+                                                const char* codiceFiscale, int32_t primoCodice,
+                                                const char* posizione) {
+    return fnSezioneUniEmens_RicavaCodiceDipPAG(azienda, anno, codiceFiscale, primoCodice,
+                                                posizione);
+}
+
+int32_t fnLeggiPosizioneINPS_ConAccentramentoW32(int32_t azienda, char* posizione) {
+    return fnLeggiPosizioneINPS_ConAccentramento(azienda, posizione);
+}
+
+int32_t PAG_fnLeggiPosizioneINPS_BustaW32(int32_t azienda, const char* busta, char* posizione) {
+    return fnLeggiPosizioneINPS_Busta(azienda, busta, posizione);
+}
+
+char PAG_fnCodificaTipoRapportoPT_FTW32(const char* busta, const char* dipendente,
+                                        int32_t azienda) {
+    return fnCodificaTipoRapportoPT_FT(busta, dipendente, azienda);
+}
+
+char PAG_fnCodificaTipoRapportoInd_DetW32(int32_t azienda, int32_t anno, const char* dipendente,
+                                          const char* datiSupplementari, const char* busta,
+                                          const char* nuovoConguaglio) {
+    return fnCodificaTipoRapportoInd_Det(azienda, anno, dipendente, datiSupplementari, busta,
+                                         nuovoConguaglio);
+}
+
+int32_t fnLeggiPosINPS_DaModuloEMatricolaW32(int32_t azienda, int32_t tipo, const char* codice) {
+    if (azienda <= 0 || codice == nullptr) return 0;
+    if (tipo == 1) return fnCercaPosizioneINPS_DaMatricola(azienda, codice);
+    if (tipo == 2) return fnCercaPosizioneINPSCollaboratori(azienda, codice);
+    return 0;
 }
 
 void sbSezioneUniEmens_DescrizioneMappatura(int32_t numero, char* descrizione, int32_t lunghezza) {

@@ -28,6 +28,43 @@ KAL_FILING_ESPORTA kal::filing::RisultatoConMessaggi fnCalcoloMensilizzazioneW32
     const char* pathListaDitte2, uint32_t hwndProgresso, int32_t* contatoreMessaggi,
     kal::filing::CallbackRigaReport callbackRiga, int32_t mascheraModuli);
 
+// Deletes the reconciliation records of the month (of the worker's tax code and the position,
+// when given) in tele_ril, or in tsub_ril with `collaboratori` 1. 1 deleted, 0 none, -1 failure.
+KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_CancellaFileRilSalW32(int32_t azienda, int32_t anno,
+                                                                   int32_t mese,
+                                                                   const char* codiceFiscale,
+                                                                   const char* posizione,
+                                                                   int32_t collaboratori);
+// The payroll employee code of the tax code, from `primoCodice` on (and of the position, when
+// given); -1 when none.
+KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_RicavaCodiceDipPAGW32(int32_t azienda, int32_t anno,
+                                                                   const char* codiceFiscale,
+                                                                   int32_t primoCodice,
+                                                                   const char* posizione);
+
+// 1 when the company has a centralised INPS position, copied into the 512-byte `posizione` when
+// given; else 0.
+KAL_FILING_ESPORTA int32_t fnLeggiPosizioneINPS_ConAccentramentoW32(int32_t azienda,
+                                                                    char* posizione);
+// The payslip's INPS position record (512 bytes): the centralised position when the company has
+// one; positive when found.
+KAL_FILING_ESPORTA int32_t PAG_fnLeggiPosizioneINPS_BustaW32(int32_t azienda, const char* busta,
+                                                             char* posizione);
+// The part-time/full-time and the open-ended/fixed-term codes of the payslip's relationship
+// (`nuovoConguaglio` may be null).
+KAL_FILING_ESPORTA char PAG_fnCodificaTipoRapportoPT_FTW32(const char* busta,
+                                                           const char* dipendente, int32_t azienda);
+KAL_FILING_ESPORTA char PAG_fnCodificaTipoRapportoInd_DetW32(int32_t azienda, int32_t anno,
+                                                             const char* dipendente,
+                                                             const char* datiSupplementari,
+                                                             const char* busta,
+                                                             const char* nuovoConguaglio);
+// The number of the company's INPS position of code `codice` (10 characters): kind 1 among the
+// employees' positions, 2 among the collaborators'. 0 when none, for a company of 0 or less, a
+// missing code or another kind.
+KAL_FILING_ESPORTA int32_t fnLeggiPosINPS_DaModuloEMatricolaW32(int32_t azienda, int32_t tipo,
+                                                                const char* codice);
+
 // The description of a DM mapping: `lunghezza` bytes of the mapping record from its description
 // (at most the 1,021 bytes the record holds) into `descrizione`; untouched when not found.
 KAL_FILING_ESPORTA void sbSezioneUniEmens_DescrizioneMappatura(int32_t numero, char* descrizione,

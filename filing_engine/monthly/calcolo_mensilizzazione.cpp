@@ -9,14 +9,18 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/atele.hpp"
 #include "filing_engine/archives/cancellazioni.hpp"
+#include "filing_engine/archives/ced.hpp"
 #include "filing_engine/archives/indici.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/monthly/ciclo_persone.hpp"
 #include "filing_engine/monthly/esito_calcolo.hpp"
 #include "filing_engine/monthly/impostazioni_sezioni.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "filing_engine/monthly/passo_posizioni.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
@@ -86,7 +90,7 @@ bool confermaSovrascrittura(const char* parametri, int azienda, const std::strin
 // One person section of a company: employees (1) in the payroll area, collaborators (2) in the
 // collaborators' area.
 void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t finestra,
-                           EsitoCalcolo& esito) {
+                           int mascheraModuli, EsitoCalcolo& esito) {
     if (fnCancellaAteleCalcolati(parametri, sezione, 2) != 0) return;
     const char* area = sezione == SEZIONE_DIPENDENTI ? "pag" : "sub";
     if (fnCambiaCartellaAzienda(azienda, area) != 0) return;
@@ -94,9 +98,21 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
     if (fnLeggiAziendaArea(azienda, ditta.data(), area, "ditte", 1) != 0) return;
     mostra(finestra, sezione == SEZIONE_DIPENDENTI ? "Calcolo dipendenti ...| |"
                                                    : "Calcolo collaboratori ...| |");
+    if (sezione == SEZIONE_DIPENDENTI) {
+        // The company records of the payroll positions; the lavditte record that the writer
+        // reads goes into a buffer of its own, so that the payroll company record stays intact.
+        BufferRecord lavditte = bufferRecord();
+        if (esito.registra(fnScriviAteleDaPosizioniINPS(parametri, lavditte.data(),
+                                                        "/usr/pag/base/inps", 0)) != 0)
+            return;
+    }
+    if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, 1)) != 0) return;
     StatoCalcolo& stato = statoCalcolo();
-    if (sezione != SEZIONE_DIPENDENTI) stato.anniFinestraCig = 1;
+    stato.anniFinestraCig =
+        sezione == SEZIONE_DIPENDENTI ? fnAnniFinestraCig(parametri, ditta.data()) : 1;
     stato.fineRapportoTutti = false;
+    fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr, finestra,
+                                mascheraModuli);
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     // The company panel records that the section's declaration of the month was computed.
     esito.registra(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32(
@@ -104,7 +120,7 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
 }
 
 void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp, uint32_t finestra,
-                    EsitoCalcolo& esito) {
+                    int mascheraModuli, EsitoCalcolo& esito) {
     sbImpostaAziendaParametri(parametri, azienda);
     BufferRecord unica = bufferRecord(), lavditte = bufferRecord();
     if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) return;
@@ -131,7 +147,10 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
     for (int sezione : imp.sezioniCancellate)
         fnArchiviUniemens_Cancellazione(parametri, sezione, finestra, 1, 1, nullptr);
     for (int sezione : imp.sezioniPersone)
-        calcolaSezionePersone(parametri, sezione, azienda, finestra, esito);
+        calcolaSezionePersone(parametri, sezione, azienda, finestra, mascheraModuli, esito);
+    // The position step's result is not recorded.
+    fnCalcolaPosizioniAzienda(parametri, unica.data(), lavditte.data(), sezioneParametri(parametri),
+                              finestra);
 }
 
 }  // namespace
@@ -162,7 +181,7 @@ RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
         for (int i = 0; i < numeroDitte; ++i) {
             const int azienda =
                 labor::svc1::fnGestDittaW32(OPERAZIONE_DITTA_SELEZIONATA, i, pathListaDitte);
-            calcolaAzienda(parametri, azienda, imp, finestraProgresso, esito);
+            calcolaAzienda(parametri, azienda, imp, finestraProgresso, mascheraModuli, esito);
         }
     }
     labor::commonsvc1::KalLog_Show(0);

@@ -116,9 +116,10 @@ TEST_F(ArchiviAzienda, LetturaDellAziendaDiUnArea) {
 class CancellazioniPeriodo : public ArchiviAzienda {
   protected:
     CancellazioniPeriodo() {
-        for (const char* a : {"mtele", "tele_rv", "tele_da", "tele_r", "tele_r2", "unicig_r",
-                              "unicigrv", "tele_p", "tele_s", "tele_cg", "tele_cig", "cigcongd",
-                              "cigcongq", "exenpdet", "exdmag", "tele_som", "dmag_evf"})
+        for (const char* a :
+             {"mtele", "tele_rv", "tele_da", "tele_r", "tele_r2", "unicig_r", "unicigrv", "tele_p",
+              "tele_s", "tele_cg", "tele_cig", "cigcongd", "cigcongq", "exenpdet", "exdmag",
+              "tele_som", "dmag_evf", "tele_ril", "tsub_ril"})
             creaDaModello(a);
         // Months 4, 5 and 6 of 2024 for two workers of two positions.
         for (int mese : {4, 5, 6}) {

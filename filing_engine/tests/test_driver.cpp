@@ -38,6 +38,12 @@ class CalcoloMensile : public ::testing::Test {
             radice_.cartellaDati(cartella);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchivio("/usr/lav/base/atele", "atele");
+        prova::creaArchivio("/usr/lav/base/lavinps", "lavinps");
+        prova::creaArchivio("/usr/lav/base/ced", "ced");
+        prova::aggiungiRecord("/usr/lav/base/ced", kal::testing::CostruttoreRecord("ced")
+                                                       .testo("CED_TIPO", "ced ")
+                                                       .intero("CED_TIPO_MITTENTE", 1)
+                                                       .dati());
         prova::creaArchiviAzienda(1);
         selezione_ = radice_.home() + "/ditte.sel";
         std::ofstream(selezione_) << "1\n";
@@ -140,6 +146,8 @@ TEST_F(CalcoloMensile, SezioneDipendentiRegistraLaDataDelPannello) {
     radice_.cartellaDati("/usr/pag/base");
     radice_.cartellaDati("/usr/pag/0001");
     prova::creaArchivio("/usr/pag/base/ditte", "ditte");
+    prova::creaArchivio("/usr/pag/base/inps", "inps");
+    prova::creaArchivio("/usr/pag/0001/dip", "dip");
     prova::aggiungiRecord("/usr/pag/base/ditte", kal::testing::CostruttoreRecord("ditte")
                                                      .testo("DT_TIPO", "A")
                                                      .intero("DT_DITTA", 1)

@@ -55,6 +55,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/tabass.hpp"
 
 namespace kal::pds {
 
@@ -74,7 +75,7 @@ constexpr const Tracciato* catalogo[] = {
     &causa::tracciato,    &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
     &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
     &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
-    &feper::tracciato,    &diptpdet::tracciato,     &tabco::tracciato,    &tabqu::tracciato,
+    &feper::tracciato,    &diptpdet::tracciato,     &tabco::tracciato,    &tabqu::tracciato, &tabass::tracciato,
     &evcigbs::tracciato,  &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato,
     &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
     &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,

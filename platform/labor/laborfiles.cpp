@@ -2,11 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/base/date.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -48,6 +57,241 @@ int fnPannelloAzienda_ScriviDataCalcoloW32(const char* lettera, int ditta, int a
         if (archivio.errore() != isam::EDUPL || archivio.riscrivi(record) != 0) return 1;
     }
     return 0;
+}
+
+namespace {
+
+// Bytes 1 to 9 of the payslip key: year, employee, month, kind and number.
+constexpr int FINE_CHIAVE_BUSTA = 10;
+
+// The archive of a companion: by bare name in the current company folder, or in the company's
+// payroll folder when a company is given.
+std::string percorsoPaghe(const char* archivio, int ditta) {
+    return ditta > 0 ? fmt::format("/usr/pag/{:04d}/{}", ditta, archivio) : std::string(archivio);
+}
+
+// Reads, writes or deletes the record `lunghezza` bytes long whose key is `chiave` (the key
+// bytes already in place in a record image). Works on an image of the archive's own record
+// length, so that a stored length other than the caller's buffer never reads or writes past it.
+int accediRecord(const std::string& percorso, char* dati, int lunghezza, int operazione) {
+    const bool lettura = operazione == MODO_LEGGI;
+    isam::ArchivioAperto archivio(percorso, lettura ? 'r' : 'u', 'm');
+    if (!archivio) return archivio.errore();
+    std::vector<char> immagine(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    const std::size_t copiati = std::min<std::size_t>(immagine.size(), lunghezza);
+    std::memcpy(immagine.data(), dati, copiati);
+    switch (operazione) {
+        case MODO_LEGGI: {
+            const int rc = archivio.leggiEsatto(immagine);
+            if (rc != 0) return rc;
+            std::memcpy(dati, immagine.data(), copiati);
+            std::memset(dati + copiati, 0, static_cast<std::size_t>(lunghezza) - copiati);
+            return 0;
+        }
+        case MODO_SCRIVI: {
+            if (archivio.aggiungi(immagine) == 0) return 0;
+            if (archivio.errore() != isam::EDUPL) return archivio.errore();
+            return archivio.riscrivi(immagine);
+        }
+        case MODO_CANCELLA:
+            return archivio.cancella(immagine);
+    }
+    return -1;
+}
+
+// The companion of the payslip: its letter and bytes 1 to 9 of the payslip key. Modes 1, 3, 4;
+// the 4,096-byte companions also read with 5 and write with 7.
+int accediCompagno(const char* archivio, char lettera, int lunghezza, const char* busta, char* dati,
+                   int modo, int ditta) {
+    if (busta == nullptr || dati == nullptr) return -1;
+    if (lunghezza > LUNGHEZZA_RECORD_BUSTA) {
+        if (modo == MODO_LEGGI_ESTESO)
+            modo = MODO_LEGGI;
+        else if (modo == MODO_SCRIVI_ESTESO)
+            modo = MODO_SCRIVI;
+    }
+    if (modo != MODO_LEGGI && modo != MODO_SCRIVI && modo != MODO_CANCELLA) return -1;
+    if (modo == MODO_LEGGI) std::memset(dati, 0, static_cast<std::size_t>(lunghezza));
+    dati[0] = lettera;
+    std::memcpy(dati + 1, busta + 1, FINE_CHIAVE_BUSTA - 1);
+    return accediRecord(percorsoPaghe(archivio, ditta), dati, lunghezza, modo);
+}
+
+// An employee record of the year: its letter at 1 ('A', the numeric card 'N'), the employee
+// number at 2 and the year at 1821.
+int accediDipendente(const std::string& percorso, char* dati, int anno, int numero, int modo,
+                     char lettera = 'A') {
+    if (dati == nullptr || (modo != MODO_LEGGI && modo != MODO_SCRIVI)) return -1;
+    if (modo == MODO_LEGGI) std::memset(dati, 0, LUNGHEZZA_RECORD_DIPENDENTE);
+    dati[pds::dip::DIP_TIPO.offset] = lettera;
+    isam::stint(numero, dati + pds::dip::DIP_NUMERO.offset);
+    isam::stint(anno, dati + pds::dip::DIP_ANNO.offset);
+    return accediRecord(percorso, dati, LUNGHEZZA_RECORD_DIPENDENTE, modo);
+}
+
+}  // namespace
+
+int fnLAVAccessoAltriDatiBustaW32(const char* busta, char* dati, int modo, int /*flag*/) {
+    return accediCompagno("abuste", 'D', LUNGHEZZA_RECORD_BUSTA, busta, dati, modo, 0);
+}
+
+int fnLAVAccessoAltriDatiBustaWithPathNameW32(const char* busta, char* dati, int modo, int ditta,
+                                              int /*flag*/) {
+    return accediCompagno("abuste", 'D', LUNGHEZZA_RECORD_BUSTA, busta, dati, modo, ditta);
+}
+
+int fnLAVAccessoDatiNuovoConguaglioW32(const char* busta, char* dati, int modo, int /*flag*/) {
+    return accediCompagno("abuste", 'E', LUNGHEZZA_RECORD_BUSTA, busta, dati, modo, 0);
+}
+
+int fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(const char* busta, char* dati, int modo,
+                                                   int ditta, int /*flag*/) {
+    return accediCompagno("abuste", 'E', LUNGHEZZA_RECORD_BUSTA, busta, dati, modo, ditta);
+}
+
+int fnLAVAccessoDatiArchivioRBusteW32(const char* busta, char* dati, int modo, int /*flag*/) {
+    return accediCompagno("rbuste", 'R', LUNGHEZZA_RECORD_BUSTA, busta, dati, modo, 0);
+}
+
+int fnLAVAccessoDatiArchivioRBusteWithPathNameW32(const char* busta, char* dati, int modo,
+                                                  int ditta, int /*flag*/) {
+    return accediCompagno("rbuste", 'R', LUNGHEZZA_RECORD_BUSTA, busta, dati, modo, ditta);
+}
+
+int fnLAVAccessoDatiArchivioSBusteW32(const char* busta, char* dati, int modo, int /*flag*/) {
+    return accediCompagno("sbuste", 'S', LUNGHEZZA_RECORD_SBUSTE, busta, dati, modo, 0);
+}
+
+int fnLAVAccessoDatiArchivioBusteCE_W32(const char* busta, char* dati, int modo, int /*flag*/) {
+    return accediCompagno("bustece", 'F', LUNGHEZZA_RECORD_BUSTECE, busta, dati, modo, 0);
+}
+
+int fnLAVLeggiRecordCausaleW32(const char* busta, char* causali, int modo, int flag) {
+    return fnLAVLeggiRecordCausaleWithPathNameW32(busta, causali, modo, 0, flag);
+}
+
+int fnLAVLeggiRecordCausaleWithPathNameW32(const char* busta, char* causali, int modo, int ditta,
+                                           int /*flag*/) {
+    if (modo != MODO_LEGGI) return -1;
+    return accediCompagno("cbuste", 'C', LUNGHEZZA_RECORD_BUSTA, busta, causali, modo, ditta);
+}
+
+int fnLAVLeggiImportoCausaleW32(const char* causali, char* importo, const char* classe,
+                                int /*flag*/) {
+    if (importo == nullptr) return -1;
+    core::Dec totale;
+    core::Dec().salva(importo, 7);
+    if (causali == nullptr || classe == nullptr) return -1;
+    isam::ArchivioAperto tabella("/usr/pag/base/causa", 'r', 'm');
+    if (!tabella) return -1;
+    std::string cercata(classe, strnlen(classe, pds::causa::CA_CLASSE.lunghezza));
+    cercata.resize(pds::causa::CA_CLASSE.lunghezza, ' ');
+    std::vector<char> definizione(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);
+    namespace cb = pds::cbuste;
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        if (codice == 0) break;
+        std::fill(definizione.begin(), definizione.end(), 0);
+        definizione[pds::causa::CA_TIPO.offset] = ' ';
+        core::salvaInt16(definizione.data() + pds::causa::CA_CODICE.offset,
+                         static_cast<int16_t>(codice));
+        if (tabella.leggiEsatto(definizione) != 0) continue;
+        if (cercata.compare(0, cercata.size(), definizione.data() + pds::causa::CA_CLASSE.offset,
+                            cercata.size()) != 0)
+            continue;
+        totale += core::Dec::carica(causali + cb::CB_IMPORTO.offsetDi(i), 7);
+    }
+    totale.salva(importo, 7);
+    return 0;
+}
+
+int fnLAVAccessoAnagraficaDipendentiW32(char* dipendente, int anno, int numero, int modo,
+                                        int /*flag*/) {
+    return accediDipendente("dip", dipendente, anno, numero, modo);
+}
+
+int fnLAVAccessoAnagraficaDipendentiExW32(const char* percorso, char* dipendente, int anno,
+                                          int numero, int modo, int /*flag*/) {
+    if (percorso == nullptr) return -1;
+    return accediDipendente(percorso, dipendente, anno, numero, modo);
+}
+
+int fnLAVAccessoNumericaDipendentiW32(char* scheda, int anno, int numero, int modo, int /*flag*/) {
+    return accediDipendente("dip", scheda, anno, numero, modo, 'N');
+}
+
+int fnLAVAccessoAnagraficaSupplementareDipendentiW32(char* dati, int anno, int numero, int modo,
+                                                     int /*flag*/) {
+    return accediDipendente("dipa", dati, anno, numero, modo);
+}
+
+int fnLAVAccessoAnagraficaSupplementareDipendentiExW32(const char* percorso, char* dati, int anno,
+                                                       int numero, int modo, int /*flag*/) {
+    if (percorso == nullptr) return -1;
+    return accediDipendente(percorso, dati, anno, numero, modo);
+}
+
+int fnLAVAccessoDatiSupplementariDipcDipendentiW32(char* dati, int anno, int numero, int modo,
+                                                   int /*flag*/) {
+    return accediDipendente("dipc", dati, anno, numero, modo);
+}
+
+int fnLAVAccessoDatiSupplementariDipFDipendentiW32(char* dati, int anno, int numero, int modo,
+                                                   int /*flag*/) {
+    return accediDipendente("dipf", dati, anno, numero, modo);
+}
+
+int fnLAVFunzioneStandardLetturaBusteW32(int anno, int daMese, int dipendente, const char* generi,
+                                         int limite, int aMese, int genere, int numero, int flag,
+                                         VisitatoreBusta visitatore, void* dati) {
+    return fnLAVFunzioneStandardLetturaBusteExW32("buste", anno, daMese, dipendente, generi, limite,
+                                                  aMese, genere, numero, flag, visitatore, dati);
+}
+
+int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int daMese,
+                                           int dipendente, const char* generi, int limite,
+                                           int aMese, int genere, int numero, int /*flag*/,
+                                           VisitatoreBusta visitatore, void* dati) {
+    namespace bu = pds::buste;
+    if (percorso == nullptr) return -1;
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) return -1;
+    std::vector<char> busta(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    // The kinds sort as characters: blank comes before every letter.
+    busta[bu::BU_TIPO.offset] = 'B';
+    isam::stint(anno, busta.data() + bu::BU_ANNO.offset);
+    isam::stint(dipendente, busta.data() + bu::BU_DIPENDENTE.offset);
+    isam::stint(daMese, busta.data() + bu::BU_MESE.offset);
+    busta[bu::BU_GENERE.offset] = ' ';
+    isam::stint(-32768, busta.data() + bu::BU_NUMERO.offset);
+    const std::string filtro = generi != nullptr ? std::string(generi) : std::string();
+    // With a copy of at least a payslip's length, so that the visitor may read any field of it.
+    std::vector<char> copia(std::max<std::size_t>(busta.size(), LUNGHEZZA_RECORD_BUSTA), 0);
+    int contati = 0;
+    for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = archivio.leggiSuccessivo(busta)) {
+        const char* b = busta.data();
+        if (b[bu::BU_TIPO.offset] != 'B' || isam::ldint(b + bu::BU_ANNO.offset) != anno ||
+            isam::ldint(b + bu::BU_DIPENDENTE.offset) != dipendente)
+            break;
+        const int mese = isam::ldint(b + bu::BU_MESE.offset);
+        if (mese > aMese) break;
+        const char g = b[bu::BU_GENERE.offset];
+        if (limite == -1 && mese == aMese &&
+            (g > static_cast<char>(genere) ||
+             (g == static_cast<char>(genere) && isam::ldint(b + bu::BU_NUMERO.offset) >= numero)))
+            break;
+        if (!filtro.empty() && filtro.find(g) == std::string::npos) continue;
+        if (visitatore == nullptr) {
+            ++contati;
+            continue;
+        }
+        std::copy(busta.begin(), busta.end(), copia.begin());
+        const int risposta = visitatore(copia.data(), dati);
+        if (risposta == 3) continue;
+        ++contati;
+        if (risposta == 2) break;
+    }
+    return contati;
 }
 
 }  // namespace kal::labor::files

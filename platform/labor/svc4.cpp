@@ -5,7 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::labor::svc4 {
 
@@ -15,11 +19,54 @@ constexpr int PRIMO_ANNO_EURO = 2002;
 // The descriptor whose numbered layouts are those of the catalogue.
 constexpr const char* DESCRITTORE_DICHIARAZIONI = "lavmente";
 
+// The currency of the company in work, as fnSettaGestioneEuro_LireW32 last gave it.
+int valutaCorrente = 1;
+
+// Lire to the euro.
+constexpr core::Dec CAMBIO_LIRE_EURO = core::Dec::daScalato(193627000);
+
+// The amounts of the shared tables (fields that hold money, as opposed to rates, hours and
+// codes), by table: these are what the currency conversion touches.
+struct ImportiTabella {
+    std::string_view tabella;
+    std::string_view campi[4];
+};
+constexpr ImportiTabella importiTabelle[] = {
+    {"tabco", {"TC_IMPORTO"}},
+};
+
+// The table name of a path: its last component, without folders.
+std::string_view nomeTabella(std::string_view percorso) {
+    const auto barra = percorso.find_last_of("/\\");
+    return barra == std::string_view::npos ? percorso : percorso.substr(barra + 1);
+}
+
+// The record's amounts in lire, rounded to the lira.
+void convertiInLire(const pds::Tracciato& tracciato, char* record) {
+    for (const ImportiTabella& voce : importiTabelle) {
+        if (voce.tabella.size() != tracciato.nome.size() ||
+            strncasecmp(voce.tabella.data(), tracciato.nome.data(), voce.tabella.size()) != 0)
+            continue;
+        for (std::string_view nome : voce.campi) {
+            if (nome.empty()) continue;
+            const pds::Campo* campo = pds::trovaCampo(tracciato, nome);
+            if (campo == nullptr || campo->tipo != pds::TipoCampo::Decimale) continue;
+            for (int r = 0; r < campo->ripetizioni; ++r) {
+                char* posto = record + campo->offsetDi(r);
+                const core::Dec euro = core::Dec::carica(posto, campo->lunghezza);
+                const core::Dec lire = (euro * CAMBIO_LIRE_EURO).arrotondato(0);
+                if (lire.entraIn(campo->lunghezza)) lire.salva(posto, campo->lunghezza);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int fnSettaGestioneEuro_LireW32(int /*ditta*/, int anno, int* flag) {
     const int euro = anno >= PRIMO_ANNO_EURO ? 1 : 0;
     if (flag != nullptr) *flag = euro;
+    valutaCorrente = euro;
     return euro;
 }
 
@@ -39,6 +86,67 @@ int fnLAVAzzeraBufferConLimiteExW32(const char* descrittore, char* record, int l
                                     int numeroLayout) {
     if (descrittore == nullptr || strcasecmp(descrittore, DESCRITTORE_DICHIARAZIONI) != 0) return 1;
     return fnLAVAzzeraBufferConLimiteW32(record, lunghezza, numeroLayout);
+}
+
+int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char* percorso,
+                           char* record, int conversione) {
+    if (percorso == nullptr || record == nullptr) return -1;
+    const pds::Tracciato* tracciato = pds::trovaTracciato(nomeTabella(percorso));
+    if (tracciato == nullptr || tracciato->chiavi.empty()) return -1;
+    // The key: the record kind, then one or two number parts built here, or parts the caller
+    // has already written into the record (a key with text parts after the kind).
+    const auto parti = tracciato->chiavi[0].parti;
+    if (parti.empty() || parti[0].tipo != pds::TipoCampo::Testo || parti[0].inizio != 0 ||
+        parti[0].lunghezza != 1)
+        return -1;
+    bool soloNumeri = parti.size() >= 2 && parti.size() <= 3;
+    for (std::size_t i = 1; i < parti.size(); ++i)
+        if (parti[i].tipo != pds::TipoCampo::Intero) soloNumeri = false;
+    isam::ArchivioAperto tabella(percorso, 'r', 'm');
+    if (!tabella) return -1;
+    std::vector<char> immagine(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);
+    const std::size_t lunghezza =
+        std::min<std::size_t>(immagine.size(), static_cast<std::size_t>(tracciato->lunghezza));
+    if (!soloNumeri) std::memcpy(immagine.data(), record, lunghezza);
+    immagine[0] = static_cast<char>(codiceLayout);
+    if (soloNumeri && parti.size() == 3) {
+        isam::stint(chiave2, immagine.data() + parti[1].inizio);
+        isam::stint(chiave, immagine.data() + parti[2].inizio);
+    } else if (soloNumeri) {
+        isam::stint(chiave, immagine.data() + parti[1].inizio);
+    }
+    const int rc = tabella.leggiEsatto(immagine);
+    if (rc == isam::ENOREC) return 0;
+    if (rc != 0) return -1;
+    if (conversione == 1 && valutaCorrente == 0) convertiInLire(*tracciato, immagine.data());
+    std::memcpy(record, immagine.data(), lunghezza);
+    return 1;
+}
+
+int fnArrotondLire_EuroW32(char* importo, int modo, int flagEuro) {
+    if (importo == nullptr) return -1;
+    int decimali;
+    switch (modo) {
+        case 0:
+            decimali = flagEuro == 1 ? 2 : 0;
+            break;
+        case 1:
+            decimali = 0;
+            break;
+        default:
+            return -1;
+    }
+    const core::Dec arrotondato = core::Dec::carica(importo, 7).arrotondato(decimali);
+    if (!arrotondato.entraIn(7)) return -1;
+    arrotondato.salva(importo, 7);
+    return 0;
+}
+
+void sbNewTroncaDecimaliW32(char* importo, int decimali) {
+    if (importo == nullptr || decimali < 0 || decimali > core::Dec::DECIMALI) return;
+    core::Dec::carica(importo, 7)
+        .arrotondato(decimali, core::ModoArrotondamento::Difetto)
+        .salva(importo, 7);
 }
 
 }  // namespace kal::labor::svc4

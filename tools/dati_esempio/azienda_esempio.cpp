@@ -6,13 +6,21 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/lavinps.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -26,7 +34,9 @@ namespace {
 using core::Dec;
 using pds::Record;
 
-Dec importo(const char* testo) { return *Dec::daTesto(testo); }
+Dec importo(const char* testo) {
+    return *Dec::daTesto(testo);
+}
 
 // Builds (anew) the archive of a layout at a logical path and adds the records.
 int scriviArchivio(const std::string& logico, const pds::Tracciato& t,
@@ -135,8 +145,9 @@ void chiaveBusta(Record& r, const CampiChiave& c, const char* lettera, int dipen
 Record busta(int dipendente, int mese) {
     namespace b = pds::buste;
     Record r(b::tracciato);
-    chiaveBusta(r, {b::BU_TIPO, b::BU_ANNO, b::BU_DIPENDENTE, b::BU_MESE, b::BU_GENERE, b::BU_NUMERO}, "B",
-                dipendente, mese);
+    chiaveBusta(r,
+                {b::BU_TIPO, b::BU_ANNO, b::BU_DIPENDENTE, b::BU_MESE, b::BU_GENERE, b::BU_NUMERO},
+                "B", dipendente, mese);
     r.setIntero(b::BU_POSIZIONE_INPS, 1);
     r.setTesto(b::BU_CONTRATTO, "01");
     r.setTesto(b::BU_PART_TIME, "F");
@@ -148,8 +159,7 @@ Record busta(int dipendente, int mese) {
     r.setDec(b::BU_ALIQUOTA_2, importo("9.19"));
     r.setData(b::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
     r.setData(b::BU_PERIODO_INIZIO, core::numeroGiorno(2024, mese, 1));
-    r.setData(b::BU_PERIODO_FINE,
-              core::numeroGiorno(2024, mese, core::giorniNelMese(2024, mese)));
+    r.setData(b::BU_PERIODO_FINE, core::numeroGiorno(2024, mese, core::giorniNelMese(2024, mese)));
     r.setIntero(b::BU_QUALIFICA, 1);
     r.setTesto(b::BU_LIVELLO, "A");
     // Program release 14.2.70 of the payslip.
@@ -162,13 +172,109 @@ Record busta(int dipendente, int mese) {
 Record vociBusta(int dipendente, int mese) {
     namespace c = pds::cbuste;
     Record r(c::tracciato);
-    chiaveBusta(r, {c::CB_TIPO, c::CB_ANNO, c::CB_DIPENDENTE, c::CB_MESE, c::CB_GENERE, c::CB_NUMERO}, "C",
-                dipendente, mese);
+    chiaveBusta(r,
+                {c::CB_TIPO, c::CB_ANNO, c::CB_DIPENDENTE, c::CB_MESE, c::CB_GENERE, c::CB_NUMERO},
+                "C", dipendente, mese);
     r.setIntero(c::CB_CODICE, 1, 0);
     r.setDec(c::CB_IMPORTO, importo("2000.00"), 0);
     r.setIntero(c::CB_CODICE, 50, 1);
     r.setDec(c::CB_IMPORTO, importo("30.00"), 1);
     return r;
+}
+
+// The payslip's companions that the monthly computation reads: other data ('D') and
+// new-adjustment data ('E') in abuste, the S data in sbuste; empty but present.
+Record datiBusta(const char* lettera, int dipendente, int mese) {
+    namespace a = pds::abuste;
+    Record r(a::tracciato);
+    chiaveBusta(r,
+                {a::AB_TIPO, a::AB_ANNO, a::AB_DIPENDENTE, a::AB_MESE, a::AB_GENERE, a::AB_NUMERO},
+                lettera, dipendente, mese);
+    return r;
+}
+
+Record datiSBusta(int dipendente, int mese) {
+    namespace s = pds::sbuste;
+    Record r(s::tracciato);
+    chiaveBusta(r,
+                {s::SB_TIPO, s::SB_ANNO, s::SB_DIPENDENTE, s::SB_MESE, s::SB_GENERE, s::SB_NUMERO},
+                "S", dipendente, mese);
+    return r;
+}
+
+Record datiSupplementari(int numero) {
+    namespace d = pds::dipa;
+    Record r(d::tracciato);
+    r.setTesto(d::DA_TIPO, "A");
+    r.setIntero(d::DA_NUMERO, numero);
+    r.setIntero(d::DA_ANNO, 2024);
+    return r;
+}
+
+// The payroll tables the month's master data read: qualification 1 and contract "01" level "A".
+Record qualifica() {
+    namespace q = pds::tabqu;
+    Record r(q::tracciato);
+    r.setTesto(q::TQ_TIPO, "2");
+    r.setIntero(q::TQ_CODICE, 1);
+    return r;
+}
+
+Record contratto() {
+    namespace c = pds::tabco;
+    Record r(c::tracciato);
+    r.setTesto(c::TC_TIPO, "1");
+    r.setTesto(c::TC_CONTRATTO, "01");
+    r.setTesto(c::TC_LIVELLO, "A");
+    return r;
+}
+
+// A worker of the labour area's own registry, declared as an employee of position 1.
+Record lavoratoreRegistro() {
+    namespace l = pds::lavdip;
+    Record r(l::tracciato);
+    r.setTesto(l::LV_TIPO, "A");
+    r.setIntero(l::LV_NUMERO, 101);
+    r.setIntero(l::LV_ANNO, 0);
+    r.setTesto(l::LV_COGNOME, "VERDI");
+    r.setTesto(l::LV_NOME, "LUCA");
+    r.setTesto(l::LV_CODICE_LAVORATORE, "TSTVRD75C03H501K");
+    r.setData(l::LV_DATA_INIZIO, core::numeroGiorno(2023, 6, 1));
+    r.setTesto(l::LV_COMUNE, "H501");
+    r.setIntero(l::LV_POSIZIONE_INPS, 1);
+    r.setTesto(l::LV_DICHIARATO, "S", 0);
+    return r;
+}
+
+// The company's master record of the unified registry: 2,048 bytes keyed by 'A' and the code.
+int scriviAnagraficaUnica() {
+    constexpr int LUNGHEZZA_UNICA = 2048;
+    const std::string percorso = env::percorsoReale("/usr/base/unica");
+    std::error_code e;
+    fs::create_directories(fs::path(percorso).parent_path(), e);
+    isam::DescrizioneChiave chiave{};
+    chiave.numeroParti = 2;
+    chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
+    chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+    std::string unica(LUNGHEZZA_UNICA, ' ');
+    unica[0] = 'A';
+    core::salvaInt16(unica.data() + 1, 1);
+    if (isam::ais_build(percorso.c_str(), LUNGHEZZA_UNICA, 0, &chiave, 1, 'C') < 0) return 1;
+    const int fd = isam::isamoo(percorso.c_str(), 'u', 'a');
+    if (fd < 0) return 1;
+    const int esito = isam::isamwa(fd, unica.data()) == 0 ? 0 : 1;
+    isam::isamcl(fd);
+    if (esito != 0) std::fprintf(stderr, "Errore in scrittura archivio: %s\n", percorso.c_str());
+    return esito;
+}
+
+// The company's declaration archives of the labour area, empty.
+int scriviArchiviDichiarazione() {
+    int esito = 0;
+    for (const pds::Tracciato* t : pds::tracciati())
+        if (t->area == "lav" && t->nome != "lavdip")
+            esito |= scriviArchivio("/usr/lav/0001/" + std::string(t->nome), *t, {});
+    return esito;
 }
 
 }  // namespace
@@ -179,14 +285,27 @@ int creaAziendaEsempio() {
     esito |= scriviArchivio("/usr/pag/base/inps", pds::inps::tracciato, {posizioneInps()});
     esito |= scriviArchivio("/usr/lav/base/lavditte", pds::lavditte::tracciato, {dittaLavoro()});
     esito |= scriviArchivio("/usr/lav/base/ced", pds::ced::tracciato, {mittente()});
-    esito |= scriviArchivio(
-        "/usr/pag/0001/dip", pds::dip::tracciato,
-        {dipendente(1, "ROSSI", "MARIO", "TSTRSS80A01H501Z"),
-         dipendente(2, "BIANCHI", "ANNA", "TSTBNC85B41H501X")});
-    esito |= scriviArchivio("/usr/pag/0001/buste", pds::buste::tracciato,
-                            {busta(1, 3), busta(2, 2)});
+    esito |= scriviArchivio("/usr/pag/0001/dip", pds::dip::tracciato,
+                            {dipendente(1, "ROSSI", "MARIO", "TSTRSS80A01H501Z"),
+                             dipendente(2, "BIANCHI", "ANNA", "TSTBNC85B41H501X")});
+    esito |=
+        scriviArchivio("/usr/pag/0001/buste", pds::buste::tracciato, {busta(1, 3), busta(2, 2)});
     esito |= scriviArchivio("/usr/pag/0001/cbuste", pds::cbuste::tracciato,
                             {vociBusta(1, 3), vociBusta(2, 2)});
+    esito |= scriviArchivio(
+        "/usr/pag/0001/abuste", pds::abuste::tracciato,
+        {datiBusta("D", 1, 3), datiBusta("E", 1, 3), datiBusta("D", 2, 2), datiBusta("E", 2, 2)});
+    esito |= scriviArchivio("/usr/pag/0001/sbuste", pds::sbuste::tracciato,
+                            {datiSBusta(1, 3), datiSBusta(2, 2)});
+    esito |= scriviArchivio("/usr/pag/0001/dipa", pds::dipa::tracciato,
+                            {datiSupplementari(1), datiSupplementari(2)});
+    esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
+    esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});
+    esito |= scriviAnagraficaUnica();
+    esito |= scriviArchivio("/usr/lav/base/atele", pds::atele::tracciato, {});
+    esito |= scriviArchivio("/usr/lav/base/lavinps", pds::lavinps::tracciato, {posizioneInps()});
+    esito |= scriviArchiviDichiarazione();
+    esito |= scriviArchivio("/usr/lav/0001/lavdip", pds::lavdip::tracciato, {lavoratoreRegistro()});
     return esito;
 }
 

@@ -31,7 +31,16 @@ inline constexpr Campo campi[] = {
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
                                           parteIntero(5),   parteIntero(7), parteIntero(9),
                                           parteIntero(11)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}};
+// Key 1: the order by position and worker of the month; key 2: the worker's records of the month,
+// by which one worker's records are deleted.
+inline constexpr ParteChiave chiave1[] = {parteTesto(0, 1), parteIntero(1),  parteIntero(3),
+                                          parteIntero(5),   parteIntero(11), parteIntero(7),
+                                          parteIntero(9)};
+inline constexpr ParteChiave chiave2[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
+                                          parteIntero(11),  parteIntero(5), parteIntero(7),
+                                          parteIntero(9)};
+inline constexpr int CHIAVE_LAVORATORE = 2;
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, chiave2}};
 
 inline constexpr Tracciato tracciato{"tele_ril", 2048, campi, chiavi, 13, "lav"};
 static_assert(tracciatoValido(tracciato));

@@ -24,9 +24,14 @@ inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCa
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_116{"BU_116", 116, 2, TipoCampo::Testo, 0};
 // Kinds C, I, L.
 inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_SETTORE{"BU_SETTORE", 150, 2, TipoCampo::Intero, 0};
+// Insurance table code (tabass).
+inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo BU_154{"BU_154", 154, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
@@ -34,6 +39,8 @@ inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
+// Kinds A and B: an amount that makes the insurance data count.
+inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
 // Monthly pay the hourly and daily quotas are taken from.
 inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7,
                                                TipoCampo::Decimale, 5};
@@ -47,6 +54,7 @@ inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698,
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
@@ -87,8 +95,11 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_110,
                                   BU_112,
                                   BU_114,
+                                  BU_116,
                                   BU_DATA_CIL,
                                   BU_SETTORE,
+                                  BU_CODICE_ASSICURATIVO,
+                                  BU_154,
                                   BU_POSIZIONE_INPS,
                                   BU_CONTRATTO,
                                   BU_PART_TIME,
@@ -96,6 +107,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_218,
                                   BU_328,
                                   BU_437,
+                                  BU_440,
                                   BU_RETRIBUZIONE_MENSILE,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
@@ -106,6 +118,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
+                                  BU_859,
                                   BU_ORE_GIORNALIERE,
                                   BU_ORE,
                                   BU_FONDO,

@@ -63,6 +63,8 @@ inline constexpr Campo DIP_RAPPORTO_QUATTORDICESIMA{"DIP_RAPPORTO_QUATTORDICESIM
 inline constexpr Campo DIP_1808{"DIP_1808", 1808, 3, TipoCampo::Testo, 0};
 // Transfer flag (1, 9).
 inline constexpr Campo DIP_TRASFERIMENTO{"DIP_TRASFERIMENTO", 1820, 1, TipoCampo::Testo, 0};
+// 'S' for an entertainment or sports worker.
+inline constexpr Campo DIP_SPETTACOLO{"DIP_SPETTACOLO", 1856, 1, TipoCampo::Testo, 0};
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
@@ -114,6 +116,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_RAPPORTO_QUATTORDICESIMA,
                                   DIP_1808,
                                   DIP_TRASFERIMENTO,
+                                  DIP_SPETTACOLO,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
                                   DIP_1947,

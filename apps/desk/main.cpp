@@ -1,0 +1,82 @@
+// kal_desk: the host program of the desk. It opens a job by ProgID in its window, or runs a job
+// unattended from an options record without any window (see riga_comando.hpp for the command
+// line).
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apps/desk/esecuzione_opk.hpp"
+#include "apps/desk/finestra_host.hpp"
+#include "apps/desk/riga_comando.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/shell/registro_progid.hpp"
+#include "platform/ui/servizio_messaggi_qt.hpp"
+
+namespace {
+
+using namespace kal;
+using desk_host::RigaComando;
+
+// Qt wants a private runtime folder; an unattended run from a plain shell often has none set.
+void cartellaRuntime() {
+    if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
+    const std::string cartella = "/tmp/kal-runtime-" + std::to_string(getuid());
+    struct stat st {};
+    if (mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST) return;
+    if (lstat(cartella.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
+        (st.st_mode & 077) != 0)
+        return;
+    setenv("XDG_RUNTIME_DIR", cartella.c_str(), 1);
+}
+
+int eseguiFinestra(QApplication& app, const RigaComando& riga) {
+    desk_host::FinestraHost host(riga.ditta);
+    ui::ServizioMessaggiQt messaggi(&host);
+    messaggi.impostaBarraStato(host.statusBar());
+    base::impostaServizioMessaggi(&messaggi);
+    host.show();
+    QTimer::singleShot(0, &host, [&] { host.apriJob(riga.progId, riga.mese); });
+    const int esito = app.exec();
+    base::impostaServizioMessaggi(nullptr);
+    return esito;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string errore;
+    const auto riga =
+        desk_host::leggiRigaComando(std::vector<std::string>(argv + 1, argv + argc), errore);
+    if (!riga) {
+        std::fprintf(stderr, "kal_desk: %s\n%s", errore.c_str(), desk_host::testoUso());
+        return 2;
+    }
+    if (riga->modo == desk_host::ModoHost::Aiuto) {
+        std::printf("%s", desk_host::testoUso());
+        return 0;
+    }
+    if (!riga->radice.empty())
+        env::impostaRadiceProgrammi(std::filesystem::absolute(riga->radice).string());
+    // Without any window: Qt's offscreen platform, unless the caller chose another.
+    if (riga->modo == desk_host::ModoHost::Opk) {
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        cartellaRuntime();
+    }
+    QApplication app(argc, argv);
+    if (riga->modo == desk_host::ModoHost::Opk) {
+        const int esito = desk_host::fnEseguiOpk(*riga);
+        if (esito == 0) std::printf("Elaborazione terminata: %s\n", riga->progId.c_str());
+        return esito;
+    }
+    return eseguiFinestra(app, *riga);
+}

@@ -1,0 +1,61 @@
+#include "filing_desk/core/routine_motore.hpp"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/messaggi.hpp"
+
+namespace kal::desk {
+
+namespace {
+
+constexpr const char* LIBRERIA_MOTORE = "libKalFilingEngine.so";
+
+const RoutineMotore* installate = nullptr;
+
+template <class F>
+void lega(void* libreria, F& routine, const char* nome) {
+    routine = libreria != nullptr ? reinterpret_cast<F>(dlsym(libreria, nome)) : nullptr;
+}
+
+// The engine library lies beside the library that holds these routines.
+std::string percorsoLibreria() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&impostaRoutineMotore), &info) == 0 ||
+        info.dli_fname == nullptr)
+        return LIBRERIA_MOTORE;
+    return (std::filesystem::path(info.dli_fname).parent_path() / LIBRERIA_MOTORE).string();
+}
+
+RoutineMotore legaLibreria() {
+    // Found beside the desk's own libraries. Every name is resolved at once: a library that
+    // cannot be loaded whole binds nothing, rather than failing in the middle of a run.
+    void* libreria = dlopen(percorsoLibreria().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (libreria == nullptr)
+        base::segnalaDiagnostica(std::string("Libreria non caricata: ") + dlerror());
+    RoutineMotore r;
+    lega(libreria, r.fnADE_AdeguaArchivioCedW32, "fnADE_AdeguaArchivioCedW32");
+    lega(libreria, r.fnEsisteEmensW32, "fnEsisteEmensW32");
+    lega(libreria, r.fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32,
+         "fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32");
+    lega(libreria, r.fnAdeguaArchivioTele_RVW32, "fnAdeguaArchivioTele_RVW32");
+    lega(libreria, r.fnCalcoloMensilizzazioneW32, "fnCalcoloMensilizzazioneW32");
+    lega(libreria, r.sbAddressToStringW32, "sbAddressToStringW32");
+    return r;
+}
+
+}  // namespace
+
+const RoutineMotore& routineMotore() {
+    if (installate != nullptr) return *installate;
+    static const RoutineMotore libreria = legaLibreria();
+    return libreria;
+}
+
+void impostaRoutineMotore(const RoutineMotore* routine) {
+    installate = routine;
+}
+
+}  // namespace kal::desk

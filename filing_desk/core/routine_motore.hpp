@@ -1,0 +1,43 @@
+#pragma once
+// The routines of the declaration engine that the monthly declaration job calls, gathered in one
+// table. In the program the table is bound by name to the engine library, loaded on first use; a
+// name the library does not export yet stays null, and the step that would call it is left out
+// (a missing computation routine makes every month of a run a failure).
+// Tests install a table of their own to watch the calls.
+
+#include <cstdint>
+
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/monthly/risultato_con_messaggi.hpp"
+
+namespace kal::desk {
+
+struct RoutineMotore {
+    // Brings the senders' archive to the current index layout; 0 done.
+    int32_t (*fnADE_AdeguaArchivioCedW32)() = nullptr;
+    // 1 when the company already has an EMENS declaration in the month, 0 when not, -1 when the
+    // archive cannot be read.
+    int32_t (*fnEsisteEmensW32)(int32_t anno, int32_t mese, int32_t azienda) = nullptr;
+    // Adds the navigation index to the declaration archives of the listed companies.
+    int32_t (*fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32)(int32_t numeroDitte,
+                                                                  const char* pathLista) = nullptr;
+    // Brings the additional-information rows of the listed companies up to date; 0 done.
+    int32_t (*fnAdeguaArchivioTele_RVW32)(int32_t numeroDitte, const char* pathLista,
+                                          char* parametri, uint32_t finestraProgresso) = nullptr;
+    // Computes one month of the declaration for every listed company.
+    filing::RisultatoConMessaggi (*fnCalcoloMensilizzazioneW32)(
+        char* parametri, int32_t numeroDitte, const char* pathLista, int32_t numeroDitte2,
+        const char* pathLista2, uint32_t finestraProgresso, int32_t* contatoreMessaggi,
+        filing::CallbackRigaReport callbackRiga, int32_t mascheraModuli) = nullptr;
+    // Copies `lunghezza` bytes from an address of the engine into the caller's buffer.
+    void (*sbAddressToStringW32)(const void* origine, void* destinazione,
+                                 int32_t lunghezza) = nullptr;
+};
+
+// The table in force: the one a test installed, else the engine library's.
+const RoutineMotore& routineMotore();
+
+// Installs a table (the caller keeps it alive); null puts the engine library's back.
+void impostaRoutineMotore(const RoutineMotore* routine);
+
+}  // namespace kal::desk

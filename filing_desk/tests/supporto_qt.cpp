@@ -1,0 +1,51 @@
+#include "filing_desk/tests/supporto_qt.hpp"
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+
+namespace kal::desk::prova {
+
+void assicuraApplicazioneQt() {
+    if (qApp != nullptr) return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char nome[] = "test_filing_desk";
+    static char* argv[] = {nome, nullptr};
+    static QApplication applicazione(argc, argv);
+}
+
+bool creaRegistroDitte(const std::vector<std::pair<int, std::string>>& ditte) {
+    const char* archivio = "/usr/lav/base/lavditte";
+    std::filesystem::create_directories(env::percorsoReale("/usr/lav/base"));
+    toolbox::AISArchivio registro;
+    registro.DefinisciChiave(false, {{0, 0, 1}, {1, 1, 2}});
+    if (!registro.Costruisci(archivio, pds::lavditte::tracciato.lunghezza, true)) return false;
+    if (!registro.OpenTable(archivio, 3, 2, 0)) return false;
+    toolbox::AISRecord ditta(pds::lavditte::tracciato);
+    ditta.ImpostaNumeroArchivio(registro.NumeroArchivio());
+    for (const auto& [codice, nome] : ditte) {
+        ditta.Svuota();
+        ditta.Campo("LD_TIPO")->ImpostaValore("A");
+        ditta.Campo("LD_DITTA")->ImpostaIntero(codice);
+        ditta.Campo("LD_RAGIONE_SOCIALE")->ImpostaValore(nome);
+        if (ditta.Save(1) != 0) return false;
+    }
+    return true;
+}
+
+std::string contenutoFile(const std::string& percorso) {
+    std::ifstream file(percorso, std::ios::binary);
+    std::ostringstream testo;
+    testo << file.rdbuf();
+    return testo.str();
+}
+
+}  // namespace kal::desk::prova

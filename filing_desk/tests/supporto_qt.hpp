@@ -1,0 +1,44 @@
+#pragma once
+// Test support of the desk: the Qt application of the test program (offscreen), and recorders in
+// place of the report and message-log presenters.
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/log_validazione.hpp"
+#include "platform/ui/scrittore_report.hpp"
+
+namespace kal::desk::prova {
+
+// Creates the program's Qt application on first call, on the offscreen platform.
+void assicuraApplicazioneQt();
+
+// Builds the labour company register /usr/lav/base/lavditte of the data root with one company
+// record per (code, name); true when built.
+bool creaRegistroDitte(const std::vector<std::pair<int, std::string>>& ditte);
+
+// The whole text of a file; empty when it cannot be read.
+std::string contenutoFile(const std::string& percorso);
+
+class ReportRegistrato : public ui::PresentatoreReport {
+  public:
+    ReportRegistrato() { ui::impostaPresentatoreReport(this); }
+    ~ReportRegistrato() override { ui::impostaPresentatoreReport(nullptr); }
+    void mostra(const std::string& percorso, const std::string& titolo) override {
+        mostrati.push_back(contenutoFile(percorso));
+    }
+    std::vector<std::string> mostrati;  // the file's text at each showing
+};
+
+class LogRegistrato : public ui::PresentatoreLog {
+  public:
+    LogRegistrato() { ui::impostaPresentatoreLog(this); }
+    ~LogRegistrato() override { ui::impostaPresentatoreLog(nullptr); }
+    bool mostra(const std::vector<ui::MessaggioLog>& messaggi, bool bloccante) override {
+        mostrati.push_back(messaggi);
+        return !bloccante;
+    }
+    std::vector<std::vector<ui::MessaggioLog>> mostrati;
+};
+
+}  // namespace kal::desk::prova

@@ -1,0 +1,338 @@
+// The monthly declaration job: its start-up parameters, the unattended "OPK" computation and the
+// rounds wizard, run, wizard of the computation.
+#include "filing_desk/core/c_lav_men_te.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <functional>
+
+#include "filing_desk/core/log_applicazione.hpp"
+#include "filing_desk/tests/motore_finto.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/shell/registro_progid.hpp"
+#include "platform/toolbox/descrittori.hpp"
+#include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/passo_selezione_ditte.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::desk {
+namespace {
+
+using base::GenereMessaggio;
+
+class ContenitoreFinto : public shell::ContenitoreHost {
+  public:
+    bool Comando(std::string_view nome, int32_t flag, int32_t* argomento) override {
+        comandi.emplace_back(nome);
+        return true;
+    }
+    int32_t CodiceAziendaCorrente() const override { return azienda; }
+    void KeyDownForm(int16_t, int16_t) override {}
+    void KeyUpForm(int16_t, int16_t) override {}
+    void StdTbChange(const shell::StatoBarraStandard&) override {}
+    void IncorporaForm(shell::IMainForm&) override {}
+    void RimuoviForm(shell::IMainForm&) override {}
+    uint32_t FinestraContenitore() const override { return 0; }
+
+    std::vector<std::string> comandi;
+    int32_t azienda = 0;
+};
+
+// Drives the job's wizard each time it is on screen: `turno` acts on the window of round n (from
+// 0) and must close it. A round that leaves the window open is cancelled, so that a faulty script
+// never blocks the test.
+class GuidaWizard {
+  public:
+    GuidaWizard(cLavMenTe& job, std::function<void(ui::DialogoWizard&, int)> turno)
+        : job_(job), turno_(std::move(turno)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { passo(); });
+        timer_.start(0);
+    }
+    int turni() const { return turni_; }
+
+  private:
+    void passo() {
+        ui::WizardProcedura* wizard = job_.Wizard();
+        if (occupato_ || wizard == nullptr || wizard->finestra() == nullptr ||
+            !wizard->finestra()->isVisible())
+            return;
+        occupato_ = true;
+        ui::DialogoWizard& finestra = *wizard->finestra();
+        turno_(finestra, turni_++);
+        if (job_.Wizard() != nullptr && job_.Wizard()->finestra() == &finestra &&
+            finestra.isVisible())
+            finestra.reject();
+        occupato_ = false;
+    }
+
+    cLavMenTe& job_;
+    std::function<void(ui::DialogoWizard&, int)> turno_;
+    QTimer timer_;
+    int turni_ = 0;
+    bool occupato_ = false;
+};
+
+class LavMenTe : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prova::assicuraApplicazioneQt();
+        ASSERT_TRUE(prova::creaRegistroDitte({{1, "ROSSI SRL"}, {2, "BIANCHI SPA"}}));
+        job.setContenitore(&contenitore);
+    }
+
+    // An options record image as an unattended caller hands it over: every byte of the
+    // descriptor's part set, so that any change on the way to the engine shows.
+    static std::string bufferOpzioni(int primo, int ultimo) {
+        std::string b(787, ' ');
+        for (int i = 0; i < 512; ++i)
+            b[static_cast<size_t>(i)] = static_cast<char>(0x21 + i % 90);
+        b[pds::lavmente::TMPSESS.offset] = 'C';
+        isam::stint(2024, b.data() + pds::lavmente::TMPANNO.offset);
+        isam::stint(primo, b.data() + pds::lavmente::TMPMESE.offset);
+        isam::stint(ultimo, b.data() + pds::lavmente::TMPALMES.offset);
+        return b;
+    }
+
+    std::vector<std::string> tracce() const { return fnLogApplicazione().tracce(); }
+    bool tracciato(const std::string& traccia) const {
+        const auto t = tracce();
+        return std::find(t.begin(), t.end(), traccia) != t.end();
+    }
+
+    testing::RadiceTemporanea radice{true};
+    prova::MotoreFinto motore;
+    prova::ReportRegistrato report;
+    ContenitoreFinto contenitore;
+    cLavMenTe job;
+};
+
+TEST_F(LavMenTe, RegistratoConIlSuoProgId) {
+    EXPECT_TRUE(shell::progIdRegistrato("KalFilingDesk.cLavMenTe"));
+    EXPECT_FALSE(job.RequireSelection());
+}
+
+TEST_F(LavMenTe, OpkPassaAlMotoreDitteEListaInvariati) {
+    job.setBuffer(bufferOpzioni(3, 5));
+    job.Show(
+        0, {int32_t{0}, false, std::string("OPK"), int32_t{2}, std::string("/srv/liste/sel.txt")});
+
+    ASSERT_EQ(motore.calcoli.size(), 3u);
+    for (const prova::ChiamataCalcolo& c : motore.calcoli) {
+        EXPECT_EQ(c.numeroDitte, 2);
+        EXPECT_EQ(c.pathLista, "/srv/liste/sel.txt");
+        EXPECT_EQ(c.numeroDitte2, 0);
+        EXPECT_EQ(c.pathLista2, "");
+        EXPECT_EQ(c.mascheraModuli, 63);
+        EXPECT_NE(c.finestraProgresso, 0u);
+    }
+    EXPECT_EQ(motore.chiamateCed, 1);
+    // No wizard, hence no navigation index and no company selection.
+    EXPECT_TRUE(motore.indiciNavigazione.empty());
+    EXPECT_FALSE(tracciato("cLavMenTe.EseguiWizard - m_oWizard.Show"));
+    EXPECT_TRUE(tracciato("cLavMenTe.IniziaElaborazioneCalcolo - OUT"));
+    EXPECT_TRUE(tracciato("cLavMenTe.Show - OUT"));
+    EXPECT_TRUE(contenitore.comandi.empty()) << "no outlook-bar commands in unattended runs";
+    EXPECT_EQ(job.ModoChiamata(), "OPK");
+    EXPECT_TRUE(report.mostrati.empty()) << "no warnings, no report";
+}
+
+TEST_F(LavMenTe, IParametriAlMotoreSonoIPrimi512ByteDelRecord) {
+    const std::string buffer = bufferOpzioni(3, 3);
+    job.setBuffer(buffer);
+    job.Show(0, {int32_t{0}, false, std::string("OPK"), int32_t{1}, std::string("l")});
+    ASSERT_EQ(motore.calcoli.size(), 1u);
+    EXPECT_EQ(motore.calcoli[0].parametri, buffer.substr(0, 512));
+    // The run-time fields follow the descriptor's 512 bytes.
+    EXPECT_EQ(job.RecordOpzioni()->Lunghezza(), 787);
+    struct Atteso {
+        const char* nome;
+        int offset, lunghezza;
+    };
+    for (const Atteso& a :
+         {Atteso{"NUMERODITTE", 512, 2}, Atteso{"NUMERODITTEVALIDE", 514, 2},
+          Atteso{"PATHGENERICOWIZ", 516, 260}, Atteso{"SELEZIONEVISTA_TIPO", 776, 1},
+          Atteso{"SELEZIONEVISTA_MATRICOLA", 777, 10}}) {
+        const toolbox::RecordField* campo = job.RecordOpzioni()->Campo(a.nome);
+        ASSERT_NE(campo, nullptr) << a.nome;
+        EXPECT_EQ(campo->Offset(), a.offset) << a.nome;
+        EXPECT_EQ(campo->Lunghezza(), a.lunghezza) << a.nome;
+    }
+}
+
+TEST_F(LavMenTe, AvvisiDiUnSoloMeseUnReportConNumerazioneContinua) {
+    motore.avvisiPerMese = {{3, 2}};
+    job.setBuffer(bufferOpzioni(3, 5));
+    job.Show(0, {int32_t{0}, false, std::string("OPK"), int32_t{1}, std::string("l")});
+    ASSERT_EQ(motore.calcoli.size(), 3u);
+    EXPECT_EQ(motore.calcoli[1].contatore, motore.calcoli[0].contatore);
+    EXPECT_EQ(motore.calcoli[2].contatoreRicevuto, 2);
+    ASSERT_EQ(report.mostrati.size(), 1u);
+    EXPECT_EQ(report.mostrati[0], "   1) avviso del mese 3\r\n   2) avviso del mese 3\r\n");
+}
+
+TEST_F(LavMenTe, UnMeseFallitoVieneDettoAncheSenzaAvvisi) {
+    motore.esitoPerMese = {{4, 3}};
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "mese 04/2024 (errore 3)");
+    job.setBuffer(bufferOpzioni(3, 5));
+    job.Show(0, {int32_t{0}, false, std::string("OPK"), int32_t{1}, std::string("l")});
+    EXPECT_EQ(motore.calcoli.size(), 3u) << "month 5 is computed after the failure of month 4";
+    EXPECT_TRUE(report.mostrati.empty());
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(LavMenTe, AvvisiSenzaReportCreatoVengonoSegnalati) {
+    env::impostaImpostazione("HOME", radice.cartella() + "/manca");
+    motore.avvisiPerMese = {{3, 1}};
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "Impossibile creare il report cReport.log: 1 avvisi");
+    job.setBuffer(bufferOpzioni(3, 3));
+    job.Show(0, {int32_t{0}, false, std::string("OPK"), int32_t{1}, std::string("l")});
+    EXPECT_TRUE(report.mostrati.empty());
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(LavMenTe, DescrittoreNonApertoFinisceIlJob) {
+    struct Vuota : toolbox::FonteDescrittori {
+        const toolbox::DefinizioneDescrittore* trova(std::string_view) const override {
+            return nullptr;
+        }
+    } vuota;
+    toolbox::impostaFonteDescrittori(&vuota);
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "Errore in apertura descrittore lavmente");
+    job.Show(0, {int32_t{0}, false});
+    toolbox::impostaFonteDescrittori(nullptr);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(motore.chiamateCed, 0);
+    EXPECT_EQ(job.RecordOpzioni(), nullptr);
+    EXPECT_FALSE(job.IsActive());
+    EXPECT_TRUE(tracciato("cLavMenTe.FinisciElaborazione - OUT"));
+}
+
+TEST_F(LavMenTe, ArchivioCedNonAdeguatoFinisceInSilenzio) {
+    motore.esitoCed = 1;
+    testing::PromptScriptato prompt;  // no message expected: the engine showed its own
+    job.Show(0, {int32_t{0}, false});
+    EXPECT_EQ(job.RecordOpzioni(), nullptr);
+    EXPECT_FALSE(job.IsActive());
+    EXPECT_FALSE(tracciato("cLavMenTe.Show - OUT"));
+}
+
+struct CasoParametri {
+    const char* nome;
+    shell::ParametriShow param;
+    long mese, alMese;
+    std::string modo;
+};
+
+void PrintTo(const CasoParametri& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class ParametriShow : public LavMenTe, public ::testing::WithParamInterface<CasoParametri> {};
+
+TEST_P(ParametriShow, MeseDellaChiamataPrimaDelWizard) {
+    const CasoParametri& c = GetParam();
+    long mese = -1, alMese = -1;
+    bool attivo = false;
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int) {
+        mese = job.RecordOpzioni()->Campo("TMPMESE")->Intero();
+        alMese = job.RecordOpzioni()->Campo("TMPALMES")->Intero();
+        attivo = job.IsActive();
+        finestra.Annulla();
+    });
+    job.Show(0, c.param);
+    EXPECT_EQ(guida.turni(), 1);
+    EXPECT_EQ(mese, c.mese);
+    EXPECT_EQ(alMese, c.alMese);
+    EXPECT_EQ(job.ModoChiamata(), c.modo);
+    EXPECT_TRUE(attivo) << "registered while the wizard is shown";
+    EXPECT_FALSE(job.IsActive()) << "the cancelled wizard finishes the job";
+    EXPECT_TRUE(motore.calcoli.empty());
+    EXPECT_EQ(contenitore.comandi,
+              (std::vector<std::string>{"DisabilitaOutLookBar", "AbilitaOutLookBar"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ParametriShow,
+    ::testing::Values(
+        CasoParametri{"MeseNumerico", {int32_t{0}, false, int32_t{7}}, 7, 7, "7"},
+        CasoParametri{"MeseComeTesto", {std::string("0"), false, std::string("7")}, 7, 7, "7"},
+        CasoParametri{"TestoNonNumerico", {int32_t{0}, false, std::string("abc")}, 0, 0, "abc"},
+        CasoParametri{"SenzaTerzoElemento", {int32_t{0}, false}, 0, 0, ""}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(LavMenTe, DopoLaFineIlWizardNonRiparte) {
+    GuidaWizard guida(job, [](ui::DialogoWizard& finestra, int) { finestra.Annulla(); });
+    job.Show(0, {int32_t{0}, false});
+    EXPECT_EQ(job.Wizard(), nullptr);
+    EXPECT_FALSE(job.EseguiWizard(0, true, nullptr));
+    EXPECT_EQ(guida.turni(), 1);
+}
+
+TEST_F(LavMenTe, AziendaCorrenteAggiornataAllaFine) {
+    contenitore.azienda = 1;
+    GuidaWizard guida(job, [](ui::DialogoWizard& finestra, int) { finestra.Annulla(); });
+    job.Show(0, {int32_t{0}, false});
+    EXPECT_EQ(
+        contenitore.comandi,
+        (std::vector<std::string>{"DisabilitaOutLookBar", "AbilitaOutLookBar", "REFRESHSTATOA"}));
+}
+
+// One round that chooses company 1 and finishes the wizard with the run letter `sessione`.
+void turnoCompleto(cLavMenTe& job, ui::DialogoWizard& finestra, const char* sessione) {
+    finestra.selezioneDitte().scegli(1);
+    finestra.Avanti();
+    job.RecordOpzioni()->Campo("TMPSESS")->ImpostaValore(sessione);
+    job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
+    job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
+    job.RecordOpzioni()->Campo("TMPALMES")->ImpostaIntero(3);
+    finestra.Avanti();
+    finestra.Avanti();
+}
+
+TEST_F(LavMenTe, IlWizardTornaDopoCalcoloEFileSenzaCrescereLoStack) {
+    constexpr int TURNI = 100;
+    std::vector<const void*> profondita;
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
+        profondita.push_back(__builtin_frame_address(0));
+        if (turno == TURNI) {
+            finestra.Annulla();
+            return;
+        }
+        turnoCompleto(job, finestra, turno % 2 == 0 ? "C" : "T");
+    });
+    job.Show(0, {int32_t{0}, false});
+
+    EXPECT_EQ(guida.turni(), TURNI + 1);
+    ASSERT_EQ(profondita.size(), static_cast<size_t>(TURNI + 1));
+    for (size_t i = 1; i < profondita.size(); ++i)
+        ASSERT_EQ(profondita[i], profondita[0]) << "round " << i << " runs deeper than the first";
+    // Every computation round called the engine once, with the wizard's list of the work folder.
+    ASSERT_EQ(motore.calcoli.size(), static_cast<size_t>(TURNI / 2));
+    const std::string lista = radice.home() + "/wizard/lavmenteA_Uni";
+    EXPECT_EQ(motore.calcoli[0].pathLista, lista);
+    EXPECT_EQ(motore.calcoli[0].numeroDitte, 1);
+    EXPECT_EQ(isam::ldint(motore.calcoli[0].parametri.data() + 21), 3);
+    EXPECT_EQ(motore.indiciNavigazione.size(), static_cast<size_t>(TURNI));
+    EXPECT_EQ(motore.indiciNavigazione[0], std::make_pair(int32_t{1}, lista));
+    EXPECT_FALSE(job.IsActive());
+}
+
+TEST_F(LavMenTe, SessioneSconosciutaAggiungeSoloLIndice) {
+    GuidaWizard guida(job,
+                      [&](ui::DialogoWizard& finestra, int) { turnoCompleto(job, finestra, "X"); });
+    job.Show(0, {int32_t{0}, false});
+    EXPECT_EQ(guida.turni(), 1) << "the wizard does not open again by itself";
+    EXPECT_EQ(motore.indiciNavigazione.size(), 1u);
+    EXPECT_TRUE(motore.calcoli.empty());
+}
+
+}  // namespace
+}  // namespace kal::desk

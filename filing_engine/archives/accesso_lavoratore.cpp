@@ -1,0 +1,235 @@
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
+#include "platform/base/campi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace mt = pds::mtele;
+
+constexpr int LUNGHEZZA_TELE = 2048;
+constexpr int LUNGHEZZA_TELE_R2 = 4096;
+// The key area of tele_r and tele_r2 ends with the integer at 36.
+constexpr int FINE_CHIAVE_TELE_R = 38;
+constexpr int OFFSET_PROGRESSIVO_RECORD = 34;
+constexpr int OFFSET_TERZO_INTERO = 36;
+constexpr int LAYOUT_VUOTO_TELE_R2 = 34;
+constexpr int LAYOUT_VUOTO_MTELE = 4;
+
+// The worker key in `record`: the type and kind letters first, then year, month, position,
+// worker code and mtele progressive from the source, the record's own progressive at 34 and,
+// for tele_r and tele_r2, 0 at 36.
+void costruisciChiave(char* record, const char* origine, char tipo, char lettera, int progressivo,
+                      bool conTerzoIntero) {
+    record[0] = tipo;
+    record[1] = lettera;
+    std::memmove(record + mt::MT_ANNO.offset, origine + mt::MT_ANNO.offset, 2);
+    std::memmove(record + mt::MT_MESE.offset, origine + mt::MT_MESE.offset, 2);
+    std::memmove(record + mt::MT_POSIZIONE.offset, origine + mt::MT_POSIZIONE.offset,
+                 mt::MT_POSIZIONE.lunghezza);
+    std::memmove(record + mt::MT_LAVORATORE.offset, origine + mt::MT_LAVORATORE.offset,
+                 mt::MT_LAVORATORE.lunghezza);
+    std::memmove(record + mt::MT_PROGRESSIVO.offset, origine + mt::MT_PROGRESSIVO.offset, 2);
+    core::salvaInt16(record + OFFSET_PROGRESSIVO_RECORD, static_cast<int16_t>(progressivo));
+    if (conTerzoIntero) core::salvaInt16(record + OFFSET_TERZO_INTERO, 0);
+}
+
+bool accessoNoto(int modo, bool conCancellazione) {
+    return modo == ACCESSO_SOLO_CHIAVE || modo == ACCESSO_LEGGI || modo == ACCESSO_SCRIVI ||
+           (conCancellazione && modo == ACCESSO_CANCELLA);
+}
+
+// One record by mode on the open archive: read by the full key, write (add or rewrite) or
+// delete. `nome` names the archive in the write failure message.
+int eseguiAccesso(isam::ArchivioAperto& archivio, std::span<char> record, int modo,
+                  const std::string& nome) {
+    switch (modo) {
+        case ACCESSO_LEGGI:
+            return isam::isamrk(archivio.handle(), record.data(), 0);
+        case ACCESSO_SCRIVI:
+            return fnScriviRecord(archivio.handle(), record.data(), nome.c_str());
+        case ACCESSO_CANCELLA:
+            return isam::isamdr(archivio.handle(), record.data());
+    }
+    return -1;
+}
+
+// Opens the archive for the mode: reading ('r', 'm') for mode 1, update ('u', 'a') otherwise.
+// On failure shows "Errore <%d> in apertura archivio: %s" with `nome`.
+bool apri(isam::ArchivioAperto& archivio, const std::string& nome) {
+    if (archivio) return true;
+    mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), nome);
+    return false;
+}
+
+int accessoPerModo(const std::string& percorso, const std::string& nome, std::span<char> record,
+                   int modo) {
+    isam::ArchivioAperto archivio(percorso, modo == ACCESSO_LEGGI ? 'r' : 'u',
+                                  modo == ACCESSO_LEGGI ? 'm' : 'a');
+    if (!apri(archivio, nome)) return 1;
+    return eseguiAccesso(archivio, record, modo, nome);
+}
+
+}  // namespace
+
+int fnAccessoRecordTeleP(int azienda, const char* chiaveOrigine, char* record, char lettera,
+                         int modo) {
+    if (chiaveOrigine == nullptr || record == nullptr || !accessoNoto(modo, true)) return -1;
+    costruisciChiave(record, chiaveOrigine, 'P', lettera, 1, false);
+    if (modo == ACCESSO_SOLO_CHIAVE) return 0;
+    return accessoPerModo(percorsoArchivioLav(azienda, "tele_p"), "tele_p",
+                          std::span<char>(record, LUNGHEZZA_TELE), modo);
+}
+
+int fnAccessoRecordTeleR(int azienda, const char* chiaveOrigine, char* record, char lettera,
+                         int modo) {
+    return fnAccessoRecordTeleRAnno(azienda, chiaveOrigine, record, lettera, 1, modo);
+}
+
+int fnAccessoRecordTeleRAnno(int azienda, const char* chiaveOrigine, char* record, char lettera,
+                             int progressivo, int modo) {
+    if (chiaveOrigine == nullptr || record == nullptr || !accessoNoto(modo, false)) return -1;
+    costruisciChiave(record, chiaveOrigine, 'R', lettera, progressivo, true);
+    if (modo == ACCESSO_SOLO_CHIAVE) return 0;
+    return accessoPerModo(percorsoArchivioLav(azienda, "tele_r"), "tele_r",
+                          std::span<char>(record, LUNGHEZZA_TELE), modo);
+}
+
+int fnAccessoRecordTeleR2Path(int azienda, const char* percorso, const char* chiaveOrigine,
+                              char* record, char lettera, int modo) {
+    if (chiaveOrigine == nullptr || record == nullptr || !accessoNoto(modo, false)) return -1;
+    costruisciChiave(record, chiaveOrigine, 'R', lettera, 1, true);
+    if (modo == ACCESSO_SOLO_CHIAVE) return 0;
+    std::string archivio;
+    if (azienda >= 1)
+        archivio = percorsoArchivioLav(azienda, "tele_r2");
+    else if (percorso != nullptr && percorso[0] != '\0')
+        archivio = percorso;
+    else
+        archivio = "tele_r2";
+    const std::span<char> immagine(record, LUNGHEZZA_TELE_R2);
+    if (modo != ACCESSO_LEGGI) return accessoPerModo(archivio, archivio, immagine, modo);
+
+    isam::ArchivioAperto aperto(archivio, 'r', 'm');
+    if (!apri(aperto, archivio)) return 1;
+    if (isam::isamrk(aperto.handle(), record, 0) == 0) return 0;
+    // No record of the worker yet: the body is the blank layout, the key stays as built.
+    std::vector<char> vuoto(LUNGHEZZA_TELE_R2);
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteExW32("lavmente", vuoto.data(), LUNGHEZZA_TELE_R2,
+                                                     LAYOUT_VUOTO_TELE_R2) != 0)
+        return -1;
+    std::memcpy(record + FINE_CHIAVE_TELE_R, vuoto.data() + FINE_CHIAVE_TELE_R,
+                LUNGHEZZA_TELE_R2 - FINE_CHIAVE_TELE_R);
+    return 0;
+}
+
+int fnAccessoRecordTeleR2(int azienda, const char* chiaveOrigine, char* record, char lettera,
+                          int modo) {
+    return fnAccessoRecordTeleR2Path(azienda, nullptr, chiaveOrigine, record, lettera, modo);
+}
+
+int fnCercaRecordMteleDC(int azienda, int anno, int mese, const char* posizione,
+                         const char* lavoratore, int progressivo, char* record) {
+    return fnCercaRecordMtele(azienda, "DC", anno, mese, posizione, lavoratore, progressivo,
+                              record);
+}
+
+int fnEsisteRecordTeleR_R(int azienda, const char* chiaveOrigine, char* record) {
+    if (chiaveOrigine == nullptr) return 0;
+    const char tipo[3] = {'R', chiaveOrigine[1], '\0'};
+    return fnEsisteRecordTeleR(azienda, chiaveOrigine, tipo, 1, record);
+}
+
+int fnEsisteRecordTeleP(int azienda, const char* chiaveOrigine, char* record) {
+    if (chiaveOrigine == nullptr || record == nullptr) return 0;
+    isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_p"), 'r', 'm');
+    if (!apri(archivio, "tele_p")) return -1;
+    costruisciChiave(record, chiaveOrigine, 'P', chiaveOrigine[1], 1, false);
+    return isam::isamrk(archivio.handle(), record, 0) == 0 ? 1 : 0;
+}
+
+int fnEsisteEmens(int anno, int mese, int azienda) {
+    namespace at = pds::atele;
+    constexpr const char* ATELE = "/usr/lav/base/atele";
+    isam::ArchivioAperto archivio(ATELE, 'r', 'm');
+    if (!apri(archivio, ATELE)) return -1;
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    pds::recordVuoto(at::tracciato, r.data(), static_cast<int>(r.size()));
+    r[0] = 'A';
+    core::salvaInt16(r.data() + 1, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + 3, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + 5, static_cast<int16_t>(azienda));
+    std::memset(r.data() + 7, ' ', 10);
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (r[0] != 'A' || core::caricaInt16(r.data() + 1) != anno ||
+            core::caricaInt16(r.data() + 3) != mese || core::caricaInt16(r.data() + 5) != azienda)
+            break;
+        if (r[at::AT_EMENS.offset] == 'N') return 1;
+    }
+    return 0;
+}
+
+int fnPreparaRecordMteleDC(const char* parametri, char* record, const char* dipendente,
+                           const char* busta) {
+    namespace bu = pds::buste;
+    namespace di = pds::dip;
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record, LUNGHEZZA_TELE, LAYOUT_VUOTO_MTELE) != 0)
+        return 1;
+    std::memcpy(record + mt::MT_TIPO.offset, "DC", 2);
+    std::memcpy(record + mt::MT_ANNO.offset, parametri + PAR_ANNO, 2);
+    std::memcpy(record + mt::MT_MESE.offset, parametri + PAR_MESE, 2);
+    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, 0);
+    int trovata;
+    if (busta != nullptr) {
+        trovata = fnLeggiPosizioneINPS_Busta(azienda, busta, posizione.data());
+        const char genere = busta[bu::BU_GENERE.offset];
+        if (genere == 'A' || genere == 'B')
+            std::memcpy(record + mt::MT_QUALIFICA.offset, busta + bu::BU_QUALIFICA.offset, 2);
+    } else {
+        trovata = fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, posizione.data());
+    }
+    if (trovata < 1) return -1;
+    const char* filtro = parametri + PAR_FILTRO_POSIZIONE;
+    const bool conFiltro = base::TestCampo(parametri, PAR_FILTRO_POSIZIONE, LUNGHEZZA_POSIZIONE,
+                                           base::TIPO_CARATTERI) != 0;
+    std::memcpy(record + mt::MT_POSIZIONE.offset,
+                conFiltro ? filtro : posizione.data() + pds::inps::IN_CODICE.offset,
+                LUNGHEZZA_POSIZIONE);
+    std::memcpy(record + mt::MT_LAVORATORE.offset, dipendente + di::DIP_CODICE_LAVORATORE.offset,
+                mt::MT_LAVORATORE.lunghezza);
+    core::salvaInt16(record + mt::MT_PROGRESSIVO.offset, 1);
+    std::memcpy(record + mt::MT_COGNOME.offset, dipendente + di::DIP_COGNOME.offset, 25);
+    std::memcpy(record + mt::MT_NOME.offset, dipendente + di::DIP_NOME.offset, 20);
+    return 0;
+}
+
+int fnIsCodiceDip1550Valorizzato(const char* dipendente) {
+    if (dipendente == nullptr) return 0;
+    return base::TestCampo(dipendente, pds::dip::DIP_CODICE_1550.offset,
+                           pds::dip::DIP_CODICE_1550.lunghezza, base::TIPO_CARATTERI) != 0
+               ? 1
+               : 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,273 @@
+#include "filing_engine/archives/archivi_busta.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+// The payslip key after its first letter: year, employee, month, kind, number (bytes 1 to 9).
+constexpr int FINE_CHIAVE_BUSTA = 10;
+// evcigbs: the authorised CIG event number and the pay-item code, 2-byte integers. Their
+// records are read by the payslip key, which the catalogued key begins with.
+constexpr int EB_EVENTO_AUTORIZZATO = 14;
+constexpr int EB_CODICE_CAUSALE = 16;
+constexpr int LUNGHEZZA_RECORD_LAVORO = 2048;
+constexpr int LUNGHEZZA_RECORD_BUSCONFS = 1024;
+// The text fields left blank in the starting key of the further keys of busres30 and busconfs.
+constexpr int BR_CODICE_CHIAVE = 24;
+constexpr int BR_LUNGHEZZA_CODICE = 16;
+constexpr int BF_CODICE_CHIAVE = 56;
+constexpr int BF_LUNGHEZZA_CODICE = 4;
+
+// The system's temporary folder with a trailing separator; empty when it cannot be had.
+std::string cartellaTemporanea() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::temp_directory_path(ec);
+    if (ec || p.empty()) return {};
+    std::string t = p.string();
+    if (t.back() != '/') t += '/';
+    return t;
+}
+
+int scriviPercorso(const std::string& p, char* percorso, int dimensione) {
+    if (percorso == nullptr || dimensione <= 0) return 0;
+    const int n = std::min<int>(static_cast<int>(p.size()), dimensione - 1);
+    std::memcpy(percorso, p.data(), static_cast<std::size_t>(n));
+    percorso[n] = '\0';
+    return n;
+}
+
+int percorsoArchivioPaghe(int azienda, const char* nome, char* percorso, int dimensione) {
+    if (azienda > 0)
+        return scriviPercorso(fmt::format("/usr/pag/{:04d}/{}", azienda, nome), percorso,
+                              dimensione);
+    const std::string temporanea = cartellaTemporanea();
+    return scriviPercorso(temporanea.empty() ? std::string() : temporanea + nome, percorso,
+                          dimensione);
+}
+
+void mostraApertura(int errore, int accesso, const char* percorso) {
+    char testo[600];
+    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura [%c] archivio: %s", errore,
+                  static_cast<char>(accesso), percorso);
+    base::errdisp(99, testo);
+}
+
+bool apertoOMostrato(const isam::ArchivioAperto& archivio, const char* percorso, int accesso) {
+    if (archivio) return true;
+    mostraApertura(archivio.errore(), accesso, percorso);
+    return false;
+}
+
+// True when the record belongs to the payslip (bytes 1 to 9 of the key; the first letter is the
+// archive's own).
+bool dellaBusta(const char* record, const char* busta) {
+    return std::memcmp(record + 1, busta + 1, FINE_CHIAVE_BUSTA - 1) == 0;
+}
+
+// The first key of the payslip's records: `lettera` and the payslip key, then zeroes.
+void chiaveIniziale(std::vector<char>& r, char lettera, const char* busta) {
+    std::fill(r.begin(), r.end(), 0);
+    r[0] = lettera;
+    std::memcpy(r.data() + 1, busta + 1, FINE_CHIAVE_BUSTA - 1);
+    // The integers after the payslip key start from the lowest value.
+    for (std::size_t o = FINE_CHIAVE_BUSTA; o + 1 < std::min<std::size_t>(r.size(), 18); o += 2)
+        core::salvaInt16(r.data() + o, -32768);
+}
+
+// Walks the payslip's records of an open archive in key order; the visitor answers false to stop.
+template <class Visitatore>
+void scorriBusta(isam::ArchivioAperto& archivio, char lettera, const char* busta,
+                 Visitatore&& visita) {
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    chiaveIniziale(r, lettera, busta);
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (r[0] != lettera || !dellaBusta(r.data(), busta)) break;
+        if (!visita(r.data(), static_cast<int>(r.size()))) break;
+    }
+}
+
+void copia(char* destinazione, const char* origine, int lunghezza) {
+    if (destinazione != nullptr)
+        std::memcpy(destinazione, origine,
+                    static_cast<std::size_t>(std::min(lunghezza, LUNGHEZZA_RECORD_LAVORO)));
+}
+
+// One evcigbs record of the payslip with the pay-item code and, when `evento` is not -1, the
+// event. 1, 0, -1.
+int cercaEvCigBs(const char* percorso, const char* busta, int valore, int evento, char* record) {
+    if (percorso == nullptr || busta == nullptr) return -1;
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!apertoOMostrato(archivio, percorso, 'r')) return -1;
+    int trovato = 0;
+    scorriBusta(archivio, 'A', busta, [&](const char* r, int lunghezza) {
+        if (core::caricaInt16(r + EB_CODICE_CAUSALE) != valore) return true;
+        if (evento != -1 && core::caricaInt16(r + EB_EVENTO_AUTORIZZATO) != evento) return true;
+        copia(record, r, lunghezza);
+        trovato = 1;
+        return false;
+    });
+    return trovato;
+}
+
+// The next record of the payslip for the caller's iterator. On the first call (`*fd` negative)
+// the archive is opened, the key `chiave` selected (0 the primary key) and the first record at
+// or after the payslip's key read; with another key the text field `campoVuoto` of the starting
+// key is blank. Through the primary key the payslip's records follow one another, so the first
+// record of another payslip ends them; through another key other payslips' records are passed
+// over.
+int leggiSuccessivo(const char* percorso, char lettera, const char* busta, int* fd, char* record,
+                    int lunghezza, int chiave, int campoVuoto, int lunghezzaCampo) {
+    if (percorso == nullptr || busta == nullptr || fd == nullptr || record == nullptr) return -1;
+    int rc;
+    if (*fd < 0) {
+        *fd = fnApriArchivioModo(percorso, 'r');
+        if (*fd < 0) return -1;
+        if (chiave != 0 && isam::isamkey(*fd, chiave) < 0) return -1;
+        std::vector<char> inizio(static_cast<std::size_t>(lunghezza), 0);
+        chiaveIniziale(inizio, lettera, busta);
+        if (chiave != 0 && campoVuoto + lunghezzaCampo <= lunghezza)
+            std::memset(inizio.data() + campoVuoto, ' ', static_cast<std::size_t>(lunghezzaCampo));
+        std::memcpy(record, inizio.data(), inizio.size());
+        rc = isam::isamrg(*fd, record, 0);
+    } else {
+        rc = isam::isamrn(*fd, record, 0);
+    }
+    for (; rc == 0; rc = isam::isamrn(*fd, record, 0)) {
+        if (record[0] == lettera && dellaBusta(record, busta)) return 1;
+        if (chiave == 0) return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int fnPathArchivioBusCausa(int azienda, char* percorso, int dimensione) {
+    return percorsoArchivioPaghe(azienda, "buscausa", percorso, dimensione);
+}
+int fnPathArchivioBusRes30(int azienda, char* percorso, int dimensione) {
+    return percorsoArchivioPaghe(azienda, "busres30", percorso, dimensione);
+}
+int fnPathArchivioBusDimd(int azienda, char* percorso, int dimensione) {
+    return percorsoArchivioPaghe(azienda, "busdimd", percorso, dimensione);
+}
+int fnPathArchivioBusConfs(int azienda, char* percorso, int dimensione) {
+    return percorsoArchivioPaghe(azienda, "busconfs", percorso, dimensione);
+}
+int fnPathArchivioEvCigBs(int azienda, char* percorso, int dimensione) {
+    return percorsoArchivioPaghe(azienda, "evcigbs", percorso, dimensione);
+}
+
+int fnPathArchivioBusteLog(int azienda, int anno, char* percorso, int dimensione) {
+    return scriviPercorso(azienda > 0 ? fmt::format("/usr/pag/{:04d}/bustelog{:04d}", azienda, anno)
+                                      : fmt::format("bustelog{:04d}", anno),
+                          percorso, dimensione);
+}
+
+int fnApriArchivioModo(const char* percorso, int accesso) {
+    if (percorso == nullptr) return -1;
+    const int fd = isam::isamoo(percorso, accesso, 'm');
+    if (fd >= 0) return fd;
+    mostraApertura(isam::get_iserrno(), accesso, percorso);
+    return -1;
+}
+
+int fnLeggiBusCausa(const char* percorso, const char* busta, int riga, char* record) {
+    if (percorso == nullptr || busta == nullptr) return -1;
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!apertoOMostrato(archivio, percorso, 'r')) return -1;
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    chiaveIniziale(r, 'A', busta);
+    core::salvaInt16(r.data() + pds::buscausa::BC_RIGA.offset, static_cast<int16_t>(riga));
+    if (archivio.leggiEsatto(r) != 0) return 0;
+    copia(record, r.data(), static_cast<int>(r.size()));
+    return 1;
+}
+
+int fnLeggiPrimoBusCausa(int azienda, const char* percorso, int riga, const char* busta,
+                         char* codice) {
+    const int lunghezza = pds::buscausa::BC_CODICE.lunghezza;
+    if (codice != nullptr) std::memset(codice, ' ', static_cast<std::size_t>(lunghezza));
+    char proprio[300];
+    if (percorso == nullptr || percorso[0] == '\0') {
+        fnPathArchivioBusCausa(azienda, proprio, sizeof proprio);
+        percorso = proprio;
+    }
+    std::vector<char> r(LUNGHEZZA_RECORD_LAVORO, 0);
+    const int esito = fnLeggiBusCausa(percorso, busta, riga, r.data());
+    if (esito == 1 && codice != nullptr)
+        std::memcpy(codice, r.data() + pds::buscausa::BC_CODICE.offset,
+                    static_cast<std::size_t>(lunghezza));
+    return esito;
+}
+
+int fnLeggiEvCigBs(const char* percorso, const char* busta, int valore, char* record) {
+    return cercaEvCigBs(percorso, busta, valore, -1, record);
+}
+
+int fnCercaEvCigBs(const char* percorso, const char* busta, int valore, int evento, char* record) {
+    return cercaEvCigBs(percorso, busta, valore, evento, record);
+}
+
+int fnLeggiSuccessivoEvCigBs(const char* percorso, const char* busta, int* fd, char* record) {
+    return leggiSuccessivo(percorso, 'A', busta, fd, record, LUNGHEZZA_RECORD_LAVORO, 0, 0, 0);
+}
+
+int fnLeggiSuccessivoBusRes30(const char* percorso, const char* busta, int* fd, char* record,
+                              int chiave) {
+    return leggiSuccessivo(percorso, 'A', busta, fd, record, LUNGHEZZA_RECORD_LAVORO, chiave,
+                           BR_CODICE_CHIAVE, BR_LUNGHEZZA_CODICE);
+}
+
+int fnLeggiSuccessivoBusConfs(const char* percorso, char lettera, const char* busta, int* fd,
+                              char* record, int chiave) {
+    return leggiSuccessivo(percorso, lettera, busta, fd, record, LUNGHEZZA_RECORD_BUSCONFS, chiave,
+                           BF_CODICE_CHIAVE, BF_LUNGHEZZA_CODICE);
+}
+
+int fnScorriEvCigBs(const char* percorso, const char* busta, VisitatoreRecordBusta visitatore,
+                    void* dati) {
+    if (percorso == nullptr || busta == nullptr) return -1;
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!apertoOMostrato(archivio, percorso, 'r')) return -1;
+    const bool chiedi = visitatore != nullptr && dati != nullptr;
+    int contati = 0;
+    scorriBusta(archivio, 'A', busta, [&](const char* r, int) {
+        const int risposta = chiedi ? visitatore(r, dati) : 1;
+        if (risposta == 2) return false;
+        if (risposta != 3) ++contati;
+        return true;
+    });
+    return contati;
+}
+
+int fnScorriLogBusta(int azienda, const char* busta, int riga, VisitatoreRecordBusta visitatore,
+                     void* dati) {
+    if (busta == nullptr || visitatore == nullptr) return 0;
+    char percorso[300];
+    fnPathArchivioBusteLog(azienda, core::caricaInt16(busta + 1), percorso, sizeof percorso);
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) return 0;
+    scorriBusta(archivio, busta[0], busta, [&](const char* r, int) {
+        if (riga != -1 && core::caricaInt16(r + FINE_CHIAVE_BUSTA) != riga) return true;
+        return visitatore(r, dati) != 2;
+    });
+    return 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,44 @@
+#pragma once
+// Readers of the company's payslips ("buste", 2,048-byte records keyed by 'B', year 1, employee
+// 3, month 5, kind 7 and number 8) that the declaration shares with the payslip engines: the
+// payslip of another period, the base payslips of a month, a payslip of given kinds, the base
+// payslips since the year before, and the two amounts of the S data.
+
+namespace kal::filing {
+
+constexpr int LUNGHEZZA_BUSTA = 2048;
+
+// The payslip with the first 10 bytes of `chiave` but the year (2-byte integer at 10 of
+// `chiave`) and month (at 12) given there, from "/usr/pag/%04d/buste". 1 found (copied into
+// `record`), 0 otherwise (also when buste does not open).
+int fnLeggiBustaPeriodo(int azienda, const char* chiave, char* record);
+
+// 1 when the employee has, in the payslip's year and month, a payslip of kind 'B' with a higher
+// number than the payslip's ("buste" of the current folder). With a worker record of mtele the
+// candidate must also belong to the worker record's INPS position (6, 10 characters) and not to
+// another position than the run's filter; a candidate that fails is passed over. 0 none; -1 when
+// buste cannot be opened (shown).
+int fnEsisteBustaBasePrecedente(const char* parametri, const char* busta, int azienda,
+                                const char* recordLavoratore);
+
+// The same for any payslip of kind 'B' of the month, whatever its number.
+int fnEsisteBustaBaseMese(const char* parametri, const char* busta, int azienda,
+                          const char* recordLavoratore);
+
+// 1 when "/usr/pag/%04d/buste" holds a payslip of the employee and month of `anno` whose kind is
+// one of the letters of `generi` (the first one is copied into `record` when given); 0 none; -1
+// when buste cannot be opened (shown).
+int fnCercaBustaTipo(int azienda, int anno, int dipendente, int mese, const char* generi,
+                     char* record);
+
+// The number of base payslips (kind 'B') of the payslip's employee from January of the year
+// before to the payslip's month of its year; the last one counted is copied into `record`. 0
+// when there are none or buste does not open.
+int fnCercaBustaBase(int azienda, const char* busta, char* record);
+
+// The two amounts of the payslip's S data (kinds 'A', 'B': 7-byte decimals at 440 and 447 of
+// the sbuste record) or of the payslip itself (kinds 'C', 'I', 'L': 79 and 107). Both amounts are
+// zeroed first; 1 when either is not zero (both copied), else 0.
+int fnLeggiImportiArchivioSBuste(const char* busta, char* primo, char* secondo);
+
+}  // namespace kal::filing

@@ -1,0 +1,97 @@
+#pragma once
+// Fixture support for the tests of the worker's master data, positions, relationship codes and
+// payslip look-ups: payroll archives built from their layouts, payslips, positions and the run's
+// parameter record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing::prova_anagrafica {
+
+constexpr int AZIENDA = 1;
+
+inline std::string parametri(int anno, int mese, const std::string& filtro = "") {
+    std::string p(LUNGHEZZA_PARAMETRI, ' ');
+    p[PAR_SEZIONE] = 'D';
+    core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(anno));
+    core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
+    core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
+    core::salvaInt16(p.data() + PAR_ULTIMO_MESE, static_cast<int16_t>(mese));
+    if (!filtro.empty()) p.replace(PAR_FILTRO_POSIZIONE, filtro.size(), filtro);
+    return p;
+}
+
+inline int32_t giorno(int anno, int mese, int g) {
+    return core::numeroGiorno(anno, mese, g);
+}
+
+// A temporary data root with the company's payroll folder as the current company folder.
+class FixturePaghe : public ::testing::Test {
+  protected:
+    testing::RadiceTemporanea radice{false};
+
+    void SetUp() override {
+        radice.cartellaDati("/usr/pag/0001");
+        radice.cartellaDati("/usr/pag/base");
+        radice.cartellaDati("/usr/lav/base");
+        ASSERT_EQ(fnCambiaCartellaAzienda(AZIENDA, "pag"), 0);
+    }
+
+    // The empty archive of a catalogued layout at a logical path.
+    static void crea(const std::string& layout, const std::string& percorso) {
+        const pds::Tracciato* t = pds::trovaTracciato(layout);
+        ASSERT_NE(t, nullptr) << layout;
+        const auto chiavi = pds::descrizioniChiavi(*t);
+        ASSERT_EQ(isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
+                                  static_cast<int>(chiavi.size()), 'C'),
+                  0)
+            << percorso;
+    }
+
+    static void aggiungi(const std::string& percorso, const std::string& record) {
+        const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0) << percorso;
+        EXPECT_EQ(isam::isamwa(fd, record.data()), 0) << percorso;
+        isam::isamcl(fd);
+    }
+
+    // A payslip of the company: key, position number of its kind, hiring date.
+    static testing::CostruttoreRecord busta(int anno, int dipendente, int mese, char genere,
+                                            int numero = 0, int posizione = 1) {
+        testing::CostruttoreRecord b("buste");
+        b.testo("BU_TIPO", "B")
+            .intero("BU_ANNO", anno)
+            .intero("BU_DIPENDENTE", dipendente)
+            .intero("BU_MESE", mese)
+            .testo("BU_GENERE", std::string(1, genere))
+            .intero("BU_NUMERO", numero);
+        if (genere == 'A' || genere == 'B')
+            b.intero("BU_POSIZIONE_INPS", posizione);
+        else
+            b.intero("BU_NUMERO_POSIZIONE", posizione);
+        return b;
+    }
+
+    // A position of the company in "/usr/pag/base/inps" (or the archive given).
+    static std::string posizione(int numero, const std::string& codice, bool accentrata = false) {
+        return testing::CostruttoreRecord("inps")
+            .testo("IN_TIPO", "A")
+            .intero("IN_DITTA", AZIENDA)
+            .intero("IN_NUMERO", numero)
+            .testo("IN_CODICE", codice)
+            .testo("IN_ACCENTRAMENTO", accentrata ? "S" : " ")
+            .dati();
+    }
+};
+
+}  // namespace kal::filing::prova_anagrafica

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/contratti_termine.hpp"
+#include "platform/base/file.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace {
+
+using namespace kal;
+using namespace kal::filing;
+using kal::testing::CostruttoreRecord;
+
+std::string busta(int mese, int numero) {
+    return CostruttoreRecord("buste")
+        .testo("BU_TIPO", "B")
+        .intero("BU_ANNO", 2024)
+        .intero("BU_DIPENDENTE", 5)
+        .intero("BU_MESE", mese)
+        .testo("BU_GENERE", "B")
+        .intero("BU_NUMERO", numero)
+        .dati();
+}
+
+// A work-archive record of the payslip: `lettera`, the payslip key, integers from 10 on.
+std::string record(char lettera, const std::string& b, std::vector<int> interi,
+                   const std::string& testo12 = "") {
+    std::string r(2048, ' ');
+    r[0] = lettera;
+    r.replace(1, 9, b.substr(1, 9));
+    for (std::size_t i = 0; i < interi.size(); ++i)
+        core::salvaInt16(r.data() + 10 + 2 * i, static_cast<int16_t>(interi[i]));
+    if (!testo12.empty()) r.replace(12, testo12.size(), testo12);
+    return r;
+}
+
+int aggiungi(const std::string& percorso, const std::string& r) {
+    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
+    if (fd < 0) return isam::get_iserrno();
+    const int rc = isam::isamwa(fd, r.data());
+    isam::isamcl(fd);
+    return rc;
+}
+
+class ArchiviBusta : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        radice_.cartellaDati("/usr/pag/0001");
+        for (const char* nome : {"buscausa", "evcigbs", "diptpdet"})
+            ASSERT_GT(
+                base::MCopy((std::string("/usr/pag/idx/") + nome + ".*").c_str(), "/usr/pag/0001"),
+                0);
+    }
+
+    kal::testing::RadiceTemporanea radice_{true};
+    const std::string b_ = busta(3, 0), altra_ = busta(3, 1);
+};
+
+TEST_F(ArchiviBusta, Percorsi) {
+    char p[300];
+    EXPECT_EQ(fnPathArchivioBusCausa(1, p, sizeof p), 22);
+    EXPECT_STREQ(p, "/usr/pag/0001/buscausa");
+    EXPECT_EQ(fnPathArchivioEvCigBs(12, p, sizeof p), 21);
+    EXPECT_STREQ(p, "/usr/pag/0012/evcigbs");
+    const std::string temporanea = (std::filesystem::temp_directory_path() / "busres30").string();
+    EXPECT_EQ(fnPathArchivioBusRes30(0, p, sizeof p), static_cast<int>(temporanea.size()));
+    EXPECT_EQ(temporanea, p);
+    EXPECT_EQ(fnPathArchivioBusteLog(1, 2024, p, sizeof p), 26);
+    EXPECT_STREQ(p, "/usr/pag/0001/bustelog2024");
+    fnPathArchivioBusteLog(-1, 2024, p, sizeof p);
+    EXPECT_STREQ(p, "bustelog2024");
+    char corto[8];
+    EXPECT_EQ(fnPathArchivioBusCausa(1, corto, sizeof corto), 7) << "cut to the buffer";
+}
+
+TEST_F(ArchiviBusta, RigheCausali) {
+    const char* percorso = "/usr/pag/0001/buscausa";
+    ASSERT_EQ(aggiungi(percorso, record('A', b_, {1}, "CODICE-UNO")), 0);
+    ASSERT_EQ(aggiungi(percorso, record('A', b_, {2}, "CODICE-DUE")), 0);
+    ASSERT_EQ(aggiungi(percorso, record('A', altra_, {3}, "ALTRA")), 0);
+    std::vector<char> r(2048, 0);
+    EXPECT_EQ(fnLeggiBusCausa(percorso, b_.data(), 2, r.data()), 1);
+    EXPECT_EQ(std::string(r.data() + 12, 10), "CODICE-DUE");
+    EXPECT_EQ(fnLeggiBusCausa(percorso, b_.data(), 3, r.data()), 0);
+    char codice[16];
+    EXPECT_EQ(fnLeggiPrimoBusCausa(1, nullptr, 1, b_.data(), codice), 1);
+    EXPECT_EQ(std::string(codice, 16), "CODICE-UNO      ");
+    EXPECT_EQ(fnLeggiPrimoBusCausa(1, nullptr, 9, b_.data(), codice), 0);
+    EXPECT_EQ(std::string(codice, 16), std::string(16, ' '));
+    kal::testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Errore <2> in apertura [r] archivio: /usr/pag/0002/buscausa");
+    EXPECT_EQ(fnLeggiPrimoBusCausa(2, nullptr, 1, b_.data(), codice), -1);
+}
+
+// Visitor answering from the event number (14): 2 for event 99, 3 for event 6.
+int visitaEvento(const char* r, void* dati) {
+    ++*static_cast<int*>(dati);
+    const int evento = core::caricaInt16(r + 14);
+    return evento == 99 ? 2 : evento == 6 ? 3 : 1;
+}
+
+TEST_F(ArchiviBusta, EventiCigDellaBusta) {
+    const char* percorso = "/usr/pag/0001/evcigbs";
+    ASSERT_EQ(aggiungi(percorso, record('A', b_, {1, 1, 5, 100})), 0);
+    ASSERT_EQ(aggiungi(percorso, record('A', b_, {1, 2, 6, 100})), 0);
+    ASSERT_EQ(aggiungi(percorso, record('A', b_, {2, 1, 7, 200})), 0);
+    ASSERT_EQ(aggiungi(percorso, record('A', altra_, {1, 1, 8, 100})), 0);
+    std::vector<char> r(2048, 0);
+    EXPECT_EQ(fnLeggiEvCigBs(percorso, b_.data(), 100, r.data()), 1);
+    EXPECT_EQ(core::caricaInt16(r.data() + 14), 5);
+    EXPECT_EQ(fnCercaEvCigBs(percorso, b_.data(), 100, 6, r.data()), 1);
+    EXPECT_EQ(core::caricaInt16(r.data() + 12), 2);
+    EXPECT_EQ(fnCercaEvCigBs(percorso, b_.data(), 200, 5, r.data()), 0);
+
+    int fd = -1, letti = 0;
+    while (fnLeggiSuccessivoEvCigBs(percorso, b_.data(), &fd, r.data()) == 1)
+        ++letti;
+    EXPECT_EQ(letti, 3);
+    ASSERT_GE(fd, 0);
+    isam::isamcl(fd);
+
+    int chiamate = 0;
+    EXPECT_EQ(fnScorriEvCigBs(percorso, b_.data(), nullptr, nullptr), 3);
+    EXPECT_EQ(fnScorriEvCigBs(percorso, b_.data(), visitaEvento, nullptr), 3)
+        << "without data every record is counted";
+    EXPECT_EQ(fnScorriEvCigBs(percorso, b_.data(), visitaEvento, &chiamate), 2);
+    EXPECT_EQ(chiamate, 3);
+    ASSERT_EQ(aggiungi(percorso, record('A', b_, {0, 0, 99, 1})), 0);  // first in key order
+    chiamate = 0;
+    EXPECT_EQ(fnScorriEvCigBs(percorso, b_.data(), visitaEvento, &chiamate), 0);
+    EXPECT_EQ(chiamate, 1) << "2 stops at once";
+}
+
+TEST_F(ArchiviBusta, IteratoriRes30EConfs) {
+    ASSERT_GT(base::MCopy("/usr/pag/idx/busres30.*", "/usr/pag/0001"), 0);
+    ASSERT_GT(base::MCopy("/usr/pag/idx/busconfs.*", "/usr/pag/0001"), 0);
+    const char* res30 = "/usr/pag/0001/busres30";
+    const char* confs = "/usr/pag/0001/busconfs";
+    for (int n : {2, 1})
+        ASSERT_EQ(aggiungi(res30, record('A', b_, {n})), 0);
+    ASSERT_EQ(aggiungi(res30, record('A', altra_, {1})), 0);
+    for (char lettera : {'X', 'Y'}) {
+        std::string r = record(lettera, b_, {1});
+        r.resize(1024);
+        ASSERT_EQ(aggiungi(confs, r), 0);
+    }
+    struct Caso {
+        const char* nome;
+        int (*leggi)(const char* busta, int* fd, char* record, int chiave);
+        int chiave, letti, ultimo;
+    } casi[] = {
+        {"busres30",
+         [](const char* b, int* fd, char* r, int k) {
+             return fnLeggiSuccessivoBusRes30("/usr/pag/0001/busres30", b, fd, r, k);
+         },
+         0, 2, 0},
+        {"busconfs Y",
+         [](const char* b, int* fd, char* r, int k) {
+             return fnLeggiSuccessivoBusConfs("/usr/pag/0001/busconfs", 'Y', b, fd, r, k);
+         },
+         0, 1, 0},
+        {"busres30 by a key it lacks",
+         [](const char* b, int* fd, char* r, int k) {
+             return fnLeggiSuccessivoBusRes30("/usr/pag/0001/busres30", b, fd, r, k);
+         },
+         1, 0, -1},
+    };
+    for (const Caso& c : casi) {
+        std::vector<char> r(2048, 0);
+        int fd = -1, letti = 0, esito;
+        std::vector<int> progressivi;
+        while ((esito = c.leggi(b_.data(), &fd, r.data(), c.chiave)) == 1) {
+            ++letti;
+            progressivi.push_back(core::caricaInt16(r.data() + 10));
+        }
+        EXPECT_EQ(letti, c.letti) << c.nome;
+        EXPECT_EQ(esito, c.ultimo) << c.nome;
+        if (c.letti == 2) {
+            EXPECT_EQ(progressivi, (std::vector<int>{1, 2})) << c.nome;
+        }
+        if (fd >= 0) isam::isamcl(fd);
+    }
+}
+
+int contaRighe(const char* r, void* dati) {
+    auto* righe = static_cast<std::vector<int>*>(dati);
+    righe->push_back(core::caricaInt16(r + 10));
+    return righe->size() == 3 ? 2 : 1;
+}
+
+TEST_F(ArchiviBusta, LogDellaBusta) {
+    const pds::Tracciato* t = pds::trovaTracciato("bustelog");
+    const auto chiavi = pds::descrizioniChiavi(*t);
+    ASSERT_EQ(isam::ais_build("/usr/pag/0001/bustelog2024", t->lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+    for (auto [riga, n] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}})
+        ASSERT_EQ(aggiungi("/usr/pag/0001/bustelog2024", record('B', b_, {riga, n})), 0);
+    ASSERT_EQ(aggiungi("/usr/pag/0001/bustelog2024", record('B', altra_, {1, 1})), 0);
+    std::vector<int> righe;
+    EXPECT_EQ(fnScorriLogBusta(1, b_.data(), -1, contaRighe, &righe), 0);
+    EXPECT_EQ(righe, (std::vector<int>{1, 1, 2})) << "until the visitor answers 2";
+    righe.clear();
+    EXPECT_EQ(fnScorriLogBusta(1, b_.data(), 2, contaRighe, &righe), 0);
+    EXPECT_EQ(righe, (std::vector<int>{2, 2}));
+    EXPECT_EQ(fnScorriLogBusta(7, b_.data(), -1, contaRighe, &righe), 0) << "no log";
+}
+
+int saltaPrimo(const char* r, void* dati) {
+    return (*static_cast<int*>(dati))++ == 0 ? 3 : 1;
+}
+
+TEST_F(ArchiviBusta, ContrattiATermine) {
+    auto contratto = [](int dipendente, char lettera, int numero, bool conFine) {
+        auto c = CostruttoreRecord("diptpdet")
+                     .intero("TD_DIPENDENTE", dipendente)
+                     .intero("TD_ANNO", 2024)
+                     .testo("TD_LETTERA", std::string(1, lettera))
+                     .intero("TD_NUMERO", numero)
+                     .data("TD_DATA_INIZIO", 2024, 1, numero);
+        if (conFine) c.data("TD_DATA_FINE", 2024, 6, 30);
+        return c.dati();
+    };
+    const char* percorso = "/usr/pag/0001/diptpdet";
+    ASSERT_EQ(aggiungi(percorso, contratto(5, 'A', 1, true)), 0);
+    ASSERT_EQ(aggiungi(percorso, contratto(5, 'A', 2, false)), 0);
+    ASSERT_EQ(aggiungi(percorso, contratto(5, 'B', 3, true)), 0);
+    ASSERT_EQ(aggiungi(percorso, contratto(6, 'A', 1, true)), 0);
+    EXPECT_EQ(fnScorriDipTpDet(1, 5, 2024, nullptr, nullptr), 2) << "both dates needed";
+    int chiamate = 0;
+    EXPECT_EQ(fnScorriDipTpDet(1, 5, 2024, saltaPrimo, &chiamate), 1);
+    EXPECT_EQ(chiamate, 2);
+    EXPECT_EQ(fnScorriDipTpDet(1, 5, 2023, nullptr, nullptr), 0);
+    std::vector<char> r(256, 0);
+    EXPECT_EQ(fnEsisteDipTpDet(1, 5, 2024, 'A', 2, r.data()), 1);
+    EXPECT_EQ(fnEsisteDipTpDet(1, 5, 2024, 'C', 2, r.data()), 0);
+    kal::testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0003/diptpdet")
+        .atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0003/diptpdet");
+    EXPECT_EQ(fnScorriDipTpDet(3, 5, 2024, nullptr, nullptr), -1);
+    EXPECT_EQ(fnEsisteDipTpDet(3, 5, 2024, 'A', 1, r.data()), -1);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/file.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace {
+
+using namespace kal;
+using kal::testing::CostruttoreRecord;
+namespace lf = labor::files;
+
+std::string busta(int anno, int dipendente, int mese, char genere, int numero) {
+    return CostruttoreRecord("buste")
+        .testo("BU_TIPO", "B")
+        .intero("BU_ANNO", anno)
+        .intero("BU_DIPENDENTE", dipendente)
+        .intero("BU_MESE", mese)
+        .testo("BU_GENERE", std::string(1, genere))
+        .intero("BU_NUMERO", numero)
+        .dati();
+}
+
+int aggiungi(const std::string& percorso, const std::string& record) {
+    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
+    if (fd < 0) return isam::get_iserrno();
+    const int rc = isam::isamwa(fd, record.data());
+    isam::isamcl(fd);
+    return rc;
+}
+
+// A company's payroll folder with its archives from the templates, made current.
+class ArchiviPaghe : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        radice_.cartellaDati("/usr/pag/0001");
+        for (const char* nome : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece", "dip",
+                                 "dipa", "dipc", "dipf"})
+            ASSERT_GT(
+                base::MCopy((std::string("/usr/pag/idx/") + nome + ".*").c_str(), "/usr/pag/0001"),
+                0)
+                << nome;
+        base::MCopy("/usr/pag/base/idx/causa.*", "/usr/pag/base");
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+    }
+
+    kal::testing::RadiceTemporanea radice_{true};
+};
+
+// Every companion writes, reads back and deletes its own record, keyed by its letter and the
+// payslip key, without touching the other companion of the same archive.
+TEST_F(ArchiviPaghe, CompagniDellaBustaPerModo) {
+    using Accesso = int (*)(const char*, char*, int, int);
+    struct Caso {
+        const char* nome;
+        Accesso accesso;
+        char lettera;
+        int lunghezza, leggi, scrivi;
+    } casi[] = {
+        {"other data", lf::fnLAVAccessoAltriDatiBustaW32, 'D', 2048, 1, 3},
+        {"new adjustment", lf::fnLAVAccessoDatiNuovoConguaglioW32, 'E', 2048, 1, 3},
+        {"R data", lf::fnLAVAccessoDatiArchivioRBusteW32, 'R', 2048, 1, 3},
+        {"S data", lf::fnLAVAccessoDatiArchivioSBusteW32, 'S', 4096, 5, 7},
+        {"F data", lf::fnLAVAccessoDatiArchivioBusteCE_W32, 'F', 4096, 5, 7},
+    };
+    const std::string b = busta(2024, 7, 3, 'B', 0);
+    for (const Caso& c : casi) {
+        std::vector<char> dati(c.lunghezza, 'x');
+        EXPECT_EQ(c.accesso(b.data(), dati.data(), c.leggi, 0), isam::ENOREC) << c.nome;
+        dati.assign(c.lunghezza, 'x');
+        dati[c.lunghezza - 1] = 'z';
+        ASSERT_EQ(c.accesso(b.data(), dati.data(), c.scrivi, 0), 0) << c.nome;
+        EXPECT_EQ(c.accesso(b.data(), dati.data(), c.scrivi, 0), 0) << c.nome << " rewrite";
+        std::vector<char> letto(c.lunghezza, 0);
+        ASSERT_EQ(c.accesso(b.data(), letto.data(), c.leggi, 0), 0) << c.nome;
+        EXPECT_EQ(letto[0], c.lettera) << c.nome;
+        EXPECT_EQ(std::string(letto.data() + 1, 9), b.substr(1, 9)) << c.nome;
+        EXPECT_EQ(letto[c.lunghezza - 1], 'z') << c.nome;
+        const std::string altra = busta(2024, 7, 3, 'B', 1);
+        EXPECT_EQ(c.accesso(altra.data(), letto.data(), c.leggi, 0), isam::ENOREC) << c.nome;
+        EXPECT_EQ(c.accesso(b.data(), letto.data(), 4, 0), 0) << c.nome << " delete";
+        EXPECT_EQ(c.accesso(b.data(), letto.data(), c.leggi, 0), isam::ENOREC) << c.nome;
+        EXPECT_EQ(c.accesso(b.data(), letto.data(), 2, 0), -1) << c.nome << " unknown mode";
+    }
+}
+
+TEST_F(ArchiviPaghe, CompagnoDiUnaDittaNominata) {
+    const std::string b = busta(2024, 7, 3, 'A', 0);
+    std::vector<char> dati(2048, 'q');
+    ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.data(), dati.data(), 3, 1, 0), 0);
+    env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0002"));
+    std::vector<char> letto(2048, 0);
+    EXPECT_NE(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), letto.data(), 1, 0), 0);
+    EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.data(), letto.data(), 1, 1, 0), 0);
+    EXPECT_EQ(letto[100], 'q');
+}
+
+TEST_F(ArchiviPaghe, DipendenteDellAnno) {
+    std::vector<char> dip(2048, ' ');
+    dip[500] = 'k';
+    ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(dip.data(), 2024, 12, 3, 0), 0);
+    std::vector<char> letto(2048, 0);
+    EXPECT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), 2023, 12, 1, 0), isam::ENOREC);
+    ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), 2024, 12, 1, 0), 0);
+    EXPECT_EQ(letto[500], 'k');
+    // The numeric card shares the archive and the key, with its own letter.
+    EXPECT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(letto.data(), 2024, 12, 1, 1), isam::ENOREC);
+    std::vector<char> scheda(2048, ' ');
+    scheda[1379] = 'n';
+    ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 12, 3, 1), 0);
+    ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(letto.data(), 2024, 12, 1, 1), 0);
+    EXPECT_EQ(letto[1379], 'n');
+    ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), 2024, 12, 1, 0), 0);
+    EXPECT_EQ(letto[500], 'k');
+    EXPECT_EQ(letto[1379], ' ');
+    EXPECT_EQ(lf::fnLAVAccessoAnagraficaSupplementareDipendentiExW32("/usr/pag/0001/dipa",
+                                                                     letto.data(), 2024, 12, 1, 1),
+              isam::ENOREC)
+        << "the supplementary data are another archive";
+    EXPECT_EQ(lf::fnLAVAccessoAnagraficaDipendentiExW32("/usr/pag/0009/dip", letto.data(), 2024, 12,
+                                                        1, 0),
+              isam::ENOENT_ARCHIVIO);
+}
+
+TEST_F(ArchiviPaghe, ImportoDelleVociDiUnaClasse) {
+    auto definizione = [](int codice, const char* classe) {
+        return CostruttoreRecord("causa")
+            .testo("CA_TIPO", " ")
+            .intero("CA_CODICE", codice)
+            .testo("CA_CLASSE", classe)
+            .dati();
+    };
+    ASSERT_EQ(aggiungi("/usr/pag/base/causa", definizione(10, "INDISP")), 0);
+    ASSERT_EQ(aggiungi("/usr/pag/base/causa", definizione(11, "ALTRO")), 0);
+    auto causali = CostruttoreRecord("cbuste")
+                       .intero("CB_CODICE", 10, 0)
+                       .decimale("CB_IMPORTO", "100.50", 0)
+                       .intero("CB_CODICE", 11, 1)
+                       .decimale("CB_IMPORTO", "7", 1)
+                       .intero("CB_CODICE", 99, 2)  // no definition
+                       .decimale("CB_IMPORTO", "5", 2)
+                       .intero("CB_CODICE", 10, 3)
+                       .decimale("CB_IMPORTO", "-0.50", 3)
+                       .intero("CB_CODICE", 10, 5)  // after the end of the list
+                       .decimale("CB_IMPORTO", "1000", 5)
+                       .dati();
+    char importo[7];
+    ASSERT_EQ(lf::fnLAVLeggiImportoCausaleW32(causali.data(), importo, "INDISP", 0), 0);
+    EXPECT_EQ(core::Dec::carica(importo, 7), core::Dec::daIntero(100));
+    ASSERT_EQ(lf::fnLAVLeggiImportoCausaleW32(causali.data(), importo, "NESSUNA", 0), 0);
+    EXPECT_TRUE(core::Dec::carica(importo, 7).zero());
+}
+
+// Visitor that records the payslips it sees and answers from a script.
+struct Registro {
+    std::vector<std::string> viste;
+    std::vector<int> risposte;
+};
+int visita(char* b, void* dati) {
+    auto* r = static_cast<Registro*>(dati);
+    r->viste.push_back(std::to_string(core::caricaInt16(b + 5)) + b[7] +
+                       std::to_string(core::caricaInt16(b + 8)));
+    const std::size_t n = r->viste.size() - 1;
+    return n < r->risposte.size() ? r->risposte[n] : 1;
+}
+
+TEST_F(ArchiviPaghe, LetturaBusteConVisitatore) {
+    // Written out of order: the walk gives them in key order.
+    for (const std::string& b :
+         {busta(2024, 7, 3, 'B', 1), busta(2024, 7, 2, 'B', 0), busta(2024, 7, 3, 'A', 0),
+          busta(2024, 7, 3, 'B', 0), busta(2024, 7, 4, 'B', 0), busta(2024, 8, 3, 'B', 0),
+          busta(2023, 7, 3, 'B', 0), busta(2024, 7, 3, 'C', 0)})
+        ASSERT_EQ(aggiungi("/usr/pag/0001/buste", b), 0);
+    struct Caso {
+        const char* nome;
+        int daMese, aMese;
+        const char* generi;
+        int limite, genere, numero;
+        std::vector<int> risposte;
+        std::vector<std::string> viste;
+        int contati;
+    } casi[] = {
+        {"whole months", 2, 3, "AB", 0, ' ', 0, {}, {"2B0", "3A0", "3B0", "3B1"}, 4},
+        {"stop at the first", 2, 4, "AB", 0, ' ', 0, {2}, {"2B0"}, 1},
+        {"pass over", 3, 3, "AB", 0, ' ', 0, {3, 1, 3}, {"3A0", "3B0", "3B1"}, 1},
+        {"all kinds", 3, 3, "", 0, ' ', 0, {}, {"3A0", "3B0", "3B1", "3C0"}, 4},
+        {"before the payslip", 3, 3, "AB", -1, 'B', 1, {}, {"3A0", "3B0"}, 2},
+        {"kind B only", 1, 12, "B", 0, ' ', 0, {}, {"2B0", "3B0", "3B1", "4B0"}, 4},
+    };
+    for (const Caso& c : casi) {
+        Registro r;
+        r.risposte = c.risposte;
+        EXPECT_EQ(
+            lf::fnLAVFunzioneStandardLetturaBusteW32(2024, c.daMese, 7, c.generi, c.limite, c.aMese,
+                                                     c.genere, c.numero, 0, visita, &r),
+            c.contati)
+            << c.nome;
+        EXPECT_EQ(r.viste, c.viste) << c.nome;
+    }
+    EXPECT_EQ(lf::fnLAVFunzioneStandardLetturaBusteW32(2024, 1, 7, "AB", 0, 12, ' ', 0, 0, nullptr,
+                                                       nullptr),
+              5);
+    EXPECT_EQ(lf::fnLAVFunzioneStandardLetturaBusteExW32("/usr/pag/0005/buste", 2024, 1, 7, "AB", 0,
+                                                         12, ' ', 0, 0, nullptr, nullptr),
+              -1);
+}
+
+}  // namespace

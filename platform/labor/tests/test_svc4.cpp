@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/file.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace {
+
+using namespace kal;
+using core::Dec;
+namespace s4 = labor::svc4;
+
+Dec valore(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+
+TEST(ArrotondamentoValuta, ModiPerValuta) {
+    struct Caso {
+        const char* importo;
+        int modo, flagEuro;
+        const char* atteso;
+        int esito;
+    } casi[] = {
+        {"12.345", 0, 1, "12.35", 0},     // euro to the cent, half away from zero
+        {"-12.345", 0, 1, "-12.35", 0},   //
+        {"12.344", 0, 1, "12.34", 0},     //
+        {"1234.5", 0, 0, "1235", 0},      // lire to the unit
+        {"1234.49", 0, 0, "1234", 0},     //
+        {"99.50", 1, 1, "100", 0},        // whole euro
+        {"-99.50", 1, 1, "-100", 0},      //
+        {"99.49", 1, 1, "99", 0},         //
+        {"1500.5", 1, 0, "1501", 0},      // lire to the unit
+        {"12.345", 5, 1, "12.345", -1},   // another mode leaves the amount alone
+        {"12.345", -1, 1, "12.345", -1},  //
+    };
+    for (const Caso& c : casi) {
+        char importo[7];
+        valore(c.importo).salva(importo, 7);
+        EXPECT_EQ(s4::fnArrotondLire_EuroW32(importo, c.modo, c.flagEuro), c.esito)
+            << c.importo << " mode " << c.modo << " euro " << c.flagEuro;
+        EXPECT_EQ(Dec::carica(importo, 7), valore(c.atteso))
+            << c.importo << " mode " << c.modo << " euro " << c.flagEuro;
+    }
+    EXPECT_EQ(s4::fnArrotondLire_EuroW32(nullptr, 0, 1), -1);
+}
+
+TEST(ArrotondamentoValuta, TroncaDecimali) {
+    struct Caso {
+        const char* importo;
+        int decimali;
+        const char* atteso;
+    } casi[] = {
+        {"12.999", 2, "12.99"},  {"-12.999", 2, "-12.99"},  {"12.999", 0, "12"},
+        {"1.23456", 3, "1.234"}, {"1.23456", 6, "1.23456"},  // refused: unchanged
+    };
+    for (const Caso& c : casi) {
+        char importo[7];
+        valore(c.importo).salva(importo, 7);
+        s4::sbNewTroncaDecimaliW32(importo, c.decimali);
+        EXPECT_EQ(Dec::carica(importo, 7), valore(c.atteso)) << c.importo << " " << c.decimali;
+    }
+}
+
+int aggiungi(const std::string& percorso, const std::string& record) {
+    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
+    if (fd < 0) return isam::get_iserrno();
+    const int rc = isam::isamwa(fd, record.data());
+    isam::isamcl(fd);
+    return rc;
+}
+
+class TabelleCondivise : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* nome : {"inps", "tabco", "causa"})
+            ASSERT_GT(base::MCopy((std::string("/usr/pag/base/idx/") + nome + ".*").c_str(),
+                                  "/usr/pag/base"),
+                      0);
+        ASSERT_EQ(aggiungi("/usr/pag/base/inps", kal::testing::CostruttoreRecord("inps")
+                                                     .testo("IN_TIPO", "A")
+                                                     .intero("IN_DITTA", 3)
+                                                     .intero("IN_NUMERO", 2)
+                                                     .testo("IN_CODICE", "1234567890")
+                                                     .dati()),
+                  0);
+        ASSERT_EQ(aggiungi("/usr/pag/base/tabco", kal::testing::CostruttoreRecord("tabco")
+                                                      .testo("TC_TIPO", "4")
+                                                      .testo("TC_CONTRATTO", "AB")
+                                                      .testo("TC_LIVELLO", "M")
+                                                      .decimale("TC_IMPORTO", "100")
+                                                      .decimale("TC_ORE_GIORNALIERE", "8")
+                                                      .dati()),
+                  0);
+        ASSERT_EQ(aggiungi("/usr/pag/base/causa", kal::testing::CostruttoreRecord("causa")
+                                                      .testo("CA_TIPO", " ")
+                                                      .intero("CA_CODICE", 501)
+                                                      .testo("CA_CLASSE", "INDISP")
+                                                      .dati()),
+                  0);
+    }
+    void TearDown() override { s4::fnSettaGestioneEuro_LireW32(1, 2024, nullptr); }
+
+    kal::testing::RadiceTemporanea radice_{true};
+};
+
+TEST_F(TabelleCondivise, LetturaPerChiaveEConversione) {
+    std::vector<char> r(2048, 0);
+    // Position table: the company is the second key, the number the first.
+    EXPECT_EQ(s4::LeggiArchivioLire_Euro(2, 3, 65, "/usr/pag/base/inps", r.data(), 1), 1);
+    EXPECT_EQ(std::string(r.data() + 35, 10), "1234567890");
+    EXPECT_EQ(s4::LeggiArchivioLire_Euro(3, 2, 'A', "/usr/pag/base/inps", r.data(), 1), 0);
+    // Pay items: one number after the blank kind.
+    EXPECT_EQ(s4::LeggiArchivioLire_Euro(501, 0, 32, "/usr/pag/base/causa", r.data(), 1), 1);
+    EXPECT_EQ(std::string(r.data() + 133, 6), "INDISP");
+    // Contract table: the caller writes contract and level; amounts follow the currency.
+    struct Caso {
+        int anno, conversione;
+        const char* importo;
+    } casi[] = {{2024, 1, "100"}, {2001, 1, "193627"}, {2001, 0, "100"}};
+    for (const Caso& c : casi) {
+        s4::fnSettaGestioneEuro_LireW32(1, c.anno, nullptr);
+        std::vector<char> contratto(2048, 0);
+        contratto[1] = 'A';
+        contratto[2] = 'B';
+        contratto[3] = 'M';
+        ASSERT_EQ(s4::LeggiArchivioLire_Euro(0, 0, '4', "/usr/pag/base/tabco", contratto.data(),
+                                             c.conversione),
+                  1)
+            << c.anno;
+        EXPECT_EQ(Dec::carica(contratto.data() + 65, 7), valore(c.importo)) << c.anno;
+        EXPECT_EQ(Dec::carica(contratto.data() + 72, 7), valore("8")) << "hours stay";
+    }
+}
+
+TEST_F(TabelleCondivise, Errori) {
+    std::vector<char> r(2048, 0);
+    EXPECT_EQ(s4::LeggiArchivioLire_Euro(1, 0, 'A', "/usr/pag/base/nonce", r.data(), 1), -1);
+    EXPECT_EQ(s4::LeggiArchivioLire_Euro(1, 0, '2', "/usr/pag/base/tabqu", r.data(), 1), -1)
+        << "catalogued, but the table is missing";
+    EXPECT_EQ(isam::get_iserrno(), isam::ENOENT_ARCHIVIO);
+    EXPECT_EQ(s4::LeggiArchivioLire_Euro(1, 0, 'A', "/usr/pag/base/inps", nullptr, 1), -1);
+}
+
+}  // namespace

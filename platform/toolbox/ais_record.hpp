@@ -1,0 +1,111 @@
+#pragma once
+// A record object (`AISRecord`): a fixed-width byte buffer with its fields by name, bound to an
+// open archive by the archive number for reads and writes.
+//
+//   AISArchivio arc;
+//   arc.OpenTable("/usr/lav/base/lavditte", 1, 1);
+//   auto r = pds.RecordVuoto(0);                  // or AISRecord(layout)
+//   r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+//   r->Campo("LD_TIPO")->ImpostaValore("A");
+//   r->Campo("LD_DITTA")->ImpostaIntero(1);
+//   if (r->Refresh() == 0) { ... }               // the record of that key was read
+//
+// Every read sets the status: negative, a record-manager failure (the number in ErroreIsam());
+// 0, a record was read; 1, no such record, or the end of the archive. A failed read leaves the
+// buffer unchanged. The buffer and the archive's record may differ in length: a read copies the
+// bytes both have and empties the rest of the buffer; a write sends the buffer cut or padded with
+// zero bytes to the archive's length. Nothing is ever read or written past either.
+//
+// Names in use elsewhere for the same operations: ReadEqual (Refresh), ReadGreaterEqual (Requery),
+// ReadNext (MoveNext), Write (Save), ArchiveHandle (the archive number), AttachControl (Attach).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/toolbox/componente_campo.hpp"
+
+namespace kal::toolbox {
+
+class AISRecord {
+  public:
+    // A record of `lunghezza` zero bytes without fields.
+    explicit AISRecord(int lunghezza = 0);
+    // The empty record of a catalogued layout, with its fields (types as the catalogue has them).
+    explicit AISRecord(const pds::Tracciato& tracciato);
+    AISRecord(const AISRecord&) = delete;
+    AISRecord& operator=(const AISRecord&) = delete;
+
+    // Appends a field. The buffer grows with zero bytes, and the new field is emptied, when the
+    // field ends past it. False (nothing appended) for an empty or repeated name, a negative
+    // offset, or a type that does not fit the length.
+    bool AggiungiCampo(std::string_view nome, int tipo, int offset, int lunghezza, int cifre,
+                       int decimali);
+
+    int NumeroCampi() const { return static_cast<int>(campi_.size()); }
+    // A field by name (letter case ignored) or by index from 0; null when there is none.
+    RecordField* Campo(std::string_view nome);
+    const RecordField* Campo(std::string_view nome) const;
+    RecordField* Campo(int indice);
+
+    // The whole buffer, one character per byte.
+    int Lunghezza() const { return static_cast<int>(dati_.size()); }
+    const std::string& Buffer() const { return dati_; }
+    char* Dati() { return dati_.data(); }
+    // Replaces the buffer: the bytes of `immagine` from the start, cut at the record's length; a
+    // shorter image leaves the remaining fields in their empty form.
+    void ImpostaBuffer(std::string_view immagine);
+    // Every field in its empty form (texts blank, numbers zero); bytes of no field zero.
+    void Svuota();
+
+    // The archive the record reads and writes; negative when none.
+    int NumeroArchivio() const { return numeroArchivio_; }
+    void ImpostaNumeroArchivio(int numero) { numeroArchivio_ = numero; }
+
+    // Reads: the key held in the buffer (Refresh) or set in its key fields (Reposition); the
+    // first record whose key is not below it (Requery); the next record in key order (MoveNext).
+    // Each answers the status. Record locks follow the archive's lock kind: an archive opened for
+    // writing with lock 2 holds every record it reads until its next operation (a record held by
+    // another handle gives -1 with 141), so the callers' lock flag asks for nothing more.
+    int Refresh(bool bloccato = false);
+    int Reposition(bool bloccato = false);
+    int Requery();
+    int MoveNext();
+    // Writes: mode 1 adds the record when its key is new and rewrites it otherwise, 2 appends it
+    // (status 1 with error 140 when the key exists), 3 rewrites the record last read. Delete
+    // removes the record whose key the buffer holds (status 1 when there is none). Each answers
+    // the status; an invalid mode gives -1.
+    int Save(int modo);
+    int Delete();
+
+    int Stato() const { return stato_; }
+    int ErroreIsam() const { return erroreIsam_; }
+
+    // Binds a control's component to its field: false, and nothing bound, when the record has no
+    // field of that name. The component is told of the current value at once. Detach unbinds it
+    // (also a component never attached). The record must outlive no attached component: a
+    // component detaches itself before it goes.
+    bool Attach(ComponenteCampo& componente);
+    void Detach(ComponenteCampo& componente);
+
+  private:
+    friend class RecordField;
+    void notificaCampo(const RecordField& campo);
+    void notificaTutti();
+    int leggi(int (*lettura)(int, char*, int), int modo);
+    int scrivi(int (*scrittura)(int, const char*));
+    int esito(int rc);
+
+    std::string dati_;
+    const pds::Tracciato* tracciato_ = nullptr;  // the layout the record was made from
+    std::vector<std::unique_ptr<RecordField>> campi_;
+    std::vector<std::pair<ComponenteCampo*, const RecordField*>> componenti_;
+    int numeroArchivio_ = -1;
+    int stato_ = 0;
+    int erroreIsam_ = 0;
+};
+
+}  // namespace kal::toolbox

@@ -1,0 +1,165 @@
+#include "platform/toolbox/campo_record.hpp"
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/toolbox/ais_record.hpp"
+
+namespace kal::toolbox {
+
+namespace {
+
+bool tipoTesto(int tipo) {
+    return tipo == static_cast<int>(TipoRecordField::Testo);
+}
+bool tipoDecimale(int tipo) {
+    return tipo == static_cast<int>(TipoRecordField::Decimale) ||
+           tipo == static_cast<int>(TipoRecordField::Importo);
+}
+bool tipoQuattroByte(int tipo) {
+    return tipo == static_cast<int>(TipoRecordField::Long) ||
+           tipo == static_cast<int>(TipoRecordField::ChiaveLunga);
+}
+
+std::string_view senzaSpazi(std::string_view s) {
+    while (!s.empty() && (s.front() == ' '))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' '))
+        s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+bool tipoAmmesso(int tipo, int lunghezza) {
+    if (tipoTesto(tipo)) return lunghezza >= 1;
+    if (tipo == static_cast<int>(TipoRecordField::Intero)) return lunghezza == 2;
+    if (tipoQuattroByte(tipo)) return lunghezza == 4;
+    if (tipoDecimale(tipo)) return lunghezza >= 1 && lunghezza <= 16;
+    return false;
+}
+
+RecordField::RecordField(AISRecord& record, std::string nome, int tipo, int offset, int lunghezza,
+                         int cifre, int decimali)
+    : record_(record),
+      nome_(std::move(nome)),
+      tipo_(tipo),
+      offset_(offset),
+      lunghezza_(lunghezza),
+      cifre_(cifre),
+      decimali_(decimali) {}
+
+const char* RecordField::dati() const {
+    return record_.dati_.data() + offset_;
+}
+char* RecordField::dati() {
+    return record_.dati_.data() + offset_;
+}
+void RecordField::notifica() {
+    record_.notificaCampo(*this);
+}
+
+std::string_view RecordField::Testo() const {
+    return {dati(), static_cast<std::size_t>(lunghezza_)};
+}
+
+std::string RecordField::Valore() const {
+    if (tipoTesto(tipo_)) {
+        std::string_view t = Testo();
+        // Trailing zero bytes are the unfilled part of a field that was never written.
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\0'))
+            t.remove_suffix(1);
+        return std::string(t);
+    }
+    if (tipoDecimale(tipo_)) return Decimale().testo(decimali_);
+    return std::to_string(Intero());
+}
+
+long RecordField::Intero() const {
+    if (tipo_ == static_cast<int>(TipoRecordField::Intero)) return core::caricaInt16(dati());
+    if (tipoQuattroByte(tipo_)) return core::caricaInt32(dati());
+    if (tipoDecimale(tipo_)) return static_cast<long>(Decimale().parteIntera());
+    return 0;
+}
+
+core::Dec RecordField::Decimale() const {
+    if (tipoDecimale(tipo_)) return core::Dec::carica(dati(), lunghezza_);
+    if (tipoTesto(tipo_)) return core::Dec{};
+    return core::Dec::daIntero(Intero());
+}
+
+bool RecordField::ImpostaValore(std::string_view valore) {
+    if (valore.empty()) {
+        Svuota();
+        return true;
+    }
+    if (tipoTesto(tipo_)) {
+        if (static_cast<int>(valore.size()) > lunghezza_) return false;
+        std::memset(dati(), ' ', static_cast<std::size_t>(lunghezza_));
+        std::memcpy(dati(), valore.data(), valore.size());
+        notifica();
+        return true;
+    }
+    const std::string_view numero = senzaSpazi(valore);
+    if (numero.empty()) {
+        Svuota();
+        return true;
+    }
+    if (tipoDecimale(tipo_)) {
+        const auto d = core::Dec::daTesto(numero);
+        return d && ImpostaDecimale(*d);
+    }
+    std::string_view cifre = numero;
+    if (!cifre.empty() && cifre.front() == '+') cifre.remove_prefix(1);
+    long v = 0;
+    const auto [fine, errore] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), v);
+    if (errore != std::errc{} || fine != cifre.data() + cifre.size()) return false;
+    return ImpostaIntero(v);
+}
+
+bool RecordField::ImpostaIntero(long valore) {
+    if (tipo_ == static_cast<int>(TipoRecordField::Intero)) {
+        if (valore < std::numeric_limits<int16_t>::min() ||
+            valore > std::numeric_limits<int16_t>::max())
+            return false;
+        core::salvaInt16(dati(), static_cast<int16_t>(valore));
+    } else if (tipoQuattroByte(tipo_)) {
+        if (valore < std::numeric_limits<int32_t>::min() ||
+            valore > std::numeric_limits<int32_t>::max())
+            return false;
+        core::salvaInt32(dati(), static_cast<int32_t>(valore));
+    } else if (tipoDecimale(tipo_)) {
+        return ImpostaDecimale(core::Dec::daIntero(valore));
+    } else {
+        return false;
+    }
+    notifica();
+    return true;
+}
+
+bool RecordField::ImpostaDecimale(core::Dec valore) {
+    if (!tipoDecimale(tipo_)) {
+        if (tipoTesto(tipo_) || valore.parteFrazionaria() != core::Dec{}) return false;
+        return ImpostaIntero(static_cast<long>(valore.parteIntera()));
+    }
+    if (!valore.entraIn(lunghezza_)) return false;
+    valore.salva(dati(), lunghezza_);
+    notifica();
+    return true;
+}
+
+void RecordField::Svuota() {
+    std::memset(dati(), tipoTesto(tipo_) ? ' ' : 0, static_cast<std::size_t>(lunghezza_));
+    notifica();
+}
+
+bool RecordField::Vuoto() const {
+    const std::string_view t = Testo();
+    if (tipoTesto(tipo_)) return t.find_first_not_of(std::string_view(" \0", 2)) == t.npos;
+    if (tipoDecimale(tipo_)) return Decimale().zero();
+    return Intero() == 0;
+}
+
+}  // namespace kal::toolbox

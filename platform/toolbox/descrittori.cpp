@@ -1,0 +1,49 @@
+#include "platform/toolbox/descrittori.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/descriptors/lav/lavmente.hpp"
+
+namespace kal::toolbox {
+
+namespace {
+
+constexpr DefinizioneDescrittore descrittoriCatalogo[] = {
+    {"lavmente", "DENUNCIA MENSILE", "", &pds::lavmente::tracciato},
+};
+
+bool stessoNome(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+class FonteCatalogo : public FonteDescrittori {
+  public:
+    const DefinizioneDescrittore* trova(std::string_view nome) const override {
+        for (const auto& d : descrittoriCatalogo)
+            if (stessoNome(d.nome, nome)) return &d;
+        return nullptr;
+    }
+};
+
+const FonteDescrittori* fonteCorrente = nullptr;
+
+}  // namespace
+
+const FonteDescrittori& fonteDescrittoriCatalogo() {
+    static const FonteCatalogo fonte;
+    return fonte;
+}
+
+void impostaFonteDescrittori(const FonteDescrittori* fonte) {
+    fonteCorrente = fonte;
+}
+
+const FonteDescrittori& fonteDescrittori() {
+    return fonteCorrente != nullptr ? *fonteCorrente : fonteDescrittoriCatalogo();
+}
+
+}  // namespace kal::toolbox

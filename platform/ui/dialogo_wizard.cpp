@@ -1,0 +1,146 @@
+#include "platform/ui/dialogo_wizard.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "platform/ui/misure_twips.hpp"
+#include "platform/ui/pagina_wizard.hpp"
+#include "platform/ui/passo_selezione_ditte.hpp"
+#include "platform/ui/testo_qt.hpp"
+#include "platform/ui/wizard_procedura.hpp"
+
+namespace kal::ui {
+
+DialogoWizard::DialogoWizard(WizardProcedura& wizard, QWidget* genitore)
+    : QDialog(genitore),
+      wizard_(wizard),
+      passi_(std::begin(WizardProcedura::passi), std::end(WizardProcedura::passi)) {
+    setWindowTitle(daAnsi(wizard.Titolo()));
+    auto* disposizione = new QVBoxLayout(this);
+    intestazione_ = new QLabel(daAnsi(wizard.Titolo()), this);
+    QFont grande = intestazione_->font();
+    grande.setBold(true);
+    grande.setPointSize(grande.pointSize() + 2);
+    intestazione_->setFont(grande);
+    titoloPasso_ = new QLabel(this);
+    QFont grassetto = titoloPasso_->font();
+    grassetto.setBold(true);
+    titoloPasso_->setFont(grassetto);
+    descrizionePasso_ = new QLabel(this);
+    descrizionePasso_->setWordWrap(true);
+    area_ = new QStackedWidget(this);
+    selezioneDitte_ = new PassoSelezioneDitte(area_);
+    segnapostoPagina_ = new QWidget(area_);
+    new QVBoxLayout(segnapostoPagina_);
+    riepilogo_ = new QLabel(area_);
+    riepilogo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    riepilogo_->setWordWrap(true);
+    area_->addWidget(selezioneDitte_);
+    area_->addWidget(segnapostoPagina_);
+    area_->addWidget(riepilogo_);
+    disposizione->addWidget(intestazione_);
+    disposizione->addWidget(titoloPasso_);
+    disposizione->addWidget(descrizionePasso_);
+    disposizione->addWidget(area_, 1);
+    auto* riga = new QHBoxLayout;
+    indietro_ = new QPushButton(QStringLiteral("< Indietro"), this);
+    avanti_ = new QPushButton(QStringLiteral("Avanti >"), this);
+    annulla_ = new QPushButton(QStringLiteral("Annulla"), this);
+    avanti_->setDefault(true);
+    riga->addStretch(1);
+    riga->addWidget(indietro_);
+    riga->addWidget(avanti_);
+    riga->addWidget(annulla_);
+    disposizione->addLayout(riga);
+    connect(indietro_, &QPushButton::clicked, this, &DialogoWizard::Indietro);
+    connect(avanti_, &QPushButton::clicked, this, &DialogoWizard::Avanti);
+    connect(annulla_, &QPushButton::clicked, this, &DialogoWizard::Annulla);
+    resize(inPixel(9000), inPixel(6600));
+}
+
+QString DialogoWizard::titoloPasso() const {
+    return titoloPasso_->text();
+}
+
+bool DialogoWizard::inizia() {
+    indice_ = 0;
+    selezioneDitte_->carica();
+    for (int codice : wizard_.Ditte())
+        selezioneDitte_->scegli(codice);
+    return wizard_.entraPasso(passo());
+}
+
+void DialogoWizard::impostaPasso(int passo, const QString& titolo, const QString& descrizione,
+                                 PaginaWizard* pagina, bool adattaAllaPagina) {
+    setWindowTitle(daAnsi(wizard_.Titolo()));
+    intestazione_->setText(daAnsi(wizard_.Titolo()));
+    titoloPasso_->setText(titolo);
+    descrizionePasso_->setText(descrizione);
+    if (passo == 2) {
+        area_->setCurrentWidget(selezioneDitte_);
+    } else if (passo == 7) {
+        aggiornaRiepilogo();
+        area_->setCurrentWidget(riepilogo_);
+    } else {
+        QLayout* contenuto = segnapostoPagina_->layout();
+        for (QWidget* figlio :
+             segnapostoPagina_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            figlio->hide();
+        if (pagina != nullptr) {
+            if (pagina->parentWidget() != segnapostoPagina_) {
+                pagina->setParent(segnapostoPagina_);
+                contenuto->addWidget(pagina);
+            }
+            pagina->show();
+            if (adattaAllaPagina) {
+                const QSize richiesta = pagina->sizeHint();
+                const QSize ora = area_->size();
+                resize(size() + QSize(std::max(0, richiesta.width() - ora.width()),
+                                      std::max(0, richiesta.height() - ora.height())));
+            }
+        }
+        area_->setCurrentWidget(segnapostoPagina_);
+    }
+    aggiornaPulsanti();
+}
+
+void DialogoWizard::aggiornaPulsanti() {
+    indietro_->setEnabled(indice_ > 0);
+    avanti_->setText(indice_ + 1 == passi_.size() ? QStringLiteral("Fine")
+                                                  : QStringLiteral("Avanti >"));
+}
+
+void DialogoWizard::aggiornaRiepilogo() {
+    QString testo = QStringLiteral("Aziende selezionate: %1\n").arg(wizard_.DitteSelezionate());
+    QStringList codici;
+    for (int codice : wizard_.Ditte())
+        codici << QStringLiteral("%1").arg(codice, 4, 10, QLatin1Char('0'));
+    testo += codici.join(QStringLiteral(", "));
+    riepilogo_->setText(testo);
+}
+
+void DialogoWizard::Avanti() {
+    if (!wizard_.lasciaPasso(passo())) return;
+    if (indice_ + 1 == passi_.size()) {
+        accept();
+        return;
+    }
+    ++indice_;
+    if (!wizard_.entraPasso(passo())) --indice_;
+}
+
+void DialogoWizard::Indietro() {
+    if (indice_ == 0) return;
+    --indice_;
+    wizard_.indietro(passo());
+    wizard_.entraPasso(passo());
+}
+
+void DialogoWizard::Annulla() {
+    reject();
+}
+
+}  // namespace kal::ui

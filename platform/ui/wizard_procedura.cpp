@@ -1,0 +1,176 @@
+#include "platform/ui/wizard_procedura.hpp"
+
+#include <cstdio>
+
+#include "platform/base/messaggi.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/handle_finestra.hpp"
+#include "platform/ui/passo_selezione_ditte.hpp"
+
+namespace kal::ui {
+
+namespace {
+
+struct TestiPasso {
+    int passo;
+    const char* titolo;
+    const char* descrizione;
+};
+constexpr TestiPasso testiPassi[] = {
+    {2, "Selezione delle aziende", "Scegliere le aziende da elaborare."},
+    {4, "Opzioni", "Impostare le opzioni della procedura."},
+    {7, "Riepilogo", "Premere Fine per eseguire la procedura."},
+};
+
+}  // namespace
+
+WizardProcedura::WizardProcedura(QObject* genitore) : QObject(genitore) {}
+
+WizardProcedura::~WizardProcedura() {
+    Termina(0);
+}
+
+void WizardProcedura::Titolo(const std::string& titolo) {
+    titolo_ = titolo;
+    if (finestra_ != nullptr) finestra_->setWindowTitle(QString::fromStdString(titolo));
+}
+
+std::string WizardProcedura::FileAziende(int lista) const {
+    auto it = fileAziende_.find(lista);
+    return it != fileAziende_.end() ? it->second : std::string();
+}
+
+std::string WizardProcedura::FileDipendenti(int lista) const {
+    auto it = fileDipendenti_.find(lista);
+    return it != fileDipendenti_.end() ? it->second : std::string();
+}
+
+void WizardProcedura::PaginaPersonalizzata(int insieme, int passo, const std::string& nome) {
+    // Only the first page set has steps of its own here.
+    if (insieme == 0) pagine_[passo] = nome;
+}
+
+uint32_t WizardProcedura::FinestraWizard(int insieme) const {
+    return insieme == 0 && finestra_ != nullptr ? hWndDi(finestra_) : 0;
+}
+
+bool WizardProcedura::Show() {
+    if (finestra_ != nullptr) return false;  // already on screen: a second Show is refused
+    if (mostrato_ > 0 && eventi_ != nullptr) eventi_->BeforeReShow(0);
+    ++mostrato_;
+    annullata_ = false;
+    DialogoWizard finestra(*this, contenitore_);
+    finestra_ = &finestra;
+    bool finito = false;
+    if (finestra.inizia()) {
+        finestra.show();
+        if (eventi_ != nullptr) eventi_->OnActivate(0, hWndDi(&finestra));
+        finito = finestra.exec() == QDialog::Accepted;
+    }
+    annullata_ = !finito;
+    rilasciaPagine();
+    finestra_ = nullptr;
+    return finito;
+}
+
+void WizardProcedura::Termina(int modo) {
+    if (finestra_ != nullptr) finestra_->reject();
+    rilasciaPagine();
+    if (modo == 2) {
+        ditte_.clear();
+        record_ = nullptr;
+    }
+}
+
+void WizardProcedura::rilasciaPagine() {
+    // The pages are children of the window and go with it; they let go of the record first.
+    for (auto& [passo, pagina] : pagineCreate_)
+        pagina->Record(nullptr);
+    pagineCreate_.clear();
+}
+
+bool WizardProcedura::entraPasso(int passo) {
+    std::string titolo, descrizione;
+    for (const TestiPasso& t : testiPassi)
+        if (t.passo == passo) titolo = t.titolo, descrizione = t.descrizione;
+    int stepAction = 0, displaySize = 0;
+    std::string controllo;
+    toolbox::AISRecord* record = record_;
+    PaginaWizard* pagina = nullptr;
+    if (auto it = pagineCreate_.find(passo); it != pagineCreate_.end()) pagina = it->second;
+    if (eventi_ != nullptr)
+        eventi_->OnStep(0, passo, pagina, stepAction, controllo, record, displaySize, titolo,
+                        descrizione);
+    record_ = record;
+    auto nome = pagine_.find(passo);
+    if (nome != pagine_.end()) {
+        if (pagina == nullptr && stepAction == 1 && !controllo.empty() && creatore_) {
+            pagina = creatore_(controllo);
+            if (pagina != nullptr) {
+                pagina->ControlName(nome->second);
+                pagina->NumeroDitte(DitteSelezionate());
+                pagina->CodiceAzienda(DitteSelezionate() == 1 ? ditte_.front() : 0);
+                pagina->Record(record_);
+                pagina->Load();
+                pagineCreate_[passo] = pagina;
+            }
+        } else if (pagina != nullptr) {
+            pagina->NumeroDitte(DitteSelezionate());
+            pagina->CodiceAzienda(DitteSelezionate() == 1 ? ditte_.front() : 0);
+            pagina->Record(record_);
+        }
+        if (pagina != nullptr) pagina->OnStep();
+    }
+    if (finestra_ != nullptr)
+        finestra_->impostaPasso(passo, QString::fromStdString(titolo),
+                                QString::fromStdString(descrizione), pagina, displaySize == 1);
+    return true;
+}
+
+bool WizardProcedura::lasciaPasso(int passo) {
+    bool annulla = false;
+    if (eventi_ != nullptr) eventi_->OnSuccessivo(0, annulla);
+    if (annulla) return false;
+    if (passo == 2 && finestra_ != nullptr) {
+        ditte_ = finestra_->selezioneDitte().ditteScelte();
+        if (ditte_.empty()) {
+            base::servizioMessaggi().mostra(
+                {base::GenereMessaggio::Avviso, 0, 0, "Selezionare almeno un'azienda."});
+            return false;
+        }
+    }
+    if (auto it = pagineCreate_.find(passo); it != pagineCreate_.end() && !it->second->Validate())
+        return false;
+    if (eventi_ != nullptr) eventi_->OnValidateStep(0, passo, annulla);
+    if (annulla) return false;
+    if (passo == 2 && !scriviListaDitte()) {
+        const std::string testo =
+            "Impossibile scrivere l'elenco delle aziende: " + CartellaLavoro() + "/" +
+            FileAziende(2);
+        base::servizioMessaggi().mostra({base::GenereMessaggio::Errore, 0, 0, testo});
+        return false;
+    }
+    return true;
+}
+
+void WizardProcedura::indietro(int passo) {
+    std::string titolo, descrizione;
+    PaginaWizard* pagina = nullptr;
+    if (auto it = pagineCreate_.find(passo); it != pagineCreate_.end()) pagina = it->second;
+    if (eventi_ != nullptr) eventi_->OnBack(0, passo, pagina, titolo, descrizione);
+}
+
+bool WizardProcedura::scriviListaDitte() {
+    const std::string nome = FileAziende(2);
+    if (cartellaLavoro_.empty() || nome.empty()) return false;
+    const std::string percorso = env::normalizzaSeparatori(cartellaLavoro_ + "/" + nome);
+    std::FILE* file = std::fopen(percorso.c_str(), "wb");
+    if (file == nullptr) return false;
+    bool scritto = true;
+    for (int codice : ditte_)
+        scritto = scritto && std::fprintf(file, "%d\n", codice) > 0;
+    return std::fclose(file) == 0 && scritto;
+}
+
+}  // namespace kal::ui

@@ -1,0 +1,127 @@
+#pragma once
+// WizardProcedura: the wizard with which a job asks the user what to do. Its first page set has
+// the steps 2 (the companies, over the labour company register /usr/lav/base/lavditte), 4 (the
+// job's own page, created by name when the job asks for it in OnStep) and 7 (a summary, finished
+// with "Fine"). The job follows and steers the steps through its events (EventiWizard).
+//
+// The chosen companies are written, when the user leaves step 2, into the company list of list 2
+// in the work folder: one company code per line, the selection file the payroll services read.
+// The second page set (the workers of a single chosen company) is not offered by this wizard:
+// its count is 0 and it is never cancelled.
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/pagina_wizard.hpp"
+
+class QWidget;
+
+namespace kal::ui {
+
+class DialogoWizard;
+
+// The events a job handles; a step is refused by setting Cancel. tWizard is the page set (0 the
+// companies, 1 the workers of a single company).
+class EventiWizard {
+  public:
+    virtual ~EventiWizard() = default;
+    virtual void OnActivate(int tWizard, uint32_t hWnd) {}
+    // On entry into a step. For a step whose content is a page: StepAction 1 with sCtlStep names
+    // the page to create when oStepCtl is still null; DisplaySize 1 sizes the step to the page;
+    // oRecord is handed to the page.
+    virtual void OnStep(int tWizard, int iNumStep, PaginaWizard* oStepCtl, int& StepAction,
+                        std::string& sCtlStep, toolbox::AISRecord*& oRecord, int& DisplaySize,
+                        std::string& lblStepTitle, std::string& lblStepDesc) {}
+    virtual void OnBack(int tWizard, int iNumStep, PaginaWizard* oStepCtl,
+                        std::string& lblStepTitle, std::string& lblStepDesc) {}
+    virtual void OnSuccessivo(int tWizard, bool& Cancel) {}
+    virtual void OnValidateStep(int tWizard, int iNumStep, bool& Cancel) {}
+    // Before the wizard is shown again after a previous Show.
+    virtual void BeforeReShow(int tWizard) {}
+};
+
+// Creates the page named by a step (a ProgID such as "KalFilingDesk.ucBase"); null when unknown.
+using CreatorePagina = std::function<PaginaWizard*(const std::string& progId)>;
+
+class WizardProcedura : public QObject {
+    Q_OBJECT
+  public:
+    explicit WizardProcedura(QObject* genitore = nullptr);
+    ~WizardProcedura() override;
+
+    // Settings.
+    void Eventi(EventiWizard* eventi) { eventi_ = eventi; }
+    void CreatorePagine(CreatorePagina creatore) { creatore_ = std::move(creatore); }
+    void Contenitore(QWidget* finestra) { contenitore_ = finestra; }
+    void Titolo(const std::string& titolo);
+    const std::string& Titolo() const { return titolo_; }
+    void CartellaLavoro(const std::string& cartella) { cartellaLavoro_ = cartella; }
+    const std::string& CartellaLavoro() const { return cartellaLavoro_; }
+    void ModuliAbilitati(int32_t maschera) { moduliAbilitati_ = maschera; }
+    int32_t ModuliAbilitati() const { return moduliAbilitati_; }
+    // 2: a second selection, of the workers, when exactly one company is chosen; 0 withdraws it.
+    void ModoSelezione(int modo) { modoSelezione_ = modo; }
+    int ModoSelezione() const { return modoSelezione_; }
+    void AnnoSelezione(int anno) { annoSelezione_ = anno; }
+    int AnnoSelezione() const { return annoSelezione_; }
+    void FileAziende(int lista, const std::string& nome) { fileAziende_[lista] = nome; }
+    std::string FileAziende(int lista) const;
+    void FileDipendenti(int lista, const std::string& nome) { fileDipendenti_[lista] = nome; }
+    std::string FileDipendenti(int lista) const;
+    void FileAziendeValide(const std::string& nome) { fileAziendeValide_ = nome; }
+    const std::string& FileAziendeValide() const { return fileAziendeValide_; }
+    // The step of page set `insieme` shows the job's page named `nomeControllo` (its ControlName).
+    void PaginaPersonalizzata(int insieme, int passo, const std::string& nomeControllo);
+
+    // Shows the wizard modally from its first step; true when the user finished it.
+    bool Show();
+    // Ends the wizard's work: closes its window and releases the pages. With 2 the selection is
+    // forgotten too.
+    void Termina(int modo);
+
+    // The outcome of the last Show.
+    int DitteSelezionate() const { return static_cast<int>(ditte_.size()); }
+    const std::vector<int>& Ditte() const { return ditte_; }
+    int DipendentiSelezionati() const { return 0; }
+    bool Annullata(int insieme) const { return insieme == 0 && annullata_; }
+    // The handle of the window of a page set, 0 when it is not shown.
+    uint32_t FinestraWizard(int insieme) const;
+
+    // The window while Show runs (tests and the gallery drive it); null otherwise.
+    DialogoWizard* finestra() const { return finestra_; }
+
+  private:
+    friend class DialogoWizard;
+    // Steps of the first page set, in order.
+    static constexpr int passi[] = {2, 4, 7};
+    bool entraPasso(int passo);
+    bool lasciaPasso(int passo);
+    void indietro(int passo);
+    bool scriviListaDitte();
+    void rilasciaPagine();
+
+    EventiWizard* eventi_ = nullptr;
+    CreatorePagina creatore_;
+    QWidget* contenitore_ = nullptr;
+    std::string titolo_;
+    std::string cartellaLavoro_;
+    int32_t moduliAbilitati_ = 0;
+    int modoSelezione_ = 0;
+    int annoSelezione_ = 0;
+    std::map<int, std::string> fileAziende_, fileDipendenti_;
+    std::string fileAziendeValide_;
+    std::map<int, std::string> pagine_;  // step -> control name of the job's page
+    std::map<int, PaginaWizard*> pagineCreate_;
+    toolbox::AISRecord* record_ = nullptr;
+    std::vector<int> ditte_;
+    bool annullata_ = false;
+    int mostrato_ = 0;
+    DialogoWizard* finestra_ = nullptr;
+};
+
+}  // namespace kal::ui
