@@ -7,7 +7,7 @@ BUILD     ?= build/release
 TESTBUILD ?= build/test
 SAMPLE    ?= build/sample
 
-.PHONY: deps run test bench build build-test clean format
+.PHONY: deps run test bench gallery build build-test clean format
 
 deps:
 	@scripts/installa-dipendenze.sh
@@ -20,9 +20,14 @@ build-test: deps
 	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAL_SANITIZERS=ON
 	cmake --build $(TESTBUILD) -j $(JOBS)
 
+# The monthly declaration job, unattended ("OPK"), computes March 2024 for the sample company and
+# prints its report; then every archive of the sample data root with its number of records.
 run: build
 	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE)
-	$(BUILD)/apps/calcolo_mensile/kal_calcolo_mensile --radice $(SAMPLE) --anno 2024 --mese 3 1
+	printf '1\n' > $(SAMPLE)/home/ditte_esempio.lst
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
+	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/ditte_esempio.lst \
+	  --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
 	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
 
 test: build-test
