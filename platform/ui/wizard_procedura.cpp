@@ -136,7 +136,7 @@ bool WizardProcedura::lasciaPasso(int passo) {
         ditte_ = finestra_->selezioneDitte().ditteScelte();
         if (ditte_.empty()) {
             base::servizioMessaggi().mostra(
-                {base::GenereMessaggio::Avviso, 0, 0, "Selezionare almeno un'azienda."});
+                {base::GenereMessaggio::Avviso, 0, 0, "Selezionare almeno un'azienda.", {}});
             return false;
         }
     }
@@ -148,7 +148,7 @@ bool WizardProcedura::lasciaPasso(int passo) {
         const std::string testo =
             "Impossibile scrivere l'elenco delle aziende: " + CartellaLavoro() + "/" +
             FileAziende(2);
-        base::servizioMessaggi().mostra({base::GenereMessaggio::Errore, 0, 0, testo});
+        base::servizioMessaggi().mostra({base::GenereMessaggio::Errore, 0, 0, testo, {}});
         return false;
     }
     return true;
