@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -16,6 +17,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc5.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -108,13 +110,27 @@ int fnLeggiQualificaPeriodo(const char* busta, const char* nuovoConguaglio, char
                                                recordQualifica, 1);
 }
 
-char fnCodificaTipoRapportoPT_FT(const char* busta, const char* dipendente, int /*azienda*/) {
+namespace {
+
+bool tipoTra(const char* tipo, std::initializer_list<const char*> codici) {
+    for (const char* c : codici)
+        if (std::memcmp(tipo, c, 2) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+char fnCodificaTipoRapportoPT_FT(const char* busta, const char* dipendente, int azienda) {
     char codice = busta[bu::BU_PART_TIME.offset];
     if (codice == 'P') {
         const char tipo = dipendente[pds::dip::DIP_PART_TIME_TIPO.offset];
         if (tipo == 'M' || tipo == 'V') codice = tipo;
     }
-    return codice;
+    if (codice == 'F') return codice;
+    // Contribution types of work that counts as full time whatever the payslip says.
+    char tipo[2];
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) < 1) return codice;
+    return tipoTra(tipo, {"G0", "G1", "H0", "H1"}) ? 'F' : codice;
 }
 
 char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente,
@@ -139,6 +155,17 @@ char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente
     if (fnLeggiQualificaPeriodo(busta, nc, qualifica.data()) > 0)
         qualifica[TQ_TIPO_LAVORATORE] =
             fnCodiceTipoQualifica(nc, datiSupplementari, qualifica.data());
+    char tipo[2];
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) >= 1) {
+        if (qualifica[TQ_TIPO_LAVORATORE] != 'Z') {
+            risultato = busta[bu::BU_198.offset];
+            // The exemption kinds that turn an open-ended code into 'D' are tested by routines
+            // built with the hiring exemptions; until then only the "88" rule applies.
+            if (risultato == 'I' && std::memcmp(tipo, "88", 2) == 0) risultato = 'S';
+        }
+        if (tipoTra(tipo, {"G0", "G1"})) risultato = 'I';
+        if (tipoTra(tipo, {"H0", "H1"})) risultato = 'D';
+    }
     if (nc != nullptr && anno > ANNO_REGOLE_APPRENDISTI) {
         if (dipendente[pds::dip::DIP_CLASSE_LAVORATORE.offset] == '6' ||
             std::memcmp(nc + NC_CODICE_APPRENDISTA, "82", 2) == 0)
@@ -165,7 +192,9 @@ int fnCercaUltimaBustaRapportoCorrente(const char* parametri, const char* dipend
             if (fnHaPosizioneINPSBusta(r) == 0) continue;
             if (fnIsPosizioneINPSBustaDiversa(parametri, r) != 0) continue;
             if (core::caricaInt32(r + bu::BU_DATA_ASSUNZIONE.offset) != assunzione) continue;
-            if (r[bu::BU_218.offset] != '5') continue;
+            if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r) == 0 &&
+                r[bu::BU_218.offset] != '5')
+                continue;
             if (busta != nullptr) buste.copiaIn(busta);
             return 1;
         }

@@ -35,6 +35,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
+#include "platform/labor/svc5.hpp"
 
 namespace kal::filing {
 
@@ -217,6 +218,9 @@ int fnQualificaContribuzioneDiversa(const char* candidato, const char* datiSuppl
     if (fnLeggiQualificaPeriodo(busta, nc.data(), qualifica.data()) <= 0) return -1;
     char tipoLavoratore = fnCodiceTipoQualifica(nc.data(), datiSupplementari, qualifica.data());
     char tipo[2] = {' ', ' '};
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, aziendaParametri(parametri), 0,
+                                                 0) < 1)
+        return -1;
     sbRegoleTipoContribuzione(busta, &tipoLavoratore, tipo);
     if (annoParametri(parametri) == 2018 && meseParametri(parametri) == 12)
         sbTipoContribuzioneDicembre2018(candidato, busta, tipo);
@@ -278,7 +282,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     const int giorniMese = fnGiorniMese(mese, anno);
     auto dal = [&](int a, int m) { return periodo(anno, mese) >= periodo(a, m); };
 
-    // 1. Part-time payslip; event data in the worker's tele_p record of the month.
+    // Part-time payslip; event data in the worker's tele_p record of the month.
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
     bool conEventi = false;
     {
@@ -286,27 +290,28 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         if (fnAccessoRecordTeleP(azienda, r, teleP.data(), r[1], ACCESSO_LEGGI) == 0)
             conEventi = fnHaDatiGruppiEvento(teleP.data()) != 0;
     }
-    // 2. The payslip's integers for the reconciliation key.
+    // The payslip's integers for the reconciliation key.
     impostaIntero(parametri, PAR_LAVORO_1, intero(busta, bu::BU_112.offset));
     impostaIntero(parametri, PAR_LAVORO_2, intero(busta, bu::BU_114.offset));
     impostaIntero(parametri, PAR_LAVORO_3, intero(busta, bu::BU_POSIZIONE_INPS.offset));
-    // 3. The payslip's position.
+    // The payslip's position.
     char posizione[LUNGHEZZA_POSIZIONE_INPS];
     std::memset(posizione, ' ', sizeof posizione);
     if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione) <= 0) return 1;
-    // 4. Qualification and its table record.
+    // Qualification and its table record.
     impostaIntero(r, mt::MT_QUALIFICA.offset, intero(busta, bu::BU_QUALIFICA.offset));
     std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, ' ');
     if (fnLeggiQualificaPeriodo(busta, nuovoConguaglio, qualifica.data()) <= 0) return 1;
     char tipo[3] = {' ', ' ', '\0'};
-    // 5. Apprentices still computed under the old rules stop the worker.
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) < 1) return 1;
+    // Apprentices still computed under the old rules stop the worker.
     if (modo == MODO_DATI_LAVORATORE_BUSTA &&
         fnAvvisoApprendistaVecchieRegole(recordAzienda, dipendente, busta, qualifica.data(),
                                          tipo) != 0)
         return 1;
-    // 6. The yes/no indicators.
+    // The yes/no indicators.
     sbImpostaIndicatoriNonPresenti(r);
-    // 7. Category; entertainment and sports workers.
+    // Category; entertainment and sports workers.
     char categoria[2];
     std::memcpy(categoria, dipendente + dp::DIP_CATEGORIA.offset, 2);
     if (anno >= 2015) {
@@ -325,13 +330,13 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             r[mt::MT_SPORTIVO_SPETTACOLO.offset] = 'D';
         }
     }
-    // 8. Worker type.
+    // Worker type.
     r[mt::MT_TIPO_LAVORATORE.offset] =
         fnCodiceTipoQualifica(nuovoConguaglio, datiSupplementari, qualifica.data());
     if (anno == 2022 && mese == 7 &&
         traCodici(dipendente + dp::DIP_CATEGORIA.offset, {"G2", "G3", "G4", "G5", "G6", "G7"}))
         r[mt::MT_TIPO_LAVORATORE.offset] = 'P';
-    // 9. Relationship codes.
+    // Relationship codes.
     const char tipoLavoratore = r[mt::MT_TIPO_LAVORATORE.offset];
     if (tipoLavoratore != 'A' && tipoLavoratore != 'Z') {
         r[mt::MT_PART_TIME.offset] = fnCodificaTipoRapportoPT_FT(busta, dipendente, azienda);
@@ -340,14 +345,14 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                 fnCodificaTipoRapportoInd_Det(azienda, annoParametri(parametri), dipendente,
                                               datiSupplementari, busta, nuovoConguaglio);
     }
-    // 10. Contribution type.
+    // Contribution type.
     sbRegoleTipoContribuzione(busta, &r[mt::MT_TIPO_LAVORATORE.offset], tipo);
     std::memcpy(r + mt::MT_TIPO_CONTRIBUZIONE.offset, tipo, 2);
     if (nuovoConguaglio != nullptr) copia(r, mt::MT_374.offset, nuovoConguaglio, NC_CODICE_374, 4);
-    // 11. Place of work: the employee's municipality code.
+    // Place of work: the employee's municipality code.
     if (pieno(dipendente, dp::DIP_603.offset, 4))
         copia(r, mt::MT_COMUNE.offset, dipendente, dp::DIP_603.offset, 4);
-    // 12.-14. Codes copied from the employee and the supplementary data; the e-mail address.
+    // Codes copied from the employee and the supplementary data; the e-mail address.
     copia(r, mt::MT_288.offset, dipendente, dp::DIP_1808.offset, 3);
     struct CodicePredefinito {
         int campo, predefinito, supplementare;
@@ -369,10 +374,10 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
     copia(r, mt::MT_341.offset, dipendente, dp::DIP_1405.offset, 12);
     copia(r, mt::MT_353.offset, dipendente, 76, 12);
-    // 15. Contract table.
+    // Contract table.
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
     if (leggiContratto(busta, contratto.data()) != 0) return 1;
-    // 16. Working time, part-time percentage and monthly pays.
+    // Working time, part-time percentage and monthly pays.
     const bool orarioCalcolato = recordAzienda[pds::ditte::DT_569.offset] == 'S';
     const char* nc = nuovoConguaglio;
     if (dal(2008, 7)) {
@@ -428,14 +433,14 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         }
         impostaDec(r, mt::MT_MENSILITA.offset, mensilita);
     }
-    // 18. The value kept for the worker in the history archive, else the supplementary data's.
+    // The value kept for the worker in the history archive, else the supplementary data's.
     if (dal(2019, 2)) {
         char storico[64];
         std::snprintf(storico, sizeof storico, "/usr/com/%04d/stodip.dat", azienda);
         if (!base::Exists(storico))
             copia(r, mt::MT_492.offset, datiSupplementari, DA_CODICE_492, 12);
     }
-    // 19. Contract code.
+    // Contract code.
     spazi(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza);
     copia(r, mt::MT_CONTRATTO.offset, contratto.data(), TC_CODICE_CONTRATTO, 3);
     if (pieno(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza)) {
@@ -451,7 +456,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             std::memcpy(r + mt::MT_TIPO_CODICE_CONTRATTO.offset, "01", 2);
         }
     }
-    // 20. Working-time code and weekly hours.
+    // Working-time code and weekly hours.
     if (dal(2011, 10)) {
         char codice = (!orarioCalcolato && nc) ? nc[NC_CODICE_ORARIO] : ' ';
         if (codice == ' ' || codice == '\0') {
@@ -472,7 +477,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         if (ore.zero()) ore = dec(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset);
         impostaDec(r, mt::MT_ORE_SETTIMANALI.offset, ore * CENTO);
     }
-    // 21. Hiring in the month.
+    // Hiring in the month.
     const int giornoAssunzione =
         giornoNelMese(core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset), anno, mese);
     if (giornoAssunzione != 0) {
@@ -486,7 +491,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             spazi(r, mt::MT_CODICE_ASSUNZIONE.offset, 2);
         }
     }
-    // 23. Events of the previous month and of the payslip.
+    // Events of the previous month and of the payslip.
     {
         char lettera;
         int32_t prima = 0, seconda = 0;
@@ -513,7 +518,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             }
         }
     }
-    // 24. Hiring after termination with codes '1' and no event data: both are dropped.
+    // Hiring after termination with codes '1' and no event data: both are dropped.
     auto coerenza = [&] {
         const int assunto = intero(r, mt::MT_GIORNO_ASSUNZIONE.offset);
         const int cessato = intero(r, mt::MT_GIORNO_CESSAZIONE.offset);
@@ -526,7 +531,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         }
     };
     coerenza();
-    // 25. Termination in the month.
+    // Termination in the month.
     {
         const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
         const int giornoCessazione = giornoNelMese(cessazione, anno, mese);
@@ -555,7 +560,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             std::memcpy(r + mt::MT_CODICE_CESSAZIONE.offset, codiceEvento, 2);
         }
     }
-    // 26. Whole month for the employees marked at 232 and 673.
+    // Whole month for the employees marked at 232 and 673.
     if (dipendente[dp::DIP_232.offset] == 'D' && dipendente[dp::DIP_673.offset] == 'S') {
         if (intero(r, mt::MT_GIORNO_ASSUNZIONE.offset) != 0)
             impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, 1);
@@ -563,7 +568,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             impostaIntero(r, mt::MT_GIORNO_CESSAZIONE.offset, giorniMese);
     }
     coerenza();
-    // 27. Insurance data.
+    // Insurance data.
     const int codiceAssicurativo = intero(busta, bu::BU_CODICE_ASSICURATIVO.offset);
     if (fnIsEsclusoDaDatiSupplementari(parametri, datiSupplementari, mese, anno) == 0 &&
         codiceAssicurativo != 0 &&
@@ -578,7 +583,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         copia(r, mt::MT_149.offset, busta, bu::BU_116.offset, 2);
         copia(r, mt::MT_151.offset, busta, bu::BU_154.offset, 2);
     }
-    // 28. February: the card's amounts of the year before.
+    // February: the card's amounts of the year before.
     if (modo == MODO_DATI_LAVORATORE_BUSTA && mese == 2) {
         namespace lf = labor::files;
         std::vector<char> scheda(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);

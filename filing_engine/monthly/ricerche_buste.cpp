@@ -334,7 +334,9 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
             if (fnIsBustaAltroRapportoDenuncia(parametri, nullptr, recordDenuncia, r.data(),
                                                nc.data(), posizione) != 0)
                 continue;
-            if (r[bu::BU_218.offset] != '5') continue;
+            if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(d.data(), r.data()) == 0 &&
+                r[bu::BU_218.offset] != '5')
+                continue;
             std::memcpy(busta, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
             return 1;
         }
@@ -347,7 +349,7 @@ int fnHaEventoCigBusta(const char* recordAzienda, const char* busta) {
     if (fnPathArchivioEvCigBs(intero(recordAzienda, pds::ditte::DT_DITTA.offset), percorso,
                               sizeof percorso) == 0)
         return 0;
-    std::vector<char> r(1024, 0);
+    std::vector<char> r(static_cast<std::size_t>(pds::evcigbs::tracciato.lunghezza), 0);
     int fd = -1, trovato = 0;
     while (fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, r.data()) == 1) {
         const int tipo = intero(r.data(), pds::evcigbs::EB_TIPO_CIG.offset);

@@ -60,6 +60,7 @@ class DatiLavoratoreMese : public FixturePaghe {
         crea("tabco", "/usr/pag/base/tabco");
         crea("buste", "/usr/pag/0001/buste");
         crea("dipa", "/usr/pag/0001/dipa");
+        crea("abuste", "/usr/pag/0001/abuste");
         crea("tele_p", "/usr/lav/0001/tele_p");
         aggiungi("/usr/pag/base/inps", posizione(1, "1234567890"));
         aggiungi("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
@@ -114,6 +115,15 @@ class DatiLavoratoreMese : public FixturePaghe {
         const std::string ditta = in.ditta.dati(), dip = in.dipendente.dati(),
                           dipa = in.supplementari.dati(), busta = b.dati();
         const std::string causali(2048, '\0');
+        // The payslip's new-adjustment data, where its contribution type is read.
+        std::string nc = in.conguaglio;
+        nc.resize(2048, ' ');
+        nc[0] = 'E';
+        nc.replace(1, 9, busta.substr(1, 9));
+        const int fd = isam::isamoo("/usr/pag/0001/abuste", 'u', 'm');
+        EXPECT_GE(fd, 0);
+        if (isam::isamwa(fd, nc.data()) != 0) EXPECT_EQ(isam::isamrw(fd, nc.data()), 0);
+        isam::isamcl(fd);
         return fnCompilaDatiLavoratoreMese(
             p.data(), ditta.data(), dip.data(), dipa.data(), busta.data(), in.altriDati.data(),
             in.conguaglio.data(), causali.data(), r.data(), MODO_DATI_LAVORATORE_BUSTA, in.moduli);
@@ -306,7 +316,8 @@ TEST_F(DatiLavoratoreMese, OreTempoPienoAZeroDannoZeroEUnAvviso) {
     fnChiudiReport();
     EXPECT_EQ(dec(r, mt::MT_PERCENTUALE_PART_TIME), "0.00");
     std::string testo;
-    for (const std::string& riga : registro.righe()) testo += riga;
+    for (const std::string& riga : registro.righe())
+        testo += riga;
     EXPECT_NE(testo.find("TSTRSS80A01H501Z"), std::string::npos) << testo;
     EXPECT_NE(testo.find("part-time"), std::string::npos) << testo;
 }

@@ -1,11 +1,41 @@
 #include "platform/labor/svc5.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/labor/laborfiles.hpp"
 
 namespace kal::labor::svc5 {
+
+int fnLeggiTipoContribuzioneW32(const char* busta, int modo, char* tipo, int ditta, int, int) {
+    if (tipo == nullptr) return -1;
+    const pds::Campo& campo = pds::abuste::AB_TIPO_CONTRIBUZIONE;
+    std::memset(tipo, ' ', campo.lunghezza);
+    if (busta == nullptr) return -1;
+    std::string dati(static_cast<size_t>(pds::abuste::tracciato.lunghezza), '\0');
+    const int esito = modo == 2 ? files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
+                                      busta, dati.data(), files::MODO_LEGGI, ditta, 0)
+                                : files::fnLAVAccessoDatiNuovoConguaglioW32(busta, dati.data(),
+                                                                            files::MODO_LEGGI, 0);
+    if (esito != 0) return -1;
+    std::memcpy(tipo, dati.data() + campo.offset, campo.lunghezza);
+    return 1;
+}
+
+int fnLicenziamentoRapportoCorrenteW32(const char* anagrafica, const char* busta) {
+    if (anagrafica == nullptr || busta == nullptr) return 0;
+    if (core::caricaInt32(busta + pds::buste::BU_DATA_CESSAZIONE.offset) <= 0) return 0;
+    const int32_t assunzione = core::caricaInt32(anagrafica + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+    return assunzione == 0 ||
+                   core::caricaInt32(busta + pds::buste::BU_DATA_ASSUNZIONE.offset) == assunzione
+               ? 1
+               : 0;
+}
 
 long fnRelease_ToLongW32(int principale, int secondaria, int revisione) {
     return std::max(principale, 0) * 1000L + std::max(secondaria, 0) * 10L + std::max(revisione, 0);

@@ -9,6 +9,18 @@
 
 namespace kal::labor::svc5 {
 
+// The payslip's two-character contribution type: it is kept in the payslip's new-adjustment data
+// ('E' companion, characters 228-229). `modo` 2 reads the companion in the payroll folder of
+// `ditta`; any other mode in the current company folder. 1 with the type in `tipo` (two
+// characters, no terminator; blank when the payslip has none); -1 when the companion cannot be
+// read, with `tipo` blank. The last two arguments are not used.
+int fnLeggiTipoContribuzioneW32(const char* busta, int modo, char* tipo, int ditta, int, int);
+
+// Whether the termination that the payslip (2,048-byte record) carries closes the employee's
+// current employment: the payslip has a termination date and was computed for the current hiring
+// (its hiring date is the master record's, or the master has none). 1 yes, 0 no.
+int fnLicenziamentoRapportoCorrenteW32(const char* anagrafica, const char* busta);
+
 // The release as one number (see above); negative parts count as 0.
 long fnRelease_ToLongW32(int principale, int secondaria, int revisione);
 
