@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/gestione_busta.hpp"
@@ -60,6 +61,25 @@ int32_t EventiCigBusta_fnCampiFuoriFillerW32(int32_t azienda, int32_t dipendente
     return kal::payslip::fnCampiFuoriFillerEvCigBs(azienda, dipendente, record);
 }
 
+int32_t ANFPerPrec_fnCancellaTuttiExW32(const char* percorso, const char* busta, int32_t lettera) {
+    return kal::payslip::fnCancellaRecordBusAnfpTipo(percorso, busta, static_cast<char>(lettera));
+}
+int32_t ANFPerPrec_fnLeggiFiltraTuttiW32(const char* percorso, const char* busta, int32_t* handle,
+                                         char* record) {
+    return kal::payslip::fnLeggiRecordBusAnfpSuccessivo(percorso, busta, handle, record);
+}
+int32_t ANFPerPrec_fnAttivaNewVisW32(const char* busta) {
+    return kal::payslip::fnNuovaVisualizzazioneAnfAttiva(busta);
+}
+int32_t BusCausa_fnRegistraExtW32(const char* percorso, const char* record) {
+    return kal::payslip::fnScriviRecordBusCausa(percorso, record);
+}
+int32_t EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32(const char* percorso,
+                                                              const char* busta, int32_t causale,
+                                                              int32_t evento, char* record) {
+    return kal::payslip::fnLeggiEvCigBsDaCausaleEvento(percorso, busta, causale, evento, record);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -87,15 +107,17 @@ const VoceEsportazione esportazioni[] = {
     {"BusCausa_fnLeggiAzzeraDaCausaleW32", voce(&::BusCausa_fnLeggiAzzeraDaCausaleW32)},
     {"EventiCigBusta_sbDescrizioneTipologiaW32", voce(&::EventiCigBusta_sbDescrizioneTipologiaW32)},
     {"EventiCigBusta_fnCampiFuoriFillerW32", voce(&::EventiCigBusta_fnCampiFuoriFillerW32)},
+    {"ANFPerPrec_fnCancellaTuttiExW32", voce(&::ANFPerPrec_fnCancellaTuttiExW32)},
+    {"ANFPerPrec_fnLeggiFiltraTuttiW32", voce(&::ANFPerPrec_fnLeggiFiltraTuttiW32)},
+    {"ANFPerPrec_fnAttivaNewVisW32", voce(&::ANFPerPrec_fnAttivaNewVisW32)},
+    {"BusCausa_fnRegistraExtW32", voce(&::BusCausa_fnRegistraExtW32)},
+    {"EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32",
+     voce(&::EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32)},
 };
 
-// Exports of the work archives whose operations are built by later work.
+// Exports whose operations are built by later work: the registration of the threshold detail
+// (busdimd) for the solidarity fund.
 const char* const inSospeso[] = {
-    "ANFPerPrec_fnCancellaTuttiExW32",
-    "ANFPerPrec_fnLeggiFiltraTuttiW32",
-    "ANFPerPrec_fnAttivaNewVisW32",
-    "BusCausa_fnRegistraExtW32",
-    "EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32",
     "SogliaDimensionale_sbRegistraDettaglioW32",
 };
 

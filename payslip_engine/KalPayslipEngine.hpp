@@ -33,6 +33,14 @@ KAL_ESPORTA void EventiCigBusta_sbDescrizioneTipologiaW32(int32_t tipo, char* ca
                                                           int32_t lunghezza);
 KAL_ESPORTA int32_t EventiCigBusta_fnCampiFuoriFillerW32(int32_t azienda, int32_t dipendente,
                                                          char* record);
+KAL_ESPORTA int32_t ANFPerPrec_fnCancellaTuttiExW32(const char* percorso, const char* busta,
+                                                    int32_t lettera);
+KAL_ESPORTA int32_t ANFPerPrec_fnLeggiFiltraTuttiW32(const char* percorso, const char* busta,
+                                                     int32_t* handle, char* record);
+KAL_ESPORTA int32_t ANFPerPrec_fnAttivaNewVisW32(const char* busta);
+KAL_ESPORTA int32_t BusCausa_fnRegistraExtW32(const char* percorso, const char* record);
+KAL_ESPORTA int32_t EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32(
+    const char* percorso, const char* busta, int32_t causale, int32_t evento, char* record);
 
 namespace kal::payslip {
 

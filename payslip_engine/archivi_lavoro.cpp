@@ -397,14 +397,15 @@ int fnScorriRecordLavoroBusta(const char* percorso, const char* busta,
 
 }  // namespace kal::payslip
 
-#include "platform/descriptors/tracciato.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
-int fnAzzeraRecordLavoro(const char* nomeArchivio, char* record, int lunghezza) {
-    const pds::Tracciato* tracciato = pds::trovaTracciato(nomeArchivio);
-    if (tracciato == nullptr || record == nullptr) return 1;
-    return pds::recordVuoto(*tracciato, record, lunghezza) == 0 ? 0 : 1;
+int fnAzzeraRecordLavoro(int numeroLayout, char* record, int lunghezza) {
+    return labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus03", record, lunghezza,
+                                                        numeroLayout) == 0
+               ? 0
+               : 1;
 }
 
 int fnLeggiLavoroSuccessivo(const char* percorso, const char* busta, int* handle, char* record,

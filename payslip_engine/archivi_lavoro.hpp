@@ -126,9 +126,10 @@ int fnScorriRecordLavoroBusta(const char* percorso, const char* busta,
 
 namespace kal::payslip {
 
-// Clears a record of a work archive to the empty form of its catalogued layout (texts blank,
-// numbers zero): 0 done, 1 when the archive's layout is unknown (nothing written).
-int fnAzzeraRecordLavoro(const char* nomeArchivio, char* record, int lunghezza);
+// Clears a record of a work archive to the empty form of its layout `numeroLayout` of the work
+// archives' descriptor "pagbus03" (texts blank, numbers zero): 0 done, 1 when the layout is
+// unknown (nothing written).
+int fnAzzeraRecordLavoro(int numeroLayout, char* record, int lunghezza);
 
 // First or next record of the payslip with a handle the caller keeps: with a negative `*handle`
 // the archive is opened for reading (the handle stored for the caller), the key `chiave` selected

@@ -3,6 +3,7 @@
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/calctrace/passi_log.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
@@ -77,6 +78,15 @@ int cfinit_log(CalcoloBustaContext* ctx, int campo, const char* marcatore, char*
                                    lunghezza, tipo);
     }
     return base::cfinit(record, dc.tipo == calclog::ARG_NUMERO ? dc.valore : 0, lunghezza, tipo);
+}
+
+int ArrotondLire_Euro_log(CalcoloBustaContext* ctx, int campo, const char* marcatore, char* importo,
+                          LogCalcoliArg di, int modo, int flagEuro) {
+    if (ctx != nullptr) {
+        return calclog::ArrotondLire_Euro_log(fnLogCalcoliContesto(ctx), campo, marcatore, importo,
+                                              di, modo, flagEuro);
+    }
+    return labor::svc4::fnArrotondLire_EuroW32(indirizzoOperando(importo, di), modo, flagEuro);
 }
 
 }  // namespace kal::payslip

@@ -31,5 +31,9 @@ int movebyte_log(CalcoloBustaContext* ctx, int campo, const char* marcatore, cha
                  LogCalcoliArg dd, const char* sorgente, LogCalcoliArg ds, int lunghezza);
 int cfinit_log(CalcoloBustaContext* ctx, int campo, const char* marcatore, char* record,
                LogCalcoliArg dc, int lunghezza, int tipo);
+// The currency rounding of the payroll services on the amount in place (mode 0 amounts, 1 whole
+// euro; `flagEuro` 1 euro, 0 lire).
+int ArrotondLire_Euro_log(CalcoloBustaContext* ctx, int campo, const char* marcatore, char* importo,
+                          LogCalcoliArg di, int modo, int flagEuro);
 
 }  // namespace kal::payslip

@@ -9,6 +9,7 @@
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/svc5.hpp"
 
 namespace kal::payslip {
 
@@ -63,7 +64,7 @@ void sbChiaveBusAnfp(const char* busta, char* record) {
 }
 
 int fnAzzeraRecordBusAnfp(char* record) {
-    return fnAzzeraRecordLavoro("busanfp", record, ba::LUNGHEZZA);
+    return fnAzzeraRecordLavoro(4, record, ba::LUNGHEZZA);
 }
 
 int fnLeggiRecordBusAnfp(const char* percorso, const char* busta, int anno, int mese, char* record,
@@ -178,6 +179,13 @@ int fnScorriRecordBusAnfp(const char* percorso, const char* busta,
 
 int fnCopiaRecordBusAnfp(const char* sorgente, const char* destinazione, const char* busta) {
     return fnCopiaRecordLavoroBusta(sorgente, destinazione, busta, busta[0]);
+}
+
+int fnNuovaVisualizzazioneAnfAttiva(const char* busta) {
+    constexpr long ULTIMA_RELEASE_VECCHIA_VISUALIZZAZIONE = 14269;
+    return labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta) > ULTIMA_RELEASE_VECCHIA_VISUALIZZAZIONE
+               ? 1
+               : 0;
 }
 
 }  // namespace kal::payslip

@@ -50,5 +50,8 @@ int fnLeggiRecordBusAnfpSuccessivo(const char* percorso, const char* busta, int*
 int fnScorriRecordBusAnfp(const char* percorso, const char* busta,
                           int (*callback)(const char* record, void* dati), void* dati);
 int fnCopiaRecordBusAnfp(const char* sorgente, const char* destinazione, const char* busta);
+// 1 when the payslip (2,048-byte record) was computed by a release after 14269, which shows the
+// arrears of earlier periods in their new form; else 0.
+int fnNuovaVisualizzazioneAnfAttiva(const char* busta);
 
 }  // namespace kal::payslip

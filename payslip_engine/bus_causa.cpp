@@ -47,7 +47,7 @@ int fnCopiaRecordBusCausa(const char* sorgente, const char* destinazione, const 
 }
 
 int fnAzzeraRecordArchivioLavoro(char* record) {
-    return fnAzzeraRecordLavoro("buscausa", record, bus_causa::LUNGHEZZA);
+    return fnAzzeraRecordLavoro(9, record, bus_causa::LUNGHEZZA);
 }
 
 int fnLeggiAzzeraBusCausa(const char* percorso, const char* busta, int riga, char* record) {

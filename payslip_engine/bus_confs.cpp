@@ -9,7 +9,7 @@ void sbChiaveBusConfs(const char* busta, char lettera, char* record) {
 }
 
 int fnAzzeraRecordBusConfs(char* record) {
-    return fnAzzeraRecordLavoro("busconfs", record, bus_confs::LUNGHEZZA);
+    return fnAzzeraRecordLavoro(7, record, bus_confs::LUNGHEZZA);
 }
 
 int fnScriviRecordBusConfs(const char* percorso, const char* record) {

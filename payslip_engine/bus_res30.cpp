@@ -85,7 +85,7 @@ int fnConfermaOCancellaBusRes30Busta(const char* percorso, const char* busta, in
 }
 
 int fnAzzeraRecordBusRes30(char* record) {
-    return fnAzzeraRecordLavoro("busres30", record, br::LUNGHEZZA);
+    return fnAzzeraRecordLavoro(10, record, br::LUNGHEZZA);
 }
 
 int fnCaricaBusRes30Da2023(int azienda, const char* percorso, const char* busta) {

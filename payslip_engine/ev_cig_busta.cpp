@@ -105,7 +105,7 @@ int fnCopiaRecordEvCigBs(const char* sorgente, const char* destinazione, const c
 }
 
 int fnAzzeraRecordEvCigBs(char* record) {
-    return fnAzzeraRecordLavoro("evcigbs", record, eb::LUNGHEZZA);
+    return fnAzzeraRecordLavoro(1, record, eb::LUNGHEZZA);
 }
 
 void sbChiaveEvCigBs(const char* busta, char* record) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/campi_busta.hpp"
@@ -148,6 +149,41 @@ TEST_F(ArchivioAnfp, BustaPrecedentePerLoStessoPeriodo) {
         EXPECT_EQ(r[campi_busta::TIPO], c.tipoTrovato);
         EXPECT_EQ(core::caricaInt16(r.data() + campi_busta::NUMERO), c.numeroTrovato);
     }
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// The exports reach the same routines: the delete by letter through its exported name.
+TEST_F(ArchivioAnfp, CancellazionePerLetteraDallEsportazione) {
+    using Routine = int32_t (*)(const char*, const char*, int32_t);
+    auto cancella = reinterpret_cast<Routine>(trovaEsportazione("ANFPerPrec_fnCancellaTuttiExW32"));
+    ASSERT_NE(cancella, nullptr);
+    ASSERT_EQ(fnCreaArchivioBusAnfp(percorso_), 1);
+    const std::string b = busta(2024, 2, 'B', 0);
+    scrivi(b, 2023, 10, 'S');
+    scrivi(b, 2023, 11, 'N');
+    EXPECT_EQ(cancella(percorso_, b.data(), 'S'), 1);
+    EXPECT_EQ(conta(b), 1);
+}
+
+TEST(VisualizzazioneAnfp, NuovaDopoLaRelease14269) {
+    struct Caso {
+        int principale, secondaria, revisione;
+        int attesa;
+    } casi[] = {{14, 26, 9, 0}, {14, 27, 0, 1}, {15, 0, 0, 1}, {0, 0, 0, 0}};
+    for (const Caso& c : casi) {
+        std::string b = busta(2024, 2, 'B', 0);
+        core::salvaInt16(b.data() + 1741, static_cast<int16_t>(c.principale));
+        core::salvaInt16(b.data() + 1743, static_cast<int16_t>(c.secondaria));
+        core::salvaInt16(b.data() + 1745, static_cast<int16_t>(c.revisione));
+        EXPECT_EQ(fnNuovaVisualizzazioneAnfAttiva(b.data()), c.attesa)
+            << c.principale << "." << c.secondaria << "." << c.revisione;
+    }
+    EXPECT_EQ(fnNuovaVisualizzazioneAnfAttiva(nullptr), 0);
 }
 
 }  // namespace

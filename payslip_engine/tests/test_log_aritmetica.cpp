@@ -64,6 +64,8 @@ TEST(LogAritmetica, WithAndWithoutContextTheFieldsAgree) {
         {"copy", [](auto* c,
                     char* r) { return movebyte_log(c, 1, "", r, numero(R), r + A, testo(""), 7); }},
         {"clear", [](auto* c, char* r) { return cfinit_log(c, 1, "", r, numero(A), 7, 5); }},
+        {"currency rounding",
+         [](auto* c, char* r) { return ArrotondLire_Euro_log(c, 1, "", r, numero(A), 1, 1); }},
     };
     for (const auto& c : casi) {
         char conContesto[3000] = {}, senza[3000] = {};

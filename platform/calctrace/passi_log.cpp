@@ -10,6 +10,7 @@
 #include "platform/calctrace/riga_passo.hpp"
 #include "platform/calctrace/testi_log.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::calclog {
 
@@ -219,6 +220,20 @@ int KalArrot_log(LogCalcoliBinding binding, int campo, const char* marcatore, ch
         unita != 0 ? fmt::format("arrotondamento di {} a multipli di {}", prima, unita)
                    : fmt::format("arrotondamento di {} a {} decimali", prima, decimali);
     registraRiga(*area, campo, marcatore, calcolo + " = " + testoImporto(valore(pi, lunghezza)));
+    return rc;
+}
+
+int ArrotondLire_Euro_log(LogCalcoliBinding binding, int campo, const char* marcatore,
+                          char* importo, LogCalcoliArg di, int modo, int flagEuro) {
+    char* pi = indirizzoOperando(importo, di);
+    AreaLavoroLog* area = areaDi(binding);
+    if (area == nullptr) return labor::svc4::fnArrotondLire_EuroW32(pi, modo, flagEuro);
+    const std::string prima = voce(descrizioneOperando(binding, importo, di), valore(pi));
+    const int rc = labor::svc4::fnArrotondLire_EuroW32(pi, modo, flagEuro);
+    const char* unita = flagEuro != 1 ? "alla lira" : (modo == 1 ? "all'euro" : "al centesimo");
+    registraRiga(
+        *area, campo, marcatore,
+        fmt::format("arrotondamento di {} {} = {}", prima, unita, testoImporto(valore(pi))));
     return rc;
 }
 

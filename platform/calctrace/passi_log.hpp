@@ -60,4 +60,9 @@ int KalArrot_log(LogCalcoliBinding binding, int campo, const char* marcatore, ch
                  LogCalcoliArg di, int unita, int decimali, int lunghezza, int precisione,
                  int modo);
 
+// The currency rounding of the payroll services (mode 0 amounts, mode 1 whole euro; `flagEuro` 1
+// euro, 0 lire) on the amount in place, logged.
+int ArrotondLire_Euro_log(LogCalcoliBinding binding, int campo, const char* marcatore,
+                          char* importo, LogCalcoliArg di, int modo, int flagEuro);
+
 }  // namespace kal::calclog

@@ -129,6 +129,17 @@ int accediDipendente(const std::string& percorso, char* dati, int anno, int nume
     return accediRecord(percorso, dati, LUNGHEZZA_RECORD_DIPENDENTE, modo);
 }
 
+// The employee's other data of the year: the year at 0 and the employee number at 2.
+int accediAltriDatiDipendente(const std::string& percorso, char* dati, int anno, int numero,
+                              int modo) {
+    constexpr int ANNO = 0, NUMERO = 2;
+    if (dati == nullptr || (modo != MODO_LEGGI && modo != MODO_SCRIVI)) return -1;
+    if (modo == MODO_LEGGI) std::memset(dati, 0, LUNGHEZZA_RECORD_DIPENDENTE);
+    isam::stint(anno, dati + ANNO);
+    isam::stint(numero, dati + NUMERO);
+    return accediRecord(percorso, dati, LUNGHEZZA_RECORD_DIPENDENTE, modo);
+}
+
 }  // namespace
 
 int fnLAVAccessoAltriDatiBustaW32(const char* busta, char* dati, int modo, int /*flag*/) {
@@ -229,6 +240,21 @@ int fnLAVAccessoAnagraficaSupplementareDipendentiExW32(const char* percorso, cha
                                                        int numero, int modo, int /*flag*/) {
     if (percorso == nullptr) return -1;
     return accediDipendente(percorso, dati, anno, numero, modo);
+}
+
+int fnLAVAccessoDatiSupplementariDipendentiW32(char* dati, int anno, int numero, int modo,
+                                               int /*flag*/) {
+    return accediDipendente("dipa", dati, anno, numero, modo);
+}
+
+int fnLAVAccessoAltriDatiDipendentiW32(char* dati, int anno, int numero, int modo, int /*flag*/) {
+    return accediAltriDatiDipendente("dipd", dati, anno, numero, modo);
+}
+
+int fnLAVAccessoAltriDatiDipendentiExW32(const char* percorso, char* dati, int anno, int numero,
+                                         int modo, int /*flag*/) {
+    if (percorso == nullptr) return -1;
+    return accediAltriDatiDipendente(percorso, dati, anno, numero, modo);
 }
 
 int fnLAVAccessoDatiSupplementariDipcDipendentiW32(char* dati, int anno, int numero, int modo,

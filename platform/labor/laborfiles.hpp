@@ -27,6 +27,7 @@
 //   supplementary data      dipa      'A' at 1        2,048    as the master
 //   C data                  dipc      'A' at 1        2,048    as the master
 //   F data of the employee  dipf      'A' at 1        2,048    as the master
+//   other data of the year  dipd      none            2,048    year 0, employee 2
 //
 // A companion record carries the payslip's key with its own first letter: the reader takes the
 // payslip record, puts the letter in front of bytes 1 to 9 of its key and reads or writes by that
@@ -96,10 +97,20 @@ int fnLAVAccessoAnagraficaSupplementareDipendentiW32(char* dati, int anno, int n
                                                      int flag);
 int fnLAVAccessoAnagraficaSupplementareDipendentiExW32(const char* percorso, char* dati, int anno,
                                                        int numero, int modo, int flag);
+// The employee's supplementary data of the year share the record of the supplementary master
+// (dipa).
+int fnLAVAccessoDatiSupplementariDipendentiW32(char* dati, int anno, int numero, int modo,
+                                               int flag);
 int fnLAVAccessoDatiSupplementariDipcDipendentiW32(char* dati, int anno, int numero, int modo,
                                                    int flag);
 int fnLAVAccessoDatiSupplementariDipFDipendentiW32(char* dati, int anno, int numero, int modo,
                                                    int flag);
+// The employee's other data of the year (archive dipd, 2,048 bytes), keyed by the year at 0 and
+// the employee number at 2 (2-byte integers): modes 1 read and 3 write; the Ex form takes the
+// archive's path first.
+int fnLAVAccessoAltriDatiDipendentiW32(char* dati, int anno, int numero, int modo, int flag);
+int fnLAVAccessoAltriDatiDipendentiExW32(const char* percorso, char* dati, int anno, int numero,
+                                         int modo, int flag);
 
 // Visitor of the payslip walk: called with each payslip record (2,048 bytes) and the caller's
 // data; answers 1 go on, 2 stop the walk, 3 pass over the payslip (it is not counted).

@@ -70,10 +70,39 @@ int fnSettaGestioneEuro_LireW32(int /*ditta*/, int anno, int* flag) {
     return euro;
 }
 
-int fnLAVAzzeraBufferConLimiteW32(char* record, int lunghezza, int numeroLayout) {
-    if (record == nullptr || lunghezza <= 0) return 1;
-    const pds::Tracciato* tracciato = pds::trovaLayout(numeroLayout);
-    if (tracciato == nullptr) return 1;
+namespace {
+
+// The numbered layouts of the payroll descriptors: "pagbus02" the payslip and its companion
+// records, "pagbus03" the work archives of a payslip. Each is the record of a catalogued archive.
+struct LayoutPaghe {
+    std::string_view descrittore;
+    int numero;
+    std::string_view archivio;
+};
+constexpr LayoutPaghe layoutPaghe[] = {
+    {"pagbus02", 0, "buste"},     // the payslip
+    {"pagbus02", 24, "abuste"},   // its other data
+    {"pagbus02", 25, "evcig"},    // a CIG event
+    {"pagbus02", 27, "abuste"},   // its new-adjustment data
+    {"pagbus02", 35, "feper"},    // the holiday ledger
+    {"pagbus03", 1, "evcigbs"},   // the payslip's CIG link
+    {"pagbus03", 4, "busanfp"},   // family-allowance arrears
+    {"pagbus03", 7, "busconfs"},  // fund contributions
+    {"pagbus03", 9, "buscausa"},  // pay-item rows
+    {"pagbus03", 10, "busres30"},
+};
+
+const pds::Tracciato* layoutDelDescrittore(const char* descrittore, int numeroLayout) {
+    for (const LayoutPaghe& voce : layoutPaghe)
+        if (voce.numero == numeroLayout && voce.descrittore.size() == std::strlen(descrittore) &&
+            strncasecmp(voce.descrittore.data(), descrittore, voce.descrittore.size()) == 0)
+            return pds::trovaTracciato(voce.archivio);
+    return nullptr;
+}
+
+// The empty form of the layout into the caller's buffer, cut or zero-filled to its length.
+int riempiVuoto(const pds::Tracciato* tracciato, char* record, int lunghezza) {
+    if (tracciato == nullptr || record == nullptr || lunghezza <= 0) return 1;
     std::vector<char> vuoto(tracciato->lunghezza);
     pds::recordVuoto(*tracciato, vuoto.data());
     const int copiati = std::min(lunghezza, tracciato->lunghezza);
@@ -82,10 +111,18 @@ int fnLAVAzzeraBufferConLimiteW32(char* record, int lunghezza, int numeroLayout)
     return 0;
 }
 
+}  // namespace
+
+int fnLAVAzzeraBufferConLimiteW32(char* record, int lunghezza, int numeroLayout) {
+    return riempiVuoto(pds::trovaLayout(numeroLayout), record, lunghezza);
+}
+
 int fnLAVAzzeraBufferConLimiteExW32(const char* descrittore, char* record, int lunghezza,
                                     int numeroLayout) {
-    if (descrittore == nullptr || strcasecmp(descrittore, DESCRITTORE_DICHIARAZIONI) != 0) return 1;
-    return fnLAVAzzeraBufferConLimiteW32(record, lunghezza, numeroLayout);
+    if (descrittore == nullptr) return 1;
+    if (strcasecmp(descrittore, DESCRITTORE_DICHIARAZIONI) == 0)
+        return fnLAVAzzeraBufferConLimiteW32(record, lunghezza, numeroLayout);
+    return riempiVuoto(layoutDelDescrittore(descrittore, numeroLayout), record, lunghezza);
 }
 
 int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char* percorso,

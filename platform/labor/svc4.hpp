@@ -21,7 +21,10 @@ int fnSettaGestioneEuro_LireW32(int ditta, int anno, int* flag);
 int fnLAVAzzeraBufferConLimiteW32(char* record, int lunghezza, int numeroLayout);
 
 // The same for the blank layouts of a named descriptor. The declaration records' layouts are
-// those of the descriptor "lavmente"; a descriptor that is not catalogued gives 1.
+// those of the descriptor "lavmente"; "pagbus02" has the payslip (0), its other data (24) and
+// new-adjustment data (27), the CIG event (25) and the holiday ledger (35); "pagbus03" the work
+// archives of a payslip: CIG link (1), family-allowance arrears (4), fund contributions (7),
+// pay-item rows (9) and busres30 (10). A descriptor or layout not catalogued gives 1.
 int fnLAVAzzeraBufferConLimiteExW32(const char* descrittore, char* record, int lunghezza,
                                     int numeroLayout);
 

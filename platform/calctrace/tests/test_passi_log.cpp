@@ -11,6 +11,7 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/labor/svc4.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 using namespace kal::calclog;
@@ -116,6 +117,18 @@ TEST(PassiLog, SameResultAsThePlainRoutine) {
         {"rounding", "2.345", "0",
          [](char* r) { return kal::base::KalArrot(r + A, 0, 2, 7, 3, '*'); },
          [&](char* r) { return KalArrot_log(bl, 1, "", r + A, t, 0, 2, 7, 3, '*'); }},
+        {"currency rounding: euro cents", "-2.345", "0",
+         [](char* r) { return kal::labor::svc4::fnArrotondLire_EuroW32(r + A, 0, 1); },
+         [&](char* r) { return ArrotondLire_Euro_log(bl, 1, "&", r + A, t, 0, 1); }},
+        {"currency rounding: whole euro", "12.50", "0",
+         [](char* r) { return kal::labor::svc4::fnArrotondLire_EuroW32(r + A, 1, 1); },
+         [&](char* r) { return ArrotondLire_Euro_log(bl, 1, "&", r + A, t, 1, 1); }},
+        {"currency rounding: lire", "1936.5", "0",
+         [](char* r) { return kal::labor::svc4::fnArrotondLire_EuroW32(r + A, 0, 0); },
+         [&](char* r) { return ArrotondLire_Euro_log(bl, 1, "&", r, numero(A), 0, 0); }},
+        {"currency rounding: refused mode", "2.345", "0",
+         [](char* r) { return kal::labor::svc4::fnArrotondLire_EuroW32(r + A, 9, 1); },
+         [&](char* r) { return ArrotondLire_Euro_log(bl, 1, "&", r + A, t, 9, 1); }},
     };
     for (const auto& c : casi) {
         Immagine semplice(c.a, c.b, "7", "30"), registrata(c.a, c.b, "7", "30");
@@ -158,6 +171,29 @@ TEST(PassiLog, MarkersAndDescriptionsLandInTheLine) {
     // before the step that overwrote it.
     EXPECT_EQ("&& 2,00 + campo +705 5,00 = 7,00", righe[1]);
     recordNoto = nullptr;
+}
+
+// The currency rounding names the unit it rounds to and shows the amount before and after.
+TEST(PassiLog, CurrencyRoundingLine) {
+    BancoLog banco;
+    struct Caso {
+        const char* importo;
+        int modo, flagEuro;
+        const char* riga;
+    } casi[] = {
+        {"137.855", 0, 1, "& arrotondamento di Contributo 137,855 al centesimo = 137,86"},
+        {"137.5", 1, 1, "& arrotondamento di Contributo 137,50 all'euro = 138,00"},
+        {"1936.5", 0, 0, "& arrotondamento di Contributo 1.936,50 alla lira = 1.937,00"},
+    };
+    for (const Caso& c : casi) {
+        Importo x(c.importo);
+        ArrotondLire_Euro_log(banco.binding(), 30, "&", x.b, testo("Contributo"), c.modo,
+                              c.flagEuro);
+    }
+    const auto righe = banco.righe(30);
+    ASSERT_EQ(std::size(casi), righe.size());
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        EXPECT_EQ(casi[i].riga, righe[i]);
 }
 
 TEST(PassiLog, WithoutScratchAreaTheStepIsComputedAndNotRecorded) {
