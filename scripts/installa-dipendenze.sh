@@ -5,7 +5,7 @@ set -euo pipefail
 
 pacchetti=(
   build-essential cmake ninja-build ccache pkg-config
-  libsqlite3-dev libfmt-dev
+  libsqlite3-dev libfmt-dev libpugixml-dev libxml2-dev libxml2-utils
   qt6-base-dev libgl-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
 )

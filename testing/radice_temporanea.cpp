@@ -36,6 +36,12 @@ RadiceTemporanea::RadiceTemporanea(bool modelli) {
     if (modelli) {
         EXPECT_EQ(pds::generaModelli(dati_), 0) << "empty-archive templates not generated";
     }
+    // The data files the product ships (the UniEmens map) are in place, as in an installation.
+    if (const char* sorgenti = std::getenv("KAL_ORIGINE_SORGENTI")) {
+        std::error_code e;
+        fs::copy(fs::path(sorgenti) / "data", dati_,
+                 fs::copy_options::recursive | fs::copy_options::skip_existing, e);
+    }
 }
 
 RadiceTemporanea::~RadiceTemporanea() {

@@ -10,7 +10,8 @@ namespace kal::testing {
 class RadiceTemporanea {
 public:
     // With `modelli` the empty-archive templates of every catalogued layout are generated into
-    // the template folders of the data root.
+    // the template folders of the data root. The data files the product ships (data/ of the
+    // source tree) are copied into the data root.
     explicit RadiceTemporanea(bool modelli = false);
     ~RadiceTemporanea();
     RadiceTemporanea(const RadiceTemporanea&) = delete;

@@ -1,4 +1,5 @@
 #include "filing_desk/core/c_lav_men_te.hpp"
+#include "filing_desk/file/c_invio_tele.hpp"
 
 #include <QCoreApplication>
 #include <exception>
@@ -353,7 +354,14 @@ int cLavMenTe::IniziaElaborazioneCalcolo(uint32_t hWndContenitore, bool flag,
 int cLavMenTe::IniziaElaborazioneInvioTelematico(uint32_t hWndContenitore, bool flag,
                                                  bool& riapri) {
     traccia("IniziaElaborazioneInvioTelematico", " - IN");
-    // The UniEmens file itself comes with the file builder.
+    {
+        cInvioTele invio;
+        invio.ClsChildApp(contesto_.get());
+        invio.Pds(pds_.get());
+        invio.RecOpzioni(opzioni_.get());
+        invio.Wizard(wizard_.get());
+        invio.InvioTelematico();
+    }
     pds_->Sincronizza();
     contesto_->ImpostaFinestraCorrente(hWndContenitore);
     riapri = true;

@@ -20,10 +20,14 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
+#include "filing_engine/monthly/dati_retributivi.hpp"
 #include "filing_engine/monthly/liste_avvisi.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/monthly/record_tele_p.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/monthly/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -53,10 +57,6 @@ constexpr char STATO_SOLO_CON_BUSTE = '7';
 // The order in which the company's warning lists are printed.
 constexpr char motiviLista[] = {'C', 'E', 'F', 'H', 'I', 'J', 'K', 'M',
                                 'L', 'N', 'O', 'P', 'Q', 'R', 'S'};
-
-// The section flags of the payslip in work: blanked for every payslip, switched on by the
-// builders as they fill sections, copied into the worker's records at the end.
-char indicatoriSezioni[NUMERO_INDICATORI_SEZIONE];
 
 using Buffer = std::vector<char>;
 Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
@@ -136,11 +136,10 @@ void azzeraSettimaneSportSpettacolo(const char* parametri, const char* record) {
 int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sezione,
                              int mteleHandle, const char* persona, const char* datiSupplementari,
                              char* busta, const char* altriDati, int* sequenza, const char* causali,
-                             const char* nuovoConguaglio, const char* /*sbuste*/,
-                             int mascheraModuli) {
+                             const char* nuovoConguaglio, const char* sbuste, int mascheraModuli) {
     // The collaborators' records are built by the collaborator builders.
     if (sezione != SEZIONE_DIPENDENTI) return 1;
-    std::fill(std::begin(indicatoriSezioni), std::end(indicatoriSezioni), ' ');
+    sbAzzeraIndicatoriSezioni();
     Buffer lavoratore = buffer();
     char* r = lavoratore.data();
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_RECORD, LAYOUT_MTELE) != 0)
@@ -157,7 +156,7 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     isam::stint(*sequenza, r + mt::MT_PROGRESSIVO.offset);
     copia(r + mt::MT_COGNOME.offset, persona + dp::DIP_COGNOME.offset, dp::DIP_COGNOME.lunghezza);
     copia(r + mt::MT_NOME.offset, persona + dp::DIP_NOME.offset, mt::MT_NOME.lunghezza);
-    std::fill_n(indicatoriSezioni, 4, 'S');
+    std::fill_n(fnIndicatoriRecordLavoratore(), 4, 'S');
     if (fnCercaRecordMteleLavoratore(r, parametri, mteleHandle, busta, nuovoConguaglio, persona,
                                      datiSupplementari) < 0)
         return 1;
@@ -168,9 +167,24 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
         return 1;
     // Payslips of option N were set aside by the payslip walk; option S marks the record.
     if (fnVerificaCampiBustaOpzioneS(persona, causali) == 1) r[mt::MT_OPZIONE_S.offset] = 'S';
+    int contatore = 0;
+    sbMappaCausaliBusta(parametri, recordAzienda, persona, datiSupplementari, busta, altriDati,
+                        nuovoConguaglio, causali, 0, r, &contatore, mascheraModuli);
+    if (fnCompilaRecordTeleP(parametri, recordAzienda, persona, datiSupplementari, busta,
+                             mteleHandle, r, causali, nuovoConguaglio, sbuste, mascheraModuli) != 0)
+        return 1;
+    // A payslip of option S carries no pay of its own.
+    if (r[mt::MT_OPZIONE_S.offset] != 'S' &&
+        fnCostruisciDatiRetributiviLavoratore(
+            parametri, recordAzienda, persona, datiSupplementari, busta, altriDati, nuovoConguaglio,
+            sbuste, r, nullptr, nullptr, nullptr, nullptr, causali, mascheraModuli) != 0)
+        return 1;
     if (annoParametri(parametri) >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
         fnIsTipoLavoratoreSportSpettacolo(r) != 0)
         azzeraSettimaneSportSpettacolo(parametri, r);
+    char indicatori[NUMERO_INDICATORI_SEZIONE];
+    sbComponiIndicatoriSezioni(indicatori);
+    if (fnScriviRecordTeleRSezioni(indicatori, r, parametri) != 0) return 1;
     if (fnScriviRecord(mteleHandle, r, "mtele") != 0) return 1;
     *sequenza = isam::ldint(r + mt::MT_PROGRESSIVO.offset);
     return 0;

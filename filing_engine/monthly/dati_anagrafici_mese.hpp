@@ -24,10 +24,10 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                                 const char* causaliBusta, char* recordLavoratore, int modo,
                                 int moduli);
 
-// Looks in the open mtele archive `fdMtele` for the worker's record of the month (key in
-// `recordLavoratore`) that the payslip belongs to: same qualification and contribution type,
-// position code and relationship codes. 1 found (its 2,048 bytes replace `recordLavoratore`),
-// 0 none, -1 when the position or a table cannot be read.
+// Looks in the open mtele archive `fdMtele` (read in its primary key order) for the worker's
+// record of the month (key in `recordLavoratore`) that the payslip belongs to: same qualification
+// and contribution type, position code and relationship codes. 1 found (its 2,048 bytes replace
+// `recordLavoratore`), 0 none, -1 when the position or a table cannot be read.
 int fnCercaRecordMteleLavoratore(char* recordLavoratore, const char* parametri, int fdMtele,
                                  const char* busta, const char* nuovoConguaglio,
                                  const char* dipendente, const char* datiSupplementari);

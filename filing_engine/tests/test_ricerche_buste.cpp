@@ -1,11 +1,13 @@
 #include <cstring>
 #include <string>
 
+#include "filing_engine/archives/report.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "testing/registro_report.hpp"
 
 namespace kal::filing {
 namespace {
@@ -133,6 +135,200 @@ TEST_F(RicercheBuste, FinestraCigDallEventoPiuLungo) {
     const std::string ditta = testing::CostruttoreRecord("ditte").testo("DT_341", "S").dati();
     EXPECT_EQ(fnAnniFinestraCig(parametri(2024, 3).data(), ditta.data()), 4);
     EXPECT_EQ(fnAnniFinestraCig(parametri(2024, 2).data(), ditta.data()), 2);
+}
+
+// A worker with employee records 5 (2024) in dip and dipa, the qualification 1 and payslips with
+// their new adjustment data.
+class RapportoDenuncia : public RicercheBuste {
+  protected:
+    void SetUp() override {
+        RicercheBuste::SetUp();
+        crea("dip", "/usr/pag/0001/dip");
+        crea("dipa", "/usr/pag/0001/dipa");
+        crea("abuste", "/usr/pag/0001/abuste");
+        crea("tabqu", "/usr/pag/base/tabqu");
+        aggiungi("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                            .testo("TQ_TIPO", "2")
+                                            .intero("TQ_CODICE", 1)
+                                            .dati());
+        aggiungi("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
+                                          .testo("DIP_TIPO", "A")
+                                          .intero("DIP_NUMERO", 5)
+                                          .intero("DIP_ANNO", 2024)
+                                          .testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z")
+                                          .dati());
+        aggiungi("/usr/pag/0001/dipa", testing::CostruttoreRecord("dipa")
+                                           .testo("DA_TIPO", "A")
+                                           .intero("DA_NUMERO", 5)
+                                           .intero("DA_ANNO", 2024)
+                                           .dati());
+    }
+    std::string bustaConDati(int mese, char genere, char stato) {
+        const std::string b = busta(2024, 5, mese, genere)
+                                  .intero("BU_QUALIFICA", 1)
+                                  .testo("BU_PART_TIME", "F")
+                                  .testo("BU_218", std::string(1, stato))
+                                  .dati();
+        aggiungiBusta(testing::CostruttoreRecord("buste").byte(0, b));
+        std::string nc(2048, ' ');
+        nc[0] = 'E';
+        nc.replace(1, 9, b.substr(1, 9));
+        aggiungi("/usr/pag/0001/abuste", nc);
+        return b;
+    }
+    static std::string denuncia(const char* posizione, const char* partTime,
+                                const char* determinato) {
+        return testing::CostruttoreRecord("mtele")
+            .testo("MT_TIPO", "DC")
+            .testo("MT_POSIZIONE", posizione)
+            .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+            .testo("MT_PART_TIME", partTime)
+            .testo("MT_TEMPO_DETERMINATO", determinato)
+            .dati();
+    }
+};
+
+TEST_F(RapportoDenuncia, AltroRapportoPerCodiciEPosizione) {
+    const std::string b = bustaConDati(3, 'B', '5');
+    const std::string p = parametri(2024, 3);
+    const std::string posizione1 = posizione(1, "1111111111");
+    const struct {
+        const char* nome;
+        const char* posizione;
+        const char* partTime;
+        const char* determinato;
+        bool conPosizione;
+        int atteso;
+    } casi[] = {
+        {"stesso rapporto", "1111111111", "F", " ", true, 0},
+        {"part-time diverso", "1111111111", "P", " ", false, 1},
+        {"tempo determinato diverso", "1111111111", "F", "D", false, 1},
+        {"altra posizione", "2222222222", "F", " ", true, 1},
+        {"posizione non data", "2222222222", "F", " ", false, 0},
+    };
+    for (const auto& c : casi) {
+        const std::string d = denuncia(c.posizione, c.partTime, c.determinato);
+        EXPECT_EQ(fnIsBustaAltroRapportoDenuncia(p.data(), nullptr, d.data(), b.data(), nullptr,
+                                                 c.conPosizione ? posizione1.data() : nullptr),
+                  c.atteso)
+            << c.nome;
+    }
+    // An employee without records of the payslip's year belongs to no other record.
+    const std::string altroAnno = busta(2023, 5, 3, 'B').testo("BU_PART_TIME", "P").dati();
+    const std::string d = denuncia("1111111111", "F", " ");
+    EXPECT_EQ(fnIsBustaAltroRapportoDenuncia(p.data(), nullptr, d.data(), altroAnno.data(), nullptr,
+                                             nullptr),
+              0);
+}
+
+TEST_F(RapportoDenuncia, BustaCheChiudeIlRapporto) {
+    bustaConDati(1, 'B', '2');
+    bustaConDati(2, 'B', '5');
+    bustaConDati(3, 'B', '5');
+    const std::string p = parametri(2024, 3);
+    const std::string ditta = testing::CostruttoreRecord("ditte").dati();
+    const std::string dip =
+        testing::CostruttoreRecord("dip").testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z").dati();
+    const std::string d = denuncia("1111111111", "F", " ");
+    char b[2048];
+    ASSERT_EQ(fnCercaBustaFineRapporto(p.data(), ditta.data(), dip.data(), d.data(), b), 1);
+    EXPECT_EQ(core::caricaInt16(b + bu::BU_MESE.offset), 2);
+    const std::string altro = denuncia("1111111111", "P", " ");
+    EXPECT_EQ(fnCercaBustaFineRapporto(p.data(), ditta.data(), dip.data(), altro.data(), b), 0);
+}
+
+TEST_F(RicercheBuste, QuoteOrariaEGiornalieraDaiDatiR) {
+    crea("rbuste", "/usr/pag/0001/rbuste");
+    auto datiR = [](const std::string& b, int abilita) {
+        std::string r(2048, ' ');
+        r[0] = 'R';
+        r.replace(1, 9, b.substr(1, 9));
+        core::salvaInt16(r.data() + 1757, static_cast<int16_t>(abilita));
+        return r;
+    };
+    struct Caso {
+        const char* nome;
+        int mese;
+        const char* partTime;
+        const char* flag572;
+        int abilita;
+        const char* percentuale;
+        const char* oreMensili;
+        const char* giornaliera;
+        const char* oraria;
+    };
+    const Caso casi[] = {
+        {"tempo pieno", 1, "F", "S", 1, "0", "169", "10.00", "42.25"},
+        {"part-time con percentuale", 2, "P", "S", 1, "50", "169", "5.00", "42.25"},
+        {"part-time senza percentuale", 3, "P", "S", 1, "0", "169", "338.00", "42.25"},
+        {"azienda senza quote", 4, "F", " ", 1, "0", "169", "0.00", "0.00"},
+        {"dati R senza quote", 5, "F", "S", 0, "0", "169", "0.00", "0.00"},
+        {"ore mensili a zero", 6, "F", "S", 1, "0", "0", "0.00", "42.25"},
+    };
+    testing::RegistroReport registro;
+    sbAvviaReport(&testing::RegistroReport::callback, 0);
+    for (const Caso& c : casi) {
+        std::string b = busta(2024, 5, c.mese, 'B')
+                            .testo("BU_PART_TIME", c.partTime)
+                            .decimale("BU_RETRIBUZIONE_MENSILE", "1690")
+                            .data("BU_DATA", 2024, c.mese, 28)
+                            .dati();
+        aggiungi("/usr/pag/0001/rbuste", datiR(b, c.abilita));
+        const std::string ditta =
+            testing::CostruttoreRecord("ditte").testo("DT_572", c.flag572).dati();
+        const std::string dip = testing::CostruttoreRecord("dip")
+                                    .decimale("DIP_ORE_MENSILI", c.oreMensili)
+                                    .decimale("DIP_ORE_TEMPO_PIENO", "40")
+                                    .decimale("DIP_ORE_GIORNALIERE", "8")
+                                    .decimale("DIP_PERCENTUALE_PART_TIME", c.percentuale)
+                                    .data("DIP_DATA_2023", 2020, 1, 1)
+                                    .dati();
+        sbQuotaOrariaRBuste(ditta.data(), dip.data(), b.data());
+        EXPECT_EQ(core::Dec::carica(b.data() + bu::BU_PAGA_GIORNALIERA.offset, 7).testo(2),
+                  c.giornaliera)
+            << c.nome;
+        EXPECT_EQ(core::Dec::carica(b.data() + bu::BU_PAGA_ORARIA.offset, 7).testo(2), c.oraria)
+            << c.nome;
+    }
+    fnChiudiReport();
+    std::string testo;
+    for (const std::string& riga : registro.righe())
+        testo += riga;
+    EXPECT_NE(testo.find("mensili"), std::string::npos) << testo;
+}
+
+TEST_F(RicercheBuste, EventoCigDellaBusta) {
+    crea("evcigbs", "/usr/pag/0001/evcigbs");
+    const std::string ditta =
+        testing::CostruttoreRecord("ditte").intero("DT_DITTA", AZIENDA).dati();
+    const std::string b = busta(2024, 5, 3, 'B').dati();
+    EXPECT_EQ(fnHaEventoCigBusta(ditta.data(), b.data()), 0);
+    auto evento = [&](int progressivo, int tipo) {
+        testing::CostruttoreRecord e("evcigbs");
+        e.byte(0, "A")
+            .byte(1, b.substr(1, 9))
+            .intero("EB_TIPO_CIG", tipo)
+            .intero("EB_PROGRESSIVO", progressivo);
+        return e.dati();
+    };
+    aggiungi("/usr/pag/0001/evcigbs", evento(1, 9));
+    EXPECT_EQ(fnHaEventoCigBusta(ditta.data(), b.data()), 0);
+    aggiungi("/usr/pag/0001/evcigbs", evento(2, 10));
+    EXPECT_EQ(fnHaEventoCigBusta(ditta.data(), b.data()), 1);
+}
+
+TEST_F(RicercheBuste, FlagDatePeriodoDellAzienda) {
+    const std::string ditta = testing::CostruttoreRecord("ditte")
+                                  .testo("DT_TIPO", "A")
+                                  .intero("DT_DITTA", AZIENDA)
+                                  .testo("DT_569", "V")
+                                  .dati();
+    EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA, ditta.data()), 'V');
+    EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA, nullptr), ' ');  // no company archive
+    crea("ditte", "/usr/pag/base/ditte");
+    aggiungi("/usr/pag/base/ditte", ditta);
+    EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA, nullptr), 'V');
+    EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA + 1, nullptr), ' ');
 }
 
 TEST(DatiCessazioneDip, OgniCampoConta) {

@@ -40,6 +40,7 @@
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -53,9 +54,12 @@
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
+#include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/descriptors/pag/ipsema.hpp"
 
 namespace kal::pds {
 
@@ -72,10 +76,10 @@ constexpr const Tracciato* catalogo[] = {
     &pannello::tracciato, &atele::tracciato,        &ced::tracciato,      &lavditte::tracciato,
     &lavdip::tracciato,   &lavinps::tracciato,      &buste::tracciato,    &cbuste::tracciato,
     &dip::tracciato,      &evcig::tracciato,        &ditte::tracciato,    &inps::tracciato,
-    &causa::tracciato,    &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
+    &causa::tracciato,    &codm10::tracciato, &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
     &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
     &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
-    &feper::tracciato,    &diptpdet::tracciato,     &tabco::tracciato,    &tabqu::tracciato, &tabass::tracciato,
+    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabass::tracciato, &sgravi::tracciato, &ipsema::tracciato,
     &evcigbs::tracciato,  &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato,
     &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
     &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,

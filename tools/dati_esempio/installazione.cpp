@@ -47,6 +47,13 @@ int creaInstallazioneEsempio(const std::string& radiceData) {
         std::fprintf(stderr, "impossibile scrivere %s/etc/errori.lst\n", radice.c_str());
         return 1;
     }
+    // The data files the product ships (the UniEmens map, ...).
+    fs::copy(KAL_DATI_PRODOTTO, env::radiceDati(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, e);
+    if (e) {
+        std::fprintf(stderr, "impossibile copiare i dati del prodotto: %s\n", e.message().c_str());
+        return 1;
+    }
     if (int esito = pds::generaModelli(env::radiceDati()); esito != 0) {
         std::fprintf(stderr, "errore %d nella creazione degli archivi vuoti\n", esito);
         return 1;

@@ -29,6 +29,14 @@ inline constexpr Campo AT_CONGELATO{"AT_CONGELATO", 172, 1, TipoCampo::Testo, 0}
 inline constexpr Campo AT_TOTALE_1_RIPORTO{"AT_TOTALE_1_RIPORTO", 173, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AT_TOTALE_2_RIPORTO{"AT_TOTALE_2_RIPORTO", 180, 7, TipoCampo::Decimale, 5};
 
+// The same fields under the names of the desk's descriptor "lavmente".
+inline constexpr Campo ATTR{"ATTR", 0, 1, TipoCampo::Testo, 0, "AT_TIPO"};
+inline constexpr Campo ATANNO{"ATANNO", 1, 2, TipoCampo::Intero, 0, "AT_ANNO"};
+inline constexpr Campo ATMESE{"ATMESE", 3, 2, TipoCampo::Intero, 0, "AT_MESE"};
+inline constexpr Campo ATCODAZI{"ATCODAZI", 5, 2, TipoCampo::Intero, 0, "AT_DITTA"};
+inline constexpr Campo ATMATRINPS{"ATMATRINPS", 7, 10, TipoCampo::Testo, 0, "AT_POSIZIONE"};
+inline constexpr Campo ATCODMIT{"ATCODMIT", 116, 2, TipoCampo::Intero, 0, "AT_CODICE_MITTENTE"};
+
 inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_ANNO,
                                   AT_MESE,
@@ -46,7 +54,13 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_EMENS,
                                   AT_CONGELATO,
                                   AT_TOTALE_1_RIPORTO,
-                                  AT_TOTALE_2_RIPORTO};
+                                  AT_TOTALE_2_RIPORTO,
+                                  ATTR,
+                                  ATANNO,
+                                  ATMESE,
+                                  ATCODAZI,
+                                  ATMATRINPS,
+                                  ATCODMIT};
 // Left out: a decimal at 647 (past the record) and the marks at 117 and 183, which fall inside the
 // sender code and a total.
 

@@ -105,6 +105,16 @@ inline constexpr Campo MT_TIPO_CODICE_CONTRATTO{"MT_TIPO_CODICE_CONTRATTO", 513,
 inline constexpr Campo MT_OPZIONE_N{"MT_OPZIONE_N", 515, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MT_OPZIONE_S{"MT_OPZIONE_S", 516, 1, TipoCampo::Testo, 0};
 
+// The same key and name fields under the names of the desk's descriptor "lavmente".
+inline constexpr Campo MTTR_PER{"MTTR_PER", 0, 2, TipoCampo::Testo, 0, "MT_TIPO"};
+inline constexpr Campo MTMESE{"MTMESE", 2, 2, TipoCampo::Intero, 0, "MT_MESE"};
+inline constexpr Campo MTANNO{"MTANNO", 4, 2, TipoCampo::Intero, 0, "MT_ANNO"};
+inline constexpr Campo MTMATRINPS{"MTMATRINPS", 6, 10, TipoCampo::Testo, 0, "MT_POSIZIONE"};
+inline constexpr Campo MTCFDIP{"MTCFDIP", 16, 16, TipoCampo::Testo, 0, "MT_LAVORATORE"};
+inline constexpr Campo MTNUMELE{"MTNUMELE", 32, 2, TipoCampo::Intero, 0, "MT_PROGRESSIVO"};
+inline constexpr Campo MTCOGN{"MTCOGN", 34, 30, TipoCampo::Testo, 0, "MT_COGNOME"};
+inline constexpr Campo MTNOME{"MTNOME", 64, 20, TipoCampo::Testo, 0, "MT_NOME"};
+
 inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_MESE,
                                   MT_ANNO,
@@ -167,7 +177,15 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_CONTRATTO,
                                   MT_TIPO_CODICE_CONTRATTO,
                                   MT_OPZIONE_N,
-                                  MT_OPZIONE_S};
+                                  MT_OPZIONE_S,
+                                  MTTR_PER,
+                                  MTMESE,
+                                  MTANNO,
+                                  MTMATRINPS,
+                                  MTCFDIP,
+                                  MTNUMELE,
+                                  MTCOGN,
+                                  MTNOME};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32)};

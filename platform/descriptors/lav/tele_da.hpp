@@ -39,12 +39,20 @@ inline constexpr Campo DA_CC_139{"DA_CC_139", 139, 15, TipoCampo::Testo, 0};
 inline constexpr Campo DA_QV_246{"DA_QV_246", 246, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CC_230{"DA_CC_230", 230, 16, TipoCampo::Testo, 0};
 
+// The key fields under the names of the desk's descriptor "lavmente".
+inline constexpr Campo TDATR{"TDATR", 0, 2, TipoCampo::Testo, 0, "DA_TIPO"};
+inline constexpr Campo TDAMESE{"TDAMESE", 2, 2, TipoCampo::Intero, 0, "DA_MESE"};
+inline constexpr Campo TDAANNO{"TDAANNO", 4, 2, TipoCampo::Intero, 0, "DA_ANNO"};
+inline constexpr Campo TDAMATRINPS{"TDAMATRINPS", 6, 10, TipoCampo::Testo, 0, "DA_POSIZIONE"};
+inline constexpr Campo TDAPROREC{"TDAPROREC", 16, 2, TipoCampo::Intero, 0, "DA_PROGRESSIVO"};
+
 inline constexpr Campo campi[] = {
     DA_TIPO,       DA_MESE,       DA_ANNO,       DA_POSIZIONE,  DA_PROGRESSIVO, DA_CODICE_IS,
     DA_IMPORTO_IS, DA_CODICE_RT,  DA_IMPORTO_RT, DA_CODICE_BV,  DA_IMPORTO_BV,  DA_CODICE_BR,
     DA_IMPORTO_BR, DA_CODICE_RS,  DA_IMPORTO_RS, DA_CODICE_AD,  DA_GIORNI_AD,   DA_NUMERO_AD,
     DA_BASE_AD,    DA_IMPORTO_AD, DA_CODICE_AC,  DA_IMPORTO_AC, DA_CODICE_VT,   DA_IMPORTO_VT,
-    DA_CODICE_QV,  DA_IMPORTO_QV, DA_CC_139,     DA_QV_246,     DA_CC_230};
+    DA_CODICE_QV,  DA_IMPORTO_QV, DA_CC_139,     DA_QV_246,     DA_CC_230,      TDATR,
+    TDAMESE,       TDAANNO,       TDAMATRINPS,   TDAPROREC};
 // Left out: the FI fields (24-30), which share bytes with IS, the AD hours at 132 and the AC
 // totals at 275-317, whose widths are not settled.
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "platform/descriptors/lav/lavditte.hpp"
@@ -22,6 +23,10 @@
 #include "platform/ui/scrittore_report.hpp"
 #include "platform/ui/wizard_procedura.hpp"
 #include "testing/radice_temporanea.hpp"
+
+namespace kal::galleria {
+void fotografaPagineOpzioni(const std::function<void(QWidget&, const QString&)>& fotografa);
+}
 
 namespace {
 
@@ -154,5 +159,7 @@ int main(int argc, char** argv) {
     report.MostraReport();
     ui::impostaPresentatoreReport(nullptr);
 
-    return scritte == 5 ? 0 : 1;
+    galleria::fotografaPagineOpzioni(fotografa);
+
+    return scritte == 8 ? 0 : 1;
 }

@@ -1,0 +1,221 @@
+// The export engine writing UniEmens declarations of 100 and 1,000 workers through the shipped
+// map, against pugixml alone building and saving the same document. The engine's run does what
+// the file run asks of it: the sender once, per company its elements by name, per worker the
+// individual declaration with its subtree (unused containers left out by the listener, as the
+// element handler does), the company part moved to the partial file, the final save. The ratio
+// engine / pugixml is printed per size at the end.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include "platform/xml/motore_esportazione_xml.hpp"
+
+namespace {
+
+using kal::xml::MotoreEsportazioneXml;
+using kal::xml::SezioneEsportazione;
+
+constexpr int LavoratoriPerAzienda = 50;
+
+const std::map<std::string, std::string> Testi = {
+    {"CFPersonaMittente", "RSSMRA80A01H501U"},
+    {"RagSocMittente", "STUDIO PROVA"},
+    {"CFMittente", "01234567890"},
+    {"CFSoftwarehouse", "01234567890"},
+    {"SedeINPS", "7000"},
+    {"Tipo", "1"},
+    {"AnnoMeseDenuncia", "2024-03"},
+    {"CFAzienda", "01234567890"},
+    {"RagSocAzienda", "AZIENDA PROVA"},
+    {"Matricola", "1234567890"},
+    {"Composizione", "00"},
+    {"Qualifica1", "1"},
+    {"Qualifica2", "F"},
+    {"Qualifica3", "D"},
+    {"TipoContribuzione", "00"},
+    {"CodiceComune", "H501"},
+    {"CodiceContratto", "011"},
+    {"TipoLavoratore", "0"},
+    {"Imponibile", "1000"},
+    {"Contributo", "300"},
+    {"GiorniRetribuiti", "26"},
+    {"TrattQuotaLav", "N"},
+    {"NumLavoratori", "50"},
+    {"ForzaAziendale", "50"},
+    {"NumDenIndiv", "50"},
+    {"TotaleADebito", "15000"},
+    {"TotaleACredito", "0"},
+};
+const std::set<std::string> Contenitori = {
+    "DatiMittente",    "Azienda",           "PosContributiva",        "DenunciaIndividuale",
+    "DatiRetributivi", "DenunciaAziendale", "DatiQuadraturaRetrContr"};
+
+// The listener in the element handler's shape: texts of its own, containers it does not fill
+// left out, the worker's identity as mapped from the worker record.
+struct Gestore : kal::xml::AscoltatoreEsportazione {
+    void BeforeExportSezione(SezioneEsportazione& s, bool& annulla) override {
+        if (s.MappaValore() && s.NumeroRecord() == 4) return;
+        if (const auto it = Testi.find(s.Nome()); it != Testi.end())
+            s.ImpostaValore(it->second);
+        else if (s.Contenitore())
+            annulla = !Contenitori.count(s.Nome());
+        else
+            s.ImpostaValore("");
+    }
+    void AfterExportSezione(SezioneEsportazione&) override {}
+    void OnAfterSave(const std::string&) override {}
+    void OnError(int, const std::string&) override {}
+};
+
+std::string cartella() {
+    static const std::string c = [] {
+        std::string modello =
+            (std::filesystem::temp_directory_path() / "bench_xml_XXXXXX").string();
+        return std::string(::mkdtemp(modello.data()));
+    }();
+    return c;
+}
+
+std::string codiceFiscale(int i) {
+    return fmt::format("LVR{:013d}", i);
+}
+
+void Motore_Dichiarazione(benchmark::State& state) {
+    const int lavoratori = static_cast<int>(state.range(0));
+    Gestore gestore;
+    MotoreEsportazioneXml m;
+    m.ImpostaAscoltatore(&gestore);
+    bool ok = false;
+    m.CaricaMappa(KAL_SORGENTI "/data/lav/base/uniemens.xml", ok);
+    if (!ok) {
+        state.SkipWithError("mappa non caricata");
+        return;
+    }
+    kal::toolbox::AISRecord* lav = m.RecordMappa(4);
+    const std::string parziale = cartella() + "/EMensParziale.xml";
+    for (auto _ : state) {
+        std::string uscita = cartella() + "/motore.xml";
+        m.ApriDocumento(uscita);
+        m.EsportaSezione("DatiMittente", 5, ok);
+        for (int i = 0; i < lavoratori; ++i) {
+            if (i % LavoratoriPerAzienda == 0) {
+                m.EsportaSezione("Azienda", 1, ok);
+                for (const char* f : {"AnnoMeseDenuncia", "CFAzienda", "RagSocAzienda"})
+                    m.EsportaSezione(f, 0, ok);
+                m.EsportaSezione("PosContributiva", 1, ok);
+                m.EsportaSezione("Composizione", 0, ok);
+                m.EsportaSezione("Matricola", 0, ok);
+            }
+            lav->Campo("MTCFDIP")->ImpostaValore(codiceFiscale(i));
+            lav->Campo("MTCOGN")->ImpostaValore("ROSSI");
+            lav->Campo("MTNOME")->ImpostaValore("MARIO");
+            m.EsportaSezione("DenunciaIndividuale", 5, ok);
+            if ((i + 1) % LavoratoriPerAzienda == 0 || i + 1 == lavoratori) {
+                m.EsportaSezione("DenunciaAziendale", 5, ok);
+                m.AccodaParziale(parziale, ok);
+            }
+        }
+        if (!m.SalvaDocumento()) state.SkipWithError("salvataggio fallito");
+        m.ChiudiDocumento();
+    }
+    state.counters["lavoratore"] = benchmark::Counter(
+        lavoratori, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Pugixml_Dichiarazione(benchmark::State& state) {
+    const int lavoratori = static_cast<int>(state.range(0));
+    const auto foglia = [](pugi::xml_node padre, const char* nome, const std::string& testo) {
+        padre.append_child(nome).text().set(testo.c_str());
+    };
+    const auto testo = [](const char* nome) { return Testi.at(nome); };
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        pugi::xml_node radice = doc.append_child("DenunceMensili");
+        pugi::xml_node mitt = radice.append_child("DatiMittente");
+        mitt.append_attribute("Tipo").set_value("1");
+        for (const char* f :
+             {"CFPersonaMittente", "RagSocMittente", "CFMittente", "CFSoftwarehouse", "SedeINPS"})
+            foglia(mitt, f, testo(f));
+        pugi::xml_node pos;
+        for (int i = 0; i < lavoratori; ++i) {
+            if (i % LavoratoriPerAzienda == 0) {
+                pugi::xml_node az = radice.append_child("Azienda");
+                for (const char* f : {"AnnoMeseDenuncia", "CFAzienda", "RagSocAzienda"})
+                    foglia(az, f, testo(f));
+                pos = az.append_child("PosContributiva");
+                pos.append_attribute("Composizione").set_value("00");
+                foglia(pos, "Matricola", testo("Matricola"));
+            }
+            pugi::xml_node den = pos.append_child("DenunciaIndividuale");
+            foglia(den, "CFLavoratore", codiceFiscale(i));
+            foglia(den, "Cognome", "ROSSI");
+            foglia(den, "Nome", "MARIO");
+            for (const char* f : {"Qualifica1", "Qualifica2", "Qualifica3", "TipoContribuzione",
+                                  "CodiceComune", "CodiceContratto"})
+                foglia(den, f, testo(f));
+            pugi::xml_node dati = den.append_child("DatiRetributivi");
+            for (const char* f : {"TipoLavoratore", "Imponibile", "Contributo", "GiorniRetribuiti"})
+                foglia(dati, f, testo(f));
+            if ((i + 1) % LavoratoriPerAzienda == 0 || i + 1 == lavoratori) {
+                pugi::xml_node da = pos.append_child("DenunciaAziendale");
+                for (const char* f : {"TrattQuotaLav", "NumLavoratori", "ForzaAziendale"})
+                    foglia(da, f, testo(f));
+                pugi::xml_node q = da.append_child("DatiQuadraturaRetrContr");
+                for (const char* f : {"NumDenIndiv", "TotaleADebito", "TotaleACredito"})
+                    foglia(q, f, testo(f));
+            }
+        }
+        doc.save_file((cartella() + "/pugixml.xml").c_str(), "  ");
+    }
+    state.counters["lavoratore"] = benchmark::Counter(
+        lavoratori, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+#define PROVA(nome) BENCHMARK(nome)->Arg(100)->Arg(1000)->Repetitions(5)->ReportAggregatesOnly(true)
+PROVA(Motore_Dichiarazione)->Unit(benchmark::kMillisecond);
+PROVA(Pugixml_Dichiarazione)->Unit(benchmark::kMillisecond);
+
+// Keeps the median time per iteration of every benchmark for the ratios.
+class RaccoltaTempi : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" &&
+                !r.error_occurred) {
+                tempi[r.run_name.function_name + "/" + r.run_name.args] =
+                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> tempi;  // seconds per iteration
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RaccoltaTempi raccolta;
+    benchmark::RunSpecifiedBenchmarks(&raccolta);
+    auto& t = raccolta.tempi;
+    std::printf("\nDichiarazione UniEmens (motore di esportazione / pugixml da solo):\n");
+    for (const char* n : {"100", "1000"}) {
+        const std::string mo = std::string("Motore_Dichiarazione/") + n;
+        const std::string pu = std::string("Pugixml_Dichiarazione/") + n;
+        if (t.count(mo) && t.count(pu) && t[pu] > 0)
+            std::printf("  %5s lavoratori: %8.1f us/lavoratore contro %6.1f, rapporto %.2f\n", n,
+                        t[mo] * 1e6 / std::stoi(n), t[pu] * 1e6 / std::stoi(n), t[mo] / t[pu]);
+    }
+    std::filesystem::remove_all(cartella());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,65 @@
+#include "filing_desk/core/tabelle_condivise.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/base/messaggi.hpp"
+#include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+
+namespace kal::desk {
+
+namespace {
+
+constexpr const char* ARCHIVIO_DITTE = "/usr/lav/base/lavditte";
+constexpr const char* ARCHIVIO_CED = "/usr/lav/base/ced";
+constexpr const char* TITOLO_ERRORE = "Errore !!";
+
+void erroreTabella(const std::string& testo) {
+    base::Messaggio messaggio;
+    messaggio.genere = base::GenereMessaggio::Errore;
+    messaggio.testo = testo;
+    messaggio.titolo = TITOLO_ERRORE;
+    base::servizioMessaggi().mostra(messaggio);
+}
+
+}  // namespace
+
+bool fnLeggiDittaLavoro(int32_t codiceAzienda, std::string& record) {
+    toolbox::AISArchivio archivio;
+    if (!archivio.OpenTable(ARCHIVIO_DITTE, 1, 1, 0)) return false;
+    toolbox::AISRecord ditta(pds::lavditte::tracciato);
+    ditta.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    ditta.Campo(pds::lavditte::LD_TIPO.nome)->ImpostaValore("A");
+    ditta.Campo(pds::lavditte::LD_DITTA.nome)->ImpostaIntero(codiceAzienda);
+    if (ditta.Reposition(true) != 0) return false;
+    record = ditta.Buffer();
+    return true;
+}
+
+bool fnEsisteCodiceMittenteCed(int32_t elemento) {
+    toolbox::AISArchivio archivio;
+    if (!archivio.OpenTable(ARCHIVIO_CED, 1, 1, 0)) {
+        erroreTabella(fmt::format("Errore <{}> in apertura archivio \"\\usr\\lav\\base\\ced\"",
+                                  archivio.ErroreIsam()));
+        return false;
+    }
+    std::string chiave(512, ' ');
+    chiave.replace(0, 4, "ced ");
+    isam::stint(0, chiave.data() + pds::ced::CED_ANNO.offset);
+    isam::stint(0, chiave.data() + pds::ced::CED_MESE.offset);
+    isam::stint(elemento, chiave.data() + pds::ced::CED_CODICE_MITTENTE.offset);
+    toolbox::AISRecord mittente(pds::ced::tracciato);
+    mittente.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    mittente.ImpostaBuffer(chiave);
+    const int stato = mittente.Refresh();
+    if (stato < 0) {
+        erroreTabella(fmt::format("Errore <{}> in lettura record!", mittente.ErroreIsam()));
+        return false;
+    }
+    return stato == 0;
+}
+
+}  // namespace kal::desk

@@ -1,0 +1,967 @@
+#include "filing_desk/file/c_invio_tele.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ctime>
+#include <exception>
+
+#include "filing_desk/core/log_applicazione.hpp"
+#include "filing_desk/core/progresso_elaborazione.hpp"
+#include "filing_desk/file/regole_sezioni.hpp"
+#include "filing_desk/file/valori_uniemens.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/labor/finestra_testo.hpp"
+#include "platform/labor/svc1.hpp"
+#include "platform/xml/rifinitura_file.hpp"
+
+namespace kal::desk {
+
+namespace {
+
+constexpr const char* CLASSE = "cInvioTele";
+// The wizard's list of the selected companies.
+constexpr int LISTA_DITTE_WIZARD = 2;
+
+std::string testoCampo(const toolbox::AISRecord& record, std::string_view nome) {
+    const auto* campo = record.Campo(nome);
+    return campo != nullptr ? campo->Valore() : std::string();
+}
+
+long interoCampo(const toolbox::AISRecord& record, std::string_view nome) {
+    const auto* campo = record.Campo(nome);
+    return campo != nullptr ? campo->Intero() : 0;
+}
+
+bool impostaCampo(toolbox::AISRecord& record, std::string_view nome, std::string_view valore) {
+    auto* campo = record.Campo(nome);
+    return campo != nullptr && campo->ImpostaValore(valore);
+}
+
+bool impostaIntero(toolbox::AISRecord& record, std::string_view nome, long valore) {
+    auto* campo = record.Campo(nome);
+    return campo != nullptr && campo->ImpostaIntero(valore);
+}
+
+std::string trim(std::string testo) {
+    const auto fine = testo.find_last_not_of(' ');
+    testo.erase(fine == std::string::npos ? 0 : fine + 1);
+    const auto inizio = testo.find_first_not_of(' ');
+    return inizio == std::string::npos ? std::string() : testo.substr(inizio);
+}
+
+std::string oraCorrente() {
+    const std::time_t adesso = std::time(nullptr);
+    std::tm locale{};
+    localtime_r(&adesso, &locale);
+    return fmt::format("{:02d}:{:02d}:{:02d}", locale.tm_hour, locale.tm_min, locale.tm_sec);
+}
+
+void messaggioErrore(const std::string& testo, const std::string& titolo) {
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Errore;
+    m.testo = testo;
+    m.titolo = titolo;
+    base::servizioMessaggi().mostra(m);
+}
+
+void messaggioAvviso(const std::string& testo, const std::string& titolo) {
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Avviso;
+    m.testo = testo;
+    m.titolo = titolo;
+    base::servizioMessaggi().mostra(m);
+}
+
+// The layout of the worker record and of its pay-data record by kind.
+int layoutMtele(char tipo) {
+    switch (tipo) {
+        case 'I':
+            return 19;
+        case 'E':
+            return 23;
+        case 'M':
+            return 26;
+        default:
+            return 4;
+    }
+}
+
+int layoutTeleR(char tipo) {
+    return tipo == 'I' ? 20 : 5;
+}
+
+// The company's name in the labour company register; empty when it cannot be read.
+std::string nomeAzienda(long codice) {
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable("/usr/lav/base/lavditte", 1, 1, 0)) return {};
+    toolbox::AISRecord ditta(pds::lavditte::tracciato);
+    ditta.ImpostaNumeroArchivio(arc.NumeroArchivio());
+    ditta.Campo(pds::lavditte::LD_TIPO.nome)->ImpostaValore("A");
+    ditta.Campo(pds::lavditte::LD_DITTA.nome)->ImpostaIntero(codice);
+    if (ditta.Refresh() != 0) return {};
+    return ditta.Campo(pds::lavditte::LD_RAGIONE_SOCIALE.nome)->Valore();
+}
+
+}  // namespace
+
+cInvioTele::cInvioTele() = default;
+
+cInvioTele::~cInvioTele() {
+    traccia("Class_Terminate", " - IN");
+    sbChiudiArchiviInvio();
+    traccia("Class_Terminate", " - OUT");
+}
+
+void cInvioTele::traccia(std::string_view procedura, std::string_view testo) const {
+    sbTraccia(CLASSE, procedura, testo);
+}
+
+void cInvioTele::RecOpzioni(toolbox::AISRecord* opzioni) {
+    oRecOpzioni_ = opzioni;
+    if (opzioni == nullptr) return;
+    m_lAnno = interoCampo(*opzioni, "TMPANNO");
+    m_lMeseDa = interoCampo(*opzioni, "TMPMESE");
+    m_lMeseA = interoCampo(*opzioni, "TMPALMES");
+    m_sTipoDenuncia = testoCampo(*opzioni, "TMPTIPCE");
+    m_sMatricolaInps = testoCampo(*opzioni, "TMPINPS");
+}
+
+std::string cInvioTele::opzione(std::string_view nome) const {
+    return oRecOpzioni_ != nullptr ? testoCampo(*oRecOpzioni_, nome) : std::string();
+}
+
+std::string cInvioTele::titolo() const {
+    return oWizard_ != nullptr ? oWizard_->Titolo() : std::string();
+}
+
+bool cInvioTele::fnIsUniemensCig() const {
+    return opzione("TMPQUAL") == "41";
+}
+
+std::string cInvioTele::fnCampoInviatoPerTipo(char tipo) const {
+    switch (tipo) {
+        case 'I':
+            return "DM1_INVIATO";
+        case 'E':
+            return "END_INVIATO";
+        case 'M':
+            return "DMAGD_INVIATO";
+        default:
+            return fnIsUniemensCig() ? "MTUCIGINVIATO" : "MTINVIATO";
+    }
+}
+
+std::string cInvioTele::fnDescrizioneMeseAnno() const {
+    return fmt::format("Mese/Anno: {}/{}", m_lMese, m_lAnno);
+}
+
+std::string cInvioTele::fnDescrizioneLavoratore() const {
+    if (m_oRecMtele == nullptr) return {};
+    const std::string tipo = testoCampo(*m_oRecMtele, "MTTR_PER");
+    std::string prefisso;
+    switch (tipo.empty() ? ' ' : tipo[0]) {
+        case 'D':
+            prefisso = "Dipendente: ";
+            break;
+        case 'C':
+            prefisso = "Collaboratore: ";
+            break;
+        case 'P':
+            prefisso = "Percipiente: ";
+            break;
+        case 'I':
+            prefisso = "Ex INPDAP: ";
+            break;
+        default:
+            break;
+    }
+    const auto* cognome = m_oRecMtele->Campo("MTCOGN");
+    const auto* nome = m_oRecMtele->Campo("MTNOME");
+    return prefisso + std::string(cognome != nullptr ? cognome->Testo() : "") + " " +
+           std::string(nome != nullptr ? nome->Testo() : "");
+}
+
+std::string cInvioTele::fnDescrizioneSezione(const xml::SezioneEsportazione& oSezione) {
+    return "Sezione: <" + oSezione.Nome() + ">";
+}
+
+void cInvioTele::sbAggiornaEtichettaProgresso(const std::string& testo) {
+    // The label takes at most 150 characters.
+    labor::sbImpostaTestoFinestra(m_hEtichettaProgresso, testo.substr(0, 150).c_str());
+}
+
+void cInvioTele::riga(const std::string& testo) {
+    if (m_bReport && m_oReport != nullptr) m_oReport->ScriviRiga(testo);
+}
+
+void cInvioTele::erroreLog(const std::string& testo) {
+    if (m_oReportErrori != nullptr) m_oReportErrori->ScriviRiga("- " + testo);
+}
+
+bool cInvioTele::esporta(std::string_view nome, int modo) {
+    bool esito = false;
+    m_oExp->EsportaSezione(nome, modo, esito);
+    return esito;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The run
+
+int cInvioTele::InvioTelematico() {
+    traccia("InvioTelematico", " - IN");
+    int esito = InvioErrore;
+    try {
+        m_sFileSalvato.clear();
+        m_bSalvataggioFinale = false;
+        if (ctlClsChildApp_ == nullptr || oPds_ == nullptr || oRecOpzioni_ == nullptr ||
+            oWizard_ == nullptr) {
+            traccia("InvioTelematico", " - Errore 0 (oggetti della procedura mancanti)");
+            traccia("InvioTelematico", " - OUT");
+            return InvioErrore;
+        }
+        if (fnIsUniemensCig()) {
+            // The UniEmens-CIG flow selects its workers by their wage-supplement records, whose
+            // search comes with the wage-supplement elements: until then the run refuses it
+            // rather than write an ordinary declaration under the UniEmens-CIG root.
+            messaggioErrore("Invio UniEmens-CIG non disponibile in questa versione", titolo());
+            traccia("InvioTelematico", " - OUT");
+            return InvioErrore;
+        }
+        oPds_->Sincronizza();
+        if (!fnCreaRecordEArchivi()) {
+            traccia("InvioTelematico", " - Errore 0 (descrittore non aperto)");
+            traccia("InvioTelematico", " - OUT");
+            return InvioErrore;
+        }
+        m_bReport = true;
+        {
+            // The progress window stands for the time of the file run; its label shows where
+            // the walk is.
+            ProgressoElaborazione progresso(*ctlClsChildApp_, *oPds_, titolo(),
+                                            ctlClsChildApp_->FinestraCorrente());
+            m_hEtichettaProgresso = progresso.finestraTesto();
+            esito = sbFunzioneInvioTelematico();
+            m_hEtichettaProgresso = 0;
+        }
+        oPds_->Sincronizza();
+        // The automatic validation of the saved file (option TMPQUADM "S") comes with the
+        // validation job.
+    } catch (const std::exception& e) {
+        traccia("InvioTelematico", fmt::format(" - Errore 0 ({})", e.what()));
+        if (oPds_ != nullptr) oPds_->Sincronizza();
+        esito = InvioErrore;
+    }
+    traccia("InvioTelematico", " - OUT");
+    return esito;
+}
+
+int cInvioTele::sbFunzioneInvioTelematico() {
+    traccia("sbFunzioneInvioTelematico", " - IN");
+    int esito = InvioErrore;
+    daSegnare_.clear();
+    sorgentiIlleggibiliNelGiro_ = false;
+    m_oExp = std::make_unique<xml::MotoreEsportazioneXml>();
+    m_oExp->ImpostaAscoltatore(this);
+    m_oReport = std::make_unique<ui::ScrittoreReport>();
+    m_oReportErrori = std::make_unique<ui::ScrittoreReport>();
+    m_oReportErrori->Apri(NOME_LOG_ERRORI_UNIEMENS);
+    percorsoLogErrori_ = m_oReportErrori->percorso();
+    m_oReport->Apri("uniemens_rep.log");
+    percorsoReport_ = m_oReport->percorso();
+    riga("Inizio esportazione - ore " + oraCorrente());
+
+    bool caricata = false;
+    const std::string mappa =
+        ctlClsChildApp_->RadiceDati() + "/lav/base/" + NOME_MAPPA_UNIEMENS + ".xml";
+    m_oExp->CaricaMappa(mappa, caricata);
+    std::string percorso;
+    if (!caricata) {
+        esito = InvioMappaNonCaricata;
+        messaggioErrore("Impossibile caricare la mappa " + mappa, titolo());
+    } else if (!m_oExp->ApriDocumento(percorso)) {
+        esito = InvioDocumentoNonAperto;
+        messaggioErrore("Impossibile aprire il file UniEmens", titolo());
+    } else {
+        if (m_oExp->StatoDocumento() == xml::MotoreEsportazioneXml::StatoNuovo) {
+            esporta("DatiMittente", 5);
+            riga(fnRigaSeparatoreReportInvio(' ', '-', ' '));
+            riga(fnRigaIntestazioneReportInvio(fnIsUniemensCig()));
+            riga(fnRigaSeparatoreReportInvio('|', '-', '|'));
+        }
+        ContatoriInvio conta;
+        const long esportate = fnEsportaAziende(conta);
+        if (esportate < 1) m_oExp->AnnullaDocumento();
+        riga(fnRigaSeparatoreReportInvio(' ', '-', ' '));
+        riga(fnRigaTotaliReportInvio(conta, fnIsUniemensCig()));
+        riga(fnRigaSeparatoreReportInvio(' ', '-', ' '));
+        riga("Fine esportazione - ore " + oraCorrente());
+        riga("");
+        riga(fmt::format("Totale aziende elaborate  : {}", ditteSelezionate_));
+        if (sorgentiIlleggibiliNelGiro_)
+            riga(std::string("ATTENZIONE: file incompleto, vedere ") + NOME_LOG_ERRORI_UNIEMENS);
+        m_bSalvataggioFinale = true;
+        if (esportate < 1) {
+            esito = InvioNienteDaEsportare;
+        } else {
+            if (fnIsUniemensCig()) m_oExp->Mappa().Radice()->ImpostaNome("UniemensCig");
+            if (m_oExp->SalvaDocumento() && !m_sFileSalvato.empty()) {
+                riga(fmt::format("Totale aziende esportate  : {}", esportate));
+                sbScriviFlagInviati();
+                esito = InvioSalvato;
+            } else {
+                esito = InvioSalvataggioFallito;
+                erroreLog("File UniEmens non salvato: nessun lavoratore segnato come inviato");
+            }
+        }
+    }
+    if (m_oExp->DocumentoAperto()) m_oExp->ChiudiDocumento();
+    if (m_bReport) m_oReport->MostraReport();
+    m_oExp.reset();
+    m_oReport.reset();
+    traccia("sbFunzioneInvioTelematico", " - OUT");
+    return esito;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Engine events
+
+void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) {
+    sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
+                                 fnDescrizioneLavoratore() + "|" + fnDescrizioneSezione(oSezione));
+    // Element names that no rule knows are written as mapped.
+    if (const RegolaSezione* regola = fnRegolaSezione(oSezione.Nome()); regola != nullptr)
+        sbApplicaRegola(*regola, oSezione, Cancel);
+}
+
+void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsportazione& oSezione,
+                                 bool& Cancel) {
+    toolbox::AISRecord* record = regola.record > 0 ? m_oExp->RecordMappa(regola.record) : nullptr;
+    const auto campo = [record](std::string_view nome) -> const toolbox::RecordField* {
+        return record != nullptr && !nome.empty() ? record->Campo(nome) : nullptr;
+    };
+    const auto vuoto = [&campo](std::string_view nome) {
+        const auto* c = campo(nome);
+        return c == nullptr || c->Vuoto();
+    };
+    switch (regola.risposta) {
+        case RispostaSezione::EsclusaSeVuota:
+            if (m_oExp->SezioneVuota(oSezione)) Cancel = true;
+            break;
+        case RispostaSezione::ZeroSeVuota:
+            if (m_oExp->SezioneVuota(oSezione)) oSezione.ImpostaValore("0");
+            break;
+        case RispostaSezione::EsclusaSenzaContenuto:
+            if (!m_oExp->SezioneValorizzata(oSezione, true)) Cancel = true;
+            break;
+        case RispostaSezione::EsclusaSeCampiVuoti:
+            if (std::all_of(regola.campi.begin(), regola.campi.end(),
+                            [&vuoto](std::string_view n) { return n.empty() || vuoto(n); }))
+                Cancel = true;
+            break;
+        case RispostaSezione::Centesimi:
+        case RispostaSezione::Millesimi:
+            if (vuoto(regola.campi[0]))
+                Cancel = true;
+            else
+                oSezione.ImpostaValore(
+                    regola.risposta == RispostaSezione::Centesimi
+                        ? fnCentesimiUniemens(campo(regola.campi[0])->Decimale())
+                        : fnMillesimiUniemens(campo(regola.campi[0])->Decimale()));
+            break;
+        case RispostaSezione::AnnoMese:
+        case RispostaSezione::AnnoMeseDaAnno: {
+            const long anno = campo(regola.campi[0]) ? campo(regola.campi[0])->Intero() : 0;
+            const long mese = campo(regola.campi[1]) ? campo(regola.campi[1])->Intero() : 0;
+            if (auto periodo =
+                    fnAnnoMeseUniemens(anno, mese, regola.risposta == RispostaSezione::AnnoMese))
+                oSezione.ImpostaValore(*periodo);
+            break;
+        }
+        case RispostaSezione::RigheTeleDA:
+            // The reader's own export of one row passes through.
+            if (inCorso(std::string(regola.nome))) return;
+            fnEsportaRigheTeleDA(&oSezione, regola.codice, regola.tipoFondo, false);
+            Cancel = true;
+            break;
+        case RispostaSezione::PresenteSeRigheTeleDA:
+            if (!fnEsportaRigheTeleDA(nullptr, regola.codice, {}, true) &&
+                (regola.codiceAlternativo.empty() ||
+                 !fnEsportaRigheTeleDA(nullptr, regola.codiceAlternativo, {}, true)))
+                Cancel = true;
+            break;
+        case RispostaSezione::Speciale:
+            sbRegolaSpeciale(oSezione, Cancel);
+            break;
+    }
+}
+
+void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Cancel) {
+    const std::string& nome = oSezione.Nome();
+    if (nome == "DatiMittente") {
+        sbCaricaDatiMittente(oRecOpzioni_->Campo("TMPRINAI") != nullptr
+                                 ? oRecOpzioni_->Campo("TMPRINAI")->Intero()
+                                 : 0);
+    } else if (nome == "AnnoMeseDenuncia") {
+        long anno = m_lAnno;
+        long mese = m_lMese;
+        if (const auto* atele = m_oExp->RecordMappa(3); atele != nullptr) {
+            const long annoDen = interoCampo(*atele, "ATDENANNO");
+            const long meseDen = interoCampo(*atele, "ATDENMESE");
+            // The declarations of January to April 2013 carry their own period.
+            if (annoDen == 2013 && meseDen >= 1 && meseDen <= 4) {
+                anno = annoDen;
+                mese = meseDen;
+            }
+        }
+        oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}", anno, mese));
+    } else if (nome == "Composizione") {
+        oSezione.ImpostaValore(opzione("TMPQUAL"));
+    } else if (nome == "PercPartTimeMese") {
+        const auto* lavoratore = m_oExp->RecordMappa(4);
+        const auto* perc = lavoratore != nullptr ? lavoratore->Campo("MTDPERCPTM") : nullptr;
+        if (perc != nullptr && !perc->Vuoto()) {
+            oSezione.ImpostaValore(fnCentesimiUniemens(perc->Decimale()));
+        } else {
+            const std::string qualifica =
+                lavoratore != nullptr ? testoCampo(*lavoratore, "MTDQUAL2") : std::string();
+            if (qualifica == "M" || qualifica == "V")
+                oSezione.ImpostaValore("0");
+            else
+                Cancel = true;
+        }
+    } else if (nome == "TFR" || nome == "TFRMP") {
+        long mese = 0;
+        if (nome == "TFR") {
+            if (m_oRecMtele != nullptr) mese = interoCampo(*m_oRecMtele, "MTMESE");
+        } else if (const auto* paga = m_oExp->RecordMappa(5); paga != nullptr) {
+            mese = interoCampo(*paga, "TRMP_MESE");
+        }
+        oSezione.ImpostaFlagSezione(mese != 2);
+    } else if (nome == "ImportoContributo") {
+        if (const auto* riga = m_oExp->RecordMappa(12);
+            riga != nullptr && testoCampo(*riga, "TDACONASSSOS") == "X")
+            oSezione.ImpostaValore("0");
+    }
+}
+
+void cInvioTele::sbCaricaDatiMittente(long elemento) {
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable("/usr/lav/base/ced", 1, 1)) {
+        messaggioErrore(fmt::format("Errore <{}> in apertura archivio <ced>.", arc.ErroreIsam()),
+                        titolo());
+        return;
+    }
+    toolbox::AISRecord ced(pds::ced::tracciato);
+    ced.ImpostaNumeroArchivio(arc.NumeroArchivio());
+    ced.Campo(pds::ced::CED_TIPO.nome)->ImpostaValore("ced ");
+    ced.Campo(pds::ced::CED_ANNO.nome)->ImpostaIntero(0);
+    ced.Campo(pds::ced::CED_MESE.nome)->ImpostaIntero(0);
+    ced.Campo(pds::ced::CED_CODICE_MITTENTE.nome)->ImpostaIntero(elemento);
+    const bool trovato = ced.Refresh() == 0;
+    if (auto* record8 = m_oExp->RecordMappa(8); record8 != nullptr) {
+        record8->Svuota();
+        if (trovato) record8->ImpostaBuffer(ced.Buffer());
+    }
+}
+
+bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
+                                      std::string_view codice, std::string_view tipoFondo,
+                                      bool verifica) {
+    const std::string famiglia = oSezione != nullptr ? oSezione->Nome() : std::string(codice);
+    bool& flag = inCorso(famiglia);
+    flag = true;
+    struct Azzera {
+        bool& f;
+        ~Azzera() { f = false; }
+    } azzera{flag};
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_da", m_lCodiceAzienda), 1, 1)) {
+        messaggioErrore(fmt::format("Errore <{}> in apertura archivio.", arc.ErroreIsam()),
+                        titolo());
+        erroreLog(
+            fmt::format("Archivio tele_da dell'azienda {:04d} non leggibile: {} non esportata",
+                        m_lCodiceAzienda, famiglia));
+        m_bSorgenteIlleggibile = true;
+        sorgentiIlleggibiliNelGiro_ = true;
+        return false;
+    }
+    auto riga = oPds_->RecordVuoto(12);
+    auto* record12 = m_oExp->RecordMappa(12);
+    if (riga == nullptr || record12 == nullptr) return false;
+    riga->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    impostaCampo(*riga, "TDATR", codice);
+    impostaIntero(*riga, "TDAANNO", m_lAnno);
+    impostaIntero(*riga, "TDAMESE", m_lMese);
+    const std::string matricola = testoCampo(*m_oRecAtele, "ATMATRINPS");
+    impostaCampo(*riga, "TDAMATRINPS", matricola);
+    // The amount that makes a row of each code worth writing; codes without one always qualify.
+    static const std::map<std::string_view, std::string_view> campiImporto = {
+        {"QV", "TDACONASSIMP"}, {"VT", "TDAVERFTIMP"},  {"RT", "TDARECFONIMP"},
+        {"BV", "TDABANVERIMP"}, {"BR", "TDABANRECIMP"}, {"RS", "TDARECSOLIMP"},
+        {"AD", "TDADEBSOM"},    {"AC", "TDACRESOM"}};
+    bool trovata = false;
+    int esportate = 0;
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (testoCampo(*riga, "TDATR") != codice || interoCampo(*riga, "TDAANNO") != m_lAnno ||
+            interoCampo(*riga, "TDAMESE") != m_lMese ||
+            testoCampo(*riga, "TDAMATRINPS") != trim(matricola))
+            break;
+        if (const auto importo = campiImporto.find(codice); importo != campiImporto.end()) {
+            const auto* c = riga->Campo(importo->second);
+            if (c == nullptr || c->Vuoto()) continue;
+        }
+        if (!tipoFondo.empty() && testoCampo(*riga, "TDAFONINTTIP") != tipoFondo) continue;
+        // Joining and revocation rows of the interprofessional fund: at most two each.
+        if (!tipoFondo.empty() && esportate == 2) break;
+        trovata = true;
+        record12->ImpostaBuffer(riga->Buffer());
+        if (verifica) break;
+        esporta(famiglia, 5);
+        ++esportate;
+    }
+    return trovata;
+}
+
+void cInvioTele::AfterExportSezione(xml::SezioneEsportazione&) {
+    sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
+                                 fnDescrizioneLavoratore() + "|");
+}
+
+void cInvioTele::OnAfterSave(const std::string& sPathFile) {
+    const xml::EsitoRifinitura esito = xml::RifinisciFileSalvato(sPathFile);
+    if (!esito.caricato || !esito.salvato) {
+        erroreLog(
+            fmt::format("Errore 0 ({}) in procedura m_oExp_OnAfterSave di Modulo di classe "
+                        "cInvioTele",
+                        esito.errore));
+        return;
+    }
+    if (m_bSalvataggioFinale) m_sFileSalvato = sPathFile;
+}
+
+void cInvioTele::OnError(int CodErr, const std::string& ErrMsg) {
+    if (CodErr == xml::ErrFile) messaggioAvviso(ErrMsg, titolo());
+    erroreLog(ErrMsg);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Company walk
+
+bool cInvioTele::fnCreaRecordEArchivi() {
+    m_oRecAtele = oPds_->RecordVuoto(3);
+    m_oRecMtele = oPds_->RecordVuoto(4);
+    m_oRecTeleR = oPds_->RecordVuoto(5);
+    m_oRecTeleP = oPds_->RecordVuoto(6);
+    return m_oRecAtele != nullptr && m_oRecMtele != nullptr && m_oRecTeleR != nullptr &&
+           m_oRecTeleP != nullptr;
+}
+
+bool cInvioTele::fnApriArchiviInvio() {
+    // The handles of the previous company are closed first.
+    sbChiudiArchiviInvio();
+    const std::string cartella = fmt::format("/usr/lav/{:04d}/", m_lCodiceAzienda);
+    m_oArcAtele.OpenTable("/usr/lav/base/atele", 3, 2);
+    m_oArcMtele.OpenTable(cartella + "mtele", 3, 2);
+    m_oArcTeleP.OpenTable(cartella + "tele_p", 3, 2);
+    m_oArcTeleR.OpenTable(cartella + "tele_r", 3, 2);
+    for (const auto* arc : {&m_oArcAtele, &m_oArcMtele, &m_oArcTeleP, &m_oArcTeleR}) {
+        if (arc->AperturaFallita()) {
+            messaggioErrore(fmt::format("Errore <{}> in apertura archivio.", arc->ErroreIsam()),
+                            titolo());
+            sbChiudiArchiviInvio();
+            return false;
+        }
+    }
+    m_oRecAtele->ImpostaNumeroArchivio(m_oArcAtele.NumeroArchivio());
+    m_oRecMtele->ImpostaNumeroArchivio(m_oArcMtele.NumeroArchivio());
+    m_oRecTeleR->ImpostaNumeroArchivio(m_oArcTeleR.NumeroArchivio());
+    m_oRecTeleP->ImpostaNumeroArchivio(m_oArcTeleP.NumeroArchivio());
+    return true;
+}
+
+void cInvioTele::sbChiudiArchiviInvio() {
+    m_oArcAtele.Chiudi();
+    m_oArcMtele.Chiudi();
+    m_oArcTeleP.Chiudi();
+    m_oArcTeleR.Chiudi();
+}
+
+long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
+    long esportate = 0;
+    // The companies of the wizard's selection file, in its order.
+    const std::string selezione =
+        ctlClsChildApp_->CartellaWizard() + "/" + oWizard_->FileAziende(LISTA_DITTE_WIZARD);
+    std::vector<int> ditte;
+    for (int i = 0;; ++i) {
+        const int codice = labor::svc1::fnGestDittaW32(2, i, selezione.c_str());
+        if (codice <= 0) break;
+        ditte.push_back(codice);
+    }
+    ditteSelezionate_ = static_cast<long>(ditte.size());
+    for (long mese = m_lMeseDa; mese <= m_lMeseA; ++mese) {
+        m_lMese = mese;
+        riga(fnRigaMeseReportInvio(m_lAnno, m_lMese));
+        for (const int codice : ditte) {
+            m_lCodiceAzienda = codice;
+            m_bAziendaAperta = false;
+            bool denunciaAziendale = false;
+            if (codice <= 0) continue;
+            const std::string nome = nomeAzienda(codice);
+            m_sDescrizioneAzienda = "Azienda: " + nome;
+            sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                                         "||");
+            if (!fnApriArchiviInvio()) {
+                m_sDescrizioneAzienda.clear();
+                continue;
+            }
+            ContatoriInvio contaAzienda;
+            const size_t segnatiPrima = daSegnare_.size();
+            m_oRecAtele->Svuota();
+            impostaCampo(*m_oRecAtele, "ATTR", "A");
+            impostaIntero(*m_oRecAtele, "ATANNO", m_lAnno);
+            impostaIntero(*m_oRecAtele, "ATMESE", m_lMese);
+            impostaIntero(*m_oRecAtele, "ATCODAZI", m_lCodiceAzienda);
+            impostaCampo(*m_oRecAtele, "ATMATRINPS", m_sMatricolaInps);
+            for (int stato = m_oRecAtele->Requery(); stato == 0; stato = m_oRecAtele->MoveNext()) {
+                if (testoCampo(*m_oRecAtele, "ATTR") != "A" ||
+                    interoCampo(*m_oRecAtele, "ATANNO") != m_lAnno ||
+                    interoCampo(*m_oRecAtele, "ATMESE") != m_lMese ||
+                    interoCampo(*m_oRecAtele, "ATCODAZI") != m_lCodiceAzienda)
+                    break;
+                if (interoCampo(*m_oRecAtele, "ATCODMIT") !=
+                    (oRecOpzioni_->Campo("TMPRINAI") != nullptr
+                         ? oRecOpzioni_->Campo("TMPRINAI")->Intero()
+                         : 0))
+                    continue;
+                if (!trim(m_sMatricolaInps).empty() &&
+                    trim(testoCampo(*m_oRecAtele, "ATMATRINPS")) != trim(m_sMatricolaInps))
+                    continue;
+                sbEsportaPosizione(contaAzienda, denunciaAziendale);
+                // The workers' walk reads through the same handle: find this record again.
+                m_oRecAtele->Refresh();
+            }
+            // The agricultural part comes with the agricultural elements.
+            if (!contaAzienda.vuoti() || denunciaAziendale) {
+                conta += contaAzienda;
+                bool ok = false;
+                m_oExp->AccodaParziale(
+                    ctlClsChildApp_->CartellaLavoro() + "/" + NOME_FILE_PARZIALE_UNIEMENS, ok);
+                if (!ok) {
+                    // The company's part did not reach the output: none of its workers is sent.
+                    daSegnare_.resize(segnatiPrima);
+                    sorgentiIlleggibiliNelGiro_ = true;
+                    erroreLog(fmt::format("Azienda {:04d}: parte non accodata al file",
+                                          m_lCodiceAzienda));
+                }
+                ++esportate;
+            }
+            riga(fnRigaAziendaReportInvio(nome, contaAzienda, fnIsUniemensCig()));
+            m_sDescrizioneAzienda.clear();
+        }
+    }
+    sbChiudiArchiviInvio();
+    return esportate;
+}
+
+void cInvioTele::sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denunciaAziendale) {
+    long contaPosizione = 0;
+    long contaLista = 0;
+    m_lLavoratoriGiaInviati = 0;
+    auto* record3 = m_oExp->RecordMappa(3);
+    if (record3 != nullptr) {
+        record3->Svuota();
+        record3->ImpostaBuffer(m_oRecAtele->Buffer());
+    }
+    const std::string matricola = testoCampo(*m_oRecAtele, "ATMATRINPS");
+    const bool conPosizione = !trim(matricola).empty();
+    const auto vuole = [this](char tipo) {
+        return m_sTipoDenuncia == std::string(1, tipo) || m_sTipoDenuncia == "T";
+    };
+    if (conPosizione) {
+        if (vuole('D'))
+            fnEsportaLavoratori(contaAzienda.dipendenti, contaPosizione, contaLista, 'D', matricola,
+                                "");
+        if (vuole('E')) {
+            long contaSpettacolo = 0;
+            m_bPosSportSpetAperta = false;
+            fnEsportaLavoratori(contaAzienda.spettacolo, contaSpettacolo, contaLista, 'E',
+                                matricola, "");
+            if (m_bPosSportSpetAperta) {
+                esporta("CausaleExtracontributiva", 5);
+                m_bPosSportSpetAperta = false;
+            }
+        }
+    } else {
+        if (vuole('C'))
+            fnEsportaLavoratori(contaAzienda.collaboratori, contaPosizione, contaLista, 'C', "",
+                                "");
+        if (vuole('P'))
+            fnEsportaLavoratori(contaAzienda.percipienti, contaPosizione, contaLista, 'P', "", "");
+        if (vuole('I')) {
+            m_bListaPosPAAperta = false;
+            fnEsportaLavoratori(contaAzienda.exInpdap, contaPosizione, contaLista, 'I', "", "");
+            if (m_bListaPosPAAperta) {
+                esporta("AltriImportiDovuti_Z2", 1);
+                esporta("AltriImportiAConguaglio", 1);
+                m_bListaPosPAAperta = false;
+            }
+        }
+    }
+    // The company declaration of the position.
+    const std::string tipoReg = opzione("TMPPROAZ");
+    if (conPosizione && vuole('D') && opzione("TMPCEVID") != "S" &&
+        (tipoReg == "TT" || testoCampo(*m_oRecAtele, "ATTIPREG") == tipoReg)) {
+        const bool daInviare = fnEsistonoDipendentiDaInviare(matricola);
+        const long numeroLavoratori = interoCampo(*m_oRecAtele, "ATDANUMLAV");
+        if (numeroLavoratori > 0 && contaPosizione == 0 && daInviare) {
+            auto* record4 = m_oExp->RecordMappa(4);
+            if (record4 != nullptr) impostaCampo(*record4, "MTMATRINPS", matricola);
+            if (!m_bAziendaAperta) {
+                esporta("Azienda", 1);
+                const long annoDen = interoCampo(*m_oRecAtele, "ATDENANNO");
+                const long meseDen = interoCampo(*m_oRecAtele, "ATDENMESE");
+                m_bAziendaAperta = !(annoDen == 2013 && meseDen >= 1 && meseDen <= 4);
+            }
+            esporta("PosContributiva", 1);
+            esporta("Composizione", 0);
+        }
+        if (contaPosizione > 0 ||
+            (numeroLavoratori > 0 && daInviare && m_lLavoratoriGiaInviati != numeroLavoratori)) {
+            denunciaAziendale = true;
+            esporta("DenunciaAziendale", 5);
+        }
+    }
+}
+
+bool cInvioTele::fnEsistonoDipendentiDaInviare(const std::string& matricola) {
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", m_lCodiceAzienda), 1, 1)) {
+        messaggioErrore(fmt::format("Errore <{}> in apertura archivio <mtele>.", arc.ErroreIsam()),
+                        titolo());
+        return false;
+    }
+    auto record = oPds_->RecordVuoto(4);
+    if (record == nullptr) return false;
+    record->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    impostaCampo(*record, "MTTR_PER", "DC");
+    impostaIntero(*record, "MTANNO", m_lAnno);
+    impostaIntero(*record, "MTMESE", m_lMese);
+    impostaCampo(*record, "MTMATRINPS", matricola);
+    const std::string tipoReg = opzione("TMPPROAZ");
+    const std::string campoInviato = fnCampoInviatoPerTipo('D');
+    for (int stato = record->Requery(); stato == 0; stato = record->MoveNext()) {
+        if (testoCampo(*record, "MTTR_PER") != "DC" || interoCampo(*record, "MTANNO") != m_lAnno ||
+            interoCampo(*record, "MTMESE") != m_lMese ||
+            testoCampo(*record, "MTMATRINPS") != trim(matricola))
+            break;
+        if (tipoReg != "TT" && testoCampo(*record, "MTDTIPREG") != tipoReg) continue;
+        if (opzione("TMPINTES") == "N" && testoCampo(*record, campoInviato) == "S") continue;
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Worker walks
+
+long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, long& contaLista,
+                                     char tipo, const std::string& matricola,
+                                     const std::string& codiceFiscale) {
+    const std::string cevid = opzione("TMPCEVID");
+    if (cevid == "A" && tipo != 'D' && tipo != 'C') return 0;
+    if (cevid == "A" && tipo == 'C' && opzione("TMPCOPRE") == "N") return 0;
+    const std::string tipoPer = std::string(1, tipo) + "C";
+    m_oRecMtele = oPds_->RecordVuoto(layoutMtele(tipo));
+    m_oRecTeleR = oPds_->RecordVuoto(layoutTeleR(tipo));
+    if (m_oRecMtele == nullptr || m_oRecTeleR == nullptr) return 0;
+    m_oRecMtele->ImpostaNumeroArchivio(m_oArcMtele.NumeroArchivio());
+    m_oRecTeleR->ImpostaNumeroArchivio(m_oArcTeleR.NumeroArchivio());
+    m_oRecMtele->Svuota();
+    impostaCampo(*m_oRecMtele, "MTTR_PER", tipoPer);
+    impostaIntero(*m_oRecMtele, "MTANNO", m_lAnno);
+    impostaIntero(*m_oRecMtele, "MTMESE", m_lMese);
+    impostaCampo(*m_oRecMtele, "MTMATRINPS", matricola);
+    impostaCampo(*m_oRecMtele, "MTCFDIP", codiceFiscale);
+    std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                            "|Lavoratore: " + codiceFiscale + "|";
+    if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
+    sbAggiornaEtichettaProgresso(etichetta);
+
+    const std::string tipoReg = opzione("TMPPROAZ");
+    const std::string campoInviato = fnCampoInviatoPerTipo(tipo);
+    // The container of the kind is opened before the first worker: the counter tested is the
+    // position's for employees and entertainment workers, the company's for public-sector
+    // workers and the list's for collaborators and other payees.
+    const bool primoContatore = (tipo == 'D' || tipo == 'E') ? contaPosizione == 0
+                                : (tipo == 'I')              ? contaAzienda == 0
+                                                             : contaLista == 0;
+    bool contenitoreAperto = !primoContatore;
+    long esportati = 0;
+    for (int stato = m_oRecMtele->Requery(); stato == 0; stato = m_oRecMtele->MoveNext()) {
+        if (testoCampo(*m_oRecMtele, "MTTR_PER") != tipoPer ||
+            interoCampo(*m_oRecMtele, "MTANNO") != m_lAnno ||
+            interoCampo(*m_oRecMtele, "MTMESE") != m_lMese ||
+            testoCampo(*m_oRecMtele, "MTMATRINPS") != trim(matricola))
+            break;
+        if (!trim(codiceFiscale).empty() &&
+            testoCampo(*m_oRecMtele, "MTCFDIP") != trim(codiceFiscale))
+            continue;
+        if (tipo == 'D' && tipoReg != "TT" && testoCampo(*m_oRecMtele, "MTDTIPREG") != tipoReg)
+            continue;
+        if (!trim(matricola).empty() && testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") continue;
+        if (opzione("TMPINTES") == "N" && testoCampo(*m_oRecMtele, campoInviato) == "S") {
+            ++m_lLavoratoriGiaInviati;
+            continue;
+        }
+        sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
+                                     fnDescrizioneLavoratore() + "|");
+        m_bSorgenteIlleggibile = false;
+        if (auto* record = m_oExp->RecordMappa(layoutMtele(tipo)); record != nullptr) {
+            record->Svuota();
+            record->ImpostaBuffer(m_oRecMtele->Buffer());
+        }
+        if (!m_bAziendaAperta) {
+            esporta("Azienda", 1);
+            m_bAziendaAperta = true;
+        }
+        if (!contenitoreAperto) {
+            contenitoreAperto = true;
+            switch (tipo) {
+                case 'D':
+                    esporta("PosContributiva", 1);
+                    esporta("Composizione", 0);
+                    break;
+                case 'I':
+                    esporta("ListaPosPA", 1);
+                    esporta("EnteVersanteMEF", 1);
+                    m_bListaPosPAAperta = true;
+                    break;
+                case 'E':
+                    esporta("PosSportSpet", 1);
+                    m_bPosSportSpetAperta = true;
+                    break;
+                default:
+                    esporta("ListaCollaboratori", 1);
+                    break;
+            }
+        }
+        // With TMPCEVID "A" an employee is walked (the position's conditions count him) but
+        // neither written nor counted in the totals.
+        if (!(tipo == 'D' && cevid == "A")) ++contaAzienda;
+        ++contaPosizione;
+        ++contaLista;
+        bool esportato = true;
+        switch (tipo) {
+            case 'D':
+                // With TMPCEVID "A" only the company declarations are written: the employee is
+                // counted for the position but not written, so not marked as sent either.
+                if (cevid != "A")
+                    esportato = esporta("DenunciaIndividuale", 5);
+                else
+                    esportato = false;
+                break;
+            case 'I':
+                sbEsportaDenunciaPosPA();
+                break;
+            case 'E':
+                esportato = esporta("DenIndivPosSportSpet", 5);
+                break;
+            default:
+                esportato = esporta("Collaboratore", 5);
+                break;
+        }
+        if (esportato && !m_bSorgenteIlleggibile) sbSegnaDenunciaInviata();
+        // The handler's readers may have moved the handle: find the worker again.
+        m_oRecMtele->Refresh();
+        ++esportati;
+    }
+    return esportati;
+}
+
+void cInvioTele::sbEsportaDenunciaPosPA() {
+    // The PosPA of the worker's entity and seat is found again in the document being built; the
+    // values travel as variables of the expression, never pasted into it.
+    const std::string entita = testoCampo(*m_oRecMtele, "DM1_FRPARIVAA");
+    const std::string sede = testoCampo(*m_oRecMtele, "DM1_FRPARIVAS");
+    const std::map<std::string, std::string> variabili = {
+        {"cf", testoCampo(*m_oRecAtele, "ATCODFIS")},
+        {"periodo", fmt::format("{:04d}-{:02d}", m_lAnno, m_lMese)},
+        {"ente", entita},
+        {"sede", sede}};
+    const std::string radice = m_oExp->Mappa().Radice() != nullptr
+                                   ? m_oExp->Mappa().Radice()->Nome()
+                                   : std::string("DenunceMensili");
+    const auto nodi = m_oExp->SelezionaNodi(
+        radice +
+            "/Azienda[CFAzienda=$cf and AnnoMeseDenuncia=$periodo]/ListaPosPA/"
+            "PosPA[EnteAppartenenza/CFAzienda = $ente and SedeServizio/CFAzienda = $sede]",
+        variabili);
+    pugi::xml_node padre;
+    if (nodi.empty()) {
+        esporta("PosPA", 1);
+        esporta("EnteAppartenenza", 1);
+        esporta("SedeServizio", 1);
+    } else {
+        padre = nodi.first().node();
+    }
+    bool esito = false;
+    m_oExp->EsportaSezioneInNodo("D0_DenunciaIndividuale", padre, 5, esito);
+    if (esito && !m_bSorgenteIlleggibile) sbSegnaDenunciaInviata();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sent flags
+
+void cInvioTele::sbSegnaDenunciaInviata() {
+    const std::string tipo = testoCampo(*m_oRecMtele, "MTTR_PER");
+    DenunciaDaSegnare d{m_lCodiceAzienda,
+                        tipo,
+                        interoCampo(*m_oRecMtele, "MTANNO"),
+                        interoCampo(*m_oRecMtele, "MTMESE"),
+                        testoCampo(*m_oRecMtele, "MTMATRINPS"),
+                        testoCampo(*m_oRecMtele, "MTCFDIP"),
+                        interoCampo(*m_oRecMtele, "MTNUMELE"),
+                        fnCampoInviatoPerTipo(tipo.empty() ? ' ' : tipo[0])};
+    // A worker is queued once, whatever element wrote him.
+    for (const auto& g : daSegnare_)
+        if (g.azienda == d.azienda && g.tipo == d.tipo && g.anno == d.anno && g.mese == d.mese &&
+            g.matricola == d.matricola && g.codiceFiscale == d.codiceFiscale &&
+            g.elemento == d.elemento)
+            return;
+    daSegnare_.push_back(std::move(d));
+}
+
+void cInvioTele::sbScriviFlagInviati() {
+    long aziendaAperta = -1;
+    toolbox::AISArchivio arc;
+    for (const auto& d : daSegnare_) {
+        if (d.azienda != aziendaAperta) {
+            aziendaAperta = d.azienda;
+            if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", d.azienda), 3, 2)) {
+                erroreLog(
+                    fmt::format("Errore <{}> in apertura scrittura archivio {}/lav/{:04d}/mtele",
+                                arc.ErroreIsam(), ctlClsChildApp_->RadiceDati(), d.azienda));
+                continue;
+            }
+        }
+        if (arc.NumeroArchivio() < 0) continue;
+        auto record = oPds_->RecordVuoto(layoutMtele(d.tipo.empty() ? ' ' : d.tipo[0]));
+        if (record == nullptr) continue;
+        record->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        impostaCampo(*record, "MTTR_PER", d.tipo);
+        impostaIntero(*record, "MTANNO", d.anno);
+        impostaIntero(*record, "MTMESE", d.mese);
+        impostaCampo(*record, "MTMATRINPS", d.matricola);
+        impostaCampo(*record, "MTCFDIP", d.codiceFiscale);
+        impostaIntero(*record, "MTNUMELE", d.elemento);
+        if (record->Refresh() != 0 || !impostaCampo(*record, d.campo, "S") || record->Save(3) != 0)
+            erroreLog(fmt::format("Errore <{}> in apertura scrittura archivio {}/lav/{:04d}/mtele",
+                                  record->ErroreIsam(), ctlClsChildApp_->RadiceDati(), d.azienda));
+    }
+    daSegnare_.clear();
+}
+
+}  // namespace kal::desk

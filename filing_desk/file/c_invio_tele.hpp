@@ -1,0 +1,183 @@
+#pragma once
+// cInvioTele: the UniEmens file builder. The monthly declaration job (run "T") creates one per
+// run, sets ClsChildApp, Pds, RecOpzioni and Wizard in that order and calls InvioTelematico.
+//
+// The run loads the map "lav/base/uniemens.xml" of the data root into the XML export engine,
+// writes the sender's header, walks the months, the selected companies, each company's INPS
+// positions of "atele" and each position's workers of "mtele" kind by kind, asks the engine to
+// write each element, flushes each company to the partial file, saves and finishes the file and
+// shows the totals report. The engine raises BeforeExportSezione for every element inside its own
+// calls; the handler fills or cancels the element from the walk's state kept in the members
+// below.
+//
+// The sent flags of the exported workers are written back into "mtele" only after the file has
+// been saved: a discarded output or a failed save marks nobody as sent, so that the next run that
+// leaves out the workers already sent does not lose them.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_desk/file/report_invio.hpp"
+#include "platform/shell/cls_client_application.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "platform/ui/scrittore_report.hpp"
+#include "platform/ui/wizard_procedura.hpp"
+#include "platform/xml/ascoltatore_esportazione.hpp"
+#include "platform/xml/motore_esportazione_xml.hpp"
+
+namespace kal::desk {
+
+// Outcome of a file run.
+enum EsitoInvioTelematico : int {
+    InvioSalvato = 0,             // the file was saved (and finished)
+    InvioNienteDaEsportare = 1,   // no company had anything to export: no file
+    InvioMappaNonCaricata = 2,    // the map could not be loaded: no file
+    InvioDocumentoNonAperto = 3,  // the output could not be opened: no file
+    InvioSalvataggioFallito = 4,  // the save failed: nobody was marked as sent
+    InvioErrore = -1,             // the run could not start (properties missing) or failed
+};
+
+inline constexpr const char* NOME_MAPPA_UNIEMENS = "uniemens";
+inline constexpr const char* NOME_LOG_ERRORI_UNIEMENS = "uniemens_err_rep.log";
+inline constexpr const char* NOME_FILE_PARZIALE_UNIEMENS = "EMensParziale.xml";
+
+class cInvioTele : public xml::AscoltatoreEsportazione {
+  public:
+    cInvioTele();
+    ~cInvioTele() override;
+    cInvioTele(const cInvioTele&) = delete;
+    cInvioTele& operator=(const cInvioTele&) = delete;
+
+    // The creator's objects; the builder keeps them for the run and does not own them.
+    void ClsChildApp(shell::ClsClientApplication* contesto) { ctlClsChildApp_ = contesto; }
+    shell::ClsClientApplication* ClsChildApp() const { return ctlClsChildApp_; }
+    void Pds(toolbox::PdsDescrittore* pds) { oPds_ = pds; }
+    toolbox::PdsDescrittore* Pds() const { return oPds_; }
+    // Keeps the options record and copies year, first and last month, kind and INPS position
+    // filter; the other options are read when needed.
+    void RecOpzioni(toolbox::AISRecord* opzioni);
+    toolbox::AISRecord* RecOpzioni() const { return oRecOpzioni_; }
+    void Wizard(ui::WizardProcedura* wizard) { oWizard_ = wizard; }
+    ui::WizardProcedura* Wizard() const { return oWizard_; }
+
+    // Runs the whole build.
+    int InvioTelematico();
+
+    // The path of the saved file; empty until the final save succeeded.
+    const std::string& FileSalvato() const { return m_sFileSalvato; }
+    // The totals report and the error log of the last run.
+    const std::string& PercorsoReport() const { return percorsoReport_; }
+    const std::string& PercorsoLogErrori() const { return percorsoLogErrori_; }
+
+    // Engine events.
+    void BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) override;
+    void AfterExportSezione(xml::SezioneEsportazione& oSezione) override;
+    void OnAfterSave(const std::string& sPathFile) override;
+    void OnError(int CodErr, const std::string& ErrMsg) override;
+
+    // Labels of the progress text.
+    std::string fnDescrizioneMeseAnno() const;
+    std::string fnDescrizioneLavoratore() const;
+    static std::string fnDescrizioneSezione(const xml::SezioneEsportazione& oSezione);
+    // The UniEmens-CIG flow: option TMPQUAL "41".
+    bool fnIsUniemensCig() const;
+    // The sent-flag field of a worker kind.
+    std::string fnCampoInviatoPerTipo(char tipo) const;
+
+  private:
+    // One worker to mark as sent once the file is saved: its company, the mtele key of the
+    // record and the flag field.
+    struct DenunciaDaSegnare {
+        long azienda;
+        std::string tipo;  // MTTR_PER
+        long anno;
+        long mese;
+        std::string matricola;
+        std::string codiceFiscale;
+        long elemento;
+        std::string campo;
+    };
+
+    int sbFunzioneInvioTelematico();
+    long fnEsportaAziende(ContatoriInvio& conta);
+    void sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denunciaAziendale);
+    long fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, long& contaLista, char tipo,
+                             const std::string& matricola, const std::string& codiceFiscale);
+    void sbEsportaDenunciaPosPA();
+    bool fnEsistonoDipendentiDaInviare(const std::string& matricola);
+    bool fnCreaRecordEArchivi();
+    bool fnApriArchiviInvio();
+    void sbChiudiArchiviInvio();
+    void sbSegnaDenunciaInviata();
+    void sbScriviFlagInviati();
+    bool esporta(std::string_view nome, int modo);
+    void sbApplicaRegola(const struct RegolaSezione& regola, xml::SezioneEsportazione& oSezione,
+                         bool& Cancel);
+    void sbCaricaDatiMittente(long elemento);
+    void sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Cancel);
+    bool fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione, std::string_view codice,
+                              std::string_view tipoFondo, bool verifica);
+    bool& inCorso(const std::string& famiglia) { return m_bInCorso[famiglia]; }
+    void sbAggiornaEtichettaProgresso(const std::string& testo);
+    std::string opzione(std::string_view nome) const;
+    std::string titolo() const;
+    void riga(const std::string& testo);
+    void traccia(std::string_view procedura, std::string_view testo) const;
+    void erroreLog(const std::string& testo);
+
+    // Creator's objects.
+    shell::ClsClientApplication* ctlClsChildApp_ = nullptr;
+    toolbox::PdsDescrittore* oPds_ = nullptr;
+    toolbox::AISRecord* oRecOpzioni_ = nullptr;
+    ui::WizardProcedura* oWizard_ = nullptr;
+
+    // The run.
+    std::unique_ptr<xml::MotoreEsportazioneXml> m_oExp;
+    std::unique_ptr<ui::ScrittoreReport> m_oReport;
+    std::unique_ptr<ui::ScrittoreReport> m_oReportErrori;
+    bool m_bReport = false;
+    uint32_t m_hEtichettaProgresso = 0;
+    std::string m_sFileSalvato;
+    bool m_bSalvataggioFinale = false;
+    std::string percorsoReport_;
+    std::string percorsoLogErrori_;
+    std::vector<DenunciaDaSegnare> daSegnare_;
+    long ditteSelezionate_ = 0;
+
+    // The walk's state, read by the handler.
+    long m_lAnno = 0;
+    long m_lMeseDa = 0;
+    long m_lMeseA = 0;
+    long m_lMese = 0;
+    long m_lCodiceAzienda = 0;
+    std::string m_sTipoDenuncia;
+    std::string m_sMatricolaInps;
+    std::string m_sDescrizioneAzienda;
+    bool m_bAziendaAperta = false;
+    bool m_bListaPosPAAperta = false;
+    bool m_bPosSportSpetAperta = false;
+    long m_lLavoratoriGiaInviati = 0;
+    std::string m_sTrUniQuaSel;
+    // A reader could not read its archive while the current worker was written (the worker is
+    // then not marked as sent), and at any time during the run (the report says so).
+    bool m_bSorgenteIlleggibile = false;
+    bool sorgentiIlleggibiliNelGiro_ = false;
+    // One re-entrancy flag per family of repeated elements, by the family's element name.
+    std::map<std::string, bool> m_bInCorso;
+    std::unique_ptr<toolbox::AISRecord> m_oRecAtele;
+    std::unique_ptr<toolbox::AISRecord> m_oRecMtele;
+    std::unique_ptr<toolbox::AISRecord> m_oRecTeleR;
+    std::unique_ptr<toolbox::AISRecord> m_oRecTeleP;
+    toolbox::AISArchivio m_oArcAtele;
+    toolbox::AISArchivio m_oArcMtele;
+    toolbox::AISArchivio m_oArcTeleP;
+    toolbox::AISArchivio m_oArcTeleR;
+};
+
+}  // namespace kal::desk

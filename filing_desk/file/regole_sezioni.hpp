@@ -1,0 +1,50 @@
+#pragma once
+// The section handler's rules: for each element name the builder knows, the kind of answer it
+// gives when the export engine is about to write the element, and what the answer reads. Names
+// that no rule knows are written as the map defines them. The first rule of a name decides.
+
+#include <array>
+#include <string_view>
+
+namespace kal::desk {
+
+enum class RispostaSezione {
+    // Left out when every value the element maps is empty.
+    EsclusaSeVuota,
+    // "0" when every value the element maps is empty.
+    ZeroSeVuota,
+    // Left out when neither the element nor anything below it maps a value.
+    EsclusaSenzaContenuto,
+    // Left out when all the listed fields of the working record are empty.
+    EsclusaSeCampiVuoti,
+    // The first field times 100 (times 1000); left out when it is empty.
+    Centesimi,
+    Millesimi,
+    // Year and month from the two fields when both are above 0; otherwise as mapped.
+    AnnoMese,
+    // Year and month when the year field is above 0; otherwise as mapped.
+    AnnoMeseDaAnno,
+    // One element per company-declaration row of the code (`codice`); the reader's own export
+    // passes through.
+    RigheTeleDA,
+    // Present only when a row of the code exists; with `codiceAlternativo`, or one of it.
+    PresenteSeRigheTeleDA,
+    // An answer of its own, formed by the handler from the walk's state.
+    Speciale,
+};
+
+struct RegolaSezione {
+    std::string_view nome;
+    RispostaSezione risposta;
+    int record = 0;
+    std::array<std::string_view, 6> campi = {};
+    std::string_view codice = {};
+    std::string_view codiceAlternativo = {};
+    // For RigheTeleDA: only rows whose TDAFONINTTIP holds this, at most two of them.
+    std::string_view tipoFondo = {};
+};
+
+// The rule of an element name (exact, case-sensitive); null when none.
+const RegolaSezione* fnRegolaSezione(std::string_view nome);
+
+}  // namespace kal::desk

@@ -1,0 +1,26 @@
+#pragma once
+// The ways the UniEmens file writes the values the builder forms itself: a period as "YYYY-MM",
+// hours, percentages and measures in hundredths, monthly pays and public-sector rates in
+// thousandths (whole numbers, no separators), and the archives' "S"/"N" as the words "SI"/"NO".
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::desk {
+
+// "2024-03" for (2024, 3); nothing when the year is not above 0 (the element is then written as
+// mapped). With `meseRichiesto` the month must be above 0 as well.
+std::optional<std::string> fnAnnoMeseUniemens(long anno, long mese, bool meseRichiesto = false);
+
+// The value times 100 (times 1000), rounded half away from zero to a whole number: 38.5 gives
+// "3850", 0.29 gives "29", 14 monthly pays give "14000".
+std::string fnCentesimiUniemens(core::Dec valore);
+std::string fnMillesimiUniemens(core::Dec valore);
+
+// "SI" for "S", "NO" for "N"; any other text unchanged.
+std::string fnSiNoUniemens(std::string_view flag);
+
+}  // namespace kal::desk

@@ -1,0 +1,440 @@
+// The UniEmens file run end to end: a data root with declaration archives, a small export map,
+// the walk over companies, positions and workers, the file written and the totals report.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "filing_desk/file/c_invio_tele.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/base/file.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/ui/scrittore_report.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::desk {
+namespace {
+
+// A map with the elements the walk opens and one value of each record it loads.
+constexpr const char* MAPPA = R"(<MappaEsportazione>
+  <Sezione nome="DenunceMensili">
+    <Sezione nome="DatiMittente">
+      <Sezione nome="CFPersonaMittente" record="8" campo="CED_TIPO_MITTENTE"/>
+    </Sezione>
+    <Sezione nome="Azienda">
+      <Sezione nome="AnnoMeseDenuncia"/>
+      <Sezione nome="ListaCollaboratori">
+        <Sezione nome="Collaboratore">
+          <Sezione nome="CFCollaboratore" record="4" campo="MTCFDIP"/>
+        </Sezione>
+      </Sezione>
+      <Sezione nome="PosContributiva">
+        <Sezione nome="Matricola" record="3" campo="ATMATRINPS"/>
+        <Sezione nome="Composizione"/>
+        <Sezione nome="DenunciaIndividuale">
+          <Sezione nome="CFLavoratore" record="4" campo="MTCFDIP"/>
+          <Sezione nome="Cognome" record="4" campo="MTCOGN"/>
+          <Sezione nome="Periodo"><Sezione nome="AnnoMeseDenuncia"/></Sezione>
+          <Sezione nome="Qualifica"><Sezione nome="Composizione"/></Sezione>
+          <Sezione nome="Assunzione" record="4" campo="MTNOME"/>
+          <Sezione nome="OrarioContrattuale" record="4" campo="MTCOGN"/>
+          <Sezione nome="FondiSpeciali">
+            <Sezione nome="GAS" record="4" campo="MTNOME"/>
+          </Sezione>
+          <Sezione nome="Sconosciuto" record="4" campo="MTCOGN"/>
+        </Sezione>
+        <Sezione nome="DenunciaAziendale">
+          <Sezione nome="InfoStat">
+            <Sezione nome="CodiceInfoStat" record="12" campo="DA_CODICE_IS"/>
+          </Sezione>
+          <Sezione nome="FondoInterprof">
+            <Sezione nome="Interprof" record="12" campo="TDATR"/>
+          </Sezione>
+          <Sezione nome="NumDenIndiv" record="3" campo="AT_TOTALE_1"/>
+        </Sezione>
+      </Sezione>
+      <Sezione nome="PosSportSpet">
+        <Sezione nome="DenIndivPosSportSpet">
+          <Sezione nome="CFLavoratore" record="23" campo="MTCFDIP"/>
+        </Sezione>
+        <Sezione nome="CausaleExtracontributiva">
+          <Sezione nome="CodCausale" record="23" campo="MTCFDIP"/>
+        </Sezione>
+      </Sezione>
+      <Sezione nome="ListaPosPA">
+        <Sezione nome="EnteVersanteMEF"/>
+        <Sezione nome="PosPA">
+          <Sezione nome="EnteAppartenenza"/>
+          <Sezione nome="SedeServizio"/>
+          <Sezione nome="D0_DenunciaIndividuale">
+            <Sezione nome="CFLavoratore" record="19" campo="MTCFDIP"/>
+          </Sezione>
+        </Sezione>
+        <Sezione nome="AltriImportiDovuti_Z2"/>
+        <Sezione nome="AltriImportiAConguaglio"/>
+      </Sezione>
+    </Sezione>
+  </Sezione>
+</MappaEsportazione>
+)";
+
+class PresentatoreFinto : public ui::PresentatoreReport {
+  public:
+    void mostra(const std::string& percorso, const std::string&) override {
+        percorsi.push_back(percorso);
+    }
+    std::vector<std::string> percorsi;
+};
+
+struct Lavoratore {
+    const char* tipo;
+    const char* matricola;
+    const char* codiceFiscale;
+    const char* cognome;
+};
+
+class InvioFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prova::assicuraApplicazioneQt();
+        ui::impostaPresentatoreReport(&presentatore_);
+        ASSERT_GT(base::MCopy("/usr/lav/base/idx/atele.*", "/usr/lav/base"), 0);
+        ASSERT_TRUE(prova::creaRegistroDitte({{1, "ALFA SPA"}, {2, "BETA SRL"}}));
+        {
+            std::ofstream mappa(radice_.dati() + "/lav/base/uniemens.xml");
+            mappa << MAPPA;
+        }
+        pds_.ApriDescrittore("lavmente");
+        ASSERT_GT(base::MCopy("/usr/lav/base/idx/ced.*", "/usr/lav/base"), 0);
+        {
+            toolbox::AISArchivio arc;
+            ASSERT_TRUE(arc.OpenTable("/usr/lav/base/ced", 3, 2));
+            auto r = pds_.RecordVuoto(8);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("CED_TIPO")->ImpostaValore("ced ");
+            r->Campo("CED_TIPO_MITTENTE")->ImpostaIntero(7);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+        opzioni_ = pds_.RecordVuoto(0);
+        // The options that the options page adds to the record, at offsets of this test.
+        for (const auto& [nome, offset, lunghezza] : {std::tuple{"TMPQUAL", 800, 2},
+                                                      {"TMPINTES", 802, 1},
+                                                      {"TMPCEVID", 803, 1},
+                                                      {"TMPPROAZ", 804, 2},
+                                                      {"TMPCOPRE", 806, 1}})
+            ASSERT_TRUE(opzioni_->AggiungiCampo(nome, 0, offset, lunghezza, 0, 0));
+        opzioni_->Campo("TMPANNO")->ImpostaIntero(2024);
+        opzioni_->Campo("TMPMESE")->ImpostaIntero(3);
+        opzioni_->Campo("TMPALMES")->ImpostaIntero(3);
+        opzioni_->Campo("TMPTIPCE")->ImpostaValore("T");
+        opzioni_->Campo("TMPQUAL")->ImpostaValore("01");
+        opzioni_->Campo("TMPINTES")->ImpostaValore("S");
+        opzioni_->Campo("TMPPROAZ")->ImpostaValore("TT");
+        wizard_.FileAziende(2, "ditte_invio.txt");
+    }
+    void TearDown() override { ui::impostaPresentatoreReport(nullptr); }
+
+    void ditte(std::initializer_list<int> codici) {
+        std::ofstream f(contesto_.CartellaWizard() + "/ditte_invio.txt");
+        for (int c : codici) {
+            f << c << "\n";
+            const std::string cartella = fmt::format("/usr/lav/{:04d}", c);
+            radice_.cartellaDati(cartella);
+            for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_da"})
+                ASSERT_GT(base::MCopy((std::string("/usr/lav/idx/") + nome + ".*").c_str(),
+                                      cartella.c_str()),
+                          0);
+        }
+    }
+
+    void posizione(int azienda, const char* matricola) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("ATTR")->ImpostaValore("A");
+        r->Campo("ATANNO")->ImpostaIntero(2024);
+        r->Campo("ATMESE")->ImpostaIntero(3);
+        r->Campo("ATCODAZI")->ImpostaIntero(azienda);
+        r->Campo("ATMATRINPS")->ImpostaValore(matricola);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
+    void lavoratori(int azienda, std::initializer_list<Lavoratore> elenco) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", azienda), 3, 2));
+        for (const auto& l : elenco) {
+            auto r = pds_.RecordVuoto(4);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("MTTR_PER")->ImpostaValore(l.tipo);
+            r->Campo("MTANNO")->ImpostaIntero(2024);
+            r->Campo("MTMESE")->ImpostaIntero(3);
+            r->Campo("MTMATRINPS")->ImpostaValore(l.matricola);
+            r->Campo("MTCFDIP")->ImpostaValore(l.codiceFiscale);
+            r->Campo("MTNUMELE")->ImpostaIntero(1);
+            r->Campo("MTCOGN")->ImpostaValore(l.cognome);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+
+    void righeAziendali(
+        int azienda,
+        std::initializer_list<std::tuple<const char*, int, const char*, const char*>> righe) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_da", azienda), 3, 2));
+        int progressivo = 0;
+        for (const auto& [codice, mese, matricola, codiceIs] : righe) {
+            auto r = pds_.RecordVuoto(12);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("TDATR")->ImpostaValore(codice);
+            r->Campo("TDAANNO")->ImpostaIntero(2024);
+            r->Campo("TDAMESE")->ImpostaIntero(mese);
+            r->Campo("TDAMATRINPS")->ImpostaValore(matricola);
+            r->Campo("TDAPROREC")->ImpostaIntero(++progressivo);
+            r->Campo("DA_CODICE_IS")->ImpostaValore(codiceIs);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+
+    int esegui() {
+        cInvioTele invio;
+        invio.ClsChildApp(&contesto_);
+        invio.Pds(&pds_);
+        invio.RecOpzioni(opzioni_.get());
+        invio.Wizard(&wizard_);
+        const int esito = invio.InvioTelematico();
+        fileSalvato_ = invio.FileSalvato();
+        report_ = invio.PercorsoReport();
+        return esito;
+    }
+
+    std::vector<std::string> righeReport() const {
+        std::vector<std::string> righe;
+        std::ifstream f(report_);
+        for (std::string r; std::getline(f, r);) {
+            if (!r.empty() && r.back() == '\r') r.pop_back();
+            righe.push_back(r);
+        }
+        return righe;
+    }
+
+    testing::RadiceTemporanea radice_{true};
+    shell::ClsClientApplication contesto_;
+    toolbox::PdsDescrittore pds_;
+    std::unique_ptr<toolbox::AISRecord> opzioni_;
+    ui::WizardProcedura wizard_;
+    PresentatoreFinto presentatore_;
+    std::string fileSalvato_;
+    std::string report_;
+};
+
+TEST_F(InvioFile, DueAziendeUnaConDuePosizioniEUnaVuota) {
+    ditte({1, 2});
+    posizione(1, "");
+    posizione(1, "1111111111");
+    posizione(1, "2222222222");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                   {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"},
+                   {"EC", "2222222222", "SPTLRA80A01H501U", "SPORTIVI"},
+                   {"CC", "", "NRIFBA80A01H501U", "NERI"},
+                   {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    ASSERT_FALSE(fileSalvato_.empty());
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto radice = doc.document_element();
+    EXPECT_STREQ(radice.name(), "DenunceMensili");
+    EXPECT_STREQ(radice.first_child().name(), "DatiMittente");
+    EXPECT_EQ(radice.select_nodes("DatiMittente").size(), 1u);
+    // The sender of the run's element, read from the sender table.
+    EXPECT_STREQ(radice.child("DatiMittente").child_value("CFPersonaMittente"), "7");
+    const auto aziende = radice.select_nodes("Azienda");
+    ASSERT_EQ(aziende.size(), 1u);
+    const auto azienda = aziende.first().node();
+    const auto posizioni = azienda.select_nodes("PosContributiva");
+    ASSERT_EQ(posizioni.size(), 2u);
+    for (const auto& p : posizioni) {
+        EXPECT_STREQ(p.node().child_value("Composizione"), "01");
+        EXPECT_EQ(p.node().select_nodes("DenunciaAziendale").size(), 1u);
+    }
+    EXPECT_EQ(posizioni[0].node().select_nodes("DenunciaIndividuale").size(), 2u);
+    EXPECT_EQ(posizioni[1].node().select_nodes("DenunciaIndividuale").size(), 1u);
+    // A required total without a value is written "0".
+    EXPECT_STREQ(posizioni[0].node().child("DenunciaAziendale").child_value("NumDenIndiv"), "0");
+    EXPECT_EQ(azienda.select_nodes("ListaCollaboratori/Collaboratore").size(), 1u);
+    EXPECT_EQ(azienda.select_nodes("ListaPosPA/PosPA/D0_DenunciaIndividuale").size(), 1u);
+    // The entertainment worker of the second position, closed by its extra-contribution cause.
+    EXPECT_STREQ(
+        azienda.select_node("PosSportSpet/DenIndivPosSportSpet/CFLavoratore").node().child_value(),
+        "SPTLRA80A01H501U");
+    EXPECT_EQ(azienda.select_nodes("PosSportSpet/CausaleExtracontributiva").size(), 1u);
+
+    const auto righe = righeReport();
+    ASSERT_GE(righe.size(), 12u);
+    EXPECT_EQ(righe[0].rfind("Inizio esportazione - ore ", 0), 0u);
+    EXPECT_EQ(righe[2], fnRigaIntestazioneReportInvio(false));
+    EXPECT_EQ(righe[4], fnRigaMeseReportInvio(2024, 3));
+    ContatoriInvio a;
+    a.dipendenti = 3;
+    a.collaboratori = 1;
+    a.exInpdap = 1;
+    EXPECT_EQ(righe[5], fnRigaAziendaReportInvio("ALFA SPA", a, false));
+    EXPECT_EQ(righe[6], fnRigaAziendaReportInvio("BETA SRL", ContatoriInvio{}, false));
+    EXPECT_EQ(righe[8], fnRigaTotaliReportInvio(a, false));
+    EXPECT_EQ(righe[12], "Totale aziende elaborate  : 2");
+    EXPECT_EQ(righe[13], "Totale aziende esportate  : 1");
+    EXPECT_EQ(presentatore_.percorsi.size(), 1u);
+}
+
+// The handler's answers inside a worker's declaration: own text, zero, left out when empty, left
+// out without content, and names no rule knows written as mapped.
+TEST_F(InvioFile, RisposteDelGestore) {
+    ditte({1});
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto d =
+        doc.document_element().select_node("Azienda/PosContributiva/DenunciaIndividuale");
+    ASSERT_TRUE(d);
+    EXPECT_STREQ(d.node().child("Periodo").child_value("AnnoMeseDenuncia"), "2024-03");
+    EXPECT_STREQ(d.node().child("Qualifica").child_value("Composizione"), "01");
+    EXPECT_STREQ(d.node().child_value("Sconosciuto"), "ROSSI");
+    // MTNOME is empty: Assunzione is left out, and FondiSpeciali with it for want of content.
+    EXPECT_FALSE(d.node().child("Assunzione"));
+    EXPECT_FALSE(d.node().child("FondiSpeciali"));
+    // The contract hours come from a field the worker record does not hold: left out.
+    EXPECT_FALSE(d.node().child("OrarioContrattuale"));
+    EXPECT_STREQ(d.node().parent().child("DenunciaAziendale").child_value("NumDenIndiv"), "0");
+}
+
+// Company declaration items: one element per row of the position and month, the row loaded
+// into the element; a container present only when rows exist.
+TEST_F(InvioFile, RigheDellaDenunciaAziendale) {
+    ditte({1});
+    posizione(1, "1111111111");
+    posizione(1, "2222222222");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"}});
+    righeAziendali(1, {{"IS", 3, "1111111111", "AB01"},
+                       {"IS", 3, "1111111111", "CD02"},
+                       {"IS", 4, "1111111111", "XX99"},
+                       {"FI", 3, "1111111111", ""}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto aziendali =
+        doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaAziendale");
+    ASSERT_EQ(aziendali.size(), 2u);
+    const auto prima = aziendali[0].node();
+    const auto info = prima.select_nodes("InfoStat/CodiceInfoStat");
+    ASSERT_EQ(info.size(), 2u);
+    EXPECT_STREQ(info[0].node().child_value(), "AB01");
+    EXPECT_STREQ(info[1].node().child_value(), "CD02");
+    EXPECT_EQ(prima.select_nodes("FondoInterprof").size(), 1u);
+    const auto seconda = aziendali[1].node();
+    EXPECT_FALSE(seconda.child("InfoStat"));
+    EXPECT_FALSE(seconda.child("FondoInterprof"));
+}
+
+// An archive that a reader cannot open is not silently dropped: the error log and the report
+// say the file is incomplete.
+TEST_F(InvioFile, ArchivioIlleggibileSegnalato) {
+    ditte({1});
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    for (const char* est : {".dat", ".idx"})
+        std::filesystem::remove(radice_.cartellaDati("/usr/lav/0001") + "/tele_da" + est);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    const auto righe = righeReport();
+    EXPECT_NE(std::find_if(righe.begin(), righe.end(),
+                           [](const std::string& r) { return r.rfind("ATTENZIONE", 0) == 0; }),
+              righe.end());
+}
+
+TEST_F(InvioFile, NienteDaEsportareNessunFile) {
+    ditte({2});
+    EXPECT_EQ(esegui(), InvioNienteDaEsportare);
+    EXPECT_TRUE(fileSalvato_.empty());
+    const auto righe = righeReport();
+    ASSERT_EQ(righe.size(), 12u);
+    EXPECT_EQ(righe[0].rfind("Inizio esportazione - ore ", 0), 0u);
+    EXPECT_EQ(righe[4], fnRigaMeseReportInvio(2024, 3));
+    EXPECT_EQ(righe[5], fnRigaAziendaReportInvio("BETA SRL", ContatoriInvio{}, false));
+    EXPECT_EQ(righe[7], fnRigaTotaliReportInvio(ContatoriInvio{}, false));
+    EXPECT_EQ(righe[9].rfind("Fine esportazione - ore ", 0), 0u);
+    EXPECT_EQ(righe[11], "Totale aziende elaborate  : 1");
+}
+
+TEST_F(InvioFile, OpzioniDelGiro) {
+    struct Caso {
+        const char* cevid;
+        size_t individuali;
+        size_t aziendali;
+        size_t collaboratori;
+        size_t pubblici;
+    };
+    const Caso casi[] = {
+        {" ", 1, 1, 1, 1},
+        // No company declarations.
+        {"S", 1, 0, 1, 1},
+        // Company declarations only: no individual declaration, no public-sector worker.
+        {"A", 0, 1, 1, 0},
+    };
+    ditte({1});
+    posizione(1, "");
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"CC", "", "NRIFBA80A01H501U", "NERI"},
+                   {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+    for (const auto& c : casi) {
+        opzioni_->Campo("TMPCEVID")->ImpostaValore(c.cevid);
+        ASSERT_EQ(esegui(), InvioSalvato) << c.cevid;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+        const auto az = doc.document_element().child("Azienda");
+        EXPECT_EQ(az.select_nodes("PosContributiva").size(), 1u) << c.cevid;
+        EXPECT_EQ(az.select_nodes("PosContributiva/DenunciaIndividuale").size(), c.individuali)
+            << c.cevid;
+        EXPECT_EQ(az.select_nodes("PosContributiva/DenunciaAziendale").size(), c.aziendali)
+            << c.cevid;
+        EXPECT_EQ(az.select_nodes("ListaCollaboratori/Collaboratore").size(), c.collaboratori)
+            << c.cevid;
+        EXPECT_EQ(az.select_nodes("ListaPosPA/PosPA/D0_DenunciaIndividuale").size(), c.pubblici)
+            << c.cevid;
+    }
+}
+
+TEST_F(InvioFile, FiltroPosizione) {
+    ditte({1});
+    posizione(1, "1111111111");
+    posizione(1, "2222222222");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"}});
+    opzioni_->Campo("TMPINPS")->ImpostaValore("2222222222");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto posizioni = doc.document_element().select_nodes("Azienda/PosContributiva");
+    ASSERT_EQ(posizioni.size(), 1u);
+    EXPECT_STREQ(posizioni[0].node().child("DenunciaIndividuale").child_value("CFLavoratore"),
+                 "VRDGPP80A01H501U");
+}
+
+TEST_F(InvioFile, FlussoCigRifiutatoSenzaFile) {
+    ditte({1});
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    opzioni_->Campo("TMPQUAL")->ImpostaValore("41");
+    EXPECT_EQ(esegui(), InvioErrore);
+    EXPECT_TRUE(fileSalvato_.empty());
+}
+
+}  // namespace
+}  // namespace kal::desk

@@ -1,0 +1,271 @@
+#include "filing_engine/monthly/dati_retributivi.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/monthly/voci_busta.hpp"
+#include "filing_engine/posting/codice_retribuzione.hpp"
+#include "filing_engine/posting/contributo_lavoratore.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace tr = pds::tele_r;
+using core::Dec;
+
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int LUNGHEZZA_TELE_R2 = 4096;
+constexpr int LAYOUT_TELE_R = 5;
+
+// Company payroll record: the flag of the companies that declare the previous month's weeks.
+constexpr int AZ_SETTIMANE_MESE_PRECEDENTE = 569;
+// Employee record.
+constexpr int DIP_DOMESTICO = 232;
+constexpr int DIP_DOMESTICO_2 = 673;
+constexpr int DIP_SPETTACOLO_530 = 530;
+constexpr int DIP_SPETTACOLO_1831 = 1831;
+constexpr int DIP_RIDUZIONE_IMPONIBILE = 1947;
+// Payslip amounts.
+constexpr int BU_IMPONIBILE_DOMESTICO = 1684;
+constexpr int BU_PARTE_EVENTO_1 = 1412;
+constexpr int BU_PARTE_EVENTO_2 = 1419;
+// S-archive amounts.
+constexpr int SB_PARTE_1 = 999;
+constexpr int SB_PARTE_2 = 1006;
+constexpr int SB_RIDUZIONE = 196;
+// tele_r record: hiring and termination days and codes, the hours of the month and the six
+// week groups' coverage types.
+constexpr int TR_GIORNO_ASSUNZIONE = 1369;
+constexpr int TR_CODICE_ASSUNZIONE = 1371;
+constexpr int TR_GIORNO_CESSAZIONE = 1373;
+constexpr int TR_CODICE_CESSAZIONE = 1375;
+constexpr int TR_ORE_MESE = 1441;
+constexpr int TR_TIPO_SETTIMANA = 112;
+constexpr int PASSO_SETTIMANA = 60;
+constexpr int NUMERO_SETTIMANE = 6;
+// Pay items whose amount corrects the taxable pay.
+constexpr int VOCE_RIDUZIONE = 10526;
+constexpr int VOCE_AUMENTO = 10527;
+// Indicator positions of the worker's sections.
+constexpr int INDICATORE_RETRIBUZIONE = 3;
+constexpr int INDICATORE_EVENTI_SETTIMANA = 21;
+constexpr int ARROTONDAMENTO_CENTESIMI = 0;
+
+Dec decimale(const char* record, int offset) {
+    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
+}
+void salvaDecimale(char* record, int offset, Dec valore) {
+    valore.salva(record + offset, LUNGHEZZA_DECIMALE);
+}
+Dec assoluto(Dec d) {
+    return d.segno() < 0 ? -d : d;
+}
+
+void aggiungiImponibile(char* teleR, Dec importo) {
+    salvaDecimale(teleR, tr::TR_IMPONIBILE.offset,
+                  decimale(teleR, tr::TR_IMPONIBILE.offset) + importo);
+}
+// A negative taxable pay is declared as zero.
+void azzeraImponibileNegativo(char* teleR) {
+    if (decimale(teleR, tr::TR_IMPONIBILE.offset).segno() < 0)
+        salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, Dec{});
+}
+
+bool spettacolo530o1831(const char* dipendente) {
+    return dipendente[DIP_SPETTACOLO_530] == 'S' || dipendente[DIP_SPETTACOLO_1831] == 'S';
+}
+
+// The amount rounded to the cent by the labour services.
+Dec arrotondato(Dec importo) {
+    char campo[LUNGHEZZA_DECIMALE];
+    importo.salva(campo, LUNGHEZZA_DECIMALE);
+    labor::svc4::fnArrotondLire_EuroW32(campo, ARROTONDAMENTO_CENTESIMI, 1);
+    return Dec::carica(campo, LUNGHEZZA_DECIMALE);
+}
+
+// The mark at 834: 'S' for the companies that declare the previous month's weeks, unless the
+// worker's 'P' record holds week event codes; otherwise, while blank, 'N' when the payslip's
+// events or its EDIFER item rule the weeks out, else 'S' for the first base payslip of the
+// relationship.
+void impostaSegno834(const char* parametri, const char* recordAzienda, const char* busta,
+                     const char* recordLavoratore, const char* causali, char* teleR) {
+    const int azienda = aziendaParametri(parametri);
+    char& segno = teleR[tr::TR_834.offset];
+    if (recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') {
+        segno = 'S';
+        std::vector<char> p(LUNGHEZZA_LAVORO_TELE_R, 0);
+        if (fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_LEGGI) == 0 &&
+            fnHaCodiciEventoSettimana(p.data()) != 0)
+            segno = 'N';
+        return;
+    }
+    if (segno != ' ' && segno != '\0') return;
+    if (IndicatoriSezioniLavoratore[INDICATORE_EVENTI_SETTIMANA] == 'S' ||
+        fnCercaVoceClasse(causali, "EDIFER") >= 0)
+        segno = 'N';
+    else if (fnEsisteBustaBasePrecedente(parametri, busta, azienda, recordLavoratore) == 0)
+        segno = 'S';
+}
+
+// The month's pay of the payslip.
+Dec retribuzioneMese(const char* dipendente, const char* busta) {
+    const Dec imponibile = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
+    if (dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S')
+        return std::max(decimale(busta, BU_IMPONIBILE_DOMESTICO), imponibile);
+    return imponibile;
+}
+
+// The pay items that change the taxable pay, in the order of the pay-item record.
+void sbVociImponibile(char* teleR, const char* busta, const char* sbuste, const char* causali) {
+    // Items 10526 and 10527 are declared as shares of their own code when the payslip's base is
+    // made only of its event parts; otherwise they correct the taxable pay.
+    const Dec base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
+    Dec parti = decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2);
+    if (sbuste != nullptr) parti += decimale(sbuste, SB_PARTE_1) + decimale(sbuste, SB_PARTE_2);
+    const bool soloParti = !base.zero() && base == parti;
+    for (int i = 0; i < NUMERO_VOCI_BUSTA; ++i) {
+        const int codice = isam::ldint(causali + cb::CB_CODICE.offsetDi(i));
+        if (codice <= 0) break;
+        const Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+        if (codice == VOCE_RIDUZIONE || codice == VOCE_AUMENTO) {
+            if (!soloParti)
+                aggiungiImponibile(
+                    teleR, codice == VOCE_RIDUZIONE ? -assoluto(importo) : assoluto(importo));
+            continue;
+        }
+        char classe[6];
+        if (fnClasseVoce(codice, classe) != 1) continue;
+        const std::string_view c(classe, sizeof classe);
+        if (c == "AUTOTR") {
+            aggiungiImponibile(teleR, importo);
+        } else if (c.substr(0, 5) == "RECAS") {
+            aggiungiImponibile(teleR, -arrotondato(importo));
+        }
+    }
+}
+
+}  // namespace
+
+int fnIsCategoriaSenzaOreContratto(const char* categoria) {
+    static constexpr std::string_view categorie[] = {"BR", "CF", "CR", "CS", "CX",
+                                                     "E2", "FX", "MF", "PM", "PT"};
+    const std::string_view c(categoria, 2);
+    return std::find(std::begin(categorie), std::end(categorie), c) != std::end(categorie) ? 1 : 0;
+}
+
+int fnCostruisciDatiRetributiviLavoratore(
+    char* parametri, const char* recordAzienda, const char* dipendente, const char* supplementari,
+    const char* busta, const char* altriDati, const char* nuovoConguaglio, const char* sbuste,
+    char* recordLavoratore, const char* imponibile, const char* valore1, const char* valore2,
+    const char* valore3, const char* causali, int /*mascheraModuli*/) {
+    const int azienda = aziendaParametri(parametri);
+    const char lettera = recordLavoratore[1];
+    std::vector<char> record(LUNGHEZZA_LAVORO_TELE_R, 0), record2(LUNGHEZZA_TELE_R2, 0);
+    char* r = record.data();
+    int esito = 0;
+    // Preparation: the worker's records of the month, new ones over their blank layouts.
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_LAVORO_TELE_R, LAYOUT_TELE_R) != 0)
+        esito = 1;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    if (esito == 0 && fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 0)
+        esito = 1;
+    if (esito == 0) {
+        const int lettura =
+            fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_LEGGI);
+        if (lettura != 0 && !(lettura < 0 && isam::get_iserrno() == isam::ENOREC)) esito = 1;
+    }
+    if (esito == 0 && fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,
+                                            ACCESSO_LEGGI) != 0)
+        esito = 1;
+
+    if (esito == 0) {
+        r[tr::TR_1399.offset] = 'N';
+        r[tr::TR_1827.offset] = 'N';
+        impostaSegno834(parametri, recordAzienda, busta, recordLavoratore, causali, r);
+        if (fnIsCategoriaSenzaOreContratto(r + tr::TR_CATEGORIA.offset) == 1)
+            salvaDecimale(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO.offset, Dec{});
+
+        // Taxable pay of the month.
+        if (imponibile != nullptr) {
+            aggiungiImponibile(r, Dec::carica(imponibile, LUNGHEZZA_DECIMALE));
+        } else {
+            aggiungiImponibile(r, retribuzioneMese(dipendente, busta));
+        }
+        sbVociImponibile(r, busta, sbuste, causali);
+
+        fnImpostaCodiceNR00(parametri, recordLavoratore, r, supplementari, busta, dipendente);
+
+        // Reductions of the taxable pay, then the worker's contribution.
+        if (dipendente[DIP_RIDUZIONE_IMPONIBILE] == 'S') {
+            Dec riduzione =
+                imponibile == nullptr
+                    ? decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2)
+                    : (valore2 != nullptr ? Dec::carica(valore2, LUNGHEZZA_DECIMALE) : Dec{});
+            if (sbuste != nullptr)
+                riduzione += decimale(sbuste, SB_PARTE_1) + decimale(sbuste, SB_PARTE_2);
+            aggiungiImponibile(r, -riduzione);
+            azzeraImponibileNegativo(r);
+        }
+        if (sbuste != nullptr) aggiungiImponibile(r, -decimale(sbuste, SB_RIDUZIONE));
+        azzeraImponibileNegativo(r);
+        sbCalcolaContributoLavoratore(parametri, recordAzienda, dipendente, supplementari, busta,
+                                      altriDati, causali, recordLavoratore, r, record2.data(),
+                                      valore1, valore3);
+
+        // Last marks.
+        if (decimale(r, tr::TR_IMPONIBILE.offset).zero())
+            for (int k = 0; k < NUMERO_SETTIMANE; ++k) {
+                const char tipo = r[TR_TIPO_SETTIMANA + PASSO_SETTIMANA * k];
+                if (tipo == 'X' || tipo == '2') r[tr::TR_1399.offset] = 'S';
+            }
+        IndicatoriSezioniLavoratore[INDICATORE_RETRIBUZIONE] = 'S';
+        if (spettacolo530o1831(dipendente) && recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') {
+            salvaDecimale(r, TR_ORE_MESE, Dec{});
+            isam::stint(0, r + tr::TR_GIORNI_RETRIBUITI.offset);
+            isam::stint(0, r + tr::TR_825.offset);
+            salvaDecimale(r, tr::TR_827.offset, Dec{});
+            isam::stint(0, r + tr::TR_SETTIMANE.offset);
+        }
+        if (fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI) != 0 ||
+            fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,
+                                  ACCESSO_SCRIVI) != 0)
+            esito = 1;
+    }
+
+    // End: a hiring day after the termination day of the worker's 'P' record is cleared.
+    std::vector<char> p(LUNGHEZZA_LAVORO_TELE_R, 0);
+    if (fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_LEGGI) == 0) {
+        const int assunzione = isam::ldint(p.data() + TR_GIORNO_ASSUNZIONE);
+        const int cessazione = isam::ldint(p.data() + TR_GIORNO_CESSAZIONE);
+        if (assunzione != 0 && cessazione != 0 && assunzione > cessazione) {
+            for (int o : {TR_GIORNO_ASSUNZIONE, TR_GIORNO_CESSAZIONE})
+                isam::stint(0, p.data() + o);
+            for (int o : {TR_CODICE_ASSUNZIONE, TR_CODICE_CESSAZIONE})
+                std::memset(p.data() + o, ' ', 2);
+            fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_SCRIVI);
+        }
+    }
+    return esito;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,299 @@
+#include "filing_engine/monthly/record_tele_p.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/calendario.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/monthly/voci_busta.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace tp = pds::tele_p;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int LAYOUT_TELE_P = 6;
+
+// Event groups of the tele_p record, g = 0, 1, 2.
+constexpr int GR_ANNO[] = {1301, 1303, 1305};
+constexpr int GR_IMPORTO[] = {48, 975, 982};
+constexpr int GR_IMPORTO_PARTE[] = {989, 1003, 1017};
+constexpr int GR_INIZIO[] = {38, 1307, 1311};
+constexpr int GR_FINE[] = {42, 1315, 1319};
+constexpr int GR_SETTIMANE[] = {46, 1323, 1325};
+constexpr int GR_CODICE_ORE[] = {180, 1333, 1335};
+constexpr int GR_GIORNI[] = {1327, 1329, 1331};
+constexpr int GR_CODICE_ORE_SPETTACOLO[] = {1337, 1339, 1341};
+constexpr int MASSIMO_GIORNI_EVENTO = 312;
+constexpr int MASSIMO_SETTIMANE_EVENTO = 52;
+constexpr int SABATO = 6;
+
+// Event groups of the payslip's S-archive data, k = 0, 1, 2.
+constexpr int SB_IMPORTO[] = {971, 978, 985};
+constexpr int SB_INIZIO[] = {947, 951, 955};
+constexpr int SB_FINE[] = {959, 963, 967};
+constexpr int SB_IMPORTO_PARTE[] = {992, 999, 1006};
+
+// Payslip fields of the notice period and of the other kinds' pension amounts.
+constexpr int BU_PARTE_EVENTO_1 = 1412;
+constexpr int BU_PARTE_EVENTO_2 = 1419;
+constexpr int BU_POSPEN_ALTRI_GENERI = 346;
+// Employee fields of the special period.
+constexpr int DIP_SENZA_PERIODO_SPECIALE = 1874;
+constexpr int DIP_INIZIO_PERIODO_SPECIALE = 1903;
+constexpr int DIP_FINE_PERIODO_SPECIALE = 1911;
+constexpr int DIP_CATEGORIA = 618;
+constexpr int DIP_DOMESTICO = 232;
+constexpr int DIP_DOMESTICO_2 = 673;
+// Worker category of the payslip's other data.
+constexpr int AD_CATEGORIA = 508;
+
+// Indicator positions of the worker's sections filled here.
+constexpr int INDICATORE_GRUPPI_EVENTO = 4;
+constexpr int INDICATORE_POSPEN = 5;
+constexpr int INDICATORE_PERIODO_SPECIALE = 9;
+
+Dec decimale(const char* record, int offset) {
+    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
+}
+void salvaDecimale(char* record, int offset, Dec valore) {
+    valore.salva(record + offset, LUNGHEZZA_DECIMALE);
+}
+int32_t data(const char* record, int offset) {
+    return core::caricaInt32(record + offset);
+}
+
+bool categoriaSpettacolo(const char* categoria) {
+    return fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) != 0 ||
+           fnIsCategoriaSpettacoloSY_SX_SZ(categoria) != 0;
+}
+
+void imposta(int posizione) {
+    IndicatoriSezioniLavoratore[posizione] = 'S';
+}
+
+// The worker category of the payslip: the other data's when filled, else the employee's.
+void categoriaBusta(const char* altriDati, const char* dipendente, char* categoria) {
+    sbCodiceOPredefinito(dipendente + DIP_CATEGORIA, altriDati + AD_CATEGORIA, categoria);
+}
+
+int annoDi(int32_t giorno) {
+    return core::dataDaNumero(giorno).anno;
+}
+
+// Months as one comparable number.
+int periodo(int anno, int mese) {
+    return anno * 12 + mese;
+}
+
+}  // namespace
+
+int fnGiorniPeriodoEvento(int32_t inizio, int32_t fine) {
+    if (inizio <= 0 || fine < inizio) return 0;
+    char dal[4], al[4];
+    core::salvaInt32(dal, inizio);
+    core::salvaInt32(al, fine);
+    const int giorni = fine - inizio + 1 - fnNumeroDomenichePeriodo(dal, al);
+    return std::clamp(giorni, 0, MASSIMO_GIORNI_EVENTO);
+}
+
+int fnContaGiorniSettimana(int32_t inizio, int32_t fine, int giornoSettimana) {
+    if (inizio <= 0 || fine <= 0 || inizio >= fine) return 0;
+    int conta = 0;
+    for (int32_t g = inizio; g <= fine; ++g)
+        if (core::giornoSettimana(g) == giornoSettimana) ++conta;
+    return conta;
+}
+
+int fnAggiungiGruppoEvento(char* teleP, const char* categoria, int anno, Dec importo,
+                           Dec importoParte, int32_t inizio, int32_t fine, int settimane,
+                           int giorni, int codiceOre) {
+    int g = 0;
+    for (; g < NUMERO_GRUPPI_EVENTO; ++g) {
+        const int annoGruppo = isam::ldint(teleP + GR_ANNO[g]);
+        if (annoGruppo == 0 || annoGruppo == anno) break;
+    }
+    if (g == NUMERO_GRUPPI_EVENTO) return 0;
+    isam::stint(anno, teleP + GR_ANNO[g]);
+    const Dec netto = std::max(importo - importoParte, Dec{});
+    salvaDecimale(teleP, GR_IMPORTO[g], decimale(teleP, GR_IMPORTO[g]) + netto);
+    salvaDecimale(teleP, GR_IMPORTO_PARTE[g], decimale(teleP, GR_IMPORTO_PARTE[g]) + importoParte);
+    if (inizio > 0) core::salvaInt32(teleP + GR_INIZIO[g], inizio);
+    if (fine > 0) core::salvaInt32(teleP + GR_FINE[g], fine);
+    if (!categoriaSpettacolo(categoria)) {
+        isam::stint(std::min(settimane, MASSIMO_SETTIMANE_EVENTO), teleP + GR_SETTIMANE[g]);
+        isam::stint(codiceOre, teleP + GR_CODICE_ORE[g]);
+    } else {
+        isam::stint(giorni, teleP + GR_GIORNI[g]);
+        isam::stint(codiceOre, teleP + GR_CODICE_ORE_SPETTACOLO[g]);
+    }
+    return 1;
+}
+
+int fnHaGruppiEventoSArchivio(const char* sbuste) {
+    return std::any_of(std::begin(SB_IMPORTO), std::end(SB_IMPORTO),
+                       [&](int o) { return !decimale(sbuste, o).zero(); })
+               ? 1
+               : 0;
+}
+
+int sbGruppoEventoPreavviso(char* teleP, const char* /*parametri*/, const char* /*recordAzienda*/,
+                            const char* dipendente, const char* busta, const char* altriDati,
+                            const char* sbuste, int32_t inizio, int32_t fine, Dec importo) {
+    if (altriDati == nullptr || sbuste == nullptr) return 0;
+    char categoria[2];
+    categoriaBusta(altriDati, dipendente, categoria);
+    // The hours code of a part-time notice period needs the worker's calendar: it stays blank.
+    constexpr int codiceOre = 0;
+    if (fnHaGruppiEventoSArchivio(sbuste) == 0) {
+        const Dec parte = std::min(
+            decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2), importo);
+        fnAggiungiGruppoEvento(teleP, categoria, isam::ldint(busta + bu::BU_ANNO.offset), importo,
+                               parte, inizio, fine, fnContaGiorniSettimana(inizio, fine, SABATO),
+                               fnGiorniPeriodoEvento(inizio, fine), codiceOre);
+    } else {
+        for (int k = 0; k < NUMERO_GRUPPI_EVENTO; ++k) {
+            const Dec importoGruppo = decimale(sbuste, SB_IMPORTO[k]);
+            if (importoGruppo.zero()) continue;
+            const int32_t dal = data(sbuste, SB_INIZIO[k]), al = data(sbuste, SB_FINE[k]);
+            fnAggiungiGruppoEvento(teleP, categoria, annoDi(dal), importoGruppo,
+                                   decimale(sbuste, SB_IMPORTO_PARTE[k]), dal, al,
+                                   fnContaGiorniSettimana(dal, al, SABATO),
+                                   fnGiorniPeriodoEvento(dal, al), codiceOre);
+        }
+    }
+    if (fnHaDatiGruppiEvento(teleP) != 0) imposta(INDICATORE_GRUPPI_EVENTO);
+    return 0;
+}
+
+void sbEventoPreavviso(char* teleP, const char* parametri, const char* dipendente,
+                       const char* busta, const char* recordAzienda, const char* causali,
+                       const char* altriDati, const char* sbuste) {
+    if (busta[bu::BU_MOTIVO_CESSAZIONE.offset] == '4') return;
+    const int i = fnCercaVoceClasse(causali, "PREAV");
+    if (i < 0) return;
+    const Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+    if (importo.zero()) return;
+    sbGruppoEventoPreavviso(teleP, parametri, recordAzienda, dipendente, busta, altriDati, sbuste,
+                            data(causali, cb::CB_DATA_INIZIO.offsetDi(i)),
+                            data(causali, cb::CB_DATA_FINE.offsetDi(i)), importo);
+}
+
+void sbImportoPOSPEN(char* teleP, const char* /*parametri*/, const char* /*dipendente*/,
+                     const char* busta, int indice, const char* causali) {
+    const char genere = busta[bu::BU_GENERE.offset];
+    Dec importo;
+    if (genere == 'A' || genere == 'B') {
+        const int i = fnCercaVoceClasse(causali, "POSPEN");
+        if (i >= 0) importo = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+    } else {
+        importo = decimale(busta, BU_POSPEN_ALTRI_GENERI + LUNGHEZZA_DECIMALE * indice);
+    }
+    const Dec totale = decimale(teleP, tp::TP_POSPEN.offset) + importo;
+    salvaDecimale(teleP, tp::TP_POSPEN.offset, totale);
+    if (!totale.zero()) imposta(INDICATORE_POSPEN);
+}
+
+void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char* dipendente,
+                              const char* busta) {
+    if (dipendente[DIP_SENZA_PERIODO_SPECIALE] == 'N') return;
+    const int32_t dal = data(dipendente, DIP_INIZIO_PERIODO_SPECIALE);
+    const int32_t al = data(dipendente, DIP_FINE_PERIODO_SPECIALE);
+    if (dal <= 0 || al <= 0) return;
+    const int meseBusta =
+        periodo(isam::ldint(busta + bu::BU_ANNO.offset), isam::ldint(busta + bu::BU_MESE.offset));
+    const core::DataCivile inizio = core::dataDaNumero(dal), fine = core::dataDaNumero(al);
+    if (meseBusta < periodo(inizio.anno, inizio.mese) || meseBusta > periodo(fine.anno, fine.mese))
+        return;
+    const int unita = tp::TP_PERIODO_SPECIALE_UNITA.offset;
+    const int importo = tp::TP_PERIODO_SPECIALE_IMPORTO.offset;
+    if (busta[bu::BU_GENERE.offset] == 'B')
+        isam::stint(isam::ldint(teleP + unita) +
+                        static_cast<int>(decimale(busta, bu::BU_48.offset).parteIntera()),
+                    teleP + unita);
+    salvaDecimale(teleP, importo,
+                  decimale(teleP, importo) + decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset));
+    if (isam::ldint(teleP + unita) != 0 || !decimale(teleP, importo).zero())
+        imposta(INDICATORE_PERIODO_SPECIALE);
+}
+
+int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char* dipendente,
+                         const char* /*supplementari*/, const char* busta, int /*mteleHandle*/,
+                         char* recordLavoratore, const char* causali, const char* nuovoConguaglio,
+                         const char* sbuste, int /*mascheraModuli*/) {
+    const int azienda = aziendaParametri(parametri);
+    isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_p"), 'u', 'a');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "tele_p");
+        return 1;
+    }
+    std::vector<char> record(LUNGHEZZA_RECORD, 0), altriDati(LUNGHEZZA_RECORD, 0);
+    char* r = record.data();
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_RECORD, LAYOUT_TELE_P) != 0)
+        return 1;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 0) return 1;
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
+                                                    labor::files::MODO_LEGGI, 0) != 0)
+        return 0;
+    fnAccessoRecordTeleP(azienda, recordLavoratore, r, recordLavoratore[1], ACCESSO_SOLO_CHIAVE);
+    // When there is no record yet the buffer keeps the key over the blank layout.
+    isam::isamrk(archivio.handle(), r, 0);
+
+    const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
+    const char genere = busta[bu::BU_GENERE.offset];
+    const bool baseOComeBase = genere == 'B' || busta[bu::BU_BASE_N.offset] == 'N';
+    if (!opzioneS) {
+        if (baseOComeBase) {
+            sbEventoPreavviso(r, parametri, dipendente, busta, recordAzienda, causali,
+                              altriDati.data(), sbuste);
+            sbImportoPOSPEN(r, parametri, dipendente, busta, 0, causali);
+            // The groups stay only when the payslip that ends the relationship ends it in the
+            // payslip's month; otherwise only their years and amounts are declared.
+            std::vector<char> fine(LUNGHEZZA_RECORD, 0);
+            bool cessazioneNelMese = false;
+            if (fnCercaBustaFineRapporto(parametri, recordAzienda, dipendente, recordLavoratore,
+                                         fine.data()) == 1) {
+                const int32_t cessazione = data(fine.data(), bu::BU_DATA_CESSAZIONE.offset);
+                const core::DataCivile c = core::dataDaNumero(cessazione);
+                cessazioneNelMese = isam::ldint(fine.data() + bu::BU_ANNO.offset) ==
+                                        isam::ldint(busta + bu::BU_ANNO.offset) &&
+                                    isam::ldint(fine.data() + bu::BU_MESE.offset) ==
+                                        isam::ldint(busta + bu::BU_MESE.offset) &&
+                                    cessazione > 0 &&
+                                    c.anno == isam::ldint(busta + bu::BU_ANNO.offset) &&
+                                    c.mese == isam::ldint(busta + bu::BU_MESE.offset);
+            }
+            if (!cessazioneNelMese) sbAzzeraDateGruppiEvento(r);
+        }
+        sbImportiPeriodoSpeciale(r, parametri, dipendente, busta);
+    }
+    return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,200 @@
+#include "filing_engine/posting/contributo_lavoratore.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/aggiorna_ril_sal.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/sgravi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ipsema.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace tr = pds::tele_r;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int NUMERO_VOCI = 40;
+
+// tele_r2: the two rows of five section bases, each with its contribution 35 bytes further on.
+constexpr int TR2_BASI[] = {58, 183};
+constexpr int TR2_DISTANZA_CONTRIBUTO = 35;
+constexpr int NUMERO_BASI_RIGA = 5;
+constexpr int TR2_PARTE_SPETTACOLO = 519;
+
+// Employee record: own maritime rate and maritime code.
+constexpr int DIP_ALIQUOTA_MARITTIMA = 333;
+constexpr int DIP_CODICE_IPSEMA = 563;
+constexpr int AD_ULTERIORE = 1427;
+
+constexpr int MT_OPZIONE_SPETTACOLO = 516;
+
+// Payslip: further amounts of the worker's total.
+constexpr int BU_IMPORTO_705 = 705;
+constexpr int BU_IMPORTO_384 = 384;
+
+constexpr int CODICE_TABELLA_IPSEMA = 65;
+constexpr int ANNO_ALIQUOTA_MARITTIMA = 2014;
+constexpr int ANNO_SPETTACOLO = 2015;
+
+core::Dec decimale(const char* record, int offset) {
+    return core::Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
+}
+void salvaDecimale(char* record, int offset, core::Dec valore) {
+    valore.salva(record + offset, LUNGHEZZA_DECIMALE);
+}
+int intero(const char* record, int offset) {
+    return core::caricaInt16(record + offset);
+}
+
+// Value x rate %, rounded to the currency of the run (cents in euro, units in lire).
+core::Dec percentualeArrotondata(core::Dec valore, core::Dec aliquota) {
+    char campo[LUNGHEZZA_DECIMALE];
+    core::Dec::dividi(valore * aliquota, core::Dec::daIntero(100)).salva(campo, LUNGHEZZA_DECIMALE);
+    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
+    return core::Dec::carica(campo, LUNGHEZZA_DECIMALE);
+}
+
+// The employee's maritime rate: the employee's own, else the maritime table's for the
+// employee's code and the company.
+core::Dec aliquotaMarittima(const char* dipendente, int azienda) {
+    const core::Dec propria = decimale(dipendente, DIP_ALIQUOTA_MARITTIMA);
+    if (!propria.zero()) return propria;
+    const int codice = intero(dipendente, DIP_CODICE_IPSEMA);
+    if (codice == 0) return core::Dec{};
+    std::vector<char> ipsema(LUNGHEZZA_RECORD, 0);
+    if (labor::svc4::LeggiArchivioLire_Euro(azienda, codice, CODICE_TABELLA_IPSEMA,
+                                            "/usr/pag/base/ipsema", ipsema.data(), 1) != 1)
+        return core::Dec{};
+    return decimale(ipsema.data(), pds::ipsema::IP_ALIQUOTA.offset);
+}
+
+// Total of the pay items of the entertainment codes 10465 to 10470 and 10474 to 10497.
+core::Dec totaleVociSpettacolo(const char* vociBusta) {
+    core::Dec totale;
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = intero(vociBusta, 10 + 2 * i);
+        if (codice == 0) break;
+        if ((codice >= 10465 && codice <= 10470) || (codice >= 10474 && codice <= 10497))
+            totale += decimale(vociBusta, 970 + LUNGHEZZA_DECIMALE * i);
+    }
+    return totale;
+}
+
+bool isBlank(const char* campo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (campo[i] != ' ') return false;
+    return true;
+}
+
+}  // namespace
+
+void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
+                                   const char* dipendente, const char* supplementare,
+                                   const char* busta, const char* altriDati, const char* vociBusta,
+                                   const char* mtele, char* teleR, char* teleR2,
+                                   const char* importoDaAggiungere, const char* importo) {
+    const core::Dec contributoPrecedente = decimale(teleR, tr::TR_CONTRIBUTO.offset);
+    const char genere = busta[bu::BU_GENERE.offset];
+    const bool ab = genere == 'A' || genere == 'B';
+    const int anno = annoParametri(parametri);
+    const bool spettacolo =
+        anno >= ANNO_SPETTACOLO && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;
+    const bool soloSpettacolo = mtele[MT_OPZIONE_SPETTACOLO] == 'S';
+
+    std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
+    if (ab && labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(),
+                                                               labor::files::MODO_LEGGI, 0) != 0)
+        return;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    if (fnPreparaDatiQualifica(busta, ab ? conguaglio.data() : nullptr, qualifica.data()) != 1)
+        return;
+    salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset, core::Dec{});
+    salvaDecimale(teleR, tr::TR_ALIQUOTA.offset, core::Dec{});
+
+    if (!soloSpettacolo) {
+        char primo[LUNGHEZZA_DECIMALE];
+        char sgravio[LUNGHEZZA_DECIMALE];
+        sbImportiRiferimentoTFR(parametri, recordAzienda, supplementare, busta, qualifica.data(),
+                                primo, nullptr);
+        sbCalcolaSgravi(parametri, recordAzienda, dipendente, supplementare, busta,
+                        qualifica.data(), sgravio);
+        core::Dec aliquota = core::Dec::carica(primo, LUNGHEZZA_DECIMALE) -
+                             core::Dec::carica(sgravio, LUNGHEZZA_DECIMALE);
+        if (anno >= ANNO_ALIQUOTA_MARITTIMA)
+            aliquota += aliquotaMarittima(dipendente, aziendaParametri(parametri));
+        salvaDecimale(teleR, tr::TR_ALIQUOTA.offset, aliquota);
+    }
+    const core::Dec aliquota = decimale(teleR, tr::TR_ALIQUOTA.offset);
+
+    // The contribution of the month on the base without the leave variations, which carry
+    // their own contribution.
+    const core::Dec baseFerie = decimale(teleR, tr::TR_BASE_FERIE.offset);
+    const core::Dec base = decimale(teleR, tr::TR_IMPONIBILE.offset) - baseFerie;
+    salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, base);
+    salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset,
+                  core::Dec::dividi(base * aliquota, core::Dec::daIntero(100)));
+
+    if (spettacolo)
+        salvaDecimale(teleR, tr::TR_1469.offset,
+                      decimale(teleR, tr::TR_1469.offset) +
+                          core::Dec::carica(importiFondoBusta(), LUNGHEZZA_DECIMALE));
+
+    salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, base + baseFerie);
+    core::Dec contributo = decimale(teleR, tr::TR_CONTRIBUTO.offset) +
+                           decimale(teleR, tr::TR_CONTRIBUTO_FERIE.offset) +
+                           decimale(teleR, tr::TR_1322.offset) +
+                           decimale(teleR, tr::TR_1469.offset);
+
+    if (isBlank(teleR2 + TR2_PARTE_SPETTACOLO, LUNGHEZZA_DECIMALE))
+        salvaDecimale(teleR2, TR2_PARTE_SPETTACOLO, core::Dec{});
+
+    if (importo == nullptr && !soloSpettacolo)
+        salvaDecimale(teleR, tr::TR_1672.offset,
+                      decimale(teleR, tr::TR_1672.offset) + totaleVociSpettacolo(vociBusta));
+
+    char campo[LUNGHEZZA_DECIMALE];
+    contributo.salva(campo, LUNGHEZZA_DECIMALE);
+    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
+    std::memcpy(teleR + tr::TR_CONTRIBUTO.offset, campo, LUNGHEZZA_DECIMALE);
+    contributo = core::Dec::carica(campo, LUNGHEZZA_DECIMALE);
+    char differenza[LUNGHEZZA_DECIMALE];
+    (contributo - contributoPrecedente).salva(differenza, LUNGHEZZA_DECIMALE);
+    fnAggiornaRilSal(parametri, "10  ", differenza, mtele);
+
+    const core::Dec aliquotaTotale = aliquota + decimale(teleR, tr::TR_1448.offset);
+    for (int riga : TR2_BASI) {
+        for (int i = 0; i < NUMERO_BASI_RIGA; ++i) {
+            const int offset = riga + LUNGHEZZA_DECIMALE * i;
+            const core::Dec base2 = decimale(teleR2, offset);
+            if (!base2.zero())
+                salvaDecimale(teleR2, offset + TR2_DISTANZA_CONTRIBUTO,
+                              percentualeArrotondata(base2, aliquotaTotale));
+        }
+    }
+
+    if (ab && !soloSpettacolo && importo == nullptr) {
+        core::Dec ulteriore = decimale(teleR, tr::TR_1672.offset);
+        ulteriore += decimale(busta, BU_IMPORTO_705) +
+                     (altriDati != nullptr ? decimale(altriDati, AD_ULTERIORE) : core::Dec{}) -
+                     decimale(busta, BU_IMPORTO_384);
+        if (importoDaAggiungere != nullptr)
+            ulteriore += core::Dec::carica(importoDaAggiungere, LUNGHEZZA_DECIMALE);
+        salvaDecimale(teleR, tr::TR_1672.offset, ulteriore);
+    }
+}
+
+}  // namespace kal::filing

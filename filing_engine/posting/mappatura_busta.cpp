@@ -1,0 +1,397 @@
+#include "filing_engine/posting/mappatura_busta.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/base/arrotondamento.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int NUMERO_VOCI = 40;
+
+// The pay-item record: item code i at 10 + 2i, amount at 970 + 7i, start date at 1709 + 4i.
+constexpr int CB_CODICE = 10;
+constexpr int CB_IMPORTO = 970;
+constexpr int CB_DATA_INIZIO = 1709;
+
+// Payslip fields the mapping tests.
+constexpr int BU_STATO_RAPPORTO = 218;
+constexpr int BU_IMPONIBILE = 698;
+constexpr int BU_ALIQUOTA_SECONDA = 712;
+constexpr int BU_ALIQUOTA_PRIMA = 719;
+
+// Pay-item definition: the rate applied to the item's amount (per cent).
+constexpr int CA_ALIQUOTA = 416;
+constexpr int CODICE_TABELLA_CAUSA = 32;
+
+// The mtele option that restricts the mapping to the sections of the entertainment workers.
+constexpr int MT_OPZIONE_SPETTACOLO = 516;
+// Default worker category of the payslip's other data; employee's category.
+constexpr int AD_CATEGORIA = 508;
+constexpr int DIP_CATEGORIA = 618;
+
+// Further employee data added to the deductions of the items R666 and R667.
+constexpr int DIP_DETRAZIONI_RIPARTITE = 203;
+constexpr int DD_DETRAZIONI_RIPARTITE = 1974;
+constexpr int NUMERO_DETRAZIONI_RIPARTITE = 6;
+constexpr int DD_DETRAZIONE_R666 = 1208;
+constexpr int DD_DETRAZIONE_R667 = 1222;
+
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+constexpr int LETTURA_QUALIFICA = 1;
+constexpr int LETTURA_QUALIFICA_PERIODO = 3;
+constexpr int QU_CODICE = 1;
+constexpr int QU_PERIODO = 343;
+constexpr int QU_PERIODO_1 = 1943;
+constexpr int QU_PERIODO_2 = 1315;
+constexpr int NC_PERIODO_1 = 166;
+constexpr int NC_PERIODO_2 = 168;
+
+core::Dec decimale(const char* record, int offset) {
+    return core::Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
+}
+void salvaDecimale(char* campo, core::Dec valore) {
+    valore.salva(campo, LUNGHEZZA_DECIMALE);
+}
+int intero(const char* record, int offset) {
+    return core::caricaInt16(record + offset);
+}
+
+bool isGenereAB(char genere) {
+    return genere == 'A' || genere == 'B';
+}
+bool isGenereCIL(char genere) {
+    return genere == 'C' || genere == 'I' || genere == 'L';
+}
+
+std::string_view testo(const char* record, int offset, int lunghezza) {
+    return {record + offset, static_cast<std::size_t>(lunghezza)};
+}
+
+// From May 2023 the leave items of the disabled-relative rules are declared elsewhere.
+bool isDaMaggio2023(int32_t data) {
+    const core::DataCivile civile = core::dataDaNumero(data);
+    return civile.anno > 2023 || (civile.anno == 2023 && civile.mese >= 5);
+}
+
+bool inElenco(std::string_view valore, std::initializer_list<std::string_view> elenco) {
+    return std::find(elenco.begin(), elenco.end(), valore) != elenco.end();
+}
+
+// The code under which "CORRIN" and "ARRIN" items of the incentive codes are declared.
+std::string_view codiceArretrato(std::string_view codice) {
+    if (inElenco(codice, {"L400", "L401"})) return "MOBI";
+    if (inElenco(codice, {"L428", "L429"})) return "GIOV";
+    if (inElenco(codice, {"L408", "L409", "MOAP"})) return "MOAP";
+    if (inElenco(codice, {"L434", "L435"})) return "ASPI";
+    return codice;
+}
+
+// The item's amount times the definition's rate, rounded to the currency of the run.
+core::Dec importoConAliquota(core::Dec importo, core::Dec aliquota) {
+    char campo[LUNGHEZZA_DECIMALE];
+    salvaDecimale(campo, core::Dec::dividi(importo * aliquota, core::Dec::daIntero(100)));
+    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
+    return core::Dec::carica(campo, LUNGHEZZA_DECIMALE);
+}
+
+// A posting set up with the worker key of the month and the item's code.
+void iniziaVoce(VoceDM10* voce, const char* parametri, const char* mtele, const char* qualifica,
+                std::string_view codice) {
+    sbInizializzaVoceDM10(voce, parametri, mtele);
+    voce->RecordQualifica = qualifica;
+    std::memset(voce->Codice, ' ', sizeof voce->Codice);
+    std::memcpy(voce->Codice, codice.data(), std::min<std::size_t>(codice.size(), 4));
+}
+
+bool sezioneSpettacolo(int sezione) {
+    return sezione == 121 || sezione == 122 || sezione == 130;
+}
+
+// The section of the posting's code: the table's (read into RecordCodice; the M7XX class has one
+// record for all its codes), the code's own number for the codes 9001 to 9004, which have none.
+// 0 when the code is blank or missing from its table.
+int sezioneCodice(VoceDM10* voce) {
+    const std::string_view codice(voce->Codice, 4);
+    if (codice == "    ") return 0;
+    if (inElenco(codice, {"9001", "9002", "9003", "9004"}))
+        return std::atoi(std::string(codice).c_str());
+    if (fnLeggiTabellaCodiceDM10(voce, voce->RecordCodice) != 1) return 0;
+    return intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE.offset);
+}
+
+}  // namespace
+
+char* importiFondoBusta() {
+    static char importi[3 * LUNGHEZZA_DECIMALE] = {};
+    return importi;
+}
+
+void sbAzzeraImportiFondo(char* importi) {
+    for (int k = 0; k < 3; ++k)
+        salvaDecimale(importi + k * LUNGHEZZA_DECIMALE, core::Dec{});
+}
+
+int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char* qualifica) {
+    const char genere = busta[bu::BU_GENERE.offset];
+    int codice = 0;
+    int modo = LETTURA_QUALIFICA;
+    if (isGenereAB(genere)) {
+        codice = intero(busta, bu::BU_QUALIFICA.offset);
+        std::memcpy(qualifica + QU_PERIODO, busta + bu::BU_DATA.offset, 4);
+        if (nuovoConguaglio != nullptr) {
+            std::memcpy(qualifica + QU_PERIODO_1, nuovoConguaglio + NC_PERIODO_1, 2);
+            std::memcpy(qualifica + QU_PERIODO_2, nuovoConguaglio + NC_PERIODO_2, 2);
+        }
+        modo = LETTURA_QUALIFICA_PERIODO;
+    } else if (isGenereCIL(genere)) {
+        codice = intero(busta, bu::BU_QUALIFICA_CIL.offset);
+        std::memcpy(qualifica + QU_PERIODO, busta + bu::BU_DATA_CIL.offset, 4);
+    } else {
+        codice = intero(busta, 848);
+    }
+    core::salvaInt16(qualifica + QU_CODICE, static_cast<int16_t>(codice));
+    return labor::svc4::LeggiArchivioLire_Euro(codice, modo, CODICE_TABELLA_QUALIFICHE,
+                                               "/usr/pag/base/tabqu", qualifica, 1) == 1
+               ? 1
+               : 0;
+}
+
+int fnLeggiCausa(int codice, char* causa) {
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSA,
+                                               "/usr/pag/base/causa", causa, 1) == 1
+               ? 1
+               : 0;
+}
+
+int fnVociBustaConClasse(const char* vociBusta, const char* classe) {
+    std::vector<char> causa(LUNGHEZZA_RECORD, 0);
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = intero(vociBusta, CB_CODICE + 2 * i);
+        if (codice == 0) break;
+        if (fnLeggiCausa(codice, causa.data()) == 1 &&
+            std::memcmp(causa.data() + ca::CA_CLASSE.offset, classe, 6) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+void sbImportiRiferimentoTFR(const char* /*parametri*/, const char* /*recordAzienda*/,
+                             const char* /*datiDipendente*/, const char* busta,
+                             const char* qualifica, char* primo, char* secondo) {
+    const bool ab = isGenereAB(busta[bu::BU_GENERE.offset]);
+    const auto riferimento = [&](int offsetBusta, int offsetQualifica) {
+        if (ab && !decimale(busta, offsetBusta).zero()) return decimale(busta, offsetBusta);
+        return decimale(qualifica, offsetQualifica);
+    };
+    if (primo != nullptr)
+        salvaDecimale(primo, riferimento(BU_ALIQUOTA_PRIMA, QU_RIFERIMENTO_PRIMO));
+    if (secondo != nullptr)
+        salvaDecimale(secondo, riferimento(BU_ALIQUOTA_SECONDA, QU_RIFERIMENTO_SECONDO));
+}
+
+int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* busta,
+                         const char* dipendente, const char* datiDipendente, const char* vociBusta,
+                         int indice, const char* causa, const char* qualifica,
+                         PostazioniVoce* postazioni) {
+    postazioni->numero = 0;
+    postazioni->soloCS01 = false;
+    core::Dec importo = decimale(vociBusta, CB_IMPORTO + LUNGHEZZA_DECIMALE * indice);
+    if (importo.zero()) return 0;
+    if (importo.segno() < 0) importo = -importo;
+
+    const std::string_view classe = testo(causa, ca::CA_CLASSE.offset, 6);
+    if (inElenco(classe,
+                 {"CIGOR ", "CIGOS ", "CIGST ", "CIGSS ", "CGDFI ", "CIGFI ", "CGSFI ", "CIGDE "}))
+        return 0;
+    // The CIG recoveries are signalled to the month before by their own step, never posted here.
+    if (classe == "RECASS") return 0;
+
+    std::string codice(causa + ca::CA_CODICE_DM10.offset, 4);
+    if (codice == "    ") {
+        const int numero = intero(causa, ca::CA_55.offset);
+        if (numero != 0) codice = fmt::format("{:<4d}", numero).substr(0, 4);
+    }
+
+    if (codice == "L035" || codice == "F111") return 0;
+    bool soloCS01 = false;
+    if (inElenco(codice, {"L054", "L056", "L057", "L058", "L070"}) &&
+        isDaMaggio2023(core::caricaInt32(vociBusta + CB_DATA_INIZIO + 4 * indice))) {
+        if (codice != "L070") return 0;
+        soloCS01 = true;
+    }
+    const int codiceVoce = intero(vociBusta, CB_CODICE + 2 * indice);
+    if (codiceVoce >= 10474 && codiceVoce <= 10497) return 0;
+    if (codice == "52  " && inElenco(classe, {"INRCRP", "INMLRP", "INRCSP", "INMLSP", "INTREM"}))
+        return 0;
+    if (codice == "53  " && inElenco(classe, {"INAOMT", "INFAMT"})) return 0;
+
+    if (codice == "R666" && classe == "DEINTA") {
+        if (intero(dipendente, DIP_DETRAZIONI_RIPARTITE) != 0) {
+            for (int k = 0; k < NUMERO_DETRAZIONI_RIPARTITE; ++k)
+                importo +=
+                    decimale(datiDipendente, DD_DETRAZIONI_RIPARTITE + LUNGHEZZA_DECIMALE * k);
+        } else {
+            importo += decimale(datiDipendente, DD_DETRAZIONE_R666);
+        }
+    } else if (codice == "R667" && classe == "DEINTC") {
+        importo += decimale(datiDipendente, DD_DETRAZIONE_R667);
+    }
+
+    VoceDM10& voce = postazioni->voce[0];
+    iniziaVoce(&voce, parametri, mtele, qualifica, codice);
+    if (classe == "RIPEN ") {
+        char autotr[LUNGHEZZA_DECIMALE] = {};
+        fnTotaleCausaliAUTOTR(busta, autotr);
+        salvaDecimale(voce.Imponibile,
+                      decimale(busta, BU_IMPONIBILE) + core::Dec::carica(autotr, 7));
+        salvaDecimale(voce.Importo, importo);
+    } else if (classe == "RECDEC") {
+        if (codice == "    ") iniziaVoce(&voce, parametri, mtele, qualifica, "A000");
+        salvaDecimale(voce.Imponibile, importo);
+        base::KalArrot(voce.Imponibile, 1, 0, LUNGHEZZA_DECIMALE, 2, base::ARROTONDA_VICINO);
+    } else if (classe == "CORRIN" || classe == "ARRIN ") {
+        iniziaVoce(&voce, parametri, mtele, qualifica, codiceArretrato(codice));
+        salvaDecimale(voce.Importo, classe == "ARRIN " ? -importo : importo);
+    } else if (classe == "INCGIO") {
+        iniziaVoce(&voce, parametri, mtele, qualifica, "DL76");
+        salvaDecimale(voce.Importo, importo);
+    } else if (classe == "INDVOL") {
+        iniziaVoce(&voce, parametri, mtele, qualifica, "9004");
+        salvaDecimale(voce.Importo, importo);
+        voce.AggiornaQuadratura = 0;
+    } else {
+        if (inElenco(codice, {"D000", "F000", "F010"})) {
+            salvaDecimale(voce.Imponibile, importo);
+        } else {
+            const core::Dec aliquota = decimale(causa, CA_ALIQUOTA);
+            if (!aliquota.zero()) {
+                salvaDecimale(voce.Imponibile, importo);
+                importo = importoConAliquota(importo, aliquota);
+            }
+        }
+        salvaDecimale(voce.Importo, importo);
+    }
+    postazioni->numero = 1;
+    postazioni->soloCS01 = soloCS01;
+    if (codice == "L070") {
+        VoceDM10& cs01 = postazioni->voce[1];
+        cs01 = voce;
+        std::memcpy(cs01.Codice, "CS01", 4);
+        postazioni->numero = 2;
+    }
+    return postazioni->numero;
+}
+
+int sbMappaVociBusta(char* parametri, const char* mtele, const char* /*recordAzienda*/,
+                     const char* dipendente, const char* datiDipendente, const char* busta,
+                     const char* categoriaPredefinita, const char* /*riservato*/,
+                     const char* vociBusta, const char* qualifica) {
+    const bool soloSpettacolo = mtele[MT_OPZIONE_SPETTACOLO] == 'S';
+    const int anno = annoParametri(parametri);
+    char categoria[2];
+    std::memcpy(categoria, dipendente + DIP_CATEGORIA, 2);
+    if (categoriaPredefinita != nullptr)
+        sbCodiceOPredefinito(dipendente + DIP_CATEGORIA, categoriaPredefinita + AD_CATEGORIA,
+                             categoria);
+    const bool categoriaSpettacolo = fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1;
+
+    std::vector<char> causa(LUNGHEZZA_RECORD, 0);
+    auto postazioni = std::make_unique<PostazioniVoce>();
+    int ultima = 0;
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codiceVoce = intero(vociBusta, CB_CODICE + 2 * i);
+        if (codiceVoce == 0) break;
+        ultima = i;
+        if (decimale(vociBusta, CB_IMPORTO + LUNGHEZZA_DECIMALE * i).zero()) continue;
+        if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
+        if (fnPreparaVociCausale(parametri, mtele, busta, dipendente, datiDipendente, vociBusta, i,
+                                 causa.data(), qualifica, postazioni.get()) == 0)
+            continue;
+
+        for (int p = 0; p < postazioni->numero; ++p) {
+            VoceDM10& voce = postazioni->voce[p];
+            const bool secondaCS01 = p == 1;
+            if (p == 0 && postazioni->soloCS01) continue;
+            const int sezione = sezioneCodice(&voce);
+            if (sezione == 0) continue;
+            if (anno <= 2014 && categoriaSpettacolo && sezioneSpettacolo(sezione)) continue;
+            if (soloSpettacolo && sezione != 9 && !sezioneSpettacolo(sezione)) continue;
+            if (!secondaCS01) {
+                voce.RecordCategoria = dipendente;
+                voce.RecordCategoriaPredefinita = categoriaPredefinita;
+            }
+            sbImpostaGiorniImportoVoce(&voce, busta);
+            if (fnRegistraCodicePostato(voce.Codice) == 0) voce.NumeroLavoratori = 1;
+            fnPostaVoceDM10(&voce);
+        }
+    }
+    return ultima;
+}
+
+void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char* dipendente,
+                         const char* datiDipendente, const char* busta, const char* recordA,
+                         const char* recordB, const char* vociBusta, int /*modo*/,
+                         const char* mtele, int* /*contatore*/, int /*opzione*/) {
+    const char genere = busta[bu::BU_GENERE.offset];
+    if (isGenereAB(genere)) sbAzzeraImportiFondo(importiFondoBusta());
+
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    if (fnPreparaDatiQualifica(busta, recordB, qualifica.data()) != 1) return;
+    qualifica[QU_TIPO_LAVORATORE] =
+        fnCodiceTipoQualifica(recordB, datiDipendente, qualifica.data());
+
+    if (fnCreaArchivioCodiciPostati() < 0) {
+        sbCancellaArchivioTemp("uniemedm");
+        // Without the list of the codes posted for the payslip the items cannot be counted per
+        // worker: the payslip is left out, and the report says so.
+        fnScriviMessaggioReport(
+            aziendaParametri(parametri),
+            fmt::format("Per il dip. {:04d} la busta del mese {:02d}/{:04d} non e' stata riportata "
+                        "nella denuncia: archivio temporaneo dei codici DM10 non disponibile.",
+                        intero(busta, bu::BU_DIPENDENTE.offset), intero(busta, bu::BU_MESE.offset),
+                        intero(busta, bu::BU_ANNO.offset))
+                .c_str());
+        return;
+    }
+
+    const bool senzaRetribuzione =
+        isGenereAB(genere) &&
+        (busta[BU_STATO_RAPPORTO] == '2' || busta[BU_STATO_RAPPORTO] == '4') &&
+        decimale(busta, BU_IMPONIBILE).zero();
+    if (!senzaRetribuzione && isGenereAB(genere))
+        sbMappaVociBusta(parametri, mtele, recordAzienda, dipendente, datiDipendente, busta,
+                         recordA, recordB, vociBusta, qualifica.data());
+    sbCancellaArchivioTemp("uniemedm");
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,85 @@
+#pragma once
+// Mapping of one payslip into DM10 postings: the payslip's pay items, then the contribution items
+// of the payslip in their fixed order, each posted through the posting engine into the worker's
+// declaration records of the month.
+//
+// Records are the caller's images: the run's parameter record (512 bytes), the company's payroll
+// record, the employee master record, the employee's further data, the payslip (2,048 bytes), its
+// pay-item record and the worker's mtele "DC" record of the month (the worker key of every
+// posting). None of them is changed, except the parameter record's work fields.
+
+#include "filing_engine/posting/voce_dm10.hpp"
+
+namespace kal::filing {
+
+constexpr int LUNGHEZZA_RECORD_QUALIFICA = 2048;
+
+// Offsets of the qualification work record read by the mapping.
+constexpr int QU_TIPO_CONTRIBUZIONE = 70;   // 'A' none, 'C'
+constexpr int QU_TIPO_FONDO = 71;           // '3', '4', '5'
+constexpr int QU_RIFERIMENTO_PRIMO = 72;    // decimal
+constexpr int QU_RIFERIMENTO_SECONDO = 93;  // decimal
+constexpr int QU_TIPO_LAVORATORE = 1310;
+
+// Fills the qualification work record (2,048 bytes) of the payslip: the qualification code at 1
+// (payslip 1747 for kinds 'A' and 'B', 571 for 'C', 'I', 'L', 848 for 'M', 'N'), the contract
+// date at 343 (payslip 33 for 'A' and 'B', 121 for 'C', 'I', 'L'), for kinds 'A' and 'B' the
+// new-adjustment values 166 and 168 at 1943 and 1315 (when `nuovoConguaglio` is given), then the
+// qualification of "/usr/pag/base/tabqu" in the version of that period. 1 read, else 0.
+int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char* qualifica);
+
+// Reads the definition of pay item `codice` from "/usr/pag/base/causa" into `causa` (2,048
+// bytes). 1 read, else 0.
+int fnLeggiCausa(int codice, char* causa);
+
+// 1 when one of the items of the pay-item record (up to the first code 0) has the 6-character
+// class `classe` in its definition; else 0.
+int fnVociBustaConClasse(const char* vociBusta, const char* classe);
+
+// The run's three fund decimals of the payslip in work (21 bytes): cleared before a payslip of
+// kind 'A' or 'B' is mapped, filled by the fund-rate steps and read by the worker contribution.
+char* importiFondoBusta();
+
+// Sets the three consecutive 7-byte decimals at `importi` to zero.
+void sbAzzeraImportiFondo(char* importi);
+
+// The two TFR reference amounts of the payslip (7-byte decimals; either output may be null):
+// for a payslip of kind 'A' or 'B' the payslip's own 719 (first) and 712 (second) when not zero,
+// otherwise the qualification work record's 72 and 93.
+void sbImportiRiferimentoTFR(const char* parametri, const char* recordAzienda,
+                             const char* datiDipendente, const char* busta, const char* qualifica,
+                             char* primo, char* secondo);
+
+// The postings of one pay item, before the code tables are consulted: none, the item's own
+// posting, and for "L070" the second posting under "CS01" (from May 2023 the only one).
+struct PostazioniVoce {
+    int numero = 0;
+    bool soloCS01 = false;  // the item's own posting is not made
+    VoceDM10 voce[2];
+};
+
+// Builds the postings of item `indice` of the pay-item record from its definition `causa`: the
+// amount taken positive, the items never declared left out, the amount adjustments and the
+// values by class. The number of postings (0 when the item is not declared).
+int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* busta,
+                         const char* dipendente, const char* datiDipendente, const char* vociBusta,
+                         int indice, const char* causa, const char* qualifica,
+                         PostazioniVoce* postazioni);
+
+// Maps the pay items of one payslip (item i = 0 to 39, up to the first code 0) into postings;
+// `categoriaPredefinita` is the record whose 508 holds the default worker category (the payslip's
+// other data), `qualifica` the qualification work record. The number of the last item looked at.
+int sbMappaVociBusta(char* parametri, const char* mtele, const char* recordAzienda,
+                     const char* dipendente, const char* datiDipendente, const char* busta,
+                     const char* categoriaPredefinita, const char* riservato, const char* vociBusta,
+                     const char* qualifica);
+
+// Maps one payslip of the declaration month: pay items and contribution items. `recordA` is the
+// payslip's other data (default category at 508), `recordB` its new-adjustment data; `modo`,
+// `contatore` and `opzione` are handed on to the steps that use them.
+void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char* dipendente,
+                         const char* datiDipendente, const char* busta, const char* recordA,
+                         const char* recordB, const char* vociBusta, int modo, const char* mtele,
+                         int* contatore, int opzione);
+
+}  // namespace kal::filing

@@ -1,0 +1,61 @@
+#include "filing_engine/posting/voce_dm10.hpp"
+
+#include <cstring>
+
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "platform/core/codifiche.hpp"
+
+namespace kal::filing {
+
+void sbInizializzaVoceDM10(VoceDM10* voce, const char* parametri, const char* chiaveLavoratore) {
+    std::memset(voce->Codice, ' ', sizeof voce->Codice);
+    std::memset(voce->Testo, ' ', sizeof voce->Testo);
+    std::memset(voce->Riferimento, ' ', sizeof voce->Riferimento);
+    voce->Giorni = 0;
+    voce->Settimane = 0;
+    voce->NumeroLavoratori = 0;
+    for (char* d : {voce->Ore, voce->Imponibile, voce->Importo, voce->ImportoAggiuntivo,
+                    voce->ImportoRiferimento})
+        std::memset(d, 0, LUNGHEZZA_DECIMALE_VOCE);
+    std::memset(voce->ValoreRiferimento, 0, sizeof voce->ValoreRiferimento);
+    voce->Qualificatore = ' ';
+    voce->RecordQualifica = nullptr;
+    voce->Sezione = 0;
+    voce->Passo = 0;
+    voce->PathArchivio[0] = '\0';
+    voce->AggiornaQuadratura = 1;
+    voce->Collaboratore = 0;
+    voce->Valore1 = 0;
+    voce->Valore2 = 0;
+    voce->NumeroRecord = 0;
+    voce->RecordCategoria = nullptr;
+    voce->RecordCategoriaPredefinita = nullptr;
+    voce->Conteggio = 0;
+
+    if (parametri) {
+        voce->Azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+        voce->Dipendente = core::caricaInt16(parametri + PAR_DIPENDENTE);
+        voce->Anno = core::caricaInt16(parametri + PAR_ANNO);
+        voce->Mese = core::caricaInt16(parametri + PAR_MESE);
+        voce->ParametroRil1 = core::caricaInt16(parametri + PAR_LAVORO_1);
+        voce->ParametroRil2 = core::caricaInt16(parametri + PAR_LAVORO_2);
+        voce->NumeroPosizioneInps = core::caricaInt16(parametri + PAR_LAVORO_3);
+    } else {
+        voce->Azienda = voce->Dipendente = voce->Anno = voce->Mese = 0;
+        voce->ParametroRil1 = voce->ParametroRil2 = voce->NumeroPosizioneInps = 0;
+    }
+    if (chiaveLavoratore) {
+        voce->TipoChiave = chiaveLavoratore[1];
+        std::memcpy(voce->PosizioneInps, chiaveLavoratore + 6, sizeof voce->PosizioneInps);
+        std::memcpy(voce->CodiceLavoratore, chiaveLavoratore + 16, sizeof voce->CodiceLavoratore);
+        voce->Progressivo = core::caricaInt16(chiaveLavoratore + 32);
+    } else {
+        voce->TipoChiave = ' ';
+        std::memset(voce->PosizioneInps, ' ', sizeof voce->PosizioneInps);
+        std::memset(voce->CodiceLavoratore, ' ', sizeof voce->CodiceLavoratore);
+        voce->Progressivo = 0;
+    }
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/monthly/dati_retributivi.hpp"
+#include "filing_engine/tests/test_driver_archivi.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/labor/busta_recente.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+using kal::testing::CostruttoreRecord;
+
+Dec dec(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+
+TEST(ReleaseBusta, RecenteDal14270) {
+    struct Caso {
+        int principale, secondaria, revisione, atteso;
+    } casi[] = {{14, 26, 9, 0}, {14, 27, 0, 1}, {14, 27, 1, 1}, {15, 0, 0, 1}, {0, 0, 0, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.principale) + "." + std::to_string(c.secondaria) + "." +
+                     std::to_string(c.revisione));
+        const std::string busta = CostruttoreRecord("buste")
+                                      .intero("BU_RILASCIO", c.principale, 0)
+                                      .intero("BU_RILASCIO", c.secondaria, 1)
+                                      .intero("BU_RILASCIO", c.revisione, 2)
+                                      .dati();
+        EXPECT_EQ(labor::fnIsBustaReleaseRecente(busta.data()), c.atteso);
+    }
+    EXPECT_EQ(labor::fnIsBustaReleaseRecente(nullptr), 0);
+}
+
+TEST(CategorieRetributive, SenzaOreContratto) {
+    for (const char* c : {"BR", "CF", "CR", "CS", "CX", "E2", "FX", "MF", "PM", "PT"})
+        EXPECT_EQ(fnIsCategoriaSenzaOreContratto(c), 1) << c;
+    for (const char* c : {"  ", "PX", "SX", "00"})
+        EXPECT_EQ(fnIsCategoriaSenzaOreContratto(c), 0) << c;
+}
+
+// The pay record of one payslip: the worker's tele_r 'R' record of the month.
+class DatiRetributivi : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/base", "/usr/pag/0001"})
+            radice_.cartellaDati(c);
+        prova::creaArchiviAzienda(1);
+        for (const char* a : {"buste", "cbuste"})
+            prova::creaArchivio(std::string("/usr/pag/0001/") + a, a);
+        prova::creaArchivio("/usr/pag/base/causa", "causa");
+        prova::creaArchivio("/usr/pag/base/tabqu", "tabqu");
+        prova::aggiungiRecord(
+            "/usr/pag/base/tabqu",
+            CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 1).dati());
+        ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
+        for (auto [codice, classe] : {std::pair{30, "AUTOTR"}, std::pair{31, "RECAS4"}})
+            prova::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                             .testo("CA_TIPO", " ")
+                                                             .intero("CA_CODICE", codice)
+                                                             .testo("CA_CLASSE", classe)
+                                                             .dati());
+        parametri.assign(512, ' ');
+        parametri[PAR_SEZIONE] = 'D';
+        isam::stint(2024, parametri.data() + PAR_ANNO);
+        isam::stint(3, parametri.data() + PAR_MESE);
+        isam::stint(1, parametri.data() + PAR_AZIENDA);
+        azienda = CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
+        lavoratore = CostruttoreRecord("mtele")
+                         .testo("MT_TIPO", "DC")
+                         .intero("MT_MESE", 3)
+                         .intero("MT_ANNO", 2024)
+                         .testo("MT_POSIZIONE", "1234567890")
+                         .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                         .intero("MT_PROGRESSIVO", 1)
+                         .decimale("MT_ORE_CONTRATTO", "40")
+                         .dati();
+        busta = CostruttoreRecord("buste")
+                    .testo("BU_TIPO", "B")
+                    .intero("BU_ANNO", 2024)
+                    .intero("BU_DIPENDENTE", 1)
+                    .intero("BU_MESE", 3)
+                    .testo("BU_GENERE", "B")
+                    .decimale("BU_IMPONIBILE_CONTRIBUTI", "2000")
+                    .intero("BU_QUALIFICA", 1)
+                    .dati();
+        causali = CostruttoreRecord("cbuste").dati();
+    }
+    // The worker's tele_r 'R' record, with `categoria` at 80, before the builder runs.
+    void recordEsistente(const char* categoria) {
+        std::string r(2048, ' ');
+        ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE),
+                  0);
+        Dec{}.salva(r.data() + 82, 7);
+        r.replace(80, 2, categoria);
+        ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
+    }
+    int costruisci(const char* imponibile = nullptr) {
+        return fnCostruisciDatiRetributiviLavoratore(
+            parametri.data(), azienda.data(), dipendente.data(), supplementari.data(), busta.data(),
+            altri.data(), nuovo.data(), sbuste.data(), lavoratore.data(), imponibile, nullptr,
+            nullptr, nullptr, causali.data(), 0);
+    }
+    std::string teleR() {
+        std::string r(2048, '\0');
+        EXPECT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_LEGGI), 0);
+        return r;
+    }
+    kal::testing::RadiceTemporanea radice_{true};
+    kal::testing::PromptScriptato prompt_;
+    std::string parametri, azienda, lavoratore, busta, causali;
+    std::string dipendente = std::string(2048, ' ');
+    std::string supplementari = std::string(2048, ' ');
+    std::string altri = std::string(2048, ' ');
+    std::string nuovo = std::string(2048, ' ');
+    std::string sbuste = std::string(4096, '\0');
+};
+
+TEST_F(DatiRetributivi, ImponibileDelMeseEVoci) {
+    struct Caso {
+        const char* nome;
+        int codice;
+        const char* importo;
+        const char* imponibile;
+    } casi[] = {
+        {"pay of the month", 0, "0", "2000"},
+        {"AUTOTR adds", 30, "150", "2150"},
+        {"RECAS is taken off, rounded", 31, "100.004", "1900"},
+        {"10526 is taken off", 10526, "-80", "1920"},
+        {"10527 is added", 10527, "-80", "2080"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::creaArchivio("/usr/lav/0001/tele_r", "tele_r");
+        CostruttoreRecord voci("cbuste");
+        voci.intero("CB_CODICE", c.codice, 0).decimale("CB_IMPORTO", c.importo, 0);
+        causali = voci.dati();
+        ASSERT_EQ(costruisci(), 0);
+        const std::string r = teleR();
+        EXPECT_EQ(Dec::carica(r.data() + 82, 7), dec(c.imponibile));
+        EXPECT_EQ(r[1399], 'N');
+        EXPECT_EQ(r[1827], 'N');
+    }
+}
+
+TEST_F(DatiRetributivi, ImponibileDatoENegativoAZero) {
+    char dato[7];
+    dec("1500").salva(dato, 7);
+    ASSERT_EQ(costruisci(dato), 0);
+    EXPECT_EQ(Dec::carica(teleR().data() + 82, 7), dec("1500"));
+    // An S-archive reduction larger than the pay leaves no taxable pay.
+    prova::creaArchivio("/usr/lav/0001/tele_r", "tele_r");
+    dec("2500").salva(sbuste.data() + 196, 7);
+    ASSERT_EQ(costruisci(), 0);
+    const std::string r = teleR();
+    EXPECT_TRUE(Dec::carica(r.data() + 82, 7).zero());
+}
+
+TEST_F(DatiRetributivi, QualificaAssente) {
+    busta[1747] = 0;
+    busta[1748] = 9;
+    EXPECT_EQ(costruisci(), 1);
+}
+
+TEST_F(DatiRetributivi, CategoriaPTSenzaOreContratto) {
+    struct Caso {
+        const char* categoria;
+        const char* ore;
+    } casi[] = {{"PT", "0"}, {"  ", "40"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.categoria);
+        prova::creaArchivio("/usr/lav/0001/tele_r", "tele_r");
+        dec("40").salva(lavoratore.data() + 267, 7);
+        recordEsistente(c.categoria);
+        ASSERT_EQ(costruisci(), 0);
+        EXPECT_EQ(Dec::carica(lavoratore.data() + 267, 7), dec(c.ore));
+    }
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,229 @@
+// The mapping of a whole payslip through the posting engine into the declaration archives.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "testing/registro_report.hpp"
+
+namespace kal::filing {
+namespace {
+
+constexpr int AZIENDA = 1;
+constexpr const char* ARCHIVI[] = {"tele_da", "tele_cig", "tele_r",  "tele_p",
+                                   "tele_rv", "tele_s",   "tele_ril"};
+
+std::string decimale7(const char* valore) {
+    char campo[7];
+    core::Dec::daTesto(valore).value().salva(campo, 7);
+    return {campo, 7};
+}
+
+void crea(const std::string& layout, const std::string& percorso) {
+    const pds::Tracciato* t = pds::trovaTracciato(layout);
+    ASSERT_NE(t, nullptr) << layout;
+    const auto chiavi = pds::descrizioniChiavi(*t);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 'C'),
+              0)
+        << percorso;
+}
+
+void aggiungi(const std::string& percorso, const std::string& record) {
+    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0) << percorso;
+    EXPECT_EQ(isam::isamwa(fd, record.data()), 0) << percorso;
+    isam::isamcl(fd);
+}
+
+// Every record of the company's declaration archives.
+std::vector<std::string> dichiarato() {
+    std::vector<std::string> esito;
+    for (const char* nome : ARCHIVI) {
+        const std::string percorso = std::string("/usr/lav/0001/") + nome;
+        const int fd = isam::isamoo(percorso.c_str(), 'r', 'm');
+        if (fd < 0) continue;
+        std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
+        for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
+            esito.push_back(r);
+        isam::isamcl(fd);
+    }
+    return esito;
+}
+
+bool dichiaratoCodice(const std::string& codice) {
+    for (const std::string& r : dichiarato())
+        if (r.find(codice) != std::string::npos) return true;
+    return false;
+}
+
+// Company 1, employee 7 of March 2024 with a base payslip of 2,000.00 and its pay items, the
+// item table and one DM10 code per section family.
+class MappaturaBusta : public ::testing::Test {
+  protected:
+    MappaturaBusta() {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        for (const char* a : ARCHIVI)
+            crea(a, std::string("/usr/lav/0001/") + a);
+        // The company of the report's heading.
+        crea("lavditte", "/usr/lav/base/lavditte");
+        aggiungi("/usr/lav/base/lavditte", testing::CostruttoreRecord("lavditte")
+                                               .testo("LD_TIPO", "A")
+                                               .intero("LD_DITTA", AZIENDA)
+                                               .dati());
+        fnCambiaCartellaAzienda(AZIENDA, "pag");
+        crea("codm10", "/usr/pag/base/codm10");
+        crea("causa", "/usr/pag/base/causa");
+        crea("tabqu", "/usr/pag/base/tabqu");
+        crea("cbuste", "/usr/pag/0001/cbuste");
+        for (auto [codice, sezione] : {std::pair{"AD01", 9}, {"AD02", 9}, {"RT01", 5}}) {
+            std::string r(512, ' ');
+            r.replace(0, 4, codice);
+            r.replace(131, 4, "XXXX");
+            core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+            aggiungi("/usr/pag/base/codm10", r);
+        }
+        voce(101, "AD01", "CIGOR ");
+        voce(102, "AD02", "      ");
+        voce(103, "RT01", "      ");
+        aggiungi("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                            .testo("TQ_TIPO", "2")
+                                            .intero("TQ_CODICE", 1)
+                                            .dati());
+        mtele = testing::CostruttoreRecord("mtele")
+                    .testo("MT_TIPO", "DC")
+                    .intero("MT_MESE", 3)
+                    .intero("MT_ANNO", 2024)
+                    .testo("MT_POSIZIONE", "1234567890")
+                    .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                    .intero("MT_PROGRESSIVO", 1)
+                    .dati();
+        parametri.assign(512, ' ');
+        core::salvaInt16(parametri.data() + PAR_ANNO, 2024);
+        core::salvaInt16(parametri.data() + PAR_MESE, 3);
+        core::salvaInt16(parametri.data() + PAR_AZIENDA, AZIENDA);
+        core::salvaInt16(parametri.data() + PAR_DIPENDENTE, 7);
+        core::salvaInt16(parametri.data() + PAR_LAVORO_3, 1);
+        std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
+        sbAvviaReport(testing::RegistroReport::callback, 0);
+    }
+    ~MappaturaBusta() override { fnChiudiReport(); }
+
+    static void voce(int numero, const char* codice, const char* classe) {
+        aggiungi("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
+                                            .intero("CA_CODICE", numero)
+                                            .testo("CA_CODICE_DM10", codice)
+                                            .testo("CA_CLASSE", classe)
+                                            .dati());
+    }
+
+    static std::string busta(char stato218, const char* imponibile) {
+        return testing::CostruttoreRecord("buste")
+            .testo("BU_TIPO", "B")
+            .intero("BU_ANNO", 2024)
+            .intero("BU_DIPENDENTE", 7)
+            .intero("BU_MESE", 3)
+            .testo("BU_GENERE", "B")
+            .intero("BU_POSIZIONE_INPS", 1)
+            .intero("BU_QUALIFICA", 1)
+            .byte(218, std::string(1, stato218))
+            .byte(698, decimale7(imponibile))
+            .dati();
+    }
+
+    static std::string vociBusta() {
+        return testing::CostruttoreRecord("cbuste")
+            .testo("CB_TIPO", "C")
+            .intero("CB_ANNO", 2024)
+            .intero("CB_DIPENDENTE", 7)
+            .intero("CB_MESE", 3)
+            .testo("CB_GENERE", "B")
+            .intero("CB_CODICE", 101, 0)
+            .decimale("CB_IMPORTO", "30", 0)
+            .intero("CB_CODICE", 102, 1)
+            .decimale("CB_IMPORTO", "-40", 1)
+            .intero("CB_CODICE", 103, 2)
+            .decimale("CB_IMPORTO", "50", 2)
+            .dati();
+    }
+
+    void mappa(const std::string& b, const std::string& lavoratore) {
+        const std::string dip(2048, '\0');
+        const std::string altri(2048, '\0');
+        std::string conguaglio(2048, '\0');
+        const std::string ditta(2048, ' ');
+        const std::string voci = vociBusta();
+        sbMappaCausaliBusta(parametri.data(), ditta.data(), dip.data(), dip.data(), b.data(),
+                            altri.data(), conguaglio.data(), voci.data(), 0, lavoratore.data(),
+                            nullptr, 0);
+    }
+
+    testing::RadiceTemporanea radice{false};
+    testing::PromptScriptato prompt;
+    testing::RegistroReport report;
+    std::string mtele;
+    std::string parametri;
+};
+
+TEST_F(MappaturaBusta, VociDellaBustaNeiCodiciDM10) {
+    mappa(busta('1', "2000"), mtele);
+    EXPECT_FALSE(dichiaratoCodice("AD01")) << "CIGOR item posted";
+    EXPECT_TRUE(dichiaratoCodice("AD02"));
+    EXPECT_TRUE(dichiaratoCodice("RT01"));
+    EXPECT_TRUE(prompt.mostrati().empty());
+}
+
+TEST_F(MappaturaBusta, BustaSenzaRetribuzioneNonMappaNulla) {
+    for (char stato : {'2', '4'}) {
+        mappa(busta(stato, "0"), mtele);
+        EXPECT_TRUE(dichiarato().empty()) << stato;
+    }
+    // With taxable pay, or in another relationship state, the items are mapped.
+    mappa(busta('1', "0"), mtele);
+    EXPECT_TRUE(dichiaratoCodice("AD02"));
+}
+
+TEST_F(MappaturaBusta, OpzioneSpettacoloSoloSezioniAmmesse) {
+    std::string soloSpettacolo = mtele;
+    soloSpettacolo[516] = 'S';
+    mappa(busta('1', "2000"), soloSpettacolo);
+    EXPECT_TRUE(dichiaratoCodice("AD02"));
+    EXPECT_FALSE(dichiaratoCodice("RT01"));
+}
+
+TEST_F(MappaturaBusta, ArchivioCodiciPostatiMancanteSegnalato) {
+    // The work folder does not exist: the payslip is left out and the report says so.
+    const char* precedente = std::getenv("KAL_HOME");
+    const std::string salvato = precedente ? precedente : "";
+    setenv("KAL_HOME", (radice.cartella() + "/manca/ancora").c_str(), 1);
+    mappa(busta('1', "2000"), mtele);
+    if (precedente)
+        setenv("KAL_HOME", salvato.c_str(), 1);
+    else
+        unsetenv("KAL_HOME");
+    EXPECT_TRUE(dichiarato().empty());
+    bool segnalato = false;
+    for (const std::string& riga : report.righe())
+        if (riga.find("0007") != std::string::npos && riga.find("busta") != std::string::npos)
+            segnalato = true;
+    EXPECT_TRUE(segnalato);
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,39 @@
+#pragma once
+// codm10: the DM10 contribution-code table of the payroll area, "/usr/pag/base/codm10" (the
+// labour area's "/usr/lav/base/codm10" and "/usr/lav/base/codtele" hold the same record): the
+// 4-character code with a blank second key part, the code's kind, the quantities and amounts it
+// carries and its section number.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::codm10 {
+
+inline constexpr Campo CDM_CODICE{"CDM_CODICE", 0, 4, TipoCampo::Testo, 0};
+inline constexpr Campo CDM_CHIAVE2{"CDM_CHIAVE2", 114, 15, TipoCampo::Testo, 0};
+// 'D' debit code.
+inline constexpr Campo CDM_TIPO{"CDM_TIPO", 129, 1, TipoCampo::Testo, 0};
+// Flag kept with the item in the reconciliation.
+inline constexpr Campo CDM_FLAG_QUADRATURA{"CDM_FLAG_QUADRATURA", 190, 1, TipoCampo::Testo, 0};
+// 'X': the item carries the number of workers.
+inline constexpr Campo CDM_FLAG_LAVORATORI{"CDM_FLAG_LAVORATORI", 131, 1, TipoCampo::Testo, 0};
+// Unit of the quantity: 'G' days, 'H' hours, 'S' weeks.
+inline constexpr Campo CDM_UNITA{"CDM_UNITA", 132, 1, TipoCampo::Testo, 0};
+// 'X': the item carries the contribution base; 'X': it carries the amounts.
+inline constexpr Campo CDM_FLAG_IMPONIBILE{"CDM_FLAG_IMPONIBILE", 133, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CDM_FLAG_IMPORTO{"CDM_FLAG_IMPORTO", 134, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CDM_SEZIONE{"CDM_SEZIONE", 191, 2, TipoCampo::Intero, 0};
+// 'X' with 'D' at 129: a debit code with an amount.
+inline constexpr Campo CDM_FLAG_DEBITO{"CDM_FLAG_DEBITO", 193, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {CDM_CODICE,          CDM_CHIAVE2,         CDM_TIPO,
+                                  CDM_FLAG_LAVORATORI, CDM_UNITA,           CDM_FLAG_IMPONIBILE,
+                                  CDM_FLAG_IMPORTO,    CDM_FLAG_QUADRATURA, CDM_SEZIONE,
+                                  CDM_FLAG_DEBITO};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4), parteTesto(114, 15)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"codm10", 512, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::codm10

@@ -1,0 +1,29 @@
+#pragma once
+// sgravi: the contribution-relief table of the payroll area, "/usr/pag/base/sgravi": the record
+// kind 'A' at 0 and the relief key (2-byte integer, the employee's key at 1401) at 1.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::sgravi {
+
+inline constexpr Campo SG_TIPO{"SG_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SG_CHIAVE{"SG_CHIAVE", 1, 2, TipoCampo::Intero, 0};
+// The relief's DM10 code ("49  ", "L206", ...).
+inline constexpr Campo SG_CODICE{"SG_CODICE", 113, 4, TipoCampo::Testo, 0};
+inline constexpr Campo SG_DESCRIZIONE{"SG_DESCRIZIONE", 117, 15, TipoCampo::Testo, 0};
+// Fixed relief rate (per cent).
+inline constexpr Campo SG_ALIQUOTA{"SG_ALIQUOTA", 134, 7, TipoCampo::Decimale, 5};
+// Non-zero when the rate is computed from the relief's rate table.
+inline constexpr Campo SG_ALIQUOTA_CALCOLATA{"SG_ALIQUOTA_CALCOLATA", 148, 7, TipoCampo::Decimale,
+                                             5};
+
+inline constexpr Campo campi[] = {SG_TIPO,        SG_CHIAVE,   SG_CODICE,
+                                  SG_DESCRIZIONE, SG_ALIQUOTA, SG_ALIQUOTA_CALCOLATA};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"sgravi", 2048, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::sgravi

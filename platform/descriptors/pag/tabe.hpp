@@ -1,0 +1,24 @@
+#pragma once
+// tabe: the general table of the payroll area, "/usr/pag/base/tabe": the record kind at 0 (the
+// kind of each record group: 'N' the codes excluded by qualification) and the record number
+// (2-byte integer) at 1.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tabe {
+
+inline constexpr Campo TE_TIPO{"TE_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TE_NUMERO{"TE_NUMERO", 1, 2, TipoCampo::Intero, 0};
+// Sixty DM10 codes and, for each, 'X' when the code is excluded.
+inline constexpr Campo TE_CODICE_ESCLUSO{"TE_CODICE_ESCLUSO", 3, 4, TipoCampo::Testo, 0, "", 60, 4};
+inline constexpr Campo TE_FLAG_ESCLUSO{"TE_FLAG_ESCLUSO", 243, 1, TipoCampo::Testo, 0, "", 60, 1};
+
+inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_FLAG_ESCLUSO};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"tabe", 2048, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::tabe

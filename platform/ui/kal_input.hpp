@@ -1,0 +1,51 @@
+#pragma once
+// KalInput: an input bound to a record field. The user's text is stored in the field when the
+// input loses the focus or the user confirms it (Conferma); a text the field refuses (not a
+// number of its type, too long) is refused and the input keeps it. The function keys named in
+// the action string ("F5;Lista;F5;True|") raise KalAzione.
+
+#include <QLineEdit>
+#include <string>
+
+#include "platform/ui/controllo_campo.hpp"
+
+namespace kal::ui {
+
+class KalInput : public QLineEdit, public ControlloCampo {
+    Q_OBJECT
+  public:
+    explicit KalInput(QWidget* genitore = nullptr);
+
+    // Kind: 0 text, 1 whole number; the input's length in characters.
+    void KalTipo(int tipo);
+    int KalTipo() const { return tipo_; }
+    void KalLenL(int lunghezza);
+    void KalUppercase(bool si) { maiuscolo_ = si; }
+    void KalAzioni(std::string azioni) { azioni_ = std::move(azioni); }
+    const std::string& KalAzioni() const { return azioni_; }
+    void KalHelp(std::string numero) { aiuto_ = std::move(numero); }
+    const std::string& KalHelp() const { return aiuto_; }
+
+    // Stores the text in the field: 0 done (or nothing bound), -1 refused.
+    int Conferma();
+
+    void CampoAggiornato() override;
+
+  signals:
+    // After the field holds the user's new value.
+    void KalChange(int indice);
+    void KalAzione(int indice, const QString& tasto);
+
+  protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+
+  private:
+    int tipo_ = 0;
+    bool maiuscolo_ = false;
+    std::string azioni_;
+    std::string aiuto_;
+    bool aggiornando_ = false;
+};
+
+}  // namespace kal::ui

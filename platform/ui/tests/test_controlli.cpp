@@ -1,0 +1,139 @@
+// Record-bound controls: what reaches the record, what the control shows back, and refusals.
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_display.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_lav_opzioni.hpp"
+#include "platform/ui/voci_elenco.hpp"
+
+namespace kal::ui {
+namespace {
+
+class ControlliCampo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        record.AggiungiCampo("TESTO", 0, 0, 4, 4, 0);
+        record.AggiungiCampo("NUMERO", 1, 4, 2, 4, 0);
+        record.AggiungiCampo("FLAG", 0, 6, 1, 1, 0);
+    }
+    toolbox::AISRecord record{8};
+};
+
+TEST(VociElenco, DidascaliaEValore) {
+    const auto voci = fnLeggiVociElenco("Includi;N|Escludi;S||Solo;A|senza");
+    ASSERT_EQ(voci.size(), 4u);
+    EXPECT_EQ(voci[1].didascalia, "Escludi");
+    EXPECT_EQ(voci[1].valore, "S");
+    EXPECT_EQ(voci[3].didascalia, "senza");
+    EXPECT_EQ(voci[3].valore, "senza");
+}
+
+TEST_F(ControlliCampo, InputScriveIlCampoORifiuta) {
+    struct {
+        const char* campo;
+        int tipo;
+        const char* testo;
+        int risposta;
+        const char* valore;
+        int cambi;
+    } casi[] = {
+        {"TESTO", 0, "ab", 0, "ab", 1},      {"TESTO", 0, "abcde", -1, "", 0},
+        {"NUMERO", 1, "2015", 0, "2015", 1}, {"NUMERO", 1, "", 0, "0", 0},
+        {"NUMERO", 1, "99999", -1, "0", 0},
+    };
+    for (const auto& c : casi) {
+        record.Svuota();
+        KalInput in;
+        in.KalMacro(c.campo);
+        in.KalTipo(c.tipo);
+        ASSERT_TRUE(in.Aggancia(&record));
+        QSignalSpy cambi(&in, &KalInput::KalChange);
+        in.setText(QString::fromUtf8(c.testo));
+        EXPECT_EQ(in.Conferma(), c.risposta) << c.testo;
+        EXPECT_EQ(record.Campo(c.campo)->Valore(), c.valore) << c.testo;
+        EXPECT_EQ(cambi.count(), c.cambi) << c.testo;
+    }
+}
+
+TEST_F(ControlliCampo, InputMostraIlCampoESeguitaIlRecord) {
+    KalInput in;
+    in.KalMacro("testo");
+    ASSERT_TRUE(in.Aggancia(&record));
+    record.Campo("TESTO")->ImpostaValore("xy");
+    EXPECT_EQ(in.text().toStdString(), "xy");
+    in.Aggancia(nullptr);
+    record.Campo("TESTO")->ImpostaValore("zz");
+    EXPECT_EQ(in.text().toStdString(), "xy");
+    KalInput senzaCampo;
+    senzaCampo.KalMacro("ASSENTE");
+    EXPECT_FALSE(senzaCampo.Aggancia(&record));
+}
+
+TEST_F(ControlliCampo, TastoFunzioneSoloSeOfferto) {
+    KalInput in;
+    in.KalMacro("TESTO");
+    in.Index(3);
+    ASSERT_TRUE(in.Aggancia(&record));
+    QSignalSpy azioni(&in, &KalInput::KalAzione);
+    QTest::keyClick(&in, Qt::Key_F5);
+    EXPECT_EQ(azioni.count(), 0);
+    in.KalAzioni("F5;Lista;F5;True|");
+    in.setText("ab");
+    QTest::keyClick(&in, Qt::Key_F5);
+    ASSERT_EQ(azioni.count(), 1);
+    EXPECT_EQ(azioni[0][0].toInt(), 3);
+    EXPECT_EQ(azioni[0][1].toString(), QStringLiteral("F5"));
+    // The text is in the record before the action runs.
+    EXPECT_EQ(record.Campo("TESTO")->Valore(), "ab");
+}
+
+TEST_F(ControlliCampo, ComboCheckEOpzioni) {
+    KalCombo combo;
+    combo.KalMacro("FLAG");
+    combo.ElencoVoci("Includi;N|Escludi;S|");
+    ASSERT_TRUE(combo.Aggancia(&record));
+    EXPECT_EQ(combo.currentIndex(), -1);
+    record.Campo("FLAG")->ImpostaValore("S");
+    EXPECT_EQ(combo.currentIndex(), 1);
+    QSignalSpy cambi(&combo, &KalCombo::KalChange);
+    emit combo.activated(0);
+    EXPECT_EQ(record.Campo("FLAG")->Valore(), "N");
+    EXPECT_EQ(cambi.count(), 1);
+    combo.Aggancia(nullptr);
+
+    KalCheck check(QStringLiteral("Flag"));
+    check.KalMacro("FLAG");
+    ASSERT_TRUE(check.Aggancia(&record));
+    EXPECT_FALSE(check.isChecked());
+    check.click();
+    EXPECT_EQ(record.Campo("FLAG")->Valore(), "S");
+    record.Campo("FLAG")->ImpostaValore("N");
+    EXPECT_FALSE(check.isChecked());
+    check.Aggancia(nullptr);
+
+    KalLavOpzioni opzioni;
+    opzioni.KalMacro("FLAG");
+    opzioni.ElencoVoci("&Calcolo;C|Visuali&zzazione;V|");
+    ASSERT_TRUE(opzioni.Aggancia(&record));
+    QSignalSpy scelte(&opzioni, &KalLavOpzioni::KalChange);
+    opzioni.Scegli("V");
+    EXPECT_EQ(record.Campo("FLAG")->Valore(), "V");
+    EXPECT_EQ(scelte.count(), 1);
+
+    KalDisplay display;
+    display.KalMacro("FLAG");
+    ASSERT_TRUE(display.Aggancia(&record));
+    EXPECT_EQ(display.text().toStdString(), "V");
+}
+
+}  // namespace
+}  // namespace kal::ui

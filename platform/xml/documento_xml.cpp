@@ -1,0 +1,161 @@
+#include "platform/xml/documento_xml.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace kal::xml {
+
+namespace {
+
+// Blank text that the layout put there: blanks only, with a line break. Blank values of an
+// element (a text of spaces alone) are data and stay.
+bool testoDiImpaginazione(pugi::xml_node n) {
+    if (n.type() != pugi::node_pcdata) return false;
+    const char* t = n.value();
+    bool aCapo = false;
+    for (; *t != '\0'; ++t) {
+        if (*t == '\n' || *t == '\r') {
+            aCapo = true;
+        } else if (*t != ' ' && *t != '\t') {
+            return false;
+        }
+    }
+    return aCapo;
+}
+
+std::string rientro(int livello) {
+    std::string r = "\r\n";
+    r.append(static_cast<std::size_t>(livello) * 2, ' ');
+    return r;
+}
+
+struct ScrittoreStringa : pugi::xml_writer {
+    std::string testo;
+    void write(const void* dati, size_t n) override {
+        testo.append(static_cast<const char*>(dati), n);
+    }
+};
+
+}  // namespace
+
+bool CaricaFileXml(const std::string& percorso, pugi::xml_document& documento,
+                   ErroreCaricamento& errore) {
+    errore = {};
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) {
+        errore.messaggio = fmt::format("impossibile leggere il file {}", percorso);
+        return false;
+    }
+    const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const pugi::xml_parse_result r = documento.load_buffer(
+        testo.data(), testo.size(), pugi::parse_default | pugi::parse_declaration);
+    if (r) return true;
+    errore.messaggio = r.description();
+    const std::size_t fine =
+        std::min<std::size_t>(static_cast<std::size_t>(r.offset), testo.size());
+    errore.linea = 1;
+    errore.colonna = 1;
+    for (std::size_t i = 0; i < fine; ++i) {
+        if (testo[i] == '\n') {
+            ++errore.linea;
+            errore.colonna = 1;
+        } else {
+            ++errore.colonna;
+        }
+    }
+    return false;
+}
+
+void IndentaNodoXml(pugi::xml_node nodo, int livello) {
+    bool conElementi = false;
+    for (pugi::xml_node f = nodo.first_child(); f;) {
+        const pugi::xml_node prossimo = f.next_sibling();
+        if (testoDiImpaginazione(f)) {
+            nodo.remove_child(f);
+        } else if (f.type() == pugi::node_element) {
+            conElementi = true;
+        }
+        f = prossimo;
+    }
+    if (!conElementi) return;  // a text-only element stays on its line
+    for (pugi::xml_node f = nodo.first_child(); f; f = f.next_sibling()) {
+        if (f.type() == pugi::node_pcdata) continue;
+        nodo.insert_child_before(pugi::node_pcdata, f).set_value(rientro(livello + 1).c_str());
+        if (f.type() == pugi::node_element) IndentaNodoXml(f, livello + 1);
+    }
+    nodo.append_child(pugi::node_pcdata).set_value(rientro(livello).c_str());
+}
+
+void IndentaDocumentoXml(pugi::xml_document& documento) {
+    // Nothing goes around the root: only the root's own content is laid out.
+    for (pugi::xml_node f = documento.first_child(); f;) {
+        const pugi::xml_node prossimo = f.next_sibling();
+        if (f.type() == pugi::node_pcdata) documento.remove_child(f);
+        f = prossimo;
+    }
+    if (pugi::xml_node radice = documento.document_element()) IndentaNodoXml(radice, 0);
+}
+
+std::string TestoNodoXml(pugi::xml_node nodo, int livello) {
+    IndentaNodoXml(nodo, livello);
+    ScrittoreStringa w;
+    w.testo = rientro(livello);
+    nodo.print(w, "", pugi::format_raw, pugi::encoding_utf8);
+    return std::move(w.testo);
+}
+
+bool ScriviFileXml(const std::string& percorso, const std::string& testo, std::string& errore) {
+    // A unique temporary file in the same folder, renamed over the target once written whole.
+    std::string temporaneo = percorso + ".XXXXXX";
+    const int fd = ::mkstemp(temporaneo.data());
+    if (fd < 0) {
+        errore = fmt::format("impossibile creare il file {}: {}", percorso, std::strerror(errno));
+        return false;
+    }
+    ::fchmod(fd, 0644);
+    std::size_t scritti = 0;
+    while (scritti < testo.size()) {
+        const ssize_t n = ::write(fd, testo.data() + scritti, testo.size() - scritti);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        scritti += static_cast<std::size_t>(n);
+    }
+    const bool completo = scritti == testo.size() && ::fsync(fd) == 0;
+    const int erroreScrittura = errno;
+    if (::close(fd) != 0 || !completo) {
+        ::unlink(temporaneo.c_str());
+        errore = fmt::format("errore in scrittura del file {}: {}", percorso,
+                             std::strerror(completo ? errno : erroreScrittura));
+        return false;
+    }
+    if (::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
+        errore = fmt::format("impossibile salvare il file {}: {}", percorso, std::strerror(errno));
+        ::unlink(temporaneo.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SalvaDocumentoXml(const pugi::xml_document& documento, const std::string& percorso,
+                       std::string& errore) {
+    ScrittoreStringa w;
+    documento.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    // A document without a declaration of its own gets the one of the engine's files.
+    if (documento.first_child().type() != pugi::node_declaration)
+        w.testo.insert(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    return ScriviFileXml(percorso, w.testo, errore);
+}
+
+}  // namespace kal::xml

@@ -1,0 +1,40 @@
+#pragma once
+// Loading, indenting and writing XML documents the way the UniEmens files are laid out: a line
+// break (CR LF) before each child element and two blanks per level, an element holding only text
+// on one line, nothing around the root.
+
+#include <string>
+
+#include <pugixml.hpp>
+
+namespace kal::xml {
+
+struct ErroreCaricamento {
+    std::string messaggio;  // empty when the file was loaded
+    int linea = 0;          // from 1
+    int colonna = 0;        // from 1
+};
+
+// Loads the file into `documento`; false with the reason and place when it cannot be read or
+// parsed.
+bool CaricaFileXml(const std::string& percorso, pugi::xml_document& documento,
+                   ErroreCaricamento& errore);
+
+// Replaces the blank text between elements of the document with the layout above.
+void IndentaDocumentoXml(pugi::xml_document& documento);
+// The same for one element at `livello` (the root is at level 0).
+void IndentaNodoXml(pugi::xml_node nodo, int livello);
+
+// Writes the document as it stands (declaration, UTF-8, no layout of the writer's own) to a
+// temporary file beside `percorso`, then renames it over `percorso`: a failed write leaves the old
+// file whole. False with the reason in `errore`.
+bool SalvaDocumentoXml(const pugi::xml_document& documento, const std::string& percorso,
+                       std::string& errore);
+// The same for a text already laid out.
+bool ScriviFileXml(const std::string& percorso, const std::string& testo, std::string& errore);
+
+// The text of one element at `livello` in the layout above, with the line break and blanks that
+// precede it in its parent.
+std::string TestoNodoXml(pugi::xml_node nodo, int livello);
+
+}  // namespace kal::xml

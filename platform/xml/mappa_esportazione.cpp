@@ -1,0 +1,167 @@
+#include "platform/xml/mappa_esportazione.hpp"
+
+#include <charconv>
+#include <cstring>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+namespace kal::xml {
+
+namespace {
+
+bool leggiIntero(const char* testo, int minimo, int& valore) {
+    const char* fine = testo + std::strlen(testo);
+    auto [p, ec] = std::from_chars(testo, fine, valore);
+    return ec == std::errc() && p == fine && valore >= minimo;
+}
+
+}  // namespace
+
+bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result r = doc.load_file(percorso.c_str());
+    if (!r) {
+        sezioni_.clear();
+        perNome_.clear();
+        radice_ = nullptr;
+        errore = r.status == pugi::status_file_not_found
+                     ? fmt::format("mappa {} non trovata", percorso)
+                     : fmt::format("mappa {} non valida: {} (byte {})", percorso, r.description(),
+                                   r.offset);
+        return false;
+    }
+    return costruisci(doc, errore);
+}
+
+bool MappaEsportazione::CaricaDaTesto(std::string_view testo, std::string& errore) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result r = doc.load_buffer(testo.data(), testo.size());
+    if (!r) {
+        sezioni_.clear();
+        perNome_.clear();
+        radice_ = nullptr;
+        errore = fmt::format("mappa non valida: {} (byte {})", r.description(), r.offset);
+        return false;
+    }
+    return costruisci(doc, errore);
+}
+
+bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& errore) {
+    sezioni_.clear();
+    perNome_.clear();
+    radice_ = nullptr;
+    const pugi::xml_node mappa = doc.child("MappaEsportazione");
+    if (!mappa) {
+        errore = "mappa non valida: manca l'elemento MappaEsportazione";
+        return false;
+    }
+    int radici = 0;
+    for (pugi::xml_node n : mappa.children("Sezione"))
+        (void)n, ++radici;
+    if (radici != 1) {
+        errore = "mappa non valida: serve una sola sezione radice";
+        return false;
+    }
+
+    // Depth-first over the file, keeping the map's document order for the look-ups by name.
+    std::string difetto;
+    auto aggiungi = [&](auto&& self, pugi::xml_node nodo,
+                        SezioneEsportazione* padre) -> SezioneEsportazione* {
+        const std::string nome = nodo.attribute("nome").value();
+        if (nome.empty()) {
+            difetto = "sezione senza nome";
+            return nullptr;
+        }
+        auto s = std::make_unique<SezioneEsportazione>(nome, padre);
+        SezioneEsportazione* sp = s.get();
+        sezioni_.push_back(std::move(s));
+        perNome_[nome].push_back(sp);
+
+        if (const pugi::xml_attribute e = nodo.attribute("elemento")) {
+            if (*e.value() == '\0') {
+                difetto = fmt::format("sezione {}: elemento vuoto", nome);
+                return nullptr;
+            }
+            sp->elemento_ = e.value();
+        }
+        const pugi::xml_attribute record = nodo.attribute("record");
+        const pugi::xml_attribute campo = nodo.attribute("campo");
+        if (record || campo) {
+            if (!record || !campo || *campo.value() == '\0' ||
+                !leggiIntero(record.value(), 1, sp->numeroRecord_)) {
+                difetto = fmt::format("sezione {}: record e campo vanno dati insieme", nome);
+                return nullptr;
+            }
+            sp->nomeCampo_ = campo.value();
+        }
+        if (const pugi::xml_attribute o = nodo.attribute("occorrenze")) {
+            if (!leggiIntero(o.value(), 1, sp->numeroOccorrenze_)) {
+                difetto = fmt::format("sezione {}: occorrenze non valide", nome);
+                return nullptr;
+            }
+        }
+        if (const pugi::xml_attribute d = nodo.attribute("decimali")) {
+            if (!leggiIntero(d.value(), 0, sp->decimali_) || sp->decimali_ > 5) {
+                difetto = fmt::format("sezione {}: decimali da 0 a 5", nome);
+                return nullptr;
+            }
+        }
+        if (const pugi::xml_attribute i = nodo.attribute("indice")) {
+            const std::string_view v = i.value();
+            if (v.size() != 1) {
+                difetto = fmt::format("sezione {}: indice di una sola lettera", nome);
+                return nullptr;
+            }
+            sp->letteraIndice_ = v[0];
+        }
+        if (const pugi::xml_attribute a = nodo.attribute("attributo")) {
+            const std::string_view v = a.value();
+            if (v != "si" && v != "no") {
+                difetto = fmt::format("sezione {}: attributo vale si o no", nome);
+                return nullptr;
+            }
+            sp->attributo_ = v == "si";
+        }
+        for (pugi::xml_node figlio : nodo.children()) {
+            if (figlio.type() != pugi::node_element) continue;
+            if (std::strcmp(figlio.name(), "Sezione") != 0) {
+                difetto = fmt::format("sezione {}: elemento {} inatteso", nome, figlio.name());
+                return nullptr;
+            }
+            SezioneEsportazione* f = self(self, figlio, sp);
+            if (f == nullptr) return nullptr;
+            f->posizione_ = static_cast<int>(sp->figli_.size());
+            sp->figli_.push_back(f);
+            if (!f->attributo_) sp->contenitore_ = true;
+        }
+        if (sp->attributo_ && (!sp->figli_.empty() || padre == nullptr)) {
+            difetto = fmt::format("sezione {}: un attributo non ha sezioni sotto di se'", nome);
+            return nullptr;
+        }
+        return sp;
+    };
+    SezioneEsportazione* radice = aggiungi(aggiungi, mappa.child("Sezione"), nullptr);
+    if (radice == nullptr) {
+        sezioni_.clear();
+        perNome_.clear();
+        errore = "mappa non valida: " + difetto;
+        return false;
+    }
+    radice_ = radice;
+    return true;
+}
+
+SezioneEsportazione* MappaEsportazione::Sezione(std::string_view nome) const {
+    const auto it = perNome_.find(nome);
+    return it == perNome_.end() ? nullptr : it->second.front();
+}
+
+const std::vector<SezioneEsportazione*>& MappaEsportazione::SezioniDiNome(
+    std::string_view nome) const {
+    static const std::vector<SezioneEsportazione*> nessuna;
+    const auto it = perNome_.find(nome);
+    return it == perNome_.end() ? nessuna : it->second;
+}
+
+}  // namespace kal::xml

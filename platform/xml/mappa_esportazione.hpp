@@ -1,0 +1,64 @@
+#pragma once
+// The export map (`Mappa`): the tree of sections an export engine writes, loaded from a map file.
+//
+// A map file is an XML document of our own:
+//
+//   <MappaEsportazione>
+//     <Sezione nome="DenunceMensili">
+//       <Sezione nome="DatiMittente">
+//         <Sezione nome="CFPersonaMittente" record="8" campo="CDCODFIS"/>
+//       </Sezione>
+//       <Sezione nome="PosContributiva">
+//         <Sezione nome="Composizione" attributo="si"/>
+//       </Sezione>
+//       <Sezione nome="SettimanaRetr" elemento="Settimana" occorrenze="6" indice="n">
+//         <Sezione nome="IdSettimana" record="5" campo="TRPROSET{n}"/>
+//       </Sezione>
+//     </Sezione>
+//   </MappaEsportazione>
+//
+// The one top section is the document's root element. Children are listed in the order the
+// document must hold them. `record` is the working record's layout number and `campo` its field;
+// `occorrenze` (default 1) the repetitions allowed; `indice` the placeholder letter of the
+// section's occurrence number in the fields below it; `attributo="si"` makes a leaf an attribute
+// of its parent's element; `elemento` names the element written when it is not the section's
+// own name; `decimali` (0 to 5) the decimals an amount field is written with (INPS amounts are
+// whole euro, "0").
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/xml/sezione_esportazione.hpp"
+
+namespace kal::xml {
+
+class MappaEsportazione {
+  public:
+    // Loads the map file; false (and the map left empty) with the reason in `errore` when the file
+    // cannot be read or is not a well-formed map.
+    bool Carica(const std::string& percorso, std::string& errore);
+    // The same from a text already in memory.
+    bool CaricaDaTesto(std::string_view testo, std::string& errore);
+
+    bool Caricata() const { return radice_ != nullptr; }
+    SezioneEsportazione* Radice() const { return radice_; }
+    // The first section of that name in the map's document order; null when there is none.
+    SezioneEsportazione* Sezione(std::string_view nome) const;
+    // Every section of that name, in the map's document order.
+    const std::vector<SezioneEsportazione*>& SezioniDiNome(std::string_view nome) const;
+    int NumeroSezioni() const { return static_cast<int>(sezioni_.size()); }
+
+  private:
+    bool costruisci(const pugi::xml_document& doc, std::string& errore);
+
+    std::vector<std::unique_ptr<SezioneEsportazione>> sezioni_;
+    std::map<std::string, std::vector<SezioneEsportazione*>, std::less<>> perNome_;
+    SezioneEsportazione* radice_ = nullptr;
+};
+
+}  // namespace kal::xml

@@ -1,0 +1,362 @@
+#include "platform/xml/motore_esportazione_xml.hpp"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "platform/core/cp1252.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/xml/documento_xml.hpp"
+
+namespace kal::xml {
+
+namespace {
+
+constexpr const char* Dichiarazione = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+}  // namespace
+
+// What the engine knows of the document being built.
+struct MotoreEsportazioneXml::Stato {
+    struct Ultimo {
+        pugi::xml_node nodo;
+        std::uint64_t ordine = 0;  // when it became the latest: the newest parent wins a tie
+    };
+    std::unordered_map<const SezioneEsportazione*, Ultimo> ultimi;
+    std::uint64_t contatore = 0;
+    std::string accodato;  // the elements already moved to the output, laid out
+    std::set<const SezioneEsportazione*> campiMancanti;  // reported once per document
+};
+
+MotoreEsportazioneXml::MotoreEsportazioneXml() : stato_(std::make_unique<Stato>()) {}
+
+MotoreEsportazioneXml::~MotoreEsportazioneXml() = default;
+
+void MotoreEsportazioneXml::errore(int codice, const std::string& testo) {
+    if (ascoltatore_ != nullptr) ascoltatore_->OnError(codice, testo);
+}
+
+void MotoreEsportazioneXml::CaricaMappa(const std::string& percorso, bool& caricata) {
+    std::string motivo;
+    caricata = mappa_.Carica(percorso, motivo);
+    if (!caricata) errore(ErrMappa, motivo);
+}
+
+bool MotoreEsportazioneXml::ApriDocumento(std::string& percorso) {
+    if (aperto_) ChiudiDocumento();
+    if (!mappa_.Caricata()) {
+        errore(ErrMappa, "Nessuna mappa caricata");
+        return false;
+    }
+    if (percorso.empty()) {
+        std::error_code ec;
+        const std::filesystem::path cartella = std::filesystem::temp_directory_path(ec);
+        std::string modello =
+            (ec ? std::filesystem::path("/tmp") : cartella) / "uniemens-XXXXXX.xml";
+        const int fd = ::mkstemps(modello.data(), 4);
+        if (fd < 0) {
+            errore(ErrFile,
+                   fmt::format("Impossibile creare il file di uscita in {}", cartella.string()));
+            return false;
+        }
+        ::close(fd);
+        percorso = modello;
+        percorsoProprio_ = true;
+    } else {
+        const std::filesystem::path p(percorso);
+        std::error_code ec;
+        const std::filesystem::path cartella = p.has_parent_path() ? p.parent_path() : ".";
+        if (!std::filesystem::is_directory(cartella, ec)) {
+            errore(ErrFile, fmt::format("La cartella del file {} non esiste", percorso));
+            return false;
+        }
+        percorsoProprio_ = false;
+    }
+    percorso_ = percorso;
+    documento_.reset();
+    *stato_ = Stato{};
+    documento_.append_child(mappa_.Radice()->NomeElemento().c_str());
+    aperto_ = true;
+    return true;
+}
+
+int MotoreEsportazioneXml::StatoDocumento() const {
+    if (!aperto_) return StatoChiuso;
+    const bool vuoto = stato_->accodato.empty() && !documento_.document_element().first_child();
+    return vuoto ? StatoNuovo : StatoInCorso;
+}
+
+toolbox::AISRecord* MotoreEsportazioneXml::RecordMappa(int numeroLayout) {
+    auto it = record_.find(numeroLayout);
+    if (it != record_.end()) return it->second.get();
+    const pds::Tracciato* t = pds::trovaLayout(numeroLayout);
+    if (t == nullptr) return nullptr;
+    auto [nuovo, _] = record_.emplace(numeroLayout, std::make_unique<toolbox::AISRecord>(*t));
+    return nuovo->second.get();
+}
+
+bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std::string& valore,
+                                        bool& vuoto) {
+    valore.clear();
+    vuoto = true;
+    if (!sezione.MappaValore()) return true;
+    toolbox::AISRecord* r = RecordMappa(sezione.NumeroRecord());
+    const toolbox::RecordField* campo =
+        r != nullptr ? r->Campo(sezione.NomeCampoRisolto()) : nullptr;
+    if (campo == nullptr) {
+        if (stato_->campiMancanti.insert(&sezione).second)
+            errore(ErrCampo,
+                   fmt::format("Sezione <{}>: campo {} assente nel record {}", sezione.Nome(),
+                               sezione.NomeCampoRisolto(), sezione.NumeroRecord()));
+        return false;
+    }
+    vuoto = campo->Vuoto();
+    if (vuoto) return true;
+    const bool importo = campo->Tipo() == static_cast<int>(toolbox::TipoRecordField::Decimale) ||
+                         campo->Tipo() == static_cast<int>(toolbox::TipoRecordField::Importo);
+    if (importo && sezione.Decimali() >= 0)
+        valore = campo->Decimale().arrotondato(sezione.Decimali()).testo(sezione.Decimali());
+    else
+        valore = core::cp1252AUtf8(campo->Valore());
+    return true;
+}
+
+bool MotoreEsportazioneXml::SezioneValorizzata(const SezioneEsportazione& sezione,
+                                               bool sottoSezioni) {
+    std::string valore;
+    bool vuoto = true;
+    valoreCampo(sezione, valore, vuoto);
+    if (!vuoto) return true;
+    if (!sottoSezioni) return false;
+    for (const SezioneEsportazione* f : sezione.Figli())
+        if (SezioneValorizzata(*f, true)) return true;
+    return false;
+}
+
+bool MotoreEsportazioneXml::SezioneVuota(const SezioneEsportazione& sezione) {
+    return !SezioneValorizzata(sezione, true);
+}
+
+pugi::xml_node MotoreEsportazioneXml::padreDi(const SezioneEsportazione& sezione) const {
+    const SezioneEsportazione* padre = sezione.Padre();
+    if (padre == nullptr) return {};
+    if (padre == mappa_.Radice()) return documento_.document_element();
+    const auto it = stato_->ultimi.find(padre);
+    return it == stato_->ultimi.end() ? pugi::xml_node() : it->second.nodo;
+}
+
+SezioneEsportazione* MotoreEsportazioneXml::scegliSezione(std::string_view nome) const {
+    const auto& candidate = mappa_.SezioniDiNome(nome);
+    if (candidate.size() <= 1) return candidate.empty() ? nullptr : candidate.front();
+    // A name used at several places of the map: the place whose parent was written last.
+    SezioneEsportazione* scelta = nullptr;
+    std::uint64_t migliore = 0;
+    for (SezioneEsportazione* s : candidate) {
+        const SezioneEsportazione* padre = s->Padre();
+        if (padre == nullptr) continue;
+        std::uint64_t ordine = 0;
+        if (padre == mappa_.Radice()) {
+            ordine = 1;  // the root is always there, and older than any other element
+        } else {
+            const auto it = stato_->ultimi.find(padre);
+            if (it == stato_->ultimi.end()) continue;
+            ordine = it->second.ordine + 1;
+        }
+        if (ordine > migliore) {
+            migliore = ordine;
+            scelta = s;
+        }
+    }
+    return scelta != nullptr ? scelta : candidate.front();
+}
+
+pugi::xml_node MotoreEsportazioneXml::inserisci(SezioneEsportazione& sezione,
+                                                pugi::xml_node padre) {
+    // Schema order: after the last child that the map places before this section or beside it.
+    const SezioneEsportazione* sezPadre = sezione.Padre();
+    auto posizioneDi = [&](const char* nome) {
+        if (sezPadre != nullptr)
+            for (const SezioneEsportazione* f : sezPadre->Figli())
+                if (f->NomeElemento() == nome) return f->Posizione();
+        return -1;
+    };
+    pugi::xml_node dopo;
+    for (pugi::xml_node f = padre.last_child(); f; f = f.previous_sibling()) {
+        if (f.type() != pugi::node_element) continue;
+        const int pos =
+            f.name() == sezione.NomeElemento() ? sezione.Posizione() : posizioneDi(f.name());
+        if (pos <= sezione.Posizione()) {
+            dopo = f;
+            break;
+        }
+    }
+    pugi::xml_node nodo;
+    if (dopo) {
+        nodo = padre.insert_child_after(pugi::node_element, dopo);
+    } else {
+        pugi::xml_node primo = padre.first_child();
+        while (primo && primo.type() != pugi::node_element)
+            primo = primo.next_sibling();
+        nodo = primo ? padre.insert_child_before(pugi::node_element, primo)
+                     : padre.append_child(pugi::node_element);
+    }
+    nodo.set_name(sezione.NomeElemento().c_str());
+    stato_->ultimi[&sezione] = {nodo, ++stato_->contatore};
+    return nodo;
+}
+
+bool MotoreEsportazioneXml::esportaAlbero(SezioneEsportazione& sezione, pugi::xml_node padre,
+                                          bool sottoAlbero) {
+    std::string valore;
+    bool vuoto = true;
+    valoreCampo(sezione, valore, vuoto);
+    sezione.ImpostaValore(std::move(valore));
+    bool annulla = false;
+    if (ascoltatore_ != nullptr) ascoltatore_->BeforeExportSezione(sezione, annulla);
+    if (annulla) return false;
+    // A leaf is its text: without one there is nothing to write.
+    const bool foglia = !sezione.Contenitore();
+    if (foglia && sezione.Valore().empty()) return false;
+    if (sezione.Attributo()) {
+        pugi::xml_attribute a = padre.attribute(sezione.NomeElemento().c_str());
+        if (!a) a = padre.append_attribute(sezione.NomeElemento().c_str());
+        a.set_value(sezione.Valore().c_str());
+    } else {
+        // The listener may have exported below the same parent meanwhile: the node handed in
+        // still holds, the insertion keeps the map's order among whatever is there now.
+        pugi::xml_node nodo = inserisci(sezione, padre);
+        if (foglia) nodo.text().set(sezione.Valore().c_str());
+        for (SezioneEsportazione* figlio : sezione.Figli())
+            if (sottoAlbero) esportaAlbero(*figlio, nodo, true);
+    }
+    if (ascoltatore_ != nullptr) ascoltatore_->AfterExportSezione(sezione);
+    return true;
+}
+
+bool MotoreEsportazioneXml::esporta(SezioneEsportazione& sezione, pugi::xml_node padre, int modo) {
+    if (modo != 0 && modo != 1 && modo != 5) {
+        errore(ErrSezioneSconosciuta,
+               fmt::format("Sezione <{}>: modo di esportazione {} non previsto", sezione.Nome(),
+                           modo));
+        return false;
+    }
+    return esportaAlbero(sezione, padre, modo == 5);
+}
+
+void MotoreEsportazioneXml::EsportaSezione(std::string_view nome, int modo, bool& esito) {
+    EsportaSezioneInNodo(nome, pugi::xml_node(), modo, esito);
+}
+
+void MotoreEsportazioneXml::EsportaSezioneInNodo(std::string_view nome, pugi::xml_node nodo,
+                                                 int modo, bool& esito) {
+    esito = false;
+    if (!aperto_) {
+        errore(ErrDocumento, fmt::format("Sezione <{}>: nessun documento aperto", nome));
+        return;
+    }
+    SezioneEsportazione* sezione = scegliSezione(nome);
+    if (sezione == nullptr || sezione == mappa_.Radice()) {
+        errore(ErrSezioneSconosciuta, fmt::format("Sezione <{}> non presente nella mappa", nome));
+        return;
+    }
+    if (nodo) {
+        // The element found again becomes the latest of its section, so what follows lands there.
+        if (const SezioneEsportazione* padre = sezione->Padre();
+            padre != nullptr && padre != mappa_.Radice() && padre->NomeElemento() == nodo.name())
+            stato_->ultimi[padre] = {nodo, ++stato_->contatore};
+    }
+    const pugi::xml_node padre = nodo ? nodo : padreDi(*sezione);
+    if (!padre) {
+        errore(ErrSenzaPadre, fmt::format("Sezione <{}>: manca l'elemento <{}> che la contiene",
+                                          nome, sezione->Padre()->Nome()));
+        return;
+    }
+    esito = esporta(*sezione, padre, modo);
+}
+
+pugi::xpath_node_set MotoreEsportazioneXml::SelezionaNodi(std::string_view xpath) const {
+    return SelezionaNodi(xpath, {});
+}
+
+pugi::xpath_node_set MotoreEsportazioneXml::SelezionaNodi(
+    std::string_view xpath, const std::map<std::string, std::string>& variabili) const {
+    if (!aperto_) return {};
+    try {
+        pugi::xpath_variable_set insieme;
+        for (const auto& [nome, valore] : variabili)
+            insieme.set(nome.c_str(), valore.c_str());
+        const pugi::xpath_query q(std::string(xpath).c_str(), &insieme);
+        return q.evaluate_node_set(documento_);
+    } catch (const pugi::xpath_exception&) {
+        return {};
+    }
+}
+
+void MotoreEsportazioneXml::AccodaParziale(const std::string& percorso, bool& esito) {
+    esito = false;
+    if (!aperto_) {
+        errore(ErrDocumento, "Nessun documento aperto");
+        return;
+    }
+    pugi::xml_node radice = documento_.document_element();
+    std::string parte;
+    for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
+        if (f.type() == pugi::node_element) parte += TestoNodoXml(f, 1);
+    const std::string nome = mappa_.Radice()->NomeElemento();
+    const std::string testo =
+        parte.empty() ? fmt::format("{}<{}/>", Dichiarazione, nome)
+                      : fmt::format("{}<{}>{}\r\n</{}>", Dichiarazione, nome, parte, nome);
+    std::string motivo;
+    if (!ScriviFileXml(percorso, testo, motivo)) {
+        // The part stays in the document, so that a later save still holds it.
+        errore(ErrFile, motivo);
+        return;
+    }
+    stato_->accodato += parte;
+    while (radice.first_child())
+        radice.remove_child(radice.first_child());
+    stato_->ultimi.clear();
+    esito = true;
+}
+
+void MotoreEsportazioneXml::AnnullaDocumento() {
+    if (aperto_ && percorsoProprio_) ::unlink(percorso_.c_str());
+    ChiudiDocumento();
+}
+
+bool MotoreEsportazioneXml::SalvaDocumento() {
+    if (!aperto_) {
+        errore(ErrDocumento, "Nessun documento aperto");
+        return false;
+    }
+    pugi::xml_node radice = documento_.document_element();
+    std::string corpo = stato_->accodato;
+    for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
+        if (f.type() == pugi::node_element) corpo += TestoNodoXml(f, 1);
+    const std::string nome = mappa_.Radice()->NomeElemento();
+    const std::string testo =
+        corpo.empty() ? fmt::format("{}<{}/>", Dichiarazione, nome)
+                      : fmt::format("{}<{}>{}\r\n</{}>", Dichiarazione, nome, corpo, nome);
+    std::string motivo;
+    if (!ScriviFileXml(percorso_, testo, motivo)) {
+        errore(ErrFile, motivo);
+        return false;
+    }
+    if (ascoltatore_ != nullptr) ascoltatore_->OnAfterSave(percorso_);
+    return true;
+}
+
+void MotoreEsportazioneXml::ChiudiDocumento() {
+    documento_.reset();
+    *stato_ = Stato{};
+    aperto_ = false;
+    percorsoProprio_ = false;
+}
+
+}  // namespace kal::xml

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Genera la mappa di esportazione "lav/base/uniemens.xml" dallo schema INPS del flusso UniEmens.
+
+L'albero delle sezioni segue lo schema: ogni elemento e ogni attributo nell'ordine in cui lo
+schema li vuole, con le ripetizioni numerate che ammette. Ai nomi dello schema si applicano i nomi
+di sezione con cui il gestore degli elementi li conosce (i gemelli del mese precedente con "MP",
+le settimane delle retribuzioni, ...) e i legami con i record di lavoro e i campi del tracciato.
+
+    genera_mappa_uniemens.py UniEMENSind.xsd > data/lav/base/uniemens.xml
+"""
+import sys
+import xml.etree.ElementTree as ET
+
+XS = '{http://www.w3.org/2001/XMLSchema}'
+
+# Nomi di sezione diversi dall'elemento, per elemento padre (nome di sezione) e nome nello schema.
+RINOMINE = {
+    ('DatiRetributivi', 'Settimana'): 'SettimanaRetr',
+    ('DatiRetributivi', 'DifferenzeAccredito'): 'DifferenzeAccreditoRetr',
+    ('DatiRetributivi', 'Giorno'): 'GiornoRetr',
+    ('DatiRetributiviMesePrecedente', 'Settimana'): 'SettimanaRetrMP',
+    ('DatiRetributiviMesePrecedente', 'DifferenzeAccredito'): 'DifferenzeAccreditoRetrMP',
+    ('DatiRetributiviMesePrecedente', 'Giorno'): 'GiornoRetrMP',
+    ('LavDomicilio', 'Settimana'): 'SettimanaDomic',
+    ('LavDomicilio', 'DifferenzeAccredito'): 'DifferenzeAccreditoDomic',
+    ('Adesione', 'CodFondo'): 'Adesione_CodFondo',
+    ('Adesione', 'NumDip'): 'Adesione_NumDip',
+}
+
+# Elementi ripetuti che il gestore conosce come sezioni distinte, una per occorrenza.
+SDOPPIATI = {
+    ('DatiMese', 'Maggiorazione'): ['Maggiorazione1', 'Maggiorazione2'],
+    ('DatiMeseMP', 'Maggiorazione'): ['MaggiorazioneMP1', 'MaggiorazioneMP2'],
+    ('CIGPregressa', 'DifferenzeAccreditoCIG'): ['DifferenzeAccreditoCIG1',
+                                                    'DifferenzeAccreditoCIG2'],
+}
+
+# Legami (record di lavoro, campo) per percorso finale di nomi di sezione.
+LEGAMI = {
+    ('Azienda', 'CFAzienda'): (3, 'ATCODFIS'),
+    ('Azienda', 'RagSocAzienda'): (3, 'ATRAG'),
+    ('PosContributiva', 'Matricola'): (3, 'ATMATRINPS'),
+    ('DenunciaIndividuale', 'CFLavoratore'): (4, 'MTCFDIP'),
+    ('DenunciaIndividuale', 'Cognome'): (4, 'MTCOGN'),
+    ('DenunciaIndividuale', 'Nome'): (4, 'MTNOME'),
+    ('DenunciaIndividuale', 'OrarioContrattuale'): (4, 'MTDORACON'),
+    ('DenunciaIndividuale', 'PercPartTime'): (4, 'MTDPERCPT'),
+    ('DenunciaIndividuale', 'PercPartTimeMese'): (4, 'MTDPERCPTM'),
+    ('DenunciaIndividuale', 'NumMensilita'): (4, 'MTDNUMMENS'),
+    ('MesePrecedente', 'OrarioContrattualeMP'): (5, 'TRMP_ORACON'),
+    ('MesePrecedente', 'PercPartTimeMP'): (5, 'TRMP_PERCPT'),
+    ('MesePrecedente', 'PercPartTimeMeseMP'): (5, 'TRMP_PERCPTM'),
+    ('MesePrecedente', 'NumMensilitaMP'): (5, 'TRMP_NUMMENS'),
+}
+
+# Decimali degli importi per tipo dello schema: euro interi, o al piu' due decimali.
+DECIMALI_PER_TIPO = {'Importo': 0, 'ImportoConDec': 2}
+
+schema = ET.parse(sys.argv[1]).getroot()
+elementi = {e.get('name'): e for e in schema.findall(XS + 'element')}
+tipi = {c.get('name'): c for c in schema.findall(XS + 'complexType')}
+gruppi = {g.get('name'): g for g in schema.findall(XS + 'group')}
+gruppiAttr = {g.get('name'): g for g in schema.findall(XS + 'attributeGroup')}
+
+
+def figli(nodo):
+    """(nome, definizione, massimo, attributo) dei figli di un tipo, nell'ordine dello schema."""
+    for c in nodo:
+        etichetta = c.tag.replace(XS, '')
+        if etichetta in ('sequence', 'choice', 'all'):
+            yield from figli(c)
+        elif etichetta == 'element':
+            rif = c.get('ref')
+            yield (rif, elementi[rif], c.get('maxOccurs', '1'), False) if rif else \
+                  (c.get('name'), c, c.get('maxOccurs', '1'), False)
+        elif etichetta == 'attribute':
+            yield (c.get('name') or c.get('ref'), c, '1', True)
+        elif etichetta == 'group':
+            yield from figli(gruppi[c.get('ref')])
+        elif etichetta == 'attributeGroup':
+            yield from figli(gruppiAttr[c.get('ref')])
+        elif etichetta in ('complexContent', 'simpleContent'):
+            for estensione in c:
+                base = estensione.get('base')
+                if base in tipi:
+                    yield from figli(tipi[base])
+                yield from figli(estensione)
+
+
+def tipoComplesso(e):
+    ct = e.find(XS + 'complexType')
+    return ct if ct is not None else tipi.get(e.get('type'))
+
+
+def nomeSezione(padre, nome, sottoMesePrecedente):
+    if (padre, nome) in RINOMINE:
+        return RINOMINE[(padre, nome)]
+    if sottoMesePrecedente and not nome.endswith(('MP', 'MesePrecedente')):
+        return nome + 'MP'
+    return nome
+
+
+def attributiXml(**coppie):
+    return ''.join(f' {k}="{v}"' for k, v in coppie.items() if v is not None)
+
+
+def scrivi(nome, elemento, definizione, massimo, attributo, padre, livello, sottoMP, pila, righe):
+    rientro = '  ' * livello
+    attr = {'nome': nome}
+    if elemento != nome:
+        attr['elemento'] = elemento
+    if attributo:
+        attr['attributo'] = 'si'
+    if (padre, nome) in LEGAMI:
+        attr['record'], attr['campo'] = LEGAMI[(padre, nome)]
+    if not attributo and definizione.get('type') in DECIMALI_PER_TIPO:
+        attr['decimali'] = DECIMALI_PER_TIPO[definizione.get('type')]
+    if massimo not in ('1', 'unbounded'):
+        attr['occorrenze'] = massimo
+    ct = None if attributo else tipoComplesso(definizione)
+    sotto = list(figli(ct)) if ct is not None and elemento not in pila else []
+    if not sotto:
+        righe.append(f'{rientro}<Sezione{attributiXml(**attr)}/>')
+        return
+    righe.append(f'{rientro}<Sezione{attributiXml(**attr)}>')
+    sottoMP = sottoMP or elemento == 'MesePrecedente'
+    for nomeXsd, d, m, a in sotto:
+        if (nome, nomeXsd) in SDOPPIATI:
+            for s in SDOPPIATI[(nome, nomeXsd)]:
+                scrivi(s, nomeXsd, d, '1', a, nome, livello + 1, sottoMP, pila + [elemento], righe)
+            continue
+        s = nomeSezione(nome, nomeXsd, sottoMP)
+        scrivi(s, nomeXsd, d, m, a, nome, livello + 1, sottoMP, pila + [elemento], righe)
+    righe.append(f'{rientro}</Sezione>')
+
+
+righe = ['<?xml version="1.0" encoding="UTF-8"?>',
+         '<!-- Mappa di esportazione del flusso UniEmens: generata da genera_mappa_uniemens.py. -->',
+         '<MappaEsportazione>']
+scrivi('DenunceMensili', 'DenunceMensili', elementi['DenunceMensili'], '1', False, '', 1, False,
+       [], righe)
+righe.append('</MappaEsportazione>')
+print('\n'.join(righe))

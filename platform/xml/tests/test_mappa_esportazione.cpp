@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "platform/xml/mappa_esportazione.hpp"
+
+namespace kal::xml {
+namespace {
+
+TEST(MappaEsportazione, AlberoOrdineEDatiDelleSezioni) {
+    MappaEsportazione m;
+    std::string errore;
+    ASSERT_TRUE(m.CaricaDaTesto(R"(<MappaEsportazione>
+      <Sezione nome="Radice">
+        <Sezione nome="A" record="3" campo="ATMATRINPS"/>
+        <Sezione nome="B" occorrenze="6" indice="n">
+          <Sezione nome="C" record="5" campo="X{n}"/>
+          <Sezione nome="A"/>
+        </Sezione>
+      </Sezione>
+    </MappaEsportazione>)",
+                                errore))
+        << errore;
+    ASSERT_EQ(m.NumeroSezioni(), 5);
+    EXPECT_EQ(m.Radice()->Nome(), "Radice");
+    const SezioneEsportazione* b = m.Sezione("B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Posizione(), 1);
+    EXPECT_EQ(b->NumeroOccorrenze(), 6);
+    EXPECT_EQ(b->LetteraIndice(), 'n');
+    EXPECT_FALSE(b->MappaValore());
+    ASSERT_EQ(b->Figli().size(), 2u);
+    EXPECT_EQ(b->Figli()[0]->Nome(), "C");
+    // A name used twice: the first in document order answers, both are listed.
+    EXPECT_EQ(m.Sezione("A")->Padre(), m.Radice());
+    EXPECT_EQ(m.Sezione("A")->NumeroRecord(), 3);
+    EXPECT_EQ(m.SezioniDiNome("A").size(), 2u);
+    EXPECT_EQ(m.Sezione("Z"), nullptr);
+    EXPECT_TRUE(m.SezioniDiNome("Z").empty());
+}
+
+TEST(MappaEsportazione, MappeNonValideSonoRifiutateEMappaVuota) {
+    const struct {
+        const char* caso;
+        const char* testo;
+    } casi[] = {
+        {"non ben formata", "<MappaEsportazione><Sezione nome='R'>"},
+        {"senza elemento mappa", "<Altro><Sezione nome='R'/></Altro>"},
+        {"due radici",
+         "<MappaEsportazione><Sezione nome='R'/><Sezione nome='S'/></MappaEsportazione>"},
+        {"nessuna radice", "<MappaEsportazione/>"},
+        {"sezione senza nome",
+         "<MappaEsportazione><Sezione nome='R'><Sezione/></Sezione></MappaEsportazione>"},
+        {"record senza campo",
+         "<MappaEsportazione><Sezione nome='R' record='3'/></MappaEsportazione>"},
+        {"campo senza record",
+         "<MappaEsportazione><Sezione nome='R' campo='X'/></MappaEsportazione>"},
+        {"record zero",
+         "<MappaEsportazione><Sezione nome='R' record='0' campo='X'/></MappaEsportazione>"},
+        {"occorrenze non numeriche",
+         "<MappaEsportazione><Sezione nome='R' occorrenze='6a'/></MappaEsportazione>"},
+        {"indice di due lettere",
+         "<MappaEsportazione><Sezione nome='R' indice='nm'/></MappaEsportazione>"},
+        {"attributo con figli",
+         "<MappaEsportazione><Sezione nome='R'><Sezione nome='A' attributo='si'><Sezione "
+         "nome='B'/></Sezione></Sezione></MappaEsportazione>"},
+        {"radice attributo",
+         "<MappaEsportazione><Sezione nome='R' attributo='si'/></MappaEsportazione>"},
+        {"attributo ne si ne no",
+         "<MappaEsportazione><Sezione nome='R'><Sezione nome='A' "
+         "attributo='1'/></Sezione></MappaEsportazione>"},
+        {"nome di elemento vuoto",
+         "<MappaEsportazione><Sezione nome='R'><Sezione nome='A' "
+         "elemento=''/></Sezione></MappaEsportazione>"},
+        {"decimali oltre 5",
+         "<MappaEsportazione><Sezione nome='R' decimali='6'/></MappaEsportazione>"},
+        {"elemento estraneo",
+         "<MappaEsportazione><Sezione nome='R'><Campo/></Sezione></MappaEsportazione>"},
+    };
+    for (const auto& c : casi) {
+        MappaEsportazione m;
+        std::string errore;
+        ASSERT_TRUE(m.CaricaDaTesto(
+            "<MappaEsportazione><Sezione nome='Prima'/></MappaEsportazione>", errore));
+        EXPECT_FALSE(m.CaricaDaTesto(c.testo, errore)) << c.caso;
+        EXPECT_FALSE(errore.empty()) << c.caso;
+        EXPECT_FALSE(m.Caricata()) << c.caso;
+        EXPECT_EQ(m.Sezione("Prima"), nullptr) << c.caso;
+    }
+}
+
+TEST(MappaEsportazione, FileMancante) {
+    MappaEsportazione m;
+    std::string errore;
+    EXPECT_FALSE(m.Carica("/percorso/che/non/esiste/uniemens.xml", errore));
+    EXPECT_NE(errore.find("non trovata"), std::string::npos);
+}
+
+TEST(SezioneEsportazione, SegnapostoDelleOccorrenze) {
+    MappaEsportazione m;
+    std::string errore;
+    ASSERT_TRUE(m.CaricaDaTesto(R"(<MappaEsportazione><Sezione nome="R">
+      <Sezione nome="Sett" indice="n"><Sezione nome="Evento" indice="m">
+        <Sezione nome="Cod" record="5" campo="TRCODEVE{n}_{m}"/>
+        <Sezione nome="Altro" record="5" campo="T{x}{n"/>
+      </Sezione></Sezione></Sezione></MappaEsportazione>)",
+                                errore));
+    m.Sezione("Sett")->ImpostaOccorrenza(4);
+    m.Sezione("Evento")->ImpostaOccorrenza(12);
+    EXPECT_EQ(m.Sezione("Cod")->NomeCampoRisolto(), "TRCODEVE4_12");
+    // An unknown letter or an unclosed brace is part of the name.
+    EXPECT_EQ(m.Sezione("Altro")->NomeCampoRisolto(), "T{x}{n");
+}
+
+}  // namespace
+}  // namespace kal::xml

@@ -1,0 +1,119 @@
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/xml/motore_esportazione_xml.hpp"
+#include "platform/xml/validazione_schema.hpp"
+#include "supporto_test_xml.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::xml {
+namespace {
+
+std::filesystem::path origine() {
+    const char* o = std::getenv("KAL_ORIGINE_SORGENTI");
+    return o != nullptr ? o : ".";
+}
+
+// The shipped map written through the engine: a declaration with one position and one worker,
+// leaves given their text by the listener as the element handler would, must pass INPS's schema.
+TEST(MappaUniemens, UnaDenunciaMinimaPassaLoSchema) {
+    const std::filesystem::path mappa = origine() / "data/lav/base/uniemens.xml";
+    const std::filesystem::path xsd = origine() / "../shared/schemas/UniEMENSind.xsd";
+    ASSERT_TRUE(std::filesystem::exists(mappa)) << mappa;
+    if (!std::filesystem::exists(xsd)) GTEST_SKIP() << "schema non presente: " << xsd;
+
+    const std::map<std::string, std::string> testi = {
+        {"CFPersonaMittente", "RSSMRA80A01H501U"},
+        {"RagSocMittente", "STUDIO PROVA"},
+        {"CFMittente", "01234567890"},
+        {"CFSoftwarehouse", "01234567890"},
+        {"SedeINPS", "7000"},
+        {"AnnoMeseDenuncia", "2024-03"},
+        {"CFAzienda", "01234567890"},
+        {"RagSocAzienda", "AZIENDA PROVA"},
+        {"Matricola", "1234567890"},
+        {"Composizione", "00"},
+        {"CFLavoratore", "RSSMRA80A01H501U"},
+        {"Cognome", "ROSSI"},
+        {"Nome", "MARIO"},
+        {"Qualifica1", "1"},
+        {"Qualifica2", "F"},
+        {"Qualifica3", "D"},
+        {"TipoContribuzione", "00"},
+        {"CodiceComune", "H501"},
+        {"CodiceContratto", "011"},
+        {"TipoLavoratore", "0"},
+        {"Imponibile", "1000"},
+        {"Contributo", "300"},
+        {"GiorniRetribuiti", "26"},
+        {"NumDenIndiv", "1"},
+        {"TotaleADebito", "300"},
+        {"TotaleACredito", "0"},
+        {"ForzaAziendale", "1"},
+        {"Tipo", "1"},
+        {"TrattQuotaLav", "N"},
+        {"NumLavoratori", "1"},
+        {"CodiceCA", "00"},
+    };
+    const std::set<std::string> contenitori = {
+        "DatiMittente",    "Azienda",           "PosContributiva",        "DenunciaIndividuale",
+        "DatiRetributivi", "DenunciaAziendale", "DatiQuadraturaRetrContr"};
+    // Leaves of the table get their text, other leaves none; containers outside the list are
+    // left out with their subtrees.
+    struct Gestore : test::AscoltatoreRegistrato {
+        const std::map<std::string, std::string>* testi;
+        const std::set<std::string>* contenitori;
+        void BeforeExportSezione(SezioneEsportazione& s, bool& annulla) override {
+            if (const auto it = testi->find(s.Nome()); it != testi->end())
+                s.ImpostaValore(it->second);
+            else if (s.Contenitore())
+                annulla = !contenitori->count(s.Nome());
+            else
+                s.ImpostaValore("");
+        }
+    } gestore;
+    gestore.testi = &testi;
+    gestore.contenitori = &contenitori;
+    MotoreEsportazioneXml m;
+    m.ImpostaAscoltatore(&gestore);
+    bool ok = false;
+    m.CaricaMappa(mappa.string(), ok);
+    ASSERT_TRUE(ok);
+    testing::RadiceTemporanea radice;
+    std::string uscita = radice.cartella() + "/uniemens.xml";
+    ASSERT_TRUE(m.ApriDocumento(uscita));
+
+    ASSERT_EQ(m.StatoDocumento(), MotoreEsportazioneXml::StatoNuovo);
+    m.EsportaSezione("DatiMittente", 5, ok);
+    ASSERT_TRUE(ok);
+    m.EsportaSezione("Azienda", 1, ok);
+    ASSERT_TRUE(ok);
+    for (const char* foglia : {"AnnoMeseDenuncia", "CFAzienda", "RagSocAzienda"}) {
+        m.EsportaSezione(foglia, 0, ok);
+        ASSERT_TRUE(ok) << foglia;
+    }
+    m.EsportaSezione("PosContributiva", 1, ok);
+    ASSERT_TRUE(ok);
+    m.EsportaSezione("Composizione", 0, ok);
+    ASSERT_TRUE(ok);
+    m.EsportaSezione("Matricola", 0, ok);
+    ASSERT_TRUE(ok);
+    m.EsportaSezione("DenunciaIndividuale", 5, ok);
+    ASSERT_TRUE(ok);
+    m.EsportaSezione("DenunciaAziendale", 5, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(m.SalvaDocumento());
+
+    const EsitoValidazione e = ValidaFileConSchema(uscita, xsd.string());
+    ASSERT_TRUE(e.schemaCaricato);
+    std::string errori;
+    for (const auto& x : e.errori)
+        errori += std::to_string(x.linea) + ": " + x.messaggio + "\n";
+    EXPECT_TRUE(e.valido) << errori << test::leggiFile(uscita);
+}
+
+}  // namespace
+}  // namespace kal::xml

@@ -1,0 +1,137 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/xml/motore_esportazione_xml.hpp"
+#include "platform/xml/rifinitura_file.hpp"
+#include "supporto_test_xml.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::xml {
+namespace {
+
+using test::leggiFile;
+using test::scriviFile;
+
+const std::string Dich = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// A file in the engine's layout with the pay data `dati` (already laid out at level 4) under
+// one individual declaration, and an empty pay-data element outside that path.
+std::string file(const std::string& radice, const std::string& dati) {
+    return Dich + "<" + radice + ">\r\n  <Azienda>\r\n    <PosContributiva>\r\n" +
+           "      <DenunciaIndividuale>\r\n        <CFLavoratore>X</CFLavoratore>" + dati +
+           "\r\n      </DenunciaIndividuale>\r\n    </PosContributiva>\r\n"
+           "    <ListaCollaboratori>\r\n      <DatiRetributivi/>\r\n    </ListaCollaboratori>\r\n"
+           "  </Azienda>\r\n</" +
+           radice + ">";
+}
+
+ino_t inode(const std::string& percorso) {
+    struct stat st {};
+    ::stat(percorso.c_str(), &st);
+    return st.st_ino;
+}
+
+TEST(RifinituraFile, TogliIDatiRetributiviVuotiDelPercorsoEReindenta) {
+    const std::string pieno =
+        "\r\n        <DatiRetributivi>\r\n          <Imp>1</Imp>\r\n"
+        "        </DatiRetributivi>";
+    const std::string testo = "\r\n        <DatiRetributivi>T</DatiRetributivi>";
+    const struct {
+        const char* caso;
+        const char* radice;
+        std::string prima;
+        std::string dopo;  // empty: the file must stay as it was
+        int rimossi;
+    } casi[] = {
+        {"due vuoti e uno pieno", "DenunceMensili",
+         "\r\n        <DatiRetributivi/>" + pieno + "<DatiRetributivi></DatiRetributivi>", pieno,
+         2},
+        {"flusso CIG", "UniemensCig", "\r\n        <DatiRetributivi/>" + pieno, pieno, 1},
+        {"uno a capo soltanto", "DenunceMensili",
+         "\r\n        <DatiRetributivi>\r\n        </DatiRetributivi>", "", 1},
+        {"nessun vuoto", "DenunceMensili", pieno + testo, "", 0},
+    };
+    for (const auto& c : casi) {
+        testing::RadiceTemporanea radice;
+        const std::string percorso = radice.cartella() + "/f.xml";
+        const std::string prima = file(c.radice, c.prima);
+        scriviFile(percorso, prima);
+        const ino_t primaInode = inode(percorso);
+        const EsitoRifinitura e = RifinisciFileSalvato(percorso);
+        EXPECT_TRUE(e.caricato) << c.caso;
+        EXPECT_TRUE(e.salvato) << c.caso;
+        EXPECT_EQ(e.rimossi, c.rimossi) << c.caso;
+        if (c.rimossi == 0) {
+            EXPECT_EQ(leggiFile(percorso), prima) << c.caso;
+            EXPECT_EQ(inode(percorso), primaInode) << c.caso << ": rewritten";
+        } else {
+            EXPECT_EQ(leggiFile(percorso), file(c.radice, c.dopo)) << c.caso;
+        }
+    }
+}
+
+TEST(RifinituraFile, FileIlleggibileNonSiToccaEDiceDove) {
+    testing::RadiceTemporanea radice;
+    const std::string percorso = radice.cartella() + "/f.xml";
+    const std::string rotto = "<DenunceMensili>\n  <Azienda>\n  </Aziend>\n";
+    scriviFile(percorso, rotto);
+    const EsitoRifinitura e = RifinisciFileSalvato(percorso);
+    EXPECT_FALSE(e.caricato);
+    EXPECT_FALSE(e.errore.empty());
+    EXPECT_EQ(e.linea, 3);
+    EXPECT_EQ(leggiFile(percorso), rotto);
+
+    const EsitoRifinitura manca = RifinisciFileSalvato(radice.cartella() + "/manca.xml");
+    EXPECT_FALSE(manca.caricato);
+    EXPECT_FALSE(manca.errore.empty());
+}
+
+// What the engine saves and what the finishing rewrites share one layout: removing the empty pay
+// data gives the file the engine would have written without them.
+TEST(RifinituraFile, StessaImpaginazioneDelMotore) {
+    testing::RadiceTemporanea radice;
+    const std::string mappa = radice.cartella() + "/m.xml";
+    scriviFile(mappa, R"(<MappaEsportazione><Sezione nome="DenunceMensili"><Sezione nome="Azienda">
+        <Sezione nome="PosContributiva"><Sezione nome="DenunciaIndividuale">
+        <Sezione nome="CFLavoratore"/><Sezione nome="DatiRetributivi"><Sezione nome="Imp"/>
+        </Sezione></Sezione></Sezione></Sezione></Sezione></MappaEsportazione>)");
+    const auto scrivi = [&](const std::string& percorso, bool conVuoto) {
+        struct : test::AscoltatoreRegistrato {
+            std::string imp;
+            void BeforeExportSezione(SezioneEsportazione& s, bool&) override {
+                if (s.Nome() == "CFLavoratore") s.ImpostaValore("X");
+                if (s.Nome() == "Imp") s.ImpostaValore(imp);
+            }
+        } asc;
+        MotoreEsportazioneXml m;
+        m.ImpostaAscoltatore(&asc);
+        bool ok = false;
+        m.CaricaMappa(mappa, ok);
+        std::string p = percorso;
+        ASSERT_TRUE(ok && m.ApriDocumento(p));
+        for (const char* s : {"Azienda", "PosContributiva", "DenunciaIndividuale"})
+            m.EsportaSezione(s, 1, ok);
+        m.EsportaSezione("CFLavoratore", 0, ok);
+        asc.imp = "1";
+        m.EsportaSezione("DatiRetributivi", 5, ok);
+        if (conVuoto) {
+            asc.imp = "";
+            m.EsportaSezione("DatiRetributivi", 5, ok);
+        }
+        ASSERT_TRUE(m.SalvaDocumento());
+    };
+    const std::string senza = radice.cartella() + "/senza.xml";
+    const std::string con = radice.cartella() + "/con.xml";
+    scrivi(senza, false);
+    scrivi(con, true);
+    ASSERT_NE(leggiFile(con), leggiFile(senza));
+    EXPECT_EQ(RifinisciFileSalvato(con).rimossi, 1);
+    EXPECT_EQ(leggiFile(con), leggiFile(senza));
+    const std::string prima = leggiFile(senza);
+    EXPECT_EQ(RifinisciFileSalvato(senza).rimossi, 0);
+    EXPECT_EQ(leggiFile(senza), prima);
+}
+
+}  // namespace
+}  // namespace kal::xml
