@@ -1,0 +1,140 @@
+#include "platform/ui/vista_tabella.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace {
+
+using namespace kal;
+namespace ld = pds::lavditte;
+
+// Records what the view shows and answers with a chosen line.
+struct PresentatoreRegistrato : ui::PresentatoreVistaTabella {
+    int risposta = -1;
+    std::vector<std::vector<std::string>> righe;
+    std::string testo;
+    int mostra(const std::string&, const std::string& t, const std::vector<ui::ColonnaVista>&,
+               const std::vector<std::vector<std::string>>& r) override {
+        testo = t;
+        righe = r;
+        return risposta;
+    }
+};
+
+// Skips company 2 and marks the others in their name.
+struct Filtro : ui::IRecordRead {
+    int OnRecordRead(toolbox::AISRecord& r) override {
+        if (core::caricaInt16(r.Buffer().data() + ld::LD_DITTA.offset) == 2) return 0;
+        r.Dati()[ld::LD_RAGIONE_SOCIALE.offset + 10] = '*';
+        return 1;
+    }
+};
+
+// Writes an extra display column after the record image.
+struct Riempimento : ui::IFillLineNotify {
+    void OnFillLine(std::string& riga) override { riga += "EXTRA"; }
+};
+
+class VistaTabellaTest : public ::testing::Test {
+  protected:
+    kal::testing::RadiceTemporanea radice_;
+    PresentatoreRegistrato presentatore_;
+    std::string percorso_;
+
+    void SetUp() override {
+        ui::impostaPresentatoreVistaTabella(&presentatore_);
+        radice_.cartellaDati("/usr/lav/base");
+        percorso_ = env::percorsoReale("/usr/lav/base/lavditte");
+        const auto chiavi = pds::descrizioniChiavi(ld::tracciato);
+        ASSERT_GE(isam::ais_build(percorso_.c_str(), ld::tracciato.lunghezza, 0, chiavi.data(),
+                                  static_cast<int>(chiavi.size()), 'C'),
+                  0);
+        isam::ArchivioAperto a(percorso_.c_str(), 'u', 'a');
+        ASSERT_TRUE(a);
+        for (int ditta = 1; ditta <= 4; ++ditta) {
+            auto r = kal::testing::CostruttoreRecord(ld::tracciato)
+                         .testo("LD_TIPO", "A")
+                         .intero("LD_DITTA", ditta)
+                         .testo("LD_RAGIONE_SOCIALE", "DITTA " + std::to_string(ditta))
+                         .dati();
+            ASSERT_EQ(isam::isamwa(a.handle(), r.data()), 0);
+        }
+    }
+    void TearDown() override { ui::impostaPresentatoreVistaTabella(nullptr); }
+
+    static std::string chiave(int ditta) {
+        return kal::testing::CostruttoreRecord(ld::tracciato)
+            .testo("LD_TIPO", "A")
+            .intero("LD_DITTA", ditta)
+            .dati();
+    }
+    static void colonne(ui::VistaTabella& v) {
+        v.AggiungiColonna("LD_DITTA", "Codice", ld::LD_DITTA.offset, 1, 2, 6);
+        v.AggiungiColonna("LD_RAGIONE_SOCIALE", "Ragione sociale", ld::LD_RAGIONE_SOCIALE.offset, 0,
+                          40, 30);
+        v.AggiungiColonna("EXTRA", "Altro", ld::tracciato.lunghezza, 0, 5, 5);
+    }
+};
+
+TEST_F(VistaTabellaTest, ListsFromTheStartKeyThroughFilterAndFillerAndGivesTheChosenRecord) {
+    ui::VistaTabella v;
+    colonne(v);
+    Filtro filtro;
+    Riempimento riempimento;
+    v.ImpostaFiltro(&filtro);
+    v.ImpostaRiempimento(&riempimento);
+    presentatore_.risposta = 1;
+    std::string k = chiave(2);
+    ASSERT_EQ(v.Mostra("lavditte", percorso_, k, "Scegliere la ditta", 0), 0);
+    const std::vector<std::vector<std::string>> attese = {{"3", "DITTA 3   *", "EXTRA"},
+                                                          {"4", "DITTA 4   *", "EXTRA"}};
+    EXPECT_EQ(presentatore_.righe, attese);
+    EXPECT_EQ(presentatore_.testo, "Scegliere la ditta");
+    EXPECT_EQ(k.size(), static_cast<size_t>(ld::tracciato.lunghezza));
+    EXPECT_EQ(core::caricaInt16(k.data() + ld::LD_DITTA.offset), 4)
+        << "the chosen line gives back its record, as the filter left it";
+    EXPECT_EQ(k[ld::LD_RAGIONE_SOCIALE.offset + 10], '*');
+}
+
+TEST_F(VistaTabellaTest, LeavingTheListOrAMissingArchiveGivesNoChoice) {
+    ui::VistaTabella v;
+    colonne(v);
+    v.ImpostaMassimoRighe(2);
+    std::string k = chiave(1);
+    const std::string prima = k;
+    presentatore_.risposta = -1;
+    EXPECT_EQ(v.Mostra("lavditte", percorso_, k, "", 0), 1);
+    EXPECT_EQ(presentatore_.righe.size(), 2u) << "at most the maximum number of rows";
+    EXPECT_EQ(k, prima);
+    EXPECT_EQ(v.Mostra("lavditte", percorso_ + "_assente", k, "", 0), -1);
+    EXPECT_EQ(v.Mostra("lavditte", "", k, "", 0), -1) << "no archive given";
+}
+
+TEST(VistaTabellaColonne, ShowsEachKindInItsDisplayForm) {
+    std::string riga(20, ' ');
+    core::salvaInt16(riga.data(), -12);
+    core::Dec::daTesto("1234.5")->salva(riga.data() + 2, 7);
+    core::salvaInt32(riga.data() + 9, core::numeroGiorno(2024, 3, 31));
+    riga.replace(13, 5, " AB  ");
+    const struct {
+        ui::ColonnaVista colonna;
+        const char* atteso;
+    } casi[] = {
+        {{"I", "", 0, 1, 2, 4, {}}, "-12"},         {{"D", "", 2, 5, 7, 10, {}}, "1234,50"},
+        {{"T", "", 9, 6, 4, 10, {}}, "31/03/2024"}, {{"S", "", 13, 0, 5, 5, {}}, "AB"},
+        {{"X", "", 18, 0, 5, 5, {}}, ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ui::VistaTabella::testoColonna(c.colonna, riga), c.atteso) << c.colonna.nome;
+}
+
+}  // namespace

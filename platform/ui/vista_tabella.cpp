@@ -1,0 +1,152 @@
+#include "platform/ui/vista_tabella.hpp"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/testo_qt.hpp"
+
+namespace kal::ui {
+
+namespace {
+
+class PresentatoreDialogo : public PresentatoreVistaTabella {
+  public:
+    int mostra(const std::string& titolo, const std::string& testo,
+               const std::vector<ColonnaVista>& colonne,
+               const std::vector<std::vector<std::string>>& righe) override {
+        QDialog dialogo(QApplication::activeWindow());
+        dialogo.setWindowTitle(daAnsi(titolo));
+        auto* layout = new QVBoxLayout(&dialogo);
+        if (!testo.empty()) layout->addWidget(new QLabel(daAnsi(testo), &dialogo));
+        auto* tabella = new QTableWidget(static_cast<int>(righe.size()),
+                                         static_cast<int>(colonne.size()), &dialogo);
+        QStringList intestazioni;
+        for (const ColonnaVista& c : colonne)
+            intestazioni << daAnsi(c.titolo);
+        tabella->setHorizontalHeaderLabels(intestazioni);
+        tabella->setSelectionBehavior(QAbstractItemView::SelectRows);
+        tabella->setSelectionMode(QAbstractItemView::SingleSelection);
+        tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        for (int r = 0; r < static_cast<int>(righe.size()); ++r)
+            for (int c = 0; c < static_cast<int>(righe[r].size()); ++c)
+                tabella->setItem(r, c, new QTableWidgetItem(daAnsi(righe[r][c])));
+        tabella->horizontalHeader()->setStretchLastSection(true);
+        if (!righe.empty()) tabella->selectRow(0);
+        layout->addWidget(tabella);
+        auto* pulsanti =
+            new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+        QObject::connect(pulsanti, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+        QObject::connect(pulsanti, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+        QObject::connect(tabella, &QTableWidget::cellDoubleClicked, &dialogo, &QDialog::accept);
+        layout->addWidget(pulsanti);
+        if (dialogo.exec() != QDialog::Accepted || tabella->currentRow() < 0) return -1;
+        return tabella->currentRow();
+    }
+};
+
+PresentatoreVistaTabella* gPresentatore = nullptr;
+
+std::string senzaSpazi(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
+        s.pop_back();
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    return s.substr(i);
+}
+
+}  // namespace
+
+void impostaPresentatoreVistaTabella(PresentatoreVistaTabella* presentatore) {
+    gPresentatore = presentatore;
+}
+
+PresentatoreVistaTabella& presentatoreVistaTabella() {
+    static PresentatoreDialogo dialogo;
+    return gPresentatore != nullptr ? *gPresentatore : dialogo;
+}
+
+void VistaTabella::AggiungiColonna(const std::string& nome, const std::string& titolo, int offset,
+                                   int tipo, int lunghezza, int larghezza, int opzione1,
+                                   int opzione2, int opzione3, int opzione4, int opzione5) {
+    colonne_.push_back({nome,
+                        titolo,
+                        offset,
+                        tipo,
+                        lunghezza,
+                        larghezza,
+                        {opzione1, opzione2, opzione3, opzione4, opzione5}});
+}
+
+std::string VistaTabella::testoColonna(const ColonnaVista& c, const std::string& riga) {
+    if (c.offset < 0 || c.lunghezza <= 0 ||
+        static_cast<size_t>(c.offset) + static_cast<size_t>(c.lunghezza) > riga.size())
+        return {};
+    const char* p = riga.data() + c.offset;
+    switch (c.tipo) {
+        case 1:
+            return c.lunghezza == 2 ? std::to_string(core::caricaInt16(p)) : std::string();
+        case 5: {
+            std::string t = core::Dec::carica(p, c.lunghezza).testo(2);
+            for (char& ch : t)
+                if (ch == '.') ch = ',';
+            return t;
+        }
+        case 6: {
+            if (c.lunghezza != 4) return {};
+            const core::DataCivile d = core::dataDaNumero(core::caricaInt32(p));
+            if (d.anno == 0) return {};
+            char testo[11];
+            std::snprintf(testo, sizeof testo, "%02d/%02d/%04d", d.giorno, d.mese, d.anno);
+            return testo;
+        }
+        default:
+            return senzaSpazi(std::string(p, static_cast<size_t>(c.lunghezza)));
+    }
+}
+
+int VistaTabella::Mostra(const std::string& /*vista*/, const std::string& percorso,
+                         std::string& chiave, const std::string& testo, int /*flag*/) {
+    const std::string archivio = percorso.empty() ? percorso_ : percorso;
+    if (archivio.empty()) return -1;
+    isam::ArchivioAperto a(archivio.c_str(), 'r', 'm');
+    if (!a) return -1;
+    const int lunghezza = isam::GetRecSize(a.handle());
+    std::string letto(static_cast<size_t>(lunghezza), '\0');
+    std::memcpy(letto.data(), chiave.data(), std::min(chiave.size(), letto.size()));
+    std::vector<std::string> immagini;
+    std::vector<std::vector<std::string>> righe;
+    toolbox::AISRecord record(lunghezza);
+    for (int rc = isam::isamrg(a.handle(), letto.data(), 0); rc == 0;
+         rc = isam::isamrn(a.handle(), letto.data(), 0)) {
+        if (massimo_ > 0 && static_cast<int>(righe.size()) >= massimo_) break;
+        record.ImpostaBuffer(letto);
+        if (filtro_ != nullptr && filtro_->OnRecordRead(record) != 1) continue;
+        std::string riga = record.Buffer();
+        if (riempimento_ != nullptr) riempimento_->OnFillLine(riga);
+        std::vector<std::string> celle;
+        for (const ColonnaVista& c : colonne_)
+            celle.push_back(testoColonna(c, riga));
+        immagini.push_back(record.Buffer());
+        righe.push_back(std::move(celle));
+    }
+    const int scelta = presentatoreVistaTabella().mostra(titolo_, testo, colonne_, righe);
+    if (scelta < 0 || scelta >= static_cast<int>(immagini.size())) return 1;
+    chiave = immagini[static_cast<size_t>(scelta)];
+    return 0;
+}
+
+}  // namespace kal::ui
