@@ -79,6 +79,7 @@ void VistaStatica::ImpostaTitolo(const std::string& titolo) {
 void VistaStatica::AggiungiRiga(const std::string& testo, int genere, int& opzione) {
     if (genere < 0 || genere > 2)
         throw std::invalid_argument("genere di riga non ammesso: " + std::to_string(genere));
+    if (finalizzata_) throw std::invalid_argument("lista gia' completata: riga non ammessa");
     const std::size_t separatore = testo.find(Separatore());
     RigaVistaStatica riga{genere, testo, {}, opzione};
     if (separatore != std::string::npos) {
@@ -87,6 +88,8 @@ void VistaStatica::AggiungiRiga(const std::string& testo, int genere, int& opzio
     }
     righe_.push_back(std::move(riga));
 }
+
+void VistaStatica::FinalizzaLista(int /*modo*/, int /*riservato*/) { finalizzata_ = true; }
 
 bool VistaStatica::Mostra(std::string& codice, std::string& descrizione) {
     const int scelta = presentatoreVistaStatica().mostra(titolo_, righe_);

@@ -39,6 +39,8 @@ class VistaStatica {
     // The column separator of the row texts.
     static const char* Separatore() { return "|"; }
     bool ContieneCodice(const std::string& codice) const;
+    // Closes the list after its last row: a row added later is refused.
+    void FinalizzaLista(int modo, int riservato);
     // True when a code row has the code; `descrizione` then holds its description.
     bool CercaCodice(const std::string& codice, std::string& descrizione) const;
 
@@ -50,6 +52,7 @@ class VistaStatica {
 
     std::string titolo_;
     std::vector<RigaVistaStatica> righe_;
+    bool finalizzata_ = false;
 };
 
 }  // namespace kal::ui

@@ -97,6 +97,11 @@ TEST(VistaStatica, CodiciSoloDalleRigheDiCodice) {
     VistaStatica errata;
     int opzione = 0;
     EXPECT_THROW(errata.AggiungiRiga("A|B", 3, opzione), std::invalid_argument);
+    VistaStatica chiusa = listaEsempio();
+    chiusa.FinalizzaLista(2, 0);
+    EXPECT_THROW(chiusa.AggiungiRiga("Z|Ultima", 1, opzione), std::invalid_argument)
+        << "a completed list takes no more rows";
+    EXPECT_TRUE(chiusa.ContieneCodice("D"));
 }
 
 TEST(VistaStatica, MostraRestituisceLaRigaScelta) {
