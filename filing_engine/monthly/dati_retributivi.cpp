@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
@@ -49,6 +50,9 @@ constexpr int DIP_RIDUZIONE_IMPONIBILE = 1947;
 constexpr int BU_IMPONIBILE_DOMESTICO = 1684;
 constexpr int BU_PARTE_EVENTO_1 = 1412;
 constexpr int BU_PARTE_EVENTO_2 = 1419;
+// Amount of the payslip's other data declared by sports and entertainment workers.
+constexpr int AD_IMPONIBILE_SPORT_SPETTACOLO = 1406;
+constexpr int ANNO_SPORT_SPETTACOLO = 2015;
 // S-archive amounts.
 constexpr int SB_PARTE_1 = 999;
 constexpr int SB_PARTE_2 = 1006;
@@ -127,11 +131,18 @@ void impostaSegno834(const char* parametri, const char* recordAzienda, const cha
         segno = 'S';
 }
 
-// The month's pay of the payslip.
-Dec retribuzioneMese(const char* dipendente, const char* busta) {
+// The month's pay of the payslip. From 2015 the sports and entertainment workers, except those
+// of worker type '5' in the categories SP, SE and SF, declare the amount of the payslip's other
+// data.
+Dec retribuzioneMese(const char* parametri, const char* dipendente, const char* busta,
+                     const char* altriDati, const char* recordLavoratore, const char* teleR) {
     const Dec imponibile = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
     if (dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S')
         return std::max(decimale(busta, BU_IMPONIBILE_DOMESTICO), imponibile);
+    if (annoParametri(parametri) >= ANNO_SPORT_SPETTACOLO &&
+        fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0 &&
+        fnIsQualifica5CategoriaSP_SE_SF(recordLavoratore, teleR + tr::TR_CATEGORIA.offset) == 0)
+        return decimale(altriDati, AD_IMPONIBILE_SPORT_SPETTACOLO);
     return imponibile;
 }
 
@@ -209,7 +220,8 @@ int fnCostruisciDatiRetributiviLavoratore(
         if (imponibile != nullptr) {
             aggiungiImponibile(r, Dec::carica(imponibile, LUNGHEZZA_DECIMALE));
         } else {
-            aggiungiImponibile(r, retribuzioneMese(dipendente, busta));
+            aggiungiImponibile(
+                r, retribuzioneMese(parametri, dipendente, busta, altriDati, recordLavoratore, r));
         }
         sbVociImponibile(r, busta, sbuste, causali);
 

@@ -311,12 +311,25 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     std::vector<char> nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
     char posizione[LUNGHEZZA_POSIZIONE_INPS];
-    // The worker's employee records of the run's year, whatever their employee number.
-    for (int rc = dip.leggiPrimo(d); rc == 0; rc = dip.leggiSuccessivo(d)) {
-        if (intero(d.data(), dp::DIP_ANNO.offset) != annoRun ||
-            std::memcmp(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codice,
-                        dp::DIP_CODICE_LAVORATORE.lunghezza) != 0)
+    // The worker's employee records of the run's year, whatever their employee number: through
+    // the worker-code key when the archive has it (a read of the worker's records only), else by
+    // a walk over the whole archive.
+    const bool perCodice = dip.selezionaChiave(dp::CHIAVE_LAVORATORE) >= 0;
+    if (perCodice) {
+        d[dp::DIP_TIPO.offset] = 'A';
+        core::salvaInt16(d.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(annoRun));
+        std::memcpy(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codice,
+                    dp::DIP_CODICE_LAVORATORE.lunghezza);
+    }
+    for (int rc = perCodice ? dip.leggiDaChiave(d) : dip.leggiPrimo(d); rc == 0;
+         rc = dip.leggiSuccessivo(d)) {
+        const bool stesso = intero(d.data(), dp::DIP_ANNO.offset) == annoRun &&
+                            std::memcmp(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codice,
+                                        dp::DIP_CODICE_LAVORATORE.lunghezza) == 0;
+        if (!stesso) {
+            if (perCodice) break;
             continue;
+        }
         const int numero = intero(d.data(), dp::DIP_NUMERO.offset);
         chiaveBusta(r, annoRun, numero, 0);
         for (int rb = buste.leggiDaChiave(r); rb == 0; rb = buste.leggiSuccessivo(r)) {

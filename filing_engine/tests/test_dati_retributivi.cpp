@@ -152,6 +152,30 @@ TEST_F(DatiRetributivi, ImponibileDelMeseEVoci) {
     }
 }
 
+TEST_F(DatiRetributivi, SportivoDichiaraGliAltriDati) {
+    struct Caso {
+        const char* nome;
+        char spettacolo, tipo;
+        const char* categoria;
+        const char* imponibile;
+    } casi[] = {
+        {"other worker", ' ', ' ', "  ", "2000"},
+        {"entertainment worker", 'D', ' ', "  ", "1700"},
+        {"type 5 of category SP", 'D', '5', "SP", "2000"},
+        {"type 5 of another category", 'D', '5', "SX", "1700"},
+    };
+    dec("1700").salva(altri.data() + 1406, 7);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::creaArchivio("/usr/lav/0001/tele_r", "tele_r");
+        lavoratore[210] = c.spettacolo;
+        lavoratore[126] = c.tipo;
+        recordEsistente(c.categoria);
+        ASSERT_EQ(costruisci(), 0);
+        EXPECT_EQ(Dec::carica(teleR().data() + 82, 7), dec(c.imponibile));
+    }
+}
+
 TEST_F(DatiRetributivi, ImponibileDatoENegativoAZero) {
     char dato[7];
     dec("1500").salva(dato, 7);
