@@ -32,6 +32,9 @@ struct MotoreEsportazioneXml::Stato {
     std::uint64_t contatore = 0;
     std::string accodato;  // the elements already moved to the output, laid out
     std::set<const SezioneEsportazione*> campiMancanti;  // reported once per document
+    // The leaves that the latest export with mode 1 of their parent wrote: exported again by name
+    // below the same element, they replace the one written then.
+    std::unordered_map<const SezioneEsportazione*, pugi::xml_node> foglieDelPadre;
 };
 
 MotoreEsportazioneXml::MotoreEsportazioneXml() : stato_(std::make_unique<Stato>()) {}
@@ -212,7 +215,7 @@ pugi::xml_node MotoreEsportazioneXml::inserisci(SezioneEsportazione& sezione,
 }
 
 bool MotoreEsportazioneXml::esportaAlbero(SezioneEsportazione& sezione, pugi::xml_node padre,
-                                          bool sottoAlbero) {
+                                          Estensione estensione) {
     std::string valore;
     bool vuoto = true;
     valoreCampo(sezione, valore, vuoto);
@@ -232,8 +235,15 @@ bool MotoreEsportazioneXml::esportaAlbero(SezioneEsportazione& sezione, pugi::xm
         // still holds, the insertion keeps the map's order among whatever is there now.
         pugi::xml_node nodo = inserisci(sezione, padre);
         if (foglia) nodo.text().set(sezione.Valore().c_str());
-        for (SezioneEsportazione* figlio : sezione.Figli())
-            if (sottoAlbero) esportaAlbero(*figlio, nodo, true);
+        for (SezioneEsportazione* figlio : sezione.Figli()) {
+            if (estensione == Estensione::Albero) {
+                esportaAlbero(*figlio, nodo, Estensione::Albero);
+            } else if (estensione == Estensione::Foglie && !figlio->Contenitore()) {
+                // A leaf goes with its own attributes.
+                if (esportaAlbero(*figlio, nodo, Estensione::Albero) && !figlio->Attributo())
+                    stato_->foglieDelPadre[figlio] = stato_->ultimi[figlio].nodo;
+            }
+        }
     }
     if (ascoltatore_ != nullptr) ascoltatore_->AfterExportSezione(sezione);
     return true;
@@ -246,7 +256,21 @@ bool MotoreEsportazioneXml::esporta(SezioneEsportazione& sezione, pugi::xml_node
                            modo));
         return false;
     }
-    return esportaAlbero(sezione, padre, modo == 5);
+    // A leaf written with its parent's mode 1 gives way to this export of it.
+    if (const auto it = stato_->foglieDelPadre.find(&sezione); it != stato_->foglieDelPadre.end()) {
+        const pugi::xml_node scritta = it->second;
+        stato_->foglieDelPadre.erase(it);
+        if (scritta.parent() == padre) {
+            if (const auto u = stato_->ultimi.find(&sezione);
+                u != stato_->ultimi.end() && u->second.nodo == scritta)
+                stato_->ultimi.erase(u);
+            padre.remove_child(scritta);
+        }
+    }
+    const Estensione estensione = modo == 5   ? Estensione::Albero
+                                  : modo == 1 ? Estensione::Foglie
+                                              : Estensione::Elemento;
+    return esportaAlbero(sezione, padre, estensione);
 }
 
 void MotoreEsportazioneXml::EsportaSezione(std::string_view nome, int modo, bool& esito) {
@@ -322,6 +346,7 @@ void MotoreEsportazioneXml::AccodaParziale(const std::string& percorso, bool& es
     while (radice.first_child())
         radice.remove_child(radice.first_child());
     stato_->ultimi.clear();
+    stato_->foglieDelPadre.clear();
     esito = true;
 }
 

@@ -16,8 +16,11 @@
 //       m.SalvaDocumento();
 //   }
 //
-// Modes of EsportaSezione: 5 writes the element with its whole subtree; 0 and 1 write the element
-// alone (its text when it maps a field), and the caller exports the children. A section of the
+// Modes of EsportaSezione: 5 writes the element with its whole subtree; 0 writes the element alone
+// (its text when it maps a field); 1 writes the element and its leaves (the child sections that
+// hold no elements of their own, with their attributes), and the caller exports the containers
+// below it. A leaf written by its parent's mode 1 and then exported again by name below the same
+// element is replaced by that export, not repeated. A section of the
 // subtree is written only when the listener does not cancel it; a leaf (a section without child
 // elements) whose text is empty after the listener is not written (INPS wants no empty elements;
 // the listener gives "0" where one is required). Containers are written even when nothing ends
@@ -113,8 +116,10 @@ class MotoreEsportazioneXml {
 
   private:
     struct Stato;
+    // What is written below a section besides the element itself.
+    enum class Estensione { Elemento, Foglie, Albero };
     bool esporta(SezioneEsportazione& sezione, pugi::xml_node padre, int modo);
-    bool esportaAlbero(SezioneEsportazione& sezione, pugi::xml_node padre, bool sottoAlbero);
+    bool esportaAlbero(SezioneEsportazione& sezione, pugi::xml_node padre, Estensione estensione);
     pugi::xml_node inserisci(SezioneEsportazione& sezione, pugi::xml_node padre);
     pugi::xml_node padreDi(const SezioneEsportazione& sezione) const;
     SezioneEsportazione* scegliSezione(std::string_view nome) const;

@@ -37,6 +37,7 @@ SDOPPIATI = {
 
 # Legami (record di lavoro, campo) per percorso finale di nomi di sezione.
 LEGAMI = {
+    ('DatiMittente', 'Tipo'): (8, 'CED_TIPO_MITTENTE'),
     ('Azienda', 'CFAzienda'): (3, 'ATCODFIS'),
     ('Azienda', 'RagSocAzienda'): (3, 'ATRAG'),
     ('PosContributiva', 'Matricola'): (3, 'ATMATRINPS'),

@@ -17,8 +17,9 @@ std::filesystem::path origine() {
     return o != nullptr ? o : ".";
 }
 
-// The shipped map written through the engine: a declaration with one position and one worker,
-// leaves given their text by the listener as the element handler would, must pass INPS's schema.
+// The shipped map written through the engine in the order of the file run: a declaration with
+// one position and one worker, leaves given their text by the listener as the element handler
+// would, must pass INPS's schema.
 TEST(MappaUniemens, UnaDenunciaMinimaPassaLoSchema) {
     const std::filesystem::path mappa = origine() / "data/lav/base/uniemens.xml";
     const std::filesystem::path xsd = origine() / "../shared/schemas/UniEMENSind.xsd";
@@ -53,7 +54,6 @@ TEST(MappaUniemens, UnaDenunciaMinimaPassaLoSchema) {
         {"TotaleADebito", "300"},
         {"TotaleACredito", "0"},
         {"ForzaAziendale", "1"},
-        {"Tipo", "1"},
         {"TrattQuotaLav", "N"},
         {"NumLavoratori", "1"},
         {"CodiceCA", "00"},
@@ -61,8 +61,8 @@ TEST(MappaUniemens, UnaDenunciaMinimaPassaLoSchema) {
     const std::set<std::string> contenitori = {
         "DatiMittente",    "Azienda",           "PosContributiva",        "DenunciaIndividuale",
         "DatiRetributivi", "DenunciaAziendale", "DatiQuadraturaRetrContr"};
-    // Leaves of the table get their text, other leaves none; containers outside the list are
-    // left out with their subtrees.
+    // Leaves of the table get their text, other leaves are written as mapped; containers outside
+    // the list are left out with their subtrees.
     struct Gestore : test::AscoltatoreRegistrato {
         const std::map<std::string, std::string>* testi;
         const std::set<std::string>* contenitori;
@@ -71,8 +71,6 @@ TEST(MappaUniemens, UnaDenunciaMinimaPassaLoSchema) {
                 s.ImpostaValore(it->second);
             else if (s.Contenitore())
                 annulla = !contenitori->count(s.Nome());
-            else
-                s.ImpostaValore("");
         }
     } gestore;
     gestore.testi = &testi;
@@ -87,19 +85,17 @@ TEST(MappaUniemens, UnaDenunciaMinimaPassaLoSchema) {
     ASSERT_TRUE(m.ApriDocumento(uscita));
 
     ASSERT_EQ(m.StatoDocumento(), MotoreEsportazioneXml::StatoNuovo);
+    // The sender's type comes from the sender record, as loaded for the header.
+    ASSERT_TRUE(m.RecordMappa(8)->Campo("CED_TIPO_MITTENTE")->ImpostaIntero(2));
     m.EsportaSezione("DatiMittente", 5, ok);
     ASSERT_TRUE(ok);
+    // The containers open with mode 1, which brings their leaves; the position's composition is
+    // then exported again by name, as the file run does.
     m.EsportaSezione("Azienda", 1, ok);
     ASSERT_TRUE(ok);
-    for (const char* foglia : {"AnnoMeseDenuncia", "CFAzienda", "RagSocAzienda"}) {
-        m.EsportaSezione(foglia, 0, ok);
-        ASSERT_TRUE(ok) << foglia;
-    }
     m.EsportaSezione("PosContributiva", 1, ok);
     ASSERT_TRUE(ok);
     m.EsportaSezione("Composizione", 0, ok);
-    ASSERT_TRUE(ok);
-    m.EsportaSezione("Matricola", 0, ok);
     ASSERT_TRUE(ok);
     m.EsportaSezione("DenunciaIndividuale", 5, ok);
     ASSERT_TRUE(ok);

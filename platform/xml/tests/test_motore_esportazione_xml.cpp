@@ -123,7 +123,7 @@ TEST_F(MotoreEsportazioneTest, RisposteDellAscoltatore) {
     EXPECT_EQ(std::count(asc_.eventi.begin(), asc_.eventi.end(), "-PosContributiva"), 0);
 }
 
-TEST_F(MotoreEsportazioneTest, ModiZeroEUnoScrivonoLElementoSoloENellOrdineDellaMappa) {
+TEST_F(MotoreEsportazioneTest, ModiZeroEUnoNellOrdineDellaMappa) {
     imposta("ATMATRINPS", "X1");
     ASSERT_TRUE(esporta("Azienda", 1));
     // Exported out of the map's order, placed in it: collaborators after the positions,
@@ -147,6 +147,48 @@ TEST_F(MotoreEsportazioneTest, ModiZeroEUnoScrivonoLElementoSoloENellOrdineDella
     EXPECT_STREQ(az.child("PosContributiva").attribute("Composizione").value(), "02");
     EXPECT_STREQ(az.child("ListaCollaboratori").child("Collaboratore").child_value("Codice"), "X1");
     EXPECT_TRUE(az.child("PosContributiva").child("DenunciaIndividuale").empty());
+}
+
+// Mode 0 writes the element alone; mode 1 also its leaves (attributes included), each through the
+// listener, and no container below it. A leaf exported again by name replaces the one of mode 1.
+TEST_F(MotoreEsportazioneTest, ModoUnoPortaLeFoglieUnaVoltaSola) {
+    struct Caso {
+        int modo;
+        std::vector<std::string> figliAzienda, figliPosizione;
+        const char* composizione;
+    };
+    const Caso casi[] = {
+        {0, {"PosContributiva"}, {"Codice"}, ""},
+        {1, {"AnnoMeseDenuncia", "CFAzienda", "PosContributiva"}, {"Codice"}, "01"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.modo);
+        std::string uscita = uscita_;
+        ASSERT_TRUE(motore_.ApriDocumento(uscita));
+        asc_.eventi.clear();
+        asc_.azioni["AnnoMeseDenuncia"] = [](SezioneEsportazione& s, bool&) {
+            s.ImpostaValore("2024-03");
+        };
+        asc_.azioni["Composizione"] = [](SezioneEsportazione& s, bool&) { s.ImpostaValore("01"); };
+        imposta("ATMATRINPS", "X1");
+        ASSERT_TRUE(esporta("Azienda", c.modo));
+        ASSERT_TRUE(esporta("PosContributiva", c.modo));
+        imposta("ATMATRINPS", "P1");
+        ASSERT_TRUE(esporta("Codice", 0));
+        const pugi::xml_node az = motore_.Documento().document_element().child("Azienda");
+        std::vector<std::string> figli;
+        for (pugi::xml_node f : az.children())
+            figli.push_back(f.name());
+        EXPECT_EQ(figli, c.figliAzienda);
+        figli.clear();
+        for (pugi::xml_node f : az.child("PosContributiva").children())
+            figli.push_back(f.name());
+        EXPECT_EQ(figli, c.figliPosizione);
+        EXPECT_STREQ(az.child("PosContributiva").child_value("Codice"), "P1");
+        EXPECT_STREQ(az.child("PosContributiva").attribute("Composizione").value(), c.composizione);
+        EXPECT_EQ(std::count(asc_.eventi.begin(), asc_.eventi.end(), "+CFAzienda"), c.modo);
+        EXPECT_EQ(std::count(asc_.eventi.begin(), asc_.eventi.end(), "+DenunciaIndividuale"), 0);
+    }
 }
 
 TEST_F(MotoreEsportazioneTest, LettoreRientranteRipeteLElementoPerOgniRigaNumerata) {
