@@ -2,6 +2,8 @@
 #include "filing_desk/file/c_invio_tele.hpp"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include <fmt/format.h>
@@ -11,6 +13,7 @@
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/core/report_calcolo.hpp"
 #include "filing_desk/core/routine_motore.hpp"
+#include "filing_desk/core/uc_lav_men_te.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/handle_finestra.hpp"
@@ -28,6 +31,7 @@ constexpr int SENZA_SECONDA_SELEZIONE = 0;
 constexpr int LISTA_WIZARD = 2;
 constexpr int PASSO_DITTE = 2;
 constexpr int PASSO_OPZIONI = 4;
+constexpr const char* PROGID_PAGINA = "KalFilingDesk.ucBase";
 
 // Run-time fields appended after the descriptor's bytes.
 struct CampoRunTime {
@@ -50,6 +54,25 @@ const shell::RegistrazioneProgId registrazione{NOME_JOB_LAV_MEN_TE,
 
 void traccia(std::string_view procedura, std::string_view testo) {
     sbTraccia(CLASSE, procedura, testo);
+}
+
+bool stessoNome(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The options page of the step: the wizard hosts it and hands it the record; the page writes the
+// valid companies into the wizard's valid list and reads the work folder from the wizard.
+ui::CreatorePagina creatorePaginaOpzioni(ui::WizardProcedura& wizard) {
+    return [&wizard](const std::string& progId) -> ui::PaginaWizard* {
+        if (!stessoNome(progId, PROGID_PAGINA)) return nullptr;
+        auto* pagina = new ucLavMenTe();
+        pagina->VariantComodo1(wizard.FileAziendeValide());
+        pagina->ObjectComodo1(&wizard);
+        return pagina;
+    };
 }
 
 const char* comeTesto(bool valore) {
@@ -210,6 +233,7 @@ bool cLavMenTe::InizializzaWizard(bool flag, ui::WizardProcedura& wizard) {
         wizard.FileDipendenti(LISTA_WIZARD, std::string(DESCRITTORE) + "D_Uni");
         wizard.FileAziendeValide(wizard.FileAziende(LISTA_WIZARD) + "_V");
         wizard.PaginaPersonalizzata(0, PASSO_OPZIONI, std::string("uc") + DESCRITTORE);
+        wizard.CreatorePagine(creatorePaginaOpzioni(wizard));
         wizard.Contenitore(ui::finestraDi(finestraContenitore_));
         return true;
     } catch (const std::exception& e) {
@@ -405,7 +429,7 @@ void cLavMenTe::OnStep(int tWizard, int iNumStep, ui::PaginaWizard* oStepCtl, in
         if (oStepCtl == nullptr) {
             DisplaySize = 1;
             StepAction = 1;
-            sCtlStep = "KalFilingDesk.ucBase";
+            sCtlStep = PROGID_PAGINA;
         }
         oRecord = opzioni_.get();
     }

@@ -5,17 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "filing_desk/core/log_applicazione.hpp"
+#include "filing_desk/core/uc_lav_men_te.hpp"
 #include "filing_desk/tests/motore_finto.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/shell/registro_progid.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/descrittori.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/kal_lav_opzioni.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -77,12 +85,29 @@ class GuidaWizard {
     bool occupato_ = false;
 };
 
+// The sender-table element that the file rounds choose on the options page.
+constexpr int ELEMENTO_MITTENTE = 7;
+
 class LavMenTe : public ::testing::Test {
   protected:
     void SetUp() override {
         prova::assicuraApplicazioneQt();
         ASSERT_TRUE(prova::creaRegistroDitte({{1, "ROSSI SRL"}, {2, "BIANCHI SPA"}}));
+        creaMittente(ELEMENTO_MITTENTE);
         job.setContenitore(&contenitore);
+    }
+
+    // The sender table with one element.
+    static void creaMittente(int elemento) {
+        toolbox::AISArchivio archivio;
+        archivio.DefinisciChiave(false, {{0, 0, 4}, {4, 1, 2}, {6, 1, 2}, {131, 1, 2}});
+        ASSERT_TRUE(archivio.Costruisci("/usr/lav/base/ced", pds::ced::tracciato.lunghezza, true));
+        ASSERT_TRUE(archivio.OpenTable("/usr/lav/base/ced", 3, 2, 0));
+        toolbox::AISRecord ced(pds::ced::tracciato);
+        ced.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+        ced.Campo(pds::ced::CED_TIPO.nome)->ImpostaValore("ced ");
+        ced.Campo(pds::ced::CED_CODICE_MITTENTE.nome)->ImpostaIntero(elemento);
+        ASSERT_EQ(ced.Save(1), 0);
     }
 
     // An options record image as an unattended caller hands it over: every byte of the
@@ -107,6 +132,7 @@ class LavMenTe : public ::testing::Test {
     testing::RadiceTemporanea radice{true};
     prova::MotoreFinto motore;
     prova::ReportRegistrato report;
+    prova::LogRegistrato log;
     ContenitoreFinto contenitore;
     cLavMenTe job;
 };
@@ -285,16 +311,51 @@ TEST_F(LavMenTe, AziendaCorrenteAggiornataAllaFine) {
         (std::vector<std::string>{"DisabilitaOutLookBar", "AbilitaOutLookBar", "REFRESHSTATOA"}));
 }
 
-// One round that chooses company 1 and finishes the wizard with the run letter `sessione`.
+// One round that chooses company 1, chooses the run letter `sessione` on the options page, types
+// the period and the sender element and finishes the wizard.
 void turnoCompleto(cLavMenTe& job, ui::DialogoWizard& finestra, const char* sessione) {
     finestra.selezioneDitte().scegli(1);
     finestra.Avanti();
-    job.RecordOpzioni()->Campo("TMPSESS")->ImpostaValore(sessione);
-    job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
-    job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
-    job.RecordOpzioni()->Campo("TMPALMES")->ImpostaIntero(3);
+    auto* pagina = finestra.findChild<ucLavMenTe*>();
+    ASSERT_NE(pagina, nullptr) << "the options page is the step after the companies";
+    pagina->Opzioni().Scegli(sessione);
+    toolbox::AISRecord& opzioni = *job.RecordOpzioni();
+    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    opzioni.Campo("TMPALMES")->ImpostaIntero(3);
+    opzioni.Campo("TMPRINAI")->ImpostaIntero(ELEMENTO_MITTENTE);
     finestra.Avanti();
     finestra.Avanti();
+}
+
+TEST_F(LavMenTe, LaPaginaDelleOpzioniAlPassoQuattro) {
+    const ucLavMenTe* pagina = nullptr;
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
+        if (turno > 0) {
+            finestra.Annulla();
+            return;
+        }
+        finestra.selezioneDitte().scegli(1);
+        finestra.Avanti();
+        pagina = finestra.findChild<ucLavMenTe*>();
+        ASSERT_NE(pagina, nullptr);
+        // The page edits the job's own record: its defaults are there.
+        EXPECT_EQ(pagina->Record(), job.RecordOpzioni());
+        EXPECT_EQ(job.RecordOpzioni()->Campo("TMPSESS")->Valore(), "C");
+        job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
+        job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
+        finestra.Avanti();
+        finestra.Annulla();
+    });
+    const std::string cartella = radice.home() + "/wizard";
+    job.Show(0, {int32_t{0}, false});
+    ASSERT_NE(pagina, nullptr);
+    // The valid list is the wizard's, in the wizard's work folder, and holds the chosen company.
+    std::ifstream valide(env::percorsoReale(cartella + "/lavmenteA_Uni_V"), std::ios::binary);
+    ASSERT_TRUE(valide.is_open());
+    const std::string contenuto((std::istreambuf_iterator<char>(valide)),
+                                std::istreambuf_iterator<char>());
+    EXPECT_EQ(contenuto, "1\r\n");
 }
 
 TEST_F(LavMenTe, IlWizardTornaDopoCalcoloEFileSenzaCrescereLoStack) {

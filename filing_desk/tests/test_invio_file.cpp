@@ -119,13 +119,6 @@ class InvioFile : public ::testing::Test {
             ASSERT_EQ(r->Save(1), 0);
         }
         opzioni_ = pds_.RecordVuoto(0);
-        // The options that the options page adds to the record, at offsets of this test.
-        for (const auto& [nome, offset, lunghezza] : {std::tuple{"TMPQUAL", 800, 2},
-                                                      {"TMPINTES", 802, 1},
-                                                      {"TMPCEVID", 803, 1},
-                                                      {"TMPPROAZ", 804, 2},
-                                                      {"TMPCOPRE", 806, 1}})
-            ASSERT_TRUE(opzioni_->AggiungiCampo(nome, 0, offset, lunghezza, 0, 0));
         opzioni_->Campo("TMPANNO")->ImpostaIntero(2024);
         opzioni_->Campo("TMPMESE")->ImpostaIntero(3);
         opzioni_->Campo("TMPALMES")->ImpostaIntero(3);

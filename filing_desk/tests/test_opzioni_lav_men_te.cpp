@@ -33,18 +33,14 @@
 namespace kal::desk {
 namespace {
 
-// Fields of the options record that the shared layout does not place yet: the test gives them
-// room in the free part of the record.
+// Run-time fields that the job appends after the layout's 512 bytes.
 struct CampoProva {
     const char* nome;
     int tipo, offset, lunghezza;
 };
 constexpr CampoProva campiProva[] = {
-    {"TMPCOMO1", 0, 50, 1},           {"TMPQUAL", 0, 51, 2},
-    {"TMPPROAZ", 0, 53, 2},           {"TMPINTES", 0, 55, 1},
-    {"TMPCEVID", 0, 56, 1},           {"TMPCOPRE", 0, 57, 1},
-    {"TMPQUADM", 0, 58, 1},           {"TMPRINAI", 1, 60, 2},
-    {"NUMERODITTE", 1, 512, 2},       {"NUMERODITTEVALIDE", 1, 514, 2},
+    {"NUMERODITTE", 1, 512, 2},
+    {"NUMERODITTEVALIDE", 1, 514, 2},
     {"PATHGENERICOWIZ", 0, 516, 260},
 };
 

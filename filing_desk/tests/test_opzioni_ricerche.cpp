@@ -20,7 +20,6 @@ namespace {
 class RicercheOpzioni : public ::testing::Test {
   protected:
     void SetUp() override {
-        opzioni.AggiungiCampo("TMPRINAI", 1, 60, 2, 4, 0);
         opzioni.AggiungiCampo("SELEZIONEVISTA_TIPO", 0, 776, 1, 1, 0);
         opzioni.AggiungiCampo("SELEZIONEVISTA_MATRICOLA", 0, 777, 10, 10, 0);
         opzioni.Campo("TMPANNO")->ImpostaIntero(2024);

@@ -164,7 +164,7 @@ void WizardProcedura::indietro(int passo) {
 bool WizardProcedura::scriviListaDitte() {
     const std::string nome = FileAziende(2);
     if (cartellaLavoro_.empty() || nome.empty()) return false;
-    const std::string percorso = env::normalizzaSeparatori(cartellaLavoro_ + "/" + nome);
+    const std::string percorso = env::percorsoReale(cartellaLavoro_ + "/" + nome);
     std::FILE* file = std::fopen(percorso.c_str(), "wb");
     if (file == nullptr) return false;
     bool scritto = true;

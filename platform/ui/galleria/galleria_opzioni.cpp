@@ -11,17 +11,13 @@
 namespace kal::galleria {
 
 void fotografaPagineOpzioni(const std::function<void(QWidget&, const QString&)>& fotografa) {
-    // The options the page edits beyond those of the shared layout, placed in the record's free
-    // part for the picture.
+    // Run-time fields that the job appends after the layout's 512 bytes.
     struct Campo {
         const char* nome;
         int tipo, offset, lunghezza;
     };
-    static constexpr Campo aggiunti[] = {
-        {"TMPCOMO1", 0, 50, 1},          {"TMPQUAL", 0, 51, 2},  {"TMPPROAZ", 0, 53, 2},
-        {"TMPINTES", 0, 55, 1},          {"TMPCEVID", 0, 56, 1}, {"TMPCOPRE", 0, 57, 1},
-        {"TMPQUADM", 0, 58, 1},          {"TMPRINAI", 1, 60, 2}, {"NUMERODITTEVALIDE", 1, 514, 2},
-        {"PATHGENERICOWIZ", 0, 516, 260}};
+    static constexpr Campo aggiunti[] = {{"NUMERODITTEVALIDE", 1, 514, 2},
+                                         {"PATHGENERICOWIZ", 0, 516, 260}};
     for (const char* sessione : {"C", "V", "T"}) {
         toolbox::AISRecord opzioni(pds::lavmente::tracciato);
         for (const Campo& c : aggiunti)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/env/ambiente.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/wizard_procedura.hpp"
@@ -85,7 +86,7 @@ class Wizard : public ::testing::Test {
         return wizard.Show();
     }
     std::string listaDitte() const {
-        std::ifstream file(radice.home() + "/lavmenteA_Uni", std::ios::binary);
+        std::ifstream file(env::percorsoReale(radice.home() + "/lavmenteA_Uni"), std::ios::binary);
         std::ostringstream s;
         s << file.rdbuf();
         return s.str();
