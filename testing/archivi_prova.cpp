@@ -1,0 +1,38 @@
+#include "testing/archivi_prova.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::testing {
+
+void creaArchivio(std::string_view layout, const std::string& percorso) {
+    const pds::Tracciato* t = pds::trovaTracciato(layout);
+    ASSERT_NE(t, nullptr) << "no layout named " << layout;
+    const std::string reale = env::percorsoReale(percorso);
+    std::error_code e;
+    std::filesystem::create_directories(std::filesystem::path(reale).parent_path(), e);
+    const auto chiavi = pds::descrizioniChiavi(*t);
+    ASSERT_GE(isam::ais_build(reale.c_str(), t->lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 'C'),
+              0)
+        << "archive " << percorso << ": error " << isam::get_iserrno();
+}
+
+int aggiungiRecord(const std::string& percorso, const std::string& record) {
+    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
+    if (fd < 0) {
+        ADD_FAILURE() << "archive " << percorso << " does not open: " << isam::get_iserrno();
+        return isam::get_iserrno();
+    }
+    const int rc = isam::isamwa(fd, record.data()) == 0 ? 0 : isam::get_iserrno();
+    isam::isamcl(fd);
+    EXPECT_EQ(rc, 0) << "record not added to " << percorso;
+    return rc;
+}
+
+}  // namespace kal::testing
