@@ -13,6 +13,7 @@
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -36,15 +37,20 @@ class AccessoRecord : public ::testing::Test {
 TEST_F(AccessoRecord, ProssimiProgressivi) {
     const std::string percorso = "/usr/lav/0001/tele_r";
     for (int terzo : {1, 2, 5})
-        aggiungi(percorso, recordTele("tele_r", "RC", 2024, 5, "P1", "W1", 1, 0, terzo));
-    aggiungi(percorso, recordTele("tele_r", "RC", 2024, 5, "P1", "W1", 1, 1, 9));  // another key
-    aggiungi(percorso, recordTele("tele_r", "RC", 2024, 5, "P1", "W2", 1, 0, 8));
+        kal::testing::aggiungiRecord(percorso,
+                                     recordTele("tele_r", "RC", 2024, 5, "P1", "W1", 1, 0, terzo));
+    kal::testing::aggiungiRecord(
+        percorso, recordTele("tele_r", "RC", 2024, 5, "P1", "W1", 1, 1, 9));  // another key
+    kal::testing::aggiungiRecord(percorso,
+                                 recordTele("tele_r", "RC", 2024, 5, "P1", "W2", 1, 0, 8));
     std::string daE = recordTele("tele_r", "EC", 2024, 5, "P1", "W1", 1, 0, 3);
     core::salvaInt16(daE.data() + 110, 44);  // event number
-    aggiungi(percorso, daE);
+    kal::testing::aggiungiRecord(percorso, daE);
     for (int terzo : {1, 4})
-        aggiungi("/usr/lav/0001/tele_da", recordTele("tele_da", "AD", 2024, 5, "P1", "", terzo));
-    aggiungi("/usr/lav/0001/tele_cig", recordTele("tele_cig", "AC", 2024, 5, "P1", "", 2, 3));
+        kal::testing::aggiungiRecord("/usr/lav/0001/tele_da",
+                                     recordTele("tele_da", "AD", 2024, 5, "P1", "", terzo));
+    kal::testing::aggiungiRecord("/usr/lav/0001/tele_cig",
+                                 recordTele("tele_cig", "AC", 2024, 5, "P1", "", 2, 3));
 
     const std::string p = parametri(2024, 5);
     struct Caso {
@@ -88,8 +94,8 @@ TEST_F(AccessoRecord, ProssimiProgressivi) {
 TEST_F(AccessoRecord, CercaUltimo) {
     const std::string percorso = "/usr/lav/0001/tele_da";
     for (int n : {1, 7, 3})
-        aggiungi(percorso, recordTele("tele_da", "AD", 2024, 5, "P1", "", n));
-    aggiungi(percorso, recordTele("tele_da", "AE", 2024, 5, "P1", "", 20));
+        kal::testing::aggiungiRecord(percorso, recordTele("tele_da", "AD", 2024, 5, "P1", "", n));
+    kal::testing::aggiungiRecord(percorso, recordTele("tele_da", "AE", 2024, 5, "P1", "", 20));
     // The prefix: the first 16 bytes (kind, month, year, position), all parts of the primary key.
     const std::string chiave = recordTele("tele_da", "AD", 2024, 5, "P1", "");
     EXPECT_EQ(fnCercaUltimo(chiave.data(), percorso.c_str(), 16), 8);
@@ -101,8 +107,9 @@ TEST_F(AccessoRecord, CercaUltimo) {
 TEST_F(AccessoRecord, CercaRecordMteleConESenzaPosizione) {
     std::string r = recordTele("mtele", "DC", 2024, 5, "P2", "W1");
     r.replace(34, 5, "ROSSI");
-    aggiungi("/usr/lav/0001/mtele", r);
-    aggiungi("/usr/lav/0001/mtele", recordTele("mtele", "DC", 2024, 6, "P1", "W1"));
+    kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r);
+    kal::testing::aggiungiRecord("/usr/lav/0001/mtele",
+                                 recordTele("mtele", "DC", 2024, 6, "P1", "W1"));
     std::string trovato(2048, '\0');
     const std::string w1 = (std::string("W1") + std::string(14, ' '));
     EXPECT_EQ(fnCercaRecordMtele(AZIENDA, "DC", 2024, 5, nullptr, w1.data(), 1, trovato.data()), 1);
@@ -123,7 +130,7 @@ TEST_F(AccessoRecord, CercaRecordTeleSPerSettimanaOPeriodo) {
         core::salvaInt16(r.data() + 277, static_cast<int16_t>(18 + terzo));
         core::salvaInt32(r.data() + 228, 1000 * terzo);
         core::salvaInt32(r.data() + 232, 1000 * terzo + 30);
-        aggiungi("/usr/lav/0001/tele_s", r);
+        kal::testing::aggiungiRecord("/usr/lav/0001/tele_s", r);
     }
     std::string trovato(512, '\0');
     int progressivo = 0;
@@ -146,7 +153,8 @@ TEST_F(AccessoRecord, CercaRecordTeleSPerSettimanaOPeriodo) {
 
 TEST_F(AccessoRecord, RecordTeleREExDmagDelLavoratore) {
     creaDaModello("exdmag");
-    aggiungi("/usr/lav/0001/tele_r", recordTele("tele_r", "RC", 2024, 5, "P1", "W1", 1, 2));
+    kal::testing::aggiungiRecord("/usr/lav/0001/tele_r",
+                                 recordTele("tele_r", "RC", 2024, 5, "P1", "W1", 1, 2));
     const std::string chiave = recordTele("mtele", "DC", 2024, 5, "P1", "W1");
     std::string letto(2048, '\0');
     EXPECT_EQ(fnEsisteRecordTeleR(AZIENDA, chiave.data(), "RC", 2, letto.data()), 1);
@@ -155,7 +163,7 @@ TEST_F(AccessoRecord, RecordTeleREExDmagDelLavoratore) {
     for (int n : {0, 1}) {
         std::string r = recordTele("exdmag", "", 2024, 5, "P1", "W1", 3, n);
         r[44] = n == 0 ? 'O' : 'T';
-        aggiungi("/usr/lav/0001/exdmag", r);
+        kal::testing::aggiungiRecord("/usr/lav/0001/exdmag", r);
     }
     const std::string w1 = "W1" + std::string(14, ' ');
     EXPECT_EQ(fnCercaRecordExDmag(AZIENDA, 'T', 2024, 5, "P1        ", w1.data(), 3, letto.data()),

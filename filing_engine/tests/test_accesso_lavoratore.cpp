@@ -11,6 +11,7 @@
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -35,14 +36,6 @@ std::string sorgente() {
 
 int intero(const std::vector<char>& r, int offset) {
     return core::caricaInt16(r.data() + offset);
-}
-
-int aggiungi(const std::string& percorso, const std::string& record) {
-    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
-    if (fd < 0) return isam::get_iserrno();
-    const int rc = isam::isamwa(fd, record.data());
-    isam::isamcl(fd);
-    return rc;
 }
 
 class AccessoLavoratore : public ::testing::Test {
@@ -183,18 +176,18 @@ TEST_F(AccessoLavoratore, EsisteEmens) {
             .testo("AT_EMENS", std::string(1, emens))
             .dati();
     };
-    ASSERT_EQ(aggiungi("/usr/lav/base/atele", atele(1, "AAAAAAAAAA", 'S')), 0);
-    ASSERT_EQ(aggiungi("/usr/lav/base/atele", atele(1, "BBBBBBBBBB", 'X')), 0);
-    ASSERT_EQ(aggiungi("/usr/lav/base/atele", atele(2, "AAAAAAAAAA", 'N')), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", atele(1, "AAAAAAAAAA", 'S')), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", atele(1, "BBBBBBBBBB", 'X')), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", atele(2, "AAAAAAAAAA", 'N')), 0);
     EXPECT_EQ(fnEsisteEmens(2024, 3, 1), 0) << "no 'N' for the company; stops at company 2";
     EXPECT_EQ(fnEsisteEmens(2024, 3, 2), 1);
-    ASSERT_EQ(aggiungi("/usr/lav/base/atele", atele(1, "CCCCCCCCCC", 'N')), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", atele(1, "CCCCCCCCCC", 'N')), 0);
     EXPECT_EQ(fnEsisteEmens(2024, 3, 1), 1);
     EXPECT_EQ(fnEsisteEmens(2024, 4, 1), 0);
 }
 
 TEST_F(AccessoLavoratore, CercaDcEDip1550) {
-    ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", origine_), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", origine_), 0);
     std::vector<char> r(2048, 0);
     EXPECT_EQ(fnCercaRecordMteleDC(1, 2024, 3, nullptr, "RSSMRA80A01H501U", 7, r.data()), 1);
     EXPECT_EQ(fnCercaRecordMteleDC(1, 2024, 4, nullptr, "RSSMRA80A01H501U", 7, r.data()), 0);
@@ -206,13 +199,14 @@ TEST_F(AccessoLavoratore, CercaDcEDip1550) {
 
 TEST_F(AccessoLavoratore, PreparaRecordMteleDC) {
     ASSERT_GT(base::MCopy("/usr/pag/base/idx/inps.*", "/usr/pag/base"), 0);
-    ASSERT_EQ(aggiungi("/usr/pag/base/inps", CostruttoreRecord("inps")
-                                                 .testo("IN_TIPO", "A")
-                                                 .intero("IN_DITTA", 1)
-                                                 .intero("IN_NUMERO", 2)
-                                                 .testo("IN_CODICE", "5555555555")
-                                                 .dati()),
-              0);
+    ASSERT_EQ(
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", CostruttoreRecord("inps")
+                                                               .testo("IN_TIPO", "A")
+                                                               .intero("IN_DITTA", 1)
+                                                               .intero("IN_NUMERO", 2)
+                                                               .testo("IN_CODICE", "5555555555")
+                                                               .dati()),
+        0);
     const std::string dip = CostruttoreRecord("dip")
                                 .testo("DIP_COGNOME", "ROSSI")
                                 .testo("DIP_NOME", "MARIO")

@@ -6,6 +6,7 @@
 
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -42,7 +43,7 @@ TEST_F(TabelleCondivise, CodiceCnelSostituitoDopoLaDecorrenza) {
     std::string r = record("AC001");
     core::salvaInt32(r.data() + 1110, core::numeroGiorno(2024, 6, 1));
     r.replace(1124, 4, "C002");
-    aggiungi("/usr/lav/base/codcnel", r);
+    kal::testing::aggiungiRecord("/usr/lav/base/codcnel", r);
     struct Caso {
         int anno, mese;
         const char* codice;
@@ -68,8 +69,8 @@ TEST_F(TabelleCondivise, CodiceContrattoUniemens) {
     crea("/usr/lav/base/codcontr", 5);
     std::string conCodice = record("AK001");
     conCodice.replace(1519, 4, "U001");
-    aggiungi("/usr/lav/base/codcontr", conCodice);
-    aggiungi("/usr/lav/base/codcontr", record("AK002"));
+    kal::testing::aggiungiRecord("/usr/lav/base/codcontr", conCodice);
+    kal::testing::aggiungiRecord("/usr/lav/base/codcontr", record("AK002"));
     std::string codice = "K001";
     EXPECT_EQ(fnLeggiCodiceContrattoUniemens(codice.data(), "DFLT"), 1);
     EXPECT_EQ(codice, "U001");
@@ -94,7 +95,7 @@ TEST_F(TabelleCondivise, PersonalizzazioneDelloStudio) {
     std::string studio = record("lav ");
     core::salvaInt16(studio.data() + 22, 3);
     core::salvaInt16(studio.data() + 24, 2024);
-    aggiungi("/usr/base/studio", studio);
+    kal::testing::aggiungiRecord("/usr/base/studio", studio);
     EXPECT_EQ(fnLeggiPersonalizzazioneStudio(letto.data()), 0);
     EXPECT_EQ(fnPeriodoDaPersonalizzazioneStudio(parametri(2024, 3).data()), 1);
     EXPECT_EQ(fnPeriodoDaPersonalizzazioneStudio(parametri(2024, 2).data()), 0);
@@ -110,7 +111,7 @@ TEST_F(TabelleCondivise, MappaturaDM) {
     r[0] = 'A';
     core::salvaInt16(r.data() + 1, 12);
     r.replace(3, 4, "M012");
-    aggiungi("/usr/lav/base/mapdm", r);
+    kal::testing::aggiungiRecord("/usr/lav/base/mapdm", r);
     std::string letto(256, '\0');
     EXPECT_EQ(fnLeggiMappaturaDM(12, letto.data()), 0);
     EXPECT_EQ(letto.substr(3, 4), "M012");

@@ -9,6 +9,7 @@
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -71,10 +72,7 @@ class EsclusioneTabe : public ::testing::Test {
   protected:
     EsclusioneTabe() {
         radice.cartellaDati("/usr/pag/base");
-        const pds::Tracciato* t = pds::trovaTracciato("tabe");
-        const auto chiavi = pds::descrizioniChiavi(*t);
-        isam::ais_build("/usr/pag/base/tabe", t->lunghezza, 0, chiavi.data(),
-                        static_cast<int>(chiavi.size()), 'C');
+        kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
         std::string r(2048, ' ');
         r[0] = 'N';
         core::salvaInt16(r.data() + 1, 1);
@@ -84,7 +82,7 @@ class EsclusioneTabe : public ::testing::Test {
             r.replace(static_cast<std::size_t>(3 + 4 * i), 4, codici[i]);
         r[243 + 1] = 'X';
         r[243 + 2] = 'X';
-        prova::aggiungi("/usr/pag/base/tabe", r);
+        kal::testing::aggiungiRecord("/usr/pag/base/tabe", r);
     }
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;
@@ -164,17 +162,14 @@ TEST(AiutiContributi, TotaleDelleVociAutotr) {
     testing::RadiceTemporanea radice(true);
     testing::PromptScriptato prompt;
     radice.cartellaDati("/usr/pag/base");
+    kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
     const pds::Tracciato* t = pds::trovaTracciato("causa");
-    const auto chiavi = pds::descrizioniChiavi(*t);
-    ASSERT_EQ(isam::ais_build("/usr/pag/base/causa", t->lunghezza, 0, chiavi.data(),
-                              static_cast<int>(chiavi.size()), 'C'),
-              0);
     for (const auto& [codice, classe] :
          {std::pair{5, "AUTOTR"}, std::pair{6, "ALTRA "}, std::pair{7, "AUTOTR"}}) {
         std::string r(static_cast<std::size_t>(t->lunghezza), ' ');
         core::salvaInt16(r.data() + 1, static_cast<int16_t>(codice));
         r.replace(133, 6, classe);
-        prova::aggiungi("/usr/pag/base/causa", r);
+        kal::testing::aggiungiRecord("/usr/pag/base/causa", r);
     }
     std::string busta(2048, ' ');
     busta[7] = 'C';

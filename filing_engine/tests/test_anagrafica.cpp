@@ -9,6 +9,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::filing {
@@ -55,18 +56,18 @@ class DatiLavoratoreMese : public FixturePaghe {
     void SetUp() override {
         FixturePaghe::SetUp();
         radice.cartellaDati("/usr/lav/0001");
-        crea("inps", "/usr/pag/base/inps");
-        crea("tabqu", "/usr/pag/base/tabqu");
-        crea("tabco", "/usr/pag/base/tabco");
-        crea("buste", "/usr/pag/0001/buste");
-        crea("dipa", "/usr/pag/0001/dipa");
-        crea("abuste", "/usr/pag/0001/abuste");
-        crea("tele_p", "/usr/lav/0001/tele_p");
-        aggiungi("/usr/pag/base/inps", posizione(1, "1234567890"));
-        aggiungi("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
-                                            .testo("TQ_TIPO", "2")
-                                            .intero("TQ_CODICE", 1)
-                                            .dati());
+        kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
+        kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        kal::testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        kal::testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        kal::testing::creaArchivio("tele_p", "/usr/lav/0001/tele_p");
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, "1234567890"));
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
         ASSERT_EQ(fnCreaArchivioLavTmp(), 0);
     }
 
@@ -98,7 +99,7 @@ class DatiLavoratoreMese : public FixturePaghe {
         auto& b = in.busta;
         b.intero("BU_ANNO", in.anno).intero("BU_MESE", in.mese);
         in.contratto.testo("TC_LIVELLO", std::string(b.record().testo(pds::buste::BU_LIVELLO)));
-        aggiungi("/usr/pag/base/tabco", in.contratto.dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", in.contratto.dati());
         if (r.empty()) {
             r = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
@@ -273,7 +274,7 @@ TEST_F(DatiLavoratoreMese, LettureMancantiFermanoIlLavoratore) {
 }
 
 TEST_F(DatiLavoratoreMese, FebbraioImportoDellaSchedaNumerica) {
-    crea("dip", "/usr/pag/0001/dip");
+    kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
     auto scheda = [](int numero, const char* piu300, const char* meno118) {
         std::string r(2048, '\0');
         r[1] = 'N';
@@ -285,8 +286,8 @@ TEST_F(DatiLavoratoreMese, FebbraioImportoDellaSchedaNumerica) {
         core::Dec::daTesto("20")->salva(r.data() + 1540, 7);
         return r;
     };
-    aggiungi("/usr/pag/0001/dip", scheda(7, "100", "30"));
-    aggiungi("/usr/pag/0001/dip", scheda(8, "10", "300"));
+    kal::testing::aggiungiRecord("/usr/pag/0001/dip", scheda(7, "100", "30"));
+    kal::testing::aggiungiRecord("/usr/pag/0001/dip", scheda(8, "10", "300"));
     const struct {
         int numero, esito;
         const char* importo;
@@ -329,20 +330,20 @@ class RecordDelMese : public FixturePaghe {
     void SetUp() override {
         FixturePaghe::SetUp();
         radice.cartellaDati("/usr/lav/0001");
-        crea("inps", "/usr/pag/base/inps");
-        crea("tabqu", "/usr/pag/base/tabqu");
-        crea("abuste", "/usr/pag/0001/abuste");
-        crea("mtele", "/usr/lav/0001/mtele");
-        aggiungi("/usr/pag/base/inps", posizione(1, "1234567890"));
-        aggiungi("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
-                                            .testo("TQ_TIPO", "2")
-                                            .intero("TQ_CODICE", 1)
-                                            .dati());
+        kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
+        kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, "1234567890"));
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
         b = busta(2024, 7, 3, 'B').intero("BU_QUALIFICA", 1).testo("BU_PART_TIME", "F").dati();
         std::string nc(2048, ' ');
         nc[0] = 'E';
         nc.replace(1, 9, b.substr(1, 9));
-        aggiungi("/usr/pag/0001/abuste", nc);
+        kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc);
         dip = testing::CostruttoreRecord("dip").intero("DIP_NUMERO", 7).dati();
     }
 
@@ -374,9 +375,11 @@ class RecordDelMese : public FixturePaghe {
 };
 
 TEST_F(RecordDelMese, TrovaIlRecordDellaStessaPosizioneECodici) {
-    aggiungi("/usr/lav/0001/mtele", candidato(1, "9999999999", "F", "ALTRA POSIZIONE"));
-    aggiungi("/usr/lav/0001/mtele", candidato(2, "1234567890", "P", "PART TIME"));
-    aggiungi("/usr/lav/0001/mtele", candidato(3, "1234567890", "F", "TROVATO"));
+    kal::testing::aggiungiRecord("/usr/lav/0001/mtele",
+                                 candidato(1, "9999999999", "F", "ALTRA POSIZIONE"));
+    kal::testing::aggiungiRecord("/usr/lav/0001/mtele",
+                                 candidato(2, "1234567890", "P", "PART TIME"));
+    kal::testing::aggiungiRecord("/usr/lav/0001/mtele", candidato(3, "1234567890", "F", "TROVATO"));
     std::string r = candidato(9, "1234567890", "F");
     ASSERT_EQ(cerca(r, b), 1);
     EXPECT_EQ(r.substr(pds::mtele::MT_COGNOME.offset, 7), "TROVATO");

@@ -10,8 +10,6 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/descriptors/tracciato.hpp"
-#include "platform/isam/isam.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -45,24 +43,6 @@ class FixturePaghe : public ::testing::Test {
         radice.cartellaDati("/usr/pag/base");
         radice.cartellaDati("/usr/lav/base");
         ASSERT_EQ(fnCambiaCartellaAzienda(AZIENDA, "pag"), 0);
-    }
-
-    // The empty archive of a catalogued layout at a logical path.
-    static void crea(const std::string& layout, const std::string& percorso) {
-        const pds::Tracciato* t = pds::trovaTracciato(layout);
-        ASSERT_NE(t, nullptr) << layout;
-        const auto chiavi = pds::descrizioniChiavi(*t);
-        ASSERT_EQ(isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
-                                  static_cast<int>(chiavi.size()), 'C'),
-                  0)
-            << percorso;
-    }
-
-    static void aggiungi(const std::string& percorso, const std::string& record) {
-        const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
-        ASSERT_GE(fd, 0) << percorso;
-        EXPECT_EQ(isam::isamwa(fd, record.data()), 0) << percorso;
-        isam::isamcl(fd);
     }
 
     // A payslip of the company: key, position number of its kind, hiring date.

@@ -7,6 +7,7 @@
 #include "filing_engine/archives/adeguamento_tele_rv.hpp"
 #include "filing_engine/archives/ced.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -27,7 +28,7 @@ class Adeguamenti : public ::testing::Test {
         core::salvaInt16(ditta.data() + 1, AZIENDA);
         ditta.replace(19, 11, "ROSSI S.R.L");
         core::salvaInt16(ditta.data() + 293, 7);
-        aggiungi("/usr/lav/base/lavditte", ditta);
+        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
     }
     std::string ced(int anno, int mese, int codice, int tipo) {
         std::string r(2048, '\0');
@@ -52,7 +53,7 @@ TEST_F(Adeguamenti, DatiMittenteMancantiOSenzaTipo) {
     EXPECT_EQ(fnVerificaPersonalizzazioneCed(p.data(), 0), 1);
     // Noted in the run log: nothing is shown.
     EXPECT_EQ(fnVerificaPersonalizzazioneCed(p.data(), 1), 1);
-    aggiungi("/usr/lav/base/ced", ced(0, 0, 7, 0));
+    kal::testing::aggiungiRecord("/usr/lav/base/ced", ced(0, 0, 7, 0));
     prompt.atteso(GenereMessaggio::Errore,
                   "il campo Tipo all'interno della tabella dati mittente cod.7.");
     EXPECT_EQ(fnVerificaPersonalizzazioneCed(p.data(), 0), 1);
@@ -60,7 +61,7 @@ TEST_F(Adeguamenti, DatiMittenteMancantiOSenzaTipo) {
 
 TEST_F(Adeguamenti, IDatiMittenteSonoCopiatiNelPeriodo) {
     base::MCopy("/usr/lav/base/idx/ced.*", "/usr/lav/base");
-    aggiungi("/usr/lav/base/ced", ced(0, 0, 7, 2));
+    kal::testing::aggiungiRecord("/usr/lav/base/ced", ced(0, 0, 7, 2));
     const std::string p = parametri(2024, 5);
     EXPECT_EQ(fnVerificaPersonalizzazioneCed(p.data(), 0), 0);
     const auto record = tutti("/usr/lav/base/ced");
@@ -78,8 +79,8 @@ TEST_F(Adeguamenti, LaTabellaCedConTreChiaviERicostruita) {
     chiave.parti[1] = {isam::PARTE_INTERO, 4, 2};
     chiave.parti[2] = {isam::PARTE_INTERO, 6, 2};
     ASSERT_EQ(isam::ais_build("/usr/lav/base/ced", 2048, 0, &chiave, 1, 'C'), 0);
-    aggiungi("/usr/lav/base/ced", ced(0, 0, 5, 1));
-    aggiungi("/usr/lav/base/ced", ced(2024, 4, 5, 1));
+    kal::testing::aggiungiRecord("/usr/lav/base/ced", ced(0, 0, 5, 1));
+    kal::testing::aggiungiRecord("/usr/lav/base/ced", ced(2024, 4, 5, 1));
     EXPECT_EQ(fnADE_AdeguaArchivioCed(), 0);
     const auto record = tutti("/usr/lav/base/ced");
     ASSERT_EQ(record.size(), 2u);
@@ -92,7 +93,7 @@ TEST_F(Adeguamenti, LaTabellaCedConTreChiaviERicostruita) {
     EXPECT_EQ(primaria.numeroParti, 4);
     isam::isamcl(fd);
     // A table already adapted is left alone.
-    aggiungi("/usr/lav/base/ced", ced(2024, 5, 9, 1));
+    kal::testing::aggiungiRecord("/usr/lav/base/ced", ced(2024, 5, 9, 1));
     EXPECT_EQ(fnADE_AdeguaArchivioCed(), 0);
     EXPECT_EQ(core::caricaInt16(tutti("/usr/lav/base/ced").back().data() + 131), 9);
 }
@@ -100,10 +101,13 @@ TEST_F(Adeguamenti, LaTabellaCedConTreChiaviERicostruita) {
 TEST_F(Adeguamenti, IRecordBCSenzaCollaboratorePassanoAiPercipienti) {
     creaDaModello("tele_rv");
     creaDaModello("mtele");
-    aggiungi("/usr/lav/0001/mtele", recordTele("mtele", "CC", 2024, 5, "P1", "W1"));
+    kal::testing::aggiungiRecord("/usr/lav/0001/mtele",
+                                 recordTele("mtele", "CC", 2024, 5, "P1", "W1"));
     for (const char* w : {"W1", "W2"})
-        aggiungi("/usr/lav/0001/tele_rv", recordTele("tele_rv", "BC", 2024, 5, "P1", w));
-    aggiungi("/usr/lav/0001/tele_rv", recordTele("tele_rv", "BC", 2024, 6, "P1", "W3"));
+        kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv",
+                                     recordTele("tele_rv", "BC", 2024, 5, "P1", w));
+    kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv",
+                                 recordTele("tele_rv", "BC", 2024, 6, "P1", "W3"));
     EXPECT_EQ(fnAdeguaArchivioTele_RV(AZIENDA, 2024, 5), 0);
     std::string tipi;
     for (const auto& r : tutti("/usr/lav/0001/tele_rv"))

@@ -9,6 +9,7 @@
 #include "filing_engine/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/isam/campi.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -85,18 +86,18 @@ class QuoteAssenze : public ::testing::Test {
     void SetUp() override {
         for (const char* c : {"/usr/pag/base", "/usr/pag/0001"})
             radice_.cartellaDati(c);
-        prova::creaArchivio("/usr/pag/base/causa", "causa");
-        prova::creaArchivio("/usr/pag/0001/buste", "buste");
+        kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         for (auto [codice, classe, unita] :
              {std::tuple{20, "CAREN", "G"}, std::tuple{21, "ITMLDT", "G"},
               std::tuple{22, "ITMTDT", "G"}})
-            prova::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
-                                                             .testo("CA_TIPO", " ")
-                                                             .intero("CA_CODICE", codice)
-                                                             .testo("CA_CLASSE", classe)
-                                                             .byte(77, unita)
-                                                             .dati());
+            kal::testing::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                                    .testo("CA_TIPO", " ")
+                                                                    .intero("CA_CODICE", codice)
+                                                                    .testo("CA_CLASSE", classe)
+                                                                    .byte(77, unita)
+                                                                    .dati());
         parametri.assign(512, ' ');
         isam::stint(2024, parametri.data() + PAR_ANNO);
         isam::stint(1, parametri.data() + PAR_MESE);
@@ -125,7 +126,7 @@ class QuoteAssenze : public ::testing::Test {
         core::salvaInt32(m.data() + 35, al);
         isam::stint(carenza, m.data() + 211);
         Dec::daTesto(importo)->salva(m.data() + 574, 7);
-        prova::aggiungiRecord("/usr/pag/0001/buste", m);
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", m);
     }
     kal::testing::RadiceTemporanea radice_{true};
     kal::testing::PromptScriptato prompt_;

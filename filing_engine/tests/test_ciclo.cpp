@@ -15,6 +15,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -35,7 +36,7 @@ class CicloPersone : public ::testing::Test {
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
         for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste"})
-            prova::creaArchivio(std::string("/usr/pag/0001/") + a, a);
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
         par_.dati[PAR_SEZIONE] = 'D';
@@ -61,12 +62,12 @@ class CicloPersone : public ::testing::Test {
         return p;
     }
     void aggiungiPersona(int numero, const char* codice, char stato = ' ') {
-        prova::aggiungiRecord("/usr/pag/0001/dip", persona(numero, codice, stato));
-        prova::aggiungiRecord("/usr/pag/0001/dipa", CostruttoreRecord("dipa")
-                                                        .testo("DA_TIPO", "A")
-                                                        .intero("DA_NUMERO", numero)
-                                                        .intero("DA_ANNO", 2024)
-                                                        .dati());
+        kal::testing::aggiungiRecord("/usr/pag/0001/dip", persona(numero, codice, stato));
+        kal::testing::aggiungiRecord("/usr/pag/0001/dipa", CostruttoreRecord("dipa")
+                                                               .testo("DA_TIPO", "A")
+                                                               .intero("DA_NUMERO", numero)
+                                                               .intero("DA_ANNO", 2024)
+                                                               .dati());
     }
     std::string busta(int dipendente, int mese, char genere) {
         return CostruttoreRecord("buste")
@@ -100,11 +101,11 @@ TEST_F(CicloPersone, Stato7SoloConBustaNellAnno) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.bustaNellAnno ? "with a payslip in the year" : "without");
         for (const char* a : {"dip", "dipa", "buste"})
-            prova::creaArchivio(std::string("/usr/pag/0001/") + a, a);
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         aggiungiPersona(1, "AAAAAAAAAAAAAAAA");
         aggiungiPersona(2, "BBBBBBBBBBBBBBBB", '7');
         // A payslip of January: not of the month, so nothing is built for it.
-        if (c.bustaNellAnno) prova::aggiungiRecord("/usr/pag/0001/buste", busta(2, 1, 'B'));
+        if (c.bustaNellAnno) kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta(2, 1, 'B'));
         isam::stint(0, par_.dati + PAR_DIPENDENTE);
         ASSERT_EQ(fnCalcolaDenunceIndividuali(par_.dati, azienda_.data(), 1, nullptr, 0, 0), 0);
         EXPECT_EQ(isam::ldint(par_.dati + PAR_DIPENDENTE), c.ultimoDipendente);
@@ -128,8 +129,8 @@ TEST_F(CicloPersone, GeneriDiBustaEDatiIlleggibili) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string("kind ") + c.genere);
         registro_.svuota();
-        prova::creaArchivio("/usr/pag/0001/buste", "buste");
-        prova::aggiungiRecord("/usr/pag/0001/buste", busta(1, 3, c.genere));
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta(1, 3, c.genere));
         int sequenza = 1;
         EXPECT_EQ(fnElaboraBusteLavoratore(par_.dati, azienda_.data(), 1, mtele.handle(), p.data(),
                                            supplementari.data(), 0, &sequenza, 0),
@@ -165,21 +166,21 @@ class CicloPersoneRecord : public CicloPersone {
     void SetUp() override {
         CicloPersone::SetUp();
         for (const char* t : {"inps", "tabqu", "tabco"})
-            prova::creaArchivio(std::string("/usr/pag/base/") + t, t);
-        prova::aggiungiRecord("/usr/pag/base/inps", CostruttoreRecord("inps")
-                                                        .testo("IN_TIPO", "A")
-                                                        .intero("IN_DITTA", 1)
-                                                        .intero("IN_NUMERO", 1)
-                                                        .testo("IN_CODICE", "1234567890")
-                                                        .dati());
-        prova::aggiungiRecord(
+            kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", CostruttoreRecord("inps")
+                                                               .testo("IN_TIPO", "A")
+                                                               .intero("IN_DITTA", 1)
+                                                               .intero("IN_NUMERO", 1)
+                                                               .testo("IN_CODICE", "1234567890")
+                                                               .dati());
+        kal::testing::aggiungiRecord(
             "/usr/pag/base/tabqu",
             CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 1).dati());
-        prova::aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
-                                                         .testo("TC_TIPO", "1")
-                                                         .testo("TC_CONTRATTO", "01")
-                                                         .testo("TC_LIVELLO", "A")
-                                                         .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
+                                                                .testo("TC_TIPO", "1")
+                                                                .testo("TC_CONTRATTO", "01")
+                                                                .testo("TC_LIVELLO", "A")
+                                                                .dati());
     }
     void aggiungiBusta(int dipendente, char genere, char partTime) {
         std::string b = CostruttoreRecord("buste")
@@ -195,13 +196,13 @@ class CicloPersoneRecord : public CicloPersone {
                             .testo("BU_PART_TIME", std::string(1, partTime))
                             .intero("BU_QUALIFICA", 1)
                             .dati();
-        prova::aggiungiRecord("/usr/pag/0001/buste", b);
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         for (auto [archivio, lettera] : {std::pair{"cbuste", 'C'}, std::pair{"abuste", 'D'},
                                          std::pair{"abuste", 'E'}, std::pair{"sbuste", 'S'}}) {
             std::string c = CostruttoreRecord(archivio).dati();
             c.replace(0, 10, b, 0, 10);
             c[0] = lettera;
-            prova::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c);
+            kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c);
         }
     }
     // Progressive and part-time code of each "DC" record of the month, in key order.
@@ -234,8 +235,8 @@ TEST_F(CicloPersoneRecord, ProgressiviDelMese) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste"})
-            prova::creaArchivio(std::string("/usr/pag/0001/") + a, a);
-        prova::creaArchivio("/usr/lav/0001/mtele", "mtele");
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
         for (int d = 1; d <= c.dipendenti; ++d)
             aggiungiPersona(d, codiceRossi);
         for (const Busta& b : c.buste)
@@ -250,25 +251,25 @@ TEST_F(CicloPersoneRecord, ProgressiviDelMese) {
 TEST_F(CicloPersoneRecord, MeseDellAziendaDalCalcoloMensile) {
     for (const char* a : {"/usr/lav/base/atele", "/usr/lav/base/lavinps", "/usr/lav/base/ced",
                           "/usr/pag/base/ditte"})
-        prova::creaArchivio(a, std::filesystem::path(a).filename().string());
-    prova::aggiungiRecord(
+        kal::testing::creaArchivio(std::filesystem::path(a).filename().string(), a);
+    kal::testing::aggiungiRecord(
         "/usr/lav/base/ced",
         CostruttoreRecord("ced").testo("CED_TIPO", "ced ").intero("CED_TIPO_MITTENTE", 1).dati());
-    prova::aggiungiRecord("/usr/pag/base/ditte", azienda_);
-    prova::aggiungiRecord("/usr/lav/base/lavinps", CostruttoreRecord("lavinps")
-                                                       .testo("IN_TIPO", "A")
-                                                       .intero("IN_DITTA", 1)
-                                                       .intero("IN_NUMERO", 1)
-                                                       .testo("IN_CODICE", "1234567890")
-                                                       .dati());
-    prova::aggiungiRecord("/usr/lav/0001/lavdip",
-                          CostruttoreRecord("lavdip")
-                              .testo("LV_TIPO", "A")
-                              .intero("LV_NUMERO", 101)
-                              .testo("LV_CODICE_LAVORATORE", "VRDLCU75C03H501K")
-                              .intero("LV_POSIZIONE_INPS", 1)
-                              .testo("LV_DICHIARATO", "S", 0)
-                              .dati());
+    kal::testing::aggiungiRecord("/usr/pag/base/ditte", azienda_);
+    kal::testing::aggiungiRecord("/usr/lav/base/lavinps", CostruttoreRecord("lavinps")
+                                                              .testo("IN_TIPO", "A")
+                                                              .intero("IN_DITTA", 1)
+                                                              .intero("IN_NUMERO", 1)
+                                                              .testo("IN_CODICE", "1234567890")
+                                                              .dati());
+    kal::testing::aggiungiRecord("/usr/lav/0001/lavdip",
+                                 CostruttoreRecord("lavdip")
+                                     .testo("LV_TIPO", "A")
+                                     .intero("LV_NUMERO", 101)
+                                     .testo("LV_CODICE_LAVORATORE", "VRDLCU75C03H501K")
+                                     .intero("LV_POSIZIONE_INPS", 1)
+                                     .testo("LV_DICHIARATO", "S", 0)
+                                     .dati());
     aggiungiPersona(1, codiceRossi);
     aggiungiBusta(1, 'B', 'F');
     const std::string selezione = radice_.home() + "/ditte.sel";

@@ -8,6 +8,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/record.hpp"
+#include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -48,18 +49,18 @@ class CodiceRetribuzione : public FixturePaghe {
     void SetUp() override {
         FixturePaghe::SetUp();
         radice.cartellaDati("/usr/lav/0001");
-        crea("buste", "/usr/pag/0001/buste");
-        crea("cbuste", "/usr/pag/0001/cbuste");
-        crea("causa", "/usr/pag/base/causa");
-        crea("tele_p", "/usr/lav/0001/tele_p");
-        aggiungi("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
-                                            .intero("CA_CODICE", 77)
-                                            .testo("CA_CLASSE", "RETSOS")
-                                            .dati());
-        aggiungi("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
-                                            .intero("CA_CODICE", 12)
-                                            .testo("CA_CLASSE", "ORDIN")
-                                            .dati());
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        kal::testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+        kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
+        kal::testing::creaArchivio("tele_p", "/usr/lav/0001/tele_p");
+        kal::testing::aggiungiRecord("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
+                                                                .intero("CA_CODICE", 77)
+                                                                .testo("CA_CLASSE", "RETSOS")
+                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
+                                                                .intero("CA_CODICE", 12)
+                                                                .testo("CA_CLASSE", "ORDIN")
+                                                                .dati());
         mtele = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
                     .intero("MT_MESE", 3)
@@ -121,7 +122,8 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
                      .byte(218, std::string(1, c.stato218))
                      .byte(1553, std::string(1, c.lettera1553));
         const std::string record = b.dati();
-        if (c.bustaBaseAzienda) aggiungi("/usr/pag/0001/buste", busta(2024, numero, 3, 'B').dati());
+        if (c.bustaBaseAzienda)
+            kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta(2024, numero, 3, 'B').dati());
         auto voci = testing::CostruttoreRecord("cbuste")
                         .testo("CB_TIPO", "C")
                         .intero("CB_ANNO", 2024)
@@ -131,7 +133,7 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
                         .intero("CB_CODICE", 12, 0)
                         .decimale("CB_IMPORTO", "10", 0);
         if (c.voceSospensione) voci.intero("CB_CODICE", 77, 1).decimale("CB_IMPORTO", "5", 1);
-        aggiungi("/usr/pag/0001/cbuste", voci.dati());
+        kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci.dati());
         if (c.teleP) {
             std::string tp(2048, '\0');
             ASSERT_EQ(
@@ -184,7 +186,7 @@ TEST_F(CodiceRetribuzione, CodiceDR00) {
     studio.replace(0, 4, "lav ");
     core::salvaInt16(studio.data() + 22, 1);
     core::salvaInt16(studio.data() + 24, 2024);
-    aggiungi("/usr/base/studio", studio);
+    kal::testing::aggiungiRecord("/usr/base/studio", studio);
     struct CasoDR00 {
         const char* nome;
         char partTime;       // payslip 187

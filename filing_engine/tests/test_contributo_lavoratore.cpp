@@ -9,6 +9,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -45,25 +46,25 @@ class ContributoLavoratore : public FixturePaghe {
     void SetUp() override {
         FixturePaghe::SetUp();
         radice.cartellaDati("/usr/lav/0001");
-        crea("abuste", "/usr/pag/0001/abuste");
-        crea("tabqu", "/usr/pag/base/tabqu");
-        crea("ipsema", "/usr/pag/base/ipsema");
-        crea("codm10", "/usr/pag/base/codm10");
-        crea("tele_ril", "/usr/lav/0001/tele_ril");
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        kal::testing::creaArchivio("ipsema", "/usr/pag/base/ipsema");
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        kal::testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
         std::string codice(512, ' ');
         codice.replace(0, 4, "10  ");
         core::salvaInt16(codice.data() + 191, 5);
-        aggiungi("/usr/pag/base/codm10", codice);
-        aggiungi("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
-                                            .testo("TQ_TIPO", "2")
-                                            .intero("TQ_CODICE", 1)
-                                            .dati());
-        aggiungi("/usr/pag/base/ipsema", testing::CostruttoreRecord("ipsema")
-                                             .testo("IP_TIPO", "A")
-                                             .intero("IP_CODICE", 4)
-                                             .intero("IP_DITTA", AZIENDA)
-                                             .decimale("IP_ALIQUOTA", "2")
-                                             .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/ipsema", testing::CostruttoreRecord("ipsema")
+                                                                 .testo("IP_TIPO", "A")
+                                                                 .intero("IP_CODICE", 4)
+                                                                 .intero("IP_DITTA", AZIENDA)
+                                                                 .decimale("IP_ALIQUOTA", "2")
+                                                                 .dati());
         bustaBase = busta(2024, 7, 3, 'B')
                         .intero("BU_QUALIFICA", 1)
                         .byte(698, decimale7("2000"))

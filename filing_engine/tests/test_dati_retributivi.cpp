@@ -10,6 +10,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/labor/busta_recente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -56,19 +57,19 @@ class DatiRetributivi : public ::testing::Test {
             radice_.cartellaDati(c);
         prova::creaArchiviAzienda(1);
         for (const char* a : {"buste", "cbuste"})
-            prova::creaArchivio(std::string("/usr/pag/0001/") + a, a);
-        prova::creaArchivio("/usr/pag/base/causa", "causa");
-        prova::creaArchivio("/usr/pag/base/tabqu", "tabqu");
-        prova::aggiungiRecord(
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
+        kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        kal::testing::aggiungiRecord(
             "/usr/pag/base/tabqu",
             CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 1).dati());
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         for (auto [codice, classe] : {std::pair{30, "AUTOTR"}, std::pair{31, "RECAS4"}})
-            prova::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
-                                                             .testo("CA_TIPO", " ")
-                                                             .intero("CA_CODICE", codice)
-                                                             .testo("CA_CLASSE", classe)
-                                                             .dati());
+            kal::testing::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                                    .testo("CA_TIPO", " ")
+                                                                    .intero("CA_CODICE", codice)
+                                                                    .testo("CA_CLASSE", classe)
+                                                                    .dati());
         parametri.assign(512, ' ');
         parametri[PAR_SEZIONE] = 'D';
         isam::stint(2024, parametri.data() + PAR_ANNO);
@@ -140,7 +141,7 @@ TEST_F(DatiRetributivi, ImponibileDelMeseEVoci) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        prova::creaArchivio("/usr/lav/0001/tele_r", "tele_r");
+        kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         CostruttoreRecord voci("cbuste");
         voci.intero("CB_CODICE", c.codice, 0).decimale("CB_IMPORTO", c.importo, 0);
         causali = voci.dati();
@@ -167,7 +168,7 @@ TEST_F(DatiRetributivi, SportivoDichiaraGliAltriDati) {
     dec("1700").salva(altri.data() + 1406, 7);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        prova::creaArchivio("/usr/lav/0001/tele_r", "tele_r");
+        kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         lavoratore[210] = c.spettacolo;
         lavoratore[126] = c.tipo;
         recordEsistente(c.categoria);
@@ -182,7 +183,7 @@ TEST_F(DatiRetributivi, ImponibileDatoENegativoAZero) {
     ASSERT_EQ(costruisci(dato), 0);
     EXPECT_EQ(Dec::carica(teleR().data() + 82, 7), dec("1500"));
     // An S-archive reduction larger than the pay leaves no taxable pay.
-    prova::creaArchivio("/usr/lav/0001/tele_r", "tele_r");
+    kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
     dec("2500").salva(sbuste.data() + 196, 7);
     ASSERT_EQ(costruisci(), 0);
     const std::string r = teleR();
@@ -202,7 +203,7 @@ TEST_F(DatiRetributivi, CategoriaPTSenzaOreContratto) {
     } casi[] = {{"PT", "0"}, {"  ", "40"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.categoria);
-        prova::creaArchivio("/usr/lav/0001/tele_r", "tele_r");
+        kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         dec("40").salva(lavoratore.data() + 267, 7);
         recordEsistente(c.categoria);
         ASSERT_EQ(costruisci(), 0);

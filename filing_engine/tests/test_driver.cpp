@@ -13,6 +13,7 @@
 #include "filing_engine/tests/test_driver_archivi.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -37,13 +38,13 @@ class CalcoloMensile : public ::testing::Test {
         for (const char* cartella : {"/usr/lav/base", "/usr/base", "/usr/lav/0001"})
             radice_.cartellaDati(cartella);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
-        prova::creaArchivio("/usr/lav/base/atele", "atele");
-        prova::creaArchivio("/usr/lav/base/lavinps", "lavinps");
-        prova::creaArchivio("/usr/lav/base/ced", "ced");
-        prova::aggiungiRecord("/usr/lav/base/ced", kal::testing::CostruttoreRecord("ced")
-                                                       .testo("CED_TIPO", "ced ")
-                                                       .intero("CED_TIPO_MITTENTE", 1)
-                                                       .dati());
+        kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
+        kal::testing::creaArchivio("lavinps", "/usr/lav/base/lavinps");
+        kal::testing::creaArchivio("ced", "/usr/lav/base/ced");
+        kal::testing::aggiungiRecord("/usr/lav/base/ced", kal::testing::CostruttoreRecord("ced")
+                                                              .testo("CED_TIPO", "ced ")
+                                                              .intero("CED_TIPO_MITTENTE", 1)
+                                                              .dati());
         prova::creaArchiviAzienda(1);
         selezione_ = radice_.home() + "/ditte.sel";
         std::ofstream(selezione_) << "1\n";
@@ -125,7 +126,7 @@ TEST_F(CalcoloMensile, DenunciaPresenteChiedePrimaDiSovrascrivere) {
          true},
     };
     // The first company refuses, so the record is still there for the second.
-    prova::aggiungiRecord("/usr/lav/0001/mtele", recordMtele());
+    kal::testing::aggiungiRecord("/usr/lav/0001/mtele", recordMtele());
     for (const Caso& c : casi) {
         SCOPED_TRACE("filter \"" + c.filtro + "\"");
         etichetta_.testi.clear();
@@ -145,13 +146,13 @@ TEST_F(CalcoloMensile, DenunciaPresenteChiedePrimaDiSovrascrivere) {
 TEST_F(CalcoloMensile, SezioneDipendentiRegistraLaDataDelPannello) {
     radice_.cartellaDati("/usr/pag/base");
     radice_.cartellaDati("/usr/pag/0001");
-    prova::creaArchivio("/usr/pag/base/ditte", "ditte");
-    prova::creaArchivio("/usr/pag/base/inps", "inps");
-    prova::creaArchivio("/usr/pag/0001/dip", "dip");
-    prova::aggiungiRecord("/usr/pag/base/ditte", kal::testing::CostruttoreRecord("ditte")
-                                                     .testo("DT_TIPO", "A")
-                                                     .intero("DT_DITTA", 1)
-                                                     .dati());
+    kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
+    kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    kal::testing::aggiungiRecord("/usr/pag/base/ditte", kal::testing::CostruttoreRecord("ditte")
+                                                            .testo("DT_TIPO", "A")
+                                                            .intero("DT_DITTA", 1)
+                                                            .dati());
     ParametriMensilizzazione p = parametri('T');
     int32_t contatore = 0;
     EXPECT_EQ(esitoRisultato(calcola(p, 1, &contatore)), 0);

@@ -6,6 +6,7 @@
 #include "platform/base/file.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 
 namespace kal::filing::prova {
@@ -26,33 +27,21 @@ bool esiste(const std::string& percorso) {
 
 }  // namespace
 
-void creaArchivio(const std::string& percorso, std::string_view layout) {
-    const pds::Tracciato* t = pds::trovaTracciato(layout);
-    ASSERT_NE(t, nullptr) << layout;
-    costruisci(percorso, t->lunghezza, pds::descrizioniChiavi(*t));
-}
-
 void creaArchiviAzienda(int azienda) {
     for (const pds::Tracciato* t : pds::tracciati())
         if (t->area == "lav")
-            creaArchivio(fmt::format("/usr/lav/{:04d}/{}", azienda, t->nome), t->nome);
-}
-
-void aggiungiRecord(const std::string& percorso, const std::string& record) {
-    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
-    ASSERT_GE(fd, 0) << percorso;
-    EXPECT_EQ(isam::isamwa(fd, record.data()), 0) << percorso;
-    isam::isamcl(fd);
+            testing::creaArchivio(t->nome, fmt::format("/usr/lav/{:04d}/{}", azienda, t->nome));
 }
 
 void aggiungiAzienda(int azienda, std::string_view nome1, std::string_view nome2) {
-    if (!esiste("/usr/lav/base/lavditte")) creaArchivio("/usr/lav/base/lavditte", "lavditte");
-    aggiungiRecord("/usr/lav/base/lavditte", testing::CostruttoreRecord("lavditte")
-                                                 .testo("LD_TIPO", "A")
-                                                 .intero("LD_DITTA", azienda)
-                                                 .testo("LD_RAGIONE_SOCIALE", nome1)
-                                                 .testo("LD_RAGIONE_SOCIALE_2", nome2)
-                                                 .dati());
+    if (!esiste("/usr/lav/base/lavditte"))
+        testing::creaArchivio("lavditte", "/usr/lav/base/lavditte");
+    testing::aggiungiRecord("/usr/lav/base/lavditte", testing::CostruttoreRecord("lavditte")
+                                                          .testo("LD_TIPO", "A")
+                                                          .intero("LD_DITTA", azienda)
+                                                          .testo("LD_RAGIONE_SOCIALE", nome1)
+                                                          .testo("LD_RAGIONE_SOCIALE_2", nome2)
+                                                          .dati());
     // The unified registry has no catalogued layout: 2,048 bytes keyed by 'A' and the code.
     constexpr int LUNGHEZZA_UNICA = 2048;
     if (!esiste("/usr/base/unica")) {
@@ -65,7 +54,7 @@ void aggiungiAzienda(int azienda, std::string_view nome1, std::string_view nome2
     std::string unica(LUNGHEZZA_UNICA, ' ');
     unica[0] = 'A';
     isam::stint(azienda, unica.data() + 1);
-    aggiungiRecord("/usr/base/unica", unica);
+    testing::aggiungiRecord("/usr/base/unica", unica);
 }
 
 }  // namespace kal::filing::prova

@@ -17,6 +17,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -45,50 +46,51 @@ class MeseCompleto : public ::testing::Test {
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
         for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste"})
-            prova::creaArchivio(std::string("/usr/pag/0001/") + a, a);
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte"})
-            prova::creaArchivio(std::string("/usr/pag/base/") + t, t);
+            kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
         for (const char* a : {"atele", "lavinps", "ced"})
-            prova::creaArchivio(std::string("/usr/lav/base/") + a, a);
-        prova::aggiungiRecord("/usr/lav/base/ced", CostruttoreRecord("ced")
-                                                       .testo("CED_TIPO", "ced ")
-                                                       .intero("CED_TIPO_MITTENTE", 1)
-                                                       .dati());
+            kal::testing::creaArchivio(a, std::string("/usr/lav/base/") + a);
+        kal::testing::aggiungiRecord("/usr/lav/base/ced", CostruttoreRecord("ced")
+                                                              .testo("CED_TIPO", "ced ")
+                                                              .intero("CED_TIPO_MITTENTE", 1)
+                                                              .dati());
         azienda_ = CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
-        prova::aggiungiRecord("/usr/pag/base/ditte", azienda_);
+        kal::testing::aggiungiRecord("/usr/pag/base/ditte", azienda_);
         for (const char* archivio : {"/usr/pag/base/inps", "/usr/lav/base/lavinps"})
-            prova::aggiungiRecord(archivio,
-                                  CostruttoreRecord(archivio[5] == 'p' ? "inps" : "lavinps")
-                                      .testo("IN_TIPO", "A")
-                                      .intero("IN_DITTA", 1)
-                                      .intero("IN_NUMERO", 1)
-                                      .testo("IN_CODICE", "1234567890")
-                                      .dati());
-        prova::aggiungiRecord(
+            kal::testing::aggiungiRecord(archivio,
+                                         CostruttoreRecord(archivio[5] == 'p' ? "inps" : "lavinps")
+                                             .testo("IN_TIPO", "A")
+                                             .intero("IN_DITTA", 1)
+                                             .intero("IN_NUMERO", 1)
+                                             .testo("IN_CODICE", "1234567890")
+                                             .dati());
+        kal::testing::aggiungiRecord(
             "/usr/pag/base/tabqu",
             CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 1).dati());
-        prova::aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
-                                                         .testo("TC_TIPO", "1")
-                                                         .testo("TC_CONTRATTO", "01")
-                                                         .testo("TC_LIVELLO", "A")
-                                                         .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
+                                                                .testo("TC_TIPO", "1")
+                                                                .testo("TC_CONTRATTO", "01")
+                                                                .testo("TC_LIVELLO", "A")
+                                                                .dati());
         // The reconciliation records only codes of the DM10 tables.
-        prova::aggiungiRecord(
+        kal::testing::aggiungiRecord(
             "/usr/pag/base/codm10",
             CostruttoreRecord("codm10").testo("CDM_CODICE", "10  ").testo("CDM_TIPO", "D").dati());
-        prova::aggiungiRecord("/usr/pag/0001/dip", CostruttoreRecord("dip")
-                                                       .testo("DIP_TIPO", "A")
-                                                       .intero("DIP_NUMERO", 1)
-                                                       .intero("DIP_ANNO", 2024)
-                                                       .testo("DIP_COGNOME", "ROSSI")
-                                                       .testo("DIP_NOME", "MARIO")
-                                                       .testo("DIP_CODICE_LAVORATORE", codiceRossi)
-                                                       .dati());
-        prova::aggiungiRecord("/usr/pag/0001/dipa", CostruttoreRecord("dipa")
-                                                        .testo("DA_TIPO", "A")
-                                                        .intero("DA_NUMERO", 1)
-                                                        .intero("DA_ANNO", 2024)
-                                                        .dati());
+        kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                     CostruttoreRecord("dip")
+                                         .testo("DIP_TIPO", "A")
+                                         .intero("DIP_NUMERO", 1)
+                                         .intero("DIP_ANNO", 2024)
+                                         .testo("DIP_COGNOME", "ROSSI")
+                                         .testo("DIP_NOME", "MARIO")
+                                         .testo("DIP_CODICE_LAVORATORE", codiceRossi)
+                                         .dati());
+        kal::testing::aggiungiRecord("/usr/pag/0001/dipa", CostruttoreRecord("dipa")
+                                                               .testo("DA_TIPO", "A")
+                                                               .intero("DA_NUMERO", 1)
+                                                               .intero("DA_ANNO", 2024)
+                                                               .dati());
         const std::string b = CostruttoreRecord("buste")
                                   .testo("BU_TIPO", "B")
                                   .intero("BU_ANNO", 2024)
@@ -106,13 +108,13 @@ class MeseCompleto : public ::testing::Test {
                                   .intero("BU_RILASCIO", 14, 0)
                                   .intero("BU_RILASCIO", 27, 1)
                                   .dati();
-        prova::aggiungiRecord("/usr/pag/0001/buste", b);
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         for (auto [archivio, lettera] : {std::pair{"cbuste", 'C'}, std::pair{"abuste", 'D'},
                                          std::pair{"abuste", 'E'}, std::pair{"sbuste", 'S'}}) {
             std::string c = CostruttoreRecord(archivio).dati();
             c.replace(0, 10, b, 0, 10);
             c[0] = lettera;
-            prova::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c);
+            kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c);
         }
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
         par_.dati[PAR_SEZIONE] = 'D';

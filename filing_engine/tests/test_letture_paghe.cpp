@@ -13,6 +13,8 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -22,29 +24,11 @@ namespace {
 using namespace kal;
 using namespace kal::filing;
 using core::Dec;
+using kal::testing::busta;
 using kal::testing::CostruttoreRecord;
 
 Dec valore(const char* testo) {
     return *Dec::daTesto(testo);
-}
-
-std::string busta(int anno, int dipendente, int mese, char genere, int numero) {
-    return CostruttoreRecord("buste")
-        .testo("BU_TIPO", "B")
-        .intero("BU_ANNO", anno)
-        .intero("BU_DIPENDENTE", dipendente)
-        .intero("BU_MESE", mese)
-        .testo("BU_GENERE", std::string(1, genere))
-        .intero("BU_NUMERO", numero)
-        .dati();
-}
-
-int aggiungi(const std::string& percorso, const std::string& record) {
-    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
-    if (fd < 0) return isam::get_iserrno();
-    const int rc = isam::isamwa(fd, record.data());
-    isam::isamcl(fd);
-    return rc;
 }
 
 class LetturePaghe : public ::testing::Test {
@@ -60,7 +44,7 @@ class LetturePaghe : public ::testing::Test {
              {busta(2023, 7, 11, 'B', 0), busta(2024, 7, 2, 'B', 0), busta(2024, 7, 3, 'A', 0),
               busta(2024, 7, 3, 'B', 0), busta(2024, 7, 3, 'B', 2), busta(2024, 7, 4, 'B', 0),
               busta(2024, 8, 3, 'B', 5), busta(2022, 7, 12, 'B', 0)})
-            ASSERT_EQ(aggiungi("/usr/pag/0001/buste", b), 0);
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
 
     kal::testing::RadiceTemporanea radice_{true};
@@ -88,20 +72,23 @@ TEST_F(LetturePaghe, BusteBaseDelMese) {
 TEST_F(LetturePaghe, BustaBasePrecedenteDellaStessaPosizione) {
     ASSERT_GT(base::MCopy("/usr/pag/base/idx/inps.*", "/usr/pag/base"), 0);
     for (auto [numero, codice] : {std::pair{2, "5555555555"}, {3, "6666666666"}})
-        ASSERT_EQ(aggiungi("/usr/pag/base/inps", CostruttoreRecord("inps")
-                                                     .testo("IN_TIPO", "A")
-                                                     .intero("IN_DITTA", 1)
-                                                     .intero("IN_NUMERO", numero)
-                                                     .testo("IN_CODICE", codice)
-                                                     .dati()),
-                  0);
+        ASSERT_EQ(
+            kal::testing::aggiungiRecord("/usr/pag/base/inps", CostruttoreRecord("inps")
+                                                                   .testo("IN_TIPO", "A")
+                                                                   .intero("IN_DITTA", 1)
+                                                                   .intero("IN_NUMERO", numero)
+                                                                   .testo("IN_CODICE", codice)
+                                                                   .dati()),
+            0);
     auto bustaPosizione = [](int numero, int posizione) {
         std::string b = busta(2024, 9, 6, 'B', numero);
         core::salvaInt16(b.data() + 162, static_cast<int16_t>(posizione));
         return b;
     };
     for (auto [numero, posizione] : {std::pair{0, 2}, {1, 3}, {2, 2}})
-        ASSERT_EQ(aggiungi("/usr/pag/0001/buste", bustaPosizione(numero, posizione)), 0);
+        ASSERT_EQ(
+            kal::testing::aggiungiRecord("/usr/pag/0001/buste", bustaPosizione(numero, posizione)),
+            0);
     auto lavoratore = [](const char* posizione) {
         return CostruttoreRecord("mtele").testo("MT_POSIZIONE", posizione).dati();
     };

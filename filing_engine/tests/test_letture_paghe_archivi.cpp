@@ -10,6 +10,7 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -41,14 +42,6 @@ std::string record(char lettera, const std::string& b, std::vector<int> interi,
         core::salvaInt16(r.data() + 10 + 2 * i, static_cast<int16_t>(interi[i]));
     if (!testo12.empty()) r.replace(12, testo12.size(), testo12);
     return r;
-}
-
-int aggiungi(const std::string& percorso, const std::string& r) {
-    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
-    if (fd < 0) return isam::get_iserrno();
-    const int rc = isam::isamwa(fd, r.data());
-    isam::isamcl(fd);
-    return rc;
 }
 
 class ArchiviBusta : public ::testing::Test {
@@ -84,9 +77,9 @@ TEST_F(ArchiviBusta, Percorsi) {
 
 TEST_F(ArchiviBusta, RigheCausali) {
     const char* percorso = "/usr/pag/0001/buscausa";
-    ASSERT_EQ(aggiungi(percorso, record('A', b_, {1}, "CODICE-UNO")), 0);
-    ASSERT_EQ(aggiungi(percorso, record('A', b_, {2}, "CODICE-DUE")), 0);
-    ASSERT_EQ(aggiungi(percorso, record('A', altra_, {3}, "ALTRA")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {1}, "CODICE-UNO")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {2}, "CODICE-DUE")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', altra_, {3}, "ALTRA")), 0);
     std::vector<char> r(2048, 0);
     EXPECT_EQ(fnLeggiBusCausa(percorso, b_.data(), 2, r.data()), 1);
     EXPECT_EQ(std::string(r.data() + 12, 10), "CODICE-DUE");
@@ -111,10 +104,10 @@ int visitaEvento(const char* r, void* dati) {
 
 TEST_F(ArchiviBusta, EventiCigDellaBusta) {
     const char* percorso = "/usr/pag/0001/evcigbs";
-    ASSERT_EQ(aggiungi(percorso, record('A', b_, {1, 1, 5, 100})), 0);
-    ASSERT_EQ(aggiungi(percorso, record('A', b_, {1, 2, 6, 100})), 0);
-    ASSERT_EQ(aggiungi(percorso, record('A', b_, {2, 1, 7, 200})), 0);
-    ASSERT_EQ(aggiungi(percorso, record('A', altra_, {1, 1, 8, 100})), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {1, 1, 5, 100})), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {1, 2, 6, 100})), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {2, 1, 7, 200})), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', altra_, {1, 1, 8, 100})), 0);
     std::vector<char> r(2048, 0);
     EXPECT_EQ(fnLeggiEvCigBs(percorso, b_.data(), 100, r.data()), 1);
     EXPECT_EQ(core::caricaInt16(r.data() + 14), 5);
@@ -135,7 +128,8 @@ TEST_F(ArchiviBusta, EventiCigDellaBusta) {
         << "without data every record is counted";
     EXPECT_EQ(fnScorriEvCigBs(percorso, b_.data(), visitaEvento, &chiamate), 2);
     EXPECT_EQ(chiamate, 3);
-    ASSERT_EQ(aggiungi(percorso, record('A', b_, {0, 0, 99, 1})), 0);  // first in key order
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {0, 0, 99, 1})),
+              0);  // first in key order
     chiamate = 0;
     EXPECT_EQ(fnScorriEvCigBs(percorso, b_.data(), visitaEvento, &chiamate), 0);
     EXPECT_EQ(chiamate, 1) << "2 stops at once";
@@ -147,12 +141,12 @@ TEST_F(ArchiviBusta, IteratoriRes30EConfs) {
     const char* res30 = "/usr/pag/0001/busres30";
     const char* confs = "/usr/pag/0001/busconfs";
     for (int n : {2, 1})
-        ASSERT_EQ(aggiungi(res30, record('A', b_, {n})), 0);
-    ASSERT_EQ(aggiungi(res30, record('A', altra_, {1})), 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord(res30, record('A', b_, {n})), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(res30, record('A', altra_, {1})), 0);
     for (char lettera : {'X', 'Y'}) {
         std::string r = record(lettera, b_, {1});
         r.resize(1024);
-        ASSERT_EQ(aggiungi(confs, r), 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord(confs, r), 0);
     }
     struct Caso {
         const char* nome;
@@ -199,14 +193,13 @@ int contaRighe(const char* r, void* dati) {
 }
 
 TEST_F(ArchiviBusta, LogDellaBusta) {
-    const pds::Tracciato* t = pds::trovaTracciato("bustelog");
-    const auto chiavi = pds::descrizioniChiavi(*t);
-    ASSERT_EQ(isam::ais_build("/usr/pag/0001/bustelog2024", t->lunghezza, 0, chiavi.data(),
-                              static_cast<int>(chiavi.size()), 0),
-              0);
+    kal::testing::creaArchivio("bustelog", "/usr/pag/0001/bustelog2024");
     for (auto [riga, n] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}})
-        ASSERT_EQ(aggiungi("/usr/pag/0001/bustelog2024", record('B', b_, {riga, n})), 0);
-    ASSERT_EQ(aggiungi("/usr/pag/0001/bustelog2024", record('B', altra_, {1, 1})), 0);
+        ASSERT_EQ(
+            kal::testing::aggiungiRecord("/usr/pag/0001/bustelog2024", record('B', b_, {riga, n})),
+            0);
+    ASSERT_EQ(
+        kal::testing::aggiungiRecord("/usr/pag/0001/bustelog2024", record('B', altra_, {1, 1})), 0);
     std::vector<int> righe;
     EXPECT_EQ(fnScorriLogBusta(1, b_.data(), -1, contaRighe, &righe), 0);
     EXPECT_EQ(righe, (std::vector<int>{1, 1, 2})) << "until the visitor answers 2";
@@ -232,10 +225,10 @@ TEST_F(ArchiviBusta, ContrattiATermine) {
         return c.dati();
     };
     const char* percorso = "/usr/pag/0001/diptpdet";
-    ASSERT_EQ(aggiungi(percorso, contratto(5, 'A', 1, true)), 0);
-    ASSERT_EQ(aggiungi(percorso, contratto(5, 'A', 2, false)), 0);
-    ASSERT_EQ(aggiungi(percorso, contratto(5, 'B', 3, true)), 0);
-    ASSERT_EQ(aggiungi(percorso, contratto(6, 'A', 1, true)), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, contratto(5, 'A', 1, true)), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, contratto(5, 'A', 2, false)), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, contratto(5, 'B', 3, true)), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, contratto(6, 'A', 1, true)), 0);
     EXPECT_EQ(fnScorriDipTpDet(1, 5, 2024, nullptr, nullptr), 2) << "both dates needed";
     int chiamate = 0;
     EXPECT_EQ(fnScorriDipTpDet(1, 5, 2024, saltaPrimo, &chiamate), 1);

@@ -11,6 +11,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -63,14 +64,6 @@ TEST(NuovaGestioneFerie, Interruttore) {
     }
 }
 
-int aggiungi(const std::string& percorso, const std::string& record) {
-    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
-    if (fd < 0) return isam::get_iserrno();
-    const int rc = isam::isamwa(fd, record.data());
-    isam::isamcl(fd);
-    return rc;
-}
-
 // The company's ledger with a contract table; the employee has contract "AB" level 'M'.
 class LibroFerie : public ::testing::Test {
   protected:
@@ -85,13 +78,14 @@ class LibroFerie : public ::testing::Test {
     }
 
     void contratto(int termineFerie) {
-        ASSERT_EQ(aggiungi("/usr/pag/base/tabco", CostruttoreRecord("tabco")
-                                                      .testo("TC_TIPO", "1")
-                                                      .testo("TC_CONTRATTO", "AB")
-                                                      .testo("TC_LIVELLO", "M")
-                                                      .decimale("TC_ORE_GIORNALIERE", "6")
-                                                      .intero("TC_SCADENZA_FERIE", termineFerie)
-                                                      .dati()),
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco",
+                                               CostruttoreRecord("tabco")
+                                                   .testo("TC_TIPO", "1")
+                                                   .testo("TC_CONTRATTO", "AB")
+                                                   .testo("TC_LIVELLO", "M")
+                                                   .decimale("TC_ORE_GIORNALIERE", "6")
+                                                   .intero("TC_SCADENZA_FERIE", termineFerie)
+                                                   .dati()),
                   0);
     }
 
@@ -158,11 +152,11 @@ TEST_F(LibroFerie, ConversioneOreGiorni) {
 
 TEST_F(LibroFerie, ConversioneConOrarioDelContratto) {
     contratto(0);
-    ASSERT_EQ(aggiungi("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
-                                                  .testo("TQ_TIPO", "2")
-                                                  .intero("TQ_CODICE", 3)
-                                                  .testo("TQ_70", "O2")
-                                                  .dati()),
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
+                                                                      .testo("TQ_TIPO", "2")
+                                                                      .intero("TQ_CODICE", 3)
+                                                                      .testo("TQ_70", "O2")
+                                                                      .dati()),
               0);
     const std::string d = CostruttoreRecord("dip")
                               .testo("DIP_CONTRATTO", "AB")
@@ -240,14 +234,16 @@ std::string busta(int anno, int mese, int numero) {
 TEST_F(LibroFerie, ResiduiDopoIMovimenti) {
     contratto(0);
     // The older year is used up first, then the newer one.
-    ASSERT_EQ(
-        aggiungi("feper", residui(2024, 1, 0,
-                                  {{2023, "3", 2024, 1, 0, 'G'}, {2024, "10", 2024, 1, 0, 'G'}})),
-        0);
-    ASSERT_EQ(aggiungi("feper", movimento(2024, 2, 0, "5", "40")), 0);
-    ASSERT_EQ(aggiungi("feper", movimento(2024, 3, 0, "1", "8", 'C')), 0);  // not deducted
-    ASSERT_EQ(aggiungi("feper", movimento(2024, 4, 0, "1", "8")), 0);       // the payslip's own
-    ASSERT_EQ(aggiungi("feper", movimento(2024, 5, 0, "1", "8")), 0);       // later
+    ASSERT_EQ(kal::testing::aggiungiRecord(
+                  "feper", residui(2024, 1, 0,
+                                   {{2023, "3", 2024, 1, 0, 'G'}, {2024, "10", 2024, 1, 0, 'G'}})),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("feper", movimento(2024, 2, 0, "5", "40")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("feper", movimento(2024, 3, 0, "1", "8", 'C')),
+              0);  // not deducted
+    ASSERT_EQ(kal::testing::aggiungiRecord("feper", movimento(2024, 4, 0, "1", "8")),
+              0);  // the payslip's own
+    ASSERT_EQ(kal::testing::aggiungiRecord("feper", movimento(2024, 5, 0, "1", "8")), 0);  // later
     const std::string a = azienda(), d = dipendente(), b = busta(2024, 4, 0);
     std::vector<char> r(256, 0);
     ASSERT_EQ(fnLeggiResiduiFeper(a.data(), d.data(), r.data(), 'F', b.data()), 1);
@@ -266,7 +262,9 @@ TEST_F(LibroFerie, NessunResiduoOLedgerAssente) {
     {
         VariabileAmbiente v("NEW_FERIE_PERMESSI_ALTRI", nullptr);
         const std::string vecchia = busta(2010, 4, 0);
-        ASSERT_EQ(aggiungi("feper", residui(2010, 1, 0, {{2010, "3", 2010, 1, 0, 'G'}})), 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("feper",
+                                               residui(2010, 1, 0, {{2010, "3", 2010, 1, 0, 'G'}})),
+                  0);
         EXPECT_EQ(fnLeggiResiduiFeper(a.data(), d.data(), r.data(), 'F', vecchia.data()), 0)
             << "the old ledger of 2010";
     }
@@ -281,11 +279,11 @@ TEST_F(LibroFerie, AnnoCheScadeInBustaZero) {
     contratto(12);
     // December 2024: the residues of 2023 expire; the payslip numbered 0 keeps only accrual year
     // and residue of that slot, and no movement is deducted from it.
-    ASSERT_EQ(
-        aggiungi("feper", residui(2024, 1, 0,
-                                  {{2023, "4", 2024, 1, 0, 'G'}, {2024, "10", 2024, 1, 0, 'G'}})),
-        0);
-    ASSERT_EQ(aggiungi("feper", movimento(2024, 6, 0, "2", "16")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(
+                  "feper", residui(2024, 1, 0,
+                                   {{2023, "4", 2024, 1, 0, 'G'}, {2024, "10", 2024, 1, 0, 'G'}})),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("feper", movimento(2024, 6, 0, "2", "16")), 0);
     const std::string a = azienda(), d = dipendente(), b = busta(2024, 12, 0);
     std::vector<char> r(256, 0);
     ASSERT_EQ(fnLeggiResiduiFeper(a.data(), d.data(), r.data(), 'F', b.data()), 1);

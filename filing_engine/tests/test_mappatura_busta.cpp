@@ -16,6 +16,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -32,23 +33,6 @@ std::string decimale7(const char* valore) {
     char campo[7];
     core::Dec::daTesto(valore).value().salva(campo, 7);
     return {campo, 7};
-}
-
-void crea(const std::string& layout, const std::string& percorso) {
-    const pds::Tracciato* t = pds::trovaTracciato(layout);
-    ASSERT_NE(t, nullptr) << layout;
-    const auto chiavi = pds::descrizioniChiavi(*t);
-    ASSERT_EQ(isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
-                              static_cast<int>(chiavi.size()), 'C'),
-              0)
-        << percorso;
-}
-
-void aggiungi(const std::string& percorso, const std::string& record) {
-    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
-    ASSERT_GE(fd, 0) << percorso;
-    EXPECT_EQ(isam::isamwa(fd, record.data()), 0) << percorso;
-    isam::isamcl(fd);
 }
 
 // Every record of the company's declaration archives.
@@ -80,32 +64,33 @@ class MappaturaBusta : public ::testing::Test {
         for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base", "/usr/lav/base"})
             radice.cartellaDati(c);
         for (const char* a : ARCHIVI)
-            crea(a, std::string("/usr/lav/0001/") + a);
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
         // The company of the report's heading.
-        crea("lavditte", "/usr/lav/base/lavditte");
-        aggiungi("/usr/lav/base/lavditte", testing::CostruttoreRecord("lavditte")
-                                               .testo("LD_TIPO", "A")
-                                               .intero("LD_DITTA", AZIENDA)
-                                               .dati());
+        kal::testing::creaArchivio("lavditte", "/usr/lav/base/lavditte");
+        kal::testing::aggiungiRecord("/usr/lav/base/lavditte",
+                                     testing::CostruttoreRecord("lavditte")
+                                         .testo("LD_TIPO", "A")
+                                         .intero("LD_DITTA", AZIENDA)
+                                         .dati());
         fnCambiaCartellaAzienda(AZIENDA, "pag");
-        crea("codm10", "/usr/pag/base/codm10");
-        crea("causa", "/usr/pag/base/causa");
-        crea("tabqu", "/usr/pag/base/tabqu");
-        crea("cbuste", "/usr/pag/0001/cbuste");
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
+        kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        kal::testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
         for (auto [codice, sezione] : {std::pair{"AD01", 9}, {"AD02", 9}, {"RT01", 5}}) {
             std::string r(512, ' ');
             r.replace(0, 4, codice);
             r.replace(131, 4, "XXXX");
             core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
-            aggiungi("/usr/pag/base/codm10", r);
+            kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         voce(101, "AD01", "CIGOR ");
         voce(102, "AD02", "      ");
         voce(103, "RT01", "      ");
-        aggiungi("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
-                                            .testo("TQ_TIPO", "2")
-                                            .intero("TQ_CODICE", 1)
-                                            .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
         mtele = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
                     .intero("MT_MESE", 3)
@@ -126,11 +111,11 @@ class MappaturaBusta : public ::testing::Test {
     ~MappaturaBusta() override { fnChiudiReport(); }
 
     static void voce(int numero, const char* codice, const char* classe) {
-        aggiungi("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
-                                            .intero("CA_CODICE", numero)
-                                            .testo("CA_CODICE_DM10", codice)
-                                            .testo("CA_CLASSE", classe)
-                                            .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
+                                                                .intero("CA_CODICE", numero)
+                                                                .testo("CA_CODICE_DM10", codice)
+                                                                .testo("CA_CLASSE", classe)
+                                                                .dati());
     }
 
     static std::string busta(char stato218, const char* imponibile) {

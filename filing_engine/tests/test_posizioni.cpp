@@ -10,6 +10,7 @@
 #include "filing_engine/tests/test_driver_archivi.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -54,16 +55,16 @@ class PassoPosizioni : public ::testing::Test {
         for (const char* cartella : {"/usr/lav/base", "/usr/base", "/usr/lav/0001"})
             radice_.cartellaDati(cartella);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
-        prova::creaArchivio("/usr/lav/base/atele", "atele");
-        prova::creaArchivio("/usr/lav/base/lavinps", "lavinps");
+        kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
+        kal::testing::creaArchivio("lavinps", "/usr/lav/base/lavinps");
         prova::creaArchiviAzienda(1);
         for (auto [numero, codice] : {std::pair{1, "1111111111"}, std::pair{2, "2222222222"}})
-            prova::aggiungiRecord("/usr/lav/base/lavinps", CostruttoreRecord("lavinps")
-                                                               .testo("IN_TIPO", "A")
-                                                               .intero("IN_DITTA", 1)
-                                                               .intero("IN_NUMERO", numero)
-                                                               .testo("IN_CODICE", codice)
-                                                               .dati());
+            kal::testing::aggiungiRecord("/usr/lav/base/lavinps", CostruttoreRecord("lavinps")
+                                                                      .testo("IN_TIPO", "A")
+                                                                      .intero("IN_DITTA", 1)
+                                                                      .intero("IN_NUMERO", numero)
+                                                                      .testo("IN_CODICE", codice)
+                                                                      .dati());
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
         par_.dati[PAR_SEZIONE] = 'T';
         isam::stint(2024, par_.dati + PAR_ANNO);
@@ -85,7 +86,7 @@ class PassoPosizioni : public ::testing::Test {
             .data("LV_DATA_INIZIO", anno, mese, giorno);
         for (int i = 0; flag[i] != '\0'; ++i)
             if (flag[i] == 'S') r.testo("LV_DICHIARATO", "S", i);
-        prova::aggiungiRecord("/usr/lav/0001/lavdip", r.dati());
+        kal::testing::aggiungiRecord("/usr/lav/0001/lavdip", r.dati());
     }
 
     std::vector<Chiave> chiavi(const char* archivio) {

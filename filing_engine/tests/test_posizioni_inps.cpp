@@ -8,6 +8,7 @@
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -22,15 +23,15 @@ class PosizioniInps : public FixturePaghe {
   protected:
     void SetUp() override {
         FixturePaghe::SetUp();
-        crea("inps", "/usr/pag/base/inps");
-        crea("lavinps", "/usr/lav/base/lavinps");
+        kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
+        kal::testing::creaArchivio("lavinps", "/usr/lav/base/lavinps");
     }
 };
 
 TEST_F(PosizioniInps, AccentrataUltimaInOrdineDiChiave) {
-    aggiungi("/usr/pag/base/inps", posizione(1, "1111111111", true));
-    aggiungi("/usr/pag/base/inps", posizione(2, "2222222222"));
-    aggiungi("/usr/pag/base/inps", posizione(3, "3333333333", true));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, "1111111111", true));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(2, "2222222222"));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(3, "3333333333", true));
     char r[LUNGHEZZA_POSIZIONE_INPS];
     EXPECT_EQ(fnLeggiPosizioneINPS_ConAccentramento(AZIENDA, r), 1);
     EXPECT_EQ(codiceDi(r), "3333333333");
@@ -39,8 +40,8 @@ TEST_F(PosizioniInps, AccentrataUltimaInOrdineDiChiave) {
 }
 
 TEST_F(PosizioniInps, PosizioneDellaBustaPerGenere) {
-    aggiungi("/usr/pag/base/inps", posizione(1, "1111111111"));
-    aggiungi("/usr/pag/base/inps", posizione(2, "2222222222"));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, "1111111111"));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(2, "2222222222"));
     struct Caso {
         char genere;
         int numero;
@@ -65,8 +66,8 @@ TEST_F(PosizioniInps, PosizioneDellaBustaPerGenere) {
 }
 
 TEST_F(PosizioniInps, AccentrataPrevaleSuBustaEDipendente) {
-    aggiungi("/usr/pag/base/inps", posizione(1, "1111111111"));
-    aggiungi("/usr/pag/base/inps", posizione(2, "2222222222", true));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, "1111111111"));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(2, "2222222222", true));
     const std::string b = busta(2024, 1, 3, 'D').dati();
     const std::string d = testing::CostruttoreRecord("dip").intero("DIP_POSIZIONE_INPS", 1).dati();
     char r[LUNGHEZZA_POSIZIONE_INPS];
@@ -77,8 +78,8 @@ TEST_F(PosizioniInps, AccentrataPrevaleSuBustaEDipendente) {
 }
 
 TEST_F(PosizioniInps, NumeroDaCodiceNeiDueArchivi) {
-    aggiungi("/usr/pag/base/inps", posizione(4, "4444444444"));
-    aggiungi("/usr/lav/base/lavinps", posizione(9, "9999999999"));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(4, "4444444444"));
+    kal::testing::aggiungiRecord("/usr/lav/base/lavinps", posizione(9, "9999999999"));
     EXPECT_EQ(fnCercaProgressivoPosizioneINPS(AZIENDA, "4444444444", "/usr/pag/base/inps"), 4);
     EXPECT_EQ(fnCercaProgressivoPosizioneINPS(AZIENDA, "9999999999", "/usr/pag/base/inps"), 0);
     EXPECT_EQ(fnCercaPosizioneINPS_DaMatricola(AZIENDA, "4444444444"), 4);
@@ -88,7 +89,7 @@ TEST_F(PosizioniInps, NumeroDaCodiceNeiDueArchivi) {
 }
 
 TEST_F(PosizioniInps, FiltroDellaDenunciaSuRecordEBusta) {
-    aggiungi("/usr/pag/base/inps", posizione(1, "1111111111"));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, "1111111111"));
     const std::string pos = posizione(1, "1111111111");
     const std::string b = busta(2024, 1, 3, 'B', 0, 1).dati();
     struct Caso {
@@ -112,7 +113,7 @@ TEST_F(PosizioniInps, FiltroDellaDenunciaSuRecordEBusta) {
 }
 
 TEST_F(PosizioniInps, NumeroDaModuloEMatricola) {
-    aggiungi("/usr/pag/base/inps", posizione(4, "4444444444"));
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(4, "4444444444"));
     const struct {
         int azienda, tipo;
         const char* codice;

@@ -18,6 +18,7 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -58,7 +59,7 @@ class PostaDM10 : public ::testing::Test {
         for (const char* a : {"tele_da", "tele_cig", "tele_r", "tele_p", "tele_rv", "tele_s",
                               "tele_ril", "tsub_ril", "mtele"})
             creaDaModello(a);
-        creaTabella("/usr/pag/base/codm10");
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const Codice& c : codiciTabella)
             aggiungiCodice(c);
         // The company of the report's heading.
@@ -67,7 +68,7 @@ class PostaDM10 : public ::testing::Test {
         pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
         ditta[0] = 'A';
         core::salvaInt16(ditta.data() + 1, AZIENDA);
-        aggiungi("/usr/lav/base/lavditte", ditta);
+        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
         sbAvviaReport(testing::RegistroReport::callback, 0);
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
     }
@@ -76,13 +77,6 @@ class PostaDM10 : public ::testing::Test {
         PostingSospeso = 0;
     }
 
-    static void creaTabella(const std::string& percorso) {
-        const pds::Tracciato* t = pds::trovaTracciato("codm10");
-        const auto chiavi = pds::descrizioniChiavi(*t);
-        ASSERT_EQ(isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
-                                  static_cast<int>(chiavi.size()), 'C'),
-                  0);
-    }
     static void aggiungiCodice(const Codice& c) {
         std::string r(512, ' ');
         r.replace(0, 4, c.codice);
@@ -92,7 +86,7 @@ class PostaDM10 : public ::testing::Test {
         r[133] = c.flag[1];
         r[134] = c.flag[2];
         core::salvaInt16(r.data() + 191, static_cast<int16_t>(c.sezione));
-        ASSERT_EQ(aggiungi("/usr/pag/base/codm10", r), 0) << c.codice;
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << c.codice;
     }
 
     // A posting of the worker of employee 7, March 2024.
@@ -278,7 +272,7 @@ TEST_F(PostaDM10, SeiPostiDellaSezione143PieniNonSommanoEAvvisano) {
         p.replace(static_cast<std::size_t>(55 + 9 * i), 2, std::string(codici[i] + 1, 2));
         p[static_cast<std::size_t>(609 + i)] = 'A';
     }
-    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_p", p), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_p", p), 0);
     VoceDM10 v = voce("X143", "4.00");
     EXPECT_EQ(fnPostaVoceDM10(&v), 0);
     const auto r = records("tele_p");

@@ -5,6 +5,7 @@
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -31,7 +32,7 @@ class EventoMesePrecedente : public FixturePaghe {
   protected:
     void SetUp() override {
         FixturePaghe::SetUp();
-        crea("buste", "/usr/pag/0001/buste");
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
     }
     static std::string conEvento(int anno, int dipendente, int mese, char genere, int numero,
                                  char lettera, int32_t data1, int32_t data2) {
@@ -45,13 +46,13 @@ class EventoMesePrecedente : public FixturePaghe {
 
 TEST_F(EventoMesePrecedente, UltimaLetteraValidaInOrdineDiChiave) {
     const int32_t d1 = giorno(2024, 2, 1), d2 = giorno(2024, 2, 29);
-    aggiungi("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'A', 0, 'E', d1, d2));
-    aggiungi("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'B', 0, 'S', d1, d2));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'A', 0, 'E', d1, d2));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'B', 0, 'S', d1, d2));
     // Letters outside the list, kinds other than A and B, other employees, later months.
-    aggiungi("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'B', 1, 'D', d1, d1));
-    aggiungi("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'C', 0, 'Z', d1, d1));
-    aggiungi("/usr/pag/0001/buste", conEvento(2024, 6, 2, 'B', 0, 'Z', d1, d1));
-    aggiungi("/usr/pag/0001/buste", conEvento(2024, 5, 4, 'B', 0, 'Z', d1, d1));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'B', 1, 'D', d1, d1));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'C', 0, 'Z', d1, d1));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", conEvento(2024, 6, 2, 'B', 0, 'Z', d1, d1));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", conEvento(2024, 5, 4, 'B', 0, 'Z', d1, d1));
     const std::string marzo = busta(2024, 5, 3, 'B').dati();
     char lettera = 'x';
     int32_t p = -1, s = -1;
@@ -62,7 +63,7 @@ TEST_F(EventoMesePrecedente, UltimaLetteraValidaInOrdineDiChiave) {
 }
 
 TEST_F(EventoMesePrecedente, NessunaLetteraLasciaUsciteVuote) {
-    aggiungi("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'B', 0, 'D', 5, 6));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", conEvento(2024, 5, 2, 'B', 0, 'D', 5, 6));
     const std::string marzo = busta(2024, 5, 3, 'B').dati();
     char lettera = 'x';
     int32_t p = -1, s = -1;
@@ -76,15 +77,18 @@ TEST_F(EventoMesePrecedente, NessunaLetteraLasciaUsciteVuote) {
 // employee lie after those of every other employee of December: both months are read.
 TEST_F(EventoMesePrecedente, GennaioLeggeDicembreEGennaio) {
     const int32_t dic = giorno(2023, 12, 31), gen = giorno(2024, 1, 10);
-    aggiungi("/usr/pag/0001/buste", conEvento(2023, 5, 12, 'B', 0, 'E', dic, dic));
-    aggiungi("/usr/pag/0001/buste", conEvento(2023, 6, 12, 'B', 0, 'A', dic, dic));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                 conEvento(2023, 5, 12, 'B', 0, 'E', dic, dic));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                 conEvento(2023, 6, 12, 'B', 0, 'A', dic, dic));
     const std::string gennaio = busta(2024, 5, 1, 'B').dati();
     char lettera;
     int32_t p, s;
     EXPECT_EQ(fnLeggiEventoBustaMesePrecedente(gennaio.data(), &lettera, &p, &s), 1);
     EXPECT_EQ(lettera, 'E');
     EXPECT_EQ(s, dic);
-    aggiungi("/usr/pag/0001/buste", conEvento(2024, 5, 1, 'A', 0, 'C', gen, gen));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                 conEvento(2024, 5, 1, 'A', 0, 'C', gen, gen));
     EXPECT_EQ(fnLeggiEventoBustaMesePrecedente(gennaio.data(), &lettera, &p, &s), 1);
     EXPECT_EQ(lettera, 'C');
     EXPECT_EQ(s, gen);
@@ -126,11 +130,11 @@ class CodiceRapportoInd_Det : public FixturePaghe {
   protected:
     void SetUp() override {
         FixturePaghe::SetUp();
-        crea("tabqu", "/usr/pag/base/tabqu");
-        aggiungi("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
-                                            .testo("TQ_TIPO", "2")
-                                            .intero("TQ_CODICE", 1)
-                                            .dati());
+        kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
     }
 };
 
@@ -173,15 +177,16 @@ class RapportoCorrente : public FixturePaghe {
   protected:
     void SetUp() override {
         FixturePaghe::SetUp();
-        crea("buste", "/usr/pag/0001/buste");
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
     }
     // A payslip of the relationship hired on 2020-01-01, current ('5' at 218) unless told.
     void aggiungiBusta(int anno, int mese, char genere, char stato = '5',
                        int assunzioneAnno = 2020) {
-        aggiungi("/usr/pag/0001/buste", busta(anno, 5, mese, genere)
-                                            .testo("BU_218", std::string(1, stato))
-                                            .data("BU_DATA_ASSUNZIONE", assunzioneAnno, 1, 1)
-                                            .dati());
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                     busta(anno, 5, mese, genere)
+                                         .testo("BU_218", std::string(1, stato))
+                                         .data("BU_DATA_ASSUNZIONE", assunzioneAnno, 1, 1)
+                                         .dati());
     }
     int cerca(int annoRun, int meseRun, char* trovata) {
         const std::string d = testing::CostruttoreRecord("dip")

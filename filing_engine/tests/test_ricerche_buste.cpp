@@ -7,6 +7,7 @@
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::filing {
@@ -19,12 +20,14 @@ class RicercheBuste : public FixturePaghe {
   protected:
     void SetUp() override {
         FixturePaghe::SetUp();
-        crea("buste", "/usr/pag/0001/buste");
-        crea("inps", "/usr/pag/base/inps");
-        aggiungi("/usr/pag/base/inps", posizione(1, "1111111111"));
-        aggiungi("/usr/pag/base/inps", posizione(2, "2222222222"));
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, "1111111111"));
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(2, "2222222222"));
     }
-    void aggiungiBusta(testing::CostruttoreRecord b) { aggiungi("/usr/pag/0001/buste", b.dati()); }
+    void aggiungiBusta(testing::CostruttoreRecord b) {
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", b.dati());
+    }
 };
 
 TEST_F(RicercheBuste, AnniPrecedentiUltimaBustaDellAnnoPiuRecente) {
@@ -92,7 +95,7 @@ TEST_F(RicercheBuste, PeriodoDopoLaBustaPrecedenteDelMese) {
 }
 
 TEST_F(RicercheBuste, FinestraCigTraDueESeiAnni) {
-    crea("evcig", "/usr/pag/0001/evcig");
+    kal::testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
     auto evento = [](int numero, int tipo, int annoInizio, int meseInizio) {
         return testing::CostruttoreRecord("evcig")
             .intero("EC_ANNO", 2024)
@@ -104,8 +107,9 @@ TEST_F(RicercheBuste, FinestraCigTraDueESeiAnni) {
             .intero("EC_MESE_2", 3)
             .dati();
     };
-    aggiungi("/usr/pag/0001/evcig", evento(1, 1, 2021, 3));   // 4 years
-    aggiungi("/usr/pag/0001/evcig", evento(2, 11, 2015, 1));  // 10 years, kind 11
+    kal::testing::aggiungiRecord("/usr/pag/0001/evcig", evento(1, 1, 2021, 3));  // 4 years
+    kal::testing::aggiungiRecord("/usr/pag/0001/evcig",
+                                 evento(2, 11, 2015, 1));  // 10 years, kind 11
     const std::string p = parametri(2024, 3);
     struct Caso {
         const char* flag341;
@@ -124,14 +128,14 @@ TEST_F(RicercheBuste, FinestraCigTraDueESeiAnni) {
 }
 
 TEST_F(RicercheBuste, FinestraCigDallEventoPiuLungo) {
-    crea("evcig", "/usr/pag/0001/evcig");
-    aggiungi("/usr/pag/0001/evcig", testing::CostruttoreRecord("evcig")
-                                        .intero("EC_EVENTO", 1)
-                                        .intero("EC_TIPO", 1)
-                                        .data("EC_PERIODO_INIZIO", 2021, 3, 1)
-                                        .intero("EC_ANNO_2", 2024)
-                                        .intero("EC_MESE_2", 3)
-                                        .dati());
+    kal::testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+    kal::testing::aggiungiRecord("/usr/pag/0001/evcig", testing::CostruttoreRecord("evcig")
+                                                            .intero("EC_EVENTO", 1)
+                                                            .intero("EC_TIPO", 1)
+                                                            .data("EC_PERIODO_INIZIO", 2021, 3, 1)
+                                                            .intero("EC_ANNO_2", 2024)
+                                                            .intero("EC_MESE_2", 3)
+                                                            .dati());
     const std::string ditta = testing::CostruttoreRecord("ditte").testo("DT_341", "S").dati();
     EXPECT_EQ(fnAnniFinestraCig(parametri(2024, 3).data(), ditta.data()), 4);
     EXPECT_EQ(fnAnniFinestraCig(parametri(2024, 2).data(), ditta.data()), 2);
@@ -143,25 +147,26 @@ class RapportoDenuncia : public RicercheBuste {
   protected:
     void SetUp() override {
         RicercheBuste::SetUp();
-        crea("dip", "/usr/pag/0001/dip");
-        crea("dipa", "/usr/pag/0001/dipa");
-        crea("abuste", "/usr/pag/0001/abuste");
-        crea("tabqu", "/usr/pag/base/tabqu");
-        aggiungi("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
-                                            .testo("TQ_TIPO", "2")
-                                            .intero("TQ_CODICE", 1)
-                                            .dati());
-        aggiungi("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
-                                          .testo("DIP_TIPO", "A")
-                                          .intero("DIP_NUMERO", 5)
-                                          .intero("DIP_ANNO", 2024)
-                                          .testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z")
-                                          .dati());
-        aggiungi("/usr/pag/0001/dipa", testing::CostruttoreRecord("dipa")
-                                           .testo("DA_TIPO", "A")
-                                           .intero("DA_NUMERO", 5)
-                                           .intero("DA_ANNO", 2024)
-                                           .dati());
+        kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        kal::testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                     testing::CostruttoreRecord("dip")
+                                         .testo("DIP_TIPO", "A")
+                                         .intero("DIP_NUMERO", 5)
+                                         .intero("DIP_ANNO", 2024)
+                                         .testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z")
+                                         .dati());
+        kal::testing::aggiungiRecord("/usr/pag/0001/dipa", testing::CostruttoreRecord("dipa")
+                                                               .testo("DA_TIPO", "A")
+                                                               .intero("DA_NUMERO", 5)
+                                                               .intero("DA_ANNO", 2024)
+                                                               .dati());
     }
     std::string bustaConDati(int mese, char genere, char stato) {
         const std::string b = busta(2024, 5, mese, genere)
@@ -173,7 +178,7 @@ class RapportoDenuncia : public RicercheBuste {
         std::string nc(2048, ' ');
         nc[0] = 'E';
         nc.replace(1, 9, b.substr(1, 9));
-        aggiungi("/usr/pag/0001/abuste", nc);
+        kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc);
         return b;
     }
     static std::string denuncia(const char* posizione, const char* partTime,
@@ -238,7 +243,7 @@ TEST_F(RapportoDenuncia, BustaCheChiudeIlRapporto) {
 }
 
 TEST_F(RicercheBuste, QuoteOrariaEGiornalieraDaiDatiR) {
-    crea("rbuste", "/usr/pag/0001/rbuste");
+    kal::testing::creaArchivio("rbuste", "/usr/pag/0001/rbuste");
     auto datiR = [](const std::string& b, int abilita) {
         std::string r(2048, ' ');
         r[0] = 'R';
@@ -273,7 +278,7 @@ TEST_F(RicercheBuste, QuoteOrariaEGiornalieraDaiDatiR) {
                             .decimale("BU_RETRIBUZIONE_MENSILE", "1690")
                             .data("BU_DATA", 2024, c.mese, 28)
                             .dati();
-        aggiungi("/usr/pag/0001/rbuste", datiR(b, c.abilita));
+        kal::testing::aggiungiRecord("/usr/pag/0001/rbuste", datiR(b, c.abilita));
         const std::string ditta =
             testing::CostruttoreRecord("ditte").testo("DT_572", c.flag572).dati();
         const std::string dip = testing::CostruttoreRecord("dip")
@@ -298,7 +303,7 @@ TEST_F(RicercheBuste, QuoteOrariaEGiornalieraDaiDatiR) {
 }
 
 TEST_F(RicercheBuste, EventoCigDellaBusta) {
-    crea("evcigbs", "/usr/pag/0001/evcigbs");
+    kal::testing::creaArchivio("evcigbs", "/usr/pag/0001/evcigbs");
     const std::string ditta =
         testing::CostruttoreRecord("ditte").intero("DT_DITTA", AZIENDA).dati();
     const std::string b = busta(2024, 5, 3, 'B').dati();
@@ -311,9 +316,9 @@ TEST_F(RicercheBuste, EventoCigDellaBusta) {
             .intero("EB_PROGRESSIVO", progressivo);
         return e.dati();
     };
-    aggiungi("/usr/pag/0001/evcigbs", evento(1, 9));
+    kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", evento(1, 9));
     EXPECT_EQ(fnHaEventoCigBusta(ditta.data(), b.data()), 0);
-    aggiungi("/usr/pag/0001/evcigbs", evento(2, 10));
+    kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", evento(2, 10));
     EXPECT_EQ(fnHaEventoCigBusta(ditta.data(), b.data()), 1);
 }
 
@@ -325,8 +330,8 @@ TEST_F(RicercheBuste, FlagDatePeriodoDellAzienda) {
                                   .dati();
     EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA, ditta.data()), 'V');
     EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA, nullptr), ' ');  // no company archive
-    crea("ditte", "/usr/pag/base/ditte");
-    aggiungi("/usr/pag/base/ditte", ditta);
+    kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta);
     EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA, nullptr), 'V');
     EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA + 1, nullptr), ' ');
 }

@@ -13,6 +13,7 @@
 #include "filing_engine/company/ricerca_codice_fiscale.hpp"
 #include "filing_engine/company/riepiloghi_ril_sal.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -43,11 +44,11 @@ class RiepiloghiRil : public ::testing::Test {
             radice.cartellaDati(c);
         creaDaModello("tele_ril");
         creaDaModello("tsub_ril");
-        crea("dip", "/usr/pag/0001/dip");
-        crea("lavdip", "/usr/lav/0001/lavdip");
-        crea("dip", "/usr/sub/0001/dip");
-        crea("inps", "/usr/pag/base/inps");
-        crea("inps", "/usr/sub/base/inps");
+        kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        kal::testing::creaArchivio("lavdip", "/usr/lav/0001/lavdip");
+        kal::testing::creaArchivio("dip", "/usr/sub/0001/dip");
+        kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
+        kal::testing::creaArchivio("inps", "/usr/sub/base/inps");
         aggiungi("/usr/pag/base/inps", posizione(1, POSIZIONE_1));
         aggiungi("/usr/pag/base/inps", posizione(2, POSIZIONE_2));
         aggiungi("/usr/sub/base/inps", posizioneCollaboratori(1, POSIZIONE_1));
@@ -71,16 +72,6 @@ class RiepiloghiRil : public ::testing::Test {
             aggiungi(TELE_RIL, riepilogo(mese, 2, 8));
             aggiungi(TSUB_RIL, riepilogo(mese, 1, 2));
         }
-    }
-
-    static void crea(const std::string& layout, const std::string& percorso) {
-        const pds::Tracciato* t = pds::trovaTracciato(layout);
-        ASSERT_NE(t, nullptr) << layout;
-        const auto chiavi = pds::descrizioniChiavi(*t);
-        ASSERT_EQ(isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
-                                  static_cast<int>(chiavi.size()), 'C'),
-                  0)
-            << percorso;
     }
 
     static std::string riepilogo(int mese, int posizione, int lavoratore) {

@@ -5,6 +5,7 @@
 #include "filing_engine/posting/sgravi.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -42,27 +43,28 @@ class Sgravi : public FixturePaghe {
   protected:
     void SetUp() override {
         FixturePaghe::SetUp();
-        crea("tabe", "/usr/pag/base/tabe");
-        crea("sgravi", "/usr/pag/base/sgravi");
-        crea("tabco", "/usr/pag/base/tabco");
-        aggiungi("/usr/pag/base/tabe", testing::CostruttoreRecord("tabe")
-                                           .testo("TE_TIPO", "N")
-                                           .intero("TE_NUMERO", 1)
-                                           .testo("TE_CODICE_ESCLUSO", "C001", 0)
-                                           .testo("TE_FLAG_ESCLUSO", "X", 0)
-                                           .testo("TE_CODICE_ESCLUSO", "49  ", 1)
-                                           .testo("TE_FLAG_ESCLUSO", "X", 1)
-                                           .testo("TE_CODICE_ESCLUSO", "Z999", 2)
-                                           .dati());
-        aggiungi("/usr/pag/base/sgravi", sgravio(7, "49  ", "3"));
-        aggiungi("/usr/pag/base/sgravi", sgravio(9, "L999", "3"));
-        aggiungi("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
-                                            .testo("TC_TIPO", "1")
-                                            .testo("TC_CONTRATTO", "01")
-                                            .testo("TC_LIVELLO", "A")
-                                            .byte(1547, decimale7("1"))
-                                            .byte(1554, decimale7("0.5"))
-                                            .dati());
+        kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+        kal::testing::creaArchivio("sgravi", "/usr/pag/base/sgravi");
+        kal::testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        kal::testing::aggiungiRecord("/usr/pag/base/tabe",
+                                     testing::CostruttoreRecord("tabe")
+                                         .testo("TE_TIPO", "N")
+                                         .intero("TE_NUMERO", 1)
+                                         .testo("TE_CODICE_ESCLUSO", "C001", 0)
+                                         .testo("TE_FLAG_ESCLUSO", "X", 0)
+                                         .testo("TE_CODICE_ESCLUSO", "49  ", 1)
+                                         .testo("TE_FLAG_ESCLUSO", "X", 1)
+                                         .testo("TE_CODICE_ESCLUSO", "Z999", 2)
+                                         .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/sgravi", sgravio(7, "49  ", "3"));
+        kal::testing::aggiungiRecord("/usr/pag/base/sgravi", sgravio(9, "L999", "3"));
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
+                                                                .testo("TC_TIPO", "1")
+                                                                .testo("TC_CONTRATTO", "01")
+                                                                .testo("TC_LIVELLO", "A")
+                                                                .byte(1547, decimale7("1"))
+                                                                .byte(1554, decimale7("0.5"))
+                                                                .dati());
     }
 
     static std::string sgravio(int chiave, const char* codice, const char* aliquota) {

@@ -9,6 +9,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/campi.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -97,13 +98,13 @@ class PassiTeleP : public ::testing::Test {
   protected:
     void SetUp() override {
         radice_.cartellaDati("/usr/pag/base");
-        prova::creaArchivio("/usr/pag/base/causa", "causa");
+        kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
         for (auto [codice, classe] : {std::pair{7, "PREAV"}, std::pair{8, "POSPEN"}})
-            prova::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
-                                                             .testo("CA_TIPO", " ")
-                                                             .intero("CA_CODICE", codice)
-                                                             .testo("CA_CLASSE", classe)
-                                                             .dati());
+            kal::testing::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                                    .testo("CA_TIPO", " ")
+                                                                    .intero("CA_CODICE", codice)
+                                                                    .testo("CA_CLASSE", classe)
+                                                                    .dati());
         std::fill(std::begin(IndicatoriSezioniLavoratore), std::end(IndicatoriSezioniLavoratore),
                   ' ');
         busta = CostruttoreRecord("buste")

@@ -16,6 +16,7 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -43,11 +44,8 @@ class TeleRil : public ::testing::Test {
         pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
         ditta[0] = 'A';
         core::salvaInt16(ditta.data() + 1, AZIENDA);
-        aggiungi("/usr/lav/base/lavditte", ditta);
-        const pds::Tracciato* t = pds::trovaTracciato("codm10");
-        const auto chiavi = pds::descrizioniChiavi(*t);
-        isam::ais_build("/usr/pag/base/codm10", t->lunghezza, 0, chiavi.data(),
-                        static_cast<int>(chiavi.size()), 'C');
+        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const auto& [codice, tipo] :
              {std::pair{"M202", 'D'}, std::pair{"11  ", 'D'}, std::pair{"10  ", 'D'},
               std::pair{"L221", ' '}, std::pair{"M7XX", 'D'}}) {
@@ -55,7 +53,7 @@ class TeleRil : public ::testing::Test {
             r.replace(0, 4, codice);
             r[129] = tipo;
             r[190] = 'F';
-            aggiungi("/usr/pag/base/codm10", r);
+            kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         sbAvviaReport(testing::RegistroReport::callback, 0);
     }

@@ -16,6 +16,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -278,10 +279,7 @@ TEST(BusteBase, DalGennaioDellAnnoPrecedenteAlMeseDellaBusta) {
     radice.cartellaDati("/usr/pag/0001");
     const pds::Tracciato* buste = pds::trovaTracciato("buste");
     ASSERT_NE(buste, nullptr);
-    const auto chiavi = pds::descrizioniChiavi(*buste);
-    ASSERT_EQ(isam::ais_build("/usr/pag/0001/buste", buste->lunghezza, 0, chiavi.data(),
-                              static_cast<int>(chiavi.size()), 0),
-              0);
+    kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
     const int fd = isam::isamoo("/usr/pag/0001/buste", 'u', 'a');
     ASSERT_GE(fd, 0);
     auto scrivi = [&](int anno, int dipendente, int mese, char tipo, int numero) {

@@ -9,33 +9,17 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
 
 using namespace kal;
+using kal::testing::busta;
 using kal::testing::CostruttoreRecord;
 namespace lf = labor::files;
-
-std::string busta(int anno, int dipendente, int mese, char genere, int numero) {
-    return CostruttoreRecord("buste")
-        .testo("BU_TIPO", "B")
-        .intero("BU_ANNO", anno)
-        .intero("BU_DIPENDENTE", dipendente)
-        .intero("BU_MESE", mese)
-        .testo("BU_GENERE", std::string(1, genere))
-        .intero("BU_NUMERO", numero)
-        .dati();
-}
-
-int aggiungi(const std::string& percorso, const std::string& record) {
-    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
-    if (fd < 0) return isam::get_iserrno();
-    const int rc = isam::isamwa(fd, record.data());
-    isam::isamcl(fd);
-    return rc;
-}
 
 // A company's payroll folder with its archives from the templates, made current.
 class ArchiviPaghe : public ::testing::Test {
@@ -138,8 +122,8 @@ TEST_F(ArchiviPaghe, ImportoDelleVociDiUnaClasse) {
             .testo("CA_CLASSE", classe)
             .dati();
     };
-    ASSERT_EQ(aggiungi("/usr/pag/base/causa", definizione(10, "INDISP")), 0);
-    ASSERT_EQ(aggiungi("/usr/pag/base/causa", definizione(11, "ALTRO")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", definizione(10, "INDISP")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", definizione(11, "ALTRO")), 0);
     auto causali = CostruttoreRecord("cbuste")
                        .intero("CB_CODICE", 10, 0)
                        .decimale("CB_IMPORTO", "100.50", 0)
@@ -178,7 +162,7 @@ TEST_F(ArchiviPaghe, LetturaBusteConVisitatore) {
          {busta(2024, 7, 3, 'B', 1), busta(2024, 7, 2, 'B', 0), busta(2024, 7, 3, 'A', 0),
           busta(2024, 7, 3, 'B', 0), busta(2024, 7, 4, 'B', 0), busta(2024, 8, 3, 'B', 0),
           busta(2023, 7, 3, 'B', 0), busta(2024, 7, 3, 'C', 0)})
-        ASSERT_EQ(aggiungi("/usr/pag/0001/buste", b), 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     struct Caso {
         const char* nome;
         int daMese, aMese;

@@ -7,6 +7,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -67,14 +68,6 @@ TEST(ArrotondamentoValuta, TroncaDecimali) {
     }
 }
 
-int aggiungi(const std::string& percorso, const std::string& record) {
-    const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
-    if (fd < 0) return isam::get_iserrno();
-    const int rc = isam::isamwa(fd, record.data());
-    isam::isamcl(fd);
-    return rc;
-}
-
 class TabelleCondivise : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -82,26 +75,29 @@ class TabelleCondivise : public ::testing::Test {
             ASSERT_GT(base::MCopy((std::string("/usr/pag/base/idx/") + nome + ".*").c_str(),
                                   "/usr/pag/base"),
                       0);
-        ASSERT_EQ(aggiungi("/usr/pag/base/inps", kal::testing::CostruttoreRecord("inps")
-                                                     .testo("IN_TIPO", "A")
-                                                     .intero("IN_DITTA", 3)
-                                                     .intero("IN_NUMERO", 2)
-                                                     .testo("IN_CODICE", "1234567890")
-                                                     .dati()),
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps",
+                                               kal::testing::CostruttoreRecord("inps")
+                                                   .testo("IN_TIPO", "A")
+                                                   .intero("IN_DITTA", 3)
+                                                   .intero("IN_NUMERO", 2)
+                                                   .testo("IN_CODICE", "1234567890")
+                                                   .dati()),
                   0);
-        ASSERT_EQ(aggiungi("/usr/pag/base/tabco", kal::testing::CostruttoreRecord("tabco")
-                                                      .testo("TC_TIPO", "4")
-                                                      .testo("TC_CONTRATTO", "AB")
-                                                      .testo("TC_LIVELLO", "M")
-                                                      .decimale("TC_IMPORTO", "100")
-                                                      .decimale("TC_ORE_GIORNALIERE", "8")
-                                                      .dati()),
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco",
+                                               kal::testing::CostruttoreRecord("tabco")
+                                                   .testo("TC_TIPO", "4")
+                                                   .testo("TC_CONTRATTO", "AB")
+                                                   .testo("TC_LIVELLO", "M")
+                                                   .decimale("TC_IMPORTO", "100")
+                                                   .decimale("TC_ORE_GIORNALIERE", "8")
+                                                   .dati()),
                   0);
-        ASSERT_EQ(aggiungi("/usr/pag/base/causa", kal::testing::CostruttoreRecord("causa")
-                                                      .testo("CA_TIPO", " ")
-                                                      .intero("CA_CODICE", 501)
-                                                      .testo("CA_CLASSE", "INDISP")
-                                                      .dati()),
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa",
+                                               kal::testing::CostruttoreRecord("causa")
+                                                   .testo("CA_TIPO", " ")
+                                                   .intero("CA_CODICE", 501)
+                                                   .testo("CA_CLASSE", "INDISP")
+                                                   .dati()),
                   0);
     }
     void TearDown() override { s4::fnSettaGestioneEuro_LireW32(1, 2024, nullptr); }

@@ -7,6 +7,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc5.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -52,12 +53,7 @@ class TipoContribuzione : public ::testing::Test {
                              .dati();
     void SetUp() override {
         radice_.cartellaDati("/usr/pag/0001");
-        const auto* t = pds::trovaTracciato("abuste");
-        const auto chiavi = pds::descrizioniChiavi(*t);
-        const std::string percorso = env::percorsoReale("/usr/pag/0001/abuste");
-        ASSERT_GE(isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
-                                  static_cast<int>(chiavi.size()), 'C'),
-                  0);
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
     }
     void scriviNuovoConguaglio(const char* tipo) {
         auto e = kal::testing::CostruttoreRecord("abuste")

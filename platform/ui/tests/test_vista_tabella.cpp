@@ -9,6 +9,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -54,10 +55,7 @@ class VistaTabellaTest : public ::testing::Test {
         ui::impostaPresentatoreVistaTabella(&presentatore_);
         radice_.cartellaDati("/usr/lav/base");
         percorso_ = env::percorsoReale("/usr/lav/base/lavditte");
-        const auto chiavi = pds::descrizioniChiavi(ld::tracciato);
-        ASSERT_GE(isam::ais_build(percorso_.c_str(), ld::tracciato.lunghezza, 0, chiavi.data(),
-                                  static_cast<int>(chiavi.size()), 'C'),
-                  0);
+        kal::testing::creaArchivio("lavditte", "/usr/lav/base/lavditte");
         isam::ArchivioAperto a(percorso_.c_str(), 'u', 'a');
         ASSERT_TRUE(a);
         for (int ditta = 1; ditta <= 4; ++ditta) {
