@@ -14,6 +14,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -212,6 +213,15 @@ Record datiSupplementari(int numero) {
 }
 
 // The payroll tables the month's master data read: qualification 1 and contract "01" level "A".
+// The DM10 code of the worker's contribution, a debit: the reconciliation records its amount.
+Record codiceContributoLavoratore() {
+    namespace c = pds::codm10;
+    Record r(c::tracciato);
+    r.setTesto(c::CDM_CODICE, "10  ");
+    r.setTesto(c::CDM_TIPO, "D");
+    return r;
+}
+
 Record qualifica() {
     namespace q = pds::tabqu;
     Record r(q::tracciato);
@@ -301,6 +311,8 @@ int creaAziendaEsempio() {
                             {datiSupplementari(1), datiSupplementari(2)});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});
+    esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
+                            {codiceContributoLavoratore()});
     esito |= scriviAnagraficaUnica();
     esito |= scriviArchivio("/usr/lav/base/atele", pds::atele::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/lavinps", pds::lavinps::tracciato, {posizioneInps()});
