@@ -212,7 +212,6 @@ Record datiSupplementari(int numero) {
     return r;
 }
 
-// The payroll tables the month's master data read: qualification 1 and contract "01" level "A".
 // The DM10 code of the worker's contribution, a debit: the reconciliation records its amount.
 Record codiceContributoLavoratore() {
     namespace c = pds::codm10;
@@ -222,6 +221,7 @@ Record codiceContributoLavoratore() {
     return r;
 }
 
+// The payroll tables the month's master data read: qualification 1 and contract "01" level "A".
 Record qualifica() {
     namespace q = pds::tabqu;
     Record r(q::tracciato);
