@@ -9,11 +9,10 @@ namespace kal::toolbox {
 
 namespace {
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
+// Field names are ASCII identifiers: only the letters a-z have another case.
+inline unsigned char maiuscola(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - ('a' - 'A')) : u;
 }
 
 // Display digits of a catalogued field, which the catalogue does not hold.
@@ -34,20 +33,43 @@ int cifreDi(const pds::Campo& c) {
 
 }  // namespace
 
+std::size_t AISRecord::HashNome::operator()(std::string_view nome) const {
+    std::size_t h = 14695981039346656037ULL;
+    for (char c : nome) {
+        h ^= maiuscola(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+bool AISRecord::UgualeNome::operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return maiuscola(x) == maiuscola(y);
+           });
+}
+
 AISRecord::AISRecord(int lunghezza)
     : dati_(static_cast<std::size_t>(std::max(lunghezza, 0)), '\0') {}
 
 AISRecord::AISRecord(const pds::Tracciato& tracciato)
     : dati_(static_cast<std::size_t>(tracciato.lunghezza), '\0'), tracciato_(&tracciato) {
     pds::recordVuoto(tracciato, dati_.data());
-    // A repeated field is reachable by name at its first occurrence.
+    campi_.reserve(tracciato.campi.size());
+    perNome_.reserve(tracciato.campi.size());
+    // A repeated field is reachable by name at its first occurrence. The layout's empty form
+    // already blanks its own texts, except those that overlay another field.
     for (const pds::Campo& c : tracciato.campi)
-        AggiungiCampo(c.nome, static_cast<int>(c.tipo), c.offset, c.lunghezza, cifreDi(c),
-                      c.decimali);
+        aggiungi(c.nome, static_cast<int>(c.tipo), c.offset, c.lunghezza, cifreDi(c), c.decimali,
+                 !c.ridefinisce.empty() || c.offset + c.lunghezza > tracciato.lunghezza);
 }
 
 bool AISRecord::AggiungiCampo(std::string_view nome, int tipo, int offset, int lunghezza, int cifre,
                               int decimali) {
+    return aggiungi(nome, tipo, offset, lunghezza, cifre, decimali, true);
+}
+
+bool AISRecord::aggiungi(std::string_view nome, int tipo, int offset, int lunghezza, int cifre,
+                         int decimali, bool svuotaDaSe) {
     if (nome.empty() || offset < 0 || !tipoAmmesso(tipo, lunghezza) || Campo(nome) != nullptr)
         return false;
     const std::size_t fine = static_cast<std::size_t>(offset) + static_cast<std::size_t>(lunghezza);
@@ -55,14 +77,16 @@ bool AISRecord::AggiungiCampo(std::string_view nome, int tipo, int offset, int l
     if (nuovo) dati_.resize(fine, '\0');
     campi_.push_back(std::make_unique<RecordField>(*this, std::string(nome), tipo, offset,
                                                    lunghezza, cifre, decimali));
+    perNome_.emplace(campi_.back()->Nome(), campi_.back().get());
+    if (svuotaDaSe && tipo == static_cast<int>(TipoRecordField::Testo))
+        testiDaSvuotare_.push_back(campi_.back().get());
     if (nuovo) campi_.back()->Svuota();
     return true;
 }
 
 RecordField* AISRecord::Campo(std::string_view nome) {
-    for (auto& c : campi_)
-        if (stessoNome(c->Nome(), nome)) return c.get();
-    return nullptr;
+    const auto trovato = perNome_.find(nome);
+    return trovato != perNome_.end() ? trovato->second : nullptr;
 }
 
 const RecordField* AISRecord::Campo(std::string_view nome) const {
@@ -81,9 +105,8 @@ void AISRecord::ImpostaBuffer(std::string_view immagine) {
     // fields appended to it.
     if (tracciato_ != nullptr)
         pds::recordVuoto(*tracciato_, dati_.data(), static_cast<int>(dati_.size()));
-    for (auto& c : campi_)
-        if (c->Tipo() == static_cast<int>(TipoRecordField::Testo))
-            std::memset(dati_.data() + c->Offset(), ' ', static_cast<std::size_t>(c->Lunghezza()));
+    for (const RecordField* c : testiDaSvuotare_)
+        std::memset(dati_.data() + c->Offset(), ' ', static_cast<std::size_t>(c->Lunghezza()));
     if (n > 0) std::memcpy(dati_.data(), immagine.data(), n);
     notificaTutti();
 }

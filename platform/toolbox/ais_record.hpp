@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/descriptors/tracciato.hpp"
@@ -92,6 +93,19 @@ class AISRecord {
     void Detach(ComponenteCampo& componente);
 
   private:
+    // Field names compared and hashed with letter case ignored, looked up without a copy.
+    struct HashNome {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view nome) const;
+    };
+    struct UgualeNome {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
+    bool aggiungi(std::string_view nome, int tipo, int offset, int lunghezza, int cifre,
+                  int decimali, bool svuotaDaSe);
+
     friend class RecordField;
     void notificaCampo(const RecordField& campo);
     void notificaTutti();
@@ -102,6 +116,11 @@ class AISRecord {
     std::string dati_;
     const pds::Tracciato* tracciato_ = nullptr;  // the layout the record was made from
     std::vector<std::unique_ptr<RecordField>> campi_;
+    // The fields by name; the keys are the fields' own names, which live as long as the fields.
+    std::unordered_map<std::string_view, RecordField*, HashNome, UgualeNome> perNome_;
+    // The text fields a new buffer blanks beyond the layout's own empty form: the fields appended
+    // and the layout's texts that overlay another field.
+    std::vector<const RecordField*> testiDaSvuotare_;
     std::vector<std::pair<ComponenteCampo*, const RecordField*>> componenti_;
     int numeroArchivio_ = -1;
     int stato_ = 0;

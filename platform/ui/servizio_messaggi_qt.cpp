@@ -35,6 +35,18 @@ int ServizioMessaggiQt::mostra(const base::Messaggio& messaggio) {
             return 0;
         }
         case base::GenereMessaggio::Domanda: {
+            if ((messaggio.stile & 7) == 5) {  // Retry/Cancel: 1 retry, 0 cancel
+                QMessageBox box(QMessageBox::Critical,
+                                messaggio.titolo.empty() ? QStringLiteral("Errore!!")
+                                                         : daAnsi(messaggio.titolo),
+                                testo, QMessageBox::NoButton, proprietario_);
+                QPushButton* riprova =
+                    box.addButton(QStringLiteral("Riprova"), QMessageBox::AcceptRole);
+                box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+                box.setDefaultButton(riprova);
+                box.exec();
+                return box.clickedButton() == riprova ? 1 : 0;
+            }
             QMessageBox box(QMessageBox::Question, QStringLiteral("Attenzione!"), testo,
                             QMessageBox::NoButton, proprietario_);
             QPushButton* si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);

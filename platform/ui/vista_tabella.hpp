@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+class QDialog;
+class QWidget;
+
 namespace kal::toolbox {
 class AISRecord;
 }
@@ -35,9 +38,10 @@ struct ColonnaVista {
     std::string nome;
     std::string titolo;
     int offset;     // in the line
-    int tipo;       // 0 text, 1 2-byte integer, 5 decimal, 6 date
+    int tipo;       // 0, 100 and 2100 text, 1 and 501 2-byte integer, 5 decimal, 6 date
     int lunghezza;  // bytes in the line
     int larghezza;  // display width in characters
+    // The view's five flags; the first fixes the column to the start key.
     int opzioni[5];
 };
 
@@ -50,6 +54,13 @@ class PresentatoreVistaTabella {
                        const std::vector<ColonnaVista>& colonne,
                        const std::vector<std::vector<std::string>>& righe) = 0;
 };
+
+// The dialog of a list, not yet shown: the lines in a table whose first line is selected, OK and
+// Cancel (a double click chooses). The caller owns it.
+QDialog* creaDialogoVistaTabella(const std::string& titolo, const std::string& testo,
+                                 const std::vector<ColonnaVista>& colonne,
+                                 const std::vector<std::vector<std::string>>& righe,
+                                 int righeVisibili, QWidget* genitore);
 
 // Installs the presenter (null: the dialog). The caller keeps ownership.
 void impostaPresentatoreVistaTabella(PresentatoreVistaTabella* presentatore);
@@ -64,6 +75,9 @@ class VistaTabella {
     void ImpostaPercorsoArchivio(const std::string& percorso) { percorso_ = percorso; }
     // At most this many lines are listed (0: no limit).
     void ImpostaMassimoRighe(int massimo) { massimo_ = massimo; }
+    // Rows the list shows at once (0: the presenter's own height); every line is still listed.
+    void ImpostaRighe(int righe) { righe_ = righe; }
+    int Righe() const { return righe_; }
     void ImpostaFiltro(IRecordRead* filtro) { filtro_ = filtro; }
     void ImpostaRiempimento(IFillLineNotify* riempimento) { riempimento_ = riempimento; }
 
@@ -71,11 +85,15 @@ class VistaTabella {
     // held in `chiave` (a record image whose key fields are set, on the archive's primary key).
     // 0 when a line was chosen: `chiave` then holds the chosen record's image (as the filter
     // left it); 1 when the list was left without a choice; -1 when the archive cannot be read.
-    // `vista` names the view definition; the view's columns are the ones added.
+    // Only the records that hold the start key's bytes in the fixed columns are read into the list.
+    // `vista` names the view definition: the view's columns are the ones added, or, when none was
+    // added, those of the named definition; with neither no list is shown (-1).
     int Mostra(const std::string& vista, const std::string& percorso, std::string& chiave,
                const std::string& testo, int flag);
 
     const std::vector<ColonnaVista>& colonne() const { return colonne_; }
+    const std::string& titolo() const { return titolo_; }
+    const std::string& percorsoArchivio() const { return percorso_; }
 
     // The display text of a column of a line (texts trimmed, numbers and dates in the Italian
     // form); empty for a column past the line.
@@ -85,6 +103,7 @@ class VistaTabella {
     std::vector<ColonnaVista> colonne_;
     std::string titolo_, percorso_;
     int massimo_ = 0;
+    int righe_ = 0;
     IRecordRead* filtro_ = nullptr;
     IFillLineNotify* riempimento_ = nullptr;
 };

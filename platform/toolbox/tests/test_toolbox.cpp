@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -155,6 +156,33 @@ TEST(CampoRecord, AggiuntaDeiCampi) {
     EXPECT_EQ(r.Buffer().substr(4, 6), std::string(6, '\0'));
     EXPECT_EQ(r.Campo(1)->Nome(), "E");
     EXPECT_EQ(r.Campo(2), nullptr);
+}
+
+// Fields by name on a catalogued layout and on fields appended later: any letter case finds the
+// same field, a name that differs in anything else finds none.
+TEST(CampoRecord, RicercaPerNome) {
+    AISRecord r(pds::mtele::tracciato);
+    ASSERT_TRUE(r.AggiungiCampo("Aggiunto_1", 0, 2000, 4, 4, 0));
+    struct Caso {
+        const char* nome;
+        const char* trovato;  // the field's own name, or null
+    } casi[] = {
+        {"MTCFDIP", "MTCFDIP"},       {"mtcfdip", "MTCFDIP"},
+        {"MtCfDip", "MTCFDIP"},       {"MTCFDI", nullptr},
+        {"MTCFDIP ", nullptr},        {"MTCFDIPX", nullptr},
+        {"aggiunto_1", "Aggiunto_1"}, {"AGGIUNTO_1", "Aggiunto_1"},
+        {"AGGIUNTO-1", nullptr},      {"", nullptr},
+    };
+    for (const Caso& c : casi) {
+        const auto* campo = r.Campo(c.nome);
+        if (c.trovato == nullptr) {
+            EXPECT_EQ(campo, nullptr) << c.nome;
+        } else {
+            ASSERT_NE(campo, nullptr) << c.nome;
+            EXPECT_EQ(campo->Nome(), c.trovato);
+        }
+    }
+    EXPECT_EQ(r.Campo("mtcfdip")->Offset(), pds::mtele::MTCFDIP.offset);
 }
 
 TEST(CampoRecord, BufferSostituitoESvuotato) {

@@ -3,24 +3,35 @@
 //
 //   kal_galleria <folder>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "filing_desk/core/colonne_vista.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/finestra_testo.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/finestra_report.hpp"
 #include "platform/ui/frm_progress.hpp"
+#include "platform/ui/kal_cf.hpp"
+#include "platform/ui/kal_comune.hpp"
+#include "platform/ui/kal_note.hpp"
+#include "platform/ui/kal_spread.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/scrittore_report.hpp"
+#include "platform/ui/vista_tabella.hpp"
 #include "platform/ui/wizard_procedura.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -161,5 +172,69 @@ int main(int argc, char** argv) {
 
     galleria::fotografaPagineOpzioni(fotografa);
 
-    return scritte == 8 ? 0 : 1;
+    // The F5 list of the INPS positions declared in the month, as the options page opens it.
+    ui::VistaTabella posizioni;
+    desk::fnImpostaColonneVistaLavoratori(posizioni, "", desk::TITOLO_VISTA_LAVORATORI,
+                                          desk::RIGHE_VISTA_LAVORATORI, "D");
+    const std::vector<std::vector<std::string>> righe = {
+        {"A", "2024", "3", "1", "1234567890", "Sede di Milano"},
+        {"A", "2024", "3", "1", "2345678901", "Cantiere di Bergamo"}};
+    std::unique_ptr<QDialog> lista(ui::creaDialogoVistaTabella(
+        posizioni.titolo(), "", posizioni.colonne(), righe, posizioni.Righe(), nullptr));
+    lista->show();
+    fotografa(*lista, QStringLiteral("lista_posizioni_inps"));
+
+    // The tax-code, municipality, note and grid controls bound to one worker record.
+    toolbox::AISRecord lavoratore(128);
+    const char* campi[][2] = {{"CF", "16"},    {"COMUNE", "25"}, {"PROV", "2"}, {"CAP", "5"},
+                              {"CODCOM", "4"}, {"NOTE", "40"},   {"GG1", "2"},  {"GG2", "2"},
+                              {"MAL1", "1"},   {"MAL2", "1"}};
+    int offset = 0;
+    for (const auto& c : campi) {
+        lavoratore.AggiungiCampo(c[0], 0, offset, std::stoi(c[1]), std::stoi(c[1]), 0);
+        offset += std::stoi(c[1]);
+    }
+    lavoratore.Svuota();
+    const char* valori[][2] = {{"CF", "RSSMRA80A01F205X"},
+                               {"COMUNE", "MILANO"},
+                               {"PROV", "MI"},
+                               {"CAP", "20121"},
+                               {"CODCOM", "F205"},
+                               {"NOTE", "Assunto a marzo"},
+                               {"GG1", "26"},
+                               {"GG2", "22"},
+                               {"MAL1", "S"},
+                               {"MAL2", "N"}};
+    for (const auto& v : valori)
+        lavoratore.Campo(v[0])->ImpostaValore(v[1]);
+    QWidget scheda;
+    auto* colonna = new QVBoxLayout(&scheda);
+    auto* cf = new ui::KalCF(&scheda);
+    cf->KalMacro("CF");
+    cf->Aggancia(&lavoratore);
+    auto* comune = new ui::KalComune(&scheda);
+    const char* partiComune[] = {"COMUNE", "PROV", "CAP", "CODCOM"};
+    for (int i = 0; i < ui::KalComune::PARTI; ++i)
+        comune->KalMacro(i, partiComune[i]);
+    comune->Aggancia(&lavoratore);
+    auto* nota = new ui::KalNote(&scheda);
+    nota->KalMacro("NOTE");
+    nota->Aggancia(&lavoratore);
+    auto* griglia = new ui::KalSpread(&scheda);
+    griglia->DefinisciCella(1, 1, {"KalInput", "GG1", {}});
+    griglia->DefinisciCella(2, 1, {"KalCheck", "MAL1", {}});
+    griglia->DefinisciCella(1, 2, {"KalInput", "GG2", {}});
+    griglia->DefinisciCella(2, 2, {"KalCheck", "MAL2", {}});
+    griglia->setHorizontalHeaderLabels({QStringLiteral("Giorni"), QStringLiteral("Malattia")});
+    griglia->Aggancia(&lavoratore);
+    colonna->addWidget(new QLabel(QStringLiteral("Codice fiscale"), &scheda));
+    colonna->addWidget(cf);
+    colonna->addWidget(comune);
+    colonna->addWidget(nota);
+    colonna->addWidget(griglia);
+    scheda.resize(640, 420);
+    scheda.show();
+    fotografa(scheda, QStringLiteral("controlli_scheda"));
+
+    return scritte == 10 ? 0 : 1;
 }

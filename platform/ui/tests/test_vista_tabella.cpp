@@ -1,5 +1,7 @@
 #include "platform/ui/vista_tabella.hpp"
 
+#include "platform/ui/definizioni_viste.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/codifiche.hpp"
@@ -40,9 +42,11 @@ struct Filtro : ui::IRecordRead {
     }
 };
 
-// Writes an extra display column after the record image.
+// Writes an extra display column after the record image, in the room the line has there.
 struct Riempimento : ui::IFillLineNotify {
-    void OnFillLine(std::string& riga) override { riga += "EXTRA"; }
+    void OnFillLine(std::string& riga) override {
+        riga.replace(ld::tracciato.lunghezza, 5, "EXTRA");
+    }
 };
 
 class VistaTabellaTest : public ::testing::Test {
@@ -117,6 +121,31 @@ TEST_F(VistaTabellaTest, LeavingTheListOrAMissingArchiveGivesNoChoice) {
     EXPECT_EQ(v.Mostra("lavditte", "", k, "", 0), -1) << "no archive given";
 }
 
+TEST_F(VistaTabellaTest, AFixedColumnListsOnlyTheRecordsOfTheStartKey) {
+    ui::VistaTabella v;
+    v.AggiungiColonna("LD_DITTA", "Codice", ld::LD_DITTA.offset, 1, 2, 6, 1);
+    std::string k = chiave(3);
+    presentatore_.risposta = 0;
+    ASSERT_EQ(v.Mostra("lavditte", percorso_, k, "", 0), 0);
+    const std::vector<std::vector<std::string>> attese = {{"3"}};
+    EXPECT_EQ(presentatore_.righe, attese);
+}
+
+TEST_F(VistaTabellaTest, ANamedViewWithoutColumnsTakesThoseOfItsDefinition) {
+    ui::VistaTabella v;
+    std::string k = chiave(1);
+    presentatore_.risposta = -1;
+    EXPECT_EQ(v.Mostra("lavditte", percorso_, k, "", 0), -1) << "no definition, no list";
+    ui::VistaTabella inps;
+    EXPECT_EQ(inps.Mostra("lavinpv1", percorso_, k, "", 0), 1);
+    ASSERT_FALSE(inps.colonne().empty());
+    EXPECT_EQ(inps.titolo(), "Posizioni INPS");
+    ui::VistaTabella ced;
+    EXPECT_TRUE(ui::fnDefinizioneVista("lavcedv1", ced));
+    EXPECT_EQ(ced.percorsoArchivio(), env::percorsoReale("/usr/lav/base/ced"))
+        << "the sender table's view names its own archive";
+}
+
 TEST(VistaTabellaColonne, ShowsEachKindInItsDisplayForm) {
     std::string riga(20, ' ');
     core::salvaInt16(riga.data(), -12);
@@ -129,7 +158,8 @@ TEST(VistaTabellaColonne, ShowsEachKindInItsDisplayForm) {
     } casi[] = {
         {{"I", "", 0, 1, 2, 4, {}}, "-12"},         {{"D", "", 2, 5, 7, 10, {}}, "1234,50"},
         {{"T", "", 9, 6, 4, 10, {}}, "31/03/2024"}, {{"S", "", 13, 0, 5, 5, {}}, "AB"},
-        {{"X", "", 18, 0, 5, 5, {}}, ""},
+        {{"X", "", 18, 0, 5, 5, {}}, ""},           {{"A", "", 0, 501, 2, 4, {}}, "-12"},
+        {{"P", "", 13, 100, 5, 5, {}}, "AB"},       {{"L", "", 13, 2100, 5, 5, {}}, "AB"},
     };
     for (const auto& c : casi)
         EXPECT_EQ(ui::VistaTabella::testoColonna(c.colonna, riga), c.atteso) << c.colonna.nome;

@@ -1,0 +1,97 @@
+#include "platform/ui/definizioni_viste.hpp"
+
+#include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/ui/vista_tabella.hpp"
+
+namespace kal::ui {
+
+namespace {
+
+// Column types of the views: one-character record kind, 2-byte integer, text, description text
+// written by the view's filter or line filler.
+constexpr int TIPO_RECORD = 0;
+constexpr int TIPO_INTERO = 1;
+constexpr int TIPO_TESTO = 100;
+constexpr int TIPO_DESCRIZIONE = 2100;
+
+// Positions of the payroll's positions tables: kind "A", company and position number lead the
+// key of each, the position's code lies at its own offset.
+constexpr int OFFSET_TIPO = 0;
+constexpr int OFFSET_DITTA = 1;
+constexpr int OFFSET_NUMERO = 3;
+constexpr int OFFSET_MATRICOLA_ENPALS = 65;
+constexpr int OFFSET_CIDA = 546;
+constexpr int LUNGHEZZA_POSIZIONE = 10;
+// Code and mapping number of a DM10 code.
+constexpr int OFFSET_CODICE_DM10 = 0;
+constexpr int OFFSET_MAPPATURA_DM10 = 191;
+// The units: description, and the columns their filter writes after the record.
+constexpr int OFFSET_DESCRIZIONE_UNITA = 5;
+constexpr int OFFSET_TIPO_UNITA = 2048;
+constexpr int OFFSET_MATRICOLA_UNITA = 2098;
+
+void colonneChiaveDitta(VistaTabella& v) {
+    v.AggiungiColonna("TipRec", "", OFFSET_TIPO, TIPO_RECORD, 1, 1, 1, 1, 0, 0, 1);
+    v.AggiungiColonna("CodAzi", "", OFFSET_DITTA, TIPO_INTERO, 2, 4, 1, 1, 0, 0, 1);
+    v.AggiungiColonna("Numero", "Numero", OFFSET_NUMERO, TIPO_INTERO, 2, 4, 0, 1, 0, 0, 1);
+}
+
+}  // namespace
+
+bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
+    if (nome == "lavinpv1") {
+        colonneChiaveDitta(vista);
+        vista.AggiungiColonna("Matricola", "Matricola", pds::inps::IN_CODICE.offset, TIPO_TESTO,
+                              LUNGHEZZA_POSIZIONE, LUNGHEZZA_POSIZIONE, 0, 1, 1, 0, 1);
+        vista.AggiungiColonna("Descr", "Descrizione", pds::inps::IN_DESCRIZIONE.offset, TIPO_TESTO,
+                              pds::inps::IN_DESCRIZIONE.lunghezza, 40, 0, 1, 1, 0, 1);
+        vista.ImpostaTitolo("Posizioni INPS");
+    } else if (nome == "lavenpv1") {
+        colonneChiaveDitta(vista);
+        vista.AggiungiColonna("Matricola", "Matricola", OFFSET_MATRICOLA_ENPALS, TIPO_TESTO,
+                              LUNGHEZZA_POSIZIONE, LUNGHEZZA_POSIZIONE, 0, 1, 1, 0, 1);
+        vista.ImpostaTitolo("Posizioni ex ENPALS");
+    } else if (nome == "lavagrv2") {
+        colonneChiaveDitta(vista);
+        vista.AggiungiColonna("CIDA", "CIDA", OFFSET_CIDA, TIPO_TESTO, LUNGHEZZA_POSIZIONE,
+                              LUNGHEZZA_POSIZIONE, 0, 1, 1, 0, 1);
+        vista.ImpostaTitolo("Posizioni agricole");
+    } else if (nome == "lavuniv1" || nome == "lavuniv2") {
+        // The operating units, with the display columns their filter writes after the record.
+        vista.AggiungiColonna("TipRec", "", OFFSET_TIPO, TIPO_RECORD, 1, 1, 1, 1, 0, 0, 1);
+        vista.AggiungiColonna("CodAzi", "", OFFSET_DITTA, TIPO_INTERO, 2, 4, 1, 1, 0, 0, 1);
+        vista.AggiungiColonna("Codice", "Codice", OFFSET_NUMERO, TIPO_INTERO, 2, 4, 0, 1, 0, 0, 1);
+        vista.AggiungiColonna("Descr", "Descrizione", OFFSET_DESCRIZIONE_UNITA, TIPO_TESTO, 30, 30,
+                              0, 1, 1, 0, 1);
+        vista.AggiungiColonna("TipoUnita", "Tipo", OFFSET_TIPO_UNITA, TIPO_DESCRIZIONE, 50, 30, 0,
+                              1, 1, 0, 1);
+        vista.AggiungiColonna("Matricola", "Matricola INPS", OFFSET_MATRICOLA_UNITA,
+                              TIPO_DESCRIZIONE, LUNGHEZZA_POSIZIONE, LUNGHEZZA_POSIZIONE, 0, 1, 1,
+                              0, 1);
+        vista.ImpostaTitolo(nome == "lavuniv2" ? "Unita' operative della posizione INPS"
+                                               : "Unita' operative");
+    } else if (nome == "lavcdmv1") {
+        // The DM10 contribution codes of a mapping.
+        vista.AggiungiColonna("Codice", "Codice", OFFSET_CODICE_DM10, TIPO_TESTO, 4, 4, 0, 1, 1, 0,
+                              1);
+        vista.AggiungiColonna("Mappatura", "Mappatura", OFFSET_MAPPATURA_DM10, TIPO_INTERO, 2, 4, 0,
+                              1, 1, 0, 1);
+        vista.ImpostaTitolo("Codici DM10");
+    } else if (nome == "lavcedv1") {
+        vista.AggiungiColonna("Elemento", "Elemento", pds::ced::CED_CODICE_MITTENTE.offset,
+                              TIPO_INTERO, 2, 4, 0, 1, 1, 0, 1);
+        vista.AggiungiColonna("Ragione", "Ragione sociale", pds::ced::CDRAG.offset, TIPO_TESTO,
+                              pds::ced::CDRAG.lunghezza, 40, 0, 1, 1, 0, 1);
+        vista.AggiungiColonna("CodFis", "Codice fiscale", pds::ced::CDCF_PI.offset, TIPO_TESTO,
+                              pds::ced::CDCF_PI.lunghezza, 16, 0, 1, 1, 0, 1);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/ced"));
+        vista.ImpostaTitolo("Tabella dati mittente");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kal::ui

@@ -1,0 +1,18 @@
+#pragma once
+// Definitions of the named look-up views over the shared tables: the columns each view shows,
+// its archive when the view names one, its title and its number of rows. A look-up view shown
+// by name without columns of its own takes them from here.
+
+#include <string>
+
+namespace kal::ui {
+
+class VistaTabella;
+
+// Adds to `vista` the columns (and sets the archive, title and rows) of the view `nome`:
+// "lavinpv1" INPS positions, "lavenpv1" ENPALS positions, "lavagrv2" agricultural positions,
+// "lavcdmv1" DM10 codes, "lavuniv1" and "lavuniv2" operating units (all, or of an INPS position),
+// "lavcedv1" the sender table. False, with nothing set, for a name without a definition.
+bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista);
+
+}  // namespace kal::ui

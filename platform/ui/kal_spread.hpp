@@ -1,0 +1,62 @@
+#pragma once
+// KalSpread: a grid whose cells are bound one by one to fields of a record. Rows and columns
+// count from 1; each row has its own number of cells. A cell names the control it shows
+// (KalControlName: "KalInput" for a text, "KalCheck" for a check box) and its field (KalMacro); a
+// check cell stores KalValueChecked when ticked and KalValueUnchecked when not ("S" and "N"
+// unless its properties say otherwise). A cell without a field name shows nothing.
+
+#include <QTableWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kal::toolbox {
+class AISRecord;
+}
+
+namespace kal::ui {
+
+class CellaSpread {
+  public:
+    std::string KalControlName = "KalInput";
+    std::string KalMacro;
+    std::map<std::string, std::string> proprieta;
+
+    // The value of a property of the cell's control; the check cell's values have defaults.
+    std::string KalControlProperty(const std::string& nome) const;
+    bool Spunta() const { return KalControlName == "KalCheck"; }
+};
+
+class KalSpread : public QTableWidget {
+    Q_OBJECT
+
+  public:
+    explicit KalSpread(QWidget* genitore = nullptr);
+
+    // Defines the cell (the grid grows to hold it).
+    void DefinisciCella(int colonna, int riga, CellaSpread cella);
+    int NumRows() const { return static_cast<int>(righe_.size()); }
+    // The cells of the row; 0 for a row that does not exist.
+    int NumCols(int riga) const;
+    // The cell at the coordinates, or null outside the grid.
+    const CellaSpread* FieldFromCoords(int colonna, int riga) const;
+
+    // Binds the cells to the record (null unbinds them) and shows the fields' values.
+    void Aggancia(toolbox::AISRecord* record);
+    toolbox::AISRecord* RecordAgganciato() const { return record_; }
+    // Shows the bound fields' values again.
+    void Aggiorna();
+
+  signals:
+    // After the field of the cell holds the user's new value.
+    void KalChange(int colonna, int riga);
+
+  private:
+    void cellaCambiata(QTableWidgetItem* elemento);
+
+    std::vector<std::vector<CellaSpread>> righe_;
+    toolbox::AISRecord* record_ = nullptr;
+    bool aggiornando_ = false;
+};
+
+}  // namespace kal::ui
