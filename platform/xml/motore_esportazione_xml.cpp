@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -123,9 +124,11 @@ bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std:
     if (vuoto) return true;
     const bool importo = campo->Tipo() == static_cast<int>(toolbox::TipoRecordField::Decimale) ||
                          campo->Tipo() == static_cast<int>(toolbox::TipoRecordField::Importo);
-    if (importo && sezione.Decimali() >= 0)
+    if (importo && sezione.Decimali() >= 0) {
+        // INPS's amounts carry a decimal comma and no grouping ("137,85").
         valore = campo->Decimale().arrotondato(sezione.Decimali()).testo(sezione.Decimali());
-    else
+        std::replace(valore.begin(), valore.end(), '.', ',');
+    } else
         valore = core::cp1252AUtf8(campo->Valore());
     return true;
 }
@@ -237,7 +240,9 @@ bool MotoreEsportazioneXml::esportaAlbero(SezioneEsportazione& sezione, pugi::xm
         if (foglia) nodo.text().set(sezione.Valore().c_str());
         for (SezioneEsportazione* figlio : sezione.Figli()) {
             if (estensione == Estensione::Albero) {
-                esportaAlbero(*figlio, nodo, Estensione::Albero);
+                if (esportaAlbero(*figlio, nodo, Estensione::Albero) && figlio->Contenitore() &&
+                    !figlio->Attributo())
+                    togliSeVuoto(*figlio, nodo);
             } else if (estensione == Estensione::Foglie && !figlio->Contenitore()) {
                 // A leaf goes with its own attributes.
                 if (esportaAlbero(*figlio, nodo, Estensione::Albero) && !figlio->Attributo())
@@ -247,6 +252,18 @@ bool MotoreEsportazioneXml::esportaAlbero(SezioneEsportazione& sezione, pugi::xm
     }
     if (ascoltatore_ != nullptr) ascoltatore_->AfterExportSezione(sezione);
     return true;
+}
+
+// A container of a subtree that received no element, no attribute and no text says nothing: it
+// is taken out again (an empty container is not a valid element of the file). The element the
+// caller exported itself stays, as asked.
+void MotoreEsportazioneXml::togliSeVuoto(SezioneEsportazione& sezione, pugi::xml_node padre) {
+    const auto it = stato_->ultimi.find(&sezione);
+    if (it == stato_->ultimi.end()) return;
+    const pugi::xml_node nodo = it->second.nodo;
+    if (nodo.parent() != padre || nodo.first_child() || nodo.first_attribute()) return;
+    stato_->ultimi.erase(it);
+    padre.remove_child(nodo);
 }
 
 bool MotoreEsportazioneXml::esporta(SezioneEsportazione& sezione, pugi::xml_node padre, int modo) {

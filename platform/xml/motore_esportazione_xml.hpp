@@ -120,6 +120,7 @@ class MotoreEsportazioneXml {
     enum class Estensione { Elemento, Foglie, Albero };
     bool esporta(SezioneEsportazione& sezione, pugi::xml_node padre, int modo);
     bool esportaAlbero(SezioneEsportazione& sezione, pugi::xml_node padre, Estensione estensione);
+    void togliSeVuoto(SezioneEsportazione& sezione, pugi::xml_node padre);
     pugi::xml_node inserisci(SezioneEsportazione& sezione, pugi::xml_node padre);
     pugi::xml_node padreDi(const SezioneEsportazione& sezione) const;
     SezioneEsportazione* scegliSezione(std::string_view nome) const;

@@ -22,9 +22,9 @@ std::filesystem::path origine() {
 // would, must pass INPS's schema.
 TEST(MappaUniemens, UnaDenunciaMinimaPassaLoSchema) {
     const std::filesystem::path mappa = origine() / "data/lav/base/uniemens.xml";
-    const std::filesystem::path xsd = origine() / "../shared/schemas/UniEMENSind.xsd";
+    const std::filesystem::path xsd = origine() / "schemas/uniemens/UniEMENSind.xsd";
     ASSERT_TRUE(std::filesystem::exists(mappa)) << mappa;
-    if (!std::filesystem::exists(xsd)) GTEST_SKIP() << "schema non presente: " << xsd;
+    ASSERT_TRUE(std::filesystem::exists(xsd)) << xsd;
 
     const std::map<std::string, std::string> testi = {
         {"CFPersonaMittente", "RSSMRA80A01H501U"},

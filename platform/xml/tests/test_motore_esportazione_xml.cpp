@@ -123,6 +123,18 @@ TEST_F(MotoreEsportazioneTest, RisposteDellAscoltatore) {
     EXPECT_EQ(std::count(asc_.eventi.begin(), asc_.eventi.end(), "-PosContributiva"), 0);
 }
 
+// In a subtree a container that received nothing is taken out again, up the levels; the element
+// the caller exported stays, even empty.
+TEST_F(MotoreEsportazioneTest, Modo5NonLasciaContenitoriVuoti) {
+    EXPECT_TRUE(esporta("Azienda", 5));
+    EXPECT_EQ(testo(), "<DenunceMensili>\r\n  <Azienda/>\r\n</DenunceMensili>");
+    // A value deep down keeps every container above it.
+    asc_.azioni["CFLavoratoreMP"] = [](SezioneEsportazione& s, bool&) { s.ImpostaValore("X"); };
+    EXPECT_TRUE(esporta("Azienda", 5));
+    EXPECT_NE(testo().find("<MesePrecedente>\r\n          <CFLavoratore>X</CFLavoratore>"),
+              std::string::npos);
+}
+
 TEST_F(MotoreEsportazioneTest, ModiZeroEUnoNellOrdineDellaMappa) {
     imposta("ATMATRINPS", "X1");
     ASSERT_TRUE(esporta("Azienda", 1));
@@ -309,10 +321,10 @@ TEST(MotoreEsportazione, ImportiConIDecimaliDellaMappa) {
         const char* euro;
         const char* cent;
     } casi[] = {
-        {"1234.565", "1235", "1234.57"},
-        {"0.5", "1", "0.50"},
-        {"-2.345", "-2", "-2.35"},
-        {"1234.4", "1234", "1234.40"},
+        {"1234.565", "1235", "1234,57"},
+        {"0.5", "1", "0,50"},
+        {"-2.345", "-2", "-2,35"},
+        {"1234.4", "1234", "1234,40"},
     };
     for (const auto& c : casi) {
         MotoreEsportazioneXml m;

@@ -67,8 +67,8 @@ TEST(ValidazioneSchema, SchemaAssenteONonValido) {
 TEST(ValidazioneSchema, SchemaUniEmensSiCompila) {
     const char* origine = std::getenv("KAL_ORIGINE_SORGENTI");
     const std::filesystem::path xsd = std::filesystem::path(origine != nullptr ? origine : ".") /
-                                      "../shared/schemas/UniEMENSind.xsd";
-    if (!std::filesystem::exists(xsd)) GTEST_SKIP() << "schema non presente: " << xsd;
+                                      "schemas/uniemens/UniEMENSind.xsd";
+    ASSERT_TRUE(std::filesystem::exists(xsd)) << xsd;
     testing::RadiceTemporanea radice;
     const std::string f = radice.cartella() + "/f.xml";
     scriviFile(f, "<DenunceMensili/>");
