@@ -4,6 +4,7 @@
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
@@ -58,8 +59,28 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
+#include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/ipsema.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
+#include "platform/descriptors/pag/foncau.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabebi.hpp"
+#include "platform/descriptors/pag/tcoass.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/acctfr.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/lav/unitop.hpp"
+#include "platform/descriptors/pag/istat.hpp"
+#include "platform/descriptors/pag/enpals.hpp"
+#include "platform/descriptors/pag/tabina.hpp"
+#include "platform/descriptors/pag/infor.hpp"
 
 namespace kal::pds {
 
@@ -73,17 +94,18 @@ constexpr const Tracciato* catalogo[] = {
     &tele_da::tracciato,  &tele_cg::tracciato,      &tele_cig::tracciato, &tele_som::tracciato,
     &tele_f1::tracciato,  &exenpdet::tracciato,     &exdmag::tracciato,   &dmag_evf::tracciato,
     &cigcongd::tracciato, &cigcongq::tracciato,     &tele_ril::tracciato, &tsub_ril::tracciato,
-    &pannello::tracciato, &atele::tracciato,        &ced::tracciato,      &lavditte::tracciato,
+    &pannello::tracciato, &atele::tracciato, &ateldmag::tracciato,        &ced::tracciato,      &lavditte::tracciato,
     &lavdip::tracciato,   &lavinps::tracciato,      &buste::tracciato,    &cbuste::tracciato,
     &dip::tracciato,      &evcig::tracciato,        &ditte::tracciato,    &inps::tracciato,
     &causa::tracciato,    &codm10::tracciato, &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
     &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
     &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
-    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabass::tracciato, &sgravi::tracciato, &ipsema::tracciato,
+    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &tabebi::tracciato, &tcoass::tracciato, &ripres::tracciato, &acctfr::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato,
     &evcigbs::tracciato,  &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato,
     &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
     &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,
     &lavmente::tracciato,
+    &unitop::tracciato, &unitop::tracciato2,
 };
 
 }  // namespace

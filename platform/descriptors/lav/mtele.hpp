@@ -114,6 +114,26 @@ inline constexpr Campo MTCFDIP{"MTCFDIP", 16, 16, TipoCampo::Testo, 0, "MT_LAVOR
 inline constexpr Campo MTNUMELE{"MTNUMELE", 32, 2, TipoCampo::Intero, 0, "MT_PROGRESSIVO"};
 inline constexpr Campo MTCOGN{"MTCOGN", 34, 30, TipoCampo::Testo, 0, "MT_COGNOME"};
 inline constexpr Campo MTNOME{"MTNOME", 64, 20, TipoCampo::Testo, 0, "MT_NOME"};
+inline constexpr Campo MTDQUAL2{"MTDQUAL2", 127, 1, TipoCampo::Testo, 0, "MT_PART_TIME"};
+inline constexpr Campo MTDTIPCON{"MTDTIPCON", 129, 2, TipoCampo::Testo, 0, "MT_TIPO_CONTRIBUZIONE"};
+inline constexpr Campo MTDORACON{"MTDORACON", 267, 7, TipoCampo::Decimale, 5, "MT_ORE_CONTRATTO"};
+// Written into a UniEmens file ("S"), by kind: employees, collaborators and payees; the same in
+// the UniEmens-CIG flow; public employees; entertainment workers; agricultural workers.
+inline constexpr Campo MTINVIATO{"MTINVIATO", 1900, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MTUCIGINVIATO{"MTUCIGINVIATO", 1901, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_INVIATO{"DM1_INVIATO", 1902, 1, TipoCampo::Testo, 0};
+inline constexpr Campo END_INVIATO{"END_INVIATO", 1903, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_INVIATO{"DMAGD_INVIATO", 1904, 1, TipoCampo::Testo, 0};
+// The employee's registration kind and his mark of a position in the agricultural section.
+inline constexpr Campo MTDTIPREG{"MTDTIPREG", 1905, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MTDIPAGRCGDFIG{"MTDIPAGRCGDFIG", 1907, 1, TipoCampo::Testo, 0};
+// A public employee's entity and seat of service (tax codes).
+inline constexpr Campo DM1_FRPARIVAA{"DM1_FRPARIVAA", 1908, 16, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 1924, 16, TipoCampo::Testo, 0};
+// An agricultural worker's kind of workforce and position of the agricultural section: the bytes
+// of key 4, which the employee's layout gives to his hiring and leaving data.
+inline constexpr Campo DMAGD_TIPMAN{"DMAGD_TIPMAN", 139, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_SOMCIDA{"DMAGD_SOMCIDA", 140, 10, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_MESE,
@@ -185,7 +205,27 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTCFDIP,
                                   MTNUMELE,
                                   MTCOGN,
-                                  MTNOME};
+                                  MTNOME,
+                                  MTDQUAL2,
+                                  MTDTIPCON,
+                                  MTDORACON,
+                                  MTINVIATO,
+                                  MTUCIGINVIATO,
+                                  DM1_INVIATO,
+                                  END_INVIATO,
+                                  DMAGD_INVIATO,
+                                  MTDTIPREG,
+                                  MTDIPAGRCGDFIG,
+                                  DM1_FRPARIVAA,
+                                  DM1_FRPARIVAS};
+
+// The agricultural worker's layout: the key, the names, the flags and the fields of key 4.
+inline constexpr Campo campiM[] = {
+    MT_TIPO,       MT_MESE,      MT_ANNO,       MT_POSIZIONE, MT_LAVORATORE,  MT_PROGRESSIVO,
+    MT_COGNOME,    MT_NOME,      MTTR_PER,      MTMESE,       MTANNO,         MTMATRINPS,
+    MTCFDIP,       MTNUMELE,     MTCOGN,        MTNOME,       MTINVIATO,      MTUCIGINVIATO,
+    DM1_INVIATO,   END_INVIATO,  DMAGD_INVIATO, MTDTIPREG,    MTDIPAGRCGDFIG, DM1_FRPARIVAA,
+    DM1_FRPARIVAS, DMAGD_TIPMAN, DMAGD_SOMCIDA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32)};
@@ -211,6 +251,7 @@ inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campi, chiavi, 19, ""};
 inline constexpr Tracciato tracciatoE{"mtele_e", 2048, campi, chiavi, 23, ""};
 
 // Agricultural workers of the former separate section.
-inline constexpr Tracciato tracciatoM{"mtele_m", 2048, campi, chiavi, 26, ""};
+inline constexpr Tracciato tracciatoM{"mtele_m", 2048, campiM, chiavi, 26, ""};
+static_assert(tracciatoValido(tracciatoM));
 
 }  // namespace kal::pds::mtele

@@ -71,6 +71,43 @@ inline constexpr Campo TP_EVENTO_CODICE_ORE_2{"TP_EVENTO_CODICE_ORE_2", 1335, 2,
 inline constexpr Campo TP_EVENTO_CODICE_ORE_SPETTACOLO{
     "TP_EVENTO_CODICE_ORE_SPETTACOLO", 1337, 2, TipoCampo::Intero, 0, "", 3, 2};
 
+// The same key under the names of the desk's descriptor "lavmente".
+inline constexpr Campo TPTR_PER{"TPTR_PER", 0, 2, TipoCampo::Testo, 0, "TP_TIPO"};
+inline constexpr Campo TPMESE{"TPMESE", 2, 2, TipoCampo::Intero, 0, "TP_MESE"};
+inline constexpr Campo TPANNO{"TPANNO", 4, 2, TipoCampo::Intero, 0, "TP_ANNO"};
+inline constexpr Campo TPMATRINPS{"TPMATRINPS", 6, 10, TipoCampo::Testo, 0, "TP_POSIZIONE"};
+inline constexpr Campo TPCFDIP{"TPCFDIP", 16, 16, TipoCampo::Testo, 0, "TP_LAVORATORE"};
+inline constexpr Campo TPNUMELE{"TPNUMELE", 32, 2, TipoCampo::Intero, 0, "TP_PROGRESSIVO"};
+inline constexpr Campo TPDATRET{"TPDATRET", 34, 2, TipoCampo::Intero, 0, "TP_PROGRESSIVO_2"};
+// Notice period: weeks and useful weeks.
+inline constexpr Campo TPPRENSET{"TPPRENSET", 1900, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPPRESETTUTI{"TPPRESETTUTI", 1902, 2, TipoCampo::Intero, 0};
+// Six contributions paid abroad: kind, base, kind of base, contribution.
+inline constexpr Campo TPESTTIP1{"TPESTTIP1", 1904, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTIMPONIB1{"TPESTIMPONIB1", 1906, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIPIMP1{"TPESTTIPIMP1", 1913, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTCONEST1{"TPESTCONEST1", 1914, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIP2{"TPESTTIP2", 1921, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTIMPONIB2{"TPESTIMPONIB2", 1923, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIPIMP2{"TPESTTIPIMP2", 1930, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTCONEST2{"TPESTCONEST2", 1931, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIP3{"TPESTTIP3", 1938, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTIMPONIB3{"TPESTIMPONIB3", 1940, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIPIMP3{"TPESTTIPIMP3", 1947, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTCONEST3{"TPESTCONEST3", 1948, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIP4{"TPESTTIP4", 1955, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTIMPONIB4{"TPESTIMPONIB4", 1957, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIPIMP4{"TPESTTIPIMP4", 1964, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTCONEST4{"TPESTCONEST4", 1965, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIP5{"TPESTTIP5", 1972, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTIMPONIB5{"TPESTIMPONIB5", 1974, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIPIMP5{"TPESTTIPIMP5", 1981, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTCONEST5{"TPESTCONEST5", 1982, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIP6{"TPESTTIP6", 1989, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTIMPONIB6{"TPESTIMPONIB6", 1991, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPESTTIPIMP6{"TPESTTIPIMP6", 1998, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPESTCONEST6{"TPESTCONEST6", 1999, 7, TipoCampo::Decimale, 2};
+
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
                                   TP_ANNO,
@@ -121,7 +158,40 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_EVENTO_GIORNI,
                                   TP_EVENTO_CODICE_ORE_1,
                                   TP_EVENTO_CODICE_ORE_2,
-                                  TP_EVENTO_CODICE_ORE_SPETTACOLO};
+                                  TP_EVENTO_CODICE_ORE_SPETTACOLO,
+                                  TPTR_PER,
+                                  TPMESE,
+                                  TPANNO,
+                                  TPMATRINPS,
+                                  TPCFDIP,
+                                  TPNUMELE,
+                                  TPDATRET,
+                                  TPPRENSET,
+                                  TPPRESETTUTI,
+                                  TPESTTIP1,
+                                  TPESTIMPONIB1,
+                                  TPESTTIPIMP1,
+                                  TPESTCONEST1,
+                                  TPESTTIP2,
+                                  TPESTIMPONIB2,
+                                  TPESTTIPIMP2,
+                                  TPESTCONEST2,
+                                  TPESTTIP3,
+                                  TPESTIMPONIB3,
+                                  TPESTTIPIMP3,
+                                  TPESTCONEST3,
+                                  TPESTTIP4,
+                                  TPESTIMPONIB4,
+                                  TPESTTIPIMP4,
+                                  TPESTCONEST4,
+                                  TPESTTIP5,
+                                  TPESTIMPONIB5,
+                                  TPESTTIPIMP5,
+                                  TPESTCONEST5,
+                                  TPESTTIP6,
+                                  TPESTIMPONIB6,
+                                  TPESTTIPIMP6,
+                                  TPESTCONEST6};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

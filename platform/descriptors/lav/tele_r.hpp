@@ -89,6 +89,350 @@ inline constexpr Campo TR_1680{"TR_1680", 1680, 4, TipoCampo::Data, 0};
 inline constexpr Campo TR_TIPO_ESONERO{"TR_TIPO_ESONERO", 1692, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_1827{"TR_1827", 1827, 1, TipoCampo::Testo, 0};
 
+// The same key under the names of the desk's descriptor "lavmente": kind, month, year, position,
+// tax code, element, pay-data number, progressive.
+inline constexpr Campo TRTR_PER{"TRTR_PER", 0, 2, TipoCampo::Testo, 0, "TR_TIPO"};
+inline constexpr Campo TRMESE{"TRMESE", 2, 2, TipoCampo::Intero, 0, "TR_MESE"};
+inline constexpr Campo TRANNO{"TRANNO", 4, 2, TipoCampo::Intero, 0, "TR_ANNO"};
+inline constexpr Campo TRMATRINPS{"TRMATRINPS", 6, 10, TipoCampo::Testo, 0, "TR_POSIZIONE"};
+inline constexpr Campo TRCFDIP{"TRCFDIP", 16, 16, TipoCampo::Testo, 0, "TR_LAVORATORE"};
+inline constexpr Campo TRNUMELE{"TRNUMELE", 32, 2, TipoCampo::Intero, 0, "TR_PROGRESSIVO"};
+inline constexpr Campo TRDATRET{"TRDATRET", 34, 2, TipoCampo::Intero, 0, "TR_PROGRESSIVO_2"};
+inline constexpr Campo TRPROREC{"TRPROREC", 36, 2, TipoCampo::Intero, 0, "TR_PROGRESSIVO_3"};
+// Pay data of the month: base, paid days, useful weeks, theoretical pay; in a previous-month
+// ("RP") or earlier wage-supplement ("C") record the period it refers to.
+inline constexpr Campo TRRIMPONIB_C{"TRRIMPONIB_C", 82, 7, TipoCampo::Decimale, 5, "TR_IMPONIBILE"};
+inline constexpr Campo TRRGGRETR{"TRRGGRETR", 89, 2, TipoCampo::Intero, 0, "TR_GIORNI_RETRIBUITI"};
+inline constexpr Campo TRRSETTUTI{"TRRSETTUTI", 91, 2, TipoCampo::Intero, 0, "TR_SETTIMANE"};
+inline constexpr Campo TRRRETRTEOR{"TRRRETRTEOR",       800, 7,
+                                   TipoCampo::Decimale, 5,   "TR_RETRIBUZIONE_TEORICA"};
+inline constexpr Campo TRMP_ANNO{"TRMP_ANNO", 1329, 2, TipoCampo::Intero, 0, "TR_ANNO_RIFERIMENTO"};
+inline constexpr Campo TRMP_MESE{"TRMP_MESE", 1331, 2, TipoCampo::Intero, 0, "TR_MESE_RIFERIMENTO"};
+inline constexpr Campo TRCANNO{"TRCANNO", 1329, 2, TipoCampo::Intero, 0, "TR_ANNO_RIFERIMENTO"};
+inline constexpr Campo TRCMESE{"TRCMESE", 1331, 2, TipoCampo::Intero, 0, "TR_MESE_RIFERIMENTO"};
+// Week n of the six week groups: week number, coverage and the nineteen event codes.
+inline constexpr Campo TRPROSET1{"TRPROSET1", 110, 2, TipoCampo::Intero, 0, "TR_SETTIMANA_NUMERO"};
+inline constexpr Campo TRTIPCOP1{"TRTIPCOP1", 112, 1, TipoCampo::Testo, 0, "TR_SETTIMANA_TIPO"};
+inline constexpr Campo TRCODEVE1_1{"TRCODEVE1_1",    113, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_2{"TRCODEVE1_2",    116, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_3{"TRCODEVE1_3",    119, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_4{"TRCODEVE1_4",    122, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_5{"TRCODEVE1_5",    125, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_6{"TRCODEVE1_6",    128, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_7{"TRCODEVE1_7",    131, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_8{"TRCODEVE1_8",    134, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_9{"TRCODEVE1_9",    137, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_10{"TRCODEVE1_10",   140, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_11{"TRCODEVE1_11",   143, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_12{"TRCODEVE1_12",   146, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_13{"TRCODEVE1_13",   149, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_14{"TRCODEVE1_14",   152, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_15{"TRCODEVE1_15",   155, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_16{"TRCODEVE1_16",   158, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_17{"TRCODEVE1_17",   161, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_18{"TRCODEVE1_18",   164, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE1_19{"TRCODEVE1_19",   167, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRPROSET2{"TRPROSET2", 170, 2, TipoCampo::Intero, 0, "TR_SETTIMANA_NUMERO"};
+inline constexpr Campo TRTIPCOP2{"TRTIPCOP2", 172, 1, TipoCampo::Testo, 0, "TR_SETTIMANA_TIPO"};
+inline constexpr Campo TRCODEVE2_1{"TRCODEVE2_1",    173, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_2{"TRCODEVE2_2",    176, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_3{"TRCODEVE2_3",    179, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_4{"TRCODEVE2_4",    182, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_5{"TRCODEVE2_5",    185, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_6{"TRCODEVE2_6",    188, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_7{"TRCODEVE2_7",    191, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_8{"TRCODEVE2_8",    194, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_9{"TRCODEVE2_9",    197, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_10{"TRCODEVE2_10",   200, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_11{"TRCODEVE2_11",   203, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_12{"TRCODEVE2_12",   206, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_13{"TRCODEVE2_13",   209, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_14{"TRCODEVE2_14",   212, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_15{"TRCODEVE2_15",   215, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_16{"TRCODEVE2_16",   218, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_17{"TRCODEVE2_17",   221, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_18{"TRCODEVE2_18",   224, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE2_19{"TRCODEVE2_19",   227, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRPROSET3{"TRPROSET3", 230, 2, TipoCampo::Intero, 0, "TR_SETTIMANA_NUMERO"};
+inline constexpr Campo TRTIPCOP3{"TRTIPCOP3", 232, 1, TipoCampo::Testo, 0, "TR_SETTIMANA_TIPO"};
+inline constexpr Campo TRCODEVE3_1{"TRCODEVE3_1",    233, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_2{"TRCODEVE3_2",    236, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_3{"TRCODEVE3_3",    239, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_4{"TRCODEVE3_4",    242, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_5{"TRCODEVE3_5",    245, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_6{"TRCODEVE3_6",    248, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_7{"TRCODEVE3_7",    251, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_8{"TRCODEVE3_8",    254, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_9{"TRCODEVE3_9",    257, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_10{"TRCODEVE3_10",   260, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_11{"TRCODEVE3_11",   263, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_12{"TRCODEVE3_12",   266, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_13{"TRCODEVE3_13",   269, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_14{"TRCODEVE3_14",   272, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_15{"TRCODEVE3_15",   275, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_16{"TRCODEVE3_16",   278, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_17{"TRCODEVE3_17",   281, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_18{"TRCODEVE3_18",   284, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE3_19{"TRCODEVE3_19",   287, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRPROSET4{"TRPROSET4", 290, 2, TipoCampo::Intero, 0, "TR_SETTIMANA_NUMERO"};
+inline constexpr Campo TRTIPCOP4{"TRTIPCOP4", 292, 1, TipoCampo::Testo, 0, "TR_SETTIMANA_TIPO"};
+inline constexpr Campo TRCODEVE4_1{"TRCODEVE4_1",    293, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_2{"TRCODEVE4_2",    296, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_3{"TRCODEVE4_3",    299, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_4{"TRCODEVE4_4",    302, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_5{"TRCODEVE4_5",    305, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_6{"TRCODEVE4_6",    308, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_7{"TRCODEVE4_7",    311, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_8{"TRCODEVE4_8",    314, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_9{"TRCODEVE4_9",    317, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_10{"TRCODEVE4_10",   320, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_11{"TRCODEVE4_11",   323, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_12{"TRCODEVE4_12",   326, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_13{"TRCODEVE4_13",   329, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_14{"TRCODEVE4_14",   332, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_15{"TRCODEVE4_15",   335, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_16{"TRCODEVE4_16",   338, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_17{"TRCODEVE4_17",   341, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_18{"TRCODEVE4_18",   344, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE4_19{"TRCODEVE4_19",   347, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRPROSET5{"TRPROSET5", 350, 2, TipoCampo::Intero, 0, "TR_SETTIMANA_NUMERO"};
+inline constexpr Campo TRTIPCOP5{"TRTIPCOP5", 352, 1, TipoCampo::Testo, 0, "TR_SETTIMANA_TIPO"};
+inline constexpr Campo TRCODEVE5_1{"TRCODEVE5_1",    353, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_2{"TRCODEVE5_2",    356, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_3{"TRCODEVE5_3",    359, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_4{"TRCODEVE5_4",    362, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_5{"TRCODEVE5_5",    365, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_6{"TRCODEVE5_6",    368, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_7{"TRCODEVE5_7",    371, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_8{"TRCODEVE5_8",    374, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_9{"TRCODEVE5_9",    377, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_10{"TRCODEVE5_10",   380, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_11{"TRCODEVE5_11",   383, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_12{"TRCODEVE5_12",   386, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_13{"TRCODEVE5_13",   389, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_14{"TRCODEVE5_14",   392, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_15{"TRCODEVE5_15",   395, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_16{"TRCODEVE5_16",   398, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_17{"TRCODEVE5_17",   401, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_18{"TRCODEVE5_18",   404, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE5_19{"TRCODEVE5_19",   407, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRPROSET6{"TRPROSET6", 410, 2, TipoCampo::Intero, 0, "TR_SETTIMANA_NUMERO"};
+inline constexpr Campo TRTIPCOP6{"TRTIPCOP6", 412, 1, TipoCampo::Testo, 0, "TR_SETTIMANA_TIPO"};
+inline constexpr Campo TRCODEVE6_1{"TRCODEVE6_1",    413, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_2{"TRCODEVE6_2",    416, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_3{"TRCODEVE6_3",    419, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_4{"TRCODEVE6_4",    422, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_5{"TRCODEVE6_5",    425, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_6{"TRCODEVE6_6",    428, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_7{"TRCODEVE6_7",    431, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_8{"TRCODEVE6_8",    434, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_9{"TRCODEVE6_9",    437, 3,
+                                   TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_10{"TRCODEVE6_10",   440, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_11{"TRCODEVE6_11",   443, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_12{"TRCODEVE6_12",   446, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_13{"TRCODEVE6_13",   449, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_14{"TRCODEVE6_14",   452, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_15{"TRCODEVE6_15",   455, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_16{"TRCODEVE6_16",   458, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_17{"TRCODEVE6_17",   461, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_18{"TRCODEVE6_18",   464, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+inline constexpr Campo TRCODEVE6_19{"TRCODEVE6_19",   467, 3,
+                                    TipoCampo::Testo, 0,   "TR_SETTIMANA_EVENTI"};
+// Credited differences m: event code, difference amount, weeks.
+inline constexpr Campo TRACCEVE1{"TRACCEVE1", 470, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF1{"TRACCDIF1", 527, 7, TipoCampo::Decimale, 5, "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET1{"TRACCSET1", 660, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE2{"TRACCEVE2", 473, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF2{"TRACCDIF2", 534, 7, TipoCampo::Decimale, 5, "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET2{"TRACCSET2", 662, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE3{"TRACCEVE3", 476, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF3{"TRACCDIF3", 541, 7, TipoCampo::Decimale, 5, "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET3{"TRACCSET3", 664, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE4{"TRACCEVE4", 479, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF4{"TRACCDIF4", 548, 7, TipoCampo::Decimale, 5, "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET4{"TRACCSET4", 666, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE5{"TRACCEVE5", 482, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF5{"TRACCDIF5", 555, 7, TipoCampo::Decimale, 5, "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET5{"TRACCSET5", 668, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE6{"TRACCEVE6", 485, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF6{"TRACCDIF6", 562, 7, TipoCampo::Decimale, 5, "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET6{"TRACCSET6", 670, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE7{"TRACCEVE7", 488, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF7{"TRACCDIF7", 569, 7, TipoCampo::Decimale, 5, "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET7{"TRACCSET7", 672, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE8{"TRACCEVE8", 491, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF8{"TRACCDIF8", 576, 7, TipoCampo::Decimale, 5, "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET8{"TRACCSET8", 674, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE9{"TRACCEVE9", 494, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF9{"TRACCDIF9", 583, 7, TipoCampo::Decimale, 5, "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET9{"TRACCSET9", 676, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE10{"TRACCEVE10", 497, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF10{"TRACCDIF10",        590, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET10{"TRACCSET10", 678, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE11{"TRACCEVE11", 500, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF11{"TRACCDIF11",        597, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET11{"TRACCSET11", 680, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE12{"TRACCEVE12", 503, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF12{"TRACCDIF12",        604, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET12{"TRACCSET12", 682, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE13{"TRACCEVE13", 506, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF13{"TRACCDIF13",        611, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET13{"TRACCSET13", 684, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE14{"TRACCEVE14", 509, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF14{"TRACCDIF14",        618, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET14{"TRACCSET14", 686, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE15{"TRACCEVE15", 512, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF15{"TRACCDIF15",        625, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET15{"TRACCSET15", 688, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE16{"TRACCEVE16", 515, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF16{"TRACCDIF16",        632, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET16{"TRACCSET16", 690, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE17{"TRACCEVE17", 518, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF17{"TRACCDIF17",        639, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET17{"TRACCSET17", 692, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE18{"TRACCEVE18", 521, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF18{"TRACCDIF18",        646, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET18{"TRACCSET18", 694, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+inline constexpr Campo TRACCEVE19{"TRACCEVE19", 524, 3, TipoCampo::Testo, 0, "TR_EVENTO_CODICE"};
+inline constexpr Campo TRACCDIF19{"TRACCDIF19",        653, 7,
+                                  TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
+inline constexpr Campo TRACCSET19{"TRACCSET19", 696, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+// The qualification chosen for the file, the worker kinds of the pay data, days and hours
+// contributed, hours worked, and the previous month's contract hours, part-time percentages and
+// monthly pays.
+inline constexpr Campo TRUNIQUASEL{"TRUNIQUASEL", 1900, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TRRTIPLAV{"TRRTIPLAV", 1902, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TRRTIPLAVSTA{"TRRTIPLAVSTA", 1904, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TRRGIOCON{"TRRGIOCON", 1908, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRRORECON{"TRRORECON", 1910, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TRRORELAV{"TRRORELAV", 1917, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TRMP_ORACON{"TRMP_ORACON", 1924, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TRMP_PERCPT{"TRMP_PERCPT", 1931, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TRMP_PERCPTM{"TRMP_PERCPTM", 1938, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TRMP_NUMMENS{"TRMP_NUMMENS", 1945, 7, TipoCampo::Decimale, 2};
+
 inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_MESE,
                                   TR_ANNO,
@@ -151,7 +495,216 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_1679,
                                   TR_1680,
                                   TR_TIPO_ESONERO,
-                                  TR_1827};
+                                  TR_1827,
+                                  TRTR_PER,
+                                  TRMESE,
+                                  TRANNO,
+                                  TRMATRINPS,
+                                  TRCFDIP,
+                                  TRNUMELE,
+                                  TRDATRET,
+                                  TRPROREC,
+                                  TRRIMPONIB_C,
+                                  TRRGGRETR,
+                                  TRRSETTUTI,
+                                  TRRRETRTEOR,
+                                  TRMP_ANNO,
+                                  TRMP_MESE,
+                                  TRCANNO,
+                                  TRCMESE,
+                                  TRPROSET1,
+                                  TRTIPCOP1,
+                                  TRCODEVE1_1,
+                                  TRCODEVE1_2,
+                                  TRCODEVE1_3,
+                                  TRCODEVE1_4,
+                                  TRCODEVE1_5,
+                                  TRCODEVE1_6,
+                                  TRCODEVE1_7,
+                                  TRCODEVE1_8,
+                                  TRCODEVE1_9,
+                                  TRCODEVE1_10,
+                                  TRCODEVE1_11,
+                                  TRCODEVE1_12,
+                                  TRCODEVE1_13,
+                                  TRCODEVE1_14,
+                                  TRCODEVE1_15,
+                                  TRCODEVE1_16,
+                                  TRCODEVE1_17,
+                                  TRCODEVE1_18,
+                                  TRCODEVE1_19,
+                                  TRPROSET2,
+                                  TRTIPCOP2,
+                                  TRCODEVE2_1,
+                                  TRCODEVE2_2,
+                                  TRCODEVE2_3,
+                                  TRCODEVE2_4,
+                                  TRCODEVE2_5,
+                                  TRCODEVE2_6,
+                                  TRCODEVE2_7,
+                                  TRCODEVE2_8,
+                                  TRCODEVE2_9,
+                                  TRCODEVE2_10,
+                                  TRCODEVE2_11,
+                                  TRCODEVE2_12,
+                                  TRCODEVE2_13,
+                                  TRCODEVE2_14,
+                                  TRCODEVE2_15,
+                                  TRCODEVE2_16,
+                                  TRCODEVE2_17,
+                                  TRCODEVE2_18,
+                                  TRCODEVE2_19,
+                                  TRPROSET3,
+                                  TRTIPCOP3,
+                                  TRCODEVE3_1,
+                                  TRCODEVE3_2,
+                                  TRCODEVE3_3,
+                                  TRCODEVE3_4,
+                                  TRCODEVE3_5,
+                                  TRCODEVE3_6,
+                                  TRCODEVE3_7,
+                                  TRCODEVE3_8,
+                                  TRCODEVE3_9,
+                                  TRCODEVE3_10,
+                                  TRCODEVE3_11,
+                                  TRCODEVE3_12,
+                                  TRCODEVE3_13,
+                                  TRCODEVE3_14,
+                                  TRCODEVE3_15,
+                                  TRCODEVE3_16,
+                                  TRCODEVE3_17,
+                                  TRCODEVE3_18,
+                                  TRCODEVE3_19,
+                                  TRPROSET4,
+                                  TRTIPCOP4,
+                                  TRCODEVE4_1,
+                                  TRCODEVE4_2,
+                                  TRCODEVE4_3,
+                                  TRCODEVE4_4,
+                                  TRCODEVE4_5,
+                                  TRCODEVE4_6,
+                                  TRCODEVE4_7,
+                                  TRCODEVE4_8,
+                                  TRCODEVE4_9,
+                                  TRCODEVE4_10,
+                                  TRCODEVE4_11,
+                                  TRCODEVE4_12,
+                                  TRCODEVE4_13,
+                                  TRCODEVE4_14,
+                                  TRCODEVE4_15,
+                                  TRCODEVE4_16,
+                                  TRCODEVE4_17,
+                                  TRCODEVE4_18,
+                                  TRCODEVE4_19,
+                                  TRPROSET5,
+                                  TRTIPCOP5,
+                                  TRCODEVE5_1,
+                                  TRCODEVE5_2,
+                                  TRCODEVE5_3,
+                                  TRCODEVE5_4,
+                                  TRCODEVE5_5,
+                                  TRCODEVE5_6,
+                                  TRCODEVE5_7,
+                                  TRCODEVE5_8,
+                                  TRCODEVE5_9,
+                                  TRCODEVE5_10,
+                                  TRCODEVE5_11,
+                                  TRCODEVE5_12,
+                                  TRCODEVE5_13,
+                                  TRCODEVE5_14,
+                                  TRCODEVE5_15,
+                                  TRCODEVE5_16,
+                                  TRCODEVE5_17,
+                                  TRCODEVE5_18,
+                                  TRCODEVE5_19,
+                                  TRPROSET6,
+                                  TRTIPCOP6,
+                                  TRCODEVE6_1,
+                                  TRCODEVE6_2,
+                                  TRCODEVE6_3,
+                                  TRCODEVE6_4,
+                                  TRCODEVE6_5,
+                                  TRCODEVE6_6,
+                                  TRCODEVE6_7,
+                                  TRCODEVE6_8,
+                                  TRCODEVE6_9,
+                                  TRCODEVE6_10,
+                                  TRCODEVE6_11,
+                                  TRCODEVE6_12,
+                                  TRCODEVE6_13,
+                                  TRCODEVE6_14,
+                                  TRCODEVE6_15,
+                                  TRCODEVE6_16,
+                                  TRCODEVE6_17,
+                                  TRCODEVE6_18,
+                                  TRCODEVE6_19,
+                                  TRACCEVE1,
+                                  TRACCDIF1,
+                                  TRACCSET1,
+                                  TRACCEVE2,
+                                  TRACCDIF2,
+                                  TRACCSET2,
+                                  TRACCEVE3,
+                                  TRACCDIF3,
+                                  TRACCSET3,
+                                  TRACCEVE4,
+                                  TRACCDIF4,
+                                  TRACCSET4,
+                                  TRACCEVE5,
+                                  TRACCDIF5,
+                                  TRACCSET5,
+                                  TRACCEVE6,
+                                  TRACCDIF6,
+                                  TRACCSET6,
+                                  TRACCEVE7,
+                                  TRACCDIF7,
+                                  TRACCSET7,
+                                  TRACCEVE8,
+                                  TRACCDIF8,
+                                  TRACCSET8,
+                                  TRACCEVE9,
+                                  TRACCDIF9,
+                                  TRACCSET9,
+                                  TRACCEVE10,
+                                  TRACCDIF10,
+                                  TRACCSET10,
+                                  TRACCEVE11,
+                                  TRACCDIF11,
+                                  TRACCSET11,
+                                  TRACCEVE12,
+                                  TRACCDIF12,
+                                  TRACCSET12,
+                                  TRACCEVE13,
+                                  TRACCDIF13,
+                                  TRACCSET13,
+                                  TRACCEVE14,
+                                  TRACCDIF14,
+                                  TRACCSET14,
+                                  TRACCEVE15,
+                                  TRACCDIF15,
+                                  TRACCSET15,
+                                  TRACCEVE16,
+                                  TRACCDIF16,
+                                  TRACCSET16,
+                                  TRACCEVE17,
+                                  TRACCDIF17,
+                                  TRACCSET17,
+                                  TRACCEVE18,
+                                  TRACCDIF18,
+                                  TRACCSET18,
+                                  TRACCEVE19,
+                                  TRACCDIF19,
+                                  TRACCSET19,
+                                  TRUNIQUASEL,
+                                  TRRTIPLAV,
+                                  TRRTIPLAVSTA,
+                                  TRRGIOCON,
+                                  TRRORECON,
+                                  TRRORELAV,
+                                  TRMP_ORACON,
+                                  TRMP_PERCPT,
+                                  TRMP_PERCPTM,
+                                  TRMP_NUMMENS};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

@@ -63,6 +63,19 @@ inline constexpr Campo RV_IMPORTO_J_2{"RV_IMPORTO_J_2", 355, 7, TipoCampo::Decim
 inline constexpr Campo RV_CODICE_ENTE_POSIZIONE_2{"RV_CODICE_ENTE_POSIZIONE_2", 440, 6,
                                                   TipoCampo::Testo, 0};
 
+// The same key under the names of the desk's descriptor "lavmente", and the year and month the
+// variation refers to.
+inline constexpr Campo TRVTR_PER{"TRVTR_PER", 0, 2, TipoCampo::Testo, 0, "RV_TIPO"};
+inline constexpr Campo TRVMESE{"TRVMESE", 2, 2, TipoCampo::Intero, 0, "RV_MESE"};
+inline constexpr Campo TRVANNO{"TRVANNO", 4, 2, TipoCampo::Intero, 0, "RV_ANNO"};
+inline constexpr Campo TRVMATRINPS{"TRVMATRINPS", 6, 10, TipoCampo::Testo, 0, "RV_POSIZIONE"};
+inline constexpr Campo TRVCFDIP{"TRVCFDIP", 16, 16, TipoCampo::Testo, 0, "RV_LAVORATORE"};
+inline constexpr Campo TRVNUMELE{"TRVNUMELE", 32, 2, TipoCampo::Intero, 0, "RV_PROGRESSIVO"};
+inline constexpr Campo TRVDATRET{"TRVDATRET", 34, 2, TipoCampo::Intero, 0, "RV_PROGRESSIVO_2"};
+inline constexpr Campo TRVPROREC{"TRVPROREC", 36, 2, TipoCampo::Intero, 0, "RV_PROGRESSIVO_3"};
+inline constexpr Campo TRV_ANNO{"TRV_ANNO", 38, 2, TipoCampo::Intero, 0, "RV_ANNO_RIFERIMENTO"};
+inline constexpr Campo TRVDAL{"TRVDAL", 40, 2, TipoCampo::Intero, 0, "RV_MESE_RIFERIMENTO"};
+
 inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_MESE,
                                   RV_ANNO,
@@ -114,7 +127,17 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_CODICE_J,
                                   RV_IMPORTO_J,
                                   RV_IMPORTO_J_2,
-                                  RV_CODICE_ENTE_POSIZIONE_2};
+                                  RV_CODICE_ENTE_POSIZIONE_2,
+                                  TRVTR_PER,
+                                  TRVMESE,
+                                  TRVANNO,
+                                  TRVMATRINPS,
+                                  TRVCFDIP,
+                                  TRVNUMELE,
+                                  TRVDATRET,
+                                  TRVPROREC,
+                                  TRV_ANNO,
+                                  TRVDAL};
 // Left out: the letter N fields (161-176, 488) and the texts of R and U (216, 255, 309, 316, 446,
 // 450), whose widths are not settled, and the collaborator-item offsets 173/188 and 127/142, given
 // two ways.

@@ -36,11 +36,23 @@ inline constexpr Campo TS_245{"TS_245", 245, 7, TipoCampo::Decimale, 5};
 // Records 'O'.
 inline constexpr Campo TS_277{"TS_277", 277, 2, TipoCampo::Testo, 0};
 
+// The same key under the names of the desk's descriptor "lavmente".
+inline constexpr Campo TSTR_PER{"TSTR_PER", 0, 2, TipoCampo::Testo, 0, "TS_TIPO"};
+inline constexpr Campo TSMESE{"TSMESE", 2, 2, TipoCampo::Intero, 0, "TS_MESE"};
+inline constexpr Campo TSANNO{"TSANNO", 4, 2, TipoCampo::Intero, 0, "TS_ANNO"};
+inline constexpr Campo TSMATRINPS{"TSMATRINPS", 6, 10, TipoCampo::Testo, 0, "TS_POSIZIONE"};
+inline constexpr Campo TSCFDIP{"TSCFDIP", 16, 16, TipoCampo::Testo, 0, "TS_LAVORATORE"};
+inline constexpr Campo TSNUMELE{"TSNUMELE", 32, 2, TipoCampo::Intero, 0, "TS_PROGRESSIVO"};
+inline constexpr Campo TSDATRET{"TSDATRET", 34, 2, TipoCampo::Intero, 0, "TS_PROGRESSIVO_2"};
+inline constexpr Campo TSPROREC{"TSPROREC", 36, 2, TipoCampo::Intero, 0, "TS_PROGRESSIVO_3"};
+
 inline constexpr Campo campi[] = {
     TS_TIPO,          TS_MESE,          TS_ANNO,     TS_POSIZIONE, TS_LAVORATORE, TS_PROGRESSIVO,
     TS_PROGRESSIVO_2, TS_PROGRESSIVO_3, TS_CODICE_F, TS_IMPORTO_F, TS_CODICE_G,   TS_IMPORTO_G,
     TS_CODICE_H,      TS_193,           TS_199,      TS_224,       TS_226,        TS_DATA_INIZIO,
-    TS_DATA_FINE,     TS_236,           TS_243,      TS_245,       TS_277};
+    TS_DATA_FINE,     TS_236,           TS_243,      TS_245,       TS_277,        TSTR_PER,
+    TSMESE,           TSANNO,           TSMATRINPS,  TSCFDIP,      TSNUMELE,      TSDATRET,
+    TSPROREC};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

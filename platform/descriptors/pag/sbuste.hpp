@@ -16,8 +16,15 @@ inline constexpr Campo SB_NUMERO{"SB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 // The two amounts that mark a payslip with S data.
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo campi[] = {SB_TIPO,   SB_ANNO,   SB_DIPENDENTE, SB_MESE,
-                                  SB_GENERE, SB_NUMERO, SB_IMPORTO_1,  SB_IMPORTO_2};
+// The rate of the contribution cut applied by the payslip.
+inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136, 7,
+                                                TipoCampo::Decimale, 5};
+// The month's benefit amount of the payslip.
+inline constexpr Campo SB_BENEFIT{"SB_BENEFIT", 2270, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo campi[] = {SB_TIPO,      SB_ANNO,      SB_DIPENDENTE,
+                                  SB_MESE,      SB_GENERE,    SB_NUMERO,
+                                  SB_IMPORTO_1, SB_IMPORTO_2, SB_ALIQUOTA_TAGLIO_CUNEO,
+                                  SB_BENEFIT};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

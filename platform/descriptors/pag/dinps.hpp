@@ -1,0 +1,30 @@
+#pragma once
+// dinps: the INPS data of the year, "/usr/pag/base/dinps": the record kind 'A' at 0 and the year
+// (2-byte integer) at 1.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::dinps {
+
+inline constexpr Campo DI_TIPO{"DI_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DI_ANNO{"DI_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DI_ALIQUOTA{"DI_ALIQUOTA", 26, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DI_CODICE_IMPORTO{"DI_CODICE_IMPORTO", 33, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DI_CODICE_IMPORTO_2{"DI_CODICE_IMPORTO_2", 37, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DI_ALIQUOTA_BUSTA{"DI_ALIQUOTA_BUSTA", 100, 7, TipoCampo::Decimale, 5};
+// The codes of the payslip's INPS data: base, debit and credit, for qualifications of kind "D2"
+// (121, 125, 129) and for the others (133, 137, 141).
+inline constexpr Campo DI_CODICE_D2{"DI_CODICE_D2", 121, 4, TipoCampo::Testo, 0, "", 3, 4};
+inline constexpr Campo DI_CODICE{"DI_CODICE", 133, 4, TipoCampo::Testo, 0, "", 3, 4};
+
+inline constexpr Campo campi[] = {
+    DI_TIPO,           DI_ANNO,      DI_ALIQUOTA, DI_CODICE_IMPORTO, DI_CODICE_IMPORTO_2,
+    DI_ALIQUOTA_BUSTA, DI_CODICE_D2, DI_CODICE};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"dinps", 2048, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::dinps

@@ -1,0 +1,24 @@
+#pragma once
+// evcigdip: the employees of the company's authorised CIG events, "/usr/pag/<company>/evcigdip";
+// key year, month, INPS position code, event number, employee.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::evcigdip {
+
+inline constexpr Campo ED_ANNO{"ED_ANNO", 0, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ED_MESE{"ED_MESE", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ED_POSIZIONE{"ED_POSIZIONE", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ED_EVENTO{"ED_EVENTO", 6, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ED_DIPENDENTE{"ED_DIPENDENTE", 8, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {ED_ANNO, ED_MESE, ED_POSIZIONE, ED_EVENTO, ED_DIPENDENTE};
+
+inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),
+                                          parteIntero(6), parteIntero(8)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"evcigdip", 64, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::evcigdip

@@ -1,0 +1,28 @@
+#pragma once
+// eventi: the payroll's event definitions, "/usr/pag/base/eventi"; key 'A' and the event code.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::eventi {
+
+inline constexpr Campo EV_TIPO{"EV_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EV_CODICE{"EV_CODICE", 1, 2, TipoCampo::Intero, 0};
+// "MAL" sickness.
+inline constexpr Campo EV_MARCA{"EV_MARCA", 38, 3, TipoCampo::Testo, 0};
+// The event's pay item, 0 when none.
+inline constexpr Campo EV_CAUSALE{"EV_CAUSALE", 41, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EV_GENERE{"EV_GENERE", 43, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EV_47{"EV_47", 47, 2, TipoCampo::Testo, 0};
+inline constexpr Campo EV_122{"EV_122", 122, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EV_123{"EV_123", 123, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {EV_TIPO,   EV_CODICE, EV_MARCA, EV_CAUSALE,
+                                  EV_GENERE, EV_47,     EV_122,   EV_123};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"eventi", 256, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::eventi

@@ -1,0 +1,32 @@
+#pragma once
+// infor: the injury records of the payslips, "/usr/pag/<company>/infor", keyed as the payslips
+// ('B', year, employee, month, kind 'I', number); each names the payslip it refers to and carries
+// its injury hours.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::infor {
+
+inline constexpr Campo IF_TIPO{"IF_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IF_ANNO{"IF_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_DIPENDENTE{"IF_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_MESE{"IF_MESE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_GENERE{"IF_GENERE", 7, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IF_NUMERO{"IF_NUMERO", 8, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_10{"IF_10", 10, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_12{"IF_12", 12, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_BUSTA_COLLEGATA{"IF_BUSTA_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
+inline constexpr Campo IF_ORE{"IF_ORE", 285, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {
+    IF_TIPO, IF_ANNO, IF_DIPENDENTE,      IF_MESE, IF_GENERE, IF_NUMERO,
+    IF_10,   IF_12,   IF_BUSTA_COLLEGATA, IF_ORE};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"infor", 2048, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::infor

@@ -1,0 +1,23 @@
+#pragma once
+// posagr: the agricultural positions of the payroll area, "/usr/pag/base/posagr": the record kind
+// 'A' at 0, the company (2-byte integer) at 1 and the position number (2-byte integer) at 3.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::posagr {
+
+inline constexpr Campo PA_TIPO{"PA_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PA_DITTA{"PA_DITTA", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PA_POSIZIONE{"PA_POSIZIONE", 3, 2, TipoCampo::Intero, 0};
+// The position's relief rate (per cent).
+inline constexpr Campo PA_ALIQUOTA{"PA_ALIQUOTA", 18, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {PA_TIPO, PA_DITTA, PA_POSIZIONE, PA_ALIQUOTA};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"posagr", 2048, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::posagr

@@ -1,0 +1,28 @@
+#pragma once
+// ripres: the employees' timetable resumptions of the company's payroll folder,
+// "/usr/pag/<company>/ripres": one record per employee and month that changes the timetable,
+// keyed by 'R', year, month and employee.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::ripres {
+
+inline constexpr Campo RP_TIPO{"RP_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RP_ANNO{"RP_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RP_MESE{"RP_MESE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RP_DIPENDENTE{"RP_DIPENDENTE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RP_CODICE_ORARIO{"RP_CODICE_ORARIO", 7, 2, TipoCampo::Intero, 0};
+// The date from which the resumed timetable applies.
+inline constexpr Campo RP_DATA_358{"RP_DATA_358", 358, 4, TipoCampo::Data, 0};
+
+inline constexpr Campo campi[] = {RP_TIPO,       RP_ANNO,          RP_MESE,
+                                  RP_DIPENDENTE, RP_CODICE_ORARIO, RP_DATA_358};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
+                                          parteIntero(5)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"ripres", 512, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::ripres
