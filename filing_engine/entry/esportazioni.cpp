@@ -16,7 +16,10 @@
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/monthly/stessa_denuncia.hpp"
+#include "filing_engine/monthly/tesoreria_tfr_voci.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/labor/commonsvc1.hpp"
 
 using namespace kal::filing;
 
@@ -114,6 +117,18 @@ void sbSezioneUniEmens_DescrizioneMappatura(int32_t numero, char* descrizione, i
 void sbAddressToStringW32(const void* origine, void* destinazione, int32_t lunghezza) {
     if (origine == nullptr || destinazione == nullptr || lunghezza <= 0) return;
     std::memmove(destinazione, origine, static_cast<std::size_t>(lunghezza));
+}
+
+int32_t PAG_fnBustePagaStessaDenunciaUniemensW32(int32_t azienda, const char* busta1,
+                                                 const char* nuovoConguaglio1, const char* busta2) {
+    return PAG_fnBustePagaStessaDenunciaUniemens(azienda, busta1, nuovoConguaglio1, busta2);
+}
+
+int32_t PAG_fnImpostaSostitutivaTFR_DefinitivoW32(char* parametri, int32_t numeroAziende,
+                                                  const char* percorsoLista) {
+    kal::labor::commonsvc1::KalLog_Init();
+    PAG_fnImpostaSostitutivaTFR_Definitivo(parametri, numeroAziende, percorsoLista);
+    return kal::labor::commonsvc1::KalLog_Show(0);
 }
 
 // The second name of the same routine: both names give one address.

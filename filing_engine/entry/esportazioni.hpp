@@ -77,4 +77,18 @@ KAL_FILING_ESPORTA void sbAddressToStringW32(const void* origine, void* destinaz
 KAL_FILING_ESPORTA void sbStringToAddressW32(const void* origine, void* destinazione,
                                              int32_t lunghezza);
 
+// 1 when the two payslips go into the same worker declaration (the company, the first payslip's
+// key, its record or none, the other payslip's record); the payslip engine binds it by name.
+KAL_FILING_ESPORTA int32_t PAG_fnBustePagaStessaDenunciaUniemensW32(int32_t azienda,
+                                                                    const char* busta1,
+                                                                    const char* nuovoConguaglio1,
+                                                                    const char* busta2);
+
+// Before a computation: warns in the run log about the companies that pay severance pay into the
+// INPS treasury fund and have not yet computed the substitute tax in final form for the month;
+// shows the log and returns what showing it returns (the caller goes on on 0).
+KAL_FILING_ESPORTA int32_t PAG_fnImpostaSostitutivaTFR_DefinitivoW32(char* parametri,
+                                                                     int32_t numeroAziende,
+                                                                     const char* percorsoLista);
+
 }  // extern "C"

@@ -29,6 +29,10 @@ const Esportazione costruite[] = {
     {"fnLeggiPosINPS_DaModuloEMatricolaW32", routine(&fnLeggiPosINPS_DaModuloEMatricolaW32)},
     {"fnSezioneUniEmens_CancellaFileRilSalW32", routine(&fnSezioneUniEmens_CancellaFileRilSalW32)},
     {"fnSezioneUniEmens_RicavaCodiceDipPAGW32", routine(&fnSezioneUniEmens_RicavaCodiceDipPAGW32)},
+    {"PAG_fnBustePagaStessaDenunciaUniemensW32",
+     routine(&PAG_fnBustePagaStessaDenunciaUniemensW32)},
+    {"PAG_fnImpostaSostitutivaTFR_DefinitivoW32",
+     routine(&PAG_fnImpostaSostitutivaTFR_DefinitivoW32)},
 };
 
 // Modules: archives/ (declaration and payroll archive services), monthly/ (the monthly
@@ -70,7 +74,6 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"fnIsCodiceRiduzioneAliquotaIVSDipendenteW32", "company/"},
     {"fnIsCodicefnIsCodiceBonusArt31_DL50_2022W32", "company/"},
     {"fnIsCodiceRecupero_CIG_CIGS_ApprendistiW32", "company/"},
-    {"PAG_fnBustePagaStessaDenunciaUniemensW32", "monthly/"},
     {"QuadraturaAziCau_fnFileTempCreaW32", "company/"},
     {"QuadraturaAziCau_sbFileTempCancellaW32", "company/"},
     {"QuadraturaAziCau_fnFileTempScriviW32", "company/"},
@@ -79,7 +82,6 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"fnSezioneUniEmens_FileQuadraturaLavCreaW32", "company/"},
     {"fnSezioneUniEmens_AggiornaFileRilSalW32", "company/"},
     {"fnProgressivoSettimanaW32", "calendar/"},
-    {"PAG_fnImpostaSostitutivaTFR_DefinitivoW32", "monthly/"},
     {"fnCheckBustaNelMeseW32", "archives/"},
     {"fnDecontribuzioneSud_TeleRil_FiltraW32", "company/"},
     {"fnIsCodiceInformazioniAggiuntivePerQuadraturaW32", "company/"},

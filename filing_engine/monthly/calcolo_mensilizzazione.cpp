@@ -12,11 +12,14 @@
 #include "filing_engine/archives/ced.hpp"
 #include "filing_engine/archives/indici.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
+#include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/monthly/ciclo_persone.hpp"
 #include "filing_engine/monthly/esito_calcolo.hpp"
+#include "filing_engine/monthly/esoneri_archivi.hpp"
+#include "filing_engine/monthly/esoneri_finalizzazione.hpp"
 #include "filing_engine/monthly/impostazioni_sezioni.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/passo_posizioni.hpp"
@@ -111,8 +114,14 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
     stato.anniFinestraCig =
         sezione == SEZIONE_DIPENDENTI ? fnAnniFinestraCig(parametri, ditta.data()) : 1;
     stato.fineRapportoTutti = false;
+    // The employees' hiring exemptions are queued worker by worker and settled for the company.
+    if (sezione == SEZIONE_DIPENDENTI) fnCreaArchivioTempMtele("mtele700");
     fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr, finestra,
                                 mascheraModuli);
+    if (sezione == SEZIONE_DIPENDENTI) {
+        sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
+        sbCancellaArchivioTemp("mtele700");
+    }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     // The company panel records that the section's declaration of the month was computed.
     esito.registra(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
@@ -27,6 +28,7 @@
 #include "filing_engine/monthly/record_tele_p.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/cig_eventi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
@@ -173,6 +175,14 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     if (fnCompilaRecordTeleP(parametri, recordAzienda, persona, datiSupplementari, busta,
                              mteleHandle, r, causali, nuovoConguaglio, sbuste, mascheraModuli) != 0)
         return 1;
+    // The CIG items of a base payslip that no authorised event covers are reported.
+    if (busta[bu::BU_GENERE.offset] == 'B' || busta[bu::BU_BASE_N.offset] == 'N') {
+        char percorsoEvCigBs[1024];
+        if (fnPathArchivioEvCigBs(aziendaParametri(parametri), percorsoEvCigBs,
+                                  sizeof percorsoEvCigBs) > 0)
+            sbAvvisoCausaliBusta(aziendaParametri(parametri), percorsoEvCigBs, persona, busta,
+                                 causali);
+    }
     // A payslip of option S carries no pay of its own.
     if (r[mt::MT_OPZIONE_S.offset] != 'S' &&
         fnCostruisciDatiRetributiviLavoratore(

@@ -9,8 +9,16 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/calendar/giorni_part_time.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/esclusione_settimane.hpp"
+#include "filing_engine/monthly/fringe_benefit.hpp"
+#include "filing_engine/monthly/stessa_denuncia_codici.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
+#include "filing_engine/monthly/voci_legge_104.hpp"
 #include "filing_engine/posting/codice_retribuzione.hpp"
 #include "filing_engine/posting/contributo_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -21,6 +29,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -74,6 +83,12 @@ constexpr int VOCE_AUMENTO = 10527;
 constexpr int INDICATORE_RETRIBUZIONE = 3;
 constexpr int INDICATORE_EVENTI_SETTIMANA = 21;
 constexpr int ARROTONDAMENTO_CENTESIMI = 0;
+// Contract table: the weekly hours of the entertainment part and the weekly contract hours.
+constexpr int CODICE_TABELLA_CONTRATTI = '1';
+constexpr int TC_ORE_SETTIMANA = 72;
+constexpr int TC_ORE_CONTRATTO = 100;
+// Paid days of a month for the companies that declare the previous month's weeks.
+constexpr int GIORNI_MESE_CONVENZIONALI = 26;
 
 Dec decimale(const char* record, int offset) {
     return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
@@ -175,6 +190,181 @@ void sbVociImponibile(char* teleR, const char* busta, const char* sbuste, const 
     }
 }
 
+// The contract table entry of the payslip's contract and level; false when it is missing.
+bool leggiContrattoBusta(const char* busta, std::vector<char>& contratto) {
+    contratto.assign(LUNGHEZZA_LAVORO_TELE_R, ' ');
+    contratto[0] = CODICE_TABELLA_CONTRATTI;
+    std::memcpy(contratto.data() + 1, busta + bu::BU_CONTRATTO.offset, bu::BU_CONTRATTO.lunghezza);
+    contratto[3] = busta[bu::BU_LIVELLO.offset];
+    return labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI,
+                                               "/usr/pag/base/tabco", contratto.data(), 1) == 1;
+}
+
+// The employee's hours over the contract's hours, times 100.
+long long centesimiOre(const char* dipendente, const std::vector<char>& contratto, int offset,
+                       bool arrotonda) {
+    Dec quoziente = Dec::dividi(decimale(dipendente, pds::dip::DIP_305.offset),
+                                decimale(contratto.data(), offset));
+    if (arrotonda) quoziente = quoziente.arrotondato(2);
+    return (quoziente * Dec::daIntero(100)).parteIntera();
+}
+
+void salvaIntero(char* r, int offset, long long valore) {
+    isam::stint(static_cast<int>(valore), r + offset);
+}
+
+// Paid days and weeks of the payslip added to a pay record (a part-time payslip's replace them:
+// they are the month's, counted over all the worker's relationships); `flagOre` takes the hours
+// from the day count.
+void sbGiorniSettimaneRecordBusta(const char* parametri, const char* recordAzienda,
+                                  const char* dipendente, const char* supplementari,
+                                  const char* busta, const char* recordLavoratore, char* r,
+                                  int flagOre) {
+    const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
+    const bool spettacolo = fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0;
+    // Sports and entertainment workers without either flag declare their days through the
+    // entertainment part.
+    if (spettacolo && !spettacolo530o1831(dipendente)) return;
+    const int parte = partTime && dipendente[pds::dip::DIP_TIPO_PART_TIME.offset] == 'I' &&
+                              dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '3' &&
+                              fnHaCodiciEventoSettimana(r) != 0
+                          ? 1
+                          : 0;
+    char giorni[LUNGHEZZA_DECIMALE] = {}, settimane[LUNGHEZZA_DECIMALE] = {};
+    if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
+                                    supplementari, giorni, settimane, parte, flagOre, nullptr) != 0)
+        return;
+    for (auto [offset, valore] : {std::pair{tr::TR_GIORNI_RETRIBUITI.offset, giorni},
+                                  std::pair{tr::TR_SETTIMANE.offset, settimane}}) {
+        const int calcolato = isam::ldint(valore);
+        salvaIntero(r, offset, partTime ? calcolato : isam::ldint(r + offset) + calcolato);
+    }
+    // The weeks of sports and entertainment workers go to their own sections, not to 91.
+    if (spettacolo) salvaIntero(r, tr::TR_SETTIMANE.offset, 0);
+}
+
+// New-adjustment data of the payslip that complete the previous month's pay records.
+constexpr int NC_CODICE_ORARIO = 12;
+constexpr int NC_ORE_SETTIMANALI = 39;
+constexpr int NC_ORE_CONTRATTO = 48;
+constexpr int NC_PERCENTUALE_PART_TIME = 55;
+constexpr int NC_MENSILITA = 71;
+constexpr int NC_IMPORTO_85 = 85;
+constexpr int NC_RETRIBUZIONE_TEORICA = 92;
+// tele_r record: the reference period of an "RP" record and the values taken from the
+// new-adjustment data.
+constexpr int TR_ANNO_RIFERIMENTO = 1329;
+constexpr int TR_MESE_RIFERIMENTO = 1331;
+constexpr int TR_ORE_CONTRATTO = 1355;
+constexpr int TR_PERCENTUALE_PART_TIME = 1362;
+constexpr int TR_IMPORTO_1315 = 1315;
+constexpr int TR_MENSILITA = 1400;
+constexpr int TR_ORE_SETTIMANALI = 1433;
+constexpr int TR_CODICE_ORARIO = 1440;
+constexpr int NC_IMPORTO_1539 = 1539;
+constexpr int TR_IMPORTO_1630 = 1630;
+constexpr int PERIODO_RETRIBUZIONE_TEORICA = 200807;
+constexpr int PERIODO_IMPORTO_1630 = 201705;
+
+// The worker's "RP" records of the month that refer to the previous month take the payslip's
+// days and weeks and, from October 2011, the values of its new-adjustment data.
+void sbCompletaRecordMesePrecedente(const char* parametri, const char* recordAzienda,
+                                    const char* dipendente, const char* supplementari,
+                                    const char* busta, const char* nuovoConguaglio,
+                                    const char* recordLavoratore) {
+    const int azienda = aziendaParametri(parametri);
+    int mesePrecedente = 0, annoPrecedente = 0;
+    sbMeseAnnoPrecedente(meseParametri(parametri), annoParametri(parametri), &mesePrecedente,
+                         &annoPrecedente);
+    std::vector<char> rp(LUNGHEZZA_LAVORO_TELE_R, 0);
+    for (int n = 1; fnEsisteRecordTeleR(azienda, recordLavoratore, "RP", n, rp.data()) == 1; ++n) {
+        char* p = rp.data();
+        const int anno = isam::ldint(p + TR_ANNO_RIFERIMENTO);
+        const int mese = isam::ldint(p + TR_MESE_RIFERIMENTO);
+        if (anno != annoPrecedente || mese != mesePrecedente) continue;
+        sbGiorniSettimaneRecordBusta(parametri, recordAzienda, dipendente, supplementari, busta,
+                                     recordLavoratore, p, 1);
+        if (nuovoConguaglio != nullptr && anno * 100 + mese >= 201110) {
+            const char* nc = nuovoConguaglio;
+            if (nc[NC_CODICE_ORARIO] != ' ' && nc[NC_CODICE_ORARIO] != '\0')
+                p[TR_CODICE_ORARIO] = nc[NC_CODICE_ORARIO];
+            const Dec oreSettimanali = decimale(nc, NC_ORE_SETTIMANALI);
+            if (!oreSettimanali.zero())
+                salvaDecimale(p, TR_ORE_SETTIMANALI, oreSettimanali * Dec::daIntero(100));
+            for (auto [da, a] : {std::pair{NC_ORE_CONTRATTO, TR_ORE_CONTRATTO},
+                                 std::pair{NC_PERCENTUALE_PART_TIME, TR_PERCENTUALE_PART_TIME},
+                                 std::pair{NC_IMPORTO_85, TR_IMPORTO_1315},
+                                 std::pair{NC_MENSILITA, TR_MENSILITA}}) {
+                const Dec valore = decimale(nc, da);
+                if (!valore.zero()) salvaDecimale(p, a, valore);
+            }
+            const Dec teorica = decimale(nc, NC_RETRIBUZIONE_TEORICA);
+            if (!teorica.zero())
+                salvaDecimale(p, tr::TR_RETRIBUZIONE_TEORICA.offset,
+                              decimale(p, tr::TR_RETRIBUZIONE_TEORICA.offset) + teorica);
+        }
+        fnAccessoRecordTeleRAnno(azienda, recordLavoratore, p, 'P', n, ACCESSO_SCRIVI);
+    }
+}
+
+// Paid days and weeks of a base payslip whose days and weeks are declared through the payslip.
+void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
+                             const char* dipendente, const char* supplementari, const char* busta,
+                             const char* nuovoConguaglio, const char* recordLavoratore, char* r) {
+    if (busta[bu::BU_GENERE.offset] != 'B' ||
+        fnEsclusioneCausaleSettimane(recordAzienda, isam::ldint(busta + bu::BU_DIPENDENTE.offset),
+                                     isam::ldint(busta + bu::BU_ANNO.offset),
+                                     isam::ldint(busta + bu::BU_MESE.offset)) != 0)
+        return;
+    const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
+    const bool spettacolo = fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0;
+    if (recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') {
+        // A payslip that ends the employment declares no days: its month is the next one's
+        // previous month.
+        std::vector<char> contratto;
+        const bool cessato = isam::ldlong(busta + bu::BU_DATA_CESSAZIONE.offset) != 0;
+        if (cessato) {
+            for (int o :
+                 {tr::TR_GIORNI_RETRIBUITI.offset, tr::TR_SETTIMANE.offset, tr::TR_947.offset})
+                salvaIntero(r, o, 0);
+        } else {
+            salvaIntero(r, tr::TR_GIORNI_RETRIBUITI.offset, GIORNI_MESE_CONVENZIONALI);
+        }
+        if (!cessato && spettacolo && (partTime || spettacolo530o1831(dipendente))) {
+            salvaIntero(r, tr::TR_SETTIMANE.offset, 0);
+            if (leggiContrattoBusta(busta, contratto))
+                salvaIntero(r, tr::TR_947.offset,
+                            centesimiOre(dipendente, contratto, TC_ORE_SETTIMANA, true));
+        } else if (!cessato && !spettacolo && partTime && leggiContrattoBusta(busta, contratto)) {
+            salvaIntero(
+                r, tr::TR_SETTIMANE.offset,
+                std::min<long long>(centesimiOre(dipendente, contratto, TC_ORE_CONTRATTO, false),
+                                    FIGURA_PART_TIME_MASSIMA));
+        }
+        sbCompletaRecordMesePrecedente(parametri, recordAzienda, dipendente, supplementari, busta,
+                                       nuovoConguaglio, recordLavoratore);
+        return;
+    }
+    sbGiorniSettimaneRecordBusta(parametri, recordAzienda, dipendente, supplementari, busta,
+                                 recordLavoratore, r, 0);
+}
+
+// Companies that declare the month's own weeks take the theoretical pay of the month (from July
+// 2008) and, from May 2017, the amount at 1630 from the payslip's new-adjustment data when these
+// carry them.
+void sbRetribuzioneTeoricaConguaglio(const char* parametri, const char* recordAzienda,
+                                     const char* nuovoConguaglio, char* r) {
+    if (nuovoConguaglio == nullptr || recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') return;
+    const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
+    const Dec teorica = decimale(nuovoConguaglio, NC_RETRIBUZIONE_TEORICA);
+    if (periodo >= PERIODO_RETRIBUZIONE_TEORICA && !teorica.zero())
+        salvaDecimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset,
+                      decimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset) + teorica);
+    const Dec importo1539 = decimale(nuovoConguaglio, NC_IMPORTO_1539);
+    if (periodo >= PERIODO_IMPORTO_1630 && !importo1539.zero())
+        salvaDecimale(r, TR_IMPORTO_1630, decimale(r, TR_IMPORTO_1630) + importo1539);
+}
+
 }  // namespace
 
 int fnIsCategoriaSenzaOreContratto(const char* categoria) {
@@ -216,15 +406,25 @@ int fnCostruisciDatiRetributiviLavoratore(
         if (fnIsCategoriaSenzaOreContratto(r + tr::TR_CATEGORIA.offset) == 1)
             salvaDecimale(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO.offset, Dec{});
 
-        // Taxable pay of the month.
+        // Taxable pay of the month. A given taxable pay is already the month's: the pay items
+        // and the payslip's days and weeks are not counted again.
         if (imponibile != nullptr) {
             aggiungiImponibile(r, Dec::carica(imponibile, LUNGHEZZA_DECIMALE));
         } else {
             aggiungiImponibile(
                 r, retribuzioneMese(parametri, dipendente, busta, altriDati, recordLavoratore, r));
+            sbVociImponibile(r, busta, sbuste, causali);
+            sbGiorniSettimaneRecord(parametri, recordAzienda, dipendente, supplementari, busta,
+                                    nuovoConguaglio, recordLavoratore, r);
+            // The leave items of Law 104/92 that start from May 2023.
+            const int32_t inizio = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+            if (inizio != 0) {
+                const core::DataCivile d = core::dataDaNumero(inizio);
+                if (fnIsDaMaggio2023(d.mese, d.anno) == 1)
+                    sbVociLegge104(parametri, recordLavoratore, dipendente, busta, causali);
+            }
+            fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, recordLavoratore);
         }
-        sbVociImponibile(r, busta, sbuste, causali);
-
         fnImpostaCodiceNR00(parametri, recordLavoratore, r, supplementari, busta, dipendente);
 
         // Reductions of the taxable pay, then the worker's contribution.
@@ -243,6 +443,7 @@ int fnCostruisciDatiRetributiviLavoratore(
         sbCalcolaContributoLavoratore(parametri, recordAzienda, dipendente, supplementari, busta,
                                       altriDati, causali, recordLavoratore, r, record2.data(),
                                       valore1, valore3);
+        sbRetribuzioneTeoricaConguaglio(parametri, recordAzienda, nuovoConguaglio, r);
 
         // Last marks.
         if (decimale(r, tr::TR_IMPONIBILE.offset).zero())

@@ -12,6 +12,7 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/apprendisti_m20x.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -243,7 +244,7 @@ void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char
 }
 
 int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char* dipendente,
-                         const char* /*supplementari*/, const char* busta, int /*mteleHandle*/,
+                         const char* supplementari, const char* busta, int /*mteleHandle*/,
                          char* recordLavoratore, const char* causali, const char* nuovoConguaglio,
                          const char* sbuste, int /*mascheraModuli*/) {
     const int azienda = aziendaParametri(parametri);
@@ -292,6 +293,13 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
             if (!cessazioneNelMese) sbAzzeraDateGruppiEvento(r);
         }
         sbImportiPeriodoSpeciale(r, parametri, dipendente, busta);
+        // The apprentices' contribution codes, once for the month's main payslip.
+        if (baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0) {
+            fnCodiciApprendistiFebbraio2016(parametri, recordLavoratore, recordAzienda, dipendente,
+                                            supplementari, busta);
+            fnCodiciApprendistiLuglio2018(parametri, recordLavoratore, recordAzienda, dipendente,
+                                          supplementari, busta);
+        }
     }
     return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
 }

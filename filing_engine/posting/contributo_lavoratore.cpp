@@ -1,4 +1,5 @@
 #include "filing_engine/posting/contributo_lavoratore.hpp"
+#include "filing_engine/monthly/fringe_benefit.hpp"
 
 #include <cstring>
 #include <vector>
@@ -147,6 +148,7 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, base);
     salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset,
                   core::Dec::dividi(base * aliquota, core::Dec::daIntero(100)));
+    sbRiattribuisciFringeBenefit2022(parametri, mtele, mtele, dipendente, vociBusta);
 
     if (spettacolo)
         salvaDecimale(teleR, tr::TR_1469.offset,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "filing_engine/archives/aiuti_paghe.hpp"
+#include "filing_engine/monthly/sezione_125.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/periodo_precedente.hpp"
@@ -110,6 +111,7 @@ constexpr RegolaSezione regole[] = {
     R(102, -1, 7, {piu(130, D::Imponibile), piu(657, D::Importo)}),
     R(126, -1, -1, {piu(451, D::Importo)}),
     R(139, -1, 49, {piu(735, D::Imponibile), piu(742, D::Importo)}),
+    R(125, -1, -1, {}, S::Slot125),
     R(143, -1, 6, {}, S::Slot143),
     R(145, -1, 49, {piu(1224, D::Imponibile), piu(1231, D::Importo)}),
     R(146, -1, 49, {piu(1238, D::Importo)}),
@@ -256,6 +258,8 @@ void fusioneSpeciale(const VoceDM10* voce, FusioneSpeciale speciale, char* r) {
         case S::PeriodoPrecedente:
             sbImpostaPeriodoPrecedenteVoce(voce, r);
             break;
+        case S::Slot125:
+            break;  // recorded by the rule itself
         case S::Slot143:
             sbAccumulaVoceTeleP143(voce, r);
             break;
@@ -317,6 +321,7 @@ int sbSommaVoceInRecord(VoceDM10* voce) {
     const RegolaSezione* regola = regolaSezione(lavoro.Sezione, lavoro.Passo);
     if (regola == nullptr) return 1;
     char* r = voce->RecordArchivio;
+    if (regola->speciale == S::Slot125) return sbAccumulaVoceTeleP125(&lavoro, r) < 0 ? 0 : 1;
     if (regola->speciale == S::Slot143 && sbAccumulaVoceTeleP143(&lavoro, r) == 0) return 0;
     if (regola->codiceA >= 0) std::memcpy(r + regola->codiceA, lavoro.Codice, 4);
     // The 9003 integers are written only when both are given.

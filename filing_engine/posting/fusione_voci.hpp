@@ -45,6 +45,7 @@ struct PassoFusione {
 enum class FusioneSpeciale {
     Nessuna,
     PeriodoPrecedente,  // section 12: reference period, cause and position of the earlier period
+    Slot125,            // section 125: five dated tele_p entries
     Slot143,            // six tele_p slots
     GruppoD,            // section 129: group code at 926
     GruppoH,            // sections 137, 138: group code at 984

@@ -9,15 +9,29 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/codici_rapporto.hpp"
+#include "filing_engine/monthly/covid_sospensione.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/aspi_fine_rapporto.hpp"
+#include "filing_engine/posting/cig_contributi.hpp"
+#include "filing_engine/posting/cig_eventi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/enti_bilaterali.hpp"
+#include "filing_engine/posting/fondi_integrativi.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/sgravi.hpp"
+#include "filing_engine/posting/tabelle_settore.hpp"
+#include "filing_engine/posting/tesoreria_buste.hpp"
+#include "filing_engine/posting/tfr_fondo.hpp"
+#include "filing_engine/posting/voci_qualifica_inps.hpp"
+#include "filing_engine/posting/voci_sospensione_annuali.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -55,6 +69,14 @@ constexpr int CODICE_TABELLA_CAUSA = 32;
 
 // The mtele option that restricts the mapping to the sections of the entertainment workers.
 constexpr int MT_OPZIONE_SPETTACOLO = 516;
+// Payslip: sports and entertainment adjustment marks, end of employment.
+constexpr int BU_CONGUAGLIO_SPETTACOLO = 108;
+constexpr int BU_CONGUAGLIO_ESCLUSO = 1457;
+constexpr int BU_CONGUAGLIO_ANNUALE = 1920;
+constexpr int BU_FINE_RAPPORTO = 1765;
+constexpr int BU_NUMERO_POSIZIONE_INPS = 162;
+// Company record: 1 when the end-of-employment contribution is posted for every worker.
+constexpr int AZ_OPZIONE_ASPI = 1459;
 // Default worker category of the payslip's other data; employee's category.
 constexpr int AD_CATEGORIA = 508;
 constexpr int DIP_CATEGORIA = 618;
@@ -233,8 +255,11 @@ int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* b
     if (inElenco(classe,
                  {"CIGOR ", "CIGOS ", "CIGST ", "CIGSS ", "CGDFI ", "CIGFI ", "CGSFI ", "CIGDE "}))
         return 0;
-    // The CIG recoveries are signalled to the month before by their own step, never posted here.
-    if (classe == "RECASS") return 0;
+    // A CIG recovery is never posted: the months it reopens are reported.
+    if (classe == "RECASS") {
+        sbSegnalaMesePrecedenteCIG(dipendente, aziendaParametri(parametri), busta);
+        return 0;
+    }
 
     std::string codice(causa + ca::CA_CODICE_DM10.offset, 4);
     if (codice == "    ") {
@@ -353,6 +378,17 @@ int sbMappaVociBusta(char* parametri, const char* mtele, const char* /*recordAzi
             sbImpostaGiorniImportoVoce(&voce, busta);
             if (fnRegistraCodicePostato(voce.Codice) == 0) voce.NumeroLavoratori = 1;
             fnPostaVoceDM10(&voce);
+            // The health-fund and contract contributions of a worker suspended for Covid are
+            // declared again under the position's code.
+            if (!secondaCS01 &&
+                inElenco(testo(causa.data(), ca::CA_CLASSE.offset, 6), {"SANICE", "COCONT"}) &&
+                fnTestSospensioneCovidDipendente(
+                    FLAG_SOSPENSIONE_COVID, intero(busta, bu::BU_ANNO.offset),
+                    intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset),
+                    aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
+                fnPostaVoceCodicePosizione(parametri, mtele, qualifica, voce.Importo,
+                                           intero(busta, BU_NUMERO_POSIZIONE_INPS),
+                                           voce.RecordCodice[CDM_TIPO] == 'D' ? '+' : '-');
         }
     }
     return ultima;
@@ -361,7 +397,7 @@ int sbMappaVociBusta(char* parametri, const char* mtele, const char* /*recordAzi
 void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char* dipendente,
                          const char* datiDipendente, const char* busta, const char* recordA,
                          const char* recordB, const char* vociBusta, int /*modo*/,
-                         const char* mtele, int* /*contatore*/, int /*opzione*/) {
+                         const char* mtele, int* contatore, int /*opzione*/) {
     const char genere = busta[bu::BU_GENERE.offset];
     if (isGenereAB(genere)) sbAzzeraImportiFondo(importiFondoBusta());
 
@@ -384,13 +420,116 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         return;
     }
 
+    const int azienda = aziendaParametri(parametri);
+    const bool spettacolo = mtele[MT_OPZIONE_SPETTACOLO] == 'S';
+    const bool numeroZero = intero(busta, bu::BU_NUMERO.offset) == 0;
+    // The first payslip of the month: kind 'A', or kind 'B' when the company has no 'A' one.
+    const bool primaBusta =
+        numeroZero &&
+        (genere == 'A' || (genere == 'B' && fnEsisteBustaTipoAAzienda(busta, azienda) == 0));
     const bool senzaRetribuzione =
         isGenereAB(genere) &&
         (busta[BU_STATO_RAPPORTO] == '2' || busta[BU_STATO_RAPPORTO] == '4') &&
         decimale(busta, BU_IMPONIBILE).zero();
-    if (!senzaRetribuzione && isGenereAB(genere))
+    if (senzaRetribuzione) {
+        if (primaBusta && !spettacolo)
+            sbAggiornaFondoTesoreriaBuste(parametri, dipendente, nullptr, nullptr, nullptr, nullptr,
+                                          TESORERIA_PRIMA_DEL_CALCOLO);
+        sbCancellaArchivioTemp("uniemedm");
+        return;
+    }
+
+    char sgravio[LUNGHEZZA_DECIMALE];
+    sbCalcolaSgravi(parametri, recordAzienda, dipendente, datiDipendente, busta, qualifica.data(),
+                    sgravio);
+    const char* q = qualifica.data();
+    if (isGenereAB(genere)) {
+        const char codiceRapporto = fnCodificaTipoRapportoInd_Det(
+            azienda, annoParametri(parametri), dipendente, datiDipendente, busta, recordB);
+        if (!spettacolo) {
+            if (primaBusta) {
+                sbPostaVociFondoTFRBusta(parametri, mtele, recordAzienda, dipendente,
+                                         datiDipendente, q);
+                sbPostaContributoAnnuale(parametri, mtele, recordAzienda, dipendente, q, busta);
+            }
+            sbPostaCodiciFondoTFR(parametri, mtele, recordAzienda, dipendente, datiDipendente,
+                                  busta, recordB, q);
+        }
         sbMappaVociBusta(parametri, mtele, recordAzienda, dipendente, datiDipendente, busta,
-                         recordA, recordB, vociBusta, qualifica.data());
+                         recordA, recordB, vociBusta, q);
+        if (spettacolo) {
+            sbCancellaArchivioTemp("uniemedm");
+            return;
+        }
+        sbPostaEntiTabae(parametri, mtele, recordAzienda, dipendente, busta, vociBusta, q);
+        sbPostaContributiFondo(parametri, mtele, busta, q);
+        sbPostaContributiTcosol(parametri, mtele, busta, q);
+        sbPostaEnteBilateraleTcoass(parametri, mtele, busta, vociBusta, recordB, q);
+        sbPostaCodiciAnnuali(parametri, mtele, busta, q);
+        sbPostaCodiceAUTOTR(parametri, mtele, busta, q);
+        if (genere == 'B') sbPostaCodiciCDSR(parametri, mtele, recordAzienda, busta, q);
+        sbPostaDatiInpsBusta(parametri, mtele, dipendente, busta, q);
+        if (annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1 &&
+            genere == 'B' && busta[BU_CONGUAGLIO_SPETTACOLO] != 'S' &&
+            intero(busta, BU_CONGUAGLIO_ESCLUSO) == 0 &&
+            (intero(busta, bu::BU_MESE.offset) == 12 || busta[BU_CONGUAGLIO_ANNUALE] == 'S'))
+            sbPostaDatiInpsConguaglio(parametri, mtele, dipendente, busta, recordA, q);
+        // The end-of-employment ASpI/NASpI contribution of a base payslip that ends the
+        // relationship: when the company posts it for every worker, or the end falls in another
+        // month than the declaration's, and from April 2013.
+        const int32_t fine = core::caricaInt32(busta + BU_FINE_RAPPORTO);
+        const bool opzione =
+            intero(recordAzienda, AZ_OPZIONE_ASPI) == 1 || statoCalcolo().fineRapportoTutti;
+        if (genere == 'B' && fine > 0 && codiceRapporto != 'D' &&
+            (opzione || core::dataDaNumero(fine).mese != meseParametri(parametri)) &&
+            fine > core::numeroGiorno(2013, 3, 31))
+            sbContributoAspiDaBusta(parametri, mtele, dipendente, busta, recordB);
+    } else if (genere == 'C' || genere == 'L') {
+        if (spettacolo) {
+            sbCancellaArchivioTemp("uniemedm");
+            return;
+        }
+        if (fnEsisteBustaTipoAAzienda(busta, azienda) == 0 &&
+            fnEsisteBustaBaseAzienda(busta, azienda) == 0)
+            sbPostaVociFondoTFRBusta(parametri, mtele, recordAzienda, dipendente, datiDipendente,
+                                     q);
+    } else if (genere == 'M' || genere == 'N') {
+        if (spettacolo) {
+            sbCancellaArchivioTemp("uniemedm");
+            return;
+        }
+        sbPostaVociAgricole(parametri, mtele, busta, q, contatore);
+    }
+
+    if (!spettacolo && (isGenereAB(genere) || genere == 'C' || genere == 'I' || genere == 'L')) {
+        // The fund items of the qualification.
+        char primo[LUNGHEZZA_DECIMALE] = {}, secondo[LUNGHEZZA_DECIMALE] = {};
+        char importo1[LUNGHEZZA_DECIMALE] = {}, importo2[LUNGHEZZA_DECIMALE] = {};
+        char importo3[LUNGHEZZA_DECIMALE] = {};
+        const char tipoFondo = q[QU_TIPO_FONDO];
+        if (tipoFondo == '3') {
+            sbImportiRiferimentoTFR(parametri, recordAzienda, datiDipendente, busta, q, primo,
+                                    secondo);
+            const core::Dec netto = core::Dec::carica(primo, LUNGHEZZA_DECIMALE) -
+                                    core::Dec::carica(sgravio, LUNGHEZZA_DECIMALE);
+            if (netto != core::Dec::carica(secondo, LUNGHEZZA_DECIMALE)) {
+                sbPostaCodiciAggiuntiviQualifica(parametri, mtele, busta, q, importo1, importo2);
+                sbPostaCodiceQualifica1483(parametri, mtele, busta, q, importo3);
+            }
+        } else if (tipoFondo == '4') {
+            sbPostaCodiceQualifica1483(parametri, mtele, busta, q, importo3);
+        } else if (tipoFondo == '5' || q[QU_TIPO_FONDO - 1] == 'C') {
+            sbPostaCodiciAggiuntiviQualifica(parametri, mtele, busta, q, importo1, importo2);
+        }
+        if (annoParametri(parametri) <= 2015)
+            sbPostaContributoMassimale(parametri, mtele, recordAzienda, dipendente, datiDipendente,
+                                       busta, q, importo1, importo2, importo3, sgravio);
+        sbPostaSgraviTabco(parametri, mtele, recordAzienda, dipendente, datiDipendente, busta, q,
+                           sgravio);
+        sbPostaCodiciQualifica(parametri, mtele, recordAzienda, dipendente, busta, q);
+        sbPostaDatiInps(parametri, mtele, recordAzienda, dipendente, datiDipendente, busta, recordB,
+                        q, nullptr, nullptr, nullptr);
+    }
     sbCancellaArchivioTemp("uniemedm");
 }
 

@@ -10,6 +10,7 @@
 #include "filing_engine/company/aggiorna_tele_ril.hpp"
 #include "filing_engine/company/esposizione_anf.hpp"
 #include "filing_engine/company/riconciliazione_m7xx.hpp"
+#include "filing_engine/monthly/covid_sospensione.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/fusione_voci.hpp"
@@ -150,6 +151,9 @@ int fnPostaVoceDM10(VoceDM10* voce) {
     for (int passo = 1; passo <= passi; ++passo) {
         voce->Passo = passo;
         const int rc = postaPasso(voce);
+        // A suspended company's items of sections 6 and 13 carry their side posting.
+        if (rc > 0 && (voce->Sezione == 6 || voce->Sezione == 13) && sbPostaVoceCovid(voce) < 0)
+            esito = -1;
         if (m7xx) std::memcpy(voce->Codice, codiceM7XX, 4);
         if (rc < 0) {
             esito = -1;

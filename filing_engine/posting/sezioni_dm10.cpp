@@ -101,7 +101,6 @@ InstradamentoSezione instradamentoSezione(int s, int passo) {
         i.lunghezza = lunghezza;
         i.layout = layout;
     };
-    // Section 125 is left out: its merge into the tele_p slots is not built yet.
     if ((tra(s, 1, 11) || unoDi(s, {13, 16, 19, 22, 24}) || (s == 201 && passo == 1))) {
         char b = ' ';
         const char a = letteraTeleDA(s, &b);
@@ -111,7 +110,7 @@ InstradamentoSezione instradamentoSezione(int s, int passo) {
     } else if (unoDi(s, {101, 103, 104, 105, 106, 110, 111, 112, 122, 142, 144, 150}) ||
                tra(s, 129, 138)) {
         imposta(G::TeleR, 'R', ' ', 2048, 5);
-    } else if (unoDi(s, {102, 126, 139, 143, 151, 9004, 9005, 9006}) || tra(s, 145, 149) ||
+    } else if (unoDi(s, {102, 125, 126, 139, 143, 151, 9004, 9005, 9006}) || tra(s, 145, 149) ||
                (s == 201 && passo == 2)) {
         imposta(G::TeleP, 'P', ' ', 2048, 6);
     } else if (unoDi(s, {12, 107, 108, 109, 123, 124, 140, 9001, 9002}) || tra(s, 113, 121)) {

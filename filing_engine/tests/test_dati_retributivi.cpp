@@ -7,6 +7,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/monthly/dati_retributivi.hpp"
 #include "filing_engine/tests/test_driver_archivi.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/labor/busta_recente.hpp"
@@ -208,6 +209,114 @@ TEST_F(DatiRetributivi, CategoriaPTSenzaOreContratto) {
         recordEsistente(c.categoria);
         ASSERT_EQ(costruisci(), 0);
         EXPECT_EQ(Dec::carica(lavoratore.data() + 267, 7), dec(c.ore));
+    }
+}
+
+// Paid days of a base payslip: from the payslip for most companies, 26 (none when it ends the
+// employment) for the companies that declare the previous month's weeks, none when the taxable
+// pay is given.
+TEST_F(DatiRetributivi, GiorniRetribuitiDellaBusta) {
+    kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    kal::testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    kal::testing::aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
+                                                            .testo("TC_TIPO", "1")
+                                                            .testo("TC_CONTRATTO", "  ")
+                                                            .testo("TC_LIVELLO", " ")
+                                                            .dati());
+    dec("21.6").salva(busta.data() + 48, 7);
+    for (char lettera : {'D', 'E'}) {
+        std::string companion(2048, ' ');
+        companion[0] = lettera;
+        companion.replace(1, 9, busta.substr(1, 9));
+        kal::testing::aggiungiRecord("/usr/pag/0001/abuste", companion);
+    }
+    struct Caso {
+        const char* nome;
+        char flagAzienda;
+        bool cessazione, imponibileDato;
+        int giorni;
+    } casi[] = {
+        {"days of the payslip", ' ', false, false, 22},
+        {"previous month's weeks", 'S', false, false, 26},
+        {"previous month's weeks, employment ended", 'S', true, false, 0},
+        {"taxable pay given", ' ', false, true, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
+        azienda[569] = c.flagAzienda;
+        isam::stlong(c.cessazione ? core::numeroGiorno(2024, 3, 15) : 0, busta.data() + 1765);
+        char dato[7];
+        dec("2000").salva(dato, 7);
+        ASSERT_EQ(costruisci(c.imponibileDato ? dato : nullptr), 0);
+        EXPECT_EQ(isam::ldint(teleR().data() + 89), c.giorni);
+    }
+}
+
+// A company that declares the previous month's weeks completes the worker's "RP" records of the
+// previous month with the payslip's days and its new-adjustment data.
+TEST_F(DatiRetributivi, RecordMesePrecedenteDallaBusta) {
+    kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    kal::testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    kal::testing::aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
+                                                            .testo("TC_TIPO", "1")
+                                                            .testo("TC_CONTRATTO", "  ")
+                                                            .testo("TC_LIVELLO", " ")
+                                                            .dati());
+    dec("21.6").salva(busta.data() + 48, 7);
+    dec("38").salva(nuovo.data() + 48, 7);
+    dec("100").salva(nuovo.data() + 92, 7);
+    nuovo[0] = 'E';
+    nuovo.replace(1, 9, busta.substr(1, 9));
+    kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nuovo);
+    std::string altriD(2048, ' ');
+    altriD[0] = 'D';
+    altriD.replace(1, 9, busta.substr(1, 9));
+    kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altriD);
+    azienda[569] = 'S';
+    // Progressive 1 refers to February, progressive 2 to January.
+    for (auto [n, mese] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        std::string rp(2048, '\0');
+        ASSERT_EQ(
+            fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', n, ACCESSO_SOLO_CHIAVE),
+            0);
+        isam::stint(2024, rp.data() + 1329);
+        isam::stint(mese, rp.data() + 1331);
+        ASSERT_EQ(fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', n, ACCESSO_SCRIVI),
+                  0);
+    }
+    ASSERT_EQ(costruisci(), 0);
+    std::string rp(2048, '\0');
+    ASSERT_EQ(fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', 1, ACCESSO_LEGGI), 0);
+    EXPECT_EQ(isam::ldint(rp.data() + 89), 22);
+    EXPECT_EQ(Dec::carica(rp.data() + 1355, 7), dec("38"));
+    EXPECT_EQ(Dec::carica(rp.data() + 800, 7), dec("100"));
+    ASSERT_EQ(fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', 2, ACCESSO_LEGGI), 0);
+    EXPECT_EQ(isam::ldint(rp.data() + 89), 0);
+    EXPECT_TRUE(Dec::carica(rp.data() + 1355, 7).zero());
+    // The month's own record has the 26 days of the month.
+    EXPECT_EQ(isam::ldint(teleR().data() + 89), 26);
+}
+
+// The theoretical pay and the amount at 1630 of the new-adjustment data, for the companies that
+// declare the month's own weeks only.
+TEST_F(DatiRetributivi, RetribuzioneTeoricaDalConguaglio) {
+    dec("1800").salva(nuovo.data() + 92, 7);
+    dec("40").salva(nuovo.data() + 1539, 7);
+    struct Caso {
+        char flagAzienda;
+        const char* teorica;
+        const char* importo1630;
+    } casi[] = {{' ', "1800", "40"}, {'S', "0", "0"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.flagAzienda);
+        kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
+        azienda[569] = c.flagAzienda;
+        ASSERT_EQ(costruisci(), 0);
+        std::string r(2252, '\0');
+        ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_LEGGI), 0);
+        EXPECT_EQ(Dec::carica(r.data() + 800, 7), dec(c.teorica));
+        EXPECT_EQ(Dec::carica(r.data() + 1630, 7), dec(c.importo1630));
     }
 }
 

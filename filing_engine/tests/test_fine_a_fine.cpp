@@ -85,6 +85,8 @@ class MeseCompleto : public ::testing::Test {
                                          .testo("DIP_COGNOME", "ROSSI")
                                          .testo("DIP_NOME", "MARIO")
                                          .testo("DIP_CODICE_LAVORATORE", codiceRossi)
+                                         .testo("DIP_CONTRATTO", "01")
+                                         .testo("DIP_LIVELLO", "A")
                                          .dati());
         kal::testing::aggiungiRecord("/usr/pag/0001/dipa", CostruttoreRecord("dipa")
                                                                .testo("DA_TIPO", "A")
@@ -103,6 +105,7 @@ class MeseCompleto : public ::testing::Test {
                                   .testo("BU_LIVELLO", "A")
                                   .testo("BU_PART_TIME", "F")
                                   .intero("BU_QUALIFICA", 1)
+                                  .decimale("BU_48", "22")
                                   .decimale("BU_IMPONIBILE_CONTRIBUTI", "2000")
                                   .decimale("BU_ALIQUOTA_2", "9.19")
                                   .intero("BU_RILASCIO", 14, 0)
@@ -174,6 +177,8 @@ TEST_F(MeseCompleto, RecordRetributivoEQuadratura) {
     EXPECT_EQ(Dec::carica(r->data() + 82, 7), dec("2000"));
     EXPECT_EQ(Dec::carica(r->data() + 1301, 7), dec("9.19"));
     EXPECT_EQ(Dec::carica(r->data() + 811, 7), dec("183.80"));
+    // The paid days of the payslip.
+    EXPECT_EQ(isam::ldint(r->data() + 89), 22);
     // Indicator position 3 of the pay record.
     EXPECT_EQ((*r)[961 + 43], 'S');
     EXPECT_NE(recordTipo(archivi["tele_p"], "PC"), nullptr);

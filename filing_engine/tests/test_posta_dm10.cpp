@@ -433,8 +433,7 @@ TEST_F(PostaDM10, EsistenzaDelCodice) {
     EXPECT_EQ(fnEsisteCodiceDM10("*ABC", 1), 0);
 }
 
-// Every section with an archive has its merge rule and the other way round; section 125 waits for
-// the merge of its dated slots.
+// Every section with an archive has its merge rule and the other way round.
 TEST(RegoleSezioni, OgniSezioneInstradataHaLaSuaRegola) {
     for (int sezione = 0; sezione <= 10200; ++sezione)
         for (int passo = 1; passo <= 2; ++passo) {
@@ -443,9 +442,10 @@ TEST(RegoleSezioni, OgniSezioneInstradataHaLaSuaRegola) {
                 instradamentoSezione(sezione, passo).gruppo != GruppoSezione::Nessuno;
             EXPECT_EQ(instradata, regolaSezione(sezione, passo) != nullptr) << sezione;
         }
-    for (int sezione : {14, 26, 100, 125, 141, 152, 200, 202, 9000, 9007, 10123, 10141})
+    for (int sezione : {14, 26, 100, 141, 152, 200, 202, 9000, 9007, 10123, 10141})
         EXPECT_EQ(instradamentoSezione(sezione, 1).gruppo, GruppoSezione::Nessuno) << sezione;
     EXPECT_EQ(instradamentoSezione(201, 2).gruppo, GruppoSezione::TeleP);
+    EXPECT_EQ(instradamentoSezione(125, 1).gruppo, GruppoSezione::TeleP);
     EXPECT_EQ(instradamentoSezione(9003, 1).gruppo, GruppoSezione::TeleS);
     EXPECT_EQ(instradamentoSezione(10140, 1).gruppo, GruppoSezione::TelRVTmp);
 }

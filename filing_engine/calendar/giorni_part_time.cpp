@@ -1,0 +1,307 @@
+#include "filing_engine/calendar/giorni_part_time.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/monthly/codici_rapporto.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/svc5.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace lf = labor::files;
+using core::Dec;
+
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int LUNGHEZZA_RECORD = 2048;
+// Contract table: the weekly contract hours of the contract and level.
+constexpr int CODICE_TABELLA_CONTRATTI = '1';
+constexpr int TC_ORE_SETTIMANALI = 100;
+// Payslip: the day count (three decimals) and the hours of a part-time month.
+constexpr int BU_CONTEGGIO_GIORNI = 1785;
+constexpr int BU_ORE_MESE = 1825;
+// Other payslip data: the hours of the month; new-adjustment data: the hours of sports and
+// entertainment workers.
+constexpr int AD_ORE = 1819;
+constexpr int NC_ORE_SPETTACOLO = 172;
+// Employee record.
+constexpr int DIP_SPETTACOLO_530 = 530;
+constexpr int DIP_SPETTACOLO_1831 = 1831;
+// Company record: the attendance option.
+constexpr int AZ_PRESENZE = 424;
+constexpr int GIORNI_MESE_CONVENZIONALI = 26;
+constexpr int MILLESIMI = 1000;
+
+Dec decimale(const char* r, int offset) {
+    return Dec::carica(r + offset, LUNGHEZZA_DECIMALE);
+}
+int intero(const char* r, int offset) {
+    return core::caricaInt16(r + offset);
+}
+Dec ulteriori(const char* oreUlteriori) {
+    return oreUlteriori != nullptr ? Dec::carica(oreUlteriori, LUNGHEZZA_DECIMALE) : Dec{};
+}
+bool partTime(const char* busta) {
+    return busta[bu::BU_PART_TIME.offset] == 'P';
+}
+// The payslip's day count, stored with three decimals.
+Dec conteggioGiorni(const char* busta) {
+    return Dec::daScalato(Dec::Grezzo(intero(busta, BU_CONTEGGIO_GIORNI)) *
+                          (Dec::SCALA / MILLESIMI));
+}
+
+// Sports and entertainment workers are counted on their own hours from November 2015.
+bool sportSpettacolo2015(const char* parametri, const char* recordLavoratore) {
+    return fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0 &&
+           fnPeriodoNonSuccessivo(parametri, 2015, 11) != 0;
+}
+
+// A walk over the base payslips of the month of every employee record of the person (the
+// worker code of the employee record, through the worker key of the year's employee records).
+class RapportiPersona {
+  public:
+    RapportiPersona() : dip_("dip", 'r', 'm'), buste_("buste", 'r', 'm') {}
+    bool aperti() const { return dip_ && buste_; }
+    // Calls `visita(dipendente, busta)` for each payslip of kind 'B' of the person in the month.
+    template <class Visita>
+    void visita(int anno, int mese, const char* codiceLavoratore, Visita visita) {
+        std::vector<char> d(static_cast<std::size_t>(dip_.lunghezzaRecord()), 0);
+        std::vector<char> r(static_cast<std::size_t>(buste_.lunghezzaRecord()), 0);
+        if (dip_.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0) return;
+        d[dp::DIP_TIPO.offset] = 'A';
+        core::salvaInt16(d.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
+        std::memcpy(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceLavoratore,
+                    dp::DIP_CODICE_LAVORATORE.lunghezza);
+        for (int rc = dip_.leggiDaChiave(d); rc == 0; rc = dip_.leggiSuccessivo(d)) {
+            if (d[dp::DIP_TIPO.offset] != 'A' || intero(d.data(), dp::DIP_ANNO.offset) != anno ||
+                std::memcmp(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceLavoratore,
+                            dp::DIP_CODICE_LAVORATORE.lunghezza) != 0)
+                break;
+            const int numero = intero(d.data(), dp::DIP_NUMERO.offset);
+            std::fill(r.begin(), r.end(), 0);
+            r[bu::BU_TIPO.offset] = 'B';
+            core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+            core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+            core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+            for (int rb = buste_.leggiDaChiave(r); rb == 0; rb = buste_.leggiSuccessivo(r)) {
+                if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno ||
+                    intero(r.data(), bu::BU_DIPENDENTE.offset) != numero ||
+                    intero(r.data(), bu::BU_MESE.offset) != mese)
+                    break;
+                if (r[bu::BU_GENERE.offset] == 'B') visita(d.data(), r.data());
+            }
+        }
+    }
+
+  private:
+    isam::ArchivioAperto dip_;
+    isam::ArchivioAperto buste_;
+};
+
+// 1 when the employee was hired in the payslip's month after its first day, or the payslip's
+// termination falls in that month before its last day.
+bool meseParziale(const char* dipendente, const char* busta) {
+    const int anno = intero(busta, bu::BU_ANNO.offset), mese = intero(busta, bu::BU_MESE.offset);
+    const core::DataCivile assunzione =
+        core::dataDaNumero(core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset));
+    if (assunzione.anno == anno && assunzione.mese == mese && assunzione.giorno > 1) return true;
+    const core::DataCivile cessazione =
+        core::dataDaNumero(core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset));
+    return cessazione.anno == anno && cessazione.mese == mese &&
+           cessazione.giorno < core::giorniNelMese(anno, mese);
+}
+
+bool tipoContribuzioneConSettimane(const char* busta, int azienda) {
+    char tipo[2] = {' ', ' '};
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) != 1) return false;
+    const std::string_view t(tipo, 2);
+    return t == "G0" || t == "G1" || t == "H0" || t == "H1";
+}
+
+}  // namespace
+
+int fnOreAltriRapporti(const char* parametri, const char* /*recordAzienda*/,
+                       const char* recordLavoratore, const char* busta, Dec& ore, Dec& giorni,
+                       int mese, const char* oreUlteriori) {
+    RapportiPersona rapporti;
+    if (!rapporti.aperti()) return 1;
+    const int anno = intero(busta, bu::BU_ANNO.offset);
+    std::vector<char> proprio(LUNGHEZZA_RECORD, 0);
+    if (lf::fnLAVAccessoAnagraficaDipendentiW32(
+            proprio.data(), anno, intero(busta, bu::BU_DIPENDENTE.offset), lf::MODO_LEGGI, 0) != 0)
+        return 1;
+    const int azienda = aziendaParametri(parametri);
+    const bool sportivo = sportSpettacolo2015(parametri, recordLavoratore);
+    const Dec extra = ulteriori(oreUlteriori);
+    std::vector<char> posizione(LUNGHEZZA_RECORD, 0), nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
+    rapporti.visita(
+        anno, intero(busta, bu::BU_MESE.offset), proprio.data() + dp::DIP_CODICE_LAVORATORE.offset,
+        [&](const char* /*dipendente*/, const char* b) {
+            if (fnHaPosizioneINPSBusta(b) == 0 ||
+                fnLeggiPosizioneINPS_Busta(azienda, b, posizione.data()) <= 0 ||
+                lf::fnLAVAccessoDatiNuovoConguaglioW32(b, nc.data(), lf::MODO_LEGGI, 0) != 0 ||
+                fnIsBustaAltroRapportoDenuncia(parametri, nullptr, recordLavoratore, b, nc.data(),
+                                               posizione.data()) != 0 ||
+                !partTime(b))
+                return;
+            const Dec oreGiorno = decimale(b, bu::BU_ORE_GIORNALIERE.offset);
+            const Dec giorniBusta = decimale(b, bu::BU_48.offset);
+            const Dec oreSpettacolo = Dec::daIntero(intero(nc.data(), NC_ORE_SPETTACOLO)) + extra;
+            if (mese == 0 || mese != intero(b, bu::BU_MESE.offset)) {
+                ore += sportivo ? oreSpettacolo : giorniBusta + extra * oreGiorno;
+                return;
+            }
+            if (sportivo) {
+                ore += oreSpettacolo;
+                giorni += oreSpettacolo * oreGiorno;
+                return;
+            }
+            ore += (giorniBusta.zero() ? Dec::daIntero(intero(b, BU_ORE_MESE)) * oreGiorno
+                                       : giorniBusta) +
+                   extra * oreGiorno;
+            const Dec conteggio = conteggioGiorni(b);
+            giorni += (conteggio.zero() ? Dec::dividi(giorniBusta, oreGiorno) : conteggio) + extra;
+        });
+    return 0;
+}
+
+int fnGiorniOreAltriRapporti(const char* parametri, const char* recordLavoratore,
+                             const char* dipendente, const char* supplementari, const char* busta,
+                             const char* nuovoConguaglio, Dec& t1, Dec& t2, Dec& t3,
+                             const char* oreUlteriori) {
+    const int azienda = aziendaParametri(parametri);
+    const int anno = intero(busta, bu::BU_ANNO.offset);
+    const char ptFt = fnCodificaTipoRapportoPT_FT(busta, dipendente, azienda);
+    const char indDet = fnCodificaTipoRapportoInd_Det(azienda, annoParametri(parametri), dipendente,
+                                                      supplementari, busta, nuovoConguaglio);
+    std::vector<char> posizione(LUNGHEZZA_RECORD, 0);
+    if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione.data()) <= 0) return -1;
+    RapportiPersona rapporti;
+    if (!rapporti.aperti()) return 1;
+    const bool sportivo = sportSpettacolo2015(parametri, recordLavoratore) &&
+                          dipendente[DIP_SPETTACOLO_530] != 'S' &&
+                          dipendente[DIP_SPETTACOLO_1831] != 'S';
+    const Dec extra = ulteriori(oreUlteriori);
+    std::vector<char> supp(LUNGHEZZA_RECORD, 0), nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
+    rapporti.visita(
+        anno, intero(busta, bu::BU_MESE.offset), dipendente + dp::DIP_CODICE_LAVORATORE.offset,
+        [&](const char* d, const char* b) {
+            const int numero = intero(d, dp::DIP_NUMERO.offset);
+            if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supp.data(), anno, numero,
+                                                                     lf::MODO_LEGGI, 0) != 0)
+                return;
+            const bool conNc =
+                lf::fnLAVAccessoDatiNuovoConguaglioW32(b, nc.data(), lf::MODO_LEGGI, 0) == 0;
+            if (intero(b, bu::BU_POSIZIONE_INPS.offset) !=
+                    intero(busta, bu::BU_POSIZIONE_INPS.offset) ||
+                fnCodificaTipoRapportoPT_FT(b, d, azienda) != ptFt ||
+                fnCodificaTipoRapportoInd_Det(azienda, annoParametri(parametri), d, supp.data(), b,
+                                              conNc ? nc.data() : nullptr) != indDet ||
+                intero(b, bu::BU_QUALIFICA.offset) != intero(busta, bu::BU_QUALIFICA.offset))
+                return;
+            const Dec oreGiorno = decimale(b, bu::BU_ORE_GIORNALIERE.offset);
+            const char codice = b[bu::BU_PART_TIME.offset];
+            if (sportivo) {
+                const Dec ore =
+                    (conNc ? Dec::daIntero(intero(nc.data(), NC_ORE_SPETTACOLO)) : Dec{}) + extra;
+                if (codice == 'F') t1 += ore;
+                if (codice == 'P') t2 += ore;
+                t3 += ore * oreGiorno;
+                return;
+            }
+            const Dec giorniBusta = decimale(b, bu::BU_48.offset);
+            if (codice == 'F') t1 += giorniBusta + extra;
+            if (codice == 'P') {
+                t2 += giorniBusta + extra * oreGiorno;
+                if (intero(b, BU_CONTEGGIO_GIORNI) != 0) t3 += conteggioGiorni(b) + extra;
+            }
+        });
+    return 0;
+}
+
+int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda,
+                                const char* recordLavoratore, const char* busta,
+                                const char* dipendente, const char* supplementari, char* giorni,
+                                char* figura, int forzaRapporti, int oreDaGiorni,
+                                const char* oreUlteriori) {
+    core::salvaInt16(giorni, 0);
+    core::salvaInt16(figura, 0);
+    std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
+    contratto[0] = CODICE_TABELLA_CONTRATTI;
+    std::memcpy(contratto.data() + 1, dipendente + dp::DIP_CONTRATTO.offset, 2);
+    contratto[3] = dipendente[dp::DIP_LIVELLO.offset];
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
+                                            contratto.data(), 1) != 1)
+        return 1;
+    std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, 0), nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0 ||
+        lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) != 0)
+        return 1;
+    const Dec oreContratto = decimale(contratto.data(), TC_ORE_SETTIMANALI);
+    Dec g, ore;
+    bool conFigura = true;
+    if (partTime(busta)) {
+        const char tipo = dipendente[dp::DIP_TIPO_PART_TIME.offset];
+        const char classe = dipendente[dp::DIP_CLASSE_ORARIO.offset];
+        if (tipo == 'R' || classe != '3') {
+            fnOreAltriRapporti(parametri, recordAzienda, recordLavoratore, busta, ore, g, 0,
+                               oreUlteriori);
+        } else if (tipo == 'I') {
+            if (meseParziale(dipendente, busta) || forzaRapporti != 0) {
+                fnOreAltriRapporti(parametri, recordAzienda, recordLavoratore, busta, ore, g,
+                                   intero(busta, bu::BU_MESE.offset), oreUlteriori);
+            } else {
+                Dec t1, t2, t3;
+                fnGiorniOreAltriRapporti(parametri, recordLavoratore, dipendente, supplementari,
+                                         busta, nc.data(), t1, t2, t3, oreUlteriori);
+                g = Dec::daIntero(GIORNI_MESE_CONVENZIONALI) - t1;
+                ore = t2;
+                if (!t3.zero() || recordAzienda[AZ_PRESENZE] == 'S') {
+                    g = t3;
+                    if (oreDaGiorni != 0 || t2.zero())
+                        ore = t3 * decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+                }
+            }
+        }
+    } else {
+        g = decimale(busta, bu::BU_48.offset) + ulteriori(oreUlteriori);
+        conFigura = dipendente[DIP_SPETTACOLO_530] == 'S' ||
+                    tipoContribuzioneConSettimane(busta, aziendaParametri(parametri));
+        ore = decimale(altri.data(), AD_ORE);
+    }
+    core::salvaInt16(giorni, static_cast<int16_t>(g.arrotondato(0).parteIntera()));
+    if (conFigura) {
+        const long long cento = (Dec::dividi(ore, oreContratto) * Dec::daIntero(100)).parteIntera();
+        core::salvaInt16(figura, static_cast<int16_t>(std::min<long long>(
+                                     std::max<long long>(cento, 0), FIGURA_PART_TIME_MASSIMA)));
+    }
+    return 0;
+}
+
+int sbGiorniSettimaneUtiliBusta(const char* parametri, const char* recordAzienda,
+                                const char* recordLavoratore, const char* busta,
+                                const char* dipendente, const char* supplementari, char* giorni,
+                                char* settimane, int flagParte, int flagOre,
+                                const char* giorniUlteriori) {
+    return fnGiorniPercentualePartTime(parametri, recordAzienda, recordLavoratore, busta,
+                                       dipendente, supplementari, giorni, settimane, flagParte,
+                                       flagOre, giorniUlteriori);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,28 @@
+#include "filing_engine/calendar/ripresa_orario.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace rp = pds::ripres;
+
+int fnLeggiRipres(int dipendente, int anno, int mese, char* record) {
+    isam::ArchivioAperto ripres("ripres", 'r', 'm');
+    if (!ripres) return 0;
+    std::vector<char> r(static_cast<std::size_t>(ripres.lunghezzaRecord()), 0);
+    r[rp::RP_TIPO.offset] = 'R';
+    core::salvaInt16(r.data() + rp::RP_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + rp::RP_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + rp::RP_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    if (ripres.leggiEsatto(r) != 0) return 0;
+    std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), rp::tracciato.lunghezza));
+    return core::caricaInt16(r.data() + rp::RP_CODICE_ORARIO.offset);
+}
+
+}  // namespace kal::filing

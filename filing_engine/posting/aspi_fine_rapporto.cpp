@@ -1,0 +1,366 @@
+#include "filing_engine/posting/aspi_fine_rapporto.hpp"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/company/aggiorna_ril_sal.hpp"
+#include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
+#include "filing_engine/monthly/dati_anagrafici_mese.hpp"
+#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/sezioni_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+namespace ril = pds::tele_ril;
+
+constexpr int LD = LUNGHEZZA_DECIMALE_VOCE;
+constexpr int LUNGHEZZA_RIL = 2048;
+constexpr int SLOT_RIL = 40;
+
+// New-adjustment data: the four parts of the contribution and what is taken off it.
+constexpr int NC_CONTRIBUTO[] = {538, 545, 552, 559};
+constexpr int NC_DETRAZIONE = 684;
+// Payslip: the end-of-relationship kind.
+constexpr int BU_TIPO_FINE_RAPPORTO = 118;
+constexpr int ANNO_CODICI_NASPI = 2018;
+
+// The two sides of the reconciliation record.
+constexpr int RIL_CODICI_DEBITO = 13, RIL_IMPORTI_DEBITO = 173;
+constexpr int RIL_CODICI_CREDITO = 493, RIL_IMPORTI_CREDITO = 653;
+
+// 1 when the worker's reconciliation of that month holds the code with an amount; -1 when the
+// archive cannot be opened.
+int dichiarataNelMese(const VoceDM10* voce, bool debito, int mese, int anno) {
+    isam::ArchivioAperto archivio(percorsoArchivioLav(voce->Azienda, "tele_ril"), 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "tele_ril");
+        return -1;
+    }
+    std::vector<char> r(LUNGHEZZA_RIL, ' ');
+    r[ril::RIL_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + ril::RIL_NUMERO_POSIZIONE.offset,
+                     static_cast<int16_t>(voce->NumeroPosizioneInps));
+    core::salvaInt16(r.data() + ril::RIL_PARAMETRO_1.offset,
+                     static_cast<int16_t>(voce->ParametroRil1));
+    core::salvaInt16(r.data() + ril::RIL_PARAMETRO_2.offset,
+                     static_cast<int16_t>(voce->ParametroRil2));
+    core::salvaInt16(r.data() + ril::RIL_DIPENDENTE.offset, static_cast<int16_t>(voce->Dipendente));
+    if (archivio.leggiEsatto(r) != 0) return 0;
+    const int codici = debito ? RIL_CODICI_DEBITO : RIL_CODICI_CREDITO;
+    const int importi = debito ? RIL_IMPORTI_DEBITO : RIL_IMPORTI_CREDITO;
+    for (int j = 0; j < SLOT_RIL; ++j)
+        if (std::memcmp(r.data() + codici + 4 * j, voce->Codice, 4) == 0 &&
+            !Dec::carica(r.data() + importi + LD * j, LD).zero())
+            return 1;
+    return 0;
+}
+
+void segnalaGiaDichiarata(const VoceDM10* voce, const char* dipendente, int mese, int anno) {
+    char testo[400];
+    std::snprintf(testo, sizeof testo,
+                  "Per il lav. %04d %25.25s %25.25s il contributo corrente ASpI/NASpI per fine "
+                  "rapporto (%4.4s) non \xe8 stato riportato perche' gia' presente nella denuncia "
+                  "del mese di %s/%04d",
+                  core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
+                  dipendente + pds::dip::DIP_COGNOME.offset, dipendente + pds::dip::DIP_NOME.offset,
+                  voce->Codice, nomeMese(mese), anno);
+    fnScriviMessaggioReport(voce->Azienda, testo);
+}
+
+}  // namespace
+
+void sbSommaContributoAspiFineRapporto(const char* nuovoConguaglio, char* totale) {
+    Dec somma = Dec::carica(totale, LD);
+    for (int offset : NC_CONTRIBUTO)
+        somma += Dec::carica(nuovoConguaglio + offset, LD);
+    somma -= Dec::carica(nuovoConguaglio + NC_DETRAZIONE, LD);
+    somma.salva(totale, LD);
+}
+
+void sbCodiceAspiFineRapporto(const char* busta, char* codice) {
+    const char* scelto = "M400";
+    if (core::caricaInt16(busta + pds::buste::BU_ANNO.offset) >= ANNO_CODICI_NASPI) {
+        switch (busta[BU_TIPO_FINE_RAPPORTO]) {
+            case '7':
+                scelto = "M501";
+                break;
+            case '8':
+                scelto = "M502";
+                break;
+            case 'A':
+                scelto = "M503";
+                break;
+            default:
+                break;
+        }
+    }
+    std::memcpy(codice, scelto, 4);
+}
+
+int fnAspiGiaDichiarata(const VoceDM10* voce, int* mese, int* anno) {
+    bool bianco = true;
+    for (char c : voce->Codice)
+        if (c != ' ' && c != '\0') bianco = false;
+    if (bianco) return 0;
+    char recordCodice[LUNGHEZZA_RECORD_CODICE_DM10];
+    if (fnLeggiTabellaCodiceDM10(voce, recordCodice) != 1) return 0;
+    const bool debito = recordCodice[CDM_TIPO] == 'D';
+    int meseVicino = 0, annoVicino = 0;
+    for (int verso = 0; verso < 2; ++verso) {
+        if (verso == 0)
+            sbMeseAnnoPrecedente(voce->Mese, voce->Anno, &meseVicino, &annoVicino);
+        else
+            sbMeseSuccessivo(voce->Mese, voce->Anno, &meseVicino, &annoVicino);
+        const int esito = dichiarataNelMese(voce, debito, meseVicino, annoVicino);
+        if (esito < 0) return 0;
+        if (esito == 1) {
+            if (mese != nullptr) *mese = meseVicino;
+            if (anno != nullptr) *anno = annoVicino;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int fnPostaContributoAspi(const char* parametri, const char* mtele, const char* dipendente,
+                          const char* busta, const char* codice, const char* importo, int verifica,
+                          int segnala) {
+    VoceDM10 voce;
+    std::memset(&voce, 0, sizeof voce);
+    sbInizializzaVoceDM10(&voce, parametri, mtele);
+    std::memcpy(voce.Codice, codice, 4);
+    std::memcpy(voce.Importo, importo, LD);
+    sbImpostaGiorniImportoVoce(&voce, busta);
+    if (fnRegistraCodicePostato(voce.Codice) == 0) voce.NumeroLavoratori = 1;
+    int mese = 0, anno = 0;
+    if (verifica && fnAspiGiaDichiarata(&voce, &mese, &anno) == 1) {
+        if (segnala) segnalaGiaDichiarata(&voce, dipendente, mese, anno);
+        return 0;
+    }
+    return fnPostaVoceDM10(&voce) < 0 ? -1 : 1;
+}
+
+void sbContributoAspiDaBusta(const char* parametri, const char* mtele, const char* dipendente,
+                             const char* busta, const char* nuovoConguaglio) {
+    char totale[LD];
+    Dec{}.salva(totale, LD);
+    sbSommaContributoAspiFineRapporto(nuovoConguaglio, totale);
+    if (Dec::carica(totale, LD).segno() <= 0) return;
+    char codice[4];
+    sbCodiceAspiFineRapporto(busta, codice);
+    fnPostaContributoAspi(parametri, mtele, dipendente, busta, codice, totale, 1, 1);
+}
+
+}  // namespace kal::filing
+
+namespace kal::filing {
+
+namespace {
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr const char* CODICI_ASPI[] = {"M400", "M501", "M502", "M503"};
+// Payslip: the box of the contribution and the end date of the relationship.
+constexpr int BU_CASELLA_ASPI = 1572;
+constexpr int BU_DATA_FINE = 1765;
+// Employee master record: the work integers of the reconciliation.
+constexpr int DIP_RIL_1 = 233, DIP_RIL_2 = 235, DIP_POSIZIONE = 1399;
+// The amount of a section record of the contribution.
+constexpr int REC_IMPORTO_ASPI = 176;
+
+struct SommaBuste {
+    int azienda;
+    Dec totale;
+};
+
+int sommaBusta(char* busta, void* dati) {
+    auto* s = static_cast<SommaBuste*>(dati);
+    std::vector<char> nc(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, nc.data(), 1,
+                                                                     s->azienda, 0) != 0)
+        return 1;
+    char totale[LD];
+    s->totale.salva(totale, LD);
+    sbSommaContributoAspiFineRapporto(nc.data(), totale);
+    s->totale = Dec::carica(totale, LD);
+    return 1;
+}
+
+// What the records of the code's archive already hold for the posting's worker and period.
+Dec giaPostato(const VoceDM10& base, const char* codice) {
+    VoceDM10 v = base;
+    std::memcpy(v.Codice, codice, 4);
+    if (fnEsisteCodiceDM10(codice, 0) != 1 || fnLeggiTabellaCodiceDM10(&v, v.RecordCodice) != 1)
+        return Dec{};
+    v.Sezione = core::caricaInt16(v.RecordCodice + CDM_SEZIONE);
+    v.Passo = 1;
+    fnPathArchivioSezione(&v);
+    if (v.PathArchivio[0] == '\0' || fnImpostaRecordSezione(&v) == 0) return Dec{};
+    isam::ArchivioAperto archivio(v.PathArchivio, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(),
+                             v.PathArchivio);
+        return Dec{};
+    }
+    const int lunghezza = archivio.lunghezzaRecord();
+    if (lunghezza < REC_IMPORTO_ASPI + LD || lunghezza > LUNGHEZZA_RECORD_ARCHIVIO_VOCE)
+        return Dec{};
+    std::vector<char> letto(v.RecordArchivio, v.RecordArchivio + lunghezza);
+    Dec somma;
+    for (int rc = archivio.leggiDaChiave(letto); rc == 0; rc = archivio.leggiSuccessivo(letto)) {
+        const int confronto = fnConfrontaRecordSezione(&v, letto.data(), 0);
+        if (confronto == 2) break;
+        if (confronto == 1) somma += Dec::carica(letto.data() + REC_IMPORTO_ASPI, LD);
+    }
+    return somma;
+}
+
+bool dataNelMese(int32_t giorno, int mese) {
+    return giorno > 0 && core::dataDaNumero(giorno).mese == mese;
+}
+
+}  // namespace
+
+int fnContributoAspiBustePrecedenti(const char* parametri, const char* mtele,
+                                    const char* dipendente, const char* busta) {
+    int mese = 0, anno = 0;
+    sbMeseAnnoPrecedente(meseParametri(parametri), annoParametri(parametri), &mese, &anno);
+    SommaBuste somma{aziendaParametri(parametri), Dec{}};
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", somma.azienda);
+    labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
+        percorso.c_str(), anno, mese, core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
+        "B", 0, mese, ' ', 0, 0, sommaBusta, &somma);
+    if (somma.totale.segno() <= 0) return 0;
+    VoceDM10 voce;
+    std::memset(&voce, 0, sizeof voce);
+    sbInizializzaVoceDM10(&voce, parametri, mtele);
+    voce.Mese = mese;
+    voce.Anno = anno;
+    for (const char* codice : CODICI_ASPI)
+        somma.totale -= giaPostato(voce, codice);
+    if (somma.totale.segno() <= 0) return 0;
+    char codice[4], importo[LD];
+    sbCodiceAspiFineRapporto(busta, codice);
+    somma.totale.salva(importo, LD);
+    return fnPostaContributoAspi(parametri, mtele, dipendente, busta, codice, importo, 0, 0) == 1
+               ? 1
+               : 0;
+}
+
+int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/) {
+    const int codiceAzienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri);
+    const std::string percorsoDip = fmt::format("/usr/pag/{:04d}/dip", codiceAzienda);
+    const std::string percorsoBuste = fmt::format("/usr/pag/{:04d}/buste", codiceAzienda);
+    isam::ArchivioAperto dip(percorsoDip, 'r', 'm');
+    if (!dip) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", dip.errore(), percorsoDip);
+        return -1;
+    }
+    char salvati[8];
+    std::memcpy(salvati, parametri + PAR_LAVORO_1, 6);
+    std::memcpy(salvati + 6, parametri + PAR_DIPENDENTE, 2);
+    int meseMassimo = 0;
+    std::vector<char> anagrafica(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+    for (int rc = dip.leggiPrimo(anagrafica); rc == 0; rc = dip.leggiSuccessivo(anagrafica)) {
+        if (anagrafica[pds::dip::DIP_TIPO.offset] != 'A' ||
+            core::caricaInt16(anagrafica.data() + pds::dip::DIP_ANNO.offset) != anno)
+            continue;
+        struct Esame {
+            const char* parametri;
+            const char* anagrafica;
+            int azienda;
+            Dec totale;
+            bool trovata = false;
+            int mese = 0, meseMassimo = 0;
+        } esame{parametri, anagrafica.data(), codiceAzienda, Dec{}};
+        labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
+            percorsoBuste.c_str(), anno, 1,
+            core::caricaInt16(anagrafica.data() + pds::dip::DIP_NUMERO.offset), "AB", 0, 4, ' ', 0,
+            0,
+            [](char* busta, void* dati) {
+                auto* e = static_cast<Esame*>(dati);
+                const int mese = core::caricaInt16(busta + pds::buste::BU_MESE.offset);
+                const int32_t fine = core::caricaInt32(busta + BU_DATA_FINE);
+                if (busta[BU_CASELLA_ASPI] != 'S' || fine <= 0) return 1;
+                if (mese == 1 && !dataNelMese(fine, 1)) return 1;
+                if (mese == 4 && dataNelMese(fine, 4)) return 1;
+                std::vector<char> voci(LUNGHEZZA_RECORD, 0);
+                if (labor::files::fnLAVLeggiRecordCausaleWithPathNameW32(busta, voci.data(), 1,
+                                                                         e->azienda, 0) != 0 ||
+                    fnVerificaCampiBustaOpzioneN(e->anagrafica, voci.data()) == 1 ||
+                    fnVerificaCampiBustaOpzioneS(e->anagrafica, voci.data()) == 1 ||
+                    fnHaPosizioneINPSBusta(busta) != 1 ||
+                    fnIsPosizioneINPSBustaDiversa(e->parametri, busta) == 1)
+                    return 1;
+                e->trovata = true;
+                e->mese = mese;
+                SommaBuste s{e->azienda, e->totale};
+                sommaBusta(busta, &s);
+                e->totale = s.totale;
+                if (mese > e->meseMassimo) e->meseMassimo = mese;
+                return 1;
+            },
+            &esame);
+        if (!esame.trovata) continue;
+        const int numero = core::caricaInt16(anagrafica.data() + pds::dip::DIP_NUMERO.offset);
+        if (esame.totale.zero()) {
+            char testo[600];
+            std::snprintf(
+                testo, sizeof testo,
+                "Per il lav. %04d %25.25s %25.25s nella busta del mese %02d/%04d la casella "
+                "\"ASpI/NASpI Fine Rapporto\" risulta selezionata, ma nessun contributo \xe8 "
+                "stato calcolato. Verificare se necessario eseguire il lavoro di ricostruzione  "
+                "contributo ASpI/NASpI fine rapporto posto nei lavori di servizio.",
+                numero, anagrafica.data() + pds::dip::DIP_COGNOME.offset,
+                anagrafica.data() + pds::dip::DIP_NOME.offset, esame.mese, anno);
+            fnScriviMessaggioReport(codiceAzienda, testo);
+            continue;
+        }
+        if (esame.totale.segno() < 0) continue;
+        // The reconciliation of the employee: the work integers of the employee's record.
+        core::salvaInt16(parametri + PAR_DIPENDENTE, static_cast<int16_t>(numero));
+        std::memcpy(parametri + PAR_LAVORO_1, anagrafica.data() + DIP_RIL_1, 2);
+        std::memcpy(parametri + PAR_LAVORO_2, anagrafica.data() + DIP_RIL_2, 2);
+        std::memcpy(parametri + PAR_LAVORO_3, anagrafica.data() + DIP_POSIZIONE, 2);
+        VoceDM10 voce;
+        std::memset(&voce, 0, sizeof voce);
+        sbInizializzaVoceDM10(&voce, parametri, nullptr);
+        std::memcpy(voce.Codice, "M401", 4);
+        esame.totale.salva(voce.Importo, LD);
+        voce.NumeroLavoratori = 1;
+        voce.AggiornaQuadratura = 0;
+        fnPostaVoceDM10(&voce);
+        fnAggiornaRilSal(parametri, "M401", voce.Importo, nullptr);
+        std::memcpy(parametri + PAR_LAVORO_1, salvati, 6);
+        std::memcpy(parametri + PAR_DIPENDENTE, salvati + 6, 2);
+        if (esame.meseMassimo > meseMassimo) meseMassimo = esame.meseMassimo;
+    }
+    return meseMassimo;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,322 @@
+#include "filing_engine/posting/enti_bilaterali.hpp"
+
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/accumulo_enti.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/monthly/tele_ril_busta.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/cig_contributi.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/fondi_integrativi.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/tabebi.hpp"
+#include "platform/descriptors/pag/tcoass.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace eb = pds::tabebi;
+namespace ta = pds::tcoass;
+namespace ts = pds::tcosol;
+
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int NUMERO_VOCI_ENTE = 5;
+
+// New-adjustment data of the payslip: the assistance record's key, the base, the contribution
+// and the further amount of the assistance items.
+constexpr int NC_CHIAVE_TCOASS = 226;
+constexpr int NC_IMPONIBILE_ASSISTENZA = 656;
+constexpr int NC_CONTRIBUTO_ASSISTENZA = 663;
+constexpr int NC_ULTERIORE_ASSISTENZA = 677;
+
+constexpr int CODICE_TABELLA_ALIQUOTE = 65;
+constexpr int CODICE_TABELLA_ASSISTENZA = 65;
+
+Dec decimale(const char* record, int offset) {
+    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
+}
+int intero(const char* record, int offset) {
+    return core::caricaInt16(record + offset);
+}
+bool bianco(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+bool inElenco(const char* codice, std::initializer_list<std::string_view> elenco) {
+    const std::string_view c(codice, 4);
+    for (std::string_view e : elenco)
+        if (c == e) return true;
+    return false;
+}
+
+bool inSpan(const char* codice, std::span<const std::string_view> elenco) {
+    const std::string_view c(codice, 4);
+    for (std::string_view e : elenco)
+        if (c == e) return true;
+    return false;
+}
+
+bool leggiAliquota(int chiave, char* tcosol) {
+    return chiave != 0 &&
+           labor::svc4::LeggiArchivioLire_Euro(chiave, 0, CODICE_TABELLA_ALIQUOTE,
+                                               "/usr/pag/base/tcosol", tcosol, 1) == 1;
+}
+bool leggiTcoass(const char* nuovoConguaglio, char* tcoass) {
+    const int chiave = intero(nuovoConguaglio, NC_CHIAVE_TCOASS);
+    return chiave != 0 &&
+           labor::svc4::LeggiArchivioLire_Euro(chiave, 0, CODICE_TABELLA_ASSISTENZA,
+                                               "/usr/pag/base/tcoass", tcoass, 1) == 1;
+}
+
+void salva(char* campo, Dec valore) {
+    valore.salva(campo, LUNGHEZZA_DECIMALE);
+}
+
+// A "9003" item of the body code with only its reference amount.
+void postaItem9003(const char* parametri, const char* mtele, int mese, int anno, const char* codice,
+                   Dec riferimento) {
+    char campo[LUNGHEZZA_DECIMALE];
+    salva(campo, riferimento);
+    sbPostaVoceSenzaQuadratura(parametri, mtele, mese, anno, "9003", codice, campo, nullptr,
+                               nullptr, nullptr);
+}
+
+// The assistance items of a payslip as "9003" items of its month and year: the fixed part first
+// (taken off the sum, which does not go below zero), then the rest of the sum.
+void postaItemAssistenza(const char* parametri, const char* mtele, const char* busta,
+                         const char* nuovoConguaglio, const char* tcoass, Dec quotaAggiunta) {
+    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = intero(busta, bu::BU_ANNO.offset);
+    Dec somma = decimale(nuovoConguaglio, NC_IMPONIBILE_ASSISTENZA) +
+                decimale(nuovoConguaglio, NC_ULTERIORE_ASSISTENZA);
+    const char* codiceQuota = tcoass + ta::TA_CODICE_QUOTA_FISSA.offset;
+    const Dec quota = decimale(tcoass, ta::TA_QUOTA_FISSA.offset);
+    if (!bianco(codiceQuota, 4) && !quota.zero()) {
+        const Dec fissa = quota + quotaAggiunta;
+        postaItem9003(parametri, mtele, mese, anno, codiceQuota, fissa);
+        somma = somma - fissa;
+        if (somma.segno() < 0) somma = Dec();
+    }
+    if (!somma.zero())
+        postaItem9003(parametri, mtele, mese, anno, tcoass + ta::TA_CODICE_ENTE.offset, somma);
+}
+
+// The arrears of the assistance items of the 2010 bodies from the payslips of the two months
+// before the month they entered the declaration.
+struct ArretratiEnti {
+    const char* parametri;
+    const char* mtele;
+    std::span<const std::string_view> codici;
+};
+constexpr std::string_view ENTI_SETTEMBRE_2010[] = {"EBNA", "VITA"};
+constexpr std::string_view ENTI_NOVEMBRE_2010[] = {"CIFE", "EBUC", "EST1"};
+
+int fnBustaArretratiEnti2010(char* busta, void* dati) {
+    const auto* contesto = static_cast<const ArretratiEnti*>(dati);
+    std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(),
+                                                         labor::files::MODO_LEGGI, 0) != 0)
+        return 1;
+    std::vector<char> tcoass(LUNGHEZZA_RECORD, 0);
+    if (!leggiTcoass(conguaglio.data(), tcoass.data())) return 1;
+    const char* codice = tcoass.data() + ta::TA_CODICE_ENTE.offset;
+    if (tcoass[ta::TA_DICHIARA_ITEM.offset] != 'S' || bianco(codice, 4) ||
+        !inSpan(codice, contesto->codici))
+        return 1;
+    postaItemAssistenza(contesto->parametri, contesto->mtele, busta, conguaglio.data(),
+                        tcoass.data(), Dec());
+    return 1;
+}
+
+void sbArretratiAssistenza2010(const char* parametri, const char* mtele, const char* busta) {
+    if (annoParametri(parametri) != 2010) return;
+    const int mese = meseParametri(parametri);
+    if (mese != 9 && mese != 11) return;
+    ArretratiEnti contesto{parametri, mtele, {}};
+    if (mese == 9)
+        contesto.codici = ENTI_SETTEMBRE_2010;
+    else
+        contesto.codici = ENTI_NOVEMBRE_2010;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        2010, mese - 2, intero(busta, bu::BU_DIPENDENTE.offset), "AB", 0, mese - 1, ' ', 0, 0,
+        fnBustaArretratiEnti2010, &contesto);
+}
+
+// The posting of a code with its base and amount, the payslip's days and hours.
+void postaCodice(const char* parametri, const char* mtele, const char* busta, const char* qualifica,
+                 const char* codice, Dec base, Dec importo, bool contaLavoratore) {
+    VoceDM10 voce;
+    sbInizializzaVoceDM10(&voce, parametri, mtele);
+    voce.RecordQualifica = qualifica;
+    std::memcpy(voce.Codice, codice, 4);
+    salva(voce.Imponibile, base);
+    salva(voce.Importo, importo);
+    sbImpostaGiorniImportoVoce(&voce, busta);
+    if (contaLavoratore) voce.NumeroLavoratori = 1;
+    fnPostaVoceDM10(&voce);
+    // A suspended worker's body contribution is also posted under the position's code.
+    sbPostaContributoSospensioneCovid(parametri, mtele, busta, voce, false);
+}
+
+}  // namespace
+
+int fnPrimoMesePeriodoEnte(int periodicita, int mese, int* primoMese, int* meseOut) {
+    switch (periodicita) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 6:
+        case 12:
+            break;
+        default:
+            return 0;
+    }
+    if (mese < 1 || mese > 12 || mese % periodicita != 0) return 0;
+    *primoMese = mese - periodicita + 1;
+    *meseOut = mese;
+    return 1;
+}
+
+int fnCodiceEnteEscluso2010(int anno, int mese, const char* codice) {
+    const bool primaSettembre = anno < 2010 || (anno == 2010 && mese < 9);
+    const bool primaNovembre = anno < 2010 || (anno == 2010 && mese < 11);
+    if (primaSettembre && inElenco(codice, {"EBNA", "VITA"})) return 1;
+    if (primaNovembre && inElenco(codice, {"ASSP", "CIFE", "EBUC", "EST1"})) return 1;
+    return 0;
+}
+
+void sbPostaCodiciEnteBilaterale(const char* riga, const char* parametri, const char* mtele,
+                                 const char* busta, const char* tabebi, const char* qualifica) {
+    const bool meseCorrente = intero(busta, bu::BU_MESE.offset) == meseParametri(parametri);
+    for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
+        const char* codice = tabebi + eb::EB_CODICE_DM10.offsetDi(i);
+        const Dec prima = decimale(riga, RE_PRIMA_PARTE + LUNGHEZZA_DECIMALE * i);
+        const Dec seconda = decimale(riga, RE_SECONDA_PARTE + LUNGHEZZA_DECIMALE * i);
+        if (bianco(codice, 4) || (prima.zero() && seconda.zero())) continue;
+        Dec base = decimale(riga, RE_IMPONIBILE);
+        if (inElenco(codice, {"X000", "XZ00", "S480"})) {
+            char autotr[LUNGHEZZA_DECIMALE];
+            fnTotaleCausaliAUTOTR(busta, autotr);
+            base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) +
+                   Dec::carica(autotr, LUNGHEZZA_DECIMALE);
+        }
+        postaCodice(parametri, mtele, busta, qualifica, codice, base, prima + seconda,
+                    meseCorrente && fnRegistraCodicePostato(codice) == 0);
+    }
+}
+
+void sbPostaContributoEnteTcosol(const char* riga, const char* parametri, const char* mtele,
+                                 const char* busta, const char* tcosol, const char* qualifica) {
+    const Dec contributo = decimale(riga, RE_CONTRIBUTO_ALIQUOTA);
+    const Dec base = decimale(riga, RE_IMPONIBILE_ALIQUOTA);
+    if (contributo.zero() || base.zero()) return;
+    const char* codice = tcosol + ts::TS_CODICE_DM10.offset;
+    const bool conta = fnLeggiTeleRilBusta(aziendaParametri(parametri), busta, codice) == 0 &&
+                       intero(busta, bu::BU_MESE.offset) == meseParametri(parametri) &&
+                       fnRegistraCodicePostato(codice) == 0;
+    postaCodice(parametri, mtele, busta, qualifica, codice, base, contributo, conta);
+}
+
+void sbPostaVociEnteRiga9003(const char* riga, const char* parametri, const char* mtele,
+                             const char* busta, const char* tabebi) {
+    const int anno = annoParametri(parametri);
+    const int mese = meseParametri(parametri);
+    char accumulo[NUMERO_VOCI_ENTE * LUNGHEZZA_VOCE_ENTE];
+    sbAzzeraAccumuloEnti(accumulo, NUMERO_VOCI_ENTE);
+    for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
+        const char* codice = tabebi + eb::EB_CODICE_ITEM.offsetDi(i);
+        if (tabebi[eb::EB_DICHIARA_ITEM.offsetDi(i)] != 'S' || bianco(codice, 4)) continue;
+        if (fnCodiceEnteEscluso2010(anno, mese, codice)) continue;
+        const Dec totale = decimale(riga, RE_PRIMA_PARTE + LUNGHEZZA_DECIMALE * i) +
+                           decimale(riga, RE_SECONDA_PARTE + LUNGHEZZA_DECIMALE * i);
+        if (totale.zero()) continue;
+        char campo[LUNGHEZZA_DECIMALE];
+        salva(campo, totale);
+        sbAccumulaVoceEnte(accumulo, NUMERO_VOCI_ENTE, tabebi[eb::EB_PARTE_ITEM.offset], codice,
+                           riga + RE_IMPONIBILE, campo, riga + RE_IMPORTO_EBNA);
+    }
+    sbPostaAccumuloEnti9003(accumulo, NUMERO_VOCI_ENTE, parametri, mtele,
+                            intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_ANNO.offset));
+}
+
+void sbPostaEnteBilateraleTcoass(const char* parametri, const char* mtele, const char* busta,
+                                 const char* vociBusta, const char* nuovoConguaglio,
+                                 const char* qualifica) {
+    const int azienda = aziendaParametri(parametri);
+    // The arrears are declared once for the month, from the payslip that posts the periods.
+    if (fnBustaPostaPeriodo(busta, azienda)) sbArretratiAssistenza2010(parametri, mtele, busta);
+
+    std::vector<char> tcoass(LUNGHEZZA_RECORD, 0);
+    if (!leggiTcoass(nuovoConguaglio, tcoass.data())) return;
+    const char* codice = tcoass.data() + ta::TA_CODICE_ENTE.offset;
+    if (tcoass[ta::TA_DICHIARA_ITEM.offset] == 'S' && !bianco(codice, 4) &&
+        !fnCodiceEnteEscluso2010(annoParametri(parametri), meseParametri(parametri), codice)) {
+        Dec arrest;
+        if (std::memcmp(tcoass.data() + ta::TA_CODICE_QUOTA_FISSA.offset, "EBMQ", 4) == 0 &&
+            vociBusta != nullptr) {
+            char campo[LUNGHEZZA_DECIMALE];
+            if (labor::files::fnLAVLeggiImportoCausaleW32(vociBusta, campo, "ARREST", 0) == 0) {
+                arrest = Dec::carica(campo, LUNGHEZZA_DECIMALE);
+                if (arrest.segno() < 0) arrest = -arrest;
+            }
+        }
+        postaItemAssistenza(parametri, mtele, busta, nuovoConguaglio, tcoass.data(), arrest);
+    }
+
+    std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
+    if (!leggiAliquota(intero(tcoass.data(), ta::TA_ALIQUOTA.offset), tcosol.data()) ||
+        bianco(tcosol.data() + ts::TS_CODICE_DM10.offset, 4))
+        return;
+    if (tcosol[ts::TS_PERIODICITA.offset] == '1')
+        sbPostaContributoTcoass(parametri, mtele, busta, nuovoConguaglio, tcosol.data(), qualifica);
+    else if (fnBustaPostaPeriodo(busta, azienda))
+        sbPostaContributoTcoassPeriodo(parametri, mtele, busta, tcosol.data());
+}
+
+void sbPostaContributoTcoass(const char* parametri, const char* mtele, const char* busta,
+                             const char* nuovoConguaglio, const char* tcosol,
+                             const char* qualifica) {
+    if (decimale(nuovoConguaglio, NC_CONTRIBUTO_ASSISTENZA).zero()) return;
+    char contributo[LUNGHEZZA_DECIMALE];
+    std::memcpy(contributo, nuovoConguaglio + NC_CONTRIBUTO_ASSISTENZA, LUNGHEZZA_DECIMALE);
+    labor::svc4::fnArrotondLire_EuroW32(contributo, 0, statoCalcolo().gestioneEuro);
+    const char* codice = tcosol + ts::TS_CODICE_DM10.offset;
+    const bool conta = fnLeggiTeleRilBusta(aziendaParametri(parametri), busta, codice) == 0 &&
+                       fnRegistraCodicePostato(codice) == 0;
+    postaCodice(parametri, mtele, busta, qualifica, codice,
+                decimale(nuovoConguaglio, NC_IMPONIBILE_ASSISTENZA),
+                Dec::carica(contributo, LUNGHEZZA_DECIMALE), conta);
+}
+
+void sbPostaContributoTcoassPeriodo(const char* parametri, const char* mtele, const char* busta,
+                                    const char* tcosol) {
+    const int mese = intero(busta, bu::BU_MESE.offset);
+    int primoMese = 0;
+    if (fnPeriodoContributo(tcosol, mese, &primoMese) == 0) return;
+    fnScansionaBustePeriodo(
+        busta, aziendaParametri(parametri), primoMese, mese, false,
+        [&](const char* bustaPeriodo, const char* nuovoConguaglio, const char* qualifica) {
+            sbPostaContributoTcoass(parametri, mtele, bustaPeriodo, nuovoConguaglio, tcosol,
+                                    qualifica);
+        });
+}
+
+}  // namespace kal::filing

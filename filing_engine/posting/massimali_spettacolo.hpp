@@ -1,0 +1,24 @@
+#pragma once
+// Entertainment workers pay their contributions on the pay up to a daily ceiling of the year (the
+// ENPALS table "/usr/pag/base/enpals") and further contributions on the pay above it: the two
+// ceiling contributions of a payslip under the qualification's codes, and the above-ceiling items
+// R808 and R809.
+
+namespace kal::filing {
+
+// The two ceiling contributions of the payslip: for each of the qualification's rates (762 with
+// the code at 727, 769 with the code at 731) that is not zero, the base `baseMassimale` (or days
+// x daily ceiling when lower) at that rate, and `residuo` (7-byte decimal, changed in place) less
+// `baseTotale` at that rate. Nothing when the year has no ENPALS record.
+void sbPostaContributiEnpals(const char* parametri, const char* mtele, const char* qualifica,
+                             const char* busta, const char* baseTotale, const char* baseMassimale,
+                             char* residuo);
+
+// The above-ceiling items of the payslip: the pay above the month's days (2-byte integer at 172 of
+// `datiMese`) x daily ceiling, at the qualification's first rate under "R808" and at its second
+// under "R809". Nothing when the year has no ENPALS record.
+void sbPostaContributiSopraMassimale(const char* parametri, const char* mtele,
+                                     const char* qualifica, const char* busta,
+                                     const char* datiMese);
+
+}  // namespace kal::filing

@@ -1,0 +1,232 @@
+#include "filing_engine/posting/tabelle_settore.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/cig_contributi.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/fondi_integrativi.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/sezione_142.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace tb = pds::tabae;
+namespace ts = pds::tcosol;
+
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int NUMERO_ALIQUOTE_SETTORE = 8;
+
+// The sector's record of its rate records.
+constexpr int CODICE_TABELLA_SETTORE_ALIQUOTE = 66;
+constexpr int CODICE_TABELLA_ALIQUOTE = 65;
+
+constexpr int QU_ALIQUOTA_TCOSOL = 1947;      // qualification: its rate record
+constexpr int BU_IMPONIBILE_ALIQUOTA = 1391;  // payslip: must be set for the base-rate postings
+// Further data of the payslip: per rate record of the sector, base and contribution.
+constexpr int AD_IMPONIBILE_ALIQUOTA = 704;
+constexpr int AD_CONTRIBUTO_ALIQUOTA = 1258;
+// Further data of the payslip: per body of the sector, base and two contributions.
+constexpr int AD_IMPONIBILE_ENTE = 66;
+constexpr int AD_CONTRIBUTO_ENTE = 136;
+constexpr int AD_CONTRIBUTO_ENTE_2 = 324;
+constexpr int NUMERO_ENTI_SETTORE = 10;
+constexpr int CODICE_TABELLA_SETTORE_ENTI = 65;
+constexpr int SEZIONE_DIFFERENZA = 142;
+constexpr int AZ_DIFFERENZA_142 = 424;  // company: 'S' = section 142 on the pay difference
+
+Dec decimale(const char* record, int offset) {
+    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
+}
+int intero(const char* record, int offset) {
+    return core::caricaInt16(record + offset);
+}
+bool bianco(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+bool leggiAliquota(int chiave, char* tcosol) {
+    return chiave != 0 &&
+           labor::svc4::LeggiArchivioLire_Euro(chiave, 0, CODICE_TABELLA_ALIQUOTE,
+                                               "/usr/pag/base/tcosol", tcosol, 1) == 1;
+}
+bool leggiSettore(const char* busta, char* tabae) {
+    const int settore = intero(busta, bu::BU_SETTORE.offset);
+    return settore != 0 &&
+           labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE_ALIQUOTE,
+                                               "/usr/pag/base/tabae", tabae, 1) == 1;
+}
+
+void posta(const char* parametri, const char* mtele, const char* busta, const char* qualifica,
+           const char* codice, Dec base, Dec importo) {
+    VoceDM10 voce;
+    sbInizializzaVoceDM10(&voce, parametri, mtele);
+    voce.RecordQualifica = qualifica;
+    std::memcpy(voce.Codice, codice, 4);
+    base.salva(voce.Imponibile, LUNGHEZZA_DECIMALE);
+    importo.salva(voce.Importo, LUNGHEZZA_DECIMALE);
+    sbImpostaGiorniImportoVoce(&voce, busta);
+    if (fnRegistraCodicePostato(codice) == 0) voce.NumeroLavoratori = 1;
+    fnPostaVoceDM10(&voce);
+    // A suspended worker's contribution is also posted under the position's code.
+    sbPostaContributoSospensioneCovid(parametri, mtele, busta, voce, false);
+}
+
+}  // namespace
+
+void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azienda,
+                      const char* dipendente, const char* busta, const char* vociBusta,
+                      const char* qualifica) {
+    const int settore = intero(busta, bu::BU_SETTORE.offset);
+    if (settore == 0) return;
+    std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
+    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE_ENTI,
+                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
+        return;
+    std::vector<char> altriDati(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
+                                                    labor::files::MODO_LEGGI, 0) != 0)
+        return;
+    for (int k = 0; k < NUMERO_ENTI_SETTORE; ++k) {
+        const char* codice = tabae.data() + tb::TB_CODICE_ENTE.offsetDi(k);
+        if (bianco(codice, 4)) continue;
+        VoceDM10 voce;
+        sbInizializzaVoceDM10(&voce, parametri, mtele);
+        voce.RecordQualifica = qualifica;
+        std::memcpy(voce.Codice, codice, 4);
+        const int sezione = fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) == 1
+                                ? intero(voce.RecordCodice, CDM_SEZIONE)
+                                : 0;
+        const int scarto = LUNGHEZZA_DECIMALE * k;
+        const Dec secondo = decimale(altriDati.data(), AD_CONTRIBUTO_ENTE_2 + scarto);
+        Dec base, importo;
+        bool aggiuntivo = true;
+        if (sezione == SEZIONE_DIFFERENZA && azienda[AZ_DIFFERENZA_142] == 'S') {
+            char campo[LUNGHEZZA_DECIMALE];
+            fnImponibileDifferenzaSezione142(azienda, dipendente, busta, altriDati.data(),
+                                             vociBusta, campo);
+            base = Dec::carica(campo, LUNGHEZZA_DECIMALE);
+            importo = Dec::dividi(base * decimale(tabae.data(), tb::TB_ALIQUOTA_ENTE.offsetDi(k)),
+                                  Dec::daIntero(100));
+            aggiuntivo = false;
+        } else if (sezione != SEZIONE_DIFFERENZA &&
+                   (std::memcmp(codice, "X000", 4) == 0 || std::memcmp(codice, "XZ00", 4) == 0 ||
+                    std::memcmp(codice, "S480", 4) == 0)) {
+            char autotr[LUNGHEZZA_DECIMALE];
+            fnTotaleCausaliAUTOTR(busta, autotr);
+            base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) +
+                   Dec::carica(autotr, LUNGHEZZA_DECIMALE);
+            importo = secondo + decimale(altriDati.data(), AD_CONTRIBUTO_ENTE + scarto);
+        } else {
+            base = decimale(altriDati.data(), AD_IMPONIBILE_ENTE + scarto);
+            importo = secondo + decimale(altriDati.data(), AD_CONTRIBUTO_ENTE + scarto);
+        }
+        // A section-142 body without a base has nothing to declare.
+        if (sezione == SEZIONE_DIFFERENZA && base.zero()) continue;
+        base.salva(voce.Imponibile, LUNGHEZZA_DECIMALE);
+        importo.salva(voce.Importo, LUNGHEZZA_DECIMALE);
+        if (aggiuntivo && fnIsCodiceDebitoConImporto(codice) == 1)
+            secondo.salva(voce.ImportoAggiuntivo, LUNGHEZZA_DECIMALE);
+        sbImpostaGiorniImportoVoce(&voce, busta);
+        if (fnRegistraCodicePostato(codice) == 0) voce.NumeroLavoratori = 1;
+        fnPostaVoceDM10(&voce);
+    }
+}
+
+void sbPostaContributiTcosol(const char* parametri, const char* mtele, const char* busta,
+                             const char* qualifica) {
+    std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
+    if (!leggiAliquota(intero(qualifica, QU_ALIQUOTA_TCOSOL), tcosol.data())) {
+        std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
+        if (!leggiSettore(busta, tabae.data())) return;
+        int chiave = 0;
+        for (int k = 0; k < NUMERO_ALIQUOTE_SETTORE && chiave == 0; ++k)
+            chiave = intero(tabae.data(), tb::TB_ALIQUOTA_TCOSOL.offsetDi(k));
+        if (!leggiAliquota(chiave, tcosol.data())) return;
+    }
+    if (tcosol[ts::TS_PERIODICITA.offset] == '1') {
+        sbPostaContributiTcosolAltriDati(parametri, mtele, busta, qualifica);
+        sbPostaContributiTcosolImponibile(parametri, mtele, busta, qualifica);
+    } else if (fnBustaPostaPeriodo(busta, aziendaParametri(parametri))) {
+        sbPostaContributiTcosolPeriodo(parametri, mtele, busta, tcosol.data());
+    }
+}
+
+void sbPostaContributiTcosolAltriDati(const char* parametri, const char* mtele, const char* busta,
+                                      const char* qualifica) {
+    std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
+    if (!leggiSettore(busta, tabae.data())) return;
+    std::vector<char> altriDati(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
+                                                    labor::files::MODO_LEGGI, 0) != 0)
+        return;
+    std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
+    for (int k = 0; k < NUMERO_ALIQUOTE_SETTORE; ++k) {
+        const Dec contributo =
+            decimale(altriDati.data(), AD_CONTRIBUTO_ALIQUOTA + LUNGHEZZA_DECIMALE * k);
+        if (contributo.zero() ||
+            !leggiAliquota(intero(tabae.data(), tb::TB_ALIQUOTA_TCOSOL.offsetDi(k)), tcosol.data()))
+            continue;
+        posta(parametri, mtele, busta, qualifica, tcosol.data() + ts::TS_CODICE_DM10.offset,
+              decimale(altriDati.data(), AD_IMPONIBILE_ALIQUOTA + LUNGHEZZA_DECIMALE * k),
+              contributo);
+    }
+}
+
+void sbPostaContributiTcosolImponibile(const char* parametri, const char* mtele, const char* busta,
+                                       const char* qualifica) {
+    std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
+    if (!leggiAliquota(intero(qualifica, QU_ALIQUOTA_TCOSOL), tcosol.data()) ||
+        intero(tcosol.data(), ts::TS_SU_IMPONIBILE.offset) != 1)
+        return;
+    char autotr[LUNGHEZZA_DECIMALE];
+    fnTotaleCausaliAUTOTR(busta, autotr);
+    const Dec base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) +
+                     Dec::carica(autotr, LUNGHEZZA_DECIMALE);
+    if (decimale(busta, BU_IMPONIBILE_ALIQUOTA).zero() || base.zero()) return;
+    const struct {
+        int codice, aliquota;
+    } contributi[] = {{ts::TS_CODICE_DM10.offset, ts::TS_ALIQUOTA.offset},
+                      {ts::TS_CODICE_DM10_2.offset, ts::TS_ALIQUOTA_2.offset}};
+    for (const auto& c : contributi) {
+        const char* codice = tcosol.data() + c.codice;
+        if (bianco(codice, 4)) continue;
+        // The percentage keeps all its decimals.
+        const Dec contributo =
+            Dec::dividi(base * decimale(tcosol.data(), c.aliquota), Dec::daIntero(100));
+        posta(parametri, mtele, busta, qualifica, codice, base, contributo);
+    }
+}
+
+void sbPostaContributiTcosolPeriodo(const char* parametri, const char* mtele, const char* busta,
+                                    const char* tcosol) {
+    const int mese = intero(busta, bu::BU_MESE.offset);
+    int primoMese = 0;
+    if (fnPeriodoContributo(tcosol, mese, &primoMese) == 0) return;
+    fnScansionaBustePeriodo(
+        busta, aziendaParametri(parametri), primoMese, mese, false,
+        [&](const char* bustaPeriodo, const char* /*nuovoConguaglio*/, const char* qualifica) {
+            sbPostaContributiTcosolAltriDati(parametri, mtele, bustaPeriodo, qualifica);
+            sbPostaContributiTcosolImponibile(parametri, mtele, bustaPeriodo, qualifica);
+        });
+}
+
+}  // namespace kal::filing

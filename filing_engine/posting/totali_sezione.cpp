@@ -1,0 +1,188 @@
+#include "filing_engine/posting/totali_sezione.hpp"
+
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+namespace da = pds::tele_da;
+
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int TR_CLASSE_VOCE = 272;       // tele_rv items: the six-letter pay-item class
+constexpr int CDM_RIMUOVI_PICCOLI = 133;  // with 134: the code's small debit items are removed
+
+// The evcig fields of the reset.
+constexpr int EV_DIPENDENTE = 4;
+constexpr int EV_TIPO_EVENTO = 8;
+constexpr int EV_DICHIARATO = 75;
+constexpr int EV_MESE = 230;
+constexpr int EV_ANNO = 232;
+constexpr int EV_RIFERIMENTO = 306;
+constexpr int LUNGHEZZA_RIFERIMENTO = 15;
+constexpr int CHIAVE_PERIODO = 1;
+
+constexpr int CTX_ANNO = 19;
+constexpr int CTX_MESE = 21;
+constexpr int CB_DIPENDENTE = 3;
+
+// Whether a tele_rv item of class `classe` takes part with the item mode.
+bool voceAmmessa(const char* classe, int modo) {
+    const std::string_view c(classe, 6);
+    const auto inizia = [&](std::string_view prefisso) {
+        return c.substr(0, prefisso.size()) == prefisso;
+    };
+    if (modo == 0) return c == "AUMMAS" || c == "MANMAS";
+    if (modo == 1) {
+        for (std::string_view v : {"FERIE", "IMPNEG", "IMNEFI", "DIMMAS", "DIMSTK", "ROL", "FRIBEN",
+                                   "FRBDIM", "FRBMAS", "MANCE", "MANDIM"})
+            if (inizia(v)) return true;
+        return false;
+    }
+    return true;
+}
+
+// True for an "AD" item whose code marks its small items for removal and whose amount is below
+// 0.50.
+bool voceADDaRimuovere(const char* record) {
+    if (Dec::carica(record + da::DA_BASE_AD.offset, LUNGHEZZA_DECIMALE) >= *Dec::daTesto("0.50"))
+        return false;
+    VoceDM10 voce;
+    sbInizializzaVoceDM10(&voce, nullptr, nullptr);
+    std::memcpy(voce.Codice, record + da::DA_CODICE_AD.offset, 4);
+    if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1) return false;
+    return voce.RecordCodice[CDM_RIMUOVI_PICCOLI] == 'X' &&
+           voce.RecordCodice[CDM_RIMUOVI_PICCOLI + 1] == 'X';
+}
+
+int segnaEventi(const char* contesto, const char* chiaveBusta, bool soloNovDic) {
+    isam::ArchivioAperto evcig("evcig", 'u', 'a');
+    if (!evcig || evcig.selezionaChiave(CHIAVE_PERIODO) != 0) return 0;
+    const int anno = core::caricaInt16(contesto + CTX_ANNO);
+    const int mese = core::caricaInt16(contesto + CTX_MESE);
+    const int dipendente = core::caricaInt16(chiaveBusta + CB_DIPENDENTE);
+    std::vector<char> r(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
+    if (r.size() < static_cast<std::size_t>(EV_RIFERIMENTO + LUNGHEZZA_RIFERIMENTO)) return 0;
+    core::salvaInt16(r.data() + EV_ANNO, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + EV_MESE, static_cast<int16_t>(mese));
+    for (int rc = evcig.leggiDaChiave(r); rc == 0; rc = evcig.leggiSuccessivo(r)) {
+        if (core::caricaInt16(r.data() + EV_ANNO) != anno ||
+            core::caricaInt16(r.data() + EV_MESE) != mese)
+            break;
+        if (core::caricaInt16(r.data() + EV_DIPENDENTE) != dipendente) continue;
+        const int tipo = core::caricaInt16(r.data() + EV_TIPO_EVENTO);
+        if (soloNovDic && tipo != 11 && tipo != 12) continue;
+        r[EV_DICHIARATO] = 'N';
+        std::memset(r.data() + EV_RIFERIMENTO, ' ', LUNGHEZZA_RIFERIMENTO);
+        if (evcig.riscrivi(r) != 0) {
+            mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(), "evcig");
+            return -1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int fnTotaleVociArchivioSezione(const char* archivio, int numeroTipi, const char* tipi,
+                                const int32_t* offsetImporti, int azienda, char letteraSostitutiva,
+                                int anno, int mese, const char* posizione, const char* lavoratore,
+                                int primoIntero, int secondoIntero, char* totale, int modoVoci,
+                                int solaLettura) {
+    const std::string_view nome(archivio);
+    const CampiArchivio c = campiArchivio(nome);
+    const bool teleDA = nome == "tele_da";
+    const bool aggiorna = teleDA && !solaLettura;
+    const std::string percorso = percorsoArchivioLav(azienda, nome);
+    isam::ArchivioAperto a(percorso, aggiorna ? 'u' : 'r', aggiorna ? 'a' : 'm');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
+        return 1;
+    }
+    std::vector<char> chiave;
+    if (!preparaBufferArchivio(nome, a.lunghezzaRecord(), chiave)) return 1;
+    // The layout's fields may lie past the stored length: the record operations see the stored
+    // length only.
+    const std::size_t lunghezza = static_cast<std::size_t>(a.lunghezzaRecord());
+    std::vector<char> r(chiave.size());
+    Dec somma = Dec::carica(totale, LUNGHEZZA_DECIMALE);
+    int esito = 0;
+    for (int t = 0; t < numeroTipi; ++t) {
+        char tipo[2] = {tipi[3 * t], tipi[3 * t + 1]};
+        if (letteraSostitutiva != ' ') tipo[1] = letteraSostitutiva;
+        const int offsetImporto = offsetImporti[t];
+        if (c.tipo >= 0) std::memcpy(chiave.data() + c.tipo, tipo, 2);
+        if (c.anno >= 0) core::salvaInt16(chiave.data() + c.anno, static_cast<int16_t>(anno));
+        if (c.mese >= 0) core::salvaInt16(chiave.data() + c.mese, static_cast<int16_t>(mese));
+        if (c.posizione >= 0) std::memcpy(chiave.data() + c.posizione, posizione, 10);
+        if (c.lavoratore >= 0) {
+            if (lavoratore != nullptr)
+                std::memcpy(chiave.data() + c.lavoratore, lavoratore, 16);
+            else
+                std::memset(chiave.data() + c.lavoratore, ' ', 16);
+        }
+        const int interi[3] = {primoIntero < 0 ? 0 : primoIntero,
+                               secondoIntero < 0 ? 0 : secondoIntero, 0};
+        for (int k = 0; k < 3; ++k)
+            if (c.interi[k] >= 0)
+                core::salvaInt16(chiave.data() + c.interi[k], static_cast<int16_t>(interi[k]));
+        r = chiave;
+        const std::span<char> registrato(r.data(), lunghezza);
+        for (int rc = a.leggiDaChiave(registrato); rc == 0; rc = a.leggiSuccessivo(registrato)) {
+            if ((c.tipo >= 0 && std::memcmp(r.data() + c.tipo, tipo, 2) != 0) ||
+                (c.anno >= 0 && core::caricaInt16(r.data() + c.anno) != anno) ||
+                (c.mese >= 0 && core::caricaInt16(r.data() + c.mese) != mese) ||
+                (c.posizione >= 0 && std::memcmp(r.data() + c.posizione, posizione, 10) != 0) ||
+                (lavoratore != nullptr && c.lavoratore >= 0 &&
+                 std::memcmp(r.data() + c.lavoratore, lavoratore, 16) != 0))
+                break;
+            if (primoIntero != -1 && c.interi[0] >= 0 &&
+                core::caricaInt16(r.data() + c.interi[0]) != primoIntero)
+                continue;
+            if (secondoIntero != -1 && c.interi[1] >= 0 &&
+                core::caricaInt16(r.data() + c.interi[1]) != secondoIntero)
+                continue;
+            if (nome == "tele_rv" && tipo[0] == 'A' &&
+                !voceAmmessa(r.data() + TR_CLASSE_VOCE, modoVoci))
+                continue;
+            if (teleDA && tipo[0] == 'Q' && tipo[1] == 'V' && r[da::DA_QV_246.offset] == 'X')
+                continue;
+            if (aggiorna && tipo[0] == 'A' && tipo[1] == 'D' && voceADDaRimuovere(r.data())) {
+                Dec().salva(r.data() + da::DA_BASE_AD.offset, LUNGHEZZA_DECIMALE);
+                Dec().salva(r.data() + da::DA_IMPORTO_AD.offset, LUNGHEZZA_DECIMALE);
+                if (a.cancella(registrato) != 0) {
+                    mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", a.errore(),
+                                         percorso);
+                    esito = 1;
+                    break;
+                }
+            }
+            somma += Dec::carica(r.data() + offsetImporto, LUNGHEZZA_DECIMALE);
+        }
+    }
+    somma.salva(totale, LUNGHEZZA_DECIMALE);
+    return esito;
+}
+
+int fnSegnaEventiCigNonDichiarati(const char* contesto, const char* chiaveBusta) {
+    return segnaEventi(contesto, chiaveBusta, false);
+}
+
+int fnSegnaEventiCigNonDichiaratiNovDic(const char* contesto, const char* chiaveBusta) {
+    return segnaEventi(contesto, chiaveBusta, true);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "filing_engine/monthly/fringe_benefit.hpp"
+#include "filing_engine/monthly/prove_busta_qualifica.hpp"
+#include "filing_engine/monthly/riduzione_aliquote_ageali.hpp"
+#include "filing_engine/monthly/taglio_cuneo_log.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "filing_engine/tests/test_driver_archivi.hpp"
+#include "platform/base/file.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace {
+
+using namespace kal;
+using namespace kal::filing;
+using core::Dec;
+using kal::testing::CostruttoreRecord;
+
+Dec dec(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+Dec decimaleIn(const std::vector<char>& campo) {
+    return Dec::carica(campo.data(), 7);
+}
+
+std::string busta(int anno, int mese) {
+    return CostruttoreRecord("buste")
+        .testo("BU_TIPO", "B")
+        .intero("BU_ANNO", anno)
+        .intero("BU_DIPENDENTE", 5)
+        .intero("BU_MESE", mese)
+        .testo("BU_GENERE", "B")
+        .intero("BU_NUMERO", 0)
+        .dati();
+}
+
+// Log of a payslip: lines of a step with their texts.
+class LogCuneo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        radice_.cartellaDati("/usr/pag/0001");
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        ASSERT_EQ(base::MCopy("/usr/pag/idx/sbuste.*", "/usr/pag/0001") > 0, true);
+    }
+
+    void riga(const std::string& b, int sezione, int numero, const std::string& testo) {
+        const std::string percorso = "/usr/pag/0001/bustelog" + std::to_string(anno(b));
+        if (!creato_[percorso]) {
+            kal::testing::creaArchivio("bustelog", percorso);
+            creato_[percorso] = true;
+        }
+        std::string r(2048, ' ');
+        r.replace(0, 10, b.substr(0, 10));
+        core::salvaInt16(r.data() + 10, static_cast<int16_t>(sezione));
+        core::salvaInt16(r.data() + 12, static_cast<int16_t>(numero));
+        r.replace(14, testo.size(), testo);
+        ASSERT_EQ(kal::testing::aggiungiRecord(percorso, r), 0);
+    }
+
+    void aliquotaPropria(const std::string& b, const char* aliquota) {
+        std::string s(4096, '\0');
+        s[0] = 'S';
+        s.replace(1, 9, b.substr(1, 9));
+        dec(aliquota).salva(s.data() + 1136, 7);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/sbuste", s), 0);
+    }
+
+    static int anno(const std::string& b) { return core::caricaInt16(b.data() + 1); }
+
+    kal::testing::RadiceTemporanea radice_{true};
+    std::map<std::string, bool> creato_;
+    std::vector<char> base_ = std::vector<char>(7, 0), secondo_ = std::vector<char>(7, 0),
+                      aliquota_ = std::vector<char>(7, 0);
+};
+
+TEST_F(LogCuneo, RigheDiAliquota) {
+    struct Caso {
+        const char* nome;
+        int anno, mese;
+        const char* testo;
+        const char* propria;  // S data rate, or null
+        int esito;
+        const char* base;
+        const char* secondo;
+        const char* aliquota;
+    } casi[] = {
+        {"7 % line", 2023, 3, "Taglio cuneo imponibile INPS = 7,00% di 1.923,00 = 134,61", nullptr,
+         1, "1923", "134.61", "7"},
+        {"2 % line without amount", 2022, 11, "Riduzione = 2,00% di 2.100,50", nullptr, 1, "2100.5",
+         "0", "2"},
+        {"payslip's own rate after June 2023", 2023, 9, "Taglio = 6,50% di 1.000,00 = 65,00", "6.5",
+         1, "1000", "65", "6.5"},
+        {"own rate not tried before July 2023", 2023, 6, "Taglio = 6,50% di 1.000,00 = 65,00",
+         "6.5", 0, "0", "0", "0"},
+        {"no rate line", 2023, 4, "Imponibile INPS 1.923,00", nullptr, 0, "0", "0", "0"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string b = busta(c.anno, c.mese);
+        riga(b, 373, 1, c.testo);
+        riga(b, 374, 1, "Altro = 3,00% di 999,00 = 29,97");
+        if (c.propria != nullptr) aliquotaPropria(b, c.propria);
+        std::fill(base_.begin(), base_.end(), 0);
+        std::fill(secondo_.begin(), secondo_.end(), 0);
+        std::fill(aliquota_.begin(), aliquota_.end(), 0);
+        EXPECT_EQ(fnTaglioCuneoDaLogBusta(1, b.data(), 10465, base_.data(), secondo_.data(),
+                                          aliquota_.data()),
+                  c.esito);
+        EXPECT_EQ(decimaleIn(base_), dec(c.base));
+        EXPECT_EQ(decimaleIn(secondo_), dec(c.secondo));
+        EXPECT_EQ(decimaleIn(aliquota_), dec(c.aliquota));
+    }
+}
+
+TEST_F(LogCuneo, BustePrecedentiChiudonoLaLettura) {
+    const std::string b = busta(2024, 2);
+    riga(b, 373, 1, "Imponibile INPS 1.500,00");
+    riga(b, 373, 2, "Importo causale 10465 buste precedenti 1.000,00 = 70,00");
+    riga(b, 373, 3, "Taglio = 7,00% di 2.000,00 = 140,00");
+    dec("10").salva(base_.data(), 7);
+    EXPECT_EQ(fnTaglioCuneoDaLogBusta(1, b.data(), 10465, base_.data(), secondo_.data(),
+                                      aliquota_.data()),
+              1);
+    EXPECT_EQ(decimaleIn(base_), dec("1010")) << "added to the caller's totals";
+    EXPECT_EQ(decimaleIn(secondo_), dec("70"));
+    EXPECT_EQ(decimaleIn(aliquota_), dec("0")) << "the walk stopped before the rate line";
+}
+
+TEST_F(LogCuneo, AltraCausaleNonCercata) {
+    const std::string b = busta(2024, 2);
+    riga(b, 373, 1, "Taglio = 7,00% di 2.000,00 = 140,00");
+    EXPECT_EQ(fnTaglioCuneoDaLogBusta(1, b.data(), 10466, base_.data(), secondo_.data(),
+                                      aliquota_.data()),
+              0);
+    EXPECT_TRUE(decimaleIn(base_).zero());
+}
+
+// Benefits of 2022: the payslips of the months with their benefit items, the worker's
+// declaration archives for the variations and the information items.
+class FringeBenefit : public ::testing::Test {
+  protected:
+    FringeBenefit() {
+        for (const char* c : {"/usr/base", "/usr/lav/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice_.cartellaDati(c);
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"tele_rv", "tele_ril", "mtele", "tele_r"})
+            prova::creaDaModello(a);
+        prova::aggiungiAzienda(prova::AZIENDA, "ROSSI COSTRUZIONI", "S.R.L.");
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        std::string codice(512, ' ');
+        codice.replace(0, 4, "11  ");
+        codice[129] = 'D';
+        kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+        kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
+        const std::tuple<int, const char*, char> definizioni[] = {
+            {COMNAT, "COMNAT", '1'},        {COMNAT_ESENTE, "COMNAT", '0'}, {FRBECO, "FRBECO", '1'},
+            {FRBECO_ESENTE, "FRBECO", '0'}, {10526, "ALTRO ", '0'},         {10527, "ALTRO ", '0'}};
+        for (const auto& [codice, classe, assoggettata] : definizioni) {
+            std::string d = CostruttoreRecord("causa").dati();
+            d[0] = ' ';
+            core::salvaInt16(d.data() + 1, static_cast<int16_t>(codice));
+            d.replace(133, 6, classe);
+            d[93] = assoggettata;
+            kal::testing::aggiungiRecord("/usr/pag/base/causa", d);
+        }
+        for (const char* a : {"buste", "cbuste", "sbuste", "abuste"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
+    }
+
+    // A payslip of 2022 with its items and, for the benefits, the rates and the cap.
+    void busta(int anno, int mese, std::vector<std::pair<int, const char*>> voci,
+               const char* aliquota = "0", const char* massimale = "0",
+               const char* aliquota2 = "0") {
+        std::string b = CostruttoreRecord("buste")
+                            .testo("BU_TIPO", "B")
+                            .intero("BU_ANNO", anno)
+                            .intero("BU_DIPENDENTE", DIPENDENTE)
+                            .intero("BU_MESE", mese)
+                            .testo("BU_GENERE", "B")
+                            .intero("BU_NUMERO", 0)
+                            .dati();
+        dec(aliquota).salva(b.data() + 719, 7);
+        dec(massimale).salva(b.data() + 1412, 7);
+        dec(aliquota2).salva(b.data() + 1861, 7);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", causali('C', b, voci)), 0);
+    }
+
+    static std::string causali(char lettera, const std::string& b,
+                               const std::vector<std::pair<int, const char*>>& voci) {
+        std::string r(2048, '\0');
+        r[0] = lettera;
+        r.replace(1, 9, b.substr(1, 9));
+        for (std::size_t i = 0; i < voci.size(); ++i) {
+            core::salvaInt16(r.data() + 10 + 2 * i, static_cast<int16_t>(voci[i].first));
+            dec(voci[i].second).salva(r.data() + 970 + 7 * i, 7);
+        }
+        return r;
+    }
+
+    // The variations written, as "name month amount contributions", sorted.
+    static std::vector<std::string> variazioni() {
+        std::vector<std::string> v;
+        for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
+            v.push_back(r.substr(272, 6) + " " + std::to_string(core::caricaInt16(r.data() + 40)) +
+                        "/" + std::to_string(core::caricaInt16(r.data() + 38)) + " " +
+                        Dec::carica(r.data() + 278, 7).testo(2) + " " +
+                        Dec::carica(r.data() + 285, 7).testo(2));
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+
+    static constexpr int DIPENDENTE = 5;
+    static constexpr int COMNAT = 601, COMNAT_ESENTE = 602, FRBECO = 603, FRBECO_ESENTE = 604;
+    kal::testing::RadiceTemporanea radice_{true};
+    std::string dipendente_ = std::string(2048, ' ');
+    const std::string corrente_ =
+        prova::recordTele("mtele", "DC", 2022, 12, "1234567890", "RSSMRA80A01H501U");
+};
+
+TEST_F(FringeBenefit, LiquidatoDalleVoci) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, const char*>> voci;
+        int esito;
+    } casi[] = {
+        {"item 10527", {{10527, "0"}}, 1},
+        {"liable FRBECO", {{COMNAT, "5"}, {FRBECO, "-80"}}, 1},
+        {"liable FRBECO of zero", {{FRBECO, "0"}}, 0},
+        {"FRBECO outside the base", {{FRBECO_ESENTE, "80"}}, 0},
+        {"no benefit", {{10526, "300"}}, 0},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnIsFringeBenefitLiquidato(causali('C', std::string(10, ' '), c.voci).data()),
+                  c.esito)
+            << c.nome;
+}
+
+TEST(AliquoteNuovoConguaglio, ContributiSullImponibile) {
+    struct Caso {
+        const char* nome;
+        const char* imponibile;
+        const char *importo1, *contributo1, *importo2, *contributo2;
+        const char* aliquota;
+    } casi[] = {
+        {"both amounts", "1000", "50", "12.345", "20", "5", "1.73"},  // 1.23 + 0.50
+        {"only the first", "1000", "50", "12.345", "0", "5", "1.23"},
+        {"no contribution base", "0", "50", "12.345", "20", "5", "0"},
+    };
+    for (const Caso& c : casi) {
+        std::string b(2048, '\0'), nc(2048, '\0');
+        std::vector<char> r(7, 0);
+        dec(c.imponibile).salva(b.data() + 698, 7);
+        dec(c.importo1).salva(nc.data() + 370, 7);
+        dec(c.contributo1).salva(nc.data() + 185, 7);
+        dec(c.importo2).salva(nc.data() + 272, 7);
+        dec(c.contributo2).salva(nc.data() + 136, 7);
+        sbAliquoteNuovoConguaglio(b.data(), nc.data(), r.data());
+        EXPECT_EQ(decimaleIn(r), dec(c.aliquota)) << c.nome;
+    }
+}
+
+TEST_F(FringeBenefit, DicembreRipartitoSuiMesiPrecedenti) {
+    struct Caso {
+        const char* nome;
+        int meseRun;
+        const char* daRipartire;
+        std::vector<std::string> attese;
+    } casi[] = {
+        {"another run", 11, "1000", {}},
+        {"November takes all", 12, "-300", {"FRIBEN 11/2022 300.00 30.00"}},
+        {"cap, then October",
+         12,
+         "1000",
+         {"FRBDIM 11/2022 100.00 20.00", "FRIBEN 10/2022 450.00 45.00",
+          "FRIBEN 11/2022 300.00 30.00", "FRIBEN 9/2022 150.00 15.00"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* a : {"buste", "cbuste"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        kal::testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+        kal::testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
+        const bool conMassimale = c.attese.size() == 4;
+        busta(2022, 11, {{COMNAT, "400"}, {COMNAT_ESENTE, "900"}}, "10", conMassimale ? "100" : "0",
+              "20");
+        busta(2022, 10, {{COMNAT, "450"}}, "10");
+        busta(2022, 9, {{COMNAT, "700"}}, "10");
+        const std::string par = prova::parametri(2022, c.meseRun);
+        const std::string voci =
+            causali('C', std::string(10, ' '), {{10527, "0"}, {10526, c.daRipartire}});
+        sbRiattribuisciFringeBenefit2022(par.data(), corrente_.data(), corrente_.data(),
+                                         dipendente_.data(), voci.data());
+        EXPECT_EQ(variazioni(), c.attese);
+    }
+}
+
+TEST_F(FringeBenefit, FebbraioVociFRBI) {
+    busta(2022, 12, {{FRBECO_ESENTE, "-250"}, {FRBECO, "-999"}});
+    busta(2022, 11, {{COMNAT, "100"}});
+    busta(2022, 10, {{COMNAT, "500"}});
+    std::string supplementari(2048, ' ');
+    supplementari.replace(1964, 14, "AUTO AZIENDALE");
+    const std::string par = prova::parametri(2023, 2);
+    EXPECT_EQ(fnFringeBenefitFRBI2023(par.data(), supplementari.data(), dipendente_.data(),
+                                      corrente_.data()),
+              0);
+    std::vector<std::string> voci;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
+        voci.push_back(r.substr(454, 4) + " " + r.substr(458, 14) + " " +
+                       std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
+                       std::to_string(core::caricaInt16(r.data() + 270)) + " " +
+                       Dec::carica(r.data() + 38, 7).testo(2));
+    std::sort(voci.begin(), voci.end());
+    EXPECT_EQ(voci, (std::vector<std::string>{"FRBI AUTO AZIENDALE 10/2022 150.00",
+                                              "FRBI AUTO AZIENDALE 11/2022 100.00"}));
+}
+
+TEST(ProveBustaQualifica, BustaAggiuntivaC) {
+    struct Caso {
+        char genere, base, contributiva;
+        int esito;
+    } casi[] = {{'A', 'N', 'C', 1}, {'B', 'N', 'C', 0}, {'A', ' ', 'C', 0}, {'A', 'N', ' ', 0}};
+    for (const Caso& c : casi) {
+        std::string b(2048, ' ');
+        b[7] = c.genere;
+        b[12] = c.base;
+        b[109] = c.contributiva;
+        EXPECT_EQ(fnIsBustaAggiuntivaC(b.data()), c.esito) << c.genere << c.base << c.contributiva;
+    }
+}
+
+TEST(ProveBustaQualifica, QualificaM038) {
+    struct Caso {
+        int codice;
+        const char* aliquota;
+        int esito;
+    } casi[] = {{136, "0", 1}, {137, "0", 1}, {138, "0", 0}, {0, "1.5", 1}, {0, "0", 0}};
+    for (const Caso& c : casi) {
+        std::string q(2048, '\0');
+        core::salvaInt16(q.data() + 1, static_cast<int16_t>(c.codice));
+        dec(c.aliquota).salva(q.data() + 190, 7);
+        EXPECT_EQ(fnIsQualificaM038(q.data()), c.esito) << c.codice << " " << c.aliquota;
+    }
+}
+
+TEST(ProveBustaQualifica, AgevolazioneDatiC) {
+    kal::testing::RadiceTemporanea radice{true};
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    kal::testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+    const std::tuple<int, int, int> dati[] = {{1, 3, 1}, {2, 0, 1}, {3, 3, 9}};
+    for (const auto& [numero, agevolazione, tipo] : dati) {
+        std::string d(2048, '\0');
+        d[1] = 'A';
+        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
+        core::salvaInt16(d.data() + 1821, 2022);
+        core::salvaInt16(d.data() + 1775, static_cast<int16_t>(agevolazione));
+        core::salvaInt16(d.data() + 2035, static_cast<int16_t>(tipo));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipc", d), 0);
+    }
+    EXPECT_EQ(fnIsAgevolazioneDipc(2022, 1), 1);
+    EXPECT_EQ(fnIsAgevolazioneDipc(2022, 2), 0) << "no relief at 1775";
+    EXPECT_EQ(fnIsAgevolazioneDipc(2022, 3), 0) << "kind 9";
+    EXPECT_EQ(fnIsAgevolazioneDipc(2023, 1), 0) << "no C data of the year";
+}
+
+TEST(ProveBustaQualifica, QualificaConAgevolazione) {
+    kal::testing::RadiceTemporanea radice{true};
+    radice.cartellaDati("/usr/pag/base");
+    kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    const std::pair<int, int> qualifiche[] = {{1, 233}, {2, 249}, {3, 0}};
+    for (const auto& [codice, flag] : qualifiche) {
+        std::string q(2048, ' ');
+        q[0] = 50;
+        core::salvaInt16(q.data() + 1, static_cast<int16_t>(codice));
+        if (flag != 0) q[flag] = 'S';
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
+    }
+    for (const auto& [codice, esito] :
+         {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 0}, std::pair{4, 0}}) {
+        std::string b = busta(2024, 3);
+        b[7] = 'C';
+        core::salvaInt16(b.data() + 571, static_cast<int16_t>(codice));
+        EXPECT_EQ(fnIsQualificaConAgevolazione(b.data()), esito) << codice;
+    }
+}
+
+TEST(RiduzioneAliquoteAgeali, TreTotaliDelleVoci) {
+    kal::testing::RadiceTemporanea radice{true};
+    radice.cartellaDati("/usr/pag/base");
+    kal::testing::creaArchivio("ageali", "/usr/pag/base/ageali");
+    const std::tuple<const char*, char, const char*, const char*> tabella[] = {
+        {"SUC", 'C', "50", "10"}, {"SUB", ' ', "2", "5"}};
+    for (const auto& [codice, modo, aliquota1, aliquota2] : tabella) {
+        std::string r(512, ' ');
+        r[0] = 'A';
+        r.replace(1, 3, codice);
+        dec(aliquota1).salva(r.data() + 156, 7);
+        dec(aliquota2).salva(r.data() + 170, 7);
+        r[247] = modo;
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ageali", r), 0);
+    }
+    struct Caso {
+        const char* nome;
+        const char* codice;  // reduction code, also read as termination reason
+        const char* importo;
+        const char* iniziali[3];
+        const char* attesi[3];
+    } casi[] = {
+        {"no reduced rates", "ZZZ", "5", {"0", "0", "0"}, {"75", "50", "0"}},
+        {"rates on the contributions", "SUC", "5", {"0", "0", "0"}, {"61", "41", "0"}},
+        {"rates on the base, capped", "SUB", "5", {"0", "0", "0"}, {"15", "15", "0"}},
+        {"termination: declared amount exceeds",
+         "1A ",
+         "300",
+         {"0", "500", "500"},
+         {"0", "350", "350"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string dipendente(2048, ' '), voci(2048, '\0'), totali(21, '\0');
+        dipendente.replace(1864, 3, c.codice);
+        const char* slot[3][3] = {{"1000", "90", "10"}, {"500", "40", "10"}, {"0", "70", "7"}};
+        for (int i = 0; i < 3; ++i) {
+            dec(slot[i][0]).salva(voci.data() + 1406 + 7 * i, 7);
+            dec(slot[i][1]).salva(voci.data() + 1427 + 7 * i, 7);
+            dec(slot[i][2]).salva(voci.data() + 1448 + 7 * i, 7);
+        }
+        dec("20").salva(voci.data() + 481, 7);
+        for (int k = 0; k < 3; ++k)
+            dec(c.iniziali[k]).salva(totali.data() + 7 * k, 7);
+        const std::string importo = [&] {
+            std::string d(7, '\0');
+            dec(c.importo).salva(d.data(), 7);
+            return d;
+        }();
+        sbRiduzioneAliquoteAgeali(totali.data(), dipendente.data(), nullptr, voci.data(),
+                                  importo.data());
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(Dec::carica(totali.data() + 7 * k, 7), dec(c.attesi[k])) << "total " << k;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Entertainment workers' contributions up to the daily ceiling and above it.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "filing_engine/posting/massimali_spettacolo.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+
+std::string dec7(const char* valore) {
+    std::string campo(7, '\0');
+    Dec::daTesto(valore)->salva(campo.data(), 7);
+    return campo;
+}
+
+class Massimali : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        for (const char* a : {"tele_da", "tele_ril", "tsub_ril", "mtele"})
+            prova::creaDaModello(a);
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        for (const char* codice : {"E001", "E002", "R808", "R809"}) {
+            std::string r(512, ' ');
+            r.replace(0, 4, codice);
+            r[131] = r[133] = r[134] = 'X';
+            core::salvaInt16(r.data() + 191, 5);
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
+        }
+        kal::testing::creaArchivio("enpals", "/usr/pag/base/enpals");
+        std::string enpals(2048, '\0');
+        enpals[0] = 'M';
+        core::salvaInt16(enpals.data() + 1, 2024);
+        enpals.replace(436, 7, dec7("100"));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/enpals", enpals), 0);
+
+        qualifica_.assign(2048, '\0');
+        qualifica_.replace(727, 4, "E001");
+        qualifica_.replace(762, 7, dec7("10"));
+        qualifica_.replace(731, 4, "E002");
+        qualifica_.replace(769, 7, dec7("1"));
+        parametri_ = prova::parametri(2024, 3);
+        core::salvaInt16(parametri_.data() + 109, 7);
+        mtele_ = prova::recordTele("mtele", "DC", 2024, 3, "1234567890", "RSSMRA80A01H501U");
+    }
+
+    static std::string busta(int anno, int giorni, const char* retribuzione) {
+        std::string b(2048, '\0');
+        b[0] = 'B';
+        core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
+        core::salvaInt16(b.data() + 3, 7);
+        core::salvaInt16(b.data() + 5, 3);
+        b[7] = 'B';
+        core::salvaInt16(b.data() + 37, static_cast<int16_t>(giorni));
+        b.replace(698, 7, dec7(retribuzione));
+        return b;
+    }
+
+    static std::map<std::string, std::string> postati() {
+        std::map<std::string, std::string> voci;
+        isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            voci[r.substr(31, 4)] = Dec::carica(r.data() + 35, 7).testo(2);
+        return voci;
+    }
+
+    static void svuota() {
+        isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'u', 'm');
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        while (a.leggiPrimo(r) == 0)
+            ASSERT_EQ(a.cancella(r), 0);
+    }
+
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+    std::string qualifica_, parametri_, mtele_;
+};
+
+using Voci = std::map<std::string, std::string>;
+
+TEST_F(Massimali, ContributiEntroIlMassimale) {
+    struct Caso {
+        const char* nome;
+        int anno, giorni;
+        Voci attese;
+    } const casi[] = {
+        // 20 days x 100.00 = 2,000.00 is below the base of 2,500.00: 10 % and 1 % of 2,000.
+        {"base oltre il massimale", 2024, 20, {{"E001", "200.00"}, {"E002", "20.00"}}},
+        {"senza giorni: la base intera", 2024, 0, {{"E001", "250.00"}, {"E002", "25.00"}}},
+        {"anno senza massimale: nulla", 2023, 20, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        svuota();
+        const std::string base = dec7("2500"), totale = dec7("3000");
+        std::string residuo = dec7("1000");
+        sbPostaContributiEnpals(parametri_.data(), mtele_.data(), qualifica_.data(),
+                                busta(c.anno, c.giorni, "0").data(), totale.data(), base.data(),
+                                residuo.data());
+        EXPECT_EQ(postati(), c.attese);
+        // The rest less 11 % of the total base, whatever the ceiling.
+        EXPECT_EQ(Dec::carica(residuo.data(), 7).testo(2), c.attese.empty() ? "1000.00" : "670.00");
+    }
+}
+
+TEST_F(Massimali, VociSopraIlMassimale) {
+    std::string datiMese(2048, '\0');
+    core::salvaInt16(datiMese.data() + 172, 20);
+    // Pay of 2,000.00 is not above 20 x 100.00: nothing.
+    sbPostaContributiSopraMassimale(parametri_.data(), mtele_.data(), qualifica_.data(),
+                                    busta(2024, 20, "2000").data(), datiMese.data());
+    EXPECT_EQ(postati(), Voci{});
+    // 3,000.40 is 1,000.40 above it, taken as 1,000: 100.00 and 10.00.
+    sbPostaContributiSopraMassimale(parametri_.data(), mtele_.data(), qualifica_.data(),
+                                    busta(2024, 20, "3000.40").data(), datiMese.data());
+    EXPECT_EQ(postati(), (Voci{{"R808", "100.00"}, {"R809", "10.00"}}));
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,205 @@
+// The treasury-fund amounts written back into the month's base payslips and the numeric card.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/posting/tesoreria_buste.hpp"
+#include "filing_engine/tests/test_anagrafica_supporto.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+
+namespace kal::filing {
+namespace {
+
+using base::GenereMessaggio;
+using core::Dec;
+using namespace prova_anagrafica;
+namespace lf = labor::files;
+
+constexpr int DIPENDENTE = 7;
+constexpr int ANNO = 2024, MESE = 3;
+
+std::string dec7(const char* valore) {
+    std::string campo(7, '\0');
+    Dec::daTesto(valore)->salva(campo.data(), 7);
+    return campo;
+}
+Dec dec(const std::vector<char>& r, int offset) {
+    return Dec::carica(r.data() + offset, 7);
+}
+
+class TesoreriaBuste : public FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        for (const char* a : {"buste", "abuste", "dip"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        dipendente_.assign(2048, '\0');
+        dipendente_[1] = 'A';
+        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
+        dipendente_.replace(6, 5, "ROSSI");
+        dipendente_.replace(31, 5, "MARIO");
+        // The card already holds 1,000.00 of severance pay.
+        std::vector<char> scheda(2048, 0);
+        Dec::daIntero(1000).salva(scheda.data() + 1386, 7);
+        ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), ANNO, DIPENDENTE,
+                                                        lf::MODO_SCRIVI, 1),
+                  0);
+    }
+
+    void aggiungiBusta(char genere, char aggiornaScheda = 'S', int numero = 0) {
+        std::string b = busta(ANNO, DIPENDENTE, MESE, genere, numero).dati();
+        b[120] = aggiornaScheda;
+        buste_.push_back(b);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        std::vector<char> dati(2048, 0);
+        ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.data(), dati.data(),
+                                                                lf::MODO_SCRIVI, AZIENDA, 0),
+                  0);
+    }
+
+    int calcola(const char* versato, const char* successivi, const char* arretrati,
+                const char* ulteriore = nullptr) {
+        const std::string p = parametri(ANNO, MESE);
+        sbAggiornaFondoTesoreriaBuste(p.data(), dipendente_.data(), nullptr, nullptr, nullptr,
+                                      nullptr, TESORERIA_PRIMA_DEL_CALCOLO);
+        const std::string v = dec7(versato), s = dec7(successivi), a = dec7(arretrati);
+        const std::string u = ulteriore ? dec7(ulteriore) : std::string();
+        return sbAggiornaFondoTesoreriaBuste(p.data(), dipendente_.data(), v.data(), s.data(),
+                                             ulteriore ? u.data() : nullptr, a.data(),
+                                             TESORERIA_SCRIVI);
+    }
+
+    std::vector<char> altriDati(std::size_t i) const {
+        std::vector<char> dati(2048, 0);
+        EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(buste_.at(i).data(), dati.data(),
+                                                                lf::MODO_LEGGI, AZIENDA, 0),
+                  0);
+        return dati;
+    }
+    static std::vector<char> scheda() {
+        std::vector<char> s(2048, 0);
+        EXPECT_EQ(
+            lf::fnLAVAccessoNumericaDipendentiW32(s.data(), ANNO, DIPENDENTE, lf::MODO_LEGGI, 1),
+            0);
+        return s;
+    }
+
+    std::string dipendente_;
+    std::vector<std::string> buste_;
+};
+
+TEST_F(TesoreriaBuste, UnSecondoCalcoloLasciaBusteESchedaComeDopoIlPrimo) {
+    aggiungiBusta('B');
+    for (int giro = 1; giro <= 2; ++giro) {
+        SCOPED_TRACE(giro);
+        EXPECT_EQ(calcola("100", "30", "5", "20"), 0);
+        const std::vector<char> dati = altriDati(0);
+        EXPECT_EQ(dec(dati, 1609), Dec::daIntero(100));
+        EXPECT_EQ(dec(dati, 1679), Dec::daIntero(30));
+        EXPECT_EQ(dec(dati, 1651), Dec::daIntero(5));
+        EXPECT_EQ(dec(dati, 1602), Dec::daIntero(20));
+        const std::vector<char> s = scheda();
+        EXPECT_EQ(dec(s, 1379), Dec::daIntero(30));
+        // 1,000 + 100 paid - 30 later quotas + 20 further - 5 arrears.
+        EXPECT_EQ(dec(s, 1386), Dec::daIntero(1085));
+    }
+    // Different amounts in a third run replace those of the earlier one.
+    EXPECT_EQ(calcola("50", "0", "0"), 0);
+    EXPECT_EQ(dec(altriDati(0), 1609), Dec::daIntero(50));
+    EXPECT_EQ(dec(altriDati(0), 1602), Dec{});
+    EXPECT_EQ(dec(scheda(), 1379), Dec{});
+    EXPECT_EQ(dec(scheda(), 1386), Dec::daIntero(1050));
+}
+
+TEST_F(TesoreriaBuste, SoloLUltimaBustaBaseRiceveGliImporti) {
+    aggiungiBusta('A');
+    aggiungiBusta('B', 'S', 0);
+    aggiungiBusta('B', 'S', 1);
+    EXPECT_EQ(calcola("100", "30", "0"), 0);
+    EXPECT_EQ(dec(altriDati(0), 1609), Dec{});
+    EXPECT_EQ(dec(altriDati(1), 1609), Dec{});
+    EXPECT_EQ(dec(altriDati(2), 1609), Dec::daIntero(100));
+}
+
+TEST_F(TesoreriaBuste, BustaCheNonAggiornaLaSchedaLasciaLaSchedaComE) {
+    aggiungiBusta('B', ' ');
+    EXPECT_EQ(calcola("100", "30", "5"), 0);
+    EXPECT_EQ(dec(altriDati(0), 1609), Dec::daIntero(100));
+    EXPECT_EQ(dec(scheda(), 1379), Dec{});
+    EXPECT_EQ(dec(scheda(), 1386), Dec::daIntero(1000));
+}
+
+TEST_F(TesoreriaBuste, SchedaInUsoNonRiscriveNeBusteNeScheda) {
+    aggiungiBusta('B');
+    ASSERT_EQ(calcola("100", "30", "5"), 0);
+    // The payroll holds the card open.
+    const int altroUtente = isam::isamoo("/usr/pag/0001/dip", 'u', 'a');
+    ASSERT_GE(altroUtente, 0);
+    std::vector<char> tenuta(2048, 0);
+    tenuta[1] = 'N';
+    core::salvaInt16(tenuta.data() + 2, DIPENDENTE);
+    core::salvaInt16(tenuta.data() + 1821, ANNO);
+    ASSERT_EQ(isam::isamrk(altroUtente, tenuta.data(), 0), 0);
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore,
+                      "Scheda numerica dip. 7 anno 2024 attualmente in uso.\nChiudere la scheda "
+                      "numerica e rilanciare il calcolo dell'UNIEMENS per avere il corretto "
+                      "aggiornamento dei campi.");
+        EXPECT_EQ(calcola("400", "0", "0"), -1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    isam::isamcl(altroUtente);
+    EXPECT_EQ(dec(altriDati(0), 1609), Dec::daIntero(100));
+    EXPECT_EQ(dec(altriDati(0), 1679), Dec::daIntero(30));
+    EXPECT_EQ(dec(scheda(), 1386), Dec::daIntero(1065));
+}
+
+TEST_F(TesoreriaBuste, BustaInUsoNonVieneRiscritta) {
+    aggiungiBusta('B');
+    const int altroUtente = isam::isamoo("/usr/pag/0001/buste", 'u', 'a');
+    ASSERT_GE(altroUtente, 0);
+    std::string tenuta = buste_[0];
+    ASSERT_EQ(isam::isamrk(altroUtente, tenuta.data(), 0), 0);
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore,
+                      "Busta paga dip. 7 periodo 3/2024 attualmente in "
+                      "uso.\nChiudere la busta e rilanciare il calcolo");
+        const std::string p = parametri(ANNO, MESE);
+        EXPECT_EQ(sbAggiornaFondoTesoreriaBuste(p.data(), dipendente_.data(), nullptr, nullptr,
+                                                nullptr, nullptr, TESORERIA_PRIMA_DEL_CALCOLO),
+                  -1);
+    }
+    isam::isamcl(altroUtente);
+}
+
+TEST_F(TesoreriaBuste, SenzaBustaBaseUnImportoUlterioreVieneSegnalato) {
+    aggiungiBusta('A');
+    const std::string p = parametri(ANNO, MESE);
+    const std::string u = dec7("12"), zero = dec7("0");
+    {
+        testing::PromptScriptato prompt;  // a zero amount is not worth a message
+        EXPECT_EQ(sbAggiornaFondoTesoreriaBuste(p.data(), dipendente_.data(), nullptr, nullptr,
+                                                zero.data(), nullptr, TESORERIA_SCRIVI),
+                  0);
+    }
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore,
+                  "Azienda: 0001\nDip.   : 0007 ROSSI MARIO" + std::string(40, ' ') +
+                      "\nPeriodo: 3/2024\n\nerrore in aggiornamento del campo importo versato a "
+                      "fondo tesoreria della busta paga.");
+    EXPECT_EQ(sbAggiornaFondoTesoreriaBuste(p.data(), dipendente_.data(), nullptr, nullptr,
+                                            u.data(), nullptr, TESORERIA_SCRIVI),
+              0);
+    EXPECT_EQ(dec(scheda(), 1386), Dec::daIntero(1000));
+}
+
+}  // namespace
+}  // namespace kal::filing
