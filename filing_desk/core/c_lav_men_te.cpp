@@ -71,6 +71,8 @@ ui::CreatorePagina creatorePaginaOpzioni(ui::WizardProcedura& wizard) {
         auto* pagina = new ucLavMenTe();
         pagina->VariantComodo1(wizard.FileAziendeValide());
         pagina->ObjectComodo1(&wizard);
+        pagina->ImpostaControlloSostitutivaTFR(
+            routineMotore().PAG_fnImpostaSostitutivaTFR_DefinitivoW32);
         return pagina;
     };
 }

@@ -22,6 +22,12 @@ constexpr std::size_t POSAGR_TIPO = 0;
 constexpr std::size_t POSAGR_DITTA = 1;
 constexpr std::size_t POSAGR_POSIZIONE = 3;
 
+// The ENPALS positions: the same head of the key, the position's code at 65.
+constexpr std::size_t POSENP_TIPO = 0;
+constexpr std::size_t POSENP_DITTA = 1;
+constexpr std::size_t POSENP_POSIZIONE = 3;
+constexpr std::size_t POSENP_MATRICOLA = 65;
+
 std::string chiaveVuota() {
     return std::string(LUNGHEZZA_CHIAVE_RICERCA, ' ');
 }
@@ -98,6 +104,15 @@ std::string fnChiaveRicercaPosAgr(int32_t codiceAzienda) {
     return chiave;
 }
 
+std::string fnChiaveRicercaPosEnp(const toolbox::AISRecord& opzioni, int32_t codiceAzienda) {
+    std::string chiave = chiaveVuota();
+    metti(chiave, POSENP_TIPO, "A");
+    mettiIntero(chiave, POSENP_DITTA, codiceAzienda);
+    mettiIntero(chiave, POSENP_POSIZIONE, 0);
+    metti(chiave, POSENP_MATRICOLA, grezzo(opzioni, "TMPINPS", 10));
+    return chiave;
+}
+
 void sbSceltaAtele(const std::string& scelto, toolbox::AISRecord& opzioni) {
     prendi(scelto, pds::atele::AT_POSIZIONE.offset, 10, opzioni, "TMPINPS");
 }
@@ -109,6 +124,10 @@ void sbSceltaInps(const std::string& scelto, toolbox::AISRecord& opzioni) {
 void sbSceltaPosAgr(const std::string& scelto, toolbox::AISRecord& opzioni) {
     if (toolbox::RecordField* f = opzioni.Campo("TMPINPS"))
         f->ImpostaValore(fnCidaDaPosizioneAgricola(scelto));
+}
+
+void sbSceltaPosEnp(const std::string& scelto, toolbox::AISRecord& opzioni) {
+    prendi(scelto, POSENP_MATRICOLA, 10, opzioni, "TMPINPS");
 }
 
 std::string fnChiaveRicercaCed(const toolbox::AISRecord& opzioni) {

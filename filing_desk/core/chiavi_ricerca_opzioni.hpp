@@ -26,10 +26,13 @@ std::string fnChiaveRicercaAtele(const toolbox::AISRecord& opzioni, int32_t codi
 std::string fnChiaveRicercaInps(const toolbox::AISRecord& opzioni, int32_t codiceAzienda);
 // Agricultural positions of the company ("\lav\base\posagr").
 std::string fnChiaveRicercaPosAgr(int32_t codiceAzienda);
+// ENPALS positions of the company ("\lav\base\posenp").
+std::string fnChiaveRicercaPosEnp(const toolbox::AISRecord& opzioni, int32_t codiceAzienda);
 // TMPINPS from the chosen record of each list.
 void sbSceltaAtele(const std::string& scelto, toolbox::AISRecord& opzioni);
 void sbSceltaInps(const std::string& scelto, toolbox::AISRecord& opzioni);
 void sbSceltaPosAgr(const std::string& scelto, toolbox::AISRecord& opzioni);
+void sbSceltaPosEnp(const std::string& scelto, toolbox::AISRecord& opzioni);
 
 // The sender table (ced), positioned on the element TMPRINAI.
 std::string fnChiaveRicercaCed(const toolbox::AISRecord& opzioni);

@@ -42,6 +42,8 @@ RoutineMotore legaLibreria() {
          "fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32");
     lega(libreria, r.fnAdeguaArchivioTele_RVW32, "fnAdeguaArchivioTele_RVW32");
     lega(libreria, r.fnCalcoloMensilizzazioneW32, "fnCalcoloMensilizzazioneW32");
+    lega(libreria, r.PAG_fnImpostaSostitutivaTFR_DefinitivoW32,
+         "PAG_fnImpostaSostitutivaTFR_DefinitivoW32");
     lega(libreria, r.sbAddressToStringW32, "sbAddressToStringW32");
     return r;
 }

@@ -29,6 +29,12 @@ struct RoutineMotore {
         char* parametri, int32_t numeroDitte, const char* pathLista, int32_t numeroDitte2,
         const char* pathLista2, uint32_t finestraProgresso, int32_t* contatoreMessaggi,
         filing::CallbackRigaReport callbackRiga, int32_t mascheraModuli) = nullptr;
+    // The check, before a computation, that the substitute tax on severance pay was computed in
+    // final form for the listed companies: notes the companies still to compute in the engine's
+    // log, shows it, and answers 0 when nothing was noted. The engine writes each company into
+    // its copy of the parameter record.
+    int32_t (*PAG_fnImpostaSostitutivaTFR_DefinitivoW32)(char* parametri, int32_t numeroDitte,
+                                                         const char* pathLista) = nullptr;
     // Copies `lunghezza` bytes from an address of the engine into the caller's buffer.
     void (*sbAddressToStringW32)(const void* origine, void* destinazione,
                                  int32_t lunghezza) = nullptr;

@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "filing_desk/core/titolo_applicazione.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/isam/campi.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/svc1.hpp"
+#include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/wizard_procedura.hpp"
 
 namespace kal::desk {
 
@@ -16,6 +21,8 @@ namespace {
 constexpr const char* ARCHIVIO_DITTE = "/usr/lav/base/lavditte";
 constexpr const char* ARCHIVIO_CED = "/usr/lav/base/ced";
 constexpr const char* TITOLO_ERRORE = "Errore !!";
+// The company list among the wizard's lists.
+constexpr int LISTA_WIZARD = 2;
 
 void erroreTabella(const std::string& testo) {
     base::Messaggio messaggio;
@@ -60,6 +67,46 @@ bool fnEsisteCodiceMittenteCed(int32_t elemento) {
         return false;
     }
     return stato == 0;
+}
+
+bool fnLeggiRecordCed(std::string& record, int32_t elemento) {
+    toolbox::AISArchivio archivio;
+    archivio.OpenTable(ARCHIVIO_CED, 1, 1, 0);
+    toolbox::AISRecord mittente(pds::ced::tracciato);
+    mittente.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    mittente.Campo(pds::ced::CED_TIPO.nome)->ImpostaValore("ced");
+    mittente.Campo(pds::ced::CED_ANNO.nome)->ImpostaIntero(0);
+    mittente.Campo(pds::ced::CED_MESE.nome)->ImpostaIntero(0);
+    mittente.Campo(pds::ced::CED_CODICE_MITTENTE.nome)->ImpostaIntero(elemento);
+    if (mittente.Reposition(true) != 0) return false;
+    record = mittente.Buffer();
+    return true;
+}
+
+int32_t fnLeggiDittaSelezionata(int32_t indice, const ui::WizardProcedura& wizard) {
+    // The company list of the wizard, named as the job names it.
+    const std::string lista =
+        shell::ClsClientApplication().CartellaWizard() + "/" + wizard.FileAziende(LISTA_WIZARD);
+    const int32_t codice = labor::svc1::fnGestDittaW32(2, indice, lista.c_str());
+    toolbox::AISArchivio archivio;
+    archivio.OpenTable(ARCHIVIO_DITTE, 1, 1, 0);
+    toolbox::AISRecord ditta(pds::lavditte::tracciato);
+    ditta.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    ditta.Campo(pds::lavditte::LD_TIPO.nome)->ImpostaValore("A");
+    ditta.Campo(pds::lavditte::LD_DITTA.nome)->ImpostaIntero(codice);
+    if (ditta.Refresh() != 0) {
+        const int errore =
+            archivio.NumeroArchivio() < 0 ? archivio.ErroreIsam() : ditta.ErroreIsam();
+        if (errore != isam::ENOREC) {
+            base::Messaggio messaggio;
+            messaggio.genere = base::GenereMessaggio::Avviso;
+            messaggio.testo =
+                fmt::format("Errore {} in lettura archivio : /usr/lav/base/ditte", errore);
+            messaggio.titolo = TitoloApplicazione();
+            base::servizioMessaggi().mostra(messaggio);
+        }
+    }
+    return codice;
 }
 
 }  // namespace kal::desk

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace kal::ui {
+class WizardProcedura;
+}
+
 namespace kal::desk {
 
 // The company's record of "\lav\base\lavditte" into `record`; false, silently, when it cannot be
@@ -15,5 +19,12 @@ bool fnLeggiDittaLavoro(int32_t codiceAzienda, std::string& record);
 // read is told in an error box and answers false: an element that cannot be checked is not taken
 // as valid.
 bool fnEsisteCodiceMittenteCed(int32_t elemento);
+// The element's record of the sender table into `record`; false, silently, when it cannot be
+// read.
+bool fnLeggiRecordCed(std::string& record, int32_t elemento);
+// The company at `indice` (from 0) of the wizard's company list (0 when there is none). Its
+// record is read in the labour company register, and a read that fails for another reason than
+// an absent company is told in a warning box; the code is given in every case.
+int32_t fnLeggiDittaSelezionata(int32_t indice, const ui::WizardProcedura& wizard);
 
 }  // namespace kal::desk

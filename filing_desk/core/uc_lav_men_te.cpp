@@ -5,13 +5,19 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include <fmt/format.h>
+
+#include "filing_desk/core/chiavi_ricerca_opzioni.hpp"
 #include "filing_desk/core/codici_campo.hpp"
+#include "filing_desk/core/colonne_vista.hpp"
 #include "filing_desk/core/controllo_emens.hpp"
 #include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/core/tabelle_condivise.hpp"
+#include "filing_desk/core/viste_lavoratori.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -23,6 +29,7 @@
 #include "platform/ui/kal_lav_opzioni.hpp"
 #include "platform/ui/log_validazione.hpp"
 #include "platform/ui/vista_statica.hpp"
+#include "platform/ui/vista_tabella.hpp"
 #include "platform/ui/wizard_procedura.hpp"
 
 namespace kal::desk {
@@ -54,6 +61,10 @@ enum : int {
     LB_TIPO_DICHIARAZIONE = 8,
     LB_DENUNCIA_AZIENDALE = 9,
 };
+
+// Line fillers of the lists: the positions' descriptions and the months' worker kinds.
+constexpr int32_t VISTA_POSIZIONI = 1;
+constexpr int32_t VISTA_MESI = 5;
 
 constexpr const char* AZIONE_LISTA = "F5;Lista;F5;True|";
 constexpr const char* AZIONE_LISTA_CODICE = "F5;Lista per codice;F5;True|";
@@ -502,6 +513,15 @@ void ucLavMenTe::cambioAnno() {
 void ucLavMenTe::azioneInput(int indice, const QString& tasto) {
     if (tasto != QStringLiteral("F5")) return;
     switch (indice) {
+        case IN_MESE:
+            listaMesi();
+            break;
+        case IN_MATRICOLA:
+            listaPosizioni();
+            break;
+        case IN_MITTENTE:
+            listaMittenti();
+            break;
         case IN_COMPOSIZIONE:
             listaCodici(indice, "TMPQUAL");
             break;
@@ -514,6 +534,83 @@ void ucLavMenTe::azioneInput(int indice, const QString& tasto) {
         default:
             break;
     }
+}
+
+void ucLavMenTe::listaMesi() {
+    ui::VistaTabella vista;
+    const std::string percorso =
+        env::percorsoReale(fmt::format("/usr/lav/{:04d}/mtele", CodiceAzienda()));
+    const std::string titolo = wizard_ != nullptr ? wizard_->Titolo() : std::string();
+    if (!fnImpostaColonneVistaMesi(vista, percorso, titolo)) return;
+    cFiltraVistaMese filtro;
+    filtro.Anno = static_cast<int32_t>(intero("TMPANNO"));
+    filtro.Tipo = testo("TMPTIPCE");
+    filtro.Matricola = testo("TMPINPS");
+    cFillLineVista riempimento;
+    riempimento.IdVista = VISTA_MESI;
+    vista.ImpostaFiltro(&filtro);
+    vista.ImpostaRiempimento(&riempimento);
+    std::string chiave = fnChiaveRicercaMese(*Record());
+    mostraLista(vista, "", percorso, chiave, IN_MESE, &sbSceltaMese);
+}
+
+void ucLavMenTe::listaPosizioni() {
+    const std::string tipo = testo("TMPTIPCE");
+    const int32_t ditta = CodiceAzienda();
+    ui::VistaTabella vista;
+    if (testo("TMPSESS") == "T") {
+        const std::string tipoVista = tipo == "D" || tipo == "E" || tipo == "M" ? tipo : "";
+        const std::string percorso = env::percorsoReale("/usr/lav/base/atele");
+        if (!fnImpostaColonneVistaLavoratori(vista, percorso, TITOLO_VISTA_LAVORATORI,
+                                             RIGHE_VISTA_LAVORATORI, tipoVista))
+            return;
+        cFiltraMatricole filtro;
+        filtro.Tipo = tipoVista;
+        cFillLineVista riempimento;
+        riempimento.IdVista = VISTA_POSIZIONI;
+        riempimento.CodiceAzienda = ditta;
+        riempimento.AnnoSchedaDip = static_cast<int32_t>(intero("TMPANNO"));
+        riempimento.Tipo = tipoVista;
+        vista.ImpostaFiltro(&filtro);
+        vista.ImpostaRiempimento(&riempimento);
+        std::string chiave = fnChiaveRicercaAtele(*Record(), ditta);
+        mostraLista(vista, "", percorso, chiave, IN_MATRICOLA, &sbSceltaAtele);
+    } else if (tipo == "D") {
+        std::string chiave = fnChiaveRicercaInps(*Record(), ditta);
+        mostraLista(vista, "lavinpv1", env::percorsoReale("/usr/pag/base/inps"), chiave,
+                    IN_MATRICOLA, &sbSceltaInps);
+    } else if (tipo == "M") {
+        cFillLineVista riempimento;
+        riempimento.IdVista = VISTA_POSIZIONI;
+        riempimento.Tipo = "M";
+        vista.ImpostaRiempimento(&riempimento);
+        std::string chiave = fnChiaveRicercaPosAgr(ditta);
+        mostraLista(vista, "lavagrv2", env::percorsoReale("/usr/lav/base/posagr"), chiave,
+                    IN_MATRICOLA, &sbSceltaPosAgr);
+    } else {
+        std::string chiave = fnChiaveRicercaPosEnp(*Record(), ditta);
+        mostraLista(vista, "lavenpv1", env::percorsoReale("/usr/lav/base/posenp"), chiave,
+                    IN_MATRICOLA, &sbSceltaPosEnp);
+    }
+}
+
+void ucLavMenTe::listaMittenti() {
+    // The sender table's view is made once and kept for the later look-ups of the page.
+    if (vistaMittenti_ == nullptr) vistaMittenti_ = std::make_unique<ui::VistaTabella>();
+    std::string chiave = fnChiaveRicercaCed(*Record());
+    mostraLista(*vistaMittenti_, "lavcedv1", "", chiave, IN_MITTENTE, &sbSceltaCed);
+}
+
+void ucLavMenTe::mostraLista(ui::VistaTabella& vista, const std::string& nomeVista,
+                             const std::string& percorso, std::string& chiave, int indice,
+                             void (*scelta)(const std::string&, toolbox::AISRecord&)) {
+    ui::KalInput& in = *input_[static_cast<std::size_t>(indice)];
+    if (vista.Mostra(nomeVista, percorso, chiave, "", 0) != 0) {
+        in.setFocus();
+        return;
+    }
+    scelta(chiave, *Record());
+    emit in.KalChange(indice);
 }
 
 void ucLavMenTe::listaCodici(int indice, const char* nomeLista) {
@@ -610,9 +707,9 @@ bool ucLavMenTe::Validate() {
 
     const std::string tipo = testo("TMPTIPCE");
     if (sessione == "C" && (tipo == "D" || tipo == "M" || tipo == "T") && sostitutiva_ != nullptr) {
-        const std::string parametri = Record()->Buffer().substr(0, 512);
+        std::string parametri = Record()->Buffer().substr(0, 512);
         const std::string lista = cartella + "/" + nomeListaValida_;
-        return sostitutiva_(parametri.c_str(), valide, lista.c_str()) == 0;
+        return sostitutiva_(parametri.data(), valide, lista.c_str()) == 0;
     }
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/ui/pagina_wizard.hpp"
@@ -24,6 +25,7 @@ class KalDisplay;
 class KalInput;
 class KalLabel;
 class KalLavOpzioni;
+class VistaTabella;
 class WizardProcedura;
 }  // namespace kal::ui
 
@@ -33,9 +35,10 @@ inline constexpr const char* MODO_UNIEMENS_CIG = "UniemensCig";
 
 class ucLavMenTe : public ui::PaginaWizard {
   public:
-    // The engine's check of the substitute tax on severance pay: the first 512 bytes of the
-    // options record, the number of companies and the path of their list; 0 lets the run go on.
-    using ControlloSostitutivaTFR = int32_t (*)(const char* parametri, int32_t numeroDitte,
+    // The engine's check of the substitute tax on severance pay: a copy of the first 512 bytes
+    // of the options record (the engine writes into it), the number of companies and the path of
+    // their list; 0 lets the run go on.
+    using ControlloSostitutivaTFR = int32_t (*)(char* parametri, int32_t numeroDitte,
                                                 const char* pathLista);
 
     explicit ucLavMenTe(QWidget* genitore = nullptr);
@@ -94,6 +97,12 @@ class ucLavMenTe : public ui::PaginaWizard {
     void cambioAnno();
     void azioneInput(int indice, const QString& tasto);
     void listaCodici(int indice, const char* nomeLista);
+    void listaMesi();
+    void listaPosizioni();
+    void listaMittenti();
+    void mostraLista(ui::VistaTabella& vista, const std::string& nomeVista,
+                     const std::string& percorso, std::string& chiave, int indice,
+                     void (*scelta)(const std::string&, toolbox::AISRecord&));
     void pulsanteAvanti(const std::string& testo, bool passiSuccessivi);
     bool leggiMittenteDitta();
 
@@ -121,6 +130,7 @@ class ucLavMenTe : public ui::PaginaWizard {
     std::array<ui::KalCheck*, 3> check_{};
     ui::KalDisplay* displayMese_ = nullptr;
     ui::KalDisplay* displayAlMese_ = nullptr;
+    std::unique_ptr<ui::VistaTabella> vistaMittenti_;
 };
 
 }  // namespace kal::desk

@@ -9,10 +9,13 @@
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/file/regole_sezioni.hpp"
+#include "filing_desk/file/selezione_azienda.hpp"
+#include "filing_desk/file/selezione_lavoratori.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/finestra_testo.hpp"
 #include "platform/labor/svc1.hpp"
 #include "platform/xml/rifinitura_file.hpp"
@@ -265,6 +268,10 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     sorgentiIlleggibiliNelGiro_ = false;
     m_oExp = std::make_unique<xml::MotoreEsportazioneXml>();
     m_oExp->ImpostaAscoltatore(this);
+    m_oLettoriDatiRetributivi = std::make_unique<LettoriDatiRetributivi>(StatoInvioRetributivi{
+        *m_oExp, *oPds_, m_lAnno, m_lMese, m_lCodiceAzienda, m_oRecAtele, m_oRecMtele, m_oRecTeleR,
+        m_oRecTeleP, m_sTrUniQuaSel, m_bSorgenteIlleggibile, sorgentiIlleggibiliNelGiro_,
+        fnIsUniemensCig()});
     m_oReport = std::make_unique<ui::ScrittoreReport>();
     m_oReportErrori = std::make_unique<ui::ScrittoreReport>();
     m_oReportErrori->Apri(NOME_LOG_ERRORI_UNIEMENS);
@@ -319,6 +326,7 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     }
     if (m_oExp->DocumentoAperto()) m_oExp->ChiudiDocumento();
     if (m_bReport) m_oReport->MostraReport();
+    m_oLettoriDatiRetributivi.reset();
     m_oExp.reset();
     m_oReport.reset();
     traccia("sbFunzioneInvioTelematico", " - OUT");
@@ -330,7 +338,11 @@ int cInvioTele::sbFunzioneInvioTelematico() {
 
 void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) {
     sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
-                                 fnDescrizioneLavoratore() + "|" + fnDescrizioneSezione(oSezione));
+                                 m_sDescrizioneLavoratore + "|" + fnDescrizioneSezione(oSezione));
+    // The pay-data elements first: their readers and rules.
+    if (m_oLettoriDatiRetributivi != nullptr &&
+        m_oLettoriDatiRetributivi->fnGestisciSezione(oSezione, Cancel))
+        return;
     // Element names that no rule knows are written as mapped.
     if (const RegolaSezione* regola = fnRegolaSezione(oSezione.Nome()); regola != nullptr)
         sbApplicaRegola(*regola, oSezione, Cancel);
@@ -477,8 +489,19 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
         bool& f;
         ~Azzera() { f = false; }
     } azzera{flag};
-    toolbox::AISArchivio arc;
-    if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_da", m_lCodiceAzienda), 1, 1)) {
+    // The company's handle serves the walk unless another family is walking it (a nested
+    // export); then, or outside a company walk, the family opens its own.
+    toolbox::AISArchivio proprio;
+    const bool condiviso = m_oArcTeleDa.NumeroArchivio() >= 0 && !m_bTeleDaInUso;
+    toolbox::AISArchivio& arc = condiviso ? m_oArcTeleDa : proprio;
+    if (!condiviso) arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_da", m_lCodiceAzienda), 1, 1);
+    struct Uso {
+        bool& f;
+        bool prima;
+        ~Uso() { f = prima; }
+    } uso{m_bTeleDaInUso, m_bTeleDaInUso};
+    if (condiviso) m_bTeleDaInUso = true;
+    if (arc.NumeroArchivio() < 0) {
         messaggioErrore(fmt::format("Errore <{}> in apertura archivio.", arc.ErroreIsam()),
                         titolo());
         erroreLog(
@@ -527,7 +550,7 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
 
 void cInvioTele::AfterExportSezione(xml::SezioneEsportazione&) {
     sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
-                                 fnDescrizioneLavoratore() + "|");
+                                 m_sDescrizioneLavoratore + "|");
 }
 
 void cInvioTele::OnAfterSave(const std::string& sPathFile) {
@@ -552,11 +575,12 @@ void cInvioTele::OnError(int CodErr, const std::string& ErrMsg) {
 
 bool cInvioTele::fnCreaRecordEArchivi() {
     m_oRecAtele = oPds_->RecordVuoto(3);
+    m_oRecAteldmag = oPds_->RecordVuoto(35);
     m_oRecMtele = oPds_->RecordVuoto(4);
     m_oRecTeleR = oPds_->RecordVuoto(5);
     m_oRecTeleP = oPds_->RecordVuoto(6);
-    return m_oRecAtele != nullptr && m_oRecMtele != nullptr && m_oRecTeleR != nullptr &&
-           m_oRecTeleP != nullptr;
+    return m_oRecAtele != nullptr && m_oRecAteldmag != nullptr && m_oRecMtele != nullptr &&
+           m_oRecTeleR != nullptr && m_oRecTeleP != nullptr;
 }
 
 bool cInvioTele::fnApriArchiviInvio() {
@@ -564,10 +588,14 @@ bool cInvioTele::fnApriArchiviInvio() {
     sbChiudiArchiviInvio();
     const std::string cartella = fmt::format("/usr/lav/{:04d}/", m_lCodiceAzienda);
     m_oArcAtele.OpenTable("/usr/lav/base/atele", 3, 2);
+    m_oArcAteldmag.OpenTable("/usr/lav/base/ateldmag", 3, 2);
     m_oArcMtele.OpenTable(cartella + "mtele", 3, 2);
     m_oArcTeleP.OpenTable(cartella + "tele_p", 3, 2);
     m_oArcTeleR.OpenTable(cartella + "tele_r", 3, 2);
-    for (const auto* arc : {&m_oArcAtele, &m_oArcMtele, &m_oArcTeleP, &m_oArcTeleR}) {
+    // Its failure is told by each family that needs it.
+    m_oArcTeleDa.OpenTable(cartella + "tele_da", 1, 1);
+    for (const auto* arc :
+         {&m_oArcAtele, &m_oArcAteldmag, &m_oArcMtele, &m_oArcTeleP, &m_oArcTeleR}) {
         if (arc->AperturaFallita()) {
             messaggioErrore(fmt::format("Errore <{}> in apertura archivio.", arc->ErroreIsam()),
                             titolo());
@@ -576,6 +604,7 @@ bool cInvioTele::fnApriArchiviInvio() {
         }
     }
     m_oRecAtele->ImpostaNumeroArchivio(m_oArcAtele.NumeroArchivio());
+    m_oRecAteldmag->ImpostaNumeroArchivio(m_oArcAteldmag.NumeroArchivio());
     m_oRecMtele->ImpostaNumeroArchivio(m_oArcMtele.NumeroArchivio());
     m_oRecTeleR->ImpostaNumeroArchivio(m_oArcTeleR.NumeroArchivio());
     m_oRecTeleP->ImpostaNumeroArchivio(m_oArcTeleP.NumeroArchivio());
@@ -584,9 +613,11 @@ bool cInvioTele::fnApriArchiviInvio() {
 
 void cInvioTele::sbChiudiArchiviInvio() {
     m_oArcAtele.Chiudi();
+    m_oArcAteldmag.Chiudi();
     m_oArcMtele.Chiudi();
     m_oArcTeleP.Chiudi();
     m_oArcTeleR.Chiudi();
+    m_oArcTeleDa.Chiudi();
 }
 
 long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
@@ -643,7 +674,7 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
                 // The workers' walk reads through the same handle: find this record again.
                 m_oRecAtele->Refresh();
             }
-            // The agricultural part comes with the agricultural elements.
+            if (opzione("TMPCEVID") != "A") sbEsportaParteAgricola(contaAzienda);
             if (!contaAzienda.vuoti() || denunciaAziendale) {
                 conta += contaAzienda;
                 bool ok = false;
@@ -669,7 +700,17 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
 void cInvioTele::sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denunciaAziendale) {
     long contaPosizione = 0;
     long contaLista = 0;
+    long contaSpettacolo = 0;
     m_lLavoratoriGiaInviati = 0;
+    if (!fnImpostaCodiceFiscaleAzienda(m_lCodiceAzienda, *m_oRecAtele)) {
+        // A company the file cannot name by its tax code is not written.
+        erroreLog(
+            fmt::format("Azienda {:04d}: codice fiscale non disponibile, posizione {} non "
+                        "esportata",
+                        m_lCodiceAzienda, trim(testoCampo(*m_oRecAtele, "ATMATRINPS"))));
+        sorgentiIlleggibiliNelGiro_ = true;
+        return;
+    }
     auto* record3 = m_oExp->RecordMappa(3);
     if (record3 != nullptr) {
         record3->Svuota();
@@ -680,19 +721,40 @@ void cInvioTele::sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denuncia
     const auto vuole = [this](char tipo) {
         return m_sTipoDenuncia == std::string(1, tipo) || m_sTipoDenuncia == "T";
     };
-    if (conPosizione) {
+    if (ditteSelezionate_ == 1) {
+        // One company: the workers picked in the wizard, each by his tax code.
+        m_bListaPosPAAperta = false;
+        for (const std::string& cf : fnCodiciFiscaliSelezionati()) {
+            if (conPosizione) {
+                if (vuole('D'))
+                    fnEsportaLavoratori(contaAzienda.dipendenti, contaPosizione, contaLista, 'D',
+                                        matricola, cf);
+                if (vuole('E'))
+                    fnEsportaLavoratori(contaAzienda.spettacolo, contaSpettacolo, contaLista, 'E',
+                                        matricola, cf);
+            } else {
+                if (vuole('C'))
+                    fnEsportaLavoratori(contaAzienda.collaboratori, contaPosizione, contaLista, 'C',
+                                        "", cf);
+                if (vuole('P'))
+                    fnEsportaLavoratori(contaAzienda.percipienti, contaPosizione, contaLista, 'P',
+                                        "", cf);
+                if (vuole('I'))
+                    fnEsportaLavoratori(contaAzienda.exInpdap, contaPosizione, contaLista, 'I', "",
+                                        cf);
+            }
+        }
+        sbChiudiListaPosPA();
+        sbChiudiPosSportSpet();
+    } else if (conPosizione) {
         if (vuole('D'))
             fnEsportaLavoratori(contaAzienda.dipendenti, contaPosizione, contaLista, 'D', matricola,
                                 "");
         if (vuole('E')) {
-            long contaSpettacolo = 0;
             m_bPosSportSpetAperta = false;
             fnEsportaLavoratori(contaAzienda.spettacolo, contaSpettacolo, contaLista, 'E',
                                 matricola, "");
-            if (m_bPosSportSpetAperta) {
-                esporta("CausaleExtracontributiva", 5);
-                m_bPosSportSpetAperta = false;
-            }
+            sbChiudiPosSportSpet();
         }
     } else {
         if (vuole('C'))
@@ -703,11 +765,7 @@ void cInvioTele::sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denuncia
         if (vuole('I')) {
             m_bListaPosPAAperta = false;
             fnEsportaLavoratori(contaAzienda.exInpdap, contaPosizione, contaLista, 'I', "", "");
-            if (m_bListaPosPAAperta) {
-                esporta("AltriImportiDovuti_Z2", 1);
-                esporta("AltriImportiAConguaglio", 1);
-                m_bListaPosPAAperta = false;
-            }
+            sbChiudiListaPosPA();
         }
     }
     // The company declaration of the position.
@@ -734,6 +792,33 @@ void cInvioTele::sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denuncia
             esporta("DenunciaAziendale", 5);
         }
     }
+}
+
+void cInvioTele::sbChiudiListaPosPA() {
+    if (!m_bListaPosPAAperta) return;
+    esporta("AltriImportiDovuti_Z2", 1);
+    esporta("AltriImportiAConguaglio", 1);
+    m_bListaPosPAAperta = false;
+}
+
+void cInvioTele::sbChiudiPosSportSpet() {
+    if (!m_bPosSportSpetAperta) return;
+    esporta("CausaleExtracontributiva", 5);
+    m_bPosSportSpetAperta = false;
+}
+
+std::vector<std::string> cInvioTele::fnCodiciFiscaliSelezionati() {
+    std::vector<std::string> codici;
+    const std::string selezione =
+        ctlClsChildApp_->CartellaWizard() + "/" + oWizard_->FileDipendenti(LISTA_DITTE_WIZARD);
+    for (int i = 0;; ++i) {
+        const int codice = fnCodiceDipendenteSelezionato(selezione, i);
+        if (codice <= 0) break;
+        // A worker missing from the registry is skipped after its warning.
+        if (auto cf = fnCodiceFiscaleDipendente(m_lCodiceAzienda, codice, "Attenzione!!"))
+            codici.push_back(*cf);
+    }
+    return codici;
 }
 
 bool cInvioTele::fnEsistonoDipendentiDaInviare(const std::string& matricola) {
@@ -780,6 +865,7 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
     m_oRecMtele->ImpostaNumeroArchivio(m_oArcMtele.NumeroArchivio());
     m_oRecTeleR->ImpostaNumeroArchivio(m_oArcTeleR.NumeroArchivio());
     m_oRecMtele->Svuota();
+    m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
     impostaCampo(*m_oRecMtele, "MTTR_PER", tipoPer);
     impostaIntero(*m_oRecMtele, "MTANNO", m_lAnno);
     impostaIntero(*m_oRecMtele, "MTMESE", m_lMese);
@@ -816,8 +902,10 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             ++m_lLavoratoriGiaInviati;
             continue;
         }
+        // The worker's label, kept for the progress text of each of his elements.
+        m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
         sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
-                                     fnDescrizioneLavoratore() + "|");
+                                     m_sDescrizioneLavoratore + "|");
         m_bSorgenteIlleggibile = false;
         if (auto* record = m_oExp->RecordMappa(layoutMtele(tipo)); record != nullptr) {
             record->Svuota();
@@ -910,6 +998,169 @@ void cInvioTele::sbEsportaDenunciaPosPA() {
     bool esito = false;
     m_oExp->EsportaSezioneInNodo("D0_DenunciaIndividuale", padre, 5, esito);
     if (esito && !m_bSorgenteIlleggibile) sbSegnaDenunciaInviata();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Agricultural part
+
+bool cInvioTele::fnLeggiAteleDaAteldmag() {
+    m_oRecAtele->Svuota();
+    for (const char* nome : {"ATTR", "ATMATRINPS"})
+        impostaCampo(*m_oRecAtele, nome, testoCampo(*m_oRecAteldmag, nome));
+    for (const char* nome : {"ATANNO", "ATMESE", "ATCODAZI"})
+        impostaIntero(*m_oRecAtele, nome, interoCampo(*m_oRecAteldmag, nome));
+    // The atele record of the position: the category that completes its key is the first one.
+    if (m_oRecAtele->Requery() != 0) return false;
+    return testoCampo(*m_oRecAtele, "ATTR") == testoCampo(*m_oRecAteldmag, "ATTR") &&
+           interoCampo(*m_oRecAtele, "ATANNO") == interoCampo(*m_oRecAteldmag, "ATANNO") &&
+           interoCampo(*m_oRecAtele, "ATMESE") == interoCampo(*m_oRecAteldmag, "ATMESE") &&
+           interoCampo(*m_oRecAtele, "ATCODAZI") == interoCampo(*m_oRecAteldmag, "ATCODAZI") &&
+           testoCampo(*m_oRecAtele, "ATMATRINPS") == testoCampo(*m_oRecAteldmag, "ATMATRINPS");
+}
+
+void cInvioTele::sbEsportaParteAgricola(ContatoriInvio& contaAzienda) {
+    // One company walks the mtele index of year, month, position and worker; several companies
+    // the index that also holds the agricultural position and the kind of workforce.
+    const bool indiceAgricolo = ditteSelezionate_ != 1;
+    isam::isamkey(m_oArcMtele.NumeroArchivio(), indiceAgricolo ? 4 : 1);
+    contaAzienda.agricoli = 0;
+    const bool vuoleAgricoli = m_sTipoDenuncia == "M" || m_sTipoDenuncia == "T";
+    const long rinai =
+        oRecOpzioni_->Campo("TMPRINAI") != nullptr ? oRecOpzioni_->Campo("TMPRINAI")->Intero() : 0;
+    m_oRecAteldmag->Svuota();
+    impostaCampo(*m_oRecAteldmag, "ATTR", "A");
+    impostaIntero(*m_oRecAteldmag, "ATANNO", m_lAnno);
+    impostaIntero(*m_oRecAteldmag, "ATMESE", m_lMese);
+    impostaIntero(*m_oRecAteldmag, "ATCODAZI", m_lCodiceAzienda);
+    impostaCampo(*m_oRecAteldmag, "ATMATRINPS", m_sMatricolaInps);
+    for (int stato = m_oRecAteldmag->Requery(); stato == 0; stato = m_oRecAteldmag->MoveNext()) {
+        if (testoCampo(*m_oRecAteldmag, "ATTR") != "A" ||
+            interoCampo(*m_oRecAteldmag, "ATANNO") != m_lAnno ||
+            interoCampo(*m_oRecAteldmag, "ATMESE") != m_lMese ||
+            interoCampo(*m_oRecAteldmag, "ATCODAZI") != m_lCodiceAzienda)
+            continue;
+        // A position without its company record would be written with another record's sender
+        // and company data: it is left out.
+        if (!fnLeggiAteleDaAteldmag()) {
+            erroreLog(
+                fmt::format("Azienda {:04d}: posizione agricola {} senza dati aziendali del "
+                            "mese, non esportata",
+                            m_lCodiceAzienda, trim(testoCampo(*m_oRecAteldmag, "DMAGA_SOMCIDA"))));
+            continue;
+        }
+        const std::string matricola = testoCampo(*m_oRecAteldmag, "ATMATRINPS");
+        if (interoCampo(*m_oRecAtele, "ATCODMIT") != rinai) continue;
+        if (!trim(m_sMatricolaInps).empty() && trim(matricola) != trim(m_sMatricolaInps)) continue;
+        long contaPosizione = 0;
+        m_lLavoratoriGiaInviati = 0;
+        if (!fnImpostaCodiceFiscaleAzienda(m_lCodiceAzienda, *m_oRecAtele)) {
+            erroreLog(
+                fmt::format("Azienda {:04d}: codice fiscale non disponibile, posizione "
+                            "agricola non esportata",
+                            m_lCodiceAzienda));
+            sorgentiIlleggibiliNelGiro_ = true;
+            continue;
+        }
+        auto* record3 = m_oExp->RecordMappa(3);
+        if (record3 != nullptr) {
+            record3->Svuota();
+            record3->ImpostaBuffer(m_oRecAtele->Buffer());
+        }
+        const std::string somCida = testoCampo(*m_oRecAteldmag, "DMAGA_SOMCIDA");
+        const std::string tipMan = testoCampo(*m_oRecAteldmag, "DMAGA_TIPMAN");
+        if (ditteSelezionate_ == 1) {
+            if (vuoleAgricoli)
+                for (const std::string& cf : fnCodiciFiscaliSelezionati())
+                    fnEsportaLavoratoriAgricoli(contaAzienda.agricoli, contaPosizione, matricola,
+                                                somCida, tipMan, cf, indiceAgricolo);
+        } else if (!trim(matricola).empty() && vuoleAgricoli) {
+            m_bPosAgriAperta = false;
+            fnEsportaLavoratoriAgricoli(contaAzienda.agricoli, contaPosizione, matricola, somCida,
+                                        tipMan, "", indiceAgricolo);
+        }
+        if (m_bPosAgriAperta) {
+            if (record3 != nullptr) impostaIntero(*record3, "ATDANUMLAV", contaPosizione);
+            esporta("DenunciaAgriAziendale", 5);
+            m_bPosAgriAperta = false;
+        }
+        // The walk of the workers read through the same handle: find this record again.
+        m_oRecAteldmag->Refresh();
+    }
+    isam::isamkey(m_oArcMtele.NumeroArchivio(), 0);
+}
+
+long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosizione,
+                                             const std::string& matricola,
+                                             const std::string& somCida, const std::string& tipMan,
+                                             const std::string& codiceFiscale,
+                                             bool indiceAgricolo) {
+    m_oRecMtele = oPds_->RecordVuoto(26);
+    m_oRecTeleR = oPds_->RecordVuoto(5);
+    if (m_oRecMtele == nullptr || m_oRecTeleR == nullptr) return 0;
+    m_oRecMtele->ImpostaNumeroArchivio(m_oArcMtele.NumeroArchivio());
+    m_oRecTeleR->ImpostaNumeroArchivio(m_oArcTeleR.NumeroArchivio());
+    m_oRecMtele->Svuota();
+    m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
+    impostaCampo(*m_oRecMtele, "MTTR_PER", "MC");
+    impostaIntero(*m_oRecMtele, "MTANNO", m_lAnno);
+    impostaIntero(*m_oRecMtele, "MTMESE", m_lMese);
+    impostaCampo(*m_oRecMtele, "MTMATRINPS", matricola);
+    impostaCampo(*m_oRecMtele, "MTCFDIP", codiceFiscale);
+    if (indiceAgricolo) {
+        impostaCampo(*m_oRecMtele, "DMAGD_SOMCIDA", somCida);
+        impostaCampo(*m_oRecMtele, "DMAGD_TIPMAN", tipMan);
+    }
+    std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                            "|Lavoratore: " + codiceFiscale + "|";
+    if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
+    sbAggiornaEtichettaProgresso(etichetta);
+    // The container is opened before the first worker of this call or, with one company, while
+    // the position's agricultural count is 0.
+    bool contenitoreAperto = contaPosizione != 0;
+    long esportati = 0;
+    for (int stato = m_oRecMtele->Requery(); stato == 0; stato = m_oRecMtele->MoveNext()) {
+        if (testoCampo(*m_oRecMtele, "MTTR_PER") != "MC" ||
+            interoCampo(*m_oRecMtele, "MTANNO") != m_lAnno ||
+            interoCampo(*m_oRecMtele, "MTMESE") != m_lMese ||
+            testoCampo(*m_oRecMtele, "MTMATRINPS") != trim(matricola))
+            break;
+        const bool altraPosizione = testoCampo(*m_oRecMtele, "DMAGD_SOMCIDA") != trim(somCida) ||
+                                    testoCampo(*m_oRecMtele, "DMAGD_TIPMAN") != trim(tipMan);
+        if (indiceAgricolo && altraPosizione) break;
+        if (altraPosizione) continue;
+        if (!trim(codiceFiscale).empty() &&
+            testoCampo(*m_oRecMtele, "MTCFDIP") != trim(codiceFiscale))
+            continue;
+        if (opzione("TMPINTES") == "N" && testoCampo(*m_oRecMtele, "DMAGD_INVIATO") == "S") {
+            ++m_lLavoratoriGiaInviati;
+            continue;
+        }
+        // The worker's label, kept for the progress text of each of his elements.
+        m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
+        sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
+                                     m_sDescrizioneLavoratore + "|");
+        m_bSorgenteIlleggibile = false;
+        if (auto* record = m_oExp->RecordMappa(26); record != nullptr) {
+            record->Svuota();
+            record->ImpostaBuffer(m_oRecMtele->Buffer());
+        }
+        if (!m_bAziendaAperta) {
+            esporta("Azienda", 1);
+            m_bAziendaAperta = true;
+        }
+        if (!contenitoreAperto) {
+            contenitoreAperto = true;
+            esporta("PosAgri", 1);
+            m_bPosAgriAperta = true;
+        }
+        ++contaAzienda;
+        ++contaPosizione;
+        if (esporta("DenunciaAgriIndividuale", 5) && !m_bSorgenteIlleggibile)
+            sbSegnaDenunciaInviata();
+        m_oRecMtele->Refresh();
+        ++esportati;
+    }
+    return esportati;
 }
 
 // ---------------------------------------------------------------------------------------------

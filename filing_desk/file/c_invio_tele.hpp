@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_desk/file/lettori_dati_retributivi.hpp"
 #include "filing_desk/file/report_invio.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -110,6 +111,15 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     long fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, long& contaLista, char tipo,
                              const std::string& matricola, const std::string& codiceFiscale);
     void sbEsportaDenunciaPosPA();
+    void sbEsportaParteAgricola(ContatoriInvio& contaAzienda);
+    long fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosizione,
+                                     const std::string& matricola, const std::string& somCida,
+                                     const std::string& tipMan, const std::string& codiceFiscale,
+                                     bool indiceAgricolo);
+    bool fnLeggiAteleDaAteldmag();
+    void sbChiudiListaPosPA();
+    void sbChiudiPosSportSpet();
+    std::vector<std::string> fnCodiciFiscaliSelezionati();
     bool fnEsistonoDipendentiDaInviare(const std::string& matricola);
     bool fnCreaRecordEArchivi();
     bool fnApriArchiviInvio();
@@ -139,6 +149,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
 
     // The run.
     std::unique_ptr<xml::MotoreEsportazioneXml> m_oExp;
+    // The pay-data family of the handler, over the walk's state below.
+    std::unique_ptr<LettoriDatiRetributivi> m_oLettoriDatiRetributivi;
     std::unique_ptr<ui::ScrittoreReport> m_oReport;
     std::unique_ptr<ui::ScrittoreReport> m_oReportErrori;
     bool m_bReport = false;
@@ -159,9 +171,11 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::string m_sTipoDenuncia;
     std::string m_sMatricolaInps;
     std::string m_sDescrizioneAzienda;
+    std::string m_sDescrizioneLavoratore;
     bool m_bAziendaAperta = false;
     bool m_bListaPosPAAperta = false;
     bool m_bPosSportSpetAperta = false;
+    bool m_bPosAgriAperta = false;
     long m_lLavoratoriGiaInviati = 0;
     std::string m_sTrUniQuaSel;
     // A reader could not read its archive while the current worker was written (the worker is
@@ -171,13 +185,18 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // One re-entrancy flag per family of repeated elements, by the family's element name.
     std::map<std::string, bool> m_bInCorso;
     std::unique_ptr<toolbox::AISRecord> m_oRecAtele;
+    std::unique_ptr<toolbox::AISRecord> m_oRecAteldmag;
     std::unique_ptr<toolbox::AISRecord> m_oRecMtele;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleR;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleP;
     toolbox::AISArchivio m_oArcAtele;
+    toolbox::AISArchivio m_oArcAteldmag;
     toolbox::AISArchivio m_oArcMtele;
     toolbox::AISArchivio m_oArcTeleP;
     toolbox::AISArchivio m_oArcTeleR;
+    // The company's items, open for the whole company: each item family reads it again.
+    toolbox::AISArchivio m_oArcTeleDa;
+    bool m_bTeleDaInUso = false;
 };
 
 }  // namespace kal::desk

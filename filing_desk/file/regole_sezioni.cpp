@@ -119,6 +119,11 @@ constexpr RegolaSezione regole[] = {
      {"TP95ULTDAL", "TP95ULTAL", "TP95ULTRETPEN", "TP95ULTRETACC"}},
     {"PersViaggFinoAl", R::AnnoMese, 6, {"TP95PERVIAAN", "TP95PERVIAME"}},
     {"PersViaggFinoAlMP", R::AnnoMese, 6, {"TP95PERVIAAN", "TP95PERVIAME"}},
+    // Pay data: training during a wage supplement; the notice period's base.
+    {"FormazCIG", R::EsclusaSeVuota},
+    {"CorrenteFC", R::EsclusaSeVuota},
+    {"ArretratoFC", R::EsclusaSeVuota},
+    {"ImponibilePreav", R::ZeroSeVuota},
     // Company declaration items.
     {"InfoStat", R::RigheTeleDA, 12, {}, "IS"},
     {"FondoInterprof", R::PresenteSeRigheTeleDA, 12, {}, "FI"},
@@ -139,6 +144,8 @@ constexpr RegolaSezione regole[] = {
     {"TotaleADebito", R::ZeroSeVuota},
     {"TotaleACredito", R::ZeroSeVuota},
     {"ForzaAziendale", R::ZeroSeVuota},
+    {"NumLavoratori", R::ZeroSeVuota},
+    {"ImportoAnnoMeseRif", R::ZeroSeVuota},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -13,13 +15,26 @@
 
 namespace kal::desk::prova {
 
+namespace {
+
+class ChiusuraQt : public ::testing::Environment {
+  public:
+    void TearDown() override { delete qApp; }
+};
+
+const auto* chiusura = ::testing::AddGlobalTestEnvironment(new ChiusuraQt);
+
+}  // namespace
+
 void assicuraApplicazioneQt() {
     if (qApp != nullptr) return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char nome[] = "test_filing_desk";
     static char* argv[] = {nome, nullptr};
-    static QApplication applicazione(argc, argv);
+    // Deleted when the tests end, before the other statics go: at exit Qt's input devices would
+    // be torn down after the objects they belong to.
+    new QApplication(argc, argv);
 }
 
 bool creaRegistroDitte(const std::vector<std::pair<int, std::string>>& ditte) {

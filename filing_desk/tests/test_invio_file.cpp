@@ -11,8 +11,13 @@
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/base/file.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/ui/scrittore_report.hpp"
+#include "platform/xml/validazione_schema.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::desk {
@@ -64,6 +69,15 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
           <Sezione nome="CodCausale" record="23" campo="MTCFDIP"/>
         </Sezione>
       </Sezione>
+      <Sezione nome="PosAgri">
+        <Sezione nome="CIDA" record="26" campo="DMAGD_SOMCIDA"/>
+        <Sezione nome="DenunciaAgriIndividuale">
+          <Sezione nome="CodiceFiscaleLavoratore" record="26" campo="MTCFDIP"/>
+        </Sezione>
+        <Sezione nome="DenunciaAgriAziendale">
+          <Sezione nome="QuadraturaNumLav" record="3" campo="ATDANUMLAV"/>
+        </Sezione>
+      </Sezione>
       <Sezione nome="ListaPosPA">
         <Sezione nome="EnteVersanteMEF"/>
         <Sezione nome="PosPA">
@@ -81,6 +95,9 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
 </MappaEsportazione>
 )";
 
+// The unified company register: 2,048 bytes keyed by "A" and the company code, the tax code at 3.
+constexpr int LUNGHEZZA_UNICA = 2048;
+
 class PresentatoreFinto : public ui::PresentatoreReport {
   public:
     void mostra(const std::string& percorso, const std::string&) override {
@@ -94,6 +111,7 @@ struct Lavoratore {
     const char* matricola;
     const char* codiceFiscale;
     const char* cognome;
+    const char* inviato = "";  // the sent flag before the run
 };
 
 class InvioFile : public ::testing::Test {
@@ -102,6 +120,7 @@ class InvioFile : public ::testing::Test {
         prova::assicuraApplicazioneQt();
         ui::impostaPresentatoreReport(&presentatore_);
         ASSERT_GT(base::MCopy("/usr/lav/base/idx/atele.*", "/usr/lav/base"), 0);
+        ASSERT_GT(base::MCopy("/usr/lav/base/idx/ateldmag.*", "/usr/lav/base"), 0);
         ASSERT_TRUE(prova::creaRegistroDitte({{1, "ALFA SPA"}, {2, "BETA SRL"}}));
         {
             std::ofstream mappa(radice_.dati() + "/lav/base/uniemens.xml");
@@ -127,6 +146,21 @@ class InvioFile : public ::testing::Test {
         opzioni_->Campo("TMPINTES")->ImpostaValore("S");
         opzioni_->Campo("TMPPROAZ")->ImpostaValore("TT");
         wizard_.FileAziende(2, "ditte_invio.txt");
+        wizard_.FileDipendenti(2, "lavoratori_invio.txt");
+        radice_.cartellaDati("/usr/base");
+        isam::DescrizioneChiave chiave{};
+        chiave.numeroParti = 2;
+        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
+        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+        ASSERT_EQ(isam::ais_build("/usr/base/unica", LUNGHEZZA_UNICA, 0, &chiave, 1, 0), 0);
+        for (const auto& [codice, cf] :
+             {std::pair{1, "01234567890"}, std::pair{2, "09876543210"}}) {
+            std::string unica(LUNGHEZZA_UNICA, ' ');
+            unica[0] = 'A';
+            isam::stint(codice, unica.data() + 1);
+            unica.replace(3, 11, cf);
+            ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", unica), 0);
+        }
     }
     void TearDown() override { ui::impostaPresentatoreReport(nullptr); }
 
@@ -143,6 +177,23 @@ class InvioFile : public ::testing::Test {
         }
     }
 
+    // The sender of the run's element, with the data the file's header needs.
+    void mittente() {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/ced", 3, 2));
+        auto r = pds_.RecordVuoto(8);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("CDREC")->ImpostaValore("ced ");
+        ASSERT_EQ(r->Refresh(true), 0);
+        r->Campo("CDCF_PI")->ImpostaValore("01234567890");
+        r->Campo("CDRAG")->ImpostaValore("STUDIO PROVA");
+        r->Campo("CDCFRESPTRAS")->ImpostaValore("RSSMRA80A01H501U");
+        r->Campo("CDCF_PI_SH")->ImpostaValore("01234567890");
+        r->Campo("CDSEDEINPS")->ImpostaValore("7000");
+        r->Campo("CDMITTIP")->ImpostaIntero(2);
+        ASSERT_EQ(r->Save(3), 0);
+    }
+
     void posizione(int azienda, const char* matricola) {
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
@@ -156,10 +207,65 @@ class InvioFile : public ::testing::Test {
         ASSERT_EQ(r->Save(1), 0);
     }
 
-    void lavoratori(int azienda, std::initializer_list<Lavoratore> elenco) {
+    // An agricultural position of the month and its workers: tax code and agricultural position.
+    void posizioneAgricola(int azienda, const char* matricola, const char* cida,
+                           std::initializer_list<std::pair<const char*, const char*>> elenco) {
+        {
+            toolbox::AISArchivio arc;
+            ASSERT_TRUE(arc.OpenTable("/usr/lav/base/ateldmag", 3, 2));
+            auto r = pds_.RecordVuoto(35);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("ATTR")->ImpostaValore("A");
+            r->Campo("ATANNO")->ImpostaIntero(2024);
+            r->Campo("ATMESE")->ImpostaIntero(3);
+            r->Campo("ATCODAZI")->ImpostaIntero(azienda);
+            r->Campo("ATMATRINPS")->ImpostaValore(matricola);
+            r->Campo("DMAGA_SOMCIDA")->ImpostaValore(cida);
+            r->Campo("DMAGA_TIPMAN")->ImpostaValore("1");
+            ASSERT_EQ(r->Save(1), 0);
+        }
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", azienda), 3, 2));
+        for (const auto& [cf, cidaLavoratore] : elenco) {
+            scheda(azienda, cf, true);
+            auto r = pds_.RecordVuoto(26);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("MTTR_PER")->ImpostaValore("MC");
+            r->Campo("MTANNO")->ImpostaIntero(2024);
+            r->Campo("MTMESE")->ImpostaIntero(3);
+            r->Campo("MTMATRINPS")->ImpostaValore(matricola);
+            r->Campo("MTCFDIP")->ImpostaValore(cf);
+            r->Campo("MTNUMELE")->ImpostaIntero(1);
+            r->Campo("DMAGD_SOMCIDA")->ImpostaValore(cidaLavoratore);
+            r->Campo("DMAGD_TIPMAN")->ImpostaValore("1");
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+
+    // The sent flag of a worker of the month.
+    std::string inviato(int azienda, int layout, const char* tipo, const char* matricola,
+                        const char* cf, const char* campo) {
+        toolbox::AISArchivio arc;
+        if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", azienda), 1, 1)) return "?";
+        auto r = pds_.RecordVuoto(layout);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("MTTR_PER")->ImpostaValore(tipo);
+        r->Campo("MTANNO")->ImpostaIntero(2024);
+        r->Campo("MTMESE")->ImpostaIntero(3);
+        r->Campo("MTMATRINPS")->ImpostaValore(matricola);
+        r->Campo("MTCFDIP")->ImpostaValore(cf);
+        r->Campo("MTNUMELE")->ImpostaIntero(1);
+        if (r->Refresh() != 0) return "?";
+        return r->Campo(campo)->Valore();
+    }
+
+    // The workers of the month; each is also in the company's registry and, unless told
+    // otherwise, among the workers picked in the wizard.
+    void lavoratori(int azienda, std::initializer_list<Lavoratore> elenco, bool scelti = true) {
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", azienda), 3, 2));
         for (const auto& l : elenco) {
+            scheda(azienda, l.codiceFiscale, scelti);
             auto r = pds_.RecordVuoto(4);
             r->ImpostaNumeroArchivio(arc.NumeroArchivio());
             r->Campo("MTTR_PER")->ImpostaValore(l.tipo);
@@ -169,7 +275,34 @@ class InvioFile : public ::testing::Test {
             r->Campo("MTCFDIP")->ImpostaValore(l.codiceFiscale);
             r->Campo("MTNUMELE")->ImpostaIntero(1);
             r->Campo("MTCOGN")->ImpostaValore(l.cognome);
+            r->Campo("MTNOME")->ImpostaValore(nomeLavoratori_);
+            // An office worker, full-time, open-ended, of the ordinary contribution type.
+            r->Campo("MT_TIPO_LAVORATORE")->ImpostaValore("2");
+            r->Campo("MTDQUAL2")->ImpostaValore("F");
+            r->Campo("MT_TEMPO_DETERMINATO")->ImpostaValore("I");
+            r->Campo("MTDTIPCON")->ImpostaValore("00");
+            r->Campo(l.tipo[0] == 'I' ? "DM1_INVIATO" : "MTINVIATO")->ImpostaValore(l.inviato);
             ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+
+    // The first name of the workers written from then on.
+    const char* nomeLavoratori_ = "";
+
+    void scheda(int azienda, const char* codiceFiscale, bool scelto) {
+        const std::string registro = fmt::format("/usr/lav/{:04d}/dip", azienda);
+        if (base::Exists((registro + ".dat").c_str()) != 1)
+            testing::creaArchivio("lavdip", registro);
+        const int codice = ++ultimoCodice_;
+        toolbox::AISRecord r(pds::lavdip::tracciato);
+        r.Campo("LV_TIPO")->ImpostaValore("A");
+        r.Campo("LV_NUMERO")->ImpostaIntero(codice);
+        r.Campo("LV_ANNO")->ImpostaIntero(0);
+        r.Campo("LV_CODICE_LAVORATORE")->ImpostaValore(codiceFiscale);
+        ASSERT_EQ(testing::aggiungiRecord(registro, r.Buffer()), 0);
+        if (scelto) {
+            std::ofstream f(contesto_.CartellaWizard() + "/lavoratori_invio.txt", std::ios::app);
+            f << codice << "\n";
         }
     }
 
@@ -222,6 +355,7 @@ class InvioFile : public ::testing::Test {
     PresentatoreFinto presentatore_;
     std::string fileSalvato_;
     std::string report_;
+    int ultimoCodice_ = 0;
 };
 
 TEST_F(InvioFile, DueAziendeUnaConDuePosizioniEUnaVuota) {
@@ -427,6 +561,169 @@ TEST_F(InvioFile, FlussoCigRifiutatoSenzaFile) {
     opzioni_->Campo("TMPQUAL")->ImpostaValore("41");
     EXPECT_EQ(esegui(), InvioErrore);
     EXPECT_TRUE(fileSalvato_.empty());
+}
+
+// With one company the workers are those picked in the wizard, found by their tax code; with
+// several companies every worker of the archives is written.
+TEST_F(InvioFile, UnaDittaSoloILavoratoriScelti) {
+    ditte({1});
+    posizione(1, "");
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"CC", "", "NRIFBA80A01H501U", "NERI"}});
+    lavoratori(1,
+               {{"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                {"CC", "", "GLLMRC80A01H501U", "GALLI"}},
+               false);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto az = doc.document_element().child("Azienda");
+    const auto individuali = az.select_nodes("PosContributiva/DenunciaIndividuale/CFLavoratore");
+    ASSERT_EQ(individuali.size(), 1u);
+    EXPECT_STREQ(individuali[0].node().child_value(), "RSSMRA80A01H501U");
+    const auto collaboratori = az.select_nodes("ListaCollaboratori/Collaboratore");
+    ASSERT_EQ(collaboratori.size(), 1u);
+    EXPECT_STREQ(collaboratori[0].node().child_value("CFCollaboratore"), "NRIFBA80A01H501U");
+}
+
+// A company whose tax code the register does not hold is not written, and the report says the
+// file is incomplete.
+TEST_F(InvioFile, AziendaSenzaCodiceFiscaleNonScritta) {
+    ASSERT_TRUE(prova::creaRegistroDitte({{1, "ALFA SPA"}, {2, "BETA SRL"}, {3, "GAMMA SNC"}}));
+    ditte({1, 3});
+    posizione(1, "1111111111");
+    posizione(3, "3333333333");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    lavoratori(3, {{"DC", "3333333333", "VRDGPP80A01H501U", "VERDI"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    EXPECT_EQ(doc.document_element().select_nodes("Azienda").size(), 1u);
+    const auto righe = righeReport();
+    EXPECT_NE(std::find_if(righe.begin(), righe.end(),
+                           [](const std::string& r) { return r.rfind("ATTENZIONE", 0) == 0; }),
+              righe.end());
+}
+
+// Leaving out the workers already sent: the file holds the others, which carry the sent flag once
+// the file is saved; the next run then has nothing left to write and marks nothing.
+TEST_F(InvioFile, FlagInviatiDopoIlSalvataggio) {
+    ditte({1, 2});
+    posizione(1, "");
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI", "S"},
+                   {"CC", "", "NRIFBA80A01H501U", "NERI"},
+                   {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+    opzioni_->Campo("TMPINTES")->ImpostaValore("N");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto individuali = doc.document_element().select_nodes(
+        "Azienda/PosContributiva/DenunciaIndividuale/CFLavoratore");
+    ASSERT_EQ(individuali.size(), 1u);
+    EXPECT_STREQ(individuali[0].node().child_value(), "RSSMRA80A01H501U");
+    struct Caso {
+        int layout;
+        const char* tipo;
+        const char* matricola;
+        const char* cf;
+        const char* campo;
+    };
+    const Caso casi[] = {{4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"},
+                         {4, "DC", "1111111111", "BNCLGU80A01H501U", "MTINVIATO"},
+                         {4, "CC", "", "NRIFBA80A01H501U", "MTINVIATO"},
+                         {19, "IC", "", "GLLMRC80A01H501U", "DM1_INVIATO"}};
+    for (const auto& c : casi)
+        EXPECT_EQ(inviato(1, c.layout, c.tipo, c.matricola, c.cf, c.campo), "S") << c.cf;
+
+    EXPECT_EQ(esegui(), InvioNienteDaEsportare);
+    EXPECT_TRUE(fileSalvato_.empty());
+}
+
+// The agricultural part of a company: one PosAgri per agricultural position with its workers
+// and its company declaration, whether one company (the workers picked) or several are walked.
+class InvioFileAgricolo : public InvioFile, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InvioFileAgricolo, ParteAgricola) {
+    if (GetParam())
+        ditte({1});
+    else
+        ditte({1, 2});
+    posizione(1, "1111111111");
+    posizioneAgricola(1, "1111111111", "CIDA000001",
+                      {{"AGRMRA80A01H501U", "CIDA000001"}, {"ALTMRA80A01H501U", "CIDA000002"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto agri = doc.document_element().select_nodes("Azienda/PosAgri");
+    ASSERT_EQ(agri.size(), 1u);
+    const auto p = agri[0].node();
+    EXPECT_STREQ(p.child_value("CIDA"), "CIDA000001");
+    const auto individuali = p.select_nodes("DenunciaAgriIndividuale");
+    ASSERT_EQ(individuali.size(), 1u);
+    EXPECT_STREQ(individuali[0].node().child_value("CodiceFiscaleLavoratore"), "AGRMRA80A01H501U");
+    EXPECT_STREQ(p.child("DenunciaAgriAziendale").child_value("QuadraturaNumLav"), "1");
+    ContatoriInvio a;
+    a.agricoli = 1;
+    const auto righe = righeReport();
+    ASSERT_GE(righe.size(), 6u);
+    EXPECT_EQ(righe[5], fnRigaAziendaReportInvio("ALFA SPA", a, false));
+    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501U", "DMAGD_INVIATO"), "S");
+    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "ALTMRA80A01H501U", "DMAGD_INVIATO"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(UnaEDueDitte, InvioFileAgricolo, ::testing::Bool());
+
+// The file of the two-company declaration written with the shipped map passes INPS's schema:
+// the sender's header, the company's header, its positions and the workers' declarations. The
+// company declarations, the collaborators and the public employees' list still lack required
+// elements that no record of the month carries yet: the check leaves those subtrees out of a copy
+// of the file and validates the rest.
+TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
+    const std::filesystem::path origine =
+        std::getenv("KAL_ORIGINE_SORGENTI") != nullptr ? std::getenv("KAL_ORIGINE_SORGENTI") : ".";
+    std::filesystem::copy_file(origine / "data/lav/base/uniemens.xml",
+                               radice_.dati() + "/lav/base/uniemens.xml",
+                               std::filesystem::copy_options::overwrite_existing);
+    mittente();
+    ditte({1, 2});
+    // The pay-data readers also look for the worker's variations.
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "");
+    posizione(1, "1111111111");
+    posizione(1, "2222222222");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                   {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"},
+                   {"CC", "", "NRIFBA80A01H501U", "NERI"},
+                   {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto azienda = doc.document_element().child("Azienda");
+    EXPECT_STREQ(azienda.child_value("CFAzienda"), "01234567890");
+    EXPECT_STREQ(azienda.child_value("RagSocAzienda"), "ALFA SPA");
+    EXPECT_STREQ(doc.document_element().child("DatiMittente").attribute("Tipo").value(), "2");
+    ASSERT_EQ(
+        doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale").size(),
+        3u);
+    for (const char* percorso : {"Azienda/PosContributiva/DenunciaAziendale",
+                                 "Azienda/ListaCollaboratori", "Azienda/ListaPosPA"})
+        for (const auto& n : doc.document_element().select_nodes(percorso))
+            n.node().parent().remove_child(n.node());
+    const std::string copia = radice_.cartella() + "/senza_sezioni_incomplete.xml";
+    ASSERT_TRUE(doc.save_file(copia.c_str()));
+    const auto esito =
+        xml::ValidaFileConSchema(copia, (origine / "schemas/uniemens/UniEMENSind.xsd").string());
+    ASSERT_TRUE(esito.schemaCaricato);
+    std::string errori;
+    for (const auto& e : esito.errori)
+        errori += fmt::format("{}: {}\n", e.linea, e.messaggio);
+    EXPECT_TRUE(esito.valido) << errori << prova::contenutoFile(copia);
 }
 
 }  // namespace

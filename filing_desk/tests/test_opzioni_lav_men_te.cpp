@@ -46,8 +46,10 @@ constexpr CampoProva campiProva[] = {
 
 int32_t sostitutivaEsito = 0;
 std::vector<std::string> sostitutivaChiamate;
-int32_t sostitutivaFinta(const char* parametri, int32_t numero, const char* lista) {
+int32_t sostitutivaFinta(char* parametri, int32_t numero, const char* lista) {
     sostitutivaChiamate.push_back(std::to_string(numero) + " " + lista);
+    // The engine writes each company it checks into its parameters.
+    parametri[111] = 'X';
     return sostitutivaEsito;
 }
 
@@ -391,6 +393,7 @@ TEST_F(PaginaOpzioni, ListaValideEControlloImpostaSostitutiva) {
         if (c.chiamata) {
             ASSERT_EQ(sostitutivaChiamate.size(), 1u);
             EXPECT_EQ(sostitutivaChiamate[0], "2 " + radice.home() + "/lavmenteA_Uni_V");
+            EXPECT_NE(opzioni.Buffer()[111], 'X') << "the engine works on a copy";
         } else {
             EXPECT_TRUE(sostitutivaChiamate.empty());
         }

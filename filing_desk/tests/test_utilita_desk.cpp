@@ -11,6 +11,7 @@
 #include "filing_desk/core/archivio_area.hpp"
 #include "filing_desk/core/cartelle_applicazione.hpp"
 #include "filing_desk/core/debug_attivo.hpp"
+#include "filing_desk/core/guida_contestuale.hpp"
 #include "filing_desk/core/indenta_xml.hpp"
 #include "filing_desk/core/lista_chiave_valore.hpp"
 #include "filing_desk/core/nome_mese.hpp"
@@ -168,6 +169,23 @@ TEST(NomeMese, NomiItaliani) {
     } casi[] = {{1, "Gennaio"}, {9, "Settembre"}, {12, "Dicembre"}, {0, ""}, {13, ""}, {-1, ""}};
     for (const auto& caso : casi)
         EXPECT_EQ(fnNomeMese(caso.mese), caso.nome) << caso.mese;
+}
+
+TEST(GuidaContestuale, FileDellaGuida) {
+    const std::string prima = env::radiceProgrammi();
+    env::impostaRadiceProgrammi("/opt/kal");
+    struct Caso {
+        const char* nome;
+        const char* file;
+    };
+    const Caso casi[] = {
+        {"guida.chm", "/opt/kal/Manuali/guida.chm"},
+        {"C:\\x\\guida.chm", "/x/guida.chm"},
+        {"/srv/aiuto/guida.chm", "/srv/aiuto/guida.chm"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnFileGuida(c.nome), c.file) << c.nome;
+    env::impostaRadiceProgrammi(prima);
 }
 
 TEST(DebugAttivo, VariabileCheIniziaPerUno) {

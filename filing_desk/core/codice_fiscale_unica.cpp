@@ -1,0 +1,66 @@
+#include "filing_desk/core/codice_fiscale_unica.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/base/messaggi.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+
+namespace kal::desk {
+
+namespace {
+
+constexpr std::size_t LUNGHEZZA_CODICE_FISCALE = 16;
+constexpr std::size_t OFFSET_CODICE_FISCALE = 3;
+constexpr std::size_t OFFSET_CODICE_FISCALE_ALTERNATIVO = 1263;
+constexpr std::size_t OFFSET_SEGNO_ALTERNATIVO = 1279;
+
+void avviso(const std::string& testo) {
+    base::Messaggio messaggio;
+    messaggio.genere = base::GenereMessaggio::Errore;
+    messaggio.testo = testo;
+    messaggio.titolo = "Attenzione!!";
+    base::servizioMessaggi().mostra(messaggio);
+}
+
+// The code at its place in the record; the bytes the record lacks stay blank.
+std::string codiceDalRecord(const std::string& record) {
+    const std::size_t inizio =
+        record.size() > OFFSET_SEGNO_ALTERNATIVO && record[OFFSET_SEGNO_ALTERNATIVO] == 'X'
+            ? OFFSET_CODICE_FISCALE_ALTERNATIVO
+            : OFFSET_CODICE_FISCALE;
+    std::string codice(LUNGHEZZA_CODICE_FISCALE, ' ');
+    if (inizio < record.size())
+        codice.replace(0, std::min(LUNGHEZZA_CODICE_FISCALE, record.size() - inizio),
+                       record.substr(inizio, LUNGHEZZA_CODICE_FISCALE));
+    return codice;
+}
+
+}  // namespace
+
+void sbCodiceFiscaleDaUnica(std::string& buffer, std::string& codiceFiscale, int32_t modo) {
+    codiceFiscale.assign(LUNGHEZZA_CODICE_FISCALE, ' ');
+    if (modo == CF_UNICA_DAL_RECORD) {
+        codiceFiscale = codiceDalRecord(buffer);
+        return;
+    }
+    if (modo != CF_UNICA_LEGGI) return;
+    toolbox::AISArchivio archivio;
+    if (!archivio.OpenTable("/usr/base/unica", 1, 1)) {
+        avviso(fmt::format("Errore <{}> in apertura archivio <unica>.", archivio.ErroreIsam()));
+        return;
+    }
+    toolbox::AISRecord record(static_cast<int>(buffer.size()));
+    record.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    record.ImpostaBuffer(buffer);
+    if (record.Refresh() != 0) {
+        avviso(fmt::format("Errore <{}> in lettura archivio <unica>.", record.ErroreIsam()));
+        return;
+    }
+    buffer = record.Buffer();
+    codiceFiscale = codiceDalRecord(buffer);
+}
+
+}  // namespace kal::desk

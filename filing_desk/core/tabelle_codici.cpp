@@ -1,0 +1,192 @@
+#include "filing_desk/core/tabelle_codici.hpp"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "filing_desk/core/cartelle_applicazione.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+
+namespace kal::desk {
+
+namespace {
+
+constexpr int TESTO = 0;
+constexpr int INTERO = 1;
+
+struct Campo {
+    const char* nome;
+    int tipo;
+    int offset;
+    int lunghezza;
+};
+
+// A table, the key it is read by and the words of its error boxes.
+struct Tabella {
+    const char* archivio;
+    int chiave;
+    bool perBuffer;                // read by the buffer's key (else by the key fields)
+    const char* testoApertura;     // after "Errore <n>"
+    const char* testoLettura;      // after "Errore <n>"
+    bool senzaArchivioSilenzioso;  // a table whose handle is not valid ends the test silently
+};
+
+void errore(const std::string& testo) {
+    base::Messaggio messaggio;
+    messaggio.genere = base::GenereMessaggio::Errore;
+    messaggio.testo = testo;
+    messaggio.titolo = "Errore !!";
+    base::servizioMessaggi().mostra(messaggio);
+}
+
+// Reads the key: the fields are declared, the first `valori.size()` of them set in order. The
+// record read is left in `record`; true when found.
+bool leggi(const Tabella& t, const std::vector<Campo>& campi,
+           const std::vector<std::string>& valori, toolbox::AISRecord& record) {
+    toolbox::AISArchivio archivio;
+    if (!archivio.OpenTable(t.archivio, 1, 1, t.chiave)) {
+        errore(fmt::format("Errore <{}>{}", archivio.ErroreIsam(), t.testoApertura));
+        return false;
+    }
+    if (archivio.NumeroArchivio() < 0 && t.senzaArchivioSilenzioso) return false;
+    for (const Campo& c : campi)
+        record.AggiungiCampo(c.nome, c.tipo, c.offset, c.lunghezza, c.lunghezza, 0);
+    record.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    for (std::size_t i = 0; i < valori.size() && i < campi.size(); ++i) {
+        toolbox::RecordField* f = record.Campo(campi[i].nome);
+        if (campi[i].tipo == INTERO)
+            f->ImpostaIntero(std::stol(valori[i]));
+        else
+            f->ImpostaValore(valori[i]);
+    }
+    const int stato = t.perBuffer ? record.Refresh() : record.Reposition();
+    if (stato < 0) {
+        errore(fmt::format("Errore <{}>{}", record.ErroreIsam(), t.testoLettura));
+        return false;
+    }
+    return stato == 0;
+}
+
+bool esiste(const Tabella& t, const std::vector<Campo>& campi,
+            const std::vector<std::string>& valori) {
+    toolbox::AISRecord record(0);
+    return leggi(t, campi, valori, record);
+}
+
+constexpr const char* APERTURA = "> in apertura archivio.";
+constexpr const char* LETTURA = "> in lettura record.";
+constexpr const char* LETTURA_ESCLAMATIVO = "> in lettura record!";
+
+}  // namespace
+
+bool fnLeggiDescrizioneCtcla(const std::string& lettera, const std::string& codice,
+                             std::string& descrizione) {
+    toolbox::AISRecord record(0);
+    if (!leggi({"/usr/lav/base/ctcla", 1, false, APERTURA, LETTURA, false},
+               {{"TR", TESTO, 0, 1}, {"COD", TESTO, 3, 10}, {"DES", TESTO, 13, 512}},
+               {lettera, codice}, record))
+        return false;
+    descrizione = record.Campo("DES")->Valore();
+    return true;
+}
+
+bool fnEsisteCodiceCtclacp(const std::string& codice) {
+    return esiste({"/usr/lav/base/ctclacp", 1, false, APERTURA, LETTURA, false},
+                  {{"TR", TESTO, 0, 1}, {"COD", TESTO, 3, 12}}, {"C", codice});
+}
+
+bool fnLeggiSedeInps(const std::string& codice, std::string& descrizione) {
+    descrizione.clear();
+    toolbox::AISRecord record(0);
+    if (!leggi({"/usr/base/sedinps", 0, false, "> in apertura archivio \"\\usr\\base\\sedinps\"",
+                LETTURA_ESCLAMATIVO, true},
+               {{"INPSTR", TESTO, 0, 1}, {"INPSCOD", TESTO, 1, 5}, {"INPSCOM", TESTO, 81, 30}},
+               {"B", codice}, record))
+        return false;
+    descrizione = record.Campo("INPSCOM")->Valore();
+    return true;
+}
+
+bool fnEsisteCodiceComune(std::string& codice) {
+    toolbox::AISRecord record(0);
+    if (!leggi({"/usr/base/comuni", 0, false, "> in apertura archivio \"\\usr\\base\\comuni\"",
+                LETTURA_ESCLAMATIVO, true},
+               {{"COCODICE", TESTO, 0, 4}}, {codice}, record))
+        return false;
+    codice = record.Campo("COCODICE")->Valore();
+    return true;
+}
+
+bool fnEsisteCodiceContratto(const std::string& codice) {
+    return esiste({"/usr/lav/base/codcontr", 0, false,
+                   "> in apertura archivio: /usr/lav/base/codcontr", LETTURA_ESCLAMATIVO, true},
+                  {{"CDITREC", TESTO, 0, 1}, {"CDICOINP", TESTO, 1, 4}}, {"A", codice});
+}
+
+bool fnEsisteQualifica(const std::string& sezione, const std::string& qualifica) {
+    return esiste({"/usr/base/tqual", 0, false, "> in apertura archivio \"\\usr\\base\\tqual\"",
+                   LETTURA_ESCLAMATIVO, true},
+                  {{"CODSEZ", TESTO, 0, 1}, {"CODQUAL", TESTO, 1, 1}}, {sezione, qualifica});
+}
+
+bool fnEsisteCodiceTabcld(const std::string& codice) {
+    return esiste({"/usr/base/tabcld", 0, false, "> in apertura archivio \"\\usr\\base\\tabcld\"",
+                   LETTURA_ESCLAMATIVO, true},
+                  {{"TABCLDTREC", TESTO, 0, 1}, {"TABCLDCOD", TESTO, 1, 2}}, {"A", codice});
+}
+
+bool fnEsisteCodiceTipol(const std::string& codice) {
+    return esiste({"/usr/lav/base/tipol", 0, false,
+                   "> in apertura archivio \"\\usr\\lav\\base\\tipol\"", LETTURA_ESCLAMATIVO, true},
+                  {{"TIPOL_TREC", TESTO, 0, 1}, {"TIPOL_COD", TESTO, 1, 3}}, {"L", codice});
+}
+
+bool fnEsisteTipoRapporto(const std::string& codice) {
+    return esiste(
+        {"/usr/base/tiprapp", 0, false, "> in apertura archivio \"\\usr\\base\\tiprapp\"",
+         LETTURA_ESCLAMATIVO, true},
+        {{"TIPRAPPTR", TESTO, 0, 1}, {"TIPRAPPANNO", INTERO, 1, 2}, {"TIPRAPPCODICE", TESTO, 3, 2}},
+        {"A", "0", codice});
+}
+
+bool fnEsisteCodiceAttemens(const std::string& codice) {
+    return esiste({"/usr/base/attemens", 0, false,
+                   "> in apertura archivio \"\\usr\\base\\attemens\"", LETTURA_ESCLAMATIVO, true},
+                  {{"ATTEMENSTR", TESTO, 0, 1},
+                   {"ATTEMENSANNO", INTERO, 1, 2},
+                   {"ATTEMENSCODICE", TESTO, 3, 2}},
+                  {"A", "0", codice});
+}
+
+bool fnEsisteQualificaProfessionale(const std::string& codice) {
+    return esiste({"/usr/lav/base/qualprof", 0, false, APERTURA, LETTURA, false},
+                  {{"TR", TESTO, 0, 1}, {"COD", TESTO, 1, 10}}, {"A", codice});
+}
+
+bool fnEsisteCodiceSindacale(const std::string& codice) {
+    return esiste({"/usr/lav/base/codsind", 0, false, APERTURA, LETTURA, false},
+                  {{"TR", TESTO, 0, 1}, {"COD", TESTO, 1, 4}}, {"A", codice});
+}
+
+bool fnLeggiDipendenteAzienda(int16_t codiceAzienda, int16_t anno, const std::string& codiceFiscale,
+                              std::string& cognome, std::string& nome) {
+    const std::string archivio = fnCartellaAzienda(codiceAzienda, "lav") + "/dip";
+    toolbox::AISRecord record(0);
+    if (!leggi({archivio.c_str(), 4, false, "> in apertura archivio \"dip\"", LETTURA_ESCLAMATIVO,
+                true},
+               {{"DAANCON", INTERO, 1821, 2},
+                {"DATR", TESTO, 1, 1},
+                {"DACODFI", TESTO, 60, 16},
+                {"DACOGN", TESTO, 6, 25},
+                {"DANOME", TESTO, 31, 25}},
+               {std::to_string(anno), "A", codiceFiscale}, record))
+        return false;
+    cognome = record.Campo("DACOGN")->Valore();
+    nome = record.Campo("DANOME")->Valore();
+    return true;
+}
+
+}  // namespace kal::desk

@@ -1,0 +1,680 @@
+#include "filing_desk/file/lettori_dati_retributivi.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "filing_desk/file/settimane_uniemens.hpp"
+#include "filing_desk/file/valori_uniemens.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+
+namespace kal::desk {
+
+namespace {
+
+std::string testo(const toolbox::AISRecord& r, std::string_view campo) {
+    const auto* c = r.Campo(campo);
+    return c != nullptr ? c->Valore() : std::string();
+}
+
+long intero(const toolbox::AISRecord& r, std::string_view campo) {
+    const auto* c = r.Campo(campo);
+    return c != nullptr ? c->Intero() : 0;
+}
+
+bool vuoto(const toolbox::AISRecord* r, std::string_view campo) {
+    const auto* c = r != nullptr ? r->Campo(campo) : nullptr;
+    return c == nullptr || c->Vuoto();
+}
+
+void imposta(toolbox::AISRecord& r, std::string_view campo, std::string_view valore) {
+    if (auto* c = r.Campo(campo); c != nullptr) c->ImpostaValore(valore);
+}
+
+void impostaIntero(toolbox::AISRecord& r, std::string_view campo, long valore) {
+    if (auto* c = r.Campo(campo); c != nullptr) c->ImpostaIntero(valore);
+}
+
+// True while the row read has the same values as the key in the listed fields.
+bool stessiCampi(const toolbox::AISRecord& riga, const toolbox::AISRecord& chiave,
+                 std::initializer_list<std::string_view> campi) {
+    return std::all_of(campi.begin(), campi.end(),
+                       [&](std::string_view c) { return testo(riga, c) == testo(chiave, c); });
+}
+
+// The union-dues and arrears elements: the row type letter and whether the rows are keyed by the
+// previous month's tele_p record.
+struct ContributoSindacale {
+    std::string_view nome;
+    char lettera;
+    bool mesePrecedente;
+};
+
+constexpr std::array<ContributoSindacale, 12> contributiSindacali = {{
+    {"ContribSindAnno", 'A', false},
+    {"ContribSindAnnoMP", 'A', true},
+    {"ContribSindAnnoFondi", 'B', false},
+    {"ContribSindAnnoFondiMP", 'B', true},
+    {"ContribSindAnnoFS", 'C', false},
+    {"ContribSindAnnoFSMP", 'C', true},
+    {"ArretratiEsattoriali", 'D', false},
+    {"ArretratiEsattorialiMP", 'D', true},
+    {"ArretratiAnte95", 'E', false},
+    {"ArretratiAnte95MP", 'E', true},
+    {"ContribSindAnnoIPOST", 'I', false},
+    {"ContribSindAnnoIPOSTMP", 'I', true},
+}};
+
+const ContributoSindacale* contributoSindacale(std::string_view nome) {
+    for (const auto& c : contributiSindacali)
+        if (c.nome == nome) return &c;
+    return nullptr;
+}
+
+// Sets a family's flag for the life of the guard, and clears it on every way out.
+class FlagInCorso {
+  public:
+    explicit FlagInCorso(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagInCorso() { flag_ = false; }
+    FlagInCorso(const FlagInCorso&) = delete;
+    FlagInCorso& operator=(const FlagInCorso&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+class LettoriDatiRetributivi::ArchivioAzienda {
+  public:
+    ArchivioAzienda(LettoriDatiRetributivi& lettori, std::string_view nome) {
+        if (!archivio_.OpenTable(fmt::format("/usr/lav/{:04d}/{}", lettori.s_.azienda, nome), 1, 1))
+            lettori.sorgenteNonLeggibile(archivio_.ErroreIsam());
+    }
+    ~ArchivioAzienda() { archivio_.Chiudi(); }
+    ArchivioAzienda(const ArchivioAzienda&) = delete;
+    ArchivioAzienda& operator=(const ArchivioAzienda&) = delete;
+    bool Aperto() const { return !archivio_.AperturaFallita() && archivio_.NumeroArchivio() >= 0; }
+    int Numero() const { return archivio_.NumeroArchivio(); }
+
+  private:
+    toolbox::AISArchivio archivio_;
+};
+
+LettoriDatiRetributivi::LettoriDatiRetributivi(StatoInvioRetributivi stato) : s_(stato) {}
+
+bool LettoriDatiRetributivi::InCorso(const std::string& famiglia) const {
+    const auto f = inCorso_.find(famiglia);
+    return f != inCorso_.end() && f->second;
+}
+
+std::string LettoriDatiRetributivi::meseLettera() const {
+    const std::string tipo = s_.recMtele ? testo(*s_.recMtele, "MTTR_PER") : std::string();
+    return tipo.size() > 1 ? tipo.substr(1, 1) : std::string("C");
+}
+
+char LettoriDatiRetributivi::tipoLavoratore() const {
+    const std::string tipo = s_.recMtele ? testo(*s_.recMtele, "MTTR_PER") : std::string();
+    return tipo.empty() ? ' ' : tipo[0];
+}
+
+bool LettoriDatiRetributivi::fnIsLavoratoreSportSpettacolo() const {
+    // The worker record marks sports and entertainment workers with "D" or "C", as the
+    // declaration engine reads it.
+    if (!s_.recMtele) return false;
+    const std::string segno = testo(*s_.recMtele, "MT_SPORTIVO_SPETTACOLO");
+    return segno == "D" || segno == "C";
+}
+
+void LettoriDatiRetributivi::sorgenteNonLeggibile(int errore) {
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Errore;
+    m.testo = fmt::format("Errore <{}> in apertura archivio.", errore);
+    base::servizioMessaggi().mostra(m);
+    // The worker's elements from this archive are missing: he is not marked as sent, and the
+    // report says the file is incomplete.
+    s_.sorgenteIlleggibile = true;
+    s_.sorgentiIlleggibiliNelGiro = true;
+}
+
+void LettoriDatiRetributivi::copiaInMotore(int layout, const toolbox::AISRecord& sorgente) {
+    if (auto* r = s_.motore.RecordMappa(layout); r != nullptr) {
+        r->Svuota();
+        r->ImpostaBuffer(sorgente.Buffer());
+    }
+}
+
+void LettoriDatiRetributivi::svuotaInMotore(int layout) {
+    if (auto* r = s_.motore.RecordMappa(layout); r != nullptr) r->Svuota();
+}
+
+toolbox::AISRecord& LettoriDatiRetributivi::recordProprio(std::unique_ptr<toolbox::AISRecord>& r,
+                                                          int layout,
+                                                          const toolbox::AISRecord& legatoA) {
+    if (r == nullptr) r = s_.pds.RecordVuoto(layout);
+    if (r == nullptr) r = std::make_unique<toolbox::AISRecord>(legatoA.Lunghezza());
+    r->ImpostaNumeroArchivio(legatoA.NumeroArchivio());
+    return *r;
+}
+
+void LettoriDatiRetributivi::chiaveTeleR(toolbox::AISRecord& r, const std::string& tipo,
+                                         long numero) const {
+    const auto& mt = *s_.recMtele;
+    r.Svuota();
+    imposta(r, "TRTR_PER", tipo);
+    impostaIntero(r, "TRANNO", intero(mt, "MTANNO"));
+    impostaIntero(r, "TRMESE", intero(mt, "MTMESE"));
+    imposta(r, "TRMATRINPS", testo(mt, "MTMATRINPS"));
+    imposta(r, "TRCFDIP", testo(mt, "MTCFDIP"));
+    impostaIntero(r, "TRNUMELE", intero(mt, "MTNUMELE"));
+    impostaIntero(r, "TRDATRET", numero);
+    impostaIntero(r, "TRPROREC", 0);
+}
+
+void LettoriDatiRetributivi::sbRipristinaCampoTrUniQuaSel() {
+    const int layout = tipoLavoratore() == 'I' ? 20 : 5;
+    if (auto* r = s_.motore.RecordMappa(layout); r != nullptr)
+        imposta(*r, "TRUNIQUASEL", s_.trUniQuaSel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pay data of the month
+
+void LettoriDatiRetributivi::sbCaricaRecordCollegatiDatiRetributivi(long numero) {
+    if (tipoLavoratore() != 'D' || !s_.recTeleP || !s_.recTeleR) return;
+    const std::string x = meseLettera();
+    const auto& mt = *s_.recMtele;
+    auto& tp = *s_.recTeleP;
+    tp.Svuota();
+    imposta(tp, "TPTR_PER", "P" + x);
+    impostaIntero(tp, "TPMESE", intero(mt, "MTMESE"));
+    impostaIntero(tp, "TPANNO", intero(mt, "MTANNO"));
+    imposta(tp, "TPMATRINPS", testo(mt, "MTMATRINPS"));
+    imposta(tp, "TPCFDIP", testo(mt, "MTCFDIP"));
+    impostaIntero(tp, "TPNUMELE", intero(mt, "MTNUMELE"));
+    impostaIntero(tp, "TPDATRET", numero);
+    tp.Refresh();
+    copiaInMotore(6, tp);
+    svuotaInMotore(5);
+    auto& domicilio = recordProprio(m_oRecTeleRDomicilio, 5, *s_.recTeleR);
+    chiaveTeleR(domicilio, "D" + x, numero);
+    // No home work for this pay-data record: nothing of another record is carried over.
+    if (domicilio.Refresh() != 0) domicilio.Svuota();
+}
+
+void LettoriDatiRetributivi::sbEsportaDatiRetributivi() {
+    FlagInCorso flag(inCorso("DatiRetributivi"));
+    if (!s_.recTeleR || !s_.recMtele) return;
+    auto& tr = *s_.recTeleR;
+    tr.Svuota();
+    svuotaInMotore(5);
+    imposta(tr, "TRTR_PER", "R" + meseLettera());
+    impostaIntero(tr, "TRANNO", s_.anno);
+    impostaIntero(tr, "TRMESE", s_.mese);
+    imposta(tr, "TRMATRINPS", testo(*s_.recMtele, "MTMATRINPS"));
+    imposta(tr, "TRCFDIP", testo(*s_.recMtele, "MTCFDIP"));
+    impostaIntero(tr, "TRNUMELE", intero(*s_.recMtele, "MTNUMELE"));
+    auto campione = s_.pds.RecordVuoto(5);
+    if (campione != nullptr) campione->ImpostaBuffer(tr.Buffer());
+    std::string primoTeleR;
+    std::string primoTeleP;
+    bool primo = true;
+    for (int stato = tr.Requery(); stato == 0; stato = tr.MoveNext()) {
+        if (campione == nullptr ||
+            !stessiCampi(tr, *campione,
+                         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
+            break;
+        sbCaricaRecordCollegatiDatiRetributivi(intero(tr, "TRDATRET"));
+        // The loader read other records through the same archive: this one again, so that the
+        // walk goes on from it.
+        tr.Refresh();
+        s_.trUniQuaSel = testo(tr, "TRUNIQUASEL");
+        if (primo) {
+            primoTeleR = tr.Buffer();
+            primoTeleP = s_.recTeleP ? s_.recTeleP->Buffer() : std::string();
+            primo = false;
+        }
+        copiaInMotore(5, tr);
+        sbRipristinaCampoTrUniQuaSel();
+        bool esito = false;
+        s_.motore.EsportaSezione("DatiRetributivi", 5, esito);
+        // The element's readers may have moved the handle as well.
+        tr.Refresh();
+    }
+    // The elements after the pay data read the worker's first pay-data record again.
+    tr.Svuota();
+    if (!primoTeleR.empty()) tr.ImpostaBuffer(primoTeleR);
+    copiaInMotore(5, tr);
+    if (s_.recTeleP) {
+        s_.recTeleP->Svuota();
+        if (!primoTeleP.empty()) s_.recTeleP->ImpostaBuffer(primoTeleP);
+        copiaInMotore(6, *s_.recTeleP);
+    }
+    if (const auto* r5 = s_.motore.RecordMappa(5); r5 != nullptr)
+        s_.trUniQuaSel = testo(*r5, "TRUNIQUASEL");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Previous month
+
+bool LettoriDatiRetributivi::fnCaricaTelePMP(long numero) {
+    if (tipoLavoratore() != 'D' || !s_.recTeleP || !s_.recTeleR) return false;
+    const auto& mt = *s_.recMtele;
+    auto& tp = recordProprio(m_oRecTelePMP, 6, *s_.recTeleP);
+    tp.Svuota();
+    imposta(tp, "TPTR_PER", "PP");
+    impostaIntero(tp, "TPMESE", intero(mt, "MTMESE"));
+    impostaIntero(tp, "TPANNO", intero(mt, "MTANNO"));
+    imposta(tp, "TPMATRINPS", testo(mt, "MTMATRINPS"));
+    imposta(tp, "TPCFDIP", testo(mt, "MTCFDIP"));
+    impostaIntero(tp, "TPNUMELE", intero(mt, "MTNUMELE"));
+    impostaIntero(tp, "TPDATRET", numero);
+    const bool trovatoP = tp.Refresh() == 0;
+    svuotaInMotore(6);
+    if (trovatoP) copiaInMotore(6, tp);
+    auto& domicilio = recordProprio(m_oRecTeleRDomicilioMP, 5, *s_.recTeleR);
+    chiaveTeleR(domicilio, "DP", numero);
+    const bool trovatoD = domicilio.Refresh() == 0;
+    return trovatoP || trovatoD;
+}
+
+bool LettoriDatiRetributivi::fnCaricaDatiRetributiviMP(long numero) {
+    bool trovato = false;
+    if (tipoLavoratore() == 'D' && s_.recTeleR) {
+        auto& rp = recordProprio(m_oRecTeleRMP, 5, *s_.recTeleR);
+        chiaveTeleR(rp, "RP", numero);
+        trovato = rp.Refresh() == 0;
+        svuotaInMotore(5);
+        if (trovato) copiaInMotore(5, rp);
+        sbRipristinaCampoTrUniQuaSel();
+    }
+    const bool altri = fnCaricaTelePMP(numero);
+    return trovato || altri;
+}
+
+bool LettoriDatiRetributivi::fnEsportaMesePrecedente(bool soloVerifica) {
+    FlagInCorso flag(inCorso("MesePrecedente"));
+    if (!s_.recTeleR || !s_.recMtele) return false;
+    auto& tr = *s_.recTeleR;
+    tr.Svuota();
+    svuotaInMotore(5);
+    imposta(tr, "TRTR_PER", "R" + meseLettera());
+    impostaIntero(tr, "TRANNO", s_.anno);
+    impostaIntero(tr, "TRMESE", s_.mese);
+    imposta(tr, "TRMATRINPS", testo(*s_.recMtele, "MTMATRINPS"));
+    imposta(tr, "TRCFDIP", testo(*s_.recMtele, "MTCFDIP"));
+    impostaIntero(tr, "TRNUMELE", intero(*s_.recMtele, "MTNUMELE"));
+    auto campione = s_.pds.RecordVuoto(5);
+    if (campione == nullptr) return false;
+    campione->ImpostaBuffer(tr.Buffer());
+    bool esportato = false;
+    for (int stato = tr.Requery(); stato == 0; stato = tr.MoveNext()) {
+        if (!stessiCampi(tr, *campione,
+                         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
+            break;
+        s_.trUniQuaSel = testo(tr, "TRUNIQUASEL");
+        if (fnCaricaDatiRetributiviMP(intero(tr, "TRDATRET"))) {
+            if (!soloVerifica) {
+                bool esito = false;
+                s_.motore.EsportaSezione("MesePrecedente", 5, esito);
+            }
+            esportato = true;
+        }
+        sbRipristinaCampoTrUniQuaSel();
+        tr.Refresh();
+    }
+    return esportato;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows of tele_rv and tele_s
+
+void LettoriDatiRetributivi::sbEsportaVarRetributive(const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("VarRetributive"));
+    if (!s_.recTeleR) return;
+    ArchivioAzienda arc(*this, "tele_rv");
+    auto riga = s_.pds.RecordVuoto(9);
+    auto chiave = s_.pds.RecordVuoto(9);
+    if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
+    const auto& tr = *s_.recTeleR;
+    imposta(*chiave, "TRVTR_PER", "AC");
+    impostaIntero(*chiave, "TRVANNO", intero(tr, "TRANNO"));
+    impostaIntero(*chiave, "TRVMESE", intero(tr, "TRMESE"));
+    imposta(*chiave, "TRVMATRINPS", testo(tr, "TRMATRINPS"));
+    imposta(*chiave, "TRVCFDIP", testo(tr, "TRCFDIP"));
+    impostaIntero(*chiave, "TRVNUMELE", intero(tr, "TRNUMELE"));
+    impostaIntero(*chiave, "TRVDATRET", intero(tr, "TRDATRET"));
+    riga->ImpostaBuffer(chiave->Buffer());
+    riga->ImpostaNumeroArchivio(arc.Numero());
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (!stessiCampi(*riga, *chiave,
+                         {"TRVTR_PER", "TRVANNO", "TRVMESE", "TRVMATRINPS", "TRVCFDIP", "TRVNUMELE",
+                          "TRVDATRET"}))
+            break;
+        copiaInMotore(9, *riga);
+        bool esito = false;
+        s_.motore.EsportaSezione(oSezione.Nome(), 5, esito);
+    }
+}
+
+void LettoriDatiRetributivi::sbEsportaAgevolazioni(const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("Agevolazione"));
+    if (!s_.recMtele) return;
+    ArchivioAzienda arc(*this, "tele_rv");
+    auto riga = s_.pds.RecordVuoto(9);
+    auto chiave = s_.pds.RecordVuoto(9);
+    if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
+    const auto& mt = *s_.recMtele;
+    imposta(*chiave, "TRVTR_PER", std::string(tipoLavoratore() == 'C' ? "B" : "C") + meseLettera());
+    impostaIntero(*chiave, "TRVANNO", intero(mt, "MTANNO"));
+    impostaIntero(*chiave, "TRVMESE", intero(mt, "MTMESE"));
+    imposta(*chiave, "TRVMATRINPS", testo(mt, "MTMATRINPS"));
+    imposta(*chiave, "TRVCFDIP", testo(mt, "MTCFDIP"));
+    impostaIntero(*chiave, "TRVNUMELE", intero(mt, "MTNUMELE"));
+    riga->ImpostaBuffer(chiave->Buffer());
+    riga->ImpostaNumeroArchivio(arc.Numero());
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        // Every row of the worker-month, whatever its pay-data number.
+        if (!stessiCampi(
+                *riga, *chiave,
+                {"TRVTR_PER", "TRVANNO", "TRVMESE", "TRVMATRINPS", "TRVCFDIP", "TRVNUMELE"}))
+            break;
+        copiaInMotore(9, *riga);
+        bool esito = false;
+        s_.motore.EsportaSezione(oSezione.Nome(), 5, esito);
+    }
+}
+
+void LettoriDatiRetributivi::sbEsportaContributiSindacali(
+    const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("ContribSind"));
+    const ContributoSindacale* tipo = contributoSindacale(oSezione.Nome());
+    const toolbox::AISRecord* tp = tipo == nullptr        ? nullptr
+                                   : tipo->mesePrecedente ? m_oRecTelePMP.get()
+                                                          : s_.recTeleP.get();
+    if (tp == nullptr) return;
+    ArchivioAzienda arc(*this, "tele_s");
+    auto riga = s_.pds.RecordVuoto(7);
+    auto chiave = s_.pds.RecordVuoto(7);
+    if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
+    const std::string tipoTp = testo(*tp, "TPTR_PER");
+    imposta(*chiave, "TSTR_PER",
+            std::string(1, tipo->lettera) + (tipoTp.size() > 1 ? tipoTp.substr(1, 1) : ""));
+    impostaIntero(*chiave, "TSANNO", intero(*tp, "TPANNO"));
+    impostaIntero(*chiave, "TSMESE", intero(*tp, "TPMESE"));
+    imposta(*chiave, "TSMATRINPS", testo(*tp, "TPMATRINPS"));
+    imposta(*chiave, "TSCFDIP", testo(*tp, "TPCFDIP"));
+    impostaIntero(*chiave, "TSNUMELE", intero(*tp, "TPNUMELE"));
+    impostaIntero(*chiave, "TSDATRET", intero(*tp, "TPDATRET"));
+    riga->ImpostaBuffer(chiave->Buffer());
+    riga->ImpostaNumeroArchivio(arc.Numero());
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (!stessiCampi(
+                *riga, *chiave,
+                {"TSTR_PER", "TSANNO", "TSMESE", "TSMATRINPS", "TSCFDIP", "TSNUMELE", "TSDATRET"}))
+            break;
+        copiaInMotore(7, *riga);
+        bool esito = false;
+        s_.motore.EsportaSezione(oSezione.Nome(), 5, esito);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Weeks, differences, contributions abroad, earlier wage supplements, authorisation codes
+
+void LettoriDatiRetributivi::sbEsportaSettimane(const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("Settimana"));
+    const std::string& nome = oSezione.Nome();
+    std::string suffisso = "CIG";
+    if (nome.find("Retr") != std::string::npos) suffisso = nome.ends_with("MP") ? "RetrMP" : "Retr";
+    const auto* paga = s_.motore.RecordMappa(5);
+    if (paga == nullptr) return;
+    // The weeks are read from a copy: each export overwrites the first week slot of record 5.
+    auto copia = s_.pds.RecordVuoto(5);
+    if (copia == nullptr) return;
+    copia->ImpostaBuffer(paga->Buffer());
+    for (int i = 1; i <= oSezione.NumeroOccorrenze(); ++i)
+        sbEsportaSettimana(s_.motore, *copia, suffisso, i);
+}
+
+void LettoriDatiRetributivi::sbEsportaSettimaneDomic(const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("SettimanaDomic"));
+    if (oSezione.Nome() != "SettimanaDomic" || !m_oRecTeleRDomicilio || !s_.recTeleR) return;
+    const auto& sorgente = *m_oRecTeleRDomicilio;
+    ArchivioAzienda arc(*this, "tele_r");
+    auto riga = s_.pds.RecordVuoto(5);
+    auto chiave = s_.pds.RecordVuoto(5);
+    if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
+    const std::string tipo = testo(sorgente, "TRTR_PER");
+    imposta(*chiave, "TRTR_PER", "E" + (tipo.size() > 1 ? tipo.substr(1, 1) : std::string()));
+    for (const char* campo : {"TRANNO", "TRMESE", "TRNUMELE"})
+        impostaIntero(*chiave, campo, intero(sorgente, campo));
+    for (const char* campo : {"TRMATRINPS", "TRCFDIP"})
+        imposta(*chiave, campo, testo(sorgente, campo));
+    riga->ImpostaBuffer(chiave->Buffer());
+    riga->ImpostaNumeroArchivio(arc.Numero());
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (!stessiCampi(*riga, *chiave,
+                         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
+            break;
+        // Every home-work week is a record of its own, with its data in week slot 1.
+        sbEsportaSettimana(s_.motore, *riga, "Domic", 1);
+    }
+}
+
+void LettoriDatiRetributivi::sbEsportaDifferenzeAccredito(
+    const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("DifferenzeAccredito"));
+    const std::string suffisso =
+        oSezione.Nome().substr(std::string_view("DifferenzeAccredito").size());
+    const toolbox::AISRecord* sorgente = nullptr;
+    if (suffisso == "Retr")
+        sorgente = s_.recTeleR.get();
+    else if (suffisso == "RetrMP")
+        sorgente = m_oRecTeleRMP.get();
+    else if (suffisso == "Domic")
+        sorgente = m_oRecTeleRDomicilio.get();
+    else if (suffisso == "DomicMP")
+        sorgente = m_oRecTeleRDomicilioMP.get();
+    if (sorgente == nullptr) return;
+    // A copy: the exports overwrite the first slot of record 5, which may be the source itself.
+    auto copia = s_.pds.RecordVuoto(5);
+    if (copia == nullptr) return;
+    copia->ImpostaBuffer(sorgente->Buffer());
+    desk::sbEsportaDifferenzeAccredito(s_.motore, oSezione, *copia,
+                                       fnIsLavoratoreSportSpettacolo());
+}
+
+void LettoriDatiRetributivi::sbEsportaPartite(const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("Partita"));
+    const toolbox::AISRecord* sorgente =
+        oSezione.Nome() == "PartitaMP" ? m_oRecTelePMP.get() : s_.recTeleP.get();
+    auto copia = s_.pds.RecordVuoto(6);
+    if (sorgente == nullptr || copia == nullptr) return;
+    copia->ImpostaBuffer(sorgente->Buffer());
+    desk::sbEsportaPartite(s_.motore, oSezione, *copia);
+}
+
+void LettoriDatiRetributivi::sbEsportaCodiciAutorizzazione(
+    const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("CA"));
+    if (!s_.recAtele) return;
+    desk::sbEsportaCodiciAutorizzazione(s_.motore, oSezione, *s_.recAtele);
+}
+
+void LettoriDatiRetributivi::sbEsportaCIGPregressa() {
+    FlagInCorso flag(inCorso("CIGPregressa"));
+    if (!s_.recMtele) return;
+    ArchivioAzienda arc(*this, "tele_r");
+    auto riga = s_.pds.RecordVuoto(5);
+    if (!arc.Aperto() || riga == nullptr) return;
+    chiaveTeleR(*riga, "C" + meseLettera(), 0);
+    auto chiave = s_.pds.RecordVuoto(5);
+    if (chiave == nullptr) return;
+    chiave->ImpostaBuffer(riga->Buffer());
+    riga->ImpostaNumeroArchivio(arc.Numero());
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (!stessiCampi(*riga, *chiave,
+                         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
+            break;
+        copiaInMotore(5, *riga);
+        sbRipristinaCampoTrUniQuaSel();
+        bool esito = false;
+        s_.motore.EsportaSezione("CIGPregressa", 5, esito);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The handler's answers
+
+bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) {
+    const std::string& nome = oSezione.Nome();
+    // Repeated elements: the reader's own export passes through; otherwise the reader writes
+    // the rows and the element of the map is cancelled.
+    const auto ripetuto = [&](const std::string& famiglia, auto&& lettore) {
+        if (!InCorso(famiglia)) {
+            lettore();
+            Cancel = true;
+        }
+        return true;
+    };
+    if (nome == "DatiRetributivi") {
+        if (!InCorso("DatiRetributivi")) {
+            sbEsportaDatiRetributivi();
+            Cancel = true;
+        }
+        sbRipristinaCampoTrUniQuaSel();
+        return true;
+    }
+    if (nome == "MesePrecedente" || nome == "CIGPregressa") {
+        // Not in the UniEmens-CIG flow: cancelled, also for each row the reader exports.
+        if (s_.uniemensCig) Cancel = true;
+        if (!InCorso(nome)) {
+            if (nome == "MesePrecedente")
+                fnEsportaMesePrecedente(false);
+            else
+                sbEsportaCIGPregressa();
+            Cancel = true;
+        }
+        return true;
+    }
+    if (nome == "VarRetributive") return ripetuto(nome, [&] { sbEsportaVarRetributive(oSezione); });
+    if (nome == "Agevolazione") return ripetuto(nome, [&] { sbEsportaAgevolazioni(oSezione); });
+    if (nome == "SettimanaRetr" || nome == "SettimanaCIG" || nome == "SettimanaRetrMP")
+        return ripetuto("Settimana", [&] { sbEsportaSettimane(oSezione); });
+    if (nome == "SettimanaDomic") return ripetuto(nome, [&] { sbEsportaSettimaneDomic(oSezione); });
+    if (nome == "DifferenzeAccreditoRetr" || nome == "DifferenzeAccreditoRetrMP" ||
+        nome == "DifferenzeAccreditoDomic" || nome == "DifferenzeAccreditoDomicMP")
+        return ripetuto("DifferenzeAccredito", [&] { sbEsportaDifferenzeAccredito(oSezione); });
+    if (nome == "Partita" || nome == "PartitaMP")
+        return ripetuto("Partita", [&] { sbEsportaPartite(oSezione); });
+    if (nome == "CA") return ripetuto(nome, [&] { sbEsportaCodiciAutorizzazione(oSezione); });
+    if (contributoSindacale(nome) != nullptr)
+        return ripetuto("ContribSind", [&] { sbEsportaContributiSindacali(oSezione); });
+    if (nome == "LavDomicilio") {
+        // A pay-data record without home work has no LavDomicilio: the element would be written
+        // without the start of the commission and the weeks the schema requires.
+        if (!m_oRecTeleRDomicilio || vuoto(m_oRecTeleRDomicilio.get(), "TRTR_PER")) {
+            Cancel = true;
+            return true;
+        }
+        // The home-work record takes the pay-data working record until the next pay-data record.
+        copiaInMotore(5, *m_oRecTeleRDomicilio);
+        sbRipristinaCampoTrUniQuaSel();
+        return true;
+    }
+    return fnRegolaFoglia(oSezione, Cancel);
+}
+
+bool LettoriDatiRetributivi::fnRegolaFoglia(xml::SezioneEsportazione& oSezione, bool& Cancel) {
+    const std::string& nome = oSezione.Nome();
+    const toolbox::AISRecord* paga = s_.motore.RecordMappa(5);
+    const toolbox::AISRecord* lavoratore = s_.motore.RecordMappa(4);
+    const toolbox::AISRecord* tp = s_.motore.RecordMappa(6);
+    if (nome == "GiornoRetr") {
+        // No daily calendar for the pay data of a worker in training outside the firm.
+        if (paga != nullptr && testo(*paga, "TRRTIPLAVSTA") == "NFOR") Cancel = true;
+        return true;
+    }
+    // Periods "YYYY-MM"; as mapped when the year is missing. A variation is dated by the year
+    // it refers to: a row without one would otherwise write the period "0000-MM".
+    struct Periodo {
+        std::string_view nome;
+        int record;
+        std::string_view anno;
+        std::string_view mese;
+    };
+    static constexpr Periodo periodi[] = {{"AnnoMeseVarRetr", 9, "TRV_ANNO", "TRVDAL"},
+                                          {"AnnoMeseCIG", 5, "TRCANNO", "TRCMESE"},
+                                          {"AnnoMeseMP", 5, "TRMP_ANNO", "TRMP_MESE"}};
+    for (const Periodo& p : periodi) {
+        if (nome != p.nome) continue;
+        if (const auto* r = s_.motore.RecordMappa(p.record); r != nullptr)
+            if (auto periodo = fnAnnoMeseUniemens(intero(*r, p.anno), intero(*r, p.mese)))
+                oSezione.ImpostaValore(*periodo);
+        return true;
+    }
+    if (nome == "NumGG_DatRet" || nome == "NumOre_DatRet" || nome == "DiminuzioneImponibile") {
+        if (vuoto(s_.motore.RecordMappa(oSezione.NumeroRecord()), oSezione.NomeCampoRisolto()))
+            Cancel = true;
+        return true;
+    }
+    const bool conBase = !vuoto(paga, "TRRIMPONIB_C");
+    if (nome == "Contributo") {
+        if (s_.motore.SezioneVuota(oSezione) && conBase) oSezione.ImpostaValore("0");
+        return true;
+    }
+    if (nome == "GiorniContribuiti" || nome == "OreContribuite") {
+        const std::string qualifica = lavoratore ? testo(*lavoratore, "MTDQUAL2") : std::string();
+        const std::string contratto = lavoratore ? testo(*lavoratore, "MTDTIPCON") : std::string();
+        // A full-time worker outside contract types G0 and H0 declares days, any other hours.
+        const bool giorni = qualifica == "F" && contratto != "G0" && contratto != "H0";
+        const bool zero = nome == "GiorniContribuiti" ? giorni && vuoto(paga, "TRRORECON")
+                                                      : !giorni && vuoto(paga, "TRRGIOCON");
+        if (zero && conBase && s_.motore.SezioneVuota(oSezione)) oSezione.ImpostaValore("0");
+        return true;
+    }
+    // Direct payment of a wage-supplement event, from the event row of the element's record.
+    if (nome == "PagDiretto" || nome == "ImpANF" || nome == "TipoImporto" ||
+        nome == "ImpANF_Magg" || nome == "TipoImporto_Magg") {
+        const toolbox::AISRecord* evento =
+            s_.motore.RecordMappa(oSezione.NumeroRecord() > 0 ? oSezione.NumeroRecord() : 16);
+        if (nome == "PagDiretto") {
+            const bool dati = (evento != nullptr && testo(*evento, "TECDETLAV") == "S") ||
+                              !vuoto(evento, "TECIBAN") || !vuoto(evento, "TECCODSIN") ||
+                              !vuoto(evento, "TECIMPASSFAM") || !vuoto(evento, "TECIMPTRAPEN");
+            if (evento != nullptr && testo(*evento, "TECPAGDIR") == "S" && dati)
+                oSezione.ImpostaValore("");
+            else
+                Cancel = true;
+            return true;
+        }
+        const bool maggiorazione = nome.ends_with("_Magg");
+        if (vuoto(evento, maggiorazione ? "TECIMPANFDL79" : "TECIMPASSFAM"))
+            Cancel = true;
+        else if (nome.starts_with("TipoImporto"))
+            oSezione.ImpostaValore(maggiorazione ? "0036" : "0035");
+        return true;
+    }
+    if (nome == "NumSettimanePreav" || nome == "NumSettimanePreavMP") {
+        if (vuoto(tp, "TPPRENSET")) Cancel = true;
+        return true;
+    }
+    if (nome == "NumGiorniPreav" || nome == "NumGiorniPreavMP") {
+        if (!vuoto(tp, "TPPRENSET")) Cancel = true;
+        return true;
+    }
+    if (nome == "SettimaneUtiliPreav" || nome == "SettimaneUtiliPreavMP") {
+        if (vuoto(tp, "TPPRESETTUTI")) Cancel = true;
+        return true;
+    }
+    if (nome == "GiorniUtiliPreav" || nome == "GiorniUtiliPreavMP") {
+        if (!vuoto(tp, "TPPRESETTUTI")) Cancel = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kal::desk

@@ -1,0 +1,107 @@
+#pragma once
+// The pay-data family of the UniEmens file builder's section handler: the readers that write one
+// DatiRetributivi per pay-data record of the worker's month (tele_r "R" + month letter, with its
+// tele_p and home-work records), the previous month behind MesePrecedente ("RP", "PP", "DP"), the
+// variations and incentives (tele_rv), the union dues and arrears (tele_s), the weeks, credited
+// differences, contributions paid abroad, earlier wage supplements and the company's
+// authorisation codes, and the answers the handler gives for the pay-data elements (periods, the
+// zero rules of the contribution counts, the notice period's weeks or days).
+//
+// The builder hands over the walk's state by reference (`StatoInvioRetributivi`) and asks
+// `fnGestisciSezione` first for every element; an element the family does not know is left to
+// the builder's other rules.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "platform/xml/motore_esportazione_xml.hpp"
+
+namespace kal::desk {
+
+// The walk's state that the pay-data readers read and rebind; every member refers to the
+// builder's own.
+struct StatoInvioRetributivi {
+    xml::MotoreEsportazioneXml& motore;
+    toolbox::PdsDescrittore& pds;
+    const long& anno;
+    const long& mese;
+    const long& azienda;
+    // The company record of the period and the worker-month record being exported.
+    std::unique_ptr<toolbox::AISRecord>& recAtele;
+    std::unique_ptr<toolbox::AISRecord>& recMtele;
+    // The current pay-data record and its tele_p record, bound to the company's archives.
+    std::unique_ptr<toolbox::AISRecord>& recTeleR;
+    std::unique_ptr<toolbox::AISRecord>& recTeleP;
+    // The raw TRUNIQUASEL of the current pay-data record.
+    std::string& trUniQuaSel;
+    // Set when a reader could not open its archive: for the worker being written, and for the run.
+    bool& sorgenteIlleggibile;
+    bool& sorgentiIlleggibiliNelGiro;
+    // The UniEmens-CIG flow.
+    bool uniemensCig = false;
+};
+
+class LettoriDatiRetributivi {
+  public:
+    explicit LettoriDatiRetributivi(StatoInvioRetributivi stato);
+    LettoriDatiRetributivi(const LettoriDatiRetributivi&) = delete;
+    LettoriDatiRetributivi& operator=(const LettoriDatiRetributivi&) = delete;
+
+    // The handler's answer for an element of the family: true when the element is one of its
+    // own (the answer is then given: `Valore` or `Cancel` set, or rows exported), false for any
+    // other element.
+    bool fnGestisciSezione(xml::SezioneEsportazione& oSezione, bool& Cancel);
+
+    // Readers (each sets its family's flag for its whole run).
+    void sbEsportaDatiRetributivi();
+    bool fnEsportaMesePrecedente(bool soloVerifica);
+    void sbEsportaVarRetributive(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaAgevolazioni(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaContributiSindacali(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaSettimane(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaSettimaneDomic(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaDifferenzeAccredito(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaPartite(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaCodiciAutorizzazione(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaCIGPregressa();
+
+    // Loaders of the records that go with a pay-data record n.
+    void sbCaricaRecordCollegatiDatiRetributivi(long numero);
+    bool fnCaricaDatiRetributiviMP(long numero);
+    bool fnCaricaTelePMP(long numero);
+
+    // The kept TRUNIQUASEL written back into the pay-data working record (20 for public-sector
+    // workers, 5 for the others).
+    void sbRipristinaCampoTrUniQuaSel();
+
+    bool InCorso(const std::string& famiglia) const;
+
+  private:
+    // A reader's own handle on an archive of the company folder, closed when it goes.
+    class ArchivioAzienda;
+
+    bool& inCorso(const std::string& famiglia) { return inCorso_[famiglia]; }
+    std::string meseLettera() const;
+    char tipoLavoratore() const;
+    bool fnIsLavoratoreSportSpettacolo() const;
+    bool fnRegolaFoglia(xml::SezioneEsportazione& oSezione, bool& Cancel);
+    void chiaveTeleR(toolbox::AISRecord& r, const std::string& tipo, long numero) const;
+    toolbox::AISRecord& recordProprio(std::unique_ptr<toolbox::AISRecord>& r, int layout,
+                                      const toolbox::AISRecord& legatoA);
+    void copiaInMotore(int layout, const toolbox::AISRecord& sorgente);
+    void svuotaInMotore(int layout);
+    void sorgenteNonLeggibile(int errore);
+
+    StatoInvioRetributivi s_;
+    std::map<std::string, bool> inCorso_;
+    std::unique_ptr<toolbox::AISRecord> m_oRecTeleRDomicilio;
+    std::unique_ptr<toolbox::AISRecord> m_oRecTeleRMP;
+    std::unique_ptr<toolbox::AISRecord> m_oRecTelePMP;
+    std::unique_ptr<toolbox::AISRecord> m_oRecTeleRDomicilioMP;
+};
+
+}  // namespace kal::desk

@@ -1,0 +1,150 @@
+#include "filing_desk/file/settimane_uniemens.hpp"
+
+#include <fmt/format.h>
+
+namespace kal::desk {
+
+namespace {
+
+// The working record's field takes the source field's value (empty when the source has none).
+void copiaCampo(toolbox::AISRecord& destinazione, std::string_view campo,
+                const toolbox::AISRecord& sorgente, const std::string& campoSorgente) {
+    auto* d = destinazione.Campo(campo);
+    if (d == nullptr) return;
+    const auto* s = sorgente.Campo(campoSorgente);
+    if (s == nullptr)
+        d->Svuota();
+    else
+        d->ImpostaValore(s->Valore());
+}
+
+void svuotaCampo(toolbox::AISRecord& record, std::string_view campo) {
+    if (auto* c = record.Campo(campo); c != nullptr) c->Svuota();
+}
+
+bool esporta(xml::MotoreEsportazioneXml& motore, const std::string& nome, int modo) {
+    bool esito = false;
+    motore.EsportaSezione(nome, modo, esito);
+    return esito;
+}
+
+int occorrenze(xml::MotoreEsportazioneXml& motore, const std::string& nome) {
+    const auto* sezione = motore.Mappa().Sezione(nome);
+    return sezione != nullptr ? sezione->NumeroOccorrenze() : 0;
+}
+
+std::string testo(const toolbox::AISRecord& record, const std::string& campo) {
+    const auto* c = record.Campo(campo);
+    return c != nullptr ? c->Valore() : std::string();
+}
+
+}  // namespace
+
+void sbEsportaSettimana(xml::MotoreEsportazioneXml& motore, const toolbox::AISRecord& sorgente,
+                        std::string_view suffisso, int n) {
+    const auto* numero = sorgente.Campo(fmt::format("TRPROSET{}", n));
+    if (numero == nullptr || numero->Vuoto()) return;
+    auto* paga = motore.RecordMappa(5);
+    if (paga == nullptr) return;
+    const std::string s(suffisso);
+    esporta(motore, "Settimana" + s, 0);
+    copiaCampo(*paga, "TRPROSET1", sorgente, fmt::format("TRPROSET{}", n));
+    esporta(motore, "IdSettimana" + s, 0);
+    copiaCampo(*paga, "TRTIPCOP1", sorgente, fmt::format("TRTIPCOP{}", n));
+    esporta(motore, "TipoCopertura" + s, 0);
+    const std::string evento = "CodiceEventoSett" + s;
+    if (s != "CIG") {
+        const int quanti = occorrenze(motore, evento);
+        for (int i = 1; i <= quanti; ++i) {
+            copiaCampo(*paga, "TRCODEVE1_1", sorgente, fmt::format("TRCODEVE{}_{}", n, i));
+            esporta(motore, evento, 0);
+        }
+        return;
+    }
+    for (const std::string& codice :
+         fnCodiciEventoSettimanaCIG(testo(sorgente, fmt::format("TRCODEVE{}_1", n)))) {
+        if (auto* c = paga->Campo("TRCODEVE1_1"); c != nullptr) c->ImpostaValore(codice);
+        esporta(motore, evento, 0);
+    }
+}
+
+std::vector<std::string> fnCodiciEventoSettimanaCIG(std::string_view codice) {
+    if (codice == "CGO" || codice == "CGS" || codice == "CGD" || codice == "SOL")
+        return {std::string(codice)};
+    if (codice == "COS") return {"CGO", "CGS"};
+    return {};
+}
+
+bool fnCodiceDifferenzaAccredito(std::string_view codice) {
+    const std::string_view inizio = codice.substr(0, 2);
+    return !(inizio == "MB" || inizio == "PB" || inizio == "TB" || codice == "QB5" ||
+             codice == "XB3");
+}
+
+void sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
+                                  const xml::SezioneEsportazione& sezione,
+                                  const toolbox::AISRecord& sorgente, bool sportivo) {
+    constexpr std::string_view radice = "DifferenzeAccredito";
+    const std::string& nome = sezione.Nome();
+    const std::string suffisso = nome.size() > radice.size() ? nome.substr(radice.size()) : "";
+    auto* paga = motore.RecordMappa(5);
+    if (paga == nullptr) return;
+    for (int i = 1; i <= sezione.NumeroOccorrenze(); ++i) {
+        copiaCampo(*paga, "TRACCEVE1", sorgente, fmt::format("TRACCEVE{}", i));
+        svuotaCampo(*paga, "TRACCDIF1");
+        svuotaCampo(*paga, "TRACCSET1");
+        const bool differenza =
+            fnCodiceDifferenzaAccredito(testo(sorgente, fmt::format("TRACCEVE{}", i)));
+        if (differenza)
+            copiaCampo(*paga, "TRACCDIF1", sorgente, fmt::format("TRACCDIF{}", i));
+        else
+            copiaCampo(*paga, "TRACCSET1", sorgente, fmt::format("TRACCSET{}", i));
+        if (motore.SezioneVuota(sezione)) continue;
+        esporta(motore, nome, 0);
+        esporta(motore, "CodiceEventoDiff" + suffisso, 0);
+        if (differenza)
+            esporta(motore, "DiffAccredito" + suffisso, 0);
+        else if (suffisso.starts_with("Retr") && sportivo)
+            esporta(motore, "GiorniAccredito" + suffisso, 0);
+        else
+            esporta(motore, "SettAccredito" + suffisso, 0);
+    }
+}
+
+void sbEsportaPartite(xml::MotoreEsportazioneXml& motore, const xml::SezioneEsportazione& sezione,
+                      const toolbox::AISRecord& sorgente) {
+    auto* estero = motore.RecordMappa(6);
+    if (estero == nullptr) return;
+    for (int i = 1; i <= sezione.NumeroOccorrenze(); ++i) {
+        for (const char* campo : {"TPESTTIP", "TPESTIMPONIB", "TPESTTIPIMP", "TPESTCONEST"})
+            copiaCampo(*estero, fmt::format("{}1", campo), sorgente, fmt::format("{}{}", campo, i));
+        if (motore.SezioneVuota(sezione)) continue;
+        esporta(motore, sezione.Nome(), 0);
+        for (const char* figlio :
+             {"TipoContribuzioneEstero", "ImponibilePart", "TipoImp", "ContributoEstero"})
+            esporta(motore, figlio, 0);
+    }
+}
+
+std::vector<std::string> fnCodiciAutorizzazione(const toolbox::AISRecord& atele) {
+    std::string uniti;
+    for (int i = 1; i <= 4; ++i)
+        uniti += testo(atele, fmt::format("ATCODAUT{}", i));
+    std::vector<std::string> codici;
+    for (std::size_t i = 0; i < uniti.size(); i += 2)
+        codici.push_back(uniti.substr(i, 2));
+    return codici;
+}
+
+void sbEsportaCodiciAutorizzazione(xml::MotoreEsportazioneXml& motore,
+                                   const xml::SezioneEsportazione& sezione,
+                                   const toolbox::AISRecord& atele) {
+    auto* azienda = motore.RecordMappa(3);
+    if (azienda == nullptr) return;
+    for (const std::string& codice : fnCodiciAutorizzazione(atele)) {
+        if (auto* c = azienda->Campo("ATCODAUT1"); c != nullptr) c->ImpostaValore(codice);
+        esporta(motore, sezione.Nome(), 0);
+    }
+}
+
+}  // namespace kal::desk

@@ -1,0 +1,172 @@
+// Code tests of the shared code tables: keys at the tables' positions, descriptions, absent keys
+// and tables that cannot be opened.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "filing_desk/core/tabelle_codici.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::desk {
+namespace {
+
+using base::GenereMessaggio;
+
+std::string record(std::size_t lunghezza,
+                   const std::vector<std::pair<std::size_t, std::string>>& parti) {
+    std::string r(lunghezza, ' ');
+    for (const auto& [offset, valore] : parti)
+        r.replace(offset, valore.size(), valore);
+    return r;
+}
+
+std::string intero2(int v) {
+    std::string s(2, '\0');
+    isam::stint(v, s.data());
+    return s;
+}
+
+// A table keyed (twice, for the tables read by key 1) on its leading parts.
+void tabella(const std::string& percorso, std::vector<toolbox::ParteChiaveArchivio> chiave,
+             const std::vector<std::string>& records) {
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    toolbox::AISArchivio archivio;
+    archivio.DefinisciChiave(false, chiave);
+    archivio.DefinisciChiave(false, chiave);
+    ASSERT_TRUE(archivio.Costruisci(percorso, 1024, true));
+    for (const std::string& r : records)
+        ASSERT_EQ(testing::aggiungiRecord(percorso, r), 0);
+}
+
+TEST(TabelleCodici, ChiaviEDescrizioni) {
+    testing::RadiceTemporanea radice;
+    tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
+            {record(1024, {{0, "D"}, {3, "100"}, {13, "ITALIANA"}})});
+    tabella("/usr/lav/base/ctclacp", {{0, 0, 1}, {3, 0, 12}},
+            {record(1024, {{0, "C"}, {3, "2.1.1"}})});
+    tabella("/usr/base/sedinps", {{0, 0, 1}, {1, 0, 5}},
+            {record(1024, {{0, "B"}, {1, "1300"}, {81, "MILANO"}})});
+    tabella("/usr/base/comuni", {{0, 0, 4}}, {record(1024, {{0, "F205"}})});
+    tabella("/usr/base/tiprapp", {{0, 0, 1}, {1, 1, 2}, {3, 0, 2}},
+            {record(1024, {{0, "A"}, {1, intero2(0)}, {3, "02"}})});
+    tabella("/usr/lav/base/codsind", {{0, 0, 1}, {1, 0, 4}},
+            {record(1024, {{0, "A"}, {1, "CGIL"}})});
+
+    std::string descrizione = "prima";
+    EXPECT_TRUE(fnLeggiDescrizioneCtcla("D", "100", descrizione));
+    EXPECT_EQ(descrizione, "ITALIANA");
+    descrizione = "prima";
+    EXPECT_FALSE(fnLeggiDescrizioneCtcla("E", "100", descrizione));
+    EXPECT_EQ(descrizione, "prima");
+    EXPECT_TRUE(fnLeggiSedeInps("1300", descrizione));
+    EXPECT_EQ(descrizione, "MILANO");
+    EXPECT_FALSE(fnLeggiSedeInps("9999", descrizione));
+    EXPECT_EQ(descrizione, "") << "emptied first";
+    std::string comune = "F205";
+    EXPECT_TRUE(fnEsisteCodiceComune(comune));
+
+    struct Caso {
+        const char* nome;
+        std::function<bool()> prova;
+        bool atteso;
+    };
+    const Caso casi[] = {
+        {"ctclacp", [] { return fnEsisteCodiceCtclacp("2.1.1"); }, true},
+        {"ctclacp assente", [] { return fnEsisteCodiceCtclacp("2.1.2"); }, false},
+        {"tiprapp", [] { return fnEsisteTipoRapporto("02"); }, true},
+        {"tiprapp assente", [] { return fnEsisteTipoRapporto("03"); }, false},
+        {"codsind", [] { return fnEsisteCodiceSindacale("CGIL"); }, true},
+        {"codsind parte del codice", [] { return fnEsisteCodiceSindacale("CGI"); }, false},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(c.prova(), c.atteso) << c.nome;
+}
+
+TEST(TabelleCodici, TabellaNonApribile) {
+    testing::RadiceTemporanea radice;
+    struct Caso {
+        std::function<bool()> prova;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {[] { return fnEsisteCodiceTipol("001"); },
+         "> in apertura archivio \"\\usr\\lav\\base\\tipol\""},
+        {[] { return fnEsisteCodiceContratto("0001"); },
+         "> in apertura archivio: /usr/lav/base/codcontr"},
+        {[] { return fnEsisteQualificaProfessionale("A1"); }, "> in apertura archivio."},
+        {[] {
+             std::string cognome, nome;
+             return fnLeggiDipendenteAzienda(5, 0, "RSSMRA80A01F205X", cognome, nome);
+         },
+         "> in apertura archivio \"dip\""},
+    };
+    for (const Caso& c : casi) {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, c.testo);
+        EXPECT_FALSE(c.prova()) << c.testo;
+        EXPECT_TRUE(prompt.esaurito()) << c.testo;
+        EXPECT_EQ(prompt.mostrati().at(0).titolo, "Errore !!");
+    }
+}
+
+// The worker registry read by tax code: key 4 (kind, tax code, card year) of the company's "dip".
+TEST(TabelleCodici, DipendenteDaCodiceFiscale) {
+    testing::RadiceTemporanea radice;
+    const std::string dip = "/usr/lav/0005/dip";
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(dip)).parent_path());
+    toolbox::AISArchivio archivio;
+    archivio.DefinisciChiave(false, {{1, 0, 1}, {2, 1, 2}});
+    for (int k = 1; k < 4; ++k)
+        archivio.DefinisciChiave(true, {{1, 0, 1}, {2, 1, 2}});
+    archivio.DefinisciChiave(true, {{1, 0, 1}, {60, 0, 16}, {1821, 1, 2}});
+    ASSERT_TRUE(archivio.Costruisci(dip, 2048, true));
+    auto scheda = [](int codice, int anno, const char* tipo, const char* cf, const char* cognome) {
+        return record(2048, {{1, tipo},
+                             {2, intero2(codice)},
+                             {6, cognome},
+                             {31, "MARIO"},
+                             {60, cf},
+                             {1821, intero2(anno)}});
+    };
+    ASSERT_EQ(testing::aggiungiRecord(dip, scheda(1, 0, "A", "RSSMRA80A01F205X", "ROSSI")), 0);
+    ASSERT_EQ(testing::aggiungiRecord(dip, scheda(2, 2024, "A", "VRDLGU70B02L219Y", "VERDI")), 0);
+    ASSERT_EQ(testing::aggiungiRecord(dip, scheda(3, 0, "B", "BNCGNN60C03H501Z", "BIANCHI")), 0);
+
+    struct Caso {
+        const char* codiceFiscale;
+        int anno;
+        bool trovato;
+        const char* cognome;
+    };
+    const Caso casi[] = {
+        {"RSSMRA80A01F205X", 0, true, "ROSSI"},
+        {"VRDLGU70B02L219Y", 0, false, "prima"},  // a card of another year
+        {"VRDLGU70B02L219Y", 2024, true, "VERDI"},
+        {"BNCGNN60C03H501Z", 0, false, "prima"},  // not a card of kind "A"
+        {"RSSMRA80A01F205", 0, false, "prima"},   // part of a tax code
+    };
+    testing::PromptScriptato prompt;  // an absent worker shows nothing
+    for (const Caso& c : casi) {
+        std::string cognome = "prima", nome = "prima";
+        EXPECT_EQ(fnLeggiDipendenteAzienda(5, static_cast<int16_t>(c.anno), c.codiceFiscale,
+                                           cognome, nome),
+                  c.trovato)
+            << c.codiceFiscale;
+        EXPECT_EQ(cognome, c.cognome) << c.codiceFiscale;
+        EXPECT_EQ(nome, c.trovato ? "MARIO" : "prima") << c.codiceFiscale;
+    }
+}
+
+}  // namespace
+}  // namespace kal::desk

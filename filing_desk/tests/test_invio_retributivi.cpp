@@ -1,0 +1,836 @@
+// The pay data of the UniEmens file: one DatiRetributivi per pay-data record with its own tele_p,
+// weeks, credited differences, variations and contributions abroad, the previous month, the zero
+// rules of the contribution counts and the notice period's weeks or days, on archives of a test
+// data root written through the export engine.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "filing_desk/file/lettori_dati_retributivi.hpp"
+#include "filing_desk/file/settimane_uniemens.hpp"
+#include "platform/base/file.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/xml/validazione_schema.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::desk {
+namespace {
+
+// The pay-data part of the map, in the order of INPS's schema, with the section names the handler
+// knows and the fields the readers load. Amounts with decimals are written here as whole euros:
+// the schema wants a decimal comma there, which is the engine's formatting, not the handler's.
+constexpr const char* MAPPA = R"(<MappaEsportazione>
+  <Sezione nome="DenunceMensili">
+    <Sezione nome="DenunciaIndividuale">
+      <Sezione nome="CFLavoratore" record="4" campo="MTCFDIP"/>
+      <Sezione nome="DatiRetributivi">
+        <Sezione nome="TipoLavoratore" record="5" campo="TRUNIQUASEL"/>
+        <Sezione nome="TipoLavStat" record="5" campo="TRRTIPLAVSTA"/>
+        <Sezione nome="Imponibile" record="5" campo="TRRIMPONIB_C" decimali="0"/>
+        <Sezione nome="Contributo" record="5" campo="TR_CONTRIBUTO" decimali="0"/>
+        <Sezione nome="VarRetributive">
+          <Sezione nome="AnnoMeseVarRetr" record="9" campo="TRV_ANNO"/>
+          <Sezione nome="CausaleVarRetr" record="9" campo="RV_CODICE_D"/>
+          <Sezione nome="ImponibileVarRetr" record="9" campo="RV_IMPORTO_D" decimali="0"/>
+        </Sezione>
+        <Sezione nome="SettimanaRetr" elemento="Settimana" occorrenze="6">
+          <Sezione nome="IdSettimanaRetr" elemento="IdSettimana" record="5" campo="TRPROSET1"/>
+          <Sezione nome="TipoCoperturaRetr" elemento="TipoCopertura" record="5" campo="TRTIPCOP1"/>
+          <Sezione nome="CodiceEventoSettRetr" elemento="CodiceEvento" record="5"
+                   campo="TRCODEVE1_1" occorrenze="3"/>
+        </Sezione>
+        <Sezione nome="DifferenzeAccreditoRetr" elemento="DifferenzeAccredito" occorrenze="4">
+          <Sezione nome="CodiceEventoDiffRetr" elemento="CodiceEvento" record="5"
+                   campo="TRACCEVE1"/>
+          <Sezione nome="DiffAccreditoRetr" elemento="DiffAccredito" record="5" campo="TRACCDIF1"
+                   decimali="0"/>
+          <Sezione nome="SettAccreditoRetr" elemento="SettAccredito" record="5" campo="TRACCSET1"/>
+          <Sezione nome="GiorniAccreditoRetr" elemento="GiorniAccredito" record="5"
+                   campo="TRACCSET1"/>
+        </Sezione>
+        <Sezione nome="GiorniRetribuiti" record="5" campo="TRRGGRETR"/>
+        <Sezione nome="GiorniContribuiti" record="5" campo="TRRGIOCON"/>
+        <Sezione nome="OreContribuite" record="5" campo="TRRORECON" decimali="0"/>
+        <Sezione nome="DatiParticolari">
+          <Sezione nome="Estero">
+            <Sezione nome="Partita" occorrenze="6">
+              <Sezione nome="TipoContribuzioneEstero" record="6" campo="TPESTTIP1"/>
+              <Sezione nome="ImponibilePart" elemento="Imponibile" record="6"
+                       campo="TPESTIMPONIB1" decimali="0">
+                <Sezione nome="TipoImp" attributo="si" record="6" campo="TPESTTIPIMP1"/>
+              </Sezione>
+              <Sezione nome="ContributoEstero" record="6" campo="TPESTCONEST1" decimali="0"/>
+            </Sezione>
+          </Sezione>
+          <Sezione nome="LavDomicilio">
+            <Sezione nome="InizioCommessa" record="5" campo="TRUNIQUASEL"/>
+            <Sezione nome="SettimanaDomic" elemento="Settimana">
+              <Sezione nome="IdSettimanaDomic" elemento="IdSettimana" record="5"
+                       campo="TRPROSET1"/>
+              <Sezione nome="TipoCoperturaDomic" elemento="TipoCopertura" record="5"
+                       campo="TRTIPCOP1"/>
+              <Sezione nome="CodiceEventoSettDomic" elemento="CodiceEvento" record="5"
+                       campo="TRCODEVE1_1" occorrenze="2"/>
+            </Sezione>
+            <Sezione nome="GiorniRetribuiti" record="5" campo="TRRGGRETR"/>
+            <Sezione nome="DifferenzeAccreditoDomic" elemento="DifferenzeAccredito"
+                     occorrenze="3">
+              <Sezione nome="CodiceEventoDiffDomic" elemento="CodiceEvento" record="5"
+                       campo="TRACCEVE1"/>
+              <Sezione nome="DiffAccreditoDomic" elemento="DiffAccredito" record="5"
+                       campo="TRACCDIF1" decimali="0"/>
+              <Sezione nome="SettAccreditoDomic" elemento="SettAccredito" record="5"
+                       campo="TRACCSET1"/>
+            </Sezione>
+          </Sezione>
+        </Sezione>
+      </Sezione>
+      <Sezione nome="MesePrecedente">
+        <Sezione nome="AnnoMeseMP" record="5" campo="TRMP_ANNO"/>
+        <Sezione nome="ImponibileMP" record="5" campo="TRRIMPONIB_C" decimali="0"/>
+      </Sezione>
+      <Sezione nome="ContribSindacalisti">
+        <Sezione nome="ContribSindAnno">
+          <Sezione nome="ContributoSind" record="7" campo="TS_IMPORTO_F" decimali="0"/>
+        </Sezione>
+      </Sezione>
+    </Sezione>
+    <Sezione nome="Collaboratore">
+      <Sezione nome="Agevolazione">
+        <Sezione nome="TipoAgevolazione" record="9" campo="RV_CODICE_D"/>
+      </Sezione>
+    </Sezione>
+    <Sezione nome="NumGG_DatRet" record="9" campo="RV_305"/>
+    <Sezione nome="NumOre_DatRet" record="9" campo="RV_IMPORTO_E"/>
+    <Sezione nome="DiminuzioneImponibile" record="9" campo="RV_IMPORTO_F"/>
+    <Sezione nome="CIGPregressa">
+      <Sezione nome="AnnoMeseCIG" record="5" campo="TRCANNO"/>
+      <Sezione nome="SettimanaCIG" elemento="Settimana" occorrenze="6">
+        <Sezione nome="IdSettimanaCIG" elemento="IdSettimana" record="5" campo="TRPROSET1"/>
+        <Sezione nome="TipoCoperturaCIG" elemento="TipoCopertura" record="5" campo="TRTIPCOP1"/>
+        <Sezione nome="CodiceEventoSettCIG" elemento="CodiceEvento" record="5"
+                 campo="TRCODEVE1_1" occorrenze="2"/>
+      </Sezione>
+    </Sezione>
+  </Sezione>
+</MappaEsportazione>
+)";
+
+constexpr const char* CF = "RSSMRA80A01H501U";
+constexpr const char* MATRICOLA = "1111111111";
+
+// The section handler as the builder runs it for these elements: the pay-data family first;
+// every other element is written as mapped.
+class Gestore : public xml::AscoltatoreEsportazione {
+  public:
+    void BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) override {
+        if (prima) prima(oSezione.Nome());
+        if (lettori != nullptr) lettori->fnGestisciSezione(oSezione, Cancel);
+    }
+    void AfterExportSezione(xml::SezioneEsportazione&) override {}
+    void OnAfterSave(const std::string&) override {}
+    void OnError(int, const std::string& testo) override { errori.push_back(testo); }
+
+    LettoriDatiRetributivi* lettori = nullptr;
+    // Called with each element's name before the handler answers.
+    std::function<void(const std::string&)> prima;
+    std::vector<std::string> errori;
+};
+
+// A pay-data record of the worker's month: number, and the fields to set by name.
+struct Campi {
+    std::vector<std::pair<std::string, std::string>> valori;
+};
+
+class InvioRetributivi : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(pds_.ApriDescrittore("lavmente"));
+        radice_.cartellaDati("/usr/lav/0001");
+        for (const char* nome : {"tele_r", "tele_p", "tele_rv", "tele_s"})
+            ASSERT_GT(
+                base::MCopy((std::string("/usr/lav/idx/") + nome + ".*").c_str(), "/usr/lav/0001"),
+                0);
+        const std::string mappa = radice_.cartella() + "/mappa.xml";
+        std::ofstream(mappa) << MAPPA;
+        bool caricata = false;
+        motore_.CaricaMappa(mappa, caricata);
+        ASSERT_TRUE(caricata);
+        motore_.ImpostaAscoltatore(&gestore_);
+        ASSERT_TRUE(motore_.ApriDocumento(percorso_));
+        ASSERT_TRUE(arcTeleR_.OpenTable("/usr/lav/0001/tele_r", 3, 2));
+        ASSERT_TRUE(arcTeleP_.OpenTable("/usr/lav/0001/tele_p", 3, 2));
+        recAtele_ = pds_.RecordVuoto(3);
+        recMtele_ = pds_.RecordVuoto(4);
+        recTeleR_ = pds_.RecordVuoto(5);
+        recTeleP_ = pds_.RecordVuoto(6);
+        recTeleR_->ImpostaNumeroArchivio(arcTeleR_.NumeroArchivio());
+        recTeleP_->ImpostaNumeroArchivio(arcTeleP_.NumeroArchivio());
+        lavoratore("DC");
+        lettori_ = std::make_unique<LettoriDatiRetributivi>(StatoInvioRetributivi{
+            motore_, pds_, anno_, mese_, azienda_, recAtele_, recMtele_, recTeleR_, recTeleP_,
+            trUniQuaSel_, illeggibile_, illeggibileNelGiro_, false});
+        gestore_.lettori = lettori_.get();
+    }
+
+    // The worker record of the month, as the walk loads it into record 4. The qualification and
+    // contract type of the zero rules sit in bytes the fixture gives them.
+    void lavoratore(const char* tipo, const char* qualifica = "", const char* contratto = "",
+                    const char* sportivo = "") {
+        recMtele_->Svuota();
+        recMtele_->Campo("MTTR_PER")->ImpostaValore(tipo);
+        recMtele_->Campo("MTANNO")->ImpostaIntero(anno_);
+        recMtele_->Campo("MTMESE")->ImpostaIntero(mese_);
+        recMtele_->Campo("MTMATRINPS")->ImpostaValore(MATRICOLA);
+        recMtele_->Campo("MTCFDIP")->ImpostaValore(CF);
+        recMtele_->Campo("MTNUMELE")->ImpostaIntero(1);
+        recMtele_->Campo("MT_SPORTIVO_SPETTACOLO")->ImpostaValore(sportivo);
+        auto* r4 = motore_.RecordMappa(4);
+        r4->Svuota();
+        r4->ImpostaBuffer(recMtele_->Buffer());
+        if (r4->Campo("MTDQUAL2") == nullptr) r4->AggiungiCampo("MTDQUAL2", 0, 1990, 1, 1, 0);
+        if (r4->Campo("MTDTIPCON") == nullptr) r4->AggiungiCampo("MTDTIPCON", 0, 1991, 2, 2, 0);
+        r4->Campo("MTDQUAL2")->ImpostaValore(qualifica);
+        r4->Campo("MTDTIPCON")->ImpostaValore(contratto);
+    }
+
+    void teleR(const char* tipo, long numero, const Campi& campi = {}) {
+        auto r = pds_.RecordVuoto(5);
+        r->ImpostaNumeroArchivio(arcTeleR_.NumeroArchivio());
+        r->Campo("TRTR_PER")->ImpostaValore(tipo);
+        r->Campo("TRANNO")->ImpostaIntero(anno_);
+        r->Campo("TRMESE")->ImpostaIntero(mese_);
+        r->Campo("TRMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TRCFDIP")->ImpostaValore(CF);
+        r->Campo("TRNUMELE")->ImpostaIntero(1);
+        r->Campo("TRDATRET")->ImpostaIntero(numero);
+        for (const auto& [campo, valore] : campi.valori)
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
+    void teleP(const char* tipo, long numero, const Campi& campi = {}) {
+        auto r = pds_.RecordVuoto(6);
+        r->ImpostaNumeroArchivio(arcTeleP_.NumeroArchivio());
+        r->Campo("TPTR_PER")->ImpostaValore(tipo);
+        r->Campo("TPANNO")->ImpostaIntero(anno_);
+        r->Campo("TPMESE")->ImpostaIntero(mese_);
+        r->Campo("TPMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TPCFDIP")->ImpostaValore(CF);
+        r->Campo("TPNUMELE")->ImpostaIntero(1);
+        r->Campo("TPDATRET")->ImpostaIntero(numero);
+        for (const auto& [campo, valore] : campi.valori)
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
+    void variazione(long numero, int progressivo, long annoRif, long meseRif, const char* causale) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_rv", 3, 2));
+        auto r = pds_.RecordVuoto(9);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("TRVTR_PER")->ImpostaValore("AC");
+        r->Campo("TRVANNO")->ImpostaIntero(anno_);
+        r->Campo("TRVMESE")->ImpostaIntero(mese_);
+        r->Campo("TRVMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TRVCFDIP")->ImpostaValore(CF);
+        r->Campo("TRVNUMELE")->ImpostaIntero(1);
+        r->Campo("TRVDATRET")->ImpostaIntero(numero);
+        r->Campo("TRVPROREC")->ImpostaIntero(progressivo);
+        r->Campo("TRV_ANNO")->ImpostaIntero(annoRif);
+        r->Campo("TRVDAL")->ImpostaIntero(meseRif);
+        r->Campo("RV_CODICE_D")->ImpostaValore(causale);
+        r->Campo("RV_IMPORTO_D")->ImpostaValore("100");
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
+    // Writes the worker's individual declaration and answers it.
+    pugi::xml_node denuncia() {
+        bool esito = false;
+        motore_.EsportaSezione("DenunciaIndividuale", 5, esito);
+        EXPECT_TRUE(esito);
+        EXPECT_TRUE(gestore_.errori.empty()) << gestore_.errori.front();
+        return motore_.Documento().document_element().child("DenunciaIndividuale");
+    }
+
+    static std::vector<std::string> testi(pugi::xml_node nodo, const char* xpath) {
+        std::vector<std::string> v;
+        for (const auto& n : nodo.select_nodes(xpath))
+            v.emplace_back(n.node().child_value());
+        return v;
+    }
+
+    testing::RadiceTemporanea radice_{true};
+    toolbox::PdsDescrittore pds_;
+    xml::MotoreEsportazioneXml motore_;
+    Gestore gestore_;
+    std::string percorso_;
+    toolbox::AISArchivio arcTeleR_;
+    toolbox::AISArchivio arcTeleP_;
+    long anno_ = 2024;
+    long mese_ = 3;
+    long azienda_ = 1;
+    std::unique_ptr<toolbox::AISRecord> recAtele_, recMtele_, recTeleR_, recTeleP_;
+    std::string trUniQuaSel_;
+    bool illeggibile_ = false;
+    bool illeggibileNelGiro_ = false;
+    std::unique_ptr<LettoriDatiRetributivi> lettori_;
+};
+
+TEST_F(InvioRetributivi, UnDatiRetributiviPerRecordConIlSuoTeleP) {
+    for (long n : {1, 2, 3}) {
+        teleR("RC", n,
+              {{{"TRUNIQUASEL", fmt::format("Q{}", n)},
+                {"TRRIMPONIB_C", fmt::format("{}000", n)},
+                {"TRPROSET1", fmt::format("{}", 9 + n)},
+                {"TRTIPCOP1", "X"}}});
+        teleP("PC", n,
+              {{{"TPESTTIP1", fmt::format("E{}", n)},
+                {"TPESTIMPONIB1", "500"},
+                {"TPESTTIPIMP1", "C"},
+                {"TPESTCONEST1", "10.5"}}});
+    }
+    // The home-work record is not pay data of its own.
+    teleR("DC", 1, {{{"TRRIMPONIB_C", "7"}}});
+    // What the element after the pay data finds.
+    struct Dopo {
+        long datRet5 = -1, datRet6 = -1, datRetTeleR = -1, datRetTeleP = -1;
+        std::string estero6, uniQuaSel;
+    } dopo;
+    gestore_.prima = [&](const std::string& nome) {
+        if (nome != "MesePrecedente") return;
+        dopo = {motore_.RecordMappa(5)->Campo("TRDATRET")->Intero(),
+                motore_.RecordMappa(6)->Campo("TPDATRET")->Intero(),
+                recTeleR_->Campo("TRDATRET")->Intero(),
+                recTeleP_->Campo("TPDATRET")->Intero(),
+                motore_.RecordMappa(6)->Campo("TPESTTIP1")->Valore(),
+                trUniQuaSel_};
+    };
+    const auto d = denuncia();
+    const auto dati = d.select_nodes("DatiRetributivi");
+    ASSERT_EQ(dati.size(), 3u);
+    EXPECT_EQ(testi(d, "DatiRetributivi/Imponibile"),
+              (std::vector<std::string>{"1000", "2000", "3000"}));
+    EXPECT_EQ(testi(d, "DatiRetributivi/TipoLavoratore"),
+              (std::vector<std::string>{"Q1", "Q2", "Q3"}));
+    EXPECT_EQ(testi(d, "DatiRetributivi/Settimana/IdSettimana"),
+              (std::vector<std::string>{"10", "11", "12"}));
+    EXPECT_EQ(testi(d, "DatiRetributivi/DatiParticolari/Estero/Partita/TipoContribuzioneEstero"),
+              (std::vector<std::string>{"E1", "E2", "E3"}));
+    EXPECT_STREQ(d.select_node("DatiRetributivi/DatiParticolari/Estero/Partita/Imponibile/@TipoImp")
+                     .attribute()
+                     .value(),
+                 "C");
+    // Afterwards the working records and the walk's records are on the first record again.
+    EXPECT_EQ(dopo.datRet5, 1);
+    EXPECT_EQ(dopo.datRet6, 1);
+    EXPECT_EQ(dopo.estero6, "E1");
+    EXPECT_EQ(dopo.datRetTeleR, 1);
+    EXPECT_EQ(dopo.datRetTeleP, 1);
+    EXPECT_EQ(dopo.uniQuaSel, "Q1");
+    EXPECT_FALSE(lettori_->InCorso("DatiRetributivi"));
+}
+
+TEST_F(InvioRetributivi, SenzaRecordNessunDatiRetributiviERecordVuoti) {
+    motore_.RecordMappa(5)->Campo("TRDATRET")->ImpostaIntero(9);
+    const auto d = denuncia();
+    EXPECT_TRUE(d.child("DatiRetributivi").empty());
+    EXPECT_TRUE(motore_.RecordMappa(5)->Campo("TRDATRET")->Vuoto());
+    EXPECT_TRUE(motore_.RecordMappa(6)->Campo("TPDATRET")->Vuoto());
+    EXPECT_FALSE(lettori_->InCorso("DatiRetributivi"));
+}
+
+TEST_F(InvioRetributivi, SettimaneSenzaNumeroNonScritte) {
+    teleR("RC", 1,
+          {{{"TRPROSET1", "10"},
+            {"TRTIPCOP1", "X"},
+            {"TRCODEVE1_1", "MA1"},
+            {"TRCODEVE1_2", "MA2"},
+            {"TRTIPCOP2", "X"},
+            {"TRPROSET3", "12"},
+            {"TRTIPCOP3", "2"}}});
+    const auto d = denuncia();
+    EXPECT_EQ(testi(d, "DatiRetributivi/Settimana/IdSettimana"),
+              (std::vector<std::string>{"10", "12"}));
+    EXPECT_EQ(testi(d, "DatiRetributivi/Settimana/TipoCopertura"),
+              (std::vector<std::string>{"X", "2"}));
+    EXPECT_EQ(testi(d, "DatiRetributivi/Settimana[IdSettimana='10']/CodiceEvento"),
+              (std::vector<std::string>{"MA1", "MA2"}));
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi/Settimana[IdSettimana='12']/CodiceEvento").empty());
+}
+
+TEST_F(InvioRetributivi, CodiciEventoDellaSettimanaCIG) {
+    struct Caso {
+        const char* codice;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {{"CGO", {"CGO"}},        {"CGD", {"CGD"}}, {"SOL", {"SOL"}},
+                         {"COS", {"CGO", "CGS"}}, {"XYZ", {}},      {"", {}}};
+    gestore_.lettori = nullptr;
+    auto sorgente = pds_.RecordVuoto(5);
+    for (const auto& c : casi) {
+        sorgente->Svuota();
+        sorgente->Campo("TRPROSET2")->ImpostaIntero(14);
+        sorgente->Campo("TRTIPCOP2")->ImpostaValore("X");
+        sorgente->Campo("TRCODEVE2_1")->ImpostaValore(c.codice);
+        bool esito = false;
+        motore_.EsportaSezione("CIGPregressa", 0, esito);
+        sbEsportaSettimana(motore_, *sorgente, "CIG", 2);
+        const auto cig = motore_.Documento().document_element().last_child();
+        EXPECT_STREQ(cig.child("Settimana").child_value("IdSettimana"), "14") << c.codice;
+        EXPECT_EQ(testi(cig, "Settimana/CodiceEvento"), c.attesi) << c.codice;
+        EXPECT_EQ(fnCodiciEventoSettimanaCIG(c.codice), c.attesi);
+    }
+}
+
+TEST_F(InvioRetributivi, DifferenzeAccreditoPerTipoDiCodice) {
+    struct Caso {
+        const char* sportivo;
+        const char* figlio;  // the element of the week codes MB1 and QB5
+    };
+    teleR("RC", 1,
+          {{{"TRACCEVE1", "MB1"},
+            {"TRACCSET1", "2"},
+            {"TRACCDIF1", "99"},
+            {"TRACCEVE2", "QB5"},
+            {"TRACCSET2", "1"},
+            {"TRACCEVE3", "CGO"},
+            {"TRACCDIF3", "150"},
+            {"TRACCSET3", "7"}}});
+    for (const Caso c :
+         {Caso{"", "SettAccredito"}, Caso{"D", "GiorniAccredito"}, Caso{"C", "GiorniAccredito"}}) {
+        SCOPED_TRACE(c.figlio);
+        lavoratore("DC", "", "", c.sportivo);
+        const auto d = denuncia();
+        // The fourth repetition is empty and not written.
+        const auto diff = d.select_nodes("DatiRetributivi[last()]/DifferenzeAccredito");
+        ASSERT_EQ(diff.size(), 3u);
+        auto it = diff.begin();
+        for (const auto& [codice, elemento, valore] :
+             {std::tuple{"MB1", c.figlio, "2"}, std::tuple{"QB5", c.figlio, "1"},
+              std::tuple{"CGO", "DiffAccredito", "150"}}) {
+            const pugi::xml_node n = (it++)->node();
+            EXPECT_STREQ(n.child_value("CodiceEvento"), codice);
+            EXPECT_STREQ(n.child_value(elemento), valore) << codice;
+            int scelte = 0;
+            for (const char* e : {"DiffAccredito", "SettAccredito", "GiorniAccredito"})
+                scelte += n.child(e) ? 1 : 0;
+            EXPECT_EQ(scelte, 1) << codice;
+        }
+        EXPECT_FALSE(lettori_->InCorso("DifferenzeAccredito"));
+        motore_.Documento().document_element().remove_child(d);
+    }
+    EXPECT_FALSE(fnCodiceDifferenzaAccredito("TB2"));
+    EXPECT_FALSE(fnCodiceDifferenzaAccredito("PB1"));
+    EXPECT_FALSE(fnCodiceDifferenzaAccredito("XB3"));
+    EXPECT_TRUE(fnCodiceDifferenzaAccredito("QB4"));
+}
+
+TEST_F(InvioRetributivi, LavoroADomicilioDelProprioRecord) {
+    teleR("RC", 1, {{{"TRUNIQUASEL", "Q1"}}});
+    teleR("RC", 2, {{{"TRUNIQUASEL", "Q2"}}});
+    // The home work of pay-data record 1: its own TRUNIQUASEL is replaced by the pay data's.
+    teleR(
+        "DC", 1,
+        {{{"TRUNIQUASEL", "DD"}, {"TRRGGRETR", "12"}, {"TRACCEVE1", "CGO"}, {"TRACCDIF1", "50"}}});
+    // Its weeks, one record each with the week in slot 1.
+    for (const auto& [progressivo, settimana] : {std::pair{1, "20"}, std::pair{2, "21"}}) {
+        auto r = pds_.RecordVuoto(5);
+        r->ImpostaNumeroArchivio(arcTeleR_.NumeroArchivio());
+        for (const auto& [campo, valore] :
+             std::initializer_list<std::pair<const char*, std::string>>{
+                 {"TRTR_PER", "EC"},
+                 {"TRANNO", "2024"},
+                 {"TRMESE", "3"},
+                 {"TRMATRINPS", MATRICOLA},
+                 {"TRCFDIP", CF},
+                 {"TRNUMELE", "1"},
+                 {"TRDATRET", std::to_string(progressivo)},
+                 {"TRPROSET1", settimana},
+                 {"TRTIPCOP1", "D"}})
+            r->Campo(campo)->ImpostaValore(valore);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    const auto d = denuncia();
+    const auto domicilio = d.select_nodes("DatiRetributivi/DatiParticolari/LavDomicilio");
+    ASSERT_EQ(domicilio.size(), 1u);
+    const pugi::xml_node l = domicilio.first().node();
+    EXPECT_STREQ(l.child_value("InizioCommessa"), "Q1");
+    EXPECT_STREQ(l.child_value("GiorniRetribuiti"), "12");
+    EXPECT_EQ(testi(l, "Settimana/IdSettimana"), (std::vector<std::string>{"20", "21"}));
+    EXPECT_EQ(testi(l, "DifferenzeAccredito/CodiceEvento"), (std::vector<std::string>{"CGO"}));
+    EXPECT_EQ(testi(l, "DifferenzeAccredito/DiffAccredito"), (std::vector<std::string>{"50"}));
+    // The second pay-data record has no home work.
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi[2]/DatiParticolari/LavDomicilio").empty());
+    EXPECT_FALSE(lettori_->InCorso("SettimanaDomic"));
+}
+
+TEST_F(InvioRetributivi, VariazioniDelProprioRecord) {
+    teleR("RC", 1);
+    teleR("RC", 2);
+    variazione(1, 1, 2023, 11, "ABC");
+    variazione(1, 2, 0, 12, "DEF");
+    variazione(2, 1, 2024, 1, "GHI");
+    const auto d = denuncia();
+    EXPECT_EQ(testi(d, "DatiRetributivi[1]/VarRetributive/CausaleVarRetr"),
+              (std::vector<std::string>{"ABC", "DEF"}));
+    EXPECT_EQ(testi(d, "DatiRetributivi[2]/VarRetributive/CausaleVarRetr"),
+              (std::vector<std::string>{"GHI"}));
+    // Each dated "YYYY-MM" by the period it refers to; a row without that year keeps its mapped
+    // value, here none (never "0000-12").
+    EXPECT_EQ(testi(d, "DatiRetributivi/VarRetributive/AnnoMeseVarRetr"),
+              (std::vector<std::string>{"2023-11", "2024-01"}));
+    EXPECT_FALSE(lettori_->InCorso("VarRetributive"));
+}
+
+TEST_F(InvioRetributivi, IncentiviPerTipoDiLavoratore) {
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_rv", 3, 2));
+    // Rows of any pay-data number of the worker-month: "B" + month letter for collaborators,
+    // "C" + month letter for the others.
+    int progressivo = 0;
+    for (const auto& [tipo, numero, codice] :
+         {std::tuple{"BC", 1, "B01"}, std::tuple{"BC", 2, "B02"}, std::tuple{"CC", 1, "C01"}}) {
+        auto r = pds_.RecordVuoto(9);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("TRVTR_PER")->ImpostaValore(tipo);
+        r->Campo("TRVANNO")->ImpostaIntero(anno_);
+        r->Campo("TRVMESE")->ImpostaIntero(mese_);
+        r->Campo("TRVMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TRVCFDIP")->ImpostaValore(CF);
+        r->Campo("TRVNUMELE")->ImpostaIntero(1);
+        r->Campo("TRVDATRET")->ImpostaIntero(numero);
+        r->Campo("TRVPROREC")->ImpostaIntero(++progressivo);
+        r->Campo("RV_CODICE_D")->ImpostaValore(codice);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    for (const auto& [tipo, attesi] : {std::pair{"CC", std::vector<std::string>{"B01", "B02"}},
+                                       std::pair{"DC", std::vector<std::string>{"C01"}}}) {
+        lavoratore(tipo);
+        bool esito = false;
+        motore_.EsportaSezione("Collaboratore", 5, esito);
+        const auto c = motore_.Documento().document_element().last_child();
+        EXPECT_EQ(testi(c, "Agevolazione/TipoAgevolazione"), attesi) << tipo;
+        EXPECT_FALSE(lettori_->InCorso("Agevolazione"));
+    }
+}
+
+TEST_F(InvioRetributivi, DettagliDellaVariazioneSoloConIlLoroCampo) {
+    auto* riga = motore_.RecordMappa(9);
+    for (const char* nome : {"NumGG_DatRet", "NumOre_DatRet", "DiminuzioneImponibile"}) {
+        xml::SezioneEsportazione* s = motore_.Mappa().Sezione(nome);
+        riga->Svuota();
+        bool cancella = false;
+        EXPECT_TRUE(lettori_->fnGestisciSezione(*s, cancella));
+        EXPECT_TRUE(cancella) << nome;
+        riga->Campo(s->NomeCampo())->ImpostaValore("3");
+        cancella = false;
+        EXPECT_TRUE(lettori_->fnGestisciSezione(*s, cancella));
+        EXPECT_FALSE(cancella) << nome;
+    }
+}
+
+TEST_F(InvioRetributivi, RegoleDelloZero) {
+    struct Caso {
+        const char* qualifica;
+        const char* contratto;
+        const char* imponibile;
+        const char* giorni;
+        const char* ore;
+        const char* giorniAttesi;  // the element's text; empty: not written
+        const char* oreAttese;
+    };
+    const Caso casi[] = {
+        // Full time with a base and neither days nor hours: zero days.
+        {"F", "", "1000", "", "", "0", ""},
+        // Contract types G0 and H0, or part time: zero hours.
+        {"F", "G0", "1000", "", "", "", "0"},
+        {"F", "H0", "1000", "", "", "", "0"},
+        {"P", "", "1000", "", "", "", "0"},
+        // No base: nothing.
+        {"F", "", "", "", "", "", ""},
+        // Days or hours given are written as they are, and the other count is not zeroed.
+        {"F", "", "1000", "20", "", "20", ""},
+        {"P", "", "1000", "", "80", "", "80"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(
+            fmt::format("{} {} {} {} {}", c.qualifica, c.contratto, c.imponibile, c.giorni, c.ore));
+        lavoratore("DC", c.qualifica, c.contratto);
+        auto* paga = motore_.RecordMappa(5);
+        paga->Svuota();
+        paga->Campo("TRRIMPONIB_C")->ImpostaValore(c.imponibile);
+        paga->Campo("TRRGIOCON")->ImpostaValore(c.giorni);
+        paga->Campo("TRRORECON")->ImpostaValore(c.ore);
+        for (const auto& [nome, mappato, atteso] :
+             {std::tuple{"GiorniContribuiti", c.giorni, c.giorniAttesi},
+              std::tuple{"OreContribuite", c.ore, c.oreAttese}}) {
+            xml::SezioneEsportazione* s = motore_.Mappa().Sezione(nome);
+            // The engine fills the element from its field before it asks.
+            s->ImpostaValore(mappato);
+            bool cancella = false;
+            EXPECT_TRUE(lettori_->fnGestisciSezione(*s, cancella));
+            EXPECT_FALSE(cancella);
+            EXPECT_EQ(s->Valore(), atteso) << nome;
+        }
+    }
+}
+
+TEST_F(InvioRetributivi, ContributoZeroConImponibileSenzaContributo) {
+    teleR("RC", 1, {{{"TRRIMPONIB_C", "1000"}}});
+    teleR("RC", 2, {{{"TRRIMPONIB_C", "1000"}, {"TR_CONTRIBUTO", "92"}}});
+    teleR("RC", 3);
+    const auto d = denuncia();
+    EXPECT_EQ(testi(d, "DatiRetributivi/Contributo"), (std::vector<std::string>{"0", "92"}));
+}
+
+TEST_F(InvioRetributivi, PreavvisoSettimaneOGiorni) {
+    struct Caso {
+        const char* settimane;
+        const char* settimaneUtili;
+        std::vector<std::string> esclusi;
+    };
+    const Caso casi[] = {
+        {"", "", {"NumSettimanePreav", "SettimaneUtiliPreav"}},
+        {"4", "", {"NumGiorniPreav", "SettimaneUtiliPreav"}},
+        {"", "3", {"NumSettimanePreav", "GiorniUtiliPreav"}},
+        {"4", "3", {"NumGiorniPreav", "GiorniUtiliPreav"}},
+    };
+    for (const auto& c : casi) {
+        auto* tp = motore_.RecordMappa(6);
+        tp->Svuota();
+        tp->Campo("TPPRENSET")->ImpostaValore(c.settimane);
+        tp->Campo("TPPRESETTUTI")->ImpostaValore(c.settimaneUtili);
+        for (const std::string base :
+             {"NumSettimanePreav", "NumGiorniPreav", "SettimaneUtiliPreav", "GiorniUtiliPreav"}) {
+            for (const std::string& nome : {base, base + "MP"}) {
+                xml::SezioneEsportazione s(nome, nullptr);
+                bool cancella = false;
+                EXPECT_TRUE(lettori_->fnGestisciSezione(s, cancella));
+                const bool escluso =
+                    std::find(c.esclusi.begin(), c.esclusi.end(), base) != c.esclusi.end();
+                EXPECT_EQ(cancella, escluso)
+                    << nome << " " << c.settimane << "/" << c.settimaneUtili;
+            }
+        }
+    }
+}
+
+TEST_F(InvioRetributivi, MesePrecedenteSoloConIDatiDelMesePrima) {
+    teleR("RC", 1);
+    teleR("RC", 2);
+    teleR("RP", 2, {{{"TRMP_ANNO", "2024"}, {"TRMP_MESE", "2"}, {"TRRIMPONIB_C", "800"}}});
+    EXPECT_TRUE(lettori_->fnEsportaMesePrecedente(true));
+    EXPECT_TRUE(motore_.Documento().document_element().select_nodes("//MesePrecedente").empty());
+    const auto d = denuncia();
+    const auto mp = d.select_nodes("MesePrecedente");
+    ASSERT_EQ(mp.size(), 1u);
+    EXPECT_STREQ(mp.first().node().child_value("ImponibileMP"), "800");
+    EXPECT_STREQ(mp.first().node().child_value("AnnoMeseMP"), "2024-02");
+    EXPECT_FALSE(lettori_->InCorso("MesePrecedente"));
+}
+
+TEST_F(InvioRetributivi, CIGPregressaConLeSueSettimane) {
+    teleR("CC", 1,
+          {{{"TRCANNO", "2023"},
+            {"TRCMESE", "10"},
+            {"TRPROSET1", "40"},
+            {"TRTIPCOP1", "X"},
+            {"TRCODEVE1_1", "COS"}}});
+    teleR("CC", 2, {{{"TRCANNO", "2023"}, {"TRCMESE", "11"}, {"TRPROSET1", "45"}}});
+    const auto esporta = [&] {
+        bool esito = false;
+        motore_.EsportaSezione("CIGPregressa", 5, esito);
+        return motore_.Documento().document_element();
+    };
+    const auto radice = esporta();
+    EXPECT_EQ(testi(radice, "CIGPregressa/AnnoMeseCIG"),
+              (std::vector<std::string>{"2023-10", "2023-11"}));
+    EXPECT_EQ(testi(radice, "CIGPregressa/Settimana/IdSettimana"),
+              (std::vector<std::string>{"40", "45"}));
+    EXPECT_EQ(testi(radice, "CIGPregressa[1]/Settimana/CodiceEvento"),
+              (std::vector<std::string>{"CGO", "CGS"}));
+    EXPECT_FALSE(lettori_->InCorso("CIGPregressa"));
+}
+
+TEST_F(InvioRetributivi, FlussoCigSenzaMesePrecedenteNeCIGPregressa) {
+    LettoriDatiRetributivi cig(StatoInvioRetributivi{
+        motore_, pds_, anno_, mese_, azienda_, recAtele_, recMtele_, recTeleR_, recTeleP_,
+        trUniQuaSel_, illeggibile_, illeggibileNelGiro_, true});
+    gestore_.lettori = &cig;
+    teleR("RC", 1);
+    teleR("RP", 1, {{{"TRMP_ANNO", "2024"}, {"TRMP_MESE", "2"}}});
+    teleR("CC", 1, {{{"TRCANNO", "2023"}, {"TRCMESE", "10"}}});
+    const auto d = denuncia();
+    bool esito = true;
+    motore_.EsportaSezione("CIGPregressa", 5, esito);
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(d.select_nodes("DatiRetributivi").size(), 1u);
+    EXPECT_TRUE(d.child("MesePrecedente").empty());
+    EXPECT_TRUE(motore_.Documento().document_element().child("CIGPregressa").empty());
+}
+
+TEST_F(InvioRetributivi, RipetutoSenzaRigheNonLasciaNiente) {
+    teleR("RC", 1);
+    const auto d = denuncia();
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi/VarRetributive").empty());
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi/Settimana").empty());
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi/DifferenzeAccredito").empty());
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi/DatiParticolari/Estero/Partita").empty());
+    EXPECT_TRUE(d.child("MesePrecedente").empty());
+    for (const char* f : {"VarRetributive", "Settimana", "DifferenzeAccredito", "Partita"})
+        EXPECT_FALSE(lettori_->InCorso(f)) << f;
+}
+
+TEST_F(InvioRetributivi, ArchivioIlleggibileSegnalato) {
+    teleR("RC", 1);
+    std::filesystem::remove_all(radice_.cartellaDati("/usr/lav/0001") + "/tele_rv.dat");
+    std::filesystem::remove_all(radice_.cartellaDati("/usr/lav/0001") + "/tele_rv.idx");
+    denuncia();
+    EXPECT_TRUE(illeggibile_);
+    EXPECT_TRUE(illeggibileNelGiro_);
+    EXPECT_FALSE(lettori_->InCorso("VarRetributive"));
+}
+
+TEST_F(InvioRetributivi, ContributiSindacaliDelTelePDelRecord) {
+    teleR("RC", 1);
+    teleP("PC", 1);
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_s", 3, 2));
+    // Rows "A" + month letter of pay-data record 1, and one of record 2.
+    for (const auto& [numero, progressivo, importo] :
+         {std::tuple{1, 1, "300"}, std::tuple{1, 2, "400"}, std::tuple{2, 1, "999"}}) {
+        auto r = pds_.RecordVuoto(7);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("TSTR_PER")->ImpostaValore("AC");
+        r->Campo("TSANNO")->ImpostaIntero(anno_);
+        r->Campo("TSMESE")->ImpostaIntero(mese_);
+        r->Campo("TSMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TSCFDIP")->ImpostaValore(CF);
+        r->Campo("TSNUMELE")->ImpostaIntero(1);
+        r->Campo("TSDATRET")->ImpostaIntero(numero);
+        r->Campo("TSPROREC")->ImpostaIntero(progressivo);
+        r->Campo("TS_IMPORTO_F")->ImpostaValore(importo);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    const auto d = denuncia();
+    EXPECT_EQ(testi(d, "ContribSindacalisti/ContribSindAnno/ContributoSind"),
+              (std::vector<std::string>{"300", "400"}));
+    EXPECT_FALSE(lettori_->InCorso("ContribSind"));
+}
+
+TEST_F(InvioRetributivi, PagamentoDirettoDellEvento) {
+    // The event row's fields of a direct payment, in bytes the fixture gives them.
+    auto* evento = motore_.RecordMappa(16);
+    for (const auto& [nome, offset, lunghezza] :
+         {std::tuple{"TECPAGDIR", 1900, 1}, std::tuple{"TECDETLAV", 1901, 1},
+          std::tuple{"TECIBAN", 1902, 27}, std::tuple{"TECCODSIN", 1929, 10},
+          std::tuple{"TECIMPASSFAM", 1939, 9}, std::tuple{"TECIMPTRAPEN", 1948, 9},
+          std::tuple{"TECIMPANFDL79", 1957, 9}}) {
+        if (evento->Campo(nome) != nullptr) continue;
+        ASSERT_TRUE(evento->AggiungiCampo(nome, 0, offset, lunghezza, lunghezza, 0));
+    }
+    struct Caso {
+        std::vector<std::pair<const char*, const char*>> campi;
+        bool pagDiretto;
+    };
+    const Caso casi[] = {
+        {{{"TECPAGDIR", "S"}}, false},
+        {{{"TECPAGDIR", "S"}, {"TECDETLAV", "S"}}, true},
+        {{{"TECPAGDIR", "S"}, {"TECIBAN", "IT60X0542811101000000123456"}}, true},
+        {{{"TECPAGDIR", "S"}, {"TECIMPTRAPEN", "12"}}, true},
+        {{{"TECPAGDIR", "N"}, {"TECIBAN", "IT60X0542811101000000123456"}}, false},
+    };
+    const auto risposta = [&](const char* nome, bool& cancella) {
+        xml::SezioneEsportazione s(nome, nullptr);
+        s.ImpostaValore("mappato");
+        cancella = false;
+        EXPECT_TRUE(lettori_->fnGestisciSezione(s, cancella));
+        return s.Valore();
+    };
+    bool cancella = false;
+    for (const auto& c : casi) {
+        evento->Svuota();
+        for (const auto& [campo, valore] : c.campi)
+            evento->Campo(campo)->ImpostaValore(valore);
+        EXPECT_EQ(risposta("PagDiretto", cancella), c.pagDiretto ? "" : "mappato");
+        EXPECT_EQ(cancella, !c.pagDiretto);
+    }
+    evento->Svuota();
+    risposta("ImpANF", cancella);
+    EXPECT_TRUE(cancella);
+    risposta("TipoImporto_Magg", cancella);
+    EXPECT_TRUE(cancella);
+    evento->Campo("TECIMPASSFAM")->ImpostaValore("40");
+    EXPECT_EQ(risposta("ImpANF", cancella), "mappato");
+    EXPECT_FALSE(cancella);
+    EXPECT_EQ(risposta("TipoImporto", cancella), "0035");
+    risposta("ImpANF_Magg", cancella);
+    EXPECT_TRUE(cancella);
+    evento->Campo("TECIMPANFDL79")->ImpostaValore("15");
+    EXPECT_EQ(risposta("TipoImporto_Magg", cancella), "0036");
+    EXPECT_FALSE(cancella);
+}
+
+TEST(SettimaneUniemens, CodiciAutorizzazioneDaDueCaratteri) {
+    toolbox::AISRecord atele(64);
+    for (int i = 1; i <= 4; ++i)
+        ASSERT_TRUE(atele.AggiungiCampo(fmt::format("ATCODAUT{}", i), 0, 10 * i, 10, 10, 0));
+    atele.Campo("ATCODAUT1")->ImpostaValore("AB");
+    atele.Campo("ATCODAUT2")->ImpostaValore("CDE");
+    atele.Campo("ATCODAUT3")->ImpostaValore("FG");
+    EXPECT_EQ(fnCodiciAutorizzazione(atele), (std::vector<std::string>{"AB", "CD", "EF", "G"}));
+    atele.Svuota();
+    EXPECT_TRUE(fnCodiciAutorizzazione(atele).empty());
+}
+
+// A worker with pay data: the DatiRetributivi the handler writes passes INPS's schema.
+TEST_F(InvioRetributivi, DatiRetributiviPassaLoSchema) {
+    teleR("RC", 1,
+          {{{"TRUNIQUASEL", "1"},
+            {"TRRIMPONIB_C", "1500"},
+            {"TRPROSET1", "10"},
+            {"TRTIPCOP1", "X"},
+            {"TRPROSET2", "11"},
+            {"TRTIPCOP2", "X"},
+            {"TRCODEVE2_1", "MA1"},
+            {"TRACCEVE1", "MA1"},
+            {"TRACCDIF1", "120"},
+            {"TRACCEVE2", "MB1"},
+            {"TRACCSET2", "1"},
+            {"TRRGGRETR", "26"}}});
+    teleP("PC", 1,
+          {{{"TPESTTIP1", "04"},
+            {"TPESTIMPONIB1", "500"},
+            {"TPESTTIPIMP1", "C"},
+            {"TPESTCONEST1", "10"}}});
+    variazione(1, 1, 2023, 11, "ABC");
+    lavoratore("DC", "F", "");
+    const auto d = denuncia();
+    pugi::xml_document frammento;
+    frammento.append_copy(d.child("DatiRetributivi"));
+    const std::string file = radice_.cartella() + "/dati_retributivi.xml";
+    ASSERT_TRUE(frammento.save_file(file.c_str()));
+    const std::filesystem::path origine =
+        std::getenv("KAL_ORIGINE_SORGENTI") != nullptr ? std::getenv("KAL_ORIGINE_SORGENTI") : ".";
+    const auto esito =
+        xml::ValidaFileConSchema(file, (origine / "schemas/uniemens/UniEMENSind.xsd").string());
+    ASSERT_TRUE(esito.schemaCaricato);
+    std::string errori;
+    for (const auto& e : esito.errori)
+        errori += fmt::format("{}: {}\n", e.linea, e.messaggio);
+    std::ostringstream testo;
+    frammento.save(testo);
+    EXPECT_TRUE(esito.valido) << errori << testo.str();
+    // Full time with a base and neither days nor hours nor contribution: both zeros.
+    EXPECT_STREQ(d.child("DatiRetributivi").child_value("GiorniContribuiti"), "0");
+    EXPECT_STREQ(d.child("DatiRetributivi").child_value("Contributo"), "0");
+}
+
+}  // namespace
+}  // namespace kal::desk
