@@ -21,13 +21,25 @@ build-test: deps
 	cmake --build $(TESTBUILD) -j $(JOBS)
 
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the sample company and
-# prints its report; then every archive of the sample data root with its number of records.
+# prints its report; the job's file run then writes the month's UniEmens file, which is checked
+# against INPS's schema (the path and the outcome are printed); last, every archive of the sample
+# data root with its number of records.
+UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
 run: build
 	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE)
 	printf '1\n' > $(SAMPLE)/home/ditte_esempio.lst
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
 	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/ditte_esempio.lst \
 	  --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) \
+	  --uniemens 2024 3 > $(SAMPLE)/home/uniemens_esempio.txt; \
+	  esito=$$?; cat $(SAMPLE)/home/uniemens_esempio.txt; test $$esito -eq 0
+	@file=$$(sed -n 's/^File UniEmens: //p' $(SAMPLE)/home/uniemens_esempio.txt); \
+	  if xmllint --noout --nonet --schema $(UNIEMENS_XSD) "$$file"; then \
+	    echo "Validazione con lo schema INPS: file valido"; \
+	  else \
+	    echo "Validazione con lo schema INPS: file NON valido"; \
+	  fi
 	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
 
 test: build-test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
@@ -96,6 +97,12 @@ Record mittente() {
     r.setTesto(c::CED_TIPO, "ced ");
     r.setIntero(c::CED_CODICE_MITTENTE, 1);
     r.setIntero(c::CED_TIPO_MITTENTE, 1);
+    // The sender's data of the UniEmens file's header.
+    r.setTesto(c::CDCF_PI, "01234567897");
+    r.setTesto(c::CDRAG, "ALFA SRL");
+    r.setTesto(c::CDCFRESPTRAS, "TSTRSS80A01H501Z");
+    r.setTesto(c::CDCF_PI_SH, "01234567897");
+    r.setTesto(c::CDSEDEINPS, "7000");
     return r;
 }
 
@@ -222,11 +229,16 @@ Record codiceContributoLavoratore() {
 }
 
 // The payroll tables the month's master data read: qualification 1 and contract "01" level "A".
+// The qualification's worker-type letter, which the month's master data copy into the worker's
+// declaration: "2", an office worker.
+constexpr int TQ_TIPO_LAVORATORE = 1310;
+
 Record qualifica() {
     namespace q = pds::tabqu;
     Record r(q::tracciato);
     r.setTesto(q::TQ_TIPO, "2");
     r.setIntero(q::TQ_CODICE, 1);
+    r.dati()[TQ_TIPO_LAVORATORE] = '2';
     return r;
 }
 
@@ -256,6 +268,20 @@ Record lavoratoreRegistro() {
     return r;
 }
 
+// A worker's card in the labour area's registry "dip" (year 0), by which a run on this company
+// finds the workers picked for it.
+Record schedaLavoro(int numero, const char* cognome, const char* nome, const char* codice) {
+    namespace l = pds::lavdip;
+    Record r(l::tracciato);
+    r.setTesto(l::LV_TIPO, "A");
+    r.setIntero(l::LV_NUMERO, numero);
+    r.setIntero(l::LV_ANNO, 0);
+    r.setTesto(l::LV_COGNOME, cognome);
+    r.setTesto(l::LV_NOME, nome);
+    r.setTesto(l::LV_CODICE_LAVORATORE, codice);
+    return r;
+}
+
 // The company's master record of the unified registry: 2,048 bytes keyed by 'A' and the code.
 int scriviAnagraficaUnica() {
     constexpr int LUNGHEZZA_UNICA = 2048;
@@ -269,6 +295,8 @@ int scriviAnagraficaUnica() {
     std::string unica(LUNGHEZZA_UNICA, ' ');
     unica[0] = 'A';
     core::salvaInt16(unica.data() + 1, 1);
+    // The company's tax code.
+    unica.replace(3, 11, "01234567897");
     if (isam::ais_build(percorso.c_str(), LUNGHEZZA_UNICA, 0, &chiave, 1, 'C') < 0) return 1;
     const int fd = isam::isamoo(percorso.c_str(), 'u', 'a');
     if (fd < 0) return 1;
@@ -315,9 +343,14 @@ int creaAziendaEsempio() {
                             {codiceContributoLavoratore()});
     esito |= scriviAnagraficaUnica();
     esito |= scriviArchivio("/usr/lav/base/atele", pds::atele::tracciato, {});
+    esito |= scriviArchivio("/usr/lav/base/ateldmag", pds::ateldmag::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/lavinps", pds::lavinps::tracciato, {posizioneInps()});
     esito |= scriviArchiviDichiarazione();
     esito |= scriviArchivio("/usr/lav/0001/lavdip", pds::lavdip::tracciato, {lavoratoreRegistro()});
+    esito |= scriviArchivio("/usr/lav/0001/dip", pds::lavdip::tracciato,
+                            {schedaLavoro(1, "ROSSI", "MARIO", "TSTRSS80A01H501Z"),
+                             schedaLavoro(2, "BIANCHI", "ANNA", "TSTBNC85B41H501X"),
+                             schedaLavoro(101, "VERDI", "LUCA", "TSTVRD75C03H501K")});
     return esito;
 }
 

@@ -15,7 +15,9 @@ namespace kal::strumenti {
 
 namespace {
 
-std::string assoluta(const std::string& radice) { return fs::absolute(radice).lexically_normal(); }
+std::string assoluta(const std::string& radice) {
+    return fs::absolute(radice).lexically_normal();
+}
 
 void scriviImpostazioni(const std::string& radice) {
     fs::create_directories(radice + "/etc");
@@ -36,7 +38,8 @@ void apriInstallazione(const std::string& radiceData) {
 int creaInstallazioneEsempio(const std::string& radiceData) {
     const std::string radice = assoluta(radiceData);
     std::error_code e;
-    for (const char* cartella : {"/dati", "/home", "/etc"}) fs::create_directories(radice + cartella, e);
+    for (const char* cartella : {"/dati", "/home", "/etc"})
+        fs::create_directories(radice + cartella, e);
     if (e) {
         std::fprintf(stderr, "impossibile creare %s: %s\n", radice.c_str(), e.message().c_str());
         return 1;

@@ -1,0 +1,277 @@
+// The UniEmens file run over generated declarations of 100 and 1,000 workers (companies of 50
+// employees with one INPS position each), through the shipped map: the sender, the walk over
+// companies, positions and workers with the element handler, the partial file per company, the
+// final save with its finishing and the sent flags. Against it, pugixml alone writing the same
+// document: the tree of the file the run wrote, built node by node and saved. The time per worker
+// and the ratio file run / pugixml are printed per size at the end.
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "filing_desk/file/c_invio_tele.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/shell/cls_client_application.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "platform/ui/scrittore_report.hpp"
+#include "platform/ui/wizard_procedura.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace {
+
+using namespace kal;
+using testing::CostruttoreRecord;
+
+constexpr int LavoratoriPerAzienda = 50;
+constexpr int LunghezzaUnica = 2048;
+
+class PromptSilenzioso : public base::ServizioMessaggi {
+  public:
+    int mostra(const base::Messaggio&) override { return 0; }
+};
+
+class ReportMuto : public ui::PresentatoreReport {
+  public:
+    void mostra(const std::string&, const std::string&) override {}
+};
+
+void creaArchivio(const std::string& percorso, std::string_view layout) {
+    const pds::Tracciato* t = pds::trovaTracciato(layout);
+    const auto chiavi = pds::descrizioniChiavi(*t);
+    isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
+                    static_cast<int>(chiavi.size()), 0);
+}
+
+class Scrittore {
+  public:
+    explicit Scrittore(const std::string& percorso)
+        : fd_(isam::isamoo(percorso.c_str(), 'u', 'm')) {}
+    ~Scrittore() { isam::isamcl(fd_); }
+    void aggiungi(const std::string& r) { isam::isamwa(fd_, r.data()); }
+
+  private:
+    int fd_;
+};
+
+// The installation shared by both sizes: companies 1 to 2 hold the 100 workers, companies 3 to 22
+// the 1,000; each size has its own list of selected companies.
+class Installazione {
+  public:
+    Installazione() {
+        for (const char* c : {"/usr/lav/base", "/usr/base"})
+            radice_.cartellaDati(c);
+        creaArchivio("/usr/lav/base/atele", "atele");
+        creaArchivio("/usr/lav/base/ateldmag", "ateldmag");
+        creaArchivio("/usr/lav/base/lavditte", "lavditte");
+        creaArchivio("/usr/lav/base/ced", "ced");
+        isam::DescrizioneChiave chiave{};
+        chiave.numeroParti = 2;
+        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
+        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+        isam::ais_build("/usr/base/unica", LunghezzaUnica, 0, &chiave, 1, 0);
+        Scrittore("/usr/lav/base/ced")
+            .aggiungi(CostruttoreRecord("ced")
+                          .testo("CDREC", "ced ")
+                          .testo("CDCF_PI", "01234567890")
+                          .testo("CDRAG", "STUDIO PROVA")
+                          .testo("CDCFRESPTRAS", "RSSMRA80A01H501U")
+                          .testo("CDCF_PI_SH", "01234567890")
+                          .testo("CDSEDEINPS", "7000")
+                          .intero("CDMITTIP", 1)
+                          .dati());
+        genera("ditte_100.lst", 1, 100 / LavoratoriPerAzienda);
+        genera("ditte_1000.lst", 3, 1000 / LavoratoriPerAzienda);
+        pds_.ApriDescrittore("lavmente");
+    }
+
+    // Runs the file run over the companies of the list; the saved file's path.
+    std::string esegui(const std::string& lista) {
+        wizard_.FileAziende(2, lista);
+        auto opzioni = pds_.RecordVuoto(0);
+        opzioni->Campo("TMPANNO")->ImpostaIntero(2024);
+        opzioni->Campo("TMPMESE")->ImpostaIntero(3);
+        opzioni->Campo("TMPALMES")->ImpostaIntero(3);
+        opzioni->Campo("TMPTIPCE")->ImpostaValore("T");
+        opzioni->Campo("TMPQUAL")->ImpostaValore("01");
+        opzioni->Campo("TMPINTES")->ImpostaValore("S");
+        opzioni->Campo("TMPPROAZ")->ImpostaValore("TT");
+        desk::cInvioTele invio;
+        invio.ClsChildApp(&contesto_);
+        invio.Pds(&pds_);
+        invio.RecOpzioni(opzioni.get());
+        invio.Wizard(&wizard_);
+        invio.InvioTelematico();
+        return invio.FileSalvato();
+    }
+
+    const std::string& cartella() const { return radice_.cartella(); }
+
+  private:
+    void genera(const std::string& lista, int prima, int aziende) {
+        std::ofstream elenco(contesto_.CartellaWizard() + "/" + lista);
+        Scrittore atele("/usr/lav/base/atele");
+        Scrittore lavditte("/usr/lav/base/lavditte");
+        Scrittore unica("/usr/base/unica");
+        for (int azienda = prima; azienda < prima + aziende; ++azienda) {
+            elenco << azienda << "\n";
+            const std::string cartella = fmt::format("/usr/lav/{:04d}", azienda);
+            radice_.cartellaDati(cartella);
+            for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_da"})
+                creaArchivio(cartella + "/" + nome, nome);
+            lavditte.aggiungi(CostruttoreRecord("lavditte")
+                                  .testo("LD_TIPO", "A")
+                                  .intero("LD_DITTA", azienda)
+                                  .testo("LD_RAGIONE_SOCIALE", fmt::format("AZIENDA {}", azienda))
+                                  .dati());
+            std::string u(LunghezzaUnica, ' ');
+            u[0] = 'A';
+            isam::stint(azienda, u.data() + 1);
+            u.replace(3, 11, fmt::format("{:011d}", azienda));
+            unica.aggiungi(u);
+            atele.aggiungi(CostruttoreRecord("atele")
+                               .testo("ATTR", "A")
+                               .intero("ATANNO", 2024)
+                               .intero("ATMESE", 3)
+                               .intero("ATCODAZI", azienda)
+                               .testo("ATMATRINPS", "1111111111")
+                               .intero("ATDANUMLAV", LavoratoriPerAzienda)
+                               .dati());
+            Scrittore mtele(cartella + "/mtele");
+            for (int i = 0; i < LavoratoriPerAzienda; ++i)
+                mtele.aggiungi(CostruttoreRecord("mtele")
+                                   .testo("MTTR_PER", "DC")
+                                   .intero("MTANNO", 2024)
+                                   .intero("MTMESE", 3)
+                                   .testo("MTMATRINPS", "1111111111")
+                                   .testo("MTCFDIP", fmt::format("LAVRSS80A01H{:03d}U", i))
+                                   .intero("MTNUMELE", 1)
+                                   .testo("MTCOGN", fmt::format("COGNOME {}", i))
+                                   .testo("MTNOME", "NOME")
+                                   .dati());
+        }
+    }
+
+    testing::RadiceTemporanea radice_{true};
+    shell::ClsClientApplication contesto_;
+    toolbox::PdsDescrittore pds_;
+    ui::WizardProcedura wizard_;
+};
+
+Installazione& installazione() {
+    static Installazione i;
+    return i;
+}
+
+std::string lista(int lavoratori) {
+    return fmt::format("ditte_{}.lst", lavoratori);
+}
+
+void BM_GiroFile(benchmark::State& stato) {
+    const int lavoratori = static_cast<int>(stato.range(0));
+    for (auto _ : stato) {
+        const std::string file = installazione().esegui(lista(lavoratori));
+        if (file.empty()) {
+            stato.SkipWithError("nessun file scritto");
+            break;
+        }
+        std::filesystem::remove(file);
+    }
+}
+
+// The same tree, node by node.
+void copia(pugi::xml_node sorgente, pugi::xml_node destinazione) {
+    for (const auto a : sorgente.attributes())
+        destinazione.append_attribute(a.name()).set_value(a.value());
+    for (const auto figlio : sorgente.children()) {
+        if (figlio.type() == pugi::node_pcdata)
+            destinazione.text().set(figlio.value());
+        else if (figlio.type() == pugi::node_element)
+            copia(figlio, destinazione.append_child(figlio.name()));
+    }
+}
+
+void BM_Pugixml(benchmark::State& stato) {
+    const int lavoratori = static_cast<int>(stato.range(0));
+    static std::map<int, std::unique_ptr<pugi::xml_document>> modelli;
+    auto& modello = modelli[lavoratori];
+    if (modello == nullptr) {
+        const std::string file = installazione().esegui(lista(lavoratori));
+        modello = std::make_unique<pugi::xml_document>();
+        if (file.empty() || !modello->load_file(file.c_str())) {
+            stato.SkipWithError("nessun file di riferimento");
+            return;
+        }
+        std::filesystem::remove(file);
+    }
+    const std::string uscita = installazione().cartella() + "/pugixml.xml";
+    for (auto _ : stato) {
+        pugi::xml_document doc;
+        auto dichiarazione = doc.append_child(pugi::node_declaration);
+        dichiarazione.append_attribute("version") = "1.0";
+        dichiarazione.append_attribute("encoding") = "UTF-8";
+        const auto radice = modello->document_element();
+        copia(radice, doc.append_child(radice.name()));
+        doc.save_file(uscita.c_str(), "  ");
+    }
+}
+
+#define PROVA(nome) BENCHMARK(nome)->Arg(100)->Arg(1000)->Repetitions(3)->ReportAggregatesOnly(true)
+PROVA(BM_GiroFile)->Unit(benchmark::kMillisecond);
+PROVA(BM_Pugixml)->Unit(benchmark::kMillisecond);
+
+class RaccoltaTempi : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" &&
+                !r.error_occurred)
+                tempi[r.run_name.function_name + "/" + r.run_name.args] =
+                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> tempi;  // seconds per iteration
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int argcQt = 1;
+    char nome[] = "bench_invio";
+    char* argvQt[] = {nome, nullptr};
+    QApplication applicazione(argcQt, argvQt);
+    PromptSilenzioso prompt;
+    base::impostaServizioMessaggi(&prompt);
+    ReportMuto report;
+    ui::impostaPresentatoreReport(&report);
+    benchmark::Initialize(&argc, argv);
+    RaccoltaTempi raccolta;
+    benchmark::RunSpecifiedBenchmarks(&raccolta);
+    auto& t = raccolta.tempi;
+    std::printf("\nFile UniEmens (giro del file / pugixml da solo):\n");
+    for (const char* n : {"100", "1000"}) {
+        const std::string gi = std::string("BM_GiroFile/") + n;
+        const std::string pu = std::string("BM_Pugixml/") + n;
+        if (t.count(gi) && t.count(pu) && t[pu] > 0)
+            std::printf("  %5s lavoratori: %8.1f us/lavoratore contro %6.1f, rapporto %.2f\n", n,
+                        t[gi] * 1e6 / std::stoi(n), t[pu] * 1e6 / std::stoi(n), t[gi] / t[pu]);
+    }
+    benchmark::Shutdown();
+    ui::impostaPresentatoreReport(nullptr);
+    base::impostaServizioMessaggi(nullptr);
+    return 0;
+}
