@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -16,6 +17,8 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
@@ -36,10 +39,6 @@ constexpr int DIP_CATEGORIA = 618;
 constexpr int CA_UNITA = 77;
 constexpr int CODICE_LAYOUT_CAUSA = 32;
 constexpr int NUMERO_VOCI = 40;
-
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
 
 int32_t data(const char* record, int offset) {
     return core::caricaInt32(record + offset);

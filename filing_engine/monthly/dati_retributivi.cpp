@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -37,6 +38,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::salvaDecimale;
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
@@ -90,12 +94,6 @@ constexpr int TC_ORE_CONTRATTO = 100;
 // Paid days of a month for the companies that declare the previous month's weeks.
 constexpr int GIORNI_MESE_CONVENZIONALI = 26;
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-void salvaDecimale(char* record, int offset, Dec valore) {
-    valore.salva(record + offset, LUNGHEZZA_DECIMALE);
-}
 Dec assoluto(Dec d) {
     return d.segno() < 0 ? -d : d;
 }

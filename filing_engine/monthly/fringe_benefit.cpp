@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/voci_informative_tele_rv.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
@@ -22,6 +23,8 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
 
 using core::Dec;
 namespace bu = pds::buste;
@@ -60,10 +63,6 @@ constexpr int ENTI_SETTORE = 12;
 // Supplementary data of the employee: the text of the "FRBI" items.
 constexpr int SUP_TESTO_FRBI = 1964;
 constexpr int LUNGHEZZA_TESTO_FRBI = 50;
-
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LD);
-}
 
 Dec arrotondatoValuta(Dec valore) {
     char campo[LD];

@@ -8,6 +8,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/calendario.hpp"
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -30,6 +31,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::salvaDecimale;
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
@@ -79,12 +83,6 @@ constexpr int INDICATORE_GRUPPI_EVENTO = 4;
 constexpr int INDICATORE_POSPEN = 5;
 constexpr int INDICATORE_PERIODO_SPECIALE = 9;
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-void salvaDecimale(char* record, int offset, Dec valore) {
-    valore.salva(record + offset, LUNGHEZZA_DECIMALE);
-}
 int32_t data(const char* record, int offset) {
     return core::caricaInt32(record + offset);
 }

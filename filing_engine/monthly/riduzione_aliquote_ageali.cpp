@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/ageali.hpp"
@@ -12,6 +13,8 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
 
 using core::Dec;
 namespace ag = pds::ageali;
@@ -22,10 +25,6 @@ constexpr int VO_BASE = 1406, VO_CONTRIBUTO_B = 1427, VO_CONTRIBUTO_C = 1448;
 constexpr int VO_GIA_DICHIARATO = 481;
 constexpr int DIP_CODICE_RIDUZIONE = 1864;
 constexpr char TIPO_AGEALI = 'A';
-
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LD);
-}
 
 Dec percentuale(Dec valore, Dec aliquota) {
     return Dec::dividi(valore * aliquota, Dec::daIntero(100));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "filing_engine/archives/aiuti_paghe.hpp"
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
@@ -26,6 +27,8 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
 
 using core::Dec;
 namespace lf = labor::files;
@@ -72,10 +75,6 @@ constexpr const char* GF_822000 = "GF07";
 constexpr int NUMERO_VOCI = 40;
 constexpr int CB_CODICE = 10;
 constexpr int CB_IMPORTO = 970;
-
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LD);
-}
 
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)

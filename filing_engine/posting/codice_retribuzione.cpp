@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -24,6 +25,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::intero;
 
 namespace bu = pds::buste;
 namespace tr = pds::tele_r;
@@ -48,13 +52,6 @@ constexpr int DA_DATA_CESSAZIONE = 843;
 constexpr int DIP_ORE_SETTIMANALI = 85;
 
 constexpr int ANNO_CALENDARIO_SPETTACOLO = 2015;
-
-core::Dec decimale(const char* record, int offset) {
-    return core::Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 
 bool codiceUguale(const char* teleR, std::string_view codice) {
     return std::memcmp(teleR + TR_CODICE_RETRIBUZIONE, codice.data(), 4) == 0;

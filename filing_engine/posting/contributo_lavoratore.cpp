@@ -1,4 +1,5 @@
 #include "filing_engine/posting/contributo_lavoratore.hpp"
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/monthly/fringe_benefit.hpp"
 
 #include <cstring>
@@ -22,6 +23,10 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::intero;
+using campi::salvaDecimale;
 
 namespace bu = pds::buste;
 namespace tr = pds::tele_r;
@@ -50,16 +55,6 @@ constexpr int BU_IMPORTO_384 = 384;
 constexpr int CODICE_TABELLA_IPSEMA = 65;
 constexpr int ANNO_ALIQUOTA_MARITTIMA = 2014;
 constexpr int ANNO_SPETTACOLO = 2015;
-
-core::Dec decimale(const char* record, int offset) {
-    return core::Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-void salvaDecimale(char* record, int offset, core::Dec valore) {
-    valore.salva(record + offset, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 
 // Value x rate %, rounded to the currency of the run (cents in euro, units in lire).
 core::Dec percentualeArrotondata(core::Dec valore, core::Dec aliquota) {

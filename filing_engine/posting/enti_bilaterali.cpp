@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/accumulo_enti.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
@@ -27,6 +28,9 @@ namespace kal::filing {
 
 namespace {
 
+using campi::decimale;
+using campi::intero;
+
 namespace bu = pds::buste;
 namespace eb = pds::tabebi;
 namespace ta = pds::tcoass;
@@ -48,12 +52,6 @@ constexpr int NC_ULTERIORE_ASSISTENZA = 677;
 constexpr int CODICE_TABELLA_ALIQUOTE = 65;
 constexpr int CODICE_TABELLA_ASSISTENZA = 65;
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return false;

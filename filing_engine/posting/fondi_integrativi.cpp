@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/monthly/covid_sospensione.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
@@ -30,6 +31,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::intero;
 
 namespace bu = pds::buste;
 namespace fo = pds::fondo;
@@ -65,12 +69,6 @@ enum TipoPeriodo { PRIMA_QUOTA = 1, SECONDA_QUOTA = 2, CAUSALI_FONDO = 3, CAUSAL
 // (the monthly ones were posted by their own payslip).
 constexpr int MODO_MAPPATE_PERIODICHE = 1;
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return false;

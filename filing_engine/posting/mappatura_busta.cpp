@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -44,6 +45,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::intero;
 
 namespace bu = pds::buste;
 namespace ca = pds::causa;
@@ -98,14 +102,8 @@ constexpr int QU_PERIODO_2 = 1315;
 constexpr int NC_PERIODO_1 = 166;
 constexpr int NC_PERIODO_2 = 168;
 
-core::Dec decimale(const char* record, int offset) {
-    return core::Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
 void salvaDecimale(char* campo, core::Dec valore) {
     valore.salva(campo, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
 }
 
 bool isGenereAB(char genere) {

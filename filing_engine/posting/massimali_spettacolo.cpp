@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -16,6 +17,8 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
 
 using core::Dec;
 
@@ -37,9 +40,6 @@ struct Aliquota {
 };
 constexpr Aliquota ALIQUOTE[] = {{QU_CODICE_1, QU_ALIQUOTA_1}, {QU_CODICE_2, QU_ALIQUOTA_2}};
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LD);
-}
 Dec arrotondato(Dec valore, int modo) {
     char campo[LD];
     valore.salva(campo, LD);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/company/causale_cigfi.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
@@ -28,6 +29,8 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
 
 using core::Dec;
 namespace bu = pds::buste;
@@ -80,9 +83,6 @@ constexpr int CODICE_TABELLA_INFORTUNI = 49;
 // Context record of mode 2.
 constexpr int CT_FESTIVI = 172;
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LD);
-}
 void aggiungi(char* campo, Dec valore) {
     if (campo != nullptr) (Dec::carica(campo, LD) + valore).salva(campo, LD);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -18,6 +19,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::intero;
 
 namespace bu = pds::buste;
 namespace sg = pds::sgravi;
@@ -64,13 +68,6 @@ constexpr int CODICE_TABELLA_SGRAVI = 65;
 constexpr int SU_CHIAVI_SGRAVIO = 442;
 constexpr int SU_FINE_SGRAVIO = 452;
 constexpr int NUMERO_CHIAVI_SUPPLEMENTARI = 5;
-
-core::Dec decimale(const char* record, int offset) {
-    return core::Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 
 bool isGenereAB(char genere) {
     return genere == 'A' || genere == 'B';

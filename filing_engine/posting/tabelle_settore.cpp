@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/cig_contributi.hpp"
@@ -22,6 +23,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::intero;
 
 namespace bu = pds::buste;
 namespace tb = pds::tabae;
@@ -51,12 +55,6 @@ constexpr int CODICE_TABELLA_SETTORE_ENTI = 65;
 constexpr int SEZIONE_DIFFERENZA = 142;
 constexpr int AZ_DIFFERENZA_142 = 424;  // company: 'S' = section 142 on the pay difference
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
@@ -18,6 +19,8 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
 
 namespace bu = pds::buste;
 namespace lf = labor::files;
@@ -39,9 +42,6 @@ constexpr int SN_QUOTE_SUCCESSIVE = 1379;
 constexpr int SN_TOTALE = 1386;
 constexpr char LETTERA_SCHEDA = 'N';
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
 void salva(char* record, int offset, Dec valore) {
     valore.salva(record + offset, LUNGHEZZA_DECIMALE);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
@@ -31,6 +32,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::intero;
 
 namespace bu = pds::buste;
 namespace lf = labor::files;
@@ -81,12 +85,6 @@ constexpr std::string_view CODICI_CON_IMPORTO[] = {"CF01", "CF02", "CF03", "CF11
                                                    "PA10", "PA20", "PF10", "PF20", "PF30", "TF01",
                                                    "TF02", "TF12", "TF13", "TF14", "TF16"};
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LD);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 int32_t data(const char* record, int offset) {
     return core::caricaInt32(record + offset);
 }

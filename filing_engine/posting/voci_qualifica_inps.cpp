@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
@@ -21,6 +22,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::intero;
 
 namespace bu = pds::buste;
 namespace di = pds::dinps;
@@ -74,12 +78,6 @@ constexpr int NC_DATI_INPS = 370;
 constexpr int NC_DATI_INPS_2 = 377;
 constexpr int BU_DATI_INPS_ALTRI = 1557;
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return false;

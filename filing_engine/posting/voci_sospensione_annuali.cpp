@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/busta_collegata.hpp"
 #include "filing_engine/monthly/covid_sospensione.hpp"
@@ -24,6 +25,9 @@
 namespace kal::filing {
 
 namespace {
+
+using campi::decimale;
+using campi::intero;
 
 namespace bu = pds::buste;
 using core::Dec;
@@ -77,12 +81,6 @@ constexpr int BA_NIENTE = 1123;
 // Kinds 'A' and 'B': the rate taken off the agricultural relief.
 constexpr int BU_ALIQUOTA_SECONDA = 712;
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 Dec percentuale(Dec valore, Dec aliquota) {
     return Dec::dividi(valore * aliquota, Dec::daIntero(100));
 }
