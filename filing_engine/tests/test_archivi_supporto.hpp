@@ -10,6 +10,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -17,6 +18,22 @@
 namespace kal::filing::prova {
 
 constexpr int AZIENDA = 1;
+
+// Every record of the company's tele_da in key order as "code base/amount;", or "code amount;"
+// without the base.
+inline std::string vociTeleDA(bool conImponibile = true) {
+    std::string esito;
+    const int fd = isam::isamoo("/usr/lav/0001/tele_da", 'r', 'm');
+    if (fd < 0) return esito;
+    std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
+    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
+        esito += r.substr(75, 4) + " ";
+        if (conImponibile) esito += core::Dec::carica(r.data() + 85, 7).testo(2) + "/";
+        esito += core::Dec::carica(r.data() + 92, 7).testo(2) + ";";
+    }
+    isam::isamcl(fd);
+    return esito;
+}
 
 inline std::string parametri(int anno, int mese, char sezione = 'D', int ultimoMese = 0,
                              const std::string& filtro = "") {

@@ -13,6 +13,7 @@
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/tabelle_settore.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/isam.hpp"
@@ -36,19 +37,6 @@ std::string dec7(const char* valore) {
     char campo[7];
     Dec::daTesto(valore).value().salva(campo, 7);
     return {campo, 7};
-}
-
-// Every section-9 code of tele_da with its base and amount: "code base/amount;".
-std::string dichiarato() {
-    std::string esito;
-    const int fd = isam::isamoo("/usr/lav/0001/tele_da", 'r', 'm');
-    if (fd < 0) return esito;
-    std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
-    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
-        esito += r.substr(75, 4) + " " + Dec::carica(r.data() + 85, 7).testo(2) + "/" +
-                 Dec::carica(r.data() + 92, 7).testo(2) + ";";
-    isam::isamcl(fd);
-    return esito;
 }
 
 class TabelleSettore : public ::testing::Test {
@@ -164,7 +152,7 @@ TEST_F(TabelleSettore, MensileDallaBusta) {
     for (const Caso& c : casi) {
         kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da");
         posta(busta(mese, c.segno1391), mese, c.chiaveQualifica);
-        EXPECT_EQ(dichiarato(), c.atteso) << c.nome;
+        EXPECT_EQ(prova::vociTeleDA(), c.atteso) << c.nome;
         ++mese;
     }
 }
@@ -173,11 +161,11 @@ TEST_F(TabelleSettore, TrimestraleAlMeseDiVersamento) {
     const std::string aprile = busta(4, "1");
     const std::string maggio = busta(5, "1");
     posta(maggio, 5, 5);
-    EXPECT_EQ(dichiarato(), "") << "May is not a payment month";
+    EXPECT_EQ(prova::vociTeleDA(), "") << "May is not a payment month";
     const std::string giugno = busta(6, "1");
     posta(giugno, 6, 5);
     // The further data of April, May and June; the rebuilt qualifications name no rate record.
-    EXPECT_EQ(dichiarato(), "ST04 900.00/18.00;");
+    EXPECT_EQ(prova::vociTeleDA(), "ST04 900.00/18.00;");
     EXPECT_TRUE(prompt.mostrati().empty());
 }
 
@@ -240,7 +228,7 @@ TEST_F(TabelleSettore, EntiDelSettore) {
         fnCreaArchivioCodiciPostati();
         sbPostaEntiTabae(p.data(), m.data(), azienda.data(), azienda.data(), b.data(), nullptr,
                          qualifica.data());
-        EXPECT_EQ(dichiarato(), c.atteso) << c.nome;
+        EXPECT_EQ(prova::vociTeleDA(), c.atteso) << c.nome;
         EXPECT_EQ(dichiarato142(), c.atteso142) << c.nome;
         ++mese;
     }

@@ -12,6 +12,7 @@
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/isam.hpp"
@@ -31,19 +32,6 @@ constexpr int DIPENDENTE = 7;
 
 void salvaDec(std::string& r, int offset, const char* valore) {
     Dec::daTesto(valore).value().salva(r.data() + offset, 7);
-}
-
-// Every section-9 code of tele_da: "code base/amount;".
-std::string dichiarato() {
-    std::string esito;
-    const int fd = isam::isamoo("/usr/lav/0001/tele_da", 'r', 'm');
-    if (fd < 0) return esito;
-    std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
-    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
-        esito += r.substr(75, 4) + " " + Dec::carica(r.data() + 85, 7).testo(2) + "/" +
-                 Dec::carica(r.data() + 92, 7).testo(2) + ";";
-    isam::isamcl(fd);
-    return esito;
 }
 
 class VociQualificaInps : public ::testing::Test {
@@ -151,7 +139,7 @@ TEST_F(VociQualificaInps, CodiciAnnualiPerAnnoEMese) {
         const std::string p = parametri(c.anno, c.mese), m = mteleDi(c.anno, c.mese);
         fnCreaArchivioCodiciPostati();
         sbPostaCodiciAnnuali(p.data(), m.data(), b.data(), qualifica.data());
-        EXPECT_EQ(dichiarato(), c.atteso) << c.anno << "/" << c.mese;
+        EXPECT_EQ(prova::vociTeleDA(), c.atteso) << c.anno << "/" << c.mese;
     }
 }
 
@@ -168,7 +156,7 @@ TEST_F(VociQualificaInps, CodiciDelleVociAUTOTR) {
         const std::string p = parametri(anno, 3), m = mteleDi(anno, 3);
         fnCreaArchivioCodiciPostati();
         sbPostaCodiceAUTOTR(p.data(), m.data(), b.data(), qualifica.data());
-        EXPECT_EQ(dichiarato(), atteso) << anno;
+        EXPECT_EQ(prova::vociTeleDA(), atteso) << anno;
     }
 }
 
@@ -200,7 +188,7 @@ TEST_F(VociQualificaInps, DatiInpsDellaBusta) {
         const std::string p = parametri(2024, c.mese), m = mteleDi(2024, c.mese);
         fnCreaArchivioCodiciPostati();
         sbPostaDatiInpsBusta(p.data(), m.data(), nullptr, b.data(), q.data());
-        EXPECT_EQ(dichiarato(), c.atteso) << c.nome;
+        EXPECT_EQ(prova::vociTeleDA(), c.atteso) << c.nome;
     }
 }
 
@@ -238,7 +226,7 @@ TEST_F(VociQualificaInps, ContributoMassimaleEntroIlTetto) {
         fnCreaArchivioCodiciPostati();
         sbPostaContributoMassimale(p.data(), m.data(), nullptr, dipendente.data(), nullptr,
                                    b.data(), q.data(), altro, altro, altro, applicata);
-        EXPECT_EQ(dichiarato(), c.atteso) << c.nome;
+        EXPECT_EQ(prova::vociTeleDA(), c.atteso) << c.nome;
     }
 }
 
@@ -260,13 +248,13 @@ TEST_F(VociQualificaInps, CodiciAggiuntiviDellaQualifica) {
     sbPostaCodiciAggiuntiviQualifica(p.data(), m.data(), b.data(), q.data(), primo, secondo);
     EXPECT_EQ(Dec::carica(primo, 7).testo(2), "20.00");
     EXPECT_EQ(Dec::carica(secondo, 7).testo(2), "7.50");
-    EXPECT_EQ(dichiarato(), "QA75 0.00/20.00;QA87 0.00/7.50;");
+    EXPECT_EQ(prova::vociTeleDA(), "QA75 0.00/20.00;QA87 0.00/7.50;");
     // With both new-adjustment values positive nothing is posted.
     nuovoTeleDA();
     core::salvaInt16(q.data() + 1315, 1);
     core::salvaInt16(q.data() + 1943, 1);
     sbPostaCodiciAggiuntiviQualifica(p.data(), m.data(), b.data(), q.data(), primo, secondo);
-    EXPECT_EQ(dichiarato(), "");
+    EXPECT_EQ(prova::vociTeleDA(), "");
     EXPECT_TRUE(Dec::carica(primo, 7).zero());
 }
 
@@ -313,7 +301,7 @@ TEST_F(VociQualificaInps, DatiInpsInTotaleOPostati) {
     fnCreaArchivioCodiciPostati();
     sbPostaDatiInps(p.data(), m.data(), nullptr, dipendente.data(), nullptr, b.data(),
                     conguaglio.data(), q.data(), nullptr, nullptr, nullptr);
-    EXPECT_EQ(dichiarato(), "DI33 0.00/50.00;DI37 0.00/8.00;");
+    EXPECT_EQ(prova::vociTeleDA(), "DI33 0.00/50.00;DI37 0.00/8.00;");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voci_sospensione_annuali.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/isam.hpp"
@@ -34,18 +35,6 @@ constexpr int ANNO = 2024;
 
 void salvaDec(std::string& r, int offset, const char* valore) {
     Dec::daTesto(valore).value().salva(r.data() + offset, 7);
-}
-
-// Every section-9 code of tele_da with its amount: "code amount;".
-std::string dichiarato() {
-    std::string esito;
-    const int fd = isam::isamoo("/usr/lav/0001/tele_da", 'r', 'm');
-    if (fd < 0) return esito;
-    std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
-    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
-        esito += r.substr(75, 4) + " " + Dec::carica(r.data() + 92, 7).testo(2) + ";";
-    isam::isamcl(fd);
-    return esito;
 }
 
 class VociSospensioneAnnuali : public ::testing::Test {
@@ -179,7 +168,7 @@ TEST_F(VociSospensioneAnnuali, SgraviDellaTabellaContratti) {
         fnCreaArchivioCodiciPostati();
         sbPostaSgraviTabco(p.data(), m.data(), az.data(), dip.data(), nullptr, b.data(),
                            qualifica.data(), applicata);
-        EXPECT_EQ(dichiarato(), c.atteso) << c.nome;
+        EXPECT_EQ(prova::vociTeleDA(false), c.atteso) << c.nome;
     }
 }
 
@@ -200,7 +189,7 @@ TEST_F(VociSospensioneAnnuali, SgravioAgricolo) {
     sbPostaSgraviTabco(p.data(), m.data(), az.data(), dip.data(), nullptr, b.data(),
                        qualifica.data(), applicata);
     // 1,000 x (30 - 5 - 10) % x 50 %.
-    EXPECT_EQ(dichiarato(), "SG05 75.00;");
+    EXPECT_EQ(prova::vociTeleDA(false), "SG05 75.00;");
 }
 
 TEST_F(VociSospensioneAnnuali, VociDellaBustaAgricola) {
@@ -242,7 +231,7 @@ TEST_F(VociSospensioneAnnuali, VociDellaBustaAgricola) {
         int flag = 1;
         fnCreaArchivioCodiciPostati();
         sbPostaVociAgricole(p.data(), m.data(), b.data(), nullptr, &flag);
-        EXPECT_EQ(dichiarato(), c.atteso) << c.nome;
+        EXPECT_EQ(prova::vociTeleDA(false), c.atteso) << c.nome;
     }
 }
 
@@ -281,7 +270,7 @@ TEST_F(VociSospensioneAnnuali, ContributoAnnuale) {
         const std::string p = parametri(c.mese), m = mteleDi(c.mese);
         sbPostaContributoAnnuale(p.data(), m.data(), az.data(), dipendente.data(), nullptr,
                                  nullptr);
-        EXPECT_EQ(dichiarato(), c.atteso) << c.nome;
+        EXPECT_EQ(prova::vociTeleDA(false), c.atteso) << c.nome;
     }
 }
 
