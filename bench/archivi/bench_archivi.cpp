@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/comune/raccolta_tempi.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace {
+
+using kal::bench::RaccoltaTempi;
 
 using namespace kal::isam;
 
@@ -230,22 +233,6 @@ PROVA(Sqlite_Aggiunta);
 PROVA(Isam_Riscrittura);
 PROVA(Sqlite_Riscrittura);
 PROVA(Isam_Riapertura);
-
-// Keeps the median time per iteration of every benchmark for the ratios.
-class RaccoltaTempi : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" &&
-                !r.error_occurred) {
-                tempi[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempi;  // seconds per iteration
-};
 
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/comune/archivi_bench.hpp"
+#include "bench/comune/raccolta_tempi.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -32,6 +34,10 @@
 #include "testing/radice_temporanea.hpp"
 
 namespace {
+
+using kal::bench::creaArchivio;
+using kal::bench::RaccoltaTempi;
+using kal::bench::Scrittore;
 
 using namespace kal;
 using testing::CostruttoreRecord;
@@ -47,24 +53,6 @@ class PromptSilenzioso : public base::ServizioMessaggi {
 class ReportMuto : public ui::PresentatoreReport {
   public:
     void mostra(const std::string&, const std::string&) override {}
-};
-
-void creaArchivio(const std::string& percorso, std::string_view layout) {
-    const pds::Tracciato* t = pds::trovaTracciato(layout);
-    const auto chiavi = pds::descrizioniChiavi(*t);
-    isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
-                    static_cast<int>(chiavi.size()), 0);
-}
-
-class Scrittore {
-  public:
-    explicit Scrittore(const std::string& percorso)
-        : fd_(isam::isamoo(percorso.c_str(), 'u', 'm')) {}
-    ~Scrittore() { isam::isamcl(fd_); }
-    void aggiungi(const std::string& r) { isam::isamwa(fd_, r.data()); }
-
-  private:
-    int fd_;
 };
 
 // The installation shared by both sizes: companies 1 to 2 hold the 100 workers, companies 3 to 22
@@ -232,19 +220,6 @@ void BM_Pugixml(benchmark::State& stato) {
 #define PROVA(nome) BENCHMARK(nome)->Arg(100)->Arg(1000)->Repetitions(3)->ReportAggregatesOnly(true)
 PROVA(BM_GiroFile)->Unit(benchmark::kMillisecond);
 PROVA(BM_Pugixml)->Unit(benchmark::kMillisecond);
-
-class RaccoltaTempi : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" &&
-                !r.error_occurred)
-                tempi[r.run_name.function_name + "/" + r.run_name.args] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempi;  // seconds per iteration
-};
 
 }  // namespace
 

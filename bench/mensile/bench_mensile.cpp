@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/comune/archivi_bench.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
@@ -25,6 +26,9 @@
 
 namespace {
 
+using kal::bench::creaArchivio;
+using kal::bench::Scrittore;
+
 using namespace kal;
 using testing::CostruttoreRecord;
 
@@ -32,25 +36,6 @@ using testing::CostruttoreRecord;
 class PromptSilenzioso : public base::ServizioMessaggi {
   public:
     int mostra(const base::Messaggio&) override { return 0; }
-};
-
-void creaArchivio(const std::string& percorso, std::string_view layout) {
-    const pds::Tracciato* t = pds::trovaTracciato(layout);
-    const auto chiavi = pds::descrizioniChiavi(*t);
-    isam::ais_build(percorso.c_str(), t->lunghezza, 0, chiavi.data(),
-                    static_cast<int>(chiavi.size()), 0);
-}
-
-// Adds the records through one open handle.
-class Scrittore {
-  public:
-    explicit Scrittore(const std::string& percorso)
-        : fd_(isam::isamoo(percorso.c_str(), 'u', 'm')) {}
-    ~Scrittore() { isam::isamcl(fd_); }
-    void aggiungi(const std::string& r) { isam::isamwa(fd_, r.data()); }
-
-  private:
-    int fd_;
 };
 
 // A company 0001 with `dipendenti` employees, each with his base payslip of March 2024.

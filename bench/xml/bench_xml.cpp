@@ -17,9 +17,12 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "bench/comune/raccolta_tempi.hpp"
 #include "platform/xml/motore_esportazione_xml.hpp"
 
 namespace {
+
+using kal::bench::RaccoltaTempi;
 
 using kal::xml::MotoreEsportazioneXml;
 using kal::xml::SezioneEsportazione;
@@ -183,22 +186,6 @@ void Pugixml_Dichiarazione(benchmark::State& state) {
 #define PROVA(nome) BENCHMARK(nome)->Arg(100)->Arg(1000)->Repetitions(5)->ReportAggregatesOnly(true)
 PROVA(Motore_Dichiarazione)->Unit(benchmark::kMillisecond);
 PROVA(Pugixml_Dichiarazione)->Unit(benchmark::kMillisecond);
-
-// Keeps the median time per iteration of every benchmark for the ratios.
-class RaccoltaTempi : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" &&
-                !r.error_occurred) {
-                tempi[r.run_name.function_name + "/" + r.run_name.args] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempi;  // seconds per iteration
-};
 
 }  // namespace
 
