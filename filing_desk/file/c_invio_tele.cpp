@@ -365,6 +365,10 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
         case RispostaSezione::ZeroSeVuota:
             if (m_oExp->SezioneVuota(oSezione)) oSezione.ImpostaValore("0");
             break;
+        case RispostaSezione::PredefinitaSeVuota:
+            if (m_oExp->SezioneVuota(oSezione))
+                oSezione.ImpostaValore(std::string(regola.predefinito));
+            break;
         case RispostaSezione::EsclusaSenzaContenuto:
             if (!m_oExp->SezioneValorizzata(oSezione, true)) Cancel = true;
             break;

@@ -333,13 +333,25 @@ bool LettoriDatiRetributivi::fnEsportaMesePrecedente(bool soloVerifica) {
 
 void LettoriDatiRetributivi::sbEsportaVarRetributive(const xml::SezioneEsportazione& oSezione) {
     FlagInCorso flag(inCorso("VarRetributive"));
+    sbEsportaRigheTeleRv(oSezione, "tele_rv", "AC", 9);
+}
+
+void LettoriDatiRetributivi::sbEsportaInfoAggCausali(const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("InfoAggCausaliContrib"));
+    // In the wage-supplement flow the additional information lives in its own archive.
+    sbEsportaRigheTeleRv(oSezione, s_.uniemensCig ? "unicigrv" : "tele_rv", "KC", 36);
+}
+
+void LettoriDatiRetributivi::sbEsportaRigheTeleRv(const xml::SezioneEsportazione& oSezione,
+                                                  std::string_view archivio,
+                                                  std::string_view tipoRiga, int layoutMotore) {
     if (!s_.recTeleR) return;
-    ArchivioAzienda arc(*this, "tele_rv");
+    ArchivioAzienda arc(*this, archivio);
     auto riga = s_.pds.RecordVuoto(9);
     auto chiave = s_.pds.RecordVuoto(9);
     if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
     const auto& tr = *s_.recTeleR;
-    imposta(*chiave, "TRVTR_PER", "AC");
+    imposta(*chiave, "TRVTR_PER", tipoRiga);
     impostaIntero(*chiave, "TRVANNO", intero(tr, "TRANNO"));
     impostaIntero(*chiave, "TRVMESE", intero(tr, "TRMESE"));
     imposta(*chiave, "TRVMATRINPS", testo(tr, "TRMATRINPS"));
@@ -353,7 +365,7 @@ void LettoriDatiRetributivi::sbEsportaVarRetributive(const xml::SezioneEsportazi
                          {"TRVTR_PER", "TRVANNO", "TRVMESE", "TRVMATRINPS", "TRVCFDIP", "TRVNUMELE",
                           "TRVDATRET"}))
             break;
-        copiaInMotore(9, *riga);
+        copiaInMotore(layoutMotore, *riga);
         bool esito = false;
         s_.motore.EsportaSezione(oSezione.Nome(), 5, esito);
     }
@@ -561,6 +573,8 @@ bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezion
         return true;
     }
     if (nome == "VarRetributive") return ripetuto(nome, [&] { sbEsportaVarRetributive(oSezione); });
+    if (nome == "InfoAggCausaliContrib")
+        return ripetuto(nome, [&] { sbEsportaInfoAggCausali(oSezione); });
     if (nome == "Agevolazione") return ripetuto(nome, [&] { sbEsportaAgevolazioni(oSezione); });
     if (nome == "SettimanaRetr" || nome == "SettimanaCIG" || nome == "SettimanaRetrMP")
         return ripetuto("Settimana", [&] { sbEsportaSettimane(oSezione); });

@@ -60,6 +60,11 @@ class LettoriDatiRetributivi {
     void sbEsportaDatiRetributivi();
     bool fnEsportaMesePrecedente(bool soloVerifica);
     void sbEsportaVarRetributive(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaInfoAggCausali(const xml::SezioneEsportazione& oSezione);
+    // One element per row of the type in the company's archive (tele_rv layout) that belongs to
+    // the current pay-data record, each row loaded into the engine's record of the layout.
+    void sbEsportaRigheTeleRv(const xml::SezioneEsportazione& oSezione, std::string_view archivio,
+                              std::string_view tipoRiga, int layoutMotore);
     void sbEsportaAgevolazioni(const xml::SezioneEsportazione& oSezione);
     void sbEsportaContributiSindacali(const xml::SezioneEsportazione& oSezione);
     void sbEsportaSettimane(const xml::SezioneEsportazione& oSezione);

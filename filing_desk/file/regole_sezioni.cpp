@@ -146,6 +146,12 @@ constexpr RegolaSezione regole[] = {
     {"ForzaAziendale", R::ZeroSeVuota},
     {"NumLavoratori", R::ZeroSeVuota},
     {"ImportoAnnoMeseRif", R::ZeroSeVuota},
+    // Public-sector lists: the paying body, the entity and the seat only when they hold data.
+    {"EnteVersanteMEF", R::EsclusaSeVuota},
+    {"EnteAppartenenza", R::EsclusaSeVuota},
+    {"SedeServizio", R::EsclusaSeVuota},
+    // The employer withholds the workers' share unless the company declaration says otherwise.
+    {"TrattQuotaLav", R::PredefinitaSeVuota, 0, {}, {}, {}, {}, "S"},
 };
 
 }  // namespace

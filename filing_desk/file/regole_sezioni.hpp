@@ -13,6 +13,8 @@ enum class RispostaSezione {
     EsclusaSeVuota,
     // "0" when every value the element maps is empty.
     ZeroSeVuota,
+    // `predefinito` when every value the element maps is empty.
+    PredefinitaSeVuota,
     // Left out when neither the element nor anything below it maps a value.
     EsclusaSenzaContenuto,
     // Left out when all the listed fields of the working record are empty.
@@ -42,6 +44,8 @@ struct RegolaSezione {
     std::string_view codiceAlternativo = {};
     // For RigheTeleDA: only rows whose TDAFONINTTIP holds this, at most two of them.
     std::string_view tipoFondo = {};
+    // For PredefinitaSeVuota: the text written in place of an empty value.
+    std::string_view predefinito = {};
 };
 
 // The rule of an element name (exact, case-sensitive); null when none.

@@ -58,6 +58,7 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
           <Sezione nome="FondoInterprof">
             <Sezione nome="Interprof" record="12" campo="TDATR"/>
           </Sezione>
+          <Sezione nome="TrattQuotaLav" record="3" campo="ATDATRQUOLAV"/>
           <Sezione nome="NumDenIndiv" record="3" campo="AT_TOTALE_1"/>
         </Sezione>
       </Sezione>
@@ -194,7 +195,7 @@ class InvioFile : public ::testing::Test {
         ASSERT_EQ(r->Save(3), 0);
     }
 
-    void posizione(int azienda, const char* matricola) {
+    void posizione(int azienda, const char* matricola, const char* trattQuotaLav = "") {
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
         auto r = pds_.RecordVuoto(3);
@@ -204,6 +205,12 @@ class InvioFile : public ::testing::Test {
         r->Campo("ATMESE")->ImpostaIntero(3);
         r->Campo("ATCODAZI")->ImpostaIntero(azienda);
         r->Campo("ATMATRINPS")->ImpostaValore(matricola);
+        r->Campo("ATDATRQUOLAV")->ImpostaValore(trattQuotaLav);
+        if (*matricola == '\0') {
+            // The collaborators' record: the company's postal code and town code.
+            r->Campo("AT_CODICE_ANAGRAFICO")->ImpostaValore("00100");
+            r->Campo("AT_CODICE_ANAGRAFICO_2")->ImpostaValore("058091");
+        }
         ASSERT_EQ(r->Save(1), 0);
     }
 
@@ -281,6 +288,11 @@ class InvioFile : public ::testing::Test {
             r->Campo("MTDQUAL2")->ImpostaValore("F");
             r->Campo("MT_TEMPO_DETERMINATO")->ImpostaValore("I");
             r->Campo("MTDTIPCON")->ImpostaValore("00");
+            if (l.tipo[0] == 'C') {
+                // A project collaborator at 24.00 %.
+                r->Campo("MT_TIPO_RAPPORTO")->ImpostaValore("02");
+                r->Campo("MT_ALIQUOTA_COLLABORATORE")->ImpostaValore("2400");
+            }
             r->Campo(l.tipo[0] == 'I' ? "DM1_INVIATO" : "MTINVIATO")->ImpostaValore(l.inviato);
             ASSERT_EQ(r->Save(1), 0);
         }
@@ -395,6 +407,10 @@ TEST_F(InvioFile, DueAziendeUnaConDuePosizioniEUnaVuota) {
     EXPECT_STREQ(posizioni[0].node().child("DenunciaAziendale").child_value("NumDenIndiv"), "0");
     EXPECT_EQ(azienda.select_nodes("ListaCollaboratori/Collaboratore").size(), 1u);
     EXPECT_EQ(azienda.select_nodes("ListaPosPA/PosPA/D0_DenunciaIndividuale").size(), 1u);
+    // Paying body, entity and seat without data are left out.
+    EXPECT_FALSE(azienda.select_node("ListaPosPA/EnteVersanteMEF"));
+    EXPECT_FALSE(azienda.select_node("ListaPosPA/PosPA/EnteAppartenenza"));
+    EXPECT_FALSE(azienda.select_node("ListaPosPA/PosPA/SedeServizio"));
     // The entertainment worker of the second position, closed by its extra-contribution cause.
     EXPECT_STREQ(
         azienda.select_node("PosSportSpet/DenIndivPosSportSpet/CFLavoratore").node().child_value(),
@@ -442,11 +458,12 @@ TEST_F(InvioFile, RisposteDelGestore) {
 }
 
 // Company declaration items: one element per row of the position and month, the row loaded
-// into the element; a container present only when rows exist.
+// into the element; a container present only when rows exist. The workers' share is declared
+// withheld unless the position says otherwise.
 TEST_F(InvioFile, RigheDellaDenunciaAziendale) {
     ditte({1});
     posizione(1, "1111111111");
-    posizione(1, "2222222222");
+    posizione(1, "2222222222", "N");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
                    {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"}});
     righeAziendali(1, {{"IS", 3, "1111111111", "AB01"},
@@ -466,6 +483,8 @@ TEST_F(InvioFile, RigheDellaDenunciaAziendale) {
     EXPECT_STREQ(info[1].node().child_value(), "CD02");
     EXPECT_EQ(prima.select_nodes("FondoInterprof").size(), 1u);
     const auto seconda = aziendali[1].node();
+    EXPECT_STREQ(prima.child_value("TrattQuotaLav"), "S");
+    EXPECT_STREQ(seconda.child_value("TrattQuotaLav"), "N");
     EXPECT_FALSE(seconda.child("InfoStat"));
     EXPECT_FALSE(seconda.child("FondoInterprof"));
 }
@@ -677,10 +696,10 @@ TEST_P(InvioFileAgricolo, ParteAgricola) {
 INSTANTIATE_TEST_SUITE_P(UnaEDueDitte, InvioFileAgricolo, ::testing::Bool());
 
 // The file of the two-company declaration written with the shipped map passes INPS's schema:
-// the sender's header, the company's header, its positions and the workers' declarations. The
-// company declarations, the collaborators and the public employees' list still lack required
-// elements that no record of the month carries yet: the check leaves those subtrees out of a copy
-// of the file and validates the rest.
+// the sender's header, the company's header, its positions, the workers' and the company
+// declarations and the collaborators. The public employees' list still lacks required elements
+// that no record of the month carries yet: the check leaves it out of a copy of the file and
+// validates the rest.
 TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     const std::filesystem::path origine =
         std::getenv("KAL_ORIGINE_SORGENTI") != nullptr ? std::getenv("KAL_ORIGINE_SORGENTI") : ".";
@@ -711,10 +730,14 @@ TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     ASSERT_EQ(
         doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale").size(),
         3u);
-    for (const char* percorso : {"Azienda/PosContributiva/DenunciaAziendale",
-                                 "Azienda/ListaCollaboratori", "Azienda/ListaPosPA"})
-        for (const auto& n : doc.document_element().select_nodes(percorso))
-            n.node().parent().remove_child(n.node());
+    // The company declaration: whether the workers' share was withheld, "S" by default.
+    const auto aziendale = azienda.select_node("PosContributiva/DenunciaAziendale").node();
+    EXPECT_STREQ(aziendale.child_value("TrattQuotaLav"), "S");
+    const auto collaboratore = azienda.select_node("ListaCollaboratori/Collaboratore").node();
+    EXPECT_STREQ(collaboratore.child_value("TipoRapporto"), "02");
+    EXPECT_STREQ(collaboratore.child_value("Aliquota"), "2400");
+    for (const auto& n : doc.document_element().select_nodes("Azienda/ListaPosPA"))
+        n.node().parent().remove_child(n.node());
     const std::string copia = radice_.cartella() + "/senza_sezioni_incomplete.xml";
     ASSERT_TRUE(doc.save_file(copia.c_str()));
     const auto esito =

@@ -33,6 +33,9 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
         <Sezione nome="TipoLavStat" record="5" campo="TRRTIPLAVSTA"/>
         <Sezione nome="Imponibile" record="5" campo="TRRIMPONIB_C" decimali="0"/>
         <Sezione nome="Contributo" record="5" campo="TR_CONTRIBUTO" decimali="0"/>
+        <Sezione nome="InfoAggCausaliContrib">
+          <Sezione nome="CodiceCausale" record="36" campo="RVV_CODICE"/>
+        </Sezione>
         <Sezione nome="VarRetributive">
           <Sezione nome="AnnoMeseVarRetr" record="9" campo="TRV_ANNO"/>
           <Sezione nome="CausaleVarRetr" record="9" campo="RV_CODICE_D"/>
@@ -470,6 +473,41 @@ TEST_F(InvioRetributivi, LavoroADomicilioDelProprioRecord) {
     EXPECT_FALSE(lettori_->InCorso("SettimanaDomic"));
 }
 
+// Additional information on the contribution codes: the coded rows "KC" of each pay-data record.
+TEST_F(InvioRetributivi, InformazioniAggiuntiveDelProprioRecord) {
+    teleR("RC", 1);
+    teleR("RC", 2);
+    teleR("RC", 3);
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_rv", 3, 2));
+        const std::tuple<const char*, long, int, const char*> righe[] = {
+            {"KC", 1, 1, "L036"}, {"KC", 1, 2, "M074"}, {"KC", 2, 1, "TURI"}, {"AC", 3, 1, "XXXX"}};
+        for (const auto& [tipo, numero, progressivo, codice] : righe) {
+            auto r = pds_.RecordVuoto(36);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("RVV_TIPO")->ImpostaValore(tipo);
+            r->Campo("RVV_ANNO")->ImpostaIntero(anno_);
+            r->Campo("RVV_MESE")->ImpostaIntero(mese_);
+            r->Campo("RVV_POSIZIONE")->ImpostaValore(MATRICOLA);
+            r->Campo("RVV_LAVORATORE")->ImpostaValore(CF);
+            r->Campo("RVV_PROGRESSIVO")->ImpostaIntero(1);
+            r->Campo("RVV_PROGRESSIVO_2")->ImpostaIntero(numero);
+            r->Campo("RVV_PROGRESSIVO_3")->ImpostaIntero(progressivo);
+            r->Campo("RVV_CODICE")->ImpostaValore(codice);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    const auto d = denuncia();
+    EXPECT_EQ(testi(d, "DatiRetributivi[1]/InfoAggCausaliContrib/CodiceCausale"),
+              (std::vector<std::string>{"L036", "M074"}));
+    EXPECT_EQ(testi(d, "DatiRetributivi[2]/InfoAggCausaliContrib/CodiceCausale"),
+              (std::vector<std::string>{"TURI"}));
+    // A variation row is no additional information.
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi[3]/InfoAggCausaliContrib").empty());
+    EXPECT_FALSE(lettori_->InCorso("InfoAggCausaliContrib"));
+}
+
 TEST_F(InvioRetributivi, VariazioniDelProprioRecord) {
     teleR("RC", 1);
     teleR("RC", 2);
@@ -679,6 +717,7 @@ TEST_F(InvioRetributivi, RipetutoSenzaRigheNonLasciaNiente) {
     teleR("RC", 1);
     const auto d = denuncia();
     EXPECT_TRUE(d.select_nodes("DatiRetributivi/VarRetributive").empty());
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi/InfoAggCausaliContrib").empty());
     EXPECT_TRUE(d.select_nodes("DatiRetributivi/Settimana").empty());
     EXPECT_TRUE(d.select_nodes("DatiRetributivi/DifferenzeAccredito").empty());
     EXPECT_TRUE(d.select_nodes("DatiRetributivi/DatiParticolari/Estero/Partita").empty());

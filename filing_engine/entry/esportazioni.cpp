@@ -4,17 +4,23 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/calendario.hpp"
 #include "filing_engine/archives/cancellazioni.hpp"
+#include "filing_engine/archives/ced.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
+#include "filing_engine/company/codice_incentivo_info_agg.hpp"
+#include "filing_engine/company/esposizione_anf.hpp"
 #include "filing_engine/company/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/company/ricerca_codice_fiscale.hpp"
 #include "filing_engine/company/riepiloghi_ril_sal.hpp"
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
+#include "filing_engine/monthly/esoneri_gruppi.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/monthly/stessa_denuncia.hpp"
 #include "filing_engine/monthly/tesoreria_tfr_voci.hpp"
@@ -129,6 +135,32 @@ int32_t PAG_fnImpostaSostitutivaTFR_DefinitivoW32(char* parametri, int32_t numer
     kal::labor::commonsvc1::KalLog_Init();
     PAG_fnImpostaSostitutivaTFR_Definitivo(parametri, numeroAziende, percorsoLista);
     return kal::labor::commonsvc1::KalLog_Show(0);
+}
+
+int32_t fnEsisteEmensW32(int32_t anno, int32_t mese, int32_t azienda) {
+    return fnEsisteEmens(anno, mese, azienda);
+}
+
+int32_t fnEsoneroBiennaleTriennale_CodQualAgricolturaW32(int32_t codice, const char* qualifica,
+                                                         char letteraTipo) {
+    return fnEsoneroBiennaleTriennale_CodQualAgricoltura(codice, qualifica, letteraTipo);
+}
+
+int32_t fnNuovaEsposizioneANF_DaLuglio2020_W32(int32_t anno, int32_t mese, const char* codice) {
+    return fnNuovaEsposizioneANF_DaLuglio2020(anno, mese, codice);
+}
+
+int32_t fnCheckBustaNelMeseW32(int32_t azienda, int32_t anno, int32_t dipendente, int32_t mese,
+                               char* busta) {
+    return fnCercaBustaTipo(azienda, anno, dipendente, mese, "B", busta);
+}
+
+int32_t fnADE_AdeguaArchivioCedW32() {
+    return fnADE_AdeguaArchivioCed();
+}
+
+int32_t fnIsCodiceIncentivoInfoAggW32(const char* codice) {
+    return fnIsCodiceIncentivoInfoAgg(codice);
 }
 
 // The second name of the same routine: both names give one address.

@@ -91,4 +91,27 @@ KAL_FILING_ESPORTA int32_t PAG_fnImpostaSostitutivaTFR_DefinitivoW32(char* param
                                                                      int32_t numeroAziende,
                                                                      const char* percorsoLista);
 
+// 1 when "/usr/lav/base/atele" holds an EMENS declaration ('N' at 171) of the year, month and
+// company; 0 when not; -1 when atele cannot be opened.
+KAL_FILING_ESPORTA int32_t fnEsisteEmensW32(int32_t anno, int32_t mese, int32_t azienda);
+// 1 for the agricultural two- and three-year exemption qualifications: the qualification record
+// (2,048 bytes) or, without one, the record of the code; a worker-type letter other than blank
+// replaces the first character of the category.
+KAL_FILING_ESPORTA int32_t fnEsoneroBiennaleTriennale_CodQualAgricolturaW32(int32_t codice,
+                                                                            const char* qualifica,
+                                                                            char letteraTipo);
+// 1 from July 2020; with a code (or null for none) only for a new family-allowance code.
+KAL_FILING_ESPORTA int32_t fnNuovaEsposizioneANF_DaLuglio2020_W32(int32_t anno, int32_t mese,
+                                                                  const char* codice);
+// 1 when the employee has a base payslip in the month (copied into the 2,048-byte `busta` when
+// given), 0 when not, -1 when the company's "buste" cannot be opened.
+KAL_FILING_ESPORTA int32_t fnCheckBustaNelMeseW32(int32_t azienda, int32_t anno, int32_t dipendente,
+                                                  int32_t mese, char* busta);
+// Gives the sender-data code 0 to the "ced " records of an older CED table and rebuilds it. 0, or
+// 1 when the table does not open.
+KAL_FILING_ESPORTA int32_t fnADE_AdeguaArchivioCedW32();
+
+// 1 for the incentive codes (4 characters) that carry additional information.
+KAL_FILING_ESPORTA int32_t fnIsCodiceIncentivoInfoAggW32(const char* codice);
+
 }  // extern "C"

@@ -1,6 +1,7 @@
 #include "filing_engine/entry/tabella_esportazioni.hpp"
 
 #include "filing_engine/entry/esportazioni.hpp"
+#include "filing_engine/entry/manutenzione.hpp"
 
 namespace kal::filing {
 
@@ -33,6 +34,18 @@ const Esportazione costruite[] = {
      routine(&PAG_fnBustePagaStessaDenunciaUniemensW32)},
     {"PAG_fnImpostaSostitutivaTFR_DefinitivoW32",
      routine(&PAG_fnImpostaSostitutivaTFR_DefinitivoW32)},
+    {"fnAdeguaArchivioTele_RVW32", routine(&fnAdeguaArchivioTele_RVW32)},
+    {"fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32",
+     routine(&fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32)},
+    {"fnArchiviUniemens_TeleRV_AggiungiNuovoIndiceW32",
+     routine(&fnArchiviUniemens_TeleRV_AggiungiNuovoIndiceW32)},
+    {"fnEsisteEmensW32", routine(&fnEsisteEmensW32)},
+    {"fnEsoneroBiennaleTriennale_CodQualAgricolturaW32",
+     routine(&fnEsoneroBiennaleTriennale_CodQualAgricolturaW32)},
+    {"fnNuovaEsposizioneANF_DaLuglio2020_W32", routine(&fnNuovaEsposizioneANF_DaLuglio2020_W32)},
+    {"fnCheckBustaNelMeseW32", routine(&fnCheckBustaNelMeseW32)},
+    {"fnADE_AdeguaArchivioCedW32", routine(&fnADE_AdeguaArchivioCedW32)},
+    {"fnIsCodiceIncentivoInfoAggW32", routine(&fnIsCodiceIncentivoInfoAggW32)},
 };
 
 // Modules: archives/ (declaration and payroll archive services), monthly/ (the monthly
@@ -40,7 +53,6 @@ const Esportazione costruite[] = {
 // (calendars, events and CIG weeks), declarants/ (other declarant sections), entry/ (print and
 // maintenance exports).
 constexpr EsportazioneInAttesa inAttesa[] = {
-    {"fnEsisteEmensW32", "monthly/"},
     {"fnSezioneUniEmens_FileQuadraturaLavCreaExtW32", "company/"},
     {"sbSezioneUniEmens_FileQuadraturaLavCancellaW32", "company/"},
     {"fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32", "company/"},
@@ -55,13 +67,11 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"ExEnpals_fnFileQuadraturaScriviW32", "declarants/"},
     {"ExEnpals_sbMatricolaEnpalsW32", "declarants/"},
     {"ExEnpals_sbAggiornaCancellaDettagliModelloW32", "declarants/"},
-    {"fnEsoneroBiennaleTriennale_CodQualAgricolturaW32", "monthly/"},
     {"fnDettaglioNumLav_ForzaAziendale_ElaboraW32", "company/"},
     {"fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32", "company/"},
     {"fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32", "company/"},
     {"sbValorizzaRetribuzioneTeoricaW32", "monthly/"},
     {"ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32", "declarants/"},
-    {"fnNuovaEsposizioneANF_DaLuglio2020_W32", "company/"},
     {"fnIsCodiceDM_NoMappatura_SiQuadratura_W32", "company/"},
     {"fnDecontribuzioneSud_EsisteRegistrazioneW32", "company/"},
     {"PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32", "company/"},
@@ -69,7 +79,6 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"UniemensCig_fnMergeSettimaneW32", "calendar/"},
     {"UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32", "calendar/"},
     {"fnIsCodiceANF_DL79W32", "company/"},
-    {"fnIsCodiceIncentivoInfoAggW32", "company/"},
     {"PAG_fnTestCigMassimaleUnico2022_W32", "company/"},
     {"fnIsCodiceRiduzioneAliquotaIVSDipendenteW32", "company/"},
     {"fnIsCodicefnIsCodiceBonusArt31_DL50_2022W32", "company/"},
@@ -82,14 +91,9 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"fnSezioneUniEmens_FileQuadraturaLavCreaW32", "company/"},
     {"fnSezioneUniEmens_AggiornaFileRilSalW32", "company/"},
     {"fnProgressivoSettimanaW32", "calendar/"},
-    {"fnCheckBustaNelMeseW32", "archives/"},
     {"fnDecontribuzioneSud_TeleRil_FiltraW32", "company/"},
     {"fnIsCodiceInformazioniAggiuntivePerQuadraturaW32", "company/"},
-    {"fnADE_AdeguaArchivioCedW32", "archives/"},
     {"sbAzzeramentoMensilizzazioneW32", "entry/"},
-    {"fnAdeguaArchivioTele_RVW32", "entry/"},
-    {"fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32", "entry/"},
-    {"fnArchiviUniemens_TeleRV_AggiungiNuovoIndiceW32", "entry/"},
     {"sbQuadratura_RicalcoloW32", "entry/"},
     {"sbStampaQuadraturaAziW32", "entry/"},
     {"sbStampaQuadraturaDipW32", "entry/"},

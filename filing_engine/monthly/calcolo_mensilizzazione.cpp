@@ -24,6 +24,7 @@
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/passo_posizioni.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/monthly/scansioni_date_causali.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
@@ -153,8 +154,13 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
     stato.avvisoAliquotaCigDeroga = true;
     mostra(finestra, fmt::format("Preparazione archivi ...|Azienda [{:04d}]  [{:35.35}]||", azienda,
                                  primoNome(lavditte)));
-    for (int sezione : imp.sezioniCancellate)
+    for (int sezione : imp.sezioniCancellate) {
+        // The employees' payslip items of the month lose the dates that mean "no date".
+        if (sezione == 1)
+            sbRipulisciCausaliBusteMese(azienda, annoParametri(parametri),
+                                        meseParametri(parametri));
         fnArchiviUniemens_Cancellazione(parametri, sezione, finestra, 1, 1, nullptr);
+    }
     for (int sezione : imp.sezioniPersone)
         calcolaSezionePersone(parametri, sezione, azienda, finestra, mascheraModuli, esito);
     // The position step's result is not recorded.

@@ -15,6 +15,7 @@
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/monthly/apprendisti_m20x.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/monthly/scansioni_retribuzione_media.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -291,8 +292,13 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
             if (!cessazioneNelMese) sbAzzeraDateGruppiEvento(r);
         }
         sbImportiPeriodoSpeciale(r, parametri, dipendente, busta);
-        // The apprentices' contribution codes, once for the month's main payslip.
+        // The average daily pay (up to 2014) and the apprentices' contribution codes, once for
+        // the month's main payslip.
         if (baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0) {
+            if (annoParametri(parametri) <= 2014)
+                sbCalcolaRetribuzioneMediaGiornaliera(r, parametri, meseParametri(parametri),
+                                                      annoParametri(parametri), dipendente, busta,
+                                                      altriDati.data());
             fnCodiciApprendistiFebbraio2016(parametri, recordLavoratore, recordAzienda, dipendente,
                                             supplementari, busta);
             fnCodiciApprendistiLuglio2018(parametri, recordLavoratore, recordAzienda, dipendente,

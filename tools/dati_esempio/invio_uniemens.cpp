@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "platform/shell/cls_client_application.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/scrittore_report.hpp"
 #include "platform/ui/wizard_procedura.hpp"
@@ -42,6 +45,39 @@ class ReportSuUscita : public ui::PresentatoreReport {
     std::FILE* out_;
 };
 
+// The declaration the monthly computation writes for a worker of the labour area's registry
+// carries his name, town and hiring only: the operator completes his qualification in the
+// declarations editor before the file is sent. The sample does as the operator would: an
+// office worker, full-time and open-ended, of the ordinary contribution type. Declarations that
+// already hold a qualification are left as computed. 0 when done.
+int completaDenunceRegistro(toolbox::PdsDescrittore& pds, int anno, int mese) {
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable("/usr/lav/0001/mtele", 3, 2)) return 1;
+    auto r = pds.RecordVuoto(4);
+    if (r == nullptr) return 1;
+    r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    r->Campo("MTTR_PER")->ImpostaValore("DC");
+    r->Campo("MTANNO")->ImpostaIntero(anno);
+    r->Campo("MTMESE")->ImpostaIntero(mese);
+    std::vector<std::string> daCompletare;
+    for (int stato = r->Requery(); stato == 0; stato = r->MoveNext()) {
+        if (r->Campo("MTTR_PER")->Valore() != "DC" || r->Campo("MTANNO")->Intero() != anno ||
+            r->Campo("MTMESE")->Intero() != mese)
+            break;
+        if (r->Campo("MT_TIPO_LAVORATORE")->Vuoto()) daCompletare.push_back(r->Buffer());
+    }
+    for (const std::string& denuncia : daCompletare) {
+        r->ImpostaBuffer(denuncia);
+        if (r->Refresh(true) != 0) return 1;
+        r->Campo("MT_TIPO_LAVORATORE")->ImpostaValore("2");
+        r->Campo("MTDQUAL2")->ImpostaValore("F");
+        r->Campo("MT_TEMPO_DETERMINATO")->ImpostaValore("I");
+        r->Campo("MTDTIPCON")->ImpostaValore("00");
+        if (r->Save(3) != 0) return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE* out) {
@@ -58,6 +94,11 @@ int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE*
     toolbox::PdsDescrittore pds;
     if (!pds.ApriDescrittore("lavmente")) {
         std::fprintf(stderr, "descrittore lavmente non disponibile\n");
+        ui::impostaPresentatoreReport(nullptr);
+        return 1;
+    }
+    if (completaDenunceRegistro(pds, anno, mese) != 0) {
+        std::fprintf(stderr, "denunce del registro non completate\n");
         ui::impostaPresentatoreReport(nullptr);
         return 1;
     }

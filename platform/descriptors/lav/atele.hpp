@@ -37,13 +37,15 @@ inline constexpr Campo ATCODAZI{"ATCODAZI", 5, 2, TipoCampo::Intero, 0, "AT_DITT
 inline constexpr Campo ATMATRINPS{"ATMATRINPS", 7, 10, TipoCampo::Testo, 0, "AT_POSIZIONE"};
 inline constexpr Campo ATCODMIT{"ATCODMIT", 116, 2, TipoCampo::Intero, 0, "AT_CODICE_MITTENTE"};
 // The company declaration of the position: the company's tax code and name as the file writes
-// them, the registration kind, the number of workers and the period declared.
+// them, the registration kind, the number of workers, the period declared and whether the company
+// withheld the workers' share of the contributions ("S"/"N", blank when it did).
 inline constexpr Campo ATCODFIS{"ATCODFIS", 187, 16, TipoCampo::Testo, 0};
 inline constexpr Campo ATRAG{"ATRAG", 203, 50, TipoCampo::Testo, 0};
 inline constexpr Campo ATTIPREG{"ATTIPREG", 253, 2, TipoCampo::Testo, 0};
 inline constexpr Campo ATDANUMLAV{"ATDANUMLAV", 255, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENANNO{"ATDENANNO", 257, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENMESE{"ATDENMESE", 259, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ATDATRQUOLAV{"ATDATRQUOLAV", 261, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_ANNO,
@@ -74,7 +76,8 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   ATTIPREG,
                                   ATDANUMLAV,
                                   ATDENANNO,
-                                  ATDENMESE};
+                                  ATDENMESE,
+                                  ATDATRQUOLAV};
 // Left out: a decimal at 647 (past the record) and the marks at 117 and 183, which fall inside the
 // sender code and a total.
 

@@ -1,0 +1,79 @@
+#include "filing_engine/calendar/righe_eventi.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/monthly/codici_rapporto.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+constexpr int LUNGHEZZA_BUSTA = 2048;
+constexpr int PROFONDITA_MASSIMA = 6;
+constexpr int SABATO = 6;
+
+int32_t sabatoDaData(int32_t giorno) {
+    while (core::giornoSettimana(giorno) != SABATO)
+        ++giorno;
+    return giorno;
+}
+
+}  // namespace
+
+void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
+    for (int i = 0; i < numero; ++i)
+        righe[i] = RigaEvento{};
+}
+
+int32_t fnInizioFinestraStorico(const char* parametri) {
+    const int profondita = std::clamp(statoCalcolo().anniFinestraCig, 1, PROFONDITA_MASSIMA);
+    int anno = annoParametri(parametri);
+    int mese = meseParametri(parametri) + 1;
+    if (mese > 12) {
+        mese = 1;
+        ++anno;
+    }
+    return core::numeroGiorno(anno - profondita, mese, 1);
+}
+
+int fnIndiceGiornoFinestra(const char* parametri, int32_t giorno) {
+    return static_cast<int>(giorno - fnInizioFinestraStorico(parametri)) + 1;
+}
+
+int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char* dipendente,
+                            const char* busta) {
+    int esito = 0;
+    int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    if (cessazione == 0 && busta[bu::BU_GENERE.offset] == 'A' &&
+        busta[bu::BU_BASE_N.offset] == 'N') {
+        std::vector<char> ultima(LUNGHEZZA_BUSTA, 0);
+        const int anno = core::caricaInt16(dipendente + pds::dip::DIP_ANNO.offset);
+        const int trovata =
+            fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, anno, ultima.data());
+        if (trovata == 1)
+            cessazione = core::caricaInt32(ultima.data() + bu::BU_DATA_CESSAZIONE.offset);
+        else if (trovata < 0)
+            esito = -1;
+    }
+    if (cessazione > 0) cessazione = sabatoDaData(cessazione);
+    const int32_t assunzione = core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset);
+    const int32_t inizio = fnInizioFinestraStorico(parametri);
+    for (int k = 1; k <= GIORNI_FINESTRA; ++k) {
+        const int32_t giorno = inizio + k - 1;
+        RigaEvento& r = righe[k];
+        if (assunzione > 0 && giorno < assunzione) r.stato = GIORNO_NON_IN_FORZA;
+        if (cessazione > 0 && giorno > cessazione && r.stato == GIORNO_LIBERO)
+            r.stato = GIORNO_NON_IN_FORZA;
+    }
+    return esito;
+}
+
+}  // namespace kal::filing

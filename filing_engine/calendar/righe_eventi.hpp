@@ -1,0 +1,65 @@
+#pragma once
+// The worker's day events over the history window: one row per day, from the first day of the
+// month after the declaration month, as many years earlier as the run's history depth. The
+// builders write the absence and CIG events of each day into it; the weekly coverage code reads
+// it back week by week, and its week tables use the same row shape.
+
+#include <cstdint>
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::filing {
+
+// Days of the history window; the work area has one more row, row 0 being unused.
+constexpr int GIORNI_FINESTRA = 2232;
+constexpr int RIGHE_FINESTRA = GIORNI_FINESTRA + 1;
+constexpr int LUNGHEZZA_IDENTIFICATIVO = 16;
+
+// Day states.
+constexpr char GIORNO_LIBERO = ' ';
+constexpr char GIORNO_NON_IN_FORZA = '#';
+constexpr char GIORNO_ESTENSIONE = 'P';
+constexpr char GIORNO_EVENTO = '1';
+constexpr char GIORNO_EVENTO_FESTIVO = '2';
+
+struct RigaEvento {
+    char stato = GIORNO_LIBERO;
+    core::Dec pagaGiorno;
+    core::Dec pagaEvento;
+    // Event kinds and their qualifiers, 64-bit sets as two words each.
+    uint32_t tipiBassi = 0;
+    uint32_t tipiAlti = 0;
+    uint32_t qualificatoriBassi = 0;
+    uint32_t qualificatoriAlti = 0;
+    core::Dec oreGiorno;
+    core::Dec oreEvento;
+    // 'C' certificate code, 'D' date "YYYY-MM-DD", 'M' sickness record code, 'A' authorisation
+    // text, 'T' other text; blank when the row has no identifier.
+    char tipoIdentificativo = ' ';
+    char identificativo[LUNGHEZZA_IDENTIFICATIVO] = {};
+    char flagIdentificativo = ' ';
+    core::Dec importoOrario;
+    // Week-table rows: the days of kind bit 22 added up; 0 in day rows.
+    int32_t contatore = 0;
+};
+
+// Clears `numero` rows from `righe`: free state, amounts and bit sets 0, no identifier.
+void sbAzzeraRigheEventi(RigaEvento* righe, int numero);
+
+// Day number of the first day of the history window of the run in `parametri` (its declaration
+// year and month) with the run's history depth.
+int32_t fnInizioFinestraStorico(const char* parametri);
+
+// Row of the day number `giorno` in the history window: 1 for its first day; below 1 or above
+// GIORNI_FINESTRA for a day outside the window.
+int fnIndiceGiornoFinestra(const char* parametri, int32_t giorno);
+
+// Marks with '#' the rows (1 to GIORNI_FINESTRA of a cleared work area) of the days the worker is
+// not employed: before the payslip's hiring date and, when the relationship end is known, after
+// the Saturday on or after it. A kind 'A' base payslip without an end date takes the end date of
+// the latest payslip of the current relationship. 0 done; -1 when that payslip had to be looked
+// for and the payslips could not be opened (shown; the hiring date is still marked).
+int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char* dipendente,
+                            const char* busta);
+
+}  // namespace kal::filing

@@ -1,0 +1,75 @@
+#pragma once
+// The frame of the declaration prints: the print job fills a print-parameter record and the frame
+// walks the companies of the job's selection, sets each one up (folder, company record, currency)
+// and hands it to the company routine of the print, which sends its records back to the desk
+// through the record's callbacks. The printer is initialised before the first company only.
+
+#include <cstdint>
+#include <functional>
+
+namespace kal::filing {
+
+// The print-parameter record (5,676 bytes, the caller's).
+constexpr int LUNGHEZZA_STAMPA_PARAMETRI = 5676;
+constexpr int STP_CALLBACK = 0;          // seven 4-byte callback handles, slots 0 to 6
+constexpr int STP_OPZIONI = 4124;        // the job's options record (1,024 bytes)
+constexpr int STP_CODICE_LAVORO = 5148;  // 4 characters
+constexpr int STP_FINESTRA = 5152;       // handle of the progress label
+constexpr int STP_LISTA_DITTE = 5156;    // path of the selection file (512, zero-terminated)
+constexpr int STP_NUMERO_DITTE = 5668;   // 32-bit
+constexpr int STP_DITTE_VALIDE = 5672;   // 32-bit, not read here
+// Fields of the options record.
+constexpr int OPZ_ANNO = 19;      // 2-byte
+constexpr int OPZ_AZIENDA = 111;  // 2-byte, written with each company
+constexpr int OPZ_TIPO_STAMPA = 163;
+constexpr int OPZ_SENZA_CHIUSURA = 324;  // "S": no closing part
+
+// The callbacks the frame calls itself.
+constexpr int SLOT_PARTE_PAGINA = 2;
+constexpr int SLOT_AVANZA_STAMPA = 3;
+constexpr int SLOT_INIZIALIZZA_STAMPANTE = 6;
+
+// A callback of the print record: its slot holds the handle (kal::core::registraHandle) of a
+// variable of this type. It receives the address of a variable holding the record's address and
+// one argument (the page part for slot 2, 0 otherwise).
+using CallbackStampa = int32_t (*)(char** stampa, int32_t argomento);
+
+// Calls the callback of the slot; 0 when the slot holds no callback.
+int fnChiamaCallbackStampa(char* stampa, int slot, int argomento);
+
+// Where a print finds its companies: the payroll area whose company folder must exist, the area
+// and archive of the company record, and the year of the currency (0: the job's year).
+struct RequisitiStampa {
+    const char* areaCartella;
+    const char* areaAzienda;
+    const char* archivioAzienda;
+    int annoValuta = 0;
+};
+
+// One company as the company routine of a print receives it.
+struct AziendaInStampa {
+    int azienda;
+    const char* record;  // the company record
+    int gestioneEuro;    // currency flag of the company: 1 euro, 0 lire
+};
+
+using RoutineStampaAzienda = std::function<int(char* stampa, const AziendaInStampa& azienda)>;
+
+// How a print uses the company routine's results.
+enum class UsoRisultati {
+    Somma,            // summed over the companies
+    FermaSeNegativo,  // a negative result ends the loop
+};
+
+// Sets the progress label to " " and, unless the count is below 1, runs the routine for each
+// selected company that has its folder and company record, writing the company at 111 of the
+// options and calling slot 6 before the routine when the company is the first of the list. The
+// sum of the results (Somma), or the last result (FermaSeNegativo); 0 when no company ran.
+int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
+                         const RoutineStampaAzienda& routine, UsoRisultati uso);
+
+// The closing part of the company reconciliation prints: with a non-zero sum, print kind "3" and
+// no "S" at 324 of the options, slot 2 with part 1 and then slot 3.
+void sbChiusuraStampaQuadratura(char* stampa, int somma);
+
+}  // namespace kal::filing
