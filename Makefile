@@ -50,6 +50,9 @@ gallery: build
 
 bench: build
 	$(BUILD)/bench/bench_archivi
+	$(BUILD)/bench/bench_mensile
+	$(BUILD)/bench/bench_xml
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_invio
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
