@@ -1,6 +1,7 @@
 #include "filing_engine/monthly/dati_retributivi.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/assenze_anno_precedente.hpp"
 #include "filing_engine/monthly/esclusione_settimane.hpp"
 #include "filing_engine/monthly/fringe_benefit.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
+#include "filing_engine/monthly/variazioni_periodi.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/monthly/voci_legge_104.hpp"
 #include "filing_engine/posting/codice_retribuzione.hpp"
@@ -160,7 +163,21 @@ Dec retribuzioneMese(const char* parametri, const char* dipendente, const char* 
 }
 
 // The pay items that change the taxable pay, in the order of the pay-item record.
-void sbVociImponibile(char* teleR, const char* busta, const char* sbuste, const char* causali) {
+void sbVociImponibile(char* teleR, const char* parametri, const char* dipendente,
+                      const char* altriDati, const char* recordLavoratore, const char* busta,
+                      const char* sbuste, const char* causali) {
+    // January and February: the absences of the previous year already declared in their month.
+    const QuoteAssenzeAnnoPrecedente quote =
+        fnQuoteAssenzeAnnoPrecedente(parametri, dipendente, busta, altriDati, causali);
+    // A pay variation of the worker, made positive, under `causale` for a month and year.
+    const auto variazione = [&](std::string_view causale, Dec importo, int mese, int anno) {
+        char nome[7];
+        std::snprintf(nome, sizeof nome, "%-6.6s", std::string(causale).c_str());
+        char valore[LUNGHEZZA_DECIMALE];
+        assoluto(importo).salva(valore, LUNGHEZZA_DECIMALE);
+        sbScriviVariazioneRetributiva(parametri, recordLavoratore, recordLavoratore, dipendente,
+                                      busta, altriDati, mese, anno, nome, valore, nullptr);
+    };
     // Items 10526 and 10527 are declared as shares of their own code when the payslip's base is
     // made only of its event parts; otherwise they correct the taxable pay.
     const Dec base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
@@ -182,6 +199,16 @@ void sbVociImponibile(char* teleR, const char* busta, const char* sbuste, const 
         const std::string_view c(classe, sizeof classe);
         if (c == "AUTOTR") {
             aggiungiImponibile(teleR, importo);
+        } else if (c == "AUMIMP" || c == "DIMIMP") {
+            // Declared as a variation of the month before the payslip's.
+            int mese = 0, anno = 0;
+            sbMeseAnnoPrecedente(isam::ldint(busta + bu::BU_MESE.offset),
+                                 isam::ldint(busta + bu::BU_ANNO.offset), &mese, &anno);
+            variazione(c, importo, mese, anno);
+        } else if ((c == "ASMMPG" || c == "ASMMPH") && quote.meseEvento > 0) {
+            // What the previous year's month did not already declare lowers its taxable pay.
+            const Dec resto = fnRestoAssenzaMesePrecedente(quote, importo);
+            if (resto.segno() > 0) variazione("DIMIMP", resto, quote.meseEvento, quote.annoEvento);
         } else if (c.substr(0, 5) == "RECAS") {
             aggiungiImponibile(teleR, -arrotondato(importo));
         }
@@ -411,7 +438,8 @@ int fnCostruisciDatiRetributiviLavoratore(
         } else {
             aggiungiImponibile(
                 r, retribuzioneMese(parametri, dipendente, busta, altriDati, recordLavoratore, r));
-            sbVociImponibile(r, busta, sbuste, causali);
+            sbVociImponibile(r, parametri, dipendente, altriDati, recordLavoratore, busta, sbuste,
+                             causali);
             sbGiorniSettimaneRecord(parametri, recordAzienda, dipendente, supplementari, busta,
                                     nuovoConguaglio, recordLavoratore, r);
             // The leave items of Law 104/92 that start from May 2023.

@@ -97,12 +97,7 @@ class Apprendisti : public ::testing::Test {
             r.replace(214, 7, dec7("0.2"));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett", r), 0);
         }
-        base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-        std::string ditta(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
-        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+        prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
         supplementari_.assign(2048, '\0');
         azienda_.assign(2048, ' ');

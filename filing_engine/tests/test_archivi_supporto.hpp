@@ -14,12 +14,24 @@
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 
 namespace kal::filing::prova {
 
 constexpr int AZIENDA = 1;
 
 // Every record of the company's tele_da in key order as "code base/amount;", or "code amount;"
+// The company's record in the labour-area company register (made from its template), as the
+// report's heading and the company look-ups read it.
+inline void registraAziendaLavoro(int azienda) {
+    base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
+    std::string ditta(2048, '\0');
+    pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
+    ditta[0] = 'A';
+    core::salvaInt16(ditta.data() + 1, static_cast<int16_t>(azienda));
+    kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+}
+
 // without the base.
 inline std::string vociTeleDA(bool conImponibile = true) {
     std::string esito;

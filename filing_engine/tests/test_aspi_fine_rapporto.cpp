@@ -96,12 +96,7 @@ class PostaAspi : public ::testing::Test {
             core::salvaInt16(r.data() + 191, 123);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
-        base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-        std::string ditta(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
-        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+        prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
         dipendente_.assign(2048, ' ');
         core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);

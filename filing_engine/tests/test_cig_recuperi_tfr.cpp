@@ -66,12 +66,7 @@ class RecuperiTFR : public ::testing::Test {
         ril(1, 7, {{"RF01", "40"}, {"PF30", "100"}, {"RF01", "20"}});
         ril(1, 9, {{"X009", "30"}});
         ril(2, 10, {{"RF01", "1000"}});
-        base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-        std::string ditta(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
-        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+        prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
         record_.assign(64, ' ');
         core::salvaInt16(record_.data() + 1, 2024);

@@ -159,12 +159,7 @@ class DatiCollaboratore : public ::testing::Test {
             radice.cartellaDati(c);
         kal::testing::creaArchivio("inps", "/usr/sub/base/inps");
         kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
-        base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-        std::string ditta(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
-        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+        prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
     }
     void TearDown() override { fnChiudiReport(); }

@@ -6,6 +6,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/monthly/dati_retributivi.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "filing_engine/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -65,7 +66,8 @@ class DatiRetributivi : public ::testing::Test {
             "/usr/pag/base/tabqu",
             CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 1).dati());
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
-        for (auto [codice, classe] : {std::pair{30, "AUTOTR"}, std::pair{31, "RECAS4"}})
+        for (auto [codice, classe] :
+             {std::pair{30, "AUTOTR"}, std::pair{31, "RECAS4"}, std::pair{32, "AUMIMP"}})
             kal::testing::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
                                                                     .testo("CA_TIPO", " ")
                                                                     .intero("CA_CODICE", codice)
@@ -152,6 +154,24 @@ TEST_F(DatiRetributivi, ImponibileDelMeseEVoci) {
         EXPECT_EQ(r[1399], 'N');
         EXPECT_EQ(r[1827], 'N');
     }
+}
+
+// An increase of the taxable pay paid in March belongs to February: it is a pay variation of
+// February, made positive, and leaves March's taxable pay alone.
+TEST_F(DatiRetributivi, AumentoImponibileVariazioneDelMesePrecedente) {
+    kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
+    kal::testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+    CostruttoreRecord voci("cbuste");
+    voci.intero("CB_CODICE", 32, 0).decimale("CB_IMPORTO", "-120", 0);
+    causali = voci.dati();
+    ASSERT_EQ(costruisci(), 0);
+    EXPECT_EQ(Dec::carica(teleR().data() + 82, 7), dec("2000"));
+    const auto v = prova::tutti("/usr/lav/0001/tele_rv");
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(core::caricaInt16(v[0].data() + 38), 2024);
+    EXPECT_EQ(core::caricaInt16(v[0].data() + 40), 2);
+    EXPECT_EQ(v[0].substr(272, 6), "AUMIMP");
+    EXPECT_EQ(Dec::carica(v[0].data() + 278, 7), dec("120"));
 }
 
 TEST_F(DatiRetributivi, SportivoDichiaraGliAltriDati) {

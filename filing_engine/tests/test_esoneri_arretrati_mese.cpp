@@ -142,12 +142,7 @@ TEST(AvvisoEsoneroArretratoDisabili, NominaDipendenteMeseECodice) {
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;
     radice.cartellaDati("/usr/lav/base");
-    base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-    std::string ditta(2048, '\0');
-    pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-    ditta[0] = 'A';
-    core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
-    kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+    prova::registraAziendaLavoro(prova::AZIENDA);
     testing::RegistroReport report;
     sbAvviaReport(testing::RegistroReport::callback, 0);
 

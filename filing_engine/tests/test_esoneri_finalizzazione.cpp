@@ -189,12 +189,7 @@ class PostingEsonero : public ::testing::Test {
         }
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
         // The company of the report's heading.
-        base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-        std::string ditta(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
-        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+        prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
     }
     ~PostingEsonero() override { fnChiudiReport(); }

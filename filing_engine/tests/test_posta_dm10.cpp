@@ -63,12 +63,7 @@ class PostaDM10 : public ::testing::Test {
         for (const Codice& c : codiciTabella)
             aggiungiCodice(c);
         // The company of the report's heading.
-        base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-        std::string ditta(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, AZIENDA);
-        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+        prova::registraAziendaLavoro(AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
     }

@@ -42,12 +42,7 @@ class TabellaSpettacolo : public ::testing::Test {
   protected:
     TabellaSpettacolo() {
         radice.cartellaDati("/usr/lav/base");
-        base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-        std::string ditta(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
-        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+        prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
         sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
     }

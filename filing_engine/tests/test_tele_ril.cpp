@@ -39,12 +39,7 @@ class TeleRil : public ::testing::Test {
             radice.cartellaDati(c);
         creaDaModello("tele_ril");
         creaDaModello("tsub_ril");
-        base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-        std::string ditta(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, AZIENDA);
-        kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
+        prova::registraAziendaLavoro(AZIENDA);
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const auto& [codice, tipo] :
              {std::pair{"M202", 'D'}, std::pair{"11  ", 'D'}, std::pair{"10  ", 'D'},
