@@ -76,8 +76,9 @@ TEST(SezioniAzzeramento, DallaLettera) {
     for (const Caso& c : casi) {
         int prima = 0, ultima = 0;
         EXPECT_EQ(sezioniAzzeramento(c.lettera, prima, ultima), c.valida) << c.lettera;
-        if (c.valida)
+        if (c.valida) {
             EXPECT_EQ(std::pair(prima, ultima), std::pair(c.prima, c.ultima)) << c.lettera;
+        }
     }
 }
 
