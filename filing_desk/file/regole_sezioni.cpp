@@ -150,6 +150,10 @@ constexpr RegolaSezione regole[] = {
     {"EnteVersanteMEF", R::EsclusaSeVuota},
     {"EnteAppartenenza", R::EsclusaSeVuota},
     {"SedeServizio", R::EsclusaSeVuota},
+    // The company's other amounts due and to be set off: their rows fill them, an empty one
+    // would break the list.
+    {"AltriImportiDovuti_Z2", R::EsclusaSeVuota},
+    {"AltriImportiAConguaglio", R::EsclusaSeVuota},
     // The employer withholds the workers' share unless the company declaration says otherwise.
     {"TrattQuotaLav", R::PredefinitaSeVuota, 0, {}, {}, {}, {}, "S"},
 };

@@ -210,6 +210,9 @@ class InvioFile : public ::testing::Test {
             // The collaborators' record: the company's postal code and town code.
             r->Campo("AT_CODICE_ANAGRAFICO")->ImpostaValore("00100");
             r->Campo("AT_CODICE_ANAGRAFICO_2")->ImpostaValore("058091");
+            // The public employees' list: the entity's progressive and who signs for it.
+            r->Campo("ATPRGAZIENDA")->ImpostaValore("00001");
+            r->Campo("ATCFRAPPFIRM")->ImpostaValore("RSSMRA80A01H501U");
         }
         ASSERT_EQ(r->Save(1), 0);
     }
@@ -273,7 +276,8 @@ class InvioFile : public ::testing::Test {
         ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", azienda), 3, 2));
         for (const auto& l : elenco) {
             scheda(azienda, l.codiceFiscale, scelti);
-            auto r = pds_.RecordVuoto(4);
+            const bool pubblico = l.tipo[0] == 'I';
+            auto r = pds_.RecordVuoto(pubblico ? 19 : 4);
             r->ImpostaNumeroArchivio(arc.NumeroArchivio());
             r->Campo("MTTR_PER")->ImpostaValore(l.tipo);
             r->Campo("MTANNO")->ImpostaIntero(2024);
@@ -283,17 +287,23 @@ class InvioFile : public ::testing::Test {
             r->Campo("MTNUMELE")->ImpostaIntero(1);
             r->Campo("MTCOGN")->ImpostaValore(l.cognome);
             r->Campo("MTNOME")->ImpostaValore(nomeLavoratori_);
-            // An office worker, full-time, open-ended, of the ordinary contribution type.
-            r->Campo("MT_TIPO_LAVORATORE")->ImpostaValore("2");
-            r->Campo("MTDQUAL2")->ImpostaValore("F");
-            r->Campo("MT_TEMPO_DETERMINATO")->ImpostaValore("I");
-            r->Campo("MTDTIPCON")->ImpostaValore("00");
+            if (pubblico) {
+                // Working in Rome.
+                r->Campo("DM1_CAPSEDELAV")->ImpostaValore("00100");
+                r->Campo("DM1_COMUNESEDELAV")->ImpostaValore("H501");
+            } else {
+                // An office worker, full-time, open-ended, of the ordinary contribution type.
+                r->Campo("MT_TIPO_LAVORATORE")->ImpostaValore("2");
+                r->Campo("MTDQUAL2")->ImpostaValore("F");
+                r->Campo("MT_TEMPO_DETERMINATO")->ImpostaValore("I");
+                r->Campo("MTDTIPCON")->ImpostaValore("00");
+            }
             if (l.tipo[0] == 'C') {
                 // A project collaborator at 24.00 %.
                 r->Campo("MT_TIPO_RAPPORTO")->ImpostaValore("02");
                 r->Campo("MT_ALIQUOTA_COLLABORATORE")->ImpostaValore("2400");
             }
-            r->Campo(l.tipo[0] == 'I' ? "DM1_INVIATO" : "MTINVIATO")->ImpostaValore(l.inviato);
+            r->Campo(pubblico ? "DM1_INVIATO" : "MTINVIATO")->ImpostaValore(l.inviato);
             ASSERT_EQ(r->Save(1), 0);
         }
     }
@@ -697,9 +707,9 @@ INSTANTIATE_TEST_SUITE_P(UnaEDueDitte, InvioFileAgricolo, ::testing::Bool());
 
 // The file of the two-company declaration written with the shipped map passes INPS's schema:
 // the sender's header, the company's header, its positions, the workers' and the company
-// declarations and the collaborators. The public employees' list still lacks required elements
-// that no record of the month carries yet: the check leaves it out of a copy of the file and
-// validates the rest.
+// declarations, the collaborators and the public employees' list with its entity's progressive,
+// its signer and the employee's place of work; the list's company amounts, with no rows, are
+// left out.
 TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     const std::filesystem::path origine =
         std::getenv("KAL_ORIGINE_SORGENTI") != nullptr ? std::getenv("KAL_ORIGINE_SORGENTI") : ".";
@@ -736,17 +746,22 @@ TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     const auto collaboratore = azienda.select_node("ListaCollaboratori/Collaboratore").node();
     EXPECT_STREQ(collaboratore.child_value("TipoRapporto"), "02");
     EXPECT_STREQ(collaboratore.child_value("Aliquota"), "2400");
-    for (const auto& n : doc.document_element().select_nodes("Azienda/ListaPosPA"))
-        n.node().parent().remove_child(n.node());
-    const std::string copia = radice_.cartella() + "/senza_sezioni_incomplete.xml";
-    ASSERT_TRUE(doc.save_file(copia.c_str()));
-    const auto esito =
-        xml::ValidaFileConSchema(copia, (origine / "schemas/uniemens/UniEMENSind.xsd").string());
+    const auto listaPA = azienda.child("ListaPosPA");
+    EXPECT_STREQ(listaPA.child_value("PRGAZIENDA"), "00001");
+    EXPECT_STREQ(listaPA.child_value("CFRappresentanteFirmatario"), "RSSMRA80A01H501U");
+    const auto sedeLavoro =
+        listaPA.select_node("PosPA/D0_DenunciaIndividuale/DatiSedeLavoro").node();
+    EXPECT_STREQ(sedeLavoro.child_value("CodiceComune"), "H501");
+    EXPECT_STREQ(sedeLavoro.child_value("CAP"), "00100");
+    EXPECT_FALSE(listaPA.child("AltriImportiDovuti_Z2"));
+    EXPECT_FALSE(listaPA.child("AltriImportiAConguaglio"));
+    const auto esito = xml::ValidaFileConSchema(
+        fileSalvato_, (origine / "schemas/uniemens/UniEMENSind.xsd").string());
     ASSERT_TRUE(esito.schemaCaricato);
     std::string errori;
     for (const auto& e : esito.errori)
         errori += fmt::format("{}: {}\n", e.linea, e.messaggio);
-    EXPECT_TRUE(esito.valido) << errori << prova::contenutoFile(copia);
+    EXPECT_TRUE(esito.valido) << errori << prova::contenutoFile(fileSalvato_);
 }
 
 }  // namespace

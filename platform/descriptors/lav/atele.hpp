@@ -28,6 +28,10 @@ inline constexpr Campo AT_EMENS{"AT_EMENS", 171, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AT_CONGELATO{"AT_CONGELATO", 172, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AT_TOTALE_1_RIPORTO{"AT_TOTALE_1_RIPORTO", 173, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AT_TOTALE_2_RIPORTO{"AT_TOTALE_2_RIPORTO", 180, 7, TipoCampo::Decimale, 5};
+// The public-sector declaration (kind "I"): the entity's progressive code and the tax code of
+// the representative who signs it.
+inline constexpr Campo ATPRGAZIENDA{"ATPRGAZIENDA", 190, 5, TipoCampo::Testo, 0};
+inline constexpr Campo ATCFRAPPFIRM{"ATCFRAPPFIRM", 195, 16, TipoCampo::Testo, 0};
 
 // The same fields under the names of the desk's descriptor "lavmente".
 inline constexpr Campo ATTR{"ATTR", 0, 1, TipoCampo::Testo, 0, "AT_TIPO"};
@@ -39,8 +43,8 @@ inline constexpr Campo ATCODMIT{"ATCODMIT", 116, 2, TipoCampo::Intero, 0, "AT_CO
 // The company declaration of the position: the company's tax code and name as the file writes
 // them, the registration kind, the number of workers, the period declared and whether the company
 // withheld the workers' share of the contributions ("S"/"N", blank when it did).
-inline constexpr Campo ATCODFIS{"ATCODFIS", 187, 16, TipoCampo::Testo, 0};
-inline constexpr Campo ATRAG{"ATRAG", 203, 50, TipoCampo::Testo, 0};
+inline constexpr Campo ATCODFIS{"ATCODFIS", 262, 16, TipoCampo::Testo, 0};
+inline constexpr Campo ATRAG{"ATRAG", 278, 50, TipoCampo::Testo, 0};
 inline constexpr Campo ATTIPREG{"ATTIPREG", 253, 2, TipoCampo::Testo, 0};
 inline constexpr Campo ATDANUMLAV{"ATDANUMLAV", 255, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENANNO{"ATDENANNO", 257, 2, TipoCampo::Intero, 0};
@@ -65,6 +69,8 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_CONGELATO,
                                   AT_TOTALE_1_RIPORTO,
                                   AT_TOTALE_2_RIPORTO,
+                                  ATPRGAZIENDA,
+                                  ATCFRAPPFIRM,
                                   ATTR,
                                   ATANNO,
                                   ATMESE,

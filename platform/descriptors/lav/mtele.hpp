@@ -244,8 +244,23 @@ inline constexpr Chiave chiavi[] = {
 inline constexpr Tracciato tracciato{"mtele", 2048, campi, chiavi, 4, "lav"};
 static_assert(tracciatoValido(tracciato));
 
+// The public employee's place of work: postal code and town code, after the town's name (327)
+// and province (357).
+inline constexpr Campo DM1_CAPSEDELAV{"DM1_CAPSEDELAV", 359, 5, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_COMUNESEDELAV{"DM1_COMUNESEDELAV", 364, 4, TipoCampo::Testo, 0};
+
+// The public employee's layout: the key, the names, the flags, his entity and seat and his place
+// of work, whose bytes the employee's layout gives to other data.
+inline constexpr Campo campiI[] = {
+    MT_TIPO,       MT_MESE,        MT_ANNO,          MT_POSIZIONE, MT_LAVORATORE,  MT_PROGRESSIVO,
+    MT_COGNOME,    MT_NOME,        MTTR_PER,         MTMESE,       MTANNO,         MTMATRINPS,
+    MTCFDIP,       MTNUMELE,       MTCOGN,           MTNOME,       MTINVIATO,      MTUCIGINVIATO,
+    DM1_INVIATO,   END_INVIATO,    DMAGD_INVIATO,    MTDTIPREG,    MTDIPAGRCGDFIG, DM1_FRPARIVAA,
+    DM1_FRPARIVAS, DM1_CAPSEDELAV, DM1_COMUNESEDELAV};
+
 // Public employees (kind I).
-inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campi, chiavi, 19, ""};
+inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campiI, chiavi, 19, ""};
+static_assert(tracciatoValido(tracciatoI));
 
 // Entertainment workers of the former separate fund.
 inline constexpr Tracciato tracciatoE{"mtele_e", 2048, campi, chiavi, 23, ""};
