@@ -17,6 +17,8 @@
 namespace kal::filing {
 namespace {
 
+using prova::dec7;
+
 using core::Dec;
 
 constexpr const char* POSIZIONE = "1234567890";
@@ -24,12 +26,6 @@ constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 const std::string TELE_S = "/usr/lav/0001/tele_s";
 const std::string TELE_RV = "/usr/lav/0001/tele_rv";
 const std::string TELE_R = "/usr/lav/0001/tele_r";
-
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
 
 int i2(const std::string& r, int o) {
     return core::caricaInt16(r.data() + o);

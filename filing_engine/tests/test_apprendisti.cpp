@@ -24,6 +24,8 @@
 namespace kal::filing {
 namespace {
 
+using prova::dec7;
+
 using core::Dec;
 
 constexpr int DIPENDENTE = 7;
@@ -43,12 +45,6 @@ struct Qualifica {
 constexpr Qualifica QUALIFICHE[] = {{1, "A1", 'W', 95, 3},  {2, "A1", ' ', 95, 3},
                                     {3, "  ", 'R', 98, 4},  {4, "B1", ' ', 95, 3},
                                     {5, "A2", ' ', 121, 2}, {6, "  ", ' ', 95, 3}};
-
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
 
 class Apprendisti : public ::testing::Test {
   protected:

@@ -21,6 +21,13 @@ namespace kal::filing::prova {
 constexpr int AZIENDA = 1;
 
 // Every record of the company's tele_da in key order as "code base/amount;", or "code amount;"
+// A 7-byte decimal field holding `valore` ("123.45").
+inline std::string dec7(const char* valore) {
+    std::string campo(7, '\0');
+    core::Dec::daTesto(valore)->salva(campo.data(), 7);
+    return campo;
+}
+
 // The company's record in the labour-area company register (made from its template), as the
 // report's heading and the company look-ups read it.
 inline void registraAziendaLavoro(int azienda) {

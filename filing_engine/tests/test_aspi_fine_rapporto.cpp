@@ -25,17 +25,13 @@
 namespace kal::filing {
 namespace {
 
+using prova::dec7;
+
 using core::Dec;
 
 constexpr int DIPENDENTE = 7;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
 
 std::string bustaFineRapporto(int anno, char tipo) {
     std::string b(2048, '\0');

@@ -19,17 +19,13 @@
 namespace kal::filing {
 namespace {
 
+using prova::dec7;
+
 using base::GenereMessaggio;
 using core::Dec;
 namespace lf = labor::files;
 
 constexpr int QUALIFICA = 5;
-
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
 
 class ContributiCig : public ::testing::Test {
   protected:

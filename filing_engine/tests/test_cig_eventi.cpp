@@ -9,6 +9,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/posting/cig_eventi.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/record.hpp"
@@ -18,16 +19,12 @@
 namespace kal::filing {
 namespace {
 
+using prova::dec7;
+
 using core::Dec;
 using namespace prova_anagrafica;
 
 constexpr int DIPENDENTE = 7;
-
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
 
 // A CIG payslip of March 2024 with its multiple authorisations (code, number, first and last day).
 std::string bustaCig(std::vector<std::tuple<const char*, const char*, int, int>> multiple,

@@ -20,13 +20,9 @@
 namespace kal::filing {
 namespace {
 
-using core::Dec;
+using prova::dec7;
 
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
+using core::Dec;
 
 class RecuperiTFR : public ::testing::Test {
   protected:

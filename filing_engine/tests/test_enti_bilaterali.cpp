@@ -13,6 +13,7 @@
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/enti_bilaterali.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/isam.hpp"
@@ -24,6 +25,8 @@
 
 namespace kal::filing {
 namespace {
+
+using prova::dec7;
 
 using core::Dec;
 
@@ -63,12 +66,6 @@ TEST(EntiBilaterali, EntiEntratiNel2010) {
     for (const Caso& c : casi)
         EXPECT_EQ(fnCodiceEnteEscluso2010(c.anno, c.mese, c.codice), c.escluso)
             << c.codice << " " << c.mese << "/" << c.anno;
-}
-
-std::string dec7(const char* valore) {
-    char campo[7];
-    Dec::daTesto(valore).value().salva(campo, 7);
-    return {campo, 7};
 }
 
 // A "9003" item of tele_s: body code at 116, reference amount at 120, month 127, year 129,

@@ -13,6 +13,7 @@
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/fondi_integrativi.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/isam.hpp"
@@ -24,6 +25,8 @@
 
 namespace kal::filing {
 namespace {
+
+using prova::dec7;
 
 using core::Dec;
 
@@ -52,12 +55,6 @@ Dichiarato dichiarato(const char* codice) {
     }
     isam::isamcl(fd);
     return esito;
-}
-
-std::string dec7(const char* valore) {
-    char campo[7];
-    Dec::daTesto(valore).value().salva(campo, 7);
-    return {campo, 7};
 }
 
 class FondiIntegrativi : public ::testing::Test {

@@ -9,19 +9,16 @@
 
 #include "filing_engine/company/totali_codice_aziendale.hpp"
 #include "filing_engine/monthly/voci_l238_l239.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::filing {
 namespace {
 
-using core::Dec;
+using prova::dec7;
 
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
+using core::Dec;
 
 std::string testo(const char* campo) {
     return Dec::carica(campo, 7).testo(2);

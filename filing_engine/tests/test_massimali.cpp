@@ -16,13 +16,9 @@
 namespace kal::filing {
 namespace {
 
-using core::Dec;
+using prova::dec7;
 
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
+using core::Dec;
 
 class Massimali : public ::testing::Test {
   protected:

@@ -8,22 +8,20 @@
 
 #include "filing_engine/posting/sezione_142.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
+using prova::dec7;
+
 using core::Dec;
 using namespace prova_anagrafica;
 
 constexpr int DIPENDENTE = 7;
 
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
 Dec dec(const char* campo) {
     return Dec::carica(campo, 7);
 }

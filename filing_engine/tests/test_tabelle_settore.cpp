@@ -26,18 +26,14 @@
 namespace kal::filing {
 namespace {
 
+using prova::dec7;
+
 using core::Dec;
 
 constexpr int AZIENDA = 1;
 constexpr int DIPENDENTE = 7;
 constexpr int ANNO = 2024;
 constexpr int SETTORE = 3;
-
-std::string dec7(const char* valore) {
-    char campo[7];
-    Dec::daTesto(valore).value().salva(campo, 7);
-    return {campo, 7};
-}
 
 class TabelleSettore : public ::testing::Test {
   protected:

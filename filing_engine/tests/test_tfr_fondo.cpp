@@ -23,6 +23,8 @@
 namespace kal::filing {
 namespace {
 
+using prova::dec7;
+
 using core::Dec;
 namespace lf = labor::files;
 
@@ -31,11 +33,6 @@ constexpr int QUALIFICA = 5;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
 void scriviData(std::string& r, int offset, int anno, int mese, int giorno) {
     core::salvaInt32(r.data() + offset, core::numeroGiorno(anno, mese, giorno));
 }

@@ -7,6 +7,7 @@
 
 #include "filing_engine/posting/tesoreria_buste.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -16,6 +17,8 @@
 namespace kal::filing {
 namespace {
 
+using prova::dec7;
+
 using base::GenereMessaggio;
 using core::Dec;
 using namespace prova_anagrafica;
@@ -24,11 +27,6 @@ namespace lf = labor::files;
 constexpr int DIPENDENTE = 7;
 constexpr int ANNO = 2024, MESE = 3;
 
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
 Dec dec(const std::vector<char>& r, int offset) {
     return Dec::carica(r.data() + offset, 7);
 }
