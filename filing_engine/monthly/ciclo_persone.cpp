@@ -29,6 +29,7 @@
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/sezioni_lavoratore.hpp"
 #include "filing_engine/posting/cig_eventi.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
@@ -349,6 +350,7 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
         }
     }
     sbCancellaArchivioTemp("evcigtm2");
+    sbCancellaArchivioCodiciPostati();
     for (char motivo : motiviLista)
         sbStampaElencoLavTmp(azienda, motivo);
     sbCancellaArchivioTemp("lav_tmp");

@@ -15,21 +15,54 @@ namespace {
 
 constexpr const char* NOME = "uniemedm";
 
+// Whether a payslip's list is started. Building the archive anew for every payslip cost more
+// than the rest of the payslip's mapping; emptying the one of the previous payslip is cheap.
+bool listaAperta = false;
+
 std::string percorso() {
     return env::KalGetEnv32("HOME") + "/" + NOME;
+}
+
+// Empties the archive left by an earlier payslip: false when it is not there or not of this
+// layout, so that it is built again.
+bool svuotaArchivioEsistente() {
+    const auto& t = pds::uniemedm::tracciato;
+    isam::ArchivioAperto archivio(percorso(), 'u', 'x');
+    if (!archivio || archivio.lunghezzaRecord() != t.lunghezza) return false;
+    std::vector<char> record(static_cast<std::size_t>(t.lunghezza));
+    while (archivio.leggiPrimo(record) == 0) {
+        if (archivio.cancella(record) != 0) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int fnCreaArchivioCodiciPostati() {
+    listaAperta = false;
+    if (!svuotaArchivioEsistente()) {
+        sbCancellaArchivioTemp(NOME);
+        const auto& t = pds::uniemedm::tracciato;
+        const auto chiavi = pds::descrizioniChiavi(t);
+        const int rc = isam::ais_build(percorso().c_str(), t.lunghezza, 0, chiavi.data(),
+                                       static_cast<int>(chiavi.size()), 'C');
+        if (rc < 0) return rc;
+    }
+    listaAperta = true;
+    return 0;
+}
+
+void sbChiudiArchivioCodiciPostati() {
+    listaAperta = false;
+}
+
+void sbCancellaArchivioCodiciPostati() {
+    listaAperta = false;
     sbCancellaArchivioTemp(NOME);
-    const auto& t = pds::uniemedm::tracciato;
-    const auto chiavi = pds::descrizioniChiavi(t);
-    return isam::ais_build(percorso().c_str(), t.lunghezza, 0, chiavi.data(),
-                           static_cast<int>(chiavi.size()), 'C');
 }
 
 int fnRegistraCodicePostato(const char* codice) {
+    if (!listaAperta) return 0;
     isam::ArchivioAperto archivio(percorso(), 'u', 'm');
     if (!archivio) return 0;
     std::vector<char> record(static_cast<std::size_t>(archivio.lunghezzaRecord()), ' ');

@@ -405,7 +405,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         fnCodiceTipoQualifica(recordB, datiDipendente, qualifica.data());
 
     if (fnCreaArchivioCodiciPostati() < 0) {
-        sbCancellaArchivioTemp("uniemedm");
+        sbCancellaArchivioCodiciPostati();
         // Without the list of the codes posted for the payslip the items cannot be counted per
         // worker: the payslip is left out, and the report says so.
         fnScriviMessaggioReport(
@@ -433,7 +433,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         if (primaBusta && !spettacolo)
             sbAggiornaFondoTesoreriaBuste(parametri, dipendente, nullptr, nullptr, nullptr, nullptr,
                                           TESORERIA_PRIMA_DEL_CALCOLO);
-        sbCancellaArchivioTemp("uniemedm");
+        sbChiudiArchivioCodiciPostati();
         return;
     }
 
@@ -456,7 +456,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         sbMappaVociBusta(parametri, mtele, recordAzienda, dipendente, datiDipendente, busta,
                          recordA, recordB, vociBusta, q);
         if (spettacolo) {
-            sbCancellaArchivioTemp("uniemedm");
+            sbChiudiArchivioCodiciPostati();
             return;
         }
         sbPostaEntiTabae(parametri, mtele, recordAzienda, dipendente, busta, vociBusta, q);
@@ -484,7 +484,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             sbContributoAspiDaBusta(parametri, mtele, dipendente, busta, recordB);
     } else if (genere == 'C' || genere == 'L') {
         if (spettacolo) {
-            sbCancellaArchivioTemp("uniemedm");
+            sbChiudiArchivioCodiciPostati();
             return;
         }
         if (fnEsisteBustaTipoAAzienda(busta, azienda) == 0 &&
@@ -493,7 +493,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
                                      q);
     } else if (genere == 'M' || genere == 'N') {
         if (spettacolo) {
-            sbCancellaArchivioTemp("uniemedm");
+            sbChiudiArchivioCodiciPostati();
             return;
         }
         sbPostaVociAgricole(parametri, mtele, busta, q, contatore);
@@ -528,7 +528,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         sbPostaDatiInps(parametri, mtele, recordAzienda, dipendente, datiDipendente, busta, recordB,
                         q, nullptr, nullptr, nullptr);
     }
-    sbCancellaArchivioTemp("uniemedm");
+    sbChiudiArchivioCodiciPostati();
 }
 
 }  // namespace kal::filing

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -333,6 +335,17 @@ TEST_F(PostaDM10, CodiciPostatiContanoUnaVoltaPerCodice) {
     EXPECT_EQ(fnRegistraCodicePostato("RT02"), 0);
     ASSERT_GE(fnCreaArchivioCodiciPostati(), 0);
     EXPECT_EQ(fnRegistraCodicePostato("RT01"), 0);
+    // Between two payslips' lists every code counts as new, as with no archive at all; the next
+    // payslip's list starts empty although the archive was kept.
+    sbChiudiArchivioCodiciPostati();
+    EXPECT_EQ(fnRegistraCodicePostato("RT01"), 0);
+    EXPECT_EQ(fnRegistraCodicePostato("RT01"), 0);
+    ASSERT_GE(fnCreaArchivioCodiciPostati(), 0);
+    EXPECT_EQ(fnRegistraCodicePostato("RT01"), 0);
+    EXPECT_NE(fnRegistraCodicePostato("RT01"), 0);
+    sbCancellaArchivioCodiciPostati();
+    EXPECT_EQ(fnRegistraCodicePostato("RT01"), 0);
+    EXPECT_FALSE(std::filesystem::exists(env::KalGetEnv32("HOME") + "/uniemedm.dat"));
 }
 
 // The 'N' records of an M7XX-class item keep the count in their code; a record holding days
