@@ -126,11 +126,19 @@ int erroreDaSqlite(int rc) {
 static_assert(std::atomic<uint64_t>::is_always_lock_free);
 
 // The counter lives in the .idx file, so that every process that opens the archive shares it. It is
-// mapped only while a handle holds the connection: handles hold the archive shared, so nobody can
-// rebuild the sidecar under the mapping. A sidecar this process cannot extend or map leaves the
-// connection without read-ahead.
-void Connessione::mappaContatore() {
-    if (contatore_ != nullptr) return;
+// used only while a handle holds the connection: handles hold the archive shared, so nobody can
+// rebuild the sidecar under the mapping then. A pooled connection keeps its mapping, and the next
+// handle, holding the archive again, keeps it only when it still maps that sidecar file and the
+// file still covers it; otherwise it is mapped anew. A sidecar this process cannot extend or map
+// leaves the connection without read-ahead.
+void Connessione::mappaContatore(const struct stat& indice) {
+    if (contatore_ != nullptr) {
+        // Kept from an earlier handle: still good while it maps this very sidecar, whole.
+        if (indice.st_dev == devIndice_ && indice.st_ino == inoIndice_ &&
+            indice.st_size >= POSIZIONE_CONTATORE + DIMENSIONE_CONTATORE)
+            return;
+        smappaContatore();
+    }
     // A descriptor of its own: the mapping keeps its open file description alive, which must hold
     // no lock of any handle.
     const std::string idx = base_ + ".idx";
@@ -138,12 +146,16 @@ void Connessione::mappaContatore() {
     if (fd < 0) return;
     struct stat st {};
     // The block is allocated for real: a write into a hole of a full disk would fault.
-    if (fstat(fd, &st) == 0 &&
+    if (fstat(fd, &st) == 0 && st.st_dev == indice.st_dev && st.st_ino == indice.st_ino &&
         (st.st_size >= POSIZIONE_CONTATORE + DIMENSIONE_CONTATORE ||
          posix_fallocate(fd, POSIZIONE_CONTATORE, DIMENSIONE_CONTATORE) == 0)) {
         void* m = mmap(nullptr, DIMENSIONE_CONTATORE, PROT_READ | PROT_WRITE, MAP_SHARED, fd,
                        POSIZIONE_CONTATORE);
-        if (m != MAP_FAILED) contatore_ = static_cast<std::atomic<uint64_t>*>(m);
+        if (m != MAP_FAILED) {
+            contatore_ = static_cast<std::atomic<uint64_t>*>(m);
+            devIndice_ = st.st_dev;
+            inoIndice_ = st.st_ino;
+        }
     }
     close(fd);
 }
@@ -376,8 +388,10 @@ int riferimentiConnessione(const Connessione* c) {
 }
 
 int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::string& grezza,
-                    Connessione*& c) {
+                    int fdIndice, Connessione*& c) {
     Raccolta& r = raccolta();
+    struct stat indice {};
+    if (fstat(fdIndice, &indice) != 0) return EDISCO;
     c = trovaConnessione(dev, ino);
     if (c != nullptr) {
         if (c->riferimenti_ == 0) {
@@ -388,7 +402,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
             }
             --r.inattive;
         }
-        c->mappaContatore();
+        c->mappaContatore(indice);
         ++c->riferimenti_;
         c->ultimoUso_ = ++r.orologio;
         return 0;
@@ -413,7 +427,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     }
     if (int e = impostaConnessione(nuova->db_)) return e;
     if (int e = nuova->verificaDescrizione(grezza)) return e;
-    nuova->mappaContatore();
+    nuova->mappaContatore(indice);
     nuova->riferimenti_ = 1;
     nuova->ultimoUso_ = ++r.orologio;
     c = nuova.get();
@@ -424,7 +438,6 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
 void rilasciaConnessione(Connessione* c) {
     Raccolta& r = raccolta();
     if (--c->riferimenti_ > 0) return;
-    c->smappaContatore();
     c->ultimoUso_ = ++r.orologio;
     ++r.inattive;
     while (r.inattive > MAX_CONNESSIONI_INATTIVE) {

@@ -9,6 +9,7 @@
 // least recently used first.
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <atomic>
@@ -74,7 +75,8 @@ class Connessione {
     int riallinea(const std::string& grezza);
 
   private:
-    friend int apriConnessione(const std::string&, dev_t, ino_t, const std::string&, Connessione*&);
+    friend int apriConnessione(const std::string&, dev_t, ino_t, const std::string&, int,
+                               Connessione*&);
     friend void rilasciaConnessione(Connessione*);
     friend Connessione* trovaConnessione(dev_t, ino_t);
     friend void chiudiConnessioniDi(const std::string&, dev_t, ino_t);
@@ -85,7 +87,7 @@ class Connessione {
     void finalizza();
     sqlite3_stmt* prepara(sqlite3_stmt*& s, const std::string& sql, int& errore);
     int verificaDescrizione(const std::string& grezza);
-    void mappaContatore();
+    void mappaContatore(const struct stat& indice);
     void smappaContatore();
 
     sqlite3* db_ = nullptr;
@@ -96,8 +98,10 @@ class Connessione {
     std::string grezza_;
     int riferimenti_ = 0;
     uint64_t ultimoUso_ = 0;
-    std::atomic<uint64_t>* contatore_ = nullptr;  // mapped while a handle holds the connection
-    std::vector<sqlite3_stmt*> letture_;          // key x NUMERO_LETTURE
+    std::atomic<uint64_t>* contatore_ = nullptr;  // the mapped counter of the sidecar below
+    dev_t devIndice_ = 0;
+    ino_t inoIndice_ = 0;
+    std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
     sqlite3_stmt* inserimento_ = nullptr;
     sqlite3_stmt* aggiornamento_ = nullptr;
     sqlite3_stmt* cancellazione_ = nullptr;
@@ -114,9 +118,9 @@ Connessione* trovaConnessione(dev_t dev, ino_t ino);
 int riferimentiConnessione(const Connessione* c);
 // Takes a connection for a new handle: the one of that file, aligned to `grezza` when it was
 // pooled, or a new one after checking that the .dat file is an archive described by `grezza`.
-// 0, or the error number.
+// `fdIndice` is the new handle's descriptor of the sidecar. 0, or the error number.
 int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::string& grezza,
-                    Connessione*& c);
+                    int fdIndice, Connessione*& c);
 // A handle lets go of its connection.
 void rilasciaConnessione(Connessione* c);
 // Closes the pooled connections of an archive about to be rebuilt (by path or by file).

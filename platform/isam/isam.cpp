@@ -492,7 +492,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     } else {
         grezza = c->intestazioneGrezza();
     }
-    if (int e = apriConnessione(base, st.st_dev, st.st_ino, grezza, c)) return chiudi(e);
+    if (int e = apriConnessione(base, st.st_dev, st.st_ino, grezza, fdIndice, c)) return chiudi(e);
     // A handle that writes must be able to tell the others' read-ahead that the records changed.
     if (aggiornamento && !c->conContatore()) {
         rilasciaConnessione(c);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -142,6 +143,38 @@ TEST_F(DueProcessi, UnaScorsaVedeLeScrittureDellAltroAncheSuiRecordGiaLettiInAnt
     ASSERT_EQ(figlio.attendi(), 0);
     ASSERT_EQ(isamrn(fd, r.b, 0), 0);
     EXPECT_EQ(prova::codice(r), "R03");
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "R04");
+    EXPECT_EQ(prova::nota(r), "cambiata");
+    isamcl(fd);
+}
+
+TEST_F(DueProcessi, LaConnessioneRipresaDalPoolSegueIlFileIndiceSostituito) {
+    // Between two opens the sidecar is replaced by a copy (another file, same content): the
+    // counter the process kept from the first open must not be the one it watches afterwards.
+    int fd = isamoo(arch.c_str(), 'u', 'm');
+    for (int i = 0; i < 40; i += 2) {
+        char codice[9];
+        std::snprintf(codice, sizeof codice, "R%02d", i);
+        Record r = record(codice, 0, "00000000", "0", "prima");
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+    }
+    isamcl(fd);
+    const std::string idx = arch + ".idx";
+    std::filesystem::copy_file(idx, idx + ".copia");
+    std::filesystem::rename(idx + ".copia", idx);
+
+    fd = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0);
+    Record r;
+    ASSERT_EQ(isamrf(fd, r.b, 0), 0);
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    Figlio figlio([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'u', 'm');
+        Record cambiato = record("R04", 0, "00000000", "0", "cambiata");
+        return h >= 0 && isamrw(h, cambiato.b) == 0 ? 0 : 1;
+    });
+    ASSERT_EQ(figlio.attendi(), 0);
     ASSERT_EQ(isamrn(fd, r.b, 0), 0);
     EXPECT_EQ(prova::codice(r), "R04");
     EXPECT_EQ(prova::nota(r), "cambiata");
