@@ -196,8 +196,10 @@ int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char*
     } else if (isGenereCIL(genere)) {
         codice = intero(busta, bu::BU_QUALIFICA_CIL.offset);
         std::memcpy(qualifica + QU_PERIODO, busta + bu::BU_DATA_CIL.offset, 4);
-    } else {
+    } else if (genere == 'M' || genere == 'N') {
         codice = intero(busta, 848);
+    } else {
+        return 0;
     }
     core::salvaInt16(qualifica + QU_CODICE, static_cast<int16_t>(codice));
     return labor::svc4::LeggiArchivioLire_Euro(codice, modo, CODICE_TABELLA_QUALIFICHE,

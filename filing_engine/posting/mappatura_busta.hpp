@@ -25,7 +25,8 @@ constexpr int QU_TIPO_LAVORATORE = 1310;
 // (payslip 1747 for kinds 'A' and 'B', 571 for 'C', 'I', 'L', 848 for 'M', 'N'), the contract
 // date at 343 (payslip 33 for 'A' and 'B', 121 for 'C', 'I', 'L'), for kinds 'A' and 'B' the
 // new-adjustment values 166 and 168 at 1943 and 1315 (when `nuovoConguaglio` is given), then the
-// qualification of "/usr/pag/base/tabqu" in the version of that period. 1 read, else 0.
+// qualification of "/usr/pag/base/tabqu" in the version of that period. 1 read, else 0 (also
+// for a payslip of any other kind, which has no qualification).
 int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char* qualifica);
 
 // Reads the definition of pay item `codice` from "/usr/pag/base/causa" into `causa` (2,048

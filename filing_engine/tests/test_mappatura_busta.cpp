@@ -14,6 +14,7 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -191,6 +192,18 @@ TEST_F(MappaturaBusta, OpzioneSpettacoloSoloSezioniAmmesse) {
     mappa(busta('1', "2000"), soloSpettacolo);
     EXPECT_TRUE(dichiaratoCodice("AD02"));
     EXPECT_FALSE(dichiaratoCodice("RT01"));
+}
+
+TEST_F(MappaturaBusta, QualificaSoloPerIGeneriCheLaHanno) {
+    // The agricultural kinds take their qualification from 848; a payslip of any other kind has
+    // none, whatever its bytes hold.
+    std::vector<char> qualifica(2048, 0);
+    for (auto [genere, attesa] : {std::pair{'B', 1}, {'M', 1}, {'Z', 0}, {'D', 0}}) {
+        std::string b = busta('1', "2000");
+        b[pds::buste::BU_GENERE.offset] = genere;
+        core::salvaInt16(b.data() + 848, 1);
+        EXPECT_EQ(fnPreparaDatiQualifica(b.data(), nullptr, qualifica.data()), attesa) << genere;
+    }
 }
 
 TEST_F(MappaturaBusta, ArchivioCodiciPostatiMancanteSegnalato) {
