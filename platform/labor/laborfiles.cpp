@@ -187,14 +187,15 @@ int fnLAVLeggiRecordCausaleWithPathNameW32(const char* busta, char* causali, int
     return accediCompagno("cbuste", 'C', LUNGHEZZA_RECORD_BUSTA, busta, causali, modo, ditta);
 }
 
-int fnLAVLeggiImportoCausaleW32(const char* causali, char* importo, const char* classe,
-                                int /*flag*/) {
-    if (importo == nullptr) return -1;
-    core::Dec totale;
-    core::Dec().salva(importo, 7);
-    if (causali == nullptr || classe == nullptr) return -1;
+namespace {
+
+// Calls `visita` with the index and the definition of every item of the pay-item record whose
+// personalisation is `classe`, in the record's order, until it answers false. Items whose
+// definition is missing are passed over. False when the item table cannot be opened.
+template <typename Visita>
+bool visitaCausaliClasse(const char* causali, const char* classe, Visita visita) {
     isam::ArchivioAperto tabella("/usr/pag/base/causa", 'r', 'm');
-    if (!tabella) return -1;
+    if (!tabella) return false;
     std::string cercata(classe, strnlen(classe, pds::causa::CA_CLASSE.lunghezza));
     cercata.resize(pds::causa::CA_CLASSE.lunghezza, ' ');
     std::vector<char> definizione(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);
@@ -210,10 +211,46 @@ int fnLAVLeggiImportoCausaleW32(const char* causali, char* importo, const char* 
         if (cercata.compare(0, cercata.size(), definizione.data() + pds::causa::CA_CLASSE.offset,
                             cercata.size()) != 0)
             continue;
-        totale += core::Dec::carica(causali + cb::CB_IMPORTO.offsetDi(i), 7);
+        if (!visita(i, definizione.data())) break;
     }
-    totale.salva(importo, 7);
+    return true;
+}
+
+// The total of one column (quantities or amounts) of the items of a personalisation.
+int totaleColonnaClasse(const char* causali, char* totale, const char* classe,
+                        const pds::Campo& colonna) {
+    if (totale == nullptr) return -1;
+    core::Dec somma;
+    core::Dec().salva(totale, 7);
+    if (causali == nullptr || classe == nullptr) return -1;
+    const bool letta = visitaCausaliClasse(causali, classe, [&](int i, const char*) {
+        somma += core::Dec::carica(causali + colonna.offsetDi(i), 7);
+        return true;
+    });
+    if (!letta) return -1;
+    somma.salva(totale, 7);
     return 0;
+}
+
+}  // namespace
+
+int fnLAVLeggiImportoCausaleW32(const char* causali, char* importo, const char* classe,
+                                int /*flag*/) {
+    return totaleColonnaClasse(causali, importo, classe, pds::cbuste::CB_IMPORTO);
+}
+
+int fnLAVLeggiOreCausaleW32(const char* causali, char* ore, const char* classe, int /*flag*/) {
+    return totaleColonnaClasse(causali, ore, classe, pds::cbuste::CB_QUANTITA);
+}
+
+int fnLAVTrovaEsposizioneCausaleW32(const char* causali, const char* classe, int /*flag*/) {
+    if (causali == nullptr || classe == nullptr) return 0;
+    int esposizione = 0;
+    visitaCausaliClasse(causali, classe, [&](int, const char* definizione) {
+        esposizione = static_cast<unsigned char>(definizione[pds::causa::CA_UNITA.offset]);
+        return false;
+    });
+    return esposizione;
 }
 
 int fnLAVAccessoAnagraficaDipendentiW32(char* dipendente, int anno, int numero, int modo,

@@ -87,6 +87,12 @@ int fnLAVLeggiRecordCausaleWithPathNameW32(const char* busta, char* causali, int
 // `classe`. Items whose definition is missing add nothing. 0 done (the total may be 0), -1 when
 // an argument is missing or the item table cannot be opened (the total is then 0).
 int fnLAVLeggiImportoCausaleW32(const char* causali, char* importo, const char* classe, int flag);
+// The same total of the items' quantities (hours or days, as each item is exposed) into `ore`.
+int fnLAVLeggiOreCausaleW32(const char* causali, char* ore, const char* classe, int flag);
+// The exposure of the first item of the pay-item record whose class is `classe`: the unit letter
+// of its definition ('H' hours, 'G' days, 'M' month, ...); 0 when the record has no such item,
+// an argument is missing or the item table cannot be opened.
+int fnLAVTrovaEsposizioneCausaleW32(const char* causali, const char* classe, int flag);
 
 // Employee records: modes 1 read and 3 write; the "Ex" forms take the archive's path first.
 int fnLAVAccessoAnagraficaDipendentiW32(char* dipendente, int anno, int numero, int modo, int flag);

@@ -246,17 +246,27 @@ static_assert(tracciatoValido(tracciato));
 
 // The public employee's place of work: postal code and town code, after the town's name (327)
 // and province (357).
-inline constexpr Campo DM1_CAPSEDELAV{"DM1_CAPSEDELAV", 359, 5, TipoCampo::Testo, 0};
-inline constexpr Campo DM1_COMUNESEDELAV{"DM1_COMUNESEDELAV", 364, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_SLCAP{"DM1_SLCAP", 359, 5, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_SLCODCOM{"DM1_SLCODCOM", 364, 4, TipoCampo::Testo, 0};
+// The public employee's entity (progressive, legal form, ISTAT activity code, name) and seat of
+// service (progressive, MEF-SPT code, name), after his place of work.
+inline constexpr Campo DM1_EAPRGAZI{"DM1_EAPRGAZI", 368, 5, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_EAFORMGIURU{"DM1_EAFORMGIURU", 373, 8, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRCOATECO7A{"DM1_FRCOATECO7A", 381, 6, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRRAGA{"DM1_FRRAGA", 387, 40, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_SSPRGAZI{"DM1_SSPRGAZI", 427, 5, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRCODIDSPTS{"DM1_FRCODIDSPTS", 432, 7, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRRAGS{"DM1_FRRAGS", 439, 40, TipoCampo::Testo, 0};
 
 // The public employee's layout: the key, the names, the flags, his entity and seat and his place
 // of work, whose bytes the employee's layout gives to other data.
 inline constexpr Campo campiI[] = {
-    MT_TIPO,       MT_MESE,        MT_ANNO,          MT_POSIZIONE, MT_LAVORATORE,  MT_PROGRESSIVO,
-    MT_COGNOME,    MT_NOME,        MTTR_PER,         MTMESE,       MTANNO,         MTMATRINPS,
-    MTCFDIP,       MTNUMELE,       MTCOGN,           MTNOME,       MTINVIATO,      MTUCIGINVIATO,
-    DM1_INVIATO,   END_INVIATO,    DMAGD_INVIATO,    MTDTIPREG,    MTDIPAGRCGDFIG, DM1_FRPARIVAA,
-    DM1_FRPARIVAS, DM1_CAPSEDELAV, DM1_COMUNESEDELAV};
+    MT_TIPO,       MT_MESE,      MT_ANNO,         MT_POSIZIONE, MT_LAVORATORE,   MT_PROGRESSIVO,
+    MT_COGNOME,    MT_NOME,      MTTR_PER,        MTMESE,       MTANNO,          MTMATRINPS,
+    MTCFDIP,       MTNUMELE,     MTCOGN,          MTNOME,       MTINVIATO,       MTUCIGINVIATO,
+    DM1_INVIATO,   END_INVIATO,  DMAGD_INVIATO,   MTDTIPREG,    MTDIPAGRCGDFIG,  DM1_FRPARIVAA,
+    DM1_FRPARIVAS, DM1_SLCAP,    DM1_SLCODCOM,    DM1_EAPRGAZI, DM1_EAFORMGIURU, DM1_FRCOATECO7A,
+    DM1_FRRAGA,    DM1_SSPRGAZI, DM1_FRCODIDSPTS, DM1_FRRAGS};
 
 // Public employees (kind I).
 inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campiI, chiavi, 19, ""};

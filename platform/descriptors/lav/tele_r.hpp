@@ -419,6 +419,10 @@ inline constexpr Campo TRACCEVE19{"TRACCEVE19", 524, 3, TipoCampo::Testo, 0, "TR
 inline constexpr Campo TRACCDIF19{"TRACCDIF19",        653, 7,
                                   TipoCampo::Decimale, 5,   "TR_EVENTO_IMPORTO"};
 inline constexpr Campo TRACCSET19{"TRACCSET19", 696, 2, TipoCampo::Intero, 0, "TR_EVENTO_NUMERO"};
+// For each credited event, 'X' while its week count still has to be divided by the contract's
+// divisor.
+inline constexpr Campo TR_MARCA_ACCREDITO{
+    "TR_MARCA_ACCREDITO", 2021, 1, TipoCampo::Testo, 0, "", 19, 1};
 // The qualification chosen for the file, the worker kinds of the pay data, days and hours
 // contributed, hours worked, and the previous month's contract hours, part-time percentages and
 // monthly pays.
@@ -695,6 +699,7 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRACCEVE19,
                                   TRACCDIF19,
                                   TRACCSET19,
+                                  TR_MARCA_ACCREDITO,
                                   TRUNIQUASEL,
                                   TRRTIPLAV,
                                   TRRTIPLAVSTA,

@@ -23,6 +23,17 @@ inline constexpr Campo RVV_MESE_RIFERIMENTO{"RVV_MESE_RIFERIMENTO", 231, 2, Tipo
 inline constexpr Campo RVV_ANNO_RIFERIMENTO{"RVV_ANNO_RIFERIMENTO", 270, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RVV_CODICE{"RVV_CODICE", 454, 4, TipoCampo::Testo, 0};
 inline constexpr Campo RVV_TESTO{"RVV_TESTO", 458, 30, TipoCampo::Testo, 0};
+// The same bytes under the names of the desk's descriptor "lavmente" for the additional
+// information rows "KC": the causal, the identifier it refers to (up to 50 characters), the
+// reference month and year, the base and the amount of the reference month.
+inline constexpr Campo TRVKINFOCAUS{"TRVKINFOCAUS", 454, 4, TipoCampo::Testo, 0, "RVV_CODICE"};
+inline constexpr Campo TRVKINFOID{"TRVKINFOID", 458, 50, TipoCampo::Testo, 0, "RVV_TESTO"};
+inline constexpr Campo TRVKINFOMESE{"TRVKINFOMESE",    231, 2,
+                                    TipoCampo::Intero, 0,   "RVV_MESE_RIFERIMENTO"};
+inline constexpr Campo TRVKINFOANNO{"TRVKINFOANNO",    270, 2,
+                                    TipoCampo::Intero, 0,   "RVV_ANNO_RIFERIMENTO"};
+inline constexpr Campo TRVKINFOBASE{"TRVKINFOBASE", 38, 7, TipoCampo::Decimale, 5, "RVV_IMPORTO_1"};
+inline constexpr Campo TRVKINFOIMP{"TRVKINFOIMP", 147, 7, TipoCampo::Decimale, 5, "RVV_IMPORTO"};
 
 inline constexpr Campo campi[] = {RVV_TIPO,
                                   RVV_MESE,
@@ -39,7 +50,13 @@ inline constexpr Campo campi[] = {RVV_TIPO,
                                   RVV_MESE_RIFERIMENTO,
                                   RVV_ANNO_RIFERIMENTO,
                                   RVV_CODICE,
-                                  RVV_TESTO};
+                                  RVV_TESTO,
+                                  TRVKINFOCAUS,
+                                  TRVKINFOID,
+                                  TRVKINFOMESE,
+                                  TRVKINFOANNO,
+                                  TRVKINFOBASE,
+                                  TRVKINFOIMP};
 // The amount and the reference month and year are at 147, 231 and 270 (not 155, 239 and 278).
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

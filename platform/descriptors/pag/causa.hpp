@@ -12,9 +12,22 @@ inline constexpr Campo CA_DESCRIZIONE{"CA_DESCRIZIONE", 3, 30, TipoCampo::Testo,
 inline constexpr Campo CA_55{"CA_55", 55, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo, 0};
 inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
+// Unit of the quantity: 'H' hours, 'G' days, 'M'.
+inline constexpr Campo CA_UNITA{"CA_UNITA", 77, 1, TipoCampo::Testo, 0};
+// 'S': the item's total carries its percentage supplement.
+inline constexpr Campo CA_MAGGIORAZIONE{"CA_MAGGIORAZIONE", 125, 1, TipoCampo::Testo, 0};
+// '4': Covid or category-4 leave.
+inline constexpr Campo CA_CATEGORIA{"CA_CATEGORIA", 129, 1, TipoCampo::Testo, 0};
+// Fourteen percentages; from the fifth (167) those of the first ten pay components of type 'T'.
+inline constexpr Campo CA_PERCENTUALE{"CA_PERCENTUALE", 139, 7, TipoCampo::Decimale, 5, "", 14, 7};
+// The percentages of the four pay components of the payslip (122, 136, 129, 143), read over the
+// bytes of the fourteen above.
+inline constexpr Campo CA_PERCENTUALE_COMPONENTE{
+    "CA_PERCENTUALE_COMPONENTE", 155, 7, TipoCampo::Decimale, 5, "CA_PERCENTUALE", 4, 7};
 
-inline constexpr Campo campi[] = {CA_TIPO, CA_CODICE,      CA_DESCRIZIONE,
-                                  CA_55,   CA_CODICE_DM10, CA_CLASSE};
+inline constexpr Campo campi[] = {
+    CA_TIPO,  CA_CODICE,        CA_DESCRIZIONE, CA_55,          CA_CODICE_DM10,           CA_CLASSE,
+    CA_UNITA, CA_MAGGIORAZIONE, CA_CATEGORIA,   CA_PERCENTUALE, CA_PERCENTUALE_COMPONENTE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

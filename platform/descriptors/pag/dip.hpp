@@ -15,6 +15,8 @@ inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, Ti
 inline constexpr Campo DIP_CONTRATTO{"DIP_CONTRATTO", 198, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_LIVELLO{"DIP_LIVELLO", 200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero, 0};
+// The qualification code the workforce count reads.
+inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
                                                  TipoCampo::Decimale, 5};
@@ -26,6 +28,13 @@ inline constexpr Campo DIP_POSIZIONE_INPS{"DIP_POSIZIONE_INPS", 1399, 2, TipoCam
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// The pay-class option of class-3 employees ('S').
+inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
+// The timetable code (the calendar code itself where the company keeps no timetables).
+inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
+// The rotation start of each month, January first.
+inline constexpr Campo DIP_INIZIO_TURNO{
+    "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
@@ -83,6 +92,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CONTRATTO,
                                   DIP_LIVELLO,
                                   DIP_QUALIFICA,
+                                  DIP_QUALIFICA_301,
                                   DIP_305,
                                   DIP_PERCENTUALE_PART_TIME,
                                   DIP_ORE_GIORNALIERE,
@@ -93,6 +103,9 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1452,
                                   DIP_CODICE_1550,
                                   DIP_ANNO,
+                                  DIP_664,
+                                  DIP_CODICE_ORARIO,
+                                  DIP_INIZIO_TURNO,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
@@ -123,7 +136,6 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_DATA_1969,
                                   DIP_OPZIONE,
                                   DIP_DATA_2023};
-// Left out: a qualification at 301, given elsewhere for the qualification at 201.
 
 // Key 1: the worker order of a year (letter, year, worker code, employee), by which the monthly
 // computation walks the people.

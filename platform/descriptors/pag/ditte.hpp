@@ -19,6 +19,12 @@ inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCamp
 // 'S': the CIG look-back follows the events of the month.
 inline constexpr Campo DT_341{"DT_341", 341, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
+// The company's patron-saint holiday: month and day (0 = none).
+inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
+                                             0};
+inline constexpr Campo DT_SANTO_PATRONO_GIORNO{"DT_SANTO_PATRONO_GIORNO", 1992, 2,
+                                               TipoCampo::Intero, 0};
 inline constexpr Campo DT_TREDICESIMA{"DT_TREDICESIMA", 455, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_572{"DT_572", 572, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays a further monthly pay.
@@ -43,6 +49,9 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_424,
+                                  DT_1024,
+                                  DT_SANTO_PATRONO_MESE,
+                                  DT_SANTO_PATRONO_GIORNO,
                                   DT_TREDICESIMA,
                                   DT_572,
                                   DT_978,

@@ -12,14 +12,19 @@ inline constexpr Campo TC_LIVELLO{"TC_LIVELLO", 3, 1, TipoCampo::Testo, 0};
 // An amount of the contract (kind '4').
 inline constexpr Campo TC_IMPORTO{"TC_IMPORTO", 65, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_ORE_GIORNALIERE{"TC_ORE_GIORNALIERE", 72, 7, TipoCampo::Decimale, 5};
+// Kind '1': the weekly contract hours.
+inline constexpr Campo TC_ORE_SETTIMANALI{"TC_ORE_SETTIMANALI", 100, 7, TipoCampo::Decimale, 5};
+// Kind '3': '1' lets qualification-'A' workers work their rotation on Sunday holidays.
+inline constexpr Campo TC_468{"TC_468", 468, 1, TipoCampo::Testo, 0};
 // Months after which a year's residue of holidays, leave and other absences expires.
 inline constexpr Campo TC_SCADENZA_FERIE{"TC_SCADENZA_FERIE", 988, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_PERMESSI{"TC_SCADENZA_PERMESSI", 990, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {
-    TC_TIPO,           TC_CONTRATTO,         TC_LIVELLO,       TC_IMPORTO, TC_ORE_GIORNALIERE,
-    TC_SCADENZA_FERIE, TC_SCADENZA_PERMESSI, TC_SCADENZA_ALTRI};
+inline constexpr Campo campi[] = {TC_TIPO,          TC_CONTRATTO,       TC_LIVELLO,
+                                  TC_IMPORTO,       TC_ORE_GIORNALIERE, TC_ORE_SETTIMANALI,
+                                  TC_468,           TC_SCADENZA_FERIE,  TC_SCADENZA_PERMESSI,
+                                  TC_SCADENZA_ALTRI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteTesto(1, 2), parteTesto(3, 1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -143,6 +143,51 @@ TEST_F(ArchiviPaghe, ImportoDelleVociDiUnaClasse) {
     EXPECT_TRUE(core::Dec::carica(importo, 7).zero());
 }
 
+TEST_F(ArchiviPaghe, OreEdEsposizioneDelleVociDiUnaClasse) {
+    auto definizione = [](int codice, const char* classe, const char* unita) {
+        return CostruttoreRecord("causa")
+            .testo("CA_TIPO", " ")
+            .intero("CA_CODICE", codice)
+            .testo("CA_CLASSE", classe)
+            .testo("CA_UNITA", unita)
+            .dati();
+    };
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", definizione(20, "ALTRO", "G")),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", definizione(21, "RETFIG", "H")),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", definizione(22, "RETFIG", "G")),
+              0);
+    auto causali = CostruttoreRecord("cbuste")
+                       .intero("CB_CODICE", 20, 0)
+                       .decimale("CB_QUANTITA", "3", 0)
+                       .decimale("CB_IMPORTO", "90", 0)
+                       .intero("CB_CODICE", 21, 1)
+                       .decimale("CB_QUANTITA", "6.5", 1)
+                       .decimale("CB_IMPORTO", "80", 1)
+                       .intero("CB_CODICE", 22, 2)
+                       .decimale("CB_QUANTITA", "1", 2)
+                       .dati();
+    char ore[7];
+    ASSERT_EQ(lf::fnLAVLeggiOreCausaleW32(causali.data(), ore, "RETFIG", 0), 0);
+    EXPECT_EQ(core::Dec::carica(ore, 7), *core::Dec::daTesto("7.5")) << "quantities, not amounts";
+    // The exposure is that of the first item of the class in the record.
+    EXPECT_EQ(lf::fnLAVTrovaEsposizioneCausaleW32(causali.data(), "RETFIG", 0), 'H');
+    EXPECT_EQ(lf::fnLAVTrovaEsposizioneCausaleW32(causali.data(), "ALTRO", 0), 'G');
+    EXPECT_EQ(lf::fnLAVTrovaEsposizioneCausaleW32(causali.data(), "NESSUNA", 0), 0);
+    ASSERT_EQ(lf::fnLAVLeggiOreCausaleW32(causali.data(), ore, "NESSUNA", 0), 0);
+    EXPECT_TRUE(core::Dec::carica(ore, 7).zero());
+}
+
+TEST(CausaliSenzaTabella, OreZeroEdEsposizioneAssente) {
+    kal::testing::RadiceTemporanea radice{true};
+    auto causali = CostruttoreRecord("cbuste").intero("CB_CODICE", 21, 0).dati();
+    char ore[7] = {1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(lf::fnLAVLeggiOreCausaleW32(causali.data(), ore, "RETFIG", 0), -1);
+    EXPECT_TRUE(core::Dec::carica(ore, 7).zero());
+    EXPECT_EQ(lf::fnLAVTrovaEsposizioneCausaleW32(causali.data(), "RETFIG", 0), 0);
+}
+
 // Visitor that records the payslips it sees and answers from a script.
 struct Registro {
     std::vector<std::string> viste;

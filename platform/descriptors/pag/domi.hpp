@@ -1,0 +1,29 @@
+#pragma once
+// domi: the domestic-work lines of the company's payroll folder, "/usr/pag/<company>/domi": key 0
+// 'A', year, employee, a part that is 0 for the lines read by a payslip, and a number; each line
+// carries the period of the work and its reference date.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::domi {
+
+inline constexpr Campo DO_TIPO{"DO_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DO_ANNO{"DO_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DO_DIPENDENTE{"DO_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DO_7{"DO_7", 7, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DO_11{"DO_11", 11, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DO_INIZIO_PERIODO{"DO_INIZIO_PERIODO", 206, 4, TipoCampo::Data, 0};
+inline constexpr Campo DO_FINE_PERIODO{"DO_FINE_PERIODO", 210, 4, TipoCampo::Data, 0};
+inline constexpr Campo DO_DATA_RIFERIMENTO{"DO_DATA_RIFERIMENTO", 214, 4, TipoCampo::Data, 0};
+
+inline constexpr Campo campi[] = {DO_TIPO, DO_ANNO,           DO_DIPENDENTE,   DO_7,
+                                  DO_11,   DO_INIZIO_PERIODO, DO_FINE_PERIODO, DO_DATA_RIFERIMENTO};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
+                                          parteIntero(7), parteIntero(11)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"domi", 512, campi, chiavi, 0, "pag"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::domi

@@ -1,0 +1,84 @@
+#pragma once
+// fonsol: the solidarity funds of the payroll area, "/usr/pag/base/fonsol": the record kind 'F'
+// at 0 and the fund code (2-byte integer) at 1. A fund keeps up to three validity steps of its
+// two rates (the total rate and the employee's share) and the workforce rules of its type.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::fonsol {
+
+inline constexpr Campo FS_TIPO{"FS_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo FS_CODICE{"FS_CODICE", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_DESCRIZIONE{"FS_DESCRIZIONE", 3, 40, TipoCampo::Testo, 0};
+// 'S': managers (qualification class "D1" or "D2") are left out.
+inline constexpr Campo FS_ESCLUDI_DIRIGENTI{"FS_ESCLUDI_DIRIGENTI", 43, 1, TipoCampo::Testo, 0};
+// 'S': only open-ended relationships (the employee-category test).
+inline constexpr Campo FS_SOLO_INDETERMINATO{"FS_SOLO_INDETERMINATO", 44, 1, TipoCampo::Testo, 0};
+inline constexpr Campo FS_ALIQUOTA{"FS_ALIQUOTA", 45, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_ALIQUOTA_DIP{"FS_ALIQUOTA_DIP", 52, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_MESE{"FS_MESE", 59, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNO{"FS_ANNO", 61, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_CODICE_DM10{"FS_CODICE_DM10", 79, 4, TipoCampo::Testo, 0};
+// Fund type ("11" for the FIS classes), the key of fosoltip.
+inline constexpr Campo FS_TIPO_FONDO{"FS_TIPO_FONDO", 84, 2, TipoCampo::Testo, 0};
+// 'S': the rates follow the workforce band of the fund type.
+inline constexpr Campo FS_FORZA_AZIENDALE{"FS_FORZA_AZIENDALE", 86, 1, TipoCampo::Testo, 0};
+inline constexpr Campo FS_MESE_REGOLARIZZAZIONE{"FS_MESE_REGOLARIZZAZIONE", 93, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNO_REGOLARIZZAZIONE{"FS_ANNO_REGOLARIZZAZIONE", 95, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNI_MESI{"FS_ANNI_MESI", 139, 2, TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo FS_MESI{"FS_MESI", 149, 12, TipoCampo::Testo, 0, "", 5, 12};
+inline constexpr Campo FS_MESE_VOCE{"FS_MESE_VOCE", 261, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNO_VOCE{"FS_ANNO_VOCE", 263, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNI_MESI_VOCE{
+    "FS_ANNI_MESI_VOCE", 265, 2, TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo FS_MESI_VOCE{"FS_MESI_VOCE", 275, 12, TipoCampo::Testo, 0, "", 5, 12};
+inline constexpr Campo FS_CODICE_DM10_2{"FS_CODICE_DM10_2", 335, 4, TipoCampo::Testo, 0};
+// Second and third validity steps.
+inline constexpr Campo FS_MESE_2{"FS_MESE_2", 339, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_MESE_3{"FS_MESE_3", 341, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNO_2{"FS_ANNO_2", 343, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNO_3{"FS_ANNO_3", 345, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ALIQUOTA_2{"FS_ALIQUOTA_2", 347, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_ALIQUOTA_3{"FS_ALIQUOTA_3", 354, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_ALIQUOTA_DIP_2{"FS_ALIQUOTA_DIP_2", 361, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_ALIQUOTA_DIP_3{"FS_ALIQUOTA_DIP_3", 368, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {FS_TIPO,
+                                  FS_CODICE,
+                                  FS_DESCRIZIONE,
+                                  FS_ESCLUDI_DIRIGENTI,
+                                  FS_SOLO_INDETERMINATO,
+                                  FS_ALIQUOTA,
+                                  FS_ALIQUOTA_DIP,
+                                  FS_MESE,
+                                  FS_ANNO,
+                                  FS_CODICE_DM10,
+                                  FS_TIPO_FONDO,
+                                  FS_FORZA_AZIENDALE,
+                                  FS_MESE_REGOLARIZZAZIONE,
+                                  FS_ANNO_REGOLARIZZAZIONE,
+                                  FS_ANNI_MESI,
+                                  FS_MESI,
+                                  FS_MESE_VOCE,
+                                  FS_ANNO_VOCE,
+                                  FS_ANNI_MESI_VOCE,
+                                  FS_MESI_VOCE,
+                                  FS_CODICE_DM10_2,
+                                  FS_MESE_2,
+                                  FS_MESE_3,
+                                  FS_ANNO_2,
+                                  FS_ANNO_3,
+                                  FS_ALIQUOTA_2,
+                                  FS_ALIQUOTA_3,
+                                  FS_ALIQUOTA_DIP_2,
+                                  FS_ALIQUOTA_DIP_3};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"fonsol", 2048, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::fonsol

@@ -1,0 +1,173 @@
+#pragma once
+// tabcae: the building workers' fund table of the payroll area, "/usr/pag/base/tabcae", 2,048-byte
+// records keyed by the record kind at 0 and the fund table code (2-byte integer) at 1. Each fund
+// has two records: the main one of kind '2' and the second one of kind '3'.
+//
+// The main record holds the fund's own settings and, in parallel rows, the 15 payment items (0 to
+// 14) and the five subjection entries (0 to 4). The place of a field of an item or of an entry is
+// given by the payroll services (getSpzVersamentiTabCE_W32, getSpzAssoggettamentiTabCE_W32), which
+// read the rows below: item field f of item i is at the row's offset + i x its width. Fields 34 and
+// 35 of the items (their gratuity percentages) live in the second record.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tabcae {
+
+inline constexpr char TIPO_PRINCIPALE = '2';
+inline constexpr char TIPO_SECONDO = '3';
+inline constexpr int VOCI_VERSAMENTO = 15;
+inline constexpr int VOCI_ASSOGGETTAMENTO = 5;
+
+inline constexpr Campo TCE_TIPO{"TCE_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_CODICE{"TCE_CODICE", 1, 2, TipoCampo::Intero, 0};
+
+// Settings of the main record.
+inline constexpr Campo TCE_PERC_GRATIFICA{"TCE_PERC_GRATIFICA", 33, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_40{"TCE_40", 40, 7, TipoCampo::Decimale, 5};  // percentage on accruals
+inline constexpr Campo TCE_PERC_ACCANTONAMENTO{
+    "TCE_PERC_ACCANTONAMENTO", 47, 7, TipoCampo::Decimale, 5};
+// 'S': the fund contributions count, with 15 %, in the amounts raised by the fund.
+inline constexpr Campo TCE_MAGGIORAZIONE{"TCE_MAGGIORAZIONE", 54, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_587{"TCE_587", 587, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_594{"TCE_594", 594, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_601{"TCE_601", 601, 2, TipoCampo::Intero, 0, "", 3, 2};
+// The six table rates.
+inline constexpr Campo TCE_ALIQUOTE{"TCE_ALIQUOTE", 611, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo TCE_ALIQUOTE_2{"TCE_ALIQUOTE_2", 666, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo TCE_OPZIONI{"TCE_OPZIONI", 721, 7, TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo TCE_756{"TCE_756", 756, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo TCE_791{"TCE_791", 791, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo TCE_ALIQUOTA_RLST{"TCE_ALIQUOTA_RLST", 847, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_PROVINCIA{"TCE_PROVINCIA", 885, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_889{"TCE_889", 889, 2, TipoCampo::Testo, 0};
+// Monthly hours above which payslips of mode '3' take an item's rate instead of its fixed amount.
+inline constexpr Campo TCE_SOGLIA_ORE{"TCE_SOGLIA_ORE", 1026, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_1173{"TCE_1173", 1173, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_1217{"TCE_1217", 1217, 7, TipoCampo::Decimale, 5, "", 2, 7};
+inline constexpr Campo TCE_TABELLA_CONVENZIONALE{
+    "TCE_TABELLA_CONVENZIONALE", 1232, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TCE_1234{"TCE_1234", 1234, 5, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_1239{"TCE_1239", 1239, 7, TipoCampo::Decimale, 5, "", 2, 7};
+inline constexpr Campo TCE_1253{"TCE_1253", 1253, 11, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_1284{"TCE_1284", 1284, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_1298{"TCE_1298", 1298, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_1369{"TCE_1369", 1369, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_1376{"TCE_1376", 1376, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_1847{"TCE_1847", 1847, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TCE_1849{"TCE_1849", 1849, 32, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_TOTALI{"TCE_TOTALI", 1881, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TCE_DECORRENZA{"TCE_DECORRENZA", 1984, 4, TipoCampo::Data, 0};
+inline constexpr Campo TCE_1988{"TCE_1988", 1988, 1, TipoCampo::Testo, 0};
+// Extra fund percentage, used when the second record has none.
+inline constexpr Campo TCE_PERC_AGGIUNTIVA{"TCE_PERC_AGGIUNTIVA", 1989, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_1996{"TCE_1996", 1996, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_1998{"TCE_1998", 1998, 7, TipoCampo::Decimale, 5, "", 2, 7};
+inline constexpr Campo TCE_2012{"TCE_2012", 2012, 2, TipoCampo::Testo, 0};
+
+// The rows of the 15 payment items (item field number in the name).
+inline constexpr Campo TCE_V00{"TCE_V00", 61, 25, TipoCampo::Testo, 0, "", 15, 25};
+inline constexpr Campo TCE_V01{"TCE_V01", 436, 7, TipoCampo::Decimale, 5, "", 15, 7};
+inline constexpr Campo TCE_V36{"TCE_V36", 541, 1, TipoCampo::Testo, 0, "", 15, 1};
+inline constexpr Campo TCE_V37{"TCE_V37", 556, 1, TipoCampo::Testo, 0, "", 15, 1};
+inline constexpr Campo TCE_V31{"TCE_V31", 571, 1, TipoCampo::Testo, 0, "", 15, 1};
+// Fields 3 to 11, one 15-byte row each from 891; fields 12 to 20 from 1033.
+inline constexpr Campo TCE_V03_11{"TCE_V03_11", 891, 1, TipoCampo::Testo, 0, "", 135, 1};
+inline constexpr Campo TCE_V12_20{"TCE_V12_20", 1033, 1, TipoCampo::Testo, 0, "", 135, 1};
+inline constexpr Campo TCE_V25{"TCE_V25", 1177, 1, TipoCampo::Testo, 0, "", 15, 1};
+inline constexpr Campo TCE_V28{"TCE_V28", 1192, 1, TipoCampo::Testo, 0, "", 15, 1};
+// Fields 21 to 24, one 15-byte row each from 1299.
+inline constexpr Campo TCE_V21_24{"TCE_V21_24", 1299, 1, TipoCampo::Testo, 0, "", 60, 1};
+inline constexpr Campo TCE_V02{"TCE_V02", 1377, 7, TipoCampo::Decimale, 5, "", 15, 7};
+inline constexpr Campo TCE_V29{"TCE_V29", 1482, 7, TipoCampo::Decimale, 5, "", 15, 7};
+inline constexpr Campo TCE_V30{"TCE_V30", 1587, 7, TipoCampo::Decimale, 5, "", 15, 7};
+inline constexpr Campo TCE_V33{"TCE_V33", 1692, 7, TipoCampo::Decimale, 5, "", 15, 7};
+inline constexpr Campo TCE_V32{"TCE_V32", 1797, 1, TipoCampo::Testo, 0, "", 15, 1};
+inline constexpr Campo TCE_V26{"TCE_V26", 1812, 1, TipoCampo::Testo, 0, "", 15, 1};
+inline constexpr Campo TCE_V27{"TCE_V27", 1827, 1, TipoCampo::Testo, 0, "", 15, 1};
+
+// The five subjection entries, 17 bytes each: fields 0 to 8 one character each, field 9 a 7-byte
+// decimal at 9, field 10 one character at 16.
+inline constexpr int LUNGHEZZA_ASSOGGETTAMENTO = 17;
+inline constexpr Campo TCE_ASSOGGETTAMENTO_0{"TCE_ASSOGGETTAMENTO_0", 632, 17, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_ASSOGGETTAMENTO_1{"TCE_ASSOGGETTAMENTO_1", 687, 17, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_ASSOGGETTAMENTO_2{"TCE_ASSOGGETTAMENTO_2", 812, 17, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_ASSOGGETTAMENTO_3{"TCE_ASSOGGETTAMENTO_3", 854, 17, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_ASSOGGETTAMENTO_4{
+    "TCE_ASSOGGETTAMENTO_4", 2014, 17, TipoCampo::Testo, 0};
+
+// The second record (kind '3'): the extra fund percentage at 705, in bytes the main record leaves
+// free.
+inline constexpr Campo TCE3_PERC_AGGIUNTIVA{"TCE3_PERC_AGGIUNTIVA", 705, 7, TipoCampo::Decimale, 5};
+// Item fields 34 and 35 (company and worker gratuity percentages): rows of the second record only,
+// where the main record keeps item fields 2, 29 and 30; they are not fields of the main layout.
+inline constexpr Campo TCE3_V34{"TCE3_V34", 1457, 7, TipoCampo::Decimale, 5, "", 15, 7};
+inline constexpr Campo TCE3_V35{"TCE3_V35", 1562, 7, TipoCampo::Decimale, 5, "", 15, 7};
+
+inline constexpr Campo campi[] = {TCE_TIPO,
+                                  TCE_CODICE,
+                                  TCE_PERC_GRATIFICA,
+                                  TCE_40,
+                                  TCE_PERC_ACCANTONAMENTO,
+                                  TCE_MAGGIORAZIONE,
+                                  TCE_587,
+                                  TCE_594,
+                                  TCE_601,
+                                  TCE_ALIQUOTE,
+                                  TCE_ALIQUOTE_2,
+                                  TCE_OPZIONI,
+                                  TCE_756,
+                                  TCE_791,
+                                  TCE_ALIQUOTA_RLST,
+                                  TCE_PROVINCIA,
+                                  TCE_889,
+                                  TCE_SOGLIA_ORE,
+                                  TCE_1173,
+                                  TCE_1217,
+                                  TCE_TABELLA_CONVENZIONALE,
+                                  TCE_1234,
+                                  TCE_1239,
+                                  TCE_1253,
+                                  TCE_1284,
+                                  TCE_1298,
+                                  TCE_1369,
+                                  TCE_1376,
+                                  TCE_1847,
+                                  TCE_1849,
+                                  TCE_TOTALI,
+                                  TCE_DECORRENZA,
+                                  TCE_1988,
+                                  TCE_PERC_AGGIUNTIVA,
+                                  TCE_1996,
+                                  TCE_1998,
+                                  TCE_2012,
+                                  TCE_V00,
+                                  TCE_V01,
+                                  TCE_V36,
+                                  TCE_V37,
+                                  TCE_V31,
+                                  TCE_V03_11,
+                                  TCE_V12_20,
+                                  TCE_V25,
+                                  TCE_V28,
+                                  TCE_V21_24,
+                                  TCE_V02,
+                                  TCE_V29,
+                                  TCE_V30,
+                                  TCE_V33,
+                                  TCE_V32,
+                                  TCE_V26,
+                                  TCE_V27,
+                                  TCE_ASSOGGETTAMENTO_0,
+                                  TCE_ASSOGGETTAMENTO_1,
+                                  TCE_ASSOGGETTAMENTO_2,
+                                  TCE_ASSOGGETTAMENTO_3,
+                                  TCE_ASSOGGETTAMENTO_4,
+                                  TCE3_PERC_AGGIUNTIVA};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"tabcae", 2048, campi, chiavi, 0, "pag/base"};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::tabcae
