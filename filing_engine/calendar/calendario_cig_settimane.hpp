@@ -6,7 +6,7 @@ namespace kal::filing {
 
 // Stores the Sunday that starts week `settimana` of `anno` into `inizio` and the Saturday six days
 // later into `fine` (4-byte stored dates); week n (n of 2 or more) starts 7(n - 1) days after
-// week 1.
+// week 1; a week number below 1 gives week 1.
 void sbDateSettimana(int settimana, int anno, char* inizio, char* fine);
 
 }  // namespace kal::filing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <fmt/core.h>
@@ -18,16 +19,20 @@ namespace {
 
 namespace ev = pds::eventi;
 constexpr const char* EVENTI = "/usr/pag/base/eventi";
+constexpr int NESSUN_RECORD = 130;
 
 int leggi(int fd, int lunghezza, int codice, char* record) {
     std::vector<char> r(static_cast<std::size_t>(lunghezza), 0);
     r[ev::EV_TIPO.offset] = 'A';
     core::salvaInt16(r.data() + ev::EV_CODICE.offset, static_cast<int16_t>(codice));
     if (isam::isamrk(fd, r.data(), 0) != 0) {
-        base::errdisp(
-            99,
-            fmt::format("Attenzione !! Cod. Evento <{}> non e' piu' presente in archivio", codice)
-                .c_str());
+        const int errore = isam::get_iserrno();
+        const std::string testo =
+            errore == NESSUN_RECORD
+                ? fmt::format("Attenzione !! Cod. Evento <{}> non e' piu' presente in archivio",
+                              codice)
+                : fmt::format("Errore {} in lettura archivio: {}", errore, EVENTI);
+        base::errdisp(99, testo.c_str());
         return 0;
     }
     std::memcpy(record, r.data(),

@@ -1,0 +1,273 @@
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/letture_azienda.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/fonte_orari.hpp"
+#include "filing_engine/calendar/righe_eventi.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ca = pds::calenda;
+namespace dp = pds::dip;
+namespace dt = pds::ditte;
+namespace orr = pds::orari;
+namespace lf = labor::files;
+using labor::svc5::sbSettaFestivitaSantoPatronoW32;
+
+constexpr const char* CALENDA = "/usr/pag/base/calenda";
+constexpr int MESI_MASSIMI = 72;
+constexpr int LUNGHEZZA_TABELLA = 2048;
+constexpr int TABELLA_QUALIFICHE = '2';
+
+void erroreApertura(const isam::ArchivioAperto& a) {
+    base::errdisp(99,
+                  fmt::format("Errore <{}> in apertura archivio: {}", a.errore(), CALENDA).c_str());
+}
+
+// Reads the calendar (code, year) through the open archive into `record`; true when found.
+bool leggiCalendario(isam::ArchivioAperto& calenda, int codice, int anno, char* record) {
+    std::vector<char> r(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
+    core::salvaInt16(r.data() + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
+    core::salvaInt16(r.data() + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+    if (calenda.leggiEsatto(r) != 0) return false;
+    std::memset(record, 0, LUNGHEZZA_CALENDARIO);
+    std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_CALENDARIO));
+    return true;
+}
+
+// A five-day-week calendar has a Saturday off in its first month grid.
+bool cinqueGiorni(const char* record) {
+    const char* griglia = record + ca::CA_GRIGLIA.offset;
+    return std::find(griglia, griglia + ca::CELLE_MESE, GIORNO_SABATO_LIBERO) !=
+           griglia + ca::CELLE_MESE;
+}
+
+// The employee master of `anno` for the payslip's employee, else that of the payslip's year; the
+// caller's record stands for the year it belongs to. False when neither can be had.
+bool anagraficaAnno(const char* dipendente, const char* busta, int anno, char* anagrafica) {
+    const int annoDipendente = campi::intero(dipendente, dp::DIP_ANNO.offset);
+    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
+    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    const auto dato = [&] {
+        std::memcpy(anagrafica, dipendente, lf::LUNGHEZZA_RECORD_DIPENDENTE);
+        return true;
+    };
+    if (annoDipendente == anno) return dato();
+    if (lf::fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, numero, lf::MODO_LEGGI, 0) == 0)
+        return true;
+    if (annoDipendente == annoBusta) return dato();
+    return lf::fnLAVAccessoAnagraficaDipendentiW32(anagrafica, annoBusta, numero, lf::MODO_LEGGI,
+                                                   1) == 0;
+}
+
+}  // namespace
+
+int fnIsGiornoFestivoCalendario(const char* azienda, int codiceCalendario, int anno, int mese,
+                                int dipendente) {
+    isam::ArchivioAperto calenda(CALENDA, 'r', 'm');
+    if (!calenda) {
+        erroreApertura(calenda);
+        return 0;
+    }
+    std::vector<char> record(LUNGHEZZA_CALENDARIO, 0);
+    if (!leggiCalendario(calenda, codiceCalendario, anno, record.data())) return 0;
+    sbSettaFestivitaSantoPatronoW32(record.data(), azienda, mese, nullptr, dipendente, anno);
+    return cinqueGiorni(record.data()) ? 1 : 0;
+}
+
+int fnVerificaCalendarioMese(int azienda, int codiceCalendario, int anno, int mese,
+                             int dipendente) {
+    isam::ArchivioAperto calenda(CALENDA, 'r', 'm');
+    if (!calenda) {
+        erroreApertura(calenda);
+        return 0;
+    }
+    std::vector<char> record(LUNGHEZZA_CALENDARIO, 0);
+    if (!leggiCalendario(calenda, codiceCalendario, anno, record.data())) return 0;
+    std::vector<char> ditta(2048, 0);
+    if (mese >= 1 && mese <= 12 &&
+        fnLeggiAziendaArea(azienda, ditta.data(), "pag", "ditte", 0) == 0)
+        sbSettaFestivitaSantoPatronoW32(record.data(), ditta.data(), mese, nullptr, dipendente,
+                                        anno);
+    return cinqueGiorni(record.data()) ? 1 : 0;
+}
+
+void sbClasseGiornoTurno(char* griglia, const char* orario, const char* dipendente,
+                         const char* contratto, int posizione, int cella) {
+    char& classe = griglia[cella];
+    if (!fnOrePosizioneOrario(orario, posizione).zero()) {
+        if (classe == GIORNO_SABATO_LIBERO) {
+            classe = GIORNO_SABATO_TURNO;
+        } else if (classe == GIORNO_DOMENICA) {
+            classe = GIORNO_DOMENICA_TURNO;
+        } else if (classe == GIORNO_FESTIVO_DOMENICA) {
+            bool turno = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
+            if (!turno && contratto[pds::tabco::TC_468.offset] == '1') {
+                std::vector<char> qualifica(LUNGHEZZA_TABELLA, ' ');
+                turno = labor::svc4::LeggiArchivioLire_Euro(
+                            campi::intero(dipendente, dp::DIP_QUALIFICA.offset), 0,
+                            TABELLA_QUALIFICHE, "/usr/pag/base/tabqu", qualifica.data(), 0) == 1 &&
+                        qualifica[pds::tabqu::TQ_70.offset] == 'A';
+            }
+            if (turno) classe = GIORNO_DOMENICA_TURNO;
+        }
+        return;
+    }
+    if (classe == GIORNO_4_NOVEMBRE || classe == GIORNO_LAVORATIVO || classe == GIORNO_R) {
+        const bool riposo = posizione >= 0 && posizione < orr::GIORNI_TURNO &&
+                            orario[orr::OR_RIPOSO.offsetDi(posizione)] == 'S';
+        classe = riposo ? GIORNO_RIPOSO_TURNO : GIORNO_SENZA_ORE_TURNO;
+    } else if (classe == GIORNO_FESTIVO) {
+        classe = GIORNO_FESTIVO_SENZA_ORE;
+    }
+}
+
+namespace {
+
+// The rotation step on one month grid with the master record as given.
+void applicaTurno(FonteOrari& fonte, const char* anagrafica, char* griglia, int anno, int mese,
+                  int primaCella, int ultimaCella) {
+    const int32_t primo = core::numeroGiorno(anno, mese, 1);
+    const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
+    const int32_t assunzione = core::caricaInt32(anagrafica + dp::DIP_DATA_ASSUNZIONE.offset);
+    if (primo == 0 || assunzione > ultimo) return;
+    const char* orario = fonte.orario(fonte.codiceOrarioMese(anagrafica, anno, mese));
+    if (orario == nullptr) return;
+    const int lunghezza = campi::intero(orario, orr::OR_LUNGHEZZA_TURNO.offset);
+    if (lunghezza <= 0) return;
+    const int inizio = fnPosizioneInizioTurno(anagrafica, mese, lunghezza);
+    const char* contratto = fonte.contratto(anagrafica + dp::DIP_CONTRATTO.offset);
+    int cella = primaCella;
+    if (assunzione > primo) {
+        // The days before the hiring take the rotation backwards from the day before it; the walk
+        // forwards starts again at the hiring day with the month's start position.
+        const int cellaAssunzione = primaCella + static_cast<int>(assunzione - primo);
+        int posizione = inizio;
+        for (int c = cellaAssunzione - 1; c >= primaCella; --c) {
+            sbClasseGiornoTurno(griglia, orario, anagrafica, contratto, posizione, c);
+            posizione = posizione == 0 ? lunghezza - 1 : posizione - 1;
+        }
+        cella = cellaAssunzione;
+    }
+    for (int posizione = inizio; cella <= ultimaCella; ++cella) {
+        sbClasseGiornoTurno(griglia, orario, anagrafica, contratto, posizione, cella);
+        posizione = posizione + 1 >= lunghezza ? 0 : posizione + 1;
+    }
+}
+
+}  // namespace
+
+void sbApplicaTurnoOrario(const char* dipendente, char* griglia, int anno, int mese, int primaCella,
+                          int ultimaCella) {
+    std::vector<char> letto(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
+    const char* anagrafica = dipendente;
+    if (campi::intero(dipendente, dp::DIP_ANNO.offset) != anno &&
+        lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), anno,
+                                                campi::intero(dipendente, dp::DIP_NUMERO.offset),
+                                                lf::MODO_LEGGI, 0) == 0)
+        anagrafica = letto.data();
+    FonteOrari fonte;
+    applicaTurno(fonte, anagrafica, griglia, anno, mese, primaCella, ultimaCella);
+}
+
+int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, const char* parametri,
+                                const char* busta, char* classi, char* classiBase) {
+    isam::ArchivioAperto calenda(CALENDA, 'r', 'm');
+    if (!calenda) {
+        erroreApertura(calenda);
+        return 1;
+    }
+    std::vector<char> griglie(MESI_MASSIMI * ca::CELLE_MESE, 0);
+    std::vector<char> base(MESI_MASSIMI * ca::CELLE_MESE, 0);
+    std::vector<char> record(LUNGHEZZA_CALENDARIO, 0);
+    std::vector<char> anagrafica(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
+    std::memcpy(anagrafica.data(), dipendente, anagrafica.size());
+    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
+    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    const bool conOrari = azienda[dt::DT_424.offset] != 'N';
+
+    const core::DataCivile inizio = core::dataDaNumero(fnInizioFinestraStorico(parametri));
+    const int annoFine = annoParametri(parametri);
+    const int meseFine = meseParametri(parametri);
+    int anno = inizio.anno, mese = inizio.mese, annoLetto = 0;
+    int cinqueBusta = -1;
+    FonteOrari fonte;
+    for (int m = 0; m < MESI_MASSIMI && (anno < annoFine || (anno == annoFine && mese <= meseFine));
+         ++m) {
+        if (anno != annoLetto) {
+            std::vector<char> letto(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
+            if (anagraficaAnno(dipendente, busta, anno, letto.data())) anagrafica = letto;
+            annoLetto = anno;
+        }
+        const int codice = fonte.calendario(
+            azienda, campi::intero(anagrafica.data(), dp::DIP_CODICE_ORARIO.offset), numero, anno,
+            mese);
+        if (!leggiCalendario(calenda, codice, anno, record.data())) {
+            // No calendar of that year: the default one, with or without Saturdays off as the
+            // calendar of the payslip's own month.
+            if (cinqueBusta < 0) {
+                const int codiceBusta = fnCodiceOrarioDipendente(azienda, anagrafica.data(), busta,
+                                                                 annoBusta, meseBusta);
+                cinqueBusta = fnIsGiornoFestivoCalendario(azienda, codiceBusta, annoBusta,
+                                                          meseBusta, numero) == 1
+                                  ? 1
+                                  : 0;
+            }
+            std::memset(record.data(), 0, record.size());
+            sbCreaCalendarioPredefinito(anno, cinqueBusta == 1 ? 1 : 2, 0, 0, record.data());
+        }
+        sbSettaFestivitaSantoPatronoW32(record.data(), azienda, mese, anagrafica.data(), -1, -1);
+        const char* griglia = record.data() + ca::CA_GRIGLIA.offsetDi(mese - 1);
+        char* turni = griglie.data() + m * ca::CELLE_MESE;
+        std::memcpy(turni, griglia, ca::CELLE_MESE);
+        std::memcpy(base.data() + m * ca::CELLE_MESE, griglia, ca::CELLE_MESE);
+        if (conOrari) {
+            const int primaCella = core::giornoSettimana(core::numeroGiorno(anno, mese, 1)) - 1;
+            applicaTurno(fonte, anagrafica.data(), turni, anno, mese, primaCella,
+                         primaCella + core::giorniNelMese(anno, mese) - 1);
+        }
+        if (++mese > 12) {
+            mese = 1;
+            ++anno;
+        }
+    }
+    // Days the months do not reach have no class.
+    auto copia = [](const std::vector<char>& origine, char* stringa) {
+        std::memset(stringa + 1, ' ', GIORNI_FINESTRA_CLASSI);
+        int k = 1;
+        for (char c : origine) {
+            if (k > GIORNI_FINESTRA_CLASSI) break;
+            if (c == GIORNO_NESSUNO || c == '\0') continue;
+            stringa[k++] = c;
+        }
+    };
+    copia(griglie, classi);
+    if (classiBase != nullptr) copia(base, classiBase);
+    return 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,512 @@
+#include "filing_engine/calendar/eventi_settimanali.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/classi_evento_giorno.hpp"
+#include "filing_engine/calendar/eventi_periodo.hpp"
+#include "filing_engine/calendar/importo_evento_fondo.hpp"
+#include "filing_engine/calendar/tipi_dipendente.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace lf = labor::files;
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+constexpr int SABATO = 6;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+
+// Payslip fields without a named layout entry: two codes that exclude the special daily amount
+// of type-3 workers, an amount that excludes it too, and the fund days.
+constexpr int BU_CODICE_37 = 37;
+constexpr int BU_IMPORTO_39 = 39;
+constexpr int BU_GIORNI_FONDO = 2008;
+
+// buscausa record: certificate code and date.
+constexpr int BC_CODICE = 12;
+constexpr int BC_DATA = 29;
+constexpr int LUNGHEZZA_BUS_CAUSA = 512;
+
+// The warning list of pay items without their certificate code.
+constexpr char LISTA_SENZA_CODICE = 83;
+
+constexpr uint32_t bitAlto(int bit) {
+    return 1u << (bit - 32);
+}
+
+bool solo(uint32_t bassi, uint32_t alti, int bit) {
+    if (bit < 32) return alti == 0 && bassi == (1u << bit);
+    return bassi == 0 && alti == bitAlto(bit);
+}
+
+bool soloUnoDi(uint32_t bassi, uint32_t alti, std::initializer_list<int> bit) {
+    for (int b : bit)
+        if (solo(bassi, alti, b)) return true;
+    return false;
+}
+
+std::string_view testo(const char* r, int offset, int lunghezza) {
+    return {r + offset, static_cast<std::size_t>(lunghezza)};
+}
+
+bool pieno(std::string_view t) {
+    for (char c : t)
+        if (c != ' ' && c != '\0') return true;
+    return false;
+}
+
+// What the walk of one period reads once.
+struct Contesto {
+    const char* azienda;
+    const char* parametri;
+    const char* dipendente;
+    const char* busta;
+    const PeriodoEventoSettimanale& p;
+    int codiceDipendente = 0;
+    int annoBusta = 0;
+    int meseBusta = 0;
+    bool conOrari = false;
+    bool tipo3 = false;
+    bool orario = false;  // hourly worker or hourly part-time of kind R
+    Dec oreGiornaliere, pagaOraria, pagaGiornaliera, mensile, astfr;
+    // The type-3 worker's rebuilt hourly rate, when a divisor is given.
+    bool conTariffaRicostruita = false;
+    Dec tariffaRicostruita;
+};
+
+bool giornoHaClasse(const Contesto& c, int32_t giorno, const char* eventoCig, char* ore) {
+    char data[4];
+    core::salvaInt32(data, giorno);
+    return fnGiornoHaClasseEvento(c.codiceDipendente, data, c.p.tipiBassi, c.p.tipiAlti, ore,
+                                  eventoCig) == 1;
+}
+
+// Working days of [dal, al] by the worker's calendar; the five-day Saturdays into `sabati`.
+int giorniCalendario(const Contesto& c, int32_t dal, int32_t al, int* sabati, int* flagClassi,
+                     char* classi) {
+    char d1[4], d2[4];
+    core::salvaInt32(d1, dal);
+    core::salvaInt32(d2, al);
+    int giorni = 0;
+    sbContaGiorniCalendario(c.azienda, c.parametri, c.dipendente, c.busta, &giorni, sabati, d1, d2,
+                            nullptr, flagClassi, classi);
+    return giorni;
+}
+
+// The special daily amount of a type-3 worker paid by the month for a period of kind low bit 22
+// alone: his month's pay over the month's working days.
+bool importoGiornalieroTipo3(const Contesto& c, bool cinque, int* flagClassi, char* classi,
+                             Dec& importo) {
+    const int32_t inizio = core::caricaInt32(c.busta + bu::BU_PERIODO_INIZIO.offset);
+    if (inizio <= 0) return false;
+    const core::DataCivile d = core::dataDaNumero(inizio);
+    const int32_t primo = core::numeroGiorno(d.anno, d.mese, 1);
+    const int32_t ultimo =
+        core::numeroGiorno(d.mese == 12 ? d.anno + 1 : d.anno, d.mese == 12 ? 1 : d.mese + 1, 1) -
+        1;
+    int sabati = 0;
+    Dec giorni = Dec::daIntero(giorniCalendario(c, primo, ultimo, &sabati, flagClassi, classi));
+    if (cinque) giorni = (giorni - Dec::daIntero(sabati)) * *Dec::daTesto("1.2");
+    if (giorni.segno() <= 0) return false;
+    Dec base;
+    if (c.busta[bu::BU_PART_TIME.offset] == 'F') {
+        base = c.mensile;
+    } else {
+        const Dec percentuale = decimale(c.busta, bu::BU_PERCENTUALE_PART_TIME.offset);
+        if (!percentuale.zero())
+            base = Dec::dividi(c.mensile * percentuale, Dec::daIntero(100));
+        else
+            base = Dec::dividi(c.mensile, decimale(c.dipendente, dp::DIP_ORE_TEMPO_PIENO.offset)) *
+                   decimale(c.dipendente, dp::DIP_305.offset);
+    }
+    importo = Dec::dividi(base, giorni);
+    return true;
+}
+
+// The hourly rate of a day: the other month's daily pay over the daily hours, else the type-3
+// worker's rebuilt rate, else the payslip's hourly pay.
+Dec tariffaOraria(const Contesto& c, bool conAltra, Dec altra) {
+    if (conAltra) return Dec::dividi(altra, c.oreGiornaliere);
+    if (c.conTariffaRicostruita) return c.tariffaRicostruita;
+    return c.pagaOraria;
+}
+
+// The buscausa record of the period's pay item: 1 read.
+int leggiBusCausa(const Contesto& c, char* record) {
+    if (c.p.rigaCausale <= 0) return 0;
+    char percorso[512];
+    if (fnPathArchivioBusCausa(aziendaParametri(c.parametri), percorso, sizeof percorso) <= 0)
+        return 0;
+    return fnLeggiBusCausa(percorso, c.busta, c.p.rigaCausale, record) == 1 ? 1 : 0;
+}
+
+void scriviIdentificativo(RigaEvento& r, char tipo, std::string_view valore) {
+    r.tipoIdentificativo = tipo;
+    std::memset(r.identificativo, ' ', LUNGHEZZA_IDENTIFICATIVO);
+    std::memcpy(r.identificativo, valore.data(),
+                std::min<std::size_t>(valore.size(), LUNGHEZZA_IDENTIFICATIVO));
+}
+
+// The identifier of an event day that the payslip data give (certificate codes of the item's
+// buscausa record, the worker's code, the sickness record).
+void identificativoDaBusta(const Contesto& c, RigaEvento& r, bool spettacolo, int32_t inizio) {
+    const uint32_t tb = c.p.tipiBassi, ta = c.p.tipiAlti;
+    if (soloUnoDi(tb, ta, {0, 8, 9, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49})) {
+        std::vector<char> nc(lf::LUNGHEZZA_RECORD_BUSTA, 0), sb(lf::LUNGHEZZA_RECORD_SBUSTE, 0);
+        if (lf::fnLAVAccessoDatiNuovoConguaglioW32(c.busta, nc.data(), lf::MODO_LEGGI, 0) != 0 ||
+            lf::fnLAVAccessoDatiArchivioSBusteW32(c.busta, sb.data(), lf::MODO_LEGGI_ESTESO, 0) !=
+                0)
+            return;
+        std::vector<char> bc(LUNGHEZZA_BUS_CAUSA, 0);
+        if (leggiBusCausa(c, bc.data()) != 1) return;
+        const std::string_view codice = testo(bc.data(), BC_CODICE, LUNGHEZZA_IDENTIFICATIVO);
+        if (solo(tb, ta, 0) && (c.p.qualificatoriAlti & bitAlto(34)) != 0) {
+            if (pieno(codice)) {
+                scriviIdentificativo(r, 'C', codice);
+            } else {
+                const core::DataCivile d =
+                    core::dataDaNumero(core::caricaInt32(bc.data() + BC_DATA));
+                char t[LUNGHEZZA_IDENTIFICATIVO + 1];
+                std::snprintf(t, sizeof t, "%04d-%02d-%02d", d.anno, d.mese, d.giorno);
+                scriviIdentificativo(r, 'D', t);
+            }
+            return;
+        }
+        if (solo(tb, ta, 9) && spettacolo && inizio < core::numeroGiorno(2023, 8, 1)) return;
+        scriviIdentificativo(r, 'C', codice);
+        return;
+    }
+    if (soloUnoDi(tb, ta, {36, 37})) {
+        if ((c.p.qualificatoriBassi & (1u << 15)) != 0)
+            scriviIdentificativo(
+                r, 'C',
+                testo(c.dipendente, dp::DIP_CODICE_LAVORATORE.offset, LUNGHEZZA_IDENTIFICATIVO));
+        else
+            scriviIdentificativo(r, 'C', "");
+        return;
+    }
+    if (soloUnoDi(tb, ta, {38, 39, 40})) {
+        r.tipoIdentificativo = 'M';
+        return;
+    }
+    const bool certificato = (c.p.qualificatoriAlti & (0x1Fu << (37 - 32))) != 0 ||
+                             (c.p.qualificatoriBassi & (1u << 12)) != 0;
+    if (solo(tb, ta, 3) || (certificato && soloUnoDi(tb, ta, {5, 6, 7, 11, 12, 13, 22}))) {
+        std::vector<char> bc(LUNGHEZZA_BUS_CAUSA, 0);
+        std::string_view codice;
+        if (leggiBusCausa(c, bc.data()) == 1)
+            codice = testo(bc.data(), BC_CODICE, LUNGHEZZA_IDENTIFICATIVO);
+        scriviIdentificativo(r, 'C', codice);
+        if (!pieno(codice)) {
+            const DatiLavoratoreLista dati{c.codiceDipendente,
+                                           c.dipendente + dp::DIP_CODICE_LAVORATORE.offset, nullptr,
+                                           nullptr};
+            fnScriviLavTmp(&dati, LISTA_SENZA_CODICE);
+        }
+    }
+}
+
+}  // namespace
+
+int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const char* parametri,
+                                  const char* dipendente, const char* busta,
+                                  const PeriodoEventoSettimanale& periodo, int* flagClassi,
+                                  char* classi) {
+    const OpzioniPeriodo opzioni = fnOpzioniPeriodo(periodo.qualificatoriBassi);
+    const uint32_t tb = periodo.tipiBassi, ta = periodo.tipiAlti;
+    const uint32_t qb = opzioni.qualificatoriBassi, qa = periodo.qualificatoriAlti;
+    char categoria[2];
+    std::memcpy(categoria, dipendente + dp::DIP_CATEGORIA.offset, 2);
+    const bool spettacolo =
+        fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 && annoParametri(parametri) > 2014;
+    Dec importo = periodo.importo;
+    if (!importo.zero() && importo > -*Dec::daTesto("0.01") && importo < *Dec::daTesto("0.01"))
+        importo = importo.arrotondato(2);
+
+    if (*flagClassi == 0) {
+        if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi, nullptr) !=
+            0)
+            return 0;
+        *flagClassi = 1;
+    }
+    const int32_t s = core::caricaInt32(periodo.recordDate + periodo.posizioneInizio);
+    const int32_t e = core::caricaInt32(periodo.recordDate + periodo.posizioneFine);
+    // A pay item without both dates, or with the last before the first, has no period.
+    if (s <= 0 || e < s) return 0;
+
+    Contesto c{azienda, parametri, dipendente, busta, periodo};
+    c.codiceDipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    c.annoBusta = intero(busta, bu::BU_ANNO.offset);
+    c.meseBusta = intero(busta, bu::BU_MESE.offset);
+    c.conOrari = azienda[pds::ditte::DT_424.offset] == 'S';
+    c.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
+    c.orario = dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1' ||
+               fnIsPartTimeTipoR(dipendente, busta) != 0;
+    c.oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    c.pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
+    c.pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
+    c.mensile = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset);
+
+    // Step 3: with the option, the period only starts on a day whose attendance has the class.
+    const char* eventoCig = opzioni.soloGiorniConClasse ? nullptr : periodo.eventoCig;
+    bool trovato = true;
+    if (c.conOrari && opzioni.soloGiorniConClasse) {
+        trovato = false;
+        for (int32_t g = s; g <= e && !trovato; ++g)
+            trovato = giornoHaClasse(c, g, nullptr, nullptr);
+    }
+    int32_t inizio = s, fine = e;
+    sbEstendiPeriodoSettimane(inizio, fine,
+                              core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset));
+    const bool cinque =
+        fnIsGiornoFestivoCalendario(
+            azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, c.annoBusta, c.meseBusta),
+            c.annoBusta, c.meseBusta, c.codiceDipendente) == 1;
+    const bool sabatiLavorativi = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) != 0;
+
+    // Step 6: the type-3 worker's daily amount, or his hourly rate rebuilt without "ASTFR".
+    bool conImportoTipo3 = false;
+    Dec importoTipo3;
+    if (c.tipo3 && intero(busta, bu::BU_110.offset) == 0 && intero(busta, BU_CODICE_37) == 0 &&
+        decimale(busta, BU_IMPORTO_39).zero()) {
+        if (solo(tb, ta, 22))
+            conImportoTipo3 = importoGiornalieroTipo3(c, cinque, flagClassi, classi, importoTipo3);
+    }
+    if (c.tipo3 && periodo.conDivisore && !periodo.divisore.zero()) {
+        if (busta[bu::BU_1920.offset] == 'S' && periodo.causali != nullptr) {
+            char astfr[LD] = {};
+            lf::fnLAVLeggiImportoCausaleW32(periodo.causali, astfr, "ASTFR", 0);
+            c.astfr = Dec::carica(astfr, LD);
+            if (c.astfr.segno() < 0) c.astfr = -c.astfr;
+        }
+        c.conTariffaRicostruita = true;
+        c.tariffaRicostruita = Dec::dividi(c.mensile - c.astfr, periodo.divisore);
+        if (busta[bu::BU_PART_TIME.offset] == 'P' &&
+            dipendente[dp::DIP_TIPO_PART_TIME.offset] == 'I') {
+            const Dec oreBusta = decimale(busta, bu::BU_ORE.offset);
+            if (!oreBusta.zero())
+                c.tariffaRicostruita = Dec::dividi(
+                    c.tariffaRicostruita * decimale(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset),
+                    oreBusta);
+        }
+    }
+
+    // Hours of the event per day without timetables: spread over the days that are not
+    // five-day Saturdays.
+    Dec oreGiornoSenzaOrari = periodo.ore;
+    if (!c.conOrari) {
+        int sabati = 0;
+        const int d = giorniCalendario(c, s, e, &sabati, flagClassi, classi);
+        if (d - sabati > 0)
+            oreGiornoSenzaOrari =
+                Dec::dividi(periodo.ore * Dec::daIntero(d), Dec::daIntero(d - sabati));
+    }
+
+    // The hourly amount of a fund event from the payslips' fund days.
+    bool conImportoOrarioFondo = false;
+    Dec importoOrarioFondo;
+    if (opzioni.importoOrarioBusta && periodo.collegato != nullptr &&
+        intero(busta, BU_GIORNI_FONDO) != 0) {
+        char totale[LD] = {};
+        fnImportoEventoFondoBuste(dipendente, aziendaParametri(parametri), c.annoBusta, c.meseBusta,
+                                  c.codiceDipendente, periodo.collegato, totale, 0);
+        const int32_t b1 = std::max(s, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+        const int32_t b2 = std::min(e, core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset));
+        int giorni = 0;
+        for (int32_t g = b1; g <= b2; ++g)
+            if (giorniCalendario(c, g, g, nullptr, flagClassi, classi) > 0 &&
+                (!c.conOrari || giornoHaClasse(c, g, eventoCig, nullptr)))
+                ++giorni;
+        if (giorni > 0) {
+            conImportoOrarioFondo = true;
+            importoOrarioFondo = Dec::dividi(Dec::carica(totale, LD), Dec::daIntero(giorni));
+        }
+    }
+
+    int meseAltra = 0, annoAltra = 0;
+    bool conAltra = false;
+    Dec altra;
+    for (int32_t g = inizio; g <= fine; ++g) {
+        const int k = fnIndiceGiornoFinestra(parametri, g);
+        if (k < 1) continue;
+        if (k > GIORNI_FINESTRA) break;
+        RigaEvento& r = righe[k];
+        const char classe = classi[k];
+        if (r.stato == GIORNO_NON_IN_FORZA || classe == ' ' || classe == GIORNO_DOMENICA ||
+            classe == GIORNO_NESSUNO || classe == GIORNO_SENZA_ORE_TURNO)
+            continue;
+        const bool sabato = core::giornoSettimana(g) == SABATO;
+        if (cinque && sabato && classe != GIORNO_SABATO_TURNO && !sabatiLavorativi) continue;
+
+        // The daily pay of a month other than the payslip's.
+        const core::DataCivile dc = core::dataDaNumero(g);
+        if (dc.anno == c.annoBusta && dc.mese == c.meseBusta) {
+            conAltra = false;
+            meseAltra = annoAltra = 0;
+        } else if (dc.anno != annoAltra || dc.mese != meseAltra) {
+            annoAltra = dc.anno;
+            meseAltra = dc.mese;
+            char paga[LD] = {};
+            conAltra = fnPagaGiornalieraMese(dipendente, busta, dc.anno, dc.mese, paga,
+                                             periodo.esposizione, nullptr) == 0;
+            altra = Dec::carica(paga, LD);
+            conAltra = conAltra && !altra.zero();
+        }
+
+        // Day hours and day pay.
+        Dec oreGiorno = c.oreGiornaliere, paga;
+        if (!c.conOrari || (!c.orario && periodo.esposizione != 'H')) {
+            if (periodo.esposizione == 'H')
+                paga = tariffaOraria(c, conAltra, altra) * c.oreGiornaliere;
+            else if (conAltra)
+                paga = altra;
+            else if (periodo.esposizione == ' ' && dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1')
+                paga = c.pagaOraria * c.oreGiornaliere;
+            else
+                paga = c.pagaGiornaliera;
+        } else {
+            char data[4], ore[LD] = {};
+            core::salvaInt32(data, g);
+            fnOreOrarioGiorno(busta, ore, data, parametri, azienda, dipendente);
+            oreGiorno = Dec::carica(ore, LD);
+            if (oreGiorno.zero()) oreGiorno = c.oreGiornaliere;
+            if (periodo.esposizione == 'G' && (qa & bitAlto(34)) == 0)
+                paga = conAltra ? altra : c.pagaGiornaliera;
+            else
+                paga = tariffaOraria(c, conAltra, altra) * oreGiorno;
+        }
+
+        Dec pagaEvento;
+        bool scritto = false;
+        if (r.stato != GIORNO_EVENTO && r.stato != GIORNO_EVENTO_FESTIVO) {
+            if (g < s || g > e) {
+                // A day of the period's weeks outside the period.
+                const bool eraLibero = r.stato == GIORNO_LIBERO;
+                r.stato = GIORNO_ESTENSIONE;
+                r.pagaEvento = paga;
+                if (!c.conOrari || giornoHaClasse(c, g, eventoCig, nullptr)) {
+                    r.tipiBassi = tb;
+                    r.tipiAlti = ta;
+                    r.qualificatoriBassi = qb;
+                    r.qualificatoriAlti = qa;
+                }
+                if (eraLibero) r.pagaGiorno = conImportoTipo3 ? importoTipo3 : paga;
+                continue;
+            }
+            if (classe == GIORNO_FESTIVO_DOMENICA) {
+                r.stato = GIORNO_EVENTO_FESTIVO;
+                r.pagaGiorno = paga;
+                r.pagaEvento = paga;
+                continue;
+            }
+            if (!periodo.importoOrario.zero())
+                pagaEvento = periodo.importoOrario * c.oreGiornaliere;
+            const bool conClasse = !c.conOrari || giornoHaClasse(c, g, eventoCig, nullptr) ||
+                                   !trovato || solo(tb, ta, 19);
+            if (conClasse) {
+                r.stato = GIORNO_EVENTO;
+                r.tipiBassi = tb;
+                r.tipiAlti = ta;
+                r.qualificatoriBassi = qb;
+                r.qualificatoriAlti = qa;
+                if (fnQualificatoreGiornoEvento(tb, ta, s, spettacolo))
+                    r.qualificatoriBassi |= QUALIFICATORE_GIORNO_EVENTO;
+                scritto = true;
+            }
+        }
+        if (scritto) {
+            // Identifier and hours of the new event day.
+            if (periodo.collegato != nullptr) {
+                sbIdentificativoDaCollegato(r, periodo.collegato, tb, ta, qa);
+                if (conImportoOrarioFondo) r.importoOrario = importoOrarioFondo;
+            } else {
+                identificativoDaBusta(c, r, spettacolo, s);
+            }
+            if (c.conOrari) {
+                char ore[LD] = {};
+                giornoHaClasse(c, g, eventoCig, ore);
+                r.oreEvento = Dec::carica(ore, LD);
+            } else if (!(cinque && sabato)) {
+                r.oreEvento = oreGiornoSenzaOrari;
+            }
+            r.oreGiorno = periodo.ore;
+            pagaEvento += importo;
+        } else if ((r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) && g >= s &&
+                   g <= e) {
+            // A day an earlier item of the same kinds wrote: only its pay is brought up to date.
+            if (!periodo.importoOrario.zero())
+                pagaEvento = periodo.importoOrario * c.oreGiornaliere;
+            pagaEvento += importo;
+        } else {
+            continue;
+        }
+        if ((r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) && r.tipiBassi == tb &&
+            r.tipiAlti == ta) {
+            r.pagaGiorno = conImportoTipo3 ? importoTipo3 : paga;
+            if (pagaEvento.segno() < 0)
+                r.pagaGiorno += pagaEvento;
+            else
+                r.pagaEvento = pagaEvento;
+        }
+    }
+
+    // Step 13: a Saturday of the weeks that took no kinds and whose amounts differ is free.
+    if (!solo(tb, ta, 20)) {
+        for (int32_t g = inizio; g <= fine; ++g) {
+            if (core::giornoSettimana(g) != SABATO) continue;
+            const int k = fnIndiceGiornoFinestra(parametri, g);
+            if (k < 1 || k > GIORNI_FINESTRA) continue;
+            RigaEvento& r = righe[k];
+            if (r.stato == GIORNO_ESTENSIONE && r.tipiBassi == 0 && r.tipiAlti == 0 &&
+                r.pagaGiorno != r.pagaEvento)
+                r.stato = GIORNO_LIBERO;
+        }
+    }
+    return 0;
+}
+
+void sbMediaGiornalieraEvento(Dec& tariffa, const char* azienda, const char* parametri,
+                              const char* dipendente, const char* busta, const char* primo,
+                              const char* ultimo, Dec& oreEvento, Dec importo, int* flagClassi,
+                              char* classi, uint32_t tipiBassi, uint32_t tipiAlti) {
+    const bool conOrari = azienda[pds::ditte::DT_424.offset] == 'S';
+    const int codice = intero(busta, bu::BU_DIPENDENTE.offset);
+    int giorni = 0;
+    Dec ore;
+    for (int32_t g = core::caricaInt32(primo); g > 0 && g <= core::caricaInt32(ultimo); ++g) {
+        char data[4], oreGiorno[LD] = {};
+        core::salvaInt32(data, g);
+        if (conOrari &&
+            fnGiornoHaClasseEvento(codice, data, tipiBassi, tipiAlti, nullptr, nullptr) != 1)
+            continue;
+        int contato = 0;
+        sbContaGiorniCalendario(azienda, parametri, dipendente, busta, &contato, nullptr, data,
+                                data, oreGiorno, flagClassi, classi);
+        if (contato == 0) continue;
+        giorni += contato;
+        ore += Dec::carica(oreGiorno, LD);
+    }
+    sbMediaGiornalieraDaConteggi(tariffa, oreEvento, giorni, ore, importo);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,102 @@
+#include "filing_engine/calendar/fonte_orari.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include <fmt/core.h>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+namespace dp = pds::dip;
+namespace orr = pds::orari;
+namespace rp = pds::ripres;
+namespace tc = pds::tabco;
+constexpr const char* ORARI = "/usr/pag/base/orari";
+constexpr int TABELLA_CONTRATTI = '3';
+constexpr int LUNGHEZZA_TABELLA = 2048;
+}  // namespace
+
+int FonteOrari::ripresa(int dipendente, int anno, int mese) {
+    const auto chiave = std::make_tuple(dipendente, anno, mese);
+    if (const auto trovata = riprese_.find(chiave); trovata != riprese_.end())
+        return trovata->second;
+    if (!ripres_) ripres_.emplace("ripres", 'r', 'm');
+    int codice = 0;
+    if (*ripres_) {
+        std::vector<char> r(static_cast<std::size_t>(ripres_->lunghezzaRecord()), 0);
+        r[rp::RP_TIPO.offset] = 'R';
+        core::salvaInt16(r.data() + rp::RP_ANNO.offset, static_cast<int16_t>(anno));
+        core::salvaInt16(r.data() + rp::RP_MESE.offset, static_cast<int16_t>(mese));
+        core::salvaInt16(r.data() + rp::RP_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+        if (ripres_->leggiEsatto(r) == 0)
+            codice = campi::intero(r.data(), rp::RP_CODICE_ORARIO.offset);
+    }
+    riprese_[chiave] = codice;
+    return codice;
+}
+
+int FonteOrari::codiceOrarioMese(const char* dipendente, int anno, int mese) {
+    const int ripreso = ripresa(campi::intero(dipendente, dp::DIP_NUMERO.offset), anno, mese);
+    return ripreso != 0 ? ripreso : campi::intero(dipendente, dp::DIP_CODICE_ORARIO.offset);
+}
+
+const char* FonteOrari::orario(int codice) {
+    auto trovato = orariLetti_.find(codice);
+    if (trovato == orariLetti_.end()) {
+        if (!orari_) orari_.emplace(ORARI, 'r', 'm');
+        std::vector<char> letto;
+        if (*orari_) {
+            std::vector<char> r(static_cast<std::size_t>(orari_->lunghezzaRecord()), 0);
+            r[orr::OR_TIPO.offset] = 'A';
+            core::salvaInt16(r.data() + orr::OR_CODICE.offset, static_cast<int16_t>(codice));
+            if (orari_->leggiEsatto(r) == 0) {
+                letto.assign(LUNGHEZZA_ORARIO, 0);
+                std::memcpy(letto.data(), r.data(),
+                            std::min<std::size_t>(r.size(), LUNGHEZZA_ORARIO));
+            }
+        }
+        trovato = orariLetti_.emplace(codice, std::move(letto)).first;
+    }
+    return trovato->second.empty() ? nullptr : trovato->second.data();
+}
+
+int FonteOrari::calendario(const char* azienda, int codice, int dipendente, int anno, int mese) {
+    if (codice == 0 || azienda[pds::ditte::DT_424.offset] == 'N') return codice;
+    const int ripreso = ripresa(dipendente, anno, mese);
+    const char* record = orario(ripreso != 0 ? ripreso : codice);
+    if (record != nullptr) return campi::intero(record, orr::OR_CALENDARIO.offset);
+    if (!*orari_ && !erroreMostrato_) {
+        erroreMostrato_ = true;
+        base::errdisp(
+            99,
+            fmt::format("Errore <{}> in apertura archivio: {}", orari_->errore(), ORARI).c_str());
+    }
+    return codice;
+}
+
+const char* FonteOrari::contratto(const char* codiceContratto) {
+    const std::string codice(codiceContratto, tc::TC_CONTRATTO.lunghezza);
+    auto trovato = contratti_.find(codice);
+    if (trovato == contratti_.end()) {
+        std::vector<char> r(LUNGHEZZA_TABELLA, ' ');
+        std::memcpy(r.data() + tc::TC_CONTRATTO.offset, codice.data(), codice.size());
+        if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TABELLA_CONTRATTI, "/usr/pag/base/tabco",
+                                                r.data(), 0) != 1)
+            r.assign(LUNGHEZZA_TABELLA, ' ');
+        trovato = contratti_.emplace(codice, std::move(r)).first;
+    }
+    return trovato->second.data();
+}
+
+}  // namespace kal::filing

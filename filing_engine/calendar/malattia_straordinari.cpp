@@ -1,0 +1,93 @@
+#include "filing_engine/calendar/malattia_straordinari.hpp"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using core::Dec;
+namespace tr = pds::tele_r;
+
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+// New-adjustment data: the two day counts valued at the daily pay of the month before.
+constexpr int NC_GIORNI_1 = 1951;
+constexpr int NC_GIORNI_2 = 2021;
+// The worker's part of the key: month, year, position, worker and the progressive at 32.
+constexpr int FINE_CHIAVE_LAVORATORE = 34;
+
+Dec importoClasse(const char* causali, const char* classe) {
+    char importo[LD] = {};
+    labor::files::fnLAVLeggiImportoCausaleW32(causali, importo, classe, 0);
+    return Dec::carica(importo, LD);
+}
+
+}  // namespace
+
+int sbRiduciMalattiaStraordinari(const char* parametri, const char* chiaveLavoratore,
+                                 const char* busta, const char* causali,
+                                 const char* nuovoConguaglio, const char* dipendente,
+                                 const char* /*ditta*/) {
+    // 1. The overtime of the payslip.
+    const Dec straordinari = importoClasse(causali, "STRCAR") + importoClasse(causali, "STRINT");
+    if (straordinari.zero()) return 0;
+
+    // 2-3. With the adjustment days at the daily pay of the month before.
+    int anno = core::caricaInt16(busta + pds::buste::BU_ANNO.offset);
+    int mese = core::caricaInt16(busta + pds::buste::BU_MESE.offset) - 1;
+    if (mese < 1) {
+        mese = 12;
+        --anno;
+    }
+    char paga[LD] = {};
+    fnPagaGiornalieraMese(dipendente, busta, anno, mese, paga, ' ', nullptr);
+    const Dec giornaliera = Dec::carica(paga, LD);
+    const Dec riduzione = giornaliera * decimale(nuovoConguaglio, NC_GIORNI_2) +
+                          giornaliera * decimale(nuovoConguaglio, NC_GIORNI_1) + straordinari;
+    if (riduzione.segno() <= 0) return 0;
+
+    // 4. The worker's previous-period records of the month.
+    const std::string percorso =
+        fmt::format("/usr/lav/{:04d}/tele_r", core::caricaInt16(parametri + PAR_AZIENDA));
+    isam::ArchivioAperto teleR(percorso, 'u', 'm');
+    if (!teleR) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", teleR.errore(), "tele_r");
+        return 1;
+    }
+    std::vector<char> r(static_cast<std::size_t>(teleR.lunghezzaRecord()), 0);
+    std::memcpy(r.data(), chiaveLavoratore, FINE_CHIAVE_LAVORATORE);
+    std::memcpy(r.data() + tr::TR_TIPO.offset, "RP", 2);
+    std::vector<char> chiave(r.begin(), r.begin() + FINE_CHIAVE_LAVORATORE);
+    std::vector<std::vector<char>> daRiscrivere;
+    for (int rc = teleR.leggiDaChiave(r); rc == 0; rc = teleR.leggiSuccessivo(r)) {
+        if (std::memcmp(r.data(), chiave.data(), FINE_CHIAVE_LAVORATORE) != 0) break;
+        for (int i = 0; i < tr::TR_EVENTO_CODICE.ripetizioni; ++i) {
+            if (std::memcmp(r.data() + tr::TR_EVENTO_CODICE.offsetDi(i), "MAL", 3) != 0) continue;
+            const int offset = tr::TR_EVENTO_IMPORTO.offsetDi(i);
+            campi::salvaDecimale(r.data(), offset, decimale(r.data(), offset) - riduzione);
+            daRiscrivere.push_back(r);
+            break;
+        }
+    }
+    for (const auto& record : daRiscrivere)
+        fnScriviRecord(teleR.handle(), record.data(), "tele_r");
+    return 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,62 @@
+// The employee's daily pay of a month from his last base payslip.
+
+#include <cstring>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+using core::Dec;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+}  // namespace
+
+int fnPagaGiornalieraMese(const char* dipendente, const char* /*busta*/, int anno, int mese,
+                          char* paga, char esposizione, char* oreGiornaliere) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        base::errdisp(
+            99, fmt::format("Errore <{}> in apertura archivio: buste", buste.errore()).c_str());
+        return 1;
+    }
+    const int numero = campi::intero(dipendente, dp::DIP_NUMERO.offset);
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+    std::vector<char> ultima;
+    r[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    r[bu::BU_GENERE.offset] = 'B';
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
+            campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != numero ||
+            campi::intero(r.data(), bu::BU_MESE.offset) != mese || r[bu::BU_GENERE.offset] != 'B')
+            break;
+        ultima = r;
+    }
+    if (ultima.empty()) return 0;
+    const Dec ore = campi::decimale(ultima.data(), bu::BU_ORE_GIORNALIERE.offset);
+    if (oreGiornaliere != nullptr) ore.salva(oreGiornaliere, LD);
+    if (paga != nullptr) {
+        const bool oraria = esposizione == 'H' ||
+                            (esposizione == ' ' && dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1');
+        const Dec giornaliera =
+            oraria ? campi::decimale(ultima.data(), bu::BU_PAGA_ORARIA.offset) * ore
+                   : campi::decimale(ultima.data(), bu::BU_PAGA_GIORNALIERA.offset);
+        giornaliera.salva(paga, LD);
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

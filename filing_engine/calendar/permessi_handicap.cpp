@@ -1,0 +1,255 @@
+#include "filing_engine/calendar/permessi_handicap.hpp"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using core::Dec;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace dp = pds::dip;
+
+constexpr int VOCI = 40;
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+
+// Pay-item record: the item's percentage and its marker byte (1: the total is the plain product).
+constexpr int CB_PERCENTUALE = 410;
+constexpr int CB_MARCA = 1250;
+// Payslip: the four pay components, in the order their percentages follow in the definition.
+constexpr int BU_COMPONENTI[] = {122, 136, 129, 143};
+// Company record: '3' = the month bases are not taken from the contract or the employee.
+constexpr int DT_BASE_TREDICESIMA = 278;
+constexpr int DT_BASE_QUATTORDICESIMA = 404;
+// Contract table entry: the month bases of the thirteenth and fourteenth pays.
+constexpr int TC_MESI_TREDICESIMA = 1533;
+constexpr int TC_MESI_QUATTORDICESIMA = 1540;
+constexpr int CODICE_TABELLA_CONTRATTI = '1';
+
+const Dec CENTO = Dec::daIntero(100);
+
+Dec arrotondato(Dec valore) {
+    char campo[LD];
+    valore.salva(campo, LD);
+    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
+    return Dec::carica(campo, LD);
+}
+
+std::string_view classe(const char* causa) {
+    return {causa + ca::CA_CLASSE.offset, static_cast<std::size_t>(ca::CA_CLASSE.lunghezza)};
+}
+
+bool classeHandicap(const char* causa) {
+    const std::string_view c = classe(causa);
+    if (c.substr(0, 5) == "ALCIN") return true;
+    for (std::string_view n : {"FAHAN1", "FAHAN2", "FIHAN1", "HANDIC", "ASHAND"})
+        if (c == n) return true;
+    return false;
+}
+
+Dec percentuale(const char* causa, int k) {
+    return decimale(causa, ca::CA_PERCENTUALE.offsetDi(k));
+}
+
+Dec voce(const char* causali, const pds::Campo& campo, int i) {
+    return decimale(causali, campo.offsetDi(i));
+}
+
+void salvaVoce(char* causali, const pds::Campo& campo, int i, Dec valore) {
+    campi::salvaDecimale(causali, campo.offsetDi(i), valore);
+}
+
+Dec alla(Dec importo, Dec percento) {
+    return percento == CENTO ? importo : Dec::dividi(importo * percento, CENTO);
+}
+
+// A base taken from the contract or the employee, unless the company says not to or it is not set.
+Dec baseMese(const char* ditta, int opzione, const char* record, int campo, Dec altrimenti) {
+    const Dec valore = decimale(record, campo);
+    return ditta[opzione] != '3' && !valore.zero() ? valore : altrimenti;
+}
+
+int meseAssoluto(int anno, int mese) {
+    return anno * 12 + mese - 1;
+}
+
+}  // namespace
+
+int fnBaseRetributivaBusta(char* busta, void* dati) {
+    auto& lavoro = *static_cast<BaseRetributiva*>(dati);
+    std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
+    if (labor::svc4::LeggiArchivioLire_Euro(lavoro.codiceCausale, 0, ' ', "/usr/pag/base/causa",
+                                            causa.data(), 1) != 1)
+        return 1;
+    Dec somma;
+    for (int k = 0; k < 4; ++k)
+        somma += alla(decimale(busta, BU_COMPONENTI[k]),
+                      decimale(causa.data(), ca::CA_PERCENTUALE_COMPONENTE.offsetDi(k)));
+    std::vector<char> causali(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), labor::files::MODO_LEGGI,
+                                                 0) == 0) {
+        int componenti = 0;
+        for (int i = 0; i < VOCI; ++i) {
+            if (core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i)) == 0) break;
+            if (causali[static_cast<std::size_t>(cb::CB_SEGNO.offsetDi(i))] != 'T') continue;
+            const Dec totale = voce(causali.data(), cb::CB_IMPORTO, i);
+            // The first ten components at the definition's percentages from the fifth on.
+            somma +=
+                componenti < 10 ? alla(totale, percentuale(causa.data(), 4 + componenti)) : totale;
+            ++componenti;
+        }
+    }
+    std::vector<char> dipendente(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+            dipendente.data(), core::caricaInt16(busta + bu::BU_ANNO.offset),
+            core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), labor::files::MODO_LEGGI, 0) != 0)
+        return 1;
+    if (fnIsBustaPartTime(dipendente.data(), busta) == 1)
+        somma = arrotondato(
+            Dec::dividi(somma, decimale(dipendente.data(), dp::DIP_ORE_TEMPO_PIENO.offset)) *
+            decimale(dipendente.data(), dp::DIP_305.offset));
+    lavoro.base = somma;
+    return 1;
+}
+
+void sbBaseRetributivaMesePrecedente(const char* busta, Dec& base, int codiceCausale) {
+    int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+    int mese = core::caricaInt16(busta + bu::BU_MESE.offset) - 1;
+    if (mese < 1) {
+        mese = 12;
+        --anno;
+    }
+    BaseRetributiva lavoro;
+    lavoro.codiceCausale = codiceCausale;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        anno, mese, core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), nullptr, 0, mese, ' ', 0,
+        0, fnBaseRetributivaBusta, &lavoro);
+    base = lavoro.base.zero() ? decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset) : lavoro.base;
+}
+
+void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, const char* causa,
+                                  Dec importo) {
+    const char unita = causa[ca::CA_UNITA.offset];
+    bool ridotta = false;
+    if (unita != 'M') {
+        for (int k = 0; k < ca::CA_PERCENTUALE.ripetizioni; ++k)
+            if (percentuale(causa, k) < CENTO) ridotta = true;
+        if (!(percentuale(causa, 4) > CENTO)) ridotta = true;
+    }
+    const Dec quantita = voce(causali, cb::CB_QUANTITA, indice);
+    const Dec tariffa = voce(causali, cb::CB_TARIFFA, indice);
+    if (causa[ca::CA_MAGGIORAZIONE.offset] != 'S') {
+        salvaVoce(causali, cb::CB_IMPORTO, indice, importo);
+        return;
+    }
+    if (causali[CB_MARCA + indice] == 1) {
+        salvaVoce(causali, cb::CB_IMPORTO, indice, quantita.zero() ? tariffa : tariffa * quantita);
+        return;
+    }
+    const bool oreOGiorni = unita == 'H' || unita == 'G';
+    Dec base = tariffa;
+    if (ridotta && unita == 'H') base = decimale(busta, bu::BU_PAGA_ORARIA.offset);
+    if (ridotta && unita == 'G') base = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
+    salvaVoce(causali, cb::CB_IMPORTO, indice,
+              oreOGiorni ? importo + base * quantita : importo + tariffa);
+    if (!quantita.zero() && oreOGiorni)
+        salvaVoce(causali, cb::CB_TARIFFA, indice,
+                  base + Dec::dividi(base * decimale(causali, CB_PERCENTUALE + 7 * indice), CENTO));
+}
+
+void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, const char* busta,
+                                   char* causali, int indice, const char* causa) {
+    if (core::caricaInt16(busta + bu::BU_110.offset) > 0 || !classeHandicap(causa)) return;
+    const bool ratei[4] = {dipendente[dp::DIP_TREDICESIMA.offset] == 'S',
+                           dipendente[dp::DIP_QUATTORDICESIMA.offset] == 'S',
+                           dipendente[dp::DIP_1605.offset] == 'S',
+                           dipendente[dp::DIP_1606.offset] == 'S'};
+    if (!ratei[0] && !ratei[1] && !ratei[2] && !ratei[3]) return;
+    std::vector<char> contratto(static_cast<std::size_t>(pds::tabco::tracciato.lunghezza), ' ');
+    contratto[pds::tabco::TC_TIPO.offset] = '1';
+    std::memcpy(contratto.data() + pds::tabco::TC_CONTRATTO.offset, busta + bu::BU_CONTRATTO.offset,
+                2);
+    contratto[pds::tabco::TC_LIVELLO.offset] = busta[bu::BU_LIVELLO.offset];
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
+                                            contratto.data(), 1) != 1)
+        return;
+
+    // 1. The months' bases of the four additional pays.
+    const Dec orePieno = decimale(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset);
+    Dec mesi[4];
+    if (fnIsBustaPartTime(dipendente, busta) == 1) {
+        const Dec base305 = decimale(dipendente, dp::DIP_305.offset);
+        mesi[0] = baseMese(ditta, DT_BASE_TREDICESIMA, dipendente,
+                           dp::DIP_RAPPORTO_TREDICESIMA.offset, base305);
+        mesi[1] = baseMese(ditta, DT_BASE_QUATTORDICESIMA, dipendente,
+                           dp::DIP_RAPPORTO_QUATTORDICESIMA.offset, base305);
+        mesi[2] = mesi[3] = base305;
+    } else {
+        mesi[0] =
+            baseMese(ditta, DT_BASE_TREDICESIMA, contratto.data(), TC_MESI_TREDICESIMA, orePieno);
+        mesi[1] = baseMese(ditta, DT_BASE_QUATTORDICESIMA, contratto.data(),
+                           TC_MESI_QUATTORDICESIMA, orePieno);
+        mesi[2] = mesi[3] = orePieno;
+    }
+
+    // 2. The pay base: the previous month's payslips for the month right after the leave.
+    const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(indice));
+    const int32_t fineVoce = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice));
+    const int meseBusta = meseAssoluto(core::caricaInt16(busta + bu::BU_ANNO.offset),
+                                       core::caricaInt16(busta + bu::BU_MESE.offset));
+    Dec base = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset);
+    if (fineVoce > 0) {
+        const core::DataCivile fine = core::dataDaNumero(fineVoce);
+        if (meseAssoluto(fine.anno, fine.mese) + 1 == meseBusta)
+            sbBaseRetributivaMesePrecedente(busta, base, codice);
+    }
+
+    // 3. The divisor of the rate.
+    const Dec divisore = classe(causa) == "CON151" && causa[ca::CA_UNITA.offset] == 'G'
+                             ? decimale(dipendente, dp::DIP_ORE_MENSILI.offset)
+                             : orePieno;
+
+    // 4-5. One accrual per additional pay, taken off the rate.
+    Dec tariffa = voce(causali, cb::CB_TARIFFA, indice);
+    for (int k = 0; k < 4; ++k) {
+        if (!ratei[k]) continue;
+        const Dec rateo = Dec::dividi(Dec::dividi(Dec::dividi(base, orePieno) * mesi[k], divisore),
+                                      Dec::daIntero(12));
+        tariffa -= arrotondato(rateo);
+    }
+    salvaVoce(causali, cb::CB_TARIFFA, indice, tariffa);
+    const Dec quantita = voce(causali, cb::CB_QUANTITA, indice);
+    Dec importo = tariffa * quantita;
+
+    // 6. The total, with the item's supplement.
+    const Dec percento = decimale(causali, CB_PERCENTUALE + 7 * indice);
+    if (percento.zero()) {
+        salvaVoce(causali, cb::CB_IMPORTO, indice, importo);
+    } else if (!quantita.zero()) {
+        importo = Dec::dividi(importo, CENTO) * percento;
+        sbTotaleVoceConMaggiorazione(busta, causali, indice, causa, importo);
+    } else if (causa[ca::CA_MAGGIORAZIONE.offset] == 'S') {
+        salvaVoce(causali, cb::CB_TARIFFA, indice,
+                  tariffa + Dec::dividi(tariffa * percento, CENTO));
+    }
+}
+
+}  // namespace kal::filing

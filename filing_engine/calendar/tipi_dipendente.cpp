@@ -1,0 +1,35 @@
+#include "filing_engine/calendar/tipi_dipendente.hpp"
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+
+namespace kal::filing {
+
+namespace {
+namespace dp = pds::dip;
+constexpr int SOGLIA_ORE_MENSILI = 22;
+}  // namespace
+
+int fnIsDipendenteTipo3ConOpzione(const char* dipendente) {
+    return dipendente[dp::DIP_CLASSE_ORARIO.offset] == '3' && dipendente[dp::DIP_664.offset] == 'S'
+               ? 1
+               : 0;
+}
+
+int fnIsPartTimeTipoR(const char* dipendente, const char* busta) {
+    return fnIsBustaPartTime(dipendente, busta) != 0 &&
+                   dipendente[dp::DIP_TIPO_PART_TIME.offset] == 'R'
+               ? 1
+               : 0;
+}
+
+int fnIsDipendenteTipo3OltreSoglia(const char* dipendente, const char* busta) {
+    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0) return 0;
+    if (campi::decimale(dipendente, dp::DIP_ORE_MENSILI.offset) <=
+        core::Dec::daIntero(SOGLIA_ORE_MENSILI))
+        return 0;
+    return fnIsPartTimeTipoR(dipendente, busta) != 0 ? 0 : 1;
+}
+
+}  // namespace kal::filing
