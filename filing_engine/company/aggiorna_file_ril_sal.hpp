@@ -1,0 +1,31 @@
+#pragma once
+// Setting the amount of one item of a worker's month in the reconciliation records (tele_ril for
+// employees, tsub_ril for collaborators): the new amount is spread over the worker's records of
+// the month in proportion to what they already hold, or evenly when none holds the item; a
+// worker without records gets one. Amounts are 7-byte decimals.
+
+namespace kal::filing {
+
+// `codice` is a terminated text of up to 4 characters ("11  ": the pay-item code follows from
+// the sixth character); `posizione` the 10-character INPS position code; `codiceFiscale` the
+// 16-character tax code, or null for every worker of the month; `progressivo` becomes the third
+// character of the pseudo-codes "10  " and "11  "; `elemento` is the slot's element number.
+// 0 done or nothing to do (empty code, code missing from the DM10 tables), -1 when the archive
+// cannot be opened or written (shown).
+int fnSezioneUniEmens_AggiornaFileRilSal(int azienda, int anno, int mese, const char* posizione,
+                                         const char* codiceFiscale, int progressivo,
+                                         const char* codice, const char* importo, int elemento,
+                                         int collaboratore);
+
+// The same for employees.
+int fnAggiornaRilSalBase(int azienda, int anno, int mese, const char* posizione,
+                         const char* codiceFiscale, int progressivo, const char* codice,
+                         const char* importo, int elemento);
+
+// Compacts one side of a reconciliation record: slots with a code and a zero amount are cleared
+// and the later items moved up, keeping their order. `secondari` is -1 for a side without
+// secondary amounts.
+void sbCompattaLatoTeleRil(char* record, int codici, int importi, int flag, int secondari,
+                           int elementi);
+
+}  // namespace kal::filing

@@ -1,0 +1,27 @@
+#pragma once
+// The employees left out of the company's workforce of a month: the temporary list "dip_sost" of
+// the work folder ("HOME"), one record per employee number and worker code. The workforce count
+// fills it with the leavers counted as substituted; the company declaration and the workforce
+// detail leave those workers out of their counts.
+
+namespace kal::filing {
+
+// Deletes any earlier list and creates it empty. 0 done, negative on failure.
+int sbCreaArchivioDipSost();
+
+// Adds the employee (number, 16-character worker code) to the list: the add's result, 0 on
+// success; -1 when the list does not open.
+int fnAggiungiDipSost(int dipendente, const char* lavoratore);
+
+// The workforce count's name of the same addition.
+inline int fnRegistraDipendenteSostituito(int dipendente, const char* lavoratore) {
+    return fnAggiungiDipSost(dipendente, lavoratore);
+}
+
+// 1 when the 16-character worker code is in the list; else 0 (also when the list does not open).
+int fnEsisteDipSost(const char* lavoratore);
+
+// Deletes the list.
+void sbCancellaArchivioDipSost();
+
+}  // namespace kal::filing

@@ -1,0 +1,74 @@
+#include "filing_engine/company/quote_tfr_mese.hpp"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/monthly/dati_anagrafici_mese.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int DT_QUOTE_TFR = 574;
+// New adjustment data: the monthly TFR shares.
+constexpr int NC_QUOTA_1490 = 1490;
+constexpr int NC_QUOTA_1497 = 1497;
+
+}  // namespace
+
+void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, const char* dipendente,
+                          const char* mtele, int* primo, int* secondo, int* terzo) {
+    if (recordAzienda[DT_QUOTE_TFR] != 'S') return;
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
+    isam::ArchivioAperto buste(percorso, 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
+        return;
+    }
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+    b[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    b[bu::BU_GENERE.offset] = 'A';
+    core::salvaInt16(b.data() + bu::BU_NUMERO.offset, 0);
+    std::vector<char> nuovoConguaglio(LUNGHEZZA_RECORD, 0);
+    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
+        const char* p = b.data();
+        if (p[bu::BU_TIPO.offset] != 'B' || core::caricaInt16(p + bu::BU_ANNO.offset) != anno ||
+            core::caricaInt16(p + bu::BU_DIPENDENTE.offset) != numero ||
+            core::caricaInt16(p + bu::BU_MESE.offset) != mese)
+            break;
+        const char genere = p[bu::BU_GENERE.offset];
+        if (genere != 'A' && genere != 'B') continue;
+        if (fnHaPosizioneINPSBusta(p) == 0 || fnIsPosizioneINPSBustaDiversa(parametri, p) != 0)
+            continue;
+        if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(),
+                                                             labor::files::MODO_LEGGI, 0) != 0)
+            continue;
+        if (fnIsBustaAltroRapportoDenuncia(parametri, nullptr, mtele, p, nuovoConguaglio.data(),
+                                           nullptr) != 0)
+            continue;
+        if (!campi::decimale(nuovoConguaglio.data(), NC_QUOTA_1490).zero()) *primo = -1;
+        if (!campi::decimale(nuovoConguaglio.data(), NC_QUOTA_1497).zero()) *secondo = -1;
+        if (p[bu::BU_1920.offset] == 'S') *terzo = -1;
+    }
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,60 @@
+#include "filing_engine/company/tele_da_ac.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int DA_MESE = 2;
+constexpr int DA_ANNO = 4;
+constexpr int DA_POSIZIONE = 6;
+constexpr int DA_PROGRESSIVO = 16;
+constexpr int DA_CODICE = 99;
+}  // namespace
+
+int fnCercaTeleDA_AC(int azienda, int anno, int mese, const char* posizione, const char* codice,
+                     char* record) {
+    const std::string nome = percorsoArchivioLav(azienda, "tele_da");
+    isam::ArchivioAperto da(nome, 'r', 'm');
+    if (!da) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", da.errore(), nome);
+        return 1;
+    }
+    std::vector<char> r(static_cast<std::size_t>(std::max(da.lunghezzaRecord(), LUNGHEZZA_RECORD)),
+                        '\0');
+    std::memcpy(r.data(), "AC", 2);
+    core::salvaInt16(r.data() + DA_MESE, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + DA_ANNO, static_cast<int16_t>(anno));
+    std::memcpy(r.data() + DA_POSIZIONE, posizione, 10);
+    core::salvaInt16(r.data() + DA_PROGRESSIVO, 0);
+    for (int rc = da.leggiDaChiave(r); rc == 0; rc = da.leggiSuccessivo(r)) {
+        if (std::memcmp(r.data(), "AC", 2) != 0 || core::caricaInt16(r.data() + DA_ANNO) != anno ||
+            core::caricaInt16(r.data() + DA_MESE) != mese ||
+            std::memcmp(r.data() + DA_POSIZIONE, posizione, 10) != 0)
+            break;
+        if (std::memcmp(r.data() + DA_CODICE, codice, 4) != 0) continue;
+        if (record != nullptr) std::memcpy(record, r.data(), LUNGHEZZA_RECORD);
+        return 1;
+    }
+    return 0;
+}
+
+int fnScriviTeleDA_AC(int azienda, const char* record) {
+    const std::string nome = percorsoArchivioLav(azienda, "tele_da");
+    isam::ArchivioAperto da(nome, 'u', 'm');
+    if (!da) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", da.errore(), nome);
+        return -1;
+    }
+    return fnScriviRecord(da.handle(), record, nome.c_str());
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,83 @@
+#include "filing_engine/company/tipi_evento_cig_speciale.hpp"
+
+#include <cstring>
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+// The number of the two-digit type code; -1 when it is not two digits.
+int numeroTipo(const char* evento) {
+    const char* t = evento + EVENTO_CIG_TIPO_SPECIALE;
+    if (t[0] < '0' || t[0] > '9' || t[1] < '0' || t[1] > '9') return -1;
+    return (t[0] - '0') * 10 + (t[1] - '0');
+}
+
+// A blank (or never written) override is not set.
+bool codiceImpostato(const char* evento) {
+    for (int i = 0; i < 4; ++i) {
+        const char c = evento[EVENTO_CIG_CODICE_DM10 + i];
+        if (c != ' ' && c != '\0') return true;
+    }
+    return false;
+}
+
+void copiaCodice(const char* evento, char* codice) {
+    if (codice != nullptr) std::memcpy(codice, evento + EVENTO_CIG_CODICE_DM10, 4);
+}
+
+void imposta(int* flag) {
+    if (flag != nullptr) *flag = 1;
+}
+
+// The fund of type "11" at rate 0.45 (the FIS of the smallest companies), whose events of types
+// 96 and 99 are declared.
+bool fondoTipo11Aliquota045(const char* fondo) {
+    constexpr int FONDO_TIPO = 84;
+    constexpr int FONDO_ALIQUOTA = 45;
+    if (fondo == nullptr || std::memcmp(fondo + FONDO_TIPO, "11", 2) != 0) return false;
+    return core::Dec::carica(fondo + FONDO_ALIQUOTA, 7) == core::Dec::daScalato(45000);
+}
+
+}  // namespace
+
+int fnIsTipoContribuzione82_87(const char* evento) {
+    const int tipo = numeroTipo(evento);
+    return tipo == 82 || tipo == 83 || tipo == 86 || tipo == 87 ? 1 : 0;
+}
+
+int fnIsTipoEventoCigSpeciale(const char* evento) {
+    const int tipo = numeroTipo(evento);
+    return (tipo >= 56 && tipo <= 64) || (tipo >= 80 && tipo <= 99) ? 1 : 0;
+}
+
+int fnCodiceEventoCigSpeciale(const char* evento, char* codice, int* flag) {
+    if (!fnIsTipoEventoCigSpeciale(evento) && !codiceImpostato(evento)) return 0;
+    if (codiceImpostato(evento)) {
+        copiaCodice(evento, codice);
+    } else if (numeroTipo(evento) >= 96) {
+        imposta(flag);
+    }
+    return 1;
+}
+
+int fnCodiceEventoCigSpecialeFondo(const char* evento, const char* fondo, char* codice, int* flag) {
+    if (!fnIsTipoEventoCigSpeciale(evento) && !codiceImpostato(evento)) return 0;
+    if (codiceImpostato(evento)) {
+        copiaCodice(evento, codice);
+        return 1;
+    }
+    const int tipo = numeroTipo(evento);
+    if (tipo == 97 || tipo == 98 || (!fondoTipo11Aliquota045(fondo) && tipo >= 96)) imposta(flag);
+    return 1;
+}
+
+int fnCodiceEventoCigSpecialeSoloTipo(const char* evento, char* codice) {
+    if (!fnIsTipoEventoCigSpeciale(evento)) return 0;
+    if (codiceImpostato(evento)) copiaCodice(evento, codice);
+    return 1;
+}
+
+}  // namespace kal::filing
