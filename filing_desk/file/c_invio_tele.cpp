@@ -6,8 +6,10 @@
 #include <ctime>
 #include <exception>
 
+#include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
+#include "filing_desk/file/causali_info_aggiuntive.hpp"
 #include "filing_desk/file/regole_sezioni.hpp"
 #include "filing_desk/file/selezione_azienda.hpp"
 #include "filing_desk/file/selezione_lavoratori.hpp"
@@ -408,6 +410,12 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
                  !fnEsportaRigheTeleDA(nullptr, regola.codiceAlternativo, {}, true)))
                 Cancel = true;
             break;
+        case RispostaSezione::RigheTeleZ2:
+            // One flag for both kinds of row: the reader's own export passes through.
+            if (inCorso("AltriImportiZ2")) return;
+            sbEsportaAltriImportiZ2(oSezione, regola.codice);
+            Cancel = true;
+            break;
         case RispostaSezione::Speciale:
             sbRegolaSpeciale(oSezione, Cancel);
             break;
@@ -456,6 +464,38 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             mese = interoCampo(*paga, "TRMP_MESE");
         }
         oSezione.ImpostaFlagSezione(mese != 2);
+    } else if (nome == "FormaGiuridica_LPPA" || nome == "FormaGiuridica_EA") {
+        // The legal form is kept with its dots ("2.7.5.1"), INPS wants the digits alone.
+        std::string forma = oSezione.Valore();
+        std::erase(forma, '.');
+        oSezione.ImpostaValore(std::move(forma));
+    } else if (nome == "IdentMotivoUtilizzoCausale_TK") {
+        // The ticket of the wage-supplement funds belongs to the UniEmens-CIG flow only.
+        if (!fnIsUniemensCig()) Cancel = true;
+    } else if (nome == "TipoIdentMotivoUtilizzo_TK") {
+        if (fnIsUniemensCig())
+            oSezione.ImpostaValore("TICKET_CIG_FONDI");
+        else
+            Cancel = true;
+    } else if (nome == "IdentMotivoUtilizzoCausale_CF") {
+        std::string identificativo = oSezione.Valore();
+        for (auto p = identificativo.find(".00"); p != std::string::npos;
+             p = identificativo.find(".00", p))
+            identificativo.erase(p, 3);
+        oSezione.ImpostaValore(std::move(identificativo));
+    } else if (nome == "TipoIdentMotivoUtilizzo_CF") {
+        const auto* riga = m_oExp->RecordMappa(36);
+        const auto tipo =
+            riga != nullptr
+                ? fnTipoIdentMotivoUtilizzo(testoCampo(*riga, "TRVKINFOCAUS"),
+                                            testoCampo(*riga, "TRVKINFOID"),
+                                            interoCampo(*riga, "TRVKINFOANNO"),
+                                            interoCampo(*riga, "TRVKINFOMESE"), fnIsUniemensCig())
+                : std::nullopt;
+        if (tipo)
+            oSezione.ImpostaValore(*tipo);
+        else
+            Cancel = true;
     } else if (nome == "ImportoContributo") {
         if (const auto* riga = m_oExp->RecordMappa(12);
             riga != nullptr && testoCampo(*riga, "TDACONASSSOS") == "X")
@@ -552,6 +592,50 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
     return trovata;
 }
 
+void cInvioTele::sbEsportaAltriImportiZ2(const xml::SezioneEsportazione& oSezione,
+                                         std::string_view tipoRiga) {
+    bool& flag = inCorso("AltriImportiZ2");
+    flag = true;
+    struct Azzera {
+        bool& f;
+        ~Azzera() { f = false; }
+    } azzera{flag};
+    std::unique_ptr<toolbox::AISArchivio> arc;
+    if (!fnApriArchivioAzienda(arc, static_cast<int32_t>(m_lCodiceAzienda), "tele_z2", 1, 1, 0)) {
+        // The amounts are the company's: the file lacks them, so the report says it is incomplete
+        // and the list's workers are not marked as sent, so that the next run writes them again.
+        erroreLog(
+            fmt::format("Archivio tele_z2 dell'azienda {:04d} non leggibile: {} non esportata",
+                        m_lCodiceAzienda, oSezione.Nome()));
+        m_bAltriImportiZ2Illeggibili = true;
+        sorgentiIlleggibiliNelGiro_ = true;
+        sbChiudiArchivioAzienda(arc);
+        return;
+    }
+    auto riga = oPds_->RecordVuoto(22);
+    auto* record22 = m_oExp->RecordMappa(22);
+    if (riga == nullptr || record22 == nullptr) {
+        sbChiudiArchivioAzienda(arc);
+        return;
+    }
+    riga->ImpostaNumeroArchivio(arc->NumeroArchivio());
+    const long anno = interoCampo(*m_oRecAtele, "ATANNO");
+    const long mese = interoCampo(*m_oRecAtele, "ATMESE");
+    impostaCampo(*riga, "DMB_Z2TREC", tipoRiga);
+    impostaIntero(*riga, "DMB_Z2ANNO", anno);
+    impostaIntero(*riga, "DMB_Z2MESE", mese);
+    impostaIntero(*riga, "DMB_Z2PROG", 0);
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (testoCampo(*riga, "DMB_Z2TREC") != tipoRiga ||
+            interoCampo(*riga, "DMB_Z2ANNO") != anno || interoCampo(*riga, "DMB_Z2MESE") != mese)
+            break;
+        record22->Svuota();
+        record22->ImpostaBuffer(riga->Buffer());
+        esporta(oSezione.Nome(), 1);
+    }
+    sbChiudiArchivioAzienda(arc);
+}
+
 void cInvioTele::AfterExportSezione(xml::SezioneEsportazione&) {
     sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
                                  m_sDescrizioneLavoratore + "|");
@@ -588,11 +672,13 @@ bool cInvioTele::fnCreaRecordEArchivi() {
 }
 
 bool cInvioTele::fnApriArchiviInvio() {
-    // The handles of the previous company are closed first.
-    sbChiudiArchiviInvio();
+    // The handles of the previous company are closed first; the positions' registers of the
+    // base folder are the same for every company and stay open for the whole walk.
+    sbChiudiArchiviAzienda();
     const std::string cartella = fmt::format("/usr/lav/{:04d}/", m_lCodiceAzienda);
-    m_oArcAtele.OpenTable("/usr/lav/base/atele", 3, 2);
-    m_oArcAteldmag.OpenTable("/usr/lav/base/ateldmag", 3, 2);
+    if (m_oArcAtele.NumeroArchivio() < 0) m_oArcAtele.OpenTable("/usr/lav/base/atele", 3, 2);
+    if (m_oArcAteldmag.NumeroArchivio() < 0)
+        m_oArcAteldmag.OpenTable("/usr/lav/base/ateldmag", 3, 2);
     m_oArcMtele.OpenTable(cartella + "mtele", 3, 2);
     m_oArcTeleP.OpenTable(cartella + "tele_p", 3, 2);
     m_oArcTeleR.OpenTable(cartella + "tele_r", 3, 2);
@@ -618,6 +704,10 @@ bool cInvioTele::fnApriArchiviInvio() {
 void cInvioTele::sbChiudiArchiviInvio() {
     m_oArcAtele.Chiudi();
     m_oArcAteldmag.Chiudi();
+    sbChiudiArchiviAzienda();
+}
+
+void cInvioTele::sbChiudiArchiviAzienda() {
     m_oArcMtele.Chiudi();
     m_oArcTeleP.Chiudi();
     m_oArcTeleR.Chiudi();
@@ -800,8 +890,13 @@ void cInvioTele::sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denuncia
 
 void cInvioTele::sbChiudiListaPosPA() {
     if (!m_bListaPosPAAperta) return;
+    m_bAltriImportiZ2Illeggibili = false;
     esporta("AltriImportiDovuti_Z2", 1);
     esporta("AltriImportiAConguaglio", 1);
+    if (m_bAltriImportiZ2Illeggibili)
+        std::erase_if(daSegnare_, [this](const DenunciaDaSegnare& d) {
+            return d.azienda == m_lCodiceAzienda && !d.tipo.empty() && d.tipo[0] == 'I';
+        });
     m_bListaPosPAAperta = false;
 }
 
@@ -1192,6 +1287,7 @@ void cInvioTele::sbSegnaDenunciaInviata() {
 void cInvioTele::sbScriviFlagInviati() {
     long aziendaAperta = -1;
     toolbox::AISArchivio arc;
+    std::map<int, std::unique_ptr<toolbox::AISRecord>> perLayout;
     for (const auto& d : daSegnare_) {
         if (d.azienda != aziendaAperta) {
             aziendaAperta = d.azienda;
@@ -1203,8 +1299,12 @@ void cInvioTele::sbScriviFlagInviati() {
             }
         }
         if (arc.NumeroArchivio() < 0) continue;
-        auto record = oPds_->RecordVuoto(layoutMtele(d.tipo.empty() ? ' ' : d.tipo[0]));
+        // One record per layout for all the workers.
+        const int layout = layoutMtele(d.tipo.empty() ? ' ' : d.tipo[0]);
+        auto& record = perLayout[layout];
+        if (record == nullptr) record = oPds_->RecordVuoto(layout);
         if (record == nullptr) continue;
+        record->Svuota();
         record->ImpostaNumeroArchivio(arc.NumeroArchivio());
         impostaCampo(*record, "MTTR_PER", d.tipo);
         impostaIntero(*record, "MTANNO", d.anno);

@@ -124,6 +124,7 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     bool fnCreaRecordEArchivi();
     bool fnApriArchiviInvio();
     void sbChiudiArchiviInvio();
+    void sbChiudiArchiviAzienda();
     void sbSegnaDenunciaInviata();
     void sbScriviFlagInviati();
     bool esporta(std::string_view nome, int modo);
@@ -133,6 +134,10 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     void sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Cancel);
     bool fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione, std::string_view codice,
                               std::string_view tipoFondo, bool verifica);
+    // One element per row of the kind ("Z2" or "AC") of the company's public-sector amounts of
+    // the month, in progressive order, each row loaded into the engine's record 22.
+    void sbEsportaAltriImportiZ2(const xml::SezioneEsportazione& oSezione,
+                                 std::string_view tipoRiga);
     bool& inCorso(const std::string& famiglia) { return m_bInCorso[famiglia]; }
     void sbAggiornaEtichettaProgresso(const std::string& testo);
     std::string opzione(std::string_view nome) const;
@@ -182,6 +187,9 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // then not marked as sent), and at any time during the run (the report says so).
     bool m_bSorgenteIlleggibile = false;
     bool sorgentiIlleggibiliNelGiro_ = false;
+    // The company's public-sector amounts could not be read while its list was closed: the
+    // list's workers are then not marked as sent.
+    bool m_bAltriImportiZ2Illeggibili = false;
     // One re-entrancy flag per family of repeated elements, by the family's element name.
     std::map<std::string, bool> m_bInCorso;
     std::unique_ptr<toolbox::AISRecord> m_oRecAtele;

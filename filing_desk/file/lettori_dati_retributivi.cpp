@@ -87,20 +87,61 @@ class FlagInCorso {
 
 }  // namespace
 
+// The company's archive for one reader's walk. The handle opened for the company stays open for
+// the readers of its other workers (opening an archive costs far more than reading it); a reader
+// that runs while another walks the same archive opens its own. A failed opening is told, and
+// tried again, at every call.
 class LettoriDatiRetributivi::ArchivioAzienda {
   public:
     ArchivioAzienda(LettoriDatiRetributivi& lettori, std::string_view nome) {
-        if (!archivio_.OpenTable(fmt::format("/usr/lav/{:04d}/{}", lettori.s_.azienda, nome), 1, 1))
-            lettori.sorgenteNonLeggibile(archivio_.ErroreIsam());
+        auto voce = lettori.archiviCondivisi_.find(nome);
+        if (voce == lettori.archiviCondivisi_.end())
+            voce = lettori.archiviCondivisi_.emplace(std::string(nome), ArchivioCondiviso{}).first;
+        ArchivioCondiviso& condiviso = voce->second;
+        if (condiviso.inUso) {
+            proprio_ = std::make_unique<toolbox::AISArchivio>();
+            apri(lettori, *proprio_, nome);
+            archivio_ = proprio_.get();
+            return;
+        }
+        if (condiviso.archivio == nullptr || condiviso.azienda != lettori.s_.azienda) {
+            condiviso.archivio = std::make_unique<toolbox::AISArchivio>();
+            condiviso.azienda = lettori.s_.azienda;
+            if (!apri(lettori, *condiviso.archivio, nome)) {
+                archivio_ = condiviso.archivio.get();
+                fallito_ = std::move(condiviso.archivio);
+                condiviso.azienda = -1;
+                return;
+            }
+        }
+        archivio_ = condiviso.archivio.get();
+        inUso_ = &condiviso.inUso;
+        *inUso_ = true;
     }
-    ~ArchivioAzienda() { archivio_.Chiudi(); }
+    ~ArchivioAzienda() {
+        if (inUso_ != nullptr) *inUso_ = false;
+        if (proprio_ != nullptr) proprio_->Chiudi();
+    }
     ArchivioAzienda(const ArchivioAzienda&) = delete;
     ArchivioAzienda& operator=(const ArchivioAzienda&) = delete;
-    bool Aperto() const { return !archivio_.AperturaFallita() && archivio_.NumeroArchivio() >= 0; }
-    int Numero() const { return archivio_.NumeroArchivio(); }
+    bool Aperto() const {
+        return !archivio_->AperturaFallita() && archivio_->NumeroArchivio() >= 0;
+    }
+    int Numero() const { return archivio_->NumeroArchivio(); }
 
   private:
-    toolbox::AISArchivio archivio_;
+    static bool apri(LettoriDatiRetributivi& lettori, toolbox::AISArchivio& archivio,
+                     std::string_view nome) {
+        if (archivio.OpenTable(fmt::format("/usr/lav/{:04d}/{}", lettori.s_.azienda, nome), 1, 1))
+            return true;
+        lettori.sorgenteNonLeggibile(archivio.ErroreIsam());
+        return false;
+    }
+
+    toolbox::AISArchivio* archivio_ = nullptr;
+    std::unique_ptr<toolbox::AISArchivio> proprio_;
+    std::unique_ptr<toolbox::AISArchivio> fallito_;
+    bool* inUso_ = nullptr;
 };
 
 LettoriDatiRetributivi::LettoriDatiRetributivi(StatoInvioRetributivi stato) : s_(stato) {}
@@ -144,6 +185,24 @@ void LettoriDatiRetributivi::copiaInMotore(int layout, const toolbox::AISRecord&
         r->Svuota();
         r->ImpostaBuffer(sorgente.Buffer());
     }
+}
+
+LettoriDatiRetributivi::RecordPrestato LettoriDatiRetributivi::recordVuoto(int layout) {
+    auto& scorta = scortaRecord_[layout];
+    std::unique_ptr<toolbox::AISRecord> r;
+    if (!scorta.empty()) {
+        r = std::move(scorta.back());
+        scorta.pop_back();
+    } else {
+        r = s_.pds.RecordVuoto(layout);
+    }
+    if (r == nullptr) return RecordPrestato(nullptr, [](toolbox::AISRecord*) {});
+    return RecordPrestato(r.release(), [this, layout](toolbox::AISRecord* prestato) {
+        // Back in the stock empty and bound to no archive, as a new one.
+        prestato->Svuota();
+        prestato->ImpostaNumeroArchivio(-1);
+        scortaRecord_[layout].emplace_back(prestato);
+    });
 }
 
 void LettoriDatiRetributivi::svuotaInMotore(int layout) {
@@ -216,7 +275,7 @@ void LettoriDatiRetributivi::sbEsportaDatiRetributivi() {
     imposta(tr, "TRMATRINPS", testo(*s_.recMtele, "MTMATRINPS"));
     imposta(tr, "TRCFDIP", testo(*s_.recMtele, "MTCFDIP"));
     impostaIntero(tr, "TRNUMELE", intero(*s_.recMtele, "MTNUMELE"));
-    auto campione = s_.pds.RecordVuoto(5);
+    auto campione = recordVuoto(5);
     if (campione != nullptr) campione->ImpostaBuffer(tr.Buffer());
     std::string primoTeleR;
     std::string primoTeleP;
@@ -306,7 +365,7 @@ bool LettoriDatiRetributivi::fnEsportaMesePrecedente(bool soloVerifica) {
     imposta(tr, "TRMATRINPS", testo(*s_.recMtele, "MTMATRINPS"));
     imposta(tr, "TRCFDIP", testo(*s_.recMtele, "MTCFDIP"));
     impostaIntero(tr, "TRNUMELE", intero(*s_.recMtele, "MTNUMELE"));
-    auto campione = s_.pds.RecordVuoto(5);
+    auto campione = recordVuoto(5);
     if (campione == nullptr) return false;
     campione->ImpostaBuffer(tr.Buffer());
     bool esportato = false;
@@ -347,8 +406,8 @@ void LettoriDatiRetributivi::sbEsportaRigheTeleRv(const xml::SezioneEsportazione
                                                   std::string_view tipoRiga, int layoutMotore) {
     if (!s_.recTeleR) return;
     ArchivioAzienda arc(*this, archivio);
-    auto riga = s_.pds.RecordVuoto(9);
-    auto chiave = s_.pds.RecordVuoto(9);
+    auto riga = recordVuoto(9);
+    auto chiave = recordVuoto(9);
     if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
     const auto& tr = *s_.recTeleR;
     imposta(*chiave, "TRVTR_PER", tipoRiga);
@@ -375,8 +434,8 @@ void LettoriDatiRetributivi::sbEsportaAgevolazioni(const xml::SezioneEsportazion
     FlagInCorso flag(inCorso("Agevolazione"));
     if (!s_.recMtele) return;
     ArchivioAzienda arc(*this, "tele_rv");
-    auto riga = s_.pds.RecordVuoto(9);
-    auto chiave = s_.pds.RecordVuoto(9);
+    auto riga = recordVuoto(9);
+    auto chiave = recordVuoto(9);
     if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
     const auto& mt = *s_.recMtele;
     imposta(*chiave, "TRVTR_PER", std::string(tipoLavoratore() == 'C' ? "B" : "C") + meseLettera());
@@ -408,8 +467,8 @@ void LettoriDatiRetributivi::sbEsportaContributiSindacali(
                                                           : s_.recTeleP.get();
     if (tp == nullptr) return;
     ArchivioAzienda arc(*this, "tele_s");
-    auto riga = s_.pds.RecordVuoto(7);
-    auto chiave = s_.pds.RecordVuoto(7);
+    auto riga = recordVuoto(7);
+    auto chiave = recordVuoto(7);
     if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
     const std::string tipoTp = testo(*tp, "TPTR_PER");
     imposta(*chiave, "TSTR_PER",
@@ -444,7 +503,7 @@ void LettoriDatiRetributivi::sbEsportaSettimane(const xml::SezioneEsportazione& 
     const auto* paga = s_.motore.RecordMappa(5);
     if (paga == nullptr) return;
     // The weeks are read from a copy: each export overwrites the first week slot of record 5.
-    auto copia = s_.pds.RecordVuoto(5);
+    auto copia = recordVuoto(5);
     if (copia == nullptr) return;
     copia->ImpostaBuffer(paga->Buffer());
     for (int i = 1; i <= oSezione.NumeroOccorrenze(); ++i)
@@ -456,8 +515,8 @@ void LettoriDatiRetributivi::sbEsportaSettimaneDomic(const xml::SezioneEsportazi
     if (oSezione.Nome() != "SettimanaDomic" || !m_oRecTeleRDomicilio || !s_.recTeleR) return;
     const auto& sorgente = *m_oRecTeleRDomicilio;
     ArchivioAzienda arc(*this, "tele_r");
-    auto riga = s_.pds.RecordVuoto(5);
-    auto chiave = s_.pds.RecordVuoto(5);
+    auto riga = recordVuoto(5);
+    auto chiave = recordVuoto(5);
     if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
     const std::string tipo = testo(sorgente, "TRTR_PER");
     imposta(*chiave, "TRTR_PER", "E" + (tipo.size() > 1 ? tipo.substr(1, 1) : std::string()));
@@ -492,7 +551,7 @@ void LettoriDatiRetributivi::sbEsportaDifferenzeAccredito(
         sorgente = m_oRecTeleRDomicilioMP.get();
     if (sorgente == nullptr) return;
     // A copy: the exports overwrite the first slot of record 5, which may be the source itself.
-    auto copia = s_.pds.RecordVuoto(5);
+    auto copia = recordVuoto(5);
     if (copia == nullptr) return;
     copia->ImpostaBuffer(sorgente->Buffer());
     desk::sbEsportaDifferenzeAccredito(s_.motore, oSezione, *copia,
@@ -503,7 +562,7 @@ void LettoriDatiRetributivi::sbEsportaPartite(const xml::SezioneEsportazione& oS
     FlagInCorso flag(inCorso("Partita"));
     const toolbox::AISRecord* sorgente =
         oSezione.Nome() == "PartitaMP" ? m_oRecTelePMP.get() : s_.recTeleP.get();
-    auto copia = s_.pds.RecordVuoto(6);
+    auto copia = recordVuoto(6);
     if (sorgente == nullptr || copia == nullptr) return;
     copia->ImpostaBuffer(sorgente->Buffer());
     desk::sbEsportaPartite(s_.motore, oSezione, *copia);
@@ -520,10 +579,10 @@ void LettoriDatiRetributivi::sbEsportaCIGPregressa() {
     FlagInCorso flag(inCorso("CIGPregressa"));
     if (!s_.recMtele) return;
     ArchivioAzienda arc(*this, "tele_r");
-    auto riga = s_.pds.RecordVuoto(5);
+    auto riga = recordVuoto(5);
     if (!arc.Aperto() || riga == nullptr) return;
     chiaveTeleR(*riga, "C" + meseLettera(), 0);
-    auto chiave = s_.pds.RecordVuoto(5);
+    auto chiave = recordVuoto(5);
     if (chiave == nullptr) return;
     chiave->ImpostaBuffer(riga->Buffer());
     riga->ImpostaNumeroArchivio(arc.Numero());

@@ -11,11 +11,14 @@
 // `fnGestisciSezione` first for every element; an element the family does not know is left to
 // the builder's other rules.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/xml/motore_esportazione_xml.hpp"
@@ -101,8 +104,25 @@ class LettoriDatiRetributivi {
     void svuotaInMotore(int layout);
     void sorgenteNonLeggibile(int errore);
 
+    // A company archive a reader opened, kept open for the next reader of the same company
+    // while nobody else walks it.
+    struct ArchivioCondiviso {
+        long azienda = -1;
+        std::unique_ptr<toolbox::AISArchivio> archivio;
+        bool inUso = false;
+    };
+
+    // An empty record of a layout lent to one reader; it goes back to the family's stock when the
+    // reader is done, so that the records of the large layouts are built once per run, not once
+    // per worker.
+    using RecordPrestato =
+        std::unique_ptr<toolbox::AISRecord, std::function<void(toolbox::AISRecord*)>>;
+    RecordPrestato recordVuoto(int layout);
+
     StatoInvioRetributivi s_;
     std::map<std::string, bool> inCorso_;
+    std::map<int, std::vector<std::unique_ptr<toolbox::AISRecord>>> scortaRecord_;
+    std::map<std::string, ArchivioCondiviso, std::less<>> archiviCondivisi_;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleRDomicilio;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleRMP;
     std::unique_ptr<toolbox::AISRecord> m_oRecTelePMP;

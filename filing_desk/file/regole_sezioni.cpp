@@ -150,10 +150,19 @@ constexpr RegolaSezione regole[] = {
     {"EnteVersanteMEF", R::EsclusaSeVuota},
     {"EnteAppartenenza", R::EsclusaSeVuota},
     {"SedeServizio", R::EsclusaSeVuota},
-    // The company's other amounts due and to be set off: their rows fill them, an empty one
-    // would break the list.
-    {"AltriImportiDovuti_Z2", R::EsclusaSeVuota},
-    {"AltriImportiAConguaglio", R::EsclusaSeVuota},
+    {"FormaGiuridica_LPPA", R::Speciale},
+    {"FormaGiuridica_EA", R::Speciale},
+    // The company's other amounts due and put to adjustment: one element per row of the month.
+    {"AltriImportiDovuti_Z2", R::RigheTeleZ2, 22, {}, "Z2"},
+    {"AltriImportiAConguaglio", R::RigheTeleZ2, 22, {}, "AC"},
+    {"AnnoMese_AID_Z2", R::AnnoMeseDaAnno, 22, {"DMB_Z2ANNORIF", "DMB_Z2MESERIF"}},
+    // Additional information on a contribution causal: the identifier and its kind, the reference
+    // month.
+    {"IdentMotivoUtilizzoCausale_TK", R::Speciale},
+    {"IdentMotivoUtilizzoCausale_CF", R::Speciale},
+    {"TipoIdentMotivoUtilizzo_TK", R::Speciale},
+    {"TipoIdentMotivoUtilizzo_CF", R::Speciale},
+    {"AnnoMeseRifIA", R::AnnoMese, 36, {"TRVKINFOANNO", "TRVKINFOMESE"}},
     // The employer withholds the workers' share unless the company declaration says otherwise.
     {"TrattQuotaLav", R::PredefinitaSeVuota, 0, {}, {}, {}, {}, "S"},
 };

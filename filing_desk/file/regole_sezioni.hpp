@@ -31,6 +31,9 @@ enum class RispostaSezione {
     RigheTeleDA,
     // Present only when a row of the code exists; with `codiceAlternativo`, or one of it.
     PresenteSeRigheTeleDA,
+    // One element per public-sector company amount row of the kind (`codice`, "Z2" or "AC") of
+    // the company's month; the reader's own export passes through.
+    RigheTeleZ2,
     // An answer of its own, formed by the handler from the walk's state.
     Speciale,
 };

@@ -5,12 +5,14 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/base/file.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
@@ -113,6 +115,7 @@ struct Lavoratore {
     const char* codiceFiscale;
     const char* cognome;
     const char* inviato = "";  // the sent flag before the run
+    const char* tipoRegistrazione = "";
 };
 
 class InvioFile : public ::testing::Test {
@@ -171,7 +174,7 @@ class InvioFile : public ::testing::Test {
             f << c << "\n";
             const std::string cartella = fmt::format("/usr/lav/{:04d}", c);
             radice_.cartellaDati(cartella);
-            for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_da"})
+            for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_da", "tele_z2"})
                 ASSERT_GT(base::MCopy((std::string("/usr/lav/idx/") + nome + ".*").c_str(),
                                       cartella.c_str()),
                           0);
@@ -195,7 +198,8 @@ class InvioFile : public ::testing::Test {
         ASSERT_EQ(r->Save(3), 0);
     }
 
-    void posizione(int azienda, const char* matricola, const char* trattQuotaLav = "") {
+    void posizione(int azienda, const char* matricola, const char* trattQuotaLav = "",
+                   const char* tipoRegistrazione = "", int mittente = 0) {
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
         auto r = pds_.RecordVuoto(3);
@@ -206,6 +210,8 @@ class InvioFile : public ::testing::Test {
         r->Campo("ATCODAZI")->ImpostaIntero(azienda);
         r->Campo("ATMATRINPS")->ImpostaValore(matricola);
         r->Campo("ATDATRQUOLAV")->ImpostaValore(trattQuotaLav);
+        r->Campo("ATTIPREG")->ImpostaValore(tipoRegistrazione);
+        r->Campo("ATCODMIT")->ImpostaIntero(mittente);
         if (*matricola == '\0') {
             // The collaborators' record: the company's postal code and town code.
             r->Campo("AT_CODICE_ANAGRAFICO")->ImpostaValore("00100");
@@ -289,8 +295,8 @@ class InvioFile : public ::testing::Test {
             r->Campo("MTNOME")->ImpostaValore(nomeLavoratori_);
             if (pubblico) {
                 // Working in Rome.
-                r->Campo("DM1_CAPSEDELAV")->ImpostaValore("00100");
-                r->Campo("DM1_COMUNESEDELAV")->ImpostaValore("H501");
+                r->Campo("DM1_SLCAP")->ImpostaValore("00100");
+                r->Campo("DM1_SLCODCOM")->ImpostaValore("H501");
             } else {
                 // An office worker, full-time, open-ended, of the ordinary contribution type.
                 r->Campo("MT_TIPO_LAVORATORE")->ImpostaValore("2");
@@ -304,6 +310,7 @@ class InvioFile : public ::testing::Test {
                 r->Campo("MT_ALIQUOTA_COLLABORATORE")->ImpostaValore("2400");
             }
             r->Campo(pubblico ? "DM1_INVIATO" : "MTINVIATO")->ImpostaValore(l.inviato);
+            r->Campo("MTDTIPREG")->ImpostaValore(l.tipoRegistrazione);
             ASSERT_EQ(r->Save(1), 0);
         }
     }
@@ -326,6 +333,85 @@ class InvioFile : public ::testing::Test {
             std::ofstream f(contesto_.CartellaWizard() + "/lavoratori_invio.txt", std::ios::app);
             f << codice << "\n";
         }
+    }
+
+    // The entity and the seat of service of a public employee of the month, as the declarations
+    // editor copies them from the company's public-sector tables.
+    void entePubblico(int azienda, const char* cf, const char* ente, const char* sede,
+                      const char* nomeSede) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", azienda), 3, 2));
+        auto r = pds_.RecordVuoto(19);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("MTTR_PER")->ImpostaValore("IC");
+        r->Campo("MTANNO")->ImpostaIntero(2024);
+        r->Campo("MTMESE")->ImpostaIntero(3);
+        r->Campo("MTMATRINPS")->ImpostaValore("");
+        r->Campo("MTCFDIP")->ImpostaValore(cf);
+        r->Campo("MTNUMELE")->ImpostaIntero(1);
+        ASSERT_EQ(r->Refresh(true), 0) << cf;
+        const std::pair<const char*, const char*> campi[] = {
+            {"DM1_FRPARIVAA", ente},        {"DM1_EAPRGAZI", "00001"},
+            {"DM1_FRCOATECO7A", "841100"},  {"DM1_FRRAGA", "MINISTERO DELLE PROVE"},
+            {"DM1_EAFORMGIURU", "2.7.5.1"}, {"DM1_FRPARIVAS", sede},
+            {"DM1_SSPRGAZI", "00002"},      {"DM1_FRCODIDSPTS", "ABC1234"},
+            {"DM1_FRRAGS", nomeSede}};
+        for (const auto& [campo, valore] : campi)
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(3), 0);
+    }
+
+    struct AltroImporto {
+        const char* tipo;  // "Z2" or "AC"
+        int mese;
+        int annoRif;
+        int meseRif;
+        int cassa;
+        const char* tipologia;
+        const char* importo;
+    };
+
+    // The public-sector company amounts of the year 2024.
+    void altriImporti(int azienda, std::initializer_list<AltroImporto> righe) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_z2", azienda), 3, 2));
+        int progressivo = 0;
+        for (const auto& riga : righe) {
+            auto r = pds_.RecordVuoto(22);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("DMB_Z2TREC")->ImpostaValore(riga.tipo);
+            r->Campo("DMB_Z2ANNO")->ImpostaIntero(2024);
+            r->Campo("DMB_Z2MESE")->ImpostaIntero(riga.mese);
+            r->Campo("DMB_Z2PROG")->ImpostaIntero(++progressivo);
+            r->Campo("DMB_Z2ANNORIF")->ImpostaIntero(riga.annoRif);
+            r->Campo("DMB_Z2MESERIF")->ImpostaIntero(riga.meseRif);
+            r->Campo("DMB_Z2CASSA")->ImpostaIntero(riga.cassa);
+            const bool dovuto = std::string_view(riga.tipo) == "Z2";
+            r->Campo(dovuto ? "DMB_Z2TIPOLVERS" : "DMB_TIPCONG")->ImpostaValore(riga.tipologia);
+            ASSERT_TRUE(r->Campo("DMB_Z2IMPORTO")->ImpostaValore(riga.importo));
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+
+    void mappaDelProdotto() {
+        std::filesystem::copy_file(origine() / "data/lav/base/uniemens.xml",
+                                   radice_.dati() + "/lav/base/uniemens.xml",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    static std::filesystem::path origine() {
+        const char* o = std::getenv("KAL_ORIGINE_SORGENTI");
+        return o != nullptr ? o : ".";
+    }
+
+    void passaLoSchema() {
+        const auto esito = xml::ValidaFileConSchema(
+            fileSalvato_, (origine() / "schemas/uniemens/UniEMENSind.xsd").string());
+        ASSERT_TRUE(esito.schemaCaricato);
+        std::string errori;
+        for (const auto& e : esito.errori)
+            errori += fmt::format("{}: {}\n", e.linea, e.messaggio);
+        EXPECT_TRUE(esito.valido) << errori << prova::contenutoFile(fileSalvato_);
     }
 
     void righeAziendali(
@@ -567,6 +653,50 @@ TEST_F(InvioFile, OpzioniDelGiro) {
     }
 }
 
+// The kind of registration of the run keeps the employees and the company declarations of that
+// kind only; a position of another sender is not walked.
+TEST_F(InvioFile, TipoRegistrazioneEMittente) {
+    struct Caso {
+        const char* tipoRegistrazione;
+        long mittente;
+        std::vector<std::string> individuali;
+        std::vector<std::string> aziendali;  // positions with a company declaration
+    };
+    const Caso casi[] = {
+        // One company: the workers in the order they were picked.
+        {"TT",
+         0,
+         {"RSSMRA80A01H501U", "BNCLGU80A01H501U", "VRDGPP80A01H501U"},
+         {"1111111111", "2222222222"}},
+        {"RS", 0, {"RSSMRA80A01H501U"}, {"1111111111"}},
+        {"TT", 7, {"NRIFBA80A01H501U"}, {"3333333333"}},
+    };
+    ditte({1});
+    posizione(1, "1111111111", "", "RS");
+    posizione(1, "2222222222");
+    posizione(1, "3333333333", "", "", 7);
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI", "", "RS"},
+                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                   {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"},
+                   {"DC", "3333333333", "NRIFBA80A01H501U", "NERI"}});
+    for (const auto& c : casi) {
+        opzioni_->Campo("TMPPROAZ")->ImpostaValore(c.tipoRegistrazione);
+        opzioni_->Campo("TMPRINAI")->ImpostaIntero(c.mittente);
+        ASSERT_EQ(esegui(), InvioSalvato) << c.tipoRegistrazione << c.mittente;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+        const auto az = doc.document_element().child("Azienda");
+        std::vector<std::string> individuali;
+        for (const auto& n : az.select_nodes("PosContributiva/DenunciaIndividuale/CFLavoratore"))
+            individuali.emplace_back(n.node().child_value());
+        EXPECT_EQ(individuali, c.individuali) << c.tipoRegistrazione << c.mittente;
+        std::vector<std::string> aziendali;
+        for (const auto& n : az.select_nodes("PosContributiva[DenunciaAziendale]/Matricola"))
+            aziendali.emplace_back(n.node().child_value());
+        EXPECT_EQ(aziendali, c.aziendali) << c.tipoRegistrazione << c.mittente;
+    }
+}
+
 TEST_F(InvioFile, FiltroPosizione) {
     ditte({1});
     posizione(1, "1111111111");
@@ -671,6 +801,48 @@ TEST_F(InvioFile, FlagInviatiDopoIlSalvataggio) {
     EXPECT_TRUE(fileSalvato_.empty());
 }
 
+// The output's folder goes away during the walk, so the final save fails: the run says so and
+// nobody is marked as sent, so that the next run writes the same workers again.
+TEST_F(InvioFile, SalvataggioFallitoNessunoInviato) {
+    const std::string uscita = radice_.cartella() + "/uscita";
+    std::filesystem::create_directories(uscita);
+    struct Ambiente {
+        std::string prima;
+        bool cera;
+        explicit Ambiente(const std::string& cartella) {
+            const char* v = std::getenv("TMPDIR");
+            cera = v != nullptr;
+            if (cera) prima = v;
+            ::setenv("TMPDIR", cartella.c_str(), 1);
+        }
+        ~Ambiente() {
+            if (cera)
+                ::setenv("TMPDIR", prima.c_str(), 1);
+            else
+                ::unsetenv("TMPDIR");
+            base::impostaServizioMessaggi(nullptr);
+        }
+    } ambiente(uscita);
+    // The first error box of the walk (the company items cannot be read) takes the folder away.
+    struct Sottrae : base::ServizioMessaggi {
+        std::string cartella;
+        int mostra(const base::Messaggio&) override {
+            std::filesystem::remove_all(cartella);
+            return 0;
+        }
+    } sottrae;
+    sottrae.cartella = uscita;
+    base::impostaServizioMessaggi(&sottrae);
+    ditte({1});
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    for (const char* est : {".dat", ".idx"})
+        std::filesystem::remove(radice_.cartellaDati("/usr/lav/0001") + "/tele_da" + est);
+    EXPECT_EQ(esegui(), InvioSalvataggioFallito);
+    EXPECT_TRUE(fileSalvato_.empty());
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+}
+
 // The agricultural part of a company: one PosAgri per agricultural position with its workers
 // and its company declaration, whether one company (the workers picked) or several are walked.
 class InvioFileAgricolo : public InvioFile, public ::testing::WithParamInterface<bool> {};
@@ -711,11 +883,7 @@ INSTANTIATE_TEST_SUITE_P(UnaEDueDitte, InvioFileAgricolo, ::testing::Bool());
 // its signer and the employee's place of work; the list's company amounts, with no rows, are
 // left out.
 TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
-    const std::filesystem::path origine =
-        std::getenv("KAL_ORIGINE_SORGENTI") != nullptr ? std::getenv("KAL_ORIGINE_SORGENTI") : ".";
-    std::filesystem::copy_file(origine / "data/lav/base/uniemens.xml",
-                               radice_.dati() + "/lav/base/uniemens.xml",
-                               std::filesystem::copy_options::overwrite_existing);
+    mappaDelProdotto();
     mittente();
     ditte({1, 2});
     // The pay-data readers also look for the worker's variations.
@@ -755,13 +923,179 @@ TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     EXPECT_STREQ(sedeLavoro.child_value("CAP"), "00100");
     EXPECT_FALSE(listaPA.child("AltriImportiDovuti_Z2"));
     EXPECT_FALSE(listaPA.child("AltriImportiAConguaglio"));
-    const auto esito = xml::ValidaFileConSchema(
-        fileSalvato_, (origine / "schemas/uniemens/UniEMENSind.xsd").string());
-    ASSERT_TRUE(esito.schemaCaricato);
-    std::string errori;
-    for (const auto& e : esito.errori)
-        errori += fmt::format("{}: {}\n", e.linea, e.messaggio);
-    EXPECT_TRUE(esito.valido) << errori << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
+// Public employees of the same entity and seat share one PosPA, found again in the document
+// whatever worker came between; another seat opens its own. The company's amounts of the month
+// follow the last PosPA, one element per row of each kind, and the file passes INPS's schema.
+TEST_F(InvioFile, ListaPosPAPerEnteESedeConGliImportiDelMese) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1, 2});
+    posizione(1, "");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "BIANCHI"},
+                   {"IC", "", "GLLMRC80A01H501U", "GALLI"},
+                   {"IC", "", "VRDLGU80A01H501U", "VERDI"}});
+    entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    entePubblico(1, "GLLMRC80A01H501U", "80012345678", "80011112222", "SEDE DI MILANO");
+    entePubblico(1, "VRDLGU80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    altriImporti(1, {{"Z2", 3, 2024, 1, 2, "16", "137.85"},
+                     {"Z2", 3, 2023, 12, 1, "17", "20"},
+                     {"Z2", 4, 2024, 2, 2, "16", "99"},
+                     {"AC", 3, 0, 0, 0, "001", "10"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto lista = doc.document_element().select_node("Azienda/ListaPosPA").node();
+    const auto pos = lista.select_nodes("PosPA");
+    ASSERT_EQ(pos.size(), 2u);
+    const auto roma = pos[0].node();
+    EXPECT_STREQ(roma.child("EnteAppartenenza").child_value("CFAzienda"), "80012345678");
+    EXPECT_STREQ(roma.child("EnteAppartenenza").child_value("FormaGiuridica"), "2751");
+    EXPECT_STREQ(roma.child("SedeServizio").child_value("CFAzienda"), "80087654321");
+    EXPECT_STREQ(roma.child("SedeServizio").child_value("IdMEF-SPT"), "ABC1234");
+    const auto diRoma = roma.select_nodes("D0_DenunciaIndividuale/CFLavoratore");
+    ASSERT_EQ(diRoma.size(), 2u);
+    EXPECT_STREQ(diRoma[0].node().child_value(), "BNCGNN80A01H501U");
+    EXPECT_STREQ(diRoma[1].node().child_value(), "VRDLGU80A01H501U");
+    EXPECT_STREQ(pos[1].node().child("SedeServizio").child_value("RagSocAzienda"),
+                 "SEDE DI MILANO");
+    EXPECT_EQ(pos[1].node().select_nodes("D0_DenunciaIndividuale").size(), 1u);
+
+    const auto dovuti = lista.select_nodes("AltriImportiDovuti_Z2");
+    ASSERT_EQ(dovuti.size(), 2u);
+    EXPECT_STREQ(dovuti[0].node().child_value("AnnoMese"), "2024-01");
+    EXPECT_STREQ(dovuti[0].node().child_value("Gestione"), "2");
+    EXPECT_STREQ(dovuti[0].node().child_value("TipologiaDovuto"), "16");
+    EXPECT_STREQ(dovuti[0].node().child_value("ImportoDovuto"), "137,85");
+    EXPECT_STREQ(dovuti[1].node().child_value("AnnoMese"), "2023-12");
+    const auto conguagli = lista.select_nodes("AltriImportiAConguaglio");
+    ASSERT_EQ(conguagli.size(), 1u);
+    EXPECT_STREQ(conguagli[0].node().child_value("TipologiaConguaglio"), "001");
+    EXPECT_STREQ(conguagli[0].node().child_value("ImportoConguagliato"), "10,00");
+    passaLoSchema();
+    for (const char* cf : {"BNCGNN80A01H501U", "GLLMRC80A01H501U", "VRDLGU80A01H501U"})
+        EXPECT_EQ(inviato(1, 19, "IC", "", cf, "DM1_INVIATO"), "S") << cf;
+}
+
+// The company's amounts cannot be read: the list is written without them, the report says the
+// file is incomplete and the public employees stay unsent, so that the next run writes them again
+// with their amounts; the other workers are sent.
+TEST_F(InvioFile, ImportiPubbliciIlleggibiliNessunPubblicoInviato) {
+    ditte({1});
+    posizione(1, "");
+    lavoratori(1,
+               {{"CC", "", "NRIFBA80A01H501U", "NERI"}, {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+    for (const char* est : {".dat", ".idx"})
+        std::filesystem::remove(radice_.cartellaDati("/usr/lav/0001") + "/tele_z2" + est);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    EXPECT_EQ(doc.document_element().select_nodes("Azienda/ListaPosPA/PosPA").size(), 1u);
+    const auto righe = righeReport();
+    EXPECT_NE(std::find_if(righe.begin(), righe.end(),
+                           [](const std::string& r) { return r.rfind("ATTENZIONE", 0) == 0; }),
+              righe.end());
+    EXPECT_EQ(inviato(1, 19, "IC", "", "GLLMRC80A01H501U", "DM1_INVIATO"), "");
+    EXPECT_EQ(inviato(1, 4, "CC", "", "NRIFBA80A01H501U", "MTINVIATO"), "S");
+}
+
+// Additional information on the contribution causals of a pay-data record, written with the
+// shipped map: the causal, the identifier without its ".00", its kind where the causal has one,
+// the reference month and the amount; the file passes INPS's schema.
+TEST_F(InvioFile, InformazioniAggiuntiveDelleCausali) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1, 2});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_r", 3, 2));
+        auto r = pds_.RecordVuoto(5);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        const std::pair<const char*, const char*> campi[] = {{"TRTR_PER", "RC"},
+                                                             {"TRMATRINPS", "1111111111"},
+                                                             {"TRCFDIP", "RSSMRA80A01H501U"},
+                                                             {"TRUNIQUASEL", "1"},
+                                                             {"TRRIMPONIB_C", "1500"},
+                                                             {"TRRGGRETR", "26"},
+                                                             {"TRPROSET1", "10"},
+                                                             {"TRTIPCOP1", "X"}};
+        for (const auto& [campo, valore] : campi)
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        r->Campo("TRANNO")->ImpostaIntero(2024);
+        r->Campo("TRMESE")->ImpostaIntero(3);
+        r->Campo("TRNUMELE")->ImpostaIntero(1);
+        r->Campo("TRDATRET")->ImpostaIntero(1);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    {
+        struct Riga {
+            const char* causale;
+            const char* identificativo;
+            long anno;
+            long mese;
+        };
+        const Riga righe[] = {{"L327", "2024-01-15", 2024, 1},
+                              {"L328", "BNCGNN80A01H501U", 2023, 3},
+                              {"ED23", "150.00", 2024, 2}};
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_rv", 3, 2));
+        int progressivo = 0;
+        for (const auto& riga : righe) {
+            auto r = pds_.RecordVuoto(36);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("RVV_TIPO")->ImpostaValore("KC");
+            r->Campo("RVV_ANNO")->ImpostaIntero(2024);
+            r->Campo("RVV_MESE")->ImpostaIntero(3);
+            r->Campo("RVV_POSIZIONE")->ImpostaValore("1111111111");
+            r->Campo("RVV_LAVORATORE")->ImpostaValore("RSSMRA80A01H501U");
+            r->Campo("RVV_PROGRESSIVO")->ImpostaIntero(1);
+            r->Campo("RVV_PROGRESSIVO_2")->ImpostaIntero(1);
+            r->Campo("RVV_PROGRESSIVO_3")->ImpostaIntero(++progressivo);
+            r->Campo("TRVKINFOCAUS")->ImpostaValore(riga.causale);
+            r->Campo("TRVKINFOID")->ImpostaValore(riga.identificativo);
+            r->Campo("TRVKINFOANNO")->ImpostaIntero(riga.anno);
+            r->Campo("TRVKINFOMESE")->ImpostaIntero(riga.mese);
+            ASSERT_TRUE(r->Campo("TRVKINFOIMP")->ImpostaValore("12.5"));
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto info = doc.document_element().select_nodes(
+        "Azienda/PosContributiva/DenunciaIndividuale/DatiRetributivi/InfoAggCausaliContrib");
+    ASSERT_EQ(info.size(), 3u);
+    struct Atteso {
+        const char* causale;
+        const char* identificativo;
+        const char* tipo;
+        const char* periodo;
+    };
+    const Atteso attesi[] = {{"L327", "2024-01-15", "DATA", "2024-01"},
+                             // Before April 2023 the causal has no kind of identifier.
+                             {"L328", "BNCGNN80A01H501U", "", "2023-03"},
+                             {"ED23", "150", "DATA", "2024-02"}};
+    for (size_t i = 0; i < info.size(); ++i) {
+        const auto n = info[i].node();
+        const auto& a = attesi[i];
+        EXPECT_STREQ(n.child_value("CodiceCausale"), a.causale);
+        const auto ident = n.select_nodes("IdentMotivoUtilizzoCausale");
+        ASSERT_EQ(ident.size(), 1u) << a.causale;
+        EXPECT_STREQ(ident[0].node().child_value(), a.identificativo);
+        EXPECT_STREQ(ident[0].node().attribute("TipoIdentMotivoUtilizzo").value(), a.tipo);
+        EXPECT_STREQ(n.child_value("AnnoMeseRif"), a.periodo);
+        EXPECT_STREQ(n.child_value("ImportoAnnoMeseRif"), "12,50");
+    }
+    passaLoSchema();
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The values the UniEmens file builder forms itself and the lines of its totals report.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "filing_desk/file/causali_info_aggiuntive.hpp"
 #include "filing_desk/file/report_invio.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
 
@@ -42,6 +46,40 @@ TEST(ValoriUniemens, SiNo) {
     EXPECT_EQ(fnSiNoUniemens("S"), "SI");
     EXPECT_EQ(fnSiNoUniemens("N"), "NO");
     EXPECT_EQ(fnSiNoUniemens(" "), " ");
+}
+
+// The kind of identifier of an additional-information row, by causal, identifier, reference
+// month and flow.
+TEST(ValoriUniemens, TipoIdentificativoDellaCausale) {
+    struct Caso {
+        const char* causale;
+        const char* identificativo;
+        long anno;
+        long mese;
+        bool cig;
+        std::optional<std::string> tipo;
+    };
+    const Caso casi[] = {
+        {"L327", "2024-01-15", 2024, 1, false, "DATA"},
+        {"L327", "RSSMRA80A01H501U", 2024, 1, false, "CF_PERS_FIS"},
+        {"L327", "12", 2024, 1, false, "CF_PERS_FIS"},
+        {"L300", "RSSMRA80A01H501U", 2020, 1, false, "CF_PERS_FIS"},
+        {"L062", "", 0, 0, false, "CF_PERS_FIS"},
+        // Admitted from April 2023 only.
+        {"L328", "RSSMRA80A01H501U", 2023, 3, false, std::nullopt},
+        {"L328", "RSSMRA80A01H501U", 2023, 4, false, "CF_PERS_FIS"},
+        {"L328", "RSSMRA80A01H501U", 2024, 1, false, "CF_PERS_FIS"},
+        {"ED23", "2023-06-01", 2023, 6, false, "DATA"},
+        {"NC23", "x", 2023, 6, false, "DATA"},
+        // A causal of neither table has no kind, except in the UniEmens-CIG flow.
+        {"L999", "RSSMRA80A01H501U", 2024, 1, false, std::nullopt},
+        {"L999", "RSSMRA80A01H501U", 2024, 1, true, "CF_PERS_FIS"},
+        {"L327", "2024-01-15", 2024, 1, true, "CF_PERS_FIS"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(fnTipoIdentMotivoUtilizzo(c.causale, c.identificativo, c.anno, c.mese, c.cig),
+                  c.tipo)
+            << c.causale << " " << c.identificativo << " " << c.anno << "/" << c.mese;
 }
 
 TEST(ReportInvio, RigheLargheOttantaCaratteri) {

@@ -62,6 +62,14 @@ RINOMINE = {
     ('PreavvisoMesePrecedente', 'NumGiorni'): 'NumGiorniPreavMP',
     ('PreavvisoMesePrecedente', 'SettimaneUtili'): 'SettimaneUtiliPreavMP',
     ('PreavvisoMesePrecedente', 'GiorniUtili'): 'GiorniUtiliPreavMP',
+# Liste della pubblica amministrazione.
+    ('ListaPosPA', 'FormaGiuridica'): 'FormaGiuridica_LPPA',
+    ('EnteAppartenenza', 'FormaGiuridica'): 'FormaGiuridica_EA',
+    ('AltriImportiDovuti_Z2', 'AnnoMese'): 'AnnoMese_AID_Z2',
+# Informazioni aggiuntive sulle causali contributive.
+    ('InfoAggCausaliContrib', 'AnnoMeseRif'): 'AnnoMeseRifIA',
+    ('IdentMotivoUtilizzoCausale_TK', 'TipoIdentMotivoUtilizzo'): 'TipoIdentMotivoUtilizzo_TK',
+    ('IdentMotivoUtilizzoCausale_CF', 'TipoIdentMotivoUtilizzo'): 'TipoIdentMotivoUtilizzo_CF',
 }
 
 # Elementi ripetuti che il gestore conosce come sezioni distinte, una per occorrenza.
@@ -70,6 +78,9 @@ SDOPPIATI = {
     ('DatiMeseMP', 'Maggiorazione'): ['MaggiorazioneMP1', 'MaggiorazioneMP2'],
     ('CIGPregressa', 'DifferenzeAccreditoCIG'): ['DifferenzeAccreditoCIG1',
                                                     'DifferenzeAccreditoCIG2'],
+    # Il ticket del flusso CIG e l'identificativo della riga di informazioni aggiuntive.
+    ('InfoAggCausaliContrib', 'IdentMotivoUtilizzoCausale'): ['IdentMotivoUtilizzoCausale_TK',
+                                                              'IdentMotivoUtilizzoCausale_CF'],
 }
 
 # Legami (record di lavoro, campo) per percorso finale di nomi di sezione.
@@ -94,8 +105,30 @@ LEGAMI = {
     ('D0_DenunciaIndividuale', 'CFLavoratore'): (19, 'MTCFDIP'),
     ('D0_DenunciaIndividuale', 'Cognome'): (19, 'MTCOGN'),
     ('D0_DenunciaIndividuale', 'Nome'): (19, 'MTNOME'),
-    ('DatiSedeLavoro', 'CodiceComune'): (19, 'DM1_COMUNESEDELAV'),
-    ('DatiSedeLavoro', 'CAP'): (19, 'DM1_CAPSEDELAV'),
+    ('DatiSedeLavoro', 'CodiceComune'): (19, 'DM1_SLCODCOM'),
+    ('DatiSedeLavoro', 'CAP'): (19, 'DM1_SLCAP'),
+    ('EnteAppartenenza', 'CFAzienda'): (19, 'DM1_FRPARIVAA'),
+    ('EnteAppartenenza', 'PRGAZIENDA'): (19, 'DM1_EAPRGAZI'),
+    ('EnteAppartenenza', 'ISTAT'): (19, 'DM1_FRCOATECO7A'),
+    ('EnteAppartenenza', 'RagSocAzienda'): (19, 'DM1_FRRAGA'),
+    ('EnteAppartenenza', 'FormaGiuridica_EA'): (19, 'DM1_EAFORMGIURU'),
+    ('SedeServizio', 'CFAzienda'): (19, 'DM1_FRPARIVAS'),
+    ('SedeServizio', 'PRGAZIENDA'): (19, 'DM1_SSPRGAZI'),
+    ('SedeServizio', 'IdMEF-SPT'): (19, 'DM1_FRCODIDSPTS'),
+    ('SedeServizio', 'RagSocAzienda'): (19, 'DM1_FRRAGS'),
+    ('AltriImportiDovuti_Z2', 'AnnoMese_AID_Z2'): (22, 'DMB_Z2ANNORIF'),
+    ('AltriImportiDovuti_Z2', 'Gestione'): (22, 'DMB_Z2CASSA'),
+    ('AltriImportiDovuti_Z2', 'TipologiaDovuto'): (22, 'DMB_Z2TIPOLVERS'),
+    ('AltriImportiDovuti_Z2', 'ImportoDovuto'): (22, 'DMB_Z2IMPORTO'),
+    ('AltriImportiDovuti_Z2', 'TipoOperazione'): (22, 'DMB_TIPOPERAZ'),
+    ('AltriImportiDovuti_Z2', 'TipoEvento'): (22, 'DMB_TIPEVENTO'),
+    ('AltriImportiAConguaglio', 'TipologiaConguaglio'): (22, 'DMB_TIPCONG'),
+    ('AltriImportiAConguaglio', 'ImportoConguagliato'): (22, 'DMB_Z2IMPORTO'),
+    ('InfoAggCausaliContrib', 'CodiceCausale'): (36, 'TRVKINFOCAUS'),
+    ('InfoAggCausaliContrib', 'IdentMotivoUtilizzoCausale_CF'): (36, 'TRVKINFOID'),
+    ('InfoAggCausaliContrib', 'AnnoMeseRifIA'): (36, 'TRVKINFOANNO'),
+    ('InfoAggCausaliContrib', 'BaseRif'): (36, 'TRVKINFOBASE'),
+    ('InfoAggCausaliContrib', 'ImportoAnnoMeseRif'): (36, 'TRVKINFOIMP'),
     ('DenIndivPosSportSpet', 'CodiceFiscaleLavoratore'): (23, 'MTCFDIP'),
     ('DenIndivPosSportSpet', 'Cognome'): (23, 'MTCOGN'),
     ('DenIndivPosSportSpet', 'Nome'): (23, 'MTNOME'),
