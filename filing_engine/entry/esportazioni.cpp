@@ -13,17 +13,25 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/company/codice_incentivo_info_agg.hpp"
+#include "filing_engine/company/dettaglio_forza_aziendale.hpp"
 #include "filing_engine/company/esposizione_anf.hpp"
+#include "filing_engine/company/famiglie_codici_dm10.hpp"
 #include "filing_engine/company/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/company/ricerca_codice_fiscale.hpp"
 #include "filing_engine/company/riepiloghi_ril_sal.hpp"
+#include "filing_engine/company/totali_quadratura.hpp"
+#include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
+#include "filing_engine/entry/azzeramento.hpp"
+#include "filing_engine/entry/ricalcolo_quadratura.hpp"
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/monthly/stessa_denuncia.hpp"
 #include "filing_engine/monthly/tesoreria_tfr_voci.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/labor/commonsvc1.hpp"
 
@@ -161,6 +169,70 @@ int32_t fnADE_AdeguaArchivioCedW32() {
 
 int32_t fnIsCodiceIncentivoInfoAggW32(const char* codice) {
     return fnIsCodiceIncentivoInfoAgg(codice);
+}
+
+int32_t fnDettaglioNumLav_ForzaAziendale_ElaboraW32(const char* archivioLavoro, int32_t azienda,
+                                                    int32_t anno, int32_t mese,
+                                                    const char* posizione, int32_t tipo) {
+    return fnDettaglioNumLav_ForzaAziendale_Elabora(archivioLavoro, azienda, anno, mese, posizione,
+                                                    tipo);
+}
+
+int32_t fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32(int32_t azienda, int32_t anno,
+                                                          int32_t mese, const char* posizione,
+                                                          char* totale, char* totaleParziale) {
+    return fnDettaglioNumLav_ForzaAziendale_CalcolaTotali(azienda, anno, mese, posizione, totale,
+                                                          totaleParziale);
+}
+
+void sbAzzeramentoMensilizzazioneW32(char* parametri, int32_t numeroDitte,
+                                     const char* pathListaDitte, uint32_t hwndProgresso) {
+    static constexpr CancellazioniAteleDichiaranti cancellazioni{
+        &fnCancellaRecordAtele, &fnCancellaAteleDma, &fnCancellaAteleEnpals, &fnCancellaAteleDmag};
+    sbAzzeramentoMensilizzazione(parametri, numeroDitte, pathListaDitte, hwndProgresso,
+                                 cancellazioni);
+}
+
+void sbQuadratura_RicalcoloW32(int32_t azienda, int32_t anno, int32_t mese, const char* posizione,
+                               const char* lavoratore, int32_t /*nonLetto*/, char* recordAtele,
+                               int32_t mtele, int32_t teleR, const char* recordTeleR, int32_t teleP,
+                               const char* recordTeleP) {
+    sbQuadratura_Ricalcolo(azienda, anno, mese, posizione, {lavoratore, recordTeleR, recordTeleP},
+                           recordAtele, {mtele, teleR, teleP}, &fnCalcolaTotaliQuadratura);
+}
+
+int32_t fnIsCodiceDM_NoMappatura_SiQuadratura_W32(const char* c) {
+    return fnIsCodiceDM_NoMappatura_SiQuadratura(c);
+}
+// The desk asks the opposite question: 1 for an additional-information code.
+int32_t fnIsCodiceInformazioniAggiuntivePerQuadraturaW32(const char* c) {
+    return fnIsCodiceInformazioniAggiuntivePerQuadratura(c) == 0 ? 1 : 0;
+}
+int32_t fnIsCodiceANF_DL79W32(const char* c) {
+    return fnIsCodiceANF_DL79(c);
+}
+int32_t fnIsCodiceRiduzioneAliquotaIVSDipendenteW32(const char* c) {
+    return fnIsCodiceRiduzioneAliquotaIVSDipendente(c);
+}
+int32_t fnIsCodicefnIsCodiceBonusArt31_DL50_2022W32(const char* c) {
+    return fnIsCodiceBonusArt31_DL50_2022(c);
+}
+int32_t fnIsCodiceRecupero_CIG_CIGS_ApprendistiW32(const char* c) {
+    return fnIsCodiceRecupero_CIG_CIGS_Apprendisti(c);
+}
+
+int32_t fnProgressivoSettimanaW32(int32_t anno, int32_t mese, int32_t giorno) {
+    char data[4];
+    kal::core::salvaInt32(data, kal::core::numeroGiorno(anno, mese, giorno));
+    return fnProgressivoSettimana(data);
+}
+int32_t fnVerificaLungSettimanaW32(int32_t azienda, int32_t codiceCalendario, int32_t anno,
+                                   int32_t mese, int32_t dipendente) {
+    return fnVerificaCalendarioMese(azienda, codiceCalendario, anno, mese, dipendente);
+}
+int32_t fnLeggiCodiceCalendarioW32(int32_t azienda, int32_t dipendente, int32_t codiceOrario,
+                                   int32_t anno, int32_t mese) {
+    return fnLeggiCodiceCalendario(azienda, dipendente, codiceOrario, anno, mese);
 }
 
 // The second name of the same routine: both names give one address.

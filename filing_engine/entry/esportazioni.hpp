@@ -114,4 +114,53 @@ KAL_FILING_ESPORTA int32_t fnADE_AdeguaArchivioCedW32();
 // 1 for the incentive codes (4 characters) that carry additional information.
 KAL_FILING_ESPORTA int32_t fnIsCodiceIncentivoInfoAggW32(const char* codice);
 
+// The detail of the average workforce of the month and 10-character INPS position, one line per
+// worker of the declaration in the work archive (kind 0 short, other full): 0 done, 1 when a line
+// could not be written, -1 when the declaration does not open.
+KAL_FILING_ESPORTA int32_t fnDettaglioNumLav_ForzaAziendale_ElaboraW32(const char* archivioLavoro,
+                                                                       int32_t azienda,
+                                                                       int32_t anno, int32_t mese,
+                                                                       const char* posizione,
+                                                                       int32_t tipo);
+// The totals of the average workforce into two 7-byte decimals (full-time workers, part-time and
+// intermittent percentages as workers); 1 when at least one worker counted, else 0.
+KAL_FILING_ESPORTA int32_t fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32(
+    int32_t azienda, int32_t anno, int32_t mese, const char* posizione, char* totale,
+    char* totaleParziale);
+// Deletes what the monthly computation wrote for the months 21 to 335 of the parameters and the
+// sections of the run letter at 10, in every selected company.
+KAL_FILING_ESPORTA void sbAzzeramentoMensilizzazioneW32(char* parametri, int32_t numeroDitte,
+                                                        const char* pathListaDitte,
+                                                        uint32_t hwndProgresso);
+// Recomputes the two reconciliation totals of the atele company record in place, the worker in
+// the editor from his own records; handles below 0 are opened here.
+KAL_FILING_ESPORTA void sbQuadratura_RicalcoloW32(int32_t azienda, int32_t anno, int32_t mese,
+                                                  const char* posizione, const char* lavoratore,
+                                                  int32_t nonLetto, char* recordAtele,
+                                                  int32_t mtele, int32_t teleR,
+                                                  const char* recordTeleR, int32_t teleP,
+                                                  const char* recordTeleP);
+
+// The item-code tests of the desk: 1 when the 4-character code belongs to the family.
+KAL_FILING_ESPORTA int32_t fnIsCodiceDM_NoMappatura_SiQuadratura_W32(const char* codice);
+KAL_FILING_ESPORTA int32_t fnIsCodiceInformazioniAggiuntivePerQuadraturaW32(const char* codice);
+KAL_FILING_ESPORTA int32_t fnIsCodiceANF_DL79W32(const char* codice);
+KAL_FILING_ESPORTA int32_t fnIsCodiceRiduzioneAliquotaIVSDipendenteW32(const char* codice);
+KAL_FILING_ESPORTA int32_t fnIsCodicefnIsCodiceBonusArt31_DL50_2022W32(const char* codice);
+KAL_FILING_ESPORTA int32_t fnIsCodiceRecupero_CIG_CIGS_ApprendistiW32(const char* codice);
+
+// The UniEmens week number of the date (weeks Sunday to Saturday, week 1 holds 1 January); 0 for
+// no date.
+KAL_FILING_ESPORTA int32_t fnProgressivoSettimanaW32(int32_t anno, int32_t mese, int32_t giorno);
+// 1 when the calendar of the code and year, with the company's holidays of the month, is a
+// five-day week.
+KAL_FILING_ESPORTA int32_t fnVerificaLungSettimanaW32(int32_t azienda, int32_t codiceCalendario,
+                                                      int32_t anno, int32_t mese,
+                                                      int32_t dipendente);
+// The calendar code of the timetable (0 or less: the employee's own) in the month; 0 without the
+// company.
+KAL_FILING_ESPORTA int32_t fnLeggiCodiceCalendarioW32(int32_t azienda, int32_t dipendente,
+                                                      int32_t codiceOrario, int32_t anno,
+                                                      int32_t mese);
+
 }  // extern "C"

@@ -1,4 +1,5 @@
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
+#include "filing_engine/monthly/importi_assoggettati_tele_p.hpp"
 
 #include <fmt/format.h>
 
@@ -189,6 +190,7 @@ RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
     // The run's values start afresh; the currency flag stays as the last company left it.
     StatoCalcolo& stato = statoCalcolo();
     stato = StatoCalcolo{.gestioneEuro = stato.gestioneEuro};
+    VoceE07Postata = false;
     EsitoCalcolo esito;
     if (parametri != nullptr) {
         const ImpostazioniSezioni imp =

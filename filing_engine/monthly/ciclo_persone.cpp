@@ -20,6 +20,8 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/monthly/collaboratori_busta_mese.hpp"
+#include "filing_engine/monthly/collaboratori_record_busta.hpp"
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
 #include "filing_engine/monthly/dati_retributivi.hpp"
 #include "filing_engine/monthly/liste_avvisi.hpp"
@@ -140,8 +142,8 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
                              int mteleHandle, const char* persona, const char* datiSupplementari,
                              char* busta, const char* altriDati, int* sequenza, const char* causali,
                              const char* nuovoConguaglio, const char* sbuste, int mascheraModuli) {
-    // The collaborators' records are built by the collaborator builders.
-    if (sezione != SEZIONE_DIPENDENTI) return 1;
+    if (sezione != SEZIONE_DIPENDENTI)
+        return fnCompilaRecordCollaboratoreBusta(parametri, mteleHandle, persona, busta, sequenza);
     sbAzzeraIndicatoriSezioni();
     Buffer lavoratore = buffer();
     char* r = lavoratore.data();
@@ -236,8 +238,29 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
             break;
         const char genere = p[bu::BU_GENERE.offset];
         if (genere != 'A' && genere != 'B') continue;
-        // The collaborators' payslips are taken by the collaborator builders.
-        if (!dipendenti) continue;
+        if (!dipendenti) {
+            // A collaborator's payslips of the whole year are read: those with a position and
+            // paid for the month are declared.
+            if (fnHaPosizioneINPSCollaboratore(p) == 0 ||
+                fnBustaCollaboratoreDelMese(parametri, p) == 0 ||
+                lf::fnLAVAccessoAltriDatiBustaW32(p, altri.data(), lf::MODO_LEGGI, 0) != 0 ||
+                lf::fnLAVLeggiRecordCausaleW32(p, causali.data(), lf::MODO_LEGGI, 0) != 0 ||
+                lf::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(), lf::MODO_LEGGI,
+                                                       0) != 0)
+                continue;
+            sbMostraProgresso(
+                finestraProgresso,
+                fmt::format(" | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|", dipendente,
+                            campo(persona, dp::DIP_COGNOME), campo(persona, dp::DIP_NOME)));
+            esito = BUSTE_PRESE;
+            if (fnElaboraBustaLavoratore(parametri, recordAzienda, sezione, mteleHandle, persona,
+                                         datiSupplementari, b.data(), altri.data(), sequenza,
+                                         causali.data(), nuovoConguaglio.data(), sbuste.get(),
+                                         mascheraModuli) != 0)
+                break;
+            ++*sequenza;
+            continue;
+        }
         struct Lettura {
             int errore;
             const char* dati;

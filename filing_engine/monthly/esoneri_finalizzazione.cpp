@@ -12,11 +12,18 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/company/aggiorna_ril_sal.hpp"
+#include "filing_engine/company/anniversari_esonero.hpp"
+#include "filing_engine/company/gruppi_evento_esonero.hpp"
+#include "filing_engine/company/progressivi_esonero_precedenti.hpp"
+#include "filing_engine/company/voci_informative_tele_rv.hpp"
 #include "filing_engine/monthly/covid_sospensione.hpp"
 #include "filing_engine/monthly/esoneri_aiuti.hpp"
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
+#include "filing_engine/monthly/esoneri_ottobre_2023.hpp"
 #include "filing_engine/monthly/esoneri_progressivi.hpp"
 #include "filing_engine/monthly/esoneri_tipi.hpp"
+#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -26,6 +33,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -75,6 +83,8 @@ constexpr int SUP_FINE_ESONERO = pds::dipa::DA_FINE_ESONERO.offset;
 constexpr int SUP_FLAG_EVENTI = 1376;
 constexpr int SUP_TIPO_ESONERO = pds::dipa::DA_TIPO_ESONERO.offset;
 constexpr int SUP_SECONDO_CODICE = 1526;
+constexpr int SUP_MESI = 1368;
+constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
 // Supplementary data C.
 constexpr int SUPC_TIPO_SECONDO = 1790;
 
@@ -245,6 +255,107 @@ void segnaPresaInCarico(const char* parametri, const char* recordAzienda, int ti
 // Posts the month's applied exemption of the worker under the code of the kind.
 void postaApplicato(const char* parametri, const char* lavoratore, const char* datiSupplementari,
                     const char* busta, const char* nuovoConguaglio, int tipo, const char* teleR) {
+    sbPostaEsoneroBusta(parametri, lavoratore, datiSupplementari, busta, nuovoConguaglio, tipo,
+                        nullptr, teleR + TR_APPLICATO);
+}
+
+bool tipoAnnuale(int tipo) {
+    return tipo == 29 || tipo == 30 || tipo == 38 || tipo == 39;
+}
+
+void applicaAnnuale(char* teleR, Dec usato) {
+    const Dec quota = importo(teleR, TR_QUOTA);
+    const Dec capienza = importo(teleR, TR_CAPIENZA);
+    Dec applicato;
+    if ((quota - (usato + capienza)).segno() > 0)
+        applicato = capienza;
+    else if ((quota - usato).segno() > 0)
+        applicato = quota - usato;
+    salva(teleR, TR_APPLICATO, applicato);
+}
+
+// Kinds 29, 30, 38 and 39: what the worker already used of the year's exemption: the applied
+// total of his earlier records of the kind and the applied amounts of the months' event groups
+// (up to the previous month in 2021), unless a new year of an exemption of more than twelve
+// months starts in the month; in October 2023 also what the records of September applied.
+Dec esoneroGiaUsato(const char* parametri, int tipo, const DatiDipendente& d,
+                    const char* lavoratore, const char* teleR) {
+    Dec usato;
+    const int anno = core::caricaInt16(parametri + PAR_ANNO);
+    const int m = core::caricaInt16(parametri + PAR_MESE);
+    const char* sup = d.supplementari.data();
+    if (!(core::caricaInt16(sup + SUP_MESI) > 12 &&
+          fnAnniversarioEsoneroNelMese(parametri, sup, tipo) != 0)) {
+        char applicati[LD] = {};
+        Dec{}.salva(applicati, LD);
+        sbProgressiviEsoneroPrecedenti(core::caricaInt16(parametri + PAR_AZIENDA), lavoratore,
+                                       nullptr, nullptr, applicati, nullptr, tipo);
+        char terzi[LD] = {};
+        Dec{}.salva(terzi, LD);
+        fnSommaGruppiEvento(teleR, anno == 2021 ? m - 1 : 12, nullptr, nullptr, terzi, nullptr,
+                            nullptr);
+        usato = Dec::carica(applicati, LD) + Dec::carica(terzi, LD);
+    }
+    char capienza[LD] = {}, applicato[LD] = {};
+    if (fnEsonero30Ottobre2023(parametri, d.dipendente.data(), sup, tipo, capienza, applicato) == 1)
+        usato += Dec::carica(applicato, LD);
+    return usato;
+}
+
+}  // namespace
+
+void sbApplicatoEsoneroAnnuale(char* teleR, const char* usato) {
+    if (teleR == nullptr) return;
+    applicaAnnuale(teleR, usato != nullptr ? Dec::carica(usato, LD) : Dec{});
+}
+
+int sbPostaVoceInformativaEsonero(const char* parametri, const char* teleR,
+                                  const char* datiSupplementari, const char* busta,
+                                  const char* nuovoConguaglio, int tipo, int mese, int anno,
+                                  const char* importoVoce) {
+    if (parametri == nullptr || teleR == nullptr || datiSupplementari == nullptr ||
+        busta == nullptr || importoVoce == nullptr)
+        return 0;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
+    const bool conQualifica = fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1;
+    char codice[5] = "    ";
+    sbCodiceDM10Esonero(tipo, datiSupplementari, conQualifica ? qualifica.data() : nullptr, codice);
+    if (core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO) == 33)
+        std::memcpy(codice, datiSupplementari + SUP_SECONDO_CODICE, 4);
+    if (std::memcmp(codice, "    ", 4) == 0) return 0;
+    std::string testo = "N";
+    const int32_t assunzione = core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE);
+    if ((tra(tipo, 29, 34) || tipo == 37) && assunzione > 0) {
+        char data[9] = {};
+        isam::lddata(datiSupplementari + SUP_DATA_ASSUNZIONE, data, 8);
+        testo.assign(data, 8);
+    } else if (tra(tipo, 38, 41) && assunzione > 0) {
+        const core::DataCivile d = core::dataDaNumero(assunzione);
+        testo = fmt::format("{:04d}-{:02d}-{:02d}", d.anno, d.mese, d.giorno);
+    }
+    // The item and its reconciliation belong to the payslip's employee and position.
+    std::string voce(parametri, parametri + LUNGHEZZA_PARAMETRI);
+    core::salvaInt16(voce.data() + PAR_DIPENDENTE,
+                     static_cast<int16_t>(core::caricaInt16(busta + BU_DIPENDENTE)));
+    core::salvaInt16(voce.data() + PAR_LAVORO_1,
+                     static_cast<int16_t>(core::caricaInt16(busta + BU_RIL_1)));
+    core::salvaInt16(voce.data() + PAR_LAVORO_2,
+                     static_cast<int16_t>(core::caricaInt16(busta + BU_RIL_2)));
+    core::salvaInt16(voce.data() + PAR_LAVORO_3,
+                     static_cast<int16_t>(core::caricaInt16(busta + BU_POSIZIONE)));
+    const int esito =
+        fnScriviVoceTeleRV(voce.data(), teleR, codice, testo.c_str(), mese, anno, importoVoce);
+    if (esito > 0) fnAggiornaRilSal(voce.data(), codice, importoVoce, nullptr);
+    return esito;
+}
+
+int sbPostaEsoneroBusta(const char* parametri, const char* lavoratore,
+                        const char* datiSupplementari, const char* busta,
+                        const char* nuovoConguaglio, int tipo, const char* codiceRiserva,
+                        const char* importoVoce) {
+    if (parametri == nullptr || lavoratore == nullptr || datiSupplementari == nullptr ||
+        busta == nullptr || importoVoce == nullptr)
+        return 0;
     VoceDM10 voce;
     std::memset(&voce, 0, sizeof voce);
     sbInizializzaVoceDM10(&voce, parametri, lavoratore);
@@ -258,23 +369,23 @@ void postaApplicato(const char* parametri, const char* lavoratore, const char* d
     std::memset(voce.Codice, ' ', 4);
     sbCodiceDM10Esonero(tipo, datiSupplementari, voce.RecordQualifica, voce.Codice);
     // The exemption of type 33 is declared under its second code.
-    if (core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO) == 33)
+    if (tipo > 0 && core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO) == 33)
         std::memcpy(voce.Codice, datiSupplementari + SUP_SECONDO_CODICE, 4);
-    std::memcpy(voce.Importo, teleR + TR_APPLICATO, LD);
+    if (codiceRiserva != nullptr && std::memcmp(voce.Codice, "    ", 4) == 0)
+        std::memcpy(voce.Codice, codiceRiserva, 4);
+    std::memcpy(voce.Importo, importoVoce, LD);
     sbImpostaGiorniImportoVoce(&voce, busta);
     if (fnRegistraCodicePostato(voce.Codice) == 0) voce.NumeroLavoratori = 1;
-    fnPostaVoceDM10(&voce);
+    const int esito = fnPostaVoceDM10(&voce);
     const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
     if (fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID, core::caricaInt16(busta + BU_ANNO),
                                          core::caricaInt16(busta + BU_MESE),
                                          core::caricaInt16(busta + BU_DIPENDENTE), azienda,
                                          lavoratore + 6) != 0)
-        fnPostaVoceCodicePosizione(parametri, lavoratore, voce.RecordQualifica,
-                                   teleR + TR_APPLICATO, core::caricaInt16(busta + BU_POSIZIONE),
-                                   '-');
+        fnPostaVoceCodicePosizione(parametri, lavoratore, voce.RecordQualifica, importoVoce,
+                                   core::caricaInt16(busta + BU_POSIZIONE), '-');
+    return esito;
 }
-
-}  // namespace
 
 void sbCodiceAssunzioneTrasferimento(int tipo, char* codice) {
     if (codice == nullptr) return;
@@ -504,10 +615,6 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
                 tipo = fnTipoEsoneroAssunzione(
                     dati.supplementari.data(),
                     core::caricaInt16(dati.datiC.data() + SUPC_TIPO_SECONDO));
-            if (tipoInformativo(tipo)) {
-                ultimoLavoratore = codice;
-                continue;
-            }
             const Dec preso = importoPresaInCarico(parametri, dati);
             if (fnAccessoRecordTeleR(azienda, lavoratore.data(), teleR.data(), lavoratore[1],
                                      ACCESSO_LEGGI) != 0 ||
@@ -521,7 +628,6 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
             presaDaSegnare = !preso.zero();
             ultimoLavoratore = codice;
         }
-        if (tipoInformativo(tipo)) continue;
         if (fnAccessoRecordTeleR(azienda, lavoratore.data(), teleR.data(), lavoratore[1],
                                  ACCESSO_LEGGI) != 0)
             continue;
@@ -544,14 +650,35 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
                     continue;
                 conguaglio = nuovoConguaglio.data();
             }
-            sbApplicatoEsonero(teleR.data());
-            if (!importo(teleR.data(), TR_APPLICATO).zero())
-                postaApplicato(parametri, lavoratore.data(), dati.supplementari.data(),
-                               busta.data(), conguaglio, tipo, teleR.data());
+            const bool annuale = tipoAnnuale(tipo);
+            const Dec usato =
+                annuale ? esoneroGiaUsato(parametri, tipo, dati, lavoratore.data(), teleR.data())
+                        : Dec{};
+            if (annuale)
+                applicaAnnuale(teleR.data(), usato);
+            else
+                sbApplicatoEsonero(teleR.data());
+            if (!importo(teleR.data(), TR_APPLICATO).zero()) {
+                if (tipoInformativo(tipo))
+                    sbPostaVoceInformativaEsonero(
+                        parametri, teleR.data(), dati.supplementari.data(), busta.data(),
+                        conguaglio, tipo, m, anno, teleR.data() + TR_APPLICATO);
+                else
+                    postaApplicato(parametri, lavoratore.data(), dati.supplementari.data(),
+                                   busta.data(), conguaglio, tipo, teleR.data());
+            }
             if (tipo == 1 && !importo(teleR.data(), TR_APPLICATO).zero())
                 sbRiduciDL76EsoneroTipo1(azienda, busta.data(), teleR.data());
             char recupero[LD] = {};
-            if (fnRiportoRecuperoEsonero(tipo, teleR.data(), riporto, recupero) != 0) {
+            if (annuale) {
+                // What is left of the year's exemption is carried.
+                Dec resto =
+                    importo(teleR.data(), TR_QUOTA) - usato - importo(teleR.data(), TR_APPLICATO);
+                if (resto.segno() < 0) resto = Dec{};
+                salva(teleR.data(), TR_ECCEDENZA, Dec{});
+                salva(teleR.data(), TR_RIPORTO, resto);
+                resto.salva(riporto, LD);
+            } else if (fnRiportoRecuperoEsonero(tipo, teleR.data(), riporto, recupero) != 0) {
                 sbPostaRecuperoEsonero(parametri, lavoratore.data(), dati.supplementari.data(),
                                        busta.data(), conguaglio, tipo, recupero, 0);
                 teleR[TR_SEGNO_RECUPERO_1] = 'S';

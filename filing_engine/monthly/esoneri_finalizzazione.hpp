@@ -12,12 +12,18 @@
 namespace kal::filing {
 
 // Runs the finalisation for the company of the run parameters (year 19, month 21, company 111).
-// Kinds 27 to 41, whose items are information items of tele_rv, are left to their own step.
+// Kinds 27 to 41 are declared as coded items "KC" of the worker's tele_rv (and recorded in the
+// reconciliation) instead of DM10 items.
 void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzienda);
 
 // The applied amount (1490) of a kind outside 27-41: the quota, at most the available
 // contributions; the part above them goes to the month's excess (1497).
 void sbApplicatoEsonero(char* teleR);
+
+// The applied amount of kinds 29, 30, 38 and 39, whose exemption is a yearly amount of which
+// `usato` (7 bytes) was already used: the available contributions while the rest of the quota
+// exceeds them, else the rest of the quota (zero when nothing is left).
+void sbApplicatoEsoneroAnnuale(char* teleR, const char* usato);
 
 // The carry after the month's posting. Kinds 7-16, 18-23 and 25-41 carry nothing (1497 cleared).
 // For the others the month's excess adds to the carry `riporto` (7 bytes, updated) or, without
@@ -33,6 +39,28 @@ int sbPostaRecuperoEsonero(const char* parametri, const char* recordLavoratore,
                            const char* datiSupplementari, const char* busta,
                            const char* nuovoConguaglio, int tipo, const char* importo,
                            int negativo);
+
+// Posts `importo` as the exemption item of the kind for the worker and the payslip: the code of
+// the kind (type 33 its second code at 1526; `codiceRiserva`, when given, for a kind without a
+// code of its own, and with `tipo` 0 the code itself), the employee, reconciliation integers and
+// position from the payslip (3, 112, 114, 162), its days and hours, the worker counted on the
+// code's first posting; under a Covid suspension of the position also the same amount negated under
+// the position's code. The posting's result.
+int sbPostaEsoneroBusta(const char* parametri, const char* recordLavoratore,
+                        const char* datiSupplementari, const char* busta,
+                        const char* nuovoConguaglio, int tipo, const char* codiceRiserva,
+                        const char* importo);
+
+// Kinds 27 to 41: files `importo` as the worker's coded item "KC" of tele_rv (key of `teleR`) for
+// the month of reference (mese, anno) under the exemption code of the kind (type 33 its second
+// code), with the hiring date (485) as text: kinds 29-34 and 37 the record manager's 8-character
+// date text, 38-41 "yyyy-mm-dd", the others "N"; the employee, reconciliation integers and
+// position are the payslip's. A filed item is recorded in the reconciliation. The filing's
+// result; 0 without a code.
+int sbPostaVoceInformativaEsonero(const char* parametri, const char* teleR,
+                                  const char* datiSupplementari, const char* busta,
+                                  const char* nuovoConguaglio, int tipo, int mese, int anno,
+                                  const char* importo);
 
 // Kind 1: the worker's "DL76" item of tele_rv (code 323, amount 330) is held to the room the
 // exemption leaves (tele_r 1483 - 1490): deleted when there is none, cut to it when it is larger;

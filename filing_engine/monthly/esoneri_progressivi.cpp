@@ -14,8 +14,12 @@
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/company/anniversari_esonero.hpp"
+#include "filing_engine/company/finestre_esoneri.hpp"
+#include "filing_engine/monthly/esoneri_arretrati_mese.hpp"
 #include "filing_engine/monthly/esoneri_finalizzazione.hpp"
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
+#include "filing_engine/monthly/esoneri_ottobre_2023.hpp"
 #include "filing_engine/monthly/esoneri_quota.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -40,6 +44,8 @@ constexpr int NUMERO_GRUPPI = 12;
 // Progressive totals of tele_r.
 constexpr int TR_QUOTA = 1476;
 constexpr int TR_CAPIENZA = 1483;
+constexpr int TR_APPLICATO_MESE = 1490;
+constexpr int TR_TIPO = 1692;
 constexpr int TR_TOTALE_QUOTE = 1637;
 constexpr int TR_TOTALE_CAPIENZA = 1644;
 constexpr int TR_TOTALE_APPLICATO = 1658;
@@ -66,6 +72,11 @@ constexpr int DIP_ANNO = 1821;
 constexpr int SUP_FINE_ESONERO = pds::dipa::DA_FINE_ESONERO.offset;
 constexpr int SUP_FINE_SECONDA_PARTE = pds::dipa::DA_FINE_SECONDA_PARTE.offset;
 constexpr int SUP_FINE_TERZA = 481;
+constexpr int SUP_TIPO_ESONERO = pds::dipa::DA_TIPO_ESONERO.offset;
+constexpr int SUP_CODICE_ESONERO = pds::dipa::DA_CODICE_ESONERO.offset;
+constexpr int SUP_SECONDO_CODICE = 1526;
+// Event groups of the months of kind 23 (groups 1 to 10).
+constexpr int MASCHERA_MESI_TIPO_23 = 1023;
 constexpr int SUP_PRESI_IN_CARICO[] = {1893, 1900, 1907, 1914};
 // Numeric card.
 constexpr int NUM_MESE_PRESO = 1119;
@@ -103,9 +114,10 @@ void copiaTotali(char* destinazione, const char* origine) {
 }
 
 // Copies into `teleR` the totals of the worker's records of a month: every progressive of the
-// worker's "DC" records (other than `escluso`) whose tele_r can be read; the last one wins.
+// worker's "DC" records (other than `escluso`) whose tele_r can be read and, with a positive
+// `tipo`, holds that exemption kind (1692); the last one wins.
 void totaliDelMese(int azienda, int anno, int mese, const char* lavoratore, int escluso,
-                   char* teleR) {
+                   char* teleR, int tipo = 0) {
     std::vector<char> mtele(LUNGHEZZA_RECORD, '\0');
     std::vector<char> altro(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int p = 1;
@@ -114,6 +126,7 @@ void totaliDelMese(int azienda, int anno, int mese, const char* lavoratore, int 
         if (p == escluso) continue;
         if (fnAccessoRecordTeleR(azienda, mtele.data(), altro.data(), mtele[1], ACCESSO_LEGGI) != 0)
             continue;
+        if (tipo > 0 && core::caricaInt16(altro.data() + TR_TIPO) != tipo) continue;
         copiaTotali(teleR, altro.data());
     }
 }
@@ -203,6 +216,54 @@ Dec incentiviDelMese(int azienda, int anno, int mese, const char* recordLavorato
                                       core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO), totale,
                                       totale);
     return Dec::carica(totale, LD);
+}
+
+// The worker's coded items "KC" of the month under the exemption code (the second code 1526 for
+// the exemption type 33), whatever month they refer to.
+Dec vociEsoneroDelMese(int azienda, int anno, int mese, const char* recordLavoratore,
+                       const char* datiSupplementari) {
+    const int offset = core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO) == 33
+                           ? SUP_SECONDO_CODICE
+                           : SUP_CODICE_ESONERO;
+    const std::string codice(datiSupplementari + offset, 4);
+    char mese1[LD] = {}, altri[LD] = {};
+    Dec{}.salva(mese1, LD);
+    Dec{}.salva(altri, LD);
+    fnLeggiVociEsoneroTeleRV(azienda, anno, mese, nullptr, recordLavoratore + LAV_CODICE_LAVORATORE,
+                             core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO), -1,
+                             codice.c_str(), mese1, altri, nullptr);
+    return Dec::carica(mese1, LD) + Dec::carica(altri, LD);
+}
+
+// Kind 23 over November 2020 to January 2021: the first record of a worker with event amounts
+// restarts its quota and available totals from the worker's records of the months since November
+// 2020.
+void ripresaTipo23(const char* parametri, const char* recordLavoratore, char* teleR, int tipo) {
+    if (tipo != 23 || core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO) != 1 ||
+        fnIsPeriodoNov2020Gen2021(parametri, tipo) == 0 ||
+        fnHaImportiEventi(teleR, MASCHERA_MESI_TIPO_23, 0) == 0)
+        return;
+    salva(teleR, TR_TOTALE_QUOTE, Dec{});
+    salva(teleR, TR_TOTALE_CAPIENZA, Dec{});
+    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int anno = core::caricaInt16(parametri + PAR_ANNO);
+    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    std::vector<std::pair<int, int>> mesi;
+    if (anno == 2020 && mese == 12) mesi = {{2020, 11}};
+    if (anno == 2021 && mese == 1) mesi = {{2020, 11}, {2020, 12}};
+    std::vector<char> mtele(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> altro(LUNGHEZZA_LAVORO_TELE_R, '\0');
+    for (const auto& [a, m] : mesi)
+        for (int p = 1;
+             fnCercaRecordMteleDC(azienda, a, m, nullptr, recordLavoratore + LAV_CODICE_LAVORATORE,
+                                  p, mtele.data()) == 1;
+             ++p) {
+            if (fnAccessoRecordTeleR(azienda, mtele.data(), altro.data(), mtele[1],
+                                     ACCESSO_LEGGI) != 0)
+                continue;
+            aggiungi(teleR, TR_TOTALE_QUOTE, importo(altro.data(), TR_QUOTA));
+            aggiungi(teleR, TR_TOTALE_CAPIENZA, importo(altro.data(), TR_CAPIENZA));
+        }
 }
 
 Dec recuperiDelMese(int azienda, int anno, int mese, const char* recordLavoratore) {
@@ -341,7 +402,7 @@ void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int 
                           const char* datiSupplementari, const char* busta,
                           const char* nuovoConguaglio, int tipo) {
     if (parametri == nullptr || recordLavoratore == nullptr || teleR == nullptr ||
-        datiSupplementari == nullptr || tra(tipo, 27, 41))
+        datiSupplementari == nullptr)
         return;
     const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
     const int anno = core::caricaInt16(parametri + PAR_ANNO);
@@ -350,28 +411,50 @@ void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int 
     const int proprio = core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO);
     const bool tipoDelPeriodo = tra(tipo, 7, 16) || tra(tipo, 18, 23) || tra(tipo, 25, 41);
 
+    // The kinds of 2021-2023 count only the records of the same kind.
+    const int soloTipo = tra(tipo, 28, 35) || tra(tipo, 37, 41) ? tipo : 0;
+    const bool annuale = tipo == 29 || tipo == 30 || tipo == 38 || tipo == 39;
+    const bool pluriennale = tipo == 31 || tipo == 32 || tipo == 40 || tipo == 41;
+
     PresiInCarico presi = presaInCarico(parametri, datiSupplementari, tipo);
     // The totals of the previous month, unless the exemption ended there.
     if (!(fnFineEsoneroNelPeriodo(parametri, datiSupplementari, SUP_FINE_ESONERO) != 0 &&
           !tipoDelPeriodo)) {
         int mp = 0, ap = 0;
         sbMeseAnnoPrecedente(mese, anno, &mp, &ap);
-        totaliDelMese(azienda, ap, mp, lavoratore, 0, teleR);
+        totaliDelMese(azienda, ap, mp, lavoratore, 0, teleR, soloTipo);
     }
-    if (!tipoDelPeriodo) {
+    fnEsonero30Ottobre2023(parametri, dipendente, datiSupplementari, tipo,
+                           teleR + TR_TOTALE_CAPIENZA, teleR + TR_TOTALE_APPLICATO);
+    if (annuale) {
+        // A new year of the exemption starts a new cycle.
+        if (fnCodiceEsoneroAssenteDa2021(parametri, lavoratore, datiSupplementari, tipo) != 0 ||
+            fnAnniversarioEsoneroNelMese(parametri, datiSupplementari, tipo) != 0)
+            azzeraCiclo(teleR, &presi);
+    } else if (pluriennale) {
+        if (fnRicorrenzaEsoneroNelMese(parametri, datiSupplementari, tipo) != 0)
+            azzeraCiclo(teleR, &presi);
+    } else if (!tipoDelPeriodo) {
         conguaglioFinale(parametri, recordAzienda, recordLavoratore, teleR, datiSupplementari,
                          busta, nuovoConguaglio, tipo, presi);
         if (fnFineEsoneroNelPeriodo(parametri, datiSupplementari, -1) != 0)
             azzeraCiclo(teleR, &presi);
     }
-    totaliDelMese(azienda, anno, mese, lavoratore, proprio, teleR);
+    totaliDelMese(azienda, anno, mese, lavoratore, proprio, teleR, soloTipo);
+    ripresaTipo23(parametri, recordLavoratore, teleR, tipo);
     sbAggiungiImportiMeseEsonero(teleR, teleR);
-    aggiungi(teleR, TR_TOTALE_APPLICATO, incentiviDelMese(azienda, anno, mese, recordLavoratore));
+    aggiungi(teleR, TR_TOTALE_APPLICATO,
+             tra(tipo, 27, 41)
+                 ? vociEsoneroDelMese(azienda, anno, mese, recordLavoratore, datiSupplementari)
+                 : incentiviDelMese(azienda, anno, mese, recordLavoratore));
     aggiungi(teleR, TR_TOTALE_RECUPERI, recuperiDelMese(azienda, anno, mese, recordLavoratore));
     aggiungiPresi(teleR, presi);
+    // The yearly kinds carry the quota of the month only once it was applied.
+    if (annuale)
+        salva(teleR, TR_TOTALE_QUOTE,
+              importo(teleR, TR_APPLICATO_MESE).zero() ? Dec{} : importo(teleR, TR_QUOTA));
     segnaPresaInCarico(parametri, recordAzienda, fdMtele, recordLavoratore, datiSupplementari, tipo,
                        &presi);
-    (void)dipendente;
 }
 
 }  // namespace kal::filing

@@ -1,10 +1,13 @@
 #include "filing_engine/monthly/esoneri_tipi.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -329,6 +332,19 @@ int fnTipoContribuzioneEsonero(const char* codice) {
 int fnQualificaTipoD(const char* qualifica, const char* codice) {
     if (qualifica != nullptr && qualifica[QUAL_CATEGORIA_ASSICURATIVA] == '5') return 0;
     return inElenco(codice, 2, {"A0", "B1", "B2", "C1", "C2", "D1", "D2"}) ? 1 : 0;
+}
+
+int fnFondoSolidarietaConFlag(const char* recordAzienda, int codice, const char* busta,
+                              char* fondo) {
+    if (recordAzienda == nullptr) return 0;
+    std::vector<char> record(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
+    if (fnLeggiFondoSolidarieta(core::caricaInt16(recordAzienda + 1),
+                                core::caricaInt16(recordAzienda + 1189), codice, record.data(),
+                                busta) != 1 ||
+        record[605] != 'S')
+        return 0;
+    if (fondo != nullptr) std::copy(record.begin(), record.end(), fondo);
+    return 1;
 }
 
 }  // namespace kal::filing

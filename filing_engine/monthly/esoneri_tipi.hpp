@@ -74,4 +74,10 @@ int fnTipoContribuzioneEsonero(const char* codice);
 // record (when given) has '5' at 1310.
 int fnQualificaTipoD(const char* qualifica, const char* codice);
 
+// 1 when the payslip's solidarity-fund record (company of the company record at 1, its fund code
+// at 1189, the INPS position `codice`) is read and has 'S' at 605; the record is left in `fondo`
+// (2,048 bytes, may be null). Else 0.
+int fnFondoSolidarietaConFlag(const char* recordAzienda, int codice, const char* busta,
+                              char* fondo);
+
 }  // namespace kal::filing

@@ -14,8 +14,10 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/monthly/apprendisti_m20x.hpp"
+#include "filing_engine/monthly/importi_assoggettati_tele_p.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/scansioni_retribuzione_media.hpp"
+#include "filing_engine/monthly/sezioni_fondo_fa95.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -295,6 +297,8 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         // The average daily pay (up to 2014) and the apprentices' contribution codes, once for
         // the month's main payslip.
         if (baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0) {
+            sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta,
+                                   nuovoConguaglio, sbuste, causali, recordLavoratore, 1);
             if (annoParametri(parametri) <= 2014)
                 sbCalcolaRetribuzioneMediaGiornaliera(r, parametri, meseParametri(parametri),
                                                       annoParametri(parametri), dipendente, busta,
@@ -304,6 +308,10 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
             fnCodiciApprendistiLuglio2018(parametri, recordLavoratore, recordAzienda, dipendente,
                                           supplementari, busta);
         }
+        // Every payslip: its liable items and "*E07", and its fund items.
+        sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta, nuovoConguaglio,
+                               sbuste, causali, recordLavoratore, 0);
+        sbPostaCausaliFA95(r, parametri, dipendente, busta, altriDati.data(), causali);
     }
     return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
 }

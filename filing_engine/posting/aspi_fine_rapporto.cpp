@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
@@ -16,6 +17,8 @@
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/monthly/sezioni_lavoratore.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -23,11 +26,13 @@
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -269,6 +274,141 @@ int fnContributoAspiBustePrecedenti(const char* parametri, const char* mtele,
     return fnPostaContributoAspi(parametri, mtele, dipendente, busta, codice, importo, 0, 0) == 1
                ? 1
                : 0;
+}
+
+namespace {
+
+namespace mt = pds::mtele;
+
+constexpr int NUMERO_INDICATORI_ASPI = 190;
+constexpr int INDICATORE_ASPI = 87;
+constexpr int INTERI_LAVORO[] = {PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3, PAR_DIPENDENTE};
+
+struct BustePrecedenti {
+    std::vector<std::string> buste;
+};
+int raccogliBusta(char* busta, void* dati) {
+    static_cast<BustePrecedenti*>(dati)->buste.emplace_back(busta, LUNGHEZZA_RECORD);
+    return 1;
+}
+
+// The worker's declaration record of the month for a payslip of another record: the one the
+// month holds, else a new one with the first progressive the worker does not use, filled from the
+// payslip and written with its sections. 1 with the record in `record` and the run's work
+// integers set for it; 0 when it cannot be had.
+int recordAltroRapporto(char* parametri, const char* recordAzienda, const char* mtele,
+                        const char* dipendente, const char* datiSupplementari, const char* busta,
+                        const char* nuovoConguaglio, const char* posizione, char* record) {
+    const int azienda = aziendaParametri(parametri);
+    isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "mtele"), 'u', 'a');
+    if (!archivio) return 0;
+    std::vector<char> r(LUNGHEZZA_RECORD, ' ');
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r.data(), LUNGHEZZA_RECORD,
+                                                   pds::mtele::tracciato.numeroLayout) != 0)
+        return 0;
+    std::memcpy(r.data(), mtele, mt::MT_PROGRESSIVO.offset);
+    sbImpostaPosizioneINPSRecord(parametri, r.data(), posizione);
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const char* lavoratore = mtele + mt::MT_LAVORATORE.offset;
+    std::vector<char> letto(LUNGHEZZA_RECORD, 0);
+    int progressivo = 1;
+    while (fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore, progressivo,
+                                letto.data()) == 1)
+        ++progressivo;
+    core::salvaInt16(r.data() + mt::MT_PROGRESSIVO.offset, static_cast<int16_t>(progressivo));
+    const int trovato =
+        fnCercaRecordMteleLavoratore(r.data(), parametri, archivio.handle(), busta, nuovoConguaglio,
+                                     dipendente, datiSupplementari);
+    if (trovato < 0) return 0;
+    std::vector<char> altriDati(LUNGHEZZA_RECORD, 0), causali(LUNGHEZZA_RECORD, 0);
+    namespace lf = labor::files;
+    if (lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(busta, altriDati.data(), 1, azienda, 0) !=
+            0 ||
+        lf::fnLAVLeggiRecordCausaleWithPathNameW32(busta, causali.data(), 1, azienda, 0) != 0)
+        return 0;
+    // The record found is posted on as it stands: the filling gives the run's integers for it.
+    std::vector<char> compilato = r;
+    if (fnCompilaDatiLavoratoreMese(parametri, recordAzienda, dipendente, datiSupplementari, busta,
+                                    altriDati.data(), nuovoConguaglio, causali.data(),
+                                    compilato.data(), MODO_DATI_LAVORATORE_BUSTA, 0) != 0)
+        return 0;
+    if (trovato == 0) {
+        char indicatori[NUMERO_INDICATORI_ASPI];
+        std::memset(indicatori, ' ', sizeof indicatori);
+        std::fill_n(indicatori, 4, 'S');
+        indicatori[INDICATORE_ASPI] = 'S';
+        if (fnScriviRecordTeleRSezioni(indicatori, compilato.data(), parametri) != 0 ||
+            fnScriviRecord(archivio.handle(), compilato.data(), "mtele") != 0)
+            return 0;
+        r = compilato;
+    }
+    std::memcpy(record, r.data(), LUNGHEZZA_RECORD);
+    return 1;
+}
+
+}  // namespace
+
+int fnContributoAspiPeriodoPrecedente(char* parametri, const char* recordAzienda, const char* mtele,
+                                      const char* dipendente, const char* datiSupplementari,
+                                      const char* /*busta*/) {
+    const int azienda = aziendaParametri(parametri);
+    int mese = 0, anno = 0;
+    sbMeseAnnoPrecedente(meseParametri(parametri), annoParametri(parametri), &mese, &anno);
+    BustePrecedenti precedenti;
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", azienda);
+    if (labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
+            percorso.c_str(), anno, mese,
+            core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset), "AB", 0, mese, ' ', 0, 0,
+            raccogliBusta, &precedenti) < 0)
+        return -1;
+
+    int postati = 0;
+    bool ultimoRifiutato = false;
+    std::vector<char> ultimoRecord(mtele, mtele + LUNGHEZZA_RECORD);
+    char ultimoCodice[4] = {' ', ' ', ' ', ' '};
+    std::vector<char> nc(LUNGHEZZA_RECORD, 0), posizione(LUNGHEZZA_POSIZIONE_INPS, 0),
+        altro(LUNGHEZZA_RECORD, 0);
+    for (const std::string& b : precedenti.buste) {
+        if (labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(b.data(), nc.data(), 1,
+                                                                         azienda, 0) != 0)
+            continue;
+        char totale[LD];
+        Dec{}.salva(totale, LD);
+        sbSommaContributoAspiFineRapporto(nc.data(), totale);
+        if (Dec::carica(totale, LD).segno() <= 0) continue;
+        char codice[4];
+        sbCodiceAspiFineRapporto(b.data(), codice);
+
+        int salvati[std::size(INTERI_LAVORO)];
+        for (std::size_t k = 0; k < std::size(INTERI_LAVORO); ++k)
+            salvati[k] = core::caricaInt16(parametri + INTERI_LAVORO[k]);
+        const char* destinazione = mtele;
+        if (fnHaPosizioneINPSBusta(b.data()) == 1 &&
+            fnLeggiPosizioneINPS_Busta(azienda, b.data(), posizione.data()) > 0 &&
+            fnIsBustaAltroRapportoDenuncia(parametri, nullptr, mtele, b.data(), nc.data(),
+                                           posizione.data()) == 1 &&
+            recordAltroRapporto(parametri, recordAzienda, mtele, dipendente, datiSupplementari,
+                                b.data(), nc.data(), posizione.data(), altro.data()) == 1)
+            destinazione = altro.data();
+        const int esito = fnPostaContributoAspi(parametri, destinazione, dipendente, b.data(),
+                                                codice, totale, 1, 0);
+        for (std::size_t k = 0; k < std::size(INTERI_LAVORO); ++k)
+            core::salvaInt16(parametri + INTERI_LAVORO[k], static_cast<int16_t>(salvati[k]));
+        if (esito == 1) ++postati;
+        ultimoRifiutato = esito == 0;
+        std::memcpy(ultimoRecord.data(), destinazione, LUNGHEZZA_RECORD);
+        std::memcpy(ultimoCodice, codice, 4);
+    }
+    if (ultimoRifiutato) {
+        VoceDM10 voce;
+        std::memset(&voce, 0, sizeof voce);
+        sbInizializzaVoceDM10(&voce, parametri, ultimoRecord.data());
+        std::memcpy(voce.Codice, ultimoCodice, 4);
+        int meseDichiarato = 0, annoDichiarato = 0;
+        if (fnAspiGiaDichiarata(&voce, &meseDichiarato, &annoDichiarato) == 1)
+            segnalaGiaDichiarata(&voce, dipendente, meseDichiarato, annoDichiarato);
+    }
+    return postati;
 }
 
 int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/) {

@@ -39,6 +39,17 @@ void sbContributoAspiDaBusta(const char* parametri, const char* mtele, const cha
 int fnContributoAspiBustePrecedenti(const char* parametri, const char* mtele,
                                     const char* dipendente, const char* busta);
 
+// The contributions of the worker's base and additional payslips of the month before the run's
+// period, each posted (checked, not reported) under its own code on the worker's record of the
+// month; a payslip with an INPS position that belongs to another declaration record of the worker
+// is posted on that record, which is written with the first free progressive when the month has
+// none. When the last contribution is refused as already declared, the refusal is reported.
+// `dipendente` is the employee master record, `datiSupplementari` its supplementary data. The
+// number of contributions posted; -1 when the payslip archive cannot be read.
+int fnContributoAspiPeriodoPrecedente(char* parametri, const char* recordAzienda, const char* mtele,
+                                      const char* dipendente, const char* datiSupplementari,
+                                      const char* busta);
+
 // The company-wide check of the payslips of months 1 to 4 whose box "ASpI/NASpI Fine Rapporto" is
 // selected: each employee's contribution is posted as "M401" and recorded in the reconciliation;
 // a selected box without contribution is reported. The work integers of the parameter record are

@@ -10,6 +10,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/company/messaggio_aliquota_cig.hpp"
+#include "filing_engine/monthly/covid_sospensione.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -17,6 +18,8 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -150,6 +153,18 @@ void sbPostaContributiCigEvento(const char* parametri, const char* mtele, const 
             const Dec addizionale = Dec::carica(campo, LD);
             posta(parametri, mtele, qualifica.data(), tabe.data() + TE_CODICE_ADDIZIONALE,
                   &addizionale);
+            // In a month of Covid suspension the additional contribution is also declared under
+            // the position's code.
+            namespace bu = pds::buste;
+            if (fnTestSospensioneCovidDipendente(
+                    FLAG_SOSPENSIONE_COVID, core::caricaInt16(busta + bu::BU_ANNO.offset),
+                    core::caricaInt16(busta + bu::BU_MESE.offset),
+                    core::caricaInt16(busta + bu::BU_DIPENDENTE.offset),
+                    core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset),
+                    mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
+                fnPostaVoceCodicePosizione(parametri, mtele, qualifica.data(), campo,
+                                           core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset),
+                                           '+');
         }
     }
 

@@ -9,7 +9,10 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/aggiorna_ril_sal.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/ente_inps_settore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/massimali_spettacolo.hpp"
 #include "filing_engine/posting/sgravi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -45,6 +48,18 @@ constexpr int TR2_PARTE_SPETTACOLO = 519;
 constexpr int DIP_ALIQUOTA_MARITTIMA = 333;
 constexpr int DIP_CODICE_IPSEMA = 563;
 constexpr int AD_ULTERIORE = 1427;
+// The worker's category: the employee's, else the further data's default.
+constexpr int DIP_CATEGORIA = 618;
+constexpr int AD_CATEGORIA = 508;
+// The ceilings: the payslip's pay up to the ceiling and its whole pay, the employee's flag of the
+// charge on the excess ('N'), the qualification's rate compared with the worker's, the worker
+// record's mark of a worker outside the entertainment fund ('I').
+constexpr int BU_IMPONIBILE_698 = 698;
+constexpr int BU_IMPONIBILE_MASSIMALE = 1684;
+constexpr int DIP_ECCEDENZA_MASSIMALE = 1718;
+constexpr int QU_ALIQUOTA_ECCEDENZA = 909;
+constexpr int MT_ESCLUSO_ENPALS = 128;
+constexpr int ULTIMO_ANNO_ENPALS = 2014;
 
 constexpr int MT_OPZIONE_SPETTACOLO = 516;
 
@@ -162,6 +177,46 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     if (importo == nullptr && !soloSpettacolo)
         salvaDecimale(teleR, tr::TR_1672.offset,
                       decimale(teleR, tr::TR_1672.offset) + totaleVociSpettacolo(vociBusta));
+
+    // The entertainment sectors (those with the INPS body "0001") declare the contributions up
+    // to the daily ceiling, and from 2015 the items above it; elsewhere the pay above the
+    // payslip's ceiling (1684) is charged at the rate less the qualification's.
+    const char* categoria = dipendente + DIP_CATEGORIA;
+    if ((isBlank(categoria, 2) || (categoria[0] == '\0' && categoria[1] == '\0')) &&
+        altriDati != nullptr)
+        categoria = altriDati + AD_CATEGORIA;
+    const bool categoriaST_SZ =
+        std::memcmp(categoria, "ST", 2) == 0 || std::memcmp(categoria, "SZ", 2) == 0;
+    const bool enteInps = fnEsisteEnteCodice0001(parametri, busta) == 1;
+    const core::Dec imponibileBusta = decimale(busta, BU_IMPONIBILE_698);
+    if (enteInps && mtele[MT_ESCLUSO_ENPALS] != 'I') {
+        if (anno <= ULTIMO_ANNO_ENPALS) {
+            char totale[LUNGHEZZA_DECIMALE], residuo[LUNGHEZZA_DECIMALE];
+            std::memcpy(totale, teleR + tr::TR_IMPONIBILE.offset, LUNGHEZZA_DECIMALE);
+            contributo.salva(residuo, LUNGHEZZA_DECIMALE);
+            sbPostaContributiEnpals(parametri, mtele, qualifica.data(), busta, totale,
+                                    busta + BU_IMPONIBILE_698, residuo);
+            contributo = core::Dec::carica(residuo, LUNGHEZZA_DECIMALE);
+        } else if (!categoriaST_SZ) {
+            sbPostaContributiSopraMassimale(parametri, mtele, qualifica.data(), busta,
+                                            conguaglio.data());
+        }
+    } else if (imponibileBusta.segno() > 0 &&
+               decimale(busta, BU_IMPONIBILE_MASSIMALE) > imponibileBusta &&
+               dipendente[DIP_ECCEDENZA_MASSIMALE] == 'N') {
+        char autotr[LUNGHEZZA_DECIMALE] = {};
+        fnTotaleCausaliAUTOTR(busta, autotr);
+        const core::Dec eccedenza = decimale(busta, BU_IMPONIBILE_MASSIMALE) - imponibileBusta -
+                                    core::Dec::carica(autotr, LUNGHEZZA_DECIMALE);
+        contributo -= core::Dec::dividi(
+            eccedenza * (aliquota - decimale(qualifica.data(), QU_ALIQUOTA_ECCEDENZA)),
+            core::Dec::daIntero(100));
+    }
+    // October to December 2022: the yearly correction of the above-ceiling items.
+    const int mese = meseParametri(parametri);
+    if (anno == 2022 && mese >= 10 && enteInps && !categoriaST_SZ)
+        fnRecuperoContributiSopraMassimale(parametri, recordAzienda, busta, dipendente, mtele,
+                                           qualifica.data());
 
     char campo[LUNGHEZZA_DECIMALE];
     contributo.salva(campo, LUNGHEZZA_DECIMALE);

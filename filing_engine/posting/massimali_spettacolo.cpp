@@ -3,15 +3,24 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/decontribuzione_sud_filtro.hpp"
+#include "filing_engine/company/voce_dm10_archivio.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -111,6 +120,181 @@ void sbPostaContributiSopraMassimale(const char* parametri, const char* mtele,
         posta(parametri, mtele, qualifica, busta, codici[i], imponibile,
               arrotondato(percento(imponibile, aliquota), 0));
     }
+}
+
+namespace {
+
+namespace mt = pds::mtele;
+
+constexpr int AZ_MESE_RECUPERO = 1431;
+constexpr int DIP_NUMERO = 2;
+constexpr int DIP_QUALIFICA = 201;
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+constexpr int PRIMO_MESE_CONTROLLO = 10;
+constexpr int PRIMO_MESE_RICALCOLO = 7;
+constexpr int ULTIMO_MESE_RICALCOLO = 9;
+
+// Calls `fai` with each declaration record of the worker of `mtele` in month `mese` of its year;
+// `fai` answers false to stop.
+template <typename Azione>
+void perRecordMese(int fdMtele, const char* mtele, int mese, Azione fai) {
+    std::vector<char> r(LUNGHEZZA_RECORD, 0);
+    const int anno = core::caricaInt16(mtele + mt::MT_ANNO.offset);
+    for (int rc = isam::isamrf(fdMtele, r.data(), 0); rc == 0;
+         rc = isam::isamrn(fdMtele, r.data(), 0)) {
+        if (r[0] != mtele[0] || core::caricaInt16(r.data() + mt::MT_MESE.offset) != mese ||
+            core::caricaInt16(r.data() + mt::MT_ANNO.offset) != anno ||
+            std::memcmp(r.data() + mt::MT_LAVORATORE.offset, mtele + mt::MT_LAVORATORE.offset,
+                        mt::MT_LAVORATORE.lunghezza) != 0)
+            continue;
+        if (!fai(r.data())) return;
+    }
+}
+
+// The amount of the code already declared for the worker's record.
+Dec dichiarato(int azienda, int dipendente, const char* record, const char* codice) {
+    VoceDM10 voce;
+    std::memset(&voce, 0, sizeof voce);
+    std::memcpy(voce.Codice, codice, 4);
+    std::vector<char> recordCodice(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
+    if (fnLeggiTabellaCodiceDM10(&voce, recordCodice.data()) != 1) return Dec();
+    char importo[LD];
+    if (fnDecontribuzioneSud_TeleRil_Filtra(azienda, dipendente, record, recordCodice.data(),
+                                            importo, 1) != 1)
+        return Dec();
+    return Dec::carica(importo, LD);
+}
+
+struct Ricalcolo {
+    const char* parametri;
+    const char* dipendente;
+    const char* qualifica;
+    int fdMtele;
+    const char* mtele;
+    Dec massimale;
+    int meseCorrente = 0;
+    char calcolato1[LD] = {}, calcolato2[LD] = {};
+    char recupero1[LD] = {}, recupero2[LD] = {};
+    std::vector<char> ultimaBusta = std::vector<char>(LUNGHEZZA_RECORD, 0);
+
+    void confronta() {
+        if (meseCorrente == 0) return;
+        sbConfrontaSopraMassimaleMese(fdMtele, mtele, meseCorrente, parametri, dipendente,
+                                      calcolato1, recupero1, calcolato2, recupero2);
+    }
+};
+
+int fnBustaSopraMassimale(char* busta, void* dati) {
+    auto& r = *static_cast<Ricalcolo*>(dati);
+    const int mese = core::caricaInt16(busta + pds::buste::BU_MESE.offset);
+    if (mese > ULTIMO_MESE_RICALCOLO) return 2;
+    if (mese != r.meseCorrente) {
+        r.confronta();
+        Dec().salva(r.calcolato1, LD);
+        Dec().salva(r.calcolato2, LD);
+        r.meseCorrente = mese;
+    }
+    std::memcpy(r.ultimaBusta.data(), busta, LUNGHEZZA_RECORD);
+    const int giorni = core::caricaInt16(busta + BU_GIORNI);
+    const Dec tetto = r.massimale * Dec::daIntero(giorni);
+    const Dec retribuzione = decimale(busta, BU_IMPONIBILE);
+    if (giorni == 0 || r.massimale.zero() || retribuzione <= tetto) return 1;
+    const Dec eccedenza = arrotondato(retribuzione - tetto, 1);
+    char* calcolati[] = {r.calcolato1, r.calcolato2};
+    for (int i = 0; i < 2; ++i)
+        (decimale(calcolati[i], 0) +
+         arrotondato(percento(eccedenza, decimale(r.qualifica, ALIQUOTE[i].aliquota)), 0))
+            .salva(calcolati[i], LD);
+    return 1;
+}
+
+}  // namespace
+
+void sbConfrontaSopraMassimaleMese(int fdMtele, const char* mtele, int mese, const char* parametri,
+                                   const char* dipendente, char* calcolato1, char* recupero1,
+                                   char* calcolato2, char* recupero2) {
+    const int azienda = aziendaParametri(parametri);
+    const int numero = core::caricaInt16(dipendente + DIP_NUMERO);
+    Dec dichiarato1, dichiarato2;
+    perRecordMese(fdMtele, mtele, mese, [&](const char* record) {
+        if (record[1] == 'I') return true;
+        dichiarato1 += dichiarato(azienda, numero, record, "R808");
+        dichiarato2 += dichiarato(azienda, numero, record, "R809");
+        return true;
+    });
+    const auto confronta = [](Dec dichiarato, char* calcolato, char* recupero) {
+        if (dichiarato <= decimale(calcolato, 0)) return;
+        const Dec differenza = dichiarato - decimale(calcolato, 0);
+        differenza.salva(calcolato, LD);
+        (decimale(recupero, 0) + differenza).salva(recupero, LD);
+    };
+    confronta(dichiarato1, calcolato1, recupero1);
+    confronta(dichiarato2, calcolato2, recupero2);
+}
+
+int fnRecuperoContributiSopraMassimale(const char* parametri, const char* azienda,
+                                       const char* busta, const char* dipendente, const char* mtele,
+                                       const char* qualifica) {
+    const int meseRecupero = core::caricaInt16(azienda + AZ_MESE_RECUPERO);
+    const int meseDenuncia = meseParametri(parametri);
+    if (meseRecupero != 0 && meseRecupero != meseDenuncia) return 0;
+    const int codiceAzienda = aziendaParametri(parametri);
+    isam::ArchivioAperto archivio(percorsoArchivioLav(codiceAzienda, "mtele"), 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "mtele");
+        return 0;
+    }
+    std::vector<char> qualificaLetta(LUNGHEZZA_RECORD, 0);
+    if (qualifica == nullptr) {
+        if (labor::svc4::LeggiArchivioLire_Euro(core::caricaInt16(dipendente + DIP_QUALIFICA), 1,
+                                                CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                                qualificaLetta.data(), 1) != 1)
+            return 0;
+        qualifica = qualificaLetta.data();
+    }
+
+    // A correction already declared from October on is not made again.
+    for (int mese = PRIMO_MESE_CONTROLLO; mese <= meseDenuncia; ++mese) {
+        bool presente = false;
+        perRecordMese(archivio.handle(), mtele, mese, [&](const char* record) {
+            for (const char* codice : {"E775", "E776"}) {
+                VoceDM10 voce;
+                std::memset(&voce, 0, sizeof voce);
+                sbInizializzaVoceDM10(&voce, parametri, record);
+                voce.Mese = mese;
+                std::memcpy(voce.Codice, codice, 4);
+                if (fnLeggiVoceDM10Archivio(&voce) == 1) presente = true;
+            }
+            return !presente;
+        });
+        if (presente) return 0;
+    }
+
+    Ricalcolo r{parametri, dipendente, qualifica, archivio.handle(), mtele, Dec()};
+    if (!massimaleGiornaliero(busta, &r.massimale)) return 0;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        annoParametri(parametri), PRIMO_MESE_RICALCOLO, core::caricaInt16(dipendente + DIP_NUMERO),
+        "AB", 0, ULTIMO_MESE_RICALCOLO, ' ', 0, 0, fnBustaSopraMassimale, &r);
+    r.confronta();
+
+    bool postato = false;
+    const char* codici[] = {"E775", "E776"};
+    const char* recuperi[] = {r.recupero1, r.recupero2};
+    for (int i = 0; i < 2; ++i) {
+        const Dec recupero = decimale(recuperi[i], 0);
+        if (recupero.segno() <= 0) continue;
+        VoceDM10 voce;
+        std::memset(&voce, 0, sizeof voce);
+        sbInizializzaVoceDM10(&voce, parametri, mtele);
+        voce.RecordQualifica = qualifica;
+        std::memcpy(voce.Codice, codici[i], 4);
+        recupero.salva(voce.Importo, LD);
+        sbImpostaGiorniImportoVoce(&voce, busta);
+        if (fnRegistraCodicePostato(voce.Codice) == 0) voce.NumeroLavoratori = 1;
+        fnPostaVoceDM10(&voce);
+        postato = true;
+    }
+    return postato ? 1 : 0;
 }
 
 }  // namespace kal::filing

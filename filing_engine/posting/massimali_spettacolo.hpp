@@ -21,4 +21,21 @@ void sbPostaContributiSopraMassimale(const char* parametri, const char* mtele,
                                      const char* qualifica, const char* busta,
                                      const char* datiMese);
 
+// Compares, for the worker's declaration records of month `mese` (same kind letter, year and
+// worker code as `mtele`, records of kind letter 'I' left out), the R808 and R809 amounts already
+// declared with the recomputed ones (`calcolato1`, `calcolato2`): a declared total above the
+// recomputed one becomes the difference and is added to the recovery (`recupero1`,
+// `recupero2`). `dipendente` is the employee master record. Amounts are 7-byte decimals.
+void sbConfrontaSopraMassimaleMese(int fdMtele, const char* mtele, int mese, const char* parametri,
+                                   const char* dipendente, char* calcolato1, char* recupero1,
+                                   char* calcolato2, char* recupero2);
+
+// The yearly correction of the above-ceiling items of July to September, posted as "E775" and
+// "E776" in the company's correction month (1431 of the company record, when set): nothing when
+// a declaration record of the worker from October on already holds either code. `qualifica` may
+// be null (the employee's qualification is read). 1 when it posted, else 0.
+int fnRecuperoContributiSopraMassimale(const char* parametri, const char* azienda,
+                                       const char* busta, const char* dipendente, const char* mtele,
+                                       const char* qualifica);
+
 }  // namespace kal::filing

@@ -10,6 +10,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/monthly/covid_sospensione.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -54,6 +55,7 @@ constexpr int DIP_DATA_SCELTA = 1522;
 constexpr int DIP_DATA_SCELTA_2 = 1526;
 constexpr int DIP_CODICE_FONDO = 1823;
 constexpr int DIP_SOTTOCODICE_FONDO = 1825;
+constexpr int DIP_POSIZIONE_INPS = 1399;
 // Payslip decimals of the share computations.
 constexpr int BU_DIVISORE = 328;
 constexpr int BU_ULTERIORE = 663;
@@ -61,6 +63,7 @@ constexpr int BU_IMPONIBILE = 677;
 constexpr int BU_TESORERIA_1 = 1307;
 constexpr int BU_TESORERIA_2 = 1335;
 constexpr int BU_QUOTA_TFR = 1734;
+constexpr int BU_POSIZIONE_INPS = 162;
 // Fund table.
 constexpr int CODICE_TABELLA_FONDI = 83;
 constexpr int FO_TIPO_FONDO = 86;
@@ -137,7 +140,24 @@ struct Accumulo {
     Dec* tf14 = nullptr;  // its yearly additional part
     Dec* tf01 = nullptr;  // contribution on the treasury quota
     Dec* tf13 = nullptr;  // its yearly additional part
+    // With the worker's record, the arrears and the contributions of a payslip of a month of Covid
+    // suspension are also declared, as relieved, under the code of the payslip's position.
+    const char* mtele = nullptr;
 };
+
+// 1 when the employee's month is covered by a Covid suspension.
+bool meseSospeso(const char* parametri, const char* mtele, int anno, int mese, int dipendente) {
+    return fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID, anno, mese, dipendente,
+                                            aziendaParametri(parametri),
+                                            mtele + pds::mtele::MT_POSIZIONE.offset) == 1;
+}
+
+void postaCovid(const char* parametri, const char* mtele, Dec importo, int posizione, char segno) {
+    if (importo.zero()) return;
+    char campo[LD];
+    importo.salva(campo, LD);
+    fnPostaVoceCodicePosizione(parametri, mtele, nullptr, campo, posizione, segno);
+}
 
 // The arrears of the payslip taken back from the fund: its negative items of class "ARRFON".
 Dec arretratiFondoBusta(int azienda, const char* busta) {
@@ -183,7 +203,15 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
         (decimale(entrata, 0) + quota).salva(entrata, LD);
         if (!quotaBusta.zero() && a.contatore != nullptr) ++*a.contatore;
     }
-    if (a.rf01 != nullptr) *a.rf01 += arretratiFondoBusta(azienda, busta);
+    const bool sospeso = a.mtele != nullptr && meseSospeso(parametri, a.mtele, anno, mese,
+                                                           intero(busta, bu::BU_DIPENDENTE.offset));
+    const int posizione = intero(busta, BU_POSIZIONE_INPS);
+    // Adds to a total, and for a suspended month declares the amount as relieved.
+    auto aggiungi = [&](Dec* totale, Dec importo) {
+        *totale += importo;
+        if (sospeso) postaCovid(parametri, a.mtele, importo, posizione, '-');
+    };
+    if (a.rf01 != nullptr) aggiungi(a.rf01, arretratiFondoBusta(azienda, busta));
 
     const Dec divisore = decimale(busta, BU_DIVISORE);
     const Dec imponibile = decimale(busta, BU_IMPONIBILE);
@@ -193,18 +221,20 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
     if (divisore.zero()) return;
     if ((a.tf02 || a.tf14) && dipendente[DIP_TESORERIA] == 'S' && !quotaBusta.zero()) {
         const Dec quota = Dec::dividi(quotaBusta * Dec::daIntero(100), divisore);
-        if (a.tf02 && !aliquota.zero()) *a.tf02 += quotaPercentuale(imponibile, aliquota, quota);
+        if (a.tf02 && !aliquota.zero())
+            aggiungi(a.tf02, quotaPercentuale(imponibile, aliquota, quota));
         if (a.tf14 && annua && anno > 2007)
-            *a.tf14 += quotaPercentuale(imponibile, sbAliquotaAnnuaFondoTFR(anno), quota);
+            aggiungi(a.tf14, quotaPercentuale(imponibile, sbAliquotaAnnuaFondoTFR(anno), quota));
     }
     if (a.tf01 || a.tf13) {
         const Dec quota =
             Dec::dividi((decimale(busta, BU_TESORERIA_1) + decimale(busta, BU_TESORERIA_2)) *
                             Dec::daIntero(100),
                         divisore);
-        if (a.tf01 && !aliquota.zero()) *a.tf01 += quotaPercentuale(imponibile, aliquota, quota);
+        if (a.tf01 && !aliquota.zero())
+            aggiungi(a.tf01, quotaPercentuale(imponibile, aliquota, quota));
         if (a.tf13 && annua)
-            *a.tf13 += quotaPercentuale(imponibile, sbAliquotaAnnuaFondoTFR(anno), quota);
+            aggiungi(a.tf13, quotaPercentuale(imponibile, sbAliquotaAnnuaFondoTFR(anno), quota));
     }
 }
 
@@ -474,6 +504,7 @@ void sbPostaVociFondoTFRBusta(const char* parametri, const char* mtele, const ch
     a.mesi = mesi;
     a.contatore = &contatore;
     a.rf01 = &rf01;
+    a.mtele = mtele;
     if (azienda[AZ_QUOTE_PER_PERIODO] == 'S') {
         a.tf02 = &tf12;
         a.tf14 = &tf16;
@@ -481,6 +512,12 @@ void sbPostaVociFondoTFRBusta(const char* parametri, const char* mtele, const ch
     sbScandisciBusteFondo(parametri, mtele, dipendente, anno, mese - 11, mese - 1, a);
     char totale[LD], successivi[LD], arretrati[LD], rivalutazione[LD];
     sbTotaleDodiciMesi(mesi, totale);
+    if (meseSospeso(parametri, mtele, anno, mese, numero)) {
+        fnRivalutazioneQuoteTFR(parametri, mesi, rivalutazione);
+        const int posizione = intero(dipendente, DIP_POSIZIONE_INPS);
+        postaCovid(parametri, mtele, Dec::carica(rivalutazione, LD), posizione, '+');
+        postaCovid(parametri, mtele, Dec::carica(totale, LD), posizione, '+');
+    }
     sbTotaleMesiSuccessivi(parametri, mesi, successivi);
     rf01.salva(arretrati, LD);
     sbAggiornaFondoTesoreriaBuste(parametri, dipendente, totale, successivi, nullptr, arretrati,
@@ -508,6 +545,7 @@ void sbPostaCodiciFondoTFR(const char* parametri, const char* mtele, const char*
         Accumulo a;
         a.tf01 = &tf01;
         a.tf13 = &tf13;
+        a.mtele = mtele;
         sbAccumulaQuotaTFRBusta(parametri, dipendente, busta, qualifica, a);
     }
     int contatore = 0;
@@ -523,12 +561,17 @@ void sbPostaCodiciFondoTFR(const char* parametri, const char* mtele, const char*
         a.mesi = mesi;
         a.contatore = &contatore;
         a.rf01 = &rf01;
+        a.mtele = mtele;
         if (azienda[AZ_QUOTE_PER_PERIODO] == 'S') {
             a.tf02 = &tf02;
             a.tf14 = &tf14;
         }
         sbAccumulaQuotaTFRBusta(parametri, dipendente, busta, qualifica, a);
         sbTotaleDodiciMesi(mesi, totale);
+        if (meseSospeso(parametri, mtele, intero(busta, bu::BU_ANNO.offset),
+                        intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset)))
+            postaCovid(parametri, mtele, Dec::carica(totale, LD), intero(busta, BU_POSIZIONE_INPS),
+                       '+');
         char arretrati[LD];
         rf01.salva(arretrati, LD);
         const bool ulteriore = !decimale(busta, BU_ULTERIORE).zero();

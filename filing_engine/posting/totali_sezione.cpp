@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/company/aggiorna_file_ril_sal.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
@@ -169,6 +170,12 @@ int fnTotaleVociArchivioSezione(const char* archivio, int numeroTipi, const char
                     esito = 1;
                     break;
                 }
+                // The reconciliation follows the removal: the item is set to its cleared amount.
+                char codice[5] = {};
+                std::memcpy(codice, r.data() + da::DA_CODICE_AD.offset, 4);
+                fnAggiornaRilSalBase(azienda, anno, mese, posizione, lavoratore,
+                                     primoIntero < 0 ? 0 : primoIntero, codice,
+                                     r.data() + da::DA_IMPORTO_AD.offset, 0);
             }
             somma += Dec::carica(r.data() + offsetImporto, LUNGHEZZA_DECIMALE);
         }

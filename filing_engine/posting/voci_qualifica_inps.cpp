@@ -114,22 +114,6 @@ bool qualificaD2(const char* qualifica) {
            std::memcmp(qualifica + QU_TIPO_LAVORATORE, "9 ", 2) != 0;
 }
 
-// Posts the code; `base` may be null; with `giorni` the payslip's days and hours, with `conta`
-// the worker counted on the code's first posting in the payslip.
-void posta(const char* parametri, const char* mtele, const char* busta, const char* qualifica,
-           const char* codice, const Dec* base, Dec importo, bool giorni, bool conta) {
-    if (bianco(codice, 4)) return;
-    VoceDM10 voce;
-    sbInizializzaVoceDM10(&voce, parametri, mtele);
-    voce.RecordQualifica = qualifica;
-    std::memcpy(voce.Codice, codice, 4);
-    if (base != nullptr) base->salva(voce.Imponibile, LUNGHEZZA_DECIMALE);
-    importo.salva(voce.Importo, LUNGHEZZA_DECIMALE);
-    if (giorni) sbImpostaGiorniImportoVoce(&voce, busta);
-    if (conta && fnRegistraCodicePostato(codice) == 0) voce.NumeroLavoratori = 1;
-    fnPostaVoceDM10(&voce);
-}
-
 bool leggiDinps(int anno, char* dinps) {
     return labor::svc4::LeggiArchivioLire_Euro(anno, 0, CODICE_TABELLA_DINPS, "/usr/pag/base/dinps",
                                                dinps, 1) == 1;
@@ -161,6 +145,21 @@ Dec importoAggiuntivo(const char* busta, const char* qualifica, int offsetAliquo
 
 }  // namespace
 
+void sbPostaVoceBusta(const char* parametri, const char* mtele, const char* busta,
+                      const char* qualifica, const char* codice, const Dec* base, Dec importo,
+                      bool giorni, bool conta) {
+    if (bianco(codice, 4)) return;
+    VoceDM10 voce;
+    sbInizializzaVoceDM10(&voce, parametri, mtele);
+    voce.RecordQualifica = qualifica;
+    std::memcpy(voce.Codice, codice, 4);
+    if (base != nullptr) base->salva(voce.Imponibile, LUNGHEZZA_DECIMALE);
+    importo.salva(voce.Importo, LUNGHEZZA_DECIMALE);
+    if (giorni) sbImpostaGiorniImportoVoce(&voce, busta);
+    if (conta && fnRegistraCodicePostato(codice) == 0) voce.NumeroLavoratori = 1;
+    fnPostaVoceDM10(&voce);
+}
+
 void sbImponibileBusta(const char* busta, char* imponibileBusta) {
     if (genereCIL(busta[bu::BU_GENERE.offset])) {
         std::memcpy(imponibileBusta, busta + BU_IMPONIBILE_CIL, LUNGHEZZA_DECIMALE);
@@ -175,9 +174,10 @@ void sbPostaCodiciQualifica(const char* parametri, const char* mtele, const char
     if (conguaglioNuovo(qualifica)) return;
     const Dec base = imponibile(busta);
     for (int k = 0; k < NUMERO_CODICI_QUALIFICA; ++k)
-        posta(parametri, mtele, busta, qualifica, qualifica + QU_CODICI + 4 * k, nullptr,
-              percentuale(base, decimale(qualifica, QU_ALIQUOTE + LUNGHEZZA_DECIMALE * k)), false,
-              false);
+        sbPostaVoceBusta(
+            parametri, mtele, busta, qualifica, qualifica + QU_CODICI + 4 * k, nullptr,
+            percentuale(base, decimale(qualifica, QU_ALIQUOTE + LUNGHEZZA_DECIMALE * k)), false,
+            false);
 }
 
 void sbPostaCodiciAggiuntiviQualifica(const char* parametri, const char* mtele, const char* busta,
@@ -196,7 +196,8 @@ void sbPostaCodiciAggiuntiviQualifica(const char* parametri, const char* mtele, 
         if (bianco(codice, 4) || fnCodiceEsclusoTabellaTabe(qualifica, anno, codice)) continue;
         const Dec importo = importoAggiuntivo(busta, qualifica, c.aliquota, c.flag);
         importo.salva(c.uscita, LUNGHEZZA_DECIMALE);
-        posta(parametri, mtele, busta, qualifica, codice, nullptr, importo, false, false);
+        sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr, importo, false,
+                         false);
     }
 }
 
@@ -209,7 +210,7 @@ void sbPostaCodiceQualifica1483(const char* parametri, const char* mtele, const 
         return;
     const Dec valore = percentuale(imponibile(busta), decimale(qualifica, QU_ALIQUOTA_1483));
     valore.salva(importo, LUNGHEZZA_DECIMALE);
-    posta(parametri, mtele, busta, qualifica, codice, nullptr, valore, false, false);
+    sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr, valore, false, false);
 }
 
 void sbPostaContributoMassimale(const char* parametri, const char* mtele, const char* azienda,
@@ -236,10 +237,11 @@ void sbPostaContributoMassimale(const char* parametri, const char* mtele, const 
         importo = massimale - altri;
         if (importo.segno() < 0) importo = Dec();
     }
-    posta(parametri, mtele, busta, qualifica, codice, nullptr, arrotondato(importo), false, false);
+    sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr, arrotondato(importo),
+                     false, false);
     if (qualifica[QU_MASSIMALE_BASE] == 'S')
-        posta(parametri, mtele, busta, qualifica, qualifica + QU_CODICE_BASE_MASSIMALE, &base,
-              Dec(), true, true);
+        sbPostaVoceBusta(parametri, mtele, busta, qualifica, qualifica + QU_CODICE_BASE_MASSIMALE,
+                         &base, Dec(), true, true);
 }
 
 void sbPostaDatiInpsBusta(const char* parametri, const char* mtele, const char* /*dipendente*/,
@@ -264,13 +266,13 @@ void sbPostaDatiInpsBusta(const char* parametri, const char* mtele, const char* 
     const pds::Campo& codici = qualificaD2(qualifica) ? di::DI_CODICE_D2 : di::DI_CODICE;
     const char* codice = dinps.data() + codici.offsetDi(indice);
     if (indice == 0) {
-        posta(
+        sbPostaVoceBusta(
             parametri, mtele, busta, qualifica, codice, &importo,
             arrotondato(percentuale(importo, decimale(dinps.data(), di::DI_ALIQUOTA_BUSTA.offset))),
             true, true);
     } else {
-        posta(parametri, mtele, busta, qualifica, codice, nullptr,
-              conguaglio.segno() < 0 ? -conguaglio : conguaglio, true, true);
+        sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr,
+                         conguaglio.segno() < 0 ? -conguaglio : conguaglio, true, true);
     }
 }
 
@@ -282,9 +284,9 @@ void sbPostaDatiInpsConguaglio(const char* parametri, const char* mtele, const c
         decimale(altriDati, AD_DATI_INPS) - decimale(altriDati, AD_DATI_INPS_PRECEDENTE);
     if (importo.zero()) return;
     const pds::Campo& codici = qualificaD2(qualifica) ? di::DI_CODICE_D2 : di::DI_CODICE;
-    posta(parametri, mtele, busta, qualifica,
-          dinps.data() + codici.offsetDi(importo.segno() > 0 ? 1 : 2), nullptr,
-          importo.segno() < 0 ? -importo : importo, true, true);
+    sbPostaVoceBusta(parametri, mtele, busta, qualifica,
+                     dinps.data() + codici.offsetDi(importo.segno() > 0 ? 1 : 2), nullptr,
+                     importo.segno() < 0 ? -importo : importo, true, true);
 }
 
 void sbPostaDatiInps(const char* parametri, const char* mtele, const char* /*azienda*/,
@@ -318,12 +320,13 @@ void sbPostaDatiInps(const char* parametri, const char* mtele, const char* /*azi
         return;
     }
     if (!valore.zero())
-        posta(parametri, mtele, busta, qualifica, codice, nullptr, valore, false, false);
+        sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr, valore, false, false);
     if (genere == 'B' && nuovoConguaglio != nullptr) {
         const Dec secondo = decimale(nuovoConguaglio, NC_DATI_INPS_2);
         if (!secondo.zero())
-            posta(parametri, mtele, busta, qualifica, dinps.data() + di::DI_CODICE_IMPORTO_2.offset,
-                  nullptr, secondo, false, false);
+            sbPostaVoceBusta(parametri, mtele, busta, qualifica,
+                             dinps.data() + di::DI_CODICE_IMPORTO_2.offset, nullptr, secondo, false,
+                             false);
     }
 }
 
@@ -369,8 +372,8 @@ void sbPostaCodiceAnnuale(const char* parametri, const char* mtele, const char* 
                           const char* qualifica, const char* codice, const char* imponibileVoce,
                           const char* importo) {
     const Dec base = Dec::carica(imponibileVoce, LUNGHEZZA_DECIMALE);
-    posta(parametri, mtele, busta, qualifica, codice, &base,
-          Dec::carica(importo, LUNGHEZZA_DECIMALE), true, true);
+    sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, &base,
+                     Dec::carica(importo, LUNGHEZZA_DECIMALE), true, true);
 }
 
 void sbPostaCodiceAUTOTR(const char* parametri, const char* mtele, const char* busta,
@@ -380,7 +383,7 @@ void sbPostaCodiceAUTOTR(const char* parametri, const char* mtele, const char* b
     const int anno = intero(busta, bu::BU_ANNO.offset);
     const char* codice = anno == 2008 ? "H600" : (anno == 2009 ? "H700" : nullptr);
     if (codice == nullptr) return;
-    posta(parametri, mtele, busta, qualifica, codice, &totale, totale, true, true);
+    sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, &totale, totale, true, true);
 }
 
 }  // namespace kal::filing

@@ -5,7 +5,16 @@
 // base is its contribution base (698) with its "AUTOTR" items, or its decimal at 437 for kinds
 // 'C', 'I', 'L'.
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::filing {
+
+// Posts `codice` (4 characters; nothing when blank) with `base` (may be null) as contribution
+// base and `importo` as amount; with `giorni` the payslip's days and hours, with `conta` the
+// worker counted on the code's first posting in the payslip.
+void sbPostaVoceBusta(const char* parametri, const char* mtele, const char* busta,
+                      const char* qualifica, const char* codice, const core::Dec* base,
+                      core::Dec importo, bool giorni, bool conta);
 
 // The payslip base into `imponibile`.
 void sbImponibileBusta(const char* busta, char* imponibile);

@@ -213,6 +213,40 @@ TEST_F(PostaAspi, BustePrecedentiMenoIlGiaPostato) {
     EXPECT_EQ(postati(), (std::vector<std::string>{"3:40.00", "4:110.00"}));
 }
 
+TEST_F(PostaAspi, PeriodoPrecedenteBustaPerBusta) {
+    aggiungiBusta(DIPENDENTE, 3, 0, "100");
+    aggiungiBusta(DIPENDENTE, 3, 1, "50");
+    aggiungiBusta(DIPENDENTE, 3, 2, "0");
+    std::string p = prova::parametri(2017, 4);
+    core::salvaInt16(p.data() + 109, DIPENDENTE);
+    core::salvaInt16(p.data() + 15, 1);
+    const std::string copia = p;
+    const std::string mtele = prova::recordTele("mtele", "DC", 2017, 4, POSIZIONE, LAVORATORE);
+    EXPECT_EQ(fnContributoAspiPeriodoPrecedente(p.data(), nullptr, mtele.data(), dipendente_.data(),
+                                                nullptr, nullptr),
+              2);
+    EXPECT_EQ(postati(), std::vector<std::string>{"4:150.00"});
+    EXPECT_EQ(testoReport(), "");
+    EXPECT_EQ(p, copia) << "the work integers are given back";
+}
+
+TEST_F(PostaAspi, PeriodoPrecedenteGiaDichiaratoSegnalato) {
+    calcola(3, "40");
+    aggiungiBusta(DIPENDENTE, 3, 0, "100");
+    std::string p = prova::parametri(2017, 4);
+    core::salvaInt16(p.data() + 109, DIPENDENTE);
+    core::salvaInt16(p.data() + 15, 1);
+    const std::string mtele = prova::recordTele("mtele", "DC", 2017, 4, POSIZIONE, LAVORATORE);
+    EXPECT_EQ(fnContributoAspiPeriodoPrecedente(p.data(), nullptr, mtele.data(), dipendente_.data(),
+                                                nullptr, nullptr),
+              0);
+    EXPECT_EQ(postati(), std::vector<std::string>{"3:40.00"});
+    EXPECT_NE(testoReport().find("(M400) non \xe8 stato riportato perche' gia' presente nella "
+                                 "denuncia del mese di Marzo/2017"),
+              std::string::npos)
+        << testoReport();
+}
+
 TEST_F(PostaAspi, ControlloAziendaleDeiPrimiQuattroMesi) {
     aggiungiDipendente(7, "ROSSI");
     aggiungiDipendente(8, "BIANCHI");

@@ -13,6 +13,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -160,6 +161,34 @@ TEST_F(ContributiCig, ContributiDellEvento) {
         evento(c.indice, c.autorizzato, c.deduzione);
         EXPECT_EQ(postati(), c.attese);
     }
+}
+
+TEST_F(ContributiCig, AddizionaleDelMeseSospesoSullaPosizione) {
+    // Employee 7 suspended from March 2016; position 1 has the Covid code "CV01".
+    kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    std::string d(2048, '\0');
+    d[1] = 'A';
+    core::salvaInt16(d.data() + 2, 7);
+    core::salvaInt16(d.data() + 1821, 2016);
+    d[470] = 'S';
+    core::salvaInt32(d.data() + 1558, core::numeroGiorno(2016, 3, 1));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
+    kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
+    std::string posizione = testing::CostruttoreRecord("inps")
+                                .testo("IN_TIPO", "A")
+                                .intero("IN_DITTA", prova::AZIENDA)
+                                .intero("IN_NUMERO", 1)
+                                .testo("IN_CODICE", "1234567890")
+                                .testo("IN_CODICE_COVID", "CV01")
+                                .dati();
+    for (auto [offset, valore] : {std::pair{177, 2016}, {179, 1}, {181, 2016}, {183, 12}})
+        core::salvaInt16(posizione.data() + offset, static_cast<int16_t>(valore));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione), 0);
+    aggiungiCodice("CV01", ' ', ' ');
+    core::salvaInt16(busta_.data() + 162, 1);
+    evento(1, 'S', "0");
+    EXPECT_EQ(postati().at("A198"), "1.60");
+    EXPECT_EQ(postati().at("CV01"), "1.60");
 }
 
 TEST_F(ContributiCig, AliquotaMancanteAvvisataUnaVolta) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
 #include "filing_engine/entry/azzeramento.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "filing_engine/tests/test_driver_archivi.hpp"
@@ -116,6 +117,23 @@ TEST_F(Azzeramento, DittaSenzaAnagraficaSaltata) {
     std::string par = prova::parametri(2024, 3, 'T');
     sbAzzeramentoMensilizzazione(par.data(), 1, lista.c_str(), 0, registrate);
     EXPECT_TRUE(chiamate.empty());
+}
+
+TEST_F(Azzeramento, CancellazioniDegliAltriDichiaranti) {
+    const CancellazioniAteleDichiaranti cancellazioni{&fnCancellaRecordAtele, &fnCancellaAteleDma,
+                                                      &fnCancellaAteleEnpals, &fnCancellaAteleDmag};
+    struct Caso {
+        char lettera;
+        std::string rimaste;  // in position order, which follows the category here
+    } casi[] = {{'P', "EIMP"}, {'I', "CEMP"}, {'E', "CIMP"}, {'M', "CEIP"}};
+    for (const Caso& c : casi) {
+        kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
+        for (char categoria : {'C', 'I', 'E', 'M', 'P'})
+            atele(3, categoria);
+        std::string par = prova::parametri(2024, 3, c.lettera);
+        sbAzzeramentoMensilizzazione(par.data(), 1, lista.c_str(), 0, cancellazioni);
+        EXPECT_EQ(categorieRimaste(), c.rimaste) << c.lettera;
+    }
 }
 
 }  // namespace

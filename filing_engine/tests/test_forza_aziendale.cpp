@@ -1,15 +1,21 @@
-// The payslip scan of the workforce count (which payslips belong to a leaver's current
+// The workforce count of a month and position with its leavers counted as substituted, the
+// payslip scan of the workforce count (which payslips belong to a leaver's current
 // employment) and the yearly contribution of the employees of the year before.
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <string>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/company/dipendenti_sostituiti.hpp"
 #include "filing_engine/monthly/forza_aziendale.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -131,6 +137,141 @@ TEST_F(CessatiAnnoPrecedente, OgniLavoratoreUnaVoltaSoloSeDaTrattare) {
     EXPECT_EQ(prova::vociTeleDA(false), "AN01 10.00;");
     for (int campo : {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3})
         EXPECT_EQ(core::caricaInt16(p.data() + campo), 0) << campo;
+}
+
+// The employees of the workforce count, each with what the count makes of it.
+class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        for (const char* a : {"dip", "buste", "abuste", "dipa"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        for (const char* a : {"inps", "tabqu"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, POSIZIONE));
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(2, "9999999999"));
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
+        ASSERT_EQ(sbCreaArchivioDipSost(), 0);
+    }
+    void TearDown() override { sbCancellaArchivioDipSost(); }
+
+    struct Dipendente {
+        int numero;
+        char stato;
+        int sostituzione = 0;    // 467
+        int32_t cessazione = 0;  // 843
+        const char* codice1550 = "    ";
+        int posizione = 1;
+        int qualifica = 0;          // 301
+        char tipoLavoratore = ' ';  // supplementary data 793
+    };
+
+    static std::string lavoratore(int numero) { return fmt::format("LAVORATORE{:06d}", numero); }
+
+    static void aggiungiDipendente(const Dipendente& d, int anno) {
+        std::string r(2048, ' ');
+        r[dp::DIP_TIPO.offset] = 'A';
+        core::salvaInt16(r.data() + dp::DIP_NUMERO.offset, static_cast<int16_t>(d.numero));
+        core::salvaInt16(r.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
+        r.replace(dp::DIP_CODICE_LAVORATORE.offset, 16, lavoratore(d.numero));
+        core::salvaInt32(r.data() + dp::DIP_DATA_ASSUNZIONE.offset, core::numeroGiorno(2005, 1, 1));
+        r[194] = d.stato;
+        core::salvaInt16(r.data() + 467, static_cast<int16_t>(d.sostituzione));
+        core::salvaInt32(r.data() + 843, d.cessazione);
+        r.replace(dp::DIP_CODICE_1550.offset, 4, d.codice1550);
+        core::salvaInt16(r.data() + dp::DIP_POSIZIONE_INPS.offset,
+                         static_cast<int16_t>(d.posizione));
+        core::salvaInt16(r.data() + 301, static_cast<int16_t>(d.qualifica));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
+        std::string a(2048, ' ');
+        a[1] = 'A';
+        core::salvaInt16(a.data() + 2, static_cast<int16_t>(d.numero));
+        core::salvaInt16(a.data() + 1821, static_cast<int16_t>(anno));
+        a[793] = d.tipoLavoratore;
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipa", a), 0);
+    }
+
+    // A payslip of the employee with its byte 218 and, when given, the contribution type of its
+    // new-adjustment data.
+    static void aggiungiBusta(int anno, int numero, int mese, char byte218,
+                              const char* contribuzione = nullptr) {
+        const std::string b =
+            busta(anno, numero, mese, 'B').testo("BU_218", std::string(1, byte218)).dati();
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        if (contribuzione == nullptr) return;
+        std::string nc(2048, ' ');
+        nc[0] = 'E';
+        nc.replace(1, 9, b.substr(1, 9));
+        nc.replace(228, 2, contribuzione);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc), 0);
+    }
+
+    static constexpr const char* POSIZIONE = "1234567890";
+};
+
+TEST_F(ContaForzaAziendale, ContaISospesiEdElencaICessatiSostituiti) {
+    constexpr int anno = 2024, mese = 3;
+    const int32_t nelMese = core::numeroGiorno(anno, mese, 10);
+    const int32_t prima = core::numeroGiorno(anno, mese - 1, 28);
+    struct Caso {
+        Dipendente d;
+        int busta218 = 0;                     // payslip of the month, when not 0
+        const char* contribuzione = nullptr;  // its contribution type
+        bool bustaMesePrima = false;          // payslip of the month before of the current hiring
+        bool contato = false, sostituito = false;
+    };
+    const Caso casi[] = {
+        {{1, '7'}, 0, nullptr, false, true, false},
+        {{2, '7', 0, 0, "ABCD"}, 0, nullptr, false, false, false},            // code at 1550
+        {{3, '7'}, '1', nullptr, false, false, false},                        // flagged payslip
+        {{4, '7', 0, 0, "    ", 2}, 0, nullptr, false, false, false},         // another position
+        {{5, '7', 0, 0, "    ", 1, 1, 'T'}, '0', "  ", false, false, false},  // type 'T'
+        {{6, '7', 0, 0, "    ", 1, 1, 'T'}, 0, nullptr, false, true, false},  // no type read
+        {{7, '7', 0, 0, "    ", 1, 1, 'Q'}, '0', "  ", false, true, false},
+        {{8, '3', 1, nelMese}, 0, nullptr, false, false, true},    // leaves in the month
+        {{9, '5', 1, prima}, 0, nullptr, false, false, false},     // left before
+        {{10, '3', 0, nelMese}, 0, nullptr, false, false, false},  // no substitution
+        {{11, '6', 1}, 0, nullptr, false, false, true},            // no payslip before
+        {{12, '6', 1}, 0, nullptr, true, false, false},
+    };
+    int attesi = 0;
+    for (const Caso& c : casi) {
+        aggiungiDipendente(c.d, anno);
+        if (c.busta218 != 0)
+            aggiungiBusta(anno, c.d.numero, mese, static_cast<char>(c.busta218), c.contribuzione);
+        if (c.bustaMesePrima) aggiungiBusta(anno, c.d.numero, mese - 1, '5');
+        attesi += c.contato ? 1 : 0;
+    }
+    int contatore = 10;
+    EXPECT_EQ(fnContaDipendentiForzaAziendale(prova::AZIENDA, anno, mese, POSIZIONE, &contatore),
+              0);
+    EXPECT_EQ(contatore, 10 + attesi);
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnEsisteDipSost(lavoratore(c.d.numero).c_str()), c.sostituito ? 1 : 0)
+            << c.d.numero;
+}
+
+TEST_F(ContaForzaAziendale, Contribuzione94DaGiugno2011Conta) {
+    aggiungiDipendente({5, '7', 0, 0, "    ", 1, 1, 'T'}, 2011);
+    for (int mese : {5, 6})
+        aggiungiBusta(2011, 5, mese, '0', "94");
+    for (int mese : {5, 6}) {
+        int contatore = 0;
+        fnContaDipendentiForzaAziendale(prova::AZIENDA, 2011, mese, POSIZIONE, &contatore);
+        // May 2011 keeps the worker type 'T' of the employee; from June "94" makes it '4'.
+        EXPECT_EQ(contatore, mese == 6 ? 1 : 0) << mese;
+    }
+}
+
+TEST_F(ContaForzaAziendale, ArchivioDipendentiMancante) {
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0002/dip");
+    int contatore = 0;
+    EXPECT_EQ(fnContaDipendentiForzaAziendale(2, 2024, 3, POSIZIONE, &contatore), -1);
+    EXPECT_EQ(contatore, 0);
 }
 
 }  // namespace

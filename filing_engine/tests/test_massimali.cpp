@@ -125,5 +125,76 @@ TEST_F(Massimali, VociSopraIlMassimale) {
     EXPECT_EQ(postati(), (Voci{{"R808", "100.00"}, {"R809", "10.00"}}));
 }
 
+// The yearly correction of the above-ceiling items: employee 7 of 2024 with a July payslip of
+// 3,000.00 for 20 days (1,000.00 above the ceiling: 100.00 at 10 % and 10.00 at 1 %), while the
+// July reconciliation holds 150.00 of R808 and 10.00 of R809.
+class RecuperoSopraMassimale : public Massimali {
+  protected:
+    void SetUp() override {
+        Massimali::SetUp();
+        radice.cartellaDati("/usr/pag/0001");
+        ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        for (const char* codice : {"E775", "E776"}) {
+            std::string r(512, ' ');
+            r.replace(0, 4, codice);
+            r[131] = r[133] = r[134] = 'X';
+            core::salvaInt16(r.data() + 191, 5);
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
+        }
+        std::string luglio = busta(2024, 20, "3000");
+        core::salvaInt16(luglio.data() + 5, 7);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", luglio), 0);
+        for (int mese : {7, 10, 11})
+            ASSERT_EQ(
+                kal::testing::aggiungiRecord(
+                    "/usr/lav/0001/mtele",
+                    prova::recordTele("mtele", "DC", 2024, mese, "1234567890", "RSSMRA80A01H501U")),
+                0);
+        std::string ril(2048, '\0');
+        ril[0] = 'A';
+        core::salvaInt16(ril.data() + 1, 2024);
+        core::salvaInt16(ril.data() + 3, 7);
+        core::salvaInt16(ril.data() + 11, 7);
+        ril.replace(13, 8, "R808R809");
+        ril.replace(173, 7, dec7("150"));
+        ril.replace(180, 7, dec7("10"));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", ril), 0);
+        azienda_.assign(2048, ' ');
+        core::salvaInt16(azienda_.data() + 1431, 0);
+        dipendente_.assign(2048, ' ');
+        core::salvaInt16(dipendente_.data() + 2, 7);
+    }
+    int recupera(int mese) {
+        const std::string p = prova::parametri(2024, mese);
+        std::string par = p;
+        core::salvaInt16(par.data() + 109, 7);
+        const std::string m =
+            prova::recordTele("mtele", "DC", 2024, mese, "1234567890", "RSSMRA80A01H501U");
+        const std::string b = busta(2024, 20, "3000");
+        return fnRecuperoContributiSopraMassimale(par.data(), azienda_.data(), b.data(),
+                                                  dipendente_.data(), m.data(), qualifica_.data());
+    }
+
+    std::string azienda_, dipendente_;
+};
+
+TEST_F(RecuperoSopraMassimale, EccedenzaDichiarataRecuperata) {
+    EXPECT_EQ(recupera(11), 1);
+    EXPECT_EQ(postati(), (Voci{{"E775", "50.00"}}));
+}
+
+TEST_F(RecuperoSopraMassimale, SoloNelMeseDellAzienda) {
+    core::salvaInt16(azienda_.data() + 1431, 12);
+    EXPECT_EQ(recupera(11), 0);
+    EXPECT_EQ(postati(), Voci{});
+}
+
+TEST_F(RecuperoSopraMassimale, GiaRecuperatoInOttobre) {
+    EXPECT_EQ(recupera(10), 1);
+    EXPECT_EQ(recupera(11), 0);
+    EXPECT_EQ(postati(), (Voci{{"E775", "50.00"}}));
+}
+
 }  // namespace
 }  // namespace kal::filing

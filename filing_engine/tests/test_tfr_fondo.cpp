@@ -192,6 +192,34 @@ TEST_F(FondoTFR, QuotaDelMeseDopoLaScelta) {
     EXPECT_EQ(Dec::carica(dati.data() + 1602, 7).testo(2), "80.00");
 }
 
+TEST_F(FondoTFR, MeseDiSospensioneCovidDichiaratoSollevato) {
+    // Employee suspended from August 2007; position 1 has the Covid code "CV01".
+    std::string d = dipendente_;
+    core::salvaInt16(d.data() + 1821, 2007);
+    d[470] = 'S';
+    scriviData(d, 1558, 2007, 8, 1);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
+    kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
+    std::string posizione = testing::CostruttoreRecord("inps")
+                                .testo("IN_TIPO", "A")
+                                .intero("IN_DITTA", prova::AZIENDA)
+                                .intero("IN_NUMERO", 1)
+                                .testo("IN_CODICE", POSIZIONE)
+                                .testo("IN_CODICE_COVID", "CV01")
+                                .dati();
+    for (auto [offset, valore] : {std::pair{177, 2007}, {179, 1}, {181, 2007}, {183, 12}})
+        core::salvaInt16(posizione.data() + offset, static_cast<int16_t>(valore));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione), 0);
+    aggiungiCodice("CV01");
+    std::string agosto = aggiungiBusta(2007, 8, "80");
+    core::salvaInt16(agosto.data() + 162, 1);
+    codiciBusta(run(2007, 8), agosto);
+    // The contributions TF01 (50) and TF02 (80) are relieved, the quota collected (80) added.
+    const Voci v = postati();
+    EXPECT_EQ(v.at("CF01"), "80.00");
+    EXPECT_EQ(v.at("CV01"), "-50.00");
+}
+
 TEST_F(FondoTFR, DimezzamentoDaLuglio2013) {
     // TF12 of 101.00 is declared as 50.50 for a worker granted the July 2013 halving.
     scriviData(dipendente_, 1522, 2013, 7, 10);

@@ -46,7 +46,7 @@ class TotaliSezione : public ::testing::Test {
     TotaliSezione() {
         for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base"})
             radice.cartellaDati(c);
-        for (const char* a : {"tele_da", "tele_rv"})
+        for (const char* a : {"tele_da", "tele_rv", "tele_ril"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         // AD01 has its small items removed; AD02 does not.
@@ -103,6 +103,26 @@ TEST_F(TotaliSezione, PiccoleVociADRimosse) {
     ASSERT_EQ(rimasti.size(), 2u);
     for (const std::string& r : rimasti)
         EXPECT_NE(Dec::carica(r.data() + 85, 7).testo(2), "0.49");
+    EXPECT_TRUE(prompt.mostrati().empty());
+}
+
+TEST_F(TotaliSezione, VoceADRimossaToltaDallaQuadratura) {
+    // The reconciliation of the month holds the small item and another one.
+    std::string ril(2048, '\0');
+    ril[0] = 'A';
+    core::salvaInt16(ril.data() + 1, ANNO);
+    core::salvaInt16(ril.data() + 3, MESE);
+    core::salvaInt16(ril.data() + 11, 4);
+    ril.replace(493, 8, "AD01AD02");
+    salvaDec(ril, 653, "0.49");
+    salvaDec(ril, 660, "3");
+    kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", ril);
+    voceAD(1, "AD01", "0.49");
+    totale("tele_da", "AD ", {92});
+    const auto registrati = records("/usr/lav/0001/tele_ril");
+    ASSERT_EQ(registrati.size(), 1u);
+    EXPECT_EQ(registrati[0].substr(493, 8), "AD02    ");
+    EXPECT_EQ(Dec::carica(registrati[0].data() + 653, 7).testo(2), "3.00");
     EXPECT_TRUE(prompt.mostrati().empty());
 }
 

@@ -1,0 +1,89 @@
+#include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using namespace pds::atele;
+
+constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
+constexpr int LUNGHEZZA_ATELE = 512;
+
+// Deletes the records of category `categoria` of the company, of the position filter when
+// `conFiltro` and the run has one.
+int cancellaCategoria(const char* parametri, int modo, char categoria, bool conFiltro) {
+    isam::ArchivioAperto a(PERCORSO_ATELE, 'u', 'a');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), PERCORSO_ATELE);
+        return 1;
+    }
+    std::vector<char> buffer(
+        static_cast<std::size_t>(std::max(a.lunghezzaRecord(), LUNGHEZZA_ATELE)), '\0');
+    char* r = buffer.data();
+    const std::span<char> record(r, static_cast<std::size_t>(a.lunghezzaRecord()));
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const int azienda = aziendaParametri(parametri);
+    const int ultimoMese = ultimoMeseParametri(parametri);
+    const bool filtra = conFiltro && filtroPosizioneImpostato(parametri);
+    const std::string_view filtro = filtroPosizione(parametri);
+    r[AT_TIPO.offset] = 'A';
+    isam::stint(anno, r + AT_ANNO.offset);
+    isam::stint(mese, r + AT_MESE.offset);
+    isam::stint(azienda, r + AT_DITTA.offset);
+    std::fill_n(r + AT_POSIZIONE.offset, AT_POSIZIONE.lunghezza, ' ');
+    if (filtra) std::memcpy(r + AT_POSIZIONE.offset, filtro.data(), filtro.size());
+    const bool suPiuMesi = modo == 1;
+    for (int rc = a.leggiDaChiave(record); rc == 0;) {
+        if (r[AT_TIPO.offset] != 'A' || isam::ldint(r + AT_ANNO.offset) != anno) break;
+        const int m = isam::ldint(r + AT_MESE.offset);
+        const bool stessaAzienda = isam::ldint(r + AT_DITTA.offset) == azienda;
+        if (suPiuMesi ? m > ultimoMese : (m != mese || !stessaAzienda)) break;
+        const bool scelto =
+            stessaAzienda && r[AT_CATEGORIA.offset] == categoria &&
+            (!filtra || std::memcmp(r + AT_POSIZIONE.offset, filtro.data(), filtro.size()) == 0);
+        if (!scelto) {
+            rc = a.leggiSuccessivo(record);
+            continue;
+        }
+        if (a.cancella(record) != 0) {
+            mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", a.errore(),
+                                 PERCORSO_ATELE);
+            return 1;
+        }
+        rc = a.leggiDaChiave(record);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int fnCancellaRecordAtele(const char* parametri, int modo) {
+    return cancellaCategoria(parametri, modo, 'C', false);
+}
+
+int fnCancellaRecordAteleDma(const char* parametri, int modo) {
+    return cancellaCategoria(parametri, modo, 'I', false);
+}
+
+int fnCancellaAteleEnpals(const char* parametri, int modo) {
+    return cancellaCategoria(parametri, modo, 'E', true);
+}
+
+int fnCancellaRecordAteleDmag(const char* parametri, int modo) {
+    return cancellaCategoria(parametri, modo, 'M', true);
+}
+
+}  // namespace kal::filing

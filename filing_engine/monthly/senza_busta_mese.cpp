@@ -1,0 +1,640 @@
+#include "filing_engine/monthly/senza_busta_mese.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/indicatori_sezioni.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/company/flag_tipo_dipendente.hpp"
+#include "filing_engine/company/sgravi_solidarieta.hpp"
+#include "filing_engine/monthly/apprendisti_m20x.hpp"
+#include "filing_engine/monthly/codici_rapporto.hpp"
+#include "filing_engine/monthly/dati_anagrafici_mese.hpp"
+#include "filing_engine/monthly/dati_retributivi.hpp"
+#include "filing_engine/monthly/liste_avvisi.hpp"
+#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/monthly/record_tele_p.hpp"
+#include "filing_engine/monthly/record_tele_r.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/monthly/scansioni_pf30_tfr.hpp"
+#include "filing_engine/monthly/scansioni_retribuzione_media.hpp"
+#include "filing_engine/monthly/sezioni_lavoratore.hpp"
+#include "filing_engine/monthly/sport_spettacolo_tipo_paga.hpp"
+#include "filing_engine/monthly/tesoreria_cf03.hpp"
+#include "filing_engine/monthly/tesoreria_tfr_voci.hpp"
+#include "filing_engine/monthly/voci_busta.hpp"
+#include "filing_engine/monthly/voci_cessazione_tele_p.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/tfr_fondo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/svc5.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::salvaDecimale;
+using core::Dec;
+
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace dp = pds::dip;
+namespace mt = pds::mtele;
+namespace tp = pds::tele_p;
+namespace lf = labor::files;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LAYOUT_TELE_P = 6;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+
+// Termination payslip (kinds 'C' and 'L'): the reconciliation codes and the amounts of the
+// termination.
+constexpr int BC_CODICE_1 = 16;
+constexpr int BC_CODICE_2 = 18;
+constexpr int BC_IMPORTO_79 = 79;
+constexpr int BC_IMPORTO_451 = 451;
+constexpr int BC_SECONDO_IMPORTO = 507;
+constexpr int BC_IMPORTO_633 = 633;
+constexpr int BC_IMPORTO_675 = 675;
+constexpr int BC_IMPORTO_1073 = 1073;
+constexpr int BC_IMPORTO_1557 = 1557;
+// Base or additional payslip: '4' at 1757 disables its notice pay.
+constexpr char PREAVVISO_ESCLUSO = '4';
+// Employee record: the reconciliation codes of a worker without payslip and the code that the
+// entertainment sections copy into tele_p.
+constexpr int DIP_CODICE_1 = 233;
+constexpr int DIP_CODICE_2 = 235;
+constexpr int DIP_323 = 323;
+// Payroll company record: the month of 2013 in which the recoveries of 2010 and 2011 are posted.
+constexpr int DT_MESE_CF03 = 1455;
+
+constexpr int ANNO_DAL_QUALE_SPORT_SPETTACOLO = 2015;
+constexpr int ULTIMO_ANNO_RETRIBUZIONE_MEDIA = 2014;
+
+using Buffer = std::vector<char>;
+Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
+    return Buffer(static_cast<std::size_t>(lunghezza), 0);
+}
+
+int intero(const char* record, int offset) {
+    return core::caricaInt16(record + offset);
+}
+
+std::string_view campo(const char* record, const pds::Campo& c) {
+    return {record + c.offset, static_cast<std::size_t>(c.lunghezza)};
+}
+
+// Section flag `byte` of the 190-flag block: 0 to 39 the worker record's own, from 40 the worker's
+// section indicators.
+void impostaIndicatore(int byte) {
+    if (byte < NUMERO_INDICATORI_SEZIONE - NUMERO_INDICATORI_LAVORATORE)
+        fnIndicatoriRecordLavoratore()[byte] = 'S';
+    else
+        IndicatoriSezioniLavoratore[byte - (NUMERO_INDICATORI_SEZIONE -
+                                            NUMERO_INDICATORI_LAVORATORE)] = 'S';
+}
+
+bool classe(const char* causa, std::string_view nome) {
+    char cercata[6];
+    std::fill(std::begin(cercata), std::end(cercata), ' ');
+    std::memcpy(cercata, nome.data(), std::min(nome.size(), sizeof cercata));
+    return std::memcmp(causa + ca::CA_CLASSE.offset, cercata, sizeof cercata) == 0;
+}
+
+class DipendenteSenzaBusta {
+  public:
+    DipendenteSenzaBusta(char* parametri, const char* recordAzienda, int mteleHandle,
+                         const char* dipendente, const char* datiSupplementari, int* contatore,
+                         int moduli)
+        : parametri_(parametri),
+          azienda_(recordAzienda),
+          mteleHandle_(mteleHandle),
+          dipendente_(dipendente),
+          supplementari_(datiSupplementari),
+          contatore_(contatore),
+          moduli_(moduli),
+          anno_(annoParametri(parametri)),
+          mese_(meseParametri(parametri)),
+          codiceAzienda_(aziendaParametri(parametri)) {}
+
+    int elabora();
+
+  private:
+    // The reference payslip of the declaration year when not known yet: 1 known, 0 none, -1
+    // when the payslips cannot be opened (shown).
+    int cercaRiferimento();
+    int leggiDatiRiferimento();
+    void avvisoBustaIlleggibile(const char* busta, const char* dati, int errore) const;
+    bool preambolo();
+
+    int passoBuste();
+    int bustaCessazione(char* busta);
+    int bustaBase(const char* busta);
+    void voceCessazione(const char* busta, int indice);
+    void tfrNumerica();
+    void passiDatati();
+    int faseFinale();
+    void azzeraSettimaneSportSpettacolo();
+    void impostaCodiciParametri(int codice1, int codice2, int posizione);
+
+    char* parametri_;
+    const char* azienda_;
+    int mteleHandle_;
+    const char* dipendente_;
+    const char* supplementari_;
+    int* contatore_;
+    int moduli_;
+    int anno_, mese_, codiceAzienda_;
+
+    Dec a1_, a2_, a3_, a4_, a5_, a6_;
+    int contenuto_ = 0;
+    bool cessazioneVista_ = false;
+    bool bustaLVista_ = false;
+    bool riferimentoNoto_ = false;
+    Buffer riferimento_ = buffer();
+    Buffer teleP_ = buffer();
+    Buffer mtele_ = buffer();
+    Buffer altri_ = buffer(), causali_ = buffer(), nuovoConguaglio_ = buffer();
+    Buffer sbuste_ = buffer(lf::LUNGHEZZA_RECORD_SBUSTE);
+};
+
+void DipendenteSenzaBusta::impostaCodiciParametri(int codice1, int codice2, int posizione) {
+    core::salvaInt16(parametri_ + PAR_LAVORO_1, static_cast<int16_t>(codice1));
+    core::salvaInt16(parametri_ + PAR_LAVORO_2, static_cast<int16_t>(codice2));
+    core::salvaInt16(parametri_ + PAR_LAVORO_3, static_cast<int16_t>(posizione));
+}
+
+int DipendenteSenzaBusta::cercaRiferimento() {
+    if (riferimentoNoto_) return 1;
+    const int esito =
+        fnCercaUltimaBustaRapportoCorrente(parametri_, dipendente_, anno_, riferimento_.data());
+    if (esito == 1) riferimentoNoto_ = true;
+    return esito;
+}
+
+// A payslip whose companion records cannot be read is reported: the employee is not declared
+// as if he had no payslip.
+void DipendenteSenzaBusta::avvisoBustaIlleggibile(const char* busta, const char* dati,
+                                                  int errore) const {
+    fnScriviRigaReport(
+        codiceAzienda_,
+        fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}",
+                    intero(dipendente_, dp::DIP_NUMERO.offset), campo(dipendente_, dp::DIP_COGNOME),
+                    campo(dipendente_, dp::DIP_NOME))
+            .c_str(),
+        1);
+    fnScriviRigaReport(
+        codiceAzienda_,
+        fmt::format("la busta {}{:<2d} del mese {:2d}/{:4d} non e' stata elaborata: errore <{}> "
+                    "in lettura {}.",
+                    busta[bu::BU_GENERE.offset], intero(busta, bu::BU_NUMERO.offset),
+                    intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_ANNO.offset), errore,
+                    dati)
+            .c_str(),
+        0);
+}
+
+// The reference payslip's other data, pay items, new adjustment data and S data: 0 read, else
+// reported and -1.
+int DipendenteSenzaBusta::leggiDatiRiferimento() {
+    const char* r = riferimento_.data();
+    struct Lettura {
+        int errore;
+        const char* dati;
+    };
+    const Lettura letture[] = {
+        {lf::fnLAVAccessoAltriDatiBustaW32(r, altri_.data(), lf::MODO_LEGGI, 0),
+         "degli altri dati"},
+        {lf::fnLAVLeggiRecordCausaleW32(r, causali_.data(), lf::MODO_LEGGI, 0), "delle voci"},
+        {lf::fnLAVAccessoDatiNuovoConguaglioW32(r, nuovoConguaglio_.data(), lf::MODO_LEGGI, 0),
+         "dei dati del nuovo conguaglio"},
+        {lf::fnLAVAccessoDatiArchivioSBusteW32(r, sbuste_.data(), lf::MODO_LEGGI_ESTESO, 0),
+         "dei dati S"},
+    };
+    for (const Lettura& l : letture) {
+        if (l.errore != 0) {
+            avvisoBustaIlleggibile(r, l.dati, l.errore);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+// The common start of a dated step: the reference payslip known and a new mtele record ready.
+bool DipendenteSenzaBusta::preambolo() {
+    if (!riferimentoNoto_ && (contenuto_ != 0 || cercaRiferimento() != 1)) return false;
+    return fnPreparaRecordMteleDC(parametri_, mtele_.data(), dipendente_, riferimento_.data()) == 0;
+}
+
+void DipendenteSenzaBusta::voceCessazione(const char* busta, int indice) {
+    const int codice = intero(busta, BC_CODICE_VOCE + 2 * indice);
+    Buffer causa = buffer();
+    if (codice == 0 || fnLeggiCausa(codice, causa.data()) != 1) return;
+    const Dec importo = decimale(busta, BC_IMPORTO_VOCE + LUNGHEZZA_DECIMALE * indice);
+    if (classe(causa.data(), "PREAV")) {
+        if (busta[BC_PREAVVISO_ESCLUSO] == PREAVVISO_ESCLUSO) return;
+        if (busta[BC_CARATTERE_VOCE + indice] != 'B' &&
+            (riferimentoNoto_ || (contenuto_ == 0 && cercaRiferimento() == 1))) {
+            sbGruppoEventoDaRecord(teleP_.data(), parametri_, azienda_, dipendente_, busta,
+                                   riferimento_.data(), 0, 0, importo);
+            contenuto_ |= CONTENUTO_PREAVVISO;
+        }
+    } else if (classe(causa.data(), "POSPEN")) {
+        sbImportoPOSPEN(teleP_.data(), parametri_, dipendente_, busta, indice, nullptr);
+        if (riferimentoNoto_) contenuto_ |= CONTENUTO_POSPEN;
+    } else if (classe(causa.data(), "INDISP")) {
+        sbEventoINDISP(teleP_.data(), parametri_, dipendente_, busta, indice, nullptr);
+        if (riferimentoNoto_) contenuto_ |= CONTENUTO_INDISP;
+    }
+}
+
+int DipendenteSenzaBusta::bustaCessazione(char* busta) {
+    Buffer causali = buffer();
+    const int errore = lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0);
+    if (errore != 0) {
+        avvisoBustaIlleggibile(busta, "delle voci", errore);
+        return SENZA_BUSTA_TRALASCIATO;
+    }
+    if (fnVerificaCampiBustaOpzioneN(dipendente_, causali.data()) == 1) return SENZA_BUSTA_FATTO;
+    impostaCodiciParametri(intero(busta, BC_CODICE_1), intero(busta, BC_CODICE_2),
+                           intero(busta, bu::BU_NUMERO_POSIZIONE.offset));
+    cessazioneVista_ = true;
+    if (busta[bu::BU_GENERE.offset] == 'L') bustaLVista_ = true;
+    if (!decimale(busta, bu::BU_437.offset).zero()) {
+        a1_ = decimale(busta, bu::BU_437.offset);
+        a2_ = decimale(busta, BC_IMPORTO_451) - decimale(busta, BC_IMPORTO_79);
+        a3_ = decimale(busta, BC_IMPORTO_1557);
+        a4_ = decimale(busta, BC_IMPORTO_633);
+        a5_ = decimale(busta, BC_IMPORTO_675);
+        if (dipendente_[dp::DIP_1947.offset] == 'S') a6_ = decimale(busta, BC_IMPORTO_1073);
+        if (contenuto_ != 0 || cercaRiferimento() == 1) contenuto_ |= CONTENUTO_CESSAZIONE;
+    }
+    const int ricerca = contenuto_ == 0 ? cercaRiferimento() : (riferimentoNoto_ ? 1 : 0);
+    if (ricerca < 0) return SENZA_BUSTA_ERRORE;
+    if (ricerca == 1) {
+        if (fnPreparaRecordMteleDC(parametri_, mtele_.data(), dipendente_, riferimento_.data()) !=
+            0)
+            return SENZA_BUSTA_ERRORE;
+        if (!decimale(busta, bu::BU_437.offset).zero() ||
+            !decimale(busta, BC_SECONDO_IMPORTO).zero()) {
+            contenuto_ |= CONTENUTO_IMPORTI_CESSAZIONE;
+            if (fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1],
+                                     ACCESSO_SCRIVI) != 0)
+                return SENZA_BUSTA_ERRORE;
+            Buffer altri = buffer(), nuovoConguaglio = buffer();
+            lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0);
+            lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nuovoConguaglio.data(), lf::MODO_LEGGI,
+                                                   0);
+            int contatoreVoci = 0;
+            sbMappaCausaliBusta(parametri_, azienda_, dipendente_, supplementari_, busta,
+                                altri.data(), nuovoConguaglio.data(), causali.data(), 0,
+                                mtele_.data(), &contatoreVoci, moduli_);
+            if (fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1],
+                                     ACCESSO_LEGGI) != 0)
+                return SENZA_BUSTA_ERRORE;
+        }
+    }
+    for (int i = 0; i < NUMERO_VOCI_CESSAZIONE; ++i)
+        voceCessazione(busta, i);
+    if (fnPostaFondoTesoreriaBusta(parametri_, nullptr, busta, teleP_.data()) == 0 &&
+        riferimentoNoto_)
+        contenuto_ |= CONTENUTO_TELE_P;
+    return SENZA_BUSTA_FATTO;
+}
+
+int DipendenteSenzaBusta::bustaBase(const char* busta) {
+    impostaCodiciParametri(intero(busta, bu::BU_112.offset), intero(busta, bu::BU_114.offset),
+                           intero(busta, bu::BU_POSIZIONE_INPS.offset));
+    Buffer causali = buffer();
+    const int errore = lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0);
+    if (errore != 0) {
+        avvisoBustaIlleggibile(busta, "delle voci", errore);
+        return SENZA_BUSTA_TRALASCIATO;
+    }
+    if (fnVerificaCampiBustaOpzioneN(dipendente_, causali.data()) == 1) return SENZA_BUSTA_FATTO;
+    if (!decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset).zero()) {
+        std::memcpy(riferimento_.data(), busta, LUNGHEZZA_RECORD);
+        riferimentoNoto_ = true;
+        contenuto_ |= CONTENUTO_CESSAZIONE;
+    }
+    if (busta[bu::BU_MOTIVO_CESSAZIONE.offset] == PREAVVISO_ESCLUSO) return SENZA_BUSTA_FATTO;
+    char importo[LUNGHEZZA_DECIMALE] = {};
+    lf::fnLAVLeggiImportoCausaleW32(causali.data(), importo, "PREAV ", 0);
+    const Dec preavviso = Dec::carica(importo, LUNGHEZZA_DECIMALE);
+    if (preavviso.zero()) return SENZA_BUSTA_FATTO;
+    Buffer altri = buffer(), sbuste = buffer(lf::LUNGHEZZA_RECORD_SBUSTE);
+    lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0);
+    lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_LEGGI_ESTESO, 0);
+    // The notice period's dates are those of the payslip's first notice-pay item.
+    const int voce = fnCercaVoceClasse(causali.data(), "PREAV");
+    const int32_t inizio =
+        voce >= 0 ? core::caricaInt32(causali.data() + cb::CB_DATA_INIZIO.offsetDi(voce)) : 0;
+    const int32_t fine =
+        voce >= 0 ? core::caricaInt32(causali.data() + cb::CB_DATA_FINE.offsetDi(voce)) : 0;
+    sbGruppoEventoPreavviso(teleP_.data(), parametri_, azienda_, dipendente_, busta, altri.data(),
+                            sbuste.data(), inizio, fine, preavviso);
+    std::memcpy(riferimento_.data(), busta, LUNGHEZZA_RECORD);
+    riferimentoNoto_ = true;
+    contenuto_ |= CONTENUTO_PREAVVISO;
+    return SENZA_BUSTA_FATTO;
+}
+
+int DipendenteSenzaBusta::passoBuste() {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
+        return SENZA_BUSTA_ERRORE;
+    }
+    const int numero = intero(dipendente_, dp::DIP_NUMERO.offset);
+    Buffer b = buffer(buste.lunghezzaRecord());
+    b[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno_));
+    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese_));
+    b[bu::BU_GENERE.offset] = 'A';
+    core::salvaInt16(b.data() + bu::BU_NUMERO.offset, 0);
+    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
+        char* p = b.data();
+        if (p[bu::BU_TIPO.offset] != 'B' || intero(p, bu::BU_ANNO.offset) != anno_ ||
+            intero(p, bu::BU_DIPENDENTE.offset) != numero || intero(p, bu::BU_MESE.offset) != mese_)
+            break;
+        if (fnHaPosizioneINPSBusta(p) == 0 || fnIsPosizioneINPSBustaDiversa(parametri_, p) != 0)
+            continue;
+        const char genere = p[bu::BU_GENERE.offset];
+        int esito = SENZA_BUSTA_FATTO;
+        if (genere == 'C' || genere == 'L')
+            esito = bustaCessazione(p);
+        else if (genere == 'A' || genere == 'B')
+            esito = bustaBase(p);
+        if (esito != SENZA_BUSTA_FATTO) return esito;
+    }
+    return SENZA_BUSTA_FATTO;
+}
+
+// The TFR of last year's numeric card: in February, and in January after an 'L' payslip; not
+// again when the worker's tele_p records of the year's months already hold it.
+void DipendenteSenzaBusta::tfrNumerica() {
+    if (!(mese_ == 2 || (mese_ == 1 && bustaLVista_))) return;
+    Buffer scheda = buffer();
+    if (lf::fnLAVAccessoNumericaDipendentiW32(
+            scheda.data(), intero(dipendente_, dp::DIP_ANNO.offset) - 1,
+            intero(dipendente_, dp::DIP_NUMERO.offset), lf::MODO_LEGGI, 1) != 0)
+        return;
+    if (riferimentoNoto_ &&
+        core::dataDaNumero(core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset))
+                .anno == anno_) {
+        Buffer dc = buffer(), teleP = buffer();
+        for (int mese = 1; mese <= mese_; ++mese) {
+            for (int n = 1; fnCercaRecordMteleDC(codiceAzienda_, anno_, mese, nullptr,
+                                                 dipendente_ + dp::DIP_CODICE_LAVORATORE.offset, n,
+                                                 dc.data()) == 1;
+                 ++n) {
+                if (fnAccessoRecordTeleP(codiceAzienda_, dc.data(), teleP.data(), dc[1],
+                                         ACCESSO_LEGGI) == 0 &&
+                    !decimale(teleP.data(), tp::TP_TFR_CARTA.offset).zero())
+                    return;
+            }
+        }
+    }
+    constexpr int NU_TFR_ANNO_PRECEDENTE = 1995;
+    const Dec totale = decimale(teleP_.data(), tp::TP_TFR_CARTA.offset) +
+                       decimale(scheda.data(), NU_TFR_ANNO_PRECEDENTE);
+    salvaDecimale(teleP_.data(), tp::TP_TFR_CARTA.offset, totale);
+    if (!totale.zero()) contenuto_ |= CONTENUTO_TELE_P;
+}
+
+void DipendenteSenzaBusta::passiDatati() {
+    // January 2013: the PF30 of November 2012 of a worker who left in December 2012 is
+    // recovered under "CF30".
+    if (anno_ == 2013 && mese_ == 1) {
+        Buffer dicembre = buffer();
+        char totale[LUNGHEZZA_DECIMALE];
+        Dec::daIntero(0).salva(totale, LUNGHEZZA_DECIMALE);
+        const int numero = intero(dipendente_, dp::DIP_NUMERO.offset);
+        if (fnCercaRecordMteleDC(codiceAzienda_, 2012, 12, nullptr,
+                                 dipendente_ + dp::DIP_CODICE_LAVORATORE.offset, 1,
+                                 dicembre.data()) == 1 &&
+            intero(dicembre.data(), mt::MT_GIORNO_CESSAZIONE.offset) != 0 &&
+            fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 12, nullptr) == 1 &&
+            fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 11, totale) == 1 && preambolo()) {
+            salvaDecimale(teleP_.data(), tp::TP_728.offset,
+                          decimale(teleP_.data(), tp::TP_728.offset) +
+                              Dec::carica(totale, LUNGHEZZA_DECIMALE));
+            fnPostaVociFondoTFR(parametri_, mtele_.data(), "CF30", totale, 0);
+            contenuto_ |= CONTENUTO_TELE_P;
+        }
+    }
+    if (anno_ == 2013 && intero(azienda_, DT_MESE_CF03) == mese_ && preambolo() &&
+        fnPostaCF03Anni2010_2011(parametri_, azienda_, dipendente_, teleP_.data(), nullptr,
+                                 mtele_.data()) >= 1)
+        contenuto_ |= CONTENUTO_TELE_P;
+    if (anno_ == 2015 && mese_ == 2 && preambolo()) {
+        Buffer nuovoConguaglio = buffer(), qualifica = buffer(LUNGHEZZA_QUALIFICA);
+        if (lf::fnLAVAccessoDatiNuovoConguaglioW32(riferimento_.data(), nuovoConguaglio.data(),
+                                                   lf::MODO_LEGGI, 0) == 0 &&
+            fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio.data(), qualifica.data()) >
+                0 &&
+            fnPostaSgravi(parametri_, mtele_.data(), dipendente_, riferimento_.data(),
+                          qualifica.data(), 2014) >= 1)
+            contenuto_ |= CONTENUTO_PASSO_DATATO;
+    }
+    if (anno_ == 2016 && (mese_ == 2 || mese_ == 3) && preambolo() &&
+        fnCodiciApprendistiFebbraio2016(parametri_, mtele_.data(), azienda_, dipendente_,
+                                        supplementari_, riferimento_.data()) >= 1)
+        contenuto_ |= CONTENUTO_PASSO_DATATO;
+    if (anno_ == 2018 && (mese_ == 7 || mese_ == 8) && preambolo() &&
+        fnCodiciApprendistiLuglio2018(parametri_, mtele_.data(), azienda_, dipendente_,
+                                      supplementari_, riferimento_.data()) >= 1)
+        contenuto_ |= CONTENUTO_PASSO_DATATO;
+}
+
+// From 2015 the week groups of a sports or entertainment worker's week-data records are
+// cleared: his weeks are declared in the entertainment sections.
+void DipendenteSenzaBusta::azzeraSettimaneSportSpettacolo() {
+    Buffer teleR = buffer();
+    if (fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1],
+                             ACCESSO_LEGGI) == 0) {
+        sbAzzeraSettimaneRecord(teleR.data());
+        fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1],
+                             ACCESSO_SCRIVI);
+    }
+    for (int n = 1; fnEsisteRecordTeleR(codiceAzienda_, mtele_.data(), "RP", n, teleR.data()) == 1;
+         ++n) {
+        sbAzzeraSettimaneRecord(teleR.data());
+        fnAccessoRecordTeleRAnno(codiceAzienda_, mtele_.data(), teleR.data(), 'P', n,
+                                 ACCESSO_SCRIVI);
+    }
+}
+
+int DipendenteSenzaBusta::faseFinale() {
+    if (contenuto_ == 0) return SENZA_BUSTA_FATTO;
+    Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
+    if (fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio_.data(), qualifica.data()) >
+        0) {
+        char tipo[2];
+        labor::svc5::fnLeggiTipoContribuzioneW32(riferimento_.data(), 2, tipo, codiceAzienda_, 0,
+                                                 0);
+        if (fnAvvisoApprendistaVecchieRegole(azienda_, dipendente_, riferimento_.data(),
+                                             qualifica.data(), tipo) == 1) {
+            fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1],
+                                 ACCESSO_CANCELLA);
+            return SENZA_BUSTA_TRALASCIATO;
+        }
+    }
+    if (leggiDatiRiferimento() != 0) return SENZA_BUSTA_ERRORE;
+    for (int byte : {0, 1, 2, 3})
+        impostaIndicatore(byte);
+    struct Indicatore {
+        int bit;
+        int byte;
+    };
+    for (const Indicatore& i :
+         {Indicatore{CONTENUTO_PREAVVISO, 44}, Indicatore{CONTENUTO_POSPEN, 45}})
+        if (contenuto_ & i.bit) impostaIndicatore(i.byte);
+    if ((contenuto_ & CONTENUTO_CESSAZIONE) && a1_.segno() > 0) {
+        char imponibile[LUNGHEZZA_DECIMALE], valore1[LUNGHEZZA_DECIMALE],
+            valore2[LUNGHEZZA_DECIMALE], valore3[LUNGHEZZA_DECIMALE];
+        a1_.salva(imponibile, LUNGHEZZA_DECIMALE);
+        a2_.salva(valore1, LUNGHEZZA_DECIMALE);
+        a6_.salva(valore2, LUNGHEZZA_DECIMALE);
+        a3_.salva(valore3, LUNGHEZZA_DECIMALE);
+        if (fnCostruisciDatiRetributiviLavoratore(
+                parametri_, azienda_, dipendente_, supplementari_, riferimento_.data(),
+                altri_.data(), nuovoConguaglio_.data(), sbuste_.data(), mtele_.data(), imponibile,
+                valore1, valore2, valore3, causali_.data(), moduli_) != 0)
+            return SENZA_BUSTA_TRALASCIATO;
+    }
+    for (const Indicatore& i :
+         {Indicatore{CONTENUTO_TELE_P, 60}, Indicatore{CONTENUTO_INDISP, 88},
+          Indicatore{CONTENUTO_DISINT, 51}, Indicatore{CONTENUTO_RICALCOLO_2011, 72},
+          Indicatore{CONTENUTO_SEZIONI_L2011, 73}})
+        if (contenuto_ & i.bit) impostaIndicatore(i.byte);
+    if (contenuto_ & CONTENUTO_QUALIFICA) {
+        const char* categoria = dipendente_ + dp::DIP_CATEGORIA.offset;
+        const std::string_view codice(categoria, 2);
+        if (fnIsCategoriaPM_MF(dipendente_, categoria) == 1) {
+            if (anno_ <= ULTIMO_ANNO_RETRIBUZIONE_MEDIA)
+                sbCalcolaRetribuzioneMediaGiornaliera(teleP_.data(), parametri_, mese_, anno_,
+                                                      dipendente_, riferimento_.data(),
+                                                      altri_.data());
+            fnPreparaRecordTeleR(parametri_, dipendente_, mtele_.data());
+        } else if (codice == "PA" || codice == "PB" || codice == "PC" || codice == "M0" ||
+                   codice == "M1" || codice == "M2" || codice == "SE" || codice == "SP" ||
+                   codice == "SF") {
+            fnPreparaRecordTeleR(parametri_, dipendente_, mtele_.data());
+        } else if (fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) != 0 ||
+                   fnIsCategoriaSpettacoloSY_SX_SZ(categoria) != 0) {
+            fnPreparaRecordTeleR(parametri_, dipendente_, mtele_.data());
+            core::salvaInt16(teleP_.data() + tp::TP_1282.offset,
+                             static_cast<int16_t>(intero(dipendente_, DIP_323)));
+            impostaIndicatore(76);
+        }
+    }
+    if (anno_ >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
+        fnIsTipoLavoratoreSportSpettacolo(mtele_.data()) != 0)
+        azzeraSettimaneSportSpettacolo();
+    char indicatori[NUMERO_INDICATORI_SEZIONE];
+    sbComponiIndicatoriSezioni(indicatori);
+    if (fnScriviRecordTeleRSezioni(indicatori, mtele_.data(), parametri_) != 0)
+        return SENZA_BUSTA_TRALASCIATO;
+    if (fnScriviRecord(mteleHandle_, mtele_.data(), "mtele") != 0) return SENZA_BUSTA_ERRORE;
+    ++*contatore_;
+    return fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1],
+                                ACCESSO_SCRIVI) == 0
+               ? SENZA_BUSTA_FATTO
+               : SENZA_BUSTA_ERRORE;
+}
+
+int DipendenteSenzaBusta::elabora() {
+    sbAzzeraIndicatoriSezioni();
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(teleP_.data(), LUNGHEZZA_RECORD,
+                                                   LAYOUT_TELE_P) != 0)
+        return SENZA_BUSTA_ERRORE;
+    if (const int esito = passoBuste(); esito != SENZA_BUSTA_FATTO) return esito;
+
+    if (contenuto_ == 0 && !riferimentoNoto_) {
+        int esito = fnCercaUltimaBustaRapportoCorrente(
+            parametri_, dipendente_, intero(dipendente_, dp::DIP_ANNO.offset), riferimento_.data());
+        if (esito == 0)
+            esito = fnCercaBustaAnniPrecedenti(
+                parametri_, intero(dipendente_, dp::DIP_NUMERO.offset),
+                intero(dipendente_, dp::DIP_ANNO.offset) - 1, riferimento_.data());
+        if (esito < 0) return SENZA_BUSTA_ERRORE;
+        riferimentoNoto_ = esito == 1;
+    }
+    if (riferimentoNoto_) {
+        Buffer causali = buffer();
+        if (lf::fnLAVLeggiRecordCausaleW32(riferimento_.data(), causali.data(), lf::MODO_LEGGI,
+                                           0) == 0 &&
+            fnVerificaCampiBustaOpzioneN(dipendente_, causali.data()) == 1)
+            return SENZA_BUSTA_TRALASCIATO;
+    }
+    if (contenuto_ == 0)
+        impostaCodiciParametri(intero(dipendente_, DIP_CODICE_1), intero(dipendente_, DIP_CODICE_2),
+                               intero(dipendente_, dp::DIP_POSIZIONE_INPS.offset));
+
+    if (!cessazioneVista_) sbPostaPF30AccantonamentoTFR(teleP_.data(), parametri_, dipendente_);
+    sbPostaPF30NumericaTFR(teleP_.data(), parametri_, dipendente_, azienda_);
+    if (!decimale(teleP_.data(), tp::TP_PF30.offset).zero() &&
+        (contenuto_ != 0 || cercaRiferimento() == 1))
+        contenuto_ |= CONTENUTO_TELE_P;
+    tfrNumerica();
+    passiDatati();
+
+    if (contenuto_ == 0) {
+        const int esito = cercaRiferimento();
+        if (esito < 0) return SENZA_BUSTA_ERRORE;
+        if (esito == 0) return SENZA_BUSTA_FATTO;
+    }
+    if (!riferimentoNoto_) return SENZA_BUSTA_FATTO;
+    const int preparazione =
+        fnPreparaRecordMteleDC(parametri_, mtele_.data(), dipendente_, riferimento_.data());
+    if (preparazione >= 1) return SENZA_BUSTA_ERRORE;
+    if (preparazione < 0) return SENZA_BUSTA_FATTO;
+    if (leggiDatiRiferimento() != 0) return SENZA_BUSTA_ERRORE;
+    if (fnCompilaDatiLavoratoreMese(parametri_, azienda_, dipendente_, supplementari_,
+                                    riferimento_.data(), altri_.data(), nuovoConguaglio_.data(),
+                                    causali_.data(), mtele_.data(),
+                                    MODO_DATI_LAVORATORE_SENZA_BUSTA, moduli_) != 0)
+        return SENZA_BUSTA_TRALASCIATO;
+    sbImpostaFlagTipoDipendente(dipendente_, nullptr, mtele_.data() + mt::MT_TIPO_506.offset);
+    return faseFinale();
+}
+
+}  // namespace
+
+int fnElaboraDipendenteSenzaBustaMese(char* parametri, const char* recordAzienda, int mteleHandle,
+                                      const char* dipendente, const char* datiSupplementari,
+                                      int* contatore, int moduli) {
+    DipendenteSenzaBusta d(parametri, recordAzienda, mteleHandle, dipendente, datiSupplementari,
+                           contatore, moduli);
+    return d.elabora();
+}
+
+}  // namespace kal::filing

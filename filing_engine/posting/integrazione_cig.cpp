@@ -1,0 +1,83 @@
+#include "filing_engine/posting/integrazione_cig.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/eventi_cig_tipo5.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using core::Dec;
+
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int BU_INTEGRAZIONE_1 = 859;
+constexpr int BU_INTEGRAZIONE_2 = 440;
+constexpr int AZ_CODICE_INTEGRAZIONE = 133;
+constexpr int AZ_CODICE_INTEGRAZIONE_EVENTO = 1412;
+constexpr const char* CODICE_INTEGRAZIONE = "35  ";
+
+bool bianco(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+// 1 when the code's section goes to the UniEmens-CIG archive (tele_cig).
+bool sezioneTeleCig(const char* codice) {
+    VoceDM10 voce;
+    std::memset(&voce, 0, sizeof voce);
+    std::memcpy(voce.Codice, codice, 4);
+    std::vector<char> record(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
+    if (fnLeggiTabellaCodiceDM10(&voce, record.data()) != 1) return false;
+    switch (core::caricaInt16(record.data() + CDM_SEZIONE)) {
+        case 15:
+        case 17:
+        case 18:
+        case 20:
+        case 21:
+        case 23:
+        case 25:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void sbPostaIntegrazioneCig(const char* parametri, const char* mtele, const char* azienda,
+                            const char* busta, const char* qualifica, int evento) {
+    const Dec importo = decimale(busta, BU_INTEGRAZIONE_1) + decimale(busta, BU_INTEGRAZIONE_2);
+    if (decimale(busta, BU_INTEGRAZIONE_1).zero() && decimale(busta, BU_INTEGRAZIONE_2).zero())
+        return;
+    int trovato = 0, segnato = 0;
+    if (fnEventoCigTipo5Busta(parametri, busta, &trovato, &segnato) != 1)
+        fnEventoCigTipo5Mese(parametri, busta, &trovato, &segnato);
+    char codice[4];
+    if (evento == 0) {
+        if (segnato == 1) return;
+        std::memcpy(codice, azienda + AZ_CODICE_INTEGRAZIONE, 4);
+    } else {
+        if (segnato != 1) return;
+        std::memcpy(codice, azienda + AZ_CODICE_INTEGRAZIONE_EVENTO, 4);
+    }
+    if (trovato != 1 || bianco(codice, 4)) std::memcpy(codice, CODICE_INTEGRAZIONE, 4);
+
+    VoceDM10 voce;
+    sbInizializzaVoceDM10(&voce, parametri, mtele);
+    voce.RecordQualifica = qualifica;
+    std::memcpy(voce.Codice, codice, 4);
+    importo.salva(voce.Importo, LUNGHEZZA_DECIMALE);
+    if (segnato == 1 && evento != 0 && sezioneTeleCig(codice)) voce.NumeroRecord = evento;
+    fnPostaVoceDM10(&voce);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,149 @@
+#include "filing_engine/posting/sospensione_covid_busta.hpp"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/monthly/covid_sospensione.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace tb = pds::tabae;
+namespace lf = labor::files;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int NUMERO_VOCI = 40;
+constexpr int CB_CODICE = 10;
+constexpr int CODICE_TABELLA_SETTORE = 65;
+constexpr int ENTI_SETTORE = 12;
+constexpr const char* ENTE_INPS = "0001";
+// The second suspension flag of the employee record.
+constexpr int FLAG_SOSPENSIONE_ENTI = 471;
+// Payslip.
+constexpr int BU_CONTRIBUTO = 705;
+constexpr int BU_RIDUZIONE_R = 803;
+// R data of the payslip: 22 codes and their amounts.
+constexpr int RB_CODICI = 10;
+constexpr int RB_IMPORTI = 217;
+constexpr int NUMERO_CODICI_R = 22;
+constexpr int CODICE_R_SOSPESO = 2;
+// Further data: the bodies' contributions.
+constexpr int AD_CONTRIBUTI_ENTI = 136;
+constexpr int AD_CONTRIBUTI_ENTI_2 = 324;
+// Supplementary data of the year: 'X' = suspended.
+constexpr int DS_SOSPESO = 1275;
+// mtele: a suspension item of kind '3' was found.
+constexpr int MT_SOSPENSIONE_3 = pds::mtele::MT_505.offset;
+
+bool sospensione(int posizioneFlag, const char* busta, int azienda, const char* mtele) {
+    return fnTestSospensioneCovidDipendente(posizioneFlag, intero(busta, bu::BU_ANNO.offset),
+                                            intero(busta, bu::BU_MESE.offset),
+                                            intero(busta, bu::BU_DIPENDENTE.offset), azienda,
+                                            mtele + pds::mtele::MT_POSIZIONE.offset) == 1;
+}
+
+// The suspension items of the payslip; marks the mtele record for items of kind '3'. Without
+// such items the payslip's contribution counts when the employee's year is marked suspended.
+Dec vociSospensione(const char* busta, char* mtele) {
+    std::vector<char> voci(LUNGHEZZA_RECORD, 0);
+    if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return Dec();
+    char importo[LUNGHEZZA_DECIMALE] = {};
+    lf::fnLAVLeggiImportoCausaleW32(voci.data(), importo, "INPSOS", 0);
+    Dec totale = Dec::carica(importo, LUNGHEZZA_DECIMALE);
+    bool segnata = false;
+    std::vector<char> causa(LUNGHEZZA_RECORD, 0);
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = intero(voci.data(), CB_CODICE + 2 * i);
+        if (codice == 0) break;
+        if (fnLeggiCausa(codice, causa.data()) != 1) continue;
+        const std::string_view classe(causa.data() + ca::CA_CLASSE.offset, 6);
+        if (classe != "INPSOS" && classe != "ALTSOS") continue;
+        segnata = true;
+        if (causa[ca::CA_CATEGORIA.offset] == '3') mtele[MT_SOSPENSIONE_3] = 'X';
+    }
+    if (!segnata) {
+        std::vector<char> supplementari(LUNGHEZZA_RECORD, 0);
+        if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                supplementari.data(), intero(busta, bu::BU_ANNO.offset),
+                intero(busta, bu::BU_DIPENDENTE.offset), lf::MODO_LEGGI, 0) == 0 &&
+            supplementari[DS_SOSPESO] == 'X')
+            totale += decimale(busta, BU_CONTRIBUTO);
+    }
+    return totale;
+}
+
+// The amount of the R data's first code 2, less the payslip's 803.
+Dec importoDatiR(const char* busta) {
+    std::vector<char> r(LUNGHEZZA_RECORD, 0);
+    if (lf::fnLAVAccessoDatiArchivioRBusteW32(busta, r.data(), lf::MODO_LEGGI, 0) != 0)
+        return Dec();
+    for (int i = 0; i < NUMERO_CODICI_R; ++i)
+        if (intero(r.data(), RB_CODICI + 2 * i) == CODICE_R_SOSPESO)
+            return decimale(r.data(), RB_IMPORTI + LUNGHEZZA_DECIMALE * i) -
+                   decimale(busta, BU_RIDUZIONE_R);
+    return Dec();
+}
+
+// The contributions of the sector's bodies held by the further data.
+Dec contributiEnti(const char* busta, const char* altriDati) {
+    std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
+    const int settore = intero(busta, bu::BU_SETTORE.offset);
+    if (settore == 0 ||
+        labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
+                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
+        return Dec();
+    Dec totale;
+    for (int k = 0; k < ENTI_SETTORE; ++k) {
+        const Dec contributo = decimale(altriDati, AD_CONTRIBUTI_ENTI + LUNGHEZZA_DECIMALE * k);
+        const char* codice = tabae.data() + tb::TB_CODICE_ENTE.offsetDi(k);
+        if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), ENTE_INPS, 4) == 0)
+            totale += contributo;
+        else if (std::string_view(codice, 4) != "    " &&
+                 std::string_view(codice, 4) != std::string_view("\0\0\0\0", 4))
+            totale +=
+                decimale(altriDati, AD_CONTRIBUTI_ENTI_2 + LUNGHEZZA_DECIMALE * k) + contributo;
+    }
+    return totale;
+}
+
+}  // namespace
+
+void sbPostaSospensioneCovid(const char* parametri, char* mtele, const char* busta,
+                             const char* qualifica, int numeroPosizione) {
+    const char genere = busta[bu::BU_GENERE.offset];
+    if (genere != 'A' && genere != 'B') return;
+    std::vector<char> altriDati(LUNGHEZZA_RECORD, 0);
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(), lf::MODO_LEGGI, 0) != 0) return;
+    const int azienda = aziendaParametri(parametri);
+    Dec totale;
+    if (sospensione(FLAG_SOSPENSIONE_COVID, busta, azienda, mtele))
+        totale += vociSospensione(busta, mtele);
+    totale += importoDatiR(busta);
+    if (sospensione(FLAG_SOSPENSIONE_ENTI, busta, azienda, mtele))
+        totale += contributiEnti(busta, altriDati.data());
+    if (totale.segno() <= 0) return;
+    char importo[LUNGHEZZA_DECIMALE];
+    totale.salva(importo, LUNGHEZZA_DECIMALE);
+    fnPostaVoceCodicePosizione(parametri, mtele, qualifica, importo, numeroPosizione, '+');
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,115 @@
+#include "filing_engine/posting/voci_categoria.hpp"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/voci_qualifica_inps.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+namespace bu = pds::buste;
+namespace tb = pds::tabae;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int CODICE_TABELLA_SETTORE = 65;
+constexpr int ENTI_SETTORE = 12;
+constexpr const char* ENTE_INPS = "0001";
+
+// Employee record and the further data's default category.
+constexpr int DIP_CATEGORIA = 618;
+constexpr int AD_CATEGORIA = 508;
+// Payslip.
+constexpr int BU_ALIQUOTA_SPETTACOLO = 1861;
+// Further data of the payslip.
+constexpr int AD_IMPONIBILI_ENTI = 66;
+constexpr int AD_IMPONIBILE_SPETTACOLO = 1420;
+constexpr int AD_IMPONIBILE_RIDOTTO = 1406;
+constexpr int AD_IMPONIBILE_M950 = 1413;
+
+Dec percentuale(Dec valore, Dec aliquota) {
+    return Dec::dividi(valore * aliquota, Dec::daIntero(100));
+}
+// The run's reduction amount `n` (0, 1, 2) of the payslip in work.
+Dec riduzione(int n) {
+    return Dec::carica(importiFondoBusta() + LUNGHEZZA_DECIMALE * n, LUNGHEZZA_DECIMALE);
+}
+bool inElenco(std::string_view valore, std::initializer_list<std::string_view> elenco) {
+    for (std::string_view v : elenco)
+        if (v == valore) return true;
+    return false;
+}
+void posta(const char* parametri, const char* mtele, const char* busta, const char* qualifica,
+           const char* codice, const Dec* base, Dec importo) {
+    sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, base, importo, true, true);
+}
+
+// The base of the sector's body "0001": the further data's body base less 1406 and 1420; zero
+// when the sector or the body is missing.
+Dec imponibileEnteInps(const char* busta, const char* altriDati) {
+    const int settore = intero(busta, bu::BU_SETTORE.offset);
+    if (settore == 0) return Dec();
+    std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
+    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
+                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
+        return Dec();
+    for (int k = 0; k < ENTI_SETTORE; ++k)
+        if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), ENTE_INPS, 4) == 0)
+            return decimale(altriDati, AD_IMPONIBILI_ENTI + LUNGHEZZA_DECIMALE * k) -
+                   decimale(altriDati, AD_IMPONIBILE_RIDOTTO) -
+                   decimale(altriDati, AD_IMPONIBILE_SPETTACOLO);
+    return Dec();
+}
+
+}  // namespace
+
+void sbPostaContributiCategoria(const char* parametri, const char* mtele, const char* dipendente,
+                                const char* busta, const char* altriDati, const char* /*vociBusta*/,
+                                const char* qualifica) {
+    std::string_view categoria(dipendente + DIP_CATEGORIA, 2);
+    if (categoria == "  " || categoria == std::string_view("\0\0", 2))
+        categoria = std::string_view(altriDati + AD_CATEGORIA, 2);
+    const bool gruppo1 = inElenco(categoria, {"SX", "SY", "SR", "SC", "SI"});
+    const bool gruppo2 = inElenco(categoria, {"ST", "SZ"});
+    if (!gruppo1 && !gruppo2) return;
+
+    const Dec base = decimale(altriDati, AD_IMPONIBILE_SPETTACOLO);
+    const Dec aliquota719 = decimale(busta, bu::BU_ALIQUOTA_2.offset);
+    Dec aliquota = aliquota719;
+    if (gruppo1 && !decimale(busta, BU_ALIQUOTA_SPETTACOLO).zero())
+        aliquota = decimale(busta, BU_ALIQUOTA_SPETTACOLO);
+    if (base.segno() > 0)
+        posta(parametri, mtele, busta, qualifica, gruppo1 ? "*E01" : "*E03", &base,
+              percentuale(base, aliquota));
+    const Dec terza = riduzione(2);
+    if (!terza.zero())
+        posta(parametri, mtele, busta, qualifica, gruppo1 ? "*E02" : "*E04", nullptr, terza);
+    if (!gruppo2) return;
+    const Dec baseEnte = imponibileEnteInps(busta, altriDati);
+    if (baseEnte.segno() > 0)
+        posta(parametri, mtele, busta, qualifica, "*E05", &baseEnte,
+              percentuale(baseEnte, aliquota719));
+}
+
+void sbPostaCodiceM950(const char* parametri, const char* mtele, const char* /*dipendente*/,
+                       const char* busta, const char* altriDati, const char* qualifica) {
+    const Dec base = decimale(altriDati, AD_IMPONIBILE_M950);
+    const Dec seconda = riduzione(1);
+    if (base.segno() <= 0 || seconda.zero()) return;
+    posta(parametri, mtele, busta, qualifica, "M950", &base, seconda);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,132 @@
+// The CIG integration item of a payslip under the company's codes, by the payslip's authorised
+// CIG event of type 5.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "filing_engine/posting/integrazione_cig.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+
+constexpr int DIPENDENTE = 7;
+
+class IntegrazioneCig : public ::testing::Test {
+  protected:
+    IntegrazioneCig() {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        kal::testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
+        kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da");
+        for (const char* a : {"buste", "evcig", "evcigbs"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        for (const char* codice : {"35  ", "CI01", "CI02"}) {
+            std::string r(512, ' ');
+            r.replace(0, 4, codice);
+            r.replace(131, 4, "XXXX");
+            core::salvaInt16(r.data() + 191, 9);
+            kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
+        }
+        fnCambiaCartellaAzienda(prova::AZIENDA, "pag");
+        busta = testing::CostruttoreRecord("buste")
+                    .testo("BU_TIPO", "B")
+                    .intero("BU_ANNO", 2024)
+                    .intero("BU_DIPENDENTE", DIPENDENTE)
+                    .intero("BU_MESE", 3)
+                    .testo("BU_GENERE", "B")
+                    .intero("BU_POSIZIONE_INPS", 1)
+                    .dati();
+        Dec::daTesto("30")->salva(busta.data() + 859, 7);
+        Dec::daTesto("12")->salva(busta.data() + 440, 7);
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta);
+        azienda.assign(2048, ' ');
+        azienda.replace(133, 4, "CI01");
+        azienda.replace(1412, 4, "CI02");
+        par = prova::parametri(2024, 3);
+        core::salvaInt16(par.data() + PAR_DIPENDENTE, DIPENDENTE);
+        core::salvaInt16(par.data() + PAR_LAVORO_3, 1);
+        mtele = testing::CostruttoreRecord("mtele")
+                    .testo("MT_TIPO", "DC")
+                    .intero("MT_MESE", 3)
+                    .intero("MT_ANNO", 2024)
+                    .testo("MT_POSIZIONE", "1234567890")
+                    .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                    .intero("MT_PROGRESSIVO", 1)
+                    .dati();
+        std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
+    }
+
+    // Event 5 of the payslip's month and position, authorised, linked to the payslip as type 5;
+    // `segnato` puts 'S' at 25.
+    void evento(bool segnato) const {
+        std::string e(2048, '\0');
+        for (auto [offset, valore] : {std::pair{0, 2024}, {2, 3}, {4, 1}, {6, 5}})
+            core::salvaInt16(e.data() + offset, static_cast<int16_t>(valore));
+        e[10] = 'S';
+        e.replace(41, 15, "AUT-2024-000123");
+        if (segnato) e[25] = 'S';
+        kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e);
+        std::string l(2048, '\0');
+        l[0] = 'A';
+        l.replace(1, 9, busta.substr(1, 9));
+        core::salvaInt16(l.data() + 10, 5);
+        core::salvaInt16(l.data() + 14, 5);
+        kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", l);
+    }
+
+    testing::RadiceTemporanea radice{false};
+    testing::PromptScriptato prompt;
+    std::string busta, azienda, par, mtele;
+};
+
+TEST_F(IntegrazioneCig, CodiceSecondoEventoESegno) {
+    struct Caso {
+        const char* nome;
+        int evento;        // -1 no event, 0 not marked, 1 marked
+        int numeroEvento;  // argument of the call
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"nessun evento", -1, 0, "35   42.00;"},
+        {"evento non segnato", 0, 0, "CI01 42.00;"},
+        {"evento segnato: nulla", 1, 0, ""},
+        {"numero dato, evento segnato", 1, 5, "CI02 42.00;"},
+        {"numero dato, evento non segnato: nulla", 0, 5, ""},
+        {"numero dato, nessun evento: nulla", -1, 5, ""},
+    };
+    for (const Caso& c : casi) {
+        kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da");
+        kal::testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+        kal::testing::creaArchivio("evcigbs", "/usr/pag/0001/evcigbs");
+        if (c.evento >= 0) evento(c.evento == 1);
+        sbPostaIntegrazioneCig(par.data(), mtele.data(), azienda.data(), busta.data(), nullptr,
+                               c.numeroEvento);
+        EXPECT_EQ(prova::vociTeleDA(false), c.atteso) << c.nome;
+    }
+}
+
+TEST_F(IntegrazioneCig, SenzaImportiCigNulla) {
+    std::string b = busta;
+    Dec().salva(b.data() + 859, 7);
+    Dec().salva(b.data() + 440, 7);
+    sbPostaIntegrazioneCig(par.data(), mtele.data(), azienda.data(), b.data(), nullptr, 0);
+    EXPECT_EQ(prova::vociTeleDA(false), "");
+}
+
+}  // namespace
+}  // namespace kal::filing
