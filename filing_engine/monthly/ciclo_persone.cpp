@@ -29,6 +29,7 @@
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/monthly/record_tele_p.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/monthly/senza_busta_mese.hpp"
 #include "filing_engine/monthly/sezioni_lavoratore.hpp"
 #include "filing_engine/posting/cig_eventi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -364,10 +365,16 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
                                       lf::MODO_LEGGI, 1) != 0)
                     continue;
                 isam::stint(dipendente, parametri + PAR_DIPENDENTE);
-                const int risultato =
+                int risultato =
                     fnElaboraBusteLavoratore(parametri, recordAzienda, sezione, mtele.handle(), p,
                                              dipendenti ? supplementari.data() : nullptr,
                                              finestraProgresso, &sequenza, mascheraModuli);
+                // An employee of the company without a payslip of the month is declared from
+                // his reference payslip.
+                if (dipendenti && risultato == BUSTE_NESSUNA_PRESA)
+                    risultato = fnElaboraDipendenteSenzaBustaMese(
+                        parametri, recordAzienda, mtele.handle(), p, supplementari.data(),
+                        &sequenza, mascheraModuli);
                 if (risultato < 0) break;
             }
         }

@@ -18,11 +18,14 @@
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/monthly/assenze_anno_precedente.hpp"
 #include "filing_engine/monthly/esclusione_settimane.hpp"
+#include "filing_engine/monthly/esoneri_mese.hpp"
+#include "filing_engine/monthly/esoneri_senza_busta.hpp"
 #include "filing_engine/monthly/fringe_benefit.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
 #include "filing_engine/monthly/variazioni_periodi.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/monthly/voci_legge_104.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codice_retribuzione.hpp"
 #include "filing_engine/posting/contributo_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -52,6 +55,8 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LUNGHEZZA_TELE_R2 = 4096;
+// March 2015, as year x 12 + month: the first declaration month of the hiring exemptions.
+constexpr int PERIODO_ESONERI_ASSUNZIONE = 2015 * 12 + 3;
 constexpr int LAYOUT_TELE_R = 5;
 
 // Company payroll record: the flag of the companies that declare the previous month's weeks.
@@ -470,6 +475,23 @@ int fnCostruisciDatiRetributiviLavoratore(
                                       altriDati, causali, recordLavoratore, r, record2.data(),
                                       valore1, valore3);
         sbRetribuzioneTeoricaConguaglio(parametri, recordAzienda, nuovoConguaglio, r);
+
+        // The hiring exemptions: the arrears of earlier months, then the month's own, for the
+        // month's main payslip from March 2015 (never with option S).
+        const char genere = busta[bu::BU_GENERE.offset];
+        const bool principale =
+            genere == 'B' || (genere == 'A' && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+                              fnEsisteBustaBaseAzienda(busta, azienda) == 0);
+        const int periodo = annoParametri(parametri) * 12 + meseParametri(parametri);
+        if (recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] != 'S' && principale &&
+            periodo >= PERIODO_ESONERI_ASSUNZIONE) {
+            fnArretratiEsoneroBusta(parametri, recordAzienda, dipendente, supplementari, busta,
+                                    nuovoConguaglio, recordLavoratore, r, record2.data());
+            sbCalcolaEsoneroAssunzione(parametri, recordAzienda, dipendente, supplementari, busta,
+                                       altriDati, nuovoConguaglio, recordLavoratore, r,
+                                       record2.data());
+            sbAccodaEsoneroConArretrati(parametri, supplementari, busta, recordLavoratore, r);
+        }
 
         // Last marks.
         if (decimale(r, tr::TR_IMPONIBILE.offset).zero())

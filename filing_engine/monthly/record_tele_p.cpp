@@ -16,9 +16,11 @@
 #include "filing_engine/monthly/apprendisti_m20x.hpp"
 #include "filing_engine/monthly/importi_assoggettati_tele_p.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/monthly/scansioni_fondo_tfr.hpp"
 #include "filing_engine/monthly/scansioni_retribuzione_media.hpp"
 #include "filing_engine/monthly/sezioni_fondo_fa95.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
+#include "filing_engine/monthly/voci_cessazione_tele_p.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
@@ -272,6 +274,9 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     const bool baseOComeBase = genere == 'B' || busta[bu::BU_BASE_N.offset] == 'N';
     if (!opzioneS) {
         if (baseOComeBase) {
+            if (isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+                fnVociCessazioneTeleP(r, parametri, dipendente, busta, recordAzienda) != 0)
+                return 1;
             sbEventoPreavviso(r, parametri, dipendente, busta, recordAzienda, causali,
                               altriDati.data(), sbuste);
             sbImportoPOSPEN(r, parametri, dipendente, busta, 0, causali);
@@ -312,6 +317,9 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta, nuovoConguaglio,
                                sbuste, causali, recordLavoratore, 0);
         sbPostaCausaliFA95(r, parametri, dipendente, busta, altriDati.data(), causali);
+        if (sbDatiFondoTFRTeleP(recordLavoratore, r, parametri, recordAzienda, dipendente,
+                                supplementari, busta, causali, nuovoConguaglio) != 0)
+            return 1;
     }
     return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/lavinps.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -337,6 +338,8 @@ int creaAziendaEsempio() {
                             {datiSBusta(1, 3), datiSBusta(2, 2)});
     esito |= scriviArchivio("/usr/pag/0001/dipa", pds::dipa::tracciato,
                             {datiSupplementari(1), datiSupplementari(2)});
+    // The company's TFR accruals, none yet.
+    esito |= scriviArchivio("/usr/pag/0001/acctfr", pds::acctfr::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
