@@ -29,6 +29,15 @@ int aggiungiRecord(const std::string& percorso, const std::string& record) {
         ADD_FAILURE() << "archive " << percorso << " does not open: " << isam::get_iserrno();
         return isam::get_iserrno();
     }
+    // A record of another length than the archive's is a fixture fault: it is reported and
+    // never read past its end.
+    const int lunghezza = isam::GetRecSize(fd);
+    if (lunghezza != static_cast<int>(record.size())) {
+        isam::isamcl(fd);
+        ADD_FAILURE() << "record of " << record.size() << " bytes for " << percorso << " ("
+                      << lunghezza << " bytes)";
+        return -1;
+    }
     const int rc = isam::isamwa(fd, record.data()) == 0 ? 0 : isam::get_iserrno();
     isam::isamcl(fd);
     EXPECT_EQ(rc, 0) << "record not added to " << percorso;

@@ -89,6 +89,13 @@ int accediRecord(const std::string& percorso, char* dati, int lunghezza, int ope
             return 0;
         }
         case MODO_SCRIVI: {
+            // A caller's record shorter than the stored one keeps the stored bytes beyond it.
+            if (copiati < immagine.size()) {
+                std::vector<char> registrato(immagine);
+                if (archivio.leggiEsatto(registrato) == 0)
+                    std::memcpy(immagine.data() + copiati, registrato.data() + copiati,
+                                immagine.size() - copiati);
+            }
             if (archivio.aggiungi(immagine) == 0) return 0;
             if (archivio.errore() != isam::EDUPL) return archivio.errore();
             return archivio.riscrivi(immagine);
@@ -120,13 +127,24 @@ int accediCompagno(const char* archivio, char lettera, int lunghezza, const char
 // An employee record of the year: its letter at 1 ('A', the numeric card 'N'), the employee
 // number at 2 and the year at 1821.
 int accediDipendente(const std::string& percorso, char* dati, int anno, int numero, int modo,
-                     char lettera = 'A') {
+                     char lettera = 'A', int lunghezza = LUNGHEZZA_RECORD_DIPENDENTE) {
     if (dati == nullptr || (modo != MODO_LEGGI && modo != MODO_SCRIVI)) return -1;
-    if (modo == MODO_LEGGI) std::memset(dati, 0, LUNGHEZZA_RECORD_DIPENDENTE);
+    if (modo == MODO_LEGGI) std::memset(dati, 0, static_cast<std::size_t>(lunghezza));
     dati[pds::dip::DIP_TIPO.offset] = lettera;
     isam::stint(numero, dati + pds::dip::DIP_NUMERO.offset);
     isam::stint(anno, dati + pds::dip::DIP_ANNO.offset);
-    return accediRecord(percorso, dati, LUNGHEZZA_RECORD_DIPENDENTE, modo);
+    return accediRecord(percorso, dati, lunghezza, modo);
+}
+
+// The C data: modes 5 and 7 read and write the whole record, 1 and 3 its first 2,048 bytes.
+int accediDipc(const std::string& percorso, char* dati, int anno, int numero, int modo) {
+    if (modo == MODO_LEGGI_ESTESO)
+        return accediDipendente(percorso, dati, anno, numero, MODO_LEGGI, 'A',
+                                LUNGHEZZA_RECORD_DIPC);
+    if (modo == MODO_SCRIVI_ESTESO)
+        return accediDipendente(percorso, dati, anno, numero, MODO_SCRIVI, 'A',
+                                LUNGHEZZA_RECORD_DIPC);
+    return accediDipendente(percorso, dati, anno, numero, modo);
 }
 
 // The employee's other data of the year: the year at 0 and the employee number at 2.
@@ -296,7 +314,13 @@ int fnLAVAccessoAltriDatiDipendentiExW32(const char* percorso, char* dati, int a
 
 int fnLAVAccessoDatiSupplementariDipcDipendentiW32(char* dati, int anno, int numero, int modo,
                                                    int /*flag*/) {
-    return accediDipendente("dipc", dati, anno, numero, modo);
+    return accediDipc("dipc", dati, anno, numero, modo);
+}
+
+int fnLAVAccessoDatiSupplementariDipcDipendentiExW32(const char* percorso, char* dati, int anno,
+                                                     int numero, int modo, int /*flag*/) {
+    if (percorso == nullptr) return -1;
+    return accediDipc(percorso, dati, anno, numero, modo);
 }
 
 int fnLAVAccessoDatiSupplementariDipFDipendentiW32(char* dati, int anno, int numero, int modo,

@@ -25,7 +25,7 @@
 //   employee master         dip       'A' at 1        2,048    letter 1, employee 2, year 1821
 //   numeric card            dip       'N' at 1        2,048    as the master
 //   supplementary data      dipa      'A' at 1        2,048    as the master
-//   C data                  dipc      'A' at 1        2,048    as the master
+//   C data                  dipc      'A' at 1        4,096    as the master
 //   F data of the employee  dipf      'A' at 1        2,048    as the master
 //   other data of the year  dipd      none            2,048    year 0, employee 2
 //
@@ -53,6 +53,7 @@ constexpr int LUNGHEZZA_RECORD_BUSTA = 2048;
 constexpr int LUNGHEZZA_RECORD_SBUSTE = 4096;
 constexpr int LUNGHEZZA_RECORD_BUSTECE = 4096;
 constexpr int LUNGHEZZA_RECORD_DIPENDENTE = 2048;
+constexpr int LUNGHEZZA_RECORD_DIPC = 4096;
 
 // Access modes of the companions and of the employee records.
 constexpr int MODO_LEGGI = 1;
@@ -107,8 +108,12 @@ int fnLAVAccessoAnagraficaSupplementareDipendentiExW32(const char* percorso, cha
 // (dipa).
 int fnLAVAccessoDatiSupplementariDipendentiW32(char* dati, int anno, int numero, int modo,
                                                int flag);
+// The employee's C data (dipc, 4,096 bytes): modes 1 read and 3 write work on its first 2,048
+// bytes (a write keeps the stored bytes beyond them), modes 5 and 7 on the whole record.
 int fnLAVAccessoDatiSupplementariDipcDipendentiW32(char* dati, int anno, int numero, int modo,
                                                    int flag);
+int fnLAVAccessoDatiSupplementariDipcDipendentiExW32(const char* percorso, char* dati, int anno,
+                                                     int numero, int modo, int flag);
 int fnLAVAccessoDatiSupplementariDipFDipendentiW32(char* dati, int anno, int numero, int modo,
                                                    int flag);
 // The employee's other data of the year (archive dipd, 2,048 bytes), keyed by the year at 0 and

@@ -19,7 +19,9 @@ struct RigaVoce {
     int passo;
 };
 
-constexpr RigaVoce rigaCampo(const pds::Campo& campo) { return {campo.offset, campo.passo}; }
+constexpr RigaVoce rigaCampo(const pds::Campo& campo) {
+    return {campo.offset, campo.passo};
+}
 
 constexpr RigaVoce rigaCaratteri(const pds::Campo& blocco, int posto) {
     return {blocco.offset + posto * RIGA_CARATTERI, 1};
@@ -30,22 +32,38 @@ RigaVoce rigaVoce(int campo) {
     if (campo >= 12 && campo <= 20) return rigaCaratteri(tc::TCE_V12_20, campo - 12);
     if (campo >= 21 && campo <= 24) return rigaCaratteri(tc::TCE_V21_24, campo - 21);
     switch (campo) {
-        case 0: return rigaCampo(tc::TCE_V00);
-        case 1: return rigaCampo(tc::TCE_V01);
-        case 2: return rigaCampo(tc::TCE_V02);
-        case 25: return rigaCampo(tc::TCE_V25);
-        case 26: return rigaCampo(tc::TCE_V26);
-        case 27: return rigaCampo(tc::TCE_V27);
-        case 28: return rigaCampo(tc::TCE_V28);
-        case 29: return rigaCampo(tc::TCE_V29);
-        case 30: return rigaCampo(tc::TCE_V30);
-        case 31: return rigaCampo(tc::TCE_V31);
-        case 32: return rigaCampo(tc::TCE_V32);
-        case 33: return rigaCampo(tc::TCE_V33);
-        case 34: return rigaCampo(tc::TCE3_V34);
-        case 35: return rigaCampo(tc::TCE3_V35);
-        case 36: return rigaCampo(tc::TCE_V36);
-        default: return rigaCampo(tc::TCE_V37);
+        case 0:
+            return rigaCampo(tc::TCE_V00);
+        case 1:
+            return rigaCampo(tc::TCE_V01);
+        case 2:
+            return rigaCampo(tc::TCE_V02);
+        case 25:
+            return rigaCampo(tc::TCE_V25);
+        case 26:
+            return rigaCampo(tc::TCE_V26);
+        case 27:
+            return rigaCampo(tc::TCE_V27);
+        case 28:
+            return rigaCampo(tc::TCE_V28);
+        case 29:
+            return rigaCampo(tc::TCE_V29);
+        case 30:
+            return rigaCampo(tc::TCE_V30);
+        case 31:
+            return rigaCampo(tc::TCE_V31);
+        case 32:
+            return rigaCampo(tc::TCE_V32);
+        case 33:
+            return rigaCampo(tc::TCE_V33);
+        case 34:
+            return rigaCampo(tc::TCE3_V34);
+        case 35:
+            return rigaCampo(tc::TCE3_V35);
+        case 36:
+            return rigaCampo(tc::TCE_V36);
+        default:
+            return rigaCampo(tc::TCE_V37);
     }
 }
 
@@ -66,8 +84,7 @@ int getSpzVersamentiTabCE_W32(int voce, int campo) {
 }
 
 int getSpzAssoggettamentiTabCE_W32(int voce, int campo) {
-    if (voce < 0 || voce >= tc::VOCI_ASSOGGETTAMENTO || campo < 0 ||
-        campo >= CAMPI_ASSOGGETTAMENTO)
+    if (voce < 0 || voce >= tc::VOCI_ASSOGGETTAMENTO || campo < 0 || campo >= CAMPI_ASSOGGETTAMENTO)
         return -1;
     const int inizio = voci_assoggettamento[voce]->offset;
     return campo <= CAMPO_DECIMALE_ASSOGGETTAMENTO

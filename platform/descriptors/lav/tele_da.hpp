@@ -45,6 +45,22 @@ inline constexpr Campo TDAMESE{"TDAMESE", 2, 2, TipoCampo::Intero, 0, "DA_MESE"}
 inline constexpr Campo TDAANNO{"TDAANNO", 4, 2, TipoCampo::Intero, 0, "DA_ANNO"};
 inline constexpr Campo TDAMATRINPS{"TDAMATRINPS", 6, 10, TipoCampo::Testo, 0, "DA_POSIZIONE"};
 inline constexpr Campo TDAPROREC{"TDAPROREC", 16, 2, TipoCampo::Intero, 0, "DA_PROGRESSIVO"};
+// The amount of each kind, under the desk's names.
+inline constexpr Campo TDACONASSIMP{"TDACONASSIMP",      125, 7,
+                                    TipoCampo::Decimale, 5,   "DA_IMPORTO_QV"};
+inline constexpr Campo TDACONASSSOS{"TDACONASSSOS", 246, 1, TipoCampo::Testo, 0, "DA_QV_246"};
+inline constexpr Campo TDAVERFTIMP{"TDAVERFTIMP", 114, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_VT"};
+inline constexpr Campo TDARECFONIMP{"TDARECFONIMP", 35, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_RT"};
+inline constexpr Campo TDABANVERIMP{"TDABANVERIMP", 46, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_BV"};
+inline constexpr Campo TDABANRECIMP{"TDABANRECIMP", 57, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_BR"};
+inline constexpr Campo TDARECSOLIMP{"TDARECSOLIMP", 68, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_RS"};
+inline constexpr Campo TDADEBSOM{"TDADEBSOM", 92, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_AD"};
+inline constexpr Campo TDACRESOM{"TDACRESOM", 103, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_AC"};
+// CIG authorisations "CC": the authorisation number, the kind of supplement ("1" ordinary,
+// "2" extraordinary, "3" in derogation, "4" solidarity fund) and the amount authorised.
+inline constexpr Campo TDACIGAUT{"TDACIGAUT", 139, 15, TipoCampo::Testo, 0, "DA_CC_139"};
+inline constexpr Campo TDACIGTIP{"TDACIGTIP", 154, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TDACIGIMP{"TDACIGIMP", 155, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {
     DA_TIPO,       DA_MESE,       DA_ANNO,       DA_POSIZIONE,  DA_PROGRESSIVO, DA_CODICE_IS,
@@ -52,7 +68,9 @@ inline constexpr Campo campi[] = {
     DA_IMPORTO_BR, DA_CODICE_RS,  DA_IMPORTO_RS, DA_CODICE_AD,  DA_GIORNI_AD,   DA_NUMERO_AD,
     DA_BASE_AD,    DA_IMPORTO_AD, DA_CODICE_AC,  DA_IMPORTO_AC, DA_CODICE_VT,   DA_IMPORTO_VT,
     DA_CODICE_QV,  DA_IMPORTO_QV, DA_CC_139,     DA_QV_246,     DA_CC_230,      TDATR,
-    TDAMESE,       TDAANNO,       TDAMATRINPS,   TDAPROREC};
+    TDAMESE,       TDAANNO,       TDAMATRINPS,   TDAPROREC,     TDACONASSIMP,   TDACONASSSOS,
+    TDAVERFTIMP,   TDARECFONIMP,  TDABANVERIMP,  TDABANRECIMP,  TDARECSOLIMP,   TDADEBSOM,
+    TDACRESOM,     TDACIGAUT,     TDACIGTIP,     TDACIGIMP};
 // Left out: the FI fields (24-30), which share bytes with IS, the AD hours at 132 and the AC
 // totals at 275-317, whose widths are not settled.
 

@@ -79,8 +79,32 @@ inline constexpr Campo TPMATRINPS{"TPMATRINPS", 6, 10, TipoCampo::Testo, 0, "TP_
 inline constexpr Campo TPCFDIP{"TPCFDIP", 16, 16, TipoCampo::Testo, 0, "TP_LAVORATORE"};
 inline constexpr Campo TPNUMELE{"TPNUMELE", 32, 2, TipoCampo::Intero, 0, "TP_PROGRESSIVO"};
 inline constexpr Campo TPDATRET{"TPDATRET", 34, 2, TipoCampo::Intero, 0, "TP_PROGRESSIVO_2"};
-// Notice period: weeks and useful weeks.
-inline constexpr Campo TPPRENSET{"TPPRENSET", 1900, 2, TipoCampo::Intero, 0};
+// The three notice periods are the record's event groups, under the desk's names: period 1
+// unnumbered for dates, weeks and amount, numbered for days and year.
+inline constexpr Campo TPPREDAL{"TPPREDAL", 38, 4, TipoCampo::Data, 0, "TP_EVENTO_INIZIO"};
+inline constexpr Campo TPPREAL{"TPPREAL", 42, 4, TipoCampo::Data, 0, "TP_EVENTO_FINE"};
+inline constexpr Campo TPPRENSET{"TPPRENSET", 46, 2, TipoCampo::Intero, 0, "TP_EVENTO_SETTIMANE"};
+inline constexpr Campo TPPREIMPONIB{"TPPREIMPONIB",      48, 7,
+                                    TipoCampo::Decimale, 5,  "TP_EVENTO_IMPORTO"};
+inline constexpr Campo TPPRENGG1{"TPPRENGG1", 1327, 2, TipoCampo::Intero, 0, "TP_EVENTO_GIORNI"};
+inline constexpr Campo TPPREANNO1{"TPPREANNO1", 1301, 2, TipoCampo::Intero, 0, "TP_EVENTO_ANNO"};
+inline constexpr Campo TPPREDAL2{"TPPREDAL2", 1307, 4, TipoCampo::Data, 0, "TP_EVENTO_INIZIO_1"};
+inline constexpr Campo TPPREAL2{"TPPREAL2", 1315, 4, TipoCampo::Data, 0, "TP_EVENTO_FINE_1"};
+inline constexpr Campo TPPRENSET2{"TPPRENSET2",      1323, 2,
+                                  TipoCampo::Intero, 0,    "TP_EVENTO_SETTIMANE_1"};
+inline constexpr Campo TPPREIMPONIB2{"TPPREIMPONIB2",     975, 7,
+                                     TipoCampo::Decimale, 5,   "TP_EVENTO_IMPORTO_1"};
+inline constexpr Campo TPPRENGG2{"TPPRENGG2", 1329, 2, TipoCampo::Intero, 0, "TP_EVENTO_GIORNI"};
+inline constexpr Campo TPPREANNO2{"TPPREANNO2", 1303, 2, TipoCampo::Intero, 0, "TP_EVENTO_ANNO"};
+inline constexpr Campo TPPREDAL3{"TPPREDAL3", 1311, 4, TipoCampo::Data, 0, "TP_EVENTO_INIZIO_2"};
+inline constexpr Campo TPPREAL3{"TPPREAL3", 1319, 4, TipoCampo::Data, 0, "TP_EVENTO_FINE_2"};
+inline constexpr Campo TPPRENSET3{"TPPRENSET3",      1325, 2,
+                                  TipoCampo::Intero, 0,    "TP_EVENTO_SETTIMANE_2"};
+inline constexpr Campo TPPREIMPONIB3{"TPPREIMPONIB3",     982, 7,
+                                     TipoCampo::Decimale, 5,   "TP_EVENTO_IMPORTO_2"};
+inline constexpr Campo TPPRENGG3{"TPPRENGG3", 1331, 2, TipoCampo::Intero, 0, "TP_EVENTO_GIORNI"};
+inline constexpr Campo TPPREANNO3{"TPPREANNO3", 1305, 2, TipoCampo::Intero, 0, "TP_EVENTO_ANNO"};
+// Useful weeks of the notice period.
 inline constexpr Campo TPPRESETTUTI{"TPPRESETTUTI", 1902, 2, TipoCampo::Intero, 0};
 // Six contributions paid abroad: kind, base, kind of base, contribution.
 inline constexpr Campo TPESTTIP1{"TPESTTIP1", 1904, 2, TipoCampo::Testo, 0};
@@ -167,6 +191,23 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPNUMELE,
                                   TPDATRET,
                                   TPPRENSET,
+                                  TPPREDAL,
+                                  TPPREAL,
+                                  TPPREIMPONIB,
+                                  TPPRENGG1,
+                                  TPPREANNO1,
+                                  TPPREDAL2,
+                                  TPPREAL2,
+                                  TPPRENSET2,
+                                  TPPREIMPONIB2,
+                                  TPPRENGG2,
+                                  TPPREANNO2,
+                                  TPPREDAL3,
+                                  TPPREAL3,
+                                  TPPRENSET3,
+                                  TPPREIMPONIB3,
+                                  TPPRENGG3,
+                                  TPPREANNO3,
                                   TPPRESETTUTI,
                                   TPESTTIP1,
                                   TPESTIMPONIB1,

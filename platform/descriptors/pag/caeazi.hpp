@@ -1,8 +1,8 @@
 #pragma once
-// caeazi: the companies' territorial elements of the building workers' fund, "/usr/pag/base/caeazi",
-// 160-byte records: the company code (2-byte integer) at 0 and the fund table code (2-byte
-// integer) at 2 form the key; the element is enabled when its byte 43 is 'S' (the funds' items of
-// kinds 'R' and 'L' apply only to the companies of an enabled element).
+// caeazi: the companies' territorial elements of the building workers' fund,
+// "/usr/pag/base/caeazi", 160-byte records: the company code (2-byte integer) at 0 and the fund
+// table code (2-byte integer) at 2 form the key; the element is enabled when its byte 43 is 'S'
+// (the funds' items of kinds 'R' and 'L' apply only to the companies of an enabled element).
 
 #include "platform/descriptors/tracciato.hpp"
 

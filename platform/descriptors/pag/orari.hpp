@@ -21,9 +21,11 @@ inline constexpr Campo OR_ORE_GIORNO{"OR_ORE_GIORNO", 52, 7, TipoCampo::Decimale
 inline constexpr Campo OR_LUNGHEZZA_TURNO{"OR_LUNGHEZZA_TURNO", 422, 2, TipoCampo::Intero, 0};
 // 'S' on the rest days of the rotation.
 inline constexpr Campo OR_RIPOSO{"OR_RIPOSO", 442, 1, TipoCampo::Testo, 0, "", GIORNI_TURNO, 1};
+// Not zero when the timetable counts a holiday as a day worked.
+inline constexpr Campo OR_FESTIVO_LAVORATO{"OR_FESTIVO_LAVORATO", 934, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {OR_TIPO,       OR_CODICE,          OR_CALENDARIO, OR_ORE_EXTRA,
-                                  OR_ORE_GIORNO, OR_LUNGHEZZA_TURNO, OR_RIPOSO};
+                                  OR_ORE_GIORNO, OR_LUNGHEZZA_TURNO, OR_RIPOSO, OR_FESTIVO_LAVORATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -24,8 +24,8 @@ inline constexpr Campo TCE_CODICE{"TCE_CODICE", 1, 2, TipoCampo::Intero, 0};
 // Settings of the main record.
 inline constexpr Campo TCE_PERC_GRATIFICA{"TCE_PERC_GRATIFICA", 33, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCE_40{"TCE_40", 40, 7, TipoCampo::Decimale, 5};  // percentage on accruals
-inline constexpr Campo TCE_PERC_ACCANTONAMENTO{
-    "TCE_PERC_ACCANTONAMENTO", 47, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_PERC_ACCANTONAMENTO{"TCE_PERC_ACCANTONAMENTO", 47, 7,
+                                               TipoCampo::Decimale, 5};
 // 'S': the fund contributions count, with 15 %, in the amounts raised by the fund.
 inline constexpr Campo TCE_MAGGIORAZIONE{"TCE_MAGGIORAZIONE", 54, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_587{"TCE_587", 587, 7, TipoCampo::Decimale, 5};
@@ -44,8 +44,8 @@ inline constexpr Campo TCE_889{"TCE_889", 889, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_SOGLIA_ORE{"TCE_SOGLIA_ORE", 1026, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCE_1173{"TCE_1173", 1173, 4, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_1217{"TCE_1217", 1217, 7, TipoCampo::Decimale, 5, "", 2, 7};
-inline constexpr Campo TCE_TABELLA_CONVENZIONALE{
-    "TCE_TABELLA_CONVENZIONALE", 1232, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TCE_TABELLA_CONVENZIONALE{"TCE_TABELLA_CONVENZIONALE", 1232, 2,
+                                                 TipoCampo::Intero, 0};
 inline constexpr Campo TCE_1234{"TCE_1234", 1234, 5, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_1239{"TCE_1239", 1239, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo TCE_1253{"TCE_1253", 1253, 11, TipoCampo::Testo, 0};
@@ -92,8 +92,8 @@ inline constexpr Campo TCE_ASSOGGETTAMENTO_0{"TCE_ASSOGGETTAMENTO_0", 632, 17, T
 inline constexpr Campo TCE_ASSOGGETTAMENTO_1{"TCE_ASSOGGETTAMENTO_1", 687, 17, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_ASSOGGETTAMENTO_2{"TCE_ASSOGGETTAMENTO_2", 812, 17, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_ASSOGGETTAMENTO_3{"TCE_ASSOGGETTAMENTO_3", 854, 17, TipoCampo::Testo, 0};
-inline constexpr Campo TCE_ASSOGGETTAMENTO_4{
-    "TCE_ASSOGGETTAMENTO_4", 2014, 17, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_ASSOGGETTAMENTO_4{"TCE_ASSOGGETTAMENTO_4", 2014, 17, TipoCampo::Testo,
+                                             0};
 
 // The second record (kind '3'): the extra fund percentage at 705, in bytes the main record leaves
 // free.

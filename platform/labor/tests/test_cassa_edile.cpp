@@ -28,7 +28,9 @@ int larghezzaVoce(int campo) {
     return 1;
 }
 
-int larghezzaAssoggettamento(int campo) { return campo == 9 ? 7 : 1; }
+int larghezzaAssoggettamento(int campo) {
+    return campo == 9 ? 7 : 1;
+}
 
 // The bytes of the main record that its own settings (not the item and entry rows) occupy.
 std::vector<bool> byteImpostazioni() {
@@ -38,7 +40,8 @@ std::vector<bool> byteImpostazioni() {
         if (nome.rfind("TCE_V", 0) == 0 || nome.rfind("TCE_ASSOGGETTAMENTO", 0) == 0) continue;
         if (nome.rfind("TCE3_", 0) == 0) continue;  // second record
         for (int k = 0; k < c.ripetizioni; ++k)
-            for (int b = c.offsetDi(k); b < c.offsetDi(k) + c.lunghezza; ++b) occupati[b] = true;
+            for (int b = c.offsetDi(k); b < c.offsetDi(k) + c.lunghezza; ++b)
+                occupati[b] = true;
     }
     return occupati;
 }
@@ -75,7 +78,8 @@ TEST(TabellaCassaEdile, FuoriDaiLimiti) {
     struct Caso {
         int voce, campo;
     } casi[] = {{-1, 0}, {15, 0}, {0, -1}, {0, 38}};
-    for (const Caso& c : casi) EXPECT_EQ(s5::getSpzVersamentiTabCE_W32(c.voce, c.campo), -1);
+    for (const Caso& c : casi)
+        EXPECT_EQ(s5::getSpzVersamentiTabCE_W32(c.voce, c.campo), -1);
     EXPECT_EQ(s5::getSpzAssoggettamentiTabCE_W32(5, 0), -1);
     EXPECT_EQ(s5::getSpzAssoggettamentiTabCE_W32(0, 11), -1);
     // Items follow each other by their field's width.
@@ -98,18 +102,17 @@ TEST(RegimeCassaEdile, NuovoCalcolo) {
         char marca;
         int atteso;
     } casi[] = {
-        {'F', 2021, ' ', 1},  // from 2021 always
-        {'B', 2022, ' ', 1},  // the payslip itself
-        {'F', 2020, ' ', 0},  // never computed under the new calculation
-        {'F', 2020, '1', 1},  // computed
-        {'F', 2020, '0', 1},  // computed, then kept
-        {'F', 2020, '\0', 0},
-        {'B', 2020, '1', 0},  // byte 1781 of a payslip is not the mark
+        {'F', 2021, ' ', 1},                        // from 2021 always
+        {'B', 2022, ' ', 1},                        // the payslip itself
+        {'F', 2020, ' ', 0},                        // never computed under the new calculation
+        {'F', 2020, '1', 1},                        // computed
+        {'F', 2020, '0', 1},                        // computed, then kept
+        {'F', 2020, '\0', 0}, {'B', 2020, '1', 0},  // byte 1781 of a payslip is not the mark
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(s5::fnIsNewCalcoloContributiCassaEdile_W32(
-                      record(c.tipo, c.anno, c.marca).data(), 1),
-                  c.atteso)
+        EXPECT_EQ(
+            s5::fnIsNewCalcoloContributiCassaEdile_W32(record(c.tipo, c.anno, c.marca).data(), 1),
+            c.atteso)
             << c.tipo << c.anno << "[" << c.marca << "]";
     EXPECT_EQ(s5::fnIsNewCalcoloContributiCassaEdile_W32(nullptr, 1), 0);
 }
@@ -125,12 +128,11 @@ TEST_F(ElementoCassaEdile, TrovatoPerAziendaETabella) {
     // Without the archive no company has an element.
     EXPECT_EQ(s5::fnLeggiElementoCaeAziBsAssociatoCEW32(ditta_.data(), 3, elemento_), 0);
     kal::testing::creaArchivio("caeazi", "/usr/pag/base/caeazi");
-    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/caeazi",
-                                           CostruttoreRecord("caeazi")
-                                               .intero("CZ_DITTA", 7)
-                                               .intero("CZ_TABELLA", 3)
-                                               .testo("CZ_ATTIVO", "S")
-                                               .dati()),
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/caeazi", CostruttoreRecord("caeazi")
+                                                                       .intero("CZ_DITTA", 7)
+                                                                       .intero("CZ_TABELLA", 3)
+                                                                       .testo("CZ_ATTIVO", "S")
+                                                                       .dati()),
               0);
     ASSERT_EQ(s5::fnLeggiElementoCaeAziBsAssociatoCEW32(ditta_.data(), 3, elemento_), 1);
     EXPECT_EQ(elemento_[pds::caeazi::CZ_ATTIVO.offset], 'S');

@@ -1,0 +1,67 @@
+#include "platform/labor/enti_bilaterali.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/enbilbus.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::labor::bilaterali {
+
+namespace {
+
+namespace en = pds::enbilbus;
+
+// The bytes of the key shared by every row of one payslip of one company: letter to company.
+constexpr int LUNGHEZZA_CHIAVE_BUSTA = en::EN_STATO.offset;
+
+void salva(char* riga, const pds::Campo& campo, int32_t valore) {
+    core::salvaInt16(riga + campo.offset, static_cast<int16_t>(valore));
+}
+
+}  // namespace
+
+void sbInizializzaStrutturaENBILBUS_W32(StrutturaENBILBUS* struttura) {
+    if (struttura == nullptr) return;
+    *struttura = StrutturaENBILBUS{};
+    struttura->TipoRecord = ' ';
+    struttura->Genere = ' ';
+}
+
+int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, VisitatoreENBILBUS visitatore,
+                                  void* dati) {
+    if (struttura == nullptr || struttura->Ditta < 1 || struttura->Ditta > 9999) return -1;
+    char percorso[40];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/enbilbus",
+                  static_cast<int>(struttura->Ditta));
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_RIGA_ENTE) return -1;
+
+    std::vector<char> chiave(LUNGHEZZA_RIGA_ENTE, 0);
+    chiave[en::EN_TIPO.offset] = struttura->TipoRecord;
+    salva(chiave.data(), en::EN_ANNO, struttura->Anno);
+    salva(chiave.data(), en::EN_DIPENDENTE, struttura->Dipendente);
+    salva(chiave.data(), en::EN_MESE, struttura->Mese);
+    chiave[en::EN_GENERE.offset] = struttura->Genere;
+    salva(chiave.data(), en::EN_NUMERO, struttura->Numero);
+    salva(chiave.data(), en::EN_DITTA, struttura->Ditta);
+    salva(chiave.data(), en::EN_CODICE_ENTE, struttura->CodiceEnte);
+
+    std::vector<char> riga = chiave;
+    int visitate = 0;
+    for (int rc = archivio.leggiDaChiave(riga); rc == 0; rc = archivio.leggiSuccessivo(riga)) {
+        if (std::memcmp(riga.data(), chiave.data(), LUNGHEZZA_CHIAVE_BUSTA) != 0) break;
+        const int ente = core::caricaInt16(riga.data() + en::EN_CODICE_ENTE.offset);
+        if (struttura->CodiceEnte != 0 && ente != struttura->CodiceEnte) break;
+        ++visitate;
+        if (visitatore == nullptr) continue;
+        // The visitor works on a copy, so that the cursor's record stays as read.
+        std::vector<char> copia = riga;
+        if (visitatore(copia.data(), dati) == VISITA_FERMA) break;
+    }
+    return visitate;
+}
+
+}  // namespace kal::labor::bilaterali

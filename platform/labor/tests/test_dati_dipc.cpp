@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/file.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace {
+
+using namespace kal;
+namespace lf = labor::files;
+
+// The employee's C data run past the first 2,048 bytes: the fund code at 2132 must survive the
+// readers and writers of the short form.
+class DatiDipc : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        radice_.cartellaDati("/usr/pag/0001");
+        ASSERT_GT(base::MCopy("/usr/pag/idx/dipc.*", "/usr/pag/0001"), 0);
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+    }
+
+    kal::testing::RadiceTemporanea radice_{true};
+};
+
+TEST_F(DatiDipc, RecordInteroConModiEstesi) {
+    std::vector<char> dati(lf::LUNGHEZZA_RECORD_DIPC, ' ');
+    dati[2132] = '1';
+    dati[2133] = '8';
+    dati[1777] = '2';
+    ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dati.data(), 2022, 5,
+                                                                 lf::MODO_SCRIVI_ESTESO, 0),
+              0);
+    std::vector<char> letto(lf::LUNGHEZZA_RECORD_DIPC, 'x');
+    ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiExW32(
+                  "/usr/pag/0001/dipc", letto.data(), 2022, 5, lf::MODO_LEGGI_ESTESO, 0),
+              0);
+    EXPECT_EQ(std::string(letto.data() + 2132, 2), "18");
+    EXPECT_EQ(letto[1777], '2');
+    EXPECT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(letto.data(), 2021, 5,
+                                                                 lf::MODO_LEGGI_ESTESO, 0),
+              isam::ENOREC);
+    EXPECT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiExW32(nullptr, letto.data(), 2022, 5,
+                                                                   lf::MODO_LEGGI, 0),
+              -1);
+}
+
+// A write of the first 2,048 bytes changes them and keeps what the record holds beyond.
+TEST_F(DatiDipc, ScritturaCortaConservaLaCoda) {
+    std::vector<char> dati(lf::LUNGHEZZA_RECORD_DIPC, ' ');
+    dati[2132] = '1';
+    dati[2133] = '1';
+    ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dati.data(), 2022, 5,
+                                                                 lf::MODO_SCRIVI_ESTESO, 0),
+              0);
+    std::vector<char> corto(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
+    ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(corto.data(), 2022, 5,
+                                                                 lf::MODO_LEGGI, 0),
+              0);
+    corto[1775] = 'k';
+    ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(corto.data(), 2022, 5,
+                                                                 lf::MODO_SCRIVI, 0),
+              0);
+    std::vector<char> letto(lf::LUNGHEZZA_RECORD_DIPC, 0);
+    ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(letto.data(), 2022, 5,
+                                                                 lf::MODO_LEGGI_ESTESO, 0),
+              0);
+    EXPECT_EQ(letto[1775], 'k');
+    EXPECT_EQ(std::string(letto.data() + 2132, 2), "11");
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The bilateral-body rows of a payslip: read back per payslip and company, filtered by body, and
+// the visitor's stop.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/labor/enti_bilaterali.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace {
+
+using namespace kal;
+namespace bl = labor::bilaterali;
+
+std::string riga(int ditta, int mese, char genere, int numero, int ente) {
+    std::string r(bl::LUNGHEZZA_RIGA_ENTE, '\0');
+    r[0] = 'B';
+    core::salvaInt16(r.data() + 1, 2024);
+    core::salvaInt16(r.data() + 3, 7);
+    core::salvaInt16(r.data() + 5, static_cast<int16_t>(mese));
+    r[7] = genere;
+    core::salvaInt16(r.data() + 8, static_cast<int16_t>(numero));
+    core::salvaInt16(r.data() + 10, static_cast<int16_t>(ditta));
+    core::salvaInt16(r.data() + 15, static_cast<int16_t>(ente));
+    return r;
+}
+
+class RigheEntiBilaterali : public ::testing::Test {
+  protected:
+    RigheEntiBilaterali() {
+        radice.cartellaDati("/usr/pag/0001");
+        kal::testing::creaArchivio("enbilbus", "/usr/pag/0001/enbilbus");
+        // The payslip B 6/2024 number 0 with bodies 3 and 5, its neighbours with one body each.
+        for (const std::string& r :
+             {riga(1, 6, 'B', 0, 5), riga(1, 6, 'B', 0, 3), riga(1, 6, 'B', 1, 4),
+              riga(1, 6, 'A', 0, 2), riga(1, 7, 'B', 0, 1), riga(2, 6, 'B', 0, 9)})
+            kal::testing::aggiungiRecord("/usr/pag/0001/enbilbus", r);
+        bl::sbInizializzaStrutturaENBILBUS_W32(&richiesta);
+        richiesta.TipoRecord = 'B';
+        richiesta.Anno = 2024;
+        richiesta.Dipendente = 7;
+        richiesta.Mese = 6;
+        richiesta.Genere = 'B';
+        richiesta.Numero = 0;
+        richiesta.Ditta = 1;
+    }
+
+    struct Raccolta {
+        std::vector<int> enti;
+        int risposta = bl::VISITA_PROSEGUI;
+    };
+    static int raccogli(char* r, void* dati) {
+        auto* raccolta = static_cast<Raccolta*>(dati);
+        raccolta->enti.push_back(core::caricaInt16(r + 15));
+        return raccolta->risposta;
+    }
+
+    kal::testing::RadiceTemporanea radice{false};
+    bl::StrutturaENBILBUS richiesta{};
+};
+
+TEST_F(RigheEntiBilaterali, LeRigheDellaBustaInOrdineDiEnte) {
+    Raccolta raccolta;
+    EXPECT_EQ(bl::fnLetturaArchivioENBILBUS_W32(&richiesta, raccogli, &raccolta), 2);
+    EXPECT_EQ(raccolta.enti, (std::vector<int>{3, 5}));
+}
+
+TEST_F(RigheEntiBilaterali, FiltroFermataEArchivioMancante) {
+    struct Caso {
+        const char* nome;
+        int ente, ditta, risposta, esito;
+        std::vector<int> enti;
+    };
+    const Caso casi[] = {
+        {"one body", 5, 1, bl::VISITA_PROSEGUI, 1, {5}},
+        {"a body without row", 4, 1, bl::VISITA_PROSEGUI, 0, {}},
+        {"the visitor stops", 0, 1, bl::VISITA_FERMA, 1, {3}},
+        {"no archive for the company", 0, 3, bl::VISITA_PROSEGUI, -1, {}},
+        {"no company", 0, 0, bl::VISITA_PROSEGUI, -1, {}},
+    };
+    for (const Caso& c : casi) {
+        richiesta.CodiceEnte = c.ente;
+        richiesta.Ditta = c.ditta;
+        Raccolta raccolta;
+        raccolta.risposta = c.risposta;
+        EXPECT_EQ(bl::fnLetturaArchivioENBILBUS_W32(&richiesta, raccogli, &raccolta), c.esito)
+            << c.nome;
+        EXPECT_EQ(raccolta.enti, c.enti) << c.nome;
+    }
+}
+
+}  // namespace
