@@ -14,9 +14,11 @@
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
 #include "filing_engine/calendar/eventi_periodo.hpp"
 #include "filing_engine/calendar/importo_evento_fondo.hpp"
+#include "filing_engine/calendar/ratei_cassa_edile.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -45,7 +47,7 @@ constexpr int BU_GIORNI_FONDO = 2008;
 // buscausa record: certificate code and date.
 constexpr int BC_CODICE = 12;
 constexpr int BC_DATA = 29;
-constexpr int LUNGHEZZA_BUS_CAUSA = 512;
+constexpr int LUNGHEZZA_BUS_CAUSA = pds::buscausa::tracciato.lunghezza;
 
 // The warning list of pay items without their certificate code.
 constexpr char LISTA_SENZA_CODICE = 83;
@@ -88,10 +90,10 @@ struct Contesto {
     bool conOrari = false;
     bool tipo3 = false;
     bool orario = false;  // hourly worker or hourly part-time of kind R
-    Dec oreGiornaliere, pagaOraria, pagaGiornaliera, mensile, astfr;
+    Dec oreGiornaliere{}, pagaOraria{}, pagaGiornaliera{}, mensile{}, astfr{};
     // The type-3 worker's rebuilt hourly rate, when a divisor is given.
     bool conTariffaRicostruita = false;
-    Dec tariffaRicostruita;
+    Dec tariffaRicostruita{};
 };
 
 bool giornoHaClasse(const Contesto& c, int32_t giorno, const char* eventoCig, char* ore) {
@@ -224,6 +226,17 @@ void identificativoDaBusta(const Contesto& c, RigaEvento& r, bool spettacolo, in
             fnScriviLavTmp(&dati, LISTA_SENZA_CODICE);
         }
     }
+}
+
+// The building workers' fund or additional-month accruals on the day's two amounts.
+void rateiEvento(const Contesto& c, RigaEvento& r) {
+    char primo[LD], secondo[LD];
+    r.pagaGiorno.salva(primo, LD);
+    r.pagaEvento.salva(secondo, LD);
+    sbRateiEventoCassaEdile(c.dipendente, c.busta, c.azienda, c.p.tipiBassi, c.p.tipiAlti, r.stato,
+                            primo, secondo);
+    r.pagaGiorno = Dec::carica(primo, LD);
+    r.pagaEvento = Dec::carica(secondo, LD);
 }
 
 }  // namespace
@@ -410,7 +423,10 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
                     r.qualificatoriBassi = qb;
                     r.qualificatoriAlti = qa;
                 }
-                if (eraLibero) r.pagaGiorno = conImportoTipo3 ? importoTipo3 : paga;
+                if (eraLibero) {
+                    r.pagaGiorno = conImportoTipo3 ? importoTipo3 : paga;
+                    if (!opzioni.senzaImportiCalendario) rateiEvento(c, r);
+                }
                 continue;
             }
             if (classe == GIORNO_FESTIVO_DOMENICA) {
@@ -467,6 +483,7 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
                 r.pagaGiorno += pagaEvento;
             else
                 r.pagaEvento = pagaEvento;
+            if (!opzioni.senzaImportiCalendario) rateiEvento(c, r);
         }
     }
 

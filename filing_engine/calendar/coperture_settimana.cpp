@@ -1,0 +1,99 @@
+#include "filing_engine/calendar/coperture_settimana.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/calendar/calendario_cig_settimane.hpp"
+#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace pr = pds::pres;
+namespace ev = pds::eventi;
+using core::Dec;
+
+constexpr int SLOT_PRESENZA = 5;
+
+// Reads the employee's attendance of day `giorno` into `r`; true when it exists.
+bool leggiPresenza(isam::ArchivioAperto& presenze, std::vector<char>& r, int dipendente,
+                   int32_t giorno) {
+    std::fill(r.begin(), r.end(), 0);
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    r[pr::PR_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(d.anno));
+    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(d.mese));
+    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(d.giorno));
+    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    return presenze.leggiEsatto(r) == 0;
+}
+
+}  // namespace
+
+int fnIsSettimanaSenzaPresenze(int settimana, int anno, int mese, int dipendente) {
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", presenze.errore(), "pres");
+        return -1;
+    }
+    char d1[4], d2[4];
+    sbDateSettimana(settimana, anno, d1, d2);
+    int32_t dal = core::caricaInt32(d1), al = core::caricaInt32(d2);
+    // Only the week's days of the month; a week begun in December stays whole for January.
+    const int32_t primo = core::numeroGiorno(anno, mese, 1);
+    const int32_t ultimo = primo + core::giorniNelMese(anno, mese) - 1;
+    const core::DataCivile inizio = core::dataDaNumero(dal);
+    if (dal < primo && !(inizio.mese == 12 && mese == 1)) dal = primo;
+    al = std::min(al, ultimo);
+    std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+    Dec ore;
+    for (int32_t g = dal; g <= al; ++g) {
+        if (!leggiPresenza(presenze, r, dipendente, g)) continue;
+        ore += campi::decimale(r.data(), pr::PR_ORE.offset);
+        for (int k = 0; k < SLOT_PRESENZA; ++k)
+            ore += campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k));
+    }
+    return ore.zero() ? 1 : 0;
+}
+
+int fnOreCigPresenzeGiorno(int dipendente, int32_t giorno, const char* gruppo, char* ore) {
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze) return 0;
+    std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+    if (!leggiPresenza(presenze, r, dipendente, giorno)) return 0;
+    Dec totale = Dec::carica(ore, campi::LUNGHEZZA_DECIMALE_CAMPO);
+    std::vector<char> evento(LUNGHEZZA_EVENTO, 0);
+    for (int k = 0; k < SLOT_PRESENZA; ++k) {
+        const int codice = core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k));
+        if (fnLeggiEvento(codice, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1) continue;
+        const char* e = evento.data();
+        const bool assenza =
+            e[ev::EV_GENERE.offset] == 'A' ||
+            (e[ev::EV_122.offset] == 'S' && std::memcmp(e + ev::EV_47.offset, "T ", 2) == 0);
+        if (assenza && std::memcmp(e + ev::EV_MARCA.offset, gruppo, 3) == 0)
+            totale += campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k));
+    }
+    totale.salva(ore, campi::LUNGHEZZA_DECIMALE_CAMPO);
+    return 1;
+}
+
+char fnCoperturaZeroSenzaRetribuzione(const char* dipendente, const char* busta, char copertura) {
+    if (dipendente[pds::dip::DIP_232.offset] == 'D' &&
+        dipendente[pds::dip::DIP_673.offset] == 'S' &&
+        campi::decimale(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI.offset).zero())
+        return '0';
+    return copertura;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,921 @@
+#include "filing_engine/calendar/eventi_giornalieri.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/aiuti_paghe.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/busta_collegata.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/classi_evento_giorno.hpp"
+#include "filing_engine/calendar/eventi_voci_busta.hpp"
+#include "filing_engine/calendar/ratei_cassa_edile.hpp"
+#include "filing_engine/calendar/tipi_dipendente.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/certificato_medico.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace dp = pds::dip;
+namespace lf = labor::files;
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_CHIAVE = 10;
+constexpr int SABATO = 6;
+constexpr int DOMENICA = 7;
+constexpr int VOCI = 40;
+constexpr int CODICE_TABELLA_CAUSALI = 32;
+
+// Statement fields (sickness and maternity statements in buste, injury statements in infor).
+constexpr int DN_LEGAME_1 = 10;
+constexpr int DN_LEGAME_2 = 12;
+constexpr int DN_CASSA_EDILE = 14;
+constexpr int DN_INIZIO_ASSENZA = 23;
+constexpr int DN_FINE_ASSENZA = 27;
+constexpr int DN_INIZIO_INDENNITA = 31;
+constexpr int DN_FINE_INDENNITA = 35;
+constexpr int DN_TIPO_ASSENZA = 39;
+constexpr int DN_RICADUTA = 40;
+constexpr int DN_MESI = 54;
+constexpr int DN_BUSTA = 58;
+constexpr int DN_CARENZA = 210;
+constexpr int DN_CARENZA_RICADUTA = 211;
+constexpr int DN_CARENZA_CINQUE_GIORNI = 213;
+constexpr int DN_PERCENTUALE_CARENZA = 215;
+constexpr int DN_PERCENTUALE_INFORTUNIO_1 = 271;
+constexpr int DN_PERCENTUALE_INFORTUNIO_2 = 278;
+constexpr int DN_PRIMO_GIORNO_INFORTUNIO = 285;
+constexpr int DN_INDENNITA_INFORTUNIO_CASSA = 448;
+constexpr int DN_INDENNITA_MALATTIA_CASSA = 553;
+constexpr int DN_INDENNITA = 574;
+constexpr int DN_PERIODO_MATERNITA = 585;
+constexpr int DN_PASSO_PERIODO_MATERNITA = 8;
+constexpr int DN_DATA_PARTO = 613;
+constexpr int DN_PRIMO_GIORNO_MALATTIA = 673;
+constexpr int DN_SOTTOTIPO = 1069;
+constexpr int DN_SOTTOPERIODO_DAL = 1089;
+constexpr int DN_SOTTOPERIODO_AL = 1093;
+constexpr int DN_CODICE_FISCALE_FIGLIO = 1280;
+constexpr int DN_PERCENTUALE_INFORTUNIO_2_BIS = 1312;
+constexpr int DN_CODICE_PERIODO = 1320;
+constexpr int DN_PERIODO_INFORTUNIO_DAL = 1333;
+constexpr int DN_PERIODO_INFORTUNIO_AL = 1353;
+constexpr int PERIODI_MATERNITA = 3;
+constexpr int PERIODI_INFORTUNIO = 5;
+
+// Payslip fields: the statement marks and the search key of the statements.
+constexpr int BU_CON_MALATTIA = 119;
+constexpr int BU_CON_INFORTUNI = 199;
+constexpr int BU_CHIAVE_DENUNCE = 1910;
+// The other data: the worker category of the payslip.
+constexpr int AD_CATEGORIA = 508;
+
+// Building workers' fund rates that decide who pays the event.
+constexpr int TC_INFORTUNIO[] = {721, 728, 735};
+constexpr int TC_MALATTIA[] = {611, 618, 625, 666, 673, 680};
+
+// Kinds and qualifiers.
+constexpr uint32_t TIPO_MALATTIA = 1u << 14;
+constexpr uint32_t TIPO_INFORTUNIO = 1u << 15;
+constexpr uint32_t TIPO_SOTTOPERIODO = 1u << 30;
+constexpr uint32_t QUALIFICATORE_CERTIFICATO = 1u << 19;
+// Event-code qualifiers: bits 24-28 of the low word, 35, 36, 46, 47 of the 64.
+constexpr uint32_t CODICE_BASSI = 0x1Fu << 24;
+constexpr uint32_t CODICE_ALTI = (1u << 3) | (1u << 4) | (1u << 14) | (1u << 15);
+
+int32_t data(const char* r, int offset) {
+    return core::caricaInt32(r + offset);
+}
+
+bool fra(int32_t g, int32_t dal, int32_t al) {
+    return dal > 0 && g >= dal && g <= al;
+}
+
+int32_t domenicaPrima(int32_t g) {
+    while (core::giornoSettimana(g) != DOMENICA)
+        --g;
+    return g;
+}
+
+int32_t sabatoDopo(int32_t g) {
+    while (core::giornoSettimana(g) != SABATO)
+        ++g;
+    return g;
+}
+
+// Event-code qualifiers of a 3-letter code of a period of a statement.
+void qualificatoreCodicePeriodo(std::string_view codice, uint32_t& bassi, uint32_t& alti) {
+    struct Voce {
+        const char* codice;
+        int bit;
+    };
+    static constexpr Voce VOCI_CODICE[] = {{"MA2", 24}, {"PD1", 25}, {"PE1", 26}, {"PB1", 27},
+                                           {"TB1", 28}, {"PG1", 46}, {"YA1", 35}, {"YA2", 36}};
+    for (const Voce& v : VOCI_CODICE) {
+        if (codice != v.codice) continue;
+        if (v.bit < 32)
+            bassi |= 1u << v.bit;
+        else
+            alti |= 1u << (v.bit - 32);
+    }
+}
+
+// Working days from `dal` to `al` by the worker's calendar, with their hours when asked.
+int giorniCalendario(const char* azienda, const char* parametri, const char* dipendente,
+                     const char* busta, int32_t dal, int32_t al, int* flagClassi, char* classi) {
+    if (al < dal) return 0;
+    char d1[4], d2[4];
+    core::salvaInt32(d1, dal);
+    core::salvaInt32(d2, al);
+    int giorni = 0;
+    sbContaGiorniCalendario(azienda, parametri, dipendente, busta, &giorni, nullptr, d1, d2,
+                            nullptr, flagClassi, classi);
+    return giorni;
+}
+
+Dec leggiImportoClasse(const char* causali, const char* classe) {
+    char v[LD] = {};
+    lf::fnLAVLeggiImportoCausaleW32(causali, v, classe, 0);
+    return Dec::carica(v, LD);
+}
+
+Dec leggiQuantitaClasse(const char* causali, const char* classe) {
+    char v[LD] = {};
+    lf::fnLAVLeggiOreCausaleW32(causali, v, classe, 0);
+    return Dec::carica(v, LD);
+}
+
+// Days from the first to the last date of the relapse waiting-day items ("MCAREN", "CARRIM").
+int giorniCarenzaRicaduta(const char* causali) {
+    if (causali == nullptr) return 0;
+    int giorni = 0;
+    std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
+    for (int i = 0; i < VOCI; ++i) {
+        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        if (codice == 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
+                                                "/usr/pag/base/causa", causa.data(), 1) != 1)
+            continue;
+        const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
+        if (classe != "MCAREN" && classe != "CARRIM") continue;
+        giorni += data(causali, cb::CB_DATA_FINE.offsetDi(i)) -
+                  data(causali, cb::CB_DATA_INIZIO.offsetDi(i)) + 1;
+    }
+    return giorni;
+}
+
+// What one event reads once.
+struct Evento {
+    const char* azienda;
+    const char* parametri;
+    const char* dipendente;
+    const char* denuncia;
+    const char* busta;
+    const char* causali;
+    int* flagClassi;
+    char* classi;
+    int fonte = FONTE_MALATTIA;
+    int indice = 0;
+    bool conOrari = false;
+    bool orario = false;  // paid by the hour
+    bool cinque = false;  // five-day calendar in the payslip's month
+    bool sabatiLavorativi = false;
+    bool tipo3 = false;
+    bool conCassa = false;
+    int carenza = 0;  // waiting days w
+    int32_t inizioIndennita = 0;
+    Dec oreGiornaliere{}, pagaOraria{}, pagaGiornaliera{};
+};
+
+// Hours of the first waiting day: with timetables, for an hourly worker, the attendance's.
+Dec orePrimoGiornoCarenza(const Evento& ev) {
+    if (ev.conOrari && ev.dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1') {
+        char d[4], ore[LD] = {};
+        core::salvaInt32(d, ev.inizioIndennita);
+        fnOreOrarioGiorno(ev.busta, ore, d, ev.parametri, ev.azienda, ev.dipendente);
+        return Dec::carica(ore, LD);
+    }
+    return ev.oreGiornaliere;
+}
+
+// The daily amount of the waiting days paid through the "CAREN" item (sickness) or the
+// "CAREIF" item (injury); 0 without the item.
+Dec importoCarenza(const Evento& ev) {
+    if (ev.causali == nullptr) return Dec{};
+    if (ev.fonte == FONTE_MALATTIA) {
+        const int esposizione = lf::fnLAVTrovaEsposizioneCausaleW32(ev.causali, "CAREN", 0);
+        Dec a = leggiImportoClasse(ev.causali, "CAREN");
+        Dec q = leggiQuantitaClasse(ev.causali, "CAREN");
+        if (esposizione == 'G') {
+            if (ev.cinque) q -= Dec::daIntero(intero(ev.denuncia, DN_CARENZA_CINQUE_GIORNI));
+            for (const char* classe : {"GGLMAL", "GGLMRI"}) {
+                a += leggiImportoClasse(ev.causali, classe);
+                q += leggiQuantitaClasse(ev.causali, classe);
+            }
+            return q.zero() ? Dec{} : Dec::dividi(a, q);
+        }
+        if (esposizione == 'H') {
+            for (const char* classe : {"HHLMAL", "HHLMRI"}) {
+                a += leggiImportoClasse(ev.causali, classe);
+                q += leggiQuantitaClasse(ev.causali, classe);
+            }
+            const int d = giorniCalendario(ev.azienda, ev.parametri, ev.dipendente, ev.busta,
+                                           ev.inizioIndennita, ev.inizioIndennita + ev.carenza - 1,
+                                           ev.flagClassi, ev.classi);
+            const Dec h = orePrimoGiornoCarenza(ev);
+            const Dec mancanti = Dec::daIntero(d) * h - q;
+            if (mancanti.segno() > 0) a += mancanti * ev.pagaOraria;
+            return q.zero() ? Dec{} : Dec::dividi(a, q) * h;
+        }
+        if (esposizione == 'M') return a;
+        return Dec{};
+    }
+    if (lf::fnLAVTrovaEsposizioneCausaleW32(ev.causali, "CAREIF", 0) == 0) return Dec{};
+    Dec a = leggiImportoClasse(ev.causali, "CAREIF");
+    Dec q = leggiQuantitaClasse(ev.causali, "CAREIF");
+    if (!ev.conCassa) {
+        const char* classe =
+            lf::fnLAVTrovaEsposizioneCausaleW32(ev.causali, "FEINFG", 0) != 0 ? "FEINFG" : "FEINFH";
+        a += leggiImportoClasse(ev.causali, classe);
+        q += leggiQuantitaClasse(ev.causali, classe);
+    }
+    if (q.zero()) return Dec{};
+    Dec tariffa = Dec::dividi(a, q);
+    if (ev.dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1')
+        tariffa = tariffa * orePrimoGiornoCarenza(ev);
+    return tariffa;
+}
+
+// The seven-day rule: a short absence keeps only the single kinds of bits 1 to 7 and 9 to 13.
+bool tipiBrevi(uint32_t bassi, uint32_t alti) {
+    if (alti != 0) return false;
+    return (bassi >= 2 && bassi <= 128) || (bassi >= 512 && bassi <= 8192);
+}
+
+// Identifier of an event day: the medical certificate, or the child's fiscal code or the
+// expected birth date.
+void identificativo(const Evento& ev, RigaEvento& r, int32_t g, uint32_t qb, uint32_t qa) {
+    if (qb == QUALIFICATORE_CERTIFICATO && qa == 0) {
+        r.tipoIdentificativo = 'M';
+        CertificatoMedico certificato;
+        if (fnCercaCertificatoMedico(g, ev.denuncia, &certificato) == 1)
+            std::memcpy(r.identificativo, certificato.codice, LUNGHEZZA_IDENTIFICATIVO);
+        sbQualificatoreCertificato(certificato, r, g);
+        return;
+    }
+    if ((qb & CODICE_BASSI) == 0 && (qa & CODICE_ALTI) == 0) return;
+    const char* cf = ev.denuncia + DN_CODICE_FISCALE_FIGLIO;
+    const bool conCf = std::any_of(cf, cf + LUNGHEZZA_IDENTIFICATIVO,
+                                   [](char c) { return c != ' ' && c != '\0'; });
+    const int32_t parto = data(ev.denuncia, DN_DATA_PARTO);
+    bool conData = parto > 0;
+    if (conData && conCf) {
+        char nascita[4] = {};
+        const int anno = core::dataDaNumero(g).anno;
+        if (sbDataNascitaDaCodiceFiscale(anno, cf, nascita) == 0 && g >= data(nascita, 0))
+            conData = false;
+    }
+    if (conData) {
+        const core::DataCivile d = core::dataDaNumero(parto);
+        char testo[LUNGHEZZA_IDENTIFICATIVO + 1] = {};
+        std::snprintf(testo, sizeof testo, "%04d-%02d-%02d", d.anno, d.mese, d.giorno);
+        r.tipoIdentificativo = 'D';
+        std::memset(r.identificativo, 0, LUNGHEZZA_IDENTIFICATIVO);
+        std::memcpy(r.identificativo, testo, 10);
+    } else if (conCf) {
+        r.tipoIdentificativo = 'C';
+        std::memcpy(r.identificativo, cf, LUNGHEZZA_IDENTIFICATIVO);
+    }
+}
+
+void rateiEvento(const Evento& ev, RigaEvento& r) {
+    char primo[LD], secondo[LD];
+    r.pagaGiorno.salva(primo, LD);
+    r.pagaEvento.salva(secondo, LD);
+    sbRateiEventoCassaEdile(ev.dipendente, ev.busta, ev.azienda, r.tipiBassi, r.tipiAlti, r.stato,
+                            primo, secondo);
+    r.pagaGiorno = Dec::carica(primo, LD);
+    r.pagaEvento = Dec::carica(secondo, LD);
+}
+
+bool giornoSenzaPaga(char classe) {
+    return classe == ' ' || classe == GIORNO_DOMENICA || classe == GIORNO_FESTIVO_DOMENICA ||
+           classe == GIORNO_NESSUNO || classe == GIORNO_SENZA_ORE_TURNO;
+}
+
+}  // namespace
+
+int fnCassaEdileCopreEvento(int codiceCassa, int fonte) {
+    std::vector<char> r(static_cast<std::size_t>(pds::tabcae::tracciato.lunghezza), ' ');
+    if (labor::svc4::LeggiArchivioLire_Euro(codiceCassa, 0, pds::tabcae::TIPO_PRINCIPALE,
+                                            "/usr/pag/base/tabcae", r.data(), 1) != 1)
+        return 1;
+    const Dec uno = Dec::daIntero(1);
+    if (fonte == FONTE_INFORTUNIO) {
+        for (int o : TC_INFORTUNIO)
+            if (decimale(r.data(), o) >= uno) return 0;
+        return 1;
+    }
+    for (int o : TC_MALATTIA)
+        if (!decimale(r.data(), o).zero()) return 1;
+    return 0;
+}
+
+int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const char* parametri,
+                                  const char* dipendente, const char* denuncia, const char* busta,
+                                  const char* altriDati, int indice, int fonte, uint32_t tipiBassi,
+                                  uint32_t tipiAlti, uint32_t qualificatoriBassi,
+                                  uint32_t qualificatoriAlti, const char* causali, int* flagClassi,
+                                  char* classi) {
+    // Step 1: the options of short events.
+    const bool brevi = (tipiBassi & OPZIONE_EVENTI_BREVI) != 0;
+    tipiBassi &= ~OPZIONE_EVENTI_BREVI;
+    char categoria[2];
+    sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
+                         altriDati != nullptr ? altriDati + AD_CATEGORIA : "  ", categoria);
+    const bool spettacolo = fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 &&
+                            annoParametri(parametri) >= 2015;
+    if (*flagClassi == 0) {
+        if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi, nullptr) !=
+            0)
+            return 0;
+        *flagClassi = 1;
+    }
+
+    Evento ev{azienda, parametri, dipendente, denuncia, busta, causali, flagClassi, classi};
+    ev.fonte = fonte;
+    ev.indice = indice;
+    ev.conOrari = azienda[pds::ditte::DT_424.offset] == 'S';
+    ev.orario = dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1' ||
+                fnIsPartTimeTipoR(dipendente, busta) != 0;
+    ev.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
+    ev.sabatiLavorativi = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) != 0;
+    ev.oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    ev.pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
+    ev.pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
+    const int annoBusta = intero(busta, bu::BU_ANNO.offset);
+    const int meseBusta = intero(busta, bu::BU_MESE.offset);
+    const int codiceDipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    ev.cinque =
+        fnIsGiornoFestivoCalendario(
+            azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta),
+            annoBusta, meseBusta, codiceDipendente) == 1;
+    const int codiceCassa = intero(busta, bu::BU_110.offset);
+    ev.conCassa = codiceCassa != 0 && fnCassaEdileCopreEvento(codiceCassa, fonte) == 1;
+
+    const int32_t inizioAssenza = data(denuncia, DN_INIZIO_ASSENZA);
+    const int32_t fineAssenza = data(denuncia, DN_FINE_ASSENZA);
+    const int32_t inizioIndennita = data(denuncia, DN_INIZIO_INDENNITA);
+    const int32_t fineIndennita = data(denuncia, DN_FINE_INDENNITA);
+    ev.inizioIndennita = inizioIndennita;
+    const bool ricaduta = denuncia[DN_RICADUTA] == 'R';
+
+    // Step 2: the waiting days.
+    int w;
+    if (ricaduta)
+        w = intero(denuncia, DN_CARENZA_RICADUTA);
+    else if (denuncia[DN_CARENZA] == 'N')
+        w = fonte == FONTE_MALATTIA ? 0 : 1;
+    else
+        w = (fonte == FONTE_MALATTIA ? 3 : 4) - (inizioIndennita - inizioAssenza);
+    ev.carenza = w = std::max(w, 0);
+
+    // Step 3: the length of the whole absence.
+    int durata = fineAssenza - inizioAssenza + 1;
+    if (fonte == FONTE_MALATTIA && ricaduta) durata += giorniCarenzaRicaduta(causali);
+    if (durata < 7)
+        durata += fnGiorniEventiCollegati(
+            denuncia, parametri, fonte == FONTE_INFORTUNIO ? ARCHIVIO_INFORTUNI : ARCHIVIO_BUSTE,
+            ricaduta ? COLLEGATE_PRECEDENTI : COLLEGATE_SEGUENTI);
+    const bool scriviBrevi = brevi || spettacolo;
+
+    // Step 4: the working days of the indemnity.
+    const int giorniIndennita =
+        giorniCalendario(azienda, parametri, dipendente, busta, inizioIndennita + w, fineIndennita,
+                         flagClassi, classi);
+
+    // Step 5: the event's own range.
+    int32_t s = 0, e = 0;
+    Dec percentuale;
+    const bool carenzaIntera =
+        indice == EVENTO_CARENZA_INTERA || indice == EVENTO_CARENZA_SECONDA_INTERA;
+    const bool periodo = indice >= 0;
+    int periodi = fonte == FONTE_MALATTIA ? PERIODI_MATERNITA : PERIODI_INFORTUNIO;
+    auto inizioPeriodo = [&](int k) {
+        return fonte == FONTE_MALATTIA
+                   ? data(denuncia, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k)
+                   : data(denuncia, DN_PERIODO_INFORTUNIO_DAL + 4 * k);
+    };
+    auto finePeriodo = [&](int k) {
+        return fonte == FONTE_MALATTIA
+                   ? data(denuncia, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k + 4)
+                   : data(denuncia, DN_PERIODO_INFORTUNIO_AL + 4 * k);
+    };
+    const Dec percentualeSeconda = decimale(denuncia, DN_PERCENTUALE_INFORTUNIO_2_BIS).zero()
+                                       ? decimale(denuncia, DN_PERCENTUALE_INFORTUNIO_2)
+                                       : decimale(denuncia, DN_PERCENTUALE_INFORTUNIO_2_BIS);
+    if (indice == EVENTO_CARENZA && fonte == FONTE_MALATTIA) {
+        s = std::min(inizioIndennita, fineAssenza);
+        e = std::min(inizioIndennita + w - 1, fineAssenza);
+        percentuale = decimale(denuncia, DN_PERCENTUALE_CARENZA);
+    } else if (indice == EVENTO_CARENZA) {
+        s = e = inizioIndennita;
+        percentuale = decimale(denuncia, DN_PERCENTUALE_INFORTUNIO_1);
+    } else if (indice == EVENTO_CARENZA_INTERA && fonte == FONTE_MALATTIA) {
+        s = inizioIndennita + (decimale(denuncia, DN_PRIMO_GIORNO_MALATTIA).zero() ? 0 : 1);
+        e = inizioIndennita + w - 1;
+        s = std::min(s, fineAssenza);
+        e = std::min(e, fineAssenza);
+    } else if (indice == EVENTO_CARENZA_INTERA) {
+        s = inizioIndennita + (decimale(denuncia, DN_PRIMO_GIORNO_INFORTUNIO).zero() ? 0 : 1);
+        e = inizioIndennita;
+    } else if (indice == EVENTO_CARENZA_SECONDA || indice == EVENTO_CARENZA_SECONDA_INTERA) {
+        s = std::min(inizioIndennita + (inizioIndennita == inizioAssenza ? 1 : 0), fineAssenza);
+        e = std::min(inizioIndennita + w - 1, fineAssenza);
+        percentuale = percentualeSeconda;
+    } else if (periodo && indice < periodi) {
+        s = inizioPeriodo(indice);
+        e = finePeriodo(indice);
+    }
+    if (s <= 0 || e < s) return 0;
+
+    if (carenzaIntera) {
+        // Waiting days paid in full: only the hours charged to the event.
+        for (int32_t g = s; g <= e; ++g) {
+            const int k = fnIndiceGiornoFinestra(parametri, g);
+            if (k >= 1 && k <= GIORNI_FINESTRA) righe[k].oreEvento = ev.oreGiornaliere;
+        }
+        return 0;
+    }
+
+    // Step 6: whole weeks.
+    int32_t inizio = s, fine = e;
+    const int32_t assunzione = data(dipendente, dp::DIP_DATA_ASSUNZIONE.offset);
+    bool estendiIndietro = true, estendiAvanti = true;
+    if (periodo) {
+        for (int k = 0; k < indice; ++k)
+            if (inizioPeriodo(k) > 0) estendiIndietro = false;
+        for (int k = indice + 1; k < periodi; ++k)
+            if (inizioPeriodo(k) > 0) estendiAvanti = false;
+    } else {
+        estendiAvanti = false;
+    }
+    if (fonte == FONTE_MALATTIA && denuncia[DN_MESI] == 'P') {
+        const core::DataCivile a = core::dataDaNumero(inizioAssenza);
+        const core::DataCivile i = core::dataDaNumero(inizioIndennita);
+        if (a.anno != i.anno || a.mese != i.mese) estendiIndietro = false;
+    }
+    if (estendiIndietro) inizio = std::max(domenicaPrima(s), std::min(assunzione, s));
+    if (estendiAvanti) {
+        if (!brevi) {
+            for (int32_t g = fineIndennita; g > 0; --g) {
+                const int k = fnIndiceGiornoFinestra(parametri, g);
+                if (k < 1 || k > GIORNI_FINESTRA) break;
+                const char c = classi[k];
+                if (c != GIORNO_DOMENICA && c != GIORNO_FESTIVO_DOMENICA &&
+                    c != GIORNO_SENZA_ORE_TURNO)
+                    break;
+                --e;
+            }
+        }
+        fine = sabatoDopo(e);
+    }
+    if (e < s) return 0;
+
+    // Step 7: the day indemnity.
+    const bool cassaDenuncia = intero(denuncia, DN_CASSA_EDILE) != 0 && ev.conCassa;
+    const Dec indennitaTotale =
+        cassaDenuncia ? decimale(denuncia, fonte == FONTE_MALATTIA ? DN_INDENNITA_MALATTIA_CASSA
+                                                                   : DN_INDENNITA_INFORTUNIO_CASSA)
+                      : decimale(denuncia, DN_INDENNITA);
+    const Dec indennita =
+        giorniIndennita > 0 ? Dec::dividi(indennitaTotale, Dec::daIntero(giorniIndennita)) : Dec{};
+    const bool carenza = indice == EVENTO_CARENZA || indice == EVENTO_CARENZA_SECONDA;
+    const Dec importoAttesa =
+        (indice == EVENTO_CARENZA && fonte == FONTE_MALATTIA) || (indice == EVENTO_CARENZA_SECONDA)
+            ? importoCarenza(ev)
+            : Dec{};
+    const Dec primoGiorno = decimale(
+        denuncia, fonte == FONTE_MALATTIA ? DN_PRIMO_GIORNO_MALATTIA : DN_PRIMO_GIORNO_INFORTUNIO);
+    const int tipoAssenza = denuncia[DN_TIPO_ASSENZA];
+    const int sottotipo = denuncia[DN_SOTTOTIPO];
+    const int32_t sottoDal = data(denuncia, DN_SOTTOPERIODO_DAL);
+    const int32_t sottoAl = data(denuncia, DN_SOTTOPERIODO_AL);
+    const int32_t dopoMese = core::numeroGiorno(meseBusta == 12 ? annoBusta + 1 : annoBusta,
+                                                meseBusta == 12 ? 1 : meseBusta + 1, 1);
+
+    int saltato = 0;
+    int meseAltra = 0, annoAltra = 0;
+    Dec altra;
+    for (int32_t g = inizio; g <= fine; ++g) {
+        // Step 8: up to the end of the payslip's month.
+        if (g >= dopoMese) break;
+        const int k = fnIndiceGiornoFinestra(parametri, g);
+        if (k < 1) continue;
+        if (k > GIORNI_FINESTRA) break;
+        RigaEvento& r = righe[k];
+        if (r.stato == GIORNO_NON_IN_FORZA) continue;
+        const char classe = classi[k];
+        const core::DataCivile dc = core::dataDaNumero(g);
+        const bool altroMese = dc.anno != annoBusta || dc.mese != meseBusta;
+        if (!altroMese) {
+            altra = Dec{};
+        } else if (dc.anno != annoAltra || dc.mese != meseAltra) {
+            annoAltra = dc.anno;
+            meseAltra = dc.mese;
+            char paga[LD] = {};
+            altra =
+                fnPagaGiornalieraMese(dipendente, busta, dc.anno, dc.mese, paga, ' ', nullptr) == 0
+                    ? Dec::carica(paga, LD)
+                    : Dec{};
+        }
+
+        // Step 9: the day's hours and pay.
+        Dec h = ev.oreGiornaliere, paga;
+        if (ev.conOrari) {
+            char d[4], ore[LD] = {};
+            core::salvaInt32(d, g);
+            fnOreOrarioGiorno(busta, ore, d, parametri, azienda, dipendente);
+            h = Dec::carica(ore, LD);
+            if (ev.orario)
+                paga = altroMese && !altra.zero() && !ev.oreGiornaliere.zero()
+                           ? Dec::dividi(altra, ev.oreGiornaliere) * h
+                           : ev.pagaOraria * h;
+            else if (altroMese && !altra.zero())
+                paga = altra;
+            else if (fnIsEventoAOre(busta, dipendente, 'H') == 0)
+                paga = ev.pagaGiornaliera;
+            else
+                paga = ev.pagaOraria * (h.zero() ? ev.oreGiornaliere : h);
+        } else if (altroMese && !altra.zero()) {
+            paga = altra;
+        } else if (dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1') {
+            paga = ev.pagaOraria * ev.oreGiornaliere;
+        } else if (fnIsEventoAOre(busta, dipendente, 'H') != 0) {
+            paga = ev.pagaOraria * h;
+        } else {
+            paga = ev.pagaGiornaliera;
+        }
+        const bool sabatoCorto = ev.cinque && core::giornoSettimana(g) == SABATO &&
+                                 classe != GIORNO_SABATO_TURNO && !ev.sabatiLavorativi;
+        const bool dentro = g >= s && g <= e;
+
+        // Step 11.2 (and 10): the seven-day rule.
+        if (durata < 7 && !scriviBrevi && !tipiBrevi(tipiBassi, tipiAlti)) {
+            if (dentro || (r.stato != GIORNO_EVENTO && r.stato != GIORNO_EVENTO_FESTIVO))
+                saltato = 1;
+            continue;
+        }
+
+        if (!dentro) {
+            // Step 10: a day of the event's weeks outside its own dates.
+            if (r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) continue;
+            r.stato = GIORNO_ESTENSIONE;
+            if (!giornoSenzaPaga(classe) && !sabatoCorto) {
+                r.pagaGiorno = paga;
+                r.pagaEvento = paga;
+            }
+            r.tipiBassi = tipiBassi;
+            r.tipiAlti = tipiAlti;
+            const uint32_t qb = qualificatoriBassi & ~CODICE_BASSI;
+            const uint32_t qa = qualificatoriAlti & ~CODICE_ALTI;
+            r.qualificatoriBassi |= qb;
+            r.qualificatoriAlti |= qa;
+            identificativo(ev, r, g, qb, qa);
+            continue;
+        }
+
+        // Step 11.1: the hours charged to the event.
+        Dec oreEvento = ev.oreGiornaliere;
+        if (ev.conOrari) {
+            char d[4], ore[LD] = {};
+            core::salvaInt32(d, g);
+            fnGiornoHaClasseEvento(codiceDipendente, d, tipiBassi, tipiAlti, ore, nullptr);
+            oreEvento = Dec::carica(ore, LD);
+        } else if (carenza && g == inizioIndennita) {
+            oreEvento -= primoGiorno;
+        }
+
+        // Step 11.3: kinds and qualifiers.
+        r.tipiBassi = tipiBassi;
+        r.tipiAlti = tipiAlti;
+        if (tipoAssenza == '2' && sottotipo == '2' && tipiBassi == (1u << 1) && tipiAlti == 0) {
+            r.qualificatoriBassi = 1u << 3;
+            r.qualificatoriAlti = 0;
+        } else if (tipoAssenza == '3' && sottotipo == '2' && tipiBassi == (1u << 2) &&
+                   tipiAlti == 0) {
+            r.qualificatoriBassi = 1u << 4;
+            r.qualificatoriAlti = 0;
+        }
+        if (fonte == FONTE_MALATTIA && fra(g, sottoDal, sottoAl)) {
+            r.tipiBassi = TIPO_SOTTOPERIODO;
+            r.tipiAlti = 0;
+            r.qualificatoriBassi = 1u << 7;
+            r.qualificatoriAlti = 0;
+        }
+        r.qualificatoriBassi |= qualificatoriBassi;
+        r.qualificatoriAlti |= qualificatoriAlti;
+        // Step 11.4: the identifier.
+        identificativo(ev, r, g, qualificatoriBassi, qualificatoriAlti);
+
+        // Step 11.5: state, pay and hours; the first event of the day keeps them.
+        if (classe == GIORNO_FESTIVO && !ev.tipo3) {
+            r.stato = GIORNO_EVENTO_FESTIVO;
+            r.pagaGiorno = paga;
+            r.pagaEvento = paga;
+            continue;
+        }
+        if (r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) continue;
+        r.stato = GIORNO_EVENTO;
+        r.oreEvento = oreEvento;
+        if (classe == GIORNO_FESTIVO_DOMENICA) {
+            r.stato = GIORNO_EVENTO_FESTIVO;
+            r.pagaGiorno = paga;
+            r.pagaEvento = paga;
+            continue;
+        }
+        if (giornoSenzaPaga(classe)) continue;
+        Dec pagaEvento;
+        if (carenza) {
+            if (percentuale.segno() > 0) {
+                if (fonte == FONTE_INFORTUNIO && indice == EVENTO_CARENZA)
+                    pagaEvento = percentuale < Dec::daIntero(1)
+                                     ? Dec{}
+                                     : Dec::dividi(paga * percentuale, Dec::daIntero(100));
+                else
+                    pagaEvento = importoAttesa;
+            }
+        } else {
+            pagaEvento = indennita;
+        }
+        if (!sabatoCorto) {
+            r.pagaGiorno = paga;
+            r.oreGiorno = h;
+        }
+        r.pagaEvento = std::min(pagaEvento, r.pagaGiorno);
+        rateiEvento(ev, r);
+    }
+    return saltato;
+}
+
+namespace {
+
+// Kinds and qualifiers of period k of a sickness, maternity or parental-leave statement.
+void tipiPeriodoMaternita(const char* denuncia, int k, int32_t dal, int32_t al, uint32_t& tb,
+                          uint32_t& qb, uint32_t& qa) {
+    tb = qb = qa = 0;
+    const char tipo = denuncia[DN_TIPO_ASSENZA];
+    const char sottotipo = denuncia[DN_SOTTOTIPO];
+    if (tipo == '2') {
+        tb = 1u << 1;
+        const int32_t agosto2023 = core::numeroGiorno(2023, 8, 1);
+        if (dal >= agosto2023 || al >= agosto2023) qa |= 1u << (47 - 32);
+    } else if (tipo == '3') {
+        if (sottotipo == '1' || sottotipo == '2')
+            tb = 1u << 2;
+        else if (sottotipo == '3')
+            tb = 1u << 4;
+        else if (sottotipo == '4')
+            tb = 1u << 10;
+        else
+            tb = TIPO_MALATTIA;
+        qualificatoreCodicePeriodo(std::string_view(denuncia + DN_CODICE_PERIODO + 3 * k, 3), qb,
+                                   qa);
+    } else {
+        tb = TIPO_MALATTIA;
+    }
+}
+
+// Whether the event payslip `altra` of the month before is a short part of the same absence as
+// `denuncia`: the same start and another end, or a first event before a relapse; under 7 days.
+bool collegataBreve(const char* denuncia, const char* altra) {
+    const int32_t dal = data(altra, DN_INIZIO_ASSENZA);
+    const int32_t al = data(altra, DN_FINE_ASSENZA);
+    if (al - dal + 1 >= 7) return false;
+    if (dal == data(denuncia, DN_INIZIO_ASSENZA) && al != data(denuncia, DN_FINE_ASSENZA))
+        return true;
+    return denuncia[DN_RICADUTA] == 'R' && altra[DN_RICADUTA] != 'R';
+}
+
+// The events of a short linked payslip `d` of the month before (its base payslip `base`).
+void eventiCollegata(RigaEvento* righe, const char* azienda, const char* parametri,
+                     const char* dipendente, const char* d, const char* base, const char* altriDati,
+                     const char* causali, int* flagClassi, char* classi) {
+    const Dec cento = Dec::daIntero(100);
+    auto evento = [&](int indice, int fonte, uint32_t tipi) {
+        fnCostruisciEventiGiornalieri(righe, azienda, parametri, dipendente, d, base, altriDati,
+                                      indice, fonte, tipi, 0, 0, 0, causali, flagClassi, classi);
+    };
+    if (d[bu::BU_GENERE.offset] == 'I') {
+        if (decimale(d, DN_PERCENTUALE_INFORTUNIO_1) != cento)
+            evento(EVENTO_CARENZA, FONTE_INFORTUNIO, TIPO_INFORTUNIO);
+        const Dec p2 = decimale(d, DN_PERCENTUALE_INFORTUNIO_2_BIS).zero()
+                           ? decimale(d, DN_PERCENTUALE_INFORTUNIO_2)
+                           : decimale(d, DN_PERCENTUALE_INFORTUNIO_2_BIS);
+        if (d[DN_CARENZA] == 'S' && p2 != cento &&
+            (d[DN_MESI] == 'U' || data(d, DN_INIZIO_ASSENZA) == data(d, DN_INIZIO_INDENNITA)))
+            evento(EVENTO_CARENZA_SECONDA, FONTE_INFORTUNIO, TIPO_INFORTUNIO);
+        for (int k = 0; k < PERIODI_INFORTUNIO; ++k)
+            if (data(d, DN_PERIODO_INFORTUNIO_DAL + 4 * k) > 0)
+                evento(k, FONTE_INFORTUNIO, TIPO_INFORTUNIO);
+        return;
+    }
+    if ((d[DN_CARENZA] == 'S' && decimale(d, DN_PERCENTUALE_CARENZA) != cento) ||
+        d[DN_CARENZA] == 'C')
+        evento(EVENTO_CARENZA, FONTE_MALATTIA, TIPO_MALATTIA);
+    for (int k = 0; k < PERIODI_MATERNITA; ++k) {
+        const int32_t dal = data(d, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k);
+        if (dal <= 0) continue;
+        uint32_t tb, qb, qa;
+        tipiPeriodoMaternita(d, k, dal, dal, tb, qb, qa);
+        evento(k, FONTE_MALATTIA, tb);
+    }
+}
+
+struct Passeggiata {
+    RigaEvento* righe;
+    const char* azienda;
+    const char* parametri;
+    const char* dipendente;
+    const char* busta;
+    const char* altriDati;
+    const char* causali;
+    int* flagClassi;
+    char* classi;
+    int saltato = 0;
+
+    int evento(const char* denuncia, int indice, int fonte, uint32_t tb, uint32_t ta, uint32_t qb,
+               uint32_t qa) {
+        return fnCostruisciEventiGiornalieri(righe, azienda, parametri, dipendente, denuncia, busta,
+                                             altriDati, indice, fonte, tb, ta, qb, qa, causali,
+                                             flagClassi, classi);
+    }
+
+    void malattia(const char* d) {
+        int flag = 0;
+        const Dec cento = Dec::daIntero(100);
+        const Dec perc = decimale(d, DN_PERCENTUALE_CARENZA);
+        if (d[DN_CARENZA] == 'C' || (d[DN_CARENZA] == 'S' && perc != cento))
+            flag |= evento(d, EVENTO_CARENZA, FONTE_MALATTIA, TIPO_MALATTIA, 0, 0, 0);
+        else if (d[DN_CARENZA] == 'S')
+            flag |= evento(d, EVENTO_CARENZA_INTERA, FONTE_MALATTIA, TIPO_MALATTIA, 0, 0, 0);
+        for (int k = 0; k < PERIODI_MATERNITA; ++k) {
+            const int32_t dal = data(d, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k);
+            if (dal <= 0) continue;
+            const int32_t al = data(d, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k + 4);
+            uint32_t tb, qb, qa;
+            tipiPeriodoMaternita(d, k, dal, al, tb, qb, qa);
+            flag |= evento(d, k, FONTE_MALATTIA, tb, 0, qb, qa);
+        }
+        saltato |= flag;
+    }
+
+    void infortunio(const char* d) {
+        int flag = 0;
+        const Dec cento = Dec::daIntero(100);
+        flag |= evento(d,
+                       decimale(d, DN_PERCENTUALE_INFORTUNIO_1) != cento ? EVENTO_CARENZA
+                                                                         : EVENTO_CARENZA_INTERA,
+                       FONTE_INFORTUNIO, TIPO_INFORTUNIO, 0, 0, 0);
+        const Dec p2 = decimale(d, DN_PERCENTUALE_INFORTUNIO_2_BIS).zero()
+                           ? decimale(d, DN_PERCENTUALE_INFORTUNIO_2)
+                           : decimale(d, DN_PERCENTUALE_INFORTUNIO_2_BIS);
+        if (d[DN_CARENZA] == 'C' || (d[DN_CARENZA] == 'S' && p2 != cento))
+            flag |= evento(d, EVENTO_CARENZA_SECONDA, FONTE_INFORTUNIO, TIPO_INFORTUNIO, 0, 0, 0);
+        else if (d[DN_CARENZA] == 'S')
+            flag |= evento(d, EVENTO_CARENZA_SECONDA_INTERA, FONTE_INFORTUNIO, TIPO_INFORTUNIO, 0,
+                           0, 0);
+        for (int k = 0; k < PERIODI_INFORTUNIO; ++k)
+            if (data(d, DN_PERIODO_INFORTUNIO_DAL + 4 * k) > 0)
+                flag |= evento(d, k, FONTE_INFORTUNIO, TIPO_INFORTUNIO, 0, 0, 0);
+        saltato |= flag;
+    }
+
+    // The statements of `archivio` of kinds `generi` tied to the payslip, read in key order while
+    // they are.
+    template <typename Visita>
+    void denunce(const char* archivio, const char* generi, Visita visita) {
+        isam::ArchivioAperto a(archivio, 'r', 'm');
+        if (!a) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), archivio);
+            return;
+        }
+        std::vector<char> r(
+            std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD),
+            0);
+        std::memcpy(r.data(), busta + BU_CHIAVE_DENUNCE, LUNGHEZZA_CHIAVE);
+        r[bu::BU_GENERE.offset] = generi[0];
+        core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+        const int anno = intero(busta, bu::BU_ANNO.offset);
+        const int dip = intero(busta, bu::BU_DIPENDENTE.offset);
+        const int mese = intero(busta, bu::BU_MESE.offset);
+        for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+            if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno ||
+                intero(r.data(), bu::BU_DIPENDENTE.offset) != dip ||
+                intero(r.data(), bu::BU_MESE.offset) != mese ||
+                std::strchr(generi, r[bu::BU_GENERE.offset]) == nullptr)
+                break;
+            if (intero(r.data(), DN_LEGAME_1) != intero(busta, bu::BU_112.offset) ||
+                intero(r.data(), DN_LEGAME_2) != intero(busta, bu::BU_114.offset) ||
+                std::memcmp(r.data() + DN_BUSTA, busta, LUNGHEZZA_CHIAVE) != 0)
+                break;
+            visita(r.data());
+        }
+    }
+};
+
+}  // namespace
+
+int sbEventiGiornalieriBusta(RigaEvento* righe, const char* azienda, const char* parametri,
+                             const char* dipendente, const char* busta, const char* altriDati,
+                             char* causali, int* flagClassi, char* classi) {
+    Passeggiata p{righe,     azienda, parametri,  dipendente, busta,
+                  altriDati, causali, flagClassi, classi};
+    if (busta[BU_CON_MALATTIA] == 'S')
+        p.denunce("buste", "MN", [&](const char* d) {
+            if (d[bu::BU_GENERE.offset] == 'M')
+                sbEventiGiornalieriBusteCollegate(righe, d, azienda, parametri, dipendente,
+                                                  flagClassi, classi);
+            p.malattia(d);
+        });
+    if (busta[BU_CON_INFORTUNI] == 'S')
+        p.denunce("infor", "I", [&](const char* d) {
+            sbEventiGiornalieriBusteCollegate(righe, d, azienda, parametri, dipendente, flagClassi,
+                                              classi);
+            p.infortunio(d);
+        });
+    sbEventiDaVociBusta(righe, azienda, parametri, dipendente, busta, causali, flagClassi, classi);
+    return p.saltato;
+}
+
+int sbEventiGiornalieriBusteCollegate(RigaEvento* righe, const char* denuncia, const char* azienda,
+                                      const char* parametri, const char* dipendente,
+                                      int* flagClassi, char* classi) {
+    const char genere = denuncia[bu::BU_GENERE.offset];
+    const char* nome = genere == 'I' ? "infor" : "buste";
+    isam::ArchivioAperto a(nome, 'r', 'm');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), nome);
+        return -1;
+    }
+    int anno = intero(denuncia, bu::BU_ANNO.offset);
+    int mese = intero(denuncia, bu::BU_MESE.offset) - 1;
+    if (mese < 1) {
+        mese = 12;
+        --anno;
+    }
+    const int codice = intero(denuncia, bu::BU_DIPENDENTE.offset);
+    // The linked payslips met, copied before their events are written.
+    std::vector<std::vector<char>> collegate;
+    std::vector<char> r(
+        std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD), 0);
+    r[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(codice));
+    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    r[bu::BU_GENERE.offset] = genere;
+    for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+        if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno ||
+            intero(r.data(), bu::BU_DIPENDENTE.offset) != codice ||
+            intero(r.data(), bu::BU_MESE.offset) != mese || r[bu::BU_GENERE.offset] != genere)
+            break;
+        if (collegataBreve(denuncia, r.data())) collegate.push_back(r);
+    }
+    std::vector<char> base(LUNGHEZZA_RECORD, 0), causali(LUNGHEZZA_RECORD, 0),
+        altriDati(LUNGHEZZA_RECORD, 0);
+    for (const std::vector<char>& d : collegate) {
+        if (fnLeggiBustaCollegata(d.data(), base.data()) != 0 ||
+            lf::fnLAVLeggiRecordCausaleW32(base.data(), causali.data(), lf::MODO_LEGGI, 0) != 0 ||
+            lf::fnLAVAccessoAltriDatiBustaW32(base.data(), altriDati.data(), lf::MODO_LEGGI, 0) !=
+                0)
+            continue;
+        eventiCollegata(righe, azienda, parametri, dipendente, d.data(), base.data(),
+                        altriDati.data(), causali.data(), flagClassi, classi);
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,393 @@
+#include "filing_engine/calendar/eventi_voci_busta.hpp"
+
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/classe_evento_causale.hpp"
+#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/calendar/eventi_settimanali.hpp"
+#include "filing_engine/calendar/record_giorno.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/stessa_denuncia_codici.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+using campi::decimale;
+using core::Dec;
+
+constexpr const char* CAUSA = "/usr/pag/base/causa";
+constexpr int CODICE_LAYOUT_CAUSA = 32;
+constexpr int NUMERO_VOCI = 40;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+
+// Kinds of the blood donation items.
+constexpr uint32_t TIPO_DONAZIONE_SANGUE = 1u << 16;
+constexpr uint32_t TIPO_DONAZIONE_SANGUE_ORE = 1u << 31;
+
+bool uno(std::string_view classe, std::initializer_list<std::string_view> elenco) {
+    for (std::string_view e : elenco)
+        if (classe == e) return true;
+    return false;
+}
+
+void bit(uint32_t* qualificatori, int b) {
+    qualificatori[b / 32] |= 1u << (b % 32);
+}
+
+// The leave items rated by the hour over the calendar's hours: "CDVVHH" and the "CONOR" items
+// of the contribution codes that do not keep the calendar days as the base.
+bool aOreDaCalendario(std::string_view classe, const char* causa) {
+    if (classe == "CDVVHH") return true;
+    if (classe.substr(0, 5) != "CONOR") return false;
+    static constexpr const char* codici[] = {"L072", "L073", "S119", "S121", "S122",
+                                             "S123", "S124", "S125", "S126"};
+    for (const char* c : codici)
+        if (std::memcmp(causa + ca::CA_CODICE_DM10.offset, c, 4) == 0) return false;
+    return true;
+}
+
+// The six pay items of an event definition and its month flag.
+constexpr int EV_CAUSALI[] = {41, 89, 91, 93, 95, 97};
+constexpr int EV_FLAG_MESE = 121;
+constexpr int SLOT_PRESENZE = 5;
+constexpr int SABATO = 6;
+
+// The absences whose runs end on Saturdays and are dropped when the days were worked.
+bool assenzaSettimanale(std::string_view classe) {
+    return uno(classe, {"PERNOR", "ASSING", "ASALT1", "ASALT2", "ASSCI", "SCIOED"});
+}
+
+std::string_view classeVoce(const char* causa) {
+    std::string_view c(causa + ca::CA_CLASSE.offset, ca::CA_CLASSE.lunghezza);
+    while (!c.empty() && (c.back() == ' ' || c.back() == '\0'))
+        c.remove_suffix(1);
+    return c;
+}
+
+// The items written from the attendance sheet by a company keeping timetables.
+bool daPresenze(std::string_view classe) {
+    return uno(classe,
+               {"FIMIN1", "FIMIN2", "FIMIN3", "ASMIN1", "ASMIN2", "ASMIN3", "FAHAN2", "HANDIC",
+                "FAHAN1", "ALCIN",  "CP35C2", "FIHAN1", "FIOTT1", "FIOTT2", "FIOTT3", "ASOTT1",
+                "ASOTT2", "ASOTT3", "ASHAND", "DOSAN",  "PERNOR", "ASSING", "DOSAH",  "ASSCI",
+                "CONOR",  "CDVVGG", "CDVVHH", "ASALT1", "ASALT2", "SCIOED", "CON151"});
+}
+
+// A run of attendance days of one item.
+struct Corsa {
+    int32_t primo = 0;
+    int32_t ultimo = 0;
+    int giorni = 0;
+    Dec ore;
+    Dec oreLavorate;
+};
+
+// Writes one run as a period: the item's rate by day (amount over quantity) or, for the items
+// rated by the hour, by hour (amount over the quantity, or over the run's attendance hours for
+// the contribution codes that keep them as the base and for category-4 items).
+void scriviCorsa(RigaEvento* righe, const char* azienda, const char* parametri,
+                 const char* dipendente, const char* busta, const char* causali, int indice,
+                 const char* causa, const uint32_t* qualificatori, const Corsa& corsa,
+                 int* flagClassi, char* classi) {
+    const std::string_view classe = classeVoce(causa);
+    const Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(indice));
+    Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(indice));
+    if (importo.segno() < 0) importo = -importo;
+    const char unita = causa[ca::CA_UNITA.offset];
+    PeriodoEventoSettimanale p;
+    char date[8];
+    core::salvaInt32(date, corsa.primo);
+    core::salvaInt32(date + 4, corsa.ultimo);
+    p.recordDate = date;
+    p.posizioneInizio = 0;
+    p.posizioneFine = 4;
+    p.causali = causali;
+    p.rigaCausale = indice;
+    // Leave codes and category-4 items rated on the attendance hours.
+    static constexpr const char* codici[] = {"L072", "L073", "L327", "S119", "S121",
+                                             "S122", "S123", "S124", "S125", "S126"};
+    bool elencato = false;
+    for (const char* c : codici)
+        elencato = elencato || std::memcmp(causa + ca::CA_CODICE_DM10.offset, c, 4) == 0;
+    const bool conor = classe.substr(0, 5) == "CONOR";
+    const bool aOre = classe == "CDVVHH" || (conor && !elencato);
+    const bool baseOrePresenze = (conor && elencato) || causa[ca::CA_CATEGORIA.offset] == '4';
+    if (unita == 'H' || aOre) {
+        const Dec base = baseOrePresenze || quantita.zero() ? corsa.ore : quantita;
+        p.importoOrario = Dec::dividi(importo, base);
+        p.esposizione = 'H';
+    } else {
+        p.importo = quantita.zero() ? Dec() : Dec::dividi(importo, quantita);
+        p.esposizione = 'G';
+    }
+    p.ore = corsa.giorni > 0 ? Dec::dividi(corsa.ore, Dec::daIntero(corsa.giorni)) : Dec();
+    uint32_t tipi[2] = {};
+    fnClasseEventoCausale(causa, tipi, nullptr);
+    p.tipiBassi = tipi[0];
+    p.tipiAlti = tipi[1];
+    p.qualificatoriBassi = qualificatori[0];
+    p.qualificatoriAlti = qualificatori[1];
+    fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, p, flagClassi,
+                                  classi);
+}
+
+}  // namespace
+
+int fnEventoPresenzaDellaVoce(const char* azienda, const char* busta, const char* presenza,
+                              int slot, const char* causa, int eventi) {
+    char evento[LUNGHEZZA_EVENTO] = {};
+    const int codice = core::caricaInt16(presenza + pds::pres::PR_EVENTO.offsetDi(slot));
+    if (codice == 0 || fnLeggiEvento(codice, eventi, evento) != 1) return 0;
+    if (azienda[pds::ditte::DT_569.offset] == 'V') {
+        int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+        int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+        if (evento[EV_FLAG_MESE] == 'S' && --mese == 0) {
+            mese = 12;
+            --anno;
+        }
+        if (core::caricaInt16(presenza + pds::pres::PR_MESE.offset) != mese ||
+            core::caricaInt16(presenza + pds::pres::PR_ANNO.offset) != anno)
+            return 0;
+    }
+    const std::string_view classe = classeVoce(causa);
+    std::vector<char> altra(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
+    for (int offset : EV_CAUSALI) {
+        const int voce = core::caricaInt16(evento + offset);
+        if (voce == 0) continue;
+        if (labor::svc4::LeggiArchivioLire_Euro(voce, 0, CODICE_LAYOUT_CAUSA, CAUSA, altra.data(),
+                                                1) != 1)
+            continue;
+        if (classeVoce(altra.data()) == classe) return 1;
+    }
+    return 0;
+}
+
+int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* parametri,
+                           const char* dipendente, const char* busta, const char* causali,
+                           int indice, const char* causa, const uint32_t* qualificatori,
+                           int* flagClassi, char* classi) {
+    int32_t primo = core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice));
+    int32_t ultimo = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice));
+    if (primo <= 0 || ultimo <= 0) {
+        int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+        int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+        if (azienda[pds::ditte::DT_569.offset] == 'V' && --mese == 0) {
+            mese = 12;
+            --anno;
+        }
+        primo = core::numeroGiorno(anno, mese, 1);
+        ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
+    }
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze) {
+        base::errdisp(
+            99, fmt::format("Errore <{}> in apertura archivio: pres", presenze.errore()).c_str());
+        return 1;
+    }
+    isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
+    const int archivioEventi = eventi ? eventi.handle() : NESSUN_ARCHIVIO_EVENTI;
+    const std::string_view classe = classeVoce(causa);
+    const bool settimanale = assenzaSettimanale(classe);
+    char categoria[2];
+    std::memcpy(categoria, dipendente + pds::dip::DIP_CATEGORIA.offset, 2);
+    const bool spettacolo =
+        fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 && annoParametri(parametri) > 2014;
+    const int codice = core::caricaInt16(busta + bu::BU_DIPENDENTE.offset);
+    std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+    Corsa corsa;
+    const auto chiudi = [&] {
+        if (corsa.giorni > 0 && !(settimanale && !corsa.oreLavorate.zero()))
+            scriviCorsa(righe, azienda, parametri, dipendente, busta, causali, indice, causa,
+                        qualificatori, corsa, flagClassi, classi);
+        corsa = Corsa{};
+    };
+    for (int32_t g = primo; g <= ultimo; ++g) {
+        char data[4];
+        core::salvaInt32(data, g);
+        if (fnLeggiRecordPerData(presenze.handle(), r.data(), codice, data) != 1) continue;
+        bool dellaVoce = false;
+        for (int s = 0; s < SLOT_PRESENZE; ++s) {
+            if (fnEventoPresenzaDellaVoce(azienda, busta, r.data(), s, causa, archivioEventi) != 1)
+                continue;
+            dellaVoce = true;
+            corsa.ore += decimale(r.data(), pds::pres::PR_ORE_EVENTO.offsetDi(s));
+        }
+        if (!dellaVoce) {
+            chiudi();
+            continue;
+        }
+        if (corsa.giorni == 0) corsa.primo = g;
+        corsa.ultimo = g;
+        ++corsa.giorni;
+        if (settimanale) corsa.oreLavorate += decimale(r.data(), pds::pres::PR_ORE.offset);
+        if (spettacolo || (settimanale && core::giornoSettimana(g) == SABATO)) chiudi();
+    }
+    chiudi();
+    return 0;
+}
+
+int fnQualificatoreCodiceVoce(std::string_view classe, int32_t inizio, uint32_t* qualificatori) {
+    if (inizio <= 0) return 0;
+    const core::DataCivile d = core::dataDaNumero(inizio);
+    if (fnIsDaMaggio2023(d.mese, d.anno) != 1) return 0;
+    const bool daGiugno = inizio >= core::numeroGiorno(2023, 6, 1);
+    int b = 0;
+    if (classe == "FAHAN1" || classe == "FAHAN2")
+        b = 37;  // RA1
+    else if (classe == "FIHAN1")
+        b = 38;  // XB3
+    else if (classe == "HANDIC")
+        b = 39;  // QB5
+    else if (classe == "ASHAND")
+        b = 40;  // TA1
+    else if (classe == "CON151")
+        b = 41;  // MD1
+    else if (daGiugno && (classe.substr(0, 5) == "FIMIN" || classe.substr(0, 5) == "ASMIN"))
+        b = 42;  // MA3
+    else if (daGiugno && (classe.substr(0, 5) == "FIOTT" || classe.substr(0, 5) == "ASOTT"))
+        b = 43;  // MB4
+    if (b == 0) return 0;
+    bit(qualificatori, b);
+    return 1;
+}
+
+int fnIsVoceFamigliaPermessi(std::string_view classe) {
+    return uno(classe,
+               {"FIMIN1", "FIMIN2", "FIMIN3", "ASMIN1", "ASMIN2", "ASMIN3", "FAHAN2", "HANDIC",
+                "FAHAN1", "ALCIN",  "CP35C2", "FIHAN1", "FIOTT1", "FIOTT2", "FIOTT3", "ASOTT1",
+                "ASOTT2", "ASOTT3", "CONOR",  "CDVVGG", "CDVVHH", "ASHAND", "CON151"})
+               ? 1
+               : 0;
+}
+
+int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* parametri,
+                        const char* dipendente, const char* busta, char* causali, int* flagClassi,
+                        char* classi) {
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali, labor::files::MODO_LEGGI, 0) != 0)
+        return 0;
+    {
+        isam::ArchivioAperto prova(CAUSA, 'r', 'm');
+        if (!prova) return 0;
+    }
+    const bool conOrari = azienda[pds::ditte::DT_424.offset] == 'S';
+    int esito = 0;
+
+    const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    const Dec pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
+    const Dec pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
+    const bool orario = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '1';
+    std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        if (codice <= 0) break;
+        const int letto = labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_CAUSA, CAUSA,
+                                                              causa.data(), 1);
+        if (letto == 0) {
+            base::errdisp(99, fmt::format("Attenzione !! Cod. Causale <{}> non presente in "
+                                          "archivio ",
+                                          codice)
+                                  .c_str());
+            continue;
+        }
+        if (letto < 0) {
+            base::errdisp(99, fmt::format("Errore {} in lettura archivio: /usr/pag/base/causa",
+                                          isam::get_iserrno())
+                                  .c_str());
+            continue;
+        }
+        const std::string_view classe = classeVoce(causa.data());
+        const int32_t dal = core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(i));
+        const int32_t al = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(i));
+        const Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(i));
+        const Dec importoVoce = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+        if (conOrari) {
+            if (quantita.zero() || !daPresenze(classe)) continue;
+            uint32_t qualificatori[2] = {};
+            fnQualificatoreCodiceVoce(classe, dal, qualificatori);
+            if (fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta, causali, i,
+                                       causa.data(), qualificatori, flagClassi, classi) != 0)
+                esito = 1;
+            continue;
+        }
+        if (quantita.zero() || dal <= 0 || al <= 0) continue;
+        const char unita = causa[ca::CA_UNITA.offset];
+        const Dec oreVoce = unita == 'G' ? quantita * oreGiornaliere : quantita;
+
+        PeriodoEventoSettimanale p;
+        p.recordDate = causali;
+        p.posizioneInizio = cb::CB_DATA_INIZIO.offsetDi(i);
+        p.posizioneFine = cb::CB_DATA_FINE.offsetDi(i);
+        p.causali = causali;
+        p.rigaCausale = i;
+        if (classe == "DOSAN" || classe == "DOSAH") {
+            // Blood donation: the day's lost pay less what the item pays.
+            p.tipiBassi = classe == "DOSAN" ? TIPO_DONAZIONE_SANGUE : TIPO_DONAZIONE_SANGUE_ORE;
+            p.importo = (orario ? pagaOraria * oreGiornaliere : pagaGiornaliera) - importoVoce;
+            p.ore = oreVoce;
+        } else if (fnIsVoceFamigliaPermessi(classe) == 1) {
+            uint32_t tipi[2] = {}, qualificatori[2] = {};
+            fnClasseEventoCausale(causa.data(), tipi, qualificatori);
+            if (tipi[0] == 0 && tipi[1] == 0) continue;
+            char d1[4], d2[4], ore[LD] = {};
+            core::salvaInt32(d1, dal);
+            core::salvaInt32(d2, al);
+            int giorni = 0;
+            sbContaGiorniCalendario(azienda, parametri, dipendente, busta, &giorni, nullptr, d1, d2,
+                                    ore, flagClassi, classi);
+            // A period without a working day has no day to write.
+            if (giorni <= 0) continue;
+            const Dec d = Dec::daIntero(giorni);
+            const Dec oreCalendario = Dec::carica(ore, LD);
+            const Dec importoPositivo = importoVoce.segno() < 0 ? -importoVoce : importoVoce;
+            if (aOreDaCalendario(classe, causa.data())) {
+                p.importo = Dec::dividi((oreCalendario - oreVoce) * pagaOraria, d);
+                p.esposizione = 'H';
+            } else {
+                const Dec pagaPeriodo =
+                    unita == 'H' ? pagaOraria * oreCalendario : pagaGiornaliera * d;
+                p.importo = Dec::dividi(pagaPeriodo - importoPositivo, d);
+                if (orario &&
+                    ((unita == 'G' && quantita == d) || causa[ca::CA_CATEGORIA.offset] == '4'))
+                    p.importo = Dec();
+                p.esposizione = unita == 'G' || unita == 'H' ? unita : ' ';
+            }
+            if (classe == "CON151" || classe == "CDVVGG") p.importo = Dec();
+            p.ore = Dec::dividi(oreVoce, d);
+            p.tipiBassi = tipi[0];
+            p.tipiAlti = tipi[1];
+            fnQualificatoreCodiceVoce(classe, dal, qualificatori);
+            p.qualificatoriBassi = qualificatori[0];
+            p.qualificatoriAlti = qualificatori[1];
+        } else {
+            continue;
+        }
+        fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, p, flagClassi,
+                                      classi);
+    }
+    return esito;
+}
+
+}  // namespace kal::filing
