@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ int fnLeggiAnagraficaDipendente(int azienda, int anno, const char* codiceFiscale
     dip.selezionaChiave(dp::CHIAVE_LAVORATORE);
     std::vector<char> r(
         static_cast<std::size_t>(std::max(dip.lunghezzaRecord(), LUNGHEZZA_DIPENDENTE)), '\0');
+    const std::span<char> letto(r.data(), static_cast<std::size_t>(dip.lunghezzaRecord()));
     r[DIP_TIPO] = 'A';
     core::salvaInt16(r.data() + DIP_ANNO, static_cast<int16_t>(anno));
     std::memcpy(r.data() + DIP_CODICE_FISCALE, codiceFiscale, 16);
@@ -42,7 +44,7 @@ int fnLeggiAnagraficaDipendente(int azienda, int anno, const char* codiceFiscale
     const int32_t limite = core::numeroGiorno(anno + 1, 1, 1);
     bool trovato = false;
     int32_t ultima = 0;
-    for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
+    for (int rc = dip.leggiDaChiave(letto); rc == 0; rc = dip.leggiSuccessivo(letto)) {
         if (r[DIP_TIPO] != 'A' || core::caricaInt16(r.data() + DIP_ANNO) != anno ||
             std::memcmp(r.data() + DIP_CODICE_FISCALE, codiceFiscale, 16) != 0)
             break;

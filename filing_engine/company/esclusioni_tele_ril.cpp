@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,11 +87,12 @@ int fnScorriTeleRilDipendente(int azienda, int anno, int mese, int dipendente,
     ril.selezionaChiave(tr::CHIAVE_LAVORATORE);
     std::vector<char> r(static_cast<std::size_t>(std::max(ril.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                         '\0');
+    const std::span<char> letto(r.data(), static_cast<std::size_t>(ril.lunghezzaRecord()));
     r[0] = 'A';
     core::salvaInt16(r.data() + RIL_ANNO, static_cast<int16_t>(anno));
     core::salvaInt16(r.data() + RIL_MESE, static_cast<int16_t>(mese));
     core::salvaInt16(r.data() + RIL_DIPENDENTE, static_cast<int16_t>(dipendente));
-    for (int rc = ril.leggiDaChiave(r); rc == 0; rc = ril.leggiSuccessivo(r)) {
+    for (int rc = ril.leggiDaChiave(letto); rc == 0; rc = ril.leggiSuccessivo(letto)) {
         if (r[0] != 'A' || campi::intero(r.data(), RIL_ANNO) != anno ||
             campi::intero(r.data(), RIL_MESE) != mese ||
             campi::intero(r.data(), RIL_DIPENDENTE) != dipendente)

@@ -1,25 +1,14 @@
 #include "filing_engine/company/importo_aggiuntivo_esonero.hpp"
 
-#include <fmt/core.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/scorri_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
-constexpr int RV_MESE = 2;
-constexpr int RV_ANNO = 4;
-constexpr int RV_POSIZIONE = 6;
-constexpr int RV_LAVORATORE = 16;
 constexpr int RV_PRIMO = 32;
 constexpr int RV_SECONDO = 34;
 constexpr int RV_SEGNO = 173;
@@ -31,6 +20,22 @@ bool pieno(const char* campo, int lunghezza) {
         if (campo[i] != ' ' && campo[i] != '\0') return true;
     return false;
 }
+
+struct Ricerca {
+    int primo, secondo;
+    core::Dec somma;
+    int trovato = 0;
+};
+
+int visitaVoce(const char* r, void* contesto) {
+    auto* ricerca = static_cast<Ricerca*>(contesto);
+    if (campi::intero(r, RV_PRIMO) != ricerca->primo ||
+        campi::intero(r, RV_SECONDO) != ricerca->secondo || r[RV_SEGNO] != SEGNO_AGGIUNTIVO)
+        return 0;
+    ricerca->somma += campi::decimale(r, RV_IMPORTO);
+    ricerca->trovato = 1;
+    return 0;
+}
 }  // namespace
 
 int fnImportoAggiuntivoEsonero(const char* parametri, const char* lavoratore, int primo,
@@ -40,36 +45,13 @@ int fnImportoAggiuntivoEsonero(const char* parametri, const char* lavoratore, in
     const int anno = core::caricaInt16(parametri + PAR_ANNO);
     const int mese = core::caricaInt16(parametri + PAR_MESE);
     const char* filtro = parametri + PAR_FILTRO_POSIZIONE;
-    const bool conFiltro = pieno(filtro, 10);
-    const std::string nome = fmt::format("/usr/lav/{:04d}/tele_rv", azienda);
-    isam::ArchivioAperto rv(nome, 'r', 'm');
-    if (!rv) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", rv.errore(), nome);
+    const char* posizione = pieno(filtro, 10) ? filtro : nullptr;
+    Ricerca ricerca{primo, secondo, campi::decimale(totale, 0)};
+    if (fnScorriVociTeleRV(azienda, "NC", anno, mese, posizione, lavoratore, visitaVoce, &ricerca) <
+        0)
         return -1;
-    }
-    std::vector<char> r(static_cast<std::size_t>(rv.lunghezzaRecord()), '\0');
-    std::memcpy(r.data(), "NC", 2);
-    core::salvaInt16(r.data() + RV_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + RV_ANNO, static_cast<int16_t>(anno));
-    std::memset(r.data() + RV_POSIZIONE, ' ', 10);
-    if (conFiltro) std::memcpy(r.data() + RV_POSIZIONE, filtro, 10);
-    std::memset(r.data() + RV_LAVORATORE, ' ', 16);
-    int trovato = 0;
-    core::Dec somma = campi::decimale(totale, 0);
-    for (int rc = rv.leggiDaChiave(r); rc == 0; rc = rv.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data(), "NC", 2) != 0 || campi::intero(r.data(), RV_MESE) != mese ||
-            campi::intero(r.data(), RV_ANNO) != anno)
-            break;
-        if (conFiltro && std::memcmp(r.data() + RV_POSIZIONE, filtro, 10) != 0) break;
-        if (std::memcmp(r.data() + RV_LAVORATORE, lavoratore, 16) != 0 ||
-            campi::intero(r.data(), RV_PRIMO) != primo ||
-            campi::intero(r.data(), RV_SECONDO) != secondo || r[RV_SEGNO] != SEGNO_AGGIUNTIVO)
-            continue;
-        somma += campi::decimale(r.data(), RV_IMPORTO);
-        trovato = 1;
-    }
-    campi::salvaDecimale(totale, 0, somma);
-    return trovato;
+    campi::salvaDecimale(totale, 0, ricerca.somma);
+    return ricerca.trovato;
 }
 
 }  // namespace kal::filing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,13 @@ int fnCercaTeleDA_AC(int azienda, int anno, int mese, const char* posizione, con
     }
     std::vector<char> r(static_cast<std::size_t>(std::max(da.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                         '\0');
+    const std::span<char> letto(r.data(), static_cast<std::size_t>(da.lunghezzaRecord()));
     std::memcpy(r.data(), "AC", 2);
     core::salvaInt16(r.data() + DA_MESE, static_cast<int16_t>(mese));
     core::salvaInt16(r.data() + DA_ANNO, static_cast<int16_t>(anno));
     std::memcpy(r.data() + DA_POSIZIONE, posizione, 10);
     core::salvaInt16(r.data() + DA_PROGRESSIVO, 0);
-    for (int rc = da.leggiDaChiave(r); rc == 0; rc = da.leggiSuccessivo(r)) {
+    for (int rc = da.leggiDaChiave(letto); rc == 0; rc = da.leggiSuccessivo(letto)) {
         if (std::memcmp(r.data(), "AC", 2) != 0 || core::caricaInt16(r.data() + DA_ANNO) != anno ||
             core::caricaInt16(r.data() + DA_MESE) != mese ||
             std::memcmp(r.data() + DA_POSIZIONE, posizione, 10) != 0)

@@ -60,9 +60,8 @@ int fnTotaleACASMese(int azienda, const char* recordLavoratore, int mese, int an
     std::vector<char> dc(LUNGHEZZA_MTELE, '\0');
     int trovato = 0;
     for (int progressivo = 1;; ++progressivo) {
-        const int esito = fnCercaRecordMteleDC(azienda, anno, mese, nullptr,
-                                               recordLavoratore + LAV_CODICE, progressivo,
-                                               dc.data());
+        const int esito = fnCercaRecordMteleDC(
+            azienda, anno, mese, nullptr, recordLavoratore + LAV_CODICE, progressivo, dc.data());
         if (esito < 0) return -1;
         if (esito == 0) break;
         trovato = 1;

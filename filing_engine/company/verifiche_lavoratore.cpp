@@ -5,6 +5,8 @@
 
 #include <vector>
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/monthly/codici_rapporto.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -23,6 +25,9 @@ constexpr int DA_OPZIONE_LUGLIO_GIUGNO = 1623;
 constexpr int DA_NUMERO = 2;
 constexpr int DA_ANNO = 1821;
 constexpr int LUNGHEZZA_DATI_SUPPLEMENTARI = 2048;
+constexpr int LUNGHEZZA_BUSTA = 2048;
+// The employee record's termination date.
+constexpr int DIP_DATA_CESSAZIONE = 843;
 
 bool pieno(const char* r, int offset, int lunghezza) {
     return base::TestCampo(r, offset, lunghezza, base::TIPO_CARATTERI) != 0;
@@ -105,6 +110,32 @@ int fnIsOpzioneDatiSupplementariLuglioGiugno(const char* parametri, const char* 
             labor::files::MODO_LEGGI, 0) != 0)
         return 0;
     return dati[DA_OPZIONE_LUGLIO_GIUGNO] == 'S' ? 1 : 0;
+}
+
+int fnIsDataCessazioneAnteriorePeriodo(const char* parametri, const char* dipendente) {
+    namespace bu = pds::buste;
+    namespace dp = pds::dip;
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    int32_t cessazione = core::caricaInt32(dipendente + DIP_DATA_CESSAZIONE);
+    if (cessazione == 0) {
+        std::vector<char> busta(LUNGHEZZA_BUSTA, 0);
+        const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+        const bool trovata = fnCercaBustaAnniPrecedenti(parametri, numero, anno, busta.data()) == 1;
+        const char* b = busta.data();
+        // The month's own base payslip of the relationship still running: not ended.
+        const bool inCorso = trovata && b[bu::BU_GENERE.offset] == 'B' &&
+                             core::caricaInt16(b + bu::BU_ANNO.offset) == anno &&
+                             core::caricaInt16(b + bu::BU_MESE.offset) == mese &&
+                             core::caricaInt32(b + bu::BU_DATA_ASSUNZIONE.offset) ==
+                                 core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset) &&
+                             core::caricaInt32(b + bu::BU_DATA_CESSAZIONE.offset) == 0;
+        if (!inCorso &&
+            fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, anno, busta.data()) == 1)
+            cessazione = core::caricaInt32(b + bu::BU_DATA_CESSAZIONE.offset);
+    }
+    if (cessazione <= 0) return 0;
+    const core::DataCivile data = core::dataDaNumero(cessazione);
+    return data.anno * 12 + data.mese < anno * 12 + mese ? 1 : 0;
 }
 
 }  // namespace kal::filing

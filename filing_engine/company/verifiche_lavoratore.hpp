@@ -33,6 +33,13 @@ inline int fnIsEsclusoDaDatiSupplementari(const char* parametri, const char* dat
     return fnIsOpzioneDatiSupplementariLuglioGiugno(parametri, datiSupplementari, mese, anno);
 }
 
+// 1 when the employee's relationship ended before the declaration month: the termination date
+// of the employee record (843), else, unless his last base payslip found up to the declaration
+// year is the month's own base payslip of the same relationship still running, the termination
+// date of the last payslip of his current relationship. 0 without a date, or for a date of the
+// declaration month or later.
+int fnIsDataCessazioneAnteriorePeriodo(const char* parametri, const char* dipendente);
+
 // Offset of the payslip's INPS position number by kind: 162 (A, B), 10 (C, I, L), 850 (M, N);
 // -1 for any other kind.
 int fnOffsetPosizioneINPS(char genere);

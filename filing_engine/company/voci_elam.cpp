@@ -109,8 +109,8 @@ int fnPostaVociELAMMensili(const char* parametri, const char* dipendente, const 
     for (int mese = 1; mese <= 12; ++mese) {
         const char* importo = dati.data() + SB_IMPORTI_MESE + LD * (mese - 1);
         if (Dec::carica(importo, LD).segno() > 0)
-            fnPostaVoceTeleRVTesto(parametri, mtele, codice, annoBusta(busta), mese,
-                                   identificativo, importo);
+            fnPostaVoceTeleRVTesto(parametri, mtele, codice, annoBusta(busta), mese, identificativo,
+                                   importo);
     }
     return 0;
 }

@@ -24,8 +24,7 @@ constexpr int SB_BASE_INDEN2 = 1120;
 // Posts `codice` for each item of the personalisation with an amount; `base` and the period of
 // reference as given.
 int postaVociClasse(const char* parametri, const char* causali, const char* mtele,
-                    const char* classe, const char* codice, int anno, int mese,
-                    const char* base) {
+                    const char* classe, const char* codice, int anno, int mese, const char* base) {
     namespace cb = pds::cbuste;
     int esito = 0;
     std::vector<char> causa(LUNGHEZZA_CAUSA, '\0');

@@ -1,0 +1,416 @@
+#include "filing_engine/company/base_contributiva_dipendente.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/aliquote_contributive.hpp"
+#include "filing_engine/company/fondo_solidarieta.hpp"
+#include "filing_engine/company/incentivi_tele_ril.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/company/voci_tele_rv_nc.hpp"
+#include "filing_engine/monthly/esoneri_aiuti.hpp"
+#include "filing_engine/monthly/esoneri_scansione_buste.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/monthly/variazioni_periodi.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/totali_sezione.hpp"
+#include "platform/base/aritmetica.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/trova_decorrenza.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_GRANDE = 4096;
+
+// Work record of the code.
+constexpr int LV_CONTRIBUTI = 247;
+constexpr int LV_QUOTA_DIPENDENTE = 254;
+constexpr int LV_FONDO = 261;
+constexpr int LV_ADDIZIONALE = 268;
+constexpr int LV_ALTRI_ESONERI = 275;
+constexpr int LV_SEZIONI = 310;
+constexpr int LV_PREMIO = 317;
+
+// mtele worker record.
+constexpr int MT_MESE = 2;
+constexpr int MT_ANNO = 4;
+constexpr int MT_POSIZIONE = 6;
+constexpr int MT_LAVORATORE = 16;
+constexpr int MT_PROGRESSIVO = 32;
+constexpr int MT_ESCLUSO = 515;
+constexpr int MT_SENZA_QUOTA_DIPENDENTE = 516;
+
+// Employee record and supplementary master data.
+constexpr int DIP_NUMERO = 2;
+constexpr int DIP_CODICE_FISCALE = 60;
+constexpr int DIP_CATEGORIA = 618;
+constexpr int DS_SENZA_FONDO = 439;
+
+// Worker records of the month.
+constexpr int TR_INDICE = 34;
+constexpr int TR_IMPONIBILE = 82;
+constexpr int TR_CONTRIBUTI = 811;
+constexpr int TR2_QUOTE[] = {505, 519};
+constexpr int TP_CONTRIBUTI[] = {742, 1231, 1252, 1273};
+
+// Payslip.
+constexpr int BU_TIPO = 7;
+constexpr int BU_NUMERO = 8;
+constexpr int BU_NUMERO_POSIZIONE = 10;
+constexpr int BU_DATA = 33;
+constexpr int BU_QUOTA_DIPENDENTE = 79;
+constexpr int BU_DATA_CIL = 121;
+constexpr int BU_SETTORE = 150;
+constexpr int BU_IMPONIBILE_CIL = 437;
+constexpr int BU_CONTRIBUTI_CIL = 451;
+constexpr int BU_QUALIFICA_CIL = 571;
+constexpr int BU_IMPONIBILE = 698;
+constexpr int BU_ALIQUOTA = 712;
+constexpr int BU_QUALIFICA = 1747;
+
+// New-adjustment data and other payslip data.
+constexpr int NC_SETTORE = 166;
+constexpr int NC_FASCIA = 168;
+constexpr int NC_ALIQUOTA_FONDO = 1626;
+constexpr int NC_ALIQUOTA_DIPENDENTE = 1633;
+constexpr int NC_FONDO = 1640;
+constexpr int AD_CATEGORIA = 508;
+constexpr int AD_QUOTA_DIPENDENTE = 1427;
+
+// Qualification work buffer.
+constexpr int QU_DATA = 343;
+constexpr int QU_ADDIZIONALE = 405;
+constexpr int QU_PREMIO_1 = 412;
+constexpr int QU_PREMIO_2 = 419;
+constexpr int QU_FASCIA = 1315;
+constexpr int QU_SETTORE = 1943;
+constexpr int EL_PREMIO_1 = 158;
+constexpr int EL_PREMIO_2 = 166;
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+
+// Position records and their premium flags.
+constexpr int CODICE_POSIZIONE_A = 65;
+constexpr int CODICE_POSIZIONE_B = 66;
+constexpr int POS_AZIENDA = 1;
+constexpr int POS_NUMERO = 3;
+constexpr int POS_PREMIO_L548 = 299;
+constexpr int POS_PREMIO_L556 = 402;
+constexpr int POSB_PREMIO_L572 = 267;
+constexpr int POSB_PREMIO_L238 = 269;
+
+// Company record: fund code.
+constexpr int AZ_FONDO = 1189;
+
+// Sector table.
+constexpr int CODICE_TABELLA_SETTORE = 65;
+constexpr int TB_ALIQUOTE = 375;
+constexpr int TB_ENTI = 459;
+constexpr int TB_NUMERO_ENTI = 12;
+
+struct Contesto {
+    const char* parametri;
+    const char* mtele;
+    const char* teleR;
+    bool contata;
+    char* lavoro;
+    const char* azienda;
+    const char* datiSupplementari;
+    const char* codice;
+    const char* dipendente;
+};
+
+int azienda(const Contesto& c) {
+    return core::caricaInt16(c.parametri + PAR_AZIENDA);
+}
+
+void aggiungi(char* record, int offset, Dec valore) {
+    campi::salvaDecimale(record, offset, campi::decimale(record, offset) + valore);
+}
+
+Dec arrotondato(Dec valore) {
+    char campo[7];
+    valore.salva(campo, 7);
+    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
+    return Dec::carica(campo, 7);
+}
+
+Dec percentuale(const char* importo, const char* aliquota) {
+    char r[7];
+    base::perc_dec(importo, aliquota, r);
+    return Dec::carica(r, 7);
+}
+
+Dec percentualeArrotondata(const char* importo, const char* aliquota) {
+    char r[7];
+    sbPercentualeArrotondataImporto(importo, aliquota, r);
+    return Dec::carica(r, 7);
+}
+
+bool codiceL238L239(const char* codice) {
+    return std::memcmp(codice, "L238", 4) == 0 || std::memcmp(codice, "L239", 4) == 0;
+}
+
+// The code's insurance-premium flag, from the position's first or second record.
+char flagPremio(const char* codice, const char* posizione) {
+    if (std::memcmp(codice, "L548", 4) == 0) return posizione[POS_PREMIO_L548];
+    if (std::memcmp(codice, "L556", 4) == 0) return posizione[POS_PREMIO_L556];
+    const bool l572 = std::memcmp(codice, "L572", 4) == 0;
+    if (!l572 && !codiceL238L239(codice)) return ' ';
+    std::vector<char> b(LUNGHEZZA_POSIZIONE_INPS, 0);
+    if (labor::svc4::LeggiArchivioLire_Euro(
+            core::caricaInt16(posizione + POS_NUMERO), core::caricaInt16(posizione + POS_AZIENDA),
+            CODICE_POSIZIONE_B, "/usr/pag/base/inps", b.data(), 1) != 1)
+        return ' ';
+    return b[l572 ? POSB_PREMIO_L572 : POSB_PREMIO_L238];
+}
+
+bool leggiQualifica(int codice, int chiave2, char* qualifica) {
+    return labor::svc4::LeggiArchivioLire_Euro(codice, chiave2, CODICE_TABELLA_QUALIFICHE,
+                                               "/usr/pag/base/tabqu", qualifica, 1) == 1;
+}
+
+// Severance and other payslips of kinds C, I and L.
+int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
+    c.contata = true;
+    if (!(c.mtele[MT_SENZA_QUOTA_DIPENDENTE] == 'S' && codiceL238L239(c.codice)) &&
+        fnEsisteBustaBaseAzienda(busta, azienda(c)) == 0 &&
+        fnEsisteBustaTipoAAzienda(busta, azienda(c)) == 0)
+        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE,
+                 campi::decimale(busta, BU_CONTRIBUTI_CIL) -
+                     campi::decimale(busta, BU_QUOTA_DIPENDENTE));
+    std::vector<char> qualifica(LUNGHEZZA_GRANDE, 0);
+    std::memcpy(qualifica.data() + QU_DATA, busta + BU_DATA_CIL, 4);
+    if (leggiQualifica(core::caricaInt16(busta + BU_QUALIFICA_CIL), 1, qualifica.data())) {
+        if (!campi::decimale(qualifica.data(), QU_ADDIZIONALE).zero() &&
+            !campi::decimale(busta, BU_IMPONIBILE_CIL).zero())
+            aggiungi(c.lavoro, LV_ADDIZIONALE,
+                     percentuale(busta + BU_IMPONIBILE_CIL, qualifica.data() + QU_ADDIZIONALE));
+        if (flagPremio(c.codice, posizione) == 'S') {
+            if (codiceL238L239(c.codice))
+                sbAggiungiQuotaINAIL(qualifica.data(), busta + BU_DATA, busta + BU_IMPONIBILE,
+                                     c.lavoro + LV_PREMIO);
+            else
+                sbAggiungiQuotaINAIL(qualifica.data(), busta + BU_DATA_CIL,
+                                     busta + BU_IMPONIBILE_CIL, c.lavoro + LV_PREMIO);
+        }
+    }
+    if (c.datiSupplementari[DS_SENZA_FONDO] == 'S') return 1;
+    std::vector<char> fondo(LUNGHEZZA_RECORD, 0);
+    if (fnLeggiFondoSolidarieta(
+            core::caricaInt16(c.azienda + 1), core::caricaInt16(c.azienda + AZ_FONDO),
+            core::caricaInt16(busta + BU_NUMERO_POSIZIONE), fondo.data(), busta) == 1) {
+        char aliquota[7];
+        Dec::daIntero(0).salva(aliquota, 7);
+        sbCalcolaAliquoteContributive(busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
+                                      fondo.data());
+        if (!Dec::carica(aliquota, 7).zero())
+            aggiungi(c.lavoro, LV_FONDO, percentuale(busta + BU_IMPONIBILE_CIL, aliquota));
+    }
+    return 1;
+}
+
+// Base and additional payslips of kinds A and B.
+int bustaBase(char* busta, Contesto& c, const char* posizione, const char* nuovoConguaglio) {
+    c.contata = true;
+    std::vector<char> qualifica(LUNGHEZZA_GRANDE, 0);
+    std::memcpy(qualifica.data() + QU_DATA, busta + BU_DATA, 4);
+    std::memcpy(qualifica.data() + QU_SETTORE, nuovoConguaglio + NC_SETTORE, 2);
+    std::memcpy(qualifica.data() + QU_FASCIA, nuovoConguaglio + NC_FASCIA, 2);
+    if (!leggiQualifica(core::caricaInt16(busta + BU_QUALIFICA), 3, qualifica.data())) return 1;
+
+    char ferie[7], saldo[7];
+    Dec::daIntero(0).salva(ferie, 7);
+    Dec::daIntero(0).salva(saldo, 7);
+    std::vector<char> voci(LUNGHEZZA_GRANDE, 0);
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, voci.data(), labor::files::MODO_LEGGI, 0) ==
+        0) {
+        fnSommaCausaliFeriePermessi(voci.data(), ferie);
+        sbSaldoCausali10527_10526(c.parametri, busta, voci.data(), saldo);
+    }
+    const char* aliquotaFondo = nuovoConguaglio + NC_ALIQUOTA_FONDO;
+    aggiungi(c.lavoro, LV_FONDO,
+             arrotondato(campi::decimale(nuovoConguaglio, NC_FONDO)) +
+                 arrotondato(percentualeArrotondata(ferie, aliquotaFondo)) +
+                 arrotondato(percentualeArrotondata(saldo, aliquotaFondo)));
+    const char* addizionale = qualifica.data() + QU_ADDIZIONALE;
+    if (!campi::decimale(qualifica.data(), QU_ADDIZIONALE).zero()) {
+        if (!campi::decimale(busta, BU_IMPONIBILE).zero())
+            aggiungi(c.lavoro, LV_ADDIZIONALE,
+                     percentuale(busta + BU_IMPONIBILE, addizionale) +
+                         arrotondato(percentualeArrotondata(ferie, addizionale)));
+        aggiungi(c.lavoro, LV_ADDIZIONALE, arrotondato(percentualeArrotondata(saldo, addizionale)));
+    }
+    if (flagPremio(c.codice, posizione) == 'S')
+        sbAggiungiQuotaINAIL(qualifica.data(), busta + BU_DATA, busta + BU_IMPONIBILE,
+                             c.lavoro + LV_PREMIO);
+    if (c.mtele[MT_SENZA_QUOTA_DIPENDENTE] == 'S' && codiceL238L239(c.codice)) return 1;
+
+    const bool baseA = busta[BU_TIPO] == 'A' && core::caricaInt16(busta + BU_NUMERO) == 0 &&
+                       fnEsisteBustaBaseAzienda(busta, azienda(c)) == 0;
+    const bool baseB = busta[BU_TIPO] == 'B' &&
+                       fnEsisteBustaBasePrecedente(c.parametri, busta, azienda(c), c.mtele) == 0;
+    if (baseA || baseB) {
+        char aliquota[7];
+        (campi::decimale(busta, BU_ALIQUOTA) -
+         campi::decimale(nuovoConguaglio, NC_ALIQUOTA_DIPENDENTE))
+            .salva(aliquota, 7);
+        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE, percentuale(c.teleR + TR_IMPONIBILE, aliquota));
+    }
+    std::vector<char> altri(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), labor::files::MODO_LEGGI,
+                                                    0) != 0)
+        return 1;
+    aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE, campi::decimale(altri.data(), AD_QUOTA_DIPENDENTE));
+    char tabae[7];
+    if (fnAliquotaTabae(c.dipendente, busta, altri.data(), tabae) == 1)
+        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE, arrotondato(percentualeArrotondata(ferie, tabae)));
+    return 1;
+}
+
+// Visitor of the payslip walk: 1 after a payslip used or passed over without fault, 3 when the
+// payslip cannot be related to the declaration record.
+int fnBaseContributivaBusta(char* busta, void* dati) {
+    Contesto& c = *static_cast<Contesto*>(dati);
+    std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, 0);
+    if (fnLeggiPosizioneINPS_Busta(azienda(c), busta, posizione.data()) <= 0) return 3;
+    const char tipo = busta[BU_TIPO];
+    if (tipo == 'C' || tipo == 'I' || tipo == 'L')
+        return bustaCessazione(busta, c, posizione.data());
+    if (tipo != 'A' && tipo != 'B') return 1;
+    std::vector<char> nuovoConguaglio(LUNGHEZZA_GRANDE, 0);
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nuovoConguaglio.data(),
+                                                         labor::files::MODO_LEGGI, 0) != 0 ||
+        fnIsBustaAltroRapportoDenuncia(c.parametri, nullptr, c.mtele, busta, nuovoConguaglio.data(),
+                                       posizione.data()) != 0)
+        return 3;
+    return bustaBase(busta, c, posizione.data(), nuovoConguaglio.data());
+}
+
+}  // namespace
+
+void sbAggiungiQuotaINAIL(const char* qualifica, const char* data, const char* base, char* totale) {
+    std::vector<char> elemento(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, 0);
+    Dec aliquota;
+    if (labor::files::fnLAVTrovaDecorrenzaW32(core::caricaInt16(qualifica + QU_SETTORE),
+                                              core::caricaInt16(qualifica + QU_FASCIA), data,
+                                              elemento.data()) > 0)
+        aliquota = campi::decimale(elemento.data(), EL_PREMIO_1) +
+                   campi::decimale(elemento.data(), EL_PREMIO_2);
+    else
+        aliquota =
+            campi::decimale(qualifica, QU_PREMIO_1) + campi::decimale(qualifica, QU_PREMIO_2);
+    char campo[7];
+    aliquota.salva(campo, 7);
+    aggiungi(totale, 0, percentuale(base, campo));
+}
+
+int fnAliquotaTabae(const char* dipendente, const char* busta, const char* altriDati,
+                    char* aliquota) {
+    Dec::daIntero(0).salva(aliquota, 7);
+    char categoria[2];
+    sbCodiceOPredefinito(dipendente + DIP_CATEGORIA, altriDati + AD_CATEGORIA, categoria);
+    const int settore = core::caricaInt16(busta + BU_SETTORE);
+    if (fnIsCategoriaSpettacoloSport(dipendente, categoria) != 1 || settore == 0) return 0;
+    std::vector<char> tabella(LUNGHEZZA_RECORD, 0);
+    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
+                                            "/usr/pag/base/tabae", tabella.data(), 1) != 1)
+        return 0;
+    for (int i = 0; i < TB_NUMERO_ENTI; ++i)
+        if (std::memcmp(tabella.data() + TB_ENTI + 4 * i, "0001", 4) == 0) {
+            std::memcpy(aliquota, tabella.data() + TB_ALIQUOTE + 7 * i, 7);
+            return 1;
+        }
+    return 0;
+}
+
+void sbAccumulaBaseDipendente(const char* parametri, const char* azienda, const char* chiave,
+                              const char* dipendente, const char* datiSupplementari, char* lavoro,
+                              const char* codice, int* qualificato) {
+    const int numeroAzienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const std::string nome = percorsoArchivioLav(numeroAzienda, "mtele");
+    isam::ArchivioAperto mt(nome, 'r', 'm');
+    if (!mt) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", mt.errore(), nome);
+        return;
+    }
+    const char* lavoratore = dipendente + DIP_CODICE_FISCALE;
+    const int numero = core::caricaInt16(dipendente + DIP_NUMERO);
+    const int anno = campi::intero(chiave, MT_ANNO), mese = campi::intero(chiave, MT_MESE);
+    std::vector<char> r(static_cast<std::size_t>(std::max(mt.lunghezzaRecord(), LUNGHEZZA_RECORD)),
+                        '\0');
+    const std::span<char> letto(r.data(), static_cast<std::size_t>(mt.lunghezzaRecord()));
+    std::memcpy(r.data(), chiave, MT_LAVORATORE);
+    std::memcpy(r.data() + MT_LAVORATORE, lavoratore, 16);
+    core::salvaInt16(r.data() + MT_PROGRESSIVO, 0);
+    std::vector<char> teleR(LUNGHEZZA_RECORD, 0), teleR2(LUNGHEZZA_GRANDE, 0),
+        teleP(LUNGHEZZA_RECORD, 0);
+    for (int rc = mt.leggiDaChiave(letto); rc == 0; rc = mt.leggiSuccessivo(letto)) {
+        if (std::memcmp(r.data(), chiave, 2) != 0 || campi::intero(r.data(), MT_ANNO) != anno ||
+            campi::intero(r.data(), MT_MESE) != mese ||
+            std::memcmp(r.data() + MT_POSIZIONE, chiave + MT_POSIZIONE, 10) != 0 ||
+            std::memcmp(r.data() + MT_LAVORATORE, lavoratore, 16) != 0)
+            break;
+        if (r[MT_ESCLUSO] == 'S') continue;
+        const char lettera = r[1];
+        if (fnAccessoRecordTeleR(numeroAzienda, r.data(), teleR.data(), lettera, ACCESSO_LEGGI) !=
+                0 ||
+            fnAccessoRecordTeleR2(numeroAzienda, r.data(), teleR2.data(), lettera, ACCESSO_LEGGI) !=
+                0 ||
+            fnAccessoRecordTeleP(numeroAzienda, r.data(), teleP.data(), lettera, ACCESSO_LEGGI) !=
+                0)
+            continue;
+        Contesto c{parametri, r.data(),          teleR.data(), false,     lavoro,
+                   azienda,   datiSupplementari, codice,       dipendente};
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, numero, "ABCIL", 0, mese, 32,
+                                                           0, 0, fnBaseContributivaBusta, &c);
+        if (!c.contata) continue;
+
+        Dec contributi = campi::decimale(teleR.data(), TR_CONTRIBUTI);
+        for (int o : TP_CONTRIBUTI)
+            contributi += campi::decimale(teleP.data(), o);
+        char voci[7];
+        Dec::daIntero(0).salva(voci, 7);
+        fnTotaleVociTeleRV_NC(numeroAzienda, anno, mese, r.data() + MT_POSIZIONE, lavoratore,
+                              campi::intero(r.data(), MT_PROGRESSIVO),
+                              campi::intero(teleR.data(), TR_INDICE), voci);
+        aggiungi(lavoro, LV_CONTRIBUTI, contributi + Dec::carica(voci, 7));
+        for (int o : TR2_QUOTE)
+            aggiungi(lavoro, LV_QUOTA_DIPENDENTE, campi::decimale(teleR2.data(), o));
+        const int32_t offsetSezioni[] = {109};
+        fnTotaleVociArchivioSezione(
+            "tele_s", 1, "G  ", offsetSezioni, numeroAzienda, 'C', anno, mese,
+            r.data() + MT_POSIZIONE, lavoratore, campi::intero(r.data(), MT_PROGRESSIVO),
+            campi::intero(teleR.data(), TR_INDICE), lavoro + LV_SEZIONI, 0, 0);
+        fnTotaleAltriIncentiviTeleRil(numeroAzienda, r.data(), numero, codice,
+                                      lavoro + LV_ALTRI_ESONERI);
+        char uno[7];
+        Dec::daIntero(1).salva(uno, 7);
+        fnMarcaCodiceTeleRil(numeroAzienda, core::caricaInt16(parametri + PAR_ANNO),
+                             core::caricaInt16(parametri + PAR_MESE), chiave + MT_POSIZIONE, numero,
+                             codice, uno);
+        if (qualificato != nullptr) *qualificato = 1;
+    }
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,81 @@
+#include "filing_engine/declarants/eventi_infortunio.hpp"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/monthly/sport_spettacolo_tabella.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/infor.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+namespace inf = pds::infor;
+using core::Dec;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+constexpr int AZIENDA_CODICE = 1;
+constexpr int IF_INIZIO = 31;
+constexpr int IF_FINE = 35;
+constexpr int IF_GIORNI = 356;
+constexpr int CONTEGGI_GIORNI = 5;
+constexpr int IF_IMPORTO = 574;
+constexpr int BU_QUALIFICA = 1747;
+}  // namespace
+
+void sbRaccogliEventiInfortunio(const char* azienda, const char* /*dipendente*/, const char* busta,
+                                char* tabella, const char* chiaveLavoratore) {
+    const int ditta = campi::intero(azienda, AZIENDA_CODICE);
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/infor", ditta);
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        return;
+    }
+    const int anno = campi::intero(busta, inf::IF_ANNO.offset);
+    const int lavoratore = campi::intero(busta, inf::IF_DIPENDENTE.offset);
+    const int mese = campi::intero(busta, inf::IF_MESE.offset);
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    if (r.size() < static_cast<std::size_t>(IF_IMPORTO + LD)) return;
+    r[inf::IF_TIPO.offset] = 'B';
+    core::salvaInt16(r.data() + inf::IF_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + inf::IF_DIPENDENTE.offset, static_cast<int16_t>(lavoratore));
+    core::salvaInt16(r.data() + inf::IF_MESE.offset, static_cast<int16_t>(mese));
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (r[inf::IF_TIPO.offset] != 'B' || campi::intero(r.data(), inf::IF_ANNO.offset) != anno ||
+            campi::intero(r.data(), inf::IF_DIPENDENTE.offset) != lavoratore ||
+            campi::intero(r.data(), inf::IF_MESE.offset) != mese)
+            break;
+        if (r[inf::IF_GENERE.offset] != 'I') continue;
+        int giorni = 0;
+        if (campi::decimale(r.data(), IF_IMPORTO).zero())
+            for (int k = 0; k < CONTEGGI_GIORNI; ++k)
+                giorni += campi::intero(r.data(), IF_GIORNI + 2 * k);
+        const int posto = fnCercaVoceSpettacolo(tabella, "IM", mese, 0, 0, ditta, chiaveLavoratore);
+        if (posto < 0) continue;
+        char* voce = tabella + posto * LUNGHEZZA_VOCE_SPETTACOLO;
+        if (fnIsVoceSpettacoloLibera(voce) == 0 || giorni != 0) {
+            const int32_t inizio = core::caricaInt32(r.data() + IF_INIZIO);
+            const int32_t fine = core::caricaInt32(r.data() + IF_FINE);
+            const int32_t dal = core::caricaInt32(voce + TS_VOCE_INIZIO);
+            if (inizio != 0 && (dal == 0 || inizio < dal))
+                core::salvaInt32(voce + TS_VOCE_INIZIO, inizio);
+            if (fine > core::caricaInt32(voce + TS_VOCE_FINE))
+                core::salvaInt32(voce + TS_VOCE_FINE, fine);
+        }
+        if (giorni == 0) continue;
+        std::memcpy(voce + TS_VOCE_CODICE, "IM", 2);
+        core::salvaInt32(voce + TS_VOCE_MESE, mese);
+        core::salvaInt32(voce + TS_VOCE_QUALIFICA, core::caricaInt16(busta + BU_QUALIFICA));
+        (Dec::carica(voce + TS_VOCE_QUANTITA, LD) + Dec::daIntero(giorni))
+            .salva(voce + TS_VOCE_QUANTITA, LD);
+    }
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,47 @@
+#include "filing_engine/declarants/lavoratore_dma.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::filing {
+
+namespace {
+namespace dd = pds::dmadip;
+constexpr int DD_TIPO = dd::DD_TIPO.offset;
+constexpr int DD_GENERE = dd::DD_GENERE.offset;
+constexpr int DD_LAVORATORE = dd::DD_LAVORATORE.offset;
+constexpr int LUNGHEZZA_LAVORATORE = dd::DD_LAVORATORE.lunghezza;
+}  // namespace
+
+int fnEsisteLavoratoreDmaDip(int azienda, const char* lavoratore, char* record, int lunghezza) {
+    if (lavoratore == nullptr) return 0;
+    const std::string percorso = fmt::format("/usr/lav/{:04d}/dmadip", azienda);
+    const int fd = isam::isamoo(percorso.c_str(), 'r', 'm');
+    if (fd < 0) return 0;
+    const int dimensione = isam::GetRecSize(fd);
+    int esito = 0;
+    if (dimensione >= DD_LAVORATORE + LUNGHEZZA_LAVORATORE) {
+        std::vector<char> r(static_cast<std::size_t>(dimensione), '\0');
+        r[DD_TIPO] = 'A';
+        core::salvaInt16(r.data() + DD_GENERE, 0);
+        std::memcpy(r.data() + DD_LAVORATORE, lavoratore, LUNGHEZZA_LAVORATORE);
+        if (isam::isamrk(fd, r.data(), 0) == 0) {
+            esito = 1;
+            if (record != nullptr && lunghezza > 0)
+                std::memcpy(record, r.data(),
+                            static_cast<std::size_t>(std::min(lunghezza, dimensione)));
+        }
+    }
+    isam::isamcl(fd);
+    return esito;
+}
+
+}  // namespace kal::filing
