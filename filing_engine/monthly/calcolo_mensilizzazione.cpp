@@ -1,4 +1,5 @@
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
+#include "filing_engine/company/copia_buste.hpp"
 #include "filing_engine/monthly/importi_assoggettati_tele_p.hpp"
 
 #include <fmt/format.h>
@@ -117,12 +118,18 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         sezione == SEZIONE_DIPENDENTI ? fnAnniFinestraCig(parametri, ditta.data()) : 1;
     stato.fineRapportoTutti = false;
     // The employees' hiring exemptions are queued worker by worker and settled for the company.
-    if (sezione == SEZIONE_DIPENDENTI) fnCreaArchivioTempMtele("mtele700");
+    if (sezione == SEZIONE_DIPENDENTI) {
+        fnCreaArchivioTempMtele("mtele700");
+        // Payslips carrying an additional ASpI contribution, shared out after the workers.
+        fnCreaCopiaBuste("bus_aspi");
+    }
     fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr, finestra,
                                 mascheraModuli);
     if (sezione == SEZIONE_DIPENDENTI) {
         sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
         sbCancellaArchivioTemp("mtele700");
+        sbRipartisciImportiAspi("bus_aspi", parametri);
+        sbCancellaArchivioTemp("bus_aspi");
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     // The company panel records that the section's declaration of the month was computed.

@@ -1,4 +1,5 @@
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
+#include "filing_engine/monthly/ore_calendario_mese.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,8 @@
 namespace kal::filing {
 
 namespace {
+
+constexpr int LUNGHEZZA_DECIMALE_CALENDARIO = 7;
 
 namespace bu = pds::buste;
 namespace dp = pds::dip;
@@ -408,6 +411,14 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         impostaDec(r, mt::MT_PERCENTUALE_PART_TIME.offset, percentuale);
 
         if (!orarioCalcolato && nc) impostaDec(r, mt::MT_367.offset, dec(nc, NC_IMPORTO_367));
+        // Companies that compute the timetable take the month's part-time share from the calendar.
+        if (orarioCalcolato) {
+            char percentualeCalendario[LUNGHEZZA_DECIMALE_CALENDARIO];
+            if (fnCalcolaOreCalendarioMese(parametri, recordAzienda, dipendente, busta, nullptr,
+                                           percentualeCalendario, 0) == 1)
+                impostaDec(r, mt::MT_367.offset,
+                           Dec::carica(percentualeCalendario, LUNGHEZZA_DECIMALE_CALENDARIO));
+        }
 
         Dec mensilita = (!orarioCalcolato && nc) ? dec(nc, NC_MENSILITA) : Dec();
         if (mensilita.zero()) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -15,8 +16,17 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
+#include "filing_engine/company/recupero_aliquote_bis_2022.hpp"
+#include "filing_engine/company/recupero_m026_2022.hpp"
+#include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/company/voci_congedi_causali.hpp"
+#include "filing_engine/company/voci_elam.hpp"
+#include "filing_engine/company/voci_fsta.hpp"
+#include "filing_engine/company/voci_indennita_2022.hpp"
+#include "filing_engine/declarants/lavoratore_dma.hpp"
 #include "filing_engine/monthly/assenze_anno_precedente.hpp"
+#include "filing_engine/monthly/cassa_edile_tele_r2.hpp"
 #include "filing_engine/monthly/esclusione_settimane.hpp"
 #include "filing_engine/monthly/esoneri_mese.hpp"
 #include "filing_engine/monthly/esoneri_senza_busta.hpp"
@@ -39,6 +49,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -57,6 +68,7 @@ constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LUNGHEZZA_TELE_R2 = 4096;
 // March 2015, as year x 12 + month: the first declaration month of the hiring exemptions.
 constexpr int PERIODO_ESONERI_ASSUNZIONE = 2015 * 12 + 3;
+constexpr int PERIODO_DA_APRILE_2021 = 2021 * 12 + 4;
 constexpr int LAYOUT_TELE_R = 5;
 
 // Company payroll record: the flag of the companies that declare the previous month's weeks.
@@ -168,12 +180,12 @@ Dec retribuzioneMese(const char* parametri, const char* dipendente, const char* 
 }
 
 // The pay items that change the taxable pay, in the order of the pay-item record.
-void sbVociImponibile(char* teleR, const char* parametri, const char* dipendente,
-                      const char* altriDati, const char* recordLavoratore, const char* busta,
-                      const char* sbuste, const char* causali) {
+void sbVociImponibile(char* teleR, const char* parametri, const char* recordAzienda,
+                      const char* dipendente, const char* altriDati, const char* recordLavoratore,
+                      const char* busta, const char* sbuste, const char* causali, char* teleR2) {
     // January and February: the absences of the previous year already declared in their month.
-    const QuoteAssenzeAnnoPrecedente quote =
-        fnQuoteAssenzeAnnoPrecedente(parametri, dipendente, busta, altriDati, causali);
+    const QuoteAssenzeAnnoPrecedente quote = fnQuoteAssenzeAnnoPrecedente(
+        parametri, dipendente, busta, altriDati, causali, recordAzienda);
     // A pay variation of the worker, made positive, under `causale` for a month and year.
     const auto variazione = [&](std::string_view causale, Dec importo, int mese, int anno) {
         char nome[7];
@@ -214,8 +226,13 @@ void sbVociImponibile(char* teleR, const char* parametri, const char* dipendente
             // What the previous year's month did not already declare lowers its taxable pay.
             const Dec resto = fnRestoAssenzaMesePrecedente(quote, importo);
             if (resto.segno() > 0) variazione("DIMIMP", resto, quote.meseEvento, quote.annoEvento);
+        } else if ((c == "ASIFPG" || c == "ASIFPH") && quote.meseEvento > 0) {
+            // The same for the injury of the previous year's month.
+            const Dec resto = fnRestoInfortunioMesePrecedente(quote, importo);
+            if (resto.segno() > 0) variazione("DIMIMP", resto, quote.meseEvento, quote.annoEvento);
         } else if (c.substr(0, 5) == "RECAS") {
             aggiungiImponibile(teleR, -arrotondato(importo));
+            fnSlotCassaEdileTeleR2(recordAzienda, dipendente, busta, causali, i, c, teleR2);
         }
     }
 }
@@ -443,8 +460,8 @@ int fnCostruisciDatiRetributiviLavoratore(
         } else {
             aggiungiImponibile(
                 r, retribuzioneMese(parametri, dipendente, busta, altriDati, recordLavoratore, r));
-            sbVociImponibile(r, parametri, dipendente, altriDati, recordLavoratore, busta, sbuste,
-                             causali);
+            sbVociImponibile(r, parametri, recordAzienda, dipendente, altriDati, recordLavoratore,
+                             busta, sbuste, causali, record2.data());
             sbGiorniSettimaneRecord(parametri, recordAzienda, dipendente, supplementari, busta,
                                     nuovoConguaglio, recordLavoratore, r);
             // The leave items of Law 104/92 that start from May 2023.
@@ -491,6 +508,51 @@ int fnCostruisciDatiRetributiviLavoratore(
                                        altriDati, nuovoConguaglio, recordLavoratore, r,
                                        record2.data());
             sbAccodaEsoneroConArretrati(parametri, supplementari, busta, recordLavoratore, r);
+        }
+
+        // Further item postings of the payslip. Option S keeps only the items of the person's
+        // other employee records; a payslip that is not the month's main one starts with the
+        // items that need no main payslip.
+        const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
+        const char* codiceLavoratore = recordLavoratore + pds::mtele::MT_LAVORATORE.offset;
+        if (!opzioneS && principale && periodo >= PERIODO_DA_APRILE_2021) {
+            // In April 2021 the March leave items of code "S123" not yet declared are taken
+            // from the March payslips.
+            if (periodo == PERIODO_DA_APRILE_2021) {
+                char dichiarato[LUNGHEZZA_DECIMALE];
+                Dec{}.salva(dichiarato, LUNGHEZZA_DECIMALE);
+                if (fnTotaleVociTeleRV(azienda, 2021, 3, nullptr, codiceLavoratore, -1, -1, "S123",
+                                       0, 0, dichiarato) >= 0 &&
+                    Dec::carica(dichiarato, LUNGHEZZA_DECIMALE).zero()) {
+                    ContestoBustaCONOR contesto{parametri, dipendente, recordLavoratore};
+                    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+                        2021, 3, isam::ldint(busta + bu::BU_DIPENDENTE.offset), "AB", 0, 3, ' ', 0,
+                        0, fnBustaCONOR, &contesto);
+                }
+            }
+            fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali,
+                                   recordLavoratore, sbuste, -1);
+        }
+        // The employee's monthly FSTA items (the routine keeps to the month's main payslip).
+        if (!opzioneS && imponibile == nullptr)
+            fnPostaVociFSTA(parametri, recordAzienda, dipendente, busta, recordLavoratore);
+        if (!opzioneS && imponibile == nullptr &&
+            fnEsisteLavoratoreDmaDip(azienda, codiceLavoratore, nullptr, 0) == 0) {
+            fnPostaVociINDENN(parametri, busta, causali, recordLavoratore);
+            fnPostaVociINDEN2(parametri, causali, recordLavoratore, sbuste);
+        }
+        // The 2022 recoveries of the wage-supplement rates over the person's employee records.
+        sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio,
+                                 recordLavoratore, "M026");
+        for (const auto& [voce, codice] : {std::pair{10504, "L027"}, std::pair{10505, "L028"},
+                                           std::pair{10506, "M027"}, std::pair{10507, "M032"}})
+            sbRecuperoAliquoteBisSettOtt2022(parametri, recordAzienda, dipendente, busta, causali,
+                                             altriDati, nuovoConguaglio, recordLavoratore, voce,
+                                             codice);
+        if (imponibile == nullptr) {
+            fnPostaVociELAM(parametri, dipendente, busta, causali, recordLavoratore, 10510, "ELAM");
+            fnPostaVociELAMMensili(parametri, dipendente, busta, causali, recordLavoratore, 10511,
+                                   "ELAM");
         }
 
         // Last marks.

@@ -1,12 +1,17 @@
 #include "filing_engine/monthly/esoneri_arretrati_mesi.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/company/copia_buste.hpp"
 #include "filing_engine/company/gruppi_evento_esonero.hpp"
 #include "filing_engine/monthly/esoneri_mese_arretrato.hpp"
 #include "platform/core/codifiche.hpp"
@@ -19,7 +24,6 @@ namespace {
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 constexpr int LUNGHEZZA_CHIAVE = 38;
 constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr const char* ARCHIVIO_BUSTE = "bus_aspi";
 
 int (*const OFFSET_GRUPPO[])(int) = {fnOffsetImportoEvento1, fnOffsetImportoEvento2,
                                      fnOffsetImportoEvento3, fnOffsetImportoEvento4};
@@ -55,12 +59,15 @@ int fnEsoneriArretratiMesi(const char* parametri, const char* recordAzienda, con
     } else if (d.anno == anno) {
         da = d.mese;
     }
+    // The payslip copy of the year that the months' payslip walks fill.
+    const std::string archivio = fmt::format("bus_aspi{}", anno);
+    fnCreaCopiaBuste(archivio.c_str());
     int calcolati = 0;
     for (int m = da; m <= a; ++m) {
         if (mesiDovuti[m] == 0 || mesiDichiarati[m] != 0) continue;
         sbEsoneroArretratoMese(parametri, recordAzienda, dipendente, datiSupplementari, busta,
                                nuovoConguaglio, recordLavoratore, lavoro.data(), anno, m,
-                               ARCHIVIO_BUSTE, 0);
+                               archivio.c_str(), 0);
         ++calcolati;
     }
     // Only what the months computed is added: the groups held before stay as they were.
@@ -71,6 +78,7 @@ int fnEsoneriArretratiMesi(const char* parametri, const char* recordAzienda, con
                                  campi::decimale(teleR, o) + campi::decimale(lavoro.data(), o) -
                                      campi::decimale(prima.data(), o));
         }
+    sbCancellaArchivioTemp(archivio.c_str());
     if (teleR2 != nullptr) sbCopiaGruppiEvento11_12Da(teleR, teleR2);
     return calcolati;
 }

@@ -311,6 +311,7 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     scansione.recordLavoratore = recordLavoratore;
     scansione.busta = busta;
     scansione.recordAzienda = recordAzienda;
+    scansione.archivioAspi = "bus_aspi";
     const int meseBusta = intero(busta, BU_MESE);
     lf::fnLAVFunzioneStandardLetturaBusteW32(intero(busta, BU_ANNO), meseBusta,
                                              intero(busta, BU_DIPENDENTE), "ABCIL", 0, meseBusta,
@@ -452,6 +453,7 @@ void sbCalcolaEsoneroAssunzione(const char* parametri, const char* recordAzienda
         return;
     calcola(parametri, recordAzienda, dipendente, datiSupplementari, busta, nuovoConguaglio,
             recordLavoratore, teleR, teleR2, 0);
+    if (fnHaImportiEventi(teleR, 0, 1) != 0) statoCalcolo().importiEventiEsonero = true;
 }
 
 void sbAccodaEsoneroConArretrati(const char* parametri, const char* datiSupplementari,

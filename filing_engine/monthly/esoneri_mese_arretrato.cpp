@@ -10,13 +10,17 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/company/aliquote_fondo_periodo.hpp"
+#include "filing_engine/company/busta_conguaglio_periodo.hpp"
 #include "filing_engine/company/busta_rapporto_assunzione.hpp"
 #include "filing_engine/company/esoneri_importi.hpp"
 #include "filing_engine/company/esoneri_opzioni.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
+#include "filing_engine/company/forza_media_fondo.hpp"
 #include "filing_engine/company/gruppi_evento_esonero.hpp"
 #include "filing_engine/company/percentuale_part_time_esonero.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/company/voci_tele_rv_nc.hpp"
 #include "filing_engine/monthly/esoneri_aiuti.hpp"
 #include "filing_engine/monthly/esoneri_arretrati.hpp"
 #include "filing_engine/monthly/esoneri_arretrati_mese.hpp"
@@ -53,6 +57,8 @@ constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 
 // Payslip.
 constexpr int BU_DIPENDENTE = 3;
+constexpr int BU_ANNO = 1;
+constexpr int BU_MESE = 5;
 constexpr int BU_GENERE = 7;
 constexpr int BU_ORE = 1237;
 // Employee record, company record.
@@ -83,6 +89,20 @@ constexpr int QU_ALIQUOTA_LAVORATORE = 93;
 constexpr int QU_ALIQUOTA_AGGIUNTIVA = 405;
 constexpr int FS_ALIQUOTA_1 = 45;
 constexpr int FS_ALIQUOTA_2 = 52;
+// 'S' when the fund's rates follow the company's average workforce.
+constexpr int FS_MODO_FORZA = 86;
+// The qualification table read as of a period.
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+constexpr int LETTURA_QUALIFICA = 1;
+constexpr int LETTURA_QUALIFICA_PERIODO = 3;
+constexpr int QU_CODICE = 1;
+constexpr int QU_PERIODO = 343;
+constexpr int QU_PERIODO_1 = 1943;
+constexpr int QU_PERIODO_2 = 1315;
+constexpr int NC_PERIODO_1 = 166;
+constexpr int NC_PERIODO_2 = 168;
+constexpr int BU_DATA_AB = 33;
+constexpr int BU_DATA_CIL = 121;
 // tele_r and tele_p.
 constexpr int TR_INDICE = 34;
 constexpr int TR_IMPONIBILE = 82;
@@ -183,6 +203,42 @@ Dec applicatiMesiSuccessivi(const char* parametri, const char* lavoratore, int m
             return true;
         });
     return totale;
+}
+
+// The qualification of a worker record of the month (its code at 200): for a base or additional
+// payslip in work, as of the base payslip of the record's period and its new-adjustment data (the
+// payslip in work when there is none); for kinds C, I and L as of the payslip's date.
+bool qualificaDelRecord(const char* parametri, int azienda, const char* busta,
+                        const char* nuovoConguaglio, const char* recordLavoratore,
+                        char* qualifica) {
+    std::memset(qualifica, 0, LUNGHEZZA_RECORD);
+    const char genere = busta[BU_GENERE];
+    int modo = LETTURA_QUALIFICA;
+    if (genere == 'A' || genere == 'B') {
+        std::vector<char> periodo(LUNGHEZZA_RECORD, '\0');
+        std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
+        const char* b = busta;
+        const char* nc = nuovoConguaglio;
+        if (fnCercaBustaConguaglioPeriodo(parametri, azienda, intero(busta, BU_DIPENDENTE),
+                                          recordLavoratore, periodo.data()) == 1 &&
+            lf::fnLAVAccessoDatiNuovoConguaglioW32(periodo.data(), conguaglio.data(),
+                                                   lf::MODO_LEGGI, 0) == 0) {
+            b = periodo.data();
+            nc = conguaglio.data();
+        }
+        std::memcpy(qualifica + QU_PERIODO, b + BU_DATA_AB, 4);
+        if (nc != nullptr) {
+            std::memcpy(qualifica + QU_PERIODO_1, nc + NC_PERIODO_1, 2);
+            std::memcpy(qualifica + QU_PERIODO_2, nc + NC_PERIODO_2, 2);
+        }
+        modo = LETTURA_QUALIFICA_PERIODO;
+    } else if (genere == 'C' || genere == 'I' || genere == 'L') {
+        std::memcpy(qualifica + QU_PERIODO, busta + BU_DATA_CIL, 4);
+    }
+    const int codice = intero(recordLavoratore, mt::MT_QUALIFICA.offset);
+    core::salvaInt16(qualifica + QU_CODICE, static_cast<int16_t>(codice));
+    return labor::svc4::LeggiArchivioLire_Euro(codice, modo, CODICE_TABELLA_QUALIFICHE,
+                                               "/usr/pag/base/tabqu", qualifica, 1) == 1;
 }
 
 // The kinds 42 and 43: the claim of the month and the second exemption of kind 43.
@@ -371,6 +427,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     scansione.datiSupplementari = datiSupplementari;
     scansione.recordLavoratore = recordLavoratore;
     scansione.recordAzienda = recordAzienda;
+    scansione.archivioAspi = archivio != nullptr ? archivio : "bus_aspi";
     scansione.arretrato = true;
     std::memcpy(scansione.annuoProporzionato, annuo, LD);
     lf::fnLAVFunzioneStandardLetturaBusteW32(anno, m, intero(busta, BU_DIPENDENTE), "ABCIL", 0, m,
@@ -390,13 +447,42 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     // The contributions of the month.
     Dec contributi, quotaLavoratore, aliquota, teleS, x;
     char percentualeRicordata[LD] = {};
+    char totaleNC[LD];
+    Dec{}.salva(totaleNC, LD);
     bool conPercentuale = false;
     std::vector<char> rTeleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     std::vector<char> rTeleP(LUNGHEZZA_RECORD, '\0');
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
-    const bool conQualifica = fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1;
     const char genere = busta[BU_GENERE];
     const int offsetPosizione = genere == 'A' || genere == 'B' ? 162 : 10;
+    // The solidarity fund's rates of the payslip (the same for every record of the month).
+    bool conFondo = false;
+    Dec fondo1, fondo2;
+    if (datiSupplementari[SUP_SENZA_FONDO] != 'S' && recordAzienda != nullptr) {
+        std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
+        if (fnLeggiFondoSolidarieta(azienda, intero(recordAzienda, AZ_FONDO),
+                                    intero(busta, offsetPosizione), fondo.data(), busta) == 1) {
+            conFondo = true;
+            fondo1 = fondo2 = Dec{};
+            char f1[LD], f2[LD], forza[LD];
+            Dec{}.salva(f1, LD);
+            Dec{}.salva(f2, LD);
+            Dec{}.salva(forza, LD);
+            const char modo = fondo[FS_MODO_FORZA];
+            if (modo == 'S')
+                fnElaboraPosizioniINPSAzienda(azienda, intero(busta, offsetPosizione),
+                                              intero(busta, BU_ANNO), intero(busta, BU_MESE),
+                                              nullptr, forza);
+            fnElaboraPosizioniINPSAziendaV(azienda, busta, fondo.data(), modo,
+                                           modo == 'S' ? forza : nullptr, f1, f2);
+            fondo1 = campo7(f1);
+            fondo2 = campo7(f2);
+            if (fondo1.zero() && fondo2.zero()) {
+                fondo1 = decimale(fondo.data(), FS_ALIQUOTA_1);
+                fondo2 = decimale(fondo.data(), FS_ALIQUOTA_2);
+            }
+        }
+    }
     perRecordDelMese(azienda, anno, m, dipendente + DIP_LAVORATORE, [&](const char* r, int) {
         const char codice128 = r[mt::MT_TEMPO_DETERMINATO.offset];
         const bool tipo55 = std::memcmp(r + mt::MT_TIPO_CONTRIBUZIONE.offset, "55", 2) == 0;
@@ -422,20 +508,12 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
             return false;
         aliquota =
             decimale(rTeleR.data(), TR_ALIQUOTA_1301) + decimale(rTeleR.data(), TR_ALIQUOTA_1448);
-        if (conQualifica) {
+        if (qualificaDelRecord(parametri, azienda, busta, nuovoConguaglio, r, qualifica.data())) {
             const Dec w = decimale(qualifica.data(), QU_ALIQUOTA_LAVORATORE);
             quotaLavoratore += percento(decimale(rTeleR.data(), TR_IMPONIBILE), w);
             aliquota -= w;
-            if (datiSupplementari[SUP_SENZA_FONDO] != 'S' && recordAzienda != nullptr) {
-                std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-                if (fnLeggiFondoSolidarieta(azienda, intero(recordAzienda, AZ_FONDO),
-                                            intero(busta, offsetPosizione), fondo.data(),
-                                            busta) == 1)
-                    aliquota -=
-                        decimale(fondo.data(), fnIsEsoneroAssunzioneOpzione1(datiSupplementari) == 1
-                                                   ? FS_ALIQUOTA_1
-                                                   : FS_ALIQUOTA_2);
-            }
+            if (conFondo)
+                aliquota -= fnIsEsoneroAssunzioneOpzione1(datiSupplementari) == 1 ? fondo1 : fondo2;
             if (fnIsEsoneroAssunzioneOpzione2(datiSupplementari) == 1)
                 aliquota -= decimale(qualifica.data(), QU_ALIQUOTA_AGGIUNTIVA);
         }
@@ -450,13 +528,19 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
                                     intero(r, mt::MT_PROGRESSIVO.offset),
                                     intero(rTeleR.data(), TR_INDICE), totale, 0, 1);
         teleS += campo7(totale);
+        // The M7XX adjustment items of the record.
+        if (annuale(tipo))
+            fnTotaleVociTeleRV_NC(
+                azienda, intero(r, mt::MT_ANNO.offset), intero(r, mt::MT_MESE.offset),
+                r + mt::MT_POSIZIONE.offset, r + mt::MT_LAVORATORE.offset,
+                intero(r, mt::MT_PROGRESSIVO.offset), intero(teleR, TR_INDICE), totaleNC);
         if (annuale(tipo) && tipo55)
             x += decimale(rTeleR.data(), TR_CONTRIBUTO) - decimale(rTeleR.data(), TR_CONTRIBUTO_55);
         return true;
     });
     if (annuale(tipo)) {
         x = x - campo7(scansione.totaleA) + campo7(scansione.totaleB);
-        contributi += x;
+        contributi += campo7(totaleNC) + x;
     }
     quotaLavoratore += campo7(scansione.quotaLavoratore);
     Dec tassato = arrotondato(campo7(scansione.importoTassato));
@@ -652,6 +736,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
             applicato.salva(c, LD);
             sbPostaVoceInformativaEsonero(parametri, teleR, datiSupplementari, busta,
                                           nuovoConguaglio, tipo, m, anno, c);
+            statoCalcolo().vociEsoneroTeleRV = true;
         } else {
             posta(parametri, recordLavoratore, datiSupplementari, busta, nuovoConguaglio, tipo,
                   dueParti ? codicePrincipale.c_str() : nullptr, -applicato);
@@ -674,6 +759,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     salvaDecimale(teleR, oApplicato, applicato);
     salvaDecimale(teleR, oEccedenza, eccedenza);
     salvaDecimale(teleR, oRiporto, riporto);
+    if (fnHaImportiEventi(teleR, 1 << (m - 1), 0) != 0) statoCalcolo().importiEventiEsonero = true;
     // The recovery of the carry.
     if (!recupero.zero()) {
         char c[LD];
@@ -681,7 +767,6 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
         sbPostaRecuperoEsonero(parametri, recordLavoratore, datiSupplementari, busta,
                                nuovoConguaglio, tipo, c, 0);
     }
-    (void)archivio;
 }
 
 }  // namespace kal::filing

@@ -8,6 +8,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/company/aliquote_contributive.hpp"
+#include "filing_engine/company/copia_buste.hpp"
 #include "filing_engine/company/esoneri_importi.hpp"
 #include "filing_engine/company/esoneri_opzioni.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
@@ -68,6 +69,8 @@ constexpr int NC_ALIQUOTA = 1626;
 constexpr int NC_IMPORTO_A = 1640;
 constexpr int NC_IMPORTO_B = 1647;
 constexpr int NC_SEGNO_ARRETRATO = 1797;
+// The additional ASpI contribution of the payslip.
+constexpr int NC_CONTRIBUTO_ASPI = 370;
 constexpr int QU_ALIQUOTA_AGGIUNTIVA = 405;
 constexpr int TABE_TASSAZIONE_ITMTDT = 394;
 constexpr int CODICE_LAYOUT_TABE = 49;
@@ -297,6 +300,10 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
                 aggiungi(c.totaleA, decimale(conguaglio.data(), NC_IMPORTO_A));
                 aggiungi(c.totaleB, decimale(conguaglio.data(), NC_IMPORTO_B));
             }
+            if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
+                !decimale(conguaglio.data(), NC_CONTRIBUTO_ASPI).zero())
+                fnScriviCopiaBuste(c.archivioAspi, busta, c.recordLavoratore,
+                                   conguaglio.data() + NC_CONTRIBUTO_ASPI);
         }
     }
 

@@ -17,6 +17,9 @@ struct EsoneroScansioneBuste {
     const char* recordLavoratore = nullptr;   // the worker's mtele "DC" record
     const char* busta = nullptr;              // the payslip in work (reference), or null
     const char* recordAzienda = nullptr;      // company record (569 whole-month payslips)
+    // The payslip copy of the work folder that receives the payslips carrying an additional
+    // ASpI contribution in their new-adjustment data, or null (none is kept).
+    const char* archivioAspi = nullptr;
 
     int interrompi = 0;            // set when the scan stopped: the payslip in work gives nothing
     char sgravio1[7] = {};         // first relief total (additional rate of the qualification)

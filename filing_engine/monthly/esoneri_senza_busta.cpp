@@ -8,6 +8,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/arretrati_incentivo.hpp"
 #include "filing_engine/company/finestre_esoneri.hpp"
 #include "filing_engine/company/gruppi_evento_esonero.hpp"
 #include "filing_engine/company/mesi_esonero_dichiarati.hpp"
@@ -62,7 +63,8 @@ struct Finestra {
     int annoScansione = 0;
     int scansioneDa = 0;
     int scansioneA = 0;
-    bool claim2023 = false;  // kinds 29 to 32 in September and October 2023
+    bool claim2023 = false;     // kinds 29 to 32 in September and October 2023
+    bool condizionato = false;  // kinds 7, 9, 13 and 15 claimed in May and June 2020
 };
 
 bool finestra(const char* parametri, const char* datiSupplementari, int tipo, Finestra* f) {
@@ -72,7 +74,9 @@ bool finestra(const char* parametri, const char* datiSupplementari, int tipo, Fi
     if (fnIsFinestraTipo3_2017(parametri, datiSupplementari, tipo)) {
         *f = {2017, 1, mese == 10 ? 8 : 10, 4};
     } else if (fnIsFinestraTipiCondizionati2020(parametri, datiSupplementari, tipo)) {
-        return false;
+        *f = {2020, 1, 6, 1};
+        f->recupero = tipo == 9 ? "L477" : "L473";
+        f->condizionato = true;
     } else if (fnIsFinestraTipi7_9(parametri, tipo)) {
         *f = {2018, 1, 2, 3};
     } else if (fnIsFinestraTipi10_13(parametri, tipo)) {
@@ -142,6 +146,8 @@ struct Tabelle {
     int dovuti[13] = {-1};
     int eventi[13] = {-1};
     int dichiarati[13] = {-1};
+    // The 2019 arrears of the conditional kinds are still to be claimed.
+    bool arretrati2019 = true;
 };
 
 // Marks the months the worker's records already carry (kinds 3 and 7 to 26).
@@ -177,6 +183,8 @@ void segnaDaiRecord(int azienda, int tipo, const Finestra& f, int anno, int mese
                     continue;
                 sbCopiaGruppiEvento11_12In(teleR.data(), teleR2.data());
             }
+            if (f.condizionato && meseRun == 6 && gruppoConImporti(teleR.data(), 10))
+                t->arretrati2019 = false;
             const int limite = a == f.anno ? m : 13;
             for (int k = f.primoDovuto; k <= f.ultimoDovuto && k < limite; ++k)
                 if (gruppoConImporti(teleR.data(), k)) segna(k, record.data());
@@ -242,6 +250,150 @@ bool claim2023(const char* parametri, const char* recordAzienda, const char* dip
     return false;
 }
 
+// The claims of the kinds of 2016 and 2017 (2 to 5): the first quarter of the hiring year, and
+// for kinds 5 and 3 (supplementary 1376 'S') April to June 2017, each while no record of the
+// worker declared it yet. -1 when the kind and month are not such a claim (the other rules
+// hold); else 1 when something was posted, 0 when not.
+constexpr int SUP_RECUPERO_2017 = 1376;
+
+struct Segni2016_2017 {
+    bool primoTrimestre = true;  // M1
+    bool aprile = true;          // M4
+    bool maggio = true;          // M5
+    bool giugno = true;          // M6
+};
+
+bool finestra2016_2017(int tipo, int anno, int mese, bool recupero2017) {
+    switch (tipo) {
+        case 2:
+            return anno == 2016 && (mese == 4 || mese == 5);
+        case 3:
+            return anno == 2017 &&
+                   (mese == 4 || mese == 5 || ((mese == 6 || mese == 8) && recupero2017));
+        case 4:
+            return anno == 2017 && (mese == 4 || mese == 5);
+        case 5:
+            return anno == 2017 && mese >= 7 && mese <= 9;
+        default:
+            return false;
+    }
+}
+
+// Calls `visita` for every "DC" record of the worker in the month with its tele_r record, the
+// progressives from 1 up to (excluding) `finoA` (0: all); stops when `visita` gives false.
+template <typename Visita>
+void perRecordConTeleR(int azienda, int anno, int mese, const char* lavoratore, int finoA,
+                       Visita visita) {
+    std::vector<char> record(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
+    for (int p = 1;
+         (finoA == 0 || p < finoA) &&
+         fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore, p, record.data()) == 1;
+         ++p) {
+        if (fnAccessoRecordTeleR(azienda, record.data(), teleR.data(), record[1], ACCESSO_LEGGI) !=
+            0)
+            continue;
+        if (!visita(teleR.data())) return;
+    }
+}
+
+void segni2016_2017(int azienda, int tipo, int anno, int mese, bool recupero2017,
+                    const char* recordLavoratore, Segni2016_2017* s) {
+    const char* lavoratore = recordLavoratore + mt::MT_LAVORATORE.offset;
+    constexpr int PRIMO_TRIMESTRE = 7;
+    if (tipo == 3 && recupero2017 && (mese == 6 || mese == 8)) {
+        const bool agosto = mese == 8;
+        for (int m = 5; m <= mese; ++m) {
+            const int precedente = m - 1;
+            perRecordConTeleR(azienda, anno, precedente, lavoratore, 0, [&](const char* r) {
+                if (precedente == 4 && fnHaImportiEventi(r, 0, 1) != 0) s->aprile = false;
+                if (precedente == 5 && agosto) {
+                    if (fnHaImportiEventi(r, 0, 1) != 0) s->maggio = false;
+                    if (fnHaImportiEventi(r, PRIMO_TRIMESTRE, 0) != 0) {
+                        s->primoTrimestre = false;
+                        return false;
+                    }
+                }
+                if (precedente == 6 && agosto) {
+                    if (fnHaImportiEventi(r, 1 << 3, 0) != 0) s->aprile = false;
+                    if (fnHaImportiEventi(r, 0, 1) != 0) s->giugno = false;
+                }
+                if (fnHaImportiEventi(r, PRIMO_TRIMESTRE, 0) != 0) {
+                    s->primoTrimestre = false;
+                    return false;
+                }
+                return true;
+            });
+            if (!agosto && !s->primoTrimestre) break;
+        }
+        return;
+    }
+    const bool scansione = mese == 5 || (tipo == 5 && (mese == 8 || mese == 9));
+    if (!scansione) return;
+    const int maschera = tipo == 5 ? 63 : PRIMO_TRIMESTRE;
+    auto visita = [&](const char* r) {
+        if (fnHaImportiEventi(r, maschera, 0) == 0) return true;
+        s->primoTrimestre = false;
+        return false;
+    };
+    perRecordConTeleR(azienda, anno, mese - 1, lavoratore, 0, visita);
+    if (s->primoTrimestre)
+        perRecordConTeleR(azienda, anno, mese, lavoratore,
+                          core::caricaInt16(recordLavoratore + mt::MT_PROGRESSIVO.offset), visita);
+}
+
+int arretrati2016_2017(const char* parametri, const char* recordAzienda, const char* dipendente,
+                       const char* datiSupplementari, const char* busta, const char* conguaglio,
+                       const char* recordLavoratore, char* teleR, int tipo) {
+    const int anno = core::caricaInt16(parametri + PAR_ANNO);
+    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    const bool recupero2017 = datiSupplementari[SUP_RECUPERO_2017] == 'S';
+    if (!finestra2016_2017(tipo, anno, mese, recupero2017)) return -1;
+    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    Segni2016_2017 s;
+    segni2016_2017(azienda, tipo, anno, mese, recupero2017, recordLavoratore, &s);
+    if (!s.primoTrimestre && !s.aprile && !s.maggio) return 0;
+
+    const core::DataCivile assunzione =
+        core::dataDaNumero(core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE));
+    bool daPostare[13] = {};
+    if (s.primoTrimestre && (assunzione.anno == 2016 || assunzione.anno == 2017))
+        for (int m = assunzione.mese; m <= 3; ++m)
+            daPostare[m] = true;
+    if (assunzione.anno == 2017) {
+        if (tipo == 5 || (tipo == 3 && mese == 8 && recupero2017)) {
+            if (s.aprile && assunzione.mese < 5) daPostare[4] = true;
+            if (s.maggio && assunzione.mese < 6) daPostare[5] = true;
+            if (s.giugno && assunzione.mese < 7) daPostare[6] = true;
+        }
+        if (tipo == 3 && recupero2017 && (mese == 6 || mese == 8) && assunzione.mese < 5) {
+            if (s.aprile) daPostare[4] = true;
+            if (mese == 8 && s.maggio && assunzione.mese < 6) daPostare[5] = true;
+        }
+    }
+    bool postato = false;
+    for (int m = 1; m <= 12; ++m) {
+        if (!daPostare[m]) continue;
+        const char indicatore = IndicatoriSezioniLavoratore[INDICATORE_ARRETRATI];
+        sbEsoneroArretratoMese(parametri, recordAzienda, dipendente, datiSupplementari, busta,
+                               conguaglio, recordLavoratore, teleR, assunzione.anno, m, nullptr, 0);
+        // The month posted is judged by its own event group.
+        bool importi = false;
+        for (auto offset : {fnOffsetImportoEvento1, fnOffsetImportoEvento2, fnOffsetImportoEvento3,
+                            fnOffsetImportoEvento4, fnOffsetImportoEvento6})
+            importi |= !campi::decimale(teleR, offset(m)).zero();
+        if (importi) {
+            postato = true;
+        } else {
+            campi::salvaDecimale(teleR, fnOffsetImportoEvento5(m), Dec{});
+            IndicatoriSezioniLavoratore[INDICATORE_ARRETRATI] = indicatore;
+        }
+    }
+    sbProgressiviEsonero(parametri, recordAzienda, -1, recordLavoratore, teleR, dipendente,
+                         datiSupplementari, busta, conguaglio, tipo);
+    return postato ? 1 : 0;
+}
+
 // The stage on the worker's tele_r and tele_r2 work records (4,096 bytes each) of the month: 1
 // when something was posted, else 0.
 int arretratiSuRecord(const char* parametri, const char* recordAzienda, const char* dipendente,
@@ -251,6 +403,12 @@ int arretratiSuRecord(const char* parametri, const char* recordAzienda, const ch
         busta == nullptr || recordLavoratore == nullptr)
         return 0;
     const int tipo = fnTipoEsoneroDipendente(datiSupplementari);
+    if (tipo >= 2 && tipo <= 5) {
+        const int esito =
+            arretrati2016_2017(parametri, recordAzienda, dipendente, datiSupplementari, busta,
+                               conguaglio, recordLavoratore, teleR, tipo);
+        if (esito >= 0) return esito;
+    }
     Finestra f;
     if (!finestra(parametri, datiSupplementari, tipo, &f) || f.ultimoDovuto < f.primoDovuto)
         return 0;
@@ -279,8 +437,32 @@ int arretratiSuRecord(const char* parametri, const char* recordAzienda, const ch
     const core::DataCivile assunzione =
         core::dataDaNumero(core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE));
     const bool senzaMeseAssunzione =
-        (tipo == 19 || tipo == 20 || tipo == 21) && assunzione.anno < 2020;
+        (tipo == 19 || tipo == 20 || tipo == 21 || f.condizionato) && assunzione.anno < 2020;
     bool postato = false;
+    // The arrears of 2018 and 2019 (kinds 19 to 21 when the first quarter was never declared) and
+    // of 2019 (the conditional kinds while not yet claimed).
+    int avviso = 1;
+    auto arretratiAnno = [&](int annoArretrati) {
+        int scritto = 0;
+        fnVociArretratiIncentivo(parametri, recordAzienda, dipendente, datiSupplementari, busta,
+                                 conguaglio, recordLavoratore, teleR, annoArretrati, &avviso,
+                                 &scritto);
+        if (scritto != 0) {
+            postato = true;
+            IndicatoriSezioniLavoratore[INDICATORE_RECUPERO] = 'S';
+        }
+    };
+    if ((tipo == 19 || tipo == 20 || tipo == 21) && !f.condizionato && t.dovuti[1] != 0 &&
+        t.dovuti[2] != 0 && t.dovuti[3] != 0 && t.eventi[1] == 0 && t.eventi[2] == 0 &&
+        t.eventi[3] == 0) {
+        arretratiAnno(2018);
+        arretratiAnno(2019);
+    }
+    if (f.condizionato) {
+        if (t.arretrati2019) arretratiAnno(2019);
+        // The months claimed are those before the declaration month.
+        f.ultimoDovuto = mese - 1;
+    }
     if (f.claim2023) {
         postato = claim2023(parametri, recordAzienda, dipendente, datiSupplementari, busta,
                             conguaglio, recordLavoratore, teleR, teleR2, tipo, mese);

@@ -7,11 +7,13 @@
 namespace kal::filing {
 
 // The stage for the employee's new mtele "DC" record of the month (`recordLavoratore`) and his
-// reference payslip. Claim windows handled: kind 3 (October and December 2017, supplementary
-// 1376 'S'), kinds 7 to 16 and 19 to 41 (the conditional 2020 claims of kinds 7, 9, 13 and 15
-// excepted), with the claims of September and October 2023 of kinds 29 to 32. When something
-// was posted, the worker's exemption progressives are brought up to date and the tele_r and
-// tele_r2 records written: 1 (the builder marks the content of the month); else 0.
+// reference payslip. Claim windows handled: kinds 2 to 5 (the first quarter and April to June
+// of 2016 and 2017), kind 3 (October and December 2017, supplementary 1376 'S'), kinds 7 to 16
+// and 19 to 41 with the conditional 2020 claims of kinds 7, 9, 13 and 15 and the arrears of 2018
+// and 2019 they and kinds 19 to 21 bring, and the claims of September and October 2023 of kinds
+// 29 to 32. When something was posted, the worker's exemption progressives are brought up to
+// date and the tele_r and tele_r2 records written: 1 (the builder marks the content of the
+// month); else 0.
 int fnArretratiEsoneroSenzaBusta(const char* parametri, const char* recordAzienda,
                                  const char* dipendente, const char* datiSupplementari,
                                  const char* busta, const char* recordLavoratore);

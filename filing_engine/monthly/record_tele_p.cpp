@@ -19,6 +19,7 @@
 #include "filing_engine/monthly/scansioni_fondo_tfr.hpp"
 #include "filing_engine/monthly/scansioni_retribuzione_media.hpp"
 #include "filing_engine/monthly/sezioni_fondo_fa95.hpp"
+#include "filing_engine/monthly/sport_spettacolo_busta.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/monthly/voci_cessazione_tele_p.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -298,6 +299,8 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
             }
             if (!cessazioneNelMese) sbAzzeraDateGruppiEvento(r);
         }
+        sbSezioniSpettacoloDaBusta(recordLavoratore, r, parametri, recordAzienda, dipendente, busta,
+                                   altriDati.data(), causali);
         sbImportiPeriodoSpeciale(r, parametri, dipendente, busta);
         // The average daily pay (up to 2014) and the apprentices' contribution codes, once for
         // the month's main payslip.

@@ -17,12 +17,15 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/company/assunzione_stesso_codice_2019.hpp"
 #include "filing_engine/company/flag_tipo_dipendente.hpp"
 #include "filing_engine/company/sgravi_solidarieta.hpp"
 #include "filing_engine/monthly/apprendisti_m20x.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
 #include "filing_engine/monthly/dati_retributivi.hpp"
+#include "filing_engine/monthly/esoneri_gruppi.hpp"
+#include "filing_engine/monthly/esoneri_senza_busta.hpp"
 #include "filing_engine/monthly/liste_avvisi.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
@@ -35,8 +38,10 @@
 #include "filing_engine/monthly/sport_spettacolo_tipo_paga.hpp"
 #include "filing_engine/monthly/tesoreria_cf03.hpp"
 #include "filing_engine/monthly/tesoreria_tfr_voci.hpp"
+#include "filing_engine/monthly/voce_m038.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/monthly/voci_cessazione_tele_p.hpp"
+#include "filing_engine/posting/codice_retribuzione.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/tfr_fondo.hpp"
@@ -44,6 +49,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -72,6 +78,10 @@ namespace lf = labor::files;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LAYOUT_TELE_P = 6;
 constexpr int LUNGHEZZA_DECIMALE = 7;
+// The worker's tele_r work record, large enough for every reader of the record.
+constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
+// Section flag of a rewritten worker record.
+constexpr int INDICATORE_TELE_R_RISCRITTO = 43;
 
 // Termination payslip (kinds 'C' and 'L'): the reconciliation codes and the amounts of the
 // termination.
@@ -159,6 +169,8 @@ class DipendenteSenzaBusta {
     void voceCessazione(const char* busta, int indice);
     void tfrNumerica();
     void passiDatati();
+    void arretratiEsoneri();
+    void riscriviTeleR();
     int faseFinale();
     void azzeraSettimaneSportSpettacolo();
     void impostaCodiciParametri(int codice1, int codice2, int posizione);
@@ -177,6 +189,8 @@ class DipendenteSenzaBusta {
     bool cessazioneVista_ = false;
     bool bustaLVista_ = false;
     bool riferimentoNoto_ = false;
+    // The exemption arrears wrote event groups into the worker's tele_r record of the month.
+    bool esoneriPostati_ = false;
     Buffer riferimento_ = buffer();
     Buffer teleP_ = buffer();
     Buffer mtele_ = buffer();
@@ -472,6 +486,59 @@ void DipendenteSenzaBusta::passiDatati() {
         fnCodiciApprendistiLuglio2018(parametri_, mtele_.data(), azienda_, dipendente_,
                                       supplementari_, riferimento_.data()) >= 1)
         contenuto_ |= CONTENUTO_PASSO_DATATO;
+    // January and February 2023: the relief of 2023 on the bases of 2022.
+    if (anno_ == 2023 && (mese_ == 1 || mese_ == 2) && preambolo()) {
+        Buffer nuovoConguaglio = buffer(), qualifica = buffer(LUNGHEZZA_QUALIFICA);
+        if (lf::fnLAVAccessoDatiNuovoConguaglioW32(riferimento_.data(), nuovoConguaglio.data(),
+                                                   lf::MODO_LEGGI, 0) == 0) {
+            const bool conQualifica =
+                fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio.data(),
+                                        qualifica.data()) > 0;
+            if (fnPostaM038(parametri_, mtele_.data(), 2022, dipendente_, riferimento_.data(),
+                            nuovoConguaglio.data(), conQualifica ? qualifica.data() : nullptr,
+                            "M038") != 0) {
+                riscriviTeleR();
+                contenuto_ |= CONTENUTO_PASSO_DATATO;
+            }
+        }
+    }
+}
+
+// The exemption arrears of the worker's kind, in its claim months. When they were posted, the
+// worker's pay code of the month is set on the record they wrote, unless another employee
+// record of the worker hired later and before September 2019 carries the month.
+void DipendenteSenzaBusta::arretratiEsoneri() {
+    if (fnTipoEsoneroDipendente(supplementari_) <= 0 || !preambolo()) return;
+    if (fnArretratiEsoneroSenzaBusta(parametri_, azienda_, dipendente_, supplementari_,
+                                     riferimento_.data(), mtele_.data()) != 1)
+        return;
+    esoneriPostati_ = true;
+    contenuto_ |= CONTENUTO_PASSO_DATATO;
+    if (fnIsNuovaAssunzioneStessoCFEntroAgosto2019(codiceAzienda_, dipendente_) == 1) return;
+    Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+    if (fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1],
+                             ACCESSO_LEGGI) != 0)
+        return;
+    fnImpostaCodiceNR00(parametri_, mtele_.data(), teleR.data(), supplementari_,
+                        riferimento_.data(), dipendente_);
+    fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1], ACCESSO_SCRIVI);
+}
+
+// The worker's tele_r record of the month is written again from its blank layout with his
+// category. When the exemption arrears filled its event groups, the record is kept and only its
+// category brought up to date: a blank layout would drop the arrears already posted.
+void DipendenteSenzaBusta::riscriviTeleR() {
+    Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+    if (!esoneriPostati_ || fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(),
+                                                 mtele_[1], ACCESSO_LEGGI) != 0) {
+        fnPreparaRecordTeleR(parametri_, dipendente_, mtele_.data());
+        return;
+    }
+    std::memcpy(teleR.data() + pds::tele_r::TR_CATEGORIA.offset,
+                dipendente_ + dp::DIP_CATEGORIA.offset,
+                static_cast<std::size_t>(dp::DIP_CATEGORIA.lunghezza));
+    fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1], ACCESSO_SCRIVI);
+    impostaIndicatore(INDICATORE_TELE_R_RISCRITTO);
 }
 
 // From 2015 the week groups of a sports or entertainment worker's week-data records are
@@ -543,14 +610,14 @@ int DipendenteSenzaBusta::faseFinale() {
                 sbCalcolaRetribuzioneMediaGiornaliera(teleP_.data(), parametri_, mese_, anno_,
                                                       dipendente_, riferimento_.data(),
                                                       altri_.data());
-            fnPreparaRecordTeleR(parametri_, dipendente_, mtele_.data());
+            riscriviTeleR();
         } else if (codice == "PA" || codice == "PB" || codice == "PC" || codice == "M0" ||
                    codice == "M1" || codice == "M2" || codice == "SE" || codice == "SP" ||
                    codice == "SF") {
-            fnPreparaRecordTeleR(parametri_, dipendente_, mtele_.data());
+            riscriviTeleR();
         } else if (fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) != 0 ||
                    fnIsCategoriaSpettacoloSY_SX_SZ(categoria) != 0) {
-            fnPreparaRecordTeleR(parametri_, dipendente_, mtele_.data());
+            riscriviTeleR();
             core::salvaInt16(teleP_.data() + tp::TP_1282.offset,
                              static_cast<int16_t>(intero(dipendente_, DIP_323)));
             impostaIndicatore(76);
@@ -606,6 +673,7 @@ int DipendenteSenzaBusta::elabora() {
         contenuto_ |= CONTENUTO_TELE_P;
     tfrNumerica();
     passiDatati();
+    arretratiEsoneri();
 
     if (contenuto_ == 0) {
         const int esito = cercaRiferimento();

@@ -15,6 +15,10 @@ struct StatoCalcolo {
     // company, cleared by the first step that shows the warning.
     bool avvisoAliquotaCigStraordinaria = false;
     bool avvisoAliquotaCigDeroga = false;
+    // Raised by the hiring-exemption steps: a worker's tele_r record of the run holds exemption
+    // amounts in its event groups or of its own month; exemption items went to tele_rv.
+    bool importiEventiEsonero = false;
+    bool vociEsoneroTeleRV = false;
 };
 
 StatoCalcolo& statoCalcolo();

@@ -1,4 +1,5 @@
 #include "filing_engine/posting/codice_retribuzione.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
 
 #include <cstring>
 #include <string_view>
@@ -46,8 +47,6 @@ constexpr int TP_IMPORTI_RETRIBUZIONE[] = {735, 1224, 1245, 1266};
 // The relationship-state byte of the payslip, and its Covid event letter.
 constexpr int BU_STATO_RAPPORTO = 218;
 constexpr int BU_EVENTO_COVID = 1553;
-// The employment's end date in the supplementary employee data.
-constexpr int DA_DATA_CESSAZIONE = 843;
 // Weekly hours of the employee master record: zero for a part-time worker paid by the hour.
 constexpr int DIP_ORE_SETTIMANALI = 85;
 
@@ -81,40 +80,6 @@ bool isBustaBaseDelMese(const char* parametri, const char* mtele, const char* bu
     return false;
 }
 
-// The month of a day number as year x 12 + month, for comparing periods.
-int periodoDi(int32_t data) {
-    const core::DataCivile civile = core::dataDaNumero(data);
-    return civile.anno * 12 + civile.mese;
-}
-
-// 1 when the employment ended before the declaration month: the end date of the supplementary
-// data, else, when the employee's last base payslip of the years before is not the month's own
-// base payslip of the same relationship still running, the end date of the last payslip of the
-// current relationship.
-int fnIsDataCessazioneAnteriorePeriodo(const char* parametri, const char* datiDipendente,
-                                       const char* dipendente, const char* busta) {
-    int32_t cessazione = core::caricaInt32(datiDipendente + DA_DATA_CESSAZIONE);
-    if (cessazione == 0) {
-        const int anno = annoParametri(parametri);
-        std::vector<char> ultima(LUNGHEZZA_RECORD, 0);
-        const int dip = intero(busta, bu::BU_DIPENDENTE.offset);
-        if (fnCercaBustaAnniPrecedenti(parametri, dip, anno, ultima.data()) == 1) {
-            const bool stessoRapportoInCorso =
-                ultima[bu::BU_GENERE.offset] == 'B' &&
-                intero(ultima.data(), bu::BU_ANNO.offset) == anno &&
-                intero(ultima.data(), bu::BU_MESE.offset) == meseParametri(parametri) &&
-                core::caricaInt32(ultima.data() + bu::BU_DATA_ASSUNZIONE.offset) ==
-                    core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset) &&
-                core::caricaInt32(ultima.data() + bu::BU_DATA_CESSAZIONE.offset) == 0;
-            if (!stessoRapportoInCorso &&
-                fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, anno, ultima.data()) == 1)
-                cessazione = core::caricaInt32(ultima.data() + bu::BU_DATA_CESSAZIONE.offset);
-        }
-    }
-    if (cessazione <= 0) return 0;
-    return periodoDi(cessazione) < annoParametri(parametri) * 12 + meseParametri(parametri) ? 1 : 0;
-}
-
 // Sets the Covid code of the payslip's event letter ('E' or 'S'): the "..01" code when the
 // payslip carries a suspension pay item, else the "..00" code for a base payslip without pay.
 void impostaCodiceCovid(char* teleR, char lettera, bool conVoceSospensione, bool baseSenzaPaga) {
@@ -129,7 +94,7 @@ void impostaCodiceCovid(char* teleR, char lettera, bool conVoceSospensione, bool
 }  // namespace
 
 int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
-                        const char* datiDipendente, const char* busta, const char* dipendente) {
+                        const char* /*datiDipendente*/, const char* busta, const char* dipendente) {
     const bool base = isBustaBaseDelMese(parametri, mtele, busta);
     const char genere = busta[bu::BU_GENERE.offset];
 
@@ -172,7 +137,7 @@ int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
         }
     }
 
-    if (fnIsDataCessazioneAnteriorePeriodo(parametri, datiDipendente, dipendente, busta) == 1)
+    if (fnIsDataCessazioneAnteriorePeriodo(parametri, dipendente) == 1)
         impostaCodice(teleR, "NFOR");
     else if (codiceUguale(teleR, "NFOR"))
         impostaCodice(teleR, "    ");

@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/tabebi.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/labor/enti_bilaterali.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -50,6 +51,7 @@ constexpr int NC_CONTRIBUTO_ASSISTENZA = 663;
 constexpr int NC_ULTERIORE_ASSISTENZA = 677;
 
 constexpr int CODICE_TABELLA_ALIQUOTE = 65;
+constexpr int CODICE_TABELLA_ENTI = 69;
 constexpr int CODICE_TABELLA_ASSISTENZA = 65;
 
 bool bianco(const char* testo, int lunghezza) {
@@ -75,6 +77,12 @@ bool leggiAliquota(int chiave, char* tcosol) {
     return chiave != 0 &&
            labor::svc4::LeggiArchivioLire_Euro(chiave, 0, CODICE_TABELLA_ALIQUOTE,
                                                "/usr/pag/base/tcosol", tcosol, 1) == 1;
+}
+bool leggiTabebi(const char* riga, char* tabebi) {
+    const int chiave = intero(riga, RE_CHIAVE_TABEBI);
+    return chiave != 0 &&
+           labor::svc4::LeggiArchivioLire_Euro(chiave, 0, CODICE_TABELLA_ENTI,
+                                               "/usr/pag/base/tabebi", tabebi, 1) == 1;
 }
 bool leggiTcoass(const char* nuovoConguaglio, char* tcoass) {
     const int chiave = intero(nuovoConguaglio, NC_CHIAVE_TCOASS);
@@ -116,22 +124,77 @@ void postaItemAssistenza(const char* parametri, const char* mtele, const char* b
         postaItem9003(parametri, mtele, mese, anno, tcoass + ta::TA_CODICE_ENTE.offset, somma);
 }
 
-// The arrears of the assistance items of the 2010 bodies from the payslips of the two months
-// before the month they entered the declaration.
+// The arrears of the 2010 bodies from the payslips of the two months before the month they
+// entered the declaration: mode 1 the items of the payslips' body rows, mode 2 their assistance
+// items.
+constexpr int ARRETRATI_RIGHE = 1;
+constexpr int ARRETRATI_ASSISTENZA = 2;
 struct ArretratiEnti {
     const char* parametri;
     const char* mtele;
     std::span<const std::string_view> codici;
+    int modo;
+    const char* busta = nullptr;
 };
 constexpr std::string_view ENTI_SETTEMBRE_2010[] = {"EBNA", "VITA"};
 constexpr std::string_view ENTI_NOVEMBRE_2010[] = {"CIFE", "EBUC", "EST1"};
 
-int fnBustaArretratiEnti2010(char* busta, void* dati) {
+// The body items of an arrears payslip's row whose code is one of the step's, with that
+// payslip's month and year.
+int fnRigaArretratiEnti2010(char* riga, void* dati) {
     const auto* contesto = static_cast<const ArretratiEnti*>(dati);
+    std::vector<char> tabebi(LUNGHEZZA_RECORD, 0);
+    if (!leggiTabebi(riga, tabebi.data())) return labor::bilaterali::VISITA_PROSEGUI;
+    char accumulo[NUMERO_VOCI_ENTE * LUNGHEZZA_VOCE_ENTE];
+    sbAzzeraAccumuloEnti(accumulo, NUMERO_VOCI_ENTE);
+    for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
+        const char* codice = tabebi.data() + eb::EB_CODICE_ITEM.offsetDi(i);
+        if (tabebi[eb::EB_DICHIARA_ITEM.offsetDi(i)] != 'S' || bianco(codice, 4) ||
+            !inSpan(codice, contesto->codici))
+            continue;
+        const Dec totale = decimale(riga, RE_PRIMA_PARTE + LUNGHEZZA_DECIMALE * i) +
+                           decimale(riga, RE_SECONDA_PARTE + LUNGHEZZA_DECIMALE * i);
+        if (totale.zero()) continue;
+        char campo[LUNGHEZZA_DECIMALE];
+        salva(campo, totale);
+        sbAccumulaVoceEnte(accumulo, NUMERO_VOCI_ENTE, tabebi[eb::EB_PARTE_ITEM.offset], codice,
+                           riga + RE_IMPONIBILE, campo, riga + RE_IMPORTO_EBNA);
+    }
+    sbPostaAccumuloEnti9003(accumulo, NUMERO_VOCI_ENTE, contesto->parametri, contesto->mtele,
+                            intero(contesto->busta, bu::BU_MESE.offset),
+                            intero(contesto->busta, bu::BU_ANNO.offset));
+    return labor::bilaterali::VISITA_PROSEGUI;
+}
+
+// The request for the body rows of a payslip of the company; `ente` 0 asks for every body.
+labor::bilaterali::StrutturaENBILBUS richiestaRighe(const char* busta, int azienda, int ente) {
+    labor::bilaterali::StrutturaENBILBUS richiesta;
+    labor::bilaterali::sbInizializzaStrutturaENBILBUS_W32(&richiesta);
+    richiesta.TipoRecord = busta[bu::BU_TIPO.offset];
+    richiesta.Anno = intero(busta, bu::BU_ANNO.offset);
+    richiesta.Dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    richiesta.Mese = intero(busta, bu::BU_MESE.offset);
+    richiesta.Genere = busta[bu::BU_GENERE.offset];
+    richiesta.Numero = intero(busta, bu::BU_NUMERO.offset);
+    richiesta.Ditta = azienda;
+    richiesta.CodiceEnte = ente;
+    richiesta.Busta = busta;
+    return richiesta;
+}
+
+int fnBustaArretratiEnti2010(char* busta, void* dati) {
+    auto* contesto = static_cast<ArretratiEnti*>(dati);
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
     if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(),
                                                          labor::files::MODO_LEGGI, 0) != 0)
         return 1;
+    if (contesto->modo == ARRETRATI_RIGHE) {
+        contesto->busta = busta;
+        const auto richiesta = richiestaRighe(busta, aziendaParametri(contesto->parametri), 0);
+        labor::bilaterali::fnLetturaArchivioENBILBUS_W32(&richiesta, fnRigaArretratiEnti2010,
+                                                         contesto);
+        return 1;
+    }
     std::vector<char> tcoass(LUNGHEZZA_RECORD, 0);
     if (!leggiTcoass(conguaglio.data(), tcoass.data())) return 1;
     const char* codice = tcoass.data() + ta::TA_CODICE_ENTE.offset;
@@ -143,11 +206,11 @@ int fnBustaArretratiEnti2010(char* busta, void* dati) {
     return 1;
 }
 
-void sbArretratiAssistenza2010(const char* parametri, const char* mtele, const char* busta) {
+void sbArretratiEnti2010(const char* parametri, const char* mtele, const char* busta, int modo) {
     if (annoParametri(parametri) != 2010) return;
     const int mese = meseParametri(parametri);
     if (mese != 9 && mese != 11) return;
-    ArretratiEnti contesto{parametri, mtele, {}};
+    ArretratiEnti contesto{parametri, mtele, {}, modo};
     if (mese == 9)
         contesto.codici = ENTI_SETTEMBRE_2010;
     else
@@ -171,6 +234,93 @@ void postaCodice(const char* parametri, const char* mtele, const char* busta, co
     fnPostaVoceDM10(&voce);
     // A suspended worker's body contribution is also posted under the position's code.
     sbPostaContributoSospensioneCovid(parametri, mtele, busta, voce, false);
+}
+
+// What the row callbacks of a payslip's mapping share: the run, the payslip and its rebuilt
+// qualification record; in a period scan also the body's table or rate record, and whether the
+// 2010 arrears of the month are still to be declared.
+struct ContestoRighe {
+    const char* parametri;
+    const char* mtele;
+    const char* busta;
+    const char* qualifica;
+    const char* tabebi = nullptr;
+    const char* tcosol = nullptr;
+    bool arretratiDaPostare = false;
+};
+
+int fnEnteBilateraleRigaPeriodo(char* riga, void* dati) {
+    const auto* contesto = static_cast<const ContestoRighe*>(dati);
+    sbPostaCodiciEnteBilaterale(riga, contesto->parametri, contesto->mtele, contesto->busta,
+                                contesto->tabebi, contesto->qualifica);
+    return labor::bilaterali::VISITA_PROSEGUI;
+}
+
+int fnEnteBilateraleRigaTcosolPeriodo(char* riga, void* dati) {
+    const auto* contesto = static_cast<const ContestoRighe*>(dati);
+    sbPostaContributoEnteTcosol(riga, contesto->parametri, contesto->mtele, contesto->busta,
+                                contesto->tcosol, contesto->qualifica);
+    return labor::bilaterali::VISITA_PROSEGUI;
+}
+
+// The body rows of every payslip of the period (kinds 'A' and 'B'), of the one body, each with
+// its payslip and rebuilt qualification record. An open error of the payslips ends the scan
+// without a message.
+void scansionaRighePeriodo(const char* parametri, const char* mtele, const char* busta,
+                           int primoMese, int ultimoMese, int ente, const char* tabebi,
+                           const char* tcosol, labor::bilaterali::VisitatoreENBILBUS visitatore) {
+    const int azienda = aziendaParametri(parametri);
+    fnScansionaBustePeriodo(
+        busta, azienda, primoMese, ultimoMese, false,
+        [&](const char* bustaPeriodo, const char* /*nuovoConguaglio*/, const char* qualifica) {
+            ContestoRighe contesto{parametri, mtele, bustaPeriodo, qualifica, tabebi, tcosol};
+            const auto richiesta = richiestaRighe(bustaPeriodo, azienda, ente);
+            labor::bilaterali::fnLetturaArchivioENBILBUS_W32(&richiesta, visitatore, &contesto);
+        });
+}
+
+// First pass over the payslip's rows: the body's DM10 codes, monthly or, on the month closing the
+// body's period, those of every payslip of the period.
+int fnEnteBilateraleRigaCodici(char* riga, void* dati) {
+    const auto* contesto = static_cast<const ContestoRighe*>(dati);
+    std::vector<char> tabebi(LUNGHEZZA_RECORD, 0);
+    if (!leggiTabebi(riga, tabebi.data())) return labor::bilaterali::VISITA_PROSEGUI;
+    const int periodicita = intero(tabebi.data(), eb::EB_PERIODICITA.offset);
+    int primoMese = 0, mese = 0;
+    if (fnPrimoMesePeriodoEnte(periodicita, intero(riga, bu::BU_MESE.offset), &primoMese, &mese) ==
+        0)
+        return labor::bilaterali::VISITA_PROSEGUI;
+    if (periodicita == 1)
+        sbPostaCodiciEnteBilaterale(riga, contesto->parametri, contesto->mtele, contesto->busta,
+                                    tabebi.data(), contesto->qualifica);
+    else if (fnBustaPostaPeriodo(contesto->busta, aziendaParametri(contesto->parametri)))
+        sbPostaCodiciEntePeriodo(contesto->parametri, contesto->mtele, contesto->busta, primoMese,
+                                 mese, tabebi.data());
+    return labor::bilaterali::VISITA_PROSEGUI;
+}
+
+// Second pass: the 2010 arrears (once for the payslip), the body's "9003" items and its
+// rate-record contribution, monthly or on a payment month for the period.
+int fnEnteBilateraleRiga9003(char* riga, void* dati) {
+    auto* contesto = static_cast<ContestoRighe*>(dati);
+    if (contesto->arretratiDaPostare) {
+        contesto->arretratiDaPostare = false;
+        sbArretratiEnti2010(contesto->parametri, contesto->mtele, contesto->busta, ARRETRATI_RIGHE);
+    }
+    std::vector<char> tabebi(LUNGHEZZA_RECORD, 0);
+    if (!leggiTabebi(riga, tabebi.data())) return labor::bilaterali::VISITA_PROSEGUI;
+    sbPostaVociEnteRiga9003(riga, contesto->parametri, contesto->mtele, contesto->busta,
+                            tabebi.data());
+    std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
+    if (!leggiAliquota(intero(tabebi.data(), eb::EB_ALIQUOTA.offset), tcosol.data()))
+        return labor::bilaterali::VISITA_PROSEGUI;
+    if (tcosol[ts::TS_PERIODICITA.offset] == '1')
+        sbPostaContributoEnteTcosol(riga, contesto->parametri, contesto->mtele, contesto->busta,
+                                    tcosol.data(), contesto->qualifica);
+    else if (fnBustaPostaPeriodo(contesto->busta, aziendaParametri(contesto->parametri)))
+        sbPostaContributoEnteTcosolPeriodo(contesto->parametri, contesto->mtele, contesto->busta,
+                                           tcosol.data(), intero(riga, RE_CHIAVE_TABEBI));
+    return labor::bilaterali::VISITA_PROSEGUI;
 }
 
 }  // namespace
@@ -260,7 +410,8 @@ void sbPostaEnteBilateraleTcoass(const char* parametri, const char* mtele, const
                                  const char* qualifica) {
     const int azienda = aziendaParametri(parametri);
     // The arrears are declared once for the month, from the payslip that posts the periods.
-    if (fnBustaPostaPeriodo(busta, azienda)) sbArretratiAssistenza2010(parametri, mtele, busta);
+    if (fnBustaPostaPeriodo(busta, azienda))
+        sbArretratiEnti2010(parametri, mtele, busta, ARRETRATI_ASSISTENZA);
 
     std::vector<char> tcoass(LUNGHEZZA_RECORD, 0);
     if (!leggiTcoass(nuovoConguaglio, tcoass.data())) return;
@@ -315,6 +466,36 @@ void sbPostaContributoTcoassPeriodo(const char* parametri, const char* mtele, co
             sbPostaContributoTcoass(parametri, mtele, bustaPeriodo, nuovoConguaglio, tcosol,
                                     qualifica);
         });
+}
+
+void sbPostaEntiBilaterali(const char* parametri, const char* mtele, const char* busta,
+                           const char* /*vociBusta*/, const char* qualifica) {
+    const int azienda = aziendaParametri(parametri);
+    const auto richiesta = richiestaRighe(busta, azienda, 0);
+    ContestoRighe contesto{parametri, mtele, busta, qualifica};
+    labor::bilaterali::fnLetturaArchivioENBILBUS_W32(&richiesta, fnEnteBilateraleRigaCodici,
+                                                     &contesto);
+    // The arrears of the months before are declared once for the month, from the payslip that
+    // posts the periods.
+    contesto.arretratiDaPostare = fnBustaPostaPeriodo(busta, azienda);
+    labor::bilaterali::fnLetturaArchivioENBILBUS_W32(&richiesta, fnEnteBilateraleRiga9003,
+                                                     &contesto);
+}
+
+void sbPostaCodiciEntePeriodo(const char* parametri, const char* mtele, const char* busta,
+                              int primoMese, int ultimoMese, const char* tabebi) {
+    scansionaRighePeriodo(parametri, mtele, busta, primoMese, ultimoMese,
+                          intero(tabebi, eb::EB_CODICE.offset), tabebi, nullptr,
+                          fnEnteBilateraleRigaPeriodo);
+}
+
+void sbPostaContributoEnteTcosolPeriodo(const char* parametri, const char* mtele, const char* busta,
+                                        const char* tcosol, int chiaveTabebi) {
+    const int mese = intero(busta, bu::BU_MESE.offset);
+    int primoMese = 0;
+    if (fnPeriodoContributo(tcosol, mese, &primoMese) == 0) return;
+    scansionaRighePeriodo(parametri, mtele, busta, primoMese, mese, chiaveTabebi, nullptr, tcosol,
+                          fnEnteBilateraleRigaTcosolPeriodo);
 }
 
 }  // namespace kal::filing

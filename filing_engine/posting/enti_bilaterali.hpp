@@ -31,6 +31,25 @@ int fnPrimoMesePeriodoEnte(int periodicita, int mese, int* primoMese, int* meseO
 // ("EBNA", "VITA" before September 2010; "ASSP", "CIFE", "EBUC", "EST1" before November 2010).
 int fnCodiceEnteEscluso2010(int anno, int mese, const char* codice);
 
+// The body rows of a payslip of kind 'A' or 'B' (the bilateral-body rows of the payroll): for
+// each row whose body is in the table, first its DM10 codes, monthly or, on the month that closes
+// the body's period, those of every payslip of the period; then its "9003" items and its
+// rate-record contribution. In September and November 2010 the payslip that posts the periods
+// also declares the items of the bodies entered that month from the payslips of the two months
+// before, each with its own month. `vociBusta` is the payslip's pay-item record.
+void sbPostaEntiBilaterali(const char* parametri, const char* mtele, const char* busta,
+                           const char* vociBusta, const char* qualifica);
+
+// The DM10 codes of the body (the tabebi record) from the rows of every payslip of the period
+// from `primoMese` to `ultimoMese`, each with its own payslip and qualification record.
+void sbPostaCodiciEntePeriodo(const char* parametri, const char* mtele, const char* busta,
+                              int primoMese, int ultimoMese, const char* tabebi);
+
+// On a payment month of the rate record, the rate-record contribution of the body (tabebi key
+// `chiaveTabebi`) from the rows of every payslip of the period.
+void sbPostaContributoEnteTcosolPeriodo(const char* parametri, const char* mtele, const char* busta,
+                                        const char* tcosol, int chiaveTabebi);
+
 // Posts the five DM10 codes of the row's body (tabebi 152 + 4i) whose parts are not both zero:
 // the row's base (the payslip's contribution base with its "AUTOTR" items for "X000", "XZ00",
 // "S480") and the two parts' sum.

@@ -14,6 +14,7 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/company/sgravi_solidarieta.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/covid_sospensione.hpp"
@@ -22,15 +23,19 @@
 #include "filing_engine/posting/aspi_fine_rapporto.hpp"
 #include "filing_engine/posting/cig_contributi.hpp"
 #include "filing_engine/posting/cig_eventi.hpp"
+#include "filing_engine/posting/codice_998.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/enti_bilaterali.hpp"
 #include "filing_engine/posting/fondi_integrativi.hpp"
+#include "filing_engine/posting/integrazione_cig.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/sgravi.hpp"
+#include "filing_engine/posting/sospensione_covid_busta.hpp"
 #include "filing_engine/posting/tabelle_settore.hpp"
 #include "filing_engine/posting/tesoreria_buste.hpp"
 #include "filing_engine/posting/tfr_fondo.hpp"
+#include "filing_engine/posting/voci_categoria.hpp"
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
 #include "filing_engine/posting/voci_sospensione_annuali.hpp"
 #include "platform/base/arrotondamento.hpp"
@@ -78,6 +83,7 @@ constexpr int BU_CONGUAGLIO_SPETTACOLO = 108;
 constexpr int BU_CONGUAGLIO_ESCLUSO = 1457;
 constexpr int BU_CONGUAGLIO_ANNUALE = 1920;
 constexpr int BU_FINE_RAPPORTO = 1765;
+constexpr int BU_CASELLA_ASPI = 1572;  // 'S': the end-of-relationship contribution is posted
 constexpr int BU_NUMERO_POSIZIONE_INPS = 162;
 // Company record: 1 when the end-of-employment contribution is posted for every worker.
 constexpr int AZ_OPZIONE_ASPI = 1459;
@@ -396,8 +402,8 @@ int sbMappaVociBusta(char* parametri, const char* mtele, const char* /*recordAzi
 
 void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char* dipendente,
                          const char* datiDipendente, const char* busta, const char* recordA,
-                         const char* recordB, const char* vociBusta, int /*modo*/,
-                         const char* mtele, int* contatore, int /*opzione*/) {
+                         const char* recordB, const char* vociBusta, int /*modo*/, char* mtele,
+                         int* contatore, int /*opzione*/) {
     const char genere = busta[bu::BU_GENERE.offset];
     if (isGenereAB(genere)) sbAzzeraImportiFondo(importiFondoBusta());
 
@@ -464,16 +470,31 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         sbPostaEntiTabae(parametri, mtele, recordAzienda, dipendente, busta, vociBusta, q);
         sbPostaContributiFondo(parametri, mtele, busta, q);
         sbPostaContributiTcosol(parametri, mtele, busta, q);
+        sbPostaEntiBilaterali(parametri, mtele, busta, vociBusta, q);
         sbPostaEnteBilateraleTcoass(parametri, mtele, busta, vociBusta, recordB, q);
         sbPostaCodiciAnnuali(parametri, mtele, busta, q);
         sbPostaCodiceAUTOTR(parametri, mtele, busta, q);
-        if (genere == 'B') sbPostaCodiciCDSR(parametri, mtele, recordAzienda, busta, q);
+        if (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N' &&
+                              fnEsisteBustaBaseAzienda(busta, azienda) == 0))
+            sbPostaIntegrazioneCig(parametri, mtele, recordAzienda, busta, q, 0);
+        if (genere == 'B') {
+            sbPostaCodiciCDSR(parametri, mtele, recordAzienda, busta, q);
+            // The solidarity-contract relief of December 2014, declared in February 2015.
+            if (annoParametri(parametri) == 2015 && meseParametri(parametri) == 2)
+                fnPostaSgravi(parametri, mtele, dipendente, busta, q, 2014);
+        }
         sbPostaDatiInpsBusta(parametri, mtele, dipendente, busta, q);
-        if (annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1 &&
-            genere == 'B' && busta[BU_CONGUAGLIO_SPETTACOLO] != 'S' &&
-            intero(busta, BU_CONGUAGLIO_ESCLUSO) == 0 &&
-            (intero(busta, bu::BU_MESE.offset) == 12 || busta[BU_CONGUAGLIO_ANNUALE] == 'S'))
-            sbPostaDatiInpsConguaglio(parametri, mtele, dipendente, busta, recordA, q);
+        sbPostaSospensioneCovid(parametri, mtele, busta, q,
+                                intero(busta, BU_NUMERO_POSIZIONE_INPS));
+        if (annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1) {
+            sbPostaContributiCategoria(parametri, mtele, dipendente, busta, recordA, vociBusta, q);
+            if (genere == 'B' && busta[BU_CONGUAGLIO_SPETTACOLO] != 'S' &&
+                intero(busta, BU_CONGUAGLIO_ESCLUSO) == 0 &&
+                (intero(busta, bu::BU_MESE.offset) == 12 || busta[BU_CONGUAGLIO_ANNUALE] == 'S'))
+                sbPostaDatiInpsConguaglio(parametri, mtele, dipendente, busta, recordA, q);
+            else
+                sbPostaCodiceM950(parametri, mtele, dipendente, busta, recordA, q);
+        }
         // The end-of-employment ASpI/NASpI contribution of a base payslip that ends the
         // relationship: when the company posts it for every worker, or the end falls in another
         // month than the declaration's, and from April 2013.
@@ -482,8 +503,22 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             intero(recordAzienda, AZ_OPZIONE_ASPI) == 1 || statoCalcolo().fineRapportoTutti;
         if (genere == 'B' && fine > 0 && codiceRapporto != 'D' &&
             (opzione || core::dataDaNumero(fine).mese != meseParametri(parametri)) &&
-            fine > core::numeroGiorno(2013, 3, 31))
+            fine > core::numeroGiorno(2013, 3, 31)) {
             sbContributoAspiDaBusta(parametri, mtele, dipendente, busta, recordB);
+        } else if (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N')) {
+            const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
+            const bool aziendaMesePrecedente = intero(recordAzienda, AZ_OPZIONE_ASPI) == 2;
+            if (genere == 'B') {
+                if (aziendaMesePrecedente && periodo > 201304)
+                    fnContributoAspiPeriodoPrecedente(parametri, recordAzienda, mtele, dipendente,
+                                                      datiDipendente, busta);
+            } else if (opzione && busta[BU_CASELLA_ASPI] == 'S' && periodo >= 201304) {
+                sbContributoAspiDaBusta(parametri, mtele, dipendente, busta, recordB);
+            } else if (aziendaMesePrecedente && periodo > 201304 && numeroZero) {
+                fnContributoAspiPeriodoPrecedente(parametri, recordAzienda, mtele, dipendente,
+                                                  datiDipendente, busta);
+            }
+        }
     } else if (genere == 'C' || genere == 'L') {
         if (spettacolo) {
             sbChiudiArchivioCodiciPostati();
@@ -526,6 +561,8 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
                                        busta, q, importo1, importo2, importo3, sgravio);
         sbPostaSgraviTabco(parametri, mtele, recordAzienda, dipendente, datiDipendente, busta, q,
                            sgravio);
+        if (annoParametri(parametri) < 2015 || fnIsTipoLavoratoreSportSpettacolo(mtele) != 1)
+            sbPostaCodice998(parametri, mtele, dipendente, busta, q, sgravio, recordAzienda);
         sbPostaCodiciQualifica(parametri, mtele, recordAzienda, dipendente, busta, q);
         sbPostaDatiInps(parametri, mtele, recordAzienda, dipendente, datiDipendente, busta, recordB,
                         q, nullptr, nullptr, nullptr);

@@ -77,10 +77,11 @@ int sbMappaVociBusta(char* parametri, const char* mtele, const char* recordAzien
 
 // Maps one payslip of the declaration month: pay items and contribution items. `recordA` is the
 // payslip's other data (default category at 508), `recordB` its new-adjustment data; `modo`,
-// `contatore` and `opzione` are handed on to the steps that use them.
+// `contatore` and `opzione` are handed on to the steps that use them. The worker record `mtele` is
+// marked by the Covid suspension step.
 void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char* dipendente,
                          const char* datiDipendente, const char* busta, const char* recordA,
-                         const char* recordB, const char* vociBusta, int modo, const char* mtele,
+                         const char* recordB, const char* vociBusta, int modo, char* mtele,
                          int* contatore, int opzione);
 
 }  // namespace kal::filing

@@ -157,8 +157,8 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
         std::string datiDipendente(2048, '\0');
         // An end after the month for the running relationships, so that no payslip is searched.
         const int mese = c.meseCessazione == 0 ? 6 : c.meseCessazione;
-        core::salvaInt32(datiDipendente.data() + 843, giorno(2024, mese, 10));
-        const std::string dipendente = testing::CostruttoreRecord("dip").dati();
+        std::string dipendente = testing::CostruttoreRecord("dip").dati();
+        core::salvaInt32(dipendente.data() + 843, giorno(2024, mese, 10));
         const std::string p = parametri(2024, 3);
 
         EXPECT_EQ(fnImpostaCodiceNR00(p.data(), mtele.data(), teleR.data(), datiDipendente.data(),

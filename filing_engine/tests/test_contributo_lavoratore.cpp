@@ -132,6 +132,26 @@ TEST_F(ContributoLavoratore, ContributoERiconciliazioneDellaDifferenza) {
     EXPECT_EQ(letto(righe[0], 653), dec("183.80"));
 }
 
+TEST_F(ContributoLavoratore, EccedenzaDelMassimaleAllAliquotaRidotta) {
+    // Pay of 2,500.00 against 2,000.00 up to the ceiling: the 500.00 above it is charged at the
+    // rate less the qualification's 4.19, for an employee marked 'N' at 1718.
+    kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                            .testo("TQ_TIPO", "2")
+                                                            .intero("TQ_CODICE", 1)
+                                                            .byte(909, decimale7("4.19"))
+                                                            .dati());
+    bustaBase.replace(1684, 7, decimale7("2500"));
+    for (auto [flag, atteso] : {std::pair{'N', "158.80"}, {' ', "183.80"}}) {
+        std::string r = teleR("2000");
+        std::string r2(4096, '\0');
+        std::string dipendente = testing::CostruttoreRecord("dip").dati();
+        dipendente[1718] = flag;
+        calcola(2024, dipendente, r, r2);
+        EXPECT_EQ(letto(r, 811), dec(atteso)) << flag;
+    }
+}
+
 TEST_F(ContributoLavoratore, AliquotaEContributo) {
     struct Caso {
         const char* nome;

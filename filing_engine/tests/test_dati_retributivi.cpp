@@ -340,5 +340,52 @@ TEST_F(DatiRetributivi, RetribuzioneTeoricaDalConguaglio) {
     }
 }
 
+// The further items of the payslip: a leave item of its pay items and the ELAM item of its pay
+// item 10510; option S on the worker record keeps the latter only.
+TEST_F(DatiRetributivi, VociUlterioriDellaBusta) {
+    kal::testing::creaArchivio("dipf", "/usr/pag/0001/dipf");
+    isam::stint(1, dipendente.data() + 2);
+    isam::stint(2022, dipendente.data() + 1821);
+    std::string f(2048, '\0');
+    f[1] = 'A';
+    isam::stint(1, f.data() + 2);
+    isam::stint(2022, f.data() + 1821);
+    isam::stdata("20221001", f.data() + 249, 8);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipf", f), 0);
+    kal::testing::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                            .testo("CA_TIPO", " ")
+                                                            .intero("CA_CODICE", 40)
+                                                            .testo("CA_CLASSE", "CONORE")
+                                                            .testo("CA_CODICE_DM10", "L072")
+                                                            .dati());
+    isam::stint(2022, parametri.data() + PAR_ANNO);
+    isam::stint(11, parametri.data() + PAR_MESE);
+    isam::stint(11, lavoratore.data() + 2);
+    isam::stint(2022, lavoratore.data() + 4);
+    isam::stint(2022, busta.data() + 1);
+    isam::stint(11, busta.data() + 5);
+    causali = CostruttoreRecord("cbuste")
+                  .intero("CB_CODICE", 40, 0)
+                  .decimale("CB_IMPORTO", "50", 0)
+                  .intero("CB_CODICE", 10510, 1)
+                  .decimale("CB_IMPORTO", "-30", 1)
+                  .dati();
+    Dec::daIntero(1).salva(causali.data() + 690, 7);  // the leave row's first amount
+    auto voci = []() {
+        std::string esito;
+        for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
+            esito += r.substr(454, 4) + " " + Dec::carica(r.data() + 147, 7).testo(2) + ";";
+        return esito;
+    };
+    for (char opzione : {' ', 'S'}) {
+        SCOPED_TRACE(opzione);
+        for (const char* a : {"tele_r", "tele_rv"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        lavoratore[516] = opzione;
+        ASSERT_EQ(costruisci(), 0);
+        EXPECT_EQ(voci(), opzione == 'S' ? "ELAM 30.00;" : "L072 50.00;ELAM 30.00;");
+    }
+}
+
 }  // namespace
 }  // namespace kal::filing

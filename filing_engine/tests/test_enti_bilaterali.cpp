@@ -123,9 +123,9 @@ class EntiBilateraliArchivi : public ::testing::Test {
         for (const char* a : {"tele_da", "tele_s", "tele_ril"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
         fnCambiaCartellaAzienda(AZIENDA, "pag");
-        for (const char* a : {"buste", "abuste", "cbuste"})
+        for (const char* a : {"buste", "abuste", "cbuste", "enbilbus"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        for (const char* a : {"codm10", "causa", "tabqu", "tcosol", "tcoass"})
+        for (const char* a : {"codm10", "causa", "tabqu", "tcosol", "tcoass", "tabebi"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"EB01", "X000"}) {
             std::string r(512, ' ');
@@ -221,6 +221,36 @@ class EntiBilateraliArchivi : public ::testing::Test {
         fnCreaArchivioCodiciPostati();
         sbPostaEnteBilateraleTcoass(p.data(), m.data(), b.busta.data(), vociBusta,
                                     b.conguaglio.data(), qualifica.data());
+    }
+
+    // A body row of the payslip: base, first and second part of item 0, and the second base and
+    // contribution of the rate-record path.
+    static void rigaEnte(const Busta& b, int ente, const char* base, const char* prima,
+                         const char* seconda, const char* baseAliquota = "0",
+                         const char* contributo = "0") {
+        std::string r(256, '\0');
+        r.replace(0, 10, b.busta, 0, 10);
+        core::salvaInt16(r.data() + 10, AZIENDA);
+        core::salvaInt16(r.data() + RE_CHIAVE_TABEBI, static_cast<int16_t>(ente));
+        r.replace(RE_IMPONIBILE, 7, dec7(base));
+        r.replace(RE_PRIMA_PARTE, 7, dec7(prima));
+        r.replace(RE_SECONDA_PARTE, 7, dec7(seconda));
+        r.replace(RE_IMPONIBILE_ALIQUOTA, 7, dec7(baseAliquota));
+        r.replace(RE_CONTRIBUTO_ALIQUOTA, 7, dec7(contributo));
+        kal::testing::aggiungiRecord("/usr/pag/0001/enbilbus", r);
+    }
+    static testing::CostruttoreRecord ente(int chiave, int periodicita) {
+        testing::CostruttoreRecord e("tabebi");
+        e.testo("EB_TIPO", "E").intero("EB_CODICE", chiave).intero("EB_PERIODICITA", periodicita);
+        return e;
+    }
+
+    void postaRighe(const Busta& b, int anno, int mese) {
+        const std::string p = parametri(anno, mese);
+        const std::string m = mteleDi(anno, mese);
+        std::vector<char> qualifica(2048, 0);
+        fnCreaArchivioCodiciPostati();
+        sbPostaEntiBilaterali(p.data(), m.data(), b.busta.data(), nullptr, qualifica.data());
     }
 
     testing::RadiceTemporanea radice{false};
@@ -321,6 +351,61 @@ TEST_F(EntiBilateraliArchivi, VociDellaRigaDiUnEnte) {
     ASSERT_EQ(riassunto(ebna), "EBNA 9/2010 17.00;");
     EXPECT_EQ(ebna[0].aggiuntivo, "17.00") << "indicator 'I': the first part";
     EXPECT_EQ(ebna[0].importo, "0.00");
+}
+
+// The same rule through the payslip's body rows: August 2010 leaves "EBNA" out, September
+// declares it with the July and August arrears, once even when the payslip has two rows.
+TEST_F(EntiBilateraliArchivi, RigheEBNADaSettembre2010ConGliArretrati) {
+    kal::testing::aggiungiRecord("/usr/pag/base/tabebi", ente(4, 1)
+                                                             .testo("EB_PARTE_ITEM", "I")
+                                                             .testo("EB_DICHIARA_ITEM", "S", 0)
+                                                             .testo("EB_CODICE_ITEM", "EBNA", 0)
+                                                             .dati());
+    kal::testing::aggiungiRecord(
+        "/usr/pag/base/tabebi",
+        ente(5, 1).testo("EB_DICHIARA_ITEM", "S", 0).testo("EB_CODICE_ITEM", "ENT2", 0).dati());
+    const Busta luglio = busta(2010, 7, 0, "0", "0", "0");
+    const Busta agosto = busta(2010, 8, 0, "0", "0", "0");
+    const Busta settembre = busta(2010, 9, 0, "0", "0", "0");
+    rigaEnte(luglio, 4, "100", "10", "1");
+    rigaEnte(agosto, 4, "100", "20", "2");
+    rigaEnte(settembre, 4, "100", "30", "3");
+    rigaEnte(settembre, 5, "100", "0", "4");
+    postaRighe(luglio, 2010, 7);
+    postaRighe(agosto, 2010, 8);
+    EXPECT_TRUE(items9003().empty()) << riassunto(items9003());
+    postaRighe(settembre, 2010, 9);
+    EXPECT_EQ(riassunto(items9003()),
+              "EBNA 7/2010 11.00;EBNA 8/2010 22.00;EBNA 9/2010 33.00;ENT2 9/2010 4.00;");
+    EXPECT_TRUE(prompt.mostrati().empty());
+}
+
+// A quarterly body posts nothing in May and, in June, the codes of the April-June payslips; a
+// body paid through the quarterly rate record posts the rows' contribution on June, its payment
+// month.
+TEST_F(EntiBilateraliArchivi, RigheDiEntiTrimestrali) {
+    std::string codice(512, ' ');
+    codice.replace(0, 4, "EB02");
+    codice.replace(131, 4, "XXXX");
+    core::salvaInt16(codice.data() + 191, 9);
+    kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+    kal::testing::aggiungiRecord("/usr/pag/base/tabebi",
+                                 ente(6, 3).testo("EB_CODICE_DM10", "EB02", 0).dati());
+    kal::testing::aggiungiRecord("/usr/pag/base/tabebi",
+                                 ente(7, 1).intero("EB_ALIQUOTA", 2).dati());
+    std::vector<Busta> buste;
+    for (int mese = 4; mese <= 6; ++mese) {
+        buste.push_back(busta(2024, mese, 0, "0", "0", "0"));
+        rigaEnte(buste.back(), 6, "100", "10", "1");
+        rigaEnte(buste.back(), 7, "0", "0", "0", "200", "2");
+    }
+    postaRighe(buste[0], 2024, 4);
+    postaRighe(buste[1], 2024, 5);
+    EXPECT_EQ(dichiaratoDA("EB02"), "");
+    EXPECT_EQ(dichiaratoDA("EB01"), "");
+    postaRighe(buste[2], 2024, 6);
+    EXPECT_EQ(dichiaratoDA("EB02"), "300.00/33.00/1");
+    EXPECT_EQ(dichiaratoDA("EB01"), "600.00/6.00/1");
 }
 
 }  // namespace

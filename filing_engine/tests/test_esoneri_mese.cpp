@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/company/anniversari_esonero.hpp"
+#include "filing_engine/company/arretrati_incentivo.hpp"
+#include "filing_engine/company/busta_conguaglio_periodo.hpp"
+#include "filing_engine/company/copia_buste.hpp"
 #include "filing_engine/company/esoneri_mesi_successivi.hpp"
 #include "filing_engine/company/esoneri_opzioni.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
@@ -30,6 +35,7 @@
 #include "filing_engine/monthly/esoneri_scansione_buste.hpp"
 #include "filing_engine/monthly/esoneri_senza_busta.hpp"
 #include "filing_engine/monthly/esoneri_tipi.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
@@ -271,6 +277,7 @@ class EsoneroMese : public ::testing::Test {
         scriviData(busta, 1973, anno, mese, fnGiorniMese(mese, anno));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         dati.assign(2048, '\0');
+        if (contributoAspi != nullptr) scrivi(dati, 370, contributoAspi);
         EXPECT_EQ(fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), dati.data(), MODO_SCRIVI, 1), 0);
         parametri = prova::parametri(anno, mese);
         lavoratore = prova::recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE);
@@ -279,6 +286,25 @@ class EsoneroMese : public ::testing::Test {
         fnAccessoRecordTeleR(1, lavoratore.data(), teleR.data(), 'C', ACCESSO_SOLO_CHIAVE);
         scrivi(teleR, 811, "1000");
         scrivi(teleR, 82, "3000");
+    }
+
+    // A declared month: its payslip, the worker's record (permanent worker) and his tele_r record,
+    // with `valore` at `offset` of tele_r when given, and tele_p.
+    void registraMese(int anno, int mese, int offset = 0, const char* valore = nullptr) {
+        preparaMese(anno, mese);
+        lavoratore[128] = 'I';
+        {
+            isam::ArchivioAperto a("/usr/lav/0001/mtele", 'u', 'a');
+            ASSERT_EQ(a.riscrivi(lavoratore), 0);
+        }
+        std::string record(4096, '\0');
+        std::memcpy(record.data(), teleR.data(), teleR.size());
+        if (valore != nullptr) scrivi(record, offset, valore);
+        ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_SCRIVI),
+                  0);
+        std::string teleP(2048, '\0');
+        fnAccessoRecordTeleP(1, lavoratore.data(), teleP.data(), 'C', ACCESSO_SOLO_CHIAVE);
+        ASSERT_EQ(fnAccessoRecordTeleP(1, lavoratore.data(), teleP.data(), 'C', ACCESSO_SCRIVI), 0);
     }
 
     void calcola() {
@@ -316,6 +342,8 @@ class EsoneroMese : public ::testing::Test {
     std::string supplementari = std::string(2048, '\0');
     std::string busta, parametri, lavoratore, teleR;
     std::string teleR2 = std::string(4096, '\0');
+    // The additional ASpI contribution of the month's payslip (new-adjustment data 370), or none.
+    const char* contributoAspi = nullptr;
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;
     testing::RegistroReport report;
@@ -740,6 +768,220 @@ TEST_F(EsoneroMese, ImportoAggiuntivo) {
     const std::string altro = prova::parametri(2023, 8);
     EXPECT_EQ(fnImportoAggiuntivoEsonero(altro.data(), LAVORATORE, 1, 1, totale.data()), 0);
     EXPECT_EQ(letto(totale, 0), dec("42.50"));
+}
+
+// Kind 20 (a March 2018 hire) in July 2020, the first quarter of 2020 never declared: the
+// arrears of 2018 (from the hiring month) and of 2019 (from January) are developed; the months
+// that no declaration lets compute are listed under one heading for the worker.
+TEST_F(EsoneroMese, ArretratiDel2018e2019ElencanoIMesiMancanti) {
+    scriviData(supplementari, 485, 2018, 3, 5);
+    scriviData(supplementari, 473, 2021, 12, 31);
+    core::salvaInt16(supplementari.data() + 1359, 13);
+    supplementari.replace(1370, 4, "NEET");
+    dipendente.replace(6, 25, std::string("ROSSI") + std::string(20, ' '));
+    dipendente.replace(31, 25, std::string("MARIO") + std::string(20, ' '));
+    preparaMese(2020, 7);
+    report.svuota();
+    statoCalcolo().importiEventiEsonero = false;
+    EXPECT_EQ(fnArretratiEsoneroSenzaBusta(parametri.data(), azienda.data(), dipendente.data(),
+                                           supplementari.data(), busta.data(), lavoratore.data()),
+              0);
+    EXPECT_FALSE(statoCalcolo().importiEventiEsonero) << "no month computed";
+    std::string testo;
+    for (const std::string& r : report.righe())
+        testo += r + "\n";
+    EXPECT_NE(testo.find("Per il dip. 0007 ROSSI MARIO"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("esonero contributivo percettori AdR"), std::string::npos) << testo;
+    auto volte = [&](const std::string& cosa) {
+        int n = 0;
+        for (auto i = testo.find(cosa); i != std::string::npos; i = testo.find(cosa, i + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(volte("Per il dip."), 1) << "one heading for both years";
+    EXPECT_EQ(volte("/2018"), 10) << "March to December 2018";
+    EXPECT_EQ(volte("/2019"), 12);
+    EXPECT_NE(testo.find("- Marzo    /2018"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("- Febbraio /2018"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("- Dicembre /2019"), std::string::npos) << testo;
+    // The work copies of the payslips are gone.
+    EXPECT_FALSE(std::filesystem::exists(
+        env::percorsoReale(env::KalGetEnv32("HOME") + "/bus_aspi2018.dat")));
+}
+
+// The arrears of a year before the hiring year are not developed and report nothing.
+TEST_F(EsoneroMese, ArretratiPrimaDellAssunzioneNonSviluppati) {
+    scriviData(supplementari, 485, 2019, 6, 1);
+    core::salvaInt16(supplementari.data() + 1359, 13);
+    preparaMese(2020, 7);
+    report.svuota();
+    std::string record(4096, '\0');
+    int avviso = 1, postato = 0;
+    EXPECT_EQ(fnVociArretratiIncentivo(parametri.data(), azienda.data(), dipendente.data(),
+                                       supplementari.data(), busta.data(), nullptr,
+                                       lavoratore.data(), record.data(), 2018, &avviso, &postato),
+              0);
+    EXPECT_TRUE(report.righe().empty());
+    EXPECT_EQ(avviso, 1);
+    EXPECT_EQ(postato, 0);
+}
+
+// The same claim with February 2019 declared: that month's exemption is added into group 10 of
+// the worker's record of July 2020 and declared under "L527" for February 2019.
+TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
+    scriviData(supplementari, 485, 2018, 1, 8);
+    scriviData(supplementari, 473, 2021, 12, 31);
+    core::salvaInt16(supplementari.data() + 1359, 13);
+    scrivi(supplementari, 1361, "3000");
+    supplementari.replace(1370, 4, "NEET");
+    registraMese(2019, 2);
+    preparaMese(2020, 7);
+    statoCalcolo().importiEventiEsonero = false;
+    EXPECT_EQ(fnArretratiEsoneroSenzaBusta(parametri.data(), azienda.data(), dipendente.data(),
+                                           supplementari.data(), busta.data(), lavoratore.data()),
+              1);
+    EXPECT_TRUE(statoCalcolo().importiEventiEsonero) << "the run knows of event amounts";
+    std::string record(4096, '\0');
+    ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
+    EXPECT_EQ(letto(record, fnOffsetImportoEvento3(10)), dec("250")) << "applied of group 10";
+    int voci = 0;
+    for (const std::string& v : prova::tutti("/usr/lav/0001/tele_rv")) {
+        if (v.substr(0, 2) != "KC") continue;
+        ++voci;
+        EXPECT_EQ(v.substr(454, 4), "L527");
+        EXPECT_EQ(core::caricaInt16(v.data() + 231), 2);
+        EXPECT_EQ(core::caricaInt16(v.data() + 270), 2019);
+        EXPECT_EQ(letto(v, 147), dec("250"));
+    }
+    EXPECT_EQ(voci, 1);
+}
+
+// Kind 4 (a February 2017 hire) without a payslip in May 2017: the first quarter is claimed
+// from the hiring month while no record of April or of May declared it; February is judged by
+// its own group, so it is posted and the records written.
+TEST_F(EsoneroMese, PrimoTrimestre2017) {
+    scriviData(supplementari, 485, 2017, 2, 6);
+    scriviData(supplementari, 473, 2019, 12, 31);
+    core::salvaInt16(supplementari.data() + 1359, 2);
+    scrivi(supplementari, 1361, "3000");
+    supplementari.replace(1370, 4, "NEET");
+    registraMese(2017, 2);
+    registraMese(2017, 4);
+    preparaMese(2017, 5);
+    EXPECT_EQ(fnArretratiEsoneroSenzaBusta(parametri.data(), azienda.data(), dipendente.data(),
+                                           supplementari.data(), busta.data(), lavoratore.data()),
+              1);
+    std::string record(4096, '\0');
+    ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
+    EXPECT_NE(letto(record, fnOffsetImportoEvento3(2)), Dec{}) << "February applied";
+    EXPECT_EQ(letto(record, fnOffsetImportoEvento1(1)), Dec{}) << "January is before the hire";
+}
+
+// The same claim when April's record already carries a first-quarter month: nothing is posted.
+TEST_F(EsoneroMese, PrimoTrimestre2017GiaDichiarato) {
+    scriviData(supplementari, 485, 2017, 2, 6);
+    scriviData(supplementari, 473, 2019, 12, 31);
+    core::salvaInt16(supplementari.data() + 1359, 2);
+    scrivi(supplementari, 1361, "3000");
+    supplementari.replace(1370, 4, "NEET");
+    registraMese(2017, 2);
+    registraMese(2017, 4, fnOffsetImportoEvento1(2), "250");
+    preparaMese(2017, 5);
+    EXPECT_EQ(fnArretratiEsoneroSenzaBusta(parametri.data(), azienda.data(), dipendente.data(),
+                                           supplementari.data(), busta.data(), lavoratore.data()),
+              0);
+    EXPECT_EQ(vociDM10(), "");
+}
+
+// The base payslip of a worker record's period: payslips without an INPS position are passed
+// over; a payslip whose new-adjustment data are missing is kept while no better one follows; a
+// record of a month without payslips finds none; no payslips archive gives -1.
+TEST_F(EsoneroMese, BustaBaseDelPeriodoDelRecord) {
+    preparaMese(2019, 3);
+    std::string trovata(2048, '\0');
+    EXPECT_EQ(
+        fnCercaBustaConguaglioPeriodo(parametri.data(), 1, 7, lavoratore.data(), trovata.data()),
+        1);
+    EXPECT_EQ(trovata.substr(0, 10), busta.substr(0, 10));
+
+    std::string senzaPosizione = busta;
+    core::salvaInt16(senzaPosizione.data() + 8, 1);
+    std::string senzaConguaglio = busta;
+    core::salvaInt16(senzaConguaglio.data() + 8, 2);
+    core::salvaInt16(senzaPosizione.data() + 162, 9);
+    {
+        isam::ArchivioAperto a("/usr/pag/0001/buste", 'u', 'a');
+        std::string zero = busta;
+        core::salvaInt16(zero.data() + 162, 9);
+        ASSERT_EQ(a.riscrivi(zero), 0);
+        ASSERT_EQ(a.aggiungi(senzaPosizione), 0);
+        ASSERT_EQ(a.aggiungi(senzaConguaglio), 0);
+    }
+    trovata.assign(2048, '\0');
+    EXPECT_EQ(
+        fnCercaBustaConguaglioPeriodo(parametri.data(), 1, 7, lavoratore.data(), trovata.data()),
+        1);
+    EXPECT_EQ(core::caricaInt16(trovata.data() + 8), 2) << "the only one with a position";
+
+    const std::string aprile = prova::recordTele("mtele", "DC", 2019, 4, POSIZIONE, LAVORATORE);
+    EXPECT_EQ(fnCercaBustaConguaglioPeriodo(parametri.data(), 1, 7, aprile.data(), trovata.data()),
+              0);
+    radice.cartellaDati("/usr/pag/0002");
+    ASSERT_EQ(fnCambiaCartellaAzienda(2, "pag"), 0);
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: buste");
+    EXPECT_EQ(
+        fnCercaBustaConguaglioPeriodo(parametri.data(), 1, 7, lavoratore.data(), trovata.data()),
+        -1);
+}
+
+// Kind 15 (a March 2019 hire, supplementary 1820 'S') in June 2020: the 2019 arrears of the 50 %
+// exemption are developed (listed here, no declarations to compute them from) unless a record
+// of the year already carries them in group 10.
+TEST_F(EsoneroMese, Condizionati2020ArretratiDel2019) {
+    scriviData(supplementari, 485, 2019, 3, 4);
+    scriviData(supplementari, 473, 2021, 12, 31);
+    core::salvaInt16(supplementari.data() + 1359, 8);
+    supplementari[1820] = 'S';
+    auto elenco = [&](const std::string& p, const std::string& b, const std::string& l) {
+        report.svuota();
+        fnArretratiEsoneroSenzaBusta(p.data(), azienda.data(), dipendente.data(),
+                                     supplementari.data(), b.data(), l.data());
+        std::string testo;
+        for (const std::string& r : report.righe())
+            testo += r + "\n";
+        return testo;
+    };
+    preparaMese(2020, 6);
+    const std::string giugno = parametri, bustaGiugno = busta, recordGiugno = lavoratore;
+    std::string testo = elenco(giugno, bustaGiugno, recordGiugno);
+    EXPECT_NE(testo.find("L.205/2017"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("- Marzo    /2019"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("- Febbraio /2019"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("/2018"), std::string::npos) << testo;
+
+    registraMese(2020, 5, fnOffsetImportoEvento3(10), "40");
+    testo = elenco(giugno, bustaGiugno, recordGiugno);
+    EXPECT_EQ(testo.find("/2019"), std::string::npos) << testo;
+}
+
+// A payslip of the month carrying an additional ASpI contribution is kept in the run's payslip
+// copy with the worker's record key, for the share-out after the workers.
+TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
+    scriviData(supplementari, 485, 2015, 3, 1);
+    scriviData(supplementari, 473, 2021, 12, 31);
+    core::salvaInt16(supplementari.data() + 1359, 1);
+    ASSERT_EQ(fnCreaCopiaBuste("bus_aspi"), 0);
+    contributoAspi = "30";
+    preparaMese(2021, 6);
+    calcola();
+    isam::ArchivioAperto copia(env::KalGetEnv32("HOME") + "/bus_aspi", 'r', 'm');
+    ASSERT_TRUE(copia);
+    std::string r(static_cast<std::size_t>(copia.lunghezzaRecord()), '\0');
+    ASSERT_EQ(copia.leggiPrimo(r), 0);
+    EXPECT_EQ(r.substr(0, 10), busta.substr(0, 10));
+    EXPECT_EQ(r.substr(10, 34), lavoratore.substr(0, 34));
+    EXPECT_EQ(letto(r, 44), dec("30"));
+    EXPECT_NE(copia.leggiSuccessivo(r), 0) << "one record";
 }
 
 }  // namespace

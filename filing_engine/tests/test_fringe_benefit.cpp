@@ -363,7 +363,7 @@ TEST(ProveBustaQualifica, AgevolazioneDatiC) {
     kal::testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
     const std::tuple<int, int, int> dati[] = {{1, 3, 1}, {2, 0, 1}, {3, 3, 9}};
     for (const auto& [numero, agevolazione, tipo] : dati) {
-        std::string d(2048, '\0');
+        std::string d(4096, '\0');
         d[1] = 'A';
         core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
         core::salvaInt16(d.data() + 1821, 2022);

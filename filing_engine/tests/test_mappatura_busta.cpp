@@ -150,7 +150,7 @@ class MappaturaBusta : public ::testing::Test {
             .dati();
     }
 
-    void mappa(const std::string& b, const std::string& lavoratore) {
+    void mappa(const std::string& b, std::string lavoratore) {
         const std::string dip(2048, '\0');
         const std::string altri(2048, '\0');
         std::string conguaglio(2048, '\0');

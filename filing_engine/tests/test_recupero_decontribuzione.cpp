@@ -36,9 +36,8 @@ TEST(PeriodoRecupero2021, OpzioneAnnoEMeseDiPartenza) {
         int meseAzienda, mese, anno, atteso;
     };
     const Caso casi[] = {
-        {'S', 4, 4, 2021, 1},  {'S', 4, 12, 2021, 1}, {'S', 4, 3, 2021, 0},
-        {'S', 4, 5, 2022, 0},  {'S', 4, 5, 2020, 0},  {'N', 4, 5, 2021, 0},
-        {'S', 0, 1, 2021, 1},
+        {'S', 4, 4, 2021, 1}, {'S', 4, 12, 2021, 1}, {'S', 4, 3, 2021, 0}, {'S', 4, 5, 2022, 0},
+        {'S', 4, 5, 2020, 0}, {'N', 4, 5, 2021, 0},  {'S', 0, 1, 2021, 1},
     };
     for (const Caso& c : casi) {
         std::string azienda(2048, ' ');
@@ -70,15 +69,14 @@ class RecuperoDecontribuzione : public ::testing::Test {
     ~RecuperoDecontribuzione() override { sbCancellaArchivioCodiciPostati(); }
 
     static void dc(int mese, const char* posizione, int progressivo) {
-        EXPECT_EQ(aggiungi("/usr/lav/0001/mtele",
-                           recordTele("mtele", "DC", 2021, mese, posizione, LAVORATORE,
-                                      progressivo)),
+        EXPECT_EQ(aggiungi("/usr/lav/0001/mtele", recordTele("mtele", "DC", 2021, mese, posizione,
+                                                             LAVORATORE, progressivo)),
                   0);
     }
     static void voce(int mese, const char* posizione, int progressivo, int numero,
                      const char* codice, const char* primo, const char* secondo) {
-        std::string r = recordTele("tele_rv", "VC", 2021, mese, posizione, LAVORATORE,
-                                   progressivo, 0, numero);
+        std::string r =
+            recordTele("tele_rv", "VC", 2021, mese, posizione, LAVORATORE, progressivo, 0, numero);
         r.replace(291, 4, codice);
         r.replace(334, 7, dec7(primo));
         r.replace(341, 7, dec7(secondo));

@@ -48,7 +48,7 @@ TEST(CodicePresenteInBustaDaOttobre2022, PeriodoGenereEVoce) {
         int voce, atteso;
     };
     const Caso casi[] = {
-        {2022, 10, 'B', 10511, 1}, {2023, 1, 'A', 10511, 1}, {2022, 9, 'B', 10511, 0},
+        {2022, 10, 'B', 10511, 1}, {2023, 1, 'A', 10511, 1},  {2022, 9, 'B', 10511, 0},
         {2022, 10, 'C', 10511, 0}, {2022, 10, 'B', 10510, 0},
     };
     for (const Caso& c : casi)
