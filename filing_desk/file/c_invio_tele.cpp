@@ -11,10 +11,12 @@
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/file/causali_info_aggiuntive.hpp"
 #include "filing_desk/file/regole_sezioni.hpp"
+#include "filing_desk/file/riga_con_importo.hpp"
 #include "filing_desk/file/selezione_azienda.hpp"
 #include "filing_desk/file/selezione_lavoratori.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/isam/isam.hpp"
@@ -96,6 +98,26 @@ int layoutMtele(char tipo) {
 
 int layoutTeleR(char tipo) {
     return tipo == 'I' ? 20 : 5;
+}
+
+// The recoveries of a wage-supplement authorisation: the element of each kind of supplement and
+// the item code it writes ("AD" to pay, "AC" to recover).
+const std::map<std::string, std::string_view> recuperiCig = {
+    {"CongCIGOADebito", "AD"}, {"CongCIGSADebito", "AD"}, {"CongCIGDADebito", "AD"},
+    {"CongFSolADebito", "AD"}, {"CongCIGOAltre", "AC"},   {"CongCIGSAltre", "AC"},
+    {"CongCIGDAltre", "AC"},   {"CongFSolACredito", "AC"}};
+// The credit element of each kind and the family of its other recoveries.
+const std::map<std::string, std::string> creditiCig = {{"CongCIGOACredito", "CongCIGOAltre"},
+                                                       {"CongCIGSACredito", "CongCIGSAltre"},
+                                                       {"CongCIGDACredito", "CongCIGDAltre"}};
+
+// The element of the kind of supplement of an authorisation; empty for an unknown kind.
+std::string_view elementoTipoCig(std::string_view tipo) {
+    if (tipo == "1") return "CIGOrd";
+    if (tipo == "2") return "CIGStraord";
+    if (tipo == "3") return "CIGinDeroga";
+    if (tipo == "4") return "FondoSol";
+    return {};
 }
 
 // The company's name in the labour company register; empty when it cannot be read.
@@ -456,6 +478,37 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             else
                 Cancel = true;
         }
+    } else if (nome == "PercPartTimeMeseMP") {
+        const auto* paga = m_oExp->RecordMappa(5);
+        const auto* perc = paga != nullptr ? paga->Campo("TRMP_PERCPTM") : nullptr;
+        if (perc != nullptr && !perc->Vuoto()) {
+            oSezione.ImpostaValore(fnCentesimiUniemens(perc->Decimale()));
+            return;
+        }
+        // Without a percentage: "0" when the worker was vertical or mixed part-time in the month
+        // before, as his declaration of that month says.
+        const auto* lavoratore = m_oExp->RecordMappa(4);
+        long anno = paga != nullptr ? interoCampo(*paga, "TRMP_ANNO") : 0;
+        long mese = paga != nullptr ? interoCampo(*paga, "TRMP_MESE") : 0;
+        if (anno == 0 || mese == 0) {
+            anno = lavoratore != nullptr ? interoCampo(*lavoratore, "MTANNO") : 0;
+            mese = lavoratore != nullptr ? interoCampo(*lavoratore, "MTMESE") - 1 : 0;
+            if (mese == 0) {
+                mese = 12;
+                --anno;
+            }
+        }
+        auto precedente = oPds_->RecordVuoto(4);
+        const bool zero =
+            lavoratore != nullptr && precedente != nullptr &&
+            fnLeggiDenunciaDipendenteMese(anno, mese, testoCampo(*lavoratore, "MTMATRINPS"),
+                                          testoCampo(*lavoratore, "MTCFDIP"), *precedente) == 1 &&
+            (testoCampo(*precedente, "MTDQUAL2") == "M" ||
+             testoCampo(*precedente, "MTDQUAL2") == "V");
+        if (zero)
+            oSezione.ImpostaValore("0");
+        else
+            Cancel = true;
     } else if (nome == "TFR" || nome == "TFRMP") {
         long mese = 0;
         if (nome == "TFR") {
@@ -496,6 +549,41 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             oSezione.ImpostaValore(*tipo);
         else
             Cancel = true;
+    } else if (nome == "Preavviso" || nome == "PreavvisoMesePrecedente") {
+        // The reader's own export of one period passes through.
+        if (inCorso("Preavviso")) return;
+        if (auto* tp = m_oExp->RecordMappa(6); tp != nullptr) sbEsportaPreavviso(*tp, oSezione);
+        Cancel = true;
+    } else if (nome == "DalPreav" || nome == "AlPreav" || nome == "DalPreavMP" ||
+               nome == "AlPreavMP") {
+        // A day number of the record, written as the schema's date.
+        const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
+        const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;
+        const core::DataCivile data =
+            core::dataDaNumero(campo != nullptr ? static_cast<int32_t>(campo->Intero()) : 0);
+        if (data.anno == 0)
+            Cancel = true;
+        else
+            oSezione.ImpostaValore(
+                fmt::format("{:04d}-{:02d}-{:02d}", data.anno, data.mese, data.giorno));
+    } else if (nome == "ConguagliCIG") {
+        if (!fnEsportaAutorizzazioniCIG(true)) Cancel = true;
+    } else if (nome == "CIGAutorizzata") {
+        // The reader's own export of one authorisation passes through.
+        if (inCorso(nome)) return;
+        fnEsportaAutorizzazioniCIG(false);
+        Cancel = true;
+    } else if (const auto recupero = recuperiCig.find(nome); recupero != recuperiCig.end()) {
+        if (inCorso(nome)) return;
+        fnEsportaConguagliCIG(&oSezione, nome, recupero->second, false);
+        Cancel = true;
+    } else if (const auto credito = creditiCig.find(nome); credito != creditiCig.end()) {
+        // The credit of an authorisation: its amount, or its other recoveries.
+        const auto* autorizzazione = m_oExp->RecordMappa(12);
+        const bool importo = autorizzazione != nullptr &&
+                             autorizzazione->Campo("TDACIGIMP") != nullptr &&
+                             !autorizzazione->Campo("TDACIGIMP")->Vuoto();
+        if (!importo && !fnEsportaConguagliCIG(nullptr, credito->second, "AC", true)) Cancel = true;
     } else if (nome == "ImportoContributo") {
         if (const auto* riga = m_oExp->RecordMappa(12);
             riga != nullptr && testoCampo(*riga, "TDACONASSSOS") == "X")
@@ -564,11 +652,6 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
     impostaIntero(*riga, "TDAMESE", m_lMese);
     const std::string matricola = testoCampo(*m_oRecAtele, "ATMATRINPS");
     impostaCampo(*riga, "TDAMATRINPS", matricola);
-    // The amount that makes a row of each code worth writing; codes without one always qualify.
-    static const std::map<std::string_view, std::string_view> campiImporto = {
-        {"QV", "TDACONASSIMP"}, {"VT", "TDAVERFTIMP"},  {"RT", "TDARECFONIMP"},
-        {"BV", "TDABANVERIMP"}, {"BR", "TDABANRECIMP"}, {"RS", "TDARECSOLIMP"},
-        {"AD", "TDADEBSOM"},    {"AC", "TDACRESOM"}};
     bool trovata = false;
     int esportate = 0;
     for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
@@ -576,10 +659,7 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
             interoCampo(*riga, "TDAMESE") != m_lMese ||
             testoCampo(*riga, "TDAMATRINPS") != trim(matricola))
             break;
-        if (const auto importo = campiImporto.find(codice); importo != campiImporto.end()) {
-            const auto* c = riga->Campo(importo->second);
-            if (c == nullptr || c->Vuoto()) continue;
-        }
+        if (!fnRigaConImporto(codice, 12, *riga)) continue;
         if (!tipoFondo.empty() && testoCampo(*riga, "TDAFONINTTIP") != tipoFondo) continue;
         // Joining and revocation rows of the interprofessional fund: at most two each.
         if (!tipoFondo.empty() && esportate == 2) break;
@@ -589,6 +669,228 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
         esporta(famiglia, 5);
         ++esportate;
     }
+    return trovata;
+}
+
+int cInvioTele::fnLeggiDenunciaDipendenteMese(long anno, long mese, const std::string& matricola,
+                                              const std::string& codiceFiscale,
+                                              toolbox::AISRecord& record) {
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", m_lCodiceAzienda), 1, 1)) {
+        messaggioErrore(fmt::format("Errore <{}> in apertura archivio <mtele>.", arc.ErroreIsam()),
+                        titolo());
+        return 0;
+    }
+    record.ImpostaNumeroArchivio(arc.NumeroArchivio());
+    record.Svuota();
+    impostaCampo(record, "MTTR_PER", "DC");
+    impostaIntero(record, "MTANNO", anno);
+    impostaIntero(record, "MTMESE", mese);
+    impostaCampo(record, "MTMATRINPS", matricola);
+    impostaCampo(record, "MTCFDIP", codiceFiscale);
+    impostaIntero(record, "MTNUMELE", 1);
+    int trovato = 0;
+    for (int stato = record.Requery(); stato == 0; stato = record.MoveNext()) {
+        if (testoCampo(record, "MTTR_PER") != "DC" || interoCampo(record, "MTANNO") != anno ||
+            interoCampo(record, "MTMESE") != mese ||
+            testoCampo(record, "MTMATRINPS") != trim(matricola))
+            break;
+        if (testoCampo(record, "MTCFDIP") == trim(codiceFiscale)) {
+            trovato = 1;
+            break;
+        }
+    }
+    // The record keeps what it read; the archive is this look-up's own.
+    record.ImpostaNumeroArchivio(-1);
+    return trovato;
+}
+
+void cInvioTele::sbEsportaPreavviso(toolbox::AISRecord& record,
+                                    const xml::SezioneEsportazione& oSezione) {
+    bool& flag = inCorso("Preavviso");
+    flag = true;
+    struct Azzera {
+        bool& f;
+        ~Azzera() { f = false; }
+    } azzera{flag};
+    // The fields of the first period and the stem of the others'; the amounts move only for the
+    // month's own notice.
+    struct Campi {
+        const char* primo;
+        std::string (*altro)(int);
+        bool soloMese;
+    };
+    static const Campi campi[] = {
+        {"TPPREDAL", [](int i) { return fmt::format("TPPREDAL{}", i); }, false},
+        {"TPPREAL", [](int i) { return fmt::format("TPPREAL{}", i); }, false},
+        {"TPPRENSET", [](int i) { return fmt::format("TPPRENSET{}", i); }, false},
+        {"TPPRENGG1", [](int i) { return fmt::format("TPPRENGG{}", i); }, false},
+        {"TPPRESETTUTI", [](int i) { return fmt::format("TPPRESETTUTI{}", i); }, false},
+        {"TPPREGGUTI1", [](int i) { return fmt::format("TPPREGGUTI{}", i); }, false},
+        {"TPPREANNO1", [](int i) { return fmt::format("TPPREANNO{}", i); }, false},
+        {"TPPREIMPONIB", [](int i) { return fmt::format("TPPREIMPONIB{}", i); }, true},
+        {"TPPREMASS11", [](int i) { return fmt::format("TPPREMASS{}1", i); }, true},
+        {"TPPREMASS12", [](int i) { return fmt::format("TPPREMASS{}2", i); }, true},
+    };
+    const bool delMese = oSezione.Nome() == "Preavviso";
+    for (int i = 1; i <= oSezione.NumeroOccorrenze(); ++i) {
+        if (i > 1) {
+            for (const Campi& c : campi) {
+                if (c.soloMese && !delMese) continue;
+                auto* primo = record.Campo(c.primo);
+                if (primo == nullptr) continue;
+                // A value the record does not keep for the later periods: they have none.
+                const auto* altro = record.Campo(c.altro(i));
+                if (altro == nullptr) {
+                    primo->Svuota();
+                    continue;
+                }
+                if (altro->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo))
+                    primo->ImpostaValore(altro->Valore());
+                else if (altro->Tipo() == static_cast<int>(toolbox::TipoRecordField::Decimale) ||
+                         altro->Tipo() == static_cast<int>(toolbox::TipoRecordField::Importo))
+                    primo->ImpostaDecimale(altro->Decimale());
+                else
+                    primo->ImpostaIntero(altro->Intero());
+            }
+        }
+        if (!m_oExp->SezioneVuota(oSezione)) esporta(oSezione.Nome(), 5);
+    }
+}
+
+bool cInvioTele::fnEsportaAutorizzazioniCIG(bool verifica) {
+    bool& flag = inCorso("CIGAutorizzata");
+    const bool prima = flag;
+    flag = true;
+    struct Ripristina {
+        bool& f;
+        bool v;
+        ~Ripristina() { f = v; }
+    } ripristina{flag, prima};
+    // The company's handle serves the walk unless another family is walking it.
+    toolbox::AISArchivio proprio;
+    const bool condiviso = m_oArcTeleDa.NumeroArchivio() >= 0 && !m_bTeleDaInUso;
+    toolbox::AISArchivio& arc = condiviso ? m_oArcTeleDa : proprio;
+    if (!condiviso) arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_da", m_lCodiceAzienda), 1, 1);
+    struct Uso {
+        bool& f;
+        bool prima;
+        ~Uso() { f = prima; }
+    } uso{m_bTeleDaInUso, m_bTeleDaInUso};
+    if (condiviso) m_bTeleDaInUso = true;
+    if (arc.NumeroArchivio() < 0) {
+        messaggioErrore(fmt::format("Errore <{}> in apertura archivio.", arc.ErroreIsam()),
+                        titolo());
+        erroreLog(fmt::format(
+            "Archivio tele_da dell'azienda {:04d} non leggibile: CIGAutorizzata non esportata",
+            m_lCodiceAzienda));
+        sorgentiIlleggibiliNelGiro_ = true;
+        return false;
+    }
+    auto riga = oPds_->RecordVuoto(12);
+    auto* record12 = m_oExp->RecordMappa(12);
+    if (riga == nullptr || record12 == nullptr) return false;
+    riga->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    const std::string matricola = testoCampo(*m_oRecAtele, "ATMATRINPS");
+    impostaCampo(*riga, "TDATR", "CC");
+    impostaIntero(*riga, "TDAANNO", m_lAnno);
+    impostaIntero(*riga, "TDAMESE", m_lMese);
+    impostaCampo(*riga, "TDAMATRINPS", matricola);
+    impostaIntero(*riga, "TDAPROREC", 0);
+    bool trovata = false;
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (testoCampo(*riga, "TDATR") != "CC" || interoCampo(*riga, "TDAANNO") != m_lAnno ||
+            interoCampo(*riga, "TDAMESE") != m_lMese ||
+            testoCampo(*riga, "TDAMATRINPS") != trim(matricola))
+            break;
+        trovata = true;
+        record12->ImpostaBuffer(riga->Buffer());
+        if (verifica) break;
+        esporta("CIGAutorizzata", 0);
+        esporta("NumAutorizzazione", 0);
+        // An authorisation of an unknown kind keeps its number alone.
+        const std::string_view tipo = elementoTipoCig(testoCampo(*record12, "TDACIGTIP"));
+        if (tipo.empty()) continue;
+        const auto* importo = record12->Campo("TDACIGIMP");
+        if ((importo != nullptr && !importo->Vuoto()) ||
+            fnEsportaConguagliCIG(nullptr, "CIGAutorizzata", "AD", true) ||
+            fnEsportaConguagliCIG(nullptr, "CIGAutorizzata", "AC", true))
+            esporta(tipo, 5);
+    }
+    return trovata;
+}
+
+bool cInvioTele::fnEsportaConguagliCIG(const xml::SezioneEsportazione* oSezione,
+                                       const std::string& famiglia, std::string_view codice,
+                                       bool verifica) {
+    bool& flag = inCorso(famiglia);
+    const bool prima = flag;
+    flag = true;
+    struct Ripristina {
+        bool& f;
+        bool v;
+        ~Ripristina() { f = v; }
+    } ripristina{flag, prima};
+    const auto* autorizzazione = m_oExp->RecordMappa(12);
+    auto* record17 = m_oExp->RecordMappa(17);
+    if (autorizzazione == nullptr || record17 == nullptr) return false;
+    std::unique_ptr<toolbox::AISArchivio> arc;
+    if (!fnApriArchivioAzienda(arc, static_cast<int32_t>(m_lCodiceAzienda), "tele_cig", 1, 1, 0)) {
+        erroreLog(
+            fmt::format("Archivio tele_cig dell'azienda {:04d} non leggibile: conguagli "
+                        "dell'autorizzazione CIG {} non esportati",
+                        m_lCodiceAzienda, trim(testoCampo(*autorizzazione, "TDACIGAUT"))));
+        sorgentiIlleggibiliNelGiro_ = true;
+        sbChiudiArchivioAzienda(arc);
+        return false;
+    }
+    auto riga = oPds_->RecordVuoto(17);
+    if (riga == nullptr) {
+        sbChiudiArchivioAzienda(arc);
+        return false;
+    }
+    riga->ImpostaNumeroArchivio(arc->NumeroArchivio());
+    const long anno = interoCampo(*autorizzazione, "TDAANNO");
+    const long mese = interoCampo(*autorizzazione, "TDAMESE");
+    const std::string matricola = testoCampo(*autorizzazione, "TDAMATRINPS");
+    const long numero = interoCampo(*autorizzazione, "TDAPROREC");
+    impostaCampo(*riga, "TCCTR", codice);
+    impostaIntero(*riga, "TCCANNO", anno);
+    impostaIntero(*riga, "TCCMESE", mese);
+    impostaCampo(*riga, "TCCMATRINPS", matricola);
+    impostaIntero(*riga, "TCCNUMELE", numero);
+    impostaIntero(*riga, "TCCPROREC", 0);
+    // The solidarity fund takes no more recoveries than its element allows.
+    const bool fondoSolidarieta = testoCampo(*autorizzazione, "TDACIGTIP") == "4";
+    const int massimo = oSezione != nullptr ? oSezione->NumeroOccorrenze() : 0;
+    bool trovata = false;
+    int esportate = 0;
+    int escluse = 0;
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (testoCampo(*riga, "TCCTR") != codice || interoCampo(*riga, "TCCANNO") != anno ||
+            interoCampo(*riga, "TCCMESE") != mese ||
+            testoCampo(*riga, "TCCMATRINPS") != matricola ||
+            interoCampo(*riga, "TCCNUMELE") != numero)
+            break;
+        trovata = true;
+        if (verifica) {
+            record17->ImpostaBuffer(riga->Buffer());
+            break;
+        }
+        if (fondoSolidarieta && esportate >= massimo) {
+            ++escluse;
+            continue;
+        }
+        record17->ImpostaBuffer(riga->Buffer());
+        esporta(famiglia, 5);
+        ++esportate;
+    }
+    if (escluse > 0)
+        erroreLog(fmt::format(
+            "Azienda {:04d}: autorizzazione {}: {} conguagli {} del fondo di "
+            "solidarieta' oltre il limite del file, non esportati",
+            m_lCodiceAzienda, trim(testoCampo(*autorizzazione, "TDACIGAUT")), escluse, codice));
+    sbChiudiArchivioAzienda(arc);
     return trovata;
 }
 
@@ -1051,6 +1353,10 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
                     esportato = false;
                 break;
             case 'I':
+                // The worker's elements before his periods take their values from the first
+                // period of the month.
+                if (m_oLettoriDatiRetributivi != nullptr)
+                    m_oLettoriDatiRetributivi->sbEsportaSezionePerRecordTeleR(nullptr, true);
                 sbEsportaDenunciaPosPA();
                 break;
             case 'E':

@@ -134,6 +134,23 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     void sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Cancel);
     bool fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione, std::string_view codice,
                               std::string_view tipoFondo, bool verifica);
+    // The worker's employee declaration ("DC") of another month of the company's mtele, by
+    // position and tax code, into `record` (a record of the employee layout): 1 when found, 0
+    // when not found or the archive cannot be opened.
+    int fnLeggiDenunciaDipendenteMese(long anno, long mese, const std::string& matricola,
+                                      const std::string& codiceFiscale, toolbox::AISRecord& record);
+    // The notice periods of the tele_p record (the engine's record 6): one element per period,
+    // each period moved into the fields of the first before it is written.
+    void sbEsportaPreavviso(toolbox::AISRecord& record, const xml::SezioneEsportazione& oSezione);
+    // The wage-supplement authorisations ("CC" rows of the company's items) of the position:
+    // each one writes CIGAutorizzata and NumAutorizzazione, then the element of its kind of
+    // supplement when it has an amount or recoveries. In check mode only whether one exists.
+    bool fnEsportaAutorizzazioniCIG(bool verifica);
+    // The recoveries of the authorisation in the engine's record 12 ("AD" to pay, "AC" to
+    // recover), each loaded into the engine's record 17 and written as the family's element;
+    // in check mode only whether one exists.
+    bool fnEsportaConguagliCIG(const xml::SezioneEsportazione* oSezione,
+                               const std::string& famiglia, std::string_view codice, bool verifica);
     // One element per row of the kind ("Z2" or "AC") of the company's public-sector amounts of
     // the month, in progressive order, each row loaded into the engine's record 22.
     void sbEsportaAltriImportiZ2(const xml::SezioneEsportazione& oSezione,

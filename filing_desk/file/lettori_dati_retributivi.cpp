@@ -315,6 +315,55 @@ void LettoriDatiRetributivi::sbEsportaDatiRetributivi() {
         s_.trUniQuaSel = testo(*r5, "TRUNIQUASEL");
 }
 
+// The periods of a public-sector worker's month (tele_r "I" + month letter), one
+// E0_PeriodoNelMese each, loaded into the current pay-data record and the engine's record 20 for
+// the period's elements. A probe (no element) reads the first period only and writes nothing.
+// Afterwards both records hold the first period whose pay date is not 0 (the last when all are 0),
+// from which the elements outside the periods take their values; cleared when there is none.
+void LettoriDatiRetributivi::sbEsportaSezionePerRecordTeleR(
+    const xml::SezioneEsportazione* oSezione, bool soloVerifica) {
+    FlagInCorso flag(inCorso("E0_PeriodoNelMese"));
+    if (!s_.recTeleR || !s_.recMtele) return;
+    auto& tr = *s_.recTeleR;
+    tr.Svuota();
+    svuotaInMotore(20);
+    const std::string tipo = testo(*s_.recMtele, "MTTR_PER");
+    imposta(tr, "TRTR_PER", "I" + (tipo.size() > 1 ? tipo.substr(1, 1) : std::string()));
+    impostaIntero(tr, "TRANNO", s_.anno);
+    impostaIntero(tr, "TRMESE", s_.mese);
+    imposta(tr, "TRMATRINPS", testo(*s_.recMtele, "MTMATRINPS"));
+    imposta(tr, "TRCFDIP", testo(*s_.recMtele, "MTCFDIP"));
+    impostaIntero(tr, "TRNUMELE", intero(*s_.recMtele, "MTNUMELE"));
+    impostaIntero(tr, "TRDATRET", 0);
+    impostaIntero(tr, "TRPROREC", 0);
+    auto campione = recordVuoto(20);
+    if (campione == nullptr) return;
+    campione->ImpostaBuffer(tr.Buffer());
+    std::string tenuto;
+    long periodoTenuto = 0;
+    for (int stato = tr.Requery(); stato == 0; stato = tr.MoveNext()) {
+        if (!stessiCampi(tr, *campione,
+                         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
+            break;
+        // Read again by its own key: the period's elements may have moved the handle.
+        tr.Refresh();
+        s_.trUniQuaSel = testo(tr, "TRUNIQUASEL");
+        if (periodoTenuto == 0) {
+            tenuto = tr.Buffer();
+            periodoTenuto = intero(tr, "TRDATRET");
+        }
+        copiaInMotore(20, tr);
+        sbRipristinaCampoTrUniQuaSel();
+        if (soloVerifica || oSezione == nullptr) break;
+        bool esito = false;
+        s_.motore.EsportaSezione(oSezione->Nome(), 5, esito);
+        tr.Refresh();
+    }
+    tr.Svuota();
+    if (!tenuto.empty()) tr.ImpostaBuffer(tenuto);
+    copiaInMotore(20, tr);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Previous month
 
@@ -492,6 +541,43 @@ void LettoriDatiRetributivi::sbEsportaContributiSindacali(
     }
 }
 
+// Notice periods kept in tele_s: family "J" for the public-sector funds (PreavvisoFS), "K" for
+// the former postal fund (PreavvisoIPOST). The previous-month elements read the same rows as the
+// month's own. The pay date of the current tele_p only places the walk: the rows of the worker's
+// later pay dates of the month follow and are written too.
+void LettoriDatiRetributivi::sbEsportaPreavvisoTeleS(const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("PreavvisoTeleS"));
+    const std::string& nome = oSezione.Nome();
+    const char lettera = nome.find("PreavvisoFS") != std::string::npos      ? 'J'
+                         : nome.find("PreavvisoIPOST") != std::string::npos ? 'K'
+                                                                            : '\0';
+    if (lettera == '\0' || !s_.recMtele) return;
+    ArchivioAzienda arc(*this, "tele_s");
+    auto riga = recordVuoto(7);
+    auto chiave = recordVuoto(7);
+    if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return;
+    const std::string tipo = testo(*s_.recMtele, "MTTR_PER");
+    imposta(*chiave, "TSTR_PER",
+            std::string(1, lettera) + (tipo.size() > 1 ? tipo.substr(1, 1) : ""));
+    impostaIntero(*chiave, "TSANNO", s_.anno);
+    impostaIntero(*chiave, "TSMESE", s_.mese);
+    imposta(*chiave, "TSMATRINPS", testo(*s_.recMtele, "MTMATRINPS"));
+    imposta(*chiave, "TSCFDIP", testo(*s_.recMtele, "MTCFDIP"));
+    impostaIntero(*chiave, "TSNUMELE", intero(*s_.recMtele, "MTNUMELE"));
+    impostaIntero(*chiave, "TSDATRET", s_.recTeleP ? intero(*s_.recTeleP, "TPDATRET") : 0);
+    impostaIntero(*chiave, "TSPROREC", 0);
+    riga->ImpostaBuffer(chiave->Buffer());
+    riga->ImpostaNumeroArchivio(arc.Numero());
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (!stessiCampi(*riga, *chiave,
+                         {"TSTR_PER", "TSANNO", "TSMESE", "TSMATRINPS", "TSCFDIP", "TSNUMELE"}))
+            break;
+        copiaInMotore(7, *riga);
+        bool esito = false;
+        s_.motore.EsportaSezione(nome, 5, esito);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Weeks, differences, contributions abroad, earlier wage supplements, authorisation codes
 
@@ -646,6 +732,17 @@ bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezion
     if (nome == "CA") return ripetuto(nome, [&] { sbEsportaCodiciAutorizzazione(oSezione); });
     if (contributoSindacale(nome) != nullptr)
         return ripetuto("ContribSind", [&] { sbEsportaContributiSindacali(oSezione); });
+    if (nome == "E0_PeriodoNelMese") {
+        if (!InCorso(nome)) {
+            sbEsportaSezionePerRecordTeleR(&oSezione, false);
+            Cancel = true;
+        }
+        sbRipristinaCampoTrUniQuaSel();
+        return true;
+    }
+    if (nome == "PreavvisoFS" || nome == "PreavvisoFSMP" || nome == "PreavvisoIPOST" ||
+        nome == "PreavvisoIPOSTMP")
+        return ripetuto("PreavvisoTeleS", [&] { sbEsportaPreavvisoTeleS(oSezione); });
     if (nome == "LavDomicilio") {
         // A pay-data record without home work has no LavDomicilio: the element would be written
         // without the start of the commission and the weeks the schema requires.

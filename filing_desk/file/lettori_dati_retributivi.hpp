@@ -61,6 +61,10 @@ class LettoriDatiRetributivi {
 
     // Readers (each sets its family's flag for its whole run).
     void sbEsportaDatiRetributivi();
+    // The public-sector periods of the month (E0_PeriodoNelMese); with `soloVerifica` (or no
+    // element) only the first period is loaded and nothing is written.
+    void sbEsportaSezionePerRecordTeleR(const xml::SezioneEsportazione* oSezione,
+                                        bool soloVerifica);
     bool fnEsportaMesePrecedente(bool soloVerifica);
     void sbEsportaVarRetributive(const xml::SezioneEsportazione& oSezione);
     void sbEsportaInfoAggCausali(const xml::SezioneEsportazione& oSezione);
@@ -70,6 +74,8 @@ class LettoriDatiRetributivi {
                               std::string_view tipoRiga, int layoutMotore);
     void sbEsportaAgevolazioni(const xml::SezioneEsportazione& oSezione);
     void sbEsportaContributiSindacali(const xml::SezioneEsportazione& oSezione);
+    // The notice periods of the public-sector funds and of the former postal fund (tele_s).
+    void sbEsportaPreavvisoTeleS(const xml::SezioneEsportazione& oSezione);
     void sbEsportaSettimane(const xml::SezioneEsportazione& oSezione);
     void sbEsportaSettimaneDomic(const xml::SezioneEsportazione& oSezione);
     void sbEsportaDifferenzeAccredito(const xml::SezioneEsportazione& oSezione);

@@ -32,4 +32,8 @@ std::string fnSiNoUniemens(std::string_view flag) {
     return std::string(flag);
 }
 
+bool fnIsValoreUno(std::string_view testo) {
+    return testo == "1";
+}
+
 }  // namespace kal::desk

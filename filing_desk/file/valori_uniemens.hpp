@@ -23,4 +23,8 @@ std::string fnMillesimiUniemens(core::Dec valore);
 // "SI" for "S", "NO" for "N"; any other text unchanged.
 std::string fnSiNoUniemens(std::string_view flag);
 
+// True when the archive's flag is exactly "1" (for the agricultural worker's kind of hiring, the
+// fixed-term worker); " 1", "01" or an empty flag are not.
+bool fnIsValoreUno(std::string_view testo);
+
 }  // namespace kal::desk

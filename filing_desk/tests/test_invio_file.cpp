@@ -13,6 +13,7 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/base/file.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
@@ -433,6 +434,80 @@ class InvioFile : public ::testing::Test {
         }
     }
 
+    // One company-declaration row of March 2024 with the given fields.
+    void rigaAziendale(int azienda, const char* codice, int progressivo, const char* matricola,
+                       std::initializer_list<std::pair<const char*, const char*>> campi) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_da", azienda), 3, 2));
+        auto r = pds_.RecordVuoto(12);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("TDATR")->ImpostaValore(codice);
+        r->Campo("TDAANNO")->ImpostaIntero(2024);
+        r->Campo("TDAMESE")->ImpostaIntero(3);
+        r->Campo("TDAMATRINPS")->ImpostaValore(matricola);
+        r->Campo("TDAPROREC")->ImpostaIntero(progressivo);
+        for (const auto& [campo, valore] : campi)
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
+    struct Autorizzazione {
+        const char* numero;
+        const char* tipo;
+        const char* importo;
+    };
+    struct Conguaglio {
+        const char* codice;  // "AD" or "AC"
+        int autorizzazione;  // the progressive of the authorisation
+        const char* causale;
+        const char* importo;
+    };
+
+    // The wage-supplement authorisations of a position in March 2024, numbered from 1, and
+    // their recoveries.
+    void autorizzazioniCig(int azienda, const char* matricola,
+                           std::initializer_list<Autorizzazione> autorizzazioni,
+                           std::initializer_list<Conguaglio> conguagli) {
+        const std::string cartella = fmt::format("/usr/lav/{:04d}", azienda);
+        ASSERT_GT(base::MCopy("/usr/lav/idx/tele_cig.*", cartella.c_str()), 0);
+        {
+            toolbox::AISArchivio arc;
+            ASSERT_TRUE(arc.OpenTable(cartella + "/tele_da", 3, 2));
+            int progressivo = 0;
+            for (const auto& a : autorizzazioni) {
+                auto r = pds_.RecordVuoto(12);
+                r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+                r->Campo("TDATR")->ImpostaValore("CC");
+                r->Campo("TDAANNO")->ImpostaIntero(2024);
+                r->Campo("TDAMESE")->ImpostaIntero(3);
+                r->Campo("TDAMATRINPS")->ImpostaValore(matricola);
+                r->Campo("TDAPROREC")->ImpostaIntero(++progressivo);
+                r->Campo("TDACIGAUT")->ImpostaValore(a.numero);
+                r->Campo("TDACIGTIP")->ImpostaValore(a.tipo);
+                ASSERT_TRUE(r->Campo("TDACIGIMP")->ImpostaValore(a.importo));
+                ASSERT_EQ(r->Save(1), 0);
+            }
+        }
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(cartella + "/tele_cig", 3, 2));
+        int progressivo = 0;
+        for (const auto& c : conguagli) {
+            auto r = pds_.RecordVuoto(17);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            const bool debito = std::string_view(c.codice) == "AD";
+            r->Campo("TCCTR")->ImpostaValore(c.codice);
+            r->Campo("TCCANNO")->ImpostaIntero(2024);
+            r->Campo("TCCMESE")->ImpostaIntero(3);
+            r->Campo("TCCMATRINPS")->ImpostaValore(matricola);
+            r->Campo("TCCNUMELE")->ImpostaIntero(c.autorizzazione);
+            r->Campo("TCCPROREC")->ImpostaIntero(++progressivo);
+            r->Campo(debito ? "CIG_CODICE_AD" : "CIG_CODICE_AC")->ImpostaValore(c.causale);
+            ASSERT_TRUE(
+                r->Campo(debito ? "CIG_IMPORTO_AD" : "CIG_IMPORTO_AC")->ImpostaValore(c.importo));
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+
     int esegui() {
         cInvioTele invio;
         invio.ClsChildApp(&contesto_);
@@ -442,6 +517,7 @@ class InvioFile : public ::testing::Test {
         const int esito = invio.InvioTelematico();
         fileSalvato_ = invio.FileSalvato();
         report_ = invio.PercorsoReport();
+        logErrori_ = invio.PercorsoLogErrori();
         return esito;
     }
 
@@ -463,6 +539,7 @@ class InvioFile : public ::testing::Test {
     PresentatoreFinto presentatore_;
     std::string fileSalvato_;
     std::string report_;
+    std::string logErrori_;
     int ultimoCodice_ = 0;
 };
 
@@ -1096,6 +1173,310 @@ TEST_F(InvioFile, InformazioniAggiuntiveDelleCausali) {
         EXPECT_STREQ(n.child_value("ImportoAnnoMeseRif"), "12,50");
     }
     passaLoSchema();
+}
+
+}  // namespace
+}  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+// The wage-supplement authorisations of a position: each one with its number, then the element of
+// its kind of supplement with the recoveries that belong to it alone; an authorisation with
+// neither amount nor recoveries keeps its number only, and the solidarity fund takes no more
+// recoveries than the schema allows. The file passes INPS's schema.
+TEST_F(InvioFile, AutorizzazioniCigConIloroConguagli) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    posizione(1, "2222222222");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"}});
+    autorizzazioniCig(1, "1111111111",
+                      {{"202450000001", "1", "100.00"},
+                       {"202420000002", "2", ""},
+                       {"202460000003", "4", ""},
+                       {"202450000004", "3", ""},
+                       {"202450000005", "9", "10.00"}},
+                      {{"AD", 1, "L001", "11.10"},
+                       {"AD", 1, "L002", "22.20"},
+                       {"AC", 1, "L003", "33.30"},
+                       {"AC", 3, "L004", "1.00"},
+                       {"AC", 3, "L005", "2.00"},
+                       {"AC", 4, "L006", "4.40"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto aziendali =
+        doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaAziendale");
+    ASSERT_EQ(aziendali.size(), 2u);
+    const auto autorizzazioni = aziendali[0].node().select_nodes("ConguagliCIG/CIGAutorizzata");
+    ASSERT_EQ(autorizzazioni.size(), 5u);
+    struct Atteso {
+        const char* numero;
+        const char* tipo;  // the kind's element, empty for none
+        std::vector<std::string> figli;
+    };
+    const std::vector<Atteso> attesi = {
+        {"202450000001", "CIGOrd", {"CongCIGOADebito", "CongCIGOADebito", "CongCIGOACredito"}},
+        {"202420000002", "", {}},
+        {"202460000003", "FondoSol", {"CongFSolACredito"}},
+        {"202450000004", "CIGinDeroga", {"CongCIGDACredito"}},
+        {"202450000005", "", {}},
+    };
+    for (size_t i = 0; i < attesi.size(); ++i) {
+        SCOPED_TRACE(attesi[i].numero);
+        const auto a = autorizzazioni[i].node();
+        EXPECT_STREQ(a.child_value("NumAutorizzazione"), attesi[i].numero);
+        const auto tipo = a.child("NumAutorizzazione").next_sibling();
+        EXPECT_STREQ(tipo.name(), attesi[i].tipo);
+        std::vector<std::string> figli;
+        for (const auto& f : tipo.children())
+            figli.emplace_back(f.name());
+        EXPECT_EQ(figli, attesi[i].figli);
+    }
+    const auto ordinaria = autorizzazioni[0].node().child("CIGOrd");
+    EXPECT_STREQ(ordinaria.first_child().child_value("CongCIGOCausAdd"), "L001");
+    EXPECT_STREQ(ordinaria.child("CongCIGOADebito").next_sibling().child_value("CongCIGOCausAdd"),
+                 "L002");
+    const auto credito = ordinaria.child("CongCIGOACredito");
+    EXPECT_STREQ(credito.child_value("CongCIGOImporto"), "100,00");
+    EXPECT_STREQ(credito.child("CongCIGOAltre").child_value("CongCIGOAltCaus"), "L003");
+    EXPECT_STREQ(credito.child("CongCIGOAltre").child_value("CongCIGOAltImp"), "33,30");
+    EXPECT_STREQ(autorizzazioni[2]
+                     .node()
+                     .child("FondoSol")
+                     .child("CongFSolACredito")
+                     .child_value("CongFSolCausaleACredito"),
+                 "L004");
+    // Without an amount the credit holds the other recoveries only.
+    const auto deroga = autorizzazioni[3].node().child("CIGinDeroga").child("CongCIGDACredito");
+    EXPECT_FALSE(deroga.child("CongCIGDImporto"));
+    EXPECT_STREQ(deroga.child("CongCIGDAltre").child_value("CongCIGDAltCaus"), "L006");
+    // A position without authorisations has no ConguagliCIG.
+    EXPECT_FALSE(aziendali[1].node().child("ConguagliCIG"));
+    // The recovery the schema has no room for is logged.
+    EXPECT_NE(prova::contenutoFile(logErrori_).find("202460000003: 1 conguagli AC"),
+              std::string::npos);
+    passaLoSchema();
+}
+
+}  // namespace
+}  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+// The company's items are written only when the amount of their kind is there: a contractual
+// assistance row without amount and a TFR payment of zero are left out, so that AziendaTFR holds
+// the recovery alone; each item carries its code and amount, and the file passes INPS's schema.
+TEST_F(InvioFile, VociDellaDenunciaAziendaleConIlLoroImporto) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    rigaAziendale(1, "QV", 1, "1111111111", {{"DA_CODICE_QV", "ASS1"}});
+    rigaAziendale(1, "QV", 2, "1111111111", {{"DA_CODICE_QV", "ASS2"}, {"TDACONASSIMP", "12.34"}});
+    rigaAziendale(1, "QV", 3, "1111111111",
+                  {{"DA_CODICE_QV", "ASS3"}, {"TDACONASSIMP", "5.00"}, {"TDACONASSSOS", "X"}});
+    rigaAziendale(1, "VT", 1, "1111111111", {{"DA_CODICE_VT", "FT01"}, {"TDAVERFTIMP", "0"}});
+    rigaAziendale(1, "RT", 1, "1111111111", {{"DA_CODICE_RT", "FT02"}, {"TDARECFONIMP", "50.00"}});
+    rigaAziendale(1, "AD", 1, "1111111111",
+                  {{"DA_CODICE_AD", "M001"}, {"DA_GIORNI_AD", "3"}, {"TDADEBSOM", "7.50"}});
+    rigaAziendale(1, "AC", 1, "1111111111", {{"DA_CODICE_AC", "L100"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto aziendale =
+        doc.document_element().select_node("Azienda/PosContributiva/DenunciaAziendale").node();
+    const auto assistenza = aziendale.select_nodes("ContribAssistContrattuale");
+    ASSERT_EQ(assistenza.size(), 2u);
+    EXPECT_STREQ(assistenza[0].node().child_value("CodAssociazione"), "ASS2");
+    EXPECT_STREQ(assistenza[0].node().child_value("ImportoContributo"), "12,34");
+    // Withheld by a substitute: the amount is declared as zero.
+    EXPECT_STREQ(assistenza[1].node().child_value("ImportoContributo"), "0");
+    const auto tfr = aziendale.child("AziendaTFR");
+    EXPECT_FALSE(tfr.child("VersTFR"));
+    EXPECT_STREQ(tfr.child("RecuperoTFR").child_value("CausaleRecTFR"), "FT02");
+    EXPECT_STREQ(tfr.child("RecuperoTFR").child_value("ImportoRecTFR"), "50,00");
+    const auto debito = aziendale.child("AltrePartiteADebito");
+    EXPECT_STREQ(debito.child_value("CausaleADebito"), "M001");
+    EXPECT_STREQ(debito.child_value("NumGG"), "3");
+    EXPECT_STREQ(debito.child_value("SommaADebito"), "7,50");
+    EXPECT_FALSE(aziendale.child("AltrePartiteACredito"));
+    passaLoSchema();
+}
+
+}  // namespace
+}  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+// The notice periods of the worker's tele_p record: periods 1 and 3 give two Preavviso, each
+// with its own dates, weeks or days, year and taxable amount; the empty period 2 gives none, and
+// the file passes INPS's schema.
+TEST_F(InvioFile, PreavvisiDeiPeriodiDelRecord) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    const auto chiave = [](toolbox::AISRecord& r, const char* prefisso, const char* tipo) {
+        r.Campo(fmt::format("{}TR_PER", prefisso))->ImpostaValore(tipo);
+        r.Campo(fmt::format("{}ANNO", prefisso))->ImpostaIntero(2024);
+        r.Campo(fmt::format("{}MESE", prefisso))->ImpostaIntero(3);
+        r.Campo(fmt::format("{}MATRINPS", prefisso))->ImpostaValore("1111111111");
+        r.Campo(fmt::format("{}CFDIP", prefisso))->ImpostaValore("RSSMRA80A01H501U");
+        r.Campo(fmt::format("{}NUMELE", prefisso))->ImpostaIntero(1);
+        r.Campo(fmt::format("{}DATRET", prefisso))->ImpostaIntero(1);
+    };
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_r", 3, 2));
+        auto r = pds_.RecordVuoto(5);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiave(*r, "TR", "RC");
+        r->Campo("TRUNIQUASEL")->ImpostaValore("1");
+        r->Campo("TRRIMPONIB_C")->ImpostaValore("1500");
+        r->Campo("TRRGGRETR")->ImpostaValore("26");
+        r->Campo("TRPROSET1")->ImpostaValore("10");
+        r->Campo("TRTIPCOP1")->ImpostaValore("X");
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_p", 3, 2));
+        auto r = pds_.RecordVuoto(6);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiave(*r, "TP", "PC");
+        r->Campo("TPPREDAL")->ImpostaIntero(core::numeroGiorno(2024, 3, 1));
+        r->Campo("TPPREAL")->ImpostaIntero(core::numeroGiorno(2024, 3, 29));
+        r->Campo("TPPRENSET")->ImpostaIntero(4);
+        r->Campo("TPPREANNO1")->ImpostaIntero(2024);
+        ASSERT_TRUE(r->Campo("TPPREIMPONIB")->ImpostaValore("1200.00"));
+        r->Campo("TPPREDAL3")->ImpostaIntero(core::numeroGiorno(2023, 12, 1));
+        r->Campo("TPPREAL3")->ImpostaIntero(core::numeroGiorno(2023, 12, 31));
+        r->Campo("TPPRENGG3")->ImpostaIntero(31);
+        r->Campo("TPPREANNO3")->ImpostaIntero(2023);
+        ASSERT_TRUE(r->Campo("TPPREIMPONIB3")->ImpostaValore("300.00"));
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto preavvisi = doc.document_element().select_nodes(
+        "Azienda/PosContributiva/DenunciaIndividuale/DatiRetributivi/DatiParticolari/Preavviso");
+    ASSERT_EQ(preavvisi.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    const auto primo = preavvisi[0].node();
+    EXPECT_STREQ(primo.attribute("AnnoPrea").value(), "2024");
+    EXPECT_STREQ(primo.child_value("Imponibile"), "1200");
+    EXPECT_STREQ(primo.child_value("Dal"), "2024-03-01");
+    EXPECT_STREQ(primo.child_value("Al"), "2024-03-29");
+    EXPECT_STREQ(primo.child_value("NumSettimane"), "4");
+    EXPECT_FALSE(primo.child("NumGiorni"));
+    const auto terzo = preavvisi[1].node();
+    EXPECT_STREQ(terzo.attribute("AnnoPrea").value(), "2023");
+    EXPECT_STREQ(terzo.child_value("Imponibile"), "300");
+    EXPECT_STREQ(terzo.child_value("Dal"), "2023-12-01");
+    EXPECT_STREQ(terzo.child_value("NumGiorni"), "31");
+    EXPECT_FALSE(terzo.child("NumSettimane"));
+    passaLoSchema();
+}
+
+}  // namespace
+}  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+// The previous month's part-time percentage: its own value in hundredths; without one "0" when
+// the worker's declaration of that month says vertical or mixed part-time, left out otherwise.
+TEST_F(InvioFile, PercentualePartTimeDelMesePrecedente) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    struct Caso {
+        const char* cf;
+        const char* cognome;
+        const char* qualificaPrima;  // MTDQUAL2 of February's declaration, empty for none
+        const char* percentuale;     // TRMP_PERCPTM
+        const char* atteso;          // nullptr: left out
+    };
+    const Caso casi[] = {{"RSSMRA80A01H501U", "ROSSI", "V", "", "0"},
+                         {"VRDGPP80A01H501U", "VERDI", "F", "", nullptr},
+                         {"BNCLGU80A01H501U", "BIANCHI", "", "50", "5000"},
+                         {"NRIFBA80A01H501U", "NERI", "", "", nullptr}};
+    for (const auto& c : casi)
+        lavoratori(1, {{"DC", "1111111111", c.cf, c.cognome}});
+    toolbox::AISArchivio mtele;
+    ASSERT_TRUE(mtele.OpenTable("/usr/lav/0001/mtele", 3, 2));
+    toolbox::AISArchivio teleR;
+    ASSERT_TRUE(teleR.OpenTable("/usr/lav/0001/tele_r", 3, 2));
+    for (const auto& c : casi) {
+        if (*c.qualificaPrima != '\0') {
+            auto r = pds_.RecordVuoto(4);
+            r->ImpostaNumeroArchivio(mtele.NumeroArchivio());
+            r->Campo("MTTR_PER")->ImpostaValore("DC");
+            r->Campo("MTANNO")->ImpostaIntero(2024);
+            r->Campo("MTMESE")->ImpostaIntero(2);
+            r->Campo("MTMATRINPS")->ImpostaValore("1111111111");
+            r->Campo("MTCFDIP")->ImpostaValore(c.cf);
+            r->Campo("MTNUMELE")->ImpostaIntero(1);
+            r->Campo("MTDQUAL2")->ImpostaValore(c.qualificaPrima);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+        for (const char* tipo : {"RC", "RP"}) {
+            auto r = pds_.RecordVuoto(5);
+            r->ImpostaNumeroArchivio(teleR.NumeroArchivio());
+            r->Campo("TRTR_PER")->ImpostaValore(tipo);
+            r->Campo("TRANNO")->ImpostaIntero(2024);
+            r->Campo("TRMESE")->ImpostaIntero(3);
+            r->Campo("TRMATRINPS")->ImpostaValore("1111111111");
+            r->Campo("TRCFDIP")->ImpostaValore(c.cf);
+            r->Campo("TRNUMELE")->ImpostaIntero(1);
+            r->Campo("TRDATRET")->ImpostaIntero(1);
+            r->Campo("TRUNIQUASEL")->ImpostaValore("1");
+            if (std::string_view(tipo) == "RP") {
+                r->Campo("TRMP_ANNO")->ImpostaIntero(2024);
+                r->Campo("TRMP_MESE")->ImpostaIntero(2);
+                ASSERT_TRUE(r->Campo("TRMP_PERCPTM")->ImpostaValore(c.percentuale));
+            }
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    mtele.Chiudi();
+    teleR.Chiudi();
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cognome);
+        const auto denuncia =
+            doc.document_element()
+                .select_node(fmt::format("Azienda/PosContributiva/DenunciaIndividuale"
+                                         "[CFLavoratore='{}']",
+                                         c.cf)
+                                 .c_str())
+                .node();
+        ASSERT_TRUE(denuncia);
+        const auto perc = denuncia.select_node(".//MesePrecedente/PercPartTimeMese").node();
+        if (c.atteso == nullptr)
+            EXPECT_FALSE(perc) << perc.child_value();
+        else
+            EXPECT_STREQ(perc.child_value(), c.atteso);
+    }
 }
 
 }  // namespace

@@ -102,6 +102,19 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
           <Sezione nome="ContributoSind" record="7" campo="TS_IMPORTO_F" decimali="0"/>
         </Sezione>
       </Sezione>
+      <Sezione nome="E0_PeriodoNelMese">
+        <Sezione nome="NumeroPeriodo" record="20" campo="TRDATRET"/>
+        <Sezione nome="QualificaPeriodo" record="20" campo="TRUNIQUASEL"/>
+      </Sezione>
+      <Sezione nome="PreavvisoFS">
+        <Sezione nome="Retribuzione177" record="7" campo="TS_IMPORTO_F" decimali="0"/>
+      </Sezione>
+      <Sezione nome="PreavvisoFSMP" elemento="PreavvisoFSMP">
+        <Sezione nome="Retribuzione177" record="7" campo="TS_IMPORTO_F" decimali="0"/>
+      </Sezione>
+      <Sezione nome="PreavvisoIPOST">
+        <Sezione nome="Retribuzione177" record="7" campo="TS_IMPORTO_F" decimali="0"/>
+      </Sezione>
     </Sezione>
     <Sezione nome="Collaboratore">
       <Sezione nome="Agevolazione">
@@ -761,6 +774,106 @@ TEST_F(InvioRetributivi, ContributiSindacaliDelTelePDelRecord) {
     EXPECT_EQ(testi(d, "ContribSindacalisti/ContribSindAnno/ContributoSind"),
               (std::vector<std::string>{"300", "400"}));
     EXPECT_FALSE(lettori_->InCorso("ContribSind"));
+}
+
+// The notice periods of tele_s: family "J" (funds) and "K" (former postal fund) with the month
+// letter of the worker; the walk starts at the pay date of the current tele_p and goes on through
+// the later pay dates; another worker's rows and the earlier pay dates are not written. The
+// previous-month element reads the same rows.
+TEST_F(InvioRetributivi, PreavvisiDelTeleSPerFamiglia) {
+    teleR("RC", 2);
+    teleP("PC", 2);
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_s", 3, 2));
+    struct Riga {
+        const char* tipo;
+        const char* cf;
+        long numero;
+        const char* importo;
+    };
+    const Riga righe[] = {
+        {"JC", CF, 1, "100"}, {"JC", CF, 2, "200"},
+        {"JC", CF, 3, "300"}, {"JC", "ZZZZZZ99Z99Z999Z", 2, "999"},
+        {"JB", CF, 2, "888"}, {"KC", CF, 2, "400"},
+    };
+    for (const Riga& riga : righe) {
+        auto r = pds_.RecordVuoto(7);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("TSTR_PER")->ImpostaValore(riga.tipo);
+        r->Campo("TSANNO")->ImpostaIntero(anno_);
+        r->Campo("TSMESE")->ImpostaIntero(mese_);
+        r->Campo("TSMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TSCFDIP")->ImpostaValore(riga.cf);
+        r->Campo("TSNUMELE")->ImpostaIntero(1);
+        r->Campo("TSDATRET")->ImpostaIntero(riga.numero);
+        r->Campo("TSPROREC")->ImpostaIntero(1);
+        r->Campo("TS_IMPORTO_F")->ImpostaValore(riga.importo);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    const auto d = denuncia();
+    EXPECT_EQ(testi(d, "PreavvisoFS/Retribuzione177"), (std::vector<std::string>{"200", "300"}));
+    EXPECT_EQ(testi(d, "PreavvisoFSMP/Retribuzione177"), (std::vector<std::string>{"200", "300"}));
+    EXPECT_EQ(testi(d, "PreavvisoIPOST/Retribuzione177"), (std::vector<std::string>{"400"}));
+    EXPECT_FALSE(lettori_->InCorso("PreavvisoTeleS"));
+}
+
+// A public-sector worker: one E0_PeriodoNelMese per period "I" + month letter of the month, in
+// pay-date order; afterwards the pay-data record and the engine's record 20 hold the first period
+// with a pay date (the probe loads it and writes nothing); with no period both are cleared.
+class PeriodiPubblici : public InvioRetributivi {
+  protected:
+    void SetUp() override {
+        InvioRetributivi::SetUp();
+        recTeleR_ = pds_.RecordVuoto(20);
+        ASSERT_NE(recTeleR_, nullptr);
+        recTeleR_->ImpostaNumeroArchivio(arcTeleR_.NumeroArchivio());
+        lavoratore("IC");
+    }
+    void periodo(const char* tipo, long numero, const char* qualifica) {
+        auto r = pds_.RecordVuoto(20);
+        r->ImpostaNumeroArchivio(arcTeleR_.NumeroArchivio());
+        r->Campo("TRTR_PER")->ImpostaValore(tipo);
+        r->Campo("TRANNO")->ImpostaIntero(anno_);
+        r->Campo("TRMESE")->ImpostaIntero(mese_);
+        r->Campo("TRMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TRCFDIP")->ImpostaValore(CF);
+        r->Campo("TRNUMELE")->ImpostaIntero(1);
+        r->Campo("TRDATRET")->ImpostaIntero(numero);
+        r->Campo("TRUNIQUASEL")->ImpostaValore(qualifica);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+};
+
+TEST_F(PeriodiPubblici, UnPeriodoPerRecordDelMese) {
+    periodo("IC", 0, "Z");
+    periodo("IC", 1, "A");
+    periodo("IC", 2, "B");
+    periodo("IB", 3, "X");
+    const auto d = denuncia();
+    // A pay date of 0 is written as no value: the qualifications tell the periods apart.
+    EXPECT_EQ(testi(d, "E0_PeriodoNelMese/QualificaPeriodo"),
+              (std::vector<std::string>{"Z", "A", "B"}));
+    EXPECT_EQ(recTeleR_->Campo("TRDATRET")->Intero(), 1);
+    EXPECT_EQ(motore_.RecordMappa(20)->Campo("TRDATRET")->Intero(), 1);
+    EXPECT_FALSE(lettori_->InCorso("E0_PeriodoNelMese"));
+}
+
+TEST_F(PeriodiPubblici, ProvaCaricaIlPrimoSenzaScrivere) {
+    periodo("IC", 1, "A");
+    periodo("IC", 2, "B");
+    lettori_->sbEsportaSezionePerRecordTeleR(nullptr, true);
+    EXPECT_EQ(recTeleR_->Campo("TRDATRET")->Intero(), 1);
+    EXPECT_EQ(motore_.RecordMappa(20)->Campo("TRUNIQUASEL")->Valore(), "A");
+    EXPECT_EQ(trUniQuaSel_, "A");
+    EXPECT_TRUE(motore_.Documento().document_element().child("E0_PeriodoNelMese").empty());
+}
+
+TEST_F(PeriodiPubblici, SenzaPeriodiRecordVuoti) {
+    periodo("IB", 1, "X");
+    motore_.RecordMappa(20)->Campo("TRUNIQUASEL")->ImpostaValore("Q");
+    lettori_->sbEsportaSezionePerRecordTeleR(nullptr, true);
+    EXPECT_TRUE(recTeleR_->Campo("TRTR_PER")->Vuoto());
+    EXPECT_TRUE(motore_.RecordMappa(20)->Campo("TRTR_PER")->Vuoto());
 }
 
 TEST_F(InvioRetributivi, PagamentoDirettoDellEvento) {

@@ -6,13 +6,80 @@
 
 #include "filing_desk/file/causali_info_aggiuntive.hpp"
 #include "filing_desk/file/report_invio.hpp"
+#include "filing_desk/file/riga_con_importo.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/toolbox/ais_record.hpp"
 
 namespace kal::desk {
 namespace {
 
 core::Dec dec(const char* testo) {
     return *core::Dec::daTesto(testo);
+}
+
+// An other-debit item row of the pay variations: causal, amount, days and other amount.
+constexpr pds::Campo campiAltreDebito[] = {{"TRVALTDCAU", 0, 4, pds::TipoCampo::Testo, 0},
+                                           {"TRVALTDIMPDEB", 4, 7, pds::TipoCampo::Decimale, 2},
+                                           {"TRVALTDNUMGG", 11, 2, pds::TipoCampo::Intero, 0},
+                                           {"TRVALTDALTIMP", 13, 7, pds::TipoCampo::Decimale, 2}};
+constexpr pds::Tracciato altreDebito{"altre_debito", 20, campiAltreDebito, {}, 0, ""};
+
+TEST(RigaConImporto, ImportoDelTipoDiRiga) {
+    struct Caso {
+        const char* tipo;
+        const char* campo;  // the field filled, empty for none
+        bool attesa;
+    };
+    const Caso casi[] = {
+        {"QV", "", false},
+        {"QV", "TDACONASSIMP", true},
+        {"VT", "TDACONASSIMP", false},
+        {"VT", "TDAVERFTIMP", true},
+        {"RT", "TDARECFONIMP", true},
+        {"BV", "TDABANVERIMP", true},
+        {"BR", "TDABANRECIMP", true},
+        {"RS", "TDARECSOLIMP", true},
+        {"AD", "TDADEBSOM", true},
+        {"AC", "", false},
+        {"AC", "TDACRESOM", true},
+        // Kinds without an amount field always qualify.
+        {"IS", "", true},
+        {"FI", "", true},
+    };
+    for (const auto& c : casi) {
+        toolbox::AISRecord riga(pds::tele_da::tracciato);
+        if (*c.campo != '\0') ASSERT_TRUE(riga.Campo(c.campo)->ImpostaValore("12.50"));
+        EXPECT_EQ(fnRigaConImporto(c.tipo, 12, riga), c.attesa) << c.tipo << " " << c.campo;
+    }
+    // A zero amount is no amount.
+    toolbox::AISRecord zero(pds::tele_da::tracciato);
+    ASSERT_TRUE(zero.Campo("TDAVERFTIMP")->ImpostaValore("0"));
+    EXPECT_FALSE(fnRigaConImporto("VT", 12, zero));
+}
+
+TEST(RigaConImporto, AltreADebitoConGiorniEAltroImporto) {
+    struct Caso {
+        const char* causale;
+        const char* giorni;
+        const char* altro;
+        bool attesa;
+    };
+    // Without an amount of its own: P300 and P400 qualify only with both days and other amount.
+    const Caso casi[] = {{"P300", "3", "10.00", true},
+                         {"P400", "3", "10.00", true},
+                         {"P300", "3", "", false},
+                         {"P300", "", "10.00", false},
+                         {"M100", "3", "10.00", false}};
+    for (const auto& c : casi) {
+        toolbox::AISRecord riga(altreDebito);
+        riga.Campo("TRVALTDCAU")->ImpostaValore(c.causale);
+        ASSERT_TRUE(riga.Campo("TRVALTDNUMGG")->ImpostaValore(c.giorni));
+        ASSERT_TRUE(riga.Campo("TRVALTDALTIMP")->ImpostaValore(c.altro));
+        EXPECT_EQ(fnRigaConImporto("N", 9, riga), c.attesa) << c.causale;
+        ASSERT_TRUE(riga.Campo("TRVALTDIMPDEB")->ImpostaValore("5.00"));
+        EXPECT_TRUE(fnRigaConImporto("N", 9, riga)) << c.causale;
+    }
 }
 
 TEST(ValoriUniemens, Periodo) {
@@ -46,6 +113,14 @@ TEST(ValoriUniemens, SiNo) {
     EXPECT_EQ(fnSiNoUniemens("S"), "SI");
     EXPECT_EQ(fnSiNoUniemens("N"), "NO");
     EXPECT_EQ(fnSiNoUniemens(" "), " ");
+}
+
+// The fixed-term flag of the agricultural worker: only the exact "1", never a padded or
+// zero-filled one.
+TEST(ValoriUniemens, ValoreUnoSoloEsatto) {
+    EXPECT_TRUE(fnIsValoreUno("1"));
+    for (const char* altro : {"", "2", " 1", "1 ", "01", "11"})
+        EXPECT_FALSE(fnIsValoreUno(altro)) << '"' << altro << '"';
 }
 
 // The kind of identifier of an additional-information row, by causal, identifier, reference

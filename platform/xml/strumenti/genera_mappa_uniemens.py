@@ -57,6 +57,10 @@ RINOMINE = {
     ('Preavviso', 'NumGiorni'): 'NumGiorniPreav',
     ('Preavviso', 'SettimaneUtili'): 'SettimaneUtiliPreav',
     ('Preavviso', 'GiorniUtili'): 'GiorniUtiliPreav',
+    ('Preavviso', 'Dal'): 'DalPreav',
+    ('Preavviso', 'Al'): 'AlPreav',
+    ('PreavvisoMesePrecedente', 'Dal'): 'DalPreavMP',
+    ('PreavvisoMesePrecedente', 'Al'): 'AlPreavMP',
     ('PreavvisoMesePrecedente', 'Imponibile'): 'ImponibilePreavMP',
     ('PreavvisoMesePrecedente', 'NumSettimane'): 'NumSettimanePreavMP',
     ('PreavvisoMesePrecedente', 'NumGiorni'): 'NumGiorniPreavMP',
@@ -196,14 +200,66 @@ LEGAMI = {
     ('Partita', 'ImponibilePart'): (6, 'TPESTIMPONIB1'),
     ('ImponibilePart', 'TipoImp'): (6, 'TPESTTIPIMP1'),
     ('Partita', 'ContributoEstero'): (6, 'TPESTCONEST1'),
+    ('Preavviso', 'ImponibilePreav'): (6, 'TPPREIMPONIB'),
+    ('Preavviso', 'DalPreav'): (6, 'TPPREDAL'),
+    ('Preavviso', 'AlPreav'): (6, 'TPPREAL'),
+    ('Preavviso', 'NumGiorniPreav'): (6, 'TPPRENGG1'),
+    ('Preavviso', 'AnnoPrea'): (6, 'TPPREANNO1'),
+    ('PreavvisoMesePrecedente', 'ImponibilePreavMP'): (6, 'TPPREIMPONIB'),
+    ('PreavvisoMesePrecedente', 'DalPreavMP'): (6, 'TPPREDAL'),
+    ('PreavvisoMesePrecedente', 'AlPreavMP'): (6, 'TPPREAL'),
+    ('PreavvisoMesePrecedente', 'NumGiorniPreavMP'): (6, 'TPPRENGG1'),
+    ('PreavvisoMesePrecedente', 'AnnoPreaMP'): (6, 'TPPREANNO1'),
     ('Preavviso', 'NumSettimanePreav'): (6, 'TPPRENSET'),
     ('Preavviso', 'SettimaneUtiliPreav'): (6, 'TPPRESETTUTI'),
     ('PreavvisoMesePrecedente', 'NumSettimanePreavMP'): (6, 'TPPRENSET'),
     ('PreavvisoMesePrecedente', 'SettimaneUtiliPreavMP'): (6, 'TPPRESETTUTI'),
+    ('ContribAssistContrattuale', 'CodAssociazione'): (12, 'DA_CODICE_QV'),
+    ('ContribAssistContrattuale', 'ImportoContributo'): (12, 'DA_IMPORTO_QV'),
+    ('VersTFR', 'CausaleVersTFR'): (12, 'DA_CODICE_VT'),
+    ('VersTFR', 'ImportoVersTFR'): (12, 'DA_IMPORTO_VT'),
+    ('RecuperoTFR', 'CausaleRecTFR'): (12, 'DA_CODICE_RT'),
+    ('RecuperoTFR', 'ImportoRecTFR'): (12, 'DA_IMPORTO_RT'),
+    ('VersPensBancari', 'CausaleVersPens'): (12, 'DA_CODICE_BV'),
+    ('VersPensBancari', 'ImportoVersPens'): (12, 'DA_IMPORTO_BV'),
+    ('RecuperoPensBancari', 'CausaleRecPens'): (12, 'DA_CODICE_BR'),
+    ('RecuperoPensBancari', 'ImportoRecPens'): (12, 'DA_IMPORTO_BR'),
+    ('AltrePartiteADebito', 'CausaleADebito'): (12, 'DA_CODICE_AD'),
+    ('AltrePartiteADebito', 'NumGG'): (12, 'DA_GIORNI_AD'),
+    ('AltrePartiteADebito', 'NumDip'): (12, 'DA_NUMERO_AD'),
+    ('AltrePartiteADebito', 'Retribuzione'): (12, 'DA_BASE_AD'),
+    ('AltrePartiteADebito', 'SommaADebito'): (12, 'DA_IMPORTO_AD'),
+    ('RecuperoPrestFondiSol', 'CausaleRecPrest'): (12, 'DA_CODICE_RS'),
+    ('RecuperoPrestFondiSol', 'ImportoRecPrest'): (12, 'DA_IMPORTO_RS'),
+    ('AltrePartiteACredito', 'CausaleACredito'): (12, 'DA_CODICE_AC'),
+    ('AltrePartiteACredito', 'SommaACredito'): (12, 'DA_IMPORTO_AC'),
+    ('CIGAutorizzata', 'NumAutorizzazione'): (12, 'TDACIGAUT'),
+    ('CongCIGOADebito', 'CongCIGOCausAdd'): (17, 'CIG_CODICE_AD'),
+    ('CongCIGOADebito', 'CongCIGOImpAdd'): (17, 'CIG_IMPORTO_AD'),
+    ('CongCIGOACredito', 'CongCIGOImporto'): (12, 'TDACIGIMP'),
+    ('CongCIGOAltre', 'CongCIGOAltCaus'): (17, 'CIG_CODICE_AC'),
+    ('CongCIGOAltre', 'CongCIGOAltImp'): (17, 'CIG_IMPORTO_AC'),
+    ('CongCIGSADebito', 'CongCIGSCausAdd'): (17, 'CIG_CODICE_AD'),
+    ('CongCIGSADebito', 'CongCIGSImpAdd'): (17, 'CIG_IMPORTO_AD'),
+    ('CongCIGSACredito', 'CongCIGSImporto'): (12, 'TDACIGIMP'),
+    ('CongCIGSAltre', 'CongCIGSAltCaus'): (17, 'CIG_CODICE_AC'),
+    ('CongCIGSAltre', 'CongCIGSAltImp'): (17, 'CIG_IMPORTO_AC'),
+    ('CongCIGDADebito', 'CongCIGDCausAdd'): (17, 'CIG_CODICE_AD'),
+    ('CongCIGDADebito', 'CongCIGDImpAdd'): (17, 'CIG_IMPORTO_AD'),
+    ('CongCIGDACredito', 'CongCIGDImporto'): (12, 'TDACIGIMP'),
+    ('CongCIGDAltre', 'CongCIGDAltCaus'): (17, 'CIG_CODICE_AC'),
+    ('CongCIGDAltre', 'CongCIGDAltImp'): (17, 'CIG_IMPORTO_AC'),
+    ('CongFSolADebito', 'CongFSolCausaleADebito'): (17, 'CIG_CODICE_AD'),
+    ('CongFSolADebito', 'CongFSolImportoADebito'): (17, 'CIG_IMPORTO_AD'),
+    ('CongFSolACredito', 'CongFSolCausaleACredito'): (17, 'CIG_CODICE_AC'),
+    ('CongFSolACredito', 'CongFSolImportoACredito'): (17, 'CIG_IMPORTO_AC'),
     ('VarRetributive', 'AnnoMeseVarRetr'): (9, 'TRV_ANNO'),
     ('CIGPregressa', 'AnnoMeseCIG'): (5, 'TRCANNO'),
     ('MesePrecedente', 'AnnoMeseMP'): (5, 'TRMP_ANNO'),
 }
+
+# Ripetizioni che lo schema lascia illimitate e il record limita: i tre periodi di preavviso.
+OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3'}
 
 # Decimali degli importi per tipo dello schema: euro interi, o al piu' due decimali.
 DECIMALI_PER_TIPO = {'Importo': 0, 'ImportoConDec': 2}
@@ -267,7 +323,9 @@ def scrivi(nome, elemento, definizione, massimo, attributo, padre, livello, sott
         attr['record'], attr['campo'] = LEGAMI[(padre, nome)]
     if not attributo and definizione.get('type') in DECIMALI_PER_TIPO:
         attr['decimali'] = DECIMALI_PER_TIPO[definizione.get('type')]
-    if massimo not in ('1', 'unbounded'):
+    if nome in OCCORRENZE:
+        attr['occorrenze'] = OCCORRENZE[nome]
+    elif massimo not in ('1', 'unbounded'):
         attr['occorrenze'] = massimo
     ct = None if attributo else tipoComplesso(definizione)
     sotto = list(figli(ct)) if ct is not None and elemento not in pila else []
