@@ -49,7 +49,9 @@ TEST(RigaConImporto, ImportoDelTipoDiRiga) {
     };
     for (const auto& c : casi) {
         toolbox::AISRecord riga(pds::tele_da::tracciato);
-        if (*c.campo != '\0') ASSERT_TRUE(riga.Campo(c.campo)->ImpostaValore("12.50"));
+        if (*c.campo != '\0') {
+            ASSERT_TRUE(riga.Campo(c.campo)->ImpostaValore("12.50"));
+        }
         EXPECT_EQ(fnRigaConImporto(c.tipo, 12, riga), c.attesa) << c.tipo << " " << c.campo;
     }
     // A zero amount is no amount.

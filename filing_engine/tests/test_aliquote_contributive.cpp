@@ -189,7 +189,9 @@ TEST_F(AliquoteContributive, AltriGeneriDalFondoEDalRapporto) {
         const Esito e = calcola(b, fondo(10, c.soloIndeterminato, "0.50", "0.20"));
         EXPECT_EQ(e.a1, c.a1) << c.rapporto << c.soloIndeterminato;
         EXPECT_EQ(e.i1, c.i1) << c.rapporto << c.soloIndeterminato;
-        if (c.a1[0] != '-') EXPECT_EQ(e.i2, "4.00");
+        if (c.a1[0] != '-') {
+            EXPECT_EQ(e.i2, "4.00");
+        }
     }
 }
 

@@ -168,8 +168,9 @@ TEST(VociL238L239, QuotaLimitataAllUnoPerCento) {
         EXPECT_EQ(testo(quota), c.quota) << c.imponibile << " " << c.importo;
         EXPECT_EQ(testo(t.data() + 282), c.quota);
         const Dec base = Dec::carica(t.data() + 247, 7);
-        if (c.limite == 'S')
+        if (c.limite == 'S') {
             EXPECT_LE(Dec::carica(quota, 7).scalato() * 100, base.scalato()) << c.imponibile;
+        }
     }
 }
 

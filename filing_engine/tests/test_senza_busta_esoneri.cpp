@@ -269,8 +269,9 @@ TEST(AssunzioneStessoCodice2019, AltraMatricolaAssuntaDopo) {
                                      .testo("DIP_CODICE_LAVORATORE", LAVORATORE)
                                      .dati();
         scriviData(dipendente, 56, 2019, 3, 1);
-        if (c.numeroAltra != NUMERO)
+        if (c.numeroAltra != NUMERO) {
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", dipendente), 0);
+        }
         if (c.numeroAltra != 0) {
             std::string altra = dipendente;
             core::salvaInt16(altra.data() + 2, static_cast<int16_t>(c.numeroAltra));

@@ -56,7 +56,9 @@ TEST(TabellaCassaEdile, CampiDelleVociSenzaSovrapposizioni) {
         ASSERT_LE(offset + larghezza, tc::tracciato.lunghezza) << chi;
         for (int b = offset; b < offset + larghezza; ++b) {
             EXPECT_TRUE(usati.insert(b).second) << chi << " byte " << b;
-            if (&usati == &principale) EXPECT_FALSE(impostazioni[b]) << chi << " byte " << b;
+            if (&usati == &principale) {
+                EXPECT_FALSE(impostazioni[b]) << chi << " byte " << b;
+            }
         }
     };
     for (int voce = 0; voce < tc::VOCI_VERSAMENTO; ++voce)
