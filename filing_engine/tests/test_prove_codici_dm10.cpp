@@ -6,7 +6,7 @@
 #include "filing_engine/company/causale_cigfi.hpp"
 #include "filing_engine/company/famiglie_codici_dm10.hpp"
 #include "filing_engine/company/periodo_da_aprile_2021.hpp"
-#include "filing_engine/company/tipi_evento_cig_speciale.hpp"
+#include "filing_engine/company/tipi_evento_cig_contribuzione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "testing/archivi_prova.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/company/tipi_evento_cig_speciale.hpp"
+#include "filing_engine/company/tipi_evento_cig_contribuzione.hpp"
 
 #include <cstring>
 
