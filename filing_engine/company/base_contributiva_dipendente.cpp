@@ -1,4 +1,5 @@
 #include "filing_engine/company/base_contributiva_dipendente.hpp"
+#include "filing_engine/monthly/arrotondamento_valuta.hpp"
 
 #include <fmt/core.h>
 
@@ -148,13 +149,6 @@ void aggiungi(char* record, int offset, Dec valore) {
     campi::salvaDecimale(record, offset, campi::decimale(record, offset) + valore);
 }
 
-Dec arrotondato(Dec valore) {
-    char campo[7];
-    valore.salva(campo, 7);
-    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
-    return Dec::carica(campo, 7);
-}
-
 Dec percentuale(const char* importo, const char* aliquota) {
     char r[7];
     base::perc_dec(importo, aliquota, r);
@@ -250,16 +244,17 @@ int bustaBase(char* busta, Contesto& c, const char* posizione, const char* nuovo
     }
     const char* aliquotaFondo = nuovoConguaglio + NC_ALIQUOTA_FONDO;
     aggiungi(c.lavoro, LV_FONDO,
-             arrotondato(campi::decimale(nuovoConguaglio, NC_FONDO)) +
-                 arrotondato(percentualeArrotondata(ferie, aliquotaFondo)) +
-                 arrotondato(percentualeArrotondata(saldo, aliquotaFondo)));
+             arrotondatoValuta(campi::decimale(nuovoConguaglio, NC_FONDO)) +
+                 arrotondatoValuta(percentualeArrotondata(ferie, aliquotaFondo)) +
+                 arrotondatoValuta(percentualeArrotondata(saldo, aliquotaFondo)));
     const char* addizionale = qualifica.data() + QU_ADDIZIONALE;
     if (!campi::decimale(qualifica.data(), QU_ADDIZIONALE).zero()) {
         if (!campi::decimale(busta, BU_IMPONIBILE).zero())
             aggiungi(c.lavoro, LV_ADDIZIONALE,
                      percentuale(busta + BU_IMPONIBILE, addizionale) +
-                         arrotondato(percentualeArrotondata(ferie, addizionale)));
-        aggiungi(c.lavoro, LV_ADDIZIONALE, arrotondato(percentualeArrotondata(saldo, addizionale)));
+                         arrotondatoValuta(percentualeArrotondata(ferie, addizionale)));
+        aggiungi(c.lavoro, LV_ADDIZIONALE,
+                 arrotondatoValuta(percentualeArrotondata(saldo, addizionale)));
     }
     if (flagPremio(c.codice, posizione) == 'S')
         sbAggiungiQuotaINAIL(qualifica.data(), busta + BU_DATA, busta + BU_IMPONIBILE,
@@ -284,7 +279,8 @@ int bustaBase(char* busta, Contesto& c, const char* posizione, const char* nuovo
     aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE, campi::decimale(altri.data(), AD_QUOTA_DIPENDENTE));
     char tabae[7];
     if (fnAliquotaTabae(c.dipendente, busta, altri.data(), tabae) == 1)
-        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE, arrotondato(percentualeArrotondata(ferie, tabae)));
+        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE,
+                 arrotondatoValuta(percentualeArrotondata(ferie, tabae)));
     return 1;
 }
 

@@ -1,4 +1,5 @@
 #include "filing_engine/monthly/esoneri_mese.hpp"
+#include "filing_engine/monthly/arrotondamento_valuta.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -135,12 +136,6 @@ bool pieno(const char* campo, int lunghezza) {
         if (campo[i] != ' ' && campo[i] != '\0') return true;
     return false;
 }
-Dec arrotondato(Dec valore) {
-    char campo[LD];
-    valore.salva(campo, LD);
-    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
-    return Dec::carica(campo, LD);
-}
 Dec percento(Dec base, Dec aliquota) {
     return Dec::dividi(base * aliquota, Dec::daIntero(100));
 }
@@ -212,7 +207,7 @@ Dec importoTassato(const char* datiSupplementari, const char* busta, const char*
             aliquota -= aggiuntiva;
     }
     if (aliquota.segno() < 0) aliquota = Dec{};
-    return arrotondato(percento(tassato, aliquota));
+    return arrotondatoValuta(percento(tassato, aliquota));
 }
 
 void calcola(const char* parametri, const char* recordAzienda, const char* dipendente,
@@ -388,11 +383,11 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
         intero(recordLavoratore, mt::MT_PROGRESSIVO.offset), intero(teleR, TR_INDICE), teleS, 0, 1);
     const Dec tassato = importoTassato(datiSupplementari, busta, nuovoConguaglio, teleR,
                                        Dec::carica(scansione.importoTassato, LD));
-    salvaDecimale(teleR, TR_CONTRIBUTI, arrotondato(contributi));
-    salvaDecimale(teleR, TR_QUOTA_LAVORATORE, arrotondato(quotaLavoratore));
-    salvaDecimale(teleR, TR_SGRAVIO_2, arrotondato(Dec::carica(scansione.sgravio2, LD)));
-    salvaDecimale(teleR, TR_SGRAVIO_1, arrotondato(Dec::carica(scansione.sgravio1, LD)));
-    salvaDecimale(teleR, TR_TELE_S, arrotondato(Dec::carica(teleS, LD)));
+    salvaDecimale(teleR, TR_CONTRIBUTI, arrotondatoValuta(contributi));
+    salvaDecimale(teleR, TR_QUOTA_LAVORATORE, arrotondatoValuta(quotaLavoratore));
+    salvaDecimale(teleR, TR_SGRAVIO_2, arrotondatoValuta(Dec::carica(scansione.sgravio2, LD)));
+    salvaDecimale(teleR, TR_SGRAVIO_1, arrotondatoValuta(Dec::carica(scansione.sgravio1, LD)));
+    salvaDecimale(teleR, TR_TELE_S, arrotondatoValuta(Dec::carica(teleS, LD)));
     salvaDecimale(teleR, TR_TASSATO, tassato);
     salvaDecimale(teleR2, TR2_SGRAVIO_3, Dec{});
 

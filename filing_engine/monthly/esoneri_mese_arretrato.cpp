@@ -1,4 +1,5 @@
 #include "filing_engine/monthly/esoneri_mese_arretrato.hpp"
+#include "filing_engine/monthly/arrotondamento_valuta.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -126,12 +127,6 @@ int mesi(int anno, int m) {
 }
 bool annuale(int tipo) {
     return tipo == 29 || tipo == 30 || tipo == 38 || tipo == 39;
-}
-Dec arrotondato(Dec valore) {
-    char campo[LD];
-    valore.salva(campo, LD);
-    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
-    return Dec::carica(campo, LD);
 }
 Dec troncato(Dec valore) {
     return valore.arrotondato(2, core::ModoArrotondamento::Difetto);
@@ -543,8 +538,9 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
         contributi += campo7(totaleNC) + x;
     }
     quotaLavoratore += campo7(scansione.quotaLavoratore);
-    Dec tassato = arrotondato(campo7(scansione.importoTassato));
-    if (!tassato.zero() && aliquota.segno() > 0) tassato = arrotondato(percento(tassato, aliquota));
+    Dec tassato = arrotondatoValuta(campo7(scansione.importoTassato));
+    if (!tassato.zero() && aliquota.segno() > 0)
+        tassato = arrotondatoValuta(percento(tassato, aliquota));
 
     // The quota of the month.
     const int giorniMese = fnGiorniMese(m, anno);
@@ -566,7 +562,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
         if (conPercentuale && fnPercentualePartTimeMediaEsonero(
                                   azienda, teleR + mt::MT_POSIZIONE.offset, lavoratoreTeleR, m,
                                   anno, percentualeRicordata, media, datiSupplementari) != 0)
-            quota = arrotondato(percento(annuale_, campo7(media)));
+            quota = arrotondatoValuta(percento(annuale_, campo7(media)));
     } else if (campo7(scansione.riporto1).zero() && campo7(scansione.riporto2).zero()) {
         const core::DataCivile di = core::dataDaNumero(scansione.inizio);
         const core::DataCivile df = core::dataDaNumero(scansione.fine);
@@ -600,9 +596,9 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     }
 
     // The contributions available and the applied amount.
-    Dec capienza = contributi - arrotondato(quotaLavoratore) -
-                   arrotondato(campo7(scansione.sgravio2)) -
-                   arrotondato(campo7(scansione.sgravio1)) - teleS - tassato;
+    Dec capienza = contributi - arrotondatoValuta(quotaLavoratore) -
+                   arrotondatoValuta(campo7(scansione.sgravio2)) -
+                   arrotondatoValuta(campo7(scansione.sgravio1)) - teleS - tassato;
     if (capienza.segno() <= 0) {
         capienza = Dec{};
         quota = Dec{};
@@ -610,12 +606,12 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     Dec capienzaIntera = capienza;
     const bool ridotta = datiSupplementari[SUP_PERCENTUALE_RIDOTTA] == 'S';
     if (tipo == 2) {
-        capienza = arrotondato(percento(capienza, Dec::daIntero(40)));
+        capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(40)));
     } else if (tipo == 4 && mesi(annoRun, meseRun) >= mesi(2017, 6) &&
                recordLavoratore[mt::MT_TEMPO_DETERMINATO.offset] != 'I' && ridotta) {
-        capienza = arrotondato(percento(capienza, Dec::daIntero(50)));
+        capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(50)));
     } else if ((tipo == 7 || tipo == 8) && (ridotta || dueParti)) {
-        capienza = arrotondato(percento(capienza, Dec::daIntero(50)));
+        capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(50)));
     }
     Dec applicato, eccedenza, recupero;
     if (annuale(tipo)) {

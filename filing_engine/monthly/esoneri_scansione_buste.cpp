@@ -1,4 +1,5 @@
 #include "filing_engine/monthly/esoneri_scansione_buste.hpp"
+#include "filing_engine/monthly/arrotondamento_valuta.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -130,12 +131,6 @@ bool senzaGiorniPartTime(int tipo) {
 Dec importo(const char* campo) {
     return Dec::carica(campo, LD);
 }
-Dec arrotondato(Dec valore, int modo) {
-    char campo[LD];
-    valore.salva(campo, LD);
-    labor::svc4::fnArrotondLire_EuroW32(campo, modo, statoCalcolo().gestioneEuro);
-    return Dec::carica(campo, LD);
-}
 Dec troncato(Dec valore) {
     return valore.arrotondato(2, core::ModoArrotondamento::Difetto);
 }
@@ -211,7 +206,7 @@ void sbSaldoCausali10527_10526(const char* /*parametri*/, const char* /*busta*/,
             if (codice == 10527) dovuto += valore.segno() < 0 ? -valore : valore;
             if (codice == 10526) reso += valore;
         }
-    Dec differenza = arrotondato(dovuto - reso, 1);
+    Dec differenza = arrotondatoValuta(dovuto - reso, 1);
     if (differenza.segno() < 0) differenza = Dec{};
     differenza.salva(saldo, LD);
 }

@@ -1,4 +1,5 @@
 #include "filing_engine/monthly/fringe_benefit.hpp"
+#include "filing_engine/monthly/arrotondamento_valuta.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -63,13 +64,6 @@ constexpr int ENTI_SETTORE = 12;
 // Supplementary data of the employee: the text of the "FRBI" items.
 constexpr int SUP_TESTO_FRBI = 1964;
 constexpr int LUNGHEZZA_TESTO_FRBI = 50;
-
-Dec arrotondatoValuta(Dec valore) {
-    char campo[LD];
-    valore.salva(campo, LD);
-    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
-    return Dec::carica(campo, LD);
-}
 
 Dec positivo(Dec v) {
     return v < Dec() ? -v : v;

@@ -1,4 +1,5 @@
 #include "filing_engine/posting/massimali_spettacolo.hpp"
+#include "filing_engine/monthly/arrotondamento_valuta.hpp"
 
 #include <cstring>
 #include <vector>
@@ -49,12 +50,6 @@ struct Aliquota {
 };
 constexpr Aliquota ALIQUOTE[] = {{QU_CODICE_1, QU_ALIQUOTA_1}, {QU_CODICE_2, QU_ALIQUOTA_2}};
 
-Dec arrotondato(Dec valore, int modo) {
-    char campo[LD];
-    valore.salva(campo, LD);
-    labor::svc4::fnArrotondLire_EuroW32(campo, modo, statoCalcolo().gestioneEuro);
-    return Dec::carica(campo, LD);
-}
 Dec percento(Dec valore, Dec aliquota) {
     return Dec::dividi(valore * aliquota, Dec::daIntero(100));
 }
@@ -100,7 +95,7 @@ void sbPostaContributiEnpals(const char* parametri, const char* mtele, const cha
         const Dec tetto = massimale * Dec::daIntero(giorni);
         if (giorni != 0 && !massimale.zero() && tetto < imponibile) imponibile = tetto;
         posta(parametri, mtele, qualifica, busta, qualifica + a.codice, imponibile,
-              arrotondato(percento(imponibile, aliquota), 0));
+              arrotondatoValuta(percento(imponibile, aliquota), 0));
     }
 }
 
@@ -116,9 +111,9 @@ void sbPostaContributiSopraMassimale(const char* parametri, const char* mtele,
     for (int i = 0; i < 2; ++i) {
         const Dec aliquota = decimale(qualifica, ALIQUOTE[i].aliquota);
         if (aliquota.zero() || giorni == 0 || massimale.zero() || retribuzione <= tetto) continue;
-        const Dec imponibile = arrotondato(retribuzione - tetto, 1);
+        const Dec imponibile = arrotondatoValuta(retribuzione - tetto, 1);
         posta(parametri, mtele, qualifica, busta, codici[i], imponibile,
-              arrotondato(percento(imponibile, aliquota), 0));
+              arrotondatoValuta(percento(imponibile, aliquota), 0));
     }
 }
 
@@ -199,11 +194,11 @@ int fnBustaSopraMassimale(char* busta, void* dati) {
     const Dec tetto = r.massimale * Dec::daIntero(giorni);
     const Dec retribuzione = decimale(busta, BU_IMPONIBILE);
     if (giorni == 0 || r.massimale.zero() || retribuzione <= tetto) return 1;
-    const Dec eccedenza = arrotondato(retribuzione - tetto, 1);
+    const Dec eccedenza = arrotondatoValuta(retribuzione - tetto, 1);
     char* calcolati[] = {r.calcolato1, r.calcolato2};
     for (int i = 0; i < 2; ++i)
         (decimale(calcolati[i], 0) +
-         arrotondato(percento(eccedenza, decimale(r.qualifica, ALIQUOTE[i].aliquota)), 0))
+         arrotondatoValuta(percento(eccedenza, decimale(r.qualifica, ALIQUOTE[i].aliquota)), 0))
             .salva(calcolati[i], LD);
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "filing_engine/posting/sezione_142.hpp"
+#include "filing_engine/monthly/arrotondamento_valuta.hpp"
 
 #include <fmt/format.h>
 
@@ -86,12 +87,6 @@ constexpr int CT_FESTIVI = 172;
 void aggiungi(char* campo, Dec valore) {
     if (campo != nullptr) (Dec::carica(campo, LD) + valore).salva(campo, LD);
 }
-Dec arrotondato(Dec valore, int modo) {
-    char campo[LD];
-    valore.salva(campo, LD);
-    labor::svc4::fnArrotondLire_EuroW32(campo, modo, statoCalcolo().gestioneEuro);
-    return Dec::carica(campo, LD);
-}
 Dec assoluto(Dec valore) {
     return valore.segno() < 0 ? -valore : valore;
 }
@@ -135,7 +130,7 @@ Dec valoreVoce(const char* causa, Dec importo, Dec quantita) {
         case '9':
             return importo;
         case '2':
-            return arrotondato(Dec::dividi(importo, Dec::daIntero(2)), 1);
+            return arrotondatoValuta(Dec::dividi(importo, Dec::daIntero(2)), 1);
         case '3': {
             const Dec v = importo - decimale(causa, CA_ALIQUOTA) * quantita;
             return v.segno() < 0 ? Dec{} : v;
@@ -218,7 +213,7 @@ void fnTotaleCausaliRetribuzione(const char* vociBusta, char* totale) {
         const char regola = causa[CA_REGOLA];
         if (regola == '0' || regola == '7') continue;
         if (causa[CA_126] != '0' && bianco(classe.data(), 6)) continue;
-        somma += arrotondato(
+        somma += arrotondatoValuta(
             valoreVoce(causa.data(), importo, decimale(vociBusta, CB_QUANTITA + LD * i)), 0);
     }
     somma.salva(totale, LD);
@@ -362,7 +357,7 @@ void fnImponibileDifferenzaSezione142(const char* azienda, const char* dipendent
         totale += Dec::carica(assenze, LD) *
                   decimale(busta, perOre ? BU_PAGA_ORARIA : BU_PAGA_GIORNALIERA);
     }
-    const Dec base = arrotondato(totale, 1) - decimale(busta, BU_IMPONIBILE);
+    const Dec base = arrotondatoValuta(totale, 1) - decimale(busta, BU_IMPONIBILE);
     (base.segno() < 0 ? Dec{} : base).salva(imponibile, LD);
 }
 

@@ -1,4 +1,5 @@
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
+#include "filing_engine/monthly/arrotondamento_valuta.hpp"
 
 #include <cstring>
 #include <vector>
@@ -85,12 +86,6 @@ bool bianco(const char* testo, int lunghezza) {
 }
 Dec percentuale(Dec valore, Dec aliquota) {
     return Dec::dividi(valore * aliquota, Dec::daIntero(100));
-}
-Dec arrotondato(Dec valore) {
-    char campo[LUNGHEZZA_DECIMALE];
-    valore.salva(campo, LUNGHEZZA_DECIMALE);
-    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
-    return Dec::carica(campo, LUNGHEZZA_DECIMALE);
 }
 bool genereCIL(char genere) {
     return genere == 'C' || genere == 'I' || genere == 'L';
@@ -237,8 +232,8 @@ void sbPostaContributoMassimale(const char* parametri, const char* mtele, const 
         importo = massimale - altri;
         if (importo.segno() < 0) importo = Dec();
     }
-    sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr, arrotondato(importo),
-                     false, false);
+    sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr,
+                     arrotondatoValuta(importo), false, false);
     if (qualifica[QU_MASSIMALE_BASE] == 'S')
         sbPostaVoceBusta(parametri, mtele, busta, qualifica, qualifica + QU_CODICE_BASE_MASSIMALE,
                          &base, Dec(), true, true);
@@ -266,10 +261,10 @@ void sbPostaDatiInpsBusta(const char* parametri, const char* mtele, const char* 
     const pds::Campo& codici = qualificaD2(qualifica) ? di::DI_CODICE_D2 : di::DI_CODICE;
     const char* codice = dinps.data() + codici.offsetDi(indice);
     if (indice == 0) {
-        sbPostaVoceBusta(
-            parametri, mtele, busta, qualifica, codice, &importo,
-            arrotondato(percentuale(importo, decimale(dinps.data(), di::DI_ALIQUOTA_BUSTA.offset))),
-            true, true);
+        sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, &importo,
+                         arrotondatoValuta(percentuale(
+                             importo, decimale(dinps.data(), di::DI_ALIQUOTA_BUSTA.offset))),
+                         true, true);
     } else {
         sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr,
                          conguaglio.segno() < 0 ? -conguaglio : conguaglio, true, true);
