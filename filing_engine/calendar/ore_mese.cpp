@@ -175,8 +175,14 @@ int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* 
         if (!orario.carica()) return 1;
         totale += orario.ore(g);
     }
+    sbAggiungiOreMese(dipendente, busta, ore, totale, opzioni);
+    return 0;
+}
+
+void sbAggiungiOreMese(const char* dipendente, const char* busta, char* ore, const Dec& aggiunta,
+                       const char* opzioni) {
     const Dec cento = Dec::daIntero(100);
-    Dec risultato = Dec::dividi(Dec::carica(ore, LD), cento) + totale;
+    Dec risultato = Dec::dividi(Dec::carica(ore, LD), cento) + aggiunta;
     if (opzioni != nullptr && opzioni[OPZIONE_TETTO_MESE] == 'S') {
         const Dec tetto = fnIsBustaPartTime(dipendente, busta) != 0
                               ? campi::decimale(dipendente, dp::DIP_305.offset)
@@ -185,7 +191,6 @@ int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* 
         if (tetto > Dec{}) risultato = std::min(risultato, tetto);
     }
     (risultato * cento).salva(ore, LD);
-    return 0;
 }
 
 int sbRiproporzionaSettimaneAccreditate(const char* parametri, const char* /*nonUsato*/,

@@ -4,6 +4,8 @@
 // classes), the rescaling of the credited-event week counts of his pay records, and the read of
 // a home-work line.
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::filing {
 
 // Adds to `ore` (7-byte decimal, hundredths of an hour) the employee's hours of the month of a
@@ -14,6 +16,13 @@ namespace kal::filing {
 int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* dipendente,
                         const char* busta, int mese, int anno, char* ore, int periodoIntero,
                         const char* opzioni);
+
+// Adds `aggiunta` hours to the month's hours `ore` (7-byte decimal, hundredths of an hour): the
+// hours become ore / 100 + aggiunta, capped when the general table record `opzioni` has 'S' at
+// 173 at the employee's hours (305 for a part-time payslip, else the full-time hours; no cap
+// when they are zero), then times 100.
+void sbAggiungiOreMese(const char* dipendente, const char* busta, char* ore,
+                       const core::Dec& aggiunta, const char* opzioni);
 
 // Divides the credited-event week counts marked 'X' of the worker's "RC" and "RP" pay records by
 // the contract's divisor (the employee's own for a sports or entertainment worker) and clears the

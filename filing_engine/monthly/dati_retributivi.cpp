@@ -16,6 +16,7 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
+#include "filing_engine/calendar/ore_mese.hpp"
 #include "filing_engine/company/recupero_aliquote_bis_2022.hpp"
 #include "filing_engine/company/recupero_m026_2022.hpp"
 #include "filing_engine/company/totale_voci_tele_rv.hpp"
@@ -297,6 +298,7 @@ constexpr int NC_ORE_CONTRATTO = 48;
 constexpr int NC_PERCENTUALE_PART_TIME = 55;
 constexpr int NC_MENSILITA = 71;
 constexpr int NC_IMPORTO_85 = 85;
+constexpr int NC_ORE_MESE = 78;
 constexpr int NC_RETRIBUZIONE_TEORICA = 92;
 // tele_r record: the reference period of an "RP" record and the values taken from the
 // new-adjustment data.
@@ -312,6 +314,28 @@ constexpr int NC_IMPORTO_1539 = 1539;
 constexpr int TR_IMPORTO_1630 = 1630;
 constexpr int PERIODO_RETRIBUZIONE_TEORICA = 200807;
 constexpr int PERIODO_IMPORTO_1630 = 201705;
+constexpr int PERIODO_ORE_MESE = 201110;
+constexpr int LUNGHEZZA_RECORD_TABELLA_GENERALE = 2048;
+
+// The hours of the month of a pay record (1441): the new-adjustment hours added to them when
+// `conConguaglio` holds and the payslip's adjustment data carry hours, else the hours of the
+// payslip's days in month `mese` of `anno` from the timetable and the attendance sheet.
+void sbOreMeseRecord(const char* parametri, const char* recordAzienda, const char* dipendente,
+                     const char* busta, const char* nuovoConguaglio, char* r, int mese, int anno,
+                     bool conConguaglio, int flagOre) {
+    std::vector<char> opzioni(LUNGHEZZA_RECORD_TABELLA_GENERALE, ' ');
+    const bool tabella = labor::svc4::LeggiArchivioLire_Euro(1, 0, 'N', "/usr/pag/base/tabe",
+                                                             opzioni.data(), 0) == 1;
+    const char* generale = tabella ? opzioni.data() : nullptr;
+    const Dec ore = nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_ORE_MESE) : Dec{};
+    if (conConguaglio && !ore.zero()) {
+        sbAggiungiOreMese(dipendente, busta, r + TR_ORE_MESE, ore, generale);
+        return;
+    }
+    // Without the attendance sheet or the timetable the hours stand as they are.
+    fnOreMeseDipendente(parametri, recordAzienda, dipendente, busta, mese, anno, r + TR_ORE_MESE,
+                        flagOre, generale);
+}
 
 // The worker's "RP" records of the month that refer to the previous month take the payslip's
 // days and weeks and, from October 2011, the values of its new-adjustment data.
@@ -331,7 +355,10 @@ void sbCompletaRecordMesePrecedente(const char* parametri, const char* recordAzi
         if (anno != annoPrecedente || mese != mesePrecedente) continue;
         sbGiorniSettimaneRecordBusta(parametri, recordAzienda, dipendente, supplementari, busta,
                                      recordLavoratore, p, 1);
-        if (nuovoConguaglio != nullptr && anno * 100 + mese >= 201110) {
+        if (anno * 100 + mese >= PERIODO_ORE_MESE)
+            sbOreMeseRecord(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, p, mese,
+                            anno, true, 1);
+        if (nuovoConguaglio != nullptr && anno * 100 + mese >= PERIODO_ORE_MESE) {
             const char* nc = nuovoConguaglio;
             if (nc[NC_CODICE_ORARIO] != ' ' && nc[NC_CODICE_ORARIO] != '\0')
                 p[TR_CODICE_ORARIO] = nc[NC_CODICE_ORARIO];
@@ -554,6 +581,12 @@ int fnCostruisciDatiRetributiviLavoratore(
             fnPostaVociELAMMensili(parametri, dipendente, busta, causali, recordLavoratore, 10511,
                                    "ELAM");
         }
+
+        // The hours of the month, from October 2011.
+        if (annoParametri(parametri) * 100 + meseParametri(parametri) >= PERIODO_ORE_MESE)
+            sbOreMeseRecord(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, r,
+                            meseParametri(parametri), annoParametri(parametri),
+                            recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] != 'S', 0);
 
         // Last marks.
         if (decimale(r, tr::TR_IMPONIBILE.offset).zero())

@@ -387,5 +387,30 @@ TEST_F(DatiRetributivi, VociUlterioriDellaBusta) {
     }
 }
 
+// The hours of the month: the new-adjustment hours are added to the record's, capped at the
+// employee's full-time hours when the general table asks for it; a company that declares the
+// previous month's weeks takes them from the attendance sheet, which is missing here.
+TEST_F(DatiRetributivi, OreDelMeseDalConguaglio) {
+    dec("120").salva(nuovo.data() + 78, 7);
+    dec("100").salva(dipendente.data() + 657, 7);
+    struct Caso {
+        char flagAzienda, tetto;
+        long long atteso;
+    } casi[] = {{' ', ' ', 12000}, {' ', 'S', 10000}, {'S', 'S', 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.flagAzienda) + c.tetto);
+        kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
+        kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+        std::string tabe(2048, ' ');
+        tabe[0] = 'N';
+        isam::stint(1, tabe.data() + 1);
+        tabe[173] = c.tetto;
+        kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
+        azienda[569] = c.flagAzienda;
+        ASSERT_EQ(costruisci(), 0);
+        EXPECT_EQ(Dec::carica(teleR().data() + 1441, 7), Dec::daIntero(c.atteso));
+    }
+}
+
 }  // namespace
 }  // namespace kal::filing
