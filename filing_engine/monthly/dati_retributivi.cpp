@@ -48,6 +48,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -324,8 +325,9 @@ void sbOreMeseRecord(const char* parametri, const char* recordAzienda, const cha
                      const char* busta, const char* nuovoConguaglio, char* r, int mese, int anno,
                      bool conConguaglio, int flagOre) {
     std::vector<char> opzioni(LUNGHEZZA_RECORD_TABELLA_GENERALE, ' ');
-    const bool tabella = labor::svc4::LeggiArchivioLire_Euro(1, 0, 'N', "/usr/pag/base/tabe",
-                                                             opzioni.data(), 0) == 1;
+    const bool tabella =
+        labor::svc4::LeggiArchivioLire_Euro(1, 0, pds::tabe::TIPO_OPZIONI_GENERALI,
+                                            "/usr/pag/base/tabe", opzioni.data(), 0) == 1;
     const char* generale = tabella ? opzioni.data() : nullptr;
     const Dec ore = nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_ORE_MESE) : Dec{};
     if (conConguaglio && !ore.zero()) {

@@ -14,6 +14,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -58,7 +59,8 @@ int fnCalcolaOreCalendarioMese(const char* parametri, const char* azienda, const
                                             contratto.data(), 1) != 1)
         return -1;
     std::vector<char> tabe(LUNGHEZZA_RECORD, ' ');
-    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, 'N', "/usr/pag/base/tabe", tabe.data(), 0) != 1)
+    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, pds::tabe::TIPO_OPZIONI_GENERALI,
+                                            "/usr/pag/base/tabe", tabe.data(), 0) != 1)
         return -1;
 
     const int anno = campi::intero(busta, bu::BU_ANNO.offset);

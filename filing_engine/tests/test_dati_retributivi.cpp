@@ -402,7 +402,7 @@ TEST_F(DatiRetributivi, OreDelMeseDalConguaglio) {
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
         std::string tabe(2048, ' ');
-        tabe[0] = 'N';
+        tabe[0] = '1';
         isam::stint(1, tabe.data() + 1);
         tabe[173] = c.tetto;
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);

@@ -78,7 +78,7 @@ class OreCalendarioMese : public FixturePaghe {
 
     void generale(char festivi) {
         std::string r(2048, ' ');
-        r[0] = 'N';
+        r[0] = '1';
         core::salvaInt16(r.data() + 1, 1);
         r[172] = festivi;
         isam::ArchivioAperto tabe("/usr/pag/base/tabe", 'u', 'a');

@@ -8,6 +8,9 @@
 namespace kal::pds::tabe {
 
 inline constexpr Campo TE_TIPO{"TE_TIPO", 0, 1, TipoCampo::Testo, 0};
+// The record kind of the payroll's general options (the month hours' cap at 173, the holidays
+// without scheduled hours at 172, the yearly contribution at 269...), record number 1.
+inline constexpr char TIPO_OPZIONI_GENERALI = '1';
 inline constexpr Campo TE_NUMERO{"TE_NUMERO", 1, 2, TipoCampo::Intero, 0};
 // Sixty DM10 codes and, for each, 'X' when the code is excluded.
 inline constexpr Campo TE_CODICE_ESCLUSO{"TE_CODICE_ESCLUSO", 3, 4, TipoCampo::Testo, 0, "", 60, 4};
