@@ -11,7 +11,7 @@
 
 namespace kal::filing {
 
-int sbAggiornaTeleRilM7XX(const VoceDM10* voce) {
+int sbM7XX_SuddividiRiconciliazione(const VoceDM10* voce) {
     const int n = voce->Conteggio;
     if (n <= 0) return 0;
     VoceDM10 copia = *voce;

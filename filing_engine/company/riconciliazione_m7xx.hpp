@@ -11,6 +11,6 @@ namespace kal::filing {
 // rounded to the currency, then, when n mod 9 = r is not zero, one of "M7%02d" (r) with A less
 // the "M709" amounts. Nothing for n <= 0. The worst result of the records (-1 failure, else 1
 // written, 0 nothing).
-int sbAggiornaTeleRilM7XX(const VoceDM10* voce);
+int sbM7XX_SuddividiRiconciliazione(const VoceDM10* voce);
 
 }  // namespace kal::filing

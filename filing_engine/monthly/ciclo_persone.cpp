@@ -1,4 +1,5 @@
 #include "filing_engine/monthly/ciclo_persone.hpp"
+#include "filing_engine/company/voci_m7xx_pendenti.hpp"
 
 #include <fmt/format.h>
 
@@ -384,6 +385,8 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
     for (char motivo : motiviLista)
         sbStampaElencoLavTmp(azienda, motivo);
     sbCancellaArchivioTemp("lav_tmp");
+    // The pending renewal items "$nnn" of the month take their final codes M701-M709.
+    fnM7XX_ConvertiVociPendenti(parametri);
     return esito;
 }
 

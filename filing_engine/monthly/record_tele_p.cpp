@@ -1,4 +1,11 @@
 #include "filing_engine/monthly/record_tele_p.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/eventi_giornalieri.hpp"
+#include "filing_engine/calendar/righe_eventi.hpp"
+#include "filing_engine/company/voci_m7xx_arretrati.hpp"
+#include "filing_engine/company/voci_m7xx_busta.hpp"
+#include "filing_engine/monthly/elabora_eventi_cig.hpp"
+#include "filing_engine/monthly/segna_eventi_cig.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -270,6 +277,22 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     // When there is no record yet the buffer keeps the key over the blank layout.
     isam::isamrk(archivio.handle(), r, 0);
 
+    // The month's event tables: the payslip's absences, the company's CIG events and the
+    // solidarity-fund events, each over the days the worker is employed.
+    std::vector<RigaEvento> eventi[3];
+    for (auto& tabella : eventi) {
+        tabella.resize(RIGHE_FINESTRA);
+        sbAzzeraRigheEventi(tabella.data(), RIGHE_FINESTRA);
+        sbPreparaCalendarioMese(tabella.data(), parametri, dipendente, busta);
+    }
+    int flagClassi = 0;
+    std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+    if (!(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S')) {
+        std::vector<char> vociBusta(causali, causali + LUNGHEZZA_RECORD);
+        sbEventiGiornalieriBusta(eventi[0].data(), recordAzienda, parametri, dipendente, busta,
+                                 altriDati.data(), vociBusta.data(), &flagClassi, classi.data());
+    }
+
     const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
     const char genere = busta[bu::BU_GENERE.offset];
     const bool baseOComeBase = genere == 'B' || busta[bu::BU_BASE_N.offset] == 'N';
@@ -315,6 +338,26 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                                             supplementari, busta);
             fnCodiciApprendistiLuglio2018(parametri, recordLavoratore, recordAzienda, dipendente,
                                           supplementari, busta);
+            // From September 2019 the renewal items of the month's payslips; in October 2019
+            // also the arrears from July 2018.
+            if (periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9)) {
+                if (annoParametri(parametri) == 2019 && meseParametri(parametri) == 10)
+                    fnVociM7XXArretrati(parametri, recordLavoratore, dipendente, supplementari);
+                fnVociM7XXMese(parametri, recordLavoratore, dipendente, supplementari, busta, 0);
+            }
+        }
+        // The renewal item of a base payslip, or of one marked 'N', itself.
+        if (baseOComeBase &&
+            periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9))
+            fnVociM7XXMese(parametri, recordLavoratore, dipendente, supplementari, busta, 1);
+        // The company's CIG and solidarity-fund events that the payslip carries.
+        if (baseOComeBase) {
+            const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+            if (fnElaboraEventiCigBusta(eventi[1].data(), parametri, busta, recordAzienda,
+                                        dipendente, anno, mese, 0) < 0 ||
+                fnSegnaEventiCigBuste(eventi[2].data(), parametri, busta, recordAzienda, dipendente,
+                                      anno, mese, 0) < 0)
+                return 1;
         }
         // Every payslip: its liable items and "*E07", and its fund items.
         sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta, nuovoConguaglio,

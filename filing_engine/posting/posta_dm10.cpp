@@ -58,7 +58,7 @@ void avvisoVoceNonRiportata(const VoceDM10* voce) {
 int aggiornaQuadratura(VoceDM10* voce, bool senzaTabella) {
     if (!senzaTabella && sezioneCC(voce->Sezione))
         voce->NumeroRecord = core::caricaInt16(voce->RecordArchivio + 16);
-    if (fnIsCodiceM7XX(voce->Codice)) return sbAggiornaTeleRilM7XX(voce);
+    if (fnIsCodiceM7XX(voce->Codice)) return sbM7XX_SuddividiRiconciliazione(voce);
     if (voce->Sezione == 6 || voce->Sezione == 13) {
         if (voce->Anno > 0 && voce->Mese > 0 && voce->Dipendente > 0 &&
             voce->RecordArchivio[246] != 'X')

@@ -185,14 +185,14 @@ TEST_F(TeleRil, IlQuarantunesimoCodiceNonEntraEVieneSegnalato) {
 TEST_F(TeleRil, LaVoceM7XXSiDivideInGruppiDiNove) {
     VoceDM10 v = voce("M720", 'D', "100.00");
     v.Conteggio = 20;
-    EXPECT_EQ(sbAggiornaTeleRilM7XX(&v), 1);
+    EXPECT_EQ(sbM7XX_SuddividiRiconciliazione(&v), 1);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].substr(DEBITO_CODICI, 8), "M709M702");
     EXPECT_EQ(decimale(r[0], DEBITO_IMPORTI), *Dec::daTesto("90.00"));
     EXPECT_EQ(decimale(r[0], DEBITO_IMPORTI + 7), *Dec::daTesto("10.00"));
     v.Conteggio = 0;
-    EXPECT_EQ(sbAggiornaTeleRilM7XX(&v), 0);
+    EXPECT_EQ(sbM7XX_SuddividiRiconciliazione(&v), 0);
 }
 
 TEST_F(TeleRil, LaFormaDeiCostruttori) {

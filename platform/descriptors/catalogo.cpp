@@ -1,6 +1,7 @@
 #include "platform/descriptors/tracciato.hpp"
 
 #include "platform/descriptors/home/dip_sost.hpp"
+#include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
@@ -114,7 +115,7 @@ constexpr const Tracciato* catalogo[] = {
     &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
     &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
     &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabcae::tracciato, &caeazi::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &fonsol::tracciato, &fosoltip::tracciato, &busdimd::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &tabebi::tracciato, &enbilbus::tracciato, &tcoass::tracciato, &ripres::tracciato, &calenda::tracciato, &orari::tracciato, &domi::tracciato, &acctfr::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato,
-    &evcigbs::tracciato,  &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato, &dip_sost::tracciato, &contratt::tracciato,
+    &evcigbs::tracciato,  &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato, &dip_sost::tracciato, &contratt::tracciato,
     &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
     &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,
     &lavmente::tracciato,

@@ -16,8 +16,12 @@ inline constexpr Campo EC_41{"EC_41", 41, 15, TipoCampo::Testo, 0};
 inline constexpr Campo EC_56{"EC_56", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo EC_PERIODO_INIZIO{"EC_PERIODO_INIZIO", 67, 4, TipoCampo::Data, 0};
 inline constexpr Campo EC_PERIODO_FINE{"EC_PERIODO_FINE", 71, 4, TipoCampo::Data, 0};
+// 'S' when the event is declared in the month.
+inline constexpr Campo EC_DICHIARATO{"EC_DICHIARATO", 75, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_MESE_2{"EC_MESE_2", 230, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_ANNO_2{"EC_ANNO_2", 232, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_CONTEGGIO_246{"EC_CONTEGGIO_246", 246, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_CONTEGGIO_248{"EC_CONTEGGIO_248", 248, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_256{"EC_256", 256, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_257{"EC_257", 257, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_264{"EC_264", 264, 1, TipoCampo::Testo, 0};
@@ -27,7 +31,13 @@ inline constexpr Campo EC_278{"EC_278", 278, 4, TipoCampo::Data, 0};
 inline constexpr Campo EC_AUTORIZZAZIONE{"EC_AUTORIZZAZIONE", 321, 16, TipoCampo::Testo, 0};
 inline constexpr Campo EC_MESE_3{"EC_MESE_3", 421, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_ANNO_3{"EC_ANNO_3", 423, 2, TipoCampo::Intero, 0};
+// 'S' for an event whose weeks are taken as paid directly.
+inline constexpr Campo EC_440{"EC_440", 440, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_441{"EC_441", 441, 1, TipoCampo::Testo, 0};
+// 'S' when the solidarity fund extends the event.
+inline constexpr Campo EC_PROROGA_FONDO{"EC_PROROGA_FONDO", 806, 1, TipoCampo::Testo, 0};
+// 'S' when the event falls under the single 2022 ceiling.
+inline constexpr Campo EC_MASSIMALE_2022{"EC_MASSIMALE_2022", 857, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_MESE,
@@ -39,6 +49,7 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_56,
                                   EC_PERIODO_INIZIO,
                                   EC_PERIODO_FINE,
+                                  EC_DICHIARATO,
                                   EC_MESE_2,
                                   EC_ANNO_2,
                                   EC_256,
@@ -50,8 +61,13 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_AUTORIZZAZIONE,
                                   EC_MESE_3,
                                   EC_ANNO_3,
-                                  EC_441};
-// Left out: the marks at 262, 246 and 248, given elsewhere at 257, 230 and 232.
+                                  EC_440,
+                                  EC_441,
+                                  EC_CONTEGGIO_246,
+                                  EC_CONTEGGIO_248,
+                                  EC_PROROGA_FONDO,
+                                  EC_MASSIMALE_2022};
+// Left out: the mark at 262, given elsewhere at 257.
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),
                                           parteIntero(6)};

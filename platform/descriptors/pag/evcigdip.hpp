@@ -12,13 +12,26 @@ inline constexpr Campo ED_POSIZIONE{"ED_POSIZIONE", 4, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ED_EVENTO{"ED_EVENTO", 6, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ED_DIPENDENTE{"ED_DIPENDENTE", 8, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {ED_ANNO, ED_MESE, ED_POSIZIONE, ED_EVENTO, ED_DIPENDENTE};
+// Amounts of the worker in the event: the advanced one at 52; the direct payment at 67, and at
+// 60 the one that replaces it when larger for an event with both counts.
+inline constexpr Campo ED_IMPORTO_ANTICIPATO{"ED_IMPORTO_ANTICIPATO", 52, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo ED_IMPORTO_MASSIMO{"ED_IMPORTO_MASSIMO", 60, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo ED_IMPORTO_DIRETTO{"ED_IMPORTO_DIRETTO", 67, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo campi[] = {ED_ANNO,
+                                  ED_MESE,
+                                  ED_POSIZIONE,
+                                  ED_EVENTO,
+                                  ED_DIPENDENTE,
+                                  ED_IMPORTO_ANTICIPATO,
+                                  ED_IMPORTO_MASSIMO,
+                                  ED_IMPORTO_DIRETTO};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),
                                           parteIntero(6), parteIntero(8)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
 
-inline constexpr Tracciato tracciato{"evcigdip", 64, campi, chiavi, 0, "pag"};
+inline constexpr Tracciato tracciato{"evcigdip", 128, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::evcigdip

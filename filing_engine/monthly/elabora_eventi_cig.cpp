@@ -1,0 +1,200 @@
+#include "filing_engine/monthly/elabora_eventi_cig.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/eventi_cig_giornalieri.hpp"
+#include "filing_engine/monthly/stessa_denuncia_codici.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ec = pds::evcig;
+namespace lf = labor::files;
+using campi::intero;
+
+constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
+
+bool bianco(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+bool periodoProprio(const char* evento, int anno, int mese) {
+    return intero(evento, ec::EC_ANNO.offset) == anno && intero(evento, ec::EC_MESE.offset) == mese;
+}
+
+struct EventoBuste {
+    RigaEvento* righe;
+    const char* parametri;
+    const char* azienda;
+    const char* dipendente;
+    const char* busta;
+    char* evento;
+    int* preso;
+    int anno;
+    int mese;
+    int modo;
+    int* flagClassi;
+    char* classi;
+};
+
+// The month's main payslip: the additional payslip number 0, or the base payslip number 0 when
+// the month has none.
+bool principale(const char* b, int azienda) {
+    if (intero(b, bu::BU_NUMERO.offset) != 0) return false;
+    if (b[bu::BU_GENERE.offset] == 'B') return true;
+    return b[bu::BU_GENERE.offset] == 'A' && fnEsisteBustaBaseAzienda(b, azienda) == 0;
+}
+
+int visitaBusta(char* b, void* dati) {
+    auto& e = *static_cast<EventoBuste*>(dati);
+    const char lettera = e.evento[ec::EC_256.offset];
+    const bool perVoci = (lettera == 'B' || lettera == 'I') && e.evento[ec::EC_440.offset] != 'S';
+    if ((lettera == 'B' || lettera == 'I') &&
+        intero(b, bu::BU_POSIZIONE_INPS.offset) != intero(e.evento, ec::EC_POSIZIONE.offset))
+        return 3;
+    if (std::memcmp(b, e.busta, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
+        const int32_t inizio = core::caricaInt32(b + bu::BU_PERIODO_INIZIO.offset);
+        const int32_t fine = core::caricaInt32(b + bu::BU_PERIODO_FINE.offset);
+        char* dal = e.evento + ec::EC_PERIODO_INIZIO.offset;
+        char* al = e.evento + ec::EC_PERIODO_FINE.offset;
+        if (inizio > 0 && inizio < core::caricaInt32(dal)) core::salvaInt32(dal, inizio);
+        if (fine > core::caricaInt32(al)) core::salvaInt32(al, fine);
+    } else if (e.modo != 1 && !principale(b, aziendaParametri(e.parametri))) {
+        return 1;
+    }
+    std::vector<char> altri(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
+    std::vector<char> nuovi(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
+    if (lf::fnLAVAccessoAltriDatiBustaW32(b, altri.data(), lf::MODO_LEGGI, 0) != 0 ||
+        lf::fnLAVAccessoDatiNuovoConguaglioW32(b, nuovi.data(), lf::MODO_LEGGI, 0) != 0)
+        return 1;
+    // The operations see the event within the payslip's period.
+    std::vector<char> copia(e.evento, e.evento + ec::tracciato.lunghezza);
+    const int32_t inizio = core::caricaInt32(b + bu::BU_PERIODO_INIZIO.offset);
+    const int32_t fine = core::caricaInt32(b + bu::BU_PERIODO_FINE.offset);
+    char* dal = copia.data() + ec::EC_PERIODO_INIZIO.offset;
+    char* al = copia.data() + ec::EC_PERIODO_FINE.offset;
+    if (inizio > 0 && core::caricaInt32(dal) < inizio) core::salvaInt32(dal, inizio);
+    if (fine > 0 && core::caricaInt32(al) > fine) core::salvaInt32(al, fine);
+    const int esito =
+        perVoci ? fnEventiCigVociBusta(e.righe, e.azienda, e.parametri, e.dipendente, b,
+                                       copia.data(), e.anno, e.mese, e.flagClassi, e.classi)
+                : fnEventiCigPagamentoDiretto(e.righe, e.azienda, e.parametri, e.dipendente, b,
+                                              copia.data(), e.anno, e.mese, e.flagClassi, e.classi);
+    if (esito > 0) {
+        *e.preso = 1;
+        if (periodoProprio(e.evento, e.anno, e.mese)) e.evento[ec::EC_DICHIARATO.offset] = 'S';
+    }
+    return 1;
+}
+
+// The tests of the first pass.
+bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese) {
+    if (periodoProprio(e, anno, mese) && e[ec::EC_257.offset] != 'N') return false;
+    const int tipo = intero(e, ec::EC_TIPO.offset);
+    if (tipo >= 6 && tipo <= 8) return true;
+    if (bianco(e + ec::EC_41.offset, ec::EC_41.lunghezza)) return false;
+    return e[ec::EC_10.offset] == 'S' ||
+           (fnIsPeriodoDaMarzo2017(parametri) == 1 && e[ec::EC_265.offset] == 'X');
+}
+
+}  // namespace
+
+int fnElaboraEventoCigBuste(RigaEvento* righe, const char* parametri, const char* azienda,
+                            const char* dipendente, const char* busta, char* evento, int* preso,
+                            int anno, int mese, int modo, int* flagClassi, char* classi) {
+    EventoBuste e{righe, parametri, azienda, dipendente, busta,      evento,
+                  preso, anno,      mese,    modo,       flagClassi, classi};
+    const int meseEvento = intero(evento, ec::EC_MESE.offset);
+    lf::fnLAVFunzioneStandardLetturaBusteW32(intero(evento, ec::EC_ANNO.offset), meseEvento,
+                                             intero(busta, bu::BU_DIPENDENTE.offset), "AB", 0,
+                                             meseEvento, ' ', 0, 0, visitaBusta, &e);
+    return 0;
+}
+
+int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char* busta,
+                            const char* azienda, const char* dipendente, int anno, int mese,
+                            int modo) {
+    {
+        isam::ArchivioAperto buste("buste", 'r', 'm');
+        if (!buste) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
+            return -1;
+        }
+    }
+    isam::ArchivioAperto evcig("evcig", 'u', 'm');
+    if (!evcig) return 0;
+    std::string classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+    int flagClassi = 0;
+    int preso = 0;
+    std::vector<char> e(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
+    // Processes the event in `e` and rewrites it; false on a failed rewrite.
+    auto elabora = [&]() {
+        int presoEvento = 0;
+        fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
+                                &presoEvento, anno, mese, modo, &flagClassi, classi.data());
+        if (presoEvento == 1) preso = 1;
+        if (evcig.riscrivi(e) != 0) {
+            mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(), "evcig");
+            return false;
+        }
+        return true;
+    };
+    auto scorri = [&](int chiave, int offsetAnno, int offsetMese, auto passo) {
+        if (evcig.selezionaChiave(chiave) != 0) return true;
+        std::fill(e.begin(), e.end(), 0);
+        core::salvaInt16(e.data() + offsetAnno, static_cast<int16_t>(anno));
+        core::salvaInt16(e.data() + offsetMese, static_cast<int16_t>(mese));
+        for (int rc = evcig.leggiDaChiave(e); rc == 0; rc = evcig.leggiSuccessivo(e)) {
+            if (intero(e.data(), offsetAnno) != anno || intero(e.data(), offsetMese) != mese) break;
+            if (!passo()) return false;
+        }
+        return true;
+    };
+    if (!scorri(1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, [&]() {
+            return !daElaborarePeriodo(parametri, e.data(), anno, mese) || elabora();
+        }))
+        return -1;
+    if (!scorri(0, ec::EC_ANNO.offset, ec::EC_MESE.offset, [&]() {
+            if (fnIsTipoEvento15_18(e.data()) == 1) {
+                // Events of types 15 to 18 are taken as authorised and paid directly while they
+                // are processed.
+                e[ec::EC_257.offset] = 'S';
+                e[ec::EC_265.offset] = 'X';
+                int presoEvento = 0;
+                fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
+                                        &presoEvento, anno, mese, modo, &flagClassi, classi.data());
+                if (presoEvento == 1) preso = 1;
+                e[ec::EC_257.offset] = 'N';
+                e[ec::EC_265.offset] = ' ';
+                if (evcig.riscrivi(e) != 0) {
+                    mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(),
+                                         "evcig");
+                    return false;
+                }
+                return true;
+            }
+            return e[ec::EC_257.offset] != 'S' || elabora();
+        }))
+        return -1;
+    return preso;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,34 @@
+#pragma once
+// The company's authorised CIG events of the month against the worker's payslips: each event
+// that a payslip of its month carries becomes day events of the worker's work area (through the
+// payslip's CIG items, or from the direct-payment record), and, when it is of the declaration
+// period, is marked as declared in the month.
+
+#include "filing_engine/calendar/righe_eventi.hpp"
+
+namespace kal::filing {
+
+// Processes one event against the employee's kind 'A' and 'B' payslips of the event's month
+// (year 0, month 2): for an event of kind letter 'B' or 'I' (256) only those of the event's INPS
+// position. The payslip `busta` of the event's month widens the event's dates (67, 71) to its
+// own (1969, 1973); the payslips that are not the month's main payslip are passed over unless
+// `modo` is 1. For each payslip whose other data and new-adjustment data are read, the event
+// (a copy clipped to the payslip's period) goes to fnEventiCigVociBusta (letters 'B' and 'I',
+// unless 'S' at 440) or fnEventiCigPagamentoDiretto; a day event built sets `*preso` to 1 and,
+// for an event of `anno`/`mese`, marks it 'S' at 75. Always 0.
+int fnElaboraEventoCigBuste(RigaEvento* righe, const char* parametri, const char* azienda,
+                            const char* dipendente, const char* busta, char* evento, int* preso,
+                            int anno, int mese, int modo, int* flagClassi, char* classi);
+
+// The first two passes over the company's "evcig": by key 1 the events assigned to `anno`/`mese`
+// (those of that own period only when open, 'N' at 257), of kinds 6 to 8, or authorised ('S' at
+// 10, or from March 2017 'X' at 265) with a reference at 41; by key 0 the events of
+// `anno`/`mese` of types 15 to 18 (processed marked 'S' at 257 and 'X' at 265, then unmarked) and
+// those marked 'S' at 257. Every processed event is rewritten. 1 when an event was taken, 0
+// none (also when "evcig" cannot be opened); -1 when "buste" cannot be opened or an event cannot
+// be rewritten (both shown).
+int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char* busta,
+                            const char* azienda, const char* dipendente, int anno, int mese,
+                            int modo);
+
+}  // namespace kal::filing
