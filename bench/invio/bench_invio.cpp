@@ -118,7 +118,7 @@ class Installazione {
             elenco << azienda << "\n";
             const std::string cartella = fmt::format("/usr/lav/{:04d}", azienda);
             radice_.cartellaDati(cartella);
-            for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_da"})
+            for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_da", "tele_s", "tele_cg"})
                 creaArchivio(cartella + "/" + nome, nome);
             lavditte.aggiungi(CostruttoreRecord("lavditte")
                                   .testo("LD_TIPO", "A")

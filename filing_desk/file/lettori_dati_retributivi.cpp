@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#include "filing_desk/core/causali_conv_bilat.hpp"
+#include "filing_desk/file/calendario_giornaliero_uniemens.hpp"
+#include "filing_desk/file/convenzioni_bilaterali.hpp"
+#include "filing_desk/file/eventi_giorno_uniemens.hpp"
 #include "filing_desk/file/settimane_uniemens.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
 #include "platform/base/messaggi.hpp"
@@ -684,6 +688,30 @@ void LettoriDatiRetributivi::sbEsportaCIGPregressa() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Daily calendar and bilateral conventions
+
+void LettoriDatiRetributivi::sbEsportaCalendarioGiornaliero(
+    const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("GiornoRetr"));
+    if (!s_.recTeleR) return;
+    ArchivioAzienda arc(*this, "tele_cg");
+    auto giorno = recordVuoto(15);
+    if (!arc.Aperto() || giorno == nullptr) return;
+    giorno->ImpostaNumeroArchivio(arc.Numero());
+    sbEsportaGiorniCalendario(s_.motore, *giorno, *s_.recTeleR, oSezione.Nome(), s_.uniemensCig);
+}
+
+void LettoriDatiRetributivi::sbEsportaConvenzioniBilaterali(
+    const xml::SezioneEsportazione& oSezione) {
+    bool& flag = inCorso("Conv");
+    sbEsportaConvenzioniCausaliInps(s_, flag, oSezione);
+    for (const std::string& codice : fnCausaliConvBilatSpeciali())
+        fnEsportaConvenzioni(s_, flag, oSezione, codice, false);
+    // The last row stays in record 7 no longer: a later worker's containers must not find it.
+    svuotaInMotore(7);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The handler's answers
 
 bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) {
@@ -743,6 +771,31 @@ bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezion
     if (nome == "PreavvisoFS" || nome == "PreavvisoFSMP" || nome == "PreavvisoIPOST" ||
         nome == "PreavvisoIPOSTMP")
         return ripetuto("PreavvisoTeleS", [&] { sbEsportaPreavvisoTeleS(oSezione); });
+    if (nome == "GiornoRetr" || nome == "GiornoRetrMP") {
+        // No daily calendar for the pay data of a worker in training outside the firm.
+        const auto* paga = s_.motore.RecordMappa(5);
+        if (nome == "GiornoRetr" && paga != nullptr && testo(*paga, "TRRTIPLAVSTA") == "NFOR") {
+            Cancel = true;
+            return true;
+        }
+        return ripetuto("GiornoRetr", [&] { sbEsportaCalendarioGiornaliero(oSezione); });
+    }
+    if (nome == "ConvBilat") {
+        bool& flag = inCorso("Conv");
+        if (!fnEsportaConvenzioni(s_, flag, oSezione, "", true)) Cancel = true;
+        return true;
+    }
+    if (nome == "Conv") return ripetuto(nome, [&] { sbEsportaConvenzioniBilaterali(oSezione); });
+    if (nome == "DatiParticolari") {
+        // The conventions are rows of tele_s that no working record holds yet: a worker whose
+        // only particulars are conventions keeps the element.
+        if (!s_.motore.SezioneValorizzata(oSezione, true)) {
+            bool& flag = inCorso("Conv");
+            if (!fnEsportaConvenzioni(s_, flag, oSezione, "", true)) Cancel = true;
+            svuotaInMotore(7);
+        }
+        return true;
+    }
     if (nome == "LavDomicilio") {
         // A pay-data record without home work has no LavDomicilio: the element would be written
         // without the start of the commission and the weeks the schema requires.
@@ -763,10 +816,28 @@ bool LettoriDatiRetributivi::fnRegolaFoglia(xml::SezioneEsportazione& oSezione, 
     const toolbox::AISRecord* paga = s_.motore.RecordMappa(5);
     const toolbox::AISRecord* lavoratore = s_.motore.RecordMappa(4);
     const toolbox::AISRecord* tp = s_.motore.RecordMappa(6);
-    if (nome == "GiornoRetr") {
-        // No daily calendar for the pay data of a worker in training outside the firm.
-        if (paga != nullptr && testo(*paga, "TRRTIPLAVSTA") == "NFOR") Cancel = true;
-        return true;
+    // The events of a calendar day, by the code and identifier kind of slot 1 of record 15.
+    if (const auto* giorno = s_.motore.RecordMappa(15); giorno != nullptr) {
+        const std::string codice = testo(*giorno, "TCGEVE1COD");
+        if (nome == "IdentEventoCIG_GG" || nome == "IdentEventoCIG_GG_MP") {
+            if (!fnIsEventoCig(codice)) Cancel = true;
+            return true;
+        }
+        if (nome == "NumApprovazioneASOCred_GG" || nome == "NumApprovazioneASOCred_GG_MP") {
+            if (codice != "ASO") Cancel = true;
+            return true;
+        }
+        if (nome == "InfoAggEvento" || nome == "InfoAggEvento_MP") {
+            if (!fnIsEventoConInfoAggiuntive(codice, intero(*giorno, "TCGANNORIF"),
+                                             intero(*giorno, "TCGMESERIF")))
+                Cancel = true;
+            return true;
+        }
+        if (nome == "TipoInfoAggEvento") {
+            oSezione.ImpostaValore(
+                fnTipoInfoAggEvento(testo(*giorno, "TCGEVE1TIP"), codice, oSezione.Valore()));
+            return true;
+        }
     }
     // Periods "YYYY-MM"; as mapped when the year is missing. A variation is dated by the year
     // it refers to: a row without one would otherwise write the period "0000-MM".

@@ -82,6 +82,12 @@ class LettoriDatiRetributivi {
     void sbEsportaPartite(const xml::SezioneEsportazione& oSezione);
     void sbEsportaCodiciAutorizzazione(const xml::SezioneEsportazione& oSezione);
     void sbEsportaCIGPregressa();
+    // The daily calendar of the pay-data record being exported, for "GiornoRetr" (the month's
+    // days) or "GiornoRetrMP" (the previous month's), from the company's tele_cg.
+    void sbEsportaCalendarioGiornaliero(const xml::SezioneEsportazione& oSezione);
+    // The worker's bilateral conventions: the ordinary causals of INPS's table, then the special
+    // ones in their order, for the element "Conv".
+    void sbEsportaConvenzioniBilaterali(const xml::SezioneEsportazione& oSezione);
 
     // Loaders of the records that go with a pay-data record n.
     void sbCaricaRecordCollegatiDatiRetributivi(long numero);

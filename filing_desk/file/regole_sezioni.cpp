@@ -87,6 +87,8 @@ constexpr RegolaSezione regole[] = {
     {"FigurativiIPOST", R::EsclusaSeVuota},
     {"FigurativiIPOSTMP", R::EsclusaSeVuota},
     {"MeseRiferimentoArrEsa", R::AnnoMeseDaAnno, 7, {"TSCSANNO", "TSCSMESE"}},
+    // The period of a bilateral convention's amount.
+    {"PeriodoConv", R::AnnoMeseDaAnno, 7, {"TSCBANNO", "TSCBMESE"}},
     {"MeseRiferimentoArrEsaMP", R::AnnoMeseDaAnno, 7, {"TSCSANNO", "TSCSMESE"}},
     // Bonus and pension particulars.
     {"Decorrenza", R::AnnoMese, 6, {"TPBONANNO", "TPBONMESE"}},

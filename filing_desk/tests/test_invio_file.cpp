@@ -14,10 +14,12 @@
 #include "platform/base/file.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/toolbox/descrittori.hpp"
 #include "platform/ui/scrittore_report.hpp"
 #include "platform/xml/validazione_schema.hpp"
 #include "testing/archivi_prova.hpp"
@@ -175,7 +177,8 @@ class InvioFile : public ::testing::Test {
             f << c << "\n";
             const std::string cartella = fmt::format("/usr/lav/{:04d}", c);
             radice_.cartellaDati(cartella);
-            for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_da", "tele_z2"})
+            for (const char* nome :
+                 {"mtele", "tele_p", "tele_r", "tele_da", "tele_z2", "tele_s", "tele_cg"})
                 ASSERT_GT(base::MCopy((std::string("/usr/lav/idx/") + nome + ".*").c_str(),
                                       cartella.c_str()),
                           0);
@@ -1477,6 +1480,135 @@ TEST_F(InvioFile, PercentualePartTimeDelMesePrecedente) {
         else
             EXPECT_STREQ(perc.child_value(), c.atteso);
     }
+}
+
+// The descriptor set of INPS's causal table beside the catalogue's sets.
+class FonteCausaliInps : public toolbox::FonteDescrittori {
+  public:
+    const toolbox::DefinizioneDescrittore* trova(std::string_view nome) const override {
+        static constexpr toolbox::DefinizioneDescrittore unicainp{"unicainp", "CAUSALI INPS", "",
+                                                                  &pds::cauinps::tracciato};
+        if (nome == "unicainp") return &unicainp;
+        return toolbox::fonteDescrittoriCatalogo().trova(nome);
+    }
+};
+
+// A worker's pay data with its daily calendar (an event of each kind of the day's choice) and its
+// bilateral conventions, ordinary and special: the file passes INPS's schema.
+TEST_F(InvioFile, CalendarioEConvenzioniDelDatoRetributivo) {
+    FonteCausaliInps fonte;
+    toolbox::impostaFonteDescrittori(&fonte);
+    struct Ripristina {
+        ~Ripristina() { toolbox::impostaFonteDescrittori(nullptr); }
+    } ripristina;
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    const auto chiave = [](toolbox::AISRecord& r, const char* prefisso, const char* tipo) {
+        const auto c = [&](const char* nome) { return r.Campo(std::string(prefisso) + nome); };
+        c("TR_PER")->ImpostaValore(tipo);
+        c("ANNO")->ImpostaIntero(2024);
+        c("MESE")->ImpostaIntero(3);
+        c("MATRINPS")->ImpostaValore("1111111111");
+        c("CFDIP")->ImpostaValore("RSSMRA80A01H501U");
+        c("NUMELE")->ImpostaIntero(1);
+        c("DATRET")->ImpostaIntero(1);
+    };
+    const auto scrivi = [&](const char* archivio, int layout, const char* prefisso,
+                            const char* tipo,
+                            std::vector<std::pair<std::string, std::string>> campi) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/0001/{}", archivio), 3, 2));
+        auto r = pds_.RecordVuoto(layout);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiave(*r, prefisso, tipo);
+        for (const auto& [campo, valore] : campi)
+            if (!valore.empty()) ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(1), 0);
+    };
+    scrivi("tele_r", 5, "TR", "RC",
+           {{"TRUNIQUASEL", "1"},
+            {"TRRIMPONIB_C", "1500"},
+            {"TRRGGRETR", "26"},
+            {"TRPROSET1", "10"},
+            {"TRTIPCOP1", "X"}});
+    scrivi("tele_p", 6, "TP", "PC", {});
+    struct Giorno {
+        const char* giorno;
+        const char* lavorato;
+        const char* copertura;
+        const char* codice;
+        const char* ore;
+        const char* identificativo;
+        const char* tipo;
+    };
+    const Giorno giorni[] = {{"1", "S", "", "", "", "", ""},
+                             {"2", "N", "X", "CGO", "400", "2024000000012345", "A"},
+                             {"3", "N", "", "ASO", "800", "0120123456789012", ""},
+                             {"4", "N", "", "MV7", "800", "RSSMRA80A01H501U", "C"}};
+    for (const Giorno& g : giorni)
+        scrivi("tele_cg", 15, "TCG", "AC",
+               {{"TCGGIORNO", g.giorno},
+                {"TCGANNORIF", "2024"},
+                {"TCGMESERIF", "3"},
+                {"TCGLAV", g.lavorato},
+                {"TCGTIPCOP", g.copertura},
+                {"TCGEVE1COD", g.codice},
+                {"TCGEVE1ORE", g.ore},
+                {"TCGEVE1ID", g.identificativo},
+                {"TCGEVE1TIP", g.tipo}});
+    int progressivo = 0;
+    for (const char* codice : {"META", "ABCD"})
+        scrivi("tele_s", 7, "TS", "HC",
+               {{"TSPROREC", std::to_string(++progressivo)},
+                {"TSCBCOD", codice},
+                {"TSCBIMP", "12.5"},
+                {"TSCBMESE", "2"},
+                {"TSCBANNO", "2024"}});
+    kal::testing::creaArchivio("cauinps", "/usr/base/cauinps");
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/base/cauinps", 3, 2));
+        toolbox::AISRecord r(pds::cauinps::tracciato);
+        r.ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r.Campo("UNICAINPTREC")->ImpostaValore("A");
+        r.Campo("UNICAINPCAUS")->ImpostaValore("ABCD");
+        ASSERT_EQ(r.Save(1), 0);
+    }
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto dati =
+        doc.document_element()
+            .select_node("Azienda/PosContributiva/DenunciaIndividuale/DatiRetributivi")
+            .node();
+    const auto giorniFile = dati.select_nodes("Giorno");
+    ASSERT_EQ(giorniFile.size(), 4u);
+    EXPECT_STREQ(giorniFile[1].node().attribute("GG").value(), "2");
+    const auto cig = giorniFile[1].node().child("EventoGiorn");
+    EXPECT_STREQ(cig.child_value("NumOreEvento"), "400");
+    EXPECT_STREQ(cig.child("IdentEventoCIG").attribute("TipoEventoCIG").value(), "A");
+    EXPECT_STREQ(giorniFile[2].node().child("EventoGiorn").child_value("NumApprovazioneASOCred"),
+                 "0120123456789012");
+    EXPECT_STREQ(giorniFile[3]
+                     .node()
+                     .child("EventoGiorn")
+                     .child("InfoAggEvento")
+                     .attribute("TipoInfoAggEvento")
+                     .value(),
+                 "CM");
+    const auto conv = dati.select_nodes("DatiParticolari/ConvBilat/Conv");
+    ASSERT_EQ(conv.size(), 2u);
+    EXPECT_STREQ(conv[0].node().child_value("CodConv"), "ABCD");
+    EXPECT_STREQ(conv[1].node().child_value("CodConv"), "META");
+    EXPECT_STREQ(conv[1].node().child_value("Importo"), "12,50");
+    EXPECT_STREQ(conv[1].node().child("Importo").attribute("Periodo").value(), "2024-02");
+    passaLoSchema();
 }
 
 }  // namespace

@@ -11,11 +11,15 @@
 #include <functional>
 #include <vector>
 
+#include "filing_desk/core/causali_conv_bilat.hpp"
 #include "filing_desk/file/lettori_dati_retributivi.hpp"
 #include "filing_desk/file/settimane_uniemens.hpp"
 #include "platform/base/file.hpp"
+#include "platform/descriptors/base/cauinps.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/descrittori.hpp"
 #include "platform/xml/validazione_schema.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::desk {
@@ -46,6 +50,24 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
           <Sezione nome="TipoCoperturaRetr" elemento="TipoCopertura" record="5" campo="TRTIPCOP1"/>
           <Sezione nome="CodiceEventoSettRetr" elemento="CodiceEvento" record="5"
                    campo="TRCODEVE1_1" occorrenze="3"/>
+        </Sezione>
+        <Sezione nome="GiornoRetr" elemento="Giorno" occorrenze="31">
+          <Sezione nome="Lavorato" record="15" campo="TCGLAV"/>
+          <Sezione nome="TipoCoperturaGiorn" record="15" campo="TCGTIPCOP"/>
+          <Sezione nome="EventoGiorn" occorrenze="3">
+            <Sezione nome="CodiceEventoGiorn" record="15" campo="TCGEVE1COD"/>
+            <Sezione nome="NumOreEvento" record="15" campo="TCGEVE1ORE" decimali="0"/>
+            <Sezione nome="IdentEventoCIG_GG" elemento="IdentEventoCIG" record="15"
+                     campo="TCGEVE1ID">
+              <Sezione nome="TipoEventoCIG" attributo="si" record="15" campo="TCGEVE1TIP"/>
+            </Sezione>
+            <Sezione nome="NumApprovazioneASOCred_GG" elemento="NumApprovazioneASOCred"
+                     record="15" campo="TCGEVE1ID"/>
+            <Sezione nome="InfoAggEvento" record="15" campo="TCGEVE1ID">
+              <Sezione nome="TipoInfoAggEvento" attributo="si" record="15" campo="TCGEVE1TIP"/>
+            </Sezione>
+          </Sezione>
+          <Sezione nome="GG" attributo="si" record="15" campo="TCGGIORNO"/>
         </Sezione>
         <Sezione nome="DifferenzeAccreditoRetr" elemento="DifferenzeAccredito" occorrenze="4">
           <Sezione nome="CodiceEventoDiffRetr" elemento="CodiceEvento" record="5"
@@ -91,11 +113,31 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
                        campo="TRACCSET1"/>
             </Sezione>
           </Sezione>
+          <Sezione nome="ConvBilat">
+            <Sezione nome="Conv">
+              <Sezione nome="CodConv" record="7" campo="TSCBCOD"/>
+              <Sezione nome="ImportoConv" elemento="Importo" record="7" campo="TSCBIMP"
+                       decimali="2">
+                <Sezione nome="PeriodoConv" elemento="Periodo" attributo="si" record="7"
+                         campo="TSCBMESE"/>
+              </Sezione>
+            </Sezione>
+          </Sezione>
         </Sezione>
       </Sezione>
       <Sezione nome="MesePrecedente">
         <Sezione nome="AnnoMeseMP" record="5" campo="TRMP_ANNO"/>
         <Sezione nome="ImponibileMP" record="5" campo="TRRIMPONIB_C" decimali="0"/>
+        <Sezione nome="GiornoRetrMP" elemento="Giorno" occorrenze="31">
+          <Sezione nome="LavoratoMP" elemento="Lavorato" record="15" campo="TCGLAV"/>
+          <Sezione nome="TipoCoperturaGiornMP" elemento="TipoCoperturaGiorn" record="15"
+                   campo="TCGTIPCOP"/>
+          <Sezione nome="EventoGiornMP" elemento="EventoGiorn" occorrenze="3">
+            <Sezione nome="CodiceEventoGiornMP" elemento="CodiceEventoGiorn" record="15"
+                     campo="TCGEVE1COD"/>
+          </Sezione>
+          <Sezione nome="GGMP" elemento="GG" attributo="si" record="15" campo="TCGGIORNO"/>
+        </Sezione>
       </Sezione>
       <Sezione nome="ContribSindacalisti">
         <Sezione nome="ContribSindAnno">
@@ -168,7 +210,7 @@ class InvioRetributivi : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(pds_.ApriDescrittore("lavmente"));
         radice_.cartellaDati("/usr/lav/0001");
-        for (const char* nome : {"tele_r", "tele_p", "tele_rv", "tele_s"})
+        for (const char* nome : {"tele_r", "tele_p", "tele_rv", "tele_s", "tele_cg"})
             ASSERT_GT(
                 base::MCopy((std::string("/usr/lav/idx/") + nome + ".*").c_str(), "/usr/lav/0001"),
                 0);
@@ -982,6 +1024,259 @@ TEST_F(InvioRetributivi, DatiRetributiviPassaLoSchema) {
     // Full time with a base and neither days nor hours nor contribution: both zeros.
     EXPECT_STREQ(d.child("DatiRetributivi").child_value("GiorniContribuiti"), "0");
     EXPECT_STREQ(d.child("DatiRetributivi").child_value("Contributo"), "0");
+}
+
+// The daily calendar and the bilateral conventions of the pay data, from tele_cg days and tele_s
+// "H" rows of the worker.
+class InvioCalendario : public InvioRetributivi {
+  protected:
+    struct Evento {
+        const char* codice;
+        const char* ore = "";
+        const char* identificativo = "";
+        const char* tipo = "";
+    };
+
+    // A day record: kind ("AC", "AP", "UC", "UP"), pay-data number, day, worked flag, coverage,
+    // event slots from 1 ({} for a free slot), and the declaration period of its key.
+    void giorno(const char* tipo, long numero, long g, const char* lavorato, const char* copertura,
+                std::vector<Evento> eventi = {}, long anno = 0, long mese = 0) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_cg", 3, 2));
+        auto r = pds_.RecordVuoto(15);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("TCGTR_PER")->ImpostaValore(tipo);
+        r->Campo("TCGANNO")->ImpostaIntero(anno ? anno : anno_);
+        r->Campo("TCGMESE")->ImpostaIntero(mese ? mese : mese_);
+        r->Campo("TCGMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TCGCFDIP")->ImpostaValore(CF);
+        r->Campo("TCGNUMELE")->ImpostaIntero(1);
+        r->Campo("TCGDATRET")->ImpostaIntero(numero);
+        r->Campo("TCGGIORNO")->ImpostaIntero(g);
+        r->Campo("TCGANNORIF")->ImpostaIntero(anno_);
+        r->Campo("TCGMESERIF")->ImpostaIntero(mese_);
+        r->Campo("TCGLAV")->ImpostaValore(lavorato);
+        r->Campo("TCGTIPCOP")->ImpostaValore(copertura);
+        for (std::size_t k = 0; k < eventi.size(); ++k) {
+            if (eventi[k].codice == nullptr) continue;
+            const auto campo = [&](const char* parte) {
+                return r->Campo(fmt::format("TCGEVE{}{}", k + 1, parte));
+            };
+            campo("COD")->ImpostaValore(eventi[k].codice);
+            campo("ORE")->ImpostaValore(eventi[k].ore);
+            campo("ID")->ImpostaValore(eventi[k].identificativo);
+            campo("TIP")->ImpostaValore(eventi[k].tipo);
+        }
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
+    // A bilateral-convention row of the worker's pay-data record 1.
+    void convenzione(int progressivo, const char* codice, const char* importo, long mese = 2) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_s", 3, 2));
+        auto r = pds_.RecordVuoto(7);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("TSTR_PER")->ImpostaValore("HC");
+        r->Campo("TSANNO")->ImpostaIntero(anno_);
+        r->Campo("TSMESE")->ImpostaIntero(mese_);
+        r->Campo("TSMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TSCFDIP")->ImpostaValore(CF);
+        r->Campo("TSNUMELE")->ImpostaIntero(1);
+        r->Campo("TSDATRET")->ImpostaIntero(1);
+        r->Campo("TSPROREC")->ImpostaIntero(progressivo);
+        r->Campo("TSCBCOD")->ImpostaValore(codice);
+        r->Campo("TSCBIMP")->ImpostaValore(importo);
+        r->Campo("TSCBMESE")->ImpostaIntero(mese);
+        r->Campo("TSCBANNO")->ImpostaIntero(anno_);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
+    // "day:worked:coverage[:code/hours/identifier/kind ...]" per Giorno of the element.
+    static std::vector<std::string> giorni(pugi::xml_node dati) {
+        std::vector<std::string> v;
+        for (const auto& g : dati.children("Giorno")) {
+            std::string t =
+                fmt::format("{}:{}:{}", g.attribute("GG").value(), g.child_value("Lavorato"),
+                            g.child_value("TipoCoperturaGiorn"));
+            for (const auto& e : g.children("EventoGiorn")) {
+                t += fmt::format(":{}/{}", e.child_value("CodiceEventoGiorn"),
+                                 e.child_value("NumOreEvento"));
+                if (const auto id = e.child("IdentEventoCIG"))
+                    t += fmt::format("/CIG {} {}", id.child_value(),
+                                     id.attribute("TipoEventoCIG").value());
+                if (const auto aso = e.child("NumApprovazioneASOCred"))
+                    t += fmt::format("/ASO {}", aso.child_value());
+                if (const auto info = e.child("InfoAggEvento"))
+                    t += fmt::format("/INFO {} {}", info.child_value(),
+                                     info.attribute("TipoInfoAggEvento").value());
+            }
+            v.push_back(t);
+        }
+        return v;
+    }
+};
+
+TEST_F(InvioCalendario, GiorniDelDatoRetributivoConISuoiEventi) {
+    teleR("RC", 1, {{{"TRRIMPONIB_C", "1000"}}});
+    teleR("RC", 2, {{{"TRRIMPONIB_C", "2000"}}});
+    // Day 0 is not a day; pay-data record 2 has a day of its own.
+    giorno("AC", 1, 0, "S", "");
+    giorno("AC", 1, 2, "N", "", {{nullptr}, {"MAL", "800"}});
+    giorno("AC", 1, 1, "S", "");
+    giorno("AC", 1, 3, "N", "X",
+           {{"CGO", "400", "1234567", "A"},
+            {"ASO", "200", "0120123456789012"},
+            {"MV7", "100", "RSSMRA80A01H501U", "C"}});
+    giorno("AC", 2, 9, "S", "");
+    const auto d = denuncia();
+    const auto dati = d.select_nodes("DatiRetributivi");
+    ASSERT_EQ(dati.size(), 2u);
+    EXPECT_EQ(giorni(dati[0].node()),
+              (std::vector<std::string>{
+                  "1:S:", "2:N::MAL/800",
+                  "3:N:X:CGO/400/CIG 1234567 A:ASO/200/ASO 0120123456789012:MV7/100/INFO "
+                  "RSSMRA80A01H501U CM"}));
+    EXPECT_EQ(giorni(dati[1].node()), (std::vector<std::string>{"9:S:"}));
+    EXPECT_FALSE(lettori_->InCorso("GiornoRetr"));
+}
+
+TEST_F(InvioCalendario, FormazioneEsternaSenzaCalendario) {
+    teleR("RC", 1, {{{"TRRIMPONIB_C", "1000"}, {"TRRTIPLAVSTA", "NFOR"}}});
+    giorno("AC", 1, 1, "S", "");
+    EXPECT_TRUE(denuncia().select_nodes("DatiRetributivi/Giorno").empty());
+}
+
+TEST_F(InvioCalendario, MesePrecedenteConIGiorniP) {
+    teleR("RC", 1, {{{"TRRIMPONIB_C", "1000"}}});
+    teleR("RP", 1, {{{"TRMP_ANNO", "2024"}, {"TRMP_MESE", "2"}, {"TRRIMPONIB_C", "900"}}});
+    giorno("AC", 1, 1, "S", "");
+    giorno("AP", 1, 28, "N", "", {{"MAL"}});
+    giorno("AP", 1, 29, "S", "");
+    const auto d = denuncia();
+    EXPECT_EQ(giorni(d.child("DatiRetributivi")), (std::vector<std::string>{"1:S:"}));
+    EXPECT_EQ(giorni(d.child("MesePrecedente")), (std::vector<std::string>{"28:N::MAL/", "29:S:"}));
+}
+
+TEST_F(InvioCalendario, FlussoCigDaCalendarioUniemensCig) {
+    struct Caso {
+        const char* tipoLavoro;
+        const char* attesa;  // coverage of the unworked day without one
+    };
+    mese_ = 12;
+    lavoratore("DC");
+    giorno("UP", 1, 5, "N", "", {}, 2025, 1);
+    giorno("UP", 1, 6, "S", "1", {}, 2025, 1);
+    giorno("AC", 1, 7, "S", "");
+    for (const Caso& c : {Caso{"SI", "0"}, Caso{"ZZ", ""}}) {
+        teleR("RC", 1, {{{"TRRIMPONIB_C", "1000"}, {"TRRTIPLAV", c.tipoLavoro}}});
+        LettoriDatiRetributivi cig(StatoInvioRetributivi{
+            motore_, pds_, anno_, mese_, azienda_, recAtele_, recMtele_, recTeleR_, recTeleP_,
+            trUniQuaSel_, illeggibile_, illeggibileNelGiro_, true});
+        gestore_.lettori = &cig;
+        bool esito = false;
+        motore_.EsportaSezione("DenunciaIndividuale", 5, esito);
+        const auto d = motore_.Documento().document_element().last_child();
+        // December's previous-month UniEmens-CIG days are kept under January of the next year.
+        EXPECT_EQ(giorni(d.child("DatiRetributivi")),
+                  (std::vector<std::string>{fmt::format("5:N:{}", c.attesa), "6:S:1"}))
+            << c.tipoLavoro;
+    }
+}
+
+TEST_F(InvioCalendario, CalendarioIlleggibileSegnalato) {
+    teleR("RC", 1, {{{"TRRIMPONIB_C", "1000"}}});
+    std::filesystem::remove(radice_.dati() + "/lav/0001/tele_cg.dat");
+    std::filesystem::remove(radice_.dati() + "/lav/0001/tele_cg.idx");
+    const auto d = denuncia();
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi/Giorno").empty());
+    EXPECT_TRUE(illeggibile_);
+    EXPECT_TRUE(illeggibileNelGiro_);
+}
+
+// The descriptor set of INPS's causal table beside the catalogue's sets.
+class FonteConCausaliInps : public toolbox::FonteDescrittori {
+  public:
+    const toolbox::DefinizioneDescrittore* trova(std::string_view nome) const override {
+        static constexpr toolbox::DefinizioneDescrittore unicainp{"unicainp", "CAUSALI INPS", "",
+                                                                  &pds::cauinps::tracciato};
+        if (nome == "unicainp") return &unicainp;
+        return toolbox::fonteDescrittoriCatalogo().trova(nome);
+    }
+};
+
+class InvioConvenzioni : public InvioCalendario {
+  protected:
+    void SetUp() override {
+        InvioCalendario::SetUp();
+        toolbox::impostaFonteDescrittori(&fonte_);
+        kal::testing::creaArchivio("cauinps", "/usr/base/cauinps");
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/base/cauinps", 3, 2));
+        for (const char* codice : {"ZZZ1", "META", "ABCD"}) {
+            auto r = std::make_unique<toolbox::AISRecord>(pds::cauinps::tracciato);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("UNICAINPTREC")->ImpostaValore("A");
+            r->Campo("UNICAINPCAUS")->ImpostaValore(codice);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+        teleR("RC", 1, {{{"TRRIMPONIB_C", "1000"}}});
+        teleP("PC", 1);
+    }
+    void TearDown() override { toolbox::impostaFonteDescrittori(nullptr); }
+
+    // "code amount amount ..." per Conv.
+    static std::vector<std::string> convenzioni(pugi::xml_node d) {
+        std::vector<std::string> v;
+        for (const auto& c : d.select_nodes("DatiRetributivi/DatiParticolari/ConvBilat/Conv")) {
+            std::string t = c.node().child_value("CodConv");
+            for (const auto& i : c.node().children("Importo"))
+                t += std::string(" ") + i.child_value();
+            v.push_back(t);
+        }
+        return v;
+    }
+
+    FonteConCausaliInps fonte_;
+};
+
+TEST_F(InvioConvenzioni, CausaliDellaTabellaPoiQuelleSpecialiNelLoroOrdine) {
+    convenzione(1, "META", "10");
+    convenzione(2, "ART2", "5.5");
+    convenzione(3, "META", "20");
+    convenzione(4, "ABCD", "7");
+    convenzione(5, "ZZZ1", "0");  // no amount: not written
+    const auto d = denuncia();
+    EXPECT_EQ(convenzioni(d),
+              (std::vector<std::string>{"ABCD 7,00", "ART2 5,50", "META 10,00 20,00"}));
+    EXPECT_TRUE(motore_.RecordMappa(7)->Campo("TSCBIMP")->Vuoto());
+    EXPECT_FALSE(lettori_->InCorso("Conv"));
+}
+
+TEST_F(InvioConvenzioni, SenzaImportiNessunaConvBilat) {
+    convenzione(1, "META", "0");
+    const auto d = denuncia();
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi/DatiParticolari/ConvBilat").empty());
+    EXPECT_TRUE(d.select_nodes("DatiRetributivi/DatiParticolari").empty());
+}
+
+TEST_F(InvioConvenzioni, TabellaCausaliIlleggibileSegnalata) {
+    std::filesystem::remove(radice_.dati() + "/base/cauinps.dat");
+    std::filesystem::remove(radice_.dati() + "/base/cauinps.idx");
+    convenzione(1, "ABCD", "7");
+    convenzione(2, "FASF", "3");
+    const auto d = denuncia();
+    // The special causals are still written; the worker is not marked as sent.
+    EXPECT_EQ(convenzioni(d), (std::vector<std::string>{"FASF 3,00"}));
+    EXPECT_TRUE(illeggibile_);
+}
+
+TEST(CausaliConvBilat, ElencoSpeciale) {
+    EXPECT_EQ(fnCausaliConvBilatSpeciali().size(), 10u);
+    EXPECT_EQ(fnCausaliConvBilatSpeciali().front(), "ART2");
+    EXPECT_EQ(fnCausaliConvBilatSpeciali().back(), "FASF");
+    EXPECT_TRUE(fnIsCausaleConvBilatSpeciale("METF"));
+    EXPECT_FALSE(fnIsCausaleConvBilatSpeciale("meta"));
+    EXPECT_FALSE(fnIsCausaleConvBilatSpeciale("ABCD"));
 }
 
 }  // namespace

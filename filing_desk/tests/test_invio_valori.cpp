@@ -5,6 +5,7 @@
 #include <string>
 
 #include "filing_desk/file/causali_info_aggiuntive.hpp"
+#include "filing_desk/file/eventi_giorno_uniemens.hpp"
 #include "filing_desk/file/report_invio.hpp"
 #include "filing_desk/file/riga_con_importo.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
@@ -190,6 +191,36 @@ TEST(ReportInvio, NomeAziendaTagliatoOCompletatoAQuaranta) {
               "| BIANCHI" + std::string(33 + 24 + 2, ' ') + "|   0000   |");
     EXPECT_EQ(fnRigaTotaliReportInvio(zero, true),
               "| TOTALI                                                            |   0000   |");
+}
+
+TEST(EventiGiornoUniemens, InformazioniAggiuntiveDalMeseDiRiferimento) {
+    struct Caso {
+        const char* codice;
+        long anno, mese;
+        bool attesa;
+    };
+    const Caso casi[] = {{"MA3", 2023, 5, false}, {"MA3", 2023, 6, true}, {"MB4", 2024, 1, true},
+                         {"MA1", 2023, 7, false}, {"MA1", 2023, 8, true}, {"MV8", 2010, 1, true},
+                         {"CGO", 2024, 1, false}, {"XYZ", 2024, 1, false}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnIsEventoConInfoAggiuntive(c.codice, c.anno, c.mese), c.attesa)
+            << c.codice << " " << c.anno << "/" << c.mese;
+    EXPECT_TRUE(fnIsEventoCig("AIS"));
+    EXPECT_FALSE(fnIsEventoCig("ASO"));
+    EXPECT_FALSE(fnIsEventoCig("cgo"));
+}
+
+TEST(EventiGiornoUniemens, TipoDelleInformazioniAggiuntive) {
+    struct Caso {
+        const char* tipo;
+        const char* codice;
+        const char* atteso;
+    };
+    const Caso casi[] = {{"C", "MV6", "CM"},      {"C", "MA0", "CF"}, {"M", "MV8", "CM"},
+                         {"M", "MA0", "mappato"}, {"D", "MV6", "DT"}, {"X", "MV6", "mappato"}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnTipoInfoAggEvento(c.tipo, c.codice, "mappato"), c.atteso)
+            << c.tipo << " " << c.codice;
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/monthly/esoneri_arretrati_mese.hpp"
+#include "filing_engine/company/finestre_esoneri.hpp"
+#include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 
@@ -42,14 +43,13 @@ int32_t assunzione(const char* datiSupplementari) {
 
 }  // namespace
 
-int fnAnniversarioEsoneroNelMese(const char* parametri, const char* datiSupplementari,
-                                 int /*tipo*/) {
+int fnFineAnnoEsoneroNelMese(const char* parametri, const char* datiSupplementari, int /*tipo*/) {
     const int32_t data = assunzione(datiSupplementari);
     if (parametri == nullptr || data <= 0) return 0;
     return chiudeIlCiclo(parametri, dopoAnni(data, 1) - 1) ? 1 : 0;
 }
 
-int fnRicorrenzaEsoneroNelMese(const char* parametri, const char* datiSupplementari, int tipo) {
+int fnFineEsoneroNelMese(const char* parametri, const char* datiSupplementari, int tipo) {
     int anniversari = 0;
     if (tipo == 31 || tipo == 40) anniversari = 3;
     if (tipo == 32 || tipo == 41) anniversari = 4;
@@ -62,22 +62,47 @@ int fnRicorrenzaEsoneroNelMese(const char* parametri, const char* datiSupplement
     return 0;
 }
 
-int fnCodiceEsoneroAssenteDa2021(const char* parametri, const char* lavoratore,
-                                 const char* datiSupplementari, int tipo) {
-    if (!(tipo == 29 || tipo == 30 || tipo == 38 || tipo == 39) || parametri == nullptr ||
-        datiSupplementari == nullptr)
+int fnArretratiTipo38_39NonDichiarati(const char* parametri, const char* lavoratore,
+                                      const char* datiSupplementari, int tipo) {
+    if (parametri == nullptr || datiSupplementari == nullptr ||
+        fnIsFinestraTipi29_30(parametri, tipo) == 0)
         return 0;
+    constexpr int ANNO_ARRETRATI = 2021;
     const std::string codice(datiSupplementari + SUP_CODICE_ESONERO, 4);
     const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    int anno = 2021, mese = 11;
-    const int annoFine = core::caricaInt16(parametri + PAR_ANNO);
-    const int meseFine = core::caricaInt16(parametri + PAR_MESE);
-    while (anno * 12 + mese <= annoFine * 12 + meseFine) {
-        const int esito = fnLeggiVociEsoneroTeleRV(azienda, anno, mese, nullptr, lavoratore, -1, -1,
-                                                   codice.c_str(), nullptr, nullptr, nullptr);
-        if (esito != 0) return 0;
-        sbMeseSuccessivo(mese, anno, &mese, &anno);
-    }
+    const int anno = core::caricaInt16(parametri + PAR_ANNO);
+    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    auto dichiarato = [&](int annoDichiarato, int meseDichiarato, int riferimento) {
+        return fnTotaleVociTeleRV(azienda, annoDichiarato, meseDichiarato, nullptr, lavoratore, -1,
+                                  -1, codice.c_str(), riferimento, ANNO_ARRETRATI, nullptr) != 0;
+    };
+    // The November 2021 declaration claimed months of 2021 up to November.
+    for (int riferimento = 1; riferimento <= 11; ++riferimento)
+        if (dichiarato(ANNO_ARRETRATI, 11, riferimento)) return 0;
+    // From 2022 the declarations of the year up to the run's month, for any month of 2021.
+    if (anno > ANNO_ARRETRATI)
+        for (int m = 1; m <= mese; ++m)
+            for (int riferimento = 1; riferimento <= 12; ++riferimento)
+                if (dichiarato(anno, m, riferimento)) return 0;
+    return 1;
+}
+
+int fnArretratiTipo40_41NonDichiarati(const char* parametri, const char* lavoratore,
+                                      const char* datiSupplementari, int tipo) {
+    if (parametri == nullptr || datiSupplementari == nullptr ||
+        fnIsFinestraTipi31_32(parametri, tipo) == 0)
+        return 0;
+    constexpr int PRIMO_MESE = 10;
+    const int anno = core::caricaInt16(parametri + PAR_ANNO);
+    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    if (mese < 11) return 1;
+    const std::string codice(datiSupplementari + SUP_CODICE_ESONERO, 4);
+    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    for (int dichiarato = PRIMO_MESE; dichiarato < mese; ++dichiarato)
+        for (int riferimento = 1; riferimento < dichiarato; ++riferimento)
+            if (fnTotaleVociTeleRV(azienda, anno, dichiarato, nullptr, lavoratore, -1, -1,
+                                   codice.c_str(), riferimento, anno, nullptr) != 0)
+                return 0;
     return 1;
 }
 

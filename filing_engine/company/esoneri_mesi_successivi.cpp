@@ -3,7 +3,7 @@
 #include <string>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/monthly/esoneri_arretrati_mese.hpp"
+#include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -15,17 +15,18 @@ constexpr int SUP_CODICE_ESONERO = pds::dipa::DA_CODICE_ESONERO.offset;
 constexpr int DIP_CODICE_LAVORATORE = pds::dip::DIP_CODICE_LAVORATORE.offset;
 }  // namespace
 
-int fnCodiceEsoneroInMesiSuccessivi(const char* parametri, const char* dipendente,
-                                    const char* datiSupplementari, int mese, int anno, int tipo) {
+int fnArretratiGiaDichiaratiDopo(const char* parametri, const char* dipendente,
+                                 const char* datiSupplementari, int mese, int anno, int tipo) {
     if (parametri == nullptr || dipendente == nullptr || datiSupplementari == nullptr || tipo <= 0)
         return 0;
     const std::string codice(datiSupplementari + SUP_CODICE_ESONERO, 4);
     if (codice.find_first_not_of(" \0", 0, 2) == std::string::npos) return 0;
     const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    for (int m = mese + 1; m <= 12; ++m) {
-        const int esito =
-            fnLeggiVociEsoneroTeleRV(azienda, anno, m, nullptr, dipendente + DIP_CODICE_LAVORATORE,
-                                     -1, -1, codice.c_str(), nullptr, nullptr, nullptr);
+    const int annoCorrente = core::caricaInt16(parametri + PAR_ANNO);
+    for (int m = core::caricaInt16(parametri + PAR_MESE) + 1; m <= 12; ++m) {
+        const int esito = fnTotaleVociTeleRV(azienda, annoCorrente, m, nullptr,
+                                             dipendente + DIP_CODICE_LAVORATORE, -1, -1,
+                                             codice.c_str(), mese, anno, nullptr);
         if (esito < 0) return 0;
         if (esito == 1) return 1;
     }

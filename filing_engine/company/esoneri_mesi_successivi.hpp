@@ -6,11 +6,12 @@
 
 namespace kal::filing {
 
-// 1 when the company's tele_rv holds, for the worker of the employee record (worker code at 60),
-// a "KC" item with the exemption code at 1370 of the supplementary data in one of the months
-// after (mese, anno) up to December of that year; else 0 (also without a code, in December and
-// when tele_rv cannot be opened, which is shown). `tipo` is the worker's exemption kind.
-int fnCodiceEsoneroInMesiSuccessivi(const char* parametri, const char* dipendente,
-                                    const char* datiSupplementari, int mese, int anno, int tipo);
+// 1 when a declaration month after the run's month, up to December of the run's year, already
+// holds in the company's tele_rv a "KC" item of the worker of the employee record (worker code at
+// 60) with the exemption code at 1370 of the supplementary data for the reference month and year
+// (mese, anno); else 0 (also without a code, in December and when tele_rv cannot be opened, which
+// is shown). `tipo` is the worker's exemption kind.
+int fnArretratiGiaDichiaratiDopo(const char* parametri, const char* dipendente,
+                                 const char* datiSupplementari, int mese, int anno, int tipo);
 
 }  // namespace kal::filing

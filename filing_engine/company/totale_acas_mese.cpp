@@ -10,6 +10,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::filing {
@@ -24,9 +25,10 @@ constexpr int LAV_CODICE = 16;
 // and progressive.
 constexpr int CHIAVE_DA = 2;
 constexpr int CHIAVE_A = 34;
-constexpr int VC_CODICE = 291;
-constexpr int VC_PRIMO_IMPORTO = 334;
-constexpr int VC_SECONDO_IMPORTO = 341;
+// The item's code and amounts where the posting engine writes them.
+constexpr int VC_CODICE = pds::tele_rv::RV_CODICE_V.offset;
+constexpr int VC_PRIMO_IMPORTO = pds::tele_rv::RV_IMPORTO_V.offset;
+constexpr int VC_SECONDO_IMPORTO = pds::tele_rv::RV_IMPORTO_V_2.offset;
 
 void aggiungi(char* totale, const char* importo) {
     if (totale == nullptr) return;

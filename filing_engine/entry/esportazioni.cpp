@@ -1,4 +1,9 @@
 #include "filing_engine/entry/esportazioni.hpp"
+#include "filing_engine/calendar/calendario_giornaliero.hpp"
+#include "filing_engine/company/decontribuzione_sud_acas.hpp"
+#include "filing_engine/company/decontribuzione_sud_filtro.hpp"
+#include "filing_engine/company/file_quadratura_lavoratori.hpp"
+#include "filing_engine/company/massimale_cig_2022.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -238,5 +243,58 @@ int32_t fnLeggiCodiceCalendarioW32(int32_t azienda, int32_t dipendente, int32_t 
 // The second name of the same routine: both names give one address.
 void sbStringToAddressW32(const void*, void*, int32_t)
     __attribute__((alias("sbAddressToStringW32")));
+
+int32_t fnSezioneUniEmens_FileQuadraturaLavCreaW32(const char* percorso) {
+    return fnSezioneUniEmens_FileQuadraturaLavCrea(percorso, 0);
+}
+
+int32_t fnSezioneUniEmens_FileQuadraturaLavCreaExtW32(const char* percorso, int32_t esteso) {
+    return fnSezioneUniEmens_FileQuadraturaLavCrea(percorso, esteso);
+}
+
+void sbSezioneUniEmens_FileQuadraturaLavCancellaW32(const char* percorso) {
+    sbCancellaFileArchivio(percorso);
+}
+
+int32_t fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32(
+    const char* percorso, int32_t azienda, int32_t anno, int32_t mese, const char* posizione,
+    const char* codiceFiscale, const char* codice, int32_t sezione, int32_t opzioni) {
+    return fnSezioneUniEmens_FileQuadraturaLavScriviRecord(percorso, azienda, anno, mese, posizione,
+                                                           codiceFiscale, codice, sezione, opzioni);
+}
+
+int32_t fnSezioneUniEmens_FileQuadraturaLavTotaliW32(const char* percorso, char* dare,
+                                                     char* avere) {
+    kal::core::Dec totaleDare, totaleAvere;
+    const int esito = fnSezioneUniEmens_FileQuadraturaLavTotali(percorso, totaleDare, totaleAvere);
+    if (dare != nullptr) totaleDare.salva(dare, 7);
+    if (avere != nullptr) totaleAvere.salva(avere, 7);
+    return esito;
+}
+
+void sbQuadratura_CalcolaDifferenzaDebitoCreditoW32(int32_t azienda, int32_t anno, const char* dare,
+                                                    const char* avere, char* risultato) {
+    sbQuadratura_CalcolaDifferenzaDebitoCredito(azienda, anno, dare, avere, risultato);
+}
+
+int32_t PAG_fnTestCigMassimaleUnico2022_W32(const char* evento) {
+    return fnTestCigMassimaleUnico2022(evento);
+}
+
+int32_t UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32(int32_t azienda,
+                                                               const char* elementoCig) {
+    return UniemensCig_fnCancellaEventoDaCalendarioGiornaliero(azienda, elementoCig);
+}
+
+int32_t fnDecontribuzioneSud_EsisteRegistrazioneW32(int32_t azienda, const char* chiave) {
+    return fnDecontribuzioneSud_EsisteRegistrazione(azienda, chiave);
+}
+
+int32_t fnDecontribuzioneSud_TeleRil_FiltraW32(int32_t azienda, int32_t dipendente,
+                                               const char* mtele, const char* recordCodice,
+                                               char* importo) {
+    return fnDecontribuzioneSud_TeleRil_Filtra(azienda, dipendente, mtele, recordCodice, importo,
+                                               1);
+}
 
 }  // extern "C"

@@ -163,4 +163,37 @@ KAL_FILING_ESPORTA int32_t fnLeggiCodiceCalendarioW32(int32_t azienda, int32_t d
                                                       int32_t codiceOrario, int32_t anno,
                                                       int32_t mese);
 
+// The worker reconciliation work archive of the prints: created with a three-part key, or with
+// the four-part key when `esteso` is set; its data and index files deleted; the lines of a
+// company's month written; the debit and credit totals (7-byte decimals); debit less credit in the
+// company's currency of the year.
+KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_FileQuadraturaLavCreaW32(const char* percorso);
+KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_FileQuadraturaLavCreaExtW32(const char* percorso,
+                                                                         int32_t esteso);
+KAL_FILING_ESPORTA void sbSezioneUniEmens_FileQuadraturaLavCancellaW32(const char* percorso);
+KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32(
+    const char* percorso, int32_t azienda, int32_t anno, int32_t mese, const char* posizione,
+    const char* codiceFiscale, const char* codice, int32_t sezione, int32_t opzioni);
+KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_FileQuadraturaLavTotaliW32(const char* percorso,
+                                                                        char* dare, char* avere);
+KAL_FILING_ESPORTA void sbQuadratura_CalcolaDifferenzaDebitoCreditoW32(
+    int32_t azienda, int32_t anno, const char* dare, const char* avere, char* risultato);
+// 1 when the CIG event (evcig record) falls under the single ceiling of 2022.
+KAL_FILING_ESPORTA int32_t PAG_fnTestCigMassimaleUnico2022_W32(const char* evento);
+
+// Removes a UniEmens-CIG event from the company's daily calendar.
+KAL_FILING_ESPORTA int32_t
+UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32(int32_t azienda, const char* elementoCig);
+
+// 1 when the worker (the key of his worker record) has a South-decontribution entry of the
+// run's month.
+KAL_FILING_ESPORTA int32_t fnDecontribuzioneSud_EsisteRegistrazioneW32(int32_t azienda,
+                                                                       const char* chiave);
+// The reconciliation amount of a code that the South decontribution leaves to the worker.
+KAL_FILING_ESPORTA int32_t fnDecontribuzioneSud_TeleRil_FiltraW32(int32_t azienda,
+                                                                  int32_t dipendente,
+                                                                  const char* mtele,
+                                                                  const char* recordCodice,
+                                                                  char* importo);
+
 }  // extern "C"

@@ -1,6 +1,7 @@
 #include "filing_engine/entry/stampe.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/company/avanzamento_stampa.hpp"
+#include "filing_engine/company/stampa_dm10_virtuale.hpp"
+#include "filing_engine/company/stampa_dmag_virtuale.hpp"
+#include "filing_engine/company/stampa_quadratura_azienda.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -31,6 +36,16 @@ int fnChiamaCallbackStampa(char* stampa, int slot, int argomento) {
     if (callback == nullptr || *callback == nullptr) return 0;
     char* indirizzo = stampa;
     return (*callback)(&indirizzo, argomento);
+}
+
+int fnImpostaRecordStampa(char* stampa, int tipo, bool svuota) {
+    const uint32_t handle =
+        static_cast<uint32_t>(core::caricaInt32(stampa + STP_CALLBACK + 4 * SLOT_IMPOSTA_RECORD));
+    const CallbackRecordStampa* callback = core::risolviHandle<CallbackRecordStampa>(handle);
+    if (callback == nullptr || *callback == nullptr) return 0;
+    char* indirizzo = stampa;
+    return (*callback)(&indirizzo, svuota ? nullptr : stampa + STP_AREA_TESTO, tipo,
+                       LUNGHEZZA_RECORD_STAMPA);
 }
 
 int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
@@ -81,3 +96,44 @@ void sbChiusuraStampaQuadratura(char* stampa, int somma) {
 }
 
 }  // namespace kal::filing
+
+extern "C" int32_t sbStampaDmagVirtualeW32(char* stampa) {
+    using namespace kal::filing;
+    const RequisitiStampa requisiti{"lav", "lav", "lavditte"};
+    const uint32_t finestra = static_cast<uint32_t>(kal::core::caricaInt32(stampa + STP_FINESTRA));
+    return fnCicloStampaAziende(
+        stampa, requisiti,
+        [finestra](char* s, const AziendaInStampa& azienda) {
+            char nome[LUNGHEZZA_NOME_AZIENDA_STAMPA + 1];
+            sbNomeAziendaStampa(azienda.record, nome);
+            char testo[80];
+            std::snprintf(testo, sizeof testo, "Azienda    [%4d] [%-35.35s]|", azienda.azienda,
+                          nome);
+            sbMostraProgresso(finestra, testo);
+            const int stampati = fnStampaDmagVirtualeAzienda(s, azienda.record);
+            if (stampati > 0) fnChiamaCallbackStampa(s, SLOT_AVANZA_STAMPA, 0);
+            return stampati;
+        },
+        UsoRisultati::FermaSeNegativo);
+}
+
+extern "C" void sbStampaQuadraturaAziW32(char* stampa) {
+    using namespace kal::filing;
+    const int somma = fnCicloStampaAziende(
+        stampa, RequisitiStampa{"lav", "lav", "lavditte"},
+        [](char* s, const AziendaInStampa& azienda) {
+            return fnStampaQuadraturaAziAzienda(s, azienda.record, 1);
+        },
+        UsoRisultati::Somma);
+    sbChiusuraStampaQuadratura(stampa, somma);
+}
+
+extern "C" void sbStampaDm10Virtuale(char* stampa) {
+    using namespace kal::filing;
+    fnCicloStampaAziende(
+        stampa, RequisitiStampa{"lav", "pag", "ditte"},
+        [](char* s, const AziendaInStampa& azienda) {
+            return fnStampaDm10VirtualeAzienda(s, azienda.record);
+        },
+        UsoRisultati::Somma);
+}

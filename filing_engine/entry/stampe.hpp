@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "filing_engine/entry/esportazioni.hpp"
+
 namespace kal::filing {
 
 // The print-parameter record (5,676 bytes, the caller's).
 constexpr int LUNGHEZZA_STAMPA_PARAMETRI = 5676;
 constexpr int STP_CALLBACK = 0;          // seven 4-byte callback handles, slots 0 to 6
+constexpr int STP_AREA_TESTO = 28;       // the text area the company routines fill (4,096)
 constexpr int STP_OPZIONI = 4124;        // the job's options record (1,024 bytes)
 constexpr int STP_CODICE_LAVORO = 5148;  // 4 characters
 constexpr int STP_FINESTRA = 5152;       // handle of the progress label
@@ -24,18 +27,34 @@ constexpr int OPZ_AZIENDA = 111;  // 2-byte, written with each company
 constexpr int OPZ_TIPO_STAMPA = 163;
 constexpr int OPZ_SENZA_CHIUSURA = 324;  // "S": no closing part
 
-// The callbacks the frame calls itself.
+// The callbacks of the print record: the frame calls slots 2, 3 and 6, the company routines all
+// but slot 5.
+constexpr int SLOT_AREE_PENDENTI = 0;
+constexpr int SLOT_SEZIONE = 1;
 constexpr int SLOT_PARTE_PAGINA = 2;
 constexpr int SLOT_AVANZA_STAMPA = 3;
+constexpr int SLOT_IMPOSTA_RECORD = 4;
 constexpr int SLOT_INIZIALIZZA_STAMPANTE = 6;
+
+// The part of the text area that slot 4 copies into a report record.
+constexpr int LUNGHEZZA_RECORD_STAMPA = 1024;
 
 // A callback of the print record: its slot holds the handle (kal::core::registraHandle) of a
 // variable of this type. It receives the address of a variable holding the record's address and
 // one argument (the page part for slot 2, 0 otherwise).
 using CallbackStampa = int32_t (*)(char** stampa, int32_t argomento);
 
+// The callback of slot 4: copies `lunghezza` bytes of `dati` into the report record of the
+// record type, or clears that record when `dati` is null.
+using CallbackRecordStampa = int32_t (*)(char** stampa, const char* dati, int32_t tipo,
+                                         int32_t lunghezza);
+
 // Calls the callback of the slot; 0 when the slot holds no callback.
 int fnChiamaCallbackStampa(char* stampa, int slot, int argomento);
+
+// Hands the text area (1,024 bytes) to the report record of `tipo` through slot 4, or clears that
+// record when `svuota` is set; 0 when the slot holds no callback.
+int fnImpostaRecordStampa(char* stampa, int tipo, bool svuota = false);
 
 // Where a print finds its companies: the payroll area whose company folder must exist, the area
 // and archive of the company record, and the year of the currency (0: the job's year).
@@ -73,3 +92,22 @@ int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
 void sbChiusuraStampaQuadratura(char* stampa, int somma);
 
 }  // namespace kal::filing
+
+// The print entry points under the names the desk binds; the library exports each one once the
+// export table lists it as built.
+extern "C" {
+
+// The virtual DMAG print: each selected company with its declaration folder and company record
+// of "lav" shows its progress text and prints its agricultural workers; slot 3 follows a company
+// that printed at least one element. The count of the last company handled.
+KAL_FILING_ESPORTA int32_t sbStampaDmagVirtualeW32(char* stampa);
+
+// The company reconciliation print by item code: each selected company with its declaration
+// folder and company record of "lav", then the closing part.
+KAL_FILING_ESPORTA void sbStampaQuadraturaAziW32(char* stampa);
+
+// The virtual DM10 print: each selected company with its declaration folder and payroll company
+// record.
+KAL_FILING_ESPORTA void sbStampaDm10Virtuale(char* stampa);
+
+}  // extern "C"

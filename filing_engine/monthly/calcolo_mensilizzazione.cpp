@@ -1,5 +1,6 @@
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
 #include "filing_engine/company/copia_buste.hpp"
+#include "filing_engine/company/tele_rv_temporaneo.hpp"
 #include "filing_engine/monthly/importi_assoggettati_tele_p.hpp"
 
 #include <fmt/format.h>
@@ -122,14 +123,18 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         fnCreaArchivioTempMtele("mtele700");
         // Payslips carrying an additional ASpI contribution, shared out after the workers.
         fnCreaCopiaBuste("bus_aspi");
+        // The items of sections 10124 and 10140, gathered for the whole company.
+        fnCreaArchivioTempTeleRV("telrvtmp");
     }
     fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr, finestra,
                                 mascheraModuli);
     if (sezione == SEZIONE_DIPENDENTI) {
         sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
+        sbRiportaVociTeleRVTemp(parametri);
         sbCancellaArchivioTemp("mtele700");
         sbRipartisciImportiAspi("bus_aspi", parametri);
         sbCancellaArchivioTemp("bus_aspi");
+        sbCancellaArchivioTemp("telrvtmp");
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     // The company panel records that the section's declaration of the month was computed.

@@ -1,5 +1,6 @@
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
 #include "filing_engine/monthly/ore_calendario_mese.hpp"
+#include "filing_engine/monthly/ore_giornaliere_conor.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -60,6 +61,10 @@ constexpr int NC_MENSILITA = 71;
 constexpr int NC_IMPORTO_367 = 85;
 constexpr int NC_CODICE_374 = 1582;
 constexpr int NC_ORE_CONOR = 1736;
+// Worker record: the daily hours of the leave item, where they come from, the adjustment hours.
+constexpr int MT_ORE_GIORNALIERE_CONOR = 383;
+constexpr int MT_ORIGINE_ORE_CONOR = 211;
+constexpr int MT_ORE_CONOR_CONGUAGLIO = 476;
 // Other data of the payslip: the defaults of the codes at 365 and 483, the worker category.
 constexpr int AD_CODICE_365 = 479;
 constexpr int AD_CODICE_483 = 498;
@@ -279,7 +284,7 @@ int fnCercaRecordMteleLavoratore(char* recordLavoratore, const char* parametri, 
 int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, const char* dipendente,
                                 const char* datiSupplementari, const char* busta,
                                 const char* altriDatiBusta, const char* nuovoConguaglio,
-                                const char* /*causaliBusta*/, char* r, int modo, int moduli) {
+                                const char* causaliBusta, char* r, int modo, int moduli) {
     const int azienda = aziendaParametri(parametri);
     const int anno = intero(r, mt::MT_ANNO.offset), mese = intero(r, mt::MT_MESE.offset);
     const int giorniMese = fnGiorniMese(mese, anno);
@@ -607,6 +612,17 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                       dec(scheda.data(), SN_1540);
         if (importo.segno() < 0) importo = Dec();
         impostaDec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO.offset, importo);
+    }
+    // The daily hours of the payslip's leave item of class "CONOR"; the adjustment data's hours
+    // replace them in the declaration when they are given.
+    fnOreGiornaliereConor(parametri, recordAzienda, dipendente, busta, causaliBusta, mese, anno,
+                          r + MT_ORE_GIORNALIERE_CONOR);
+    if (!dec(r, MT_ORE_GIORNALIERE_CONOR).zero()) {
+        r[MT_ORIGINE_ORE_CONOR] = 'N';
+        if (nuovoConguaglio != nullptr && !dec(nuovoConguaglio, NC_ORE_CONOR).zero()) {
+            r[MT_ORIGINE_ORE_CONOR] = 'C';
+            impostaDec(r, MT_ORE_CONOR_CONGUAGLIO, dec(nuovoConguaglio, NC_ORE_CONOR));
+        }
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/aiuti_paghe.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
@@ -17,12 +18,17 @@
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/calendar/ore_mese.hpp"
+#include "filing_engine/company/decontribuzione_sud_arretrati.hpp"
 #include "filing_engine/company/recupero_aliquote_bis_2022.hpp"
 #include "filing_engine/company/recupero_m026_2022.hpp"
+#include "filing_engine/company/recupero_r668.hpp"
 #include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/company/voci_anf_arretrati.hpp"
+#include "filing_engine/company/voci_anf_dl79.hpp"
 #include "filing_engine/company/voci_congedi_causali.hpp"
 #include "filing_engine/company/voci_elam.hpp"
+#include "filing_engine/company/voci_fondo_solidarieta.hpp"
 #include "filing_engine/company/voci_fsta.hpp"
 #include "filing_engine/company/voci_indennita_2022.hpp"
 #include "filing_engine/declarants/lavoratore_dma.hpp"
@@ -31,7 +37,9 @@
 #include "filing_engine/monthly/esclusione_settimane.hpp"
 #include "filing_engine/monthly/esoneri_mese.hpp"
 #include "filing_engine/monthly/esoneri_senza_busta.hpp"
+#include "filing_engine/monthly/esoneri_voci_lavoratore.hpp"
 #include "filing_engine/monthly/fringe_benefit.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
 #include "filing_engine/monthly/variazioni_periodi.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
@@ -51,6 +59,7 @@
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/busta_recente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -71,6 +80,9 @@ constexpr int LUNGHEZZA_TELE_R2 = 4096;
 // March 2015, as year x 12 + month: the first declaration month of the hiring exemptions.
 constexpr int PERIODO_ESONERI_ASSUNZIONE = 2015 * 12 + 3;
 constexpr int PERIODO_DA_APRILE_2021 = 2021 * 12 + 4;
+// Payroll releases of the family-allowance generations.
+constexpr long RELEASE_ANF_DM10 = 14260;
+constexpr long RELEASE_ANF_BUS_ANFP = 14270;
 constexpr int LAYOUT_TELE_R = 5;
 
 // Company payroll record: the flag of the companies that declare the previous month's weeks.
@@ -500,7 +512,14 @@ int fnCostruisciDatiRetributiviLavoratore(
                 if (fnIsDaMaggio2023(d.mese, d.anno) == 1)
                     sbVociLegge104(parametri, recordLavoratore, dipendente, busta, causali);
             }
+            sbPostaVociFondoSolidarieta(parametri, recordAzienda, recordLavoratore, busta,
+                                        nuovoConguaglio, qualifica.data());
             fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, recordLavoratore);
+            // Coded items of October 2023's section-30 rows and of pay item 10625.
+            if (fnIsOttobre2023(meseParametri(parametri), annoParametri(parametri)) == 1)
+                sbVociTeleRVDaBusRes30(parametri, busta, r);
+            VociTeleRVBusta voci10625{parametri, r};
+            sbVociTeleRV10625(const_cast<char*>(busta), &voci10625);
         }
         fnImpostaCodiceNR00(parametri, recordLavoratore, r, supplementari, busta, dipendente);
 
@@ -537,6 +556,11 @@ int fnCostruisciDatiRetributiviLavoratore(
                                        altriDati, nuovoConguaglio, recordLavoratore, r,
                                        record2.data());
             sbAccodaEsoneroConArretrati(parametri, supplementari, busta, recordLavoratore, r);
+            // The South decontribution of earlier months still to recover, the July 2022
+            // catch-up and the reversal of 2020.
+            sbArretratiDecontribuzioneSud(parametri, recordAzienda, dipendente, supplementari,
+                                          busta, qualifica.data(), recordLavoratore, r,
+                                          imponibile == nullptr);
         }
 
         // Further item postings of the payslip. Option S keeps only the items of the person's
@@ -544,6 +568,19 @@ int fnCostruisciDatiRetributiviLavoratore(
         // items that need no main payslip.
         const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
         const char* codiceLavoratore = recordLavoratore + pds::mtele::MT_LAVORATORE.offset;
+        if (!opzioneS && principale) {
+            // The R668 recovery plan of the supplementary data.
+            fnRecuperoR668(parametri, recordAzienda, supplementari, busta, nuovoConguaglio,
+                           recordLavoratore, r);
+            // The family allowance of the payslips of the older releases.
+            const long release = fnReleaseBusta(busta);
+            if (release < RELEASE_ANF_DM10)
+                fnVociANFArretratiMese(parametri, recordAzienda, supplementari, busta,
+                                       recordLavoratore, r, nuovoConguaglio, sbuste, causali);
+            else if (release < RELEASE_ANF_BUS_ANFP)
+                fnVociANFArretratiMeseDM10(parametri, recordAzienda, supplementari, busta,
+                                           recordLavoratore, r, nuovoConguaglio, sbuste, causali);
+        }
         if (!opzioneS && principale && periodo >= PERIODO_DA_APRILE_2021) {
             // In April 2021 the March leave items of code "S123" not yet declared are taken
             // from the March payslips.
@@ -561,6 +598,17 @@ int fnCostruisciDatiRetributiviLavoratore(
             }
             fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali,
                                    recordLavoratore, sbuste, -1);
+        }
+        if (!opzioneS && imponibile == nullptr) {
+            // The family allowance of the recent releases, of the pay-item definitions and of
+            // the pay items 10445 and 10446.
+            if (labor::fnIsBustaReleaseRecente(busta) == 1)
+                fnVociANFArretratiBusAnfp(parametri, recordAzienda, supplementari, busta,
+                                          recordLavoratore, r, causali);
+            if (periodo >= PERIODO_DA_APRILE_2021)
+                fnVociANFDaCausali(parametri, supplementari, busta, causali, recordLavoratore);
+            fnPostaVociANF_DL79(parametri, recordAzienda, supplementari, busta, causali,
+                                recordLavoratore);
         }
         // The employee's monthly FSTA items (the routine keeps to the month's main payslip).
         if (!opzioneS && imponibile == nullptr)

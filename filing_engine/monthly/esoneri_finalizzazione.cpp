@@ -285,7 +285,7 @@ Dec esoneroGiaUsato(const char* parametri, int tipo, const DatiDipendente& d,
     const int m = core::caricaInt16(parametri + PAR_MESE);
     const char* sup = d.supplementari.data();
     if (!(core::caricaInt16(sup + SUP_MESI) > 12 &&
-          fnAnniversarioEsoneroNelMese(parametri, sup, tipo) != 0)) {
+          fnFineAnnoEsoneroNelMese(parametri, sup, tipo) != 0)) {
         char applicati[LD] = {};
         Dec{}.salva(applicati, LD);
         sbProgressiviEsoneroPrecedenti(core::caricaInt16(parametri + PAR_AZIENDA), lavoratore,

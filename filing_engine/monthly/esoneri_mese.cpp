@@ -15,10 +15,11 @@
 #include "filing_engine/company/esoneri_mesi_successivi.hpp"
 #include "filing_engine/company/esoneri_opzioni.hpp"
 #include "filing_engine/company/finestre_esoneri.hpp"
-#include "filing_engine/company/importo_aggiuntivo_esonero.hpp"
 #include "filing_engine/company/percentuale_part_time_esonero.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/company/voci_m7xx_pendenti.hpp"
 #include "filing_engine/monthly/esoneri_aiuti.hpp"
+#include "filing_engine/monthly/esoneri_aliquota_ente.hpp"
 #include "filing_engine/monthly/esoneri_archivi.hpp"
 #include "filing_engine/monthly/esoneri_arretrati.hpp"
 #include "filing_engine/monthly/esoneri_finalizzazione.hpp"
@@ -200,6 +201,10 @@ Dec importoTassato(const char* datiSupplementari, const char* busta, const char*
     if (fnIsEsoneroAssunzioneOpzione1(datiSupplementari) == 1 && nuovoConguaglio != nullptr)
         aliquota = aliquota - decimale(nuovoConguaglio, NC_ALIQUOTA_1626) +
                    decimale(nuovoConguaglio, NC_ALIQUOTA_1633);
+    // The rate of the sector's INPS body is no part of the exemption's room.
+    char aliquotaEnte[LD];
+    if (fnAliquotaEnteInpsSettore(busta, aliquotaEnte) == 1)
+        aliquota -= Dec::carica(aliquotaEnte, LD);
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1) {
         const Dec aggiuntiva = decimale(qualifica.data(), QU_ALIQUOTA_AGGIUNTIVA);
@@ -232,8 +237,7 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
         return;
     }
     if ((condizione == 'A' || condizione == 'B') &&
-        fnCodiceEsoneroInMesiSuccessivi(parametri, dipendente, datiSupplementari, m, anno, tipo) !=
-            0)
+        fnArretratiGiaDichiaratiDopo(parametri, dipendente, datiSupplementari, m, anno, tipo) != 0)
         return;
     if (condizione == 'C') {
         std::vector<char> datiC(LUNGHEZZA_RECORD, '\0');
@@ -355,9 +359,9 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     Dec lavoro = Dec::carica(scansione.importoLavoro, LD);
     if (annuoSenzaBusta(tipo)) {
         char aggiuntivo[LD] = {};
-        fnImportoAggiuntivoEsonero(parametri, teleR + mt::MT_LAVORATORE.offset,
-                                   intero(teleR, mt::MT_PROGRESSIVO.offset),
-                                   intero(teleR, TR_INDICE), aggiuntivo);
+        fnSommaVociM7XXPendenti(parametri, teleR + mt::MT_LAVORATORE.offset,
+                                intero(teleR, mt::MT_PROGRESSIVO.offset), intero(teleR, TR_INDICE),
+                                aggiuntivo);
         lavoro += Dec::carica(aggiuntivo, LD);
     }
 

@@ -11,6 +11,7 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/company/aliquota_fondo_busta.hpp"
 #include "filing_engine/company/aliquote_fondo_periodo.hpp"
 #include "filing_engine/company/busta_conguaglio_periodo.hpp"
 #include "filing_engine/company/busta_rapporto_assunzione.hpp"
@@ -425,6 +426,9 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     scansione.archivioAspi = archivio != nullptr ? archivio : "bus_aspi";
     scansione.arretrato = true;
     std::memcpy(scansione.annuoProporzionato, annuo, LD);
+    char aliquotaEnte[LD];
+    Dec{}.salva(aliquotaEnte, LD);
+    scansione.aliquotaEnte = aliquotaEnte;
     lf::fnLAVFunzioneStandardLetturaBusteW32(anno, m, intero(busta, BU_DIPENDENTE), "ABCIL", 0, m,
                                              ' ', 0, 0, fnVisitaBustaEsonero, &scansione);
 
@@ -501,10 +505,14 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
                 0 ||
             fnAccessoRecordTeleP(azienda, r, rTeleP.data(), r[1], ACCESSO_LEGGI) != 0)
             return false;
-        aliquota =
-            decimale(rTeleR.data(), TR_ALIQUOTA_1301) + decimale(rTeleR.data(), TR_ALIQUOTA_1448);
+        aliquota = decimale(rTeleR.data(), TR_ALIQUOTA_1301) +
+                   decimale(rTeleR.data(), TR_ALIQUOTA_1448) - campo7(aliquotaEnte);
         if (qualificaDelRecord(parametri, azienda, busta, nuovoConguaglio, r, qualifica.data())) {
-            const Dec w = decimale(qualifica.data(), QU_ALIQUOTA_LAVORATORE);
+            // The worker rate without the share of the solidarity fund.
+            char campoW[LD];
+            std::memcpy(campoW, qualifica.data() + QU_ALIQUOTA_LAVORATORE, LD);
+            sbSottraiAliquotaFondo(recordAzienda, busta, campoW);
+            const Dec w = campo7(campoW);
             quotaLavoratore += percento(decimale(rTeleR.data(), TR_IMPONIBILE), w);
             aliquota -= w;
             if (conFondo)

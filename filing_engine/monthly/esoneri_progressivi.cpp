@@ -428,11 +428,14 @@ void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int 
                            teleR + TR_TOTALE_CAPIENZA, teleR + TR_TOTALE_APPLICATO);
     if (annuale) {
         // A new year of the exemption starts a new cycle.
-        if (fnCodiceEsoneroAssenteDa2021(parametri, lavoratore, datiSupplementari, tipo) != 0 ||
-            fnAnniversarioEsoneroNelMese(parametri, datiSupplementari, tipo) != 0)
+        if (fnArretratiTipo38_39NonDichiarati(parametri, lavoratore, datiSupplementari, tipo) !=
+                0 ||
+            fnFineAnnoEsoneroNelMese(parametri, datiSupplementari, tipo) != 0)
             azzeraCiclo(teleR, &presi);
     } else if (pluriennale) {
-        if (fnRicorrenzaEsoneroNelMese(parametri, datiSupplementari, tipo) != 0)
+        if (fnArretratiTipo40_41NonDichiarati(parametri, lavoratore, datiSupplementari, tipo) !=
+                0 ||
+            fnFineEsoneroNelMese(parametri, datiSupplementari, tipo) != 0)
             azzeraCiclo(teleR, &presi);
     } else if (!tipoDelPeriodo) {
         conguaglioFinale(parametri, recordAzienda, recordLavoratore, teleR, datiSupplementari,

@@ -9,14 +9,17 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/company/aliquote_contributive.hpp"
+#include "filing_engine/company/base_contributiva_dipendente.hpp"
 #include "filing_engine/company/copia_buste.hpp"
 #include "filing_engine/company/esoneri_importi.hpp"
 #include "filing_engine/company/esoneri_opzioni.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/monthly/esoneri_aiuti.hpp"
+#include "filing_engine/monthly/esoneri_aliquota_ente.hpp"
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
 #include "filing_engine/monthly/esoneri_quota.hpp"
+#include "filing_engine/monthly/fringe_benefit.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
@@ -72,6 +75,7 @@ constexpr int NC_IMPORTO_B = 1647;
 constexpr int NC_SEGNO_ARRETRATO = 1797;
 // The additional ASpI contribution of the payslip.
 constexpr int NC_CONTRIBUTO_ASPI = 370;
+constexpr int BU_CONTRIBUTO_ASPI_CIL = 1557;
 constexpr int QU_ALIQUOTA_AGGIUNTIVA = 405;
 constexpr int TABE_TASSAZIONE_ITMTDT = 394;
 constexpr int CODICE_LAYOUT_TABE = 49;
@@ -195,17 +199,42 @@ Dec quotaParte(int tipo, bool secondaParte, const EsoneroScansioneBuste& c, cons
 
 }  // namespace
 
-void sbSaldoCausali10527_10526(const char* /*parametri*/, const char* /*busta*/, const char* voci,
+void sbImporto10527Dicembre2023(const char* parametri, const char* busta, const char* voci,
+                                char* importo) {
+    if (importo == nullptr) return;
+    Dec{}.salva(importo, LD);
+    if (parametri == nullptr || busta == nullptr || voci == nullptr ||
+        core::caricaInt16(parametri + PAR_ANNO) != 2023 ||
+        core::caricaInt16(parametri + PAR_MESE) != 12)
+        return;
+    bool conVoce = false;
+    for (int i = 0; i < VOCI && !conVoce; ++i) {
+        const int codice = intero(voci, VOCI_CODICI + 2 * i);
+        if (codice == 0) break;
+        conVoce = codice == 10527 && !decimale(voci, VOCI_IMPORTI + LD * i).zero();
+    }
+    if (!conVoce) return;
+    std::vector<char> copia(busta, busta + LUNGHEZZA_RECORD);
+    BenefitMese benefit;
+    fnSommaBenefitMese(copia.data(), &benefit);
+    arrotondatoValuta(benefit.somma, 1).salva(importo, LD);
+}
+
+void sbSaldoCausali10527_10526(const char* parametri, const char* busta, const char* voci,
                                char* saldo) {
     if (saldo == nullptr) return;
     Dec dovuto, reso;
-    if (voci != nullptr)
+    if (voci != nullptr) {
         for (int i = 0; i < VOCI; ++i) {
             const int codice = intero(voci, VOCI_CODICI + 2 * i);
             const Dec valore = decimale(voci, VOCI_IMPORTI + LD * i);
             if (codice == 10527) dovuto += valore.segno() < 0 ? -valore : valore;
             if (codice == 10526) reso += valore;
         }
+        char dicembre[LD];
+        sbImporto10527Dicembre2023(parametri, busta, voci, dicembre);
+        dovuto -= importo(dicembre);
+    }
     Dec differenza = arrotondatoValuta(dovuto - reso, 1);
     if (differenza.segno() < 0) differenza = Dec{};
     differenza.salva(saldo, LD);
@@ -283,8 +312,14 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         const bool fineNelPeriodo = fine != 0 && fine >= dal && (al == 0 || fine <= al);
         if (!inizioNelPeriodo && !fineNelPeriodo) return 1;
         std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
-        if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
+        if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0) {
             aggiungi(c.quotaLavoratore, decimale(altri.data(), ALTRI_QUOTA_LAVORATORE));
+            // The leave items of an entertainment worker at the rate of the sector's INPS body.
+            char aliquotaSpettacolo[LD];
+            if (c.dipendente != nullptr &&
+                fnAliquotaTabae(c.dipendente, busta, altri.data(), aliquotaSpettacolo) == 1)
+                aggiungi(c.quotaLavoratore, percentuale(ferie, importo(aliquotaSpettacolo)));
+        }
         if (!conConguaglio)
             conConguaglio = lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(),
                                                                    lf::MODO_LEGGI, 0) == 0;
@@ -364,6 +399,12 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
                                                 tabe.data(), 1) > 0 &&
             tabe[TABE_TASSAZIONE_ITMTDT] == 'S')
             aggiungi(c.importoTassato, totaleClasse(voci.data(), "ITMTDT"));
+        if (c.aliquotaEnte != nullptr && importo(c.aliquotaEnte).zero())
+            fnAliquotaEnteInpsSettore(busta, c.aliquotaEnte);
+    } else if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
+               !decimale(busta, BU_CONTRIBUTO_ASPI_CIL).zero()) {
+        fnScriviCopiaBuste(c.archivioAspi, busta, c.recordLavoratore,
+                           busta + BU_CONTRIBUTO_ASPI_CIL);
     }
 
     // The solidarity-fund share of the adjustment payslips is no part of the exemption's room.

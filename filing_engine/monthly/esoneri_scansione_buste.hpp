@@ -33,6 +33,9 @@ struct EsoneroScansioneBuste {
     char quotaLavoratore[7] = {};  // worker-share supplement (other data 1427)
     char importoTassato[7] = {};   // rated amount ("ITMTDT" items)
     char importoLavoro[7] = {};    // work amount of the month's step (read here, zero to start)
+    // The rate of the sector's INPS body (7-byte decimal), filled from the first base payslip
+    // that names one while it is still zero; null: not wanted.
+    char* aliquotaEnte = nullptr;
 
     // The scan of an earlier month (arrears) also gives the annual amount proportioned to
     // part-time by each part-time payslip counted (set to the annual amount before the scan) and
@@ -50,9 +53,17 @@ struct EsoneroScansioneBuste {
 // number).
 int fnVisitaBustaEsonero(char* busta, void* dati);
 
+// The December 2023 part of the payslip's item 10527: in the run of December 2023 only, when the
+// pay-item record (`voci`, cbuste, 40 items) holds item 10527 with an amount, the benefits of
+// the payslip itself as the month's fringe-benefit count gives them (fnSommaBenefitMese),
+// rounded to the cent, into `importo` (7-byte decimal); zero otherwise.
+void sbImporto10527Dicembre2023(const char* parametri, const char* busta, const char* voci,
+                                char* importo);
+
 // Balance of the payslip's pay items 10527 and 10526 (cbuste record `voci`, 40 items): the
-// 10527 amounts made positive less the 10526 amounts, rounded to the cent, not below zero, into
-// `saldo`. The run parameters and the payslip are those of the month in work.
+// 10527 amounts made positive, less their December 2023 part (sbImporto10527Dicembre2023), less
+// the 10526 amounts, rounded to the cent, not below zero, into `saldo`. The run parameters and
+// the payslip are those of the month in work.
 void sbSaldoCausali10527_10526(const char* parametri, const char* busta, const char* voci,
                                char* saldo);
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
+#include "filing_engine/company/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -345,6 +350,32 @@ int fnFondoSolidarietaConFlag(const char* recordAzienda, int codice, const char*
         return 0;
     if (fondo != nullptr) std::copy(record.begin(), record.end(), fondo);
     return 1;
+}
+
+int fnCodiceEsoneroConVociTeleRV(const char* parametri, int mese, const char* recordLavoratore,
+                                 const char* datiSupplementari, const char* codice) {
+    constexpr int SUP_CODICE_ESONERO = 1370;
+    constexpr int LAV_CODICE_LAVORATORE = 16;
+    constexpr int DM10_CUMULABILE = 210;
+    if (parametri == nullptr || recordLavoratore == nullptr || datiSupplementari == nullptr ||
+        codice == nullptr ||
+        !inElenco(datiSupplementari + SUP_CODICE_ESONERO, 4,
+                  {"EG48", "EG36", "ESCA", "ESWB", "GI48", "GI36", "RIOC"}))
+        return 0;
+    VoceDM10 voce{};
+    std::memcpy(voce.Codice, codice, 4);
+    if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1 ||
+        voce.RecordCodice[DM10_CUMULABILE] == 'X')
+        return 0;
+    const std::string esonero(datiSupplementari + SUP_CODICE_ESONERO, 4);
+    char totale[7];
+    core::Dec{}.salva(totale, 7);
+    if (fnTotaleVociTeleRV(core::caricaInt16(parametri + PAR_AZIENDA),
+                           core::caricaInt16(parametri + PAR_ANNO), mese, nullptr,
+                           recordLavoratore + LAV_CODICE_LAVORATORE, -1, -1, esonero.c_str(), 0, 0,
+                           totale) <= 0)
+        return 0;
+    return core::Dec::carica(totale, 7).zero() ? 0 : 1;
 }
 
 }  // namespace kal::filing

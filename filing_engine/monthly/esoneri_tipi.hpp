@@ -80,4 +80,13 @@ int fnQualificaTipoD(const char* qualifica, const char* codice);
 int fnFondoSolidarietaConFlag(const char* recordAzienda, int codice, const char* busta,
                               char* fondo);
 
+// 1 when the exemption code of the employment (supplementary data 1370) is one of "EG48", "EG36",
+// "ESCA", "ESWB", "GI48", "GI36", "RIOC", the DM10 record of `codice` (4 characters) exists and
+// does not let the two go together ('X' at 210), and the worker of the worker record (mtele "DC",
+// worker code at 16) has "KC" items of the exemption code in tele_rv for month `mese` of the
+// run's year whose amounts do not total zero; else 0 (also when tele_rv cannot be opened, which
+// is shown).
+int fnCodiceEsoneroConVociTeleRV(const char* parametri, int mese, const char* recordLavoratore,
+                                 const char* datiSupplementari, const char* codice);
+
 }  // namespace kal::filing

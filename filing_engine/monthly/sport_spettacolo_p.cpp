@@ -12,7 +12,9 @@
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/declarants/busta_licenziamento.hpp"
+#include "filing_engine/monthly/posizione_ente_busta.hpp"
 #include "filing_engine/monthly/sport_spettacolo_tabella.hpp"
+#include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -34,6 +36,9 @@ constexpr int CAUSA_CLASSE = 133;
 
 // tele_s 'P'.
 constexpr int SP_CODICE = 243;
+constexpr int SP_CODICE_ENTE_6 = 193;
+constexpr int SP_CODICE_ENTE_3 = 199;
+constexpr int ULTIMO_ANNO_CODICI_ENTE = 2014;
 constexpr int SP_IMPORTO = 245;
 constexpr int SP_INIZIO = 252;
 constexpr int SP_FINE = 256;
@@ -126,6 +131,12 @@ int scrivi(int azienda, const char* r) {
     return esito;
 }
 
+int annoDi(int32_t giorno) {
+    char data[4];
+    core::salvaInt32(data, giorno);
+    return base::getanno(data);
+}
+
 }  // namespace
 
 int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiaveLavoratore,
@@ -185,6 +196,12 @@ int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiav
         if (!preparaRecord(ditta, chiaveLavoratore, c->codice, tipoRetribuzione, record)) return 0;
         (campi::decimale(r, SP_IMPORTO) + importo).salva(r + SP_IMPORTO, LD);
         allargaPeriodo(r, inizio, fine);
+        // Pay of the years up to 2014 carries the codes of the entity position.
+        const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+        const int annoRiferimento =
+            c->meseAzienda == 0 ? (meseBusta == 1 ? annoBusta - 1 : annoBusta) : annoDi(inizio);
+        if (annoRiferimento <= ULTIMO_ANNO_CODICI_ENTE)
+            fnCodiciPosizioneEnteBusta(ditta, busta, r + SP_CODICE_ENTE_6, r + SP_CODICE_ENTE_3);
         if (const int esito = scrivi(ditta, r); esito != 0) return esito;
         const int posto =
             fnCercaVoceSpettacolo(secondaTabella, c->codice, -1, 0, 0, ditta, chiaveLavoratore);

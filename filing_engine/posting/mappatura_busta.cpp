@@ -14,8 +14,13 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/company/incentivo_disabili.hpp"
+#include "filing_engine/company/incentivo_gargio_2016.hpp"
+#include "filing_engine/company/recupero_l701.hpp"
 #include "filing_engine/company/sgravi_solidarieta.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/company/voce_cig_straordinaria.hpp"
+#include "filing_engine/company/voce_sezione13_busta.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/covid_sospensione.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
@@ -474,6 +479,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         sbPostaEnteBilateraleTcoass(parametri, mtele, busta, vociBusta, recordB, q);
         sbPostaCodiciAnnuali(parametri, mtele, busta, q);
         sbPostaCodiceAUTOTR(parametri, mtele, busta, q);
+        sbPostaVoceSezione13Busta(parametri, mtele, recordAzienda, dipendente, busta, q);
         if (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N' &&
                               fnEsisteBustaBaseAzienda(busta, azienda) == 0))
             sbPostaIntegrazioneCig(parametri, mtele, recordAzienda, busta, q, 0);
@@ -483,6 +489,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             if (annoParametri(parametri) == 2015 && meseParametri(parametri) == 2)
                 fnPostaSgravi(parametri, mtele, dipendente, busta, q, 2014);
         }
+        sbPostaVoceCigStraordinaria(parametri, mtele, busta, recordA, vociBusta, q);
         sbPostaDatiInpsBusta(parametri, mtele, dipendente, busta, q);
         sbPostaSospensioneCovid(parametri, mtele, busta, q,
                                 intero(busta, BU_NUMERO_POSIZIONE_INPS));
@@ -494,6 +501,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
                 sbPostaDatiInpsConguaglio(parametri, mtele, dipendente, busta, recordA, q);
             else
                 sbPostaCodiceM950(parametri, mtele, dipendente, busta, recordA, q);
+            sbPostaRecuperoL701(parametri, mtele, dipendente, busta, recordA, q);
         }
         // The end-of-employment ASpI/NASpI contribution of a base payslip that ends the
         // relationship: when the company posts it for every worker, or the end falls in another
@@ -556,9 +564,18 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         } else if (tipoFondo == '5' || q[QU_TIPO_FONDO - 1] == 'C') {
             sbPostaCodiciAggiuntiviQualifica(parametri, mtele, busta, q, importo1, importo2);
         }
+        const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
         if (annoParametri(parametri) <= 2015)
             sbPostaContributoMassimale(parametri, mtele, recordAzienda, dipendente, datiDipendente,
                                        busta, q, importo1, importo2, importo3, sgravio);
+        else if (periodo >= 201604 &&
+                 ((genere == 'B' && numeroZero) ||
+                  (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0))) {
+            sbPostaIncentivoDisabili(parametri, mtele, dipendente, datiDipendente, busta, q);
+            if (periodo == 201606 || periodo == 201607)
+                sbPostaIncentivoGargio2016(parametri, mtele, dipendente, datiDipendente, busta,
+                                           vociBusta, q);
+        }
         sbPostaSgraviTabco(parametri, mtele, recordAzienda, dipendente, datiDipendente, busta, q,
                            sgravio);
         if (annoParametri(parametri) < 2015 || fnIsTipoLavoratoreSportSpettacolo(mtele) != 1)

@@ -22,7 +22,6 @@
 #include "filing_engine/company/esoneri_mesi_successivi.hpp"
 #include "filing_engine/company/esoneri_opzioni.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
-#include "filing_engine/company/importo_aggiuntivo_esonero.hpp"
 #include "filing_engine/company/mesi_esonero_dichiarati.hpp"
 #include "filing_engine/company/percentuale_part_time_esonero.hpp"
 #include "filing_engine/monthly/esoneri_archivi.hpp"
@@ -110,6 +109,50 @@ TEST(SaldoCausali, NonScendeSottoZero) {
     }
 }
 
+// In the run of December 2023 the payslip's own benefits (a liable "COMNAT" item of 120.00)
+// are the December part of item 10527 and come off the balance; in other runs nothing does.
+TEST(SaldoCausali, ParteDiDicembre2023) {
+    testing::RadiceTemporanea radice{true};
+    for (const char* c : {"/usr/pag/0001", "/usr/pag/base"})
+        radice.cartellaDati(c);
+    ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
+    kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
+    for (const char* a : {"buste", "cbuste", "sbuste"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::string causa(2048, ' ');
+    core::salvaInt16(causa.data() + 1, 300);
+    causa.replace(133, 6, "COMNAT");
+    causa[93] = '1';
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", causa), 0);
+    const std::string busta = testing::CostruttoreRecord("buste")
+                                  .testo("BU_TIPO", "B")
+                                  .intero("BU_ANNO", 2023)
+                                  .intero("BU_DIPENDENTE", 7)
+                                  .intero("BU_MESE", 12)
+                                  .testo("BU_GENERE", "B")
+                                  .dati();
+    std::string voci(2048, '\0');
+    voci[0] = 'C';
+    voci.replace(1, 9, busta.substr(1, 9));
+    core::salvaInt16(voci.data() + 10, 10527);
+    core::salvaInt16(voci.data() + 12, 300);
+    scrivi(voci, 970, "-500");
+    scrivi(voci, 977, "120");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
+    struct Caso {
+        int anno, mese;
+        const char *parte, *saldo;
+    } casi[] = {{2023, 12, "120", "380"}, {2023, 11, "0", "500"}, {2024, 12, "0", "500"}};
+    for (const Caso& c : casi) {
+        const std::string p = prova::parametri(c.anno, c.mese);
+        std::string parte(7, '\0'), saldo(7, '\0');
+        sbImporto10527Dicembre2023(p.data(), busta.data(), voci.data(), parte.data());
+        EXPECT_EQ(letto(parte, 0), dec(c.parte)) << c.mese << "/" << c.anno;
+        sbSaldoCausali10527_10526(p.data(), busta.data(), voci.data(), saldo.data());
+        EXPECT_EQ(letto(saldo, 0), dec(c.saldo)) << c.mese << "/" << c.anno;
+    }
+}
+
 // Kinds 29, 30, 38 and 39: the rest of the year's quota, at most the available contributions.
 TEST(EsoneroAnnuale, ApplicatoDalResto) {
     struct Caso {
@@ -152,9 +195,9 @@ TEST(AnniversariEsonero, ChiusuraDelCiclo) {
         std::string s(2048, '\0');
         scriviData(s, 485, c.annoAssunzione, c.meseAssunzione, c.giornoAssunzione);
         const std::string p = prova::parametri(c.anno, c.mese);
-        EXPECT_EQ(fnAnniversarioEsoneroNelMese(p.data(), s.data(), c.tipo), c.anniversario)
+        EXPECT_EQ(fnFineAnnoEsoneroNelMese(p.data(), s.data(), c.tipo), c.anniversario)
             << c.tipo << " " << c.mese << "/" << c.anno;
-        EXPECT_EQ(fnRicorrenzaEsoneroNelMese(p.data(), s.data(), c.tipo), c.ricorrenza)
+        EXPECT_EQ(fnFineEsoneroNelMese(p.data(), s.data(), c.tipo), c.ricorrenza)
             << c.tipo << " " << c.mese << "/" << c.anno;
     }
 }
@@ -725,49 +768,35 @@ TEST_F(EsoneroMese, DuePartiSecondaConclusaPostataSubito) {
     EXPECT_EQ(vociInCoda(), 0);
 }
 
-// A period-bound exemption already declared in a later month of the year is not declared again.
+// A period-bound exemption already declared for the month by a later month of the year is not
+// declared again; a later month's item for another month, or an earlier month's, does not count.
 TEST_F(EsoneroMese, CodiceNeiMesiSuccessivi) {
     supplementari.replace(1370, 4, "GIOV");
-    auto voce = [&](int mese) {
-        std::string r = prova::recordTele("tele_rv", "KC", 2022, mese, POSIZIONE, LAVORATORE, 1, 1);
-        r.replace(454, 4, "GIOV");
-        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
-    };
-    voce(3);
-    const std::string p = prova::parametri(2022, 5);
-    EXPECT_EQ(fnCodiceEsoneroInMesiSuccessivi(p.data(), dipendente.data(), supplementari.data(), 5,
-                                              2022, 33),
-              0);
-    voce(9);
-    EXPECT_EQ(fnCodiceEsoneroInMesiSuccessivi(p.data(), dipendente.data(), supplementari.data(), 5,
-                                              2022, 33),
-              1);
-    EXPECT_EQ(fnCodiceEsoneroInMesiSuccessivi(p.data(), dipendente.data(), supplementari.data(), 9,
-                                              2022, 33),
-              0);
-}
-
-// The worker's "NC" items marked '$' of the period add to the contributions of the exemption.
-TEST_F(EsoneroMese, ImportoAggiuntivo) {
-    auto voce = [&](const char* lav, int primo, char segno, const char* valore, int terzo) {
+    int numero = 0;
+    auto voce = [&](int mese, int meseRif) {
         std::string r =
-            prova::recordTele("tele_rv", "NC", 2023, 7, POSIZIONE, lav, primo, 1, terzo);
-        r[173] = segno;
-        scrivi(r, 188, valore);
+            prova::recordTele("tele_rv", "KC", 2022, mese, POSIZIONE, LAVORATORE, 1, 1, ++numero);
+        r.replace(454, 4, "GIOV");
+        core::salvaInt16(r.data() + 231, static_cast<int16_t>(meseRif));
+        core::salvaInt16(r.data() + 270, 2022);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
     };
-    voce(LAVORATORE, 1, '$', "40", 1);
-    voce(LAVORATORE, 1, '$', "2.50", 2);
-    voce(LAVORATORE, 1, ' ', "100", 3);        // not marked
-    voce(LAVORATORE, 2, '$', "7", 4);          // another record
-    voce("ALTROLAVORATORE1", 1, '$', "9", 5);  // another worker
-    const std::string p = prova::parametri(2023, 7);
-    std::string totale(7, '\0');
-    EXPECT_EQ(fnImportoAggiuntivoEsonero(p.data(), LAVORATORE, 1, 1, totale.data()), 1);
-    EXPECT_EQ(letto(totale, 0), dec("42.50"));
-    const std::string altro = prova::parametri(2023, 8);
-    EXPECT_EQ(fnImportoAggiuntivoEsonero(altro.data(), LAVORATORE, 1, 1, totale.data()), 0);
-    EXPECT_EQ(letto(totale, 0), dec("42.50"));
+    const std::string p = prova::parametri(2022, 5);
+    auto giaDichiarato = [&](int meseRif) {
+        return fnArretratiGiaDichiaratiDopo(p.data(), dipendente.data(), supplementari.data(),
+                                            meseRif, 2022, 33);
+    };
+    voce(3, 5);  // an earlier declaration month
+    voce(9, 9);  // a later month's own item
+    EXPECT_EQ(giaDichiarato(5), 0);
+    voce(9, 5);  // September claims May
+    EXPECT_EQ(giaDichiarato(5), 1);
+    EXPECT_EQ(giaDichiarato(4), 0);
+    const std::string dicembre = prova::parametri(2022, 12);
+    EXPECT_EQ(fnArretratiGiaDichiaratiDopo(dicembre.data(), dipendente.data(), supplementari.data(),
+                                           5, 2022, 33),
+              0)
+        << "no month after December";
 }
 
 // Kind 20 (a March 2018 hire) in July 2020, the first quarter of 2020 never declared: the
@@ -982,6 +1011,83 @@ TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
     EXPECT_EQ(r.substr(10, 34), lavoratore.substr(0, 34));
     EXPECT_EQ(letto(r, 44), dec("30"));
     EXPECT_NE(copia.leggiSuccessivo(r), 0) << "one record";
+}
+
+// The rated items ("ITMTDT", table record 1 of tabe marked 'S' at 394) are charged at the worker's
+// total rate less the payslip's own rate and, for a payslip of a sector with an INPS body, less
+// that body's rate: in the month's rated amount (1616), and in the rate R of an earlier month,
+// where the scan hands the body's rate on from the month's base payslip.
+TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
+    scriviData(supplementari, 485, 2015, 3, 1);
+    scriviData(supplementari, 473, 2021, 12, 31);
+    core::salvaInt16(supplementari.data() + 1359, 1);
+    for (const char* a : {"causa", "tabae"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+    kal::testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+    {
+        std::string tabe(2048, '\0');
+        tabe[0] = '1';
+        core::salvaInt16(tabe.data() + 1, 1);
+        scrivi(tabe, 278, "8060");
+        tabe[394] = 'S';
+        isam::ArchivioAperto a("/usr/pag/base/tabe", 'u', 'a');
+        ASSERT_EQ(a.riscrivi(tabe), 0);
+    }
+    std::string causa(2048, ' ');
+    core::salvaInt16(causa.data() + 1, 200);
+    causa.replace(133, 6, "ITMTDT");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", causa), 0);
+    std::string settore(2048, ' ');
+    settore[0] = 'A';
+    core::salvaInt16(settore.data() + 1, 5);
+    settore.replace(459, 4, "0001");
+    scrivi(settore, 375, "10");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore), 0);
+
+    preparaMese(2021, 6);
+    std::string voci(2048, '\0');
+    voci[0] = 'C';
+    voci.replace(1, 9, busta.substr(1, 9));
+    core::salvaInt16(voci.data() + 10, 200);
+    scrivi(voci, 970, "500");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
+    scrivi(teleR, 1301, "30");
+
+    // The month: 500.00 at 30 - 9.19 = 20.81 %, or 10.81 % in sector 5.
+    calcola();
+    EXPECT_EQ(letto(teleR, 1616), dec("104.05"));
+    core::salvaInt16(busta.data() + 150, 5);
+    calcola();
+    EXPECT_EQ(letto(teleR, 1616), dec("54.05"));
+
+    // June as an earlier month of July: R = 30 less the body's rate of the June base payslip.
+    lavoratore[128] = 'I';
+    {
+        isam::ArchivioAperto a("/usr/lav/0001/mtele", 'u', 'a');
+        ASSERT_EQ(a.riscrivi(lavoratore), 0);
+    }
+    std::string record(4096, '\0');
+    std::memcpy(record.data(), teleR.data(), teleR.size());
+    ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_SCRIVI), 0);
+    std::string teleP(2048, '\0');
+    fnAccessoRecordTeleP(1, lavoratore.data(), teleP.data(), 'C', ACCESSO_SOLO_CHIAVE);
+    ASSERT_EQ(fnAccessoRecordTeleP(1, lavoratore.data(), teleP.data(), 'C', ACCESSO_SCRIVI), 0);
+    const std::string luglio = prova::parametri(2021, 7);
+    const std::string corrente = prova::recordTele("mtele", "DC", 2021, 7, POSIZIONE, LAVORATORE);
+    auto disponibile = [&] {
+        std::string lavoro(4096, '\0');
+        fnAccessoRecordTeleR(1, corrente.data(), lavoro.data(), 'C', ACCESSO_SOLO_CHIAVE);
+        sbEsoneroArretratoMese(luglio.data(), azienda.data(), dipendente.data(),
+                               supplementari.data(), busta.data(), nullptr, corrente.data(),
+                               lavoro.data(), 2021, 6, nullptr, 0);
+        return letto(lavoro, fnOffsetImportoEvento2(6));
+    };
+    EXPECT_EQ(disponibile(), dec("850")) << "1,000.00 less 500.00 at 30 %";
+    {
+        isam::ArchivioAperto a("/usr/pag/0001/buste", 'u', 'a');
+        ASSERT_EQ(a.riscrivi(busta), 0);
+    }
+    EXPECT_EQ(disponibile(), dec("900")) << "1,000.00 less 500.00 at 20 %";
 }
 
 }  // namespace

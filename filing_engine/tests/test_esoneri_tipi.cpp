@@ -397,5 +397,62 @@ TEST(QualificaAgricola, ClasseECategoria) {
     EXPECT_EQ(fnEsoneroBiennaleTriennale_CodQualAgricoltura(0, nullptr, ' '), 0);
 }
 
+// A hiring exemption already declared in tele_rv under its code, for a DM10 code that does not
+// go together with it: only the codes of the list, only for a non-cumulable code, only with
+// items of the month that do not total zero.
+TEST(CodiceEsoneroConVoci, CodiceDellElencoNonCumulabileConVoci) {
+    kal::testing::RadiceTemporanea radice{true};
+    kal::testing::PromptScriptato prompt;
+    kal::testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+    kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+    for (const char* codice : {"L238", "L239"}) {
+        std::string r(512, ' ');
+        r.replace(0, 4, codice);
+        core::salvaInt16(r.data() + 191, 5);
+        if (codice[3] == '9') r[210] = 'X';
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
+    }
+    int numero = 0;
+    auto voce = [&](int mese, const char* codice, const char* importo) {
+        std::string r(512, '\0');
+        r.replace(0, 2, "KC");
+        core::salvaInt16(r.data() + 2, static_cast<int16_t>(mese));
+        core::salvaInt16(r.data() + 4, 2022);
+        r.replace(6, 10, "1234567890");
+        r.replace(16, 16, LAVORATORE);
+        core::salvaInt16(r.data() + 32, 1);
+        core::salvaInt16(r.data() + 36, static_cast<int16_t>(++numero));
+        Dec::daTesto(importo)->salva(r.data() + 147, 7);
+        r.replace(454, 4, codice);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
+    };
+    voce(3, "GI36", "120");
+    voce(4, "GI36", "50");
+    voce(4, "GI36", "-50");  // a month whose items cancel out
+    voce(5, "RIOC", "10");   // another code
+    std::string lavoratore(512, '\0');
+    lavoratore.replace(16, 16, LAVORATORE);
+    std::string p = parametri(2022, 6);
+    core::salvaInt16(p.data() + PAR_AZIENDA, 1);
+    struct Caso {
+        const char* esonero;
+        const char* codice;
+        int mese, atteso;
+    } casi[] = {
+        {"GI36", "L238", 3, 1}, {"GI36", "L239", 3, 0},  // cumulable
+        {"GI36", "L240", 3, 0},                          // no such DM10 code
+        {"GI36", "L238", 4, 0}, {"GI36", "L238", 5, 0},  // zero total, no item
+        {"INDO", "L238", 3, 0},                          // not in the list
+    };
+    prompt.atteso(base::GenereMessaggio::Errore, "Cod. DM/10 <L240> non presente in archivio");
+    for (const Caso& c : casi) {
+        Supplementari s = Supplementari().codice(c.esonero);
+        EXPECT_EQ(fnCodiceEsoneroConVociTeleRV(p.data(), c.mese, lavoratore.data(), s.dati.data(),
+                                               c.codice),
+                  c.atteso)
+            << c.esonero << " " << c.codice << " " << c.mese;
+    }
+}
+
 }  // namespace
 }  // namespace kal::filing

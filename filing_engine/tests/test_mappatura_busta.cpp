@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -151,10 +152,12 @@ class MappaturaBusta : public ::testing::Test {
     }
 
     void mappa(const std::string& b, std::string lavoratore) {
-        const std::string dip(2048, '\0');
+        mappa(b, std::move(lavoratore), std::string(2048, ' '), std::string(2048, '\0'));
+    }
+    void mappa(const std::string& b, std::string lavoratore, const std::string& ditta,
+               const std::string& dip) {
         const std::string altri(2048, '\0');
         std::string conguaglio(2048, '\0');
-        const std::string ditta(2048, ' ');
         const std::string voci = vociBusta();
         sbMappaCausaliBusta(parametri.data(), ditta.data(), dip.data(), dip.data(), b.data(),
                             altri.data(), conguaglio.data(), voci.data(), 0, lavoratore.data(),
@@ -174,6 +177,21 @@ TEST_F(MappaturaBusta, VociDellaBustaNeiCodiciDM10) {
     EXPECT_TRUE(dichiaratoCodice("AD02"));
     EXPECT_TRUE(dichiaratoCodice("RT01"));
     EXPECT_TRUE(prompt.mostrati().empty());
+}
+
+TEST_F(MappaturaBusta, VoceSezione13DellAziendaDopoLeVociAnnuali) {
+    std::string r(512, ' ');
+    r.replace(0, 4, "S013");
+    r.replace(131, 4, "XXXX");
+    core::salvaInt16(r.data() + 191, 13);
+    kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
+    std::string ditta(2048, ' '), dip(2048, '\0');
+    ditta.replace(1905, 4, "S013");
+    mappa(busta('1', "2000"), mtele, ditta, dip);
+    EXPECT_FALSE(dichiaratoCodice("S013")) << "employee not marked";
+    dip[1875] = 'S';
+    mappa(busta('1', "2000"), mtele, ditta, dip);
+    EXPECT_TRUE(dichiaratoCodice("S013"));
 }
 
 TEST_F(MappaturaBusta, BustaSenzaRetribuzioneNonMappaNulla) {

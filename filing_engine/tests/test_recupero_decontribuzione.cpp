@@ -77,9 +77,9 @@ class RecuperoDecontribuzione : public ::testing::Test {
                      const char* codice, const char* primo, const char* secondo) {
         std::string r =
             recordTele("tele_rv", "VC", 2021, mese, posizione, LAVORATORE, progressivo, 0, numero);
-        r.replace(291, 4, codice);
-        r.replace(334, 7, dec7(primo));
-        r.replace(341, 7, dec7(secondo));
+        r.replace(323, 4, codice);
+        r.replace(330, 7, dec7(primo));
+        r.replace(337, 7, dec7(secondo));
         EXPECT_EQ(aggiungi("/usr/lav/0001/tele_rv", r), 0);
     }
 

@@ -119,6 +119,45 @@ class RecordSpettacoloP : public ::testing::Test {
     std::string voci = std::string(2048, '\0');
 };
 
+// The payslip's sector names the entertainment workers' entity as its third body, and the other
+// data name the company's position 5 with that entity.
+TEST_F(RecordSpettacoloP, FinoAl2014ICodiciDellaPosizioneConLEnte) {
+    kal::testing::creaArchivio("tabae", "/usr/pag/base/tabae");
+    kal::testing::creaArchivio("posent", "/usr/pag/base/posent");
+    kal::testing::creaArchivio("abuste", "abuste");
+    kal::testing::aggiungiRecord("/usr/pag/base/tabae",
+                                 kal::testing::CostruttoreRecord("tabae")
+                                     .testo("TB_TIPO", "A")
+                                     .intero("TB_SETTORE", 7)
+                                     .testo("TB_CODICE_ENTE_MAPPATO", "0001", 2)
+                                     .dati());
+    kal::testing::aggiungiRecord("/usr/pag/base/posent", kal::testing::CostruttoreRecord("posent")
+                                                             .testo("PE_TIPO", "A")
+                                                             .intero("PE_DITTA", 1)
+                                                             .intero("PE_CODICE", 5)
+                                                             .testo("PE_POSIZIONE", "9876543210")
+                                                             .testo("PE_CODICE_6", "ABCDEF")
+                                                             .testo("PE_CODICE_3", "XYZ")
+                                                             .dati());
+    voce(0, TREDICESIMA, "1000");
+    for (int anno : {2014, 2015}) {
+        SCOPED_TRACE(anno);
+        kal::testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
+        kal::testing::creaArchivio("abuste", "abuste");
+        core::salvaInt16(busta.data() + 1, static_cast<int16_t>(anno));
+        core::salvaInt16(busta.data() + 150, 7);
+        std::string d(2048, '\0');
+        d[0] = 'D';
+        d.replace(1, 9, busta.substr(1, 9));
+        core::salvaInt16(d.data() + 392 + 2 * 2, 5);
+        kal::testing::aggiungiRecord("abuste", d);
+        ASSERT_EQ(scrivi(), 0);
+        const std::string tr = records().at("TR");
+        EXPECT_EQ(tr.substr(193, 6), anno == 2014 ? "ABCDEF" : std::string(6, ' '));
+        EXPECT_EQ(tr.substr(199, 3), anno == 2014 ? "XYZ" : std::string(3, ' '));
+    }
+}
+
 TEST_F(RecordSpettacoloP, CodiciDelleVociConImportoEPeriodo) {
     core::salvaInt32(busta.data() + 1540, data(2024, 3, 4));  // hired during the year
     voce(0, TREDICESIMA, "1000");

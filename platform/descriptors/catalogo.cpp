@@ -1,5 +1,7 @@
 #include "platform/descriptors/tracciato.hpp"
 
+#include "platform/descriptors/base/anagra.hpp"
+#include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
@@ -74,6 +76,7 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/posent.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
@@ -111,10 +114,10 @@ constexpr const Tracciato* catalogo[] = {
     &pannello::tracciato, &atele::tracciato, &ateldmag::tracciato,        &ced::tracciato,      &lavditte::tracciato,
     &lavdip::tracciato,   &lavinps::tracciato,      &buste::tracciato,    &cbuste::tracciato,
     &dip::tracciato,      &evcig::tracciato,        &ditte::tracciato,    &inps::tracciato,
-    &causa::tracciato,    &codm10::tracciato, &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
+    &causa::tracciato,    &codm10::tracciato, &cauinps::tracciato, &anagra::tracciato, &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
     &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
     &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
-    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabcae::tracciato, &caeazi::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &fonsol::tracciato, &fosoltip::tracciato, &busdimd::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &tabebi::tracciato, &enbilbus::tracciato, &tcoass::tracciato, &ripres::tracciato, &calenda::tracciato, &orari::tracciato, &domi::tracciato, &acctfr::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato,
+    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabcae::tracciato, &caeazi::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &fonsol::tracciato, &fosoltip::tracciato, &busdimd::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &posent::tracciato, &tabebi::tracciato, &enbilbus::tracciato, &tcoass::tracciato, &ripres::tracciato, &calenda::tracciato, &orari::tracciato, &domi::tracciato, &acctfr::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato,
     &evcigbs::tracciato,  &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato, &dip_sost::tracciato, &contratt::tracciato,
     &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
     &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,

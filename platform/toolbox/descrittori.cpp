@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 
 namespace kal::toolbox {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr DefinizioneDescrittore descrittoriCatalogo[] = {
     {"lavmente", "DENUNCIA MENSILE", "", &pds::lavmente::tracciato},
+    {"unicainp", "CAUSALI INPS", "", &pds::cauinps::tracciato},
 };
 
 bool stessoNome(std::string_view a, std::string_view b) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
@@ -345,6 +346,8 @@ int creaAziendaEsempio() {
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
                             {codiceContributoLavoratore()});
     esito |= scriviAnagraficaUnica();
+    // INPS's table of the bilateral-convention causals, none in the sample.
+    esito |= scriviArchivio("/usr/base/cauinps", pds::cauinps::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/atele", pds::atele::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/ateldmag", pds::ateldmag::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/lavinps", pds::lavinps::tracciato, {posizioneInps()});

@@ -21,6 +21,12 @@ inline constexpr Campo TS_CODICE_G{"TS_CODICE_G", 105, 4, TipoCampo::Testo, 0};
 inline constexpr Campo TS_IMPORTO_G{"TS_IMPORTO_G", 109, 7, TipoCampo::Decimale, 5};
 // Records 'H': code.
 inline constexpr Campo TS_CODICE_H{"TS_CODICE_H", 116, 4, TipoCampo::Testo, 0};
+// Records 'H', the bilateral conventions: the code, the total amount, the month and year of the
+// convention's period.
+inline constexpr Campo TSCBCOD{"TSCBCOD", 116, 4, TipoCampo::Testo, 0, "TS_CODICE_H"};
+inline constexpr Campo TSCBIMP{"TSCBIMP", 120, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSCBMESE{"TSCBMESE", 127, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TSCBANNO{"TSCBANNO", 129, 2, TipoCampo::Intero, 0};
 // Records 'P'.
 inline constexpr Campo TS_193{"TS_193", 193, 6, TipoCampo::Testo, 0};
 inline constexpr Campo TS_199{"TS_199", 199, 3, TipoCampo::Testo, 0};
@@ -52,7 +58,7 @@ inline constexpr Campo campi[] = {
     TS_CODICE_H,      TS_193,           TS_199,      TS_224,       TS_226,        TS_DATA_INIZIO,
     TS_DATA_FINE,     TS_236,           TS_243,      TS_245,       TS_277,        TSTR_PER,
     TSMESE,           TSANNO,           TSMATRINPS,  TSCFDIP,      TSNUMELE,      TSDATRET,
-    TSPROREC};
+    TSPROREC,         TSCBCOD,          TSCBIMP,     TSCBMESE,     TSCBANNO};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

@@ -70,6 +70,17 @@ RINOMINE = {
     ('ListaPosPA', 'FormaGiuridica'): 'FormaGiuridica_LPPA',
     ('EnteAppartenenza', 'FormaGiuridica'): 'FormaGiuridica_EA',
     ('AltriImportiDovuti_Z2', 'AnnoMese'): 'AnnoMese_AID_Z2',
+# Eventi del calendario giornaliero: le sezioni della scelta per codice evento.
+    ('EventoGiorn', 'IdentEventoCIG'): 'IdentEventoCIG_GG',
+    ('EventoGiorn', 'NumApprovazioneASOCred'): 'NumApprovazioneASOCred_GG',
+    ('EventoGiornMP', 'IdentEventoCIG'): 'IdentEventoCIG_GG_MP',
+    ('EventoGiornMP', 'NumApprovazioneASOCred'): 'NumApprovazioneASOCred_GG_MP',
+    ('EventoGiornMP', 'InfoAggEvento'): 'InfoAggEvento_MP',
+    ('IdentEventoCIG_GG_MP', 'TipoEventoCIG'): 'TipoEventoCIGMP',
+    ('InfoAggEvento_MP', 'TipoInfoAggEvento'): 'TipoInfoAggEvento',
+# Convenzioni bilaterali: l'importo di ogni riga con il suo periodo.
+    ('Conv', 'Importo'): 'ImportoConv',
+    ('ImportoConv', 'Periodo'): 'PeriodoConv',
 # Informazioni aggiuntive sulle causali contributive.
     ('InfoAggCausaliContrib', 'AnnoMeseRif'): 'AnnoMeseRifIA',
     ('IdentMotivoUtilizzoCausale_TK', 'TipoIdentMotivoUtilizzo'): 'TipoIdentMotivoUtilizzo_TK',
@@ -256,7 +267,36 @@ LEGAMI = {
     ('VarRetributive', 'AnnoMeseVarRetr'): (9, 'TRV_ANNO'),
     ('CIGPregressa', 'AnnoMeseCIG'): (5, 'TRCANNO'),
     ('MesePrecedente', 'AnnoMeseMP'): (5, 'TRMP_ANNO'),
+    # Il giorno del calendario (record 15) e il suo primo evento.
+    ('GiornoRetr', 'GG'): (15, 'TCGGIORNO'),
+    ('GiornoRetr', 'Lavorato'): (15, 'TCGLAV'),
+    ('GiornoRetr', 'TipoCoperturaGiorn'): (15, 'TCGTIPCOP'),
+    ('GiornoRetrMP', 'GGMP'): (15, 'TCGGIORNO'),
+    ('GiornoRetrMP', 'LavoratoMP'): (15, 'TCGLAV'),
+    ('GiornoRetrMP', 'TipoCoperturaGiornMP'): (15, 'TCGTIPCOP'),
+    ('EventoGiorn', 'CodiceEventoGiorn'): (15, 'TCGEVE1COD'),
+    ('EventoGiorn', 'NumOreEvento'): (15, 'TCGEVE1ORE'),
+    ('EventoGiorn', 'IdentEventoCIG_GG'): (15, 'TCGEVE1ID'),
+    ('IdentEventoCIG_GG', 'TipoEventoCIG'): (15, 'TCGEVE1TIP'),
+    ('EventoGiorn', 'NumApprovazioneASOCred_GG'): (15, 'TCGEVE1ID'),
+    ('EventoGiorn', 'InfoAggEvento'): (15, 'TCGEVE1ID'),
+    ('InfoAggEvento', 'TipoInfoAggEvento'): (15, 'TCGEVE1TIP'),
+    ('EventoGiornMP', 'CodiceEventoGiornMP'): (15, 'TCGEVE1COD'),
+    ('EventoGiornMP', 'NumOreEventoMP'): (15, 'TCGEVE1ORE'),
+    ('EventoGiornMP', 'IdentEventoCIG_GG_MP'): (15, 'TCGEVE1ID'),
+    ('IdentEventoCIG_GG_MP', 'TipoEventoCIGMP'): (15, 'TCGEVE1TIP'),
+    ('EventoGiornMP', 'NumApprovazioneASOCred_GG_MP'): (15, 'TCGEVE1ID'),
+    ('EventoGiornMP', 'InfoAggEvento_MP'): (15, 'TCGEVE1ID'),
+    ('InfoAggEvento_MP', 'TipoInfoAggEvento'): (15, 'TCGEVE1TIP'),
+    # Le convenzioni bilaterali (righe "H" di tele_s, record 7).
+    ('Conv', 'CodConv'): (7, 'TSCBCOD'),
+    ('Conv', 'ImportoConv'): (7, 'TSCBIMP'),
+    ('ImportoConv', 'PeriodoConv'): (7, 'TSCBANNO'),
 }
+
+# Decimali per nome di sezione, dove il tipo dello schema non li dice: le ore degli eventi sono
+# gia' in centesimi, l'importo della convenzione ha i centesimi.
+DECIMALI_PER_NOME = {'NumOreEvento': 0, 'NumOreEventoMP': 0, 'ImportoConv': 2}
 
 # Ripetizioni che lo schema lascia illimitate e il record limita: i tre periodi di preavviso.
 OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3'}
@@ -321,7 +361,9 @@ def scrivi(nome, elemento, definizione, massimo, attributo, padre, livello, sott
         attr['attributo'] = 'si'
     if (padre, nome) in LEGAMI:
         attr['record'], attr['campo'] = LEGAMI[(padre, nome)]
-    if not attributo and definizione.get('type') in DECIMALI_PER_TIPO:
+    if not attributo and nome in DECIMALI_PER_NOME:
+        attr['decimali'] = DECIMALI_PER_NOME[nome]
+    elif not attributo and definizione.get('type') in DECIMALI_PER_TIPO:
         attr['decimali'] = DECIMALI_PER_TIPO[definizione.get('type')]
     if nome in OCCORRENZE:
         attr['occorrenze'] = OCCORRENZE[nome]

@@ -1,0 +1,450 @@
+#include "filing_engine/calendar/compila_settimana.hpp"
+
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/copertura_festivita.hpp"
+#include "filing_engine/calendar/copertura_sospensione.hpp"
+#include "filing_engine/calendar/coperture_settimana.hpp"
+#include "filing_engine/calendar/tabella_codici.hpp"
+#include "filing_engine/calendar/tabella_settimana.hpp"
+#include "filing_engine/company/fondo_solidarieta.hpp"
+#include "filing_engine/monthly/arrotondamento_valuta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+// Week groups and credited events of the pay-data record.
+constexpr int INIZIO_SETTIMANE = 110;
+constexpr int LUNGHEZZA_SETTIMANA = 60;
+constexpr int COPERTURA_SETTIMANA = 2;
+constexpr int CODICI_SETTIMANA = 3;
+constexpr int RIGA_INSERITA = 834;
+constexpr int ACCREDITO_CODICE = 470;
+constexpr int ACCREDITO_IMPORTO = 527;
+constexpr int ACCREDITO_SETTIMANE = 660;
+constexpr int ACCREDITO_CONTEGGIO = 2017;
+
+// Company, employee and payslip fields read here.
+constexpr int AZ_PRESENZE = 424;
+constexpr int AZ_MESE_PRECEDENTE = 569;
+constexpr int AZ_FONDO = 1189;
+constexpr int DI_PRESENZE_1 = 530;
+constexpr int DI_PRESENZE_2 = 1831;
+constexpr int BU_ANNO = 1;
+constexpr int BU_DIPENDENTE = 3;
+constexpr int BU_MESE = 5;
+constexpr int BU_POSIZIONE_INPS = 162;
+constexpr int SABATO = 6;
+constexpr int DI_MC1_SEI_GIORNI = 170;
+constexpr int TR_ANNO = 4;
+constexpr int LUNGHEZZA_RECORD_TABE = 2048;
+constexpr int TE_IMPORTO_MC1 = 845;
+
+// Event codes of the solidarity fund record: ordinary and residual fund, first and second choice.
+constexpr int FS_AOR_QUALIFICATO = 375;
+constexpr int FS_AOR = 63;
+constexpr int FS_ASR_QUALIFICATO = 378;
+constexpr int FS_ASR = 66;
+
+// Kind bits (rows of the week table).
+constexpr int MA0 = 0, MA1 = 1, MA2 = 2, MA4 = 4, MA5 = 5, MA6 = 6, MA7 = 7, MB0 = 8, MB3 = 11,
+              MB5 = 13, DOM = 19, PNR = 20, MC1 = 22, COR = 24, CSR = 25, CDR = 26, SLR = 27,
+              AOR = 32, ASR = 33;
+
+constexpr uint32_t bit(int n) {
+    return 1u << n;
+}
+
+bool haTipo(const RigaEvento& r, int n) {
+    return n < 32 ? (r.tipiBassi & bit(n)) != 0 : (r.tipiAlti & bit(n - 32)) != 0;
+}
+bool soloTipo(const RigaEvento& r, int n) {
+    return n < 32 ? r.tipiBassi == bit(n) && r.tipiAlti == 0
+                  : r.tipiBassi == 0 && r.tipiAlti == bit(n - 32);
+}
+bool conTipi(const RigaEvento& r) {
+    return r.tipiBassi != 0 || r.tipiAlti != 0;
+}
+bool tipoMB(const RigaEvento& r) {
+    for (int n = MB0; n <= MB5; ++n)
+        if (haTipo(r, n)) return true;
+    return false;
+}
+
+// The rows' kinds and qualifiers ORed together.
+RigaEvento unione(const RigaEvento* tabella) {
+    RigaEvento u;
+    for (int i = 0; i < RIGHE_SETTIMANA; ++i) {
+        u.tipiBassi |= tabella[i].tipiBassi;
+        u.tipiAlti |= tabella[i].tipiAlti;
+        u.qualificatoriBassi |= tabella[i].qualificatoriBassi;
+        u.qualificatoriAlti |= tabella[i].qualificatoriAlti;
+    }
+    return u;
+}
+
+// The working copy of the week's event codes, one 4-byte cell per kind bit.
+struct TabellaCodici {
+    char celle[RIGHE_SETTIMANA * LUNGHEZZA_CELLA_CODICE] = {};
+    TabellaCodici() {
+        for (int i = 0; i < RIGHE_SETTIMANA; ++i)
+            std::memcpy(celle + i * LUNGHEZZA_CELLA_CODICE, fnCodiceTipoEventoSettimana(i), 3);
+    }
+    void sostituisci(const char* codice, const char* nuovo) {
+        fnSostituisciCodiceEvento(celle, RIGHE_SETTIMANA, codice, nuovo);
+    }
+    const char* codice(int i) const { return celle + i * LUNGHEZZA_CELLA_CODICE; }
+};
+
+// The first of the rules whose qualifier holds gives the new code of `codice`.
+struct Regola {
+    bool secondo;  // the second qualifier word
+    int bitQualificatore;
+    const char* nuovo;
+};
+template <int N>
+void sostituisciPrimo(TabellaCodici& codici, const RigaEvento& u, const char* codice,
+                      const Regola (&regole)[N]) {
+    for (const Regola& r : regole) {
+        const uint32_t q = r.secondo ? u.qualificatoriAlti : u.qualificatoriBassi;
+        if (q & bit(r.bitQualificatore)) {
+            codici.sostituisci(codice, r.nuovo);
+            return;
+        }
+    }
+}
+
+void sostituzioniCodici(TabellaCodici& codici, const RigaEvento& u, const char* parametri,
+                        const char* azienda, const char* busta) {
+    const uint32_t q1 = u.qualificatoriBassi, q2 = u.qualificatoriAlti;
+    if (haTipo(u, MA1) && (q1 & bit(3))) codici.sostituisci("MA1", "MA8");
+    if (haTipo(u, MA0)) {
+        static constexpr Regola regole[] = {{false, 30, "PD0"}, {true, 13, "PG0"},
+                                            {false, 31, "PE0"}, {true, 0, "PB0"},
+                                            {true, 1, "TB0"},   {true, 2, "PF1"}};
+        sostituisciPrimo(codici, u, "MA0", regole);
+    } else if (haTipo(u, MA2)) {
+        static constexpr Regola regole[] = {{false, 4, "MA9"},  {false, 25, "PD1"},
+                                            {true, 14, "PG1"},  {false, 26, "PE1"},
+                                            {false, 27, "PB1"}, {false, 28, "TB1"}};
+        sostituisciPrimo(codici, u, "MA2", regole);
+    } else if (haTipo(u, MA4)) {
+        static constexpr Regola regole[] = {{true, 3, "YA1"}, {true, 4, "YA2"}};
+        sostituisciPrimo(codici, u, "MA4", regole);
+    }
+    struct Singola {
+        int tipo;
+        bool secondo;
+        int bitQualificatore;
+        const char* codice;
+        const char* nuovo;
+    };
+    static constexpr Singola singole[] = {
+        {MA5, true, 5, "MA5", "RA1"},   {MA6, true, 7, "MA6", "QB5"}, {MA7, true, 5, "MA7", "RA1"},
+        {MB3, true, 6, "MB3", "XB3"},   {MB5, true, 8, "MB5", "TA1"}, {MC1, true, 9, "MC1", "MD1"},
+        {CDR, false, 22, "CDR", "FDR"}, {COR, true, 12, "COR", "AUA"}};
+    for (const Singola& s : singole)
+        if (haTipo(u, s.tipo) && ((s.secondo ? q2 : q1) & bit(s.bitQualificatore)))
+            codici.sostituisci(s.codice, s.nuovo);
+
+    // The solidarity fund names its own codes for the fund events.
+    std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
+    if (fnLeggiFondoSolidarieta(aziendaParametri(parametri), intero(azienda, AZ_FONDO),
+                                intero(busta, BU_POSIZIONE_INPS), fondo.data(), busta) != 1)
+        return;
+    const bool qualificato = (q1 & bit(23)) != 0;
+    char nuovo[4] = {};
+    if (haTipo(u, AOR)) {
+        std::memcpy(nuovo, fondo.data() + (qualificato ? FS_AOR_QUALIFICATO : FS_AOR), 3);
+        codici.sostituisci("AOR", nuovo);
+    } else if (haTipo(u, ASR)) {
+        std::memcpy(nuovo, fondo.data() + (qualificato ? FS_ASR_QUALIFICATO : FS_ASR), 3);
+        codici.sostituisci("ASR", nuovo);
+    }
+}
+
+// Coverage of the week from its pay: 'X' when the day pay and the event pay are equal, '1' when
+// the event pay is below one cent, '2' otherwise.
+char coperturaPaga(RigaEvento* tabella) {
+    Dec giorno, evento;
+    sbTotaliSettimana(tabella, &giorno, &evento);
+    if (giorno == evento) return 'X';
+    return evento < Dec::daScalato(Dec::SCALA / 100) ? '1' : '2';
+}
+
+char* gruppo(char* record, int n) {
+    return record + INIZIO_SETTIMANE + LUNGHEZZA_SETTIMANA * n;
+}
+
+bool vuoto(const char* testo, int n) {
+    for (int i = 0; i < n; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+// Group of the week: the first one empty or of a week number not below `settimana`, room made
+// when its number is greater; -1 when all six hold earlier weeks.
+int gruppoSettimana(char* record, int settimana) {
+    for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n) {
+        char* g = gruppo(record, n);
+        const int numero = core::caricaInt16(g);
+        if (numero == 0 || numero >= settimana) {
+            if (numero > settimana) {
+                sbInserisciSettimana(record, n);
+                sbAzzeraSettimana(record, n);
+            }
+            return n;
+        }
+    }
+    return -1;
+}
+
+// The group takes the week's coverage when it has none or the same one, in an "RP" record, when
+// it was 'X' and the new one differs, or when '1' gives way to '2'.
+void impostaCopertura(char* g, char tipoRecord, char copertura) {
+    char& attuale = g[COPERTURA_SETTIMANA];
+    if (attuale == ' ' || attuale == '\0' || attuale == copertura || tipoRecord == 'P' ||
+        (attuale == 'X' && copertura != 'X') || (attuale == '1' && copertura == '2'))
+        attuale = copertura;
+}
+
+// Enters `codice` into the group's event cells: the first empty or equal one; in a "C" record
+// only the first cell, which turns "COS" when it holds another code.
+void inserisciCodiceGruppo(char* g, bool recordCig, const char* codice) {
+    char* celle = g + CODICI_SETTIMANA;
+    const int limite = recordCig ? 1 : NUMERO_CODICI_EVENTO;
+    for (int i = 0; i < limite; ++i) {
+        char* cella = celle + 3 * i;
+        if (vuoto(cella, 3) || std::memcmp(cella, codice, 3) == 0) {
+            std::memcpy(cella, codice, 3);
+            return;
+        }
+    }
+    if (recordCig) std::memcpy(celle, "COS", 3);
+}
+
+// The credited-event entry of `codice`: the first empty or equal one; -1 when none is free.
+int voceAccredito(char* record, const char* codice) {
+    for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
+        char* cella = record + ACCREDITO_CODICE + 3 * i;
+        if (vuoto(cella, 3) || std::memcmp(cella, codice, 3) == 0) {
+            std::memcpy(cella, codice, 3);
+            return i;
+        }
+    }
+    return -1;
+}
+
+// A row whose entry counts weeks (hours) rather than adding pay.
+bool rigaConteggiata(const RigaEvento& r) {
+    if (r.qualificatoriAlti & bit(8)) return false;
+    return tipoMB(r) || (r.qualificatoriAlti & (bit(0) | bit(1) | bit(7))) ||
+           (r.qualificatoriBassi & (bit(27) | bit(28)));
+}
+
+bool soloFondoCig(const RigaEvento& r) {
+    for (int t : {COR, CSR, CDR, AOR, ASR})
+        if (soloTipo(r, t)) return true;
+    return soloTipo(r, 23);  // "CGD"
+}
+
+void accreditaRiga(char* elenco, const RigaEvento& r, const char* codice, Dec z, bool dal2017) {
+    const int i = voceAccredito(elenco, codice);
+    if (i < 0) return;
+    if (rigaConteggiata(r)) {
+        const long long centesimi = (r.oreGiorno.arrotondato(3) * Dec::daIntero(100)).parteIntera();
+        char* conteggio = elenco + ACCREDITO_SETTIMANE + 2 * i;
+        core::salvaInt16(conteggio, static_cast<int>(core::caricaInt16(conteggio) + centesimi));
+        elenco[ACCREDITO_CONTEGGIO + i] = 'X';
+        return;
+    }
+    Dec importo;
+    if (soloTipo(r, MC1))
+        importo = z;
+    else if (dal2017 && (r.qualificatoriBassi & bit(8)) && soloFondoCig(r))
+        return;
+    else
+        importo = arrotondatoValuta(r.pagaGiorno) - arrotondatoValuta(r.pagaEvento);
+    const int campo = ACCREDITO_IMPORTO + 7 * i;
+    campi::salvaDecimale(elenco, campo, decimale(elenco, campo) + importo);
+}
+
+// The weekly or daily ceiling of the "MC1" difference from the yearly amount of the event table:
+// by day (times the row's days) in a week with pay, by week otherwise, where a five-day
+// calendar raises the difference by a fifth for an employee without '1' at 170. No ceiling when
+// the table cannot be read or its amount is zero.
+Dec limitaMC1(const char* record, const char* azienda, const char* dipendente, const char* busta,
+              const RigaEvento& r, char copertura, Dec z) {
+    std::vector<char> tabe(LUNGHEZZA_RECORD_TABE, ' ');
+    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, pds::tabe::TIPO_OPZIONI_GENERALI,
+                                            "/usr/pag/base/tabe", tabe.data(), 0) != 1)
+        return z;
+    const Dec annuo = decimale(tabe.data(), TE_IMPORTO_MC1);
+    Dec limite;
+    if (copertura == '2') {
+        const int anno = intero(record, TR_ANNO);
+        const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+        limite = Dec::dividi(annuo, Dec::daIntero(bisestile ? 366 : 365))
+                     .arrotondato(2, core::ModoArrotondamento::Difetto) *
+                 Dec::daIntero(r.contatore);
+    } else {
+        limite =
+            Dec::dividi(annuo, Dec::daIntero(52)).arrotondato(2, core::ModoArrotondamento::Difetto);
+        const int anno = intero(busta, BU_ANNO), mese = intero(busta, BU_MESE);
+        if (dipendente[DI_MC1_SEI_GIORNI] != '1' && mese >= 1 && mese <= 12 &&
+            fnIsGiornoFestivoCalendario(
+                azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese), anno,
+                mese, intero(busta, BU_DIPENDENTE)) == 1)
+            z = z * *Dec::daTesto("1.2");
+    }
+    return !limite.zero() && z > limite ? limite : z;
+}
+
+bool conUnTipo(const RigaEvento& u, std::initializer_list<int> tipi) {
+    for (int t : tipi)
+        if (haTipo(u, t)) return true;
+    return false;
+}
+
+// The coverage of a week whose days are marked with qualifier 14: its CIG and fund days leave
+// the week, and the coverage is decided again from the events left and the holidays of the
+// attendance sheet. false when the week is to leave the record.
+bool affinaCopertura(RigaEvento* tabella, const char* busta, int settimana, char* copertura) {
+    constexpr uint32_t cigBassi = bit(17) | bit(18) | bit(23) | bit(COR) | bit(CSR) | bit(CDR);
+    constexpr uint32_t cigAlti = bit(AOR - 32) | bit(ASR - 32);
+    for (int i = 0; i < RIGHE_SETTIMANA; ++i) {
+        if (!(tabella[i].qualificatoriBassi & bit(14))) continue;
+        tabella[i].tipiBassi &= ~cigBassi;
+        tabella[i].tipiAlti &= ~cigAlti;
+    }
+    const RigaEvento u = unione(tabella);
+    if (*copertura == '1') {
+        if (!conTipi(u)) return false;
+        if (conUnTipo(u, {14, 15, MA1, MA2, MA4, 10, 30})) {
+            Dec evento;
+            for (int i = 0; i < RIGHE_SETTIMANA; ++i)
+                evento += tabella[i].pagaEvento;
+            *copertura = !evento.zero()
+                             ? '2'
+                             : fnCoperturaSettimanaFestivita(busta, settimana, *copertura, 1);
+        } else if (conUnTipo(u, {28, 16, 3, MA5, MA7, 34, 35, 36, 43, 44, 45, 46, 47, 48, 49})) {
+            *copertura = fnCoperturaSettimanaFestivita(busta, settimana, *copertura, 1);
+        } else {
+            *copertura = '2';
+        }
+        return true;
+    }
+    if (!conTipi(u)) {
+        *copertura = fnCoperturaSettimanaFestivita(busta, settimana, 'X', 1);
+        return *copertura != '2';
+    }
+    if (soloTipo(u, 14) && tabella[14].pagaGiorno == tabella[14].pagaEvento) *copertura = 'X';
+    return true;
+}
+
+// 1 when the payslip's month starts on a Saturday of week `settimana` that a five-day calendar
+// leaves free and (with the attendance sheet) the worker has no hours on.
+bool sabatoInizioMese(const char* parametri, const char* azienda, const char* dipendente,
+                      const char* busta, int settimana) {
+    const int anno = intero(busta, BU_ANNO), mese = intero(busta, BU_MESE);
+    if (mese < 1 || mese > 12) return false;
+    const int32_t primo = core::numeroGiorno(anno, mese, 1);
+    char data[4];
+    core::salvaInt32(data, primo);
+    if (core::giornoSettimana(primo) != SABATO || fnProgressivoSettimana(data) != settimana)
+        return false;
+    const int codiceDipendente = intero(busta, BU_DIPENDENTE);
+    if (fnIsGiornoFestivoCalendario(
+            azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese), anno, mese,
+            codiceDipendente) != 1)
+        return false;
+    return azienda[AZ_PRESENZE] != 'S' ||
+           fnPresenzaConOre(-1, -1, aziendaParametri(parametri), codiceDipendente, data) != 1;
+}
+
+}  // namespace
+
+int fnCompilaSettimana(const char* parametri, const char* azienda, const char* dipendente,
+                       const char* busta, char* record, char* testata, int settimana,
+                       RigaEvento* tabella) {
+    const char tipoRecord = record[0];
+    const char generePeriodo = record[1];
+    const bool dal2017 = annoParametri(parametri) * 100 + meseParametri(parametri) >= 201703;
+
+    TabellaCodici codici;
+    if (tabella != nullptr)
+        sostituzioniCodici(codici, unione(tabella), parametri, azienda, busta);
+    else if (tipoRecord == 'U')
+        return SETTIMANA_SENZA_DATI;
+
+    char copertura = tabella != nullptr ? coperturaPaga(tabella) : 'X';
+
+    // With the attendance sheet, a week without attendance hours has nothing to declare.
+    if (azienda[AZ_PRESENZE] == 'S' &&
+        (dipendente[DI_PRESENZE_1] == 'S' || dipendente[DI_PRESENZE_2] == 'S')) {
+        int anno = intero(busta, BU_ANNO), mese = intero(busta, BU_MESE);
+        if (azienda[AZ_MESE_PRECEDENTE] == 'S' && --mese == 0) {
+            mese = 12;
+            --anno;
+        }
+        if (fnIsSettimanaSenzaPresenze(settimana, anno, mese, intero(busta, BU_DIPENDENTE)) == 1)
+            return SETTIMANA_SENZA_DATI;
+    }
+
+    const RigaEvento tutti = tabella != nullptr ? unione(tabella) : RigaEvento{};
+    if (!(tutti.qualificatoriBassi & bit(14))) {
+        copertura =
+            fnCoperturaSospensione(azienda, parametri, dipendente, busta, settimana, copertura);
+        copertura = fnCoperturaZeroSenzaRetribuzione(dipendente, busta, copertura);
+    }
+
+    if ((tutti.qualificatoriBassi & bit(14)) && tipoRecord != 'U' &&
+        (copertura == '1' || copertura == '2') && tabella != nullptr && conTipi(tutti)) {
+        if (!affinaCopertura(tabella, busta, settimana, &copertura)) return SETTIMANA_DA_TOGLIERE;
+    }
+
+    if (copertura == 'X' && sabatoInizioMese(parametri, azienda, dipendente, busta, settimana))
+        copertura = '0';
+
+    const int n = gruppoSettimana(record, settimana);
+    if (n < 0) return SETTIMANA_COMPILATA;
+    char* g = gruppo(record, n);
+    if (!(tipoRecord == 'C' && copertura == 'X')) {
+        core::salvaInt16(g, settimana);
+        impostaCopertura(g, generePeriodo, copertura);
+    }
+    if (tabella == nullptr) return SETTIMANA_COMPILATA;
+
+    char* elenco = testata != nullptr ? testata : record;
+    for (int i = 0; i < RIGHE_SETTIMANA; ++i) {
+        const RigaEvento& r = tabella[i];
+        if (!conTipi(r) || soloTipo(r, DOM) || soloTipo(r, PNR)) continue;
+        record[RIGA_INSERITA] = 'N';
+        Dec z = r.pagaGiorno - r.pagaEvento;
+        if (soloTipo(r, MC1) && (copertura == '1' || copertura == '2'))
+            z = limitaMC1(record, azienda, dipendente, busta, r, copertura, z);
+        const char* codice = codici.codice(i);
+        if (dal2017 && soloTipo(r, SLR) && (r.qualificatoriBassi & bit(8)))
+            codice = (r.qualificatoriBassi & bit(1)) ? "CSR" : "CGS";
+        const bool conDifferenza = !z.zero() || tipoMB(r);
+        if (copertura != 'X' && conDifferenza) inserisciCodiceGruppo(g, tipoRecord == 'C', codice);
+        if (conDifferenza) accreditaRiga(elenco, r, codice, z, dal2017);
+    }
+    return SETTIMANA_COMPILATA;
+}
+
+}  // namespace kal::filing

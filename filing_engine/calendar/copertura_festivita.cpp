@@ -1,0 +1,93 @@
+#include "filing_engine/calendar/copertura_festivita.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/calendar/calendario_cig_settimane.hpp"
+#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace pr = pds::pres;
+using core::Dec;
+
+constexpr int BU_DIPENDENTE = 3;
+constexpr int BU_DATA_INIZIO = 1969;
+constexpr int SLOT_PRESENZA = 5;
+
+bool leggiPresenza(isam::ArchivioAperto& presenze, std::vector<char>& r, int dipendente,
+                   int32_t giorno) {
+    std::fill(r.begin(), r.end(), 0);
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    r[pr::PR_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(d.anno));
+    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(d.mese));
+    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(d.giorno));
+    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    return presenze.leggiEsatto(r) == 0;
+}
+
+int eventoSlot(const std::vector<char>& r, int k) {
+    return core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k));
+}
+
+// A holiday slot: marked "FES" and naming an event of the event archive.
+bool slotFestivo(const std::vector<char>& r, int k, std::vector<char>& evento) {
+    return std::memcmp(r.data() + pr::PR_MARCA_EVENTO.offsetDi(k), "FES", 3) == 0 &&
+           fnLeggiEvento(eventoSlot(r, k), NESSUN_ARCHIVIO_EVENTI, evento.data()) == 1;
+}
+
+enum class Festa { NonDecisa, Si, No };
+
+}  // namespace
+
+char fnCoperturaSettimanaFestivita(const char* busta, int settimana, char copertura, int modo) {
+    const int32_t inizio = core::caricaInt32(busta + BU_DATA_INIZIO);
+    if (inizio <= 0) return copertura;
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze) return copertura;
+
+    const core::DataCivile mese = core::dataDaNumero(inizio);
+    char date[8];
+    sbDateSettimana(settimana, mese.anno, date, date + 4);
+    const int32_t primo = core::numeroGiorno(mese.anno, mese.mese, 1);
+    const int32_t dal = std::max(core::caricaInt32(date), primo);
+    const int32_t al = std::min(core::caricaInt32(date + 4),
+                                primo + core::giorniNelMese(mese.anno, mese.mese) - 1);
+
+    const int dipendente = campi::intero(busta, BU_DIPENDENTE);
+    std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+    std::vector<char> evento(LUNGHEZZA_EVENTO, 0);
+    Dec ore;
+    bool festivo = false;
+    Festa festa = Festa::NonDecisa;
+    for (int32_t g = dal; g <= al && !festivo; ++g) {
+        if (!leggiPresenza(presenze, r, dipendente, g)) continue;
+        ore += campi::decimale(r.data(), pr::PR_ORE.offset);
+        for (int k = 0; k < SLOT_PRESENZA && !festivo; ++k) {
+            if (!slotFestivo(r, k, evento)) continue;
+            if (modo == 0) {
+                festivo = true;
+            } else {
+                const bool seguito = k + 1 < SLOT_PRESENZA && eventoSlot(r, k + 1) != 0;
+                if (!seguito)
+                    festa = Festa::No;
+                else if (festa == Festa::NonDecisa)
+                    festa = Festa::Si;
+            }
+        }
+        if (festa == Festa::Si) festivo = true;
+    }
+    return festivo && ore.zero() ? '2' : copertura;
+}
+
+}  // namespace kal::filing

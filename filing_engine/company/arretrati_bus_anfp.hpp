@@ -1,0 +1,30 @@
+#pragma once
+// The family-allowance arrears that a payslip settles, as the payroll keeps them in the company's
+// work archive "busanfp": one 1,024-byte record per earlier period, keyed by the payslip key and
+// the period's year and month.
+
+#include <string>
+#include <vector>
+
+namespace kal::filing {
+
+constexpr int LUNGHEZZA_RECORD_BUS_ANFP = 1024;
+
+// Record fields read by the declaration.
+constexpr int BA_ANNO_RIFERIMENTO = 10;
+constexpr int BA_MESE_RIFERIMENTO = 12;
+constexpr int BA_IMPORTO = 37;
+constexpr int BA_ALTRO_RICHIEDENTE = 65;
+constexpr int BA_NON_DICHIARARE = 72;    // 'S': the record is not declared
+constexpr int BA_SOTTRAI_RECUPERO = 73;  // 'S': the amount at 96 is subtracted
+constexpr int BA_IMPORTO_RECUPERATO = 96;
+constexpr int BA_SECONDO_IMPORTO = 124;
+
+// The path of the company's archive, "/usr/pag/%04d/busanfp".
+std::string fnPathArchivioBusAnfpAzienda(int azienda);
+
+// The records of payslip `busta` in key order into `record`; 0 done (possibly none), -1 when the
+// archive cannot be opened (no message: a company without arrears has no archive).
+int fnLeggiBusAnfpBusta(int azienda, const char* busta, std::vector<std::string>& record);
+
+}  // namespace kal::filing

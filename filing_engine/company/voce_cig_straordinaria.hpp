@@ -1,0 +1,18 @@
+#pragma once
+// The company's code for the extraordinary wage-guarantee amount of a payslip.
+
+namespace kal::filing {
+
+// Offset of the extraordinary wage-guarantee amount in the payslip's other data (7-byte decimal).
+constexpr int AD_IMPORTO_CIG_STRAORDINARIA = 1963;
+// Offset of the company code of that amount in record 1 of the code table tabe.
+constexpr int TE_CODICE_CIG_STRAORDINARIA = 108;
+
+// When the other data carry the amount and one of the pay items (pay-item record, up to the first
+// code 0) is of class "CIGSS" or "CIGST", posts the code of record 1 of "/usr/pag/base/tabe"
+// (when set) with that amount as second amount. `qualifica` may be null.
+void sbPostaVoceCigStraordinaria(const char* parametri, const char* mtele, const char* busta,
+                                 const char* altriDati, const char* vociBusta,
+                                 const char* qualifica);
+
+}  // namespace kal::filing

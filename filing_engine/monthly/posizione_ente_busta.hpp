@@ -1,0 +1,17 @@
+#pragma once
+// The payslip's position with the entertainment workers' entity: the company's entity position
+// record and the two codes of it that the declaration reports for the years up to 2014.
+
+namespace kal::filing {
+
+// The 'A' record of the company and position code from "/usr/pag/base/posent" into `record`
+// (512 bytes). 0 found; 1 when the archive does not open (shown); 2 when the record is missing.
+int fnLeggiPosizioneEnte(int azienda, int codice, char* record);
+
+// For a payslip of a sector whose entities include the entertainment workers' one ("0001") and
+// whose other data name a position with that entity, the position's codes of 6 and 3 characters
+// into `codice6` and `codice3` when the position number is filled; otherwise they are left as
+// they are. Always 0.
+int fnCodiciPosizioneEnteBusta(int azienda, const char* busta, char* codice6, char* codice3);
+
+}  // namespace kal::filing
