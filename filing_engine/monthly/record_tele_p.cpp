@@ -1,11 +1,11 @@
 #include "filing_engine/monthly/record_tele_p.hpp"
-#include "filing_engine/calendar/calendario_dipendente.hpp"
-#include "filing_engine/calendar/eventi_giornalieri.hpp"
-#include "filing_engine/calendar/righe_eventi.hpp"
+#include "filing_engine/company/codici_una_tantum.hpp"
+#include "filing_engine/company/sgravio_l602.hpp"
+#include "filing_engine/company/voce_l603.hpp"
+#include "filing_engine/company/voci_l810.hpp"
 #include "filing_engine/company/voci_m7xx_arretrati.hpp"
 #include "filing_engine/company/voci_m7xx_busta.hpp"
-#include "filing_engine/monthly/elabora_eventi_cig.hpp"
-#include "filing_engine/monthly/segna_eventi_cig.hpp"
+#include "filing_engine/monthly/voce_m038.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -55,6 +55,10 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int LAYOUT_TELE_R = 5;
+constexpr int LUNGHEZZA_RECORD_TELE_R = 4096;
+// The key of the worker's records of the month, as tele_p and tele_r share it.
+constexpr int CHIAVE_TELE_P = 36;
 constexpr int LAYOUT_TELE_P = 6;
 
 // Event groups of the tele_p record, g = 0, 1, 2.
@@ -277,22 +281,6 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     // When there is no record yet the buffer keeps the key over the blank layout.
     isam::isamrk(archivio.handle(), r, 0);
 
-    // The month's event tables: the payslip's absences, the company's CIG events and the
-    // solidarity-fund events, each over the days the worker is employed.
-    std::vector<RigaEvento> eventi[3];
-    for (auto& tabella : eventi) {
-        tabella.resize(RIGHE_FINESTRA);
-        sbAzzeraRigheEventi(tabella.data(), RIGHE_FINESTRA);
-        sbPreparaCalendarioMese(tabella.data(), parametri, dipendente, busta);
-    }
-    int flagClassi = 0;
-    std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
-    if (!(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S')) {
-        std::vector<char> vociBusta(causali, causali + LUNGHEZZA_RECORD);
-        sbEventiGiornalieriBusta(eventi[0].data(), recordAzienda, parametri, dipendente, busta,
-                                 altriDati.data(), vociBusta.data(), &flagClassi, classi.data());
-    }
-
     const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
     const char genere = busta[bu::BU_GENERE.offset];
     const bool baseOComeBase = genere == 'B' || busta[bu::BU_BASE_N.offset] == 'N';
@@ -338,6 +326,31 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                                             supplementari, busta);
             fnCodiciApprendistiLuglio2018(parametri, recordLavoratore, recordAzienda, dipendente,
                                           supplementari, busta);
+            // The items declared once in their windows.
+            const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
+            if ((annoRun == 2018 && meseRun == 12) || (annoRun == 2019 && meseRun == 1))
+                fnPostaSgravioL602(parametri, recordLavoratore, dipendente, supplementari);
+            if ((annoRun == 2021 || annoRun == 2022) && (meseRun == 7 || meseRun == 8))
+                fnPostaL603(parametri, recordLavoratore, dipendente, supplementari, nullptr);
+            if (annoRun == 2021 && meseRun >= 11)
+                fnPostaM903(parametri, recordLavoratore, dipendente, supplementari, nullptr);
+            else if (annoRun == 2022 && meseRun <= 3)
+                fnPostaCodicePrimoTrimestre2022(parametri, recordLavoratore, dipendente,
+                                                supplementari, nullptr, "M904");
+            else if (annoRun == 2023 && meseRun <= 3)
+                fnPostaM038(parametri, recordLavoratore, 2022, dipendente, busta, nuovoConguaglio,
+                            qualifica.data(), "M038");
+            if (annoRun == 2020 && meseRun >= 9 && meseRun <= 11) {
+                // L810 works on a blank pay record keyed as the worker's 'R' record.
+                std::vector<char> chiave(LUNGHEZZA_RECORD_TELE_R, '\0');
+                if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(
+                        chiave.data(), LUNGHEZZA_RECORD_TELE_R, LAYOUT_TELE_R) == 0) {
+                    std::memcpy(chiave.data(), r, CHIAVE_TELE_P);
+                    chiave[0] = 'R';
+                    fnVociL810(parametri, recordLavoratore, chiave.data(), dipendente,
+                               supplementari);
+                }
+            }
             // From September 2019 the renewal items of the month's payslips; in October 2019
             // also the arrears from July 2018.
             if (periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9)) {
@@ -350,15 +363,6 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         if (baseOComeBase &&
             periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9))
             fnVociM7XXMese(parametri, recordLavoratore, dipendente, supplementari, busta, 1);
-        // The company's CIG and solidarity-fund events that the payslip carries.
-        if (baseOComeBase) {
-            const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-            if (fnElaboraEventiCigBusta(eventi[1].data(), parametri, busta, recordAzienda,
-                                        dipendente, anno, mese, 0) < 0 ||
-                fnSegnaEventiCigBuste(eventi[2].data(), parametri, busta, recordAzienda, dipendente,
-                                      anno, mese, 0) < 0)
-                return 1;
-        }
         // Every payslip: its liable items and "*E07", and its fund items.
         sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta, nuovoConguaglio,
                                sbuste, causali, recordLavoratore, 0);
@@ -367,6 +371,10 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                                 supplementari, busta, causali, nuovoConguaglio) != 0)
             return 1;
     }
+    // With option S only the relief of 2023 on the bases of 2022.
+    if (opzioneS && annoParametri(parametri) == 2023 && meseParametri(parametri) <= 3)
+        fnPostaM038(parametri, recordLavoratore, 2022, dipendente, busta, nuovoConguaglio,
+                    qualifica.data(), "M038");
     return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -17,15 +18,28 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/calendar/calendario_giornaliero.hpp"
 #include "filing_engine/company/assunzione_stesso_codice_2019.hpp"
+#include "filing_engine/company/codici_una_tantum.hpp"
+#include "filing_engine/company/decontribuzione_sud_ricalcolo.hpp"
 #include "filing_engine/company/flag_tipo_dipendente.hpp"
+#include "filing_engine/company/periodo_recupero_2021.hpp"
+#include "filing_engine/company/recupero_acas.hpp"
 #include "filing_engine/company/sgravi_solidarieta.hpp"
+#include "filing_engine/company/sgravio_l602.hpp"
+#include "filing_engine/company/totale_acas_mese.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/company/voce_l603.hpp"
+#include "filing_engine/company/voci_l810.hpp"
+#include "filing_engine/company/voci_m7xx_arretrati.hpp"
+#include "filing_engine/company/voci_m7xx_busta.hpp"
 #include "filing_engine/monthly/apprendisti_m20x.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
 #include "filing_engine/monthly/dati_retributivi.hpp"
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
 #include "filing_engine/monthly/esoneri_senza_busta.hpp"
+#include "filing_engine/monthly/esoneri_tipi.hpp"
 #include "filing_engine/monthly/liste_avvisi.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
@@ -34,6 +48,7 @@
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/scansioni_pf30_tfr.hpp"
 #include "filing_engine/monthly/scansioni_retribuzione_media.hpp"
+#include "filing_engine/monthly/sezioni_l_2011.hpp"
 #include "filing_engine/monthly/sezioni_lavoratore.hpp"
 #include "filing_engine/monthly/sport_spettacolo_tipo_paga.hpp"
 #include "filing_engine/monthly/tesoreria_cf03.hpp"
@@ -41,8 +56,12 @@
 #include "filing_engine/monthly/voce_m038.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/monthly/voci_cessazione_tele_p.hpp"
+#include "filing_engine/monthly/voci_mesi_fondo.hpp"
+#include "filing_engine/posting/aspi_fine_rapporto.hpp"
 #include "filing_engine/posting/codice_retribuzione.hpp"
+#include "filing_engine/posting/ente_inps_settore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/massimali_spettacolo.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/tfr_fondo.hpp"
 #include "platform/core/codifiche.hpp"
@@ -77,6 +96,7 @@ namespace lf = labor::files;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LAYOUT_TELE_P = 6;
+constexpr int LAYOUT_TELE_R = 5;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 // The worker's tele_r work record, large enough for every reader of the record.
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
@@ -103,6 +123,17 @@ constexpr int DIP_CODICE_2 = 235;
 constexpr int DIP_323 = 323;
 // Payroll company record: the month of 2013 in which the recoveries of 2010 and 2011 are posted.
 constexpr int DT_MESE_CF03 = 1455;
+// Payroll company record: the South decontribution options, the relief arrears of 2021 ('S' at
+// 291, from the month at 443) and the reversal of January 2021 ('S' at 274).
+constexpr int DT_SGRAVIO_GENNAIO_2021 = 274;
+constexpr int DT_SGRAVI_2021 = 291;
+constexpr int DT_MESE_SGRAVI = 443;
+// Payroll company record: 2 declares the ASpI contribution at the end of a relationship.
+constexpr int DT_CONTRIBUTO_CESSAZIONE = 1459;
+// Other data of the payslip: the worker category that replaces the employee's.
+constexpr int AD_CATEGORIA = 508;
+// Section flag of the entertainment worker's day records.
+constexpr int INDICATORE_SPETTACOLO = 76;
 
 constexpr int ANNO_DAL_QUALE_SPORT_SPETTACOLO = 2015;
 constexpr int ULTIMO_ANNO_RETRIBUZIONE_MEDIA = 2014;
@@ -168,9 +199,18 @@ class DipendenteSenzaBusta {
     int bustaBase(const char* busta);
     void voceCessazione(const char* busta, int indice);
     void tfrNumerica();
-    void passiDatati();
+    int passiDatati();
+    void rinnovi2019();
+    int ricalcoloMassimali2022();
+    void arretratiSgravi2021();
+    bool qualificaRiferimento(char* qualifica) const;
+    bool codiceNR00(char* teleR);
     void arretratiEsoneri();
     void riscriviTeleR();
+    int passoTeleP2011();
+    void contributoAspiCessazione();
+    void passoConTeleR();
+    bool leggiTeleR(char* teleR) const;
     int faseFinale();
     void azzeraSettimaneSportSpettacolo();
     void impostaCodiciParametri(int codice1, int codice2, int posizione);
@@ -443,7 +483,7 @@ void DipendenteSenzaBusta::tfrNumerica() {
     if (!totale.zero()) contenuto_ |= CONTENUTO_TELE_P;
 }
 
-void DipendenteSenzaBusta::passiDatati() {
+int DipendenteSenzaBusta::passiDatati() {
     // January 2013: the PF30 of November 2012 of a worker who left in December 2012 is
     // recovered under "CF30".
     if (anno_ == 2013 && mese_ == 1) {
@@ -486,6 +526,22 @@ void DipendenteSenzaBusta::passiDatati() {
         fnCodiciApprendistiLuglio2018(parametri_, mtele_.data(), azienda_, dipendente_,
                                       supplementari_, riferimento_.data()) >= 1)
         contenuto_ |= CONTENUTO_PASSO_DATATO;
+    // December 2018 and January 2019: the catch-up relief "L602".
+    if (((anno_ == 2018 && mese_ == 12) || (anno_ == 2019 && mese_ == 1)) && preambolo() &&
+        fnPostaSgravioL602(parametri_, mtele_.data(), dipendente_, supplementari_) != 0)
+        passoConTeleR();
+    // July and August of 2021 and 2022: "L603".
+    if ((anno_ == 2021 || anno_ == 2022) && (mese_ == 7 || mese_ == 8) && preambolo() &&
+        fnPostaL603(parametri_, mtele_.data(), dipendente_, supplementari_, nullptr) != 0)
+        passoConTeleR();
+    // November and December 2021: "M903"; January to March 2022: "M904".
+    if (anno_ == 2021 && (mese_ == 11 || mese_ == 12) && preambolo() &&
+        fnPostaM903(parametri_, mtele_.data(), dipendente_, supplementari_, nullptr) != 0)
+        passoConTeleR();
+    if (anno_ == 2022 && mese_ <= 3 && preambolo() &&
+        fnPostaCodicePrimoTrimestre2022(parametri_, mtele_.data(), dipendente_, supplementari_,
+                                        nullptr, "M904") != 0)
+        passoConTeleR();
     // January and February 2023: the relief of 2023 on the bases of 2022.
     if (anno_ == 2023 && (mese_ == 1 || mese_ == 2) && preambolo()) {
         Buffer nuovoConguaglio = buffer(), qualifica = buffer(LUNGHEZZA_QUALIFICA);
@@ -502,6 +558,176 @@ void DipendenteSenzaBusta::passiDatati() {
             }
         }
     }
+    // September to November 2020: "L810" on the worker's tele_r record.
+    if (anno_ == 2020 && mese_ >= 9 && mese_ <= 11 && preambolo()) {
+        Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+        if (leggiTeleR(teleR.data()) &&
+            fnVociL810(parametri_, mtele_.data(), teleR.data(), dipendente_, supplementari_) != 0)
+            passoConTeleR();
+    }
+    // The months flagged in the solidarity-fund record of the employee's position, when the
+    // record is of the declaration period and the employee's F data take it.
+    if (fnFlagDatiSupplementariF(dipendente_) == 1 && preambolo()) {
+        Buffer fondo = buffer(), teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+        if (fnFondoSolidarietaConFlag(azienda_, intero(dipendente_, dp::DIP_POSIZIONE_INPS.offset),
+                                      nullptr, fondo.data()) == 1 &&
+            fnPeriodoRecordCorrente(fondo.data(), parametri_) == 1 && leggiTeleR(teleR.data()) &&
+            fnVociTeleRVDaFlagMese(parametri_, azienda_, dipendente_, nullptr, teleR.data(),
+                                   fondo.data()) != 0)
+            passoConTeleR();
+    }
+    rinnovi2019();
+    if (ricalcoloMassimali2022() != 0) return SENZA_BUSTA_ERRORE;
+    arretratiSgravi2021();
+    // September 2022: the catch-up of the South decontribution of July 2022.
+    if (anno_ == 2022 && mese_ == 9 && azienda_[DT_SGRAVI_2021] == 'S' && preambolo()) {
+        Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+        if (fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1],
+                                 ACCESSO_SOLO_CHIAVE) == 0 &&
+            fnPostaDESULuglio2022(parametri_, azienda_, dipendente_, supplementari_, mtele_.data(),
+                                  teleR.data()) != 0)
+            passoConTeleR();
+    }
+    // January 2021: the reversal of the relief of the reference payslip's month of 2020.
+    if (anno_ == 2021 && mese_ == 1 && azienda_[DT_SGRAVIO_GENNAIO_2021] == 'S' && preambolo()) {
+        Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
+        if (qualificaRiferimento(qualifica.data()) &&
+            core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset) != 0 &&
+            fnRicalcoloDecontribuzioneMese2020(
+                parametri_, azienda_, dipendente_, mtele_.data(), qualifica.data(),
+                intero(riferimento_.data(), bu::BU_MESE.offset),
+                intero(riferimento_.data(), bu::BU_ANNO.offset)) >= 1)
+            passoConTeleR();
+    }
+    return SENZA_BUSTA_FATTO;
+}
+
+// The qualification record of the reference payslip, from its new adjustment data; false when
+// either cannot be read.
+bool DipendenteSenzaBusta::qualificaRiferimento(char* qualifica) const {
+    Buffer nuovoConguaglio = buffer();
+    return lf::fnLAVAccessoDatiNuovoConguaglioW32(riferimento_.data(), nuovoConguaglio.data(),
+                                                  lf::MODO_LEGGI, 0) == 0 &&
+           fnPreparaDatiQualifica(riferimento_.data(), nuovoConguaglio.data(), qualifica) == 1;
+}
+
+// The worker's tele_r record, when read, gets his pay code of the month and is written again;
+// false when it cannot be read.
+bool DipendenteSenzaBusta::codiceNR00(char* teleR) {
+    if (fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR, mtele_[1], ACCESSO_LEGGI) != 0)
+        return false;
+    fnImpostaCodiceNR00(parametri_, mtele_.data(), teleR, supplementari_, riferimento_.data(),
+                        dipendente_);
+    fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR, mtele_[1], ACCESSO_SCRIVI);
+    return true;
+}
+
+// The relief arrears of 2021 (company option 291): the relief due for the months claimed, less
+// the South decontribution recovered for them, when positive, is posted for the worker.
+void DipendenteSenzaBusta::arretratiSgravi2021() {
+    if (azienda_[DT_SGRAVI_2021] != 'S') return;
+    std::vector<std::pair<int, int>> mesi;  // (month, year)
+    if (anno_ == 2021 && mese_ == 2) {
+        mesi = {{1, 2021}};
+    } else if (anno_ == 2021 && mese_ == 3) {
+        mesi = {{1, 2021}, {2, 2021}};
+    } else if (fnPeriodoRecupero2021DaMeseAzienda(mese_, anno_, azienda_) == 1) {
+        const int fine = anno_ * 12 + intero(azienda_, DT_MESE_SGRAVI) - 1;
+        for (int m = 2020 * 12 + 10 - 1; m < fine; ++m)
+            mesi.emplace_back(m % 12 + 1, m / 12);
+    } else {
+        return;
+    }
+    Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
+    if (!preambolo() || !qualificaRiferimento(qualifica.data())) return;
+    Dec recuperato, dovuto;
+    for (const auto& [mese, anno] : mesi) {
+        char primo[LUNGHEZZA_DECIMALE], secondo[LUNGHEZZA_DECIMALE], sgravio[LUNGHEZZA_DECIMALE];
+        for (char* t : {primo, secondo, sgravio})
+            Dec{}.salva(t, LUNGHEZZA_DECIMALE);
+        // January 2021 counts its first amounts only when claimed in February or March.
+        const bool soloPrimo = anno_ == 2021 && mese_ <= 3 && mese == 1 && anno == 2021;
+        fnTotaleACASMese(codiceAzienda_, mtele_.data(), mese, anno, primo,
+                         soloPrimo ? nullptr : secondo);
+        fnRicalcolaTeleR2Mese(parametri_, azienda_, dipendente_, supplementari_, mtele_.data(),
+                              mese, anno, sgravio);
+        recuperato +=
+            Dec::carica(primo, LUNGHEZZA_DECIMALE) + Dec::carica(secondo, LUNGHEZZA_DECIMALE);
+        dovuto += Dec::carica(sgravio, LUNGHEZZA_DECIMALE);
+    }
+    const Dec differenza = dovuto - recuperato;
+    if (differenza <= Dec{}) return;
+    char importo[LUNGHEZZA_DECIMALE];
+    differenza.salva(importo, LUNGHEZZA_DECIMALE);
+    sbPostaRecuperoACAS(parametri_, mtele_.data(), riferimento_.data(), qualifica.data(), importo);
+    passoConTeleR();
+}
+
+// September and October 2019: the renewal contributions of 2019, the arrears of earlier years in
+// October only. The worker's tele_r record is written again with his pay code, unless another
+// employee record of his hired later and before September 2019 carries the month.
+void DipendenteSenzaBusta::rinnovi2019() {
+    if (anno_ != 2019 || (mese_ != 9 && mese_ != 10) || !preambolo()) return;
+    bool postati = mese_ == 10 &&
+                   fnVociM7XXArretrati(parametri_, mtele_.data(), dipendente_, supplementari_) == 1;
+    if (fnVociM7XXMese(parametri_, mtele_.data(), dipendente_, supplementari_, riferimento_.data(),
+                       0) == 1)
+        postati = true;
+    if (!postati) return;
+    if (fnIsNuovaAssunzioneStessoCFEntroAgosto2019(codiceAzienda_, dipendente_) != 1) {
+        riscriviTeleR();
+        Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+        codiceNR00(teleR.data());
+    }
+    contenuto_ |= CONTENUTO_PASSO_DATATO;
+}
+
+// October to December 2022: the yearly correction of the above-ceiling items of a worker of a
+// sector with the body "0001", unless his category is "ST" or "SZ". -1 when the reference
+// payslip's other data cannot be read, else 0.
+int DipendenteSenzaBusta::ricalcoloMassimali2022() {
+    if (anno_ != 2022 || mese_ < 10 || !preambolo() ||
+        fnEsisteEnteCodice0001(parametri_, riferimento_.data()) != 1)
+        return 0;
+    Buffer altri = buffer();
+    if (lf::fnLAVAccessoAltriDatiBustaW32(riferimento_.data(), altri.data(), lf::MODO_LEGGI, 0) !=
+        0)
+        return -1;
+    char categoria[2];
+    sbCodiceOPredefinito(dipendente_ + dp::DIP_CATEGORIA.offset, altri.data() + AD_CATEGORIA,
+                         categoria);
+    const std::string_view codice(categoria, 2);
+    if (codice == "ST" || codice == "SZ" ||
+        fnRecuperoContributiSopraMassimale(parametri_, azienda_, riferimento_.data(), dipendente_,
+                                           mtele_.data(), nullptr) == 0)
+        return 0;
+    riscriviTeleR();
+    Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+    if (codiceNR00(teleR.data())) {
+        fnCreaCalendarioMeseVuoto(parametri_, teleR.data());
+        core::salvaInt16(teleP_.data() + tp::TP_1282.offset,
+                         static_cast<int16_t>(intero(dipendente_, DIP_323)));
+        impostaIndicatore(INDICATORE_SPETTACOLO);
+    }
+    contenuto_ |= CONTENUTO_PASSO_DATATO;
+    return 0;
+}
+
+// A dated step that posted: the tele_r record is written again and the month has content.
+void DipendenteSenzaBusta::passoConTeleR() {
+    riscriviTeleR();
+    contenuto_ |= CONTENUTO_PASSO_DATATO;
+}
+
+// The worker's tele_r record of the month, or its blank layout with his key when he has none
+// yet; false when neither can be had.
+bool DipendenteSenzaBusta::leggiTeleR(char* teleR) const {
+    if (fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR, mtele_[1], ACCESSO_LEGGI) == 0)
+        return true;
+    return labor::svc4::fnLAVAzzeraBufferConLimiteW32(teleR, LUNGHEZZA_LAVORO_TELE_R,
+                                                      LAYOUT_TELE_R) == 0 &&
+           fnAccessoRecordTeleRAnno(codiceAzienda_, mtele_.data(), teleR, mtele_[1], 1,
+                                    ACCESSO_SOLO_CHIAVE) == 0;
 }
 
 // The exemption arrears of the worker's kind, in its claim months. When they were posted, the
@@ -620,7 +846,7 @@ int DipendenteSenzaBusta::faseFinale() {
             riscriviTeleR();
             core::salvaInt16(teleP_.data() + tp::TP_1282.offset,
                              static_cast<int16_t>(intero(dipendente_, DIP_323)));
-            impostaIndicatore(76);
+            impostaIndicatore(INDICATORE_SPETTACOLO);
         }
     }
     if (anno_ >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
@@ -672,7 +898,7 @@ int DipendenteSenzaBusta::elabora() {
         (contenuto_ != 0 || cercaRiferimento() == 1))
         contenuto_ |= CONTENUTO_TELE_P;
     tfrNumerica();
-    passiDatati();
+    if (passiDatati() != SENZA_BUSTA_FATTO) return SENZA_BUSTA_ERRORE;
     arretratiEsoneri();
 
     if (contenuto_ == 0) {
@@ -692,7 +918,60 @@ int DipendenteSenzaBusta::elabora() {
                                     MODO_DATI_LAVORATORE_SENZA_BUSTA, moduli_) != 0)
         return SENZA_BUSTA_TRALASCIATO;
     sbImpostaFlagTipoDipendente(dipendente_, nullptr, mtele_.data() + mt::MT_TIPO_506.offset);
+    if (core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset) != 0) {
+        if (passoTeleP2011() != SENZA_BUSTA_FATTO) return SENZA_BUSTA_ERRORE;
+        contributoAspiCessazione();
+    }
     return faseFinale();
+}
+
+// The worker's tele_p record of the month is written (with content) or keyed, and the 'L'
+// records of 2011 are built in the run of November 2011. -1 when tele_p cannot be opened.
+int DipendenteSenzaBusta::passoTeleP2011() {
+    const int modo = contenuto_ != 0 ? ACCESSO_SCRIVI : ACCESSO_SOLO_CHIAVE;
+    if (fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1], modo) != 0)
+        return SENZA_BUSTA_FATTO;
+    isam::ArchivioAperto teleP(percorsoArchivioLav(codiceAzienda_, "tele_p"), 'u', 'a');
+    if (!teleP) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", teleP.errore(), "tele_p");
+        return SENZA_BUSTA_ERRORE;
+    }
+    if (fnSezioniL2011(parametri_, mtele_.data(), dipendente_) >= 1)
+        contenuto_ |= CONTENUTO_SEZIONI_L2011;
+    return SENZA_BUSTA_FATTO;
+}
+
+// The ASpI contribution of a relationship that ended in the reference payslip's month: from May
+// 2013, for the companies that declare it (2 at 1459), the contributions of the payslips of the
+// month before the period. February 2018 with the termination reasons "1Q" and "1U" takes the
+// contribution of the base payslips of January instead.
+void DipendenteSenzaBusta::contributoAspiCessazione() {
+    const core::DataCivile cessazione =
+        core::dataDaNumero(core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset));
+    if (cessazione.mese != intero(riferimento_.data(), bu::BU_MESE.offset)) return;
+    const std::string_view motivo(riferimento_.data() + bu::BU_MOTIVO_CESSAZIONE.offset, 2);
+    Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
+    if (anno_ == 2018 && mese_ == 2 && (motivo == "1Q" || motivo == "1U")) {
+        if (fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio_.data(),
+                                    qualifica.data()) > 0)
+            fnContributoAspiBustePrecedenti(parametri_, mtele_.data(), dipendente_,
+                                            riferimento_.data());
+        contenuto_ |= CONTENUTO_QUALIFICA;
+        return;
+    }
+    if (intero(azienda_, DT_CONTRIBUTO_CESSAZIONE) != 2 || anno_ * 12 + mese_ < 2013 * 12 + 5)
+        return;
+    if (fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio_.data(), qualifica.data()) <=
+            0 ||
+        fnContributoAspiPeriodoPrecedente(parametri_, azienda_, mtele_.data(), dipendente_,
+                                          supplementari_, riferimento_.data()) == 0)
+        return;
+    Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+    if (fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1],
+                             ACCESSO_LEGGI) != 0)
+        riscriviTeleR();
+    codiceNR00(teleR.data());
+    contenuto_ |= CONTENUTO_QUALIFICA;
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 // numeric card, items of a given period) is collected as content flags, and when there is any,
 // his records of the month are built from the reference payslip, the most recent payslip of his
 // current relationship: the mtele "DC" record, the tele_p record and the tele_r record with its
-// section flags.
+// section flags. Between the payslip pass and the records, the steps of particular declaration
+// periods (one-off codes, reliefs and arrears claimed in a later month) post what the worker is
+// owed; after the worker's master data, a reference payslip that ends the relationship keys or
+// writes the tele_p record and brings the ASpI contribution of the termination.
 //
 // The payroll folder of the company must be current ("buste" opens its payslips). The section
 // flags are the run-wide block of the person loop; one employee is built at a time.
