@@ -34,6 +34,7 @@
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/monthly/retribuzione_teorica.hpp"
 #include "filing_engine/monthly/stessa_denuncia.hpp"
 #include "filing_engine/monthly/tesoreria_tfr_voci.hpp"
 #include "platform/core/codifiche.hpp"
@@ -196,6 +197,13 @@ void sbAzzeramentoMensilizzazioneW32(char* parametri, int32_t numeroDitte,
         &fnCancellaRecordAtele, &fnCancellaAteleDma, &fnCancellaAteleEnpals, &fnCancellaAteleDmag};
     sbAzzeramentoMensilizzazione(parametri, numeroDitte, pathListaDitte, hwndProgresso,
                                  cancellazioni);
+}
+
+void sbValorizzaRetribuzioneTeoricaW32(const char* parametri, const char* recordAzienda,
+                                       const char* dipendente, const char* busta, char* risultato,
+                                       const char* vociBusta, char* scala) {
+    sbValorizzaRetribuzioneTeorica(parametri, recordAzienda, dipendente, busta, risultato,
+                                   vociBusta, scala);
 }
 
 void sbQuadratura_RicalcoloW32(int32_t azienda, int32_t anno, int32_t mese, const char* posizione,

@@ -132,6 +132,13 @@ KAL_FILING_ESPORTA int32_t fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32(
 KAL_FILING_ESPORTA void sbAzzeramentoMensilizzazioneW32(char* parametri, int32_t numeroDitte,
                                                         const char* pathListaDitte,
                                                         uint32_t hwndProgresso);
+// The worker's theoretical pay of the month from one payslip, added to 800 and 1630 of the
+// result record, the scaling kept in the scale record (at least 2,111 bytes).
+KAL_FILING_ESPORTA void sbValorizzaRetribuzioneTeoricaW32(const char* parametri,
+                                                          const char* recordAzienda,
+                                                          const char* dipendente, const char* busta,
+                                                          char* risultato, const char* vociBusta,
+                                                          char* scala);
 // Recomputes the two reconciliation totals of the atele company record in place, the worker in
 // the editor from his own records; handles below 0 are opened here.
 KAL_FILING_ESPORTA void sbQuadratura_RicalcoloW32(int32_t azienda, int32_t anno, int32_t mese,

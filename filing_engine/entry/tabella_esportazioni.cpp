@@ -88,6 +88,7 @@ const Esportazione costruite[] = {
      routine(&fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32)},
     {"sbAzzeramentoMensilizzazioneW32", routine(&sbAzzeramentoMensilizzazioneW32)},
     {"sbQuadratura_RicalcoloW32", routine(&sbQuadratura_RicalcoloW32)},
+    {"sbValorizzaRetribuzioneTeoricaW32", routine(&sbValorizzaRetribuzioneTeoricaW32)},
 };
 
 // Modules: archives/ (declaration and payroll archive services), monthly/ (the monthly
@@ -103,7 +104,6 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"ExEnpals_sbMatricolaEnpalsW32", "declarants/"},
     {"ExEnpals_sbAggiornaCancellaDettagliModelloW32", "declarants/"},
     {"fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32", "company/"},
-    {"sbValorizzaRetribuzioneTeoricaW32", "monthly/"},
     {"ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32", "declarants/"},
     {"PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32", "company/"},
     {"ExDmag_fnDettaglio_OtdOti_ElaboraW32", "declarants/"},

@@ -22,6 +22,9 @@
 #include "filing_engine/company/recupero_aliquote_bis_2022.hpp"
 #include "filing_engine/company/recupero_m026_2022.hpp"
 #include "filing_engine/company/recupero_r668.hpp"
+#include "filing_engine/company/retribuzione_contrattuale.hpp"
+#include "filing_engine/company/riduzione_ivs_busta.hpp"
+#include "filing_engine/company/riduzione_ivs_rinviata.hpp"
 #include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/company/voci_anf_arretrati.hpp"
@@ -32,18 +35,22 @@
 #include "filing_engine/company/voci_fsta.hpp"
 #include "filing_engine/company/voci_indennita_2022.hpp"
 #include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
 #include "filing_engine/monthly/assenze_anno_precedente.hpp"
 #include "filing_engine/monthly/cassa_edile_tele_r2.hpp"
 #include "filing_engine/monthly/esclusione_settimane.hpp"
 #include "filing_engine/monthly/esoneri_mese.hpp"
 #include "filing_engine/monthly/esoneri_senza_busta.hpp"
+#include "filing_engine/monthly/esoneri_tipi.hpp"
 #include "filing_engine/monthly/esoneri_voci_lavoratore.hpp"
 #include "filing_engine/monthly/fringe_benefit.hpp"
+#include "filing_engine/monthly/retribuzione_teorica.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
 #include "filing_engine/monthly/variazioni_periodi.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/monthly/voci_legge_104.hpp"
+#include "filing_engine/monthly/voci_mesi_fondo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codice_retribuzione.hpp"
 #include "filing_engine/posting/contributo_lavoratore.hpp"
@@ -64,6 +71,11 @@
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
+
+namespace {
+// The solidarity-fund record (fonsol).
+constexpr int LUNGHEZZA_RECORD_FONDO = 2048;
+}  // namespace
 
 namespace {
 
@@ -437,17 +449,29 @@ void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
                                  recordLavoratore, r, 0);
 }
 
-// Companies that declare the month's own weeks take the theoretical pay of the month (from July
-// 2008) and, from May 2017, the amount at 1630 from the payslip's new-adjustment data when these
-// carry them.
+// The theoretical pay of the month (from July 2008): the payslip's own, raised to the contract
+// pay; companies that declare the month's own weeks take instead the amount of the payslip's
+// new-adjustment data when these carry it. From May 2017 those companies also add the amount at
+// 1539 of the new-adjustment data to 1630.
 void sbRetribuzioneTeoricaConguaglio(const char* parametri, const char* recordAzienda,
-                                     const char* nuovoConguaglio, char* r) {
-    if (nuovoConguaglio == nullptr || recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') return;
+                                     const char* dipendente, const char* busta,
+                                     const char* nuovoConguaglio, const char* causali, char* r) {
+    const bool settimaneMese = recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] != 'S';
     const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
-    const Dec teorica = decimale(nuovoConguaglio, NC_RETRIBUZIONE_TEORICA);
-    if (periodo >= PERIODO_RETRIBUZIONE_TEORICA && !teorica.zero())
-        salvaDecimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset,
-                      decimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset) + teorica);
+    if (periodo >= PERIODO_RETRIBUZIONE_TEORICA) {
+        const Dec teorica =
+            nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_RETRIBUZIONE_TEORICA) : Dec{};
+        if (settimaneMese && !teorica.zero()) {
+            salvaDecimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset,
+                          decimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset) + teorica);
+        } else {
+            std::vector<char> scala(LUNGHEZZA_SCALA_RETRIBUZIONE_TEORICA, 0);
+            sbValorizzaRetribuzioneTeorica(parametri, recordAzienda, dipendente, busta, r, causali,
+                                           scala.data());
+            sbRetribuzioneContrattuale(dipendente, busta, nuovoConguaglio, r);
+        }
+    }
+    if (nuovoConguaglio == nullptr || !settimaneMese) return;
     const Dec importo1539 = decimale(nuovoConguaglio, NC_IMPORTO_1539);
     if (periodo >= PERIODO_IMPORTO_1630 && !importo1539.zero())
         salvaDecimale(r, TR_IMPORTO_1630, decimale(r, TR_IMPORTO_1630) + importo1539);
@@ -494,6 +518,11 @@ int fnCostruisciDatiRetributiviLavoratore(
         if (fnIsCategoriaSenzaOreContratto(r + tr::TR_CATEGORIA.offset) == 1)
             salvaDecimale(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO.offset, Dec{});
 
+        // The month's main payslip: kind B, or kind A number 0 without a kind B payslip.
+        const char genere = busta[bu::BU_GENERE.offset];
+        const bool principale =
+            genere == 'B' || (genere == 'A' && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+                              fnEsisteBustaBaseAzienda(busta, azienda) == 0);
         // Taxable pay of the month. A given taxable pay is already the month's: the pay items
         // and the payslip's days and weeks are not counted again.
         if (imponibile != nullptr) {
@@ -505,6 +534,14 @@ int fnCostruisciDatiRetributiviLavoratore(
                              busta, sbuste, causali, record2.data());
             sbGiorniSettimaneRecord(parametri, recordAzienda, dipendente, supplementari, busta,
                                     nuovoConguaglio, recordLavoratore, r);
+            // The IVS reductions of the payslip, unless the company declares April 2022's in
+            // May or the worker's reduction goes to the public-sector declaration.
+            const bool dmaConRiduzione =
+                fnLavoratoreDmaConRiduzione(
+                    azienda, recordLavoratore + pds::mtele::MT_LAVORATORE.offset) == 1;
+            if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
+                fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali,
+                                         altriDati, recordLavoratore);
             // The leave items of Law 104/92 that start from May 2023.
             const int32_t inizio = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
             if (inizio != 0) {
@@ -518,8 +555,23 @@ int fnCostruisciDatiRetributiviLavoratore(
             // Coded items of October 2023's section-30 rows and of pay item 10625.
             if (fnIsOttobre2023(meseParametri(parametri), annoParametri(parametri)) == 1)
                 sbVociTeleRVDaBusRes30(parametri, busta, r);
-            VociTeleRVBusta voci10625{parametri, r};
-            sbVociTeleRV10625(const_cast<char*>(busta), &voci10625);
+            if (!dmaConRiduzione) {
+                VociTeleRVBusta voci10625{parametri, r};
+                sbVociTeleRV10625(const_cast<char*>(busta), &voci10625);
+            }
+            // The months flagged in the solidarity-fund record of the payslip's INPS position.
+            std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO, '\0');
+            if (principale && fnFlagDatiSupplementariF(dipendente) == 1 &&
+                fnFondoSolidarietaConFlag(recordAzienda,
+                                          isam::ldint(busta + bu::BU_POSIZIONE_INPS.offset), busta,
+                                          fondo.data()) == 1) {
+                if (fnPeriodoRecordCorrente(fondo.data(), parametri) == 1)
+                    fnVociTeleRVDaFlagMese(parametri, recordAzienda, dipendente, nullptr, r,
+                                           fondo.data());
+                if (fnPeriodoRecordRaggiunto(fondo.data(), busta) == 1)
+                    fnVociTeleRVDaFlagMese(parametri, recordAzienda, dipendente, busta, r,
+                                           fondo.data());
+            }
         }
         fnImpostaCodiceNR00(parametri, recordLavoratore, r, supplementari, busta, dipendente);
 
@@ -539,14 +591,11 @@ int fnCostruisciDatiRetributiviLavoratore(
         sbCalcolaContributoLavoratore(parametri, recordAzienda, dipendente, supplementari, busta,
                                       altriDati, causali, recordLavoratore, r, record2.data(),
                                       valore1, valore3);
-        sbRetribuzioneTeoricaConguaglio(parametri, recordAzienda, nuovoConguaglio, r);
+        sbRetribuzioneTeoricaConguaglio(parametri, recordAzienda, dipendente, busta,
+                                        nuovoConguaglio, causali, r);
 
         // The hiring exemptions: the arrears of earlier months, then the month's own, for the
         // month's main payslip from March 2015 (never with option S).
-        const char genere = busta[bu::BU_GENERE.offset];
-        const bool principale =
-            genere == 'B' || (genere == 'A' && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
-                              fnEsisteBustaBaseAzienda(busta, azienda) == 0);
         const int periodo = annoParametri(parametri) * 12 + meseParametri(parametri);
         if (recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] != 'S' && principale &&
             periodo >= PERIODO_ESONERI_ASSUNZIONE) {

@@ -11,6 +11,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/eventi_cig_giornalieri.hpp"
+#include "filing_engine/monthly/eventi_cig_mese.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -132,13 +133,7 @@ int fnElaboraEventoCigBuste(RigaEvento* righe, const char* parametri, const char
 int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char* busta,
                             const char* azienda, const char* dipendente, int anno, int mese,
                             int modo) {
-    {
-        isam::ArchivioAperto buste("buste", 'r', 'm');
-        if (!buste) {
-            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
-            return -1;
-        }
-    }
+    if (fnVerificaArchivioBusteCig() != 0) return -1;
     isam::ArchivioAperto evcig("evcig", 'u', 'm');
     if (!evcig) return 0;
     std::string classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
@@ -158,15 +153,7 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
         return true;
     };
     auto scorri = [&](int chiave, int offsetAnno, int offsetMese, auto passo) {
-        if (evcig.selezionaChiave(chiave) != 0) return true;
-        std::fill(e.begin(), e.end(), 0);
-        core::salvaInt16(e.data() + offsetAnno, static_cast<int16_t>(anno));
-        core::salvaInt16(e.data() + offsetMese, static_cast<int16_t>(mese));
-        for (int rc = evcig.leggiDaChiave(e); rc == 0; rc = evcig.leggiSuccessivo(e)) {
-            if (intero(e.data(), offsetAnno) != anno || intero(e.data(), offsetMese) != mese) break;
-            if (!passo()) return false;
-        }
-        return true;
+        return fnScorriEventiCigMese(evcig, e, chiave, offsetAnno, offsetMese, anno, mese, passo);
     };
     if (!scorri(1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, [&]() {
             return !daElaborarePeriodo(parametri, e.data(), anno, mese) || elabora();

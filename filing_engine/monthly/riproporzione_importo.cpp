@@ -48,8 +48,10 @@ void sbRiproporzionaImporto(const char* dipendente, const char* busta, char* sca
     if (!perOre) moltiplicatore = valore(moltiplicatoreGiorni);
 
     bool zero = false;
-    const Dec quota = Dec::dividi(Dec::carica(importo, LD), divisore, &zero);
-    if (zero) {
+    const Dec valoreImporto = Dec::carica(importo, LD);
+    const Dec quota = Dec::dividi(valoreImporto, divisore, &zero);
+    // A zero amount stays zero whatever the divisor: only a lost amount is worth a warning.
+    if (zero && !valoreImporto.zero()) {
         char testo[120];
         std::snprintf(testo, sizeof testo,
                       "Dipendente %d: divisore a zero, retribuzione teorica non riproporzionata",

@@ -11,7 +11,7 @@ namespace kal::filing {
 // employee's part-time kind (312) is 'I' and they are given. A worker whose option (664) is 'S'
 // keeps the amount when the day divisor is not above the day multiplier. With `scala` the divisor
 // used goes to 2055 unless that is already filled, and the multiplier to 2062. A zero divisor
-// gives zero and a warning naming the employee.
+// gives zero, with a warning naming the employee when the amount was not zero.
 void sbRiproporzionaImporto(const char* dipendente, const char* busta, char* scala, char* importo,
                             const char* divisoreGiorni, const char* moltiplicatoreGiorni,
                             const char* divisoreOre, const char* moltiplicatoreOre,

@@ -11,6 +11,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/eventi_fondo_solidarieta.hpp"
+#include "filing_engine/monthly/eventi_cig_mese.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -149,13 +150,7 @@ int fnVerificaEventoCigBusta(RigaEvento* righe, const char* parametri, const cha
 int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* busta,
                           const char* azienda, const char* dipendente, int anno, int mese,
                           int modo) {
-    {
-        isam::ArchivioAperto buste("buste", 'r', 'm');
-        if (!buste) {
-            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
-            return -1;
-        }
-    }
+    if (fnVerificaArchivioBusteCig() != 0) return -1;
     isam::ArchivioAperto evcig("evcig", 'u', 'm');
     if (!evcig) return 0;
     std::vector<char> e(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
@@ -176,15 +171,8 @@ int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* 
     };
     // A walk of the events of one key filed under `anno`/`mese`.
     auto scorri = [&](int chiave, int offsetAnno, int offsetMese, auto daVerificare) {
-        if (evcig.selezionaChiave(chiave) != 0) return true;
-        std::fill(e.begin(), e.end(), 0);
-        core::salvaInt16(e.data() + offsetAnno, static_cast<int16_t>(anno));
-        core::salvaInt16(e.data() + offsetMese, static_cast<int16_t>(mese));
-        for (int rc = evcig.leggiDaChiave(e); rc == 0; rc = evcig.leggiSuccessivo(e)) {
-            if (!stessoPeriodo(e.data(), offsetAnno, offsetMese, anno, mese)) break;
-            if (daVerificare(e.data()) && !verifica()) return false;
-        }
-        return true;
+        return fnScorriEventiCigMese(evcig, e, chiave, offsetAnno, offsetMese, anno, mese,
+                                     [&]() { return !daVerificare(e.data()) || verifica(); });
     };
     if (!scorri(1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset,
                 [&](const char* r) { return daVerificarePeriodo(parametri, r, anno, mese); }))

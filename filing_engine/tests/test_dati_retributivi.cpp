@@ -318,20 +318,24 @@ TEST_F(DatiRetributivi, RecordMesePrecedenteDallaBusta) {
     EXPECT_EQ(isam::ldint(teleR().data() + 89), 26);
 }
 
-// The theoretical pay and the amount at 1630 of the new-adjustment data, for the companies that
-// declare the month's own weeks only.
+// The theoretical pay: the new-adjustment data's amount for the companies that declare the
+// month's own weeks when the data carry it, else the payslip's own (here the payroll's, flag 530
+// of the employee: the payslip's 698); the amount at 1630 of the new-adjustment data only for the
+// former.
 TEST_F(DatiRetributivi, RetribuzioneTeoricaDalConguaglio) {
-    dec("1800").salva(nuovo.data() + 92, 7);
     dec("40").salva(nuovo.data() + 1539, 7);
+    dipendente[530] = 'S';
     struct Caso {
         char flagAzienda;
+        const char* conguaglio;
         const char* teorica;
         const char* importo1630;
-    } casi[] = {{' ', "1800", "40"}, {'S', "0", "0"}};
+    } casi[] = {{' ', "1800", "1800", "40"}, {' ', "0", "2000", "40"}, {'S', "1800", "2000", "0"}};
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.flagAzienda);
+        SCOPED_TRACE(std::string(1, c.flagAzienda) + c.conguaglio);
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         azienda[569] = c.flagAzienda;
+        dec(c.conguaglio).salva(nuovo.data() + 92, 7);
         ASSERT_EQ(costruisci(), 0);
         std::string r(2252, '\0');
         ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_LEGGI), 0);

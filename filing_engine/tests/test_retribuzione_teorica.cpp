@@ -102,5 +102,20 @@ TEST(RiproporzioneImporto, DivisoreAZeroSegnalato) {
     EXPECT_NE(testo.find("divisore"), std::string::npos) << testo;
 }
 
+// A zero amount needs no divisor: nothing is lost, nothing is reported.
+TEST(RiproporzioneImporto, ImportoZeroSenzaSegnalazione) {
+    testing::RegistroReport registro;
+    sbAvviaReport(&testing::RegistroReport::callback, 0);
+    std::string dipendente(2048, ' '), busta(2048, ' ');
+    dipendente[170] = '2';
+    std::string importo = d7("0");
+    const std::string zero = d7("0"), dieci = d7("10");
+    sbRiproporzionaImporto(dipendente.data(), busta.data(), nullptr, importo.data(), zero.data(),
+                           dieci.data(), zero.data(), dieci.data(), nullptr);
+    fnChiudiReport();
+    EXPECT_TRUE(in(importo).zero());
+    EXPECT_TRUE(registro.righe().empty());
+}
+
 }  // namespace
 }  // namespace kal::filing

@@ -14,6 +14,7 @@
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
@@ -79,6 +80,7 @@
 #include "platform/descriptors/pag/posent.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
+#include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
@@ -109,7 +111,7 @@ constexpr const Tracciato* catalogo[] = {
     &mtele::tracciato,    &tele_p::tracciato,       &tele_r::tracciato,   &tele_r2::tracciato,
     &tele_rv::tracciato,  &unicigrv::tracciato,     &unicig_r::tracciato, &tele_s::tracciato,
     &tele_da::tracciato,  &tele_cg::tracciato,      &tele_cig::tracciato, &tele_som::tracciato,
-    &tele_f1::tracciato,  &tele_z2::tracciato, &exenpdet::tracciato,     &exdmag::tracciato, &dmadip::tracciato,   &dmag_evf::tracciato,
+    &tele_f1::tracciato,  &tele_z2::tracciato, &exenpdet::tracciato,     &exdmag::tracciato, &dmadip::tracciato, &dmaditte::tracciato,   &dmag_evf::tracciato,
     &cigcongd::tracciato, &cigcongq::tracciato,     &tele_ril::tracciato, &tsub_ril::tracciato,
     &pannello::tracciato, &atele::tracciato, &ateldmag::tracciato,        &ced::tracciato,      &lavditte::tracciato,
     &lavdip::tracciato,   &lavinps::tracciato,      &buste::tracciato,    &cbuste::tracciato,
@@ -117,7 +119,7 @@ constexpr const Tracciato* catalogo[] = {
     &causa::tracciato,    &codm10::tracciato, &cauinps::tracciato, &anagra::tracciato, &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
     &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
     &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
-    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabcae::tracciato, &caeazi::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &fonsol::tracciato, &fosoltip::tracciato, &busdimd::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &posent::tracciato, &tabebi::tracciato, &enbilbus::tracciato, &tcoass::tracciato, &ripres::tracciato, &calenda::tracciato, &orari::tracciato, &domi::tracciato, &acctfr::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato,
+    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabcae::tracciato, &caeazi::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &fonsol::tracciato, &fosoltip::tracciato, &busdimd::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &posent::tracciato, &tabebi::tracciato, &enbilbus::tracciato, &dipcau::tracciato, &tcoass::tracciato, &ripres::tracciato, &calenda::tracciato, &orari::tracciato, &domi::tracciato, &acctfr::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato,
     &evcigbs::tracciato,  &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato, &dip_sost::tracciato, &contratt::tracciato,
     &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
     &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,

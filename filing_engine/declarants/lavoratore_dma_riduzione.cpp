@@ -1,0 +1,16 @@
+#include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
+
+#include "filing_engine/declarants/azienda_dma.hpp"
+#include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+
+namespace kal::filing {
+
+int fnLavoratoreDmaConRiduzione(int azienda, const char* lavoratore) {
+    if (fnEsisteLavoratoreDmaDip(azienda, lavoratore, nullptr, 0) != 1) return 0;
+    char ditta[pds::dmaditte::tracciato.lunghezza] = {};
+    if (fnLeggiAziendaDma(azienda, ditta, sizeof ditta, 0) != 0) return 0;
+    return ditta[pds::dmaditte::DT_RIDUZIONE.offset] == 'S' ? 1 : 0;
+}
+
+}  // namespace kal::filing
