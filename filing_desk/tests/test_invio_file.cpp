@@ -1526,8 +1526,11 @@ TEST_F(InvioFile, CalendarioEConvenzioniDelDatoRetributivo) {
         auto r = pds_.RecordVuoto(layout);
         r->ImpostaNumeroArchivio(arc.NumeroArchivio());
         chiave(*r, prefisso, tipo);
-        for (const auto& [campo, valore] : campi)
-            if (!valore.empty()) ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        for (const auto& [campo, valore] : campi) {
+            if (!valore.empty()) {
+                ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+            }
+        }
         ASSERT_EQ(r->Save(1), 0);
     };
     scrivi("tele_r", 5, "TR", "RC",

@@ -16,12 +16,14 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -346,6 +348,9 @@ int creaAziendaEsempio() {
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
                             {codiceContributoLavoratore()});
     esito |= scriviAnagraficaUnica();
+    // The payroll's calendars and timetables: none, the workers follow the default calendar.
+    esito |= scriviArchivio("/usr/pag/base/calenda", pds::calenda::tracciato, {});
+    esito |= scriviArchivio("/usr/pag/base/orari", pds::orari::tracciato, {});
     // INPS's table of the bilateral-convention causals, none in the sample.
     esito |= scriviArchivio("/usr/base/cauinps", pds::cauinps::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/atele", pds::atele::tracciato, {});
