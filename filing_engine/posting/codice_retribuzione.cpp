@@ -1,4 +1,5 @@
 #include "filing_engine/posting/codice_retribuzione.hpp"
+#include "filing_engine/calendar/calendario_giornaliero.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 
 #include <cstring>
@@ -155,9 +156,8 @@ int fnImpostaCodiceDR00(const char* parametri, const char* mtele, char* teleR, c
     if (annoParametri(parametri) < ANNO_CALENDARIO_SPETTACOLO ||
         fnIsTipoLavoratoreSportSpettacolo(mtele) == 0) {
         if (haSettimanaDiTipo(teleR, "12X")) return 0;
-    } else {
-        // From 2015 a sports or entertainment worker qualifies only by the day records of the
-        // worker's daily calendar; without them the code is not given.
+    } else if (fnCalendarioAcConCopertura(parametri, teleR) == 1) {
+        // From 2015 a sports or entertainment worker's weeks are his daily calendar's days.
         return 0;
     }
     impostaCodice(teleR, "DR00");

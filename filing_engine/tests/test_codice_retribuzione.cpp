@@ -3,11 +3,13 @@
 #include <string>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/calendar/calendario_giornaliero.hpp"
 #include "filing_engine/posting/codice_retribuzione.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
@@ -223,6 +225,36 @@ TEST_F(CodiceRetribuzione, CodiceDR00) {
             c.atteso);
         EXPECT_EQ(teleR.substr(807, 4), c.atteso ? "DR00" : "    ");
     }
+
+    // From 2015 a sports or entertainment worker is tested on the days of his daily calendar.
+    kal::testing::creaArchivio("tele_cg", "/usr/lav/0001/tele_cg");
+    std::string spettacolo = mtele;
+    spettacolo[210] = 'D';
+    const std::string b = busta(2024, ++numero, 3, 'B').testo("BU_PART_TIME", "P").dati();
+    const std::string dipendente =
+        testing::CostruttoreRecord("dip").testo("DIP_PART_TIME_TIPO", "V").dati();
+    auto codice = [&](const std::string& teleR) {
+        std::string r = teleR;
+        return fnImpostaCodiceDR00(p.data(), spettacolo.data(), r.data(), b.data(),
+                                   dipendente.data());
+    };
+    std::string teleR = testing::CostruttoreRecord("tele_r")
+                            .testo("TR_CODICE_RETRIBUZIONE", "    ")
+                            .byte(112, "1")
+                            .dati();
+    teleR.replace(16, 16, "TSTRSS80A01H501Z");
+    fnCreaCalendarioMeseVuoto(p.data(), teleR.data());
+    EXPECT_EQ(codice(teleR), 1) << "no covered day: the week type of the record does not count";
+    const int fd = isam::isamoo("/usr/lav/0001/tele_cg", 'u', 'm');
+    ASSERT_GE(fd, 0);
+    std::string giorno(256, '\0');
+    giorno.replace(0, 2, "AC");
+    giorno.replace(2, 34, teleR, 2, 34);
+    ASSERT_EQ(isam::isamrg(fd, giorno.data(), 0), 0);
+    giorno[158] = '1';
+    ASSERT_EQ(isam::isamrw(fd, giorno.data()), 0);
+    isam::isamcl(fd);
+    EXPECT_EQ(codice(teleR), 0) << "a day covered by pay";
 }
 
 }  // namespace
