@@ -66,6 +66,8 @@ class Installazione {
         creaArchivio("/usr/lav/base/ateldmag", "ateldmag");
         creaArchivio("/usr/lav/base/lavditte", "lavditte");
         creaArchivio("/usr/lav/base/ced", "ced");
+        // INPS's table of the convention causals, which the file reads for every worker.
+        creaArchivio("/usr/base/cauinps", "cauinps");
         isam::DescrizioneChiave chiave{};
         chiave.numeroParti = 2;
         chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
@@ -118,7 +120,8 @@ class Installazione {
             elenco << azienda << "\n";
             const std::string cartella = fmt::format("/usr/lav/{:04d}", azienda);
             radice_.cartellaDati(cartella);
-            for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_da", "tele_s", "tele_cg"})
+            for (const char* nome :
+                 {"mtele", "tele_p", "tele_r", "tele_da", "tele_z2", "tele_s", "tele_cg"})
                 creaArchivio(cartella + "/" + nome, nome);
             lavditte.aggiungi(CostruttoreRecord("lavditte")
                                   .testo("LD_TIPO", "A")
