@@ -52,7 +52,7 @@ bench: build
 	$(BUILD)/bench/bench_archivi
 	$(BUILD)/bench/bench_mensile
 	$(BUILD)/bench/bench_xml
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_invio
+	KAL_ORIGINE_SORGENTI=$(CURDIR) QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_invio
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
