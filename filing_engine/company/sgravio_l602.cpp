@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/mesi_trascorsi.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
 #include "platform/labor/trova_decorrenza.hpp"
@@ -63,11 +64,6 @@ Dec valore(const char* testo) {
     return *Dec::daTesto(testo);
 }
 
-// The months of relief from the hiring month to the payslip's month, both counted.
-int mesiTrascorsi(int annoDa, int meseDa, int annoA, int meseA) {
-    return (annoA * 12 + meseA) - (annoDa * 12 + meseDa) + 1;
-}
-
 struct Differenze {
     int tipo;
     int azienda;
@@ -91,9 +87,9 @@ int fnDifferenzaL602Busta(char* busta, void* dati) {
     // Relief counts from the later of the hiring month and September 2015.
     int annoInizio = assunzione.anno, meseInizio = assunzione.mese;
     if (annoInizio * 12 + meseInizio < 2015 * 12 + 9) annoInizio = 2015, meseInizio = 9;
-    const int mesi =
-        mesiTrascorsi(annoInizio, meseInizio, core::caricaInt16(busta + bu::BU_ANNO.offset),
-                      core::caricaInt16(busta + bu::BU_MESE.offset));
+    const int mesi = labor::svc5::fnMesiTrascorsiW32(annoInizio, meseInizio,
+                                                     core::caricaInt16(busta + bu::BU_ANNO.offset),
+                                                     core::caricaInt16(busta + bu::BU_MESE.offset));
     if (mesi > MESI_SGRAVIO) return 1;
 
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');

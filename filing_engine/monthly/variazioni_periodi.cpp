@@ -18,6 +18,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/labor/mesi_trascorsi.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -43,11 +44,6 @@ constexpr int VOCI_CODICI = 10;
 constexpr int VOCI_IMPORTI = 970;
 constexpr int CAUSA_CLASSE = 133;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
-
-// Months from the reference month to the run's month, both counted.
-int mesiTrascorsi(int annoDa, int meseDa, int annoA, int meseA) {
-    return (annoA * 12 + meseA) - (annoDa * 12 + meseDa) + 1;
-}
 
 bool scaduta(int annoRun, int mesi) {
     if (annoRun == 2019) return mesi - 1 > 18;
@@ -113,7 +109,7 @@ void sbScriviVariazioneRetributiva(const char* parametri, const char* recordCorr
 
     if (std::memcmp(denominazione, "FERIE ", 6) == 0 ||
         std::memcmp(denominazione, "ROL   ", 6) == 0) {
-        if (scaduta(annoRun, mesiTrascorsi(anno, mese, annoRun, meseRun))) {
+        if (scaduta(annoRun, labor::svc5::fnMesiTrascorsiW32(anno, mese, annoRun, meseRun))) {
             fnScriviRecordTeleRV(parametri, recordOrigine, "MC", r);
             DatiLavoratoreLista dati{0, recordCorrente + mt::MT_LAVORATORE.offset, nullptr,
                                      nullptr};
