@@ -1,11 +1,13 @@
 #include "filing_engine/company/aggiorna_file_ril_sal.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/company/file_quadratura_lavoratori.hpp"
 #include "filing_engine/company/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/company/ricerca_codice_fiscale.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
@@ -18,6 +20,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/commonsvc1.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -303,6 +306,132 @@ int fnSezioneUniEmens_AggiornaFileRilSal(int azienda, int anno, int mese, const 
         if (fnScriviRecord(ril.handle(), r, "tele_ril") != 0) return -1;
     }
     return 0;
+}
+
+namespace {
+
+// The code of the position numbered `numero` of the company in one position archive; false when
+// the archive or the position is missing.
+bool codicePosizione(const char* archivio, int azienda, int numero, char* codice) {
+    isam::ArchivioAperto a(archivio, 'r', 'm');
+    if (!a) return false;
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+    r[pds::inps::IN_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
+    core::salvaInt16(r.data() + pds::inps::IN_NUMERO.offset, static_cast<int16_t>(numero));
+    if (a.leggiDaChiave(r) != 0 || r[pds::inps::IN_TIPO.offset] != 'A' ||
+        core::caricaInt16(r.data() + pds::inps::IN_DITTA.offset) != azienda ||
+        core::caricaInt16(r.data() + pds::inps::IN_NUMERO.offset) != numero)
+        return false;
+    std::memcpy(codice, r.data() + pds::inps::IN_CODICE.offset, pds::inps::IN_CODICE.lunghezza);
+    return true;
+}
+
+// The worker of a line without worker code: looked up from the tax code with the code of the
+// line's position.
+int lavoratoreDaCodiceFiscale(int azienda, int anno, int numeroPosizione, const char* codiceFiscale,
+                              bool collaboratore) {
+    char codice[11] = {};
+    bool trovata;
+    if (collaboratore)
+        trovata = codicePosizione("/usr/sub/base/inps", azienda, numeroPosizione, codice) ||
+                  codicePosizione("/usr/lav/base/lavinps", azienda, numeroPosizione, codice);
+    else
+        trovata = codicePosizione("/usr/pag/base/inps", azienda, numeroPosizione, codice) ||
+                  (fnLeggiPosizioneINPS_ConAccentramento(azienda, nullptr) == 1 &&
+                   codicePosizione("/usr/lav/base/lavinps", azienda, numeroPosizione, codice));
+    if (!trovata) return 0;
+    const int trovato =
+        collaboratore
+            ? fnCercaCollaboratoreDaCodiceFiscale(azienda, anno, codiceFiscale, 1, codice)
+            : fnSezioneUniEmens_RicavaCodiceDipPAG(azienda, anno, codiceFiscale, 1, codice);
+    return std::max(0, trovato);
+}
+
+}  // namespace
+
+int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int azienda, int anno,
+                                                     int mese, const char* codiceFiscale,
+                                                     char* totale, int collaboratore) {
+    namespace rq = riga_quadratura;
+    Dec somma = collaboratore ? dec(totale) : Dec{};
+    if (!collaboratore) somma.salva(totale, LUNGHEZZA_DECIMALE);
+    isam::ArchivioAperto lavoro(percorso, 'r', 'm');
+    if (!lavoro) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", lavoro.errore(), percorso);
+        return -1;
+    }
+    const std::string nomeRil =
+        percorsoArchivioLav(azienda, collaboratore ? "tsub_ril" : "tele_ril");
+    isam::ArchivioAperto ril(nomeRil, 'u', 'm');
+    if (!ril || ril.lunghezzaRecord() != LUNGHEZZA_RIL) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", ril.errore(), nomeRil);
+        return -1;
+    }
+    const char genere = collaboratore ? 'S' : 'P';
+    int risultato = 0;
+    std::vector<char> riga(static_cast<std::size_t>(lavoro.lunghezzaRecord()), 0);
+    sbAzzeraRigaQuadratura(riga.data());
+    riga[rq::TIPO] = 'A';
+    std::vector<char> recordCodice(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
+    for (int rc = lavoro.leggiDaChiave(riga); rc == 0; rc = lavoro.leggiSuccessivo(riga)) {
+        const char* codice = riga.data() + rq::CODICE;
+        if (codiceBianco(codice) || riga[rq::GENERE] != genere) continue;
+        char testo[5] = {};
+        std::memcpy(testo, codice, 4);
+        if (fnEsisteCodiceDM10(testo, 0) != 1) continue;
+        VoceDM10 voce;
+        std::memset(&voce, 0, sizeof voce);
+        std::memcpy(voce.Codice, codice, 4);
+        if (fnLeggiTabellaCodiceDM10(&voce, recordCodice.data()) != 1) continue;
+        const bool debito = recordCodice[pds::codm10::CDM_TIPO.offset] == 'D';
+        const Lato& lato = debito ? DEBITO : CREDITO;
+        const Dec importo = dec(riga.data() + (debito ? rq::DARE : rq::AVERE));
+        const int numeroPosizione = core::caricaInt16(riga.data() + rq::POSIZIONE);
+        int dipendente = core::caricaInt16(riga.data() + rq::LAVORATORE);
+        if (dipendente == 0 && codiceFiscale != nullptr)
+            dipendente = lavoratoreDaCodiceFiscale(azienda, anno, numeroPosizione, codiceFiscale,
+                                                   collaboratore != 0);
+
+        std::vector<char> r(LUNGHEZZA_RIL, ' ');
+        labor::svc4::fnLAVAzzeraBufferConLimiteW32(r.data(), LUNGHEZZA_RIL,
+                                                   pds::tele_ril::tracciato.numeroLayout);
+        r[0] = 'A';
+        core::salvaInt16(r.data() + RIL_ANNO, static_cast<int16_t>(anno));
+        core::salvaInt16(r.data() + RIL_MESE, static_cast<int16_t>(mese));
+        core::salvaInt16(r.data() + RIL_POSIZIONE, static_cast<int16_t>(numeroPosizione));
+        std::memcpy(r.data() + RIL_CENTRO_COSTO, riga.data() + rq::CENTRO_COSTO, 2);
+        std::memcpy(r.data() + RIL_SEDE, riga.data() + rq::CANTIERE, 2);
+        core::salvaInt16(r.data() + RIL_DIPENDENTE, static_cast<int16_t>(dipendente));
+        std::vector<char> letto = r;
+        if (ril.leggiEsatto(letto) == 0) r = std::move(letto);
+
+        int libero = -1, slot = -1;
+        for (int i = 0; i < SLOT && slot < 0; ++i) {
+            if (std::memcmp(r.data() + lato.codici + 4 * i, codice, 4) == 0)
+                slot = i;
+            else if (libero < 0 && codiceBianco(r.data() + lato.codici + 4 * i))
+                libero = i;
+        }
+        if (slot < 0 && libero < 0) continue;  // forty other codes: the line is not stored
+        if (slot < 0) {
+            slot = libero;
+            std::memcpy(r.data() + lato.codici + 4 * slot, codice, 4);
+            r[lato.flag + slot] = recordCodice[pds::codm10::CDM_FLAG_QUADRATURA.offset];
+        }
+        importo.salva(r.data() + lato.importi + LUNGHEZZA_DECIMALE * slot, LUNGHEZZA_DECIMALE);
+        somma += importo;
+        somma.salva(totale, LUNGHEZZA_DECIMALE);
+        sbCompattaLatoTeleRil(r.data(), DEBITO.codici, DEBITO.importi, DEBITO.flag,
+                              DEBITO.secondari, DEBITO.elementi);
+        sbCompattaLatoTeleRil(r.data(), CREDITO.codici, CREDITO.importi, CREDITO.flag,
+                              CREDITO.secondari, CREDITO.elementi);
+        if (fnScriviRecord(ril.handle(), r.data(), "tele_ril") != 0) {
+            risultato = -1;
+            break;
+        }
+    }
+    return risultato;
 }
 
 int fnAggiornaRilSalBase(int azienda, int anno, int mese, const char* posizione,

@@ -22,6 +22,17 @@ int fnAggiornaRilSalBase(int azienda, int anno, int mese, const char* posizione,
                          const char* codiceFiscale, int progressivo, const char* codice,
                          const char* importo, int elemento);
 
+// Writes into the reconciliation records of the month the lines of a workers' reconciliation work
+// archive that the user edited (`percorso`, without extension): each line with a code of the DM10
+// tables and of the archive's kind ("P" employees, "S" collaborators) replaces the amount of its
+// code on the code's side of the record keyed by the line's position, cost centre, work site and
+// worker (a worker 0 is looked up from `codiceFiscale` when given), or takes the first free slot.
+// The stored amounts are added to `totale` (7-byte decimal; cleared first for employees). 0 done,
+// -1 when an archive cannot be opened or a record written (shown).
+int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int azienda, int anno,
+                                                     int mese, const char* codiceFiscale,
+                                                     char* totale, int collaboratore);
+
 // Compacts one side of a reconciliation record: slots with a code and a zero amount are cleared
 // and the later items moved up, keeping their order. `secondari` is -1 for a side without
 // secondary amounts.

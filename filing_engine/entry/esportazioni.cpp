@@ -19,6 +19,7 @@
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/company/aggiorna_file_ril_sal.hpp"
 #include "filing_engine/company/codice_incentivo_info_agg.hpp"
 #include "filing_engine/company/dettaglio_forza_aziendale.hpp"
 #include "filing_engine/company/esposizione_anf.hpp"
@@ -26,6 +27,7 @@
 #include "filing_engine/company/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/company/ricerca_codice_fiscale.hpp"
 #include "filing_engine/company/riepiloghi_ril_sal.hpp"
+#include "filing_engine/company/tele_da_ac.hpp"
 #include "filing_engine/company/totali_quadratura.hpp"
 #include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
 #include "filing_engine/entry/azzeramento.hpp"
@@ -35,11 +37,13 @@
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/monthly/retribuzione_teorica.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/monthly/stessa_denuncia.hpp"
 #include "filing_engine/monthly/tesoreria_tfr_voci.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/labor/commonsvc1.hpp"
+#include "platform/labor/svc4.hpp"
 
 using namespace kal::filing;
 
@@ -306,3 +310,33 @@ int32_t fnDecontribuzioneSud_TeleRil_FiltraW32(int32_t azienda, int32_t dipenden
 }
 
 }  // extern "C"
+
+int32_t fnSezioneUniEmens_AggiornaFileRilSalW32(int32_t azienda, int32_t anno, int32_t mese,
+                                                const char* posizione, const char* codiceFiscale,
+                                                int32_t progressivo, const char* codice,
+                                                const char* importo, int32_t elemento,
+                                                int32_t collaboratore) {
+    int euro = 1;
+    kal::labor::svc4::fnSettaGestioneEuro_LireW32(azienda, anno, &euro);
+    kal::filing::statoCalcolo().gestioneEuro = euro;
+    kal::labor::commonsvc1::KalLog_Init();
+    const int risultato =
+        fnSezioneUniEmens_AggiornaFileRilSal(azienda, anno, mese, posizione, codiceFiscale,
+                                             progressivo, codice, importo, elemento, collaboratore);
+    kal::labor::commonsvc1::KalLog_Show(0);
+    return risultato;
+}
+
+int32_t fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32(const char* percorso, int32_t azienda,
+                                                            int32_t anno, int32_t mese,
+                                                            const char* codiceFiscale, char* totale,
+                                                            int32_t collaboratore) {
+    return fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(percorso, azienda, anno, mese,
+                                                            codiceFiscale, totale, collaboratore);
+}
+
+int32_t PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32(int32_t azienda, int32_t anno, int32_t mese,
+                                                       const char* posizione, const char* codice,
+                                                       char* record) {
+    return fnCercaTeleDA_AC(azienda, anno, mese, posizione, codice, record);
+}

@@ -203,4 +203,19 @@ KAL_FILING_ESPORTA int32_t fnDecontribuzioneSud_TeleRil_FiltraW32(int32_t aziend
                                                                   const char* recordCodice,
                                                                   char* importo);
 
+// Sets the amount of one item of a worker's month in the reconciliation records, in the company's
+// currency of the year; the notes of the update are shown together at its end. 0 done, -1 failure.
+KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_AggiornaFileRilSalW32(
+    int32_t azienda, int32_t anno, int32_t mese, const char* posizione, const char* codiceFiscale,
+    int32_t progressivo, const char* codice, const char* importo, int32_t elemento,
+    int32_t collaboratore);
+// Writes the lines of an edited reconciliation work archive into the reconciliation records.
+KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32(
+    const char* percorso, int32_t azienda, int32_t anno, int32_t mese, const char* codiceFiscale,
+    char* totale, int32_t collaboratore);
+// The company item record 'AC' of a code (the theoretical exemption of the L903 item).
+KAL_FILING_ESPORTA int32_t PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32(
+    int32_t azienda, int32_t anno, int32_t mese, const char* posizione, const char* codice,
+    char* record);
+
 }  // extern "C"

@@ -89,6 +89,11 @@ const Esportazione costruite[] = {
     {"sbAzzeramentoMensilizzazioneW32", routine(&sbAzzeramentoMensilizzazioneW32)},
     {"sbQuadratura_RicalcoloW32", routine(&sbQuadratura_RicalcoloW32)},
     {"sbValorizzaRetribuzioneTeoricaW32", routine(&sbValorizzaRetribuzioneTeoricaW32)},
+    {"fnSezioneUniEmens_AggiornaFileRilSalW32", routine(&fnSezioneUniEmens_AggiornaFileRilSalW32)},
+    {"fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32",
+     routine(&fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32)},
+    {"PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32",
+     routine(&PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32)},
 };
 
 // Modules: archives/ (declaration and payroll archive services), monthly/ (the monthly
@@ -97,7 +102,6 @@ const Esportazione costruite[] = {
 // maintenance exports).
 constexpr EsportazioneInAttesa inAttesa[] = {
     {"sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10W32", "company/"},
-    {"fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32", "company/"},
     {"fnRiportoDatiMesePrecedenteW32", "archives/"},
     {"fnSezioneUniEmens_CancellaFileTeleCigW32", "calendar/"},
     {"ExEnpals_fnFileQuadraturaScriviW32", "declarants/"},
@@ -105,7 +109,6 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"ExEnpals_sbAggiornaCancellaDettagliModelloW32", "declarants/"},
     {"fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32", "company/"},
     {"ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32", "declarants/"},
-    {"PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32", "company/"},
     {"ExDmag_fnDettaglio_OtdOti_ElaboraW32", "declarants/"},
     {"UniemensCig_fnMergeSettimaneW32", "calendar/"},
     {"QuadraturaAziCau_fnFileTempCreaW32", "company/"},
@@ -113,7 +116,6 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"QuadraturaAziCau_fnFileTempScriviW32", "company/"},
     {"QuadraturaAziCau_fnElaboraTotaliW32", "company/"},
     {"fnVerificaEsoneroContributiW32", "company/"},
-    {"fnSezioneUniEmens_AggiornaFileRilSalW32", "company/"},
     {"sbStampaQuadraturaDipW32", "entry/"},
     {"sbStampaQuadraturaAziCauW32", "entry/"},
     {"sbStampaDettaglioVersamentoCF03W32", "entry/"},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filing_engine/company/aggiorna_file_ril_sal.hpp"
+#include "filing_engine/company/file_quadratura_lavoratori.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -129,6 +130,45 @@ TEST_F(AggiornaFileRilSal, SenzaRecordNeCreaUno) {
 TEST_F(AggiornaFileRilSal, CodiceVuotoNulla) {
     EXPECT_EQ(imposta("", "12.5"), 0);
     EXPECT_EQ(stato(), "");
+}
+
+// The edited work archive written back: an amount already present is replaced, a code not there
+// takes a free slot, a worker without record gets one keyed by the line, lines of the other kind
+// are left out, and the stored amounts make the total.
+TEST_F(AggiornaFileRilSal, RiscritturaDaArchivioDiLavoro) {
+    record(1, {{"C001", "60"}, {"C002", "5"}});
+    const std::string percorso = radice.home() + "/unieme_sta";
+    ASSERT_GE(fnSezioneUniEmens_FileQuadraturaLavCrea(percorso.c_str(), 0), 0);
+    auto riga = [&](int lavoratore, const char* codice, const char* avere, char genere) {
+        std::string r(LUNGHEZZA_RIGA_QUADRATURA, '\0');
+        sbAzzeraRigaQuadratura(r.data());
+        r[riga_quadratura::TIPO] = 'B';
+        core::salvaInt16(r.data() + riga_quadratura::LAVORATORE, static_cast<int16_t>(lavoratore));
+        r.replace(riga_quadratura::CODICE, 4, codice);
+        salvaDec(r, riga_quadratura::AVERE, avere);
+        r[riga_quadratura::GENERE] = genere;
+        core::salvaInt16(r.data() + riga_quadratura::ANNO, ANNO);
+        core::salvaInt16(r.data() + riga_quadratura::MESE, MESE);
+        ASSERT_EQ(kal::testing::aggiungiRecord(percorso.c_str(), r), 0);
+    };
+    riga(1, "C001", "75", 'P');
+    riga(1, "C003", "10", 'P');
+    riga(2, "C002", "4", 'P');
+    riga(3, "C002", "9", 'S');
+    riga(3, "X999", "9", 'P');
+    char totale[7];
+    Dec::daTesto("123").value().salva(totale, 7);
+    EXPECT_EQ(fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(percorso.c_str(), prova::AZIENDA,
+                                                               ANNO, MESE, nullptr, totale, 0),
+              0);
+    EXPECT_EQ(stato(), "C001 75.00;C002 5.00;C003 10.00;|C002 4.00;|");
+    EXPECT_EQ(Dec::carica(totale, 7).testo(2), "89.00");
+
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: ");
+    EXPECT_EQ(
+        fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(
+            (radice.home() + "/manca").c_str(), prova::AZIENDA, ANNO, MESE, nullptr, totale, 0),
+        -1);
 }
 
 TEST(CompattaLatoTeleRil, LeVociNonZeroInTesta) {
