@@ -17,10 +17,13 @@
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progressivi.hpp"
+#include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/company/aggiorna_file_ril_sal.hpp"
+#include "filing_engine/company/bottoni_conguagli_cig.hpp"
 #include "filing_engine/company/codice_incentivo_info_agg.hpp"
+#include "filing_engine/company/descrizione_mappatura_codice.hpp"
 #include "filing_engine/company/dettaglio_forza_aziendale.hpp"
 #include "filing_engine/company/esposizione_anf.hpp"
 #include "filing_engine/company/famiglie_codici_dm10.hpp"
@@ -29,6 +32,7 @@
 #include "filing_engine/company/riepiloghi_ril_sal.hpp"
 #include "filing_engine/company/tele_da_ac.hpp"
 #include "filing_engine/company/totali_quadratura.hpp"
+#include "filing_engine/company/verifica_esonero_contributi.hpp"
 #include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
 #include "filing_engine/entry/azzeramento.hpp"
 #include "filing_engine/entry/ricalcolo_quadratura.hpp"
@@ -339,4 +343,32 @@ int32_t PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32(int32_t azienda, int32_t 
                                                        const char* posizione, const char* codice,
                                                        char* record) {
     return fnCercaTeleDA_AC(azienda, anno, mese, posizione, codice, record);
+}
+
+void sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10W32(const char* codice, char* uscita,
+                                                           int32_t lunghezza) {
+    sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10(codice, uscita, lunghezza);
+}
+
+int32_t fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32(int32_t azienda, int32_t anno,
+                                                                  int32_t mese,
+                                                                  const char* posizione,
+                                                                  char* bottoni) {
+    return fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoni(azienda, anno, mese, posizione,
+                                                                  bottoni);
+}
+
+RisultatoConMessaggi fnVerificaEsoneroContributiW32(char* parametri, int32_t numeroDitte,
+                                                    const char* pathListaDitte,
+                                                    uint32_t hwndProgresso,
+                                                    int32_t* contatoreMessaggi,
+                                                    CallbackRigaReport callbackRiga) {
+    sbMostraProgresso(hwndProgresso, " ");
+    kal::labor::commonsvc1::KalLog_Init();
+    sbAvviaReport(callbackRiga, contatoreMessaggi != nullptr ? *contatoreMessaggi : 0);
+    fnVerificaEsoneroContributi(parametri, numeroDitte, pathListaDitte);
+    kal::labor::commonsvc1::KalLog_Show(0);
+    const int contatore = fnChiudiReport();
+    if (contatoreMessaggi != nullptr) *contatoreMessaggi = contatore;
+    return componiRisultato(0, contatore);
 }

@@ -217,5 +217,17 @@ KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32(
 KAL_FILING_ESPORTA int32_t PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32(
     int32_t azienda, int32_t anno, int32_t mese, const char* posizione, const char* codice,
     char* record);
+// The description of the declaration section an item code is mapped to.
+KAL_FILING_ESPORTA void sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10W32(const char* codice,
+                                                                              char* uscita,
+                                                                              int32_t lunghezza);
+// Enables the detail buttons of the CIG recoveries whose code carries an amount in the period.
+KAL_FILING_ESPORTA int32_t fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32(
+    int32_t azienda, int32_t anno, int32_t mese, const char* posizione, char* bottoni);
+// The check job of the two-year exemption of April 2017 over the companies of the list; the
+// numbered report receives its lines through the callback.
+KAL_FILING_ESPORTA kal::filing::RisultatoConMessaggi fnVerificaEsoneroContributiW32(
+    char* parametri, int32_t numeroDitte, const char* pathListaDitte, uint32_t hwndProgresso,
+    int32_t* contatoreMessaggi, kal::filing::CallbackRigaReport callbackRiga);
 
 }  // extern "C"

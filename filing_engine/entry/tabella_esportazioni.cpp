@@ -94,6 +94,11 @@ const Esportazione costruite[] = {
      routine(&fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32)},
     {"PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32",
      routine(&PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32)},
+    {"sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10W32",
+     routine(&sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10W32)},
+    {"fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32",
+     routine(&fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32)},
+    {"fnVerificaEsoneroContributiW32", routine(&fnVerificaEsoneroContributiW32)},
 };
 
 // Modules: archives/ (declaration and payroll archive services), monthly/ (the monthly
@@ -101,13 +106,11 @@ const Esportazione costruite[] = {
 // (calendars, events and CIG weeks), declarants/ (other declarant sections), entry/ (print and
 // maintenance exports).
 constexpr EsportazioneInAttesa inAttesa[] = {
-    {"sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10W32", "company/"},
     {"fnRiportoDatiMesePrecedenteW32", "archives/"},
     {"fnSezioneUniEmens_CancellaFileTeleCigW32", "calendar/"},
     {"ExEnpals_fnFileQuadraturaScriviW32", "declarants/"},
     {"ExEnpals_sbMatricolaEnpalsW32", "declarants/"},
     {"ExEnpals_sbAggiornaCancellaDettagliModelloW32", "declarants/"},
-    {"fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32", "company/"},
     {"ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32", "declarants/"},
     {"ExDmag_fnDettaglio_OtdOti_ElaboraW32", "declarants/"},
     {"UniemensCig_fnMergeSettimaneW32", "calendar/"},
@@ -115,7 +118,6 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"QuadraturaAziCau_sbFileTempCancellaW32", "company/"},
     {"QuadraturaAziCau_fnFileTempScriviW32", "company/"},
     {"QuadraturaAziCau_fnElaboraTotaliW32", "company/"},
-    {"fnVerificaEsoneroContributiW32", "company/"},
     {"sbStampaQuadraturaDipW32", "entry/"},
     {"sbStampaQuadraturaAziCauW32", "entry/"},
     {"sbStampaDettaglioVersamentoCF03W32", "entry/"},

@@ -1,0 +1,85 @@
+#include "filing_engine/company/bottoni_conguagli_cig.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+constexpr int LUNGHEZZA_RIL = 2048;
+constexpr int SLOT = 40;
+constexpr int RIL_ANNO = 1, RIL_MESE = 3, RIL_POSIZIONE = 5;
+struct Lista {
+    int codici, importi;
+    bool anche10;  // the "10" pseudo-code stands in the first list only
+};
+constexpr Lista liste[] = {{13, 173, true}, {493, 653, false}};
+
+bool pieno(const char* codice) {
+    for (int i = 0; i < 4; ++i)
+        if (codice[i] != ' ' && codice[i] != '\0') return true;
+    return false;
+}
+
+}  // namespace
+
+void sbAzzeraBottoni(char* bottoni) {
+    for (int i = 0; i < NUMERO_BOTTONI_CIG; ++i) {
+        const int32_t spento = 0;
+        std::memcpy(bottoni + LUNGHEZZA_BOTTONE_CIG * i + BOTTONE_ATTIVO, &spento, sizeof spento);
+    }
+}
+
+void sbAttivaBottone(char* bottoni, const char* codice) {
+    for (int i = 0; i < NUMERO_BOTTONI_CIG; ++i) {
+        char* b = bottoni + LUNGHEZZA_BOTTONE_CIG * i;
+        if (!pieno(b + BOTTONE_CODICE) || std::memcmp(b + BOTTONE_CODICE, codice, 4) != 0) continue;
+        const int32_t acceso = 1;
+        std::memcpy(b + BOTTONE_ATTIVO, &acceso, sizeof acceso);
+        return;
+    }
+}
+
+int fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoni(int azienda, int anno, int mese,
+                                                           const char* posizione, char* bottoni) {
+    sbAzzeraBottoni(bottoni);
+    isam::ArchivioAperto ril(percorsoArchivioLav(azienda, "tele_ril"), 'r', 'm');
+    if (!ril || ril.lunghezzaRecord() != LUNGHEZZA_RIL) return 0;
+    const int filtro = fnLeggiPosizioneINPS_ConAccentramento(azienda, nullptr) == 1
+                           ? 0
+                           : fnCercaPosizioneINPS_DaMatricola(azienda, posizione);
+    std::vector<char> r(LUNGHEZZA_RIL, 0);
+    r[0] = 'A';
+    core::salvaInt16(r.data() + RIL_ANNO, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + RIL_MESE, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + RIL_POSIZIONE, static_cast<int16_t>(filtro));
+    for (int rc = ril.leggiDaChiave(r); rc == 0; rc = ril.leggiSuccessivo(r)) {
+        if (r[0] != 'A' || core::caricaInt16(r.data() + RIL_ANNO) != anno ||
+            core::caricaInt16(r.data() + RIL_MESE) != mese)
+            break;
+        if (filtro != 0 && core::caricaInt16(r.data() + RIL_POSIZIONE) != filtro) break;
+        for (const Lista& l : liste)
+            for (int i = 0; i < SLOT; ++i) {
+                char codice[4];
+                std::memcpy(codice, r.data() + l.codici + 4 * i, 4);
+                // The pay-data pseudo-codes keep their progressive in the third character.
+                const bool pseudo = codice[0] == '1' &&
+                                    (codice[1] == '1' || (l.anche10 && codice[1] == '0')) &&
+                                    static_cast<unsigned char>(codice[2]) < 0x20;
+                if (pseudo) std::memcpy(codice + 2, "  ", 2);
+                if (!pieno(codice) || core::Dec::carica(r.data() + l.importi + 7 * i, 7).zero())
+                    continue;
+                sbAttivaBottone(bottoni, codice);
+            }
+    }
+    return 0;
+}
+
+}  // namespace kal::filing
