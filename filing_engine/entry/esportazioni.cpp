@@ -20,6 +20,7 @@
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/sezioni_tele_cig.hpp"
 #include "filing_engine/company/aggiorna_file_ril_sal.hpp"
 #include "filing_engine/company/bottoni_conguagli_cig.hpp"
 #include "filing_engine/company/codice_incentivo_info_agg.hpp"
@@ -371,4 +372,11 @@ RisultatoConMessaggi fnVerificaEsoneroContributiW32(char* parametri, int32_t num
     const int contatore = fnChiudiReport();
     if (contatoreMessaggi != nullptr) *contatoreMessaggi = contatore;
     return componiRisultato(0, contatore);
+}
+
+int32_t fnSezioneUniEmens_CancellaFileTeleCigW32(int32_t azienda, const char* tipo, int32_t anno,
+                                                 int32_t mese, const char* posizione,
+                                                 int32_t progressivo, int32_t progressivoTeleCig) {
+    return fnSezioneUniEmens_CancellaFileTeleCig(azienda, tipo, anno, mese, posizione, progressivo,
+                                                 progressivoTeleCig);
 }

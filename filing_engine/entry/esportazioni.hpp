@@ -229,5 +229,10 @@ KAL_FILING_ESPORTA int32_t fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBotton
 KAL_FILING_ESPORTA kal::filing::RisultatoConMessaggi fnVerificaEsoneroContributiW32(
     char* parametri, int32_t numeroDitte, const char* pathListaDitte, uint32_t hwndProgresso,
     int32_t* contatoreMessaggi, kal::filing::CallbackRigaReport callbackRiga);
+// Deletes the tele_cig records of a period, position and progressive, the company
+// reconciliation following.
+KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_CancellaFileTeleCigW32(
+    int32_t azienda, const char* tipo, int32_t anno, int32_t mese, const char* posizione,
+    int32_t progressivo, int32_t progressivoTeleCig);
 
 }  // extern "C"

@@ -99,6 +99,8 @@ const Esportazione costruite[] = {
     {"fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32",
      routine(&fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32)},
     {"fnVerificaEsoneroContributiW32", routine(&fnVerificaEsoneroContributiW32)},
+    {"fnSezioneUniEmens_CancellaFileTeleCigW32",
+     routine(&fnSezioneUniEmens_CancellaFileTeleCigW32)},
 };
 
 // Modules: archives/ (declaration and payroll archive services), monthly/ (the monthly
@@ -107,7 +109,6 @@ const Esportazione costruite[] = {
 // maintenance exports).
 constexpr EsportazioneInAttesa inAttesa[] = {
     {"fnRiportoDatiMesePrecedenteW32", "archives/"},
-    {"fnSezioneUniEmens_CancellaFileTeleCigW32", "calendar/"},
     {"ExEnpals_fnFileQuadraturaScriviW32", "declarants/"},
     {"ExEnpals_sbMatricolaEnpalsW32", "declarants/"},
     {"ExEnpals_sbAggiornaCancellaDettagliModelloW32", "declarants/"},
