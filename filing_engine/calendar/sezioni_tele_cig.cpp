@@ -34,7 +34,7 @@ int fnSezioneCodiceDM10(const char* codice, char* record) {
     std::vector<char> letto(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
     VoceDM10 voce;
     std::memset(&voce, 0, sizeof voce);
-    std::memcpy(voce.Codice, codice, std::min<std::size_t>(std::strlen(codice), 4));
+    std::memcpy(voce.Codice, codice, strnlen(codice, 4));
     if (fnLeggiTabellaCodiceDM10(&voce, letto.data()) != 1) return 0;
     if (record != nullptr) std::memcpy(record, letto.data(), LUNGHEZZA_RECORD_CODICE_DM10);
     return core::caricaInt16(letto.data() + CDM_SEZIONE);

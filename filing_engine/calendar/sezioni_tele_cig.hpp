@@ -5,7 +5,8 @@
 
 namespace kal::filing {
 
-// The section number (2-byte at 191) of the code's DM10 record, the record copied into `record`
+// The section number (2-byte at 191) of the DM10 record of `codice` (4 characters, or fewer
+// ending with a terminator), the record copied into `record`
 // (512 bytes) when given; with no code, the section of the record given. 0 when the code is not
 // in the tables.
 int fnSezioneCodiceDM10(const char* codice, char* record);

@@ -1,10 +1,9 @@
 #include "filing_engine/posting/integrazione_cig.hpp"
 
 #include <cstring>
-#include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
-#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/calendar/sezioni_tele_cig.hpp"
 #include "filing_engine/posting/eventi_cig_tipo5.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
@@ -28,27 +27,6 @@ bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return false;
     return true;
-}
-
-// 1 when the code's section goes to the UniEmens-CIG archive (tele_cig).
-bool sezioneTeleCig(const char* codice) {
-    VoceDM10 voce;
-    std::memset(&voce, 0, sizeof voce);
-    std::memcpy(voce.Codice, codice, 4);
-    std::vector<char> record(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
-    if (fnLeggiTabellaCodiceDM10(&voce, record.data()) != 1) return false;
-    switch (core::caricaInt16(record.data() + CDM_SEZIONE)) {
-        case 15:
-        case 17:
-        case 18:
-        case 20:
-        case 21:
-        case 23:
-        case 25:
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace
@@ -76,7 +54,7 @@ void sbPostaIntegrazioneCig(const char* parametri, const char* mtele, const char
     voce.RecordQualifica = qualifica;
     std::memcpy(voce.Codice, codice, 4);
     importo.salva(voce.Importo, LUNGHEZZA_DECIMALE);
-    if (segnato == 1 && evento != 0 && sezioneTeleCig(codice)) voce.NumeroRecord = evento;
+    if (segnato == 1 && evento != 0 && fnIsSezioneTeleCig(codice) == 1) voce.NumeroRecord = evento;
     fnPostaVoceDM10(&voce);
 }
 
