@@ -6,6 +6,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/anttre_mese.hpp"
+#include "filing_engine/company/cessazione_nel_mese.hpp"
 #include "filing_engine/company/codici_riduzione_ivs.hpp"
 #include "filing_engine/company/decontribuzione_sud_voce_nota.hpp"
 #include "filing_engine/company/riduzione_ivs_log_busta.hpp"
@@ -63,13 +64,15 @@ void codiceCessazione(char* codice) {
         std::memcpy(codice, "L100", 4);
 }
 
-// Whether the employee's current employment has ended: its last payslip carries a termination
-// date.
+// Whether the employee's employment has ended: the last payslip of the current one carries a
+// termination date, or a base or additional payslip of the month ends an earlier one.
 bool rapportoCessato(const char* parametri, const char* dipendente) {
     std::vector<char> ultima(LUNGHEZZA_RECORD, '\0');
-    return fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, annoParametri(parametri),
-                                              ultima.data()) == 1 &&
-           core::caricaInt32(ultima.data() + bu::BU_DATA_CESSAZIONE.offset) != 0;
+    if (fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, annoParametri(parametri),
+                                           ultima.data()) == 1 &&
+        core::caricaInt32(ultima.data() + bu::BU_DATA_CESSAZIONE.offset) != 0)
+        return true;
+    return fnCessazioneNelMese(parametri, dipendente, nullptr) == 1;
 }
 
 // The months over which item 10466 is spread, by the month's "ANTTRE" item; 0 posts it once.

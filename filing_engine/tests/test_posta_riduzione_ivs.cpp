@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/company/riduzione_ivs_aprile_2022.hpp"
 #include "filing_engine/company/riduzione_ivs_busta.hpp"
 #include "filing_engine/company/riduzione_ivs_ripartita.hpp"
 #include "filing_engine/company/riduzione_ivs_sgravio.hpp"
@@ -166,6 +167,71 @@ TEST_F(PostaRiduzioneIVS, TFRNienteDaDichiarare) {
     EXPECT_TRUE(tutti("/usr/lav/0001/tele_rv").empty());
 }
 
+// The April 2022 reductions declared with May.
+class RiduzioneIVSAprile2022 : public PostaRiduzioneIVS {
+  protected:
+    void SetUp() override {
+        PostaRiduzioneIVS::SetUp();
+        creaDaModello("tele_r");
+        core::salvaInt16(dipendente.data() + 2, 7);
+        dipendente.replace(618, 2, "XY");
+        ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", aprile), 0);
+        ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", maggio), 0);
+        // A termination payslip of April of the worker's position with its reduction, and a
+        // base payslip of another position.
+        std::string c = busta(2022, 4);
+        c[7] = 'L';
+        core::salvaInt16(c.data() + 8, 1);
+        core::salvaInt16(c.data() + 10, 3);
+        c.replace(437, 7, dec7("1000.00"));
+        c.replace(633, 7, dec7("8.00"));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", c), 0);
+        std::string b = busta(2022, 4);
+        core::salvaInt16(b.data() + 162, 9);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    }
+    void recupera() {
+        EXPECT_EQ(fnRecuperaRiduzioneIVSAprile2022(par.data(), nullptr, dipendente.data(), nullptr,
+                                                   maggio.data(), 0),
+                  0);
+    }
+    std::string par = parametriLavoratore(2022, 5);
+    std::string aprile = recordTele("mtele", "DC", 2022, 4, POSIZIONE, LAVORATORE, 1);
+    std::string maggio = recordTele("mtele", "DC", 2022, 5, POSIZIONE, LAVORATORE, 1);
+};
+
+TEST_F(RiduzioneIVSAprile2022, PostateInMaggioConIlRecordRetributivo) {
+    core::salvaInt16(par.data() + 109, 99);
+    recupera();
+    const auto voci = tutti("/usr/lav/0001/tele_rv");
+    ASSERT_EQ(voci.size(), 1u);
+    EXPECT_EQ(voci[0].substr(454, 4), "L024");
+    EXPECT_EQ(core::caricaInt16(voci[0].data() + 2), 5);
+    EXPECT_EQ(Dec::carica(voci[0].data() + 147, 7), *Dec::daTesto("8.00"));
+    EXPECT_EQ(core::caricaInt16(par.data() + 109), 99);
+    // Without a tele_r record of May an empty one is written with the employee's category.
+    const auto teleR = tutti("/usr/lav/0001/tele_r");
+    ASSERT_EQ(teleR.size(), 1u);
+    EXPECT_EQ(teleR[0].substr(0, 2), "RC");
+    EXPECT_EQ(teleR[0].substr(80, 2), "XY");
+}
+
+TEST_F(RiduzioneIVSAprile2022, GiaDichiarateInAprileONessunaDenuncia) {
+    // A worker without a declaration of April has nothing to recover.
+    const std::string altro = recordTele("mtele", "DC", 2022, 5, POSIZIONE, "ALTRO", 1);
+    EXPECT_EQ(fnRecuperaRiduzioneIVSAprile2022(par.data(), nullptr, dipendente.data(), nullptr,
+                                               altro.data(), 0),
+              0);
+    EXPECT_TRUE(tutti("/usr/lav/0001/tele_rv").empty());
+    // Reductions already declared in April are not declared again.
+    std::string voce = recordTele("tele_rv", "KC", 2022, 4, POSIZIONE, LAVORATORE, 1, 0);
+    voce.replace(454, 4, "L025");
+    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", voce), 0);
+    recupera();
+    EXPECT_EQ(tutti("/usr/lav/0001/tele_rv").size(), 1u);
+    EXPECT_TRUE(tutti("/usr/lav/0001/tele_r").empty());
+}
+
 TEST_F(PostaRiduzioneIVS, UnaVoltaNelMeseDato) {
     const std::string par = parametriLavoratore(2022, 6);
     EXPECT_EQ(
@@ -301,7 +367,7 @@ class ScanRiduzioneIVS : public SgravioRiduzioneIVS {
         kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
         for (auto [codice, classe, unita] :
              {std::tuple{10465, "      ", ' '}, std::tuple{10466, "      ", ' '},
-              std::tuple{600, "ANTTRE", 'M'}}) {
+              std::tuple{10467, "      ", ' '}, std::tuple{600, "ANTTRE", 'M'}}) {
             std::string r(2048, ' ');
             core::salvaInt16(r.data() + 1, static_cast<int16_t>(codice));
             r.replace(133, 6, classe);
@@ -356,6 +422,21 @@ TEST_F(ScanRiduzioneIVS, Voce10466RipartitaSuiMesiDellANTTRE) {
               "1 1000.00 8.00 1000;2 1000.00 8.00 1000;3 1000.00 8.00 1000;"
               "4 1000.00 8.00 1000;5 1000.00 8.00 1000;6 1000.00 8.00 1000;");
     EXPECT_EQ(riconciliato("L026"), "48.00");
+}
+
+TEST_F(ScanRiduzioneIVS, CessazioneDiUnAltroRapportoNelMese) {
+    std::string par = parametriLavoratore(2022, 10);
+    core::salvaInt16(dipendente.data() + 2, 7);
+    // An additional payslip of the month that ends an employment of the employee.
+    std::string altra = busta(2022, 10);
+    altra[7] = 'A';
+    core::salvaInt16(altra.data() + 8, 1);
+    core::salvaInt32(altra.data() + 1765, core::numeroGiorno(2022, 10, 14));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", altra), 0);
+    const std::string b = bustaConVoci(2022, 10, 'B', 0, {{10467, "30.00"}});
+    riga(b, 375, "Contributo IVS = 2,00% di 1.500,00");
+    EXPECT_EQ(scan(par, b), 1);
+    EXPECT_EQ(riconciliato("L095"), "30.00");
 }
 
 TEST_F(ScanRiduzioneIVS, RiduzioneStornataSuUnAltraBusta) {

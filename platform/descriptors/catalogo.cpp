@@ -92,6 +92,7 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/domi.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
+#include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -119,7 +120,7 @@ constexpr const Tracciato* catalogo[] = {
     &causa::tracciato,    &codm10::tracciato, &cauinps::tracciato, &anagra::tracciato, &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
     &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
     &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
-    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabcae::tracciato, &caeazi::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &fonsol::tracciato, &fosoltip::tracciato, &busdimd::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &posent::tracciato, &tabebi::tracciato, &enbilbus::tracciato, &dipcau::tracciato, &tcoass::tracciato, &ripres::tracciato, &calenda::tracciato, &orari::tracciato, &domi::tracciato, &acctfr::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato,
+    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabcae::tracciato, &caeazi::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &fonsol::tracciato, &fosoltip::tracciato, &busdimd::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &posent::tracciato, &tabebi::tracciato, &enbilbus::tracciato, &dipcau::tracciato, &tcoass::tracciato, &ripres::tracciato, &calenda::tracciato, &orari::tracciato, &domi::tracciato, &acctfr::tracciato, &rectfrso::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato,
     &evcigbs::tracciato,  &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato, &dip_sost::tracciato, &contratt::tracciato,
     &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
     &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,

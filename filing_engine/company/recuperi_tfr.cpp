@@ -1,0 +1,163 @@
+#include "filing_engine/company/recuperi_tfr.hpp"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/archivio_mtele402.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+namespace rs = pds::rectfrso;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_IMPORTO = 7;
+constexpr int MTELE_POSIZIONE = 6;
+constexpr int LUNGHEZZA_CODICE_POSIZIONE = 10;
+constexpr int POS_CODICE = 35;
+constexpr int CHIAVE_PERIODO = 2;
+// The solidarity-contract table of "/usr/pag/base/tabe": record kind 'S' (layout code 83), the
+// DM10 codes of the quota before and after 24 September 2015.
+constexpr int TABE_SOLIDARIETA = 'S';
+constexpr int TS_CODICE_ANTE = 36;
+constexpr int TS_CODICE_POST = 113;
+constexpr int LUNGHEZZA_CODICE = 4;
+
+bool codiceVuoto(const char* c) {
+    for (int i = 0; i < LUNGHEZZA_CODICE; ++i)
+        if (c[i] != ' ' && c[i] != '\0') return false;
+    return true;
+}
+
+// The two codes of solidarity table `numero`; false when the table record is not read.
+bool codiciTabella(int numero, char* ante, char* post) {
+    std::vector<char> tabe(LUNGHEZZA_RECORD, 0);
+    if (labor::svc4::LeggiArchivioLire_Euro(numero, 0, TABE_SOLIDARIETA, "/usr/pag/base/tabe",
+                                            tabe.data(), 0) != 1)
+        return false;
+    std::memcpy(ante, tabe.data() + TS_CODICE_ANTE, LUNGHEZZA_CODICE);
+    std::memcpy(post, tabe.data() + TS_CODICE_POST, LUNGHEZZA_CODICE);
+    return true;
+}
+
+}  // namespace
+
+void sbElaboraRecuperiTFR(const char* parametri, const char* mtele, const char* /*azienda*/,
+                          const char* dipendente, const char* busta, int* flag) {
+    if (parametri == nullptr || mtele == nullptr || dipendente == nullptr || busta == nullptr)
+        return;
+    const int azienda = aziendaParametri(parametri);
+    std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, 0);
+    int numeroPosizione = 0;
+    const bool accentrata = fnLeggiPosizioneINPS_ConAccentramento(azienda, posizione.data()) == 1;
+    if (accentrata) {
+        if (std::memcmp(mtele + MTELE_POSIZIONE, posizione.data() + POS_CODICE,
+                        LUNGHEZZA_CODICE_POSIZIONE) != 0)
+            return;
+    } else {
+        numeroPosizione = fnCercaPosizioneINPS_DaMatricola(azienda, mtele + MTELE_POSIZIONE);
+    }
+
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/rectfrso", azienda);
+    isam::ArchivioAperto a(percorso, 'r', 'm');
+    if (!a || a.selezionaChiave(CHIAVE_PERIODO) != 0) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
+        return;
+    }
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const int numeroDipendente = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+    core::salvaInt16(r.data() + rs::RS_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + rs::RS_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + rs::RS_DIPENDENTE.offset, static_cast<int16_t>(numeroDipendente));
+    Dec ante, post;
+    char codiceAnte[LUNGHEZZA_CODICE], codicePost[LUNGHEZZA_CODICE];
+    std::memset(codiceAnte, ' ', LUNGHEZZA_CODICE);
+    std::memset(codicePost, ' ', LUNGHEZZA_CODICE);
+    int tabella = 0;
+    for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+        if (core::caricaInt16(r.data() + rs::RS_ANNO.offset) != anno ||
+            core::caricaInt16(r.data() + rs::RS_MESE.offset) != mese ||
+            core::caricaInt16(r.data() + rs::RS_DIPENDENTE.offset) != numeroDipendente)
+            break;
+        if (r[rs::RS_TIPO.offset] != 'A') continue;
+        if (!accentrata && core::caricaInt16(r.data() + rs::RS_POSIZIONE.offset) != numeroPosizione)
+            continue;
+        const Dec importo = campi::decimale(r.data(), rs::RS_IMPORTO.offset);
+        if (importo.zero()) continue;
+        if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
+            post = post + importo;
+        else
+            ante = ante + importo;
+        tabella = core::caricaInt16(r.data() + rs::RS_TABELLA.offset);
+        codiciTabella(tabella, codiceAnte, codicePost);
+    }
+
+    const char genere = busta[pds::buste::BU_GENERE.offset];
+    if (genere == 'A' || genere == 'B') {
+        std::vector<char> datiR(LUNGHEZZA_RECORD, 0);
+        if (labor::files::fnLAVAccessoDatiArchivioRBusteWithPathNameW32(busta, datiR.data(), 1,
+                                                                        azienda, 0) == 0) {
+            const int numero =
+                core::caricaInt16(datiR.data() + pds::rbuste::RB_TABELLA_FONDO.offset);
+            if (codiciTabella(numero, codiceAnte, codicePost)) tabella = numero;
+        }
+    }
+
+    const struct {
+        const Dec& totale;
+        const char* codice;
+    } quote[] = {{ante, codiceAnte}, {post, codicePost}};
+    for (const auto& q : quote) {
+        if (q.totale.zero()) continue;
+        if (!codiceVuoto(q.codice)) {
+            char importo[LUNGHEZZA_IMPORTO];
+            q.totale.salva(importo, LUNGHEZZA_IMPORTO);
+            fnScriviMtele402(mtele, busta, q.codice, importo, 0, nullptr);
+            if (flag != nullptr) *flag |= FLAG_RECUPERO_TFR;
+        } else if (tabella > 0) {
+            fnScriviMtele402(mtele, busta, nullptr, nullptr, tabella, nullptr);
+        }
+    }
+}
+
+void sbRecuperiTfrBustaConguaglio(const char* parametri, const char* azienda,
+                                  const char* dipendente, const char* /*datiAggiuntivi*/,
+                                  const char* busta, const char* bustaConguaglio, const char* mtele,
+                                  int* flag) {
+    if (parametri == nullptr || busta == nullptr || bustaConguaglio == nullptr) return;
+    const int codiceAzienda = aziendaParametri(parametri);
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, 0);
+    if (fnPreparaDatiQualifica(busta, nullptr, qualifica.data()) != 1) return;
+    std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
+            bustaConguaglio, conguaglio.data(), 1, codiceAzienda, 0) != 0)
+        return;
+    if (fnCreaArchivioCodiciPostati() >= 0 && fnEsisteBustaBaseAzienda(busta, codiceAzienda) != 1 &&
+        fnEsisteBustaTipoAAzienda(busta, codiceAzienda) != 1)
+        sbElaboraRecuperiTFR(parametri, mtele, azienda, dipendente, busta, flag);
+    sbCancellaArchivioCodiciPostati();
+}
+
+}  // namespace kal::filing

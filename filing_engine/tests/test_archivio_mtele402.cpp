@@ -1,0 +1,152 @@
+// The run's TFR-recovery archive mtele402: its creation from the declaration-record template and
+// the recording of codes, amounts, tables and the end-of-employment date per worker record.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "filing_engine/company/archivio_mtele402.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+
+std::string lavoratore(const char* codice, int qualifica = 7) {
+    std::string r(2048, ' ');
+    r.replace(0, 2, "DC");
+    core::salvaInt16(r.data() + 2, 5);
+    core::salvaInt16(r.data() + 4, 2023);
+    r.replace(6, 10, "1234567890");
+    r.replace(16, 16, codice);
+    core::salvaInt16(r.data() + 32, 1);
+    core::salvaInt16(r.data() + MTELE_QUALIFICA_M402, static_cast<int16_t>(qualifica));
+    return r;
+}
+
+class ArchivioMtele402 : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(fnCreaCopiaMtele402(), 0); }
+    std::vector<std::string> records() {
+        return prova::tutti(env::KalGetEnv32("HOME") + "/mtele402");
+    }
+    static std::string codice(const std::string& r, int i) {
+        return r.substr(M402_CODICI + 4 * i, 4);
+    }
+    static std::string importo(const std::string& r, int i) {
+        return Dec::carica(r.data() + M402_IMPORTI + 7 * i, 7).testo(2);
+    }
+    static int tabella(const std::string& r, int i) {
+        return core::caricaInt16(r.data() + M402_TABELLE + 2 * i);
+    }
+    testing::RadiceTemporanea radice{true};
+    const std::string testo = "BUSTA-0001";
+};
+
+TEST_F(ArchivioMtele402, AccumulaCodiciTabelleEDataPerLavoratore) {
+    const std::string a = lavoratore("AAAAAAAAAAAAAAAA");
+    const std::string data(4, '\0');
+    std::string cessazione = data;
+    core::salvaInt32(cessazione.data(), core::numeroGiorno(2023, 5, 31));
+    EXPECT_EQ(
+        fnScriviMtele402(a.data(), testo.data(), "PF10", prova::dec7("10.00").data(), 0, nullptr),
+        0);
+    EXPECT_EQ(
+        fnScriviMtele402(a.data(), testo.data(), "PF20", prova::dec7("5.00").data(), 12, nullptr),
+        0);
+    EXPECT_EQ(fnScriviMtele402(a.data(), testo.data(), "PF10", prova::dec7("2.50").data(), 12,
+                               cessazione.data()),
+              0);
+    EXPECT_EQ(fnScriviMtele402(a.data(), testo.data(), "    ", nullptr, 14, nullptr), 0);
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].substr(0, 34), a.substr(0, 34));
+    EXPECT_EQ(core::caricaInt16(r[0].data() + M402_QUALIFICA), 7);
+    EXPECT_EQ(r[0].substr(M402_TESTO, 10), testo);
+    EXPECT_EQ(codice(r[0], 0), "PF10");
+    EXPECT_EQ(importo(r[0], 0), "12.50");
+    EXPECT_EQ(codice(r[0], 1), "PF20");
+    EXPECT_EQ(importo(r[0], 1), "5.00");
+    EXPECT_EQ(codice(r[0], 2), "    ");
+    EXPECT_EQ(importo(r[0], 2), "0.00");
+    EXPECT_EQ(tabella(r[0], 0), 12);
+    EXPECT_EQ(tabella(r[0], 1), 14);
+    EXPECT_EQ(tabella(r[0], 2), 0);
+    EXPECT_EQ(core::caricaInt32(r[0].data() + M402_DATA_CESSAZIONE),
+              core::numeroGiorno(2023, 5, 31));
+
+    // Another worker has a record of his own.
+    const std::string b = lavoratore("BBBBBBBBBBBBBBBB");
+    EXPECT_EQ(
+        fnScriviMtele402(b.data(), testo.data(), "PF20", prova::dec7("1.00").data(), 0, nullptr),
+        0);
+    EXPECT_EQ(records().size(), 2u);
+}
+
+TEST_F(ArchivioMtele402, IndiceAggiuntoOrdinaPerLavoratore) {
+    // Position "B..." of worker A sorts after position "A..." of worker B by the main key, but
+    // before it by the extra index, which leaves the position out.
+    std::string a = lavoratore("AAAAAAAAAAAAAAAA");
+    a.replace(6, 10, "BBBBBBBBBB");
+    std::string b = lavoratore("BBBBBBBBBBBBBBBB");
+    b.replace(6, 10, "AAAAAAAAAA");
+    for (const std::string* r : {&b, &a})
+        ASSERT_EQ(fnScriviMtele402(r->data(), testo.data(), "PF10", prova::dec7("1.00").data(), 0,
+                                   nullptr),
+                  0);
+    isam::ArchivioAperto archivio(env::KalGetEnv32("HOME") + "/mtele402", 'r', 'm');
+    ASSERT_TRUE(archivio);
+    int16_t chiavi = 0;
+    isam::ais_indexinfo(archivio.handle(), &chiavi, 0);
+    ASSERT_EQ(chiavi, static_cast<int16_t>(pds::trovaTracciato("mtele")->chiavi.size() + 1));
+    ASSERT_EQ(archivio.selezionaChiave(chiavi - 1), 0);
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    ASSERT_EQ(archivio.leggiPrimo(r), 0);
+    EXPECT_EQ(std::string(r.data() + 16, 16), "AAAAAAAAAAAAAAAA");
+}
+
+TEST_F(ArchivioMtele402, UndicesimoCodiceNonTrovaPosto) {
+    const std::string a = lavoratore("AAAAAAAAAAAAAAAA");
+    for (int i = 0; i < 11; ++i) {
+        const std::string c = "C" + std::to_string(100 + i);
+        ASSERT_EQ(fnScriviMtele402(a.data(), testo.data(), c.data(), prova::dec7("1.00").data(),
+                                   i + 1, nullptr),
+                  0);
+    }
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(codice(r[0], 9), "C109");
+    EXPECT_EQ(tabella(r[0], 9), 10);
+    for (int i = 0; i < M402_POSTI; ++i) {
+        EXPECT_NE(codice(r[0], i), "C110");
+        EXPECT_NE(tabella(r[0], i), 11);
+    }
+}
+
+TEST_F(ArchivioMtele402, SenzaArchivioNienteDaScrivere) {
+    std::remove(env::percorsoReale(env::KalGetEnv32("HOME") + "/mtele402.dat").c_str());
+    std::remove(env::percorsoReale(env::KalGetEnv32("HOME") + "/mtele402.idx").c_str());
+    const std::string a = lavoratore("AAAAAAAAAAAAAAAA");
+    EXPECT_EQ(
+        fnScriviMtele402(a.data(), testo.data(), "PF10", prova::dec7("1.00").data(), 0, nullptr),
+        0);
+    EXPECT_TRUE(records().empty());
+}
+
+TEST_F(ArchivioMtele402, SenzaModelloLaCopiaFallisce) {
+    std::remove(
+        (env::WKalChangePathNameArch(std::string_view("/usr/lav/idx")) + "/mtele.dat").c_str());
+    EXPECT_EQ(fnCreaCopiaMtele402(), -1);
+}
+
+}  // namespace
+}  // namespace kal::filing
