@@ -4,19 +4,39 @@
 #include <initializer_list>
 #include <vector>
 
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/calendario.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/calendario_giornaliero.hpp"
+#include "filing_engine/calendar/classe_evento_causale.hpp"
 #include "filing_engine/calendar/copertura_festivita.hpp"
+#include "filing_engine/calendar/copertura_permessi.hpp"
+#include "filing_engine/calendar/copertura_presenze.hpp"
 #include "filing_engine/calendar/copertura_sospensione.hpp"
 #include "filing_engine/calendar/coperture_settimana.hpp"
+#include "filing_engine/calendar/date_finestra.hpp"
+#include "filing_engine/calendar/righe_eventi.hpp"
+#include "filing_engine/calendar/settimana_senza_lavoro.hpp"
+#include "filing_engine/calendar/settimana_solo_cig.hpp"
 #include "filing_engine/calendar/tabella_codici.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
+#include "filing_engine/calendar/tipi_dipendente.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/monthly/arrotondamento_valuta.hpp"
+#include "filing_engine/monthly/codici_rapporto.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -53,6 +73,15 @@ constexpr int DI_MC1_SEI_GIORNI = 170;
 constexpr int TR_ANNO = 4;
 constexpr int LUNGHEZZA_RECORD_TABE = 2048;
 constexpr int TE_IMPORTO_MC1 = 845;
+constexpr int BU_GENERE = 7;
+constexpr int DOMENICA = 7;
+// The new-adjustment data's part-time kind ('V' vertical).
+constexpr int NC_PART_TIME = 120;
+// The worker-type character of a previous-month pay-data record and of the mtele record.
+constexpr int TR_TIPO_LAVORATORE = 1691;
+constexpr int MT_TIPO_LAVORATORE = 211;
+// The warning list of the workers with a sickness event without its certificate code.
+constexpr char LISTA_MALATTIA_SENZA_CERTIFICATO = 78;
 
 // Event codes of the solidarity fund record: ordinary and residual fund, first and second choice.
 constexpr int FS_AOR_QUALIFICATO = 375;
@@ -376,14 +405,167 @@ bool sabatoInizioMese(const char* parametri, const char* azienda, const char* di
            fnPresenzaConOre(-1, -1, aziendaParametri(parametri), codiceDipendente, data) != 1;
 }
 
+// Kinds of the rows added up as one 64-bit set: each row holds at most its own kind, so the sum
+// is the week's kinds.
+uint64_t sommaTipi(const RigaEvento* tabella) {
+    uint64_t somma = 0;
+    for (int i = 0; i < RIGHE_SETTIMANA; ++i)
+        somma += tabella[i].tipiBassi | (static_cast<uint64_t>(tabella[i].tipiAlti) << 32);
+    return somma;
+}
+
+constexpr uint64_t bit64(int n) {
+    return uint64_t{1} << n;
+}
+
+// The CIG and solidarity kinds whose week, alone, takes its coverage from the attendance sheet:
+// "CGO", "CGS", "SOL", "CGD", "COR", "CSR", "CDR", "SLR", "AOR", "ASR".
+bool soloTipoCigFondo(uint64_t tipi) {
+    for (int t : {17, 18, 21, 23, COR, CSR, CDR, SLR, AOR, ASR})
+        if (tipi == bit64(t)) return true;
+    return false;
+}
+
+bool conorCategoria4(const RigaEvento& r) {
+    const uint32_t tb = r.tipiBassi, ta = r.tipiAlti, qb = r.qualificatoriBassi,
+                   qa = r.qualificatoriAlti;
+    return fnIsConorS123Categoria4(tb, ta, qb, qa) == 1 ||
+           fnIsConorS124Categoria4(tb, ta, qb, qa) == 1 ||
+           fnIsConorS125Categoria4(tb, ta, qb, qa) == 1 ||
+           fnIsConorS126Categoria4(tb, ta, qb, qa) == 1;
+}
+
+// The employee's attendance shows hours on the day (attendance option only).
+bool presenzaConOre(const char* parametri, const char* azienda, const char* busta,
+                    const char* data) {
+    return azienda[AZ_PRESENZE] == 'S' && fnPresenzaConOre(-1, -1, aziendaParametri(parametri),
+                                                           intero(busta, BU_DIPENDENTE), data) == 1;
+}
+
+// Everything the day record of the daily calendar needs besides the week itself.
+struct DatiGiorno {
+    const char* parametri;
+    const char* azienda;
+    const char* dipendente;
+    const char* busta;
+    const char* nuovoConguaglio;
+    const char* mtele;
+    const char* record;
+    const char* classiGiorno;
+    const char* data;
+    bool dal2017;
+};
+
+// The day's coverage in the daily calendar: a kind 'A' payslip with no base payslip of the month
+// in the company marks the day not worked, blank after an end of employment before the
+// declaration month; otherwise Sundays and the days off by the worker's calendar without
+// attendance hours are '0', every other day takes the week's coverage.
+char coperturaGiorno(const DatiGiorno& d, char copertura, char* giorno) {
+    if (d.busta[BU_GENERE] == 'A' &&
+        fnEsisteBustaBaseAzienda(d.busta, aziendaParametri(d.parametri)) == 0) {
+        giorno[pds::tele_cg::TCGLAV.offset] = 'N';
+        return fnIsDataCessazioneAnteriorePeriodo(d.parametri, d.dipendente) == 1 ? ' ' : '0';
+    }
+    const int32_t numero = core::caricaInt32(d.data);
+    const int indice = fnIndiceGiornoFinestra(d.parametri, numero);
+    const char classe =
+        indice >= 0 && indice < LUNGHEZZA_CLASSI_GIORNO ? d.classiGiorno[indice] : ' ';
+    const bool ore = presenzaConOre(d.parametri, d.azienda, d.busta, d.data);
+    if (core::giornoSettimana(numero) == DOMENICA) return classe != 'E' && ore ? copertura : '0';
+    const bool orarioProprio = d.nuovoConguaglio[NC_PART_TIME] == 'V' ||
+                               d.dipendente[DI_PRESENZE_1] == 'S' ||
+                               d.dipendente[DI_PRESENZE_2] == 'S';
+    if (ore) return copertura;
+    if (classe == 'Z' || (classe == 'L' && orarioProprio) ||
+        (classe == 'F' && orarioProprio &&
+         fnIsDipendenteTipo3OltreSoglia(d.dipendente, d.busta) != 1))
+        return '0';
+    return copertura;
+}
+
+// Codes whose hours the daily calendar shows only for a worker of type 'C'.
+bool oreSoloTipoC(const char* codice) {
+    for (const char* c :
+         {"MA0", "MB0", "MB1", "MV2", "MV3", "MV4", "MV9", "MZ0", "MZ1", "MZ2", "MZ5"})
+        if (std::memcmp(codice, c, 3) == 0) return true;
+    return false;
+}
+
+// Writes the week's day into the worker's daily calendar (tele_cg): the day, its weekday name,
+// its coverage and the events of the week's rows with a difference of pay, up to three. Left out
+// when the blank record or the archive cannot be had.
+void scriviGiornoCalendario(const DatiGiorno& d, char copertura, const RigaEvento* tabella,
+                            const TabellaCodici& codici) {
+    namespace cg = pds::tele_cg;
+    std::vector<char> giorno(cg::LUNGHEZZA_RECORD, '\0');
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(giorno.data(), cg::LUNGHEZZA_RECORD,
+                                                   cg::tracciato.numeroLayout) != 0)
+        return;
+    const std::string percorso = percorsoArchivioLav(aziendaParametri(d.parametri), "tele_cg");
+    const int fd = isam::isamoo(percorso.c_str(), 'u', 'a');
+    if (fd < 0) return;
+    const char tipoRecord = d.record[0];
+    const char genere = d.record[1];
+    const core::DataCivile data = core::dataDaNumero(core::caricaInt32(d.data));
+    fnLeggiRecordGiornoTeleCg(fd, giorno.data(), d.record, data.giorno,
+                              tipoRecord == 'U' ? 'U' : 'A');
+    core::salvaInt16(giorno.data() + cg::TCGANNORIF.offset, static_cast<int16_t>(data.anno));
+    core::salvaInt16(giorno.data() + cg::TCGMESERIF.offset, static_cast<int16_t>(data.mese));
+    char dataGiorno[4];
+    fnNomeGiornoSettimana(data.anno, data.mese, data.giorno, dataGiorno,
+                          giorno.data() + cg::TCGNOMEGIORNO.offset, cg::TCGNOMEGIORNO.lunghezza);
+    if (!(tipoRecord == 'C' && copertura == 'X')) {
+        const char nuova = coperturaGiorno(d, copertura, giorno.data());
+        char& attuale = giorno[cg::TCGTIPCOP.offset];
+        if (attuale == ' ' || attuale == '\0' || attuale == nuova || genere == 'P' ||
+            (attuale == 'X' && nuova != 'X'))
+            attuale = nuova;
+    }
+    const bool tipoC = (std::memcmp(d.record, "RP", 2) == 0 ? d.record[TR_TIPO_LAVORATORE]
+                                                            : d.mtele[MT_TIPO_LAVORATORE]) == 'C';
+    for (int i = 0; tabella != nullptr && i < RIGHE_SETTIMANA; ++i) {
+        const RigaEvento& r = tabella[i];
+        if (!conTipi(r) || (r.qualificatoriBassi & (bit(1) | bit(5) | bit(7))) ||
+            conorCategoria4(r) || soloTipo(r, DOM) || soloTipo(r, PNR) || copertura == 'X')
+            continue;
+        if ((r.pagaGiorno - r.pagaEvento).zero() && !tipoMB(r)) continue;
+        if (tipoRecord == 'U' && !(r.qualificatoriBassi & bit(2))) continue;
+        const char* codice = codici.codice(i);
+        if (d.dal2017 && soloTipo(r, SLR) && (r.qualificatoriBassi & bit(8))) codice = "CSR";
+        const int k = fnPosizioneEventoGiorno(giorno.data(), codice);
+        if (k >= cg::NUMERO_EVENTI) continue;
+        char* slot = giorno.data() + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * k;
+        std::memcpy(slot, codice, 3);
+        if (!oreSoloTipoC(codice) || tipoC) (r.oreEvento * Dec::daIntero(100)).salva(slot + 3, 7);
+        slot[10] = r.tipoIdentificativo;
+        std::memcpy(slot + 11, r.identificativo, LUNGHEZZA_IDENTIFICATIVO);
+        if ((std::memcmp(codice, "MV4", 3) == 0 || std::memcmp(codice, "MV5", 3) == 0) &&
+            vuoto(r.identificativo, LUNGHEZZA_IDENTIFICATIVO)) {
+            namespace dp = pds::dip;
+            const DatiLavoratoreLista lavoratore{intero(d.dipendente, dp::DIP_NUMERO.offset),
+                                                 d.dipendente + dp::DIP_CODICE_LAVORATORE.offset,
+                                                 d.dipendente + dp::DIP_COGNOME.offset,
+                                                 d.dipendente + dp::DIP_NOME.offset};
+            fnScriviLavTmp(&lavoratore, LISTA_MALATTIA_SENZA_CERTIFICATO);
+        }
+    }
+    fnScriviRecord(fd, giorno.data(), percorso.c_str());
+    isam::isamcl(fd);
+}
+
 }  // namespace
 
 int fnCompilaSettimana(const char* parametri, const char* azienda, const char* dipendente,
-                       const char* busta, char* record, char* testata, int settimana,
-                       RigaEvento* tabella) {
+                       const char* busta, const char* /*altriDati*/, const char* voci,
+                       const char* nuovoConguaglio, const char* mtele, char* record, char* testata,
+                       const char* classiGiorno, const char* dataSettimana, int settimana,
+                       RigaEvento* tabella, int eventiCig) {
     const char tipoRecord = record[0];
     const char generePeriodo = record[1];
     const bool dal2017 = annoParametri(parametri) * 100 + meseParametri(parametri) >= 201703;
+    const bool sportSpettacolo =
+        annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;
+    const bool opzionePresenze = azienda[AZ_PRESENZE] == 'S';
 
     TabellaCodici codici;
     if (tabella != nullptr)
@@ -394,8 +576,7 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
     char copertura = tabella != nullptr ? coperturaPaga(tabella) : 'X';
 
     // With the attendance sheet, a week without attendance hours has nothing to declare.
-    if (azienda[AZ_PRESENZE] == 'S' &&
-        (dipendente[DI_PRESENZE_1] == 'S' || dipendente[DI_PRESENZE_2] == 'S')) {
+    if (opzionePresenze && (dipendente[DI_PRESENZE_1] == 'S' || dipendente[DI_PRESENZE_2] == 'S')) {
         int anno = intero(busta, BU_ANNO), mese = intero(busta, BU_MESE);
         if (azienda[AZ_MESE_PRECEDENTE] == 'S' && --mese == 0) {
             mese = 12;
@@ -405,20 +586,65 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
             return SETTIMANA_SENZA_DATI;
     }
 
-    const RigaEvento tutti = tabella != nullptr ? unione(tabella) : RigaEvento{};
+    RigaEvento tutti = tabella != nullptr ? unione(tabella) : RigaEvento{};
+
+    // A week of one CIG or solidarity kind alone takes its coverage from the attendance sheet.
+    if (!sportSpettacolo && tabella != nullptr && opzionePresenze) {
+        const uint64_t tipi = sommaTipi(tabella);
+        if (tipi != 0 && !(tutti.qualificatoriBassi & bit(0)) && soloTipoCigFondo(tipi)) {
+            if (tutti.qualificatoriAlti & bit(12))
+                sbCoperturaSettimanaCigQualificata(&copertura, record, busta, settimana, tipi,
+                                                   dataSettimana);
+            else
+                sbCoperturaSettimanaDaPresenze(&copertura, record, busta, settimana,
+                                               static_cast<uint32_t>(tipi),
+                                               static_cast<uint32_t>(tipi >> 32), dataSettimana);
+        }
+    }
+
     if (!(tutti.qualificatoriBassi & bit(14))) {
         copertura =
             fnCoperturaSospensione(azienda, parametri, dipendente, busta, settimana, copertura);
         copertura = fnCoperturaZeroSenzaRetribuzione(dipendente, busta, copertura);
     }
 
+    // A week made only of CIG days is declared by the CIG events themselves.
+    if (eventiCig != 0 && tipoRecord != 'C' &&
+        fnIsSettimanaSoloCig(parametri, azienda, dipendente, busta, settimana, classiGiorno, voci,
+                             record) == 1 &&
+        (tabella == nullptr || sommaTipi(tabella) == 0))
+        return SETTIMANA_SENZA_DATI;
+
     if ((tutti.qualificatoriBassi & bit(14)) && tipoRecord != 'U' &&
         (copertura == '1' || copertura == '2') && tabella != nullptr && conTipi(tutti)) {
         if (!affinaCopertura(tabella, busta, settimana, &copertura)) return SETTIMANA_DA_TOGLIERE;
     }
 
+    // Leave and Covid weeks; then the weeks of a part-time worker without work.
+    if (tabella != nullptr &&
+        fnCoperturaSettimanaPermessi(tabella, record, busta, settimana, &copertura, dataSettimana,
+                                     sportSpettacolo ? 1 : 0) == 1)
+        return SETTIMANA_SENZA_DATI;
+    if (!sportSpettacolo && copertura == 'X') {
+        const char partTime =
+            fnCodificaTipoRapportoPT_FT(busta, dipendente, aziendaParametri(parametri));
+        if ((partTime == 'V' || partTime == 'M') &&
+            fnPeriodoDaPersonalizzazioneStudio(parametri) == 1) {
+            int esito = 0;
+            sbVerificaSettimanaEventiPresenze(aziendaParametri(parametri), busta, nullptr,
+                                              settimana, &copertura, &esito);
+            if (esito == 1) return SETTIMANA_SENZA_DATI;
+        }
+    }
+
     if (copertura == 'X' && sabatoInizioMese(parametri, azienda, dipendente, busta, settimana))
         copertura = '0';
+
+    if (sportSpettacolo && core::caricaInt32(dataSettimana) > 0) {
+        const DatiGiorno dati{parametri, azienda, dipendente,   busta,         nuovoConguaglio,
+                              mtele,     record,  classiGiorno, dataSettimana, dal2017};
+        scriviGiornoCalendario(dati, copertura, tabella, codici);
+    }
 
     const int n = gruppoSettimana(record, settimana);
     if (n < 0) return SETTIMANA_COMPILATA;
@@ -432,7 +658,7 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
     char* elenco = testata != nullptr ? testata : record;
     for (int i = 0; i < RIGHE_SETTIMANA; ++i) {
         const RigaEvento& r = tabella[i];
-        if (!conTipi(r) || soloTipo(r, DOM) || soloTipo(r, PNR)) continue;
+        if (!conTipi(r) || conorCategoria4(r) || soloTipo(r, DOM) || soloTipo(r, PNR)) continue;
         record[RIGA_INSERITA] = 'N';
         Dec z = r.pagaGiorno - r.pagaEvento;
         if (soloTipo(r, MC1) && (copertura == '1' || copertura == '2'))

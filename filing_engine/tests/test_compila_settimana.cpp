@@ -11,6 +11,8 @@
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
@@ -61,8 +63,9 @@ class CompilaSettimana : public prova_anagrafica::FixturePaghe {
 
     int compila(int settimana, bool conTabella = true) {
         return fnCompilaSettimana(parametri.data(), azienda.data(), dipendente.data(), busta.data(),
-                                  record.data(), nullptr, settimana,
-                                  conTabella ? tabella : nullptr);
+                                  altriDati.data(), voci.data(), nuovoConguaglio.data(),
+                                  mtele.data(), record.data(), nullptr, classi.data(), data,
+                                  settimana, conTabella ? tabella : nullptr, 0);
     }
 
     int numero(int n) const { return core::caricaInt16(record.data() + 110 + 60 * n); }
@@ -78,6 +81,12 @@ class CompilaSettimana : public prova_anagrafica::FixturePaghe {
     std::vector<char> azienda = std::vector<char>(TRECORD, ' ');
     std::vector<char> dipendente = std::vector<char>(TRECORD, ' ');
     std::vector<char> busta = std::vector<char>(TRECORD, ' ');
+    std::vector<char> altriDati = std::vector<char>(TRECORD, ' ');
+    std::vector<char> voci = std::vector<char>(TRECORD, '\0');
+    std::vector<char> nuovoConguaglio = std::vector<char>(TRECORD, ' ');
+    std::vector<char> mtele = std::vector<char>(TRECORD, ' ');
+    std::vector<char> classi = std::vector<char>(2233, 'L');
+    char data[4] = {};
     std::vector<char> record;
     RigaEvento tabella[RIGHE_SETTIMANA];
 };
@@ -305,6 +314,229 @@ TEST_F(CompilaSettimana, FondoDiSolidarietaDaIlSuoCodice) {
         EXPECT_EQ(codice(0, 0), c.atteso);
         EXPECT_EQ(accredito(0), c.atteso);
     }
+}
+
+// Covid leave alone (low kind 0x100000) in a week without pay: a week of the current month is
+// dropped, one of a previous month is declared without coverage.
+TEST_F(CompilaSettimana, SettimanaDiCongedoCovid) {
+    riga(20, "100", "0").tipiBassi = 0x100000;
+    EXPECT_EQ(compila(15), SETTIMANA_SENZA_DATI);
+    EXPECT_EQ(numero(0), 0);
+
+    nuovoRecord("RP");
+    EXPECT_EQ(compila(15), SETTIMANA_COMPILATA);
+    EXPECT_EQ(numero(0), 15);
+    EXPECT_EQ(copertura(0), '0');
+}
+
+// A category-4 leave S123 row is not an event of the week group nor of the credited list.
+TEST_F(CompilaSettimana, CongedoCategoria4NonEntraNeiCodici) {
+    nuovoRecord("RP");
+    RigaEvento& r = riga(46, "100", "0");
+    r.tipiBassi = 0;
+    r.tipiAlti = 0x4000;
+    r.qualificatoriBassi = 0x200000;
+    EXPECT_EQ(compila(15), SETTIMANA_COMPILATA);
+    EXPECT_EQ(copertura(0), '0');
+    EXPECT_EQ(codice(0, 0), "   ");
+    EXPECT_EQ(accredito(0), "   ");
+    EXPECT_NE(record[834], 'N');
+}
+
+// With the attendance option, a week of ordinary CIG alone takes its coverage from the sheet:
+// CIG hours with worked hours make it a week with pay.
+TEST_F(CompilaSettimana, SettimanaDiSolaCigDalleOreDelFoglioPresenze) {
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    testing::creaArchivio("causa", "/usr/pag/base/causa");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", testing::CostruttoreRecord("eventi")
+                                                                  .testo("EV_TIPO", "A")
+                                                                  .intero("EV_CODICE", 30)
+                                                                  .testo("EV_MARCA", "CIG")
+                                                                  .testo("EV_GENERE", "A")
+                                                                  .intero("EV_CAUSALE", 601)
+                                                                  .dati()),
+              0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
+                                                                 .testo("CA_TIPO", " ")
+                                                                 .intero("CA_CODICE", 601)
+                                                                 .testo("CA_CLASSE", "CIGOR ")
+                                                                 .dati()),
+              0);
+    for (int g = 10; g <= 14; ++g) {
+        std::string p = testing::CostruttoreRecord("pres")
+                            .testo("PR_TIPO", "A")
+                            .intero("PR_ANNO", 2024)
+                            .intero("PR_MESE", 6)
+                            .intero("PR_GIORNO", g)
+                            .intero("PR_DIPENDENTE", 5)
+                            .decimale("PR_ORE", "4")
+                            .dati();
+        dec("4").salva(p.data() + 27, 7);
+        core::salvaInt16(p.data() + 34, 30);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", p), 0);
+    }
+    core::salvaInt16(busta.data() + 3, 5);
+    core::salvaInt32(data, core::numeroGiorno(2024, 6, 14));
+    riga(17, "100", "0");  // "CGO" without event pay: '1' by the pay
+    EXPECT_EQ(compila(24), SETTIMANA_COMPILATA);
+    EXPECT_EQ(copertura(0), '1') << "without the attendance option";
+
+    nuovoRecord("RC");
+    azienda[424] = 'S';
+    EXPECT_EQ(compila(24), SETTIMANA_COMPILATA);
+    EXPECT_EQ(copertura(0), '2');
+    EXPECT_EQ(codice(0, 0), "CGO");
+
+    // The same from the sheet for a week of the Covid types (second qualifier 12).
+    nuovoRecord("RC");
+    svuotaTabella();
+    riga(17, "100", "0").qualificatoriAlti = 1u << 12;
+    EXPECT_EQ(compila(24), SETTIMANA_COMPILATA);
+    EXPECT_EQ(copertura(0), '2');
+
+    // Days of a direct payment by the institute (first qualifier bit 0) keep the coverage of
+    // their pay.
+    nuovoRecord("RC");
+    svuotaTabella();
+    riga(17, "100", "0").qualificatoriBassi = 1u;
+    EXPECT_EQ(compila(24), SETTIMANA_COMPILATA);
+    EXPECT_EQ(copertura(0), '1');
+}
+
+// A vertical part-time worker's fully paid week: without any event with hours in the attendance
+// sheet it is a week without work ('D'); with only unpaid absences it is dropped. The check runs
+// only from the studio's starting period.
+TEST_F(CompilaSettimana, SettimanaPartTimeSenzaLavoro) {
+    radice.cartellaDati("/usr/base");
+    isam::DescrizioneChiave chiave{};
+    chiave.numeroParti = 1;
+    chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 4};
+    ASSERT_EQ(isam::ais_build("/usr/base/studio", 2048, 0, &chiave, 1, 'C'), 0);
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", testing::CostruttoreRecord("eventi")
+                                                                  .testo("EV_TIPO", "A")
+                                                                  .intero("EV_CODICE", 32)
+                                                                  .testo("EV_MARCA", "ASS")
+                                                                  .testo("EV_GENERE", "A")
+                                                                  .dati()),
+              0);
+    core::salvaInt16(parametri.data() + PAR_AZIENDA, prova_anagrafica::AZIENDA);
+    busta[187] = 'P';
+    core::salvaInt16(busta.data() + 3, 5);
+    core::salvaInt32(busta.data() + 1969, core::numeroGiorno(2024, 4, 1));
+    dipendente[120] = 'V';
+    const auto settimana = [&] {
+        nuovoRecord("RC");
+        svuotaTabella();
+        riga(14, "100", "100");  // "MAL" fully paid: 'X'
+        return compila(15);      // 7 to 13 April 2024
+    };
+    EXPECT_EQ(settimana(), SETTIMANA_COMPILATA);
+    EXPECT_EQ(copertura(0), 'X') << "before the studio's starting period";
+
+    std::string studio(2048, ' ');
+    std::memcpy(studio.data(), "lav ", 4);
+    core::salvaInt16(studio.data() + 22, 3);
+    core::salvaInt16(studio.data() + 24, 2024);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/studio", studio), 0);
+    EXPECT_EQ(settimana(), SETTIMANA_COMPILATA);
+    EXPECT_EQ(copertura(0), 'D');
+
+    std::string p = testing::CostruttoreRecord("pres")
+                        .testo("PR_TIPO", "A")
+                        .intero("PR_ANNO", 2024)
+                        .intero("PR_MESE", 4)
+                        .intero("PR_GIORNO", 8)
+                        .intero("PR_DIPENDENTE", 5)
+                        .dati();
+    dec("8").salva(p.data() + 27, 7);
+    core::salvaInt16(p.data() + 34, 32);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", p), 0);
+    EXPECT_EQ(settimana(), SETTIMANA_SENZA_DATI);
+}
+
+// A sports or entertainment worker: the week's date goes into his daily calendar with its
+// coverage and up to three events; a solidarity "SLR" row from March 2017 is "CSR" there.
+class CompilaSettimanaSportSpettacolo : public CompilaSettimana {
+  protected:
+    void SetUp() override {
+        CompilaSettimana::SetUp();
+        testing::creaArchivio("tele_cg", "/usr/lav/0001/tele_cg");
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        core::salvaInt16(parametri.data() + PAR_AZIENDA, prova_anagrafica::AZIENDA);
+        mtele[210] = 'D';
+        core::salvaInt16(record.data() + 2, 4);
+        core::salvaInt16(record.data() + 4, 2024);
+        std::memcpy(record.data() + 16, "RSSMRA80A01H501U", 16);
+        core::salvaInt16(record.data() + 32, 1);
+        core::salvaInt16(record.data() + 34, 1);
+        core::salvaInt32(data, core::numeroGiorno(2024, 4, 10));  // a Wednesday
+        core::salvaInt32(dipendente.data() + 843, 0);
+        busta[7] = 'B';
+    }
+
+    std::string giorno(int g) {
+        isam::ArchivioAperto a("/usr/lav/0001/tele_cg", 'r', 'm');
+        std::vector<char> v(256, '\0');
+        v[0] = 'A';
+        std::memcpy(v.data() + 1, record.data() + 1, 35);
+        core::salvaInt16(v.data() + 36, static_cast<int16_t>(g));
+        if (a.leggiEsatto(v) != 0) return "";
+        return std::string(v.begin(), v.end());
+    }
+    static std::string evento(const std::string& g, int k) { return g.substr(53 + 28 * k, 3); }
+};
+
+TEST_F(CompilaSettimanaSportSpettacolo, SolidarietaSLRScrittaCSRNelCalendario) {
+    RigaEvento& r = riga(SLR, "100", "40");
+    r.qualificatoriBassi = 1u << 8;
+    r.oreEvento = dec("8");
+    r.tipoIdentificativo = 'A';
+    std::memcpy(r.identificativo, "AUT0001         ", 16);
+    EXPECT_EQ(compila(15), SETTIMANA_COMPILATA);
+    EXPECT_EQ(codice(0, 0), "CGS");
+    const std::string g = giorno(10);
+    ASSERT_FALSE(g.empty());
+    EXPECT_EQ(core::caricaInt16(g.data() + 38), 2024);
+    EXPECT_EQ(core::caricaInt16(g.data() + 40), 4);
+    EXPECT_EQ(g.substr(42, 10), "Mercoledi'");
+    EXPECT_EQ(g[158], '2');
+    EXPECT_EQ(evento(g, 0), "CSR");
+    EXPECT_EQ(campi::decimale(g.data(), 56), dec("800"));
+    EXPECT_EQ(g[63], 'A');
+    EXPECT_EQ(g.substr(64, 7), "AUT0001");
+}
+
+TEST_F(CompilaSettimanaSportSpettacolo, TreEventiAlGiorno) {
+    for (int b : {14, 15, 16, 17})  // "MAL", "INF", "DON", "CGO"
+        riga(b, "100", "10");
+    riga(30, "100", "10").qualificatoriBassi = 1u << 5;  // "PAP" with qualifier 5: left out
+    compila(15);
+    const std::string g = giorno(10);
+    ASSERT_FALSE(g.empty());
+    EXPECT_EQ(evento(g, 0), "MAL");
+    EXPECT_EQ(evento(g, 1), "INF");
+    EXPECT_EQ(evento(g, 2), "DON");
+    EXPECT_EQ(codice(0, 3), "CGO") << "the week group keeps all its codes";
+}
+
+TEST_F(CompilaSettimanaSportSpettacolo, BustaAggiuntivaSenzaBustaBase) {
+    busta[7] = 'A';
+    riga(14, "100", "10");
+    compila(15);
+    const std::string g = giorno(10);
+    ASSERT_FALSE(g.empty());
+    EXPECT_EQ(g[52], 'N');
+    EXPECT_EQ(g[158], '0');
+}
+
+TEST_F(CompilaSettimanaSportSpettacolo, AltriLavoratoriSenzaCalendario) {
+    mtele[210] = ' ';
+    riga(14, "100", "10");
+    compila(15);
+    EXPECT_TRUE(giorno(10).empty());
 }
 
 }  // namespace

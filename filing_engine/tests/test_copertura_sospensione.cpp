@@ -58,12 +58,16 @@ TEST_F(CoperturaSospensione, SettimanaTuttaSospesa) {
 // June 2024 starts on a Saturday: on the five-day calendar the week that holds it alone in the
 // month, fully paid, is declared with coverage '0'; the following week keeps 'X'.
 TEST_F(CoperturaSospensione, SabatoPrimoDelMeseSenzaCopertura) {
-    std::string record(2048, ' ');
+    std::string record(2048, ' '), altri(2048, ' '), voci(2048, '\0'), nuovo(2048, ' '),
+        mtele(2048, ' '), classi(2233, 'L');
     std::memcpy(record.data(), "RC", 2);
     sbAzzeraSettimaneRecord(record.data());
     for (int g : {1, 3}) {
-        EXPECT_EQ(fnCompilaSettimana(par.data(), azienda.data(), dip.data(), b.data(),
-                                     record.data(), nullptr, settimana2024(6, g), nullptr),
+        char data[4];
+        core::salvaInt32(data, giorno(2024, 6, g));
+        EXPECT_EQ(fnCompilaSettimana(par.data(), azienda.data(), dip.data(), b.data(), altri.data(),
+                                     voci.data(), nuovo.data(), mtele.data(), record.data(),
+                                     nullptr, classi.data(), data, settimana2024(6, g), nullptr, 0),
                   SETTIMANA_COMPILATA);
     }
     EXPECT_EQ(record[112], '0');

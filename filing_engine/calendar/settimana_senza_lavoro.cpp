@@ -1,0 +1,94 @@
+#include "filing_engine/calendar/settimana_senza_lavoro.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/calendar/giorni_settimana_mese.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace pr = pds::pres;
+namespace ev = pds::eventi;
+constexpr int SLOT_PRESENZA = 5;
+constexpr int BU_DIPENDENTE = 3;
+constexpr int BU_DATA_INIZIO = 1969;
+constexpr int LUNGHEZZA_CAUSA = 2048;
+constexpr const char* EVENTI = "/usr/pag/base/eventi";
+
+bool vuoto(const char* testo, int n) {
+    for (int i = 0; i < n; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+}  // namespace
+
+void sbVerificaSettimanaEventiPresenze(int azienda, const char* busta, const char* giorno,
+                                       int settimana, char* copertura, int* esito) {
+    *esito = 0;
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/pres", azienda);
+    isam::ArchivioAperto presenze(percorso, 'r', 'm');
+    if (!presenze) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", presenze.errore(),
+                             percorso.c_str());
+        return;
+    }
+    isam::ArchivioAperto eventi(EVENTI, 'r', 'm');
+    if (!eventi) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", eventi.errore(), EVENTI);
+        return;
+    }
+    int32_t dal = 0, al = -1;
+    if (giorno != nullptr) {
+        dal = al = core::caricaInt32(giorno);
+    } else {
+        const core::DataCivile inizio =
+            core::dataDaNumero(core::caricaInt32(busta + BU_DATA_INIZIO));
+        sbGiorniSettimanaMese(settimana, inizio.anno, inizio.mese, &dal, &al);
+    }
+    const int dipendente = campi::intero(busta, BU_DIPENDENTE);
+    std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+    std::vector<char> evento(LUNGHEZZA_EVENTO, 0), causa(LUNGHEZZA_CAUSA, ' ');
+    bool conEventi = false;
+    for (int32_t g = dal; g <= al; ++g) {
+        if (!fnLeggiPresenzaGiorno(presenze, r, dipendente, g)) continue;
+        if (!campi::decimale(r.data(), pr::PR_ORE.offset).zero()) return;
+        // The day's first slot with an event and hours alone tells whether the day counts.
+        for (int k = 0; k < SLOT_PRESENZA; ++k) {
+            if (campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k)).zero() ||
+                fnLeggiEvento(core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k)),
+                              eventi.handle(), evento.data()) != 1)
+                continue;
+            conEventi = true;
+            const bool conCodice =
+                fnLeggiCausa(core::caricaInt16(evento.data() + ev::EV_CAUSALE.offset),
+                             causa.data()) == 1 &&
+                !vuoto(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4);
+            if (evento[ev::EV_GENERE.offset] == 'P' || evento[ev::EV_123.offset] == 'S' ||
+                conCodice)
+                return;
+            break;
+        }
+    }
+    if (!conEventi) {
+        *copertura = 'D';
+        return;
+    }
+    *esito = 1;
+}
+
+}  // namespace kal::filing
