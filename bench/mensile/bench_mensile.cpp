@@ -45,7 +45,8 @@ void generaAzienda(const testing::RadiceTemporanea& radice, int dipendenti) {
         radice.cartellaDati(c);
     for (const pds::Tracciato* t : pds::tracciati())
         if (t->area == "lav") creaArchivio(fmt::format("/usr/lav/0001/{}", t->nome), t->nome);
-    for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr"})
+    for (const char* a :
+         {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso"})
         creaArchivio(std::string("/usr/pag/0001/") + a, a);
     for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte"})
         creaArchivio(std::string("/usr/pag/base/") + t, t);

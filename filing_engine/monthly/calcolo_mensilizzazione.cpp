@@ -1,5 +1,9 @@
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
+#include "filing_engine/company/archivio_mtele402.hpp"
 #include "filing_engine/company/copia_buste.hpp"
+#include "filing_engine/company/eventi_cig_temporanei.hpp"
+#include "filing_engine/company/lista_tabelle_solidarieta.hpp"
+#include "filing_engine/company/liste_eventi_cig.hpp"
 #include "filing_engine/company/tele_rv_temporaneo.hpp"
 #include "filing_engine/monthly/importi_assoggettati_tele_p.hpp"
 
@@ -123,6 +127,17 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         fnCreaArchivioTempMtele("mtele700");
         // Payslips carrying an additional ASpI contribution, shared out after the workers.
         fnCreaCopiaBuste("bus_aspi");
+        // The authorised CIG events still open, and those of the solidarity funds in December,
+        // listed for the report; the events held back by the CIG items.
+        sbCreaListaEventiCig();
+        fnCreaArchivioTemporaneo("evcigtm2", 2048);  // whole event records
+        const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
+        if (periodo >= 201703) sbRiempiListaEventiCig(parametri);
+        sbCreaListaEventiSolidarieta();
+        if (meseParametri(parametri) == 12) sbRiempiListaEventiSolidarieta(parametri);
+        sbCreaListaTabelleSolidarieta();
+        // The TFR quotas of solidarity contracts, gathered worker by worker.
+        fnCreaCopiaMtele402();
         // The items of sections 10124 and 10140, gathered for the whole company.
         fnCreaArchivioTempTeleRV("telrvtmp");
     }
@@ -134,6 +149,9 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         sbCancellaArchivioTemp("mtele700");
         sbRipartisciImportiAspi("bus_aspi", parametri);
         sbCancellaArchivioTemp("bus_aspi");
+        sbCancellaArchivioTemp("amsoctmp");
+        sbCancellaArchivioTemp("amsocsoltmp");
+        sbCancellaArchivioTemp("mtele402");
         sbCancellaArchivioTemp("telrvtmp");
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);

@@ -1,4 +1,6 @@
 #include "filing_engine/monthly/ciclo_persone.hpp"
+#include "filing_engine/company/lista_tabelle_solidarieta.hpp"
+#include "filing_engine/company/liste_eventi_cig.hpp"
 #include "filing_engine/company/voci_m7xx_pendenti.hpp"
 
 #include <fmt/format.h>
@@ -380,7 +382,10 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
             }
         }
     }
+    sbStampaListaEventiCig(azienda);
     sbCancellaArchivioTemp("evcigtm2");
+    sbStampaListaEventiSolidarieta(azienda);
+    sbStampaListaTabelleSolidarieta(azienda, annoParametri(parametri));
     sbCancellaArchivioCodiciPostati();
     for (char motivo : motiviLista)
         sbStampaElencoLavTmp(azienda, motivo);

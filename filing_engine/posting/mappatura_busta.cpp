@@ -16,6 +16,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/company/incentivo_disabili.hpp"
 #include "filing_engine/company/incentivo_gargio_2016.hpp"
+#include "filing_engine/company/recuperi_tfr.hpp"
 #include "filing_engine/company/recupero_l701.hpp"
 #include "filing_engine/company/sgravi_solidarieta.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
@@ -462,6 +463,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
                 sbPostaVociFondoTFRBusta(parametri, mtele, recordAzienda, dipendente,
                                          datiDipendente, q);
                 sbPostaContributoAnnuale(parametri, mtele, recordAzienda, dipendente, q, busta);
+                sbElaboraRecuperiTFR(parametri, mtele, recordAzienda, dipendente, busta, contatore);
             }
             sbPostaCodiciFondoTFR(parametri, mtele, recordAzienda, dipendente, datiDipendente,
                                   busta, recordB, q);
@@ -533,9 +535,11 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             return;
         }
         if (fnEsisteBustaTipoAAzienda(busta, azienda) == 0 &&
-            fnEsisteBustaBaseAzienda(busta, azienda) == 0)
+            fnEsisteBustaBaseAzienda(busta, azienda) == 0) {
             sbPostaVociFondoTFRBusta(parametri, mtele, recordAzienda, dipendente, datiDipendente,
                                      q);
+            sbElaboraRecuperiTFR(parametri, mtele, recordAzienda, dipendente, busta, contatore);
+        }
     } else if (genere == 'M' || genere == 'N') {
         if (spettacolo) {
             sbChiudiArchivioCodiciPostati();

@@ -80,6 +80,7 @@ class MappaturaBusta : public ::testing::Test {
         kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
         kal::testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
         kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        kal::testing::creaArchivio("rectfrso", "/usr/pag/0001/rectfrso");
         for (auto [codice, sezione] : {std::pair{"AD01", 9}, {"AD02", 9}, {"RT01", 5}}) {
             std::string r(512, ' ');
             r.replace(0, 4, codice);

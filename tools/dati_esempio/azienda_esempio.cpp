@@ -15,6 +15,7 @@
 #include "platform/descriptors/lav/lavinps.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
+#include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -343,6 +344,7 @@ int creaAziendaEsempio() {
                             {datiSupplementari(1), datiSupplementari(2)});
     // The company's TFR accruals, none yet.
     esito |= scriviArchivio("/usr/pag/0001/acctfr", pds::acctfr::tracciato, {});
+    esito |= scriviArchivio("/usr/pag/0001/rectfrso", pds::rectfrso::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
