@@ -1,6 +1,7 @@
 #include "filing_engine/monthly/record_tele_p.hpp"
 #include "filing_engine/company/codici_una_tantum.hpp"
 #include "filing_engine/company/sgravio_l602.hpp"
+#include "filing_engine/company/variazioni_mesi_precedenti.hpp"
 #include "filing_engine/company/voce_l603.hpp"
 #include "filing_engine/company/voci_l810.hpp"
 #include "filing_engine/company/voci_m7xx_arretrati.hpp"
@@ -259,7 +260,7 @@ void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char
 }
 
 int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char* dipendente,
-                         const char* supplementari, const char* busta, int /*mteleHandle*/,
+                         const char* supplementari, const char* busta, int mteleHandle,
                          char* recordLavoratore, const char* causali, const char* nuovoConguaglio,
                          const char* sbuste, int /*mascheraModuli*/) {
     const int azienda = aziendaParametri(parametri);
@@ -370,6 +371,14 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         if (sbDatiFondoTFRTeleP(recordLavoratore, r, parametri, recordAzienda, dipendente,
                                 supplementari, busta, causali, nuovoConguaglio) != 0)
             return 1;
+        // From December 2020 the earlier months' variation records of the reworking payslips,
+        // once for the month's main payslip.
+        if (baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+            periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
+            !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'))
+            fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari,
+                                       mteleHandle, recordLavoratore, busta, altriDati.data(),
+                                       causali);
     }
     // With option S only the relief of 2023 on the bases of 2022.
     if (opzioneS && annoParametri(parametri) == 2023 && meseParametri(parametri) <= 3)

@@ -15,10 +15,12 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
+#include "filing_engine/calendar/record_mtele_precedente.hpp"
 #include "filing_engine/company/assunzione_stesso_codice_2019.hpp"
 #include "filing_engine/company/codici_una_tantum.hpp"
 #include "filing_engine/company/decontribuzione_sud_ricalcolo.hpp"
@@ -28,6 +30,7 @@
 #include "filing_engine/company/sgravi_solidarieta.hpp"
 #include "filing_engine/company/sgravio_l602.hpp"
 #include "filing_engine/company/totale_acas_mese.hpp"
+#include "filing_engine/company/variazioni_mesi_precedenti.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/company/voce_l603.hpp"
 #include "filing_engine/company/voci_l810.hpp"
@@ -121,6 +124,12 @@ constexpr char PREAVVISO_ESCLUSO = '4';
 constexpr int DIP_CODICE_1 = 233;
 constexpr int DIP_CODICE_2 = 235;
 constexpr int DIP_323 = 323;
+// Section flags: the previous-month set was created; the worker has a previous-month pay record.
+constexpr int INDICATORE_MESE_PRECEDENTE_CREATO = 61;
+constexpr int INDICATORE_RECORD_RP = 62;
+// Domestic workers with the option of their own declaration: 'D' at 232 and 'S' at 673.
+constexpr int DIP_DOMESTICO = 232;
+constexpr int DIP_DOMESTICO_2 = 673;
 // Payroll company record: the month of 2013 in which the recoveries of 2010 and 2011 are posted.
 constexpr int DT_MESE_CF03 = 1455;
 // Payroll company record: the South decontribution options, the relief arrears of 2021 ('S' at
@@ -577,6 +586,20 @@ int DipendenteSenzaBusta::passiDatati() {
             passoConTeleR();
     }
     rinnovi2019();
+    // From December 2020: the earlier months' variation records of the reworking payslips.
+    if ((anno_ > 2020 || (anno_ == 2020 && mese_ == 12)) &&
+        !(dipendente_[DIP_DOMESTICO] == 'D' && dipendente_[DIP_DOMESTICO_2] == 'S') &&
+        preambolo()) {
+        Buffer causali = buffer(), altri = buffer();
+        if (lf::fnLAVLeggiRecordCausaleW32(riferimento_.data(), causali.data(), lf::MODO_LEGGI,
+                                           0) == 0) {
+            lf::fnLAVAccessoAltriDatiBustaW32(riferimento_.data(), altri.data(), lf::MODO_LEGGI, 0);
+            if (fnVariazioniMesiPrecedenti(parametri_, azienda_, dipendente_, supplementari_,
+                                           mteleHandle_, mtele_.data(), riferimento_.data(),
+                                           altri.data(), causali.data()) >= 1)
+                passoConTeleR();
+        }
+    }
     if (ricalcoloMassimali2022() != 0) return SENZA_BUSTA_ERRORE;
     arretratiSgravi2021();
     // September 2022: the catch-up of the South decontribution of July 2022.
@@ -957,6 +980,18 @@ void DipendenteSenzaBusta::contributoAspiCessazione() {
             fnContributoAspiBustePrecedenti(parametri_, mtele_.data(), dipendente_,
                                             riferimento_.data());
         contenuto_ |= CONTENUTO_QUALIFICA;
+        // The previous month's set of the worker, declared with this month.
+        int mesePrecedente = 0, annoPrecedente = 0;
+        sbMeseAnnoPrecedente(mese_, anno_, &mesePrecedente, &annoPrecedente);
+        Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+        fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), 'C', ACCESSO_LEGGI);
+        if (fnCostruisciRecordMtele(parametri_, azienda_, dipendente_, riferimento_.data(),
+                                    altri_.data(), causali_.data(), mteleHandle_, mtele_.data(),
+                                    teleR.data(), mesePrecedente, annoPrecedente, 0) != 0) {
+            impostaIndicatore(INDICATORE_MESE_PRECEDENTE_CREATO);
+            impostaIndicatore(INDICATORE_RECORD_RP);
+            fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), 'P', ACCESSO_SCRIVI);
+        }
         return;
     }
     if (intero(azienda_, DT_CONTRIBUTO_CESSAZIONE) != 2 || anno_ * 12 + mese_ < 2013 * 12 + 5)

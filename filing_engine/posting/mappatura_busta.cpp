@@ -9,11 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/calendar/record_mtele_precedente.hpp"
 #include "filing_engine/company/incentivo_disabili.hpp"
 #include "filing_engine/company/incentivo_gargio_2016.hpp"
 #include "filing_engine/company/recuperi_tfr.hpp"
@@ -51,6 +54,8 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -65,6 +70,8 @@ namespace ca = pds::causa;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
+// The worker's pay record as the previous-month builder fills it.
+constexpr int LUNGHEZZA_TELE_R_LAVORO = 4096;
 constexpr int NUMERO_VOCI = 40;
 
 // The pay-item record: item code i at 10 + 2i, amount at 970 + 7i, start date at 1709 + 4i.
@@ -179,6 +186,42 @@ int sezioneCodice(VoceDM10* voce) {
         return std::atoi(std::string(codice).c_str());
     if (fnLeggiTabellaCodiceDM10(voce, voce->RecordCodice) != 1) return 0;
     return intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE.offset);
+}
+
+// The February 2018 case of a payslip marked 'N' of a worker whose latest payslip of the current
+// relationship ends it in its own month for reason "1Q" or "1U": the contribution of the month
+// before is posted, and the worker's previous-month set is built and declared with this month.
+// True when the case applied (the end-of-employment step then ends).
+bool contributoAspiFebbraio2018(const char* parametri, const char* recordAzienda,
+                                const char* dipendente, char* mtele) {
+    if (annoParametri(parametri) != 2018 || meseParametri(parametri) != 2) return false;
+    std::vector<char> ultima(LUNGHEZZA_RECORD, 0);
+    if (fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, 2018, ultima.data()) != 1)
+        return false;
+    const int32_t fine = core::caricaInt32(ultima.data() + BU_FINE_RAPPORTO);
+    const std::string_view motivo(ultima.data() + bu::BU_MOTIVO_CESSAZIONE.offset, 2);
+    if (fine <= 0 || core::dataDaNumero(fine).mese != intero(ultima.data(), bu::BU_MESE.offset) ||
+        (motivo != "1Q" && motivo != "1U"))
+        return false;
+    fnContributoAspiBustePrecedenti(parametri, mtele, dipendente, ultima.data());
+    const int azienda = aziendaParametri(parametri);
+    std::vector<char> teleR(LUNGHEZZA_TELE_R_LAVORO, 0), altri(LUNGHEZZA_RECORD, ' '),
+        voci(LUNGHEZZA_RECORD, 0);
+    fnAccessoRecordTeleR(azienda, mtele, teleR.data(), 'C', ACCESSO_LEGGI);
+    labor::files::fnLAVAccessoAltriDatiBustaW32(ultima.data(), altri.data(),
+                                                labor::files::MODO_LEGGI, 0);
+    labor::files::fnLAVLeggiRecordCausaleW32(ultima.data(), voci.data(), labor::files::MODO_LEGGI,
+                                             0);
+    const int fd = fnApriArchivioLavAzienda(azienda, "mtele", 'u', 'a');
+    if (fd < 0) return true;
+    if (fnCostruisciRecordMtele(parametri, recordAzienda, dipendente, ultima.data(), altri.data(),
+                                voci.data(), fd, mtele, teleR.data(), 1, 2018, 0) != 0) {
+        IndicatoriSezioniLavoratore[21] = 'S';
+        IndicatoriSezioniLavoratore[22] = 'S';
+        fnAccessoRecordTeleR(azienda, mtele, teleR.data(), 'P', ACCESSO_SCRIVI);
+    }
+    isam::isamcl(fd);
+    return true;
 }
 
 }  // namespace
@@ -522,6 +565,8 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
                 if (aziendaMesePrecedente && periodo > 201304)
                     fnContributoAspiPeriodoPrecedente(parametri, recordAzienda, mtele, dipendente,
                                                       datiDipendente, busta);
+            } else if (contributoAspiFebbraio2018(parametri, recordAzienda, dipendente, mtele)) {
+                // The step ends with the previous month's set.
             } else if (opzione && busta[BU_CASELLA_ASPI] == 'S' && periodo >= 201304) {
                 sbContributoAspiDaBusta(parametri, mtele, dipendente, busta, recordB);
             } else if (aziendaMesePrecedente && periodo > 201304 && numeroZero) {

@@ -45,7 +45,8 @@ class MeseCompleto : public ::testing::Test {
             radice_.cartellaDati(c);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
-        for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr"})
+        for (const char* a :
+             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);

@@ -94,7 +94,7 @@ class SenzaBustaEsoneri : public ::testing::Test {
         sbAvviaReport(kal::testing::RegistroReport::callback, 0);
         EXPECT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         for (const char* a :
-             {"dip", "dipa", "dipc", "abuste", "buste", "cbuste", "sbuste", "acctfr"})
+             {"dip", "dipa", "dipc", "abuste", "buste", "cbuste", "sbuste", "acctfr", "rectfrso"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         EXPECT_EQ(fnCreaArchivioTempMtele("mtele700"), 0);
 

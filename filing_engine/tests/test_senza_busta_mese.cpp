@@ -41,7 +41,8 @@ class SenzaBustaMese : public ::testing::Test {
             radice_.cartellaDati(c);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
-        for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr"})
+        for (const char* a :
+             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* t : {"inps", "tabqu", "tabco", "causa"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
@@ -99,7 +100,7 @@ class SenzaBustaMese : public ::testing::Test {
                       const char* tipoContribuzione = "  ") {
         CostruttoreRecord b("buste");
         b.testo("BU_TIPO", "B")
-            .intero("BU_ANNO", 2024)
+            .intero("BU_ANNO", annoBuste_)
             .intero("BU_DIPENDENTE", 1)
             .intero("BU_MESE", mese)
             .testo("BU_GENERE", std::string(1, genere))
@@ -108,7 +109,7 @@ class SenzaBustaMese : public ::testing::Test {
             .testo("BU_LIVELLO", "A")
             .testo("BU_PART_TIME", "F")
             .intero("BU_QUALIFICA", QUALIFICA)
-            .data("BU_DATA", 2024, mese, 1);
+            .data("BU_DATA", annoBuste_, mese, 1);
         if (genere == 'C' || genere == 'L')
             b.intero("BU_NUMERO_POSIZIONE", 1);
         else
@@ -146,6 +147,7 @@ class SenzaBustaMese : public ::testing::Test {
     ParametriMensilizzazione par_;
     std::string azienda_, dipendente_;
     int contatore_ = 1;
+    int annoBuste_ = 2024;
 };
 
 // Payslips of another position than the run's give the month nothing to declare.
@@ -348,6 +350,30 @@ TEST_F(SenzaBustaMese, BustaIlleggibileSegnalata) {
         }));
         EXPECT_TRUE(mtele().empty());
     }
+}
+
+// February 2018: an employee whose January payslip ended the relationship for reason "1Q" gets,
+// besides the contribution of the month before, his previous month's set declared with this
+// month: the master record "DP" and the pay record "RP" of January.
+TEST_F(SenzaBustaMese, Febbraio2018ConIlMesePrecedente) {
+    for (const char* a : {"mtele", "tele_p", "tele_r", "tele_s", "tele_cg"})
+        kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+    isam::stint(2018, par_.dati + PAR_ANNO);
+    isam::stint(2, par_.dati + PAR_MESE);
+    annoBuste_ = 2018;
+    std::string gennaio = busta(1, 'B');
+    core::salvaInt32(gennaio.data() + 1765, core::numeroGiorno(2018, 1, 20));
+    gennaio.replace(1757, 2, "1Q");
+    aggiungiBusta(gennaio);
+    elabora();
+    const std::vector<std::string> tipi = mtele();
+    EXPECT_NE(std::find(tipi.begin(), tipi.end(), "DP2"), tipi.end())
+        << ::testing::PrintToString(tipi);
+    bool rp = false;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_r"))
+        rp = rp || (r.compare(0, 2, "RP") == 0 && core::caricaInt16(r.data() + 1331) == 1 &&
+                    core::caricaInt16(r.data() + 1329) == 2018);
+    EXPECT_TRUE(rp);
 }
 
 }  // namespace
