@@ -11,6 +11,7 @@
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/company/avanzamento_stampa.hpp"
 #include "filing_engine/company/file_quadratura_lavoratori.hpp"
+#include "filing_engine/company/quadratura_causali.hpp"
 #include "filing_engine/entry/stampe.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "platform/base/testi.hpp"
@@ -78,6 +79,8 @@ constexpr int PARTE_CHIUSURA_CODICI = 3;
 constexpr int PARTE_LAVORATORE = 4;
 
 constexpr int COLLABORATORI = 1;
+constexpr int TIPO_PER_CODICE = 1;
+constexpr int TIPO_PER_CAUSALE = 2;
 constexpr int ESTESO = 1;
 
 constexpr const char* MESI[] = {"Gennaio  ", "Febbraio ", "Marzo    ", "Aprile   ",
@@ -315,7 +318,7 @@ void sbStampaDettaglioDipendentiCodici(char* stampa, const char* atele) {
 }
 
 int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int tipo) {
-    if (tipo != 1) return 0;
+    if (tipo != TIPO_PER_CODICE && tipo != TIPO_PER_CAUSALE) return 0;
     fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_QUADRATURA, true);
     char nome[LUNGHEZZA_NOME_AZIENDA_STAMPA + 1];
     sbNomeAziendaStampa(recordAzienda, nome);
@@ -376,7 +379,13 @@ int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int ti
         risultato = 1;
         if (totali == 'S') {
             fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_POSIZIONE);
-            sbStampaTotaliCodiciAzienda(stampa, r.data());
+            if (tipo == TIPO_PER_CODICE) {
+                sbStampaTotaliCodiciAzienda(stampa, r.data());
+            } else {
+                fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_INIZIO_DETTAGLIO);
+                fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_CHIUSURA_CODICI);
+                sbStampaQuadraturaAziCauPosizione(stampa, r.data());
+            }
             if (dettaglio == '3') {
                 fnChiamaCallbackStampa(stampa, SLOT_AVANZA_STAMPA, 0);
                 continue;

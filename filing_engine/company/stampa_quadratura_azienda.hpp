@@ -24,9 +24,9 @@ struct VoceElencoCodici {
 // The empty entry: blank code and description, zero totals.
 void sbAzzeraVoceElencoCodici(VoceElencoCodici& voce);
 
-// One company (kind 1, the print by item code; the company at 111 of the options): 1 when at
-// least one position was printed, else 0 (also when atele does not open, shown). Another kind
-// prints nothing and gives 0: the print by pay-item cause is not part of this routine.
+// One company (the company at 111 of the options), kind 1 with the code totals of each position,
+// kind 2 with its lines by cause: 1 when at least one position was printed, else 0 (also when
+// atele does not open, shown). Another kind prints nothing and gives 0.
 int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int tipo);
 
 // The code totals of one position: one line per code and side with the company's totals.

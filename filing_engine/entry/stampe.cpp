@@ -10,9 +10,11 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/company/avanzamento_stampa.hpp"
+#include "filing_engine/company/stampa_cf03.hpp"
 #include "filing_engine/company/stampa_dm10_virtuale.hpp"
 #include "filing_engine/company/stampa_dmag_virtuale.hpp"
 #include "filing_engine/company/stampa_quadratura_azienda.hpp"
+#include "filing_engine/company/stampa_quadratura_dipendenti.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -24,7 +26,6 @@ namespace kal::filing {
 namespace {
 
 constexpr int OPERAZIONE_DITTA_SELEZIONATA = 2;
-constexpr int LUNGHEZZA_LISTA_DITTE = 512;
 constexpr int PARTE_CHIUSURA = 1;
 
 }  // namespace
@@ -38,14 +39,13 @@ int fnChiamaCallbackStampa(char* stampa, int slot, int argomento) {
     return (*callback)(&indirizzo, argomento);
 }
 
-int fnImpostaRecordStampa(char* stampa, int tipo, bool svuota) {
+int fnImpostaRecordStampa(char* stampa, int tipo, bool svuota, int lunghezza) {
     const uint32_t handle =
         static_cast<uint32_t>(core::caricaInt32(stampa + STP_CALLBACK + 4 * SLOT_IMPOSTA_RECORD));
     const CallbackRecordStampa* callback = core::risolviHandle<CallbackRecordStampa>(handle);
     if (callback == nullptr || *callback == nullptr) return 0;
     char* indirizzo = stampa;
-    return (*callback)(&indirizzo, svuota ? nullptr : stampa + STP_AREA_TESTO, tipo,
-                       LUNGHEZZA_RECORD_STAMPA);
+    return (*callback)(&indirizzo, svuota ? nullptr : stampa + STP_AREA_TESTO, tipo, lunghezza);
 }
 
 int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
@@ -54,10 +54,10 @@ int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
     sbMostraProgresso(finestra, " ");
     const int numero = core::caricaInt32(stampa + STP_NUMERO_DITTE);
     if (numero < 1) return 0;
-    // The selection path is the record's zero-terminated field: a missing terminator ends it at
-    // the field's end.
+    // The company list is the record's zero-terminated field: a missing terminator ends it at the
+    // field's end, before the worker list that follows it.
     const std::string lista(stampa + STP_LISTA_DITTE,
-                            strnlen(stampa + STP_LISTA_DITTE, LUNGHEZZA_LISTA_DITTE));
+                            strnlen(stampa + STP_LISTA_DITTE, LUNGHEZZA_LISTA_STAMPA));
     char* opzioni = stampa + STP_OPZIONI;
     // The reader fills the archive's whole record: room for the longest catalogued record.
     std::vector<char> record(pds::MAX_LUNGHEZZA_RECORD);
@@ -126,6 +126,37 @@ extern "C" void sbStampaQuadraturaAziW32(char* stampa) {
         },
         UsoRisultati::Somma);
     sbChiusuraStampaQuadratura(stampa, somma);
+}
+
+extern "C" void sbStampaQuadraturaAziCauW32(char* stampa) {
+    using namespace kal::filing;
+    const int somma = fnCicloStampaAziende(
+        stampa, RequisitiStampa{"lav", "lav", "lavditte"},
+        [](char* s, const AziendaInStampa& azienda) {
+            return fnStampaQuadraturaAziAzienda(s, azienda.record, 2);
+        },
+        UsoRisultati::Somma);
+    sbChiusuraStampaQuadratura(stampa, somma);
+}
+
+extern "C" void sbStampaDettaglioVersamentoCF03W32(char* stampa) {
+    using namespace kal::filing;
+    fnCicloStampaAziende(
+        stampa, RequisitiStampa{"pag", "pag", "ditte"},
+        [](char* s, const AziendaInStampa& azienda) {
+            return fnStampaDettaglioVersamentoCF03Azienda(s, azienda.record);
+        },
+        UsoRisultati::FermaSeNegativo);
+}
+
+extern "C" void sbStampaQuadraturaDipW32(char* stampa) {
+    using namespace kal::filing;
+    fnCicloStampaAziende(
+        stampa, RequisitiStampa{"lav", "lav", "lavditte"},
+        [](char* s, const AziendaInStampa& azienda) {
+            return fnStampaQuadraturaDipAzienda(s, azienda.record);
+        },
+        UsoRisultati::Somma);
 }
 
 extern "C" void sbStampaDm10Virtuale(char* stampa) {

@@ -13,14 +13,16 @@ namespace kal::filing {
 
 // The print-parameter record (5,676 bytes, the caller's).
 constexpr int LUNGHEZZA_STAMPA_PARAMETRI = 5676;
-constexpr int STP_CALLBACK = 0;          // seven 4-byte callback handles, slots 0 to 6
-constexpr int STP_AREA_TESTO = 28;       // the text area the company routines fill (4,096)
-constexpr int STP_OPZIONI = 4124;        // the job's options record (1,024 bytes)
-constexpr int STP_CODICE_LAVORO = 5148;  // 4 characters
-constexpr int STP_FINESTRA = 5152;       // handle of the progress label
-constexpr int STP_LISTA_DITTE = 5156;    // path of the selection file (512, zero-terminated)
-constexpr int STP_NUMERO_DITTE = 5668;   // 32-bit
-constexpr int STP_DITTE_VALIDE = 5672;   // 32-bit, not read here
+constexpr int STP_CALLBACK = 0;              // seven 4-byte callback handles, slots 0 to 6
+constexpr int STP_AREA_TESTO = 28;           // the text area the company routines fill (4,096)
+constexpr int STP_OPZIONI = 4124;            // the job's options record (1,024 bytes)
+constexpr int STP_CODICE_LAVORO = 5148;      // 4 characters
+constexpr int STP_FINESTRA = 5152;           // handle of the progress label
+constexpr int STP_LISTA_DITTE = 5156;        // path of the company list (256, zero-terminated)
+constexpr int STP_LISTA_DIPENDENTI = 5412;   // path of the worker list (256, zero-terminated)
+constexpr int LUNGHEZZA_LISTA_STAMPA = 256;  // each of the two list paths
+constexpr int STP_NUMERO_DITTE = 5668;       // 32-bit
+constexpr int STP_NUMERO_DIPENDENTI = 5672;  // 32-bit, read when one company is selected
 // Fields of the options record.
 constexpr int OPZ_ANNO = 19;      // 2-byte
 constexpr int OPZ_AZIENDA = 111;  // 2-byte, written with each company
@@ -52,9 +54,11 @@ using CallbackRecordStampa = int32_t (*)(char** stampa, const char* dati, int32_
 // Calls the callback of the slot; 0 when the slot holds no callback.
 int fnChiamaCallbackStampa(char* stampa, int slot, int argomento);
 
-// Hands the text area (1,024 bytes) to the report record of `tipo` through slot 4, or clears that
-// record when `svuota` is set; 0 when the slot holds no callback.
-int fnImpostaRecordStampa(char* stampa, int tipo, bool svuota = false);
+// Hands the text area (`lunghezza` bytes, 1,024 unless a print's record is longer) to the report
+// record of `tipo` through slot 4, or clears that record when `svuota` is set; 0 when the slot
+// holds no callback.
+int fnImpostaRecordStampa(char* stampa, int tipo, bool svuota = false,
+                          int lunghezza = LUNGHEZZA_RECORD_STAMPA);
 
 // Where a print finds its companies: the payroll area whose company folder must exist, the area
 // and archive of the company record, and the year of the currency (0: the job's year).
@@ -105,6 +109,18 @@ KAL_FILING_ESPORTA int32_t sbStampaDmagVirtualeW32(char* stampa);
 // The company reconciliation print by item code: each selected company with its declaration
 // folder and company record of "lav", then the closing part.
 KAL_FILING_ESPORTA void sbStampaQuadraturaAziW32(char* stampa);
+
+// The company reconciliation print by pay-item cause: each selected company with its declaration
+// folder and company record of "lav", then the closing part.
+KAL_FILING_ESPORTA void sbStampaQuadraturaAziCauW32(char* stampa);
+
+// The CF03 payment-detail print: each selected company with its payroll folder and payroll
+// company record; a negative result of a company ends the loop.
+KAL_FILING_ESPORTA void sbStampaDettaglioVersamentoCF03W32(char* stampa);
+
+// The per-worker reconciliation print: each selected company with its declaration folder and
+// company record of "lav".
+KAL_FILING_ESPORTA void sbStampaQuadraturaDipW32(char* stampa);
 
 // The virtual DM10 print: each selected company with its declaration folder and payroll company
 // record.

@@ -2,6 +2,7 @@
 
 #include "filing_engine/entry/esportazioni.hpp"
 #include "filing_engine/entry/manutenzione.hpp"
+#include "filing_engine/entry/quadratura_causali.hpp"
 #include "filing_engine/entry/stampe.hpp"
 
 namespace kal::filing {
@@ -60,6 +61,13 @@ const Esportazione costruite[] = {
     {"sbStampaQuadraturaAziW32", routine(&sbStampaQuadraturaAziW32)},
     {"sbStampaDm10Virtuale", routine(&sbStampaDm10Virtuale)},
     {"sbStampaDmagVirtualeW32", routine(&sbStampaDmagVirtualeW32)},
+    {"sbStampaQuadraturaAziCauW32", routine(&sbStampaQuadraturaAziCauW32)},
+    {"sbStampaQuadraturaDipW32", routine(&sbStampaQuadraturaDipW32)},
+    {"sbStampaDettaglioVersamentoCF03W32", routine(&sbStampaDettaglioVersamentoCF03W32)},
+    {"QuadraturaAziCau_fnFileTempCreaW32", routine(&QuadraturaAziCau_fnFileTempCreaW32)},
+    {"QuadraturaAziCau_sbFileTempCancellaW32", routine(&QuadraturaAziCau_sbFileTempCancellaW32)},
+    {"QuadraturaAziCau_fnFileTempScriviW32", routine(&QuadraturaAziCau_fnFileTempScriviW32)},
+    {"QuadraturaAziCau_fnElaboraTotaliW32", routine(&QuadraturaAziCau_fnElaboraTotaliW32)},
     {"PAG_fnLeggiPosizioneINPS_BustaW32", routine(&PAG_fnLeggiPosizioneINPS_BustaW32)},
     {"PAG_fnCodificaTipoRapportoPT_FTW32", routine(&PAG_fnCodificaTipoRapportoPT_FTW32)},
     {"PAG_fnCodificaTipoRapportoInd_DetW32", routine(&PAG_fnCodificaTipoRapportoInd_DetW32)},
@@ -115,13 +123,6 @@ constexpr EsportazioneInAttesa inAttesa[] = {
     {"ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32", "declarants/"},
     {"ExDmag_fnDettaglio_OtdOti_ElaboraW32", "declarants/"},
     {"UniemensCig_fnMergeSettimaneW32", "calendar/"},
-    {"QuadraturaAziCau_fnFileTempCreaW32", "company/"},
-    {"QuadraturaAziCau_sbFileTempCancellaW32", "company/"},
-    {"QuadraturaAziCau_fnFileTempScriviW32", "company/"},
-    {"QuadraturaAziCau_fnElaboraTotaliW32", "company/"},
-    {"sbStampaQuadraturaDipW32", "entry/"},
-    {"sbStampaQuadraturaAziCauW32", "entry/"},
-    {"sbStampaDettaglioVersamentoCF03W32", "entry/"},
     {"ExEnpals_sbStampaQuadraturaW32", "entry/"},
     {"sbStampaEsoneroLegge190_2014W32", "entry/"},
     {"sbStampaArretratiR668W32", "entry/"},

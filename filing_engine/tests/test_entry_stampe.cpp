@@ -195,5 +195,32 @@ TEST_F(CicloStampa, UnoSlotSenzaCallbackNonSiChiama) {
     EXPECT_TRUE(eventi.empty());
 }
 
+TEST_F(CicloStampa, EsportazioniSenzaDitteOSenzaCartella) {
+    struct Caso {
+        const char* nome;
+        void (*esportazione)(char*);
+    } casi[] = {
+        {"sbStampaQuadraturaAziW32", &sbStampaQuadraturaAziW32},
+        {"sbStampaQuadraturaAziCauW32", &sbStampaQuadraturaAziCauW32},
+        {"sbStampaQuadraturaDipW32", &sbStampaQuadraturaDipW32},
+        {"sbStampaDm10Virtuale", &sbStampaDm10Virtuale},
+        {"sbStampaDettaglioVersamentoCF03W32", &sbStampaDettaglioVersamentoCF03W32},
+    };
+    azienda(2, false);
+    for (const Caso& c : casi) {
+        // A count of 0 shows only the blank label.
+        eventi.clear();
+        etichetta.testi.clear();
+        seleziona({});
+        c.esportazione(stampa.data());
+        EXPECT_EQ(etichetta.testi, Eventi{" "}) << c.nome;
+        EXPECT_TRUE(eventi.empty()) << c.nome;
+        // A company without its folder never reaches the printer's initialisation.
+        seleziona({2});
+        c.esportazione(stampa.data());
+        EXPECT_TRUE(eventi.empty()) << c.nome;
+    }
+}
+
 }  // namespace
 }  // namespace kal::filing

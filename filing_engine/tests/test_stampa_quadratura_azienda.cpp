@@ -227,6 +227,18 @@ TEST_F(StampaQuadraturaAzienda, TotaliDeiCodiciDiOgniPosizione) {
     EXPECT_EQ(importo(consegnati[2], 154), "25.00");
 }
 
+TEST_F(StampaQuadraturaAzienda, PerCausaleLaSezioneELaParteDelleCausali) {
+    posizione(POSIZIONE_1);
+    riepilogo(1, 3, {{"M202", "10"}});
+    kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+    opzioni('S', '3');
+    EXPECT_EQ(fnStampaQuadraturaAziAzienda(stampa.data(), azienda.data(), 2), 1);
+    // No worker element of the month carries the cause: the position has no cause lines.
+    EXPECT_EQ(eventi, (Eventi{"svuota3", "record3", "aree", "sezione1", "parte2", "parte2",
+                              "sezione5", "parte3", "avanza"}));
+    EXPECT_FALSE(std::filesystem::exists(radice.home() + "/unieme_sta.dat"));
+}
+
 TEST_F(StampaQuadraturaAzienda, DettaglioDeiCodiciSceltiETotali) {
     posizione(POSIZIONE_1);
     riepilogo(1, 3, {{"M202", "10"}, {"L551", "0"}});
@@ -313,7 +325,10 @@ TEST_F(StampaQuadraturaAzienda, SenzaAteleNessunaStampa) {
     std::filesystem::remove(radice.cartellaDati("/usr/lav/base") + "/atele.dat");
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/base/atele");
     EXPECT_EQ(stampaDitta(), 0);
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/base/atele");
     EXPECT_EQ(fnStampaQuadraturaAziAzienda(stampa.data(), azienda.data(), 2), 0);
+    EXPECT_EQ(fnStampaQuadraturaAziAzienda(stampa.data(), azienda.data(), 3), 0)
+        << "another kind reads nothing";
 }
 
 }  // namespace
