@@ -1,4 +1,6 @@
 #include "filing_engine/monthly/ciclo_persone.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/calendar/periodi_precedenti.hpp"
 #include "filing_engine/company/lista_tabelle_solidarieta.hpp"
 #include "filing_engine/company/liste_eventi_cig.hpp"
 #include "filing_engine/company/voci_m7xx_pendenti.hpp"
@@ -196,6 +198,22 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
             parametri, recordAzienda, persona, datiSupplementari, busta, altriDati, nuovoConguaglio,
             sbuste, r, nullptr, nullptr, nullptr, nullptr, causali, mascheraModuli) != 0)
         return 1;
+    // The pay records of the earlier periods the payslip corrects, with their CIG weeks; the
+    // section flags they switch on join the payslip's.
+    {
+        char periodi[NUMERO_INDICATORI_SEZIONE];
+        sbComponiIndicatoriSezioni(periodi);
+        sbCostruisciRecordPeriodiPrecedenti(periodi, parametri, recordAzienda, persona, busta,
+                                            altriDati, causali, mteleHandle, r);
+        for (int k = 0; k < NUMERO_INDICATORI_SEZIONE; ++k) {
+            if (periodi[k] != 'S') continue;
+            if (k < NUMERO_INDICATORI_SEZIONE - NUMERO_INDICATORI_LAVORATORE)
+                fnIndicatoriRecordLavoratore()[k] = 'S';
+            else
+                IndicatoriSezioniLavoratore[k - (NUMERO_INDICATORI_SEZIONE -
+                                                 NUMERO_INDICATORI_LAVORATORE)] = 'S';
+        }
+    }
     if (annoParametri(parametri) >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
         fnIsTipoLavoratoreSportSpettacolo(r) != 0)
         azzeraSettimaneSportSpettacolo(parametri, r);
