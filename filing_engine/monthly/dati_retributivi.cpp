@@ -25,6 +25,7 @@
 #include "filing_engine/company/retribuzione_contrattuale.hpp"
 #include "filing_engine/company/riduzione_ivs_busta.hpp"
 #include "filing_engine/company/riduzione_ivs_rinviata.hpp"
+#include "filing_engine/company/riduzione_ivs_tfr.hpp"
 #include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/company/voci_anf_arretrati.hpp"
@@ -44,6 +45,7 @@
 #include "filing_engine/monthly/esoneri_tipi.hpp"
 #include "filing_engine/monthly/esoneri_voci_lavoratore.hpp"
 #include "filing_engine/monthly/fringe_benefit.hpp"
+#include "filing_engine/monthly/importi_buste_cessazione.hpp"
 #include "filing_engine/monthly/retribuzione_teorica.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
@@ -528,6 +530,36 @@ int fnCostruisciDatiRetributiviLavoratore(
         if (imponibile != nullptr) {
             aggiungiImponibile(r, Dec::carica(imponibile, LUNGHEZZA_DECIMALE));
         } else {
+            // The month's termination payslips, once for its main payslip: their items reach
+            // the worker's records, which are written first and read again after them.
+            const bool bustaDelMese =
+                isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+                (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N' &&
+                                   fnEsisteBustaBaseAzienda(busta, azienda) == 0));
+            if (bustaDelMese) {
+                fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI);
+                ImportiBusteCessazione cessazione;
+                fnSommaImportiBusteCessazione(parametri, recordAzienda, dipendente, supplementari,
+                                              busta, recordLavoratore, cessazione, true, 0);
+                if (!cessazione.a4.zero() &&
+                    fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 &&
+                    fnLavoratoreDmaConRiduzione(
+                        azienda, recordLavoratore + pds::mtele::MT_LAVORATORE.offset) == 0) {
+                    char imponibileCessazione[LUNGHEZZA_DECIMALE], base[LUNGHEZZA_DECIMALE];
+                    cessazione.a1.salva(imponibileCessazione, LUNGHEZZA_DECIMALE);
+                    cessazione.a4.salva(base, LUNGHEZZA_DECIMALE);
+                    fnPostaRiduzioneIVSBustaTFR(parametri, recordLavoratore, imponibileCessazione,
+                                                base);
+                }
+                fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_LEGGI);
+                aggiungiImponibile(r, cessazione.a1);
+                salvaDecimale(r, tr::TR_1322.offset,
+                              decimale(r, tr::TR_1322.offset) + cessazione.a2);
+                if (!cessazione.a6.zero()) salvaDecimale(r, tr::TR_1308.offset, cessazione.a6);
+                if (recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] != 'S')
+                    salvaDecimale(r, tr::TR_1672.offset,
+                                  decimale(r, tr::TR_1672.offset) + cessazione.a4);
+            }
             aggiungiImponibile(
                 r, retribuzioneMese(parametri, dipendente, busta, altriDati, recordLavoratore, r));
             sbVociImponibile(r, parametri, recordAzienda, dipendente, altriDati, recordLavoratore,
