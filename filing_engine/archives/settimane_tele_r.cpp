@@ -95,6 +95,13 @@ void sbTogliSettimana(char* record, int n) {
     }
 }
 
+void sbCompattaSettimane(char* record, int n) {
+    if (!settimanaValida(n)) return;
+    std::memmove(settimana(record, n), settimana(record, n + 1),
+                 static_cast<std::size_t>(LUNGHEZZA_SETTIMANA * (NUMERO_SETTIMANE_TELE_R - 1 - n)));
+    sbAzzeraSettimana(record, NUMERO_SETTIMANE_TELE_R - 1);
+}
+
 int fnHaCodiciEventoDa(const char* record, int da, int limite) {
     for (int i = std::max(da, 0); i < std::min(limite, NUMERO_CODICI_EVENTO); ++i)
         if (haCodice(record, i)) return 1;

@@ -12,6 +12,8 @@ void sbAzzeraSettimaneRecord(char* record);
 void sbScambiaSettimane(char* record, int i, int j);
 void sbInserisciSettimana(char* record, int n);
 void sbTogliSettimana(char* record, int n);
+// Moves groups n + 1 to 5 up one place into n to 4 and clears the sixth.
+void sbCompattaSettimane(char* record, int n);
 
 int fnHaCodiciEventoDa(const char* record, int da, int limite);
 int fnHaCodiciEventoSettimana(const char* record);

@@ -1,6 +1,7 @@
 #include "platform/descriptors/tracciato.hpp"
 
 #include "platform/descriptors/base/anagra.hpp"
+#include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
@@ -64,6 +65,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/sindac.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/caeazi.hpp"
@@ -117,7 +119,7 @@ constexpr const Tracciato* catalogo[] = {
     &pannello::tracciato, &atele::tracciato, &ateldmag::tracciato,        &ced::tracciato,      &lavditte::tracciato,
     &lavdip::tracciato,   &lavinps::tracciato,      &buste::tracciato,    &cbuste::tracciato,
     &dip::tracciato,      &evcig::tracciato,        &ditte::tracciato,    &inps::tracciato,
-    &causa::tracciato,    &codm10::tracciato, &cauinps::tracciato, &anagra::tracciato, &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
+    &causa::tracciato,    &codm10::tracciato, &cauinps::tracciato, &anagra::tracciato, &banche::tracciato, &sindac::tracciato, &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
     &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
     &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
     &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabcae::tracciato, &caeazi::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &fonsol::tracciato, &fosoltip::tracciato, &busdimd::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &posent::tracciato, &tabebi::tracciato, &enbilbus::tracciato, &dipcau::tracciato, &tcoass::tracciato, &ripres::tracciato, &calenda::tracciato, &orari::tracciato, &domi::tracciato, &acctfr::tracciato, &rectfrso::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato,

@@ -1,0 +1,206 @@
+#include "filing_engine/calendar/completamento_calendario.hpp"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/calendario.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/classi_evento_giorno.hpp"
+#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/calendar/regola_giorno_lavorato.hpp"
+#include "filing_engine/company/fondo_solidarieta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace cg = pds::tele_cg;
+namespace pr = pds::pres;
+
+constexpr int LUNGHEZZA_GIORNO = cg::LUNGHEZZA_RECORD;
+constexpr int LUNGHEZZA_CODICE = 3;
+constexpr int SLOT_PRESENZE = 5;
+constexpr int TABELLA_CAUSALI = 32;
+constexpr int DT_FONDO = 1189;
+constexpr int TR_NUMERO = 34;
+constexpr int CG_GIORNO = 36;
+constexpr int CG_ANNO_RIF = 38;
+constexpr int CG_MESE_RIF = 40;
+constexpr int CG_NOME_GIORNO = 42;
+constexpr int CG_LAVORATO = 52;
+constexpr int CG_TIPO_COPERTURA = 158;
+constexpr int SLOT_ORE = 3;
+constexpr int SLOT_TIPO_ID = 10;
+constexpr int SLOT_ID = 11;
+constexpr int SLOT_PAGAMENTO_DIRETTO = 27;
+constexpr int SUP_GIORNO_SENZA_ORE = 5;
+constexpr int FONDO_AOR = 63;
+constexpr int FONDO_ASR = 66;
+constexpr int FONDO_AOR_QUALIFICATO = 375;
+constexpr int FONDO_ASR_QUALIFICATO = 378;
+
+// The month counts when a row holds an event that is not CIG, or a CIG event to declare.
+bool meseDaDichiarare(const RigaEvento* righe, const char* parametri, int mese, int anno) {
+    for (int g = 1; g <= fnGiorniMese(mese, anno); ++g) {
+        const int k = fnIndiceGiornoFinestra(parametri, core::numeroGiorno(anno, mese, g));
+        if (k < 1 || k > GIORNI_FINESTRA) continue;
+        const RigaEvento& r = righe[k];
+        if (!haTipiEvento(r)) continue;
+        if (fnIsClasseEventoCIG(r.tipiBassi, r.tipiAlti) != 1) return true;
+        if (qualificatore(r, 1) || qualificatore(r, 5)) return true;
+    }
+    return false;
+}
+
+// The CONOR leave kinds that alone make a previous-month day a partly covered one.
+bool soloCongedoConor(const RigaEvento& r) {
+    if (r.tipiBassi != 0) return false;
+    for (int bit : {34, 35, 41, 42, 43, 44, 45, 46, 48})
+        if (r.tipiAlti == 1u << (bit - 32)) return true;
+    return false;
+}
+
+}  // namespace
+
+int fnPresenzaConPersonalizzazione(int dipendente, const char* prefisso, const char* data) {
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze || prefisso == nullptr) return 0;
+    const core::DataCivile giorno = core::dataDaNumero(core::caricaInt32(data));
+    std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+    r[pr::PR_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(giorno.anno));
+    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(giorno.mese));
+    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(giorno.giorno));
+    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    if (presenze.leggiEsatto(r) != 0) return 0;
+    isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
+    const int archivioEventi = eventi ? eventi.handle() : NESSUN_ARCHIVIO_EVENTI;
+    const std::size_t lunghezza = std::strlen(prefisso);
+    for (int s = 0; s < SLOT_PRESENZE; ++s) {
+        char evento[LUNGHEZZA_EVENTO] = {};
+        const int codice = core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(s));
+        if (codice == 0 || fnLeggiEvento(codice, archivioEventi, evento) != 1) continue;
+        const int causale = core::caricaInt16(evento + pds::eventi::EV_CAUSALE.offset);
+        std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
+        if (causale == 0 ||
+            labor::svc4::LeggiArchivioLire_Euro(causale, 0, TABELLA_CAUSALI, "/usr/pag/base/causa",
+                                                causa.data(), 0) != 1)
+            continue;
+        if (lunghezza <= static_cast<std::size_t>(pds::causa::CA_CLASSE.lunghezza) &&
+            std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, prefisso, lunghezza) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+int fnCostruisciGiorniMesePrecedente(const RigaEvento* righe, const GiornoLavorabile* tabella,
+                                     const char* parametri, const char* mtele,
+                                     const char* datiRetributivi, const char* azienda,
+                                     const char* dipendente, const char* supplementare,
+                                     const char* busta, int mese, int anno) {
+    const bool spettacolo =
+        fnIsTipoLavoratoreSportSpettacolo(mtele) == 1 && annoParametri(parametri) > 2014;
+    const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), "tele_cg");
+    isam::ArchivioAperto arc(percorso, 'u', 'a');
+    if (!arc) return 1;
+    std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, 0);
+    const bool conFondo =
+        fnLeggiFondoSolidarieta(
+            campi::intero(azienda, pds::ditte::DT_DITTA.offset), campi::intero(azienda, DT_FONDO),
+            campi::intero(busta, pds::buste::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1;
+    if (!meseDaDichiarare(righe, parametri, mese, anno)) return 0;
+    PeriodiCalendario p;
+    sbPeriodiCalendario(parametri, azienda, busta, &p);
+    const int numeroDipendente = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    std::vector<char> giorno(LUNGHEZZA_GIORNO, 0);
+    std::vector<char> registrato(LUNGHEZZA_GIORNO, 0);
+    int settimana = 0;
+    for (int gm = 1; gm <= fnGiorniMese(mese, anno); ++gm) {
+        const int32_t g = core::numeroGiorno(anno, mese, gm);
+        const int k = fnIndiceGiornoFinestra(parametri, g);
+        if (k < 1 || k > GIORNI_FINESTRA) continue;
+        if (core::giornoSettimana(g) == 1)
+            settimana = fnSettimanaConGiornoLavorabile(righe, tabella, parametri, p, g);
+        const RigaEvento& r = righe[k];
+        if (r.stato == GIORNO_NON_IN_FORZA || !haTipiEvento(r) || r.oreEvento.zero()) continue;
+        if (!qualificatore(r, 1) && !qualificatore(r, 5) && !qualificatore(r, 7)) continue;
+        std::fill(giorno.begin(), giorno.end(), '\0');
+        if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(giorno.data(), LUNGHEZZA_GIORNO,
+                                                       cg::tracciato.numeroLayout) != 0)
+            continue;
+        giorno[0] = 'A';
+        giorno[1] = 'P';
+        std::memcpy(giorno.data() + 2, datiRetributivi + 2, CG_GIORNO - 2);
+        core::salvaInt16(giorno.data() + CG_GIORNO, static_cast<int16_t>(gm));
+        core::salvaInt16(giorno.data() + CG_ANNO_RIF, static_cast<int16_t>(anno));
+        core::salvaInt16(giorno.data() + CG_MESE_RIF, static_cast<int16_t>(mese));
+        char data[4];
+        fnNomeGiornoSettimana(anno, mese, gm, data, giorno.data() + CG_NOME_GIORNO,
+                              cg::TCGNOMEGIORNO.lunghezza);
+        registrato = giorno;
+        if (arc.leggiEsatto(registrato) == 0) giorno = registrato;
+        giorno[CG_LAVORATO] =
+            fnGiornoLavorato(tabella[k], r, settimana, supplementare[SUP_GIORNO_SENZA_ORE], -1);
+        if (fnSlotPieniGiorno(giorno.data()) < 2) {
+            for (int classe : ORDINE_CLASSI_CALENDARIO) {
+                if (fnSlotPieniGiorno(giorno.data()) >= cg::NUMERO_EVENTI) break;
+                if (qualificatore(r, 14)) {
+                    if (spettacolo) giorno[CG_TIPO_COPERTURA] = '0';
+                    continue;
+                }
+                if (!tipoEvento(r, classe)) continue;
+                if (!qualificatore(r, 1) && !qualificatore(r, 5) && !qualificatore(r, 7) &&
+                    !qualificatore(r, 8))
+                    continue;
+                char codice[LUNGHEZZA_CODICE];
+                const uint32_t bassi = classe < 32 ? 1u << classe : 0;
+                const uint32_t alti = classe < 32 ? 0 : 1u << (classe - 32);
+                if (fnCodiceEventoGiornaliero(bassi, alti, codice) != 1) continue;
+                if (classe == 27 && qualificatore(r, 8) && fnIsPeriodoDaMarzo2017(parametri) == 1)
+                    std::memcpy(codice, "CSR", LUNGHEZZA_CODICE);
+                else if (classe == 26 && qualificatore(r, 22))
+                    std::memcpy(codice, "FDR", LUNGHEZZA_CODICE);
+                if (conFondo && (classe == 32 || classe == 33)) {
+                    const bool q23 = qualificatore(r, 23);
+                    const int campo = classe == 32 ? (q23 ? FONDO_AOR_QUALIFICATO : FONDO_AOR)
+                                                   : (q23 ? FONDO_ASR_QUALIFICATO : FONDO_ASR);
+                    std::memcpy(codice, fondo.data() + campo, LUNGHEZZA_CODICE);
+                }
+                const int n = fnPrimoSlotLiberoGiorno(giorno.data());
+                char* slot = giorno.data() + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * n;
+                std::memcpy(slot, codice, LUNGHEZZA_CODICE);
+                (r.oreEvento * core::Dec::daIntero(100)).salva(slot + SLOT_ORE, 7);
+                slot[SLOT_TIPO_ID] = r.tipoIdentificativo;
+                std::memcpy(slot + SLOT_ID, r.identificativo, LUNGHEZZA_IDENTIFICATIVO);
+                slot[SLOT_PAGAMENTO_DIRETTO] = r.flagIdentificativo;
+                r.importoOrario.salva(giorno.data() + cg::INIZIO_IMPORTI_EVENTI + 7 * n, 7);
+                if (qualificatore(r, 5) || qualificatore(r, 7)) {
+                    const bool parziale =
+                        tipoEvento(r, 28) || tipoEvento(r, 30) ||
+                        (soloCongedoConor(r) &&
+                         fnPresenzaConPersonalizzazione(numeroDipendente, "CONOR", data) == 1);
+                    giorno[CG_TIPO_COPERTURA] = parziale ? '1' : '2';
+                }
+            }
+        }
+        if (fnScriviRecord(arc.handle(), giorno.data(), percorso.c_str()) != 0) return 1;
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

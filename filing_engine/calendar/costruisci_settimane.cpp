@@ -1,0 +1,327 @@
+#include "filing_engine/calendar/costruisci_settimane.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/costruzione_calendario_giornaliero.hpp"
+#include "filing_engine/calendar/date_finestra.hpp"
+#include "filing_engine/calendar/scrivi_settimana.hpp"
+#include "filing_engine/calendar/tabella_settimana.hpp"
+#include "filing_engine/calendar/tipi_dipendente.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace dt = pds::ditte;
+namespace mt = pds::mtele;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int SABATO = 6;
+constexpr int ANNO_GIORNI_SPORT_SPETTACOLO = 2015;
+constexpr int ANNO_PRIME_SETTIMANE = 2005;
+constexpr int SETTIMANA_53 = 53;
+constexpr int TIPO_MA0 = 0;
+constexpr int TIPO_MA2 = 2;
+// Employee flags of a worker whose weeks of the previous month are declared in that month.
+constexpr int DIPENDENTE_530 = 530;
+constexpr int DIPENDENTE_1831 = 1831;
+
+bool conTipi(const RigaEvento& r) {
+    return r.tipiBassi != 0 || r.tipiAlti != 0;
+}
+bool conQualificatori(const RigaEvento& r) {
+    return r.qualificatoriBassi != 0 || r.qualificatoriAlti != 0;
+}
+bool stessiQualificatori(const RigaEvento& a, const RigaEvento& b) {
+    return a.qualificatoriBassi == b.qualificatoriBassi &&
+           a.qualificatoriAlti == b.qualificatoriAlti;
+}
+bool malattiaA0oA2(const RigaEvento& r) {
+    return (r.tipiBassi & ((1u << TIPO_MA0) | (1u << TIPO_MA2))) != 0;
+}
+
+bool nelMese(int32_t giorno, int mese, int anno) {
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    return d.mese == mese && d.anno == anno;
+}
+bool ultimoDelMese(int32_t giorno) {
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    return d.giorno == core::giorniNelMese(d.anno, d.mese);
+}
+int settimanaDi(int32_t giorno) {
+    char data[4];
+    core::salvaInt32(data, giorno);
+    return fnProgressivoSettimana(data);
+}
+
+// The company's attendance and event archives, open while the weeks are built.
+struct ArchiviPresenze {
+    std::optional<isam::ArchivioAperto> presenze, eventi;
+    int handlePresenze() const { return presenze ? presenze->handle() : -1; }
+    int handleEventi() const { return eventi ? eventi->handle() : -1; }
+};
+
+// The week being folded.
+struct Settimana {
+    std::array<RigaEvento, RIGHE_SETTIMANA> tabella{};
+    uint32_t tipiBassi = 0, tipiAlti = 0;
+    int32_t ultimoEvento = 0;
+    int giorni = 0;
+
+    bool conEventi() const { return tipiBassi != 0 || tipiAlti != 0; }
+    void azzera() {
+        sbAzzeraRigheEventi(tabella.data(), RIGHE_SETTIMANA);
+        tipiBassi = tipiAlti = 0;
+        ultimoEvento = 0;
+        giorni = 0;
+    }
+};
+
+}  // namespace
+
+int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele, const char* mtele,
+                          const char* busta, const char* dipendente,
+                          const char* dipendenteAggiuntivo, const char* azienda, int primaRiga,
+                          int limiteRiga, const char* altriDati, const char* voci,
+                          const char* nuovoConguaglio, int modo) {
+    const int codiceAzienda = aziendaParametri(parametri);
+    const bool uniemensCig = (modo & SETTIMANE_UNIEMENS_CIG) != 0;
+    const bool sportSpettacolo = annoParametri(parametri) >= ANNO_GIORNI_SPORT_SPETTACOLO &&
+                                 fnIsTipoLavoratoreSportSpettacolo(mtele) != 0;
+    const bool presenze = azienda[dt::DT_424.offset] == 'S';
+    const bool periodoAzienda = azienda[dt::DT_569.offset] == 'S';
+    ArchiviPresenze archivi;
+    if (presenze) {
+        const std::string percorso = fmt::format("/usr/pag/{:04d}/pres", codiceAzienda);
+        archivi.presenze.emplace(percorso, 'r', 'm');
+        if (!*archivi.presenze) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivi.presenze->errore(),
+                                 percorso);
+            return 1;
+        }
+        archivi.eventi.emplace("/usr/pag/base/eventi", 'r', 'm');
+        if (!*archivi.eventi) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivi.eventi->errore(),
+                                 "/usr/pag/base/eventi");
+            return 1;
+        }
+    }
+    const int annoBusta = core::caricaInt16(busta + bu::BU_ANNO.offset);
+    const int meseBusta = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int numeroBusta = core::caricaInt16(busta + bu::BU_NUMERO.offset);
+    const int numeroDipendente = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+    int mesePrecedente = 0, annoPrecedente = 0;
+    sbMeseAnnoPrecedente(meseBusta, annoBusta, &mesePrecedente, &annoPrecedente);
+    const int eventiCig = fnHaEventoCigBusta(azienda, busta);
+    std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+    if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
+                                    nullptr) != 0)
+        return 0;
+    const int codiceCalendario =
+        fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta);
+    const bool cinqueGiorni = fnIsGiornoFestivoCalendario(azienda, codiceCalendario, annoBusta,
+                                                          meseBusta, numeroDipendente) != 0;
+    const bool sabatoCorto = cinqueGiorni && fnIsDipendenteTipo3OltreSoglia(dipendente, busta) == 0;
+    const int32_t inizioFinestra = fnInizioFinestraStorico(parametri);
+    const auto classe = [&](int32_t giorno) {
+        const int k = fnIndiceGiornoFinestra(parametri, giorno);
+        return k >= 1 && k < LUNGHEZZA_CLASSI_GIORNO ? classi[static_cast<std::size_t>(k)] : ' ';
+    };
+    const auto conOrePresenze = [&](int32_t giorno) {
+        if (!presenze) return false;
+        char data[4];
+        core::salvaInt32(data, giorno);
+        return fnPresenzaConOre(archivi.handlePresenze(), archivi.handleEventi(), codiceAzienda,
+                                numeroDipendente, data) != 0;
+    };
+
+    // The end of the range.
+    const int32_t dataBusta = core::caricaInt32(busta + bu::BU_DATA.offset);
+    const int32_t fineBusta = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    int32_t fine =
+        core::numeroGiorno(annoBusta, meseBusta, core::giorniNelMese(annoBusta, meseBusta));
+    if (presenze && !periodoAzienda && fineBusta != 0)
+        fine = fineBusta;
+    else if (dataBusta != 0 && dataBusta < fine &&
+             fnEsisteBustaBasePrecedente(parametri, busta, codiceAzienda, nullptr) == 1)
+        fine = dataBusta;
+    if (!sportSpettacolo && cessazione == 0) {
+        const int32_t inizioMese = core::numeroGiorno(annoBusta, meseBusta, 1);
+        while (fine > inizioMese) {
+            const char c = classe(fine);
+            if (c != GIORNO_DOMENICA && c != GIORNO_FESTIVO_DOMENICA && c != GIORNO_SENZA_ORE_TURNO)
+                break;
+            if (conOrePresenze(fine)) break;
+            --fine;
+        }
+    }
+
+    // The start of the current range.
+    const int32_t inizioBusta = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+    int32_t inizio = 0;
+    if (modo & SETTIMANE_DA_INIZIO_MESE) {
+        inizio = core::numeroGiorno(annoParametri(parametri), meseParametri(parametri), 1);
+    } else if (inizioBusta != 0 &&
+               ((presenze && !periodoAzienda) || !presenze || azienda[dt::DT_1024.offset] == 'S')) {
+        inizio = inizioBusta;
+    } else {
+        inizio = core::numeroGiorno(annoBusta, meseBusta, 1);
+        if (numeroBusta > 0 && busta[bu::BU_218.offset] != '5') {
+            std::vector<char> precedente(LUNGHEZZA_RECORD, 0);
+            if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
+                const int32_t finePrecedente =
+                    core::caricaInt32(precedente.data() + bu::BU_DATA.offset);
+                if (finePrecedente != 0) inizio = finePrecedente + 1;
+            }
+        }
+    }
+
+    // Whether the previous month counts as declared already.
+    bool precedenteDichiarato = false;
+    std::vector<GiornoLavorabile> lavorabili(VOCI_GIORNI_LAVORABILI);
+    sbAzzeraGiorniLavorabili(lavorabili.data(), VOCI_GIORNI_LAVORABILI);
+    if (periodoAzienda) {
+        std::vector<char> dc(LUNGHEZZA_RECORD, 0);
+        if (fnCercaRecordMtele(codiceAzienda, "DC", annoPrecedente, mesePrecedente, nullptr,
+                               mtele + mt::MT_LAVORATORE.offset, 1, dc.data()) == 1) {
+            fnCostruisciGiorniLavorabili(lavorabili.data(), parametri, azienda, dipendente, busta,
+                                         altriDati);
+            precedenteDichiarato =
+                fnIsBustaAltroRapportoDenuncia(parametri, nullptr, dc.data(), busta,
+                                               nuovoConguaglio, nullptr) == 1 ||
+                fnCalendarioMesePrecedenteCambiato(righe, lavorabili.data(), parametri, mtele,
+                                                   azienda, dipendenteAggiuntivo, busta) == 1;
+        }
+    }
+    const bool dipendentePrecedente =
+        dipendente[DIPENDENTE_530] == 'S' || dipendente[DIPENDENTE_1831] == 'S';
+    const int32_t assunzione = core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
+
+    const auto scrivi = [&](const char* tipo, int settimana, RigaEvento* tabella, int32_t data) {
+        fnScriviSettimana(righe, parametri, fdMtele, mtele, busta, dipendente, dipendenteAggiuntivo,
+                          tipo, settimana, tabella, data, azienda, classi.data(), altriDati, voci,
+                          nuovoConguaglio, eventiCig, lavorabili.data());
+    };
+    const char* tipoRC = uniemensCig ? "UC" : "RC";
+    const char* tipoRP = uniemensCig ? "UP" : "RP";
+
+    Settimana s;
+    s.azzera();
+    for (int k = std::max(primaRiga, 1); k <= std::min(limiteRiga, GIORNI_FINESTRA); ++k) {
+        const int32_t giorno = inizioFinestra + k - 1;
+        if (numeroBusta > 0 && giorno < inizio) continue;
+        if (giorno > fine) break;
+        RigaEvento& riga = righe[k];
+        if (riga.stato == GIORNO_NON_IN_FORZA &&
+            ((modo & SETTIMANE_SALTA_NON_IN_FORZA) || s.ultimoEvento == 0))
+            continue;
+        const bool sabato = core::giornoSettimana(giorno) == SABATO;
+        const bool chiude = sabato || giorno == fine || ultimoDelMese(giorno);
+        if ((modo & (SETTIMANE_SOLO_EVENTI | SETTIMANE_UNIEMENS_CIG)) && !conTipi(riga) &&
+            !(chiude && s.ultimoEvento != 0))
+            continue;
+        ++s.giorni;
+        if (riga.stato != GIORNO_ESTENSIONE) {
+            s.tipiBassi |= riga.tipiBassi;
+            s.tipiAlti |= riga.tipiAlti;
+        }
+        bool taglio = false;
+        if ((conTipi(riga) || riga.stato == GIORNO_ESTENSIONE) &&
+            !(uniemensCig && fnEventoFondoEscluso(azienda, busta, riga) == 1)) {
+            if (!sportSpettacolo && malattiaA0oA2(riga) && conQualificatori(riga) &&
+                riga.oreGiorno.zero()) {
+                riga.qualificatoriBassi = 0;
+                riga.qualificatoriAlti = 0;
+            }
+            sbAggiungiGiornoSettimana(s.tabella.data(), riga, giorno, cinqueGiorni);
+            if (riga.stato != GIORNO_ESTENSIONE) s.ultimoEvento = giorno;
+            if (!sabato && malattiaA0oA2(riga) && k < GIORNI_FINESTRA &&
+                !stessiQualificatori(riga, righe[k + 1])) {
+                for (int j = k + 1; j <= GIORNI_FINESTRA; ++j) {
+                    if (conQualificatori(righe[j])) {
+                        taglio = true;
+                        break;
+                    }
+                    if (core::giornoSettimana(inizioFinestra + j - 1) == SABATO) break;
+                }
+            }
+        }
+        bool daScrivere =
+            taglio || giorno == fine || ultimoDelMese(giorno) ||
+            (sportSpettacolo && core::dataDaNumero(giorno).anno >= ANNO_GIORNI_SPORT_SPETTACOLO);
+        if (sabato && !(s.giorni == 1 && sabatoCorto && !conOrePresenze(giorno) &&
+                        classe(giorno) != GIORNO_FESTIVO))
+            daScrivere = true;
+        if (!daScrivere) continue;
+
+        const int32_t dataSettimana = s.ultimoEvento != 0 ? s.ultimoEvento : giorno;
+        const bool domicilio = (s.tipiBassi & (1u << TIPO_LAVORO_DOMICILIO)) != 0;
+        const char* tipo = fnIsSettimanaCigMesePrecedente(s.tabella.data(), parametri, azienda,
+                                                          dipendente, busta, dataSettimana)
+                               ? "CC"
+                           : domicilio              ? "DC"
+                           : dataSettimana < inizio ? tipoRP
+                                                    : tipoRC;
+        const int settimana = settimanaDi(dataSettimana);
+        if (s.conEventi()) {
+            if (core::dataDaNumero(dataSettimana).anno >= ANNO_PRIME_SETTIMANE)
+                scrivi(tipo, settimana, s.tabella.data(), dataSettimana);
+            const core::DataCivile d = core::dataDaNumero(giorno);
+            if (s.ultimoEvento < giorno && s.ultimoEvento < inizio && giorno >= inizio) {
+                scrivi(tipoRC, settimanaDi(giorno), nullptr, giorno);
+            } else if (d.anno == ANNO_PRIME_SETTIMANE - 1 && d.mese == 12 &&
+                       settimana == SETTIMANA_53) {
+                const int32_t primoGennaio = core::numeroGiorno(ANNO_PRIME_SETTIMANE, 1, 1);
+                const char* tipoGennaio =
+                    fnIsSettimanaCigMesePrecedente(s.tabella.data(), parametri, azienda, dipendente,
+                                                   busta, primoGennaio)
+                        ? "CC"
+                    : domicilio ? "DC"
+                                : tipoRC;
+                scrivi(tipoGennaio, settimanaDi(primoGennaio), s.tabella.data(), giorno);
+            }
+        } else if (!uniemensCig) {
+            const bool mesePrec = nelMese(dataSettimana, mesePrecedente, annoPrecedente);
+            if ((modo & SETTIMANE_SALTA_NON_IN_FORZA) && dataSettimana < inizio &&
+                ((precedenteDichiarato && mesePrec) ||
+                 (dipendentePrecedente && periodoAzienda && mesePrec) ||
+                 (cessazione != 0 && cessazione <= dataSettimana) ||
+                 (periodoAzienda && assunzione != 0 &&
+                  nelMese(assunzione, mesePrecedente, annoPrecedente) &&
+                  dataSettimana >= assunzione))) {
+                scrivi(tipoRP, settimana, nullptr, dataSettimana);
+            } else if (dataSettimana >= inizio && dataSettimana <= fine &&
+                       !(dipendentePrecedente && periodoAzienda) &&
+                       (cessazione == 0 || cessazione >= inizio)) {
+                scrivi(tipo, settimana, nullptr, dataSettimana);
+            }
+        }
+        s.azzera();
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,167 @@
+#include "filing_engine/calendar/regola_giorno_lavorato.hpp"
+
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/classi_evento_giorno.hpp"
+#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace mt = pds::mtele;
+
+constexpr int LUNEDI = 1;
+constexpr int SABATO = 6;
+constexpr int DOMENICA = 7;
+constexpr int LUNGHEZZA_MTELE = 2048;
+// Flags of the employee master and of the supplementary record that make the previous month
+// count for a company with byte 569 'S'.
+constexpr int DIP_FLAG_530 = 530;
+constexpr int DIP_FLAG_1831 = 1831;
+constexpr int SUP_FLAG_755 = 755;
+
+bool nelMese(int32_t giorno, int anno, int mese) {
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    return d.anno == anno && d.mese == mese;
+}
+
+}  // namespace
+
+void sbPeriodiCalendario(const char* parametri, const char* azienda, const char* busta,
+                         PeriodiCalendario* periodi) {
+    PeriodiCalendario& p = *periodi;
+    char dal[4], al[4];
+    sbFinestraSettimaneMese(dal, al, busta);
+    p.inizioFinestra = core::caricaInt32(dal);
+    p.fineFinestra = core::caricaInt32(al);
+    p.annoCorrente = campi::intero(busta, bu::BU_ANNO.offset);
+    p.meseCorrente = campi::intero(busta, bu::BU_MESE.offset);
+    p.inizioMeseCorrente = core::numeroGiorno(p.annoCorrente, p.meseCorrente, 1);
+    p.fineMeseCorrente = core::numeroGiorno(p.annoCorrente, p.meseCorrente,
+                                            core::giorniNelMese(p.annoCorrente, p.meseCorrente));
+    p.inizioMesePrecedente =
+        core::numeroGiorno(p.meseCorrente == 1 ? p.annoCorrente - 1 : p.annoCorrente,
+                           p.meseCorrente == 1 ? 12 : p.meseCorrente - 1, 1);
+    p.fineMesePrecedente = p.inizioMeseCorrente - 1;
+    const core::DataCivile precedente = core::dataDaNumero(p.inizioMesePrecedente);
+    p.annoPrecedente = precedente.anno;
+    p.mesePrecedente = precedente.mese;
+    const int32_t riferimentoDal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+    const int32_t riferimentoAl = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    if (azienda[pds::ditte::DT_569.offset] == 'S' && riferimentoDal != 0 && riferimentoAl != 0) {
+        p.dalPrecedente = riferimentoDal;
+        p.alPrecedente = riferimentoAl;
+    } else {
+        p.dalPrecedente = p.inizioMesePrecedente;
+        p.alPrecedente = p.fineMesePrecedente;
+    }
+    sbDatePeriodoBusta(parametri, azienda, busta, nullptr, nullptr, &p.dalCorrente, &p.alCorrente);
+    p.fineRapporto = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+}
+
+namespace {
+
+bool slotLibero(const char* giorno, int n) {
+    const char* c = giorno + pds::tele_cg::INIZIO_EVENTI + pds::tele_cg::PASSO_EVENTO * n;
+    for (int i = 0; i < 3; ++i)
+        if (c[i] != ' ' && c[i] != '\0') return false;
+    return true;
+}
+
+}  // namespace
+
+int fnSlotPieniGiorno(const char* giorno) {
+    int pieni = 0;
+    for (int n = 0; n < pds::tele_cg::NUMERO_EVENTI; ++n)
+        if (!slotLibero(giorno, n)) ++pieni;
+    return pieni;
+}
+
+int fnPrimoSlotLiberoGiorno(const char* giorno) {
+    int n = 0;
+    while (n < pds::tele_cg::NUMERO_EVENTI && !slotLibero(giorno, n))
+        ++n;
+    return n;
+}
+
+int fnGiornoRicalcoloSettimana(const PeriodiCalendario& periodi, int32_t giorno) {
+    if (core::giornoSettimana(giorno) == LUNEDI) return 1;
+    return giorno == periodi.inizioMeseCorrente && core::giornoSettimana(giorno) != SABATO ? 1 : 0;
+}
+
+int fnSettimanaConGiornoLavorabile(const RigaEvento* righe, const GiornoLavorabile* tabella,
+                                   const char* parametri, const PeriodiCalendario& periodi,
+                                   int32_t giorno) {
+    const int giornoSettimana = core::giornoSettimana(giorno);
+    if (giornoSettimana == DOMENICA) return 0;
+    for (int32_t g = giorno; g <= giorno + (SABATO - giornoSettimana); ++g) {
+        const int k = fnIndiceGiornoFinestra(parametri, g);
+        if (k < 1 || k > GIORNI_FINESTRA) continue;
+        if (righe[k].stato == GIORNO_NON_IN_FORZA || g < periodi.dalPrecedente) continue;
+        if (giornoCompreso(g, periodi.inizioMesePrecedente, periodi.fineMesePrecedente) &&
+            g > periodi.alPrecedente)
+            continue;
+        if (g > periodi.fineMeseCorrente) continue;
+        const GiornoLavorabile& voce = tabella[k];
+        if (voce.lavorabile == 'S' && !voce.ore.zero() && righe[k].oreEvento < voce.ore) return 1;
+    }
+    return 0;
+}
+
+char fnGiornoLavorato(const GiornoLavorabile& voce, const RigaEvento& riga, int settimana,
+                      char flagSupplementare, int cinqueGiorni) {
+    if (voce.ore.zero() && voce.lavorabile == 'S' && flagSupplementare == 'S' &&
+        cinqueGiorni != 0 && settimana == 1)
+        return 'S';
+    if (!voce.ore.zero() && voce.lavorabile != 'N' && riga.oreEvento < voce.ore) return 'S';
+    return 'N';
+}
+
+int fnDecisioneMesePrecedente(const RigaEvento* righe, const GiornoLavorabile* tabella,
+                              const char* parametri, const PeriodiCalendario& periodi,
+                              const char* mtele, const char* azienda, const char* dipendente,
+                              const char* supplementare, const char* busta, bool regolaBreve) {
+    for (int32_t g = periodi.inizioMesePrecedente; g <= periodi.fineMesePrecedente; ++g) {
+        const int k = fnIndiceGiornoFinestra(parametri, g);
+        if (k < 1 || k > GIORNI_FINESTRA) continue;
+        const RigaEvento& r = righe[k];
+        if (!haTipiEvento(r) || r.stato == GIORNO_ESTENSIONE) continue;
+        if (fnIsClasseEventoCIG(r.tipiBassi, r.tipiAlti) && !qualificatore(r, 1) &&
+            !qualificatore(r, 5))
+            continue;
+        return 1;
+    }
+    const int anno = periodi.annoPrecedente, mese = periodi.mesePrecedente;
+    if (periodi.fineRapporto != 0 && nelMese(periodi.fineRapporto, anno, mese)) return 1;
+    const int32_t assunzione = core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+    if (assunzione != 0 && nelMese(assunzione, anno, mese)) return 1;
+    if (regolaBreve) return 0;
+    const bool periodoAzienda = azienda[pds::ditte::DT_569.offset] == 'S';
+    if (periodoAzienda && supplementare[SUP_FLAG_755] == 'S') return 1;
+    if (periodoAzienda && (dipendente[DIP_FLAG_530] == 'S' || dipendente[DIP_FLAG_1831] == 'S'))
+        return 1;
+    if (fnCalendarioMesePrecedenteCambiato(righe, tabella, parametri, mtele, azienda, supplementare,
+                                           busta) != 1)
+        return 0;
+    std::vector<char> dc(LUNGHEZZA_MTELE, 0);
+    if (fnCercaRecordMteleDC(aziendaParametri(parametri), anno, mese,
+                             mtele + mt::MT_POSIZIONE.offset, mtele + mt::MT_LAVORATORE.offset,
+                             campi::intero(mtele, mt::MT_PROGRESSIVO.offset), dc.data()) == 1)
+        return 1;
+    return fnIsBustaAltroRapportoDenuncia(parametri, nullptr, mtele, busta, nullptr, nullptr) == 1
+               ? 1
+               : 0;
+}
+
+}  // namespace kal::filing
