@@ -46,9 +46,9 @@ void generaAzienda(const testing::RadiceTemporanea& radice, int dipendenti) {
     for (const pds::Tracciato* t : pds::tracciati())
         if (t->area == "lav") creaArchivio(fmt::format("/usr/lav/0001/{}", t->nome), t->nome);
     for (const char* a :
-         {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso"})
+         {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcigbs"})
         creaArchivio(std::string("/usr/pag/0001/") + a, a);
-    for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte"})
+    for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda", "orari"})
         creaArchivio(std::string("/usr/pag/base/") + t, t);
     for (const char* a : {"atele", "lavinps", "ced", "lavditte"})
         creaArchivio(std::string("/usr/lav/base/") + a, a);

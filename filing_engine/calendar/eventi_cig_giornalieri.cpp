@@ -15,11 +15,14 @@
 #include "filing_engine/calendar/eventi_cig_busta.hpp"
 #include "filing_engine/calendar/eventi_settimanali.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
+#include "filing_engine/calendar/voci_cig_pagamento_diretto.hpp"
 #include "filing_engine/company/evcigdip_dipendente.hpp"
 #include "filing_engine/company/eventi_cig_temporanei.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
 #include "filing_engine/company/massimale_cig_2022.hpp"
 #include "filing_engine/company/tipi_evento_cig_contribuzione.hpp"
+#include "filing_engine/company/voce_informativa_cig.hpp"
+#include "filing_engine/company/voci_cig_anticipata.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -64,6 +67,10 @@ constexpr int FONDO_ASR = 66;
 // The payslip's figures that leave a type-3 worker's daily amount to be rebuilt.
 constexpr int BU_37 = 37;
 constexpr int BU_39 = 39;
+// The event's authorisation reference and its code; the CIG work record's amount.
+constexpr int EV_RIFERIMENTO = 41;
+constexpr int EV_CODICE_RIFERIMENTO = 56;
+constexpr int EB_IMPORTO = 53;
 
 int32_t sogliaDicembre2004() {
     return core::numeroGiorno(2004, 12, 26);
@@ -260,11 +267,36 @@ bool oreMeseTipo3(const char* azienda, const char* parametri, const char* dipend
     return true;
 }
 
+// The company items of the event for the worker of `mtele`: `importo` is the event's amount,
+// `secondoImporto` the CIG work record's amount, `causa` the pay-item record of the CIG class.
+void postaVociEvento(const char* mtele, const char* parametri, const char* azienda,
+                     const char* dipendente, const char* busta, const char* nuovoConguaglio,
+                     const char* bustaCorrente, const char* evento, const char* causa,
+                     const Dec& importo, const Dec& secondoImporto) {
+    char campo[LD], secondo[LD];
+    importo.salva(campo, LD);
+    secondoImporto.salva(secondo, LD);
+    if (evento[ec::EC_257.offset] == 'S') {
+        fnVociCigPagamentoDiretto(parametri, mtele, azienda, dipendente, busta, nuovoConguaglio,
+                                  campo, secondo, causa, evento, bustaCorrente);
+        return;
+    }
+    const int tipo = intero(evento, ec::EC_TIPO.offset);
+    if (tipo >= 1 && tipo <= 4)
+        fnVociCigAnticipata(parametri, mtele, azienda, dipendente, busta, nuovoConguaglio, campo,
+                            causa, evento);
+    if (tipo >= 1 && tipo <= 5)
+        sbPostaVoceCodice(parametri, mtele, busta, tipo == 1 || tipo == 3 ? "9001" : "9002",
+                          evento + EV_RIFERIMENTO, evento + EV_CODICE_RIFERIMENTO, campo);
+}
+
 }  // namespace
 
 int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* parametri,
                          const char* dipendente, const char* busta, const char* evento,
-                         int annoPagamento, int mesePagamento, int* flagClassi, char* classi) {
+                         int annoPagamento, int mesePagamento, int* flagClassi, char* classi,
+                         const char* mtele, const char* nuovoConguaglio,
+                         const char* bustaCorrente) {
     std::vector<char> fondo;
     const bool fondoNoto = leggiFondo(azienda, parametri, busta, fondo);
     std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), 0);
@@ -354,9 +386,13 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
                                           flagClassi, classi);
             return 1;
         };
+        const Dec importoColonna = decimale(causali.data(), cb::CB_IMPORTO.offsetDi(i));
         if (tipo15_18(tipo)) {
-            if (codice == CAUSALE_CIG_SINTETICA &&
-                scriviPeriodo(causali.data(), cb::CB_DATA_INIZIO.offsetDi(i),
+            if (codice != CAUSALE_CIG_SINTETICA) continue;
+            if (mtele != nullptr)
+                postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
+                                bustaCorrente, evento, causa.data(), importoColonna, Dec{});
+            if (scriviPeriodo(causali.data(), cb::CB_DATA_INIZIO.offsetDi(i),
                               cb::CB_DATA_FINE.offsetDi(i)) == 1)
                 esito = 1;
             continue;
@@ -366,6 +402,10 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
             if (intero(lavoro.data(), eb::EB_EVENTO.offset) != numeroEvento ||
                 intero(lavoro.data(), eb::EB_CAUSALE.offset) != codice)
                 continue;
+            if (mtele != nullptr)
+                postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
+                                bustaCorrente, evento, causa.data(), importoColonna,
+                                decimale(lavoro.data(), EB_IMPORTO));
             if (scriviPeriodo(lavoro.data(), eb::EB_DATA_INIZIO.offset, eb::EB_DATA_FINE.offset) ==
                 1)
                 esito = 1;
@@ -377,8 +417,9 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
 
 int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const char* parametri,
                                 const char* dipendente, const char* busta, const char* evento,
-                                int annoPagamento, int mesePagamento, int* flagClassi,
-                                char* classi) {
+                                int annoPagamento, int mesePagamento, int* flagClassi, char* classi,
+                                const char* mtele, const char* nuovoConguaglio,
+                                const char* bustaCorrente) {
     std::vector<char> fondo;
     const bool fondoNoto = leggiFondo(azienda, parametri, busta, fondo);
     {
@@ -415,6 +456,9 @@ int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const ch
         }
     }
     if (codiceVoce == 0) return 0;
+    if (mtele != nullptr)
+        postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
+                        bustaCorrente, evento, causa.data(), importo, Dec{});
     if (evento[ec::EC_257.offset] == 'S' && (intero(evento, ec::EC_ANNO.offset) != annoPagamento ||
                                              intero(evento, ec::EC_MESE.offset) != mesePagamento))
         return 0;

@@ -11,7 +11,10 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/eventi_settimanali.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
+#include "filing_engine/calendar/voci_cig_solidarieta.hpp"
 #include "filing_engine/company/eventi_cig_temporanei.hpp"
+#include "filing_engine/company/voce_informativa_cig.hpp"
+#include "filing_engine/company/voci_fondo_solidarieta_anticipato.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -41,6 +44,13 @@ constexpr const char* CAUSA = "/usr/pag/base/causa";
 constexpr int CODICE_LAYOUT_CAUSA = 32;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+// The fund's table record of "/usr/pag/base/tabe", by the fund table code of the R data.
+constexpr int CODICE_LAYOUT_TABE_FONDO = 'S';
+constexpr int LUNGHEZZA_RECORD_TABE = 2048;
+// Events of this type are never declared.
+constexpr int TIPO_EVENTO_NON_POSTATO = 12;
+// The code of the event's authorisation.
+constexpr int EV_CODICE_RIFERIMENTO = 56;
 constexpr std::array<std::string_view, SLOT_FONDO_SOLIDARIETA> CLASSI_FONDO = {"SOLID1", "SOLID2",
                                                                                "SOLID3", "SOLFIG"};
 
@@ -105,7 +115,7 @@ int sbPeriodiEventiFondoSolidarieta(char* altriDati, const char* rbuste, const c
 int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const char* parametri,
                                   const char* dipendente, const char* busta, char* altriDati,
                                   const char* evento, int anno, int mese, int* flagClassi,
-                                  char* classi) {
+                                  char* classi, const char* mtele, const char* nuovoConguaglio) {
     namespace lf = labor::files;
     std::vector<char> rbuste(static_cast<std::size_t>(rb::tracciato.lunghezza), 0);
     if (lf::fnLAVAccessoDatiArchivioRBusteW32(busta, rbuste.data(), lf::MODO_LEGGI, 0) != 0)
@@ -122,9 +132,25 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
         fnIsPeriodoDaMarzo2017(parametri) == 1 && evento[ec::EC_265.offset] == 'X';
     const bool senzaAutorizzazione = bianco(evento + ec::EC_41.offset, ec::EC_41.lunghezza);
     // A directly paid event is written only in the payment month of its own period.
-    if (diretto &&
-        (intero(evento, ec::EC_ANNO.offset) != anno || intero(evento, ec::EC_MESE.offset) != mese))
-        return 0;
+    const bool altroPeriodo = diretto && (intero(evento, ec::EC_ANNO.offset) != anno ||
+                                          intero(evento, ec::EC_MESE.offset) != mese);
+    if (altroPeriodo && mtele == nullptr) return 0;
+
+    // The company items of the benefit, with the fund's table record.
+    std::vector<char> tabellaFondo(LUNGHEZZA_RECORD_TABE, 0);
+    const bool conVoci =
+        mtele != nullptr && intero(evento, ec::EC_TIPO.offset) != TIPO_EVENTO_NON_POSTATO &&
+        labor::svc4::LeggiArchivioLire_Euro(intero(rbuste.data(), rb::RB_TABELLA_FONDO.offset), 0,
+                                            CODICE_LAYOUT_TABE_FONDO, "/usr/pag/base/tabe",
+                                            tabellaFondo.data(), 1) == 1;
+    auto postaVoci = [&](const char* voci, int riga) {
+        if (diretto || nuovoSistema)
+            return fnVociCigSolidarieta(parametri, mtele, azienda, dipendente, busta,
+                                        nuovoConguaglio, tabellaFondo.data(), voci, riga, evento);
+        return fnVociFondoSolidarietaAnticipato(parametri, mtele, azienda, dipendente, busta,
+                                                nuovoConguaglio, voci, riga);
+    };
+    bool conVoceFondo = false;
 
     const int32_t soglia = sogliaDicembre2004();
     char dataSoglia[4];
@@ -151,6 +177,18 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
         const int k = slotClasse(causa.data());
         Dec importo = decimale(causali.data(), cb::CB_QUANTITA.offsetDi(i));
         if (k < 0 || importo.zero() || codiceEventoSlot(rbuste.data(), k) != numero) continue;
+        conVoceFondo = true;
+        if (conVoci) {
+            const int postato = postaVoci(causali.data(), i);
+            if (esito == 0) esito = postato;
+            if (!diretto) {
+                char campo[LD];
+                decimale(causali.data(), cb::CB_IMPORTO.offsetDi(i)).salva(campo, LD);
+                sbPostaVoceCodice(parametri, mtele, busta, "9002", evento + ec::EC_41.offset,
+                                  evento + EV_CODICE_RIFERIMENTO, campo);
+            }
+        }
+        if (altroPeriodo) continue;
 
         char* dal = altriDati + ALTRI_DATI_INIZIO_FONDO + 4 * k;
         const char* al = altriDati + ALTRI_DATI_FINE_FONDO + 4 * k;
@@ -205,6 +243,7 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
                                       classi);
         esito = 1;
     }
+    if (!conVoceFondo && conVoci) esito = postaVoci(nullptr, 0);
     return esito;
 }
 

@@ -32,9 +32,18 @@ int sbPeriodiEventiFondoSolidarieta(char* altriDati, const char* rbuste, const c
 // and `classi` are the worker's day-class cache. 1 when events were written, 0 none (also when
 // the pay-item records or the item table cannot be opened), -1 when the payslip's R data cannot
 // be read.
+//
+// With the worker's mtele record `mtele` (and an event of a type other than 12 whose fund table
+// record is found), each of the event's items first posts the company items of the benefit:
+// paid directly, or of the new system from March 2017, through the direct-payment items,
+// otherwise through the advanced-benefit items and the information item "9002"; without any
+// item of the fund the benefit is posted once with no item. The posting's result is then the
+// result, until events are written. `nuovoConguaglio` is the payslip's new-adjustment data (may
+// be null).
 int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const char* parametri,
                                   const char* dipendente, const char* busta, char* altriDati,
                                   const char* evento, int anno, int mese, int* flagClassi,
-                                  char* classi);
+                                  char* classi, const char* mtele = nullptr,
+                                  const char* nuovoConguaglio = nullptr);
 
 }  // namespace kal::filing

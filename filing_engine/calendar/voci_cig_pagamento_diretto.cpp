@@ -12,7 +12,7 @@
 #include "filing_engine/company/massimale_cig_2022.hpp"
 #include "filing_engine/company/messaggio_aliquota_cig.hpp"
 #include "filing_engine/company/tipi_evento_cig_contribuzione.hpp"
-#include "filing_engine/monthly/covid_sospensione.hpp"
+#include "filing_engine/company/voce_evento_cig.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -20,7 +20,6 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
-#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -93,63 +92,16 @@ Dec dec(const char* campo) {
     return Dec::carica(campo, LD);
 }
 
-// The postings of one event: the reference data of the event, the qualification record and the
-// link of the first item.
+// The postings of one event: the engine's posting with the event's data and link.
 struct Poster {
-    const char* parametri;
-    const char* mtele;
-    const char* evento;
-    const char* qualifica;
-    char famiglia;
-    int collegamento = 0;
-
-    // Posts `codice` with `importo`; `conRiferimento` carries the event's authorisation, `legato`
-    // gives the item the first item's link when its code is routed to tele_cig. The link of the
-    // item written.
+    VociEventoCig voci;
+    // Posts `codice`; the link of the item written (0 when the engine gave none).
     int posta(const char* codice, const Dec& importo, bool conRiferimento, bool legato) const {
-        VoceDM10 voce;
-        std::memset(&voce, 0, sizeof voce);
-        sbInizializzaVoceDM10(&voce, parametri, mtele);
-        voce.RecordQualifica = qualifica;
-        std::memcpy(voce.Codice, codice, 4);
-        voce.Qualificatore = famiglia;
-        importo.salva(voce.Importo, LD);
-        if (conRiferimento) {
-            std::memcpy(voce.Testo, evento + EV_RIFERIMENTO, sizeof voce.Testo);
-            std::memcpy(voce.ValoreRiferimento, evento + EV_CODICE_RIFERIMENTO,
-                        sizeof voce.ValoreRiferimento);
-            std::memcpy(voce.Riferimento, evento + EV_TESTO, sizeof voce.Riferimento);
-        }
-        if (legato && collegamento != 0 && fnIsSezioneTeleCig(codice) == 1)
-            voce.NumeroRecord = collegamento;
-        fnPostaVoceDM10(&voce);
-        return voce.NumeroRecord;
+        int collegamento = 0;
+        fnPostaVoceEventoCig(voci, codice, importo, conRiferimento, legato, &collegamento);
+        return collegamento;
     }
 };
-
-// In a month of Covid suspension the item is also declared under the position's code.
-void postaSospensione(const char* parametri, const char* mtele, const char* azienda,
-                      const char* busta, const char* qualifica, const Dec& importo) {
-    if (fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID,
-                                         core::caricaInt16(busta + bu::BU_ANNO.offset),
-                                         core::caricaInt16(busta + bu::BU_MESE.offset),
-                                         core::caricaInt16(busta + bu::BU_DIPENDENTE.offset),
-                                         core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset),
-                                         mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
-        return;
-    char campo[LD];
-    importo.salva(campo, LD);
-    fnPostaVoceCodicePosizione(parametri, mtele, qualifica, campo,
-                               core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset), '+');
-}
-
-Dec percentuale(const Dec& importo, const Dec& aliquota) {
-    char campo[LD];
-    Dec::dividi(importo * aliquota, Dec::daIntero(100)).salva(campo, LD);
-    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
-    const Dec valore = dec(campo);
-    return valore.segno() < 0 ? -valore : valore;
-}
 
 // The payslip's in-derogation supplement under the company's code, with the event's link.
 void sbPostaVoceCigDerogaBusta(const char* parametri, const char* mtele, const char* azienda,
@@ -214,9 +166,11 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         return 0;
     }
 
-    const std::string_view classe6(causale + pds::causa::CA_CLASSE.offset, 6);
-    const bool cigor = classe6 == "CIGOR ", cigos = classe6 == "CIGOS ";
-    const bool cigst = classe6 == "CIGST ", cigss = classe6 == "CIGSS ";
+    // The class's first five characters: the classes of the direct payment ("CIGOR1", ...)
+    // carry the same families.
+    const std::string_view classe(causale + pds::causa::CA_CLASSE.offset, 5);
+    const bool cigor = classe == "CIGOR", cigos = classe == "CIGOS";
+    const bool cigst = classe == "CIGST", cigss = classe == "CIGSS";
     const Dec importo = dec(importoEvento);
     const char* sostituto = evento + EVENTO_CIG_CODICE_DM10;
     const bool conSostituto = pieno(sostituto, 4);
@@ -224,7 +178,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
                              evento[EV_ALTERNATIVA_403] == 'S' ||
                              evento[EV_ALTERNATIVA_L046] == 'S';
     const bool autorizzato = evento[EV_AUTORIZZATO] == 'S';
-    Poster p{parametri, mtele, evento, qualifica.data(), '1'};
+    Poster p{{parametri, mtele, qualifica.data(), evento, '1', 0}};
 
     if (tipo >= 1 && tipo <= 4 && (cigor || cigos || cigst || cigss)) {
         // The special cases of the extraordinary supplement.
@@ -244,7 +198,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         }
         const bool conSpeciale = speciale[0] != '\0';
 
-        p.famiglia = cigor || cigos ? '1' : '2';
+        p.voci.famiglia = cigor || cigos ? '1' : '2';
         Dec primo;
         if (autorizzato && !alternative && (cigor || cigst) && !(nuovoSistema && cigor))
             primo = importo;
@@ -253,7 +207,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
                   fnIsSezioneCig16_19_22_24(sostituto) == 1))
             primo = importo;
         if (conSpeciale) primo = Dec{};
-        p.collegamento = p.posta(cigor || cigos ? "L039" : "L040", primo, true, false);
+        p.voci.collegamento = p.posta(cigor || cigos ? "L039" : "L040", primo, true, false);
 
         if (conSpeciale) {
             const bool sostituibile = std::string_view(speciale, 4) != "L090";
@@ -284,7 +238,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         // The informative items of the events of the old system without authorisation flag.
         if (!autorizzato && !nuovoSistema && (cigor || cigst)) {
             p.posta(cigor ? "G941" : "G942", importo, false, true);
-            postaSospensione(parametri, mtele, azienda, busta, qualifica.data(), importo);
+            sbPostaSospensioneEventoCig(p.voci, azienda, busta, importo, '+');
         }
         if (nuovoSistema) return 1;
 
@@ -315,10 +269,9 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
             aliquota = Dec::daIntero(100);
         }
         if (codice == nullptr || !pieno(codice, 4)) return 1;
-        const Dec recupero = percentuale(importo, aliquota);
+        const Dec recupero = fnQuotaPercentualePositiva(importo, aliquota);
         p.posta(codice, recupero, false, false);
-        if (cigor || cigst)
-            postaSospensione(parametri, mtele, azienda, busta, qualifica.data(), recupero);
+        if (cigor || cigst) sbPostaSospensioneEventoCig(p.voci, azienda, busta, recupero, '+');
         return 1;
     }
 
@@ -338,33 +291,33 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         const bool conAggiuntivo = aggiuntivo[0] != '\0';
         const Dec netto = importo - dec(secondoImporto);
 
-        p.famiglia = '3';
+        p.voci.famiglia = '3';
         const char* codice = tabe.data() + (autorizzato ? TE_DEROGA + 4 * std::max(conteggio, 0)
                                                         : TE_DEROGA_NON_AUTORIZZATA);
-        p.collegamento = p.posta(codice, conAggiuntivo ? Dec{} : netto, true, false);
+        p.voci.collegamento = p.posta(codice, conAggiuntivo ? Dec{} : netto, true, false);
         if (conAggiuntivo) {
-            if (p.collegamento == 0 && fnIsSezioneTeleCig(aggiuntivo) == 1)
-                p.collegamento = p.posta("G805", Dec{}, true, false);
+            if (p.voci.collegamento == 0 && fnIsSezioneTeleCig(aggiuntivo) == 1)
+                p.voci.collegamento = p.posta("G805", Dec{}, true, false);
             p.posta(aggiuntivo, netto, false, true);
         }
         const Dec aliquotaDeroga = dec(azienda + AZ_ALIQUOTA_DEROGA);
         if (evento[EV_NUOVO_SISTEMA] != 'X' && autorizzato &&
             pieno(tabe.data() + TE_DEROGA_ADDIZIONALE, 4) && !aliquotaDeroga.zero()) {
-            const Dec addizionale = percentuale(netto, aliquotaDeroga);
+            const Dec addizionale = fnQuotaPercentualePositiva(netto, aliquotaDeroga);
             p.posta(tabe.data() + TE_DEROGA_ADDIZIONALE, addizionale, false, true);
-            postaSospensione(parametri, mtele, azienda, busta, qualifica.data(), addizionale);
+            sbPostaSospensioneEventoCig(p.voci, azienda, busta, addizionale, '+');
         }
         if (bustaCorrente != nullptr &&
             core::caricaInt16(bustaCorrente + bu::BU_ANNO.offset) == annoParametri(parametri) &&
             core::caricaInt16(bustaCorrente + bu::BU_MESE.offset) == meseParametri(parametri))
             sbPostaVoceCigDerogaBusta(parametri, mtele, azienda, bustaCorrente, qualifica.data(),
-                                      p.collegamento);
+                                      p.voci.collegamento);
         return 1;
     }
 
     if ((tipo == 9 || tipo == 13) && cigor) {
-        p.famiglia = '4';
-        p.collegamento = p.posta("L039", Dec{}, true, false);
+        p.voci.famiglia = '4';
+        p.voci.collegamento = p.posta("L039", Dec{}, true, false);
         char codice[4];
         const bool massimale = fnTestCigMassimaleUnico2022(evento) == 1;
         std::memcpy(

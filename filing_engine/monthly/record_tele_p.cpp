@@ -1,12 +1,24 @@
 #include "filing_engine/monthly/record_tele_p.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/costruisci_settimane.hpp"
+#include "filing_engine/calendar/malattia_straordinari.hpp"
+#include "filing_engine/calendar/ore_mese.hpp"
 #include "filing_engine/company/codici_una_tantum.hpp"
+#include "filing_engine/company/periodo_da_aprile_2021.hpp"
 #include "filing_engine/company/sgravio_l602.hpp"
 #include "filing_engine/company/variazioni_mesi_precedenti.hpp"
 #include "filing_engine/company/voce_l603.hpp"
 #include "filing_engine/company/voci_l810.hpp"
 #include "filing_engine/company/voci_m7xx_arretrati.hpp"
 #include "filing_engine/company/voci_m7xx_busta.hpp"
+#include "filing_engine/monthly/elabora_eventi_cig.hpp"
+#include "filing_engine/monthly/prove_busta_qualifica.hpp"
+#include "filing_engine/monthly/segna_eventi_cig.hpp"
+#include "filing_engine/monthly/tabelle_eventi_mese.hpp"
 #include "filing_engine/monthly/voce_m038.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -282,6 +294,15 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     // When there is no record yet the buffer keeps the key over the blank layout.
     isam::isamrk(archivio.handle(), r, 0);
 
+    // The month's event tables: the payslip's own events in the first.
+    std::vector<char> vociBusta(causali, causali + LUNGHEZZA_RECORD);
+    int flagClassi = 0;
+    std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+    sbPreparaTabelleEventiMese(
+        parametri, recordAzienda, dipendente, busta, altriDati.data(), vociBusta.data(),
+        !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'), &flagClassi,
+        classi.data());
+
     const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
     const char genere = busta[bu::BU_GENERE.offset];
     const bool baseOComeBase = genere == 'B' || busta[bu::BU_BASE_N.offset] == 'N';
@@ -360,6 +381,16 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                 fnVociM7XXMese(parametri, recordLavoratore, dipendente, supplementari, busta, 0);
             }
         }
+        // The month's wage-supplement events of the payslip: the authorised events in the
+        // second table, the fund events in the third.
+        if (baseOComeBase) {
+            fnElaboraEventiCigBusta(fnTabellaEventiMese(1), parametri, busta, recordAzienda,
+                                    dipendente, annoParametri(parametri), meseParametri(parametri),
+                                    0);
+            fnSegnaEventiCigBuste(fnTabellaEventiMese(2), parametri, busta, recordAzienda,
+                                  dipendente, annoParametri(parametri), meseParametri(parametri),
+                                  0);
+        }
         // The renewal item of a base payslip, or of one marked 'N', itself.
         if (baseOComeBase &&
             periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9))
@@ -371,19 +402,45 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         if (sbDatiFondoTFRTeleP(recordLavoratore, r, parametri, recordAzienda, dipendente,
                                 supplementari, busta, causali, nuovoConguaglio) != 0)
             return 1;
-        // From December 2020 the earlier months' variation records of the reworking payslips,
-        // once for the month's main payslip.
-        if (baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
-            periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
-            !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'))
-            fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari,
-                                       mteleHandle, recordLavoratore, busta, altriDati.data(),
-                                       causali);
     }
     // With option S only the relief of 2023 on the bases of 2022.
     if (opzioneS && annoParametri(parametri) == 2023 && meseParametri(parametri) <= 3)
         fnPostaM038(parametri, recordLavoratore, 2022, dipendente, busta, nuovoConguaglio,
                     qualifica.data(), "M038");
+    // The weeks of the month's events: for every base payslip, and for an additional one when
+    // the month has no base payslip numbered 0 (with option S only for a qualification with
+    // relief).
+    const bool settimane =
+        (genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)) &&
+        !(opzioneS && fnIsQualificaConAgevolazione(busta) == 0);
+    if (settimane) {
+        auto costruisci = [&](int tabella, int modo) {
+            fnCostruisciSettimane(fnTabellaEventiMese(tabella), parametri, mteleHandle,
+                                  recordLavoratore, busta, dipendente, supplementari, recordAzienda,
+                                  1, GIORNI_FINESTRA, altriDati.data(), causali, nuovoConguaglio,
+                                  modo);
+        };
+        costruisci(0, SETTIMANE_SALTA_NON_IN_FORZA);
+        if (fnIsDaAprile2021(parametri) == 1)
+            costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG);
+        costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
+        costruisci(2, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
+        // Without an earlier base payslip of the relationship, the credited weeks follow the
+        // contract and the overtime lowers the sickness credited.
+        if (fnEsisteBustaBasePrecedente(parametri, busta, azienda, recordLavoratore) == 0) {
+            sbRiproporzionaSettimaneAccreditate(parametri, nullptr, recordLavoratore, busta,
+                                                dipendente, recordAzienda);
+            sbRiduciMalattiaStraordinari(parametri, recordLavoratore, busta, causali,
+                                         nuovoConguaglio, dipendente, recordAzienda);
+        }
+    }
+    // From December 2020 the earlier months' variation records of the reworking payslips, once
+    // for the month's main payslip.
+    if (!opzioneS && baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+        periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
+        !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'))
+        fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari, mteleHandle,
+                                   recordLavoratore, busta, altriDati.data(), causali);
     return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
 }
 

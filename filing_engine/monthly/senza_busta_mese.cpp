@@ -26,7 +26,10 @@
 #include "filing_engine/company/decontribuzione_sud_ricalcolo.hpp"
 #include "filing_engine/company/flag_tipo_dipendente.hpp"
 #include "filing_engine/company/periodo_recupero_2021.hpp"
+#include "filing_engine/company/recuperi_tfr.hpp"
 #include "filing_engine/company/recupero_acas.hpp"
+#include "filing_engine/company/riduzione_ivs_rinviata.hpp"
+#include "filing_engine/company/riduzione_ivs_tfr.hpp"
 #include "filing_engine/company/sgravi_solidarieta.hpp"
 #include "filing_engine/company/sgravio_l602.hpp"
 #include "filing_engine/company/totale_acas_mese.hpp"
@@ -36,6 +39,8 @@
 #include "filing_engine/company/voci_l810.hpp"
 #include "filing_engine/company/voci_m7xx_arretrati.hpp"
 #include "filing_engine/company/voci_m7xx_busta.hpp"
+#include "filing_engine/company/voci_rectfrso.hpp"
+#include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
 #include "filing_engine/monthly/apprendisti_m20x.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
@@ -381,6 +386,10 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
             if (fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1],
                                      ACCESSO_LEGGI) != 0)
                 return SENZA_BUSTA_ERRORE;
+        } else {
+            // A termination payslip without amounts: its TFR recoveries only.
+            sbRecuperiTfrBustaConguaglio(parametri_, azienda_, dipendente_, supplementari_, busta,
+                                         riferimento_.data(), mtele_.data(), &contenuto_);
         }
     }
     for (int i = 0; i < NUMERO_VOCI_CESSAZIONE; ++i)
@@ -809,7 +818,15 @@ void DipendenteSenzaBusta::azzeraSettimaneSportSpettacolo() {
 }
 
 int DipendenteSenzaBusta::faseFinale() {
-    if (contenuto_ == 0) return SENZA_BUSTA_FATTO;
+    // Nothing else to declare: the TFR recoveries of a solidarity contract may still be.
+    if (contenuto_ == 0) {
+        Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
+        if (fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio_.data(),
+                                    qualifica.data()) > 0)
+            sbVociRectfrso(parametri_, mtele_.data(), azienda_, dipendente_, riferimento_.data(),
+                           qualifica.data(), &contenuto_);
+        if (contenuto_ == 0) return SENZA_BUSTA_FATTO;
+    }
     Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
     if (fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio_.data(), qualifica.data()) >
         0) {
@@ -845,6 +862,21 @@ int DipendenteSenzaBusta::faseFinale() {
                 altri_.data(), nuovoConguaglio_.data(), sbuste_.data(), mtele_.data(), imponibile,
                 valore1, valore2, valore3, causali_.data(), moduli_) != 0)
             return SENZA_BUSTA_TRALASCIATO;
+        // The IVS reduction of the severance, unless April 2022's goes to May or the worker's
+        // reduction goes to the public-sector declaration.
+        Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
+        if (fnRiduzioneIVSNonRinviata(parametri_, azienda_) == 1 &&
+            fnLavoratoreDmaConRiduzione(codiceAzienda_, mtele_.data() + mt::MT_LAVORATORE.offset) ==
+                0 &&
+            fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1],
+                                 ACCESSO_LEGGI) == 0) {
+            char base[LUNGHEZZA_DECIMALE];
+            a4_.salva(base, LUNGHEZZA_DECIMALE);
+            fnPostaRiduzioneIVSBustaTFR(parametri_, mtele_.data(), imponibile, base);
+        }
+    } else if (!(contenuto_ & (CONTENUTO_CESSAZIONE | CONTENUTO_RECUPERO_TFR))) {
+        sbElaboraRecuperiTFR(parametri_, mtele_.data(), azienda_, dipendente_, riferimento_.data(),
+                             &contenuto_);
     }
     for (const Indicatore& i :
          {Indicatore{CONTENUTO_TELE_P, 60}, Indicatore{CONTENUTO_INDISP, 88},

@@ -166,8 +166,9 @@ class CicloPersoneRecord : public CicloPersone {
   protected:
     void SetUp() override {
         CicloPersone::SetUp();
-        for (const char* t : {"inps", "tabqu", "tabco"})
+        for (const char* t : {"inps", "tabqu", "tabco", "calenda"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
+        kal::testing::creaArchivio("evcigbs", "/usr/pag/0001/evcigbs");
         kal::testing::aggiungiRecord("/usr/pag/base/inps", CostruttoreRecord("inps")
                                                                .testo("IN_TIPO", "A")
                                                                .intero("IN_DITTA", 1)

@@ -143,7 +143,7 @@ class VociCigPagamentoDiretto : public ::testing::Test {
 TEST_F(VociCigPagamentoDiretto, StraordinariaDiTipoSpecialeLegataInTeleCig) {
     std::string ev = evento(2);
     ev.replace(659, 2, "53");
-    EXPECT_EQ(posta(ev, "CIGST"), 1);
+    EXPECT_EQ(posta(ev, "CIGST1"), 1);
     const auto da = teleDA();
     ASSERT_TRUE(da.count("L040")) << "credit missing";
     EXPECT_EQ(da.at("L040"), "0.00");

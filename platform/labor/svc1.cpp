@@ -10,7 +10,7 @@ namespace kal::labor::svc1 {
 namespace {
 
 constexpr int OPERAZIONE_DITTA_SELEZIONATA = 2;
-constexpr int DITTA_MASSIMA = 9999;
+constexpr int CODICE_MASSIMO = 9999;
 
 std::string senzaSpazi(const std::string& riga) {
     const auto inizio = riga.find_first_not_of(" \t\r");
@@ -19,21 +19,21 @@ std::string senzaSpazi(const std::string& riga) {
     return riga.substr(inizio, fine - inizio + 1);
 }
 
-// The code of one entry, 0 when it is not a company code.
-int codiceDitta(const std::string& voce) {
+// The code of one entry, 0 when it is not a code from 1 to 9999.
+int codiceVoce(const std::string& voce) {
     if (voce.empty() || voce.size() > 4) return 0;
     int codice = 0;
     for (char c : voce) {
         if (c < '0' || c > '9') return 0;
         codice = codice * 10 + (c - '0');
     }
-    return codice <= DITTA_MASSIMA ? codice : 0;
+    return codice <= CODICE_MASSIMO ? codice : 0;
 }
 
 }  // namespace
 
-int fnGestDittaW32(int operazione, int indice, const char* percorso) {
-    if (operazione != OPERAZIONE_DITTA_SELEZIONATA || indice < 0 || percorso == nullptr) return 0;
+int fnCodiceSelezionato(int indice, const char* percorso) {
+    if (indice < 0 || percorso == nullptr) return 0;
     std::ifstream file(env::percorsoReale(percorso));
     if (!file) return 0;
     std::string riga;
@@ -41,10 +41,15 @@ int fnGestDittaW32(int operazione, int indice, const char* percorso) {
     while (std::getline(file, riga)) {
         const std::string codice = senzaSpazi(riga);
         if (codice.empty()) continue;
-        if (voce == indice) return codiceDitta(codice);
+        if (voce == indice) return codiceVoce(codice);
         ++voce;
     }
     return 0;
+}
+
+int fnGestDittaW32(int operazione, int indice, const char* percorso) {
+    if (operazione != OPERAZIONE_DITTA_SELEZIONATA) return 0;
+    return fnCodiceSelezionato(indice, percorso);
 }
 
 }  // namespace kal::labor::svc1

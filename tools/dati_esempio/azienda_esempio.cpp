@@ -15,7 +15,6 @@
 #include "platform/descriptors/lav/lavinps.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
-#include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -23,8 +22,10 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -345,6 +346,8 @@ int creaAziendaEsempio() {
     // The company's TFR accruals, none yet.
     esito |= scriviArchivio("/usr/pag/0001/acctfr", pds::acctfr::tracciato, {});
     esito |= scriviArchivio("/usr/pag/0001/rectfrso", pds::rectfrso::tracciato, {});
+    // The payslips' CIG-event work records: no payslip of the sample has a CIG event.
+    esito |= scriviArchivio("/usr/pag/0001/evcigbs", pds::evcigbs::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
