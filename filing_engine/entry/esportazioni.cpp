@@ -42,6 +42,7 @@
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/monthly/retribuzione_teorica.hpp"
+#include "filing_engine/monthly/riporto_mese_precedente.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/monthly/stessa_denuncia.hpp"
 #include "filing_engine/monthly/tesoreria_tfr_voci.hpp"
@@ -379,4 +380,9 @@ int32_t fnSezioneUniEmens_CancellaFileTeleCigW32(int32_t azienda, const char* ti
                                                  int32_t progressivo, int32_t progressivoTeleCig) {
     return fnSezioneUniEmens_CancellaFileTeleCig(azienda, tipo, anno, mese, posizione, progressivo,
                                                  progressivoTeleCig);
+}
+
+int32_t fnRiportoDatiMesePrecedenteW32(int32_t azienda, const char* mtele, char* teleR, char* teleP,
+                                       char* indicatori) {
+    return fnRiportoDatiMesePrecedente(azienda, mtele, teleR, teleP, indicatori);
 }

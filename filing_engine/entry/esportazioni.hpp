@@ -234,5 +234,10 @@ KAL_FILING_ESPORTA kal::filing::RisultatoConMessaggi fnVerificaEsoneroContributi
 KAL_FILING_ESPORTA int32_t fnSezioneUniEmens_CancellaFileTeleCigW32(
     int32_t azienda, const char* tipo, int32_t anno, int32_t mese, const char* posizione,
     int32_t progressivo, int32_t progressivoTeleCig);
+// Fills the previous-month records of a worker's declaration entered by hand from the
+// declaration of the earlier month.
+KAL_FILING_ESPORTA int32_t fnRiportoDatiMesePrecedenteW32(int32_t azienda, const char* mtele,
+                                                          char* teleR, char* teleP,
+                                                          char* indicatori);
 
 }  // extern "C"

@@ -109,6 +109,7 @@ const Esportazione costruite[] = {
     {"fnVerificaEsoneroContributiW32", routine(&fnVerificaEsoneroContributiW32)},
     {"fnSezioneUniEmens_CancellaFileTeleCigW32",
      routine(&fnSezioneUniEmens_CancellaFileTeleCigW32)},
+    {"fnRiportoDatiMesePrecedenteW32", routine(&fnRiportoDatiMesePrecedenteW32)},
 };
 
 // Modules: archives/ (declaration and payroll archive services), monthly/ (the monthly
@@ -116,7 +117,6 @@ const Esportazione costruite[] = {
 // (calendars, events and CIG weeks), declarants/ (other declarant sections), entry/ (print and
 // maintenance exports).
 constexpr EsportazioneInAttesa inAttesa[] = {
-    {"fnRiportoDatiMesePrecedenteW32", "archives/"},
     {"ExEnpals_fnFileQuadraturaScriviW32", "declarants/"},
     {"ExEnpals_sbMatricolaEnpalsW32", "declarants/"},
     {"ExEnpals_sbAggiornaCancellaDettagliModelloW32", "declarants/"},
