@@ -129,6 +129,36 @@ class DatiRetributivi : public ::testing::Test {
     std::string sbuste = std::string(4096, '\0');
 };
 
+// The month's main payslip takes the termination payslip of the month: its taxable pay and its
+// second part join the worker's record.
+TEST_F(DatiRetributivi, BustaDiCessazioneDelMese) {
+    kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
+    kal::testing::creaArchivio("rectfrso", "/usr/pag/0001/rectfrso");
+    std::string cessazione = CostruttoreRecord("buste")
+                                 .testo("BU_TIPO", "B")
+                                 .intero("BU_ANNO", 2024)
+                                 .intero("BU_DIPENDENTE", 1)
+                                 .intero("BU_MESE", 3)
+                                 .testo("BU_GENERE", "C")
+                                 .intero("BU_NUMERO_POSIZIONE", 1)
+                                 .dati();
+    core::salvaInt16(cessazione.data() + 571, 1);
+    dec("500").salva(cessazione.data() + 437, 7);
+    dec("60").salva(cessazione.data() + 451, 7);
+    dec("10").salva(cessazione.data() + 79, 7);
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", cessazione);
+    ASSERT_EQ(costruisci(), 0);
+    const std::string r = teleR();
+    EXPECT_EQ(Dec::carica(r.data() + 82, 7), dec("2500"));
+    EXPECT_EQ(Dec::carica(r.data() + 1322, 7), dec("50"));
+    // A payslip given its taxable pay is not the month's own: nothing is taken twice.
+    kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
+    char dato[7];
+    dec("100").salva(dato, 7);
+    ASSERT_EQ(costruisci(dato), 0);
+    EXPECT_EQ(Dec::carica(teleR().data() + 82, 7), dec("100"));
+}
+
 TEST_F(DatiRetributivi, ImponibileDelMeseEVoci) {
     struct Caso {
         const char* nome;
