@@ -1,15 +1,12 @@
 #include "filing_engine/company/recuperi_tfr.hpp"
 
-#include <fmt/format.h>
-
 #include <cstring>
-#include <string>
 #include <vector>
 
-#include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/archivio_mtele402.hpp"
+#include "filing_engine/company/rectfrso_mese.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -20,7 +17,6 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -36,7 +32,6 @@ constexpr int LUNGHEZZA_IMPORTO = 7;
 constexpr int MTELE_POSIZIONE = 6;
 constexpr int LUNGHEZZA_CODICE_POSIZIONE = 10;
 constexpr int POS_CODICE = 35;
-constexpr int CHIAVE_PERIODO = 2;
 // The solidarity-contract table of "/usr/pag/base/tabe": record kind 'S' (layout code 83), the
 // DM10 codes of the quota before and after 24 September 2015.
 constexpr int TABE_SOLIDARIETA = 'S';
@@ -79,40 +74,23 @@ void sbElaboraRecuperiTFR(const char* parametri, const char* mtele, const char* 
         numeroPosizione = fnCercaPosizioneINPS_DaMatricola(azienda, mtele + MTELE_POSIZIONE);
     }
 
-    const std::string percorso = fmt::format("/usr/pag/{:04d}/rectfrso", azienda);
-    isam::ArchivioAperto a(percorso, 'r', 'm');
-    if (!a || a.selezionaChiave(CHIAVE_PERIODO) != 0) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
-        return;
-    }
-    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int numeroDipendente = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
-    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    core::salvaInt16(r.data() + rs::RS_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + rs::RS_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + rs::RS_DIPENDENTE.offset, static_cast<int16_t>(numeroDipendente));
     Dec ante, post;
     char codiceAnte[LUNGHEZZA_CODICE], codicePost[LUNGHEZZA_CODICE];
     std::memset(codiceAnte, ' ', LUNGHEZZA_CODICE);
     std::memset(codicePost, ' ', LUNGHEZZA_CODICE);
     int tabella = 0;
-    for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (core::caricaInt16(r.data() + rs::RS_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + rs::RS_MESE.offset) != mese ||
-            core::caricaInt16(r.data() + rs::RS_DIPENDENTE.offset) != numeroDipendente)
-            break;
-        if (r[rs::RS_TIPO.offset] != 'A') continue;
-        if (!accentrata && core::caricaInt16(r.data() + rs::RS_POSIZIONE.offset) != numeroPosizione)
-            continue;
-        const Dec importo = campi::decimale(r.data(), rs::RS_IMPORTO.offset);
-        if (importo.zero()) continue;
-        if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
-            post = post + importo;
-        else
-            ante = ante + importo;
-        tabella = core::caricaInt16(r.data() + rs::RS_TABELLA.offset);
-        codiciTabella(tabella, codiceAnte, codicePost);
-    }
+    const bool letto = fnScorriRectfrsoMese(
+        parametri, dipendente, accentrata ? -1 : numeroPosizione, [&](const char* r) {
+            const Dec importo = campi::decimale(r, rs::RS_IMPORTO.offset);
+            if (importo.zero()) return;
+            if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
+                post = post + importo;
+            else
+                ante = ante + importo;
+            tabella = core::caricaInt16(r + rs::RS_TABELLA.offset);
+            codiciTabella(tabella, codiceAnte, codicePost);
+        });
+    if (!letto) return;
 
     const char genere = busta[pds::buste::BU_GENERE.offset];
     if (genere == 'A' || genere == 'B') {

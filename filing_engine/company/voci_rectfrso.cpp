@@ -1,23 +1,19 @@
 #include "filing_engine/company/voci_rectfrso.hpp"
 
-#include <fmt/format.h>
-
 #include <cstring>
-#include <string>
 #include <vector>
 
-#include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/lista_tabelle_solidarieta.hpp"
 #include "filing_engine/company/posta_voce_codice.hpp"
+#include "filing_engine/company/rectfrso_mese.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -31,7 +27,6 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_IMPORTO = 7;
 constexpr int LUNGHEZZA_CODICE = 4;
 constexpr int MTELE_POSIZIONE = 6;
-constexpr int CHIAVE_PERIODO = 2;
 constexpr int TABE_SOLIDARIETA = 'S';
 constexpr int TS_CODICE_ANTE = 36;
 constexpr int TS_CODICE_POST = 113;
@@ -82,35 +77,19 @@ void sbVociRectfrso(char* parametri, const char* mtele, const char* /*azienda*/,
         numeroPosizione = fnCercaPosizioneINPS_DaMatricola(azienda, mtele + MTELE_POSIZIONE);
         if (numeroPosizione == 0) return;
     }
-    const std::string percorso = fmt::format("/usr/pag/{:04d}/rectfrso", azienda);
-    isam::ArchivioAperto a(percorso, 'r', 'm');
-    if (!a || a.selezionaChiave(CHIAVE_PERIODO) != 0) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
-        return;
-    }
-    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int numeroDipendente = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
-    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    core::salvaInt16(r.data() + rs::RS_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + rs::RS_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + rs::RS_DIPENDENTE.offset, static_cast<int16_t>(numeroDipendente));
     Dec ante, post;
     int tabella = 0;
-    for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (core::caricaInt16(r.data() + rs::RS_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + rs::RS_MESE.offset) != mese ||
-            core::caricaInt16(r.data() + rs::RS_DIPENDENTE.offset) != numeroDipendente)
-            break;
-        if (r[rs::RS_TIPO.offset] != 'A') continue;
-        if (!accentrata && core::caricaInt16(r.data() + rs::RS_POSIZIONE.offset) != numeroPosizione)
-            continue;
-        const Dec importo = campi::decimale(r.data(), rs::RS_IMPORTO.offset);
-        if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
-            post = post + importo;
-        else
-            ante = ante + importo;
-        tabella = core::caricaInt16(r.data() + rs::RS_TABELLA.offset);
-    }
+    const bool letto = fnScorriRectfrsoMese(
+        parametri, dipendente, accentrata ? -1 : numeroPosizione, [&](const char* r) {
+            const Dec importo = campi::decimale(r, rs::RS_IMPORTO.offset);
+            if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
+                post = post + importo;
+            else
+                ante = ante + importo;
+            tabella = core::caricaInt16(r + rs::RS_TABELLA.offset);
+        });
+    if (!letto) return;
+    const int numeroDipendente = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
     if (ante.zero() && post.zero()) return;
 
     std::vector<char> tabe(LUNGHEZZA_RECORD, 0);
