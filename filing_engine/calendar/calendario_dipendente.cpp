@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -56,6 +58,18 @@ bool leggiCalendario(isam::ArchivioAperto& calenda, int codice, int anno, char* 
     std::memset(record, 0, LUNGHEZZA_CALENDARIO);
     std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_CALENDARIO));
     return true;
+}
+
+// The default calendar of a year and code over a blank record; the same few years are asked for
+// every worker, so each is made once per thread.
+const std::vector<char>& calendarioPredefinito(int anno, int codice) {
+    thread_local std::map<std::pair<int, int>, std::vector<char>> fatti;
+    auto [it, nuovo] = fatti.try_emplace({anno, codice});
+    if (nuovo) {
+        it->second.assign(LUNGHEZZA_CALENDARIO, 0);
+        sbCreaCalendarioPredefinito(anno, codice, 0, 0, it->second.data());
+    }
+    return it->second;
 }
 
 // A five-day-week calendar has a Saturday off in its first month grid.
@@ -203,6 +217,8 @@ int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, con
     std::vector<char> griglie(MESI_MASSIMI * ca::CELLE_MESE, 0);
     std::vector<char> base(MESI_MASSIMI * ca::CELLE_MESE, 0);
     std::vector<char> record(LUNGHEZZA_CALENDARIO, 0);
+    std::vector<char> originale(LUNGHEZZA_CALENDARIO, 0);
+    int codiceOriginale = -1, annoOriginale = 0;
     std::vector<char> anagrafica(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
     std::memcpy(anagrafica.data(), dipendente, anagrafica.size());
     const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
@@ -226,20 +242,26 @@ int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, con
         const int codice = fonte.calendario(
             azienda, campi::intero(anagrafica.data(), dp::DIP_CODICE_ORARIO.offset), numero, anno,
             mese);
-        if (!leggiCalendario(calenda, codice, anno, record.data())) {
-            // No calendar of that year: the default one, with or without Saturdays off as the
-            // calendar of the payslip's own month.
-            if (cinqueBusta < 0) {
-                const int codiceBusta = fnCodiceOrarioDipendente(azienda, anagrafica.data(), busta,
-                                                                 annoBusta, meseBusta);
-                cinqueBusta = fnIsGiornoFestivoCalendario(azienda, codiceBusta, annoBusta,
-                                                          meseBusta, numero) == 1
-                                  ? 1
-                                  : 0;
+        // A year's calendar is read (or made) once for the months of that year and code; each
+        // month starts from that copy, before its patron-saint holiday is set.
+        if (codice != codiceOriginale || anno != annoOriginale) {
+            if (!leggiCalendario(calenda, codice, anno, originale.data())) {
+                // No calendar of that year: the default one, with or without Saturdays off as
+                // the calendar of the payslip's own month.
+                if (cinqueBusta < 0) {
+                    const int codiceBusta = fnCodiceOrarioDipendente(
+                        azienda, anagrafica.data(), busta, annoBusta, meseBusta);
+                    cinqueBusta = fnIsGiornoFestivoCalendario(azienda, codiceBusta, annoBusta,
+                                                              meseBusta, numero) == 1
+                                      ? 1
+                                      : 0;
+                }
+                originale = calendarioPredefinito(anno, cinqueBusta == 1 ? 1 : 2);
             }
-            std::memset(record.data(), 0, record.size());
-            sbCreaCalendarioPredefinito(anno, cinqueBusta == 1 ? 1 : 2, 0, 0, record.data());
+            codiceOriginale = codice;
+            annoOriginale = anno;
         }
+        record = originale;
         sbSettaFestivitaSantoPatronoW32(record.data(), azienda, mese, anagrafica.data(), -1, -1);
         const char* griglia = record.data() + ca::CA_GRIGLIA.offsetDi(mese - 1);
         char* turni = griglie.data() + m * ca::CELLE_MESE;

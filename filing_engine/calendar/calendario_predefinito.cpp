@@ -34,11 +34,10 @@ Giorno pasqua(int anno) {
     return {4, giorno};
 }
 
-char classeGiorno(int anno, int mese, int giorno, int codice, int meseSanto, int giornoSanto) {
-    const int32_t numero = core::numeroGiorno(anno, mese, giorno);
-    const int nome = core::giornoSettimana(numero);
-    const Giorno p = pasqua(anno);
-    const int32_t pasquetta = core::numeroGiorno(anno, p.mese, p.giorno) + 1;
+// The class of a day: `numero` is its day number and `nome` its weekday (1 Monday .. 7 Sunday),
+// `pasquetta` the day number of the year's Easter Monday.
+char classeGiorno(int anno, int mese, int giorno, int32_t numero, int nome, int32_t pasquetta,
+                  int codice, int meseSanto, int giornoSanto) {
     bool festa = numero == pasquetta ||
                  (meseSanto != 0 && giornoSanto != 0 && mese == meseSanto && giorno == giornoSanto);
     for (const Giorno& f : festeNazionali)
@@ -62,14 +61,19 @@ void sbCreaCalendarioPredefinito(int anno, int codice, int meseSantoPatrono, int
                                  char* record) {
     core::salvaInt16(record + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
     core::salvaInt16(record + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+    const Giorno p = pasqua(anno);
+    const int32_t pasquetta = core::numeroGiorno(anno, p.mese, p.giorno) + 1;
     for (int mese = 1; mese <= 12; ++mese) {
         char* griglia = record + ca::CA_GRIGLIA.offsetDi(mese - 1);
         std::memset(griglia, GIORNO_NESSUNO, ca::CELLE_MESE);
-        const int primaCella = core::giornoSettimana(core::numeroGiorno(anno, mese, 1)) - 1;
+        const int32_t primo = core::numeroGiorno(anno, mese, 1);
+        const int primaCella = core::giornoSettimana(primo) - 1;
         const int giorni = core::giorniNelMese(anno, mese);
-        for (int g = 1; g <= giorni; ++g)
-            griglia[primaCella + g - 1] =
-                classeGiorno(anno, mese, g, codice, meseSantoPatrono, giornoSantoPatrono);
+        for (int g = 1; g <= giorni; ++g) {
+            const int cella = primaCella + g - 1;
+            griglia[cella] = classeGiorno(anno, mese, g, primo + g - 1, cella % 7 + 1, pasquetta,
+                                          codice, meseSantoPatrono, giornoSantoPatrono);
+        }
         int lavorativi = 0, festivi = 0, novembre = 0, sabati = 0;
         for (int c = 0; c < ca::CELLE_MESE; ++c) {
             lavorativi += griglia[c] == GIORNO_LAVORATIVO;
