@@ -66,11 +66,28 @@ void leggiFileBloccato(Stato& s) {
 
 // The variable "KAL_<name>", looked up as written and in upper case.
 std::optional<std::string> variabileKal(std::string_view nome) {
-    std::string n = "KAL_" + std::string(nome);
-    if (const char* v = std::getenv(n.c_str())) return std::string(v);
-    std::string maiuscolo = n;
-    for (char& c : maiuscolo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (const char* v = std::getenv(maiuscolo.c_str())) return std::string(v);
+    // Setting names are short: the variable's name is composed on the stack, since every archive
+    // path asks for the data root.
+    char n[128];
+    if (nome.size() + 5 > sizeof n) {
+        std::string lungo = "KAL_" + std::string(nome);
+        if (const char* v = std::getenv(lungo.c_str())) return std::string(v);
+        for (char& c : lungo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (const char* v = std::getenv(lungo.c_str())) return std::string(v);
+        return std::nullopt;
+    }
+    std::memcpy(n, "KAL_", 4);
+    std::memcpy(n + 4, nome.data(), nome.size());
+    n[4 + nome.size()] = '\0';
+    if (const char* v = std::getenv(n)) return std::string(v);
+    bool cambiato = false;
+    for (std::size_t i = 4; i < 4 + nome.size(); ++i) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(n[i])));
+        cambiato |= c != n[i];
+        n[i] = c;
+    }
+    if (!cambiato) return std::nullopt;
+    if (const char* v = std::getenv(n)) return std::string(v);
     return std::nullopt;
 }
 
@@ -192,14 +209,14 @@ std::string percorsoReale(std::string_view nome) {
     std::string p = normalizzaSeparatori(spazia(nome));
     if (p.empty()) return p;
     if (iniziaCon(p, "/usr/")) return WKalChangePathNameArch(p);
+    if (p.front() != '/' && p.find('/') == std::string::npos) {
+        // A bare name is an archive of the current company folder.
+        std::string cartella = cartellaCorrente();
+        if (!cartella.empty()) return cartella + "/" + minuscolo(p);
+        return minuscolo(p);
+    }
     std::string radice = radiceDati();
     if (p.front() != '/') {
-        if (p.find('/') == std::string::npos) {
-            // A bare name is an archive of the current company folder.
-            std::string cartella = cartellaCorrente();
-            if (!cartella.empty()) return cartella + "/" + minuscolo(p);
-            return minuscolo(p);
-        }
         // A path relative to the data root, as the desk builds them without the root.
         if (!radice.empty()) return sotto(radice, p);
         return conUltimoMinuscolo(p);
