@@ -46,7 +46,7 @@ void generaAzienda(const testing::RadiceTemporanea& radice, int dipendenti) {
     for (const pds::Tracciato* t : pds::tracciati())
         if (t->area == "lav") creaArchivio(fmt::format("/usr/lav/0001/{}", t->nome), t->nome);
     for (const char* a :
-         {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcigbs"})
+         {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcigbs", "evcig", "busconfs"})
         creaArchivio(std::string("/usr/pag/0001/") + a, a);
     for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda", "orari"})
         creaArchivio(std::string("/usr/pag/base/") + t, t);

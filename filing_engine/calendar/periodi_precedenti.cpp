@@ -21,6 +21,7 @@
 #include "filing_engine/calendar/record_giorno.hpp"
 #include "filing_engine/calendar/record_mtele_precedente.hpp"
 #include "filing_engine/company/eventi_cig_temporanei.hpp"
+#include "filing_engine/calendar/importi_eventi_periodo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
@@ -194,6 +195,7 @@ void costruisciPeriodo(char* indicatori, char* parametri, const char* azienda,
     fnCreaArchivioTemporaneo(ARCHIVIO_EVENTI_PERIODO, pds::evcigtmp::tracciato.lunghezza);
     fnEventiCigBustePeriodo(parametri, azienda, dipendente, mtele, record.data(), giorni);
     record[1] = 'P';
+    sbImportiEventiRecordPeriodo(parametri, azienda, dipendente, mtele, record.data());
     sbCancellaArchivioTemp(ARCHIVIO_EVENTI_PERIODO);
     std::memcpy(parametri, salvati.data(), salvati.size());
 

@@ -351,9 +351,15 @@ void sbRiportaRecuperatoR668(int azienda, const char* mtele, char* destinazione)
         std::memcpy(destinazione, teleR.data() + TR_RECUPERATO, LD);
 }
 
-Dec fnImportoR668Busta(const char* parametri, const char* recordAzienda, const char* supplementari,
-                       const char* busta, const char* nuovoConguaglio, const char* mtele,
-                       char* teleR, bool memorizza) {
+void sbImportoR668Busta(const char* parametri, const char* recordAzienda, const char* supplementari,
+                        const char* busta, const char* nuovoConguaglio, const char* mtele,
+                        char* teleR, char* importi, bool memorizza) {
+    Dec parti[IMPORTI_R668];
+    const auto salvaImporti = [&] {
+        for (int k = 0; k < IMPORTI_R668; ++k)
+            parti[k].salva(importi + LD * k, LD);
+    };
+    salvaImporti();
     VisitaR668 v;
     v.parametri = parametri;
     v.recordAzienda = recordAzienda;
@@ -363,12 +369,13 @@ Dec fnImportoR668Busta(const char* parametri, const char* recordAzienda, const c
     lf::fnLAVFunzioneStandardLetturaBusteW32(
         intero(mtele, MT_ANNO), intero(mtele, MT_MESE), intero(busta, BU_DIPENDENTE), "ABCIL", 0,
         intero(mtele, MT_MESE), ' ', 0, 0, fnVisitaBustaR668, &v);
-    if (v.interrotta) return Dec{};
+    if (v.interrotta) return;
     const Dec imponibile = decimale(teleR, TR_IMPONIBILE);
     const Dec percentuale = decimale(supplementari, SU_PERCENTUALE);
-    Dec risultato;
+    Dec& risultato = parti[R668_RISULTATO];
     if (!percentuale.zero()) {
         risultato = percento(imponibile, percentuale);
+        parti[R668_DOVUTO] = arrotondatoValuta(risultato);
     } else {
         std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
         qualificaRecord(busta, nuovoConguaglio, mtele, qualifica.data());
@@ -385,15 +392,29 @@ Dec fnImportoR668Busta(const char* parametri, const char* recordAzienda, const c
         const Dec vociSezione = Dec::carica(sezione, LD);
         const Dec prima = arrotondatoValuta(v.primaParte);
         const Dec seconda = arrotondatoValuta(v.secondaParte);
+        parti[R668_DOVUTO] = dovuto;
+        parti[R668_PARTE_ALIQUOTA] = partiAliquota;
+        parti[R668_VOCI_SEZIONE] = vociSezione;
+        parti[R668_SECONDA_PARTE] = seconda;
+        parti[R668_PRIMA_PARTE] = prima;
         if (memorizza) {
-            const Dec parti[] = {dovuto, partiAliquota, prima, seconda, vociSezione};
+            const Dec tenute[] = {dovuto, partiAliquota, prima, seconda, vociSezione};
             for (int k = 0; k < 5; ++k)
-                parti[k].salva(teleR + TR_PARTI[k], LD);
+                tenute[k].salva(teleR + TR_PARTI[k], LD);
         }
         risultato = std::max(dovuto - partiAliquota - prima - seconda - vociSezione, Dec{});
     }
     if (!risultato.zero()) risultato = arrotondatoValuta(percento(risultato, Dec::daIntero(80)));
-    return risultato;
+    salvaImporti();
+}
+
+Dec fnImportoR668Busta(const char* parametri, const char* recordAzienda, const char* supplementari,
+                       const char* busta, const char* nuovoConguaglio, const char* mtele,
+                       char* teleR, bool memorizza) {
+    char importi[IMPORTI_R668 * LD];
+    sbImportoR668Busta(parametri, recordAzienda, supplementari, busta, nuovoConguaglio, mtele,
+                       teleR, importi, memorizza);
+    return Dec::carica(importi + LD * R668_RISULTATO, LD);
 }
 
 int fnEsisteR668AltroProgressivo(const char* parametri, const char* mtele, int mese, int anno) {

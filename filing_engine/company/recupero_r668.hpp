@@ -18,9 +18,27 @@ int fnRecuperoR668(const char* parametri, const char* recordAzienda, const char*
 // with a lower progressive. The last record read gives the value; untouched when none is read.
 void sbRiportaRecuperatoR668(int azienda, const char* mtele, char* destinazione);
 
-// The amount of one payslip (80 % of what is due beyond the rate parts and section items, at
-// least 0). With `memorizza` the parts are kept in the tele_r record and the payslip is the
-// reference of the month's walk (0 when a later base payslip of the same relationship exists).
+// The six amounts of one payslip, 7-byte decimals one after the other: what is due (A), the rate
+// part (B), the section items (C), the second part (D), the first part (E) and the result (R).
+constexpr int IMPORTI_R668 = 6;
+constexpr int R668_DOVUTO = 0;
+constexpr int R668_PARTE_ALIQUOTA = 1;
+constexpr int R668_VOCI_SEZIONE = 2;
+constexpr int R668_SECONDA_PARTE = 3;
+constexpr int R668_PRIMA_PARTE = 4;
+constexpr int R668_RISULTATO = 5;
+
+// The amounts of one payslip into `importi` (six 7-byte decimals, cleared first). With the fixed
+// percentage of the plan, R is that share of the taxable pay and A the share rounded; otherwise
+// A, B, C, D, E are the parts and R what is due beyond the others, at least 0. A non-zero R is
+// then 80 % of itself, rounded. With `memorizza` the parts are kept in the tele_r record and the
+// payslip is the reference of the month's walk (R = 0 when a later base payslip of the same
+// relationship exists).
+void sbImportoR668Busta(const char* parametri, const char* recordAzienda, const char* supplementari,
+                        const char* busta, const char* nuovoConguaglio, const char* mtele,
+                        char* teleR, char* importi, bool memorizza);
+
+// The result R of sbImportoR668Busta.
 core::Dec fnImportoR668Busta(const char* parametri, const char* recordAzienda,
                              const char* supplementari, const char* busta,
                              const char* nuovoConguaglio, const char* mtele, char* teleR,

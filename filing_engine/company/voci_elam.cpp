@@ -7,6 +7,7 @@
 #include "filing_engine/company/voce_tele_rv_riconciliata.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/isam/campi.hpp"
@@ -36,13 +37,13 @@ int meseBusta(const char* busta) {
     return core::caricaInt16(busta + bu::BU_MESE.offset);
 }
 
-// The identifier of the worker's ELAM items: the date at 249 of the F data of the employee's
-// year, as "YYYYMMDD". False when the F data cannot be read.
-bool identificativoELAM(const char* dipendente, char* testo) {
+// The identifier of the worker's ELAM items: the date at 249 of the F data of `anno` (the
+// employee's year when 0), as "YYYYMMDD". False when the F data cannot be read.
+bool identificativoELAM(const char* dipendente, char* testo, int anno = 0) {
+    if (dipendente == nullptr) return false;
     std::vector<char> dati(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
-    if (dipendente == nullptr ||
-        lf::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
-            dati.data(), core::caricaInt16(dipendente + DIP_ANNO),
+    if (lf::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
+            dati.data(), anno != 0 ? anno : core::caricaInt16(dipendente + DIP_ANNO),
             core::caricaInt16(dipendente + DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
         return false;
     isam::lddata(dati.data() + DF_DATA_ELAM, testo, 8);
@@ -112,6 +113,18 @@ int fnPostaVociELAMMensili(const char* parametri, const char* dipendente, const 
             fnPostaVoceTeleRVTesto(parametri, mtele, codice, annoBusta(busta), mese, identificativo,
                                    importo);
     }
+    return 0;
+}
+
+int fnPostaELAMImporto(const char* parametri, const char* record, const char* dipendente,
+                       const char* importo) {
+    if (record == nullptr || importo == nullptr || Dec::carica(importo, LD).zero()) return 0;
+    const int anno = core::caricaInt16(record + pds::mtele::MT_ANNO.offset);
+    char identificativo[9];
+    if (!identificativoELAM(dipendente, identificativo, anno)) return 0;
+    fnPostaVoceTeleRVTesto(parametri, record, "ELAM", anno,
+                           core::caricaInt16(record + pds::mtele::MT_MESE.offset), identificativo,
+                           importo);
     return 0;
 }
 

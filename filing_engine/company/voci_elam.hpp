@@ -26,4 +26,11 @@ int fnPostaVociELAM(const char* parametri, const char* dipendente, const char* b
 int fnPostaVociELAMMensili(const char* parametri, const char* dipendente, const char* busta,
                            const char* causali, const char* mtele, int voce, const char* codice);
 
+// Declares `importo` (7-byte decimal) as "ELAM" for the worker of the declaration record `record`
+// (an mtele or tele_r record) with the record's year and month, identified by the date at 249 of
+// the employee's F data of the record's year. Nothing when the amount is zero or the F data
+// cannot be read. 0.
+int fnPostaELAMImporto(const char* parametri, const char* record, const char* dipendente,
+                       const char* importo);
+
 }  // namespace kal::filing

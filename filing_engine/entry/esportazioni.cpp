@@ -21,6 +21,7 @@
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/sezioni_tele_cig.hpp"
+#include "filing_engine/calendar/unicig_record.hpp"
 #include "filing_engine/company/aggiorna_file_ril_sal.hpp"
 #include "filing_engine/company/bottoni_conguagli_cig.hpp"
 #include "filing_engine/company/codice_incentivo_info_agg.hpp"
@@ -302,6 +303,10 @@ int32_t PAG_fnTestCigMassimaleUnico2022_W32(const char* evento) {
 int32_t UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32(int32_t azienda,
                                                                const char* elementoCig) {
     return UniemensCig_fnCancellaEventoDaCalendarioGiornaliero(azienda, elementoCig);
+}
+
+int32_t UniemensCig_fnMergeSettimaneW32(int32_t azienda, char* elementoCig) {
+    return UniemensCig_fnMergeSettimane(azienda, elementoCig);
 }
 
 int32_t fnDecontribuzioneSud_EsisteRegistrazioneW32(int32_t azienda, const char* chiave) {

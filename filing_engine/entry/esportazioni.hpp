@@ -192,6 +192,10 @@ KAL_FILING_ESPORTA int32_t PAG_fnTestCigMassimaleUnico2022_W32(const char* event
 KAL_FILING_ESPORTA int32_t
 UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32(int32_t azienda, const char* elementoCig);
 
+// Merges the weeks and event totals of a worker's UniEmens-CIG elements into the caller's record
+// (changed in place): 1 merged, 0 nothing to merge, -1 when unicig_r cannot be opened.
+KAL_FILING_ESPORTA int32_t UniemensCig_fnMergeSettimaneW32(int32_t azienda, char* elementoCig);
+
 // 1 when the worker (the key of his worker record) has a South-decontribution entry of the
 // run's month.
 KAL_FILING_ESPORTA int32_t fnDecontribuzioneSud_EsisteRegistrazioneW32(int32_t azienda,

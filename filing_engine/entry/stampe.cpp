@@ -9,15 +9,22 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/company/archivio_esonero_190.hpp"
 #include "filing_engine/company/avanzamento_stampa.hpp"
+#include "filing_engine/company/file_quadratura_lavoratori.hpp"
+#include "filing_engine/company/righe_stampa_arretrati.hpp"
+#include "filing_engine/company/stampa_arretrati_r668.hpp"
 #include "filing_engine/company/stampa_cf03.hpp"
 #include "filing_engine/company/stampa_dm10_virtuale.hpp"
 #include "filing_engine/company/stampa_dmag_virtuale.hpp"
+#include "filing_engine/company/stampa_esonero_190.hpp"
 #include "filing_engine/company/stampa_quadratura_azienda.hpp"
 #include "filing_engine/company/stampa_quadratura_dipendenti.hpp"
+#include "filing_engine/monthly/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/svc1.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -167,4 +174,38 @@ extern "C" void sbStampaDm10Virtuale(char* stampa) {
             return fnStampaDm10VirtualeAzienda(s, azienda.record);
         },
         UsoRisultati::Somma);
+}
+
+extern "C" void sbStampaArretratiR668W32(char* stampa) {
+    using namespace kal::filing;
+    // With no company selected the loop makes nothing and nothing is deleted.
+    const bool conAziende = kal::core::caricaInt32(stampa + STP_NUMERO_DITTE) >= 1;
+    fnCicloStampaAziende(
+        stampa, RequisitiStampa{"pag", "pag", "ditte", 2017},
+        [](char* s, const AziendaInStampa& azienda) {
+            // The amounts are rounded in the company's currency of 2017.
+            statoCalcolo().gestioneEuro = azienda.gestioneEuro;
+            const int fd = fnCreaArchivioArretratiR668();
+            if (fd < 0) return fd;
+            kal::isam::isamcl(fd);
+            return fnStampaArretratiR668Azienda(s, azienda.record);
+        },
+        UsoRisultati::FermaSeNegativo);
+    if (conAziende) sbCancellaFileArchivio(percorsoArchivioHome("arr668st").c_str());
+}
+
+extern "C" void sbStampaEsoneroLegge190_2014W32(char* stampa, int32_t prospetto) {
+    using namespace kal::filing;
+    const bool conAziende = kal::core::caricaInt32(stampa + STP_NUMERO_DITTE) >= 1;
+    fnCicloStampaAziende(
+        stampa, RequisitiStampa{"pag", "pag", "ditte"},
+        [prospetto](char* s, const AziendaInStampa& azienda) {
+            statoCalcolo().gestioneEuro = azienda.gestioneEuro;
+            const int fd = fnCreaArchivioEsonero190();
+            if (fd < 0) return fd;
+            kal::isam::isamcl(fd);
+            return fnStampaEsonero190Azienda(s, azienda.record, prospetto);
+        },
+        UsoRisultati::FermaSeNegativo);
+    if (conAziende) sbCancellaFileArchivio(percorsoArchivioHome("eso190st").c_str());
 }

@@ -126,4 +126,19 @@ KAL_FILING_ESPORTA void sbStampaQuadraturaDipW32(char* stampa);
 // record.
 KAL_FILING_ESPORTA void sbStampaDm10Virtuale(char* stampa);
 
+// The R668 arrears print: each selected company with its payroll folder and payroll company
+// record, with the currency of 2017, gets the work archive made again and its arrears printed; a
+// negative result ends the loop. The work archive is deleted at the end.
+KAL_FILING_ESPORTA void sbStampaArretratiR668W32(char* stampa);
+
+// The L.190/2014 exemption print in layout `prospetto` (1 worker by worker, 2 summary): each
+// selected company with its payroll folder and payroll company record gets the work archive made
+// again and its exemptions gathered and printed; a negative result ends the loop. The work
+// archive is deleted at the end.
+KAL_FILING_ESPORTA void sbStampaEsoneroLegge190_2014W32(char* stampa, int32_t prospetto);
+
+// The building-sector reduction (L207) arrears print, with its own company loop over the options
+// record, the company count and list and the progress window of the print record.
+KAL_FILING_ESPORTA void sbStampaArretratiRiduzioneEdiliziaL207W32(char* stampa);
+
 }  // extern "C"

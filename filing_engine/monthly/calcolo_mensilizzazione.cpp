@@ -33,6 +33,7 @@
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/scansioni_date_causali.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/monthly/apri_atele.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -116,6 +117,10 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         if (esito.registra(fnScriviAteleDaPosizioniINPS(parametri, lavditte.data(),
                                                         "/usr/pag/base/inps", 0)) != 0)
             return;
+    } else {
+        // The collaborators' company record of the month.
+        BufferRecord lavditte = bufferRecord();
+        if (esito.registra(fnApriAtele(parametri, lavditte.data())) != 0) return;
     }
     if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, 1)) != 0) return;
     StatoCalcolo& stato = statoCalcolo();

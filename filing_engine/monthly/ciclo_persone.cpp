@@ -1,6 +1,8 @@
 #include "filing_engine/monthly/ciclo_persone.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/calendar/periodi_precedenti.hpp"
+#include "filing_engine/calendar/unicig_alias.hpp"
+#include "filing_engine/company/periodo_da_aprile_2021.hpp"
 #include "filing_engine/company/lista_tabelle_solidarieta.hpp"
 #include "filing_engine/company/liste_eventi_cig.hpp"
 #include "filing_engine/company/voci_m7xx_pendenti.hpp"
@@ -39,6 +41,7 @@
 #include "filing_engine/posting/cig_eventi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/company/sgravi_contributi_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -198,6 +201,9 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
             parametri, recordAzienda, persona, datiSupplementari, busta, altriDati, nuovoConguaglio,
             sbuste, r, nullptr, nullptr, nullptr, nullptr, causali, mascheraModuli) != 0)
         return 1;
+    // The payslip's reliefs and the contributions of its position.
+    sbElaboraSgraviEContributi(parametri, r, recordAzienda, persona, datiSupplementari, busta,
+                               nuovoConguaglio);
     // The pay records of the earlier periods the payslip corrects, with their CIG weeks; the
     // section flags they switch on join the payslip's.
     {
@@ -205,18 +211,19 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
         sbComponiIndicatoriSezioni(periodi);
         sbCostruisciRecordPeriodiPrecedenti(periodi, parametri, recordAzienda, persona, busta,
                                             altriDati, causali, mteleHandle, r);
-        for (int k = 0; k < NUMERO_INDICATORI_SEZIONE; ++k) {
-            if (periodi[k] != 'S') continue;
-            if (k < NUMERO_INDICATORI_SEZIONE - NUMERO_INDICATORI_LAVORATORE)
-                fnIndicatoriRecordLavoratore()[k] = 'S';
-            else
-                IndicatoriSezioniLavoratore[k - (NUMERO_INDICATORI_SEZIONE -
-                                                 NUMERO_INDICATORI_LAVORATORE)] = 'S';
-        }
+        for (int k = 0; k < NUMERO_INDICATORI_SEZIONE; ++k)
+            if (periodi[k] == 'S') sbImpostaIndicatoreSezione(k);
     }
     if (annoParametri(parametri) >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
         fnIsTipoLavoratoreSportSpettacolo(r) != 0)
         azzeraSettimaneSportSpettacolo(parametri, r);
+    // From April 2021 the cap of the worker's UniEmens-CIG totals and the worked days of his 'U'
+    // calendar, before his record is written.
+    if (fnIsDaAprile2021(parametri) == 1) {
+        for (char tipo : {'C', 'P'})
+            sbUniemensCigLavoratore(parametri, r, tipo);
+        sbUniemensCigCalendario(parametri, r);
+    }
     char indicatori[NUMERO_INDICATORI_SEZIONE];
     sbComponiIndicatoriSezioni(indicatori);
     if (fnScriviRecordTeleRSezioni(indicatori, r, parametri) != 0) return 1;

@@ -16,9 +16,12 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/calendar/adattatori_tabelle_cig.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/calendar/ore_mese.hpp"
+#include "filing_engine/calendar/unicig_completamento.hpp"
 #include "filing_engine/company/decontribuzione_sud_arretrati.hpp"
+#include "filing_engine/company/periodo_da_aprile_2021.hpp"
 #include "filing_engine/company/recupero_aliquote_bis_2022.hpp"
 #include "filing_engine/company/recupero_m026_2022.hpp"
 #include "filing_engine/company/recupero_r668.hpp"
@@ -49,6 +52,7 @@
 #include "filing_engine/monthly/retribuzione_teorica.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
+#include "filing_engine/monthly/tabelle_eventi_mese.hpp"
 #include "filing_engine/monthly/variazioni_periodi.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/monthly/voci_legge_104.hpp"
@@ -58,6 +62,8 @@
 #include "filing_engine/posting/contributo_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/company/voci_contributo_fondo.hpp"
+#include "filing_engine/monthly/giorni_settimane_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -141,6 +147,9 @@ constexpr int TC_ORE_SETTIMANA = 72;
 constexpr int TC_ORE_CONTRATTO = 100;
 // Paid days of a month for the companies that declare the previous month's weeks.
 constexpr int GIORNI_MESE_CONVENZIONALI = 26;
+// Supplementary data: the employee's CIG steps of the pay record, from the year given.
+constexpr int SUP_PASSI_CIG = 4;
+constexpr int ANNO_PASSI_CIG = 2011;
 
 Dec assoluto(Dec d) {
     return d.segno() < 0 ? -d : d;
@@ -297,25 +306,37 @@ void sbGiorniSettimaneRecordBusta(const char* parametri, const char* recordAzien
                                   int flagOre) {
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
     const bool spettacolo = fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0;
-    // Sports and entertainment workers without either flag declare their days through the
-    // entertainment part.
-    if (spettacolo && !spettacolo530o1831(dipendente)) return;
     const int parte = partTime && dipendente[pds::dip::DIP_TIPO_PART_TIME.offset] == 'I' &&
                               dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '3' &&
                               fnHaCodiciEventoSettimana(r) != 0
                           ? 1
                           : 0;
+    // A count of the payslip added to a field, or replacing it for a part-time payslip.
+    auto somma = [&](int offset, const char* valore) {
+        const int calcolato = isam::ldint(valore);
+        salvaIntero(r, offset, partTime ? calcolato : isam::ldint(r + offset) + calcolato);
+    };
+    // The weeks of sports and entertainment workers go to their own field (947), not to 91;
+    // those without either flag take their paid days from the same count.
+    auto settimaneSpettacolo = [&](bool conGiorni) {
+        salvaIntero(r, tr::TR_SETTIMANE.offset, 0);
+        char giorni[LUNGHEZZA_DECIMALE] = {}, settimane[LUNGHEZZA_DECIMALE] = {};
+        sbGiorniSettimaneBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
+                               supplementari, giorni, settimane, parte, 0, nullptr);
+        if (conGiorni) somma(tr::TR_GIORNI_RETRIBUITI.offset, giorni);
+        somma(tr::TR_947.offset, settimane);
+    };
+    if (spettacolo && !spettacolo530o1831(dipendente)) {
+        settimaneSpettacolo(true);
+        return;
+    }
     char giorni[LUNGHEZZA_DECIMALE] = {}, settimane[LUNGHEZZA_DECIMALE] = {};
     if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                     supplementari, giorni, settimane, parte, flagOre, nullptr) != 0)
         return;
-    for (auto [offset, valore] : {std::pair{tr::TR_GIORNI_RETRIBUITI.offset, giorni},
-                                  std::pair{tr::TR_SETTIMANE.offset, settimane}}) {
-        const int calcolato = isam::ldint(valore);
-        salvaIntero(r, offset, partTime ? calcolato : isam::ldint(r + offset) + calcolato);
-    }
-    // The weeks of sports and entertainment workers go to their own sections, not to 91.
-    if (spettacolo) salvaIntero(r, tr::TR_SETTIMANE.offset, 0);
+    somma(tr::TR_GIORNI_RETRIBUITI.offset, giorni);
+    somma(tr::TR_SETTIMANE.offset, settimane);
+    if (spettacolo) settimaneSpettacolo(false);
 }
 
 // New-adjustment data of the payslip that complete the previous month's pay records.
@@ -479,6 +500,43 @@ void sbRetribuzioneTeoricaConguaglio(const char* parametri, const char* recordAz
         salvaDecimale(r, TR_IMPORTO_1630, decimale(r, TR_IMPORTO_1630) + importo1539);
 }
 
+// The CIG steps of the written pay record: the worker's daily calendar of the month from the
+// month's three event tables (the payslip's own days, then the days with an event of the two CIG
+// tables, from April 2021 also the 'U' days of the first CIG table), the UniEmens-CIG elements
+// split from the weeks and completed from those days, the CIG event records of the calendar and the
+// "DR00" pay code. The weeks of the tables were written by the payslip's tele_p step.
+void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
+                               const char* dipendente, const char* supplementari, const char* busta,
+                               const char* altriDati, const char* nuovoConguaglio,
+                               const char* causali, const char* recordLavoratore, char* r) {
+    std::vector<GiornoLavorabile> blocco(VOCI_GIORNI_LAVORABILI);
+    sbAzzeraGiorniLavorabili(blocco.data(), VOCI_GIORNI_LAVORABILI);
+    sbPreparaTabelleCig(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
+                        altriDati);
+    auto carica = [&](int tabella, int modo) {
+        sbCaricaTabellaCig(fnTabellaEventiMese(tabella), blocco.data(), parametri, recordLavoratore,
+                           r, recordAzienda, dipendente, supplementari, busta, nuovoConguaglio,
+                           modo);
+    };
+    carica(0, MODO_CALENDARIO_STANDARD);
+    carica(1, MODO_SOLO_GIORNI_CON_EVENTI);
+    carica(2, MODO_SOLO_GIORNI_CON_EVENTI);
+    if (fnIsDaAprile2021(parametri) == 1) {
+        carica(1, MODO_UNIEMENS_CIG);
+        for (char tipo : {'C', 'P'})
+            sbSezioniCigUniemens(parametri, recordAzienda, r, dipendente, supplementari, busta,
+                                 causali, 'U', tipo);
+        for (char tipo : {'C', 'P'})
+            fnCompletaElementiUnicig(parametri, recordLavoratore, dipendente, supplementari, busta,
+                                     altriDati, 'U', tipo);
+    }
+    for (char tipo : {'C', 'P'})
+        sbSettimaneCigRecord(parametri, r, recordAzienda, dipendente, supplementari, busta, tipo);
+    if (fnImpostaCodiceDR00(parametri, recordLavoratore, r, busta, dipendente) == 1)
+        fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r, recordLavoratore[1],
+                             ACCESSO_SCRIVI);
+}
+
 }  // namespace
 
 int fnIsCategoriaSenzaOreContratto(const char* categoria) {
@@ -552,6 +610,12 @@ int fnCostruisciDatiRetributiviLavoratore(
                                                 base);
                 }
                 fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_LEGGI);
+                // The one-off indemnity (ELAM) part of the termination payslips.
+                if (!cessazione.a5.zero()) {
+                    char elam[LUNGHEZZA_DECIMALE];
+                    cessazione.a5.salva(elam, LUNGHEZZA_DECIMALE);
+                    fnPostaELAMImporto(parametri, r, dipendente, elam);
+                }
                 aggiungiImponibile(r, cessazione.a1);
                 salvaDecimale(r, tr::TR_1322.offset,
                               decimale(r, tr::TR_1322.offset) + cessazione.a2);
@@ -583,6 +647,8 @@ int fnCostruisciDatiRetributiviLavoratore(
             }
             sbPostaVociFondoSolidarieta(parametri, recordAzienda, recordLavoratore, busta,
                                         nuovoConguaglio, qualifica.data());
+            // The fund-contribution recoveries (L029 to M051) of the payslip's busconfs records.
+            fnPostaVociContributoFondo(parametri, recordAzienda, busta, recordLavoratore);
             fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, recordLavoratore);
             // Coded items of October 2023's section-30 rows and of pay item 10625.
             if (fnIsOttobre2023(meseParametri(parametri), annoParametri(parametri)) == 1)
@@ -737,6 +803,12 @@ int fnCostruisciDatiRetributiviLavoratore(
             fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,
                                   ACCESSO_SCRIVI) != 0)
             esito = 1;
+        // The CIG steps: employees whose supplementary data ask for them, kind 'B' payslips
+        // without a given taxable pay, from 2011.
+        if (esito == 0 && supplementari != nullptr && supplementari[SUP_PASSI_CIG] == 'S' &&
+            genere == 'B' && imponibile == nullptr && annoParametri(parametri) >= ANNO_PASSI_CIG)
+            sbPassiCigDatiRetributivi(parametri, recordAzienda, dipendente, supplementari, busta,
+                                      altriDati, nuovoConguaglio, causali, recordLavoratore, r);
     }
 
     // End: a hiring day after the termination day of the worker's 'P' record is cleared.

@@ -5,20 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/eventi_cig_giornalieri.hpp"
+#include "filing_engine/monthly/denuncia_ultima_busta.hpp"
 #include "filing_engine/monthly/eventi_cig_mese.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -29,7 +34,12 @@ namespace ec = pds::evcig;
 namespace lf = labor::files;
 using campi::intero;
 
+namespace mt = pds::mtele;
+
 constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
+constexpr int LUNGHEZZA_RECORD_LAVORATORE = 2048;
+constexpr int LUNGHEZZA_RECORD_POSIZIONE = 512;
+constexpr const char* ARCHIVIO_POSIZIONI = "/usr/pag/base/inps";
 
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -54,6 +64,7 @@ struct EventoBuste {
     int modo;
     int* flagClassi;
     char* classi;
+    const char* recordLavoratore;
 };
 
 // The month's main payslip: the additional payslip number 0, or the base payslip number 0 when
@@ -96,9 +107,11 @@ int visitaBusta(char* b, void* dati) {
     if (fine > 0 && core::caricaInt32(al) > fine) core::salvaInt32(al, fine);
     const int esito =
         perVoci ? fnEventiCigVociBusta(e.righe, e.azienda, e.parametri, e.dipendente, b,
-                                       copia.data(), e.anno, e.mese, e.flagClassi, e.classi)
+                                       copia.data(), e.anno, e.mese, e.flagClassi, e.classi,
+                                       e.recordLavoratore, nuovi.data(), e.busta)
                 : fnEventiCigPagamentoDiretto(e.righe, e.azienda, e.parametri, e.dipendente, b,
-                                              copia.data(), e.anno, e.mese, e.flagClassi, e.classi);
+                                              copia.data(), e.anno, e.mese, e.flagClassi, e.classi,
+                                              e.recordLavoratore, nuovi.data(), e.busta);
     if (esito > 0) {
         *e.preso = 1;
         if (periodoProprio(e.evento, e.anno, e.mese)) e.evento[ec::EC_DICHIARATO.offset] = 'S';
@@ -116,13 +129,35 @@ bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese
            (fnIsPeriodoDaMarzo2017(parametri) == 1 && e[ec::EC_265.offset] == 'X');
 }
 
+// The worker record an event is processed against: for an event of another INPS position of
+// the company than the payslip's, a copy of the worker's record given that position's code and
+// number (the company items of the event belong to the worker's declaration of that position);
+// otherwise the worker's own record. False when the event's position is the payslip's or is not
+// one of the company's.
+bool recordAltraPosizione(const char* parametri, const char* busta, const char* evento,
+                          const char* recordLavoratore, std::vector<char>& copia) {
+    const int numero = intero(evento, ec::EC_POSIZIONE.offset);
+    if (numero == intero(busta, bu::BU_POSIZIONE_INPS.offset)) return false;
+    std::vector<char> posizione(LUNGHEZZA_RECORD_POSIZIONE, ' ');
+    if (labor::svc4::LeggiArchivioLire_Euro(numero, aziendaParametri(parametri), 'A',
+                                            ARCHIVIO_POSIZIONI, posizione.data(), 1) <= 0)
+        return false;
+    copia.assign(recordLavoratore, recordLavoratore + LUNGHEZZA_RECORD_LAVORATORE);
+    std::memcpy(copia.data() + mt::MT_POSIZIONE.offset,
+                posizione.data() + pds::inps::IN_CODICE.offset, mt::MT_POSIZIONE.lunghezza);
+    std::memcpy(copia.data() + mt::MT_NUMERO_POSIZIONE.offset,
+                posizione.data() + pds::inps::IN_NUMERO.offset, mt::MT_NUMERO_POSIZIONE.lunghezza);
+    return true;
+}
+
 }  // namespace
 
 int fnElaboraEventoCigBuste(RigaEvento* righe, const char* parametri, const char* azienda,
                             const char* dipendente, const char* busta, char* evento, int* preso,
-                            int anno, int mese, int modo, int* flagClassi, char* classi) {
-    EventoBuste e{righe, parametri, azienda, dipendente, busta,      evento,
-                  preso, anno,      mese,    modo,       flagClassi, classi};
+                            int anno, int mese, int modo, int* flagClassi, char* classi,
+                            const char* recordLavoratore) {
+    EventoBuste e{righe, parametri, azienda, dipendente, busta,  evento,          preso,
+                  anno,  mese,      modo,    flagClassi, classi, recordLavoratore};
     const int meseEvento = intero(evento, ec::EC_MESE.offset);
     lf::fnLAVFunzioneStandardLetturaBusteW32(intero(evento, ec::EC_ANNO.offset), meseEvento,
                                              intero(busta, bu::BU_DIPENDENTE.offset), "AB", 0,
@@ -132,7 +167,8 @@ int fnElaboraEventoCigBuste(RigaEvento* righe, const char* parametri, const char
 
 int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char* busta,
                             const char* azienda, const char* dipendente, int anno, int mese,
-                            int modo) {
+                            int modo, const char* supplementari, const char* recordLavoratore,
+                            int moduli) {
     if (fnVerificaArchivioBusteCig() != 0) return -1;
     isam::ArchivioAperto evcig("evcig", 'u', 'm');
     if (!evcig) return 0;
@@ -140,11 +176,35 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
     int flagClassi = 0;
     int preso = 0;
     std::vector<char> e(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
-    // Processes the event in `e` and rewrites it; false on a failed rewrite.
-    auto elabora = [&]() {
+    // Processes the event in `e` and rewrites it; false on a failed rewrite. In the first pass
+    // an event of another position of the company is processed against the worker's record of that
+    // position; when it was taken, that record is made from the last payslip if the month does
+    // not hold it yet (mode 0 only: another mode does not count the event as taken).
+    auto elabora = [&](bool primoPasso) {
         int presoEvento = 0;
+        std::vector<char> altro;
+        const bool altraPosizione =
+            primoPasso && recordLavoratore != nullptr &&
+            recordAltraPosizione(parametri, busta, e.data(), recordLavoratore, altro);
         fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
-                                &presoEvento, anno, mese, modo, &flagClassi, classi.data());
+                                &presoEvento, anno, mese, modo, &flagClassi, classi.data(),
+                                altraPosizione ? altro.data() : recordLavoratore);
+        if (presoEvento == 1 && altraPosizione) {
+            if (modo != 0) {
+                presoEvento = 0;
+            } else if (supplementari != nullptr) {
+                std::vector<char> trovato(LUNGHEZZA_RECORD_LAVORATORE, ' ');
+                if (fnCercaRecordMteleDC(aziendaParametri(parametri), anno, mese,
+                                         altro.data() + mt::MT_POSIZIONE.offset,
+                                         altro.data() + mt::MT_LAVORATORE.offset,
+                                         intero(altro.data(), mt::MT_PROGRESSIVO.offset),
+                                         trovato.data()) == 0) {
+                    std::vector<char> copiaParametri(parametri, parametri + LUNGHEZZA_PARAMETRI);
+                    sbCreaDenunciaDaUltimaBusta(copiaParametri.data(), azienda, dipendente,
+                                                supplementari, moduli, 'S');
+                }
+            }
+        }
         if (presoEvento == 1) preso = 1;
         if (evcig.riscrivi(e) != 0) {
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(), "evcig");
@@ -156,7 +216,7 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
         return fnScorriEventiCigMese(evcig, e, chiave, offsetAnno, offsetMese, anno, mese, passo);
     };
     if (!scorri(1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, [&]() {
-            return !daElaborarePeriodo(parametri, e.data(), anno, mese) || elabora();
+            return !daElaborarePeriodo(parametri, e.data(), anno, mese) || elabora(true);
         }))
         return -1;
     if (!scorri(0, ec::EC_ANNO.offset, ec::EC_MESE.offset, [&]() {
@@ -167,7 +227,8 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                 e[ec::EC_265.offset] = 'X';
                 int presoEvento = 0;
                 fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
-                                        &presoEvento, anno, mese, modo, &flagClassi, classi.data());
+                                        &presoEvento, anno, mese, modo, &flagClassi, classi.data(),
+                                        recordLavoratore);
                 if (presoEvento == 1) preso = 1;
                 e[ec::EC_257.offset] = 'N';
                 e[ec::EC_265.offset] = ' ';
@@ -178,7 +239,7 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                 }
                 return true;
             }
-            return e[ec::EC_257.offset] != 'S' || elabora();
+            return e[ec::EC_257.offset] != 'S' || elabora(false);
         }))
         return -1;
     return preso;

@@ -7,6 +7,7 @@
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
+#include "filing_engine/company/sgravi_contributi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -71,6 +72,8 @@ int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const ch
         int contatore = 0;
         sbMappaCausaliBusta(parametri, azienda, dipendente, supplementari, b.data(), altri.data(),
                             nuovoConguaglio.data(), causali.data(), modo, mtele, &contatore, 0);
+        sbElaboraSgraviEContributi(parametri, mtele, azienda, dipendente, supplementari, b.data(),
+                                   nuovoConguaglio.data());
         if (fnPreparaDatiQualifica(b.data(), nullptr, qualifica.data()) == 1)
             sbPostaDatiInps(parametri, mtele, azienda, dipendente, supplementari, b.data(),
                             nuovoConguaglio.data(), qualifica.data(), nullptr, nullptr, nullptr);

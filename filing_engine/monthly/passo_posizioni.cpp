@@ -15,6 +15,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/monthly/apri_atele.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -110,8 +111,10 @@ int fnCalcolaPosizioniAzienda(const char* parametri, const char* /*recordUnica*/
         int r = 0;
         if (tipo == TipoAtele::PosizioniInps)
             r = fnScriviAteleDaPosizioniINPS(parametri, recordAziendaLav, PERCORSO_LAVINPS, 1);
-        // The company records of collaborators, ex-INPDAP, ex-ENPALS and ex-DMAG are written by
-        // the builders of those kinds, which are not part of the computation yet.
+        else if (tipo == TipoAtele::Collaboratori)
+            r = fnApriAtele(parametri, recordAziendaLav);
+        // The company records of ex-INPDAP, ex-ENPALS and ex-DMAG are written by the builders of
+        // those kinds, which are not part of the computation yet.
         if (r != 0 && esito == 0) esito = r;
     }
     if (esito != 0) return esito;

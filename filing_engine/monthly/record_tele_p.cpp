@@ -5,6 +5,7 @@
 #include "filing_engine/calendar/costruisci_settimane.hpp"
 #include "filing_engine/calendar/malattia_straordinari.hpp"
 #include "filing_engine/calendar/ore_mese.hpp"
+#include "filing_engine/calendar/unicig_alias.hpp"
 #include "filing_engine/company/codici_una_tantum.hpp"
 #include "filing_engine/company/periodo_da_aprile_2021.hpp"
 #include "filing_engine/company/sgravio_l602.hpp"
@@ -44,6 +45,11 @@
 #include "filing_engine/monthly/voci_cessazione_tele_p.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/company/importi_eventi_cig.hpp"
+#include "filing_engine/monthly/lavoro_domestico.hpp"
+#include "filing_engine/monthly/codice_ore_evento.hpp"
+#include "filing_engine/monthly/buste_rapporto.hpp"
+#include "filing_engine/monthly/sezioni_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
@@ -111,6 +117,8 @@ constexpr int AD_CATEGORIA = 508;
 // Indicator positions of the worker's sections filled here.
 constexpr int INDICATORE_GRUPPI_EVENTO = 4;
 constexpr int INDICATORE_POSPEN = 5;
+// The section flag of the recalculated months of 2011.
+constexpr int INDICATORE_RICALCOLO_2011 = 72;
 constexpr int INDICATORE_PERIODO_SPECIALE = 9;
 
 int32_t data(const char* record, int offset) {
@@ -191,29 +199,34 @@ int fnHaGruppiEventoSArchivio(const char* sbuste) {
                : 0;
 }
 
-int sbGruppoEventoPreavviso(char* teleP, const char* /*parametri*/, const char* /*recordAzienda*/,
+int sbGruppoEventoPreavviso(char* teleP, const char* parametri, const char* recordAzienda,
                             const char* dipendente, const char* busta, const char* altriDati,
                             const char* sbuste, int32_t inizio, int32_t fine, Dec importo) {
     if (altriDati == nullptr || sbuste == nullptr) return 0;
     char categoria[2];
     categoriaBusta(altriDati, dipendente, categoria);
-    // The hours code of a part-time notice period needs the worker's calendar: it stays blank.
-    constexpr int codiceOre = 0;
+    // The hours code of a part-time notice period, from the weeks of the period.
+    auto codiceOre = [&](int settimane) {
+        int c = 0;
+        sbCodiceOrePeriodoEvento(parametri, recordAzienda, dipendente, busta, settimane, &c);
+        return c;
+    };
     if (fnHaGruppiEventoSArchivio(sbuste) == 0) {
         const Dec parte = std::min(
             decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2), importo);
+        const int settimane = fnContaGiorniSettimana(inizio, fine, SABATO);
         fnAggiungiGruppoEvento(teleP, categoria, isam::ldint(busta + bu::BU_ANNO.offset), importo,
-                               parte, inizio, fine, fnContaGiorniSettimana(inizio, fine, SABATO),
-                               fnGiorniPeriodoEvento(inizio, fine), codiceOre);
+                               parte, inizio, fine, settimane, fnGiorniPeriodoEvento(inizio, fine),
+                               codiceOre(settimane));
     } else {
         for (int k = 0; k < NUMERO_GRUPPI_EVENTO; ++k) {
             const Dec importoGruppo = decimale(sbuste, SB_IMPORTO[k]);
             if (importoGruppo.zero()) continue;
             const int32_t dal = data(sbuste, SB_INIZIO[k]), al = data(sbuste, SB_FINE[k]);
+            const int settimane = fnContaGiorniSettimana(dal, al, SABATO);
             fnAggiungiGruppoEvento(teleP, categoria, annoDi(dal), importoGruppo,
-                                   decimale(sbuste, SB_IMPORTO_PARTE[k]), dal, al,
-                                   fnContaGiorniSettimana(dal, al, SABATO),
-                                   fnGiorniPeriodoEvento(dal, al), codiceOre);
+                                   decimale(sbuste, SB_IMPORTO_PARTE[k]), dal, al, settimane,
+                                   fnGiorniPeriodoEvento(dal, al), codiceOre(settimane));
         }
     }
     if (fnHaDatiGruppiEvento(teleP) != 0) imposta(INDICATORE_GRUPPI_EVENTO);
@@ -274,7 +287,7 @@ void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char
 int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char* dipendente,
                          const char* supplementari, const char* busta, int mteleHandle,
                          char* recordLavoratore, const char* causali, const char* nuovoConguaglio,
-                         const char* sbuste, int /*mascheraModuli*/) {
+                         const char* sbuste, int mascheraModuli) {
     const int azienda = aziendaParametri(parametri);
     isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_p"), 'u', 'a');
     if (!archivio) {
@@ -335,6 +348,13 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         sbSezioniSpettacoloDaBusta(recordLavoratore, r, parametri, recordAzienda, dipendente, busta,
                                    altriDati.data(), causali);
         sbImportiPeriodoSpeciale(r, parametri, dipendente, busta);
+        // The domestic-work periods of a base payslip, or of one marked 'N'.
+        if (baseOComeBase &&
+            fnElaboraLavoroDomestico(fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
+                                     supplementari, busta, altriDati.data(), recordLavoratore,
+                                     causali, annoParametri(parametri),
+                                     meseParametri(parametri)) != 0)
+            return 1;
         // The average daily pay (up to 2014) and the apprentices' contribution codes, once for
         // the month's main payslip.
         if (baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0) {
@@ -386,7 +406,7 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         if (baseOComeBase) {
             fnElaboraEventiCigBusta(fnTabellaEventiMese(1), parametri, busta, recordAzienda,
                                     dipendente, annoParametri(parametri), meseParametri(parametri),
-                                    0);
+                                    0, supplementari, recordLavoratore, mascheraModuli);
             fnSegnaEventiCigBuste(fnTabellaEventiMese(2), parametri, busta, recordAzienda,
                                   dipendente, annoParametri(parametri), meseParametri(parametri),
                                   0);
@@ -421,8 +441,13 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                                   modo);
         };
         costruisci(0, SETTIMANE_SALTA_NON_IN_FORZA);
-        if (fnIsDaAprile2021(parametri) == 1)
+        // From April 2021 the UniEmens-CIG base elements, split into one element per event.
+        if (fnIsDaAprile2021(parametri) == 1) {
             costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG);
+            for (char tipo : {'C', 'P'})
+                sbElaboraUniCigR(parametri, recordAzienda, recordLavoratore, dipendente,
+                                 supplementari, busta, causali, 'U', tipo);
+        }
         costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
         costruisci(2, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
         // Without an earlier base payslip of the relationship, the credited weeks follow the
@@ -432,6 +457,12 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                                                 dipendente, recordAzienda);
             sbRiduciMalattiaStraordinari(parametri, recordLavoratore, busta, causali,
                                          nuovoConguaglio, dipendente, recordAzienda);
+            // From March 2017 the credited events of the weeks carry their amounts.
+            if (fnIsPeriodoDaMarzo2017(parametri) == 1)
+                sbValorizzaImportiEventiTeleR(parametri, recordAzienda, dipendente,
+                                              recordLavoratore);
+            if (fnIsDaAprile2021(parametri) == 1)
+                sbRiepilogoEventiUniCig(parametri, recordAzienda, dipendente, recordLavoratore);
         }
     }
     // From December 2020 the earlier months' variation records of the reworking payslips, once
@@ -441,6 +472,11 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'))
         fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari, mteleHandle,
                                    recordLavoratore, busta, altriDati.data(), causali);
+    // The months of 2011 the company's personalisation asks to recalculate.
+    if (!opzioneS && fnElaboraBusteRapporto(parametri, recordAzienda, dipendente, supplementari,
+                                            busta, mteleHandle, recordLavoratore, r,
+                                            mascheraModuli) > 0)
+        sbImpostaIndicatoreSezione(INDICATORE_RICALCOLO_2011);
     return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
 }
 

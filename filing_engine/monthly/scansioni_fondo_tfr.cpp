@@ -23,6 +23,7 @@
 #include "filing_engine/posting/tfr_fondo.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voci_singole.hpp"
+#include "filing_engine/monthly/voce_cf03.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -378,6 +379,8 @@ int vociTesoreria(const char* mtele, char* teleP, const char* parametri, const c
                                  chiave.data());
     fnPostaCF03AnnoPrecedente(parametri, recordAzienda, dipendente, busta, teleP, nullptr,
                               chiave.data());
+    // January: the worker's CF03 share of last year's L431 recovery.
+    if (mese == 1) fnVoceCF03(parametri, recordAzienda, dipendente, mtele, teleP, nullptr);
     return 0;
 }
 

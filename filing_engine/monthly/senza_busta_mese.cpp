@@ -42,12 +42,14 @@
 #include "filing_engine/company/voci_rectfrso.hpp"
 #include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
 #include "filing_engine/monthly/apprendisti_m20x.hpp"
+#include "filing_engine/monthly/buste_rapporto.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
 #include "filing_engine/monthly/dati_retributivi.hpp"
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
 #include "filing_engine/monthly/esoneri_senza_busta.hpp"
 #include "filing_engine/monthly/esoneri_tipi.hpp"
+#include "filing_engine/monthly/eventi_senza_busta.hpp"
 #include "filing_engine/monthly/liste_avvisi.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
@@ -61,6 +63,7 @@
 #include "filing_engine/monthly/sport_spettacolo_tipo_paga.hpp"
 #include "filing_engine/monthly/tesoreria_cf03.hpp"
 #include "filing_engine/monthly/tesoreria_tfr_voci.hpp"
+#include "filing_engine/monthly/voce_cf03.hpp"
 #include "filing_engine/monthly/voce_m038.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/monthly/voci_cessazione_tele_p.hpp"
@@ -150,6 +153,7 @@ constexpr int AD_CATEGORIA = 508;
 constexpr int INDICATORE_SPETTACOLO = 76;
 
 constexpr int ANNO_DAL_QUALE_SPORT_SPETTACOLO = 2015;
+constexpr int ANNO_RICALCOLO_2011 = 2011;
 constexpr int ULTIMO_ANNO_RETRIBUZIONE_MEDIA = 2014;
 
 using Buffer = std::vector<char>;
@@ -526,6 +530,10 @@ int DipendenteSenzaBusta::passiDatati() {
         fnPostaCF03Anni2010_2011(parametri_, azienda_, dipendente_, teleP_.data(), nullptr,
                                  mtele_.data()) >= 1)
         contenuto_ |= CONTENUTO_TELE_P;
+    // January: the worker's CF03 share of last year's L431 recovery.
+    if (mese_ == 1 && preambolo() &&
+        fnVoceCF03(parametri_, azienda_, dipendente_, mtele_.data(), teleP_.data(), nullptr) >= 1)
+        contenuto_ |= CONTENUTO_TELE_P;
     if (anno_ == 2015 && mese_ == 2 && preambolo()) {
         Buffer nuovoConguaglio = buffer(), qualifica = buffer(LUNGHEZZA_QUALIFICA);
         if (lf::fnLAVAccessoDatiNuovoConguaglioW32(riferimento_.data(), nuovoConguaglio.data(),
@@ -878,6 +886,11 @@ int DipendenteSenzaBusta::faseFinale() {
         sbElaboraRecuperiTFR(parametri_, mtele_.data(), azienda_, dipendente_, riferimento_.data(),
                              &contenuto_);
     }
+    // The month's events into the worker's weeks.
+    if (contenuto_ & CONTENUTO_EVENTI)
+        sbSettimaneEventiSenzaBusta(parametri_, mteleHandle_, mtele_.data(), riferimento_.data(),
+                                    dipendente_, supplementari_, azienda_, altri_.data(),
+                                    causali_.data(), nuovoConguaglio_.data());
     for (const Indicatore& i :
          {Indicatore{CONTENUTO_TELE_P, 60}, Indicatore{CONTENUTO_INDISP, 88},
           Indicatore{CONTENUTO_DISINT, 51}, Indicatore{CONTENUTO_RICALCOLO_2011, 72},
@@ -962,6 +975,8 @@ int DipendenteSenzaBusta::elabora() {
         if (esito == 0) return SENZA_BUSTA_FATTO;
     }
     if (!riferimentoNoto_) return SENZA_BUSTA_FATTO;
+    const int32_t dataSettimana =
+        fnPreparaEventiSenzaBusta(parametri_, azienda_, dipendente_, riferimento_.data());
     const int preparazione =
         fnPreparaRecordMteleDC(parametri_, mtele_.data(), dipendente_, riferimento_.data());
     if (preparazione >= 1) return SENZA_BUSTA_ERRORE;
@@ -973,6 +988,9 @@ int DipendenteSenzaBusta::elabora() {
                                     MODO_DATI_LAVORATORE_SENZA_BUSTA, moduli_) != 0)
         return SENZA_BUSTA_TRALASCIATO;
     sbImpostaFlagTipoDipendente(dipendente_, nullptr, mtele_.data() + mt::MT_TIPO_506.offset);
+    if (fnEventiMeseSenzaBusta(parametri_, azienda_, dipendente_, supplementari_, mtele_.data(),
+                               riferimento_.data(), dataSettimana, moduli_) == 1)
+        contenuto_ |= CONTENUTO_EVENTI;
     if (core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset) != 0) {
         if (passoTeleP2011() != SENZA_BUSTA_FATTO) return SENZA_BUSTA_ERRORE;
         contributoAspiCessazione();
@@ -980,8 +998,9 @@ int DipendenteSenzaBusta::elabora() {
     return faseFinale();
 }
 
-// The worker's tele_p record of the month is written (with content) or keyed, and the 'L'
-// records of 2011 are built in the run of November 2011. -1 when tele_p cannot be opened.
+// The worker's tele_p record of the month is written (with content) or keyed; then the months of
+// 2011 marked for recalculation are worked again and the 'L' records of 2011 are built in the run
+// of November 2011. -1 when tele_p cannot be opened.
 int DipendenteSenzaBusta::passoTeleP2011() {
     const int modo = contenuto_ != 0 ? ACCESSO_SCRIVI : ACCESSO_SOLO_CHIAVE;
     if (fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1], modo) != 0)
@@ -991,6 +1010,12 @@ int DipendenteSenzaBusta::passoTeleP2011() {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", teleP.errore(), "tele_p");
         return SENZA_BUSTA_ERRORE;
     }
+    // The recalculated months belong to the runs of 2011 and of early 2012 alone.
+    if ((anno_ == ANNO_RICALCOLO_2011 || anno_ == ANNO_RICALCOLO_2011 + 1) &&
+        fnElaboraBusteRapporto(parametri_, azienda_, dipendente_, supplementari_,
+                               riferimento_.data(), mteleHandle_, mtele_.data(), teleP_.data(),
+                               moduli_) >= 1)
+        contenuto_ |= CONTENUTO_RICALCOLO_2011;
     if (fnSezioniL2011(parametri_, mtele_.data(), dipendente_) >= 1)
         contenuto_ |= CONTENUTO_SEZIONI_L2011;
     return SENZA_BUSTA_FATTO;

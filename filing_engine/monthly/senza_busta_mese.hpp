@@ -7,7 +7,9 @@
 // current relationship: the mtele "DC" record, the tele_p record and the tele_r record with its
 // section flags. Between the payslip pass and the records, the steps of particular declaration
 // periods (one-off codes, reliefs and arrears claimed in a later month) post what the worker is
-// owed; after the worker's master data, a reference payslip that ends the relationship keys or
+// owed; after the worker's master data, the company's CIG and solidarity-fund events of the
+// month that his payslips carry are laid into the month's event table (and folded into his weeks
+// when the records are written), and a reference payslip that ends the relationship keys or
 // writes the tele_p record and brings the ASpI contribution of the termination.
 //
 // The payroll folder of the company must be current ("buste" opens its payslips). The section

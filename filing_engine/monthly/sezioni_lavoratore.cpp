@@ -34,6 +34,13 @@ void sbAzzeraIndicatoriSezioni() {
     std::fill(std::begin(IndicatoriSezioniLavoratore), std::end(IndicatoriSezioniLavoratore), ' ');
 }
 
+void sbImpostaIndicatoreSezione(int indice) {
+    if (indice < INDICATORI_RECORD_LAVORATORE)
+        indicatoriRecord[indice] = 'S';
+    else
+        IndicatoriSezioniLavoratore[indice - INDICATORI_RECORD_LAVORATORE] = 'S';
+}
+
 void sbComponiIndicatoriSezioni(char* blocco) {
     std::memcpy(blocco, indicatoriRecord, INDICATORI_RECORD_LAVORATORE);
     std::memcpy(blocco + INDICATORI_RECORD_LAVORATORE, IndicatoriSezioniLavoratore,

@@ -13,6 +13,8 @@ namespace kal::filing {
 char* fnIndicatoriRecordLavoratore();
 // Blanks the 190 flags.
 void sbAzzeraIndicatoriSezioni();
+// Switches on flag `indice` (0 to 189) of the payslip in work.
+void sbImpostaIndicatoreSezione(int indice);
 // The 190 flags as one block, into `blocco`.
 void sbComponiIndicatoriSezioni(char* blocco);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "filing_engine/calendar/eventi_giornalieri.hpp"
+#include "filing_engine/company/eventi_antecedenti_assunzione.hpp"
 
 namespace kal::filing {
 
@@ -20,6 +21,8 @@ void sbPreparaTabelleEventiMese(const char* parametri, const char* azienda, cons
         RigaEvento* t = fnTabellaEventiMese(i);
         sbAzzeraRigheEventi(t, RIGHE_FINESTRA);
         sbPreparaCalendarioMese(t, parametri, dipendente, busta);
+        // The first table loses the event days before the hiring.
+        if (i == 0) sbSbiancaGiorniEventiAntecedenti(t, parametri, azienda, dipendente, busta);
     }
     if (conEventiBusta)
         sbEventiGiornalieriBusta(fnTabellaEventiMese(0), azienda, parametri, dipendente, busta,

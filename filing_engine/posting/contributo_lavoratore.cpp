@@ -14,6 +14,8 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/massimali_spettacolo.hpp"
 #include "filing_engine/posting/sgravi.hpp"
+#include "filing_engine/monthly/ripartizione_10527.hpp"
+#include "filing_engine/monthly/voci_contratto_data.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -148,6 +150,9 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
         if (anno >= ANNO_ALIQUOTA_MARITTIMA)
             aliquota += aliquotaMarittima(dipendente, aziendaParametri(parametri));
         salvaDecimale(teleR, tr::TR_ALIQUOTA.offset, aliquota);
+    } else {
+        // Option S: the rate is the sum of the contract amounts in force at the payslip's date.
+        sbSommaVociContrattoAllaData(busta, qualifica.data(), teleR + tr::TR_ALIQUOTA.offset);
     }
     const core::Dec aliquota = decimale(teleR, tr::TR_ALIQUOTA.offset);
 
@@ -159,6 +164,7 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset,
                   core::Dec::dividi(base * aliquota, core::Dec::daIntero(100)));
     sbRiattribuisciFringeBenefit2022(parametri, mtele, mtele, dipendente, vociBusta);
+    sbRipartisciCausale10527(parametri, mtele, teleR, dipendente, vociBusta);
 
     if (spettacolo)
         salvaDecimale(teleR, tr::TR_1469.offset,

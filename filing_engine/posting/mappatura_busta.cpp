@@ -25,8 +25,10 @@
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/company/voce_cig_straordinaria.hpp"
 #include "filing_engine/company/voce_sezione13_busta.hpp"
+#include "filing_engine/declarants/causali_recupero_sprec.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/covid_sospensione.hpp"
+#include "filing_engine/monthly/riduzione_aliquote_ageali.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/aspi_fine_rapporto.hpp"
@@ -45,6 +47,7 @@
 #include "filing_engine/posting/tesoreria_buste.hpp"
 #include "filing_engine/posting/tfr_fondo.hpp"
 #include "filing_engine/posting/voci_categoria.hpp"
+#include "filing_engine/posting/voci_periodo_buste.hpp"
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
 #include "filing_engine/posting/voci_sospensione_annuali.hpp"
 #include "platform/base/arrotondamento.hpp"
@@ -525,6 +528,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         sbPostaCodiciAnnuali(parametri, mtele, busta, q);
         sbPostaCodiceAUTOTR(parametri, mtele, busta, q);
         sbPostaVoceSezione13Busta(parametri, mtele, recordAzienda, dipendente, busta, q);
+        sbPostaVociPeriodoBuste(parametri, recordAzienda, mtele, dipendente, busta, q);
         if (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N' &&
                               fnEsisteBustaBaseAzienda(busta, azienda) == 0))
             sbPostaIntegrazioneCig(parametri, mtele, recordAzienda, busta, q, 0);
@@ -539,6 +543,12 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         sbPostaSospensioneCovid(parametri, mtele, busta, q,
                                 intero(busta, BU_NUMERO_POSIZIONE_INPS));
         if (annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1) {
+            // The recovery items of the payslip lower the contributions of the three slots of
+            // its other data; the reduced totals are what the category items and M950 declare.
+            char totaleSprec[LUNGHEZZA_DECIMALE], recuperoSprec[LUNGHEZZA_DECIMALE];
+            fnCausaliRecuperoSprec(busta, vociBusta, totaleSprec, recuperoSprec);
+            sbRiduzioneAliquoteAgeali(importiFondoBusta(), dipendente, busta, recordA,
+                                      recuperoSprec);
             sbPostaContributiCategoria(parametri, mtele, dipendente, busta, recordA, vociBusta, q);
             if (genere == 'B' && busta[BU_CONGUAGLIO_SPETTACOLO] != 'S' &&
                 intero(busta, BU_CONGUAGLIO_ESCLUSO) == 0 &&

@@ -38,7 +38,9 @@ int fnLeggiCausa(int codice, char* causa);
 int fnVociBustaConClasse(const char* vociBusta, const char* classe);
 
 // The run's three fund decimals of the payslip in work (21 bytes): cleared before a payslip of
-// kind 'A' or 'B' is mapped, filled by the fund-rate steps and read by the worker contribution.
+// kind 'A' or 'B' is mapped, filled for a sports or entertainment worker by the reduced-rate
+// adjustment of the payslip's contributions (less its SPREC recoveries) and read by the category
+// items, code M950 and the worker contribution.
 char* importiFondoBusta();
 
 // Sets the three consecutive 7-byte decimals at `importi` to zero.

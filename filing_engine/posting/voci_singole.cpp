@@ -1,8 +1,29 @@
 #include "filing_engine/posting/voci_singole.hpp"
 
+#include <fmt/format.h>
+
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/inpsmob.hpp"
+#include "platform/descriptors/pag/inpsmobd.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -16,6 +37,104 @@ constexpr int DA_ANNO_FINE = 307;
 
 constexpr int ANNO_INIZIO = 2013;
 constexpr int MESE_INIZIO = 7;
+
+namespace im = pds::inpsmob;
+namespace imd = pds::inpsmobd;
+
+// Record 1 of the general table: the mobility codes of the arrears and of the month.
+constexpr int TE_CODICE_MOBILITA_ARRETRATI = 290;
+constexpr int TE_CODICE_MOBILITA = 294;
+// The INPS position's amount that decides between the month's two mobility codes.
+constexpr int IN_IMPORTO_MOBILITA = 66;
+constexpr int AZ_NUMERO = 1;
+constexpr const char* CODICE_MOBILITA_SENZA_IMPORTO = "G800";
+constexpr const char* PERCORSO_RATE = "/usr/pag/base/inpsmob";
+// The employee record's values that a posting for another employee takes into the work integers
+// of the parameter record.
+constexpr int DIP_LAVORO_1 = 233;
+constexpr int DIP_LAVORO_2 = 235;
+constexpr int LUNGHEZZA_DIPENDENTE = 2048;
+
+int periodo(int anno, int mese) {
+    return anno * 100 + mese;
+}
+int periodoCampi(const char* r, const pds::Campo& anno, const pds::Campo& mese) {
+    return periodo(campi::intero(r, anno.offset), campi::intero(r, mese.offset));
+}
+
+// The instalments the declaration takes, totalled and marked; the code chosen in `codice`. -1 on
+// an archive failure.
+int rateDelMese(int ditta, int posizione, int anno, int mese, const char* tabe,
+                const char* posizioneInps, core::Dec* totale, std::string* codice) {
+    isam::ArchivioAperto archivio(PERCORSO_RATE, 'u', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(),
+                             PERCORSO_RATE);
+        return -1;
+    }
+    const int denuncia = periodo(anno, mese);
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    r[im::IM_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + im::IM_DITTA.offset, static_cast<int16_t>(ditta));
+    core::salvaInt16(r.data() + im::IM_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (r[im::IM_TIPO.offset] != 'A' || campi::intero(r.data(), im::IM_DITTA.offset) != ditta ||
+            campi::intero(r.data(), im::IM_POSIZIONE.offset) != posizione)
+            break;
+        const int dovuta = periodoCampi(r.data(), im::IM_ANNO, im::IM_MESE);
+        if (dovuta > denuncia) break;
+        // An earlier instalment already taken by another declaration is not taken twice; one
+        // taken by this month's declaration is taken again when the month is computed again.
+        if (dovuta < denuncia && r[im::IM_USATO.offset] == 'S' &&
+            periodoCampi(r.data(), im::IM_ANNO_USO, im::IM_MESE_USO) != denuncia)
+            continue;
+        if (!codice->empty() ||
+            periodoCampi(r.data(), im::IM_ANNO_RIFERIMENTO, im::IM_MESE_RIFERIMENTO) != dovuta)
+            codice->assign(tabe + TE_CODICE_MOBILITA_ARRETRATI, 4);
+        else if (campi::decimale(posizioneInps, IN_IMPORTO_MOBILITA).segno() <= 0)
+            codice->assign(CODICE_MOBILITA_SENZA_IMPORTO);
+        else
+            codice->assign(tabe + TE_CODICE_MOBILITA, 4);
+        r[im::IM_USATO.offset] = 'S';
+        core::salvaInt16(r.data() + im::IM_ANNO_USO.offset, static_cast<int16_t>(anno));
+        core::salvaInt16(r.data() + im::IM_MESE_USO.offset, static_cast<int16_t>(mese));
+        if (archivio.riscrivi(r) != 0) {
+            mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", archivio.errore(),
+                                 PERCORSO_RATE);
+            return -1;
+        }
+        *totale += campi::decimale(r.data(), im::IM_IMPORTO.offset);
+    }
+    return 0;
+}
+
+struct LavoratoreMobilita {
+    int dipendente;
+    std::string codice;
+};
+
+// The position's workers in mobility that carry an amount, in key order. -1 on an open failure.
+int lavoratoriMobilita(int ditta, int posizione, std::vector<LavoratoreMobilita>* lavoratori) {
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/inpsmobd", ditta);
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        return -1;
+    }
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    r[imd::IMD_TIPO.offset] = 'S';
+    core::salvaInt16(r.data() + imd::IMD_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (r[imd::IMD_TIPO.offset] != 'S' ||
+            campi::intero(r.data(), imd::IMD_POSIZIONE.offset) != posizione)
+            break;
+        if (campi::decimale(r.data(), imd::IMD_IMPORTO.offset).zero()) continue;
+        lavoratori->push_back(
+            {campi::intero(r.data(), imd::IMD_DIPENDENTE.offset),
+             std::string(r.data() + imd::IMD_LAVORATORE.offset, imd::IMD_LAVORATORE.lunghezza)});
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -44,6 +163,67 @@ std::vector<core::Dec> sbQuoteMobilita(core::Dec totale, int lavoratori) {
     }
     quote.push_back(totale - assegnato);
     return quote;
+}
+
+int fnContributoMobilita(char* parametri, const char* lavoratore, const char* azienda) {
+    const int ditta = campi::intero(azienda, AZ_NUMERO);
+    const int posizione = campi::intero(parametri, PAR_LAVORO_3);
+    std::vector<char> posizioneInps(pds::inps::tracciato.lunghezza, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(posizione, ditta, 'A', "/usr/pag/base/inps",
+                                            posizioneInps.data(), 1) < 0) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(),
+                             "/usr/pag/base/inps");
+        return -1;
+    }
+    std::vector<char> tabe(pds::tabe::tracciato.lunghezza, ' ');
+    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, pds::tabe::TIPO_OPZIONI_GENERALI,
+                                            "/usr/pag/base/tabe", tabe.data(), 1) < 0) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(),
+                             "/usr/pag/base/tabe");
+        return -1;
+    }
+    core::Dec totale;
+    std::string codice;
+    if (rateDelMese(ditta, posizione, annoParametri(parametri), meseParametri(parametri),
+                    tabe.data(), posizioneInps.data(), &totale, &codice) != 0)
+        return -1;
+    if (totale.zero()) return 0;
+    std::vector<LavoratoreMobilita> lavoratori;
+    if (lavoratoriMobilita(ditta, posizione, &lavoratori) != 0) return -1;
+    const std::vector<core::Dec> quote =
+        sbQuoteMobilita(totale, static_cast<int>(lavoratori.size()));
+
+    std::vector<char> chiave(lavoratore, lavoratore + pds::mtele::tracciato.lunghezza);
+    constexpr int LAVORO[] = {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
+    int16_t precedenti[std::size(LAVORO)];
+    for (std::size_t k = 0; k < std::size(LAVORO); ++k)
+        precedenti[k] = core::caricaInt16(parametri + LAVORO[k]);
+    std::vector<char> dipendente(LUNGHEZZA_DIPENDENTE, '\0');
+    auto voce = std::make_unique<VoceDM10>();
+    int postate = 0;
+    for (std::size_t i = 0; i < lavoratori.size(); ++i) {
+        std::memcpy(chiave.data() + pds::mtele::MT_LAVORATORE.offset, lavoratori[i].codice.data(),
+                    pds::mtele::MT_LAVORATORE.lunghezza);
+        core::salvaInt16(parametri + PAR_DIPENDENTE,
+                         static_cast<int16_t>(lavoratori[i].dipendente));
+        // The reconciliation of the share goes to the worker's own key when his employee record
+        // of the year is at hand.
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+                dipendente.data(), annoParametri(parametri), lavoratori[i].dipendente,
+                labor::files::MODO_LEGGI, 0) == 0) {
+            std::memcpy(parametri + PAR_LAVORO_1, dipendente.data() + DIP_LAVORO_1, 2);
+            std::memcpy(parametri + PAR_LAVORO_2, dipendente.data() + DIP_LAVORO_2, 2);
+            std::memcpy(parametri + PAR_LAVORO_3,
+                        dipendente.data() + pds::dip::DIP_POSIZIONE_INPS.offset, 2);
+        }
+        sbInizializzaVoceDM10(voce.get(), parametri, chiave.data());
+        std::memcpy(voce->Codice, codice.data(), sizeof voce->Codice);
+        quote[i].salva(voce->Importo, LUNGHEZZA_DECIMALE_VOCE);
+        if (fnPostaVoceDM10(voce.get()) == 1) ++postate;
+        for (std::size_t k = 0; k < std::size(LAVORO); ++k)
+            core::salvaInt16(parametri + LAVORO[k], precedenti[k]);
+    }
+    return postate;
 }
 
 }  // namespace kal::filing

@@ -36,7 +36,7 @@ class CicloPersone : public ::testing::Test {
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
         for (const char* a :
-             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso"})
+             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcig", "busconfs", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
@@ -237,7 +237,7 @@ TEST_F(CicloPersoneRecord, ProgressiviDelMese) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         for (const char* a :
-             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso"})
+             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcig", "busconfs", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
         for (int d = 1; d <= c.dipendenti; ++d)

@@ -7,7 +7,9 @@
 #include "filing_engine/calendar/eventi_cig_giornalieri.hpp"
 #include "filing_engine/company/massimale_cig_2022.hpp"
 #include "filing_engine/monthly/elabora_eventi_cig.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "filing_engine/tests/test_eventi_cig_supporto.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 namespace {
@@ -187,6 +189,86 @@ TEST_F(ElaboraEventiCig, Tipo15DelNuovoSistemaNelSecondoPasso) {
     EXPECT_EQ(r.tipiBassi, TIPO_COR);
     EXPECT_EQ(r.qualificatoriBassi & ((1u << 8) | (1u << 1)), (1u << 8) | (1u << 1));
     EXPECT_EQ(codiceTemporaneo(), "AUA");
+}
+
+// The month's walk with the worker record: the company items of an event go to the worker's
+// declaration of the event's INPS position.
+class ElaboraEventiCigVoci : public ElaboraEventiCig {
+  protected:
+    static constexpr int VOCE_CIGDE1 = 605;
+    std::string lavoratore =
+        prova::recordTele("mtele", "DC", 2024, 6, "1234567890", "RSSMRA80A01H501U");
+
+    void SetUp() override {
+        ElaboraEventiCig::SetUp();
+        radice.cartellaDati("/usr/lav/0001");
+        for (const char* a : {"tele_da", "tele_ril", "tsub_ril", "mtele", "tele_rv", "tele_cig"})
+            creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        for (const char* a : {"codm10", "inps", "tabe"})
+            creaArchivio(a, std::string("/usr/pag/base/") + a);
+        std::string codice(512, ' ');
+        codice.replace(0, 4, "9002");
+        codice[131] = codice[133] = codice[134] = 'X';
+        core::salvaInt16(codice.data() + 191, 9001);
+        aggiungiRecord("/usr/pag/base/codm10", codice);
+        aggiungiRecord("/usr/pag/base/inps", posizione(1, "1234567890"));
+        aggiungiRecord("/usr/pag/base/inps", posizione(2, "2222222222"));
+        aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                  .testo("CA_TIPO", " ")
+                                                  .intero("CA_CODICE", VOCE_CIGDE1)
+                                                  .testo("CA_CLASSE", "CIGDE1")
+                                                  .testo("CA_UNITA", "H")
+                                                  .dati());
+    }
+    // A derogation event of position `posizione` that INPS does not pay directly, with the
+    // worker's amount in the direct-payment archive.
+    void registraEvento(int posizione) {
+        registraBusta(b, 0, EVENTO + 50, VOCE_SOLID1, "0");
+        aggiungiRecord("/usr/pag/0001/evcigdip", CostruttoreRecord("evcigdip")
+                                                     .intero("ED_ANNO", 2024)
+                                                     .intero("ED_MESE", 6)
+                                                     .intero("ED_POSIZIONE", posizione)
+                                                     .intero("ED_EVENTO", EVENTO)
+                                                     .intero("ED_DIPENDENTE", DIPENDENTE)
+                                                     .decimale("ED_IMPORTO_DIRETTO", "16")
+                                                     .dati());
+        aggiungiRecord("/usr/pag/0001/evcig",
+                       evento(5).testo("EC_256", "D").intero("EC_POSIZIONE", posizione).dati());
+    }
+    // The positions of the worker's information items of the event.
+    static std::vector<std::string> posizioniVoci() {
+        std::vector<std::string> esito;
+        isam::ArchivioAperto rv("/usr/lav/0001/tele_rv", 'r', 'm');
+        std::string r(static_cast<std::size_t>(rv.lunghezzaRecord()), '\0');
+        for (int rc = rv.leggiPrimo(r); rc == 0; rc = rv.leggiSuccessivo(r))
+            if (r.find("AUT0001") != std::string::npos) esito.push_back(r.substr(6, 10));
+        return esito;
+    }
+    int elaboraConLavoratore() {
+        return fnElaboraEventiCigBusta(righe.data(), par.data(), b.data(), azienda.data(),
+                                       dip.data(), 2024, 6, 0, nullptr, lavoratore.data());
+    }
+};
+
+TEST_F(ElaboraEventiCigVoci, VociDellaPosizioneDellEvento) {
+    const struct {
+        int posizione;
+        const char* codice;
+    } casi[] = {{1, "1234567890"}, {2, "2222222222"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.posizione);
+        SetUp();
+        registraEvento(c.posizione);
+        EXPECT_EQ(elaboraConLavoratore(), 1);
+        EXPECT_EQ(posizioniVoci(), std::vector<std::string>{c.codice});
+    }
+}
+
+// Without the worker record the walk posts nothing, as before.
+TEST_F(ElaboraEventiCigVoci, SenzaLavoratoreNessunaVoce) {
+    registraEvento(1);
+    EXPECT_EQ(elabora(), 1);
+    EXPECT_TRUE(posizioniVoci().empty());
 }
 
 }  // namespace

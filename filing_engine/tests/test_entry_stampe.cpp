@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/company/stampa_esonero_190.hpp"
 #include "filing_engine/entry/stampe.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
@@ -205,6 +206,9 @@ TEST_F(CicloStampa, EsportazioniSenzaDitteOSenzaCartella) {
         {"sbStampaQuadraturaDipW32", &sbStampaQuadraturaDipW32},
         {"sbStampaDm10Virtuale", &sbStampaDm10Virtuale},
         {"sbStampaDettaglioVersamentoCF03W32", &sbStampaDettaglioVersamentoCF03W32},
+        {"sbStampaArretratiR668W32", &sbStampaArretratiR668W32},
+        {"sbStampaEsoneroLegge190_2014W32",
+         +[](char* s) { sbStampaEsoneroLegge190_2014W32(s, PROSPETTO_LAVORATORI); }},
     };
     azienda(2, false);
     for (const Caso& c : casi) {

@@ -46,7 +46,7 @@ class MeseCompleto : public ::testing::Test {
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
         for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr",
-                              "rectfrso", "evcigbs"})
+                              "rectfrso", "evcigbs", "evcig", "busconfs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);

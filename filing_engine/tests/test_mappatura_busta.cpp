@@ -13,6 +13,7 @@
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -241,6 +242,67 @@ TEST_F(MappaturaBusta, ArchivioCodiciPostatiMancanteSegnalato) {
         if (riga.find("0007") != std::string::npos && riga.find("busta") != std::string::npos)
             segnalato = true;
     EXPECT_TRUE(segnalato);
+}
+
+// The posting of `codice` in the worker's section-9 items ("" when not posted).
+std::string voceTeleDA(const std::string& codice) {
+    const std::string voci = prova::vociTeleDA();
+    const std::size_t inizio = voci.find(codice + " ");
+    if (inizio == std::string::npos) return "";
+    return voci.substr(inizio, voci.find(';', inizio) - inizio);
+}
+
+// A sports worker's recovery item lowers the contributions of the three slots of the payslip's
+// other data (150.00, 50.00 and 25.00): M950 declares what is left of the second slot, "*E02" of
+// the third, a recovery beyond the first slot going on to the second and then the third.
+TEST_F(MappaturaBusta, RecuperiSprecNeiContributiDiCategoria) {
+    kal::testing::creaArchivio("codm10", "/usr/lav/base/codtele");
+    for (const char* codice : {"*E01", "*E02", "M950"}) {
+        std::string r(512, ' ');
+        r.replace(0, 4, codice);
+        r.replace(131, 4, "XXXX");
+        core::salvaInt16(r.data() + 191, 9);
+        kal::testing::aggiungiRecord(
+            codice[0] == '*' ? "/usr/lav/base/codtele" : "/usr/pag/base/codm10", r);
+    }
+    voce(110, "    ", "SPREC2");
+    std::string sportivo = mtele;
+    sportivo[210] = 'D';
+    std::string dip(2048, '\0');
+    dip.replace(618, 2, "SX");
+    std::string altri(2048, '\0');
+    const char* slot[3][3] = {{"1000", "50", "100"}, {"500", "20", "30"}, {"200", "10", "15"}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            altri.replace(1406 + 21 * j + 7 * i, 7, decimale7(slot[i][j]));
+    altri.replace(1413, 7, decimale7("500"));
+
+    struct Caso {
+        const char* recupero;
+        const char* m950;
+        const char* e02;
+    };
+    const Caso casi[] = {
+        {"-20", "M950 500.00/50.00", "*E02 0.00/25.00"},
+        {"-180", "M950 500.00/20.00", "*E02 0.00/25.00"},
+        {"-210", "", "*E02 0.00/15.00"},
+    };
+    for (const Caso& c : casi) {
+        for (const char* a : ARCHIVI)
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        std::string voci = vociBusta();
+        core::salvaInt16(voci.data() + 10 + 2 * 3, 110);
+        voci.replace(970 + 7 * 3, 7, decimale7(c.recupero));
+        std::string conguaglio(2048, '\0');
+        const std::string ditta(2048, ' ');
+        const std::string b = busta('1', "2000");
+        sbMappaCausaliBusta(parametri.data(), ditta.data(), dip.data(), dip.data(), b.data(),
+                            altri.data(), conguaglio.data(), voci.data(), 0, sportivo.data(),
+                            nullptr, 0);
+        EXPECT_EQ(voceTeleDA("M950"), c.m950) << c.recupero;
+        EXPECT_EQ(voceTeleDA("*E02"), c.e02) << c.recupero;
+    }
+    sbAzzeraImportiFondo(importiFondoBusta());
 }
 
 }  // namespace

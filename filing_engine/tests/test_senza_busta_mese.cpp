@@ -42,7 +42,7 @@ class SenzaBustaMese : public ::testing::Test {
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
         for (const char* a :
-             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso"})
+             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcig", "busconfs", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* t : {"inps", "tabqu", "tabco", "causa"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
@@ -182,7 +182,7 @@ TEST_F(SenzaBustaMese, PreavvisoDellaBustaDiCessazione) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.descrizione);
-        for (const char* a : {"buste", "cbuste", "abuste", "sbuste"})
+        for (const char* a : {"buste", "cbuste", "abuste", "sbuste", "evcig", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* a : {"mtele", "tele_p", "tele_r"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
@@ -216,7 +216,7 @@ TEST_F(SenzaBustaMese, PreavvisoDellaBustaDiCessazione) {
 TEST_F(SenzaBustaMese, PreavvisoDellaBustaBase) {
     for (const char motivo : {' ', '4'}) {
         SCOPED_TRACE(std::string("1757 '") + motivo + "'");
-        for (const char* a : {"buste", "cbuste", "abuste", "sbuste"})
+        for (const char* a : {"buste", "cbuste", "abuste", "sbuste", "evcig", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* a : {"mtele", "tele_p", "tele_r"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
@@ -258,7 +258,7 @@ TEST_F(SenzaBustaMese, TfrDellaSchedaNumerica) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.descrizione);
-        for (const char* a : {"dip", "buste", "cbuste", "abuste", "sbuste"})
+        for (const char* a : {"dip", "buste", "cbuste", "abuste", "sbuste", "evcig", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* a : {"mtele", "tele_p", "tele_r"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
@@ -333,7 +333,7 @@ TEST_F(SenzaBustaMese, BustaIlleggibileSegnalata) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.descrizione);
         registro_.svuota();
-        for (const char* a : {"buste", "cbuste", "abuste", "sbuste"})
+        for (const char* a : {"buste", "cbuste", "abuste", "sbuste", "evcig", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         std::string riferimento = busta(2, 'B');
         core::salvaInt32(riferimento.data() + 1765, core::numeroGiorno(2024, 2, 29));

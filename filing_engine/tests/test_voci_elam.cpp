@@ -174,5 +174,27 @@ TEST_F(VociELAM, SenzaLaVoceNellaBustaNienteImportiMensili) {
     EXPECT_EQ(voci(), "");
 }
 
+// The ELAM amount a builder hands over: the F data of the record's year (not the employee
+// record's) identify it, and a zero amount declares nothing.
+TEST_F(VociELAM, ImportoDelRecordDiDenuncia) {
+    datiF();
+    core::salvaInt16(dipendente.data() + 1821, 2023);
+    struct Caso {
+        const char* importo;
+        const char* voci;
+    };
+    const Caso casi[] = {{"0", ""}, {"12.34", "ELAM 11/2022 12.34 20220915;"}};
+    for (const Caso& c : casi) {
+        const std::string importo = dec7(c.importo);
+        EXPECT_EQ(fnPostaELAMImporto(par.data(), mtele.data(), dipendente.data(), importo.data()),
+                  0);
+        EXPECT_EQ(voci(), c.voci) << c.importo;
+    }
+    const std::string anno2023 = recordTele("mtele", "DC", 2023, 1, POSIZIONE, LAVORATORE);
+    const std::string importo = dec7("5.00");
+    fnPostaELAMImporto(par.data(), anno2023.data(), dipendente.data(), importo.data());
+    EXPECT_EQ(voci(), "ELAM 11/2022 12.34 20220915;") << "no F data of 2023";
+}
+
 }  // namespace
 }  // namespace kal::filing

@@ -22,6 +22,8 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/orari.hpp"
@@ -348,6 +350,10 @@ int creaAziendaEsempio() {
     esito |= scriviArchivio("/usr/pag/0001/rectfrso", pds::rectfrso::tracciato, {});
     // The payslips' CIG-event work records: no payslip of the sample has a CIG event.
     esito |= scriviArchivio("/usr/pag/0001/evcigbs", pds::evcigbs::tracciato, {});
+    // The company's wage-supplement events: none in the sample.
+    esito |= scriviArchivio("/usr/pag/0001/evcig", pds::evcig::tracciato, {});
+    // The payslips' fund-contribution details: none in the sample.
+    esito |= scriviArchivio("/usr/pag/0001/busconfs", pds::busconfs::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,

@@ -30,6 +30,8 @@ inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Te
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // The pay-class option of class-3 employees ('S').
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
+// Home-worker flag ('S' a home worker, 'N' not).
+inline constexpr Campo DIP_LAVORO_DOMICILIO{"DIP_LAVORO_DOMICILIO", 668, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
 // The rotation start of each month, January first.
@@ -104,6 +106,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CODICE_1550,
                                   DIP_ANNO,
                                   DIP_664,
+                                  DIP_LAVORO_DOMICILIO,
                                   DIP_CODICE_ORARIO,
                                   DIP_INIZIO_TURNO,
                                   DIP_ORE_ULTERIORI,

@@ -12,16 +12,31 @@ inline constexpr Campo DO_ANNO{"DO_ANNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DO_DIPENDENTE{"DO_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DO_7{"DO_7", 7, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DO_11{"DO_11", 11, 2, TipoCampo::Intero, 0};
+// 'B' lines: year and month of the payslip that paid the line (0 = not paid).
+inline constexpr Campo DO_ANNO_BUSTA{"DO_ANNO_BUSTA", 180, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DO_MESE_BUSTA{"DO_MESE_BUSTA", 182, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DO_INIZIO_PERIODO{"DO_INIZIO_PERIODO", 206, 4, TipoCampo::Data, 0};
 inline constexpr Campo DO_FINE_PERIODO{"DO_FINE_PERIODO", 210, 4, TipoCampo::Data, 0};
 inline constexpr Campo DO_DATA_RIFERIMENTO{"DO_DATA_RIFERIMENTO", 214, 4, TipoCampo::Data, 0};
 
-inline constexpr Campo campi[] = {DO_TIPO, DO_ANNO,           DO_DIPENDENTE,   DO_7,
-                                  DO_11,   DO_INIZIO_PERIODO, DO_FINE_PERIODO, DO_DATA_RIFERIMENTO};
+inline constexpr Campo campi[] = {DO_TIPO,         DO_ANNO,
+                                  DO_DIPENDENTE,   DO_7,
+                                  DO_11,           DO_ANNO_BUSTA,
+                                  DO_MESE_BUSTA,   DO_INIZIO_PERIODO,
+                                  DO_FINE_PERIODO, DO_DATA_RIFERIMENTO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
                                           parteIntero(7), parteIntero(11)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}};
+// Key 1: the kind and the integers at 1, 3, 5 and 11, in that order; key 2: the kind, the
+// number and the year; key 3: the 'B' lines paid by one payslip (kind, payslip year and month,
+// employee).
+inline constexpr ParteChiave chiave1[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
+                                          parteIntero(5), parteIntero(11)};
+inline constexpr ParteChiave chiave2[] = {parteTesto(0, 1), parteIntero(11), parteIntero(1)};
+inline constexpr ParteChiave chiave3[] = {parteTesto(0, 1), parteIntero(180), parteIntero(182),
+                                          parteIntero(3)};
+inline constexpr Chiave chiavi[] = {
+    {false, chiave0}, {true, chiave1}, {true, chiave2}, {true, chiave3}};
 
 inline constexpr Tracciato tracciato{"domi", 512, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));

@@ -1,0 +1,87 @@
+#include "filing_engine/company/codice_con_qualifica.hpp"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/monthly/covid_sospensione.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+using campi::intero;
+
+constexpr int LUNGHEZZA_QUALIFICA = 2048;
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+// The table's dated reading: the version in force at the key's contract date and renewal.
+constexpr int LETTURA_DATATA = 3;
+constexpr int QU_CODICE = 1;
+constexpr int QU_DATA_CONTRATTO = 343;
+constexpr int QU_RINNOVO_1 = 1943;
+constexpr int QU_RINNOVO_2 = 1315;
+constexpr int NC_RINNOVO_1 = 166;
+constexpr int NC_RINNOVO_2 = 168;
+
+}  // namespace
+
+int fnPostaCodiceConQualifica(const char* parametri, const char* mtele, const char* busta,
+                              const char* nuovoConguaglio, const char* codice,
+                              const char* importo) {
+    if (parametri == nullptr || mtele == nullptr || busta == nullptr || codice == nullptr ||
+        importo == nullptr)
+        return 0;
+    std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, '\0');
+    const int codiceQualifica = intero(busta, bu::BU_QUALIFICA.offset);
+    core::salvaInt16(qualifica.data() + QU_CODICE, static_cast<int16_t>(codiceQualifica));
+    std::memcpy(qualifica.data() + QU_DATA_CONTRATTO, busta + bu::BU_DATA.offset, 4);
+    if (nuovoConguaglio != nullptr) {
+        std::memcpy(qualifica.data() + QU_RINNOVO_1, nuovoConguaglio + NC_RINNOVO_1, 2);
+        std::memcpy(qualifica.data() + QU_RINNOVO_2, nuovoConguaglio + NC_RINNOVO_2, 2);
+    }
+    const int letta = labor::svc4::LeggiArchivioLire_Euro(
+        codiceQualifica, LETTURA_DATATA, CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+        qualifica.data(), 1);
+    if (letta <= 0) return letta;
+
+    auto voce = std::make_unique<VoceDM10>();
+    std::memset(voce.get(), 0, sizeof(VoceDM10));
+    sbInizializzaVoceDM10(voce.get(), parametri, mtele);
+    voce->RecordQualifica = qualifica.data();
+    std::memcpy(voce->Codice, codice, sizeof voce->Codice);
+    std::memcpy(voce->Importo, importo, sizeof voce->Importo);
+    sbImpostaGiorniImportoVoce(voce.get(), busta);
+    if (fnRegistraCodicePostato(voce->Codice) == 0) voce->NumeroLavoratori = 1;
+    fnPostaVoceDM10(voce.get());
+
+    if (fnTestSospensioneCovidDipendente(
+            FLAG_SOSPENSIONE_COVID, intero(busta, bu::BU_ANNO.offset),
+            intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset),
+            aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
+        return 0;
+    return fnPostaVoceCodicePosizione(parametri, mtele, qualifica.data(), importo,
+                                      intero(busta, bu::BU_POSIZIONE_INPS.offset), '-');
+}
+
+int fnPostaM472(const char* parametri, const char* mtele, const char* busta,
+                const char* nuovoConguaglio, const char* importo) {
+    return fnPostaCodiceConQualifica(parametri, mtele, busta, nuovoConguaglio, "M472", importo);
+}
+
+int fnPostaM543(const char* parametri, const char* mtele, const char* busta,
+                const char* nuovoConguaglio, const char* importo) {
+    return fnPostaCodiceConQualifica(parametri, mtele, busta, nuovoConguaglio, "M543", importo);
+}
+
+}  // namespace kal::filing

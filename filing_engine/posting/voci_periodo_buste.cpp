@@ -1,0 +1,110 @@
+#include "filing_engine/posting/voci_periodo_buste.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+
+constexpr int LUNGHEZZA_DECIMALE = 7;
+// The items of a termination or adjustment payslip: ten codes from 186, amounts from 970.
+constexpr int BU_CODICI_VOCI = 186;
+constexpr int BU_IMPORTI_VOCI = 970;
+constexpr int NUMERO_VOCI = 10;
+
+bool isGenereCIL(char genere) {
+    return genere == 'C' || genere == 'I' || genere == 'L';
+}
+
+// The month's first payslip of the worker, which posts the items of the month once.
+bool primaBustaMese(const char* busta, int azienda) {
+    if (campi::intero(busta, bu::BU_NUMERO.offset) != 0) return false;
+    const char genere = busta[bu::BU_GENERE.offset];
+    return genere == 'A' || (genere == 'B' && fnEsisteBustaTipoAAzienda(busta, azienda) == 0);
+}
+
+// The DM10 code of an item's definition: 57, else the number at 55 as "%-4d"; blank when none.
+std::string codiceDM10(const char* causa) {
+    std::string codice(causa + ca::CA_CODICE_DM10.offset, 4);
+    if (codice == "    ") {
+        const int numero = campi::intero(causa, ca::CA_55.offset);
+        if (numero != 0) codice = fmt::format("{:<4d}", numero).substr(0, 4);
+    }
+    return codice;
+}
+
+void postaVociBusta(const char* parametri, const char* mtele, const char* qualifica,
+                    const char* voci) {
+    std::vector<char> causa(ca::tracciato.lunghezza, 0);
+    auto voce = std::make_unique<VoceDM10>();
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codiceVoce = campi::intero(voci, BU_CODICI_VOCI + 2 * i);
+        if (codiceVoce == 0) break;
+        core::Dec importo = campi::decimale(voci, BU_IMPORTI_VOCI + LUNGHEZZA_DECIMALE * i);
+        if (importo.zero() || fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
+        const std::string codice = codiceDM10(causa.data());
+        if (codice == "    ") continue;
+        if (importo.segno() < 0) importo = -importo;
+        sbInizializzaVoceDM10(voce.get(), parametri, mtele);
+        voce->RecordQualifica = qualifica;
+        std::memcpy(voce->Codice, codice.data(), sizeof voce->Codice);
+        importo.salva(voce->Importo, LUNGHEZZA_DECIMALE);
+        if (fnRegistraCodicePostato(voce->Codice) == 0) voce->NumeroLavoratori = 1;
+        fnPostaVoceDM10(voce.get());
+    }
+}
+
+}  // namespace
+
+void sbPostaVociPeriodoBuste(const char* parametri, const char* /*azienda*/, const char* mtele,
+                             const char* /*dipendente*/, const char* busta, const char* qualifica) {
+    const int ditta = aziendaParametri(parametri);
+    if (!primaBustaMese(busta, ditta)) return;
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", ditta);
+    isam::ArchivioAperto buste(percorso, 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
+        return;
+    }
+    const int anno = annoParametri(parametri);
+    const int mese = meseParametri(parametri);
+    const int dipendente = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    r[bu::BU_TIPO.offset] = busta[bu::BU_TIPO.offset];
+    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        if (r[bu::BU_TIPO.offset] != busta[bu::BU_TIPO.offset] ||
+            campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
+            campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != dipendente ||
+            campi::intero(r.data(), bu::BU_MESE.offset) != mese)
+            break;
+        if (isGenereCIL(r[bu::BU_GENERE.offset]))
+            postaVociBusta(parametri, mtele, qualifica, r.data());
+    }
+}
+
+}  // namespace kal::filing
