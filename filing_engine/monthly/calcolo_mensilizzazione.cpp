@@ -23,6 +23,9 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/company/denuncia_aziendale.hpp"
+#include "filing_engine/company/verifica_cessazione_azienda.hpp"
+#include "filing_engine/monthly/apri_atele.hpp"
 #include "filing_engine/monthly/ciclo_persone.hpp"
 #include "filing_engine/monthly/esito_calcolo.hpp"
 #include "filing_engine/monthly/esoneri_archivi.hpp"
@@ -33,7 +36,6 @@
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/scansioni_date_causali.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
-#include "filing_engine/monthly/apri_atele.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -129,6 +131,8 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
     stato.fineRapportoTutti = false;
     // The employees' hiring exemptions are queued worker by worker and settled for the company.
     if (sezione == SEZIONE_DIPENDENTI) {
+        // Whether every worker of a company that ends its activity ends his relationship.
+        sbVerificaCessazioneAzienda(parametri, ditta.data());
         fnCreaArchivioTempMtele("mtele700");
         // Payslips carrying an additional ASpI contribution, shared out after the workers.
         fnCreaCopiaBuste("bus_aspi");
@@ -151,11 +155,14 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
     if (sezione == SEZIONE_DIPENDENTI) {
         sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
         sbRiportaVociTeleRVTemp(parametri);
-        sbCancellaArchivioTemp("mtele700");
         sbRipartisciImportiAspi("bus_aspi", parametri);
         sbCancellaArchivioTemp("bus_aspi");
         sbCancellaArchivioTemp("amsoctmp");
         sbCancellaArchivioTemp("amsocsoltmp");
+        // The company's own declaration over its workers' records.
+        esito.registra(
+            fnCalcolaDenunciaAziendale(parametri, ditta.data(), mascheraModuli, finestra));
+        sbCancellaArchivioTemp("mtele700");
         sbCancellaArchivioTemp("mtele402");
         sbCancellaArchivioTemp("telrvtmp");
     }

@@ -1,11 +1,11 @@
 #include "filing_engine/monthly/ciclo_persone.hpp"
-#include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/calendar/periodi_precedenti.hpp"
 #include "filing_engine/calendar/unicig_alias.hpp"
-#include "filing_engine/company/periodo_da_aprile_2021.hpp"
 #include "filing_engine/company/lista_tabelle_solidarieta.hpp"
 #include "filing_engine/company/liste_eventi_cig.hpp"
+#include "filing_engine/company/periodo_da_aprile_2021.hpp"
 #include "filing_engine/company/voci_m7xx_pendenti.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
 
 #include <fmt/format.h>
 
@@ -27,6 +27,8 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/company/quadratura_eventi_tele_r.hpp"
+#include "filing_engine/company/sgravi_contributi_busta.hpp"
 #include "filing_engine/monthly/collaboratori_busta_mese.hpp"
 #include "filing_engine/monthly/collaboratori_record_busta.hpp"
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
@@ -41,7 +43,6 @@
 #include "filing_engine/posting/cig_eventi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/company/sgravi_contributi_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -217,6 +218,9 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     if (annoParametri(parametri) >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
         fnIsTipoLavoratoreSportSpettacolo(r) != 0)
         azzeraSettimaneSportSpettacolo(parametri, r);
+    // The caps of the absence and CIG event amounts of the worker's "RC" records.
+    fnQuadraImportiEventiTeleR(parametri, r);
+    fnQuadraImportiCigTeleR(parametri, r);
     // From April 2021 the cap of the worker's UniEmens-CIG totals and the worked days of his 'U'
     // calendar, before his record is written.
     if (fnIsDaAprile2021(parametri) == 1) {

@@ -20,6 +20,7 @@
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/calendar/ore_mese.hpp"
 #include "filing_engine/calendar/unicig_completamento.hpp"
+#include "filing_engine/company/bonus_pta_alias.hpp"
 #include "filing_engine/company/decontribuzione_sud_arretrati.hpp"
 #include "filing_engine/company/periodo_da_aprile_2021.hpp"
 #include "filing_engine/company/recupero_aliquote_bis_2022.hpp"
@@ -34,6 +35,7 @@
 #include "filing_engine/company/voci_anf_arretrati.hpp"
 #include "filing_engine/company/voci_anf_dl79.hpp"
 #include "filing_engine/company/voci_congedi_causali.hpp"
+#include "filing_engine/company/voci_contributo_fondo.hpp"
 #include "filing_engine/company/voci_elam.hpp"
 #include "filing_engine/company/voci_fondo_solidarieta.hpp"
 #include "filing_engine/company/voci_fsta.hpp"
@@ -48,6 +50,7 @@
 #include "filing_engine/monthly/esoneri_tipi.hpp"
 #include "filing_engine/monthly/esoneri_voci_lavoratore.hpp"
 #include "filing_engine/monthly/fringe_benefit.hpp"
+#include "filing_engine/monthly/giorni_settimane_busta.hpp"
 #include "filing_engine/monthly/importi_buste_cessazione.hpp"
 #include "filing_engine/monthly/retribuzione_teorica.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
@@ -62,8 +65,6 @@
 #include "filing_engine/posting/contributo_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
-#include "filing_engine/company/voci_contributo_fondo.hpp"
-#include "filing_engine/monthly/giorni_settimane_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -535,6 +536,9 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
     if (fnImpostaCodiceDR00(parametri, recordLavoratore, r, busta, dipendente) == 1)
         fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r, recordLavoratore[1],
                              ACCESSO_SCRIVI);
+    // The "PTA" days of the work block into the worker's daily calendar.
+    sbGiorniCigTeleCg(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
+                      altriDati, r);
 }
 
 }  // namespace

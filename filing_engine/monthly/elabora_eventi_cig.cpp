@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/eventi_cig_giornalieri.hpp"
+#include "filing_engine/company/contributo_addizionale.hpp"
+#include "filing_engine/company/indice_evcig.hpp"
 #include "filing_engine/monthly/denuncia_ultima_busta.hpp"
 #include "filing_engine/monthly/eventi_cig_mese.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
@@ -67,8 +70,8 @@ struct EventoBuste {
     const char* recordLavoratore;
 };
 
-// The month's main payslip: the additional payslip number 0, or the base payslip number 0 when
-// the month has none.
+// The month's main payslip: the additional payslip number 0, or the base
+// payslip number 0 when the month has none.
 bool principale(const char* b, int azienda) {
     if (intero(b, bu::BU_NUMERO.offset) != 0) return false;
     if (b[bu::BU_GENERE.offset] == 'B') return true;
@@ -129,11 +132,12 @@ bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese
            (fnIsPeriodoDaMarzo2017(parametri) == 1 && e[ec::EC_265.offset] == 'X');
 }
 
-// The worker record an event is processed against: for an event of another INPS position of
-// the company than the payslip's, a copy of the worker's record given that position's code and
-// number (the company items of the event belong to the worker's declaration of that position);
-// otherwise the worker's own record. False when the event's position is the payslip's or is not
-// one of the company's.
+// The worker record an event is processed against: for an event of another INPS
+// position of the company than the payslip's, a copy of the worker's record
+// given that position's code and number (the company items of the event belong
+// to the worker's declaration of that position); otherwise the worker's own
+// record. False when the event's position is the payslip's or is not one of the
+// company's.
 bool recordAltraPosizione(const char* parametri, const char* busta, const char* evento,
                           const char* recordLavoratore, std::vector<char>& copia) {
     const int numero = intero(evento, ec::EC_POSIZIONE.offset);
@@ -148,6 +152,62 @@ bool recordAltraPosizione(const char* parametri, const char* busta, const char* 
     std::memcpy(copia.data() + mt::MT_NUMERO_POSIZIONE.offset,
                 posizione.data() + pds::inps::IN_NUMERO.offset, mt::MT_NUMERO_POSIZIONE.lunghezza);
     return true;
+}
+
+// The worker's record of another position, for an event carried there: in mode
+// 0 made from the last payslip when the month does not hold it; in another mode
+// the event does not count as carried (false).
+bool seguitoAltraPosizione(const char* parametri, const char* azienda, const char* dipendente,
+                           int anno, int mese, int modo, const char* supplementari, int moduli,
+                           const std::vector<char>& altro) {
+    if (modo != 0) return false;
+    if (supplementari == nullptr) return true;
+    std::vector<char> trovato(LUNGHEZZA_RECORD_LAVORATORE, ' ');
+    if (fnCercaRecordMteleDC(
+            aziendaParametri(parametri), anno, mese, altro.data() + mt::MT_POSIZIONE.offset,
+            altro.data() + mt::MT_LAVORATORE.offset,
+            intero(altro.data(), mt::MT_PROGRESSIVO.offset), trovato.data()) == 0) {
+        std::vector<char> copiaParametri(parametri, parametri + LUNGHEZZA_PARAMETRI);
+        sbCreaDenunciaDaUltimaBusta(copiaParametri.data(), azienda, dipendente, supplementari,
+                                    moduli, 'S');
+    }
+    return true;
+}
+
+// The third pass: from March 2017 the events assigned to the payment period
+// `anno`/`mese` (key 2) that are authorised ('X' at 265, 'S' at 264) with a
+// reference (41) and its date (56) carry their additional contribution, into
+// the worker's record of the event's INPS position when it is another of the
+// company's, else (or when nothing was carried there) into the worker's own.
+void sbContributoAddizionaleEventi(const char* parametri, const char* busta, const char* azienda,
+                                   const char* dipendente, int anno, int mese, int modo,
+                                   const char* supplementari, const char* recordLavoratore,
+                                   int moduli) {
+    std::optional<isam::ArchivioAperto> evcig;
+    evcig.emplace("evcig", 'u', 'm');
+    if (!*evcig || fnVerificaIndiceEvCig(evcig, "evcig") != 0) return;
+    std::vector<char> e(static_cast<std::size_t>(evcig->lunghezzaRecord()), 0);
+    core::salvaInt16(e.data() + ec::EC_ANNO_3.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(e.data() + ec::EC_MESE_3.offset, static_cast<int16_t>(mese));
+    if (evcig->leggiDaChiave(e) != 0) return;
+    do {
+        if (intero(e.data(), ec::EC_ANNO_3.offset) != anno ||
+            intero(e.data(), ec::EC_MESE_3.offset) != mese)
+            break;
+        if (e[ec::EC_265.offset] != 'X' || e[ec::EC_264.offset] != 'S' ||
+            bianco(e.data() + ec::EC_41.offset, ec::EC_41.lunghezza) ||
+            core::caricaInt32(e.data() + ec::EC_56.offset) == 0)
+            continue;
+        std::vector<char> altro;
+        if (recordAltraPosizione(parametri, busta, e.data(), recordLavoratore, altro) &&
+            fnElaboraEventoContributoAddizionale(parametri, altro.data(), azienda, dipendente,
+                                                 busta, e.data()) != 0 &&
+            seguitoAltraPosizione(parametri, azienda, dipendente, anno, mese, modo, supplementari,
+                                  moduli, altro))
+            continue;
+        fnElaboraEventoContributoAddizionale(parametri, recordLavoratore, azienda, dipendente,
+                                             busta, e.data());
+    } while (evcig->leggiSuccessivo(e) == 0);
 }
 
 }  // namespace
@@ -170,78 +230,90 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                             int modo, const char* supplementari, const char* recordLavoratore,
                             int moduli) {
     if (fnVerificaArchivioBusteCig() != 0) return -1;
-    isam::ArchivioAperto evcig("evcig", 'u', 'm');
-    if (!evcig) return 0;
-    std::string classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
-    int flagClassi = 0;
     int preso = 0;
-    std::vector<char> e(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
-    // Processes the event in `e` and rewrites it; false on a failed rewrite. In the first pass
-    // an event of another position of the company is processed against the worker's record of that
-    // position; when it was taken, that record is made from the last payslip if the month does
-    // not hold it yet (mode 0 only: another mode does not count the event as taken).
-    auto elabora = [&](bool primoPasso) {
-        int presoEvento = 0;
-        std::vector<char> altro;
-        const bool altraPosizione =
-            primoPasso && recordLavoratore != nullptr &&
-            recordAltraPosizione(parametri, busta, e.data(), recordLavoratore, altro);
-        fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
-                                &presoEvento, anno, mese, modo, &flagClassi, classi.data(),
-                                altraPosizione ? altro.data() : recordLavoratore);
-        if (presoEvento == 1 && altraPosizione) {
-            if (modo != 0) {
-                presoEvento = 0;
-            } else if (supplementari != nullptr) {
-                std::vector<char> trovato(LUNGHEZZA_RECORD_LAVORATORE, ' ');
-                if (fnCercaRecordMteleDC(aziendaParametri(parametri), anno, mese,
-                                         altro.data() + mt::MT_POSIZIONE.offset,
-                                         altro.data() + mt::MT_LAVORATORE.offset,
-                                         intero(altro.data(), mt::MT_PROGRESSIVO.offset),
-                                         trovato.data()) == 0) {
-                    std::vector<char> copiaParametri(parametri, parametri + LUNGHEZZA_PARAMETRI);
-                    sbCreaDenunciaDaUltimaBusta(copiaParametri.data(), azienda, dipendente,
-                                                supplementari, moduli, 'S');
+    {
+        isam::ArchivioAperto evcig("evcig", 'u', 'm');
+        if (!evcig) return 0;
+        std::string classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+        int flagClassi = 0;
+        std::vector<char> e(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
+        // Processes the event in `e` and rewrites it; false on a failed rewrite. In
+        // the first pass an event of another position of the company is processed
+        // against the worker's record of that position; when it was taken, that
+        // record is made from the last payslip if the month does not hold it yet
+        // (mode 0 only: another mode does not count the event as taken).
+        auto elabora = [&](bool primoPasso) {
+            int presoEvento = 0;
+            std::vector<char> altro;
+            const bool altraPosizione =
+                primoPasso && recordLavoratore != nullptr &&
+                recordAltraPosizione(parametri, busta, e.data(), recordLavoratore, altro);
+            fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
+                                    &presoEvento, anno, mese, modo, &flagClassi, classi.data(),
+                                    altraPosizione ? altro.data() : recordLavoratore);
+            if (presoEvento == 1 && altraPosizione) {
+                if (modo != 0) {
+                    presoEvento = 0;
+                } else if (supplementari != nullptr) {
+                    std::vector<char> trovato(LUNGHEZZA_RECORD_LAVORATORE, ' ');
+                    if (fnCercaRecordMteleDC(aziendaParametri(parametri), anno, mese,
+                                             altro.data() + mt::MT_POSIZIONE.offset,
+                                             altro.data() + mt::MT_LAVORATORE.offset,
+                                             intero(altro.data(), mt::MT_PROGRESSIVO.offset),
+                                             trovato.data()) == 0) {
+                        std::vector<char> copiaParametri(parametri,
+                                                         parametri + LUNGHEZZA_PARAMETRI);
+                        sbCreaDenunciaDaUltimaBusta(copiaParametri.data(), azienda, dipendente,
+                                                    supplementari, moduli, 'S');
+                    }
                 }
             }
-        }
-        if (presoEvento == 1) preso = 1;
-        if (evcig.riscrivi(e) != 0) {
-            mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(), "evcig");
-            return false;
-        }
-        return true;
-    };
-    auto scorri = [&](int chiave, int offsetAnno, int offsetMese, auto passo) {
-        return fnScorriEventiCigMese(evcig, e, chiave, offsetAnno, offsetMese, anno, mese, passo);
-    };
-    if (!scorri(1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, [&]() {
-            return !daElaborarePeriodo(parametri, e.data(), anno, mese) || elabora(true);
-        }))
-        return -1;
-    if (!scorri(0, ec::EC_ANNO.offset, ec::EC_MESE.offset, [&]() {
-            if (fnIsTipoEvento15_18(e.data()) == 1) {
-                // Events of types 15 to 18 are taken as authorised and paid directly while they
-                // are processed.
-                e[ec::EC_257.offset] = 'S';
-                e[ec::EC_265.offset] = 'X';
-                int presoEvento = 0;
-                fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
-                                        &presoEvento, anno, mese, modo, &flagClassi, classi.data(),
-                                        recordLavoratore);
-                if (presoEvento == 1) preso = 1;
-                e[ec::EC_257.offset] = 'N';
-                e[ec::EC_265.offset] = ' ';
-                if (evcig.riscrivi(e) != 0) {
-                    mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(),
-                                         "evcig");
-                    return false;
-                }
-                return true;
+            if (presoEvento == 1) preso = 1;
+            if (evcig.riscrivi(e) != 0) {
+                mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(),
+                                     "evcig");
+                return false;
             }
-            return e[ec::EC_257.offset] != 'S' || elabora(false);
-        }))
-        return -1;
+            return true;
+        };
+        auto scorri = [&](int chiave, int offsetAnno, int offsetMese, auto passo) {
+            return fnScorriEventiCigMese(evcig, e, chiave, offsetAnno, offsetMese, anno, mese,
+                                         passo);
+        };
+        if (!scorri(1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, [&]() {
+                return !daElaborarePeriodo(parametri, e.data(), anno, mese) || elabora(true);
+            }))
+            return -1;
+        if (!scorri(0, ec::EC_ANNO.offset, ec::EC_MESE.offset, [&]() {
+                if (fnIsTipoEvento15_18(e.data()) == 1) {
+                    // Events of types 15 to 18 are taken as authorised and paid
+                    // directly while they are processed.
+                    e[ec::EC_257.offset] = 'S';
+                    e[ec::EC_265.offset] = 'X';
+                    int presoEvento = 0;
+                    fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
+                                            &presoEvento, anno, mese, modo, &flagClassi,
+                                            classi.data(), recordLavoratore);
+                    if (presoEvento == 1) preso = 1;
+                    e[ec::EC_257.offset] = 'N';
+                    e[ec::EC_265.offset] = ' ';
+                    if (evcig.riscrivi(e) != 0) {
+                        mostraErroreArchivio("Errore <%d> in scrittura archivio: %s",
+                                             evcig.errore(), "evcig");
+                        return false;
+                    }
+                    return true;
+                }
+                return e[ec::EC_257.offset] != 'S' || elabora(false);
+            }))
+            return -1;
+    }
+    // The third pass reopens the archive: key 2 may have to be added with it held
+    // exclusively.
+    if (fnIsPeriodoDaMarzo2017(parametri) == 1 && recordLavoratore != nullptr &&
+        (modo != 0 || principale(busta, aziendaParametri(parametri))))
+        sbContributoAddizionaleEventi(parametri, busta, azienda, dipendente, anno, mese, modo,
+                                      supplementari, recordLavoratore, moduli);
     return preso;
 }
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/company/sgravi_contributi_busta.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
-#include "filing_engine/company/sgravi_contributi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"

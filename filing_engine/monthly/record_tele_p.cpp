@@ -33,23 +33,25 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company/bonus_pta_alias.hpp"
+#include "filing_engine/company/importi_eventi_cig.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/monthly/apprendisti_m20x.hpp"
+#include "filing_engine/monthly/buste_rapporto.hpp"
+#include "filing_engine/monthly/codice_ore_evento.hpp"
 #include "filing_engine/monthly/importi_assoggettati_tele_p.hpp"
+#include "filing_engine/monthly/importi_spettacolo_tele_p.hpp"
+#include "filing_engine/monthly/lavoro_domestico.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/monthly/scansioni_fondo_tfr.hpp"
 #include "filing_engine/monthly/scansioni_retribuzione_media.hpp"
 #include "filing_engine/monthly/sezioni_fondo_fa95.hpp"
+#include "filing_engine/monthly/sezioni_lavoratore.hpp"
 #include "filing_engine/monthly/sport_spettacolo_busta.hpp"
 #include "filing_engine/monthly/voci_busta.hpp"
 #include "filing_engine/monthly/voci_cessazione_tele_p.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
-#include "filing_engine/company/importi_eventi_cig.hpp"
-#include "filing_engine/monthly/lavoro_domestico.hpp"
-#include "filing_engine/monthly/codice_ore_evento.hpp"
-#include "filing_engine/monthly/buste_rapporto.hpp"
-#include "filing_engine/monthly/sezioni_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
@@ -349,11 +351,10 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                                    altriDati.data(), causali);
         sbImportiPeriodoSpeciale(r, parametri, dipendente, busta);
         // The domestic-work periods of a base payslip, or of one marked 'N'.
-        if (baseOComeBase &&
-            fnElaboraLavoroDomestico(fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
-                                     supplementari, busta, altriDati.data(), recordLavoratore,
-                                     causali, annoParametri(parametri),
-                                     meseParametri(parametri)) != 0)
+        if (baseOComeBase && fnElaboraLavoroDomestico(
+                                 fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
+                                 supplementari, busta, altriDati.data(), recordLavoratore, causali,
+                                 annoParametri(parametri), meseParametri(parametri)) != 0)
             return 1;
         // The average daily pay (up to 2014) and the apprentices' contribution codes, once for
         // the month's main payslip.
@@ -364,6 +365,10 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                 sbCalcolaRetribuzioneMediaGiornaliera(r, parametri, meseParametri(parametri),
                                                       annoParametri(parametri), dipendente, busta,
                                                       altriDati.data());
+            else
+                sbImportiSpettacoloTeleP(parametri, dipendente, supplementari, busta,
+                                         altriDati.data(), r, meseParametri(parametri),
+                                         annoParametri(parametri));
             fnCodiciApprendistiFebbraio2016(parametri, recordLavoratore, recordAzienda, dipendente,
                                             supplementari, busta);
             fnCodiciApprendistiLuglio2018(parametri, recordLavoratore, recordAzienda, dipendente,
@@ -472,10 +477,12 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'))
         fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari, mteleHandle,
                                    recordLavoratore, busta, altriDati.data(), causali);
+    // The payslip's bonus items into the worker's tele_p record.
+    if (!opzioneS) sbPostaBonusBusta(r, parametri, recordAzienda, supplementari, causali);
     // The months of 2011 the company's personalisation asks to recalculate.
-    if (!opzioneS && fnElaboraBusteRapporto(parametri, recordAzienda, dipendente, supplementari,
-                                            busta, mteleHandle, recordLavoratore, r,
-                                            mascheraModuli) > 0)
+    if (!opzioneS &&
+        fnElaboraBusteRapporto(parametri, recordAzienda, dipendente, supplementari, busta,
+                               mteleHandle, recordLavoratore, r, mascheraModuli) > 0)
         sbImpostaIndicatoreSezione(INDICATORE_RICALCOLO_2011);
     return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
 }

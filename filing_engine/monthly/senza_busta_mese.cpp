@@ -26,6 +26,7 @@
 #include "filing_engine/company/decontribuzione_sud_ricalcolo.hpp"
 #include "filing_engine/company/flag_tipo_dipendente.hpp"
 #include "filing_engine/company/periodo_recupero_2021.hpp"
+#include "filing_engine/company/quadratura_eventi_tele_r.hpp"
 #include "filing_engine/company/recuperi_tfr.hpp"
 #include "filing_engine/company/recupero_acas.hpp"
 #include "filing_engine/company/riduzione_ivs_rinviata.hpp"
@@ -50,6 +51,7 @@
 #include "filing_engine/monthly/esoneri_senza_busta.hpp"
 #include "filing_engine/monthly/esoneri_tipi.hpp"
 #include "filing_engine/monthly/eventi_senza_busta.hpp"
+#include "filing_engine/monthly/importi_spettacolo_tele_p.hpp"
 #include "filing_engine/monthly/liste_avvisi.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
@@ -904,6 +906,10 @@ int DipendenteSenzaBusta::faseFinale() {
                 sbCalcolaRetribuzioneMediaGiornaliera(teleP_.data(), parametri_, mese_, anno_,
                                                       dipendente_, riferimento_.data(),
                                                       altri_.data());
+            else
+                sbImportiSpettacoloTeleP(parametri_, dipendente_, supplementari_,
+                                         riferimento_.data(), altri_.data(), teleP_.data(), mese_,
+                                         anno_);
             riscriviTeleR();
         } else if (codice == "PA" || codice == "PB" || codice == "PC" || codice == "M0" ||
                    codice == "M1" || codice == "M2" || codice == "SE" || codice == "SP" ||
@@ -920,6 +926,9 @@ int DipendenteSenzaBusta::faseFinale() {
     if (anno_ >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
         fnIsTipoLavoratoreSportSpettacolo(mtele_.data()) != 0)
         azzeraSettimaneSportSpettacolo();
+    // The caps of the absence and CIG event amounts of the worker's "RC" records.
+    fnQuadraImportiEventiTeleR(parametri_, mtele_.data());
+    fnQuadraImportiCigTeleR(parametri_, mtele_.data());
     char indicatori[NUMERO_INDICATORI_SEZIONE];
     sbComponiIndicatoriSezioni(indicatori);
     if (fnScriviRecordTeleRSezioni(indicatori, mtele_.data(), parametri_) != 0)

@@ -10,6 +10,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/aggiorna_ril_sal.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/monthly/posizione_ente_busta.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/monthly/variazioni_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
@@ -95,7 +96,11 @@ void sbScriviVariazioneRetributiva(const char* parametri, const char* recordCorr
     // Reference years up to 2014 of a payslip carry the entity position codes (440, 144)
     // instead of those of the reference period's records.
     constexpr int ULTIMO_ANNO_CODICI_ENTE = 2014;
-    if (busta == nullptr || anno > ULTIMO_ANNO_CODICI_ENTE)
+    if (busta != nullptr && anno <= ULTIMO_ANNO_CODICI_ENTE)
+        fnCodiciPosizioneEnteBusta(aziendaParametri(parametri), busta,
+                                   r + rv::RV_CODICE_ENTE_POSIZIONE_2.offset,
+                                   r + rv::RV_CODICE_ENTE_POSIZIONE.offset);
+    else
         codiciPeriodo(parametri, recordCorrente, anno, mese, r);
 
     char denominazione[LUNGHEZZA_NOME];

@@ -8,14 +8,15 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/aggiorna_ril_sal.hpp"
+#include "filing_engine/monthly/ripartizione_10527.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/monthly/variazioni_ferie_permessi.hpp"
+#include "filing_engine/monthly/voci_contratto_data.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/ente_inps_settore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/massimali_spettacolo.hpp"
 #include "filing_engine/posting/sgravi.hpp"
-#include "filing_engine/monthly/ripartizione_10527.hpp"
-#include "filing_engine/monthly/voci_contratto_data.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -163,6 +164,12 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, base);
     salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset,
                   core::Dec::dividi(base * aliquota, core::Dec::daIntero(100)));
+    // The leave of the families holidays, permits and reduced hours accrued in earlier periods.
+    for (const char famiglia : {'F', 'P', 'A'})
+        sbVariazioniFeriePermessi(parametri, recordAzienda, dipendente, supplementare, mtele, teleR,
+                                  busta, vociBusta, teleR + tr::TR_BASE_FERIE.offset,
+                                  teleR + tr::TR_CONTRIBUTO_FERIE.offset,
+                                  teleR + tr::TR_ALIQUOTA.offset, famiglia);
     sbRiattribuisciFringeBenefit2022(parametri, mtele, mtele, dipendente, vociBusta);
     sbRipartisciCausale10527(parametri, mtele, teleR, dipendente, vociBusta);
 

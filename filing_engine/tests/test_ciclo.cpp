@@ -35,8 +35,8 @@ class CicloPersone : public ::testing::Test {
             radice_.cartellaDati(c);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
-        for (const char* a :
-             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcig", "busconfs", "evcigbs"})
+        for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr",
+                              "rectfrso", "evcig", "busconfs", "evcigbs", "feper", "inpsmobd"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
@@ -166,7 +166,7 @@ class CicloPersoneRecord : public CicloPersone {
   protected:
     void SetUp() override {
         CicloPersone::SetUp();
-        for (const char* t : {"inps", "tabqu", "tabco", "calenda"})
+        for (const char* t : {"inps", "tabqu", "tabco", "calenda", "tabe", "inpsmob"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
         kal::testing::creaArchivio("evcigbs", "/usr/pag/0001/evcigbs");
         kal::testing::aggiungiRecord("/usr/pag/base/inps", CostruttoreRecord("inps")
@@ -236,8 +236,8 @@ TEST_F(CicloPersoneRecord, ProgressiviDelMese) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        for (const char* a :
-             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcig", "busconfs", "evcigbs"})
+        for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr",
+                              "rectfrso", "evcig", "busconfs", "evcigbs", "feper", "inpsmobd"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
         for (int d = 1; d <= c.dipendenti; ++d)

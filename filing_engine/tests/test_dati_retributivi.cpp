@@ -58,7 +58,7 @@ class DatiRetributivi : public ::testing::Test {
         for (const char* c : {"/usr/lav/0001", "/usr/pag/base", "/usr/pag/0001"})
             radice_.cartellaDati(c);
         prova::creaArchiviAzienda(1);
-        for (const char* a : {"buste", "cbuste", "busconfs"})
+        for (const char* a : {"buste", "cbuste", "busconfs", "feper"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
         kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");

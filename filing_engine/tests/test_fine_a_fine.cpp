@@ -46,9 +46,10 @@ class MeseCompleto : public ::testing::Test {
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
         for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr",
-                              "rectfrso", "evcigbs", "evcig", "busconfs"})
+                              "rectfrso", "evcigbs", "evcig", "busconfs", "feper", "inpsmobd"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda"})
+        for (const char* t :
+             {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda", "tabe", "inpsmob"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
         for (const char* a : {"atele", "lavinps", "ced"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/base/") + a);

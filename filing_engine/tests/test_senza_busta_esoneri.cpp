@@ -93,8 +93,8 @@ class SenzaBustaEsoneri : public ::testing::Test {
         prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(kal::testing::RegistroReport::callback, 0);
         EXPECT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
-        for (const char* a :
-             {"dip", "dipa", "dipc", "abuste", "buste", "cbuste", "sbuste", "acctfr", "rectfrso"})
+        for (const char* a : {"dip", "dipa", "dipc", "abuste", "buste", "cbuste", "sbuste",
+                              "acctfr", "rectfrso", "evcig", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         EXPECT_EQ(fnCreaArchivioTempMtele("mtele700"), 0);
 

@@ -41,8 +41,8 @@ class SenzaBustaMese : public ::testing::Test {
             radice_.cartellaDati(c);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
-        for (const char* a :
-             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcig", "busconfs", "evcigbs"})
+        for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr",
+                              "rectfrso", "evcig", "busconfs", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* t : {"inps", "tabqu", "tabco", "causa"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);

@@ -207,7 +207,7 @@ TEST_F(VoceM038, DipendenteSenzaBustaDiGennaio) {
     prova::aggiungiAzienda(1, "ALFA", "SRL");
     for (const char* a : {"tele_p", "tele_r", "tele_r2", "tele_da", "tele_s", "tele_cig"})
         prova::creaDaModello(a);
-    for (const char* a : {"cbuste", "sbuste", "dipa", "acctfr", "rectfrso"})
+    for (const char* a : {"cbuste", "sbuste", "dipa", "acctfr", "rectfrso", "evcig", "evcigbs"})
         kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     for (const char* a : {"inps", "tabco", "causa"})
         kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);

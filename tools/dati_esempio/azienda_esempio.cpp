@@ -15,6 +15,7 @@
 #include "platform/descriptors/lav/lavinps.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -22,14 +23,17 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
-#include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/inpsmob.hpp"
+#include "platform/descriptors/pag/inpsmobd.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
@@ -354,6 +358,12 @@ int creaAziendaEsempio() {
     esito |= scriviArchivio("/usr/pag/0001/evcig", pds::evcig::tracciato, {});
     // The payslips' fund-contribution details: none in the sample.
     esito |= scriviArchivio("/usr/pag/0001/busconfs", pds::busconfs::tracciato, {});
+    // The leave ledger and the general tables: nothing recorded in the sample.
+    esito |= scriviArchivio("/usr/pag/0001/feper", pds::feper::tracciato, {});
+    esito |= scriviArchivio("/usr/pag/base/tabe", pds::tabe::tracciato, {});
+    // The mobility instalments of the company's positions: none.
+    esito |= scriviArchivio("/usr/pag/base/inpsmob", pds::inpsmob::tracciato, {});
+    esito |= scriviArchivio("/usr/pag/0001/inpsmobd", pds::inpsmobd::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,

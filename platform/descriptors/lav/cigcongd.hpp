@@ -10,8 +10,55 @@ inline constexpr Campo CCD_ANNO{"CCD_ANNO", 0, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CCD_MESE{"CCD_MESE", 2, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CCD_POSIZIONE{"CCD_POSIZIONE", 4, 10, TipoCampo::Testo, 0};
 inline constexpr Campo CCD_LAVORATORE{"CCD_LAVORATORE", 37, 16, TipoCampo::Testo, 0};
+// The lost pay of the worker under one authorisation and its additional contribution.
+inline constexpr Campo CCD_AUTORIZZAZIONE{"CCD_AUTORIZZAZIONE", 14, 15, TipoCampo::Testo, 0};
+inline constexpr Campo CCD_DATA_AUTORIZZAZIONE{"CCD_DATA_AUTORIZZAZIONE", 29, 4, TipoCampo::Data,
+                                               0};
+inline constexpr Campo CCD_ANNO_EVENTO{"CCD_ANNO_EVENTO", 33, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CCD_MESE_EVENTO{"CCD_MESE_EVENTO", 35, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CCD_COGNOME{"CCD_COGNOME", 53, 30, TipoCampo::Testo, 0};
+inline constexpr Campo CCD_NOME{"CCD_NOME", 83, 20, TipoCampo::Testo, 0};
+inline constexpr Campo CCD_RETRIBUZIONE_PERSA{"CCD_RETRIBUZIONE_PERSA", 103, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo CCD_ALIQUOTA{"CCD_ALIQUOTA", 110, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CCD_CONTRIBUTO{"CCD_CONTRIBUTO", 117, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CCD_RETRIBUZIONI{"CCD_RETRIBUZIONI", 124, 7, TipoCampo::Decimale, 5};
+// x 1,000.
+inline constexpr Campo CCD_MENSILITA{"CCD_MENSILITA", 131, 7, TipoCampo::Decimale, 5};
+// x 100, as the three that follow.
+inline constexpr Campo CCD_DIVISORE_GIORNALIERO{"CCD_DIVISORE_GIORNALIERO", 138, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo CCD_ORE_CIG{"CCD_ORE_CIG", 145, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CCD_DIVISORI_ORARI{"CCD_DIVISORI_ORARI", 152, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CCD_DIVISORE_SETTIMANALE{"CCD_DIVISORE_SETTIMANALE", 159, 7,
+                                                TipoCampo::Decimale, 5};
+// 0 monthly equivalent, 1 monthly, 2 hourly, 3 weekly.
+inline constexpr Campo CCD_METODO{"CCD_METODO", 166, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CCD_FINESTRA_INIZIO{"CCD_FINESTRA_INIZIO", 168, 4, TipoCampo::Data, 0};
+inline constexpr Campo CCD_FINESTRA_FINE{"CCD_FINESTRA_FINE", 172, 4, TipoCampo::Data, 0};
 
-inline constexpr Campo campi[] = {CCD_ANNO, CCD_MESE, CCD_POSIZIONE, CCD_LAVORATORE};
+inline constexpr Campo campi[] = {CCD_ANNO,
+                                  CCD_MESE,
+                                  CCD_POSIZIONE,
+                                  CCD_AUTORIZZAZIONE,
+                                  CCD_DATA_AUTORIZZAZIONE,
+                                  CCD_ANNO_EVENTO,
+                                  CCD_MESE_EVENTO,
+                                  CCD_LAVORATORE,
+                                  CCD_COGNOME,
+                                  CCD_NOME,
+                                  CCD_RETRIBUZIONE_PERSA,
+                                  CCD_ALIQUOTA,
+                                  CCD_CONTRIBUTO,
+                                  CCD_RETRIBUZIONI,
+                                  CCD_MENSILITA,
+                                  CCD_DIVISORE_GIORNALIERO,
+                                  CCD_ORE_CIG,
+                                  CCD_DIVISORI_ORARI,
+                                  CCD_DIVISORE_SETTIMANALE,
+                                  CCD_METODO,
+                                  CCD_FINESTRA_INIZIO,
+                                  CCD_FINESTRA_FINE};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteTesto(4, 10),
                                           parteTesto(37, 16)};

@@ -10,8 +10,38 @@ inline constexpr Campo CCQ_ANNO{"CCQ_ANNO", 0, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CCQ_MESE{"CCQ_MESE", 2, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CCQ_POSIZIONE{"CCQ_POSIZIONE", 4, 10, TipoCampo::Testo, 0};
 inline constexpr Campo CCQ_PROGRESSIVO{"CCQ_PROGRESSIVO", 37, 2, TipoCampo::Intero, 0};
+// The current event (its authorisation, year and month) and one earlier event of its window.
+inline constexpr Campo CCQ_AUTORIZZAZIONE{"CCQ_AUTORIZZAZIONE", 14, 15, TipoCampo::Testo, 0};
+inline constexpr Campo CCQ_DATA_AUTORIZZAZIONE{"CCQ_DATA_AUTORIZZAZIONE", 29, 4, TipoCampo::Data,
+                                               0};
+inline constexpr Campo CCQ_ANNO_EVENTO{"CCQ_ANNO_EVENTO", 33, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CCQ_MESE_EVENTO{"CCQ_MESE_EVENTO", 35, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CCQ_INIZIO_PRECEDENTE{"CCQ_INIZIO_PRECEDENTE", 39, 4, TipoCampo::Data, 0};
+inline constexpr Campo CCQ_FINE_PRECEDENTE{"CCQ_FINE_PRECEDENTE", 43, 4, TipoCampo::Data, 0};
+inline constexpr Campo CCQ_TIPO_PRECEDENTE{"CCQ_TIPO_PRECEDENTE", 47, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CCQ_AUTORIZZAZIONE_PRECEDENTE{"CCQ_AUTORIZZAZIONE_PRECEDENTE", 49, 15,
+                                                     TipoCampo::Testo, 0};
+inline constexpr Campo CCQ_NUMERO_POSIZIONE_PRECEDENTE{"CCQ_NUMERO_POSIZIONE_PRECEDENTE", 64, 2,
+                                                       TipoCampo::Intero, 0};
+inline constexpr Campo CCQ_DIPENDENTE_PRECEDENTE{"CCQ_DIPENDENTE_PRECEDENTE", 66, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo CCQ_SETTIMANE{"CCQ_SETTIMANE", 68, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {CCQ_ANNO, CCQ_MESE, CCQ_POSIZIONE, CCQ_PROGRESSIVO};
+inline constexpr Campo campi[] = {CCQ_ANNO,
+                                  CCQ_MESE,
+                                  CCQ_POSIZIONE,
+                                  CCQ_AUTORIZZAZIONE,
+                                  CCQ_DATA_AUTORIZZAZIONE,
+                                  CCQ_ANNO_EVENTO,
+                                  CCQ_MESE_EVENTO,
+                                  CCQ_PROGRESSIVO,
+                                  CCQ_INIZIO_PRECEDENTE,
+                                  CCQ_FINE_PRECEDENTE,
+                                  CCQ_TIPO_PRECEDENTE,
+                                  CCQ_AUTORIZZAZIONE_PRECEDENTE,
+                                  CCQ_NUMERO_POSIZIONE_PRECEDENTE,
+                                  CCQ_DIPENDENTE_PRECEDENTE,
+                                  CCQ_SETTIMANE};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteTesto(4, 10),
                                           parteIntero(37)};

@@ -12,6 +12,8 @@ inline constexpr Campo CA_DESCRIZIONE{"CA_DESCRIZIONE", 3, 30, TipoCampo::Testo,
 inline constexpr Campo CA_55{"CA_55", 55, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo, 0};
 inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
+// Kind of the item ('F', 'V' or 'S'), by which the entertainment totals of tele_p sort its amount.
+inline constexpr Campo CA_TIPO_VOCE{"CA_TIPO_VOCE", 1900, 1, TipoCampo::Testo, 0};
 // Unit of the quantity: 'H' hours, 'G' days, 'M'.
 inline constexpr Campo CA_UNITA{"CA_UNITA", 77, 1, TipoCampo::Testo, 0};
 // 'S': the item's total carries its percentage supplement.
@@ -25,9 +27,18 @@ inline constexpr Campo CA_PERCENTUALE{"CA_PERCENTUALE", 139, 7, TipoCampo::Decim
 inline constexpr Campo CA_PERCENTUALE_COMPONENTE{
     "CA_PERCENTUALE_COMPONENTE", 155, 7, TipoCampo::Decimale, 5, "CA_PERCENTUALE", 4, 7};
 
-inline constexpr Campo campi[] = {
-    CA_TIPO,  CA_CODICE,        CA_DESCRIZIONE, CA_55,          CA_CODICE_DM10,           CA_CLASSE,
-    CA_UNITA, CA_MAGGIORAZIONE, CA_CATEGORIA,   CA_PERCENTUALE, CA_PERCENTUALE_COMPONENTE};
+inline constexpr Campo campi[] = {CA_TIPO,
+                                  CA_CODICE,
+                                  CA_DESCRIZIONE,
+                                  CA_55,
+                                  CA_CODICE_DM10,
+                                  CA_CLASSE,
+                                  CA_UNITA,
+                                  CA_MAGGIORAZIONE,
+                                  CA_CATEGORIA,
+                                  CA_PERCENTUALE,
+                                  CA_PERCENTUALE_COMPONENTE,
+                                  CA_TIPO_VOCE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

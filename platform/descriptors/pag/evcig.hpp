@@ -14,6 +14,18 @@ inline constexpr Campo EC_TIPO{"EC_TIPO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_10{"EC_10", 10, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_41{"EC_41", 41, 15, TipoCampo::Testo, 0};
 inline constexpr Campo EC_56{"EC_56", 56, 4, TipoCampo::Data, 0};
+// Rate imposed on the event's additional contribution (zero: from the tables).
+inline constexpr Campo EC_ALIQUOTA{"EC_ALIQUOTA", 195, 7, TipoCampo::Decimale, 5};
+// Sub-kind 0-3 of an event in derogation.
+inline constexpr Campo EC_SOTTOTIPO{"EC_SOTTOTIPO", 234, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_DIPENDENTE{"EC_DIPENDENTE", 254, 2, TipoCampo::Intero, 0};
+// 'N' for the events that count in the window of the additional contribution.
+inline constexpr Campo EC_262{"EC_262", 262, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_TIPO_CONTRIBUZIONE{"EC_TIPO_CONTRIBUZIONE", 659, 2, TipoCampo::Testo, 0};
+inline constexpr Campo EC_798{"EC_798", 798, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_799{"EC_799", 799, 1, TipoCampo::Testo, 0};
+// DM10 code of an extraordinary CIG event of contribution type "00".
+inline constexpr Campo EC_CODICE_DM10{"EC_CODICE_DM10", 858, 4, TipoCampo::Testo, 0};
 inline constexpr Campo EC_PERIODO_INIZIO{"EC_PERIODO_INIZIO", 67, 4, TipoCampo::Data, 0};
 inline constexpr Campo EC_PERIODO_FINE{"EC_PERIODO_FINE", 71, 4, TipoCampo::Data, 0};
 // 'S' when the event is declared in the month.
@@ -47,6 +59,14 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_10,
                                   EC_41,
                                   EC_56,
+                                  EC_ALIQUOTA,
+                                  EC_SOTTOTIPO,
+                                  EC_DIPENDENTE,
+                                  EC_262,
+                                  EC_TIPO_CONTRIBUZIONE,
+                                  EC_798,
+                                  EC_799,
+                                  EC_CODICE_DM10,
                                   EC_PERIODO_INIZIO,
                                   EC_PERIODO_FINE,
                                   EC_DICHIARATO,
@@ -67,12 +87,11 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_CONTEGGIO_248,
                                   EC_PROROGA_FONDO,
                                   EC_MASSIMALE_2022};
-// Left out: the mark at 262, given elsewhere at 257.
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),
                                           parteIntero(6)};
 inline constexpr ParteChiave chiave1[] = {parteIntero(232), parteIntero(230)};
-inline constexpr ParteChiave chiave2[] = {parteIntero(423), parteIntero(421)};
+inline constexpr ParteChiave chiave2[] = {parteIntero(423), parteIntero(421), parteIntero(4)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, chiave2}};
 
 inline constexpr Tracciato tracciato{"evcig", 2048, campi, chiavi, 0, "pag"};

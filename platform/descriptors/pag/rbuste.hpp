@@ -14,14 +14,22 @@ inline constexpr Campo RB_MESE{"RB_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RB_GENERE{"RB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo RB_NUMERO{"RB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 
+// Wage-cost survey, first stage: the element codes of the 22 slots and the slots' second amounts
+// (for element 2, the employer INPS contributions of the payslip).
+inline constexpr Campo RB_CODICE_ELEMENTO{
+    "RB_CODICE_ELEMENTO", 10, 2, TipoCampo::Intero, 0, "", 22, 2};
+inline constexpr Campo RB_IMPORTO_ELEMENTO{
+    "RB_IMPORTO_ELEMENTO", 217, 7, TipoCampo::Decimale, 5, "", 22, 7};
+
 // Solidarity fund: the fund event codes of the items "SOLID1" to "SOLID3" and "SOLFIG", the fund
 // table code.
 inline constexpr Campo RB_EVENTO_FONDO{"RB_EVENTO_FONDO", 1089, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo RB_TABELLA_FONDO{"RB_TABELLA_FONDO", 1757, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RB_EVENTO_SOLFIG{"RB_EVENTO_SOLFIG", 2041, 2, TipoCampo::Intero, 0};
-inline constexpr Campo campi[] = {RB_TIPO,         RB_ANNO,          RB_DIPENDENTE,
-                                  RB_MESE,         RB_GENERE,        RB_NUMERO,
-                                  RB_EVENTO_FONDO, RB_TABELLA_FONDO, RB_EVENTO_SOLFIG};
+inline constexpr Campo campi[] = {
+    RB_TIPO,         RB_ANNO,          RB_DIPENDENTE,      RB_MESE,
+    RB_GENERE,       RB_NUMERO,        RB_CODICE_ELEMENTO, RB_IMPORTO_ELEMENTO,
+    RB_EVENTO_FONDO, RB_TABELLA_FONDO, RB_EVENTO_SOLFIG};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -1,0 +1,46 @@
+#pragma once
+// The company declaration of a month: after the employees' declarations of a company are built,
+// the company items of each INPS position, the treasury-fund items, the debit and credit totals
+// of the reconciliation, the head count and the full-time-equivalent workforce, stored in the
+// position's atele record.
+
+#include <cstdint>
+
+namespace kal::filing {
+
+// The declaration record under which the company items of the position are posted: an mtele
+// record (2,048 bytes) "DC" of the run's month and year with the 10-character `posizione`, a
+// blank worker code and progressive 0.
+void sbCostruisciRecordDenunciaAziendale(const char* parametri, const char* posizione,
+                                         char* denuncia);
+
+// The full-time-equivalent workforce of a month from the sum of the workers' percentages (100
+// each full-time worker): (sum - 0.01) / 100, 1 when between 0 and 1, else rounded to the
+// nearest unit; `addetti` when the result is 0.
+int fnForzaAziendaleEquivalente(const char* sommaPercentuali, int addetti);
+
+// The treasury-fund items of a position from the workers' totals (7-byte decimals): the quota
+// due `quota` (F) and the additional quota `aggiuntiva` (A) are set against the compensation
+// `compensazione` (C), which F reduces and A does not. Fills the amounts to post under "PF10",
+// "PF20", "PA10" and "PA20" (zero: not posted).
+struct VociTesoreria {
+    char pf10[7], pf20[7], pa10[7], pa20[7];
+};
+void sbRipartisciQuoteTesoreria(const char* quota, const char* aggiuntiva, char* compensazione,
+                                VociTesoreria* voci);
+
+// Builds the company declaration of the run's month for every atele record "P" of the company
+// (of the run's position filter when not blank): `azienda` is the payroll company record of the
+// driver, `mascheraModuli` the run's module mask, `finestraProgresso` the progress window. The
+// worker fields of the parameter record (109, 11, 13, 15) are cleared. Each failure is shown and
+// the next step or record goes on.
+void sbCalcolaDenunciaAziendale(char* parametri, const char* azienda, int mascheraModuli,
+                                uint32_t finestraProgresso);
+
+// The driver's form: the same work; 0 when every archive opened and every record was written,
+// else the first failure's code (-1 when the workforce count or the mobility items could not
+// read their archives).
+int fnCalcolaDenunciaAziendale(char* parametri, const char* azienda, int mascheraModuli,
+                               uint32_t finestraProgresso);
+
+}  // namespace kal::filing
