@@ -17,6 +17,7 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/adattatori_tabelle_cig.hpp"
+#include "filing_engine/calendar/eventi_periodici_conor.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/calendar/ore_mese.hpp"
 #include "filing_engine/calendar/unicig_completamento.hpp"
@@ -98,6 +99,8 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LUNGHEZZA_TELE_R2 = 4096;
+// The qualification kind in the qualification work record (O, I, D, A, C, L, ...).
+constexpr int QU_TIPO_QUALIFICA = 70;
 // March 2015, as year x 12 + month: the first declaration month of the hiring exemptions.
 constexpr int PERIODO_ESONERI_ASSUNZIONE = 2015 * 12 + 3;
 constexpr int PERIODO_DA_APRILE_2021 = 2021 * 12 + 4;
@@ -509,7 +512,8 @@ void sbRetribuzioneTeoricaConguaglio(const char* parametri, const char* recordAz
 void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
                                const char* dipendente, const char* supplementari, const char* busta,
                                const char* altriDati, const char* nuovoConguaglio,
-                               const char* causali, const char* recordLavoratore, char* r) {
+                               const char* causali, const char* recordLavoratore,
+                               char tipoQualifica, char* r) {
     std::vector<GiornoLavorabile> blocco(VOCI_GIORNI_LAVORABILI);
     sbAzzeraGiorniLavorabili(blocco.data(), VOCI_GIORNI_LAVORABILI);
     sbPreparaTabelleCig(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
@@ -533,6 +537,14 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
     }
     for (char tipo : {'C', 'P'})
         sbSettimaneCigRecord(parametri, r, recordAzienda, dipendente, supplementari, busta, tipo);
+    // The CONOR leaves of the resumption record into the 'A' days: the month's days by the pay
+    // record, the previous month's by the worker's 'RP' record when he has one.
+    fnEventiPeriodiciConor(parametri, recordAzienda, dipendente, busta, tipoQualifica, r, 'C');
+    std::vector<char> precedente(LUNGHEZZA_LAVORO_TELE_R, 0);
+    if (fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, precedente.data(), 'P',
+                             ACCESSO_LEGGI) == 0)
+        fnEventiPeriodiciConor(parametri, recordAzienda, dipendente, busta, tipoQualifica,
+                               precedente.data(), 'P');
     if (fnImpostaCodiceDR00(parametri, recordLavoratore, r, busta, dipendente) == 1)
         fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r, recordLavoratore[1],
                              ACCESSO_SCRIVI);
@@ -812,7 +824,8 @@ int fnCostruisciDatiRetributiviLavoratore(
         if (esito == 0 && supplementari != nullptr && supplementari[SUP_PASSI_CIG] == 'S' &&
             genere == 'B' && imponibile == nullptr && annoParametri(parametri) >= ANNO_PASSI_CIG)
             sbPassiCigDatiRetributivi(parametri, recordAzienda, dipendente, supplementari, busta,
-                                      altriDati, nuovoConguaglio, causali, recordLavoratore, r);
+                                      altriDati, nuovoConguaglio, causali, recordLavoratore,
+                                      qualifica[QU_TIPO_QUALIFICA], r);
     }
 
     // End: a hiring day after the termination day of the worker's 'P' record is cleared.

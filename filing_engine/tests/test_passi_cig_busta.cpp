@@ -18,6 +18,7 @@
 #include "filing_engine/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -35,6 +36,7 @@ constexpr int DIPENDENTE = 5;
 constexpr const char* TELE_CG = "/usr/lav/0001/tele_cg";
 constexpr const char* CF = "RSSMRA80A01H501U";
 constexpr int TIPO_CGO = 17;
+constexpr int TIPO_MV3 = 35;
 // Qualifiers of a CIG day: declared in the daily calendar (1), in UniEmens-CIG (2).
 constexpr int Q_DICHIARATO = 1;
 constexpr int Q_UNIEMENS_CIG = 2;
@@ -250,6 +252,56 @@ TEST_F(PassiCigBusta, GiorniUniemensCigDaAprile2021) {
         EXPECT_EQ(!u.empty(), c.giorniU);
         if (!u.empty()) EXPECT_EQ(codice(u, 0), "CGO");
     }
+}
+
+// A company that keeps timetables and a labourer ('O') on a CONOR leave of reference L073 from
+// Monday 11 to Monday 18 March in his resumption record: the leave days of the first table give
+// MV3, and the Saturday of the leave, not worked and without event, takes it from the Friday.
+TEST_F(PassiCigBusta, CongedoConorNelCalendarioDelMese) {
+    azienda[pds::ditte::DT_424.offset] = 'S';
+    creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    aggiungiRecord("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
+                                              .testo("TQ_TIPO", "2")
+                                              .intero("TQ_CODICE", 1)
+                                              .byte(70, "O")
+                                              .dati());
+    aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                              .intero("CA_CODICE", 30)
+                                              .testo("CA_CLASSE", "CONOR1")
+                                              .testo("CA_CODICE_DM10", "L073")
+                                              .dati());
+    aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
+                                               .testo("EV_TIPO", "A")
+                                               .intero("EV_CODICE", 3)
+                                               .intero("EV_CAUSALE", 30)
+                                               .dati());
+    aggiungiRecord("/usr/pag/0001/ripres", CostruttoreRecord("ripres")
+                                               .testo("RP_TIPO", "R")
+                                               .intero("RP_ANNO", 2024)
+                                               .intero("RP_MESE", 3)
+                                               .intero("RP_DIPENDENTE", DIPENDENTE)
+                                               .intero("RP_CODICE_ORARIO", 10)
+                                               .intero("RP_EVP_INIZIO", 11, 0)
+                                               .data("RP_EVP_FINE", 2024, 3, 18, 0)
+                                               .intero("RP_EVP_CODICE", 3, 0)
+                                               .dati());
+    for (int g = 11; g <= 15; ++g) {
+        RigaEvento& r =
+            fnTabellaEventiMese(0)[fnIndiceGiornoFinestra(par.data(), giorno(2024, 3, g))];
+        r.stato = GIORNO_EVENTO;
+        r.tipiAlti |= 1u << (TIPO_MV3 - 32);
+        r.qualificatoriBassi |= 1u << Q_DICHIARATO;
+        r.oreEvento = *Dec::daTesto("8");
+    }
+    ASSERT_EQ(costruisci(), 0);
+    ASSERT_EQ(codice(giornoScritto('A', 'C', 15), 0), "MV3");
+    const std::string sabato = giornoScritto('A', 'C', 16);
+    ASSERT_FALSE(sabato.empty());
+    EXPECT_EQ(sabato[52], 'N');
+    EXPECT_EQ(codice(sabato, 0), "MV3");
+    // Sundays do not count for a labourer; the day after the leave is not touched.
+    EXPECT_EQ(codice(giornoScritto('A', 'C', 17), 0), "   ");
+    EXPECT_EQ(codice(giornoScritto('A', 'C', 23), 0), "   ");
 }
 
 TEST(SettimaneCig, LettereNonPreviste) {
