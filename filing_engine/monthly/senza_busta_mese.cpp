@@ -171,16 +171,6 @@ std::string_view campo(const char* record, const pds::Campo& c) {
     return {record + c.offset, static_cast<std::size_t>(c.lunghezza)};
 }
 
-// Section flag `byte` of the 190-flag block: 0 to 39 the worker record's own, from 40 the worker's
-// section indicators.
-void impostaIndicatore(int byte) {
-    if (byte < NUMERO_INDICATORI_SEZIONE - NUMERO_INDICATORI_LAVORATORE)
-        fnIndicatoriRecordLavoratore()[byte] = 'S';
-    else
-        IndicatoriSezioniLavoratore[byte - (NUMERO_INDICATORI_SEZIONE -
-                                            NUMERO_INDICATORI_LAVORATORE)] = 'S';
-}
-
 bool classe(const char* causa, std::string_view nome) {
     char cercata[6];
     std::fill(std::begin(cercata), std::end(cercata), ' ');
@@ -749,7 +739,7 @@ int DipendenteSenzaBusta::ricalcoloMassimali2022() {
         fnCreaCalendarioMeseVuoto(parametri_, teleR.data());
         core::salvaInt16(teleP_.data() + tp::TP_1282.offset,
                          static_cast<int16_t>(intero(dipendente_, DIP_323)));
-        impostaIndicatore(INDICATORE_SPETTACOLO);
+        sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
     }
     contenuto_ |= CONTENUTO_PASSO_DATATO;
     return 0;
@@ -806,7 +796,7 @@ void DipendenteSenzaBusta::riscriviTeleR() {
                 dipendente_ + dp::DIP_CATEGORIA.offset,
                 static_cast<std::size_t>(dp::DIP_CATEGORIA.lunghezza));
     fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1], ACCESSO_SCRIVI);
-    impostaIndicatore(INDICATORE_TELE_R_RISCRITTO);
+    sbImpostaIndicatoreSezione(INDICATORE_TELE_R_RISCRITTO);
 }
 
 // From 2015 the week groups of a sports or entertainment worker's week-data records are
@@ -852,14 +842,14 @@ int DipendenteSenzaBusta::faseFinale() {
     }
     if (leggiDatiRiferimento() != 0) return SENZA_BUSTA_ERRORE;
     for (int byte : {0, 1, 2, 3})
-        impostaIndicatore(byte);
+        sbImpostaIndicatoreSezione(byte);
     struct Indicatore {
         int bit;
         int byte;
     };
     for (const Indicatore& i :
          {Indicatore{CONTENUTO_PREAVVISO, 44}, Indicatore{CONTENUTO_POSPEN, 45}})
-        if (contenuto_ & i.bit) impostaIndicatore(i.byte);
+        if (contenuto_ & i.bit) sbImpostaIndicatoreSezione(i.byte);
     if ((contenuto_ & CONTENUTO_CESSAZIONE) && a1_.segno() > 0) {
         char imponibile[LUNGHEZZA_DECIMALE], valore1[LUNGHEZZA_DECIMALE],
             valore2[LUNGHEZZA_DECIMALE], valore3[LUNGHEZZA_DECIMALE];
@@ -897,7 +887,7 @@ int DipendenteSenzaBusta::faseFinale() {
          {Indicatore{CONTENUTO_TELE_P, 60}, Indicatore{CONTENUTO_INDISP, 88},
           Indicatore{CONTENUTO_DISINT, 51}, Indicatore{CONTENUTO_RICALCOLO_2011, 72},
           Indicatore{CONTENUTO_SEZIONI_L2011, 73}})
-        if (contenuto_ & i.bit) impostaIndicatore(i.byte);
+        if (contenuto_ & i.bit) sbImpostaIndicatoreSezione(i.byte);
     if (contenuto_ & CONTENUTO_QUALIFICA) {
         const char* categoria = dipendente_ + dp::DIP_CATEGORIA.offset;
         const std::string_view codice(categoria, 2);
@@ -920,7 +910,7 @@ int DipendenteSenzaBusta::faseFinale() {
             riscriviTeleR();
             core::salvaInt16(teleP_.data() + tp::TP_1282.offset,
                              static_cast<int16_t>(intero(dipendente_, DIP_323)));
-            impostaIndicatore(INDICATORE_SPETTACOLO);
+            sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
         }
     }
     if (anno_ >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
@@ -1054,8 +1044,8 @@ void DipendenteSenzaBusta::contributoAspiCessazione() {
         if (fnCostruisciRecordMtele(parametri_, azienda_, dipendente_, riferimento_.data(),
                                     altri_.data(), causali_.data(), mteleHandle_, mtele_.data(),
                                     teleR.data(), mesePrecedente, annoPrecedente, 0) != 0) {
-            impostaIndicatore(INDICATORE_MESE_PRECEDENTE_CREATO);
-            impostaIndicatore(INDICATORE_RECORD_RP);
+            sbImpostaIndicatoreSezione(INDICATORE_MESE_PRECEDENTE_CREATO);
+            sbImpostaIndicatoreSezione(INDICATORE_RECORD_RP);
             fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), 'P', ACCESSO_SCRIVI);
         }
         return;
