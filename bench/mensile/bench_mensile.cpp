@@ -49,7 +49,7 @@ void generaAzienda(const testing::RadiceTemporanea& radice, int dipendenti) {
                           "rectfrso", "evcigbs", "evcig", "busconfs", "feper", "inpsmobd"})
         creaArchivio(std::string("/usr/pag/0001/") + a, a);
     for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda", "orari",
-                          "tabe", "inpsmob"})
+                          "tabe", "inpsmob", "ditfon"})
         creaArchivio(std::string("/usr/pag/base/") + t, t);
     for (const char* a : {"atele", "lavinps", "ced", "lavditte"})
         creaArchivio(std::string("/usr/lav/base/") + a, a);

@@ -13,6 +13,7 @@
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/calendar/eventi_settimanali.hpp"
 #include "filing_engine/calendar/record_giorno.hpp"
+#include "filing_engine/calendar/ricaduta_sette_giorni.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
 #include "platform/base/messaggi.hpp"
@@ -347,6 +348,11 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
             p.tipiBassi = classe == "DOSAN" ? TIPO_DONAZIONE_SANGUE : TIPO_DONAZIONE_SANGUE_ORE;
             p.importo = (orario ? pagaOraria * oreGiornaliere : pagaGiornaliera) - importoVoce;
             p.ore = oreVoce;
+        } else if (classe == "MCAREN" || classe == "CARRIM") {
+            // Waiting days of a relapse that counts as a week of sickness.
+            if (fnPeriodoCarenzaRicaduta(azienda, dipendente, parametri, busta, causali, i,
+                                         causa.data(), &p) == 0)
+                continue;
         } else if (fnIsVoceFamigliaPermessi(classe) == 1) {
             uint32_t tipi[2] = {}, qualificatori[2] = {};
             fnClasseEventoCausale(causa.data(), tipi, qualificatori);

@@ -12,9 +12,15 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/company/compensazione_tesoreria_ril.hpp"
 #include "filing_engine/company/dipendenti_sostituiti.hpp"
+#include "filing_engine/company/fondi_adesione.hpp"
+#include "filing_engine/company/recupero_cf30.hpp"
 #include "filing_engine/company/totali_quadratura.hpp"
 #include "filing_engine/company/voci_qv_scaglioni.hpp"
+#include "filing_engine/company/sgravio_contratti_solidarieta.hpp"
+#include "filing_engine/company/voci_sindacali.hpp"
+#include "filing_engine/company/voci_sospensione_covid.hpp"
 #include "filing_engine/monthly/forza_aziendale.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/monthly/voci_l238_l239.hpp"
@@ -262,7 +268,7 @@ void postaTesoreria(char* parametri, const char* denuncia, Accumuli& acc) {
 
 // The company declaration of one atele record; the record is rewritten by the caller.
 void calcolaPosizione(char* parametri, const char* azienda, char* atele, int addettiArretrati,
-                      PrimoErrore& errore, uint32_t finestra) {
+                      PrimoErrore& errore, int mascheraModuli, uint32_t finestra) {
     const int codiceAzienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const char* posizione = atele + at::AT_POSIZIONE.offset;
@@ -282,6 +288,10 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
     std::vector<char> denuncia(LUNGHEZZA_RECORD, ' ');
     sbCostruisciRecordDenunciaAziendale(parametri, posizione, denuncia.data());
     if (fnContributoMobilita(parametri, denuncia.data(), azienda) < 0) errore.registra(-1);
+    // The solidarity-contract reliefs of the periods that declare them.
+    char sgravioSolidarieta[LD];
+    sbSgravioSolidarietaDenuncia(parametri, azienda, denuncia.data(), mascheraModuli,
+                                 sgravioSolidarieta);
     fnCalcolaCodiciL238_L239(parametri, azienda, denuncia.data(), finestra);
 
     sbMostraProgresso(finestra, "Calcolo totali ...| |");
@@ -289,8 +299,19 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
     sbCancellaArchivioDipSost();
 
     postaTesoreria(parametri, denuncia.data(), acc);
+    // The compensation covers the workers' quota items up to its total, PF10 first.
+    char compensazione[LD];
+    acc.compensazione.salva(compensazione, LD);
+    for (const char* codice : {"PF10", "PA10"})
+        if (fnRipartisciCompensazioneTeleRil(atele, codiceAzienda, compensazione, codice) < 0)
+            errore.registra(-1);
     fnCalcolaTotaliQuadratura(codiceAzienda, anno, mese, codicePosizione.c_str(), nullptr, -1, -1,
                               nullptr, nullptr, 1, 0, acc.dare, acc.avere, 0);
+    // The COVID suspension items take up what the debit leaves uncovered; the position's
+    // suspension mode is not known here, so only the negative items and shares are settled.
+    if (fnRettificaVociACSospensioneCovid(parametri, azienda, denuncia.data(), ' ', acc.dare,
+                                          acc.avere) != 0)
+        errore.registra(-1);
 
     // A month without worker records takes the head count the arrears step gave.
     if (acc.record == 0 && addettiArretrati > 0) acc.addetti = addettiArretrati;
@@ -305,10 +326,18 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
     acc.percentuali.salva(somma, LD);
     core::salvaInt16(atele + AT_FORZA_EQUIVALENTE,
                      static_cast<int16_t>(fnForzaAziendaleEquivalente(somma, acc.addetti)));
+
+    // The fund membership items of the position: head counts, then joinings and leavings.
+    TabellaFondi fondi;
+    sbAzzeraTabellaFondi(&fondi);
+    sbContaDipendentiFondi(parametri, denuncia.data(), &fondi);
+    sbVociAdesioneRecessoFondi(parametri, denuncia.data(), azienda, &fondi);
+    // The union data of the month (and, in 2015, of its flagged months).
+    sbVociSindacaliDenuncia(parametri, azienda, denuncia.data());
     if (acc.nessunoDaCalcolare) atele[at::AT_CALCOLATO.offset] = 'N';
 }
 
-int calcolaDenuncia(char* parametri, const char* azienda, uint32_t finestra) {
+int calcolaDenuncia(char* parametri, const char* azienda, int mascheraModuli, uint32_t finestra) {
     PrimoErrore errore;
     // Company items carry no worker.
     core::salvaInt16(parametri + PAR_DIPENDENTE, 0);
@@ -331,10 +360,12 @@ int calcolaDenuncia(char* parametri, const char* azienda, uint32_t finestra) {
             std::span<char> letto(r.data(), static_cast<std::size_t>(atele.lunghezzaRecord()));
             for (int rc = atele.leggiDaChiave(letto); rc == 0 && dellAzienda(r.data(), parametri);
                  rc = atele.leggiSuccessivo(letto)) {
-                if (!selezionato(r.data(), parametri) || !arretrati || daChiedere == 0) continue;
+                if (!selezionato(r.data(), parametri)) continue;
                 std::vector<char> denuncia(LUNGHEZZA_RECORD, ' ');
                 sbCostruisciRecordDenunciaAziendale(parametri, r.data() + at::AT_POSIZIONE.offset,
                                                     denuncia.data());
+                sbRecuperoCF30AnnoPrecedente(parametri, denuncia.data(), azienda);
+                if (!arretrati || daChiedere == 0) continue;
                 sbRiportaArretratiSgravioEdilizia(parametri, denuncia.data(), azienda,
                                                   &addettiArretrati, 0, &daChiedere, &risposta,
                                                   nullptr);
@@ -352,7 +383,8 @@ int calcolaDenuncia(char* parametri, const char* azienda, uint32_t finestra) {
     for (int rc = atele.leggiDaChiave(letto); rc == 0 && dellAzienda(r.data(), parametri);
          rc = atele.leggiSuccessivo(letto)) {
         if (!selezionato(r.data(), parametri)) continue;
-        calcolaPosizione(parametri, azienda, r.data(), addettiArretrati, errore, finestra);
+        calcolaPosizione(parametri, azienda, r.data(), addettiArretrati, errore, mascheraModuli,
+                         finestra);
         const int esito = atele.riscrivi(letto);
         if (esito != 0) {
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", esito, ATELE);
@@ -417,14 +449,14 @@ void sbRipartisciQuoteTesoreria(const char* quota, const char* aggiuntiva, char*
     pa20.salva(voci->pa20, LD);
 }
 
-void sbCalcolaDenunciaAziendale(char* parametri, const char* azienda, int /*mascheraModuli*/,
+void sbCalcolaDenunciaAziendale(char* parametri, const char* azienda, int mascheraModuli,
                                 uint32_t finestraProgresso) {
-    calcolaDenuncia(parametri, azienda, finestraProgresso);
+    calcolaDenuncia(parametri, azienda, mascheraModuli, finestraProgresso);
 }
 
-int fnCalcolaDenunciaAziendale(char* parametri, const char* azienda, int /*mascheraModuli*/,
+int fnCalcolaDenunciaAziendale(char* parametri, const char* azienda, int mascheraModuli,
                                uint32_t finestraProgresso) {
-    return calcolaDenuncia(parametri, azienda, finestraProgresso);
+    return calcolaDenuncia(parametri, azienda, mascheraModuli, finestraProgresso);
 }
 
 }  // namespace kal::filing

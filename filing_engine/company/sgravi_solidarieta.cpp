@@ -1,22 +1,35 @@
 #include "filing_engine/company/sgravi_solidarieta.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "filing_engine/monthly/passo_posizioni.hpp"
+#include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
-#include "platform/core/decimale.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -30,17 +43,24 @@ using core::Dec;
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
+namespace dp = pds::dip;
+namespace mt = pds::mtele;
 namespace sg = pds::sgravi;
 namespace lf = labor::files;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int LUNGHEZZA_MATRICOLA = 10;
 constexpr int NUMERO_VOCI = 40;
 constexpr int CODICE_TABELLA_SGRAVI = 65;
+constexpr int MARZO = 3;
+constexpr int NOVEMBRE = 11;
 constexpr int DICEMBRE = 12;
 // Employee master record.
 constexpr int DIP_CODICE_SGRAVIO = 1401;
 constexpr int DIP_ALIQUOTA_SGRAVIO = 705;
+constexpr int DIP_CENTRO_COSTO = 233;
+constexpr int DIP_CANTIERE = 235;
 // Payslip: the reference amount of the employee's share.
 constexpr int BU_RIFERIMENTO = 712;
 // tele_r and tele_p records of the worker's month.
@@ -48,15 +68,132 @@ constexpr int TR_ALIQUOTA = 82;
 constexpr int TR_CONTRIBUTO = 811;
 constexpr int TP_CONTRIBUTO = 742;
 
-bool classeSolidarieta(std::string_view classe) {
-    return classe.substr(0, 5) == "SOLID" || classe == "SOLFIG";
-}
+constexpr int CAMPI_LAVORATORE[4] = {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
 
 Dec percentuale(Dec valore, Dec aliquota) {
     return Dec::dividi(valore * aliquota, Dec::daIntero(100));
 }
 
+// The 2014 relief of one month of a worker: the month's base payslips are scanned for a
+// solidarity item, whose payslip gives the reference amount; the worker's "DC" records of the
+// month give the contributions (tele_r 811, tele_p 742) and the employee's share (tele_r rate 82
+// of the reference amount). False when no base payslip of the month carries a solidarity item.
+bool sgravioMese2014(int azienda, int anno, int mese, int numero, const char* lavoratore,
+                     Dec aliquota, Dec* sgravio) {
+    ContestoVoceSolidarieta contesto{false, {}};
+    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, numero, "B", 0, mese, ' ', 0, 0,
+                                             fnTrovaVoceSolidarieta, &contesto);
+    if (!contesto.trovata) return false;
+    const Dec riferimento = Dec::carica(contesto.riferimento, LUNGHEZZA_DECIMALE);
+    Dec contributi, quotaLavoratore;
+    std::vector<char> denuncia(LUNGHEZZA_RECORD, 0), teleR(LUNGHEZZA_RECORD, 0),
+        teleP(LUNGHEZZA_RECORD, 0);
+    for (int progressivo = 1; fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore,
+                                                   progressivo, denuncia.data()) == 1;
+         ++progressivo) {
+        if (fnEsisteRecordTeleR_R(azienda, denuncia.data(), teleR.data()) == 1) {
+            contributi += decimale(teleR.data(), TR_CONTRIBUTO);
+            quotaLavoratore += percentuale(riferimento, decimale(teleR.data(), TR_ALIQUOTA));
+        }
+        if (fnEsisteRecordTeleP(azienda, denuncia.data(), teleP.data()) == 1)
+            contributi += decimale(teleP.data(), TP_CONTRIBUTO);
+    }
+    *sgravio = percentuale(contributi - quotaLavoratore, aliquota);
+    return true;
+}
+
+// 1 when the employee master belongs to the position and its relief record carries the code.
+bool dipendenteDellaPosizione(int azienda, const char* dipendente, const char* posizione,
+                              const char* codiceSgravio, char* sgravio) {
+    if (intero(dipendente, DIP_CODICE_SGRAVIO) == 0 || fnHaPosizioneINPSDipendente(dipendente) != 1)
+        return false;
+    std::vector<char> recordPosizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
+    if (fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, recordPosizione.data()) <= 0 ||
+        std::memcmp(recordPosizione.data() + pds::inps::IN_CODICE.offset, posizione,
+                    LUNGHEZZA_MATRICOLA) != 0)
+        return false;
+    return fnLeggiSgravioDipendente(dipendente, sgravio) == 1 &&
+           std::memcmp(sgravio + sg::SG_CODICE.offset, codiceSgravio, 4) == 0;
+}
+
+// The six lines of the 2014 warning: the position's reliefs exceed the table's maximum.
+void avvisoMisuraMassima2014(int azienda, const char* posizione) {
+    char prima[128];
+    std::snprintf(prima, sizeof prima,
+                  "Per la posizione con matricola %10.10s, l'importo dello  sgravio", posizione);
+    fnScriviRigaReport(azienda, prima, 1);
+    for (const char* riga :
+         {"del  35%  sulla  contribuzione  a carico del datore di lavoro per i",
+          "lavoratori interessati da contratti di solidarieta'  (L930)  supera",
+          "la   \"Misura massima\"  indicata  all'interno  della  tabella  sgravi.",
+          "Verificare se necessario  modificare  manualmente  l'importo  dello",
+          "sgravio prima di procedere all'invio telematico della denuncia."})
+        fnScriviRigaReport(azienda, riga, 0);
+}
+
 }  // namespace
+
+int fnIsClasseSolidarieta(const char* classe) {
+    const std::string_view c(classe, 6);
+    return c.substr(0, 5) == "SOLID" || c == "SOLFIG" ? 1 : 0;
+}
+
+int fnLeggiSgravioDipendente(const char* dipendente, char* sgravio) {
+    const int codice = intero(dipendente, DIP_CODICE_SGRAVIO);
+    if (codice == 0) return 0;
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_SGRAVI,
+                                               "/usr/pag/base/sgravi", sgravio, 1) == 1
+               ? 1
+               : 0;
+}
+
+Dec fnAliquotaSgravioDipendente(const char* dipendente, const char* sgravio) {
+    const Dec propria = decimale(dipendente, DIP_ALIQUOTA_SGRAVIO);
+    return propria.zero() ? decimale(sgravio, sg::SG_ALIQUOTA.offset) : propria;
+}
+
+int fnPercorriDipendentiSgravio(int azienda, int anno, const char* posizione,
+                                const char* codiceSgravio,
+                                const VisitatoreDipendenteSgravio& visita) {
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/dip", azienda);
+    isam::ArchivioAperto dip(percorso, 'r', 'm');
+    if (!dip) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", dip.errore(), percorso);
+        return -1;
+    }
+    dip.selezionaChiave(dp::CHIAVE_LAVORATORE);
+    const int lunghezza = dip.lunghezzaRecord();
+    std::vector<char> r(static_cast<std::size_t>(lunghezza), '\0');
+    r[dp::DIP_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
+    // The worker's own copy, so that what the visit does cannot disturb the walk.
+    std::vector<char> dipendente(std::max(lunghezza, LUNGHEZZA_RECORD), '\0');
+    std::vector<char> sgravio(LUNGHEZZA_RECORD_SGRAVIO, '\0');
+    for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
+        if (r[dp::DIP_TIPO.offset] != 'A' || intero(r.data(), dp::DIP_ANNO.offset) != anno) break;
+        if (!dipendenteDellaPosizione(azienda, r.data(), posizione, codiceSgravio, sgravio.data()))
+            continue;
+        std::memcpy(dipendente.data(), r.data(), r.size());
+        if (!visita(dipendente.data(), sgravio.data())) break;
+    }
+    return 0;
+}
+
+LavoratoreInParametri::LavoratoreInParametri(char* parametri, const char* dipendente)
+    : parametri_(parametri) {
+    const int valori[4] = {intero(dipendente, dp::DIP_NUMERO.offset),
+                           intero(dipendente, DIP_CENTRO_COSTO), intero(dipendente, DIP_CANTIERE),
+                           intero(dipendente, dp::DIP_POSIZIONE_INPS.offset)};
+    for (int k = 0; k < 4; ++k) {
+        std::memcpy(salvati_[k], parametri + CAMPI_LAVORATORE[k], 2);
+        core::salvaInt16(parametri + CAMPI_LAVORATORE[k], static_cast<int16_t>(valori[k]));
+    }
+}
+
+LavoratoreInParametri::~LavoratoreInParametri() {
+    for (int k = 0; k < 4; ++k)
+        std::memcpy(parametri_ + CAMPI_LAVORATORE[k], salvati_[k], 2);
+}
 
 int fnTrovaVoceSolidarieta(char* busta, void* dati) {
     auto& contesto = *static_cast<ContestoVoceSolidarieta*>(dati);
@@ -66,8 +203,8 @@ int fnTrovaVoceSolidarieta(char* busta, void* dati) {
     for (int i = 0; i < NUMERO_VOCI; ++i) {
         const int codice = intero(voci.data(), cb::CB_CODICE.offsetDi(i));
         if (codice == 0) break;
-        if (fnLeggiCausa(codice, causa.data()) != 1) continue;
-        if (!classeSolidarieta(std::string_view(causa.data() + pds::causa::CA_CLASSE.offset, 6)))
+        if (fnLeggiCausa(codice, causa.data()) != 1 ||
+            fnIsClasseSolidarieta(causa.data() + pds::causa::CA_CLASSE.offset) != 1)
             continue;
         contesto.trovata = true;
         std::memcpy(contesto.riferimento, busta + BU_RIFERIMENTO, LUNGHEZZA_DECIMALE);
@@ -83,39 +220,17 @@ int fnPostaSgravi(const char* parametri, const char* mtele, const char* /*dipend
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, numero, lf::MODO_LEGGI,
                                                 0) != 0)
         return 0;
-    const int codiceSgravio = intero(anagrafica.data(), DIP_CODICE_SGRAVIO);
-    std::vector<char> sgravio(LUNGHEZZA_RECORD, 0);
-    if (codiceSgravio == 0 ||
-        labor::svc4::LeggiArchivioLire_Euro(codiceSgravio, 0, CODICE_TABELLA_SGRAVI,
-                                            "/usr/pag/base/sgravi", sgravio.data(), 1) != 1 ||
+    std::vector<char> sgravio(LUNGHEZZA_RECORD_SGRAVIO, 0);
+    if (fnLeggiSgravioDipendente(anagrafica.data(), sgravio.data()) != 1 ||
         std::memcmp(sgravio.data() + sg::SG_CODICE.offset, "L930", 4) != 0)
         return 0;
 
-    ContestoVoceSolidarieta contesto{false, {}};
-    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, DICEMBRE, numero, "B", 0, DICEMBRE, ' ', 0, 0,
-                                             fnTrovaVoceSolidarieta, &contesto);
-    if (!contesto.trovata) return 0;
-    const Dec riferimento = Dec::carica(contesto.riferimento, LUNGHEZZA_DECIMALE);
-
-    const int azienda = aziendaParametri(parametri);
-    const char* lavoratore = mtele + pds::mtele::MT_LAVORATORE.offset;
-    Dec contributi, quotaLavoratore;
-    std::vector<char> denuncia(LUNGHEZZA_RECORD, 0), teleR(LUNGHEZZA_RECORD, 0),
-        teleP(LUNGHEZZA_RECORD, 0);
-    for (int progressivo = 1; fnCercaRecordMteleDC(azienda, anno, DICEMBRE, nullptr, lavoratore,
-                                                   progressivo, denuncia.data()) == 1;
-         ++progressivo) {
-        if (fnEsisteRecordTeleR_R(azienda, denuncia.data(), teleR.data()) == 1) {
-            contributi += decimale(teleR.data(), TR_CONTRIBUTO);
-            quotaLavoratore += percentuale(riferimento, decimale(teleR.data(), TR_ALIQUOTA));
-        }
-        if (fnEsisteRecordTeleP(azienda, denuncia.data(), teleP.data()) == 1)
-            contributi += decimale(teleP.data(), TP_CONTRIBUTO);
-    }
-    Dec aliquota = decimale(anagrafica.data(), DIP_ALIQUOTA_SGRAVIO);
-    if (aliquota.zero()) aliquota = decimale(sgravio.data(), sg::SG_ALIQUOTA.offset);
-    const Dec importo = percentuale(contributi - quotaLavoratore, aliquota);
-    if (importo.zero()) return 0;
+    Dec importo;
+    if (!sgravioMese2014(
+            aziendaParametri(parametri), anno, DICEMBRE, numero, mtele + mt::MT_LAVORATORE.offset,
+            fnAliquotaSgravioDipendente(anagrafica.data(), sgravio.data()), &importo) ||
+        importo.zero())
+        return 0;
 
     VoceDM10 voce;
     sbInizializzaVoceDM10(&voce, parametri, mtele);
@@ -126,6 +241,39 @@ int fnPostaSgravi(const char* parametri, const char* mtele, const char* /*dipend
     if (fnRegistraCodicePostato(voce.Codice) == 0) voce.NumeroLavoratori = 1;
     fnPostaVoceDM10(&voce);
     return 1;
+}
+
+void sbSgravioContrattiSolidarieta2014(char* parametri, const char* denuncia, int anno) {
+    const int azienda = aziendaParametri(parametri);
+    const char* posizione = denuncia + mt::MT_POSIZIONE.offset;
+    Dec massimo = Dec::daIntero(-1), totale;
+    fnPercorriDipendentiSgravio(
+        azienda, anno, posizione, "L930", [&](const char* dipendente, const char* sgravio) {
+            const int numero = intero(dipendente, dp::DIP_NUMERO.offset);
+            const Dec aliquota = fnAliquotaSgravioDipendente(dipendente, sgravio);
+            Dec lavoratore;
+            for (int mese = MARZO; mese <= DICEMBRE; ++mese) {
+                Dec sgravioMese;
+                if (!sgravioMese2014(azienda, anno, mese, numero,
+                                     dipendente + dp::DIP_CODICE_LAVORATORE.offset, aliquota,
+                                     &sgravioMese))
+                    continue;
+                if (massimo.segno() < 0) massimo = decimale(sgravio, SG_MISURA_MASSIMA);
+                totale += sgravioMese;
+                // December is declared per payslip under "L929".
+                if (mese <= NOVEMBRE) lavoratore += sgravioMese;
+            }
+            if (!lavoratore.zero()) {
+                const LavoratoreInParametri campi(parametri, dipendente);
+                VoceDM10 voce;
+                sbInizializzaVoceDM10(&voce, parametri, denuncia);
+                std::memcpy(voce.Codice, "L930", 4);
+                lavoratore.salva(voce.Importo, LUNGHEZZA_DECIMALE);
+                fnPostaVoceDM10(&voce);
+            }
+            return true;
+        });
+    if (massimo.segno() > 0 && totale > massimo) avvisoMisuraMassima2014(azienda, posizione);
 }
 
 }  // namespace kal::filing

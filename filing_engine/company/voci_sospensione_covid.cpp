@@ -1,16 +1,21 @@
 #include "filing_engine/company/voci_sospensione_covid.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/company/aggiorna_file_ril_sal.hpp"
 #include "filing_engine/company/aggiungi_voce_tele_ril.hpp"
+#include "filing_engine/company/totale_voci_qv.hpp"
+#include "filing_engine/company/voci_negative_tele_ril.hpp"
 #include "filing_engine/monthly/parametri_mensilizzazione.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -90,6 +95,17 @@ std::vector<VoceQV> vociMarcate(int azienda, int anno, int mese, const char* pos
     return voci;
 }
 
+// The suspension items of the company section.
+bool codiceSospensioneAC(const char* codice) {
+    if (codice[0] != 'N') return false;
+    int numero = 0;
+    for (int i = 1; i < LUNGHEZZA_CODICE; ++i) {
+        if (codice[i] < '0' || codice[i] > '9') return false;
+        numero = numero * 10 + (codice[i] - '0');
+    }
+    return numero >= 966 && numero <= 980;
+}
+
 }  // namespace
 
 void sbVociSospensioneCovid(char* parametri, const char* recordAzienda, char* recordDenuncia,
@@ -139,6 +155,103 @@ int fnGestisciSospensioneCovid(const char* riga, int indice, void* contesto) {
         core::caricaInt16(riga + RIGA_MESE_INIZIO), core::caricaInt16(riga + RIGA_ANNO_INIZIO),
         core::caricaInt16(riga + RIGA_MESE_FINE), core::caricaInt16(riga + RIGA_ANNO_FINE));
     return SEGUITO;
+}
+
+int fnRettificaVociACSospensioneCovid(const char* /*parametri*/, const char* recordAzienda,
+                                      const char* recordDenuncia, char modo, char* dare,
+                                      char* avere) {
+    using core::Dec;
+    constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+    const int azienda = core::caricaInt16(recordAzienda + AZIENDA_CODICE);
+    const int mese = core::caricaInt16(recordDenuncia + mt::MT_MESE.offset);
+    const int anno = core::caricaInt16(recordDenuncia + mt::MT_ANNO.offset);
+    const char* posizione = recordDenuncia + mt::MT_POSIZIONE.offset;
+    const bool conModo = modo != ' ' && modo != '\0' && modo != '0';
+    Dec credito = Dec::carica(avere, LD);
+
+    Dec differenza;
+    if (conModo) {
+        char qv[LD];
+        if (fnTotaleVociQV(nullptr, recordAzienda, recordDenuncia, qv, 1) != 0) return -1;
+        differenza = Dec::carica(dare, LD) - credito - Dec::carica(qv, LD);
+    }
+    const bool aumenta = modo == '1' || modo == '3';
+    const bool riduce = modo == '1' || modo == '2';
+
+    const std::string percorso = percorsoArchivioLav(azienda, "tele_da");
+    isam::ArchivioAperto archivio(percorso, 'u', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        return -1;
+    }
+    std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    chiave[0] = 'A';
+    chiave[1] = 'C';
+    core::salvaInt16(chiave.data() + da::DA_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(chiave.data() + da::DA_ANNO.offset, static_cast<int16_t>(anno));
+    std::memcpy(chiave.data() + da::DA_POSIZIONE.offset, posizione, da::DA_POSIZIONE.lunghezza);
+    // The items are gathered first: the walk rewrites and deletes them.
+    std::vector<std::vector<char>> voci;
+    std::vector<char> r = chiave;
+    for (int rc = archivio.leggiDaChiave(r);
+         rc == 0 && std::memcmp(r.data(), chiave.data(), FINE_CHIAVE_PERIODO) == 0;
+         rc = archivio.leggiSuccessivo(r))
+        if (codiceSospensioneAC(r.data() + da::DA_CODICE_AC.offset)) voci.push_back(r);
+
+    int esito = 0;
+    for (std::vector<char>& v : voci) {
+        char* campoImporto = v.data() + da::DA_IMPORTO_AC.offset;
+        const std::string codice(v.data() + da::DA_CODICE_AC.offset, LUNGHEZZA_CODICE);
+        const Dec importo = Dec::carica(campoImporto, LD);
+        Dec nuovo = importo;
+        const bool conDifferenza = !differenza.zero();
+        if (importo.segno() < 0) {
+            credito -= importo;
+            nuovo = Dec{};
+        } else {
+            // The code's negative shares leave the workers' records; its net amount stays.
+            char totale[LD], negativi[LD];
+            const int tolte = fnTogliVociNegativeTeleRil(codice.c_str(), azienda, anno, mese,
+                                                         posizione, totale, negativi);
+            if (tolte < 0)
+                esito = 1;
+            else if (!Dec::carica(negativi, LD).zero() &&
+                     fnAggiornaRilSalBase(azienda, anno, mese, posizione, nullptr, 0,
+                                          codice.c_str(), totale, 0) < 0)
+                esito = 1;
+            if (aumenta && differenza.segno() > 0) {
+                nuovo = importo + differenza;
+                credito += differenza;
+                differenza = Dec{};
+            } else if (riduce && differenza.segno() < 0) {
+                const Dec riduzione = std::min(-differenza, importo);
+                nuovo = importo - riduzione;
+                credito -= riduzione;
+                differenza += riduzione;
+            }
+        }
+        if (nuovo != importo) {
+            nuovo.salva(campoImporto, LD);
+            if (nuovo.segno() > 0 && archivio.riscrivi(v) != 0) {
+                mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", archivio.errore(),
+                                     percorso);
+                esito = 1;
+            }
+            char campo[LD];
+            nuovo.salva(campo, LD);
+            if (fnAggiornaRilSalBase(azienda, anno, mese, posizione, nullptr, 0, codice.c_str(),
+                                     campo, 0) < 0)
+                esito = 1;
+            if (nuovo.segno() <= 0 && archivio.cancella(v) != 0) {
+                mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", archivio.errore(),
+                                     percorso);
+                esito = 1;
+            }
+        }
+        if (conDifferenza && differenza.zero()) break;
+    }
+    credito.salva(avere, LD);
+    return esito;
 }
 
 }  // namespace kal::filing

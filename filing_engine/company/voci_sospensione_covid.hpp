@@ -1,7 +1,8 @@
 #pragma once
 // The company items of a COVID suspension of a position: the "QV" items the position declared in
 // the suspended months (marked "X" at 246 of tele_da) are posted again in the current
-// declaration and added to its reconciliation.
+// declaration and added to its reconciliation; the suspension items "AC" N966 to N980 take up
+// what the declaration's debit leaves uncovered.
 
 namespace kal::filing {
 
@@ -29,5 +30,23 @@ int fnGestisciSospensioneCovid(const char* riga, int indice, void* contesto);
 void sbVociSospensioneCovid(char* parametri, const char* recordAzienda, char* recordDenuncia,
                             const char* atele, int meseDenuncia, int annoDenuncia, int meseInizio,
                             int annoInizio, int meseFine, int annoFine);
+
+// The correction of the company-section "AC" items N966 to N980 of the company declaration's
+// month and position (`recordDenuncia`: month at 2, year at 4, position at 6; `recordAzienda`:
+// company code at 1), after the declaration's totals (`dare`, `avere`: 7-byte decimals, updated).
+// `modo` is the suspension's mode character for the month ('1' both ways, '2' only reducing, '3'
+// only raising; blank, NUL or '0' when the position is not suspended or has no mode): with a mode
+// the difference is debit - credit - the unmarked "QV" items (fnTotaleVociQV), else 0.
+// Walking the items in key order: a negative item is dropped and its opposite raises the credit
+// total; any other first gives up the code's negative reconciliation amounts (the code's net
+// amount is set back over the workers' records) and then takes a positive difference (modes 1
+// and 3) or gives up to a negative one (modes 1 and 2, to zero at most), the credit total moving
+// alike; a changed item is rewritten, its amount set into the reconciliation and deleted when no
+// longer positive. Once a difference has been used up the walk stops.
+// 0 done; 1 when an item could not be rewritten or deleted (shown; the walk goes on); -1 when
+// tele_da cannot be opened (shown).
+int fnRettificaVociACSospensioneCovid(const char* parametri, const char* recordAzienda,
+                                      const char* recordDenuncia, char modo, char* dare,
+                                      char* avere);
 
 }  // namespace kal::filing

@@ -1,5 +1,8 @@
 #include "filing_engine/entry/tabella_esportazioni.hpp"
 
+#include "filing_engine/declarants/aziende_dmag.hpp"
+#include "filing_engine/declarants/dettagli_enpals.hpp"
+#include "filing_engine/declarants/stampa_quadratura_enpals.hpp"
 #include "filing_engine/entry/esportazioni.hpp"
 #include "filing_engine/entry/manutenzione.hpp"
 #include "filing_engine/entry/quadratura_causali.hpp"
@@ -115,20 +118,16 @@ const Esportazione costruite[] = {
     {"fnSezioneUniEmens_CancellaFileTeleCigW32",
      routine(&fnSezioneUniEmens_CancellaFileTeleCigW32)},
     {"fnRiportoDatiMesePrecedenteW32", routine(&fnRiportoDatiMesePrecedenteW32)},
+    {"ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32",
+     routine(&ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32)},
+    {"ExDmag_fnDettaglio_OtdOti_ElaboraW32", routine(&ExDmag_fnDettaglio_OtdOti_ElaboraW32)},
+    {"ExEnpals_fnFileQuadraturaScriviW32", routine(&ExEnpals_fnFileQuadraturaScriviW32)},
+    {"ExEnpals_sbMatricolaEnpalsW32", routine(&ExEnpals_sbMatricolaEnpalsW32)},
+    {"ExEnpals_sbAggiornaCancellaDettagliModelloW32",
+     routine(&ExEnpals_sbAggiornaCancellaDettagliModelloW32)},
+    {"ExEnpals_sbStampaQuadraturaW32", routine(&ExEnpals_sbStampaQuadraturaW32)},
 };
 
-// Modules: archives/ (declaration and payroll archive services), monthly/ (the monthly
-// computation's builders), company/ (company declaration and reconciliation), calendar/
-// (calendars, events and CIG weeks), declarants/ (other declarant sections), entry/ (print and
-// maintenance exports).
-constexpr EsportazioneInAttesa inAttesa[] = {
-    {"ExEnpals_fnFileQuadraturaScriviW32", "declarants/"},
-    {"ExEnpals_sbMatricolaEnpalsW32", "declarants/"},
-    {"ExEnpals_sbAggiornaCancellaDettagliModelloW32", "declarants/"},
-    {"ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32", "declarants/"},
-    {"ExDmag_fnDettaglio_OtdOti_ElaboraW32", "declarants/"},
-    {"ExEnpals_sbStampaQuadraturaW32", "entry/"},
-};
 
 }  // namespace
 
@@ -136,8 +135,9 @@ std::span<const Esportazione> esportazioniCostruite() {
     return costruite;
 }
 
+// Every name of the export table is built: none is waiting for its module.
 std::span<const EsportazioneInAttesa> esportazioniInAttesa() {
-    return inAttesa;
+    return {};
 }
 
 RoutineEsportata trovaEsportazione(std::string_view nome) {

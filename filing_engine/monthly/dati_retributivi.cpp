@@ -17,6 +17,7 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/adattatori_tabelle_cig.hpp"
+#include "filing_engine/calendar/copertura_spettacolo.hpp"
 #include "filing_engine/calendar/eventi_periodici_conor.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/calendar/ore_mese.hpp"
@@ -534,6 +535,11 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
         for (char tipo : {'C', 'P'})
             fnCompletaElementiUnicig(parametri, recordLavoratore, dipendente, supplementari, busta,
                                      altriDati, 'U', tipo);
+        // The coverage of an entertainment worker's 'U' days.
+        for (char tipo : {'C', 'P'})
+            fnRivediCoperturaSpettacolo(fnTabellaEventiMese(1), parametri, recordAzienda,
+                                        dipendente, busta, altriDati, causali, recordLavoratore, r,
+                                        'U', tipo);
     }
     for (char tipo : {'C', 'P'})
         sbSettimaneCigRecord(parametri, r, recordAzienda, dipendente, supplementari, busta, tipo);
@@ -545,6 +551,10 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
                              ACCESSO_LEGGI) == 0)
         fnEventiPeriodiciConor(parametri, recordAzienda, dipendente, busta, tipoQualifica,
                                precedente.data(), 'P');
+    // The coverage of an entertainment worker's 'A' days, of the month and of the month before.
+    for (char tipo : {'C', 'P'})
+        fnRivediCoperturaSpettacolo(fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
+                                    busta, altriDati, causali, recordLavoratore, r, 'A', tipo);
     if (fnImpostaCodiceDR00(parametri, recordLavoratore, r, busta, dipendente) == 1)
         fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r, recordLavoratore[1],
                              ACCESSO_SCRIVI);

@@ -166,7 +166,7 @@ class CicloPersoneRecord : public CicloPersone {
   protected:
     void SetUp() override {
         CicloPersone::SetUp();
-        for (const char* t : {"inps", "tabqu", "tabco", "calenda", "tabe", "inpsmob"})
+        for (const char* t : {"inps", "tabqu", "tabco", "calenda", "tabe", "inpsmob", "ditfon"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
         kal::testing::creaArchivio("evcigbs", "/usr/pag/0001/evcigbs");
         kal::testing::aggiungiRecord("/usr/pag/base/inps", CostruttoreRecord("inps")

@@ -11,6 +11,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/company/denuncia_aziendale.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "filing_engine/tests/test_fondi_aziendali_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -89,6 +90,7 @@ class DenunciaAziendale : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* a : {"codm10", "inps", "inpsmob", "tabe", "tabqu"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        prova_fondi::creaTabellaFondi();
         ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
         ditta_.assign(2048, ' ');
         core::salvaInt16(ditta_.data() + 1, prova::AZIENDA);
@@ -213,6 +215,67 @@ TEST_F(DenunciaAziendale, VociFondoTesoreriaDellaPosizione) {
         voci[r.substr(31, 4)] = Dec::carica(r.data() + 35, 7).testo(2);
     EXPECT_EQ(voci, (std::map<std::string, std::string>{
                         {"PF10", "30.00"}, {"PF20", "70.00"}, {"PA20", "20.00"}}));
+}
+
+// The steps over the payroll data: the previous year's CF30 recovery in the first pass, the
+// compensation C = 30 (taken before the treasury-fund postings) spread over the workers' PF10
+// items, and the fund items of the position.
+TEST_F(DenunciaAziendale, RecuperoCompensazioneEFondiDellaPosizione) {
+    using namespace prova_fondi;
+    for (const char* codice : {"CF30", "PF10", "PF20"})
+        aggiungiCodice(codice, 5);
+    aggiungiCodice("A100", 1);
+    aggiungiCodice("F1  ", 2);
+    aggiungiPosizione(1, POSIZIONE);
+    kal::testing::creaArchivio("acctfr", "/usr/pag/0001/acctfr");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/acctfr",
+                                           kal::testing::CostruttoreRecord("acctfr")
+                                               .testo("AT_TIPO", "A")
+                                               .intero("AT_ANNO", ANNO - 1)
+                                               .intero("AT_MESE_SALDO", MESE)
+                                               .testo("AT_SALDO_DEFINITIVO", "X")
+                                               .dati()),
+              0);
+    aggiungiDipendente({1, ANNO - 1, 1, ROSSI});
+    aggiungiScheda(1, ANNO - 1, "-50");
+    aggiungiDipendente({1, ANNO, 1, ROSSI, "A100", "F1  "});
+    aggiungiFondo(prova::AZIENDA, 1, "F1  ", core::numeroGiorno(ANNO, MESE, 1), "    ", 0);
+    aggiungiLavoratore(ROSSI, 1, "0");
+    aggiungiLavoratore(BIANCHI, 1, "0");
+    for (const auto& [lavoratore, quota, compensazione] :
+         {std::tuple{ROSSI, "60", "30"}, std::tuple{BIANCHI, "40", "0"}}) {
+        std::string p =
+            prova::recordTele("tele_p", "PC", ANNO, MESE, POSIZIONE, lavoratore, 1, 1, 0);
+        p.replace(465, 7, dec7(quota));
+        p.replace(451, 7, dec7(compensazione));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_p", p), 0);
+    }
+    for (int dipendente : {1, 2}) {
+        std::string r = kal::testing::CostruttoreRecord("tele_ril")
+                            .testo("RIL_TIPO", "A")
+                            .intero("RIL_ANNO", ANNO)
+                            .intero("RIL_MESE", MESE)
+                            .intero("RIL_NUMERO_POSIZIONE", 1)
+                            .intero("RIL_DIPENDENTE", dipendente)
+                            .testo("RIL_CODICE", "PF10")
+                            .decimale("RIL_IMPORTO", dipendente == 1 ? "60" : "40")
+                            .dati();
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", r), 0);
+    }
+    EXPECT_EQ(calcola(), 0);
+    EXPECT_EQ(vociImporto(), (std::map<std::string, std::string>{
+                                 {"CF30", "50.00"}, {"PF10", "30.00"}, {"PF20", "70.00"}}));
+    EXPECT_EQ(vociFondi(), (std::map<std::string, std::pair<char, int>>{{"A100", {'-', 1}},
+                                                                        {"F1  ", {'A', 1}}}));
+    std::map<int, std::string> crediti;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_ril"))
+        for (int i = 0; i < 40; ++i)
+            if (r.compare(493 + 4 * i, 4, "    ") != 0)
+                crediti[core::caricaInt16(r.data() + 11)] +=
+                    r.substr(493 + 4 * i, 4) + " " +
+                    Dec::carica(r.data() + 653 + 7 * i, 7).testo(2) + ";";
+    EXPECT_EQ(crediti, (std::map<int, std::string>{{1, "PF10 30.00;CF30 50.00;PF20 30.00;"},
+                                                   {2, "PF10 0.00;PF20 40.00;"}}));
 }
 
 // Without the company declarations archive both passes fail to open it: the failure is shown

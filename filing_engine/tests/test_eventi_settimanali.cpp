@@ -501,5 +501,46 @@ TEST_F(EventiVociBusta, ConOrariLeCorseDiPresenzaDellaVoce) {
     EXPECT_EQ(riga(2024, 6, 11).oreEvento, dec("8"));
 }
 
+
+TEST_F(EventiVociBusta, AttesaRicadutaComeMalattia) {
+    aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                              .testo("CA_TIPO", " ")
+                                              .intero("CA_CODICE", 43)
+                                              .testo("CA_CLASSE", "MCAREN")
+                                              .testo("CA_UNITA", "G")
+                                              .dati());
+    b.resize(2048, '\0');
+    b[119] = 'S';
+    core::salvaInt16(b.data() + 112, 3);
+    core::salvaInt16(b.data() + 114, 4);
+    std::memcpy(b.data() + 1910, b.data(), 10);
+    std::string d = busta(2024, DIPENDENTE, 6, 'M', 1).dati();
+    d.resize(2048, '\0');
+    core::salvaInt32(d.data() + 23, giorno(2024, 6, 1));
+    core::salvaInt32(d.data() + 27, giorno(2024, 6, 4));
+    d[40] = 'R';
+    core::salvaInt16(d.data() + 10, 3);
+    core::salvaInt16(d.data() + 12, 4);
+    std::memcpy(d.data() + 58, b.data(), 10);
+    aggiungiRecord("/usr/pag/0001/buste", d);
+    std::string c(2048, '\0');
+    c.replace(0, 10, b.substr(0, 10));
+    c[0] = 'C';
+    core::salvaInt16(c.data() + 10, 43);
+    dec("3").salva(c.data() + 130, 7);
+    dec("50").salva(c.data() + 410, 7);
+    dec("150").salva(c.data() + 970, 7);
+    core::salvaInt32(c.data() + 1709, giorno(2024, 6, 10));
+    core::salvaInt32(c.data() + 1869, giorno(2024, 6, 12));
+    aggiungiRecord("/usr/pag/0001/cbuste", c);
+    EXPECT_EQ(elabora(), 0);
+    const RigaEvento& r = riga(2024, 6, 11);
+    EXPECT_EQ(r.stato, GIORNO_EVENTO);
+    EXPECT_EQ(r.tipiBassi, 1u << 14);
+    EXPECT_EQ(r.pagaEvento, dec("50"));
+    EXPECT_EQ(r.pagaGiorno, dec("100"));
+    EXPECT_EQ(riga(2024, 6, 14).stato, GIORNO_ESTENSIONE);
+}
+
 }  // namespace
 }  // namespace kal::filing

@@ -49,7 +49,7 @@ class MeseCompleto : public ::testing::Test {
                               "rectfrso", "evcigbs", "evcig", "busconfs", "feper", "inpsmobd"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* t :
-             {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda", "tabe", "inpsmob"})
+             {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda", "tabe", "inpsmob", "ditfon"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
         for (const char* a : {"atele", "lavinps", "ced"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/base/") + a);

@@ -29,6 +29,7 @@
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/inpsmob.hpp"
 #include "platform/descriptors/pag/inpsmobd.hpp"
+#include "platform/descriptors/pag/ditfon.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -363,6 +364,7 @@ int creaAziendaEsempio() {
     esito |= scriviArchivio("/usr/pag/base/tabe", pds::tabe::tracciato, {});
     // The mobility instalments of the company's positions: none.
     esito |= scriviArchivio("/usr/pag/base/inpsmob", pds::inpsmob::tracciato, {});
+    esito |= scriviArchivio("/usr/pag/base/ditfon", pds::ditfon::tracciato, {});
     esito |= scriviArchivio("/usr/pag/0001/inpsmobd", pds::inpsmobd::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});

@@ -1,0 +1,135 @@
+#include "filing_engine/calendar/ricaduta_sette_giorni.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_CHIAVE = 10;
+// Payslip: the mark of its sickness statements and the key they are searched from.
+constexpr int BU_CON_MALATTIA = 119;
+constexpr int BU_CHIAVE_DENUNCE = 1910;
+// Sickness statement (kinds 'M' and 'N' of buste): the ties to the payslip, the absence and the
+// relapse mark.
+constexpr int DN_LEGAME_1 = 10;
+constexpr int DN_LEGAME_2 = 12;
+constexpr int DN_INIZIO_ASSENZA = 23;
+constexpr int DN_FINE_ASSENZA = 27;
+constexpr int DN_RICADUTA = 40;
+constexpr int DN_BUSTA = 58;
+// Pay-item record: the percentage the item pays.
+constexpr int CB_PERCENTUALE = 410;
+constexpr int CB_PASSO_PERCENTUALE = 7;
+
+// A relapse joins the sickness it continues when it begins within this many days of its end, and
+// counts as a sickness of its own from a week.
+constexpr int GIORNI_RICADUTA = 30;
+constexpr int GIORNI_SETTIMANA = 7;
+// Kind of a sickness day.
+constexpr uint32_t TIPO_EVENTO_MALATTIA = 1u << 14;
+
+// The first sickness statement tied to the payslip, copied into `denuncia`.
+bool leggiDenuncia(const char* busta, std::vector<char>& denuncia) {
+    if (busta[BU_CON_MALATTIA] != 'S') return false;
+    isam::ArchivioAperto a("buste", 'r', 'm');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), "buste");
+        return false;
+    }
+    std::vector<char> r(
+        std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD), 0);
+    std::memcpy(r.data(), busta + BU_CHIAVE_DENUNCE, LUNGHEZZA_CHIAVE);
+    r[bu::BU_GENERE.offset] = 'M';
+    core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+    if (a.leggiDaChiave(r) != 0) return false;
+    const char genere = r[bu::BU_GENERE.offset];
+    if (r[bu::BU_TIPO.offset] != 'B' ||
+        intero(r.data(), bu::BU_ANNO.offset) != intero(busta, bu::BU_ANNO.offset) ||
+        intero(r.data(), bu::BU_DIPENDENTE.offset) != intero(busta, bu::BU_DIPENDENTE.offset) ||
+        intero(r.data(), bu::BU_MESE.offset) != intero(busta, bu::BU_MESE.offset) ||
+        (genere != 'M' && genere != 'N'))
+        return false;
+    if (intero(r.data(), DN_LEGAME_1) != intero(busta, bu::BU_112.offset) ||
+        intero(r.data(), DN_LEGAME_2) != intero(busta, bu::BU_114.offset) ||
+        std::memcmp(r.data() + DN_BUSTA, busta, LUNGHEZZA_CHIAVE) != 0)
+        return false;
+    denuncia = std::move(r);
+    return true;
+}
+
+}  // namespace
+
+int fnRicadutaSetteGiorni(const char* /*azienda*/, const char* /*dipendente*/,
+                          const char* /*parametri*/, const char* busta, int giorni,
+                          const char* causali, int indice) {
+    const int32_t dal = core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice));
+    const int32_t al = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice));
+    if (dal <= 0 || al < dal) return 0;
+    std::vector<char> denuncia;
+    if (!leggiDenuncia(busta, denuncia) || denuncia[DN_RICADUTA] != 'R') return 0;
+    const int32_t inizioAssenza = core::caricaInt32(denuncia.data() + DN_INIZIO_ASSENZA);
+    const int32_t fineAssenza = core::caricaInt32(denuncia.data() + DN_FINE_ASSENZA);
+    if (fineAssenza <= 0 || al - fineAssenza > GIORNI_RICADUTA) return 0;
+    const int durataVoce = al - dal + 1;
+    const int durataDenuncia = inizioAssenza > 0 ? fineAssenza - inizioAssenza + 1 : 0;
+    return durataVoce + durataDenuncia + giorni >= GIORNI_SETTIMANA ? 1 : 0;
+}
+
+int fnPeriodoCarenzaRicaduta(const char* azienda, const char* dipendente, const char* parametri,
+                             const char* busta, const char* causali, int indice, const char* causa,
+                             PeriodoEventoSettimanale* periodo) {
+    const Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(indice));
+    const Dec percentuale = decimale(causali, CB_PERCENTUALE + CB_PASSO_PERCENTUALE * indice);
+    const Dec cento = Dec::daIntero(100);
+    if (quantita.zero() || percentuale.segno() <= 0 || percentuale == cento) return 0;
+    if (core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice)) <= 0 ||
+        core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice)) <= 0)
+        return 0;
+    if (fnRicadutaSetteGiorni(azienda, dipendente, parametri, busta, 0, causali, indice) != 1)
+        return 0;
+
+    Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(indice));
+    if (importo.segno() < 0) importo = -importo;
+    // The item pays `percentuale` of the pay: the rest of the rebuilt rate is the lost pay.
+    const Dec perso =
+        Dec::dividi(Dec::dividi(importo, quantita) * (cento - percentuale), percentuale);
+    PeriodoEventoSettimanale p;
+    p.recordDate = causali;
+    p.posizioneInizio = cb::CB_DATA_INIZIO.offsetDi(indice);
+    p.posizioneFine = cb::CB_DATA_FINE.offsetDi(indice);
+    p.causali = causali;
+    p.rigaCausale = indice;
+    if (causa[pds::causa::CA_UNITA.offset] == 'H') {
+        p.importoOrario = perso;
+        p.esposizione = 'H';
+    } else {
+        p.importo = perso;
+        p.esposizione = 'G';
+    }
+    p.ore = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    p.tipiBassi = TIPO_EVENTO_MALATTIA;
+    *periodo = p;
+    return 1;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,258 @@
+#include "filing_engine/declarants/stampa_quadratura_enpals.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/company/avanzamento_stampa.hpp"
+#include "filing_engine/declarants/dettagli_enpals.hpp"
+#include "filing_engine/declarants/dettagli_enpals_record.hpp"
+#include "filing_engine/entry/stampe.hpp"
+#include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
+#include "platform/base/testi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace at = pds::atele;
+namespace lv = pds::lavdip;
+using namespace enpals;
+
+constexpr const char* ATELE = "/usr/lav/base/atele";
+constexpr int LUNGHEZZA_ATELE = 512;
+constexpr const char* MODELLI = "/usr/lav/idx";
+constexpr const char* DETTAGLI = "exenpdet";
+constexpr const char* FILE_QUADRATURA = "exenpst";
+constexpr char CATEGORIA_ENPALS = 'E';
+
+// Options of the print.
+constexpr int OPZ_MESE = 21;
+constexpr int OPZ_POSIZIONE = 471;
+
+// Fields of the heading (record type 3) after the atele record.
+constexpr int T3_CODICE_STAMPA = 578;
+constexpr int T3_NOME = 582;
+constexpr int T3_NOME_2 = 622;
+constexpr int T3_MESE = 654;
+constexpr int LUNGHEZZA_CAMPO_MESE = 15;
+constexpr int LUNGHEZZA_NOME_MESE = 9;
+// The company record's two name parts.
+constexpr int AZ_NOME = 19;
+constexpr int AZ_NOME_2 = 59;
+
+constexpr int SEZIONE_RIGA = 1;
+constexpr int SEZIONE_FINE_POSIZIONE = 2;
+constexpr int PARTE_FINE_POSIZIONE = 1;
+
+char* area(char* stampa) {
+    return stampa + STP_AREA_TESTO;
+}
+char* opzioni(char* stampa) {
+    return stampa + STP_OPZIONI;
+}
+
+bool vuoto(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+std::string percorsoQuadratura(char* stampa) {
+    const char* campo = opzioni(stampa) + OPZ_PERCORSO_QUADRATURA_ENPALS;
+    return std::string(campo, strnlen(campo, LUNGHEZZA_PERCORSO_QUADRATURA_ENPALS));
+}
+
+// The system's temporary folder with a trailing separator; empty when it cannot be had.
+std::string cartellaTemporanea() {
+    std::error_code e;
+    const fs::path p = fs::temp_directory_path(e);
+    if (e || p.empty()) return {};
+    std::string t = p.string();
+    if (t.back() != '/') t += '/';
+    return t;
+}
+
+bool copiaFile(const std::string& da, const std::string& a) {
+    std::error_code e;
+    if (fs::copy_file(da, a, fs::copy_options::overwrite_existing, e) && !e) return true;
+    mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", e.value(), a);
+    return false;
+}
+
+// Makes the reconciliation file of the atele record's position afresh from the empty detail
+// template, writes its path into the options and fills it. False when the position cannot be
+// printed: no temporary folder, a path the options cannot hold, or a failed copy (a file left from
+// another position must not be printed as this one's).
+bool preparaFileQuadratura(char* stampa, const char* atele) {
+    const std::string temporanea = cartellaTemporanea();
+    if (temporanea.empty()) return false;
+    const std::string destinazione = temporanea + FILE_QUADRATURA;
+    if (destinazione.size() >= static_cast<std::size_t>(LUNGHEZZA_PERCORSO_QUADRATURA_ENPALS))
+        return false;
+    const std::string modello =
+        env::WKalChangePathNameArch(std::string_view(MODELLI)) + "/" + DETTAGLI;
+    // The record manager lets go of the previous position's file before it is replaced.
+    isam::rilasciaArchivio(destinazione.c_str());
+    std::error_code e;
+    fs::remove(destinazione + ".dat-wal", e);
+    fs::remove(destinazione + ".dat-shm", e);
+    if (!copiaFile(modello + ".dat", destinazione + ".dat") ||
+        !copiaFile(modello + ".idx", destinazione + ".idx"))
+        return false;
+    char* campo = opzioni(stampa) + OPZ_PERCORSO_QUADRATURA_ENPALS;
+    std::memcpy(campo, destinazione.c_str(), destinazione.size() + 1);
+    char totale[7];
+    ExEnpals_fnFileQuadraturaScrivi(
+        destinazione.c_str(), core::caricaInt16(atele + at::AT_DITTA.offset),
+        core::caricaInt16(atele + at::AT_ANNO.offset),
+        core::caricaInt16(atele + at::AT_MESE.offset), atele + at::AT_POSIZIONE.offset, totale);
+    return true;
+}
+
+}  // namespace
+
+void sbLeggiNominativoLavoratore(int azienda, char* riga) {
+    std::memset(riga + ENR_COGNOME, ' ', LUNGHEZZA_COGNOME);
+    std::memset(riga + ENR_NOME, ' ', LUNGHEZZA_NOME);
+    std::memset(riga + ENR_NOMINATIVO, ' ', LUNGHEZZA_NOMINATIVO);
+    isam::ArchivioAperto registro(percorsoArchivioLav(azienda, "lavdip"), 'r', 'm');
+    if (!registro || registro.selezionaChiave(lv::CHIAVE_LAVORATORE) != 0) return;
+    std::vector<char> r(static_cast<std::size_t>(registro.lunghezzaRecord()), '\0');
+    char* d = r.data();
+    d[lv::LV_TIPO.offset] = 'A';
+    core::salvaInt16(d + lv::LV_ANNO.offset, 0);
+    std::memcpy(d + lv::LV_CODICE_LAVORATORE.offset, riga + ENR_CFDIP, LUNGHEZZA_CFDIP);
+    core::salvaInt16(d + lv::LV_NUMERO.offset, 0);
+    // The key also orders by worker code: the first record of the tax code in year 0 answers.
+    if (registro.leggiDaChiave(r) != 0 || d[lv::LV_TIPO.offset] != 'A' ||
+        core::caricaInt16(d + lv::LV_ANNO.offset) != 0 ||
+        std::memcmp(d + lv::LV_CODICE_LAVORATORE.offset, riga + ENR_CFDIP, LUNGHEZZA_CFDIP) != 0)
+        return;
+    std::memcpy(riga + ENR_COGNOME, d + lv::LV_COGNOME.offset, LUNGHEZZA_COGNOME);
+    std::memcpy(riga + ENR_NOME, d + lv::LV_NOME.offset, LUNGHEZZA_NOME);
+    base::FieldCat(riga + ENR_COGNOME, LUNGHEZZA_COGNOME, riga + ENR_NOME, LUNGHEZZA_NOME,
+                   riga + ENR_NOMINATIVO, LUNGHEZZA_NOMINATIVO);
+}
+
+void sbStampaDettagliPosizione(char* stampa, const char* atele) {
+    isam::ArchivioAperto file(percorsoQuadratura(stampa), 'r', 'm');
+    if (!file || file.lunghezzaRecord() > LUNGHEZZA_DETTAGLIO) return;
+    // The line handed over is the row, the names after it and zeros up to the record's length.
+    std::vector<char> buffer(LUNGHEZZA_RECORD_RIGA_ENPALS, '\0');
+    char* riga = buffer.data();
+    const std::span<char> record(riga, static_cast<std::size_t>(file.lunghezzaRecord()));
+    const int anno = core::caricaInt16(atele + at::AT_ANNO.offset);
+    const int mese = core::caricaInt16(atele + at::AT_MESE.offset);
+    const char* posizione = atele + at::AT_POSIZIONE.offset;
+    core::salvaInt16(riga + ENR_ANNO, static_cast<int16_t>(anno));
+    core::salvaInt16(riga + ENR_MESE, static_cast<int16_t>(mese));
+    std::memcpy(riga + ENR_MATRINPS, posizione, LUNGHEZZA_MATRINPS);
+    std::memset(riga + ENR_CFDIP, ' ', LUNGHEZZA_CFDIP);
+    core::salvaInt16(riga + ENR_NUMELE, 0);
+    core::salvaInt16(riga + ENR_PROREC, 0);
+    const int azienda = core::caricaInt16(opzioni(stampa) + OPZ_AZIENDA);
+    int righe = 0;
+    for (int rc = file.leggiDaChiave(record); rc == 0; rc = file.leggiSuccessivo(record)) {
+        if (core::caricaInt16(riga + ENR_ANNO) != anno ||
+            core::caricaInt16(riga + ENR_MESE) != mese ||
+            std::memcmp(riga + ENR_MATRINPS, posizione, LUNGHEZZA_MATRINPS) != 0)
+            break;
+        if (righe == 0) fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);
+        sbLeggiNominativoLavoratore(azienda, riga);
+        std::memcpy(area(stampa), riga, LUNGHEZZA_RECORD_RIGA_ENPALS);
+        fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_ENPALS, false, LUNGHEZZA_RECORD_RIGA_ENPALS);
+        fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_RIGA);
+        ++righe;
+    }
+    if (righe == 0) return;
+    fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_FINE_POSIZIONE);
+    fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_FINE_POSIZIONE);
+    fnChiamaCallbackStampa(stampa, SLOT_AVANZA_STAMPA, 0);
+}
+
+int ExEnpals_fnStampaQuadraturaAzienda(char* stampa, const char* recordAzienda, int soloStampa) {
+    fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_ENPALS, true);
+    char nome[LUNGHEZZA_NOME_AZIENDA_STAMPA + 1];
+    sbNomeAziendaStampa(recordAzienda, nome);
+
+    isam::ArchivioAperto archivio(ATELE, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), ATELE);
+        return 0;
+    }
+    const char* o = opzioni(stampa);
+    const int anno = core::caricaInt16(o + OPZ_ANNO);
+    const int mese = core::caricaInt16(o + OPZ_MESE);
+    const int azienda = core::caricaInt16(o + OPZ_AZIENDA);
+    const char* filtro = o + OPZ_POSIZIONE;
+    const bool filtrato = !vuoto(filtro, LUNGHEZZA_MATRINPS);
+
+    std::vector<char> buffer(
+        static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), LUNGHEZZA_ATELE)), '\0');
+    char* r = buffer.data();
+    const std::span<char> record(r, static_cast<std::size_t>(archivio.lunghezzaRecord()));
+    r[at::AT_TIPO.offset] = 'A';
+    core::salvaInt16(r + at::AT_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r + at::AT_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(r + at::AT_DITTA.offset, static_cast<int16_t>(azienda));
+    std::memset(r + at::AT_POSIZIONE.offset, ' ', LUNGHEZZA_MATRINPS);
+    r[at::AT_CATEGORIA.offset] = ' ';
+    char* a = area(stampa);
+    int risultato = 0;
+    for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
+        if (r[at::AT_TIPO.offset] != 'A' || core::caricaInt16(r + at::AT_ANNO.offset) != anno ||
+            core::caricaInt16(r + at::AT_MESE.offset) != mese ||
+            core::caricaInt16(r + at::AT_DITTA.offset) != azienda)
+            break;
+        const char* posizione = r + at::AT_POSIZIONE.offset;
+        if (vuoto(posizione, LUNGHEZZA_MATRINPS)) continue;
+        if (filtrato && std::memcmp(posizione, filtro, LUNGHEZZA_POSIZIONE_ENPALS) != 0) continue;
+        // The company's other declarations of the month share atele: only its entertainment
+        // positions have a reconciliation of this kind.
+        if (r[at::AT_CATEGORIA.offset] != CATEGORIA_ENPALS || r[at::AT_EMENS.offset] != 'S')
+            continue;
+
+        sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
+        std::memcpy(a, r, LUNGHEZZA_ATELE);
+        std::memset(a + T3_MESE, ' ', LUNGHEZZA_CAMPO_MESE);
+        const std::string_view nomeDelMese = nomeMese(core::caricaInt16(r + at::AT_MESE.offset));
+        std::memcpy(a + T3_MESE, nomeDelMese.data(),
+                    std::min<std::size_t>(nomeDelMese.size(), LUNGHEZZA_NOME_MESE));
+        std::memcpy(a + T3_NOME, recordAzienda + AZ_NOME, 40);
+        std::memcpy(a + T3_NOME_2, recordAzienda + AZ_NOME_2, 25);
+        // The heading of the reconciliation prints carries the job's print code here.
+        std::memcpy(a + T3_CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
+        fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_ENPALS);
+
+        if (soloStampa == 0 && !preparaFileQuadratura(stampa, r)) continue;
+        sbStampaDettagliPosizione(stampa, r);
+        risultato = 1;
+    }
+    return risultato;
+}
+
+}  // namespace kal::filing
+
+extern "C" void ExEnpals_sbStampaQuadraturaW32(char* stampa, int32_t soloStampa) {
+    using namespace kal::filing;
+    fnCicloStampaAziende(
+        stampa, RequisitiStampa{"lav", "lav", "lavditte"},
+        [soloStampa](char* s, const AziendaInStampa& azienda) {
+            return ExEnpals_fnStampaQuadraturaAzienda(s, azienda.record, soloStampa);
+        },
+        UsoRisultati::Somma);
+}
