@@ -45,13 +45,14 @@ void generaAzienda(const testing::RadiceTemporanea& radice, int dipendenti) {
         radice.cartellaDati(c);
     for (const pds::Tracciato* t : pds::tracciati())
         if (t->area == "lav") creaArchivio(fmt::format("/usr/lav/0001/{}", t->nome), t->nome);
-    for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr",
-                          "rectfrso", "evcigbs", "evcig", "busconfs", "feper", "inpsmobd"})
+    for (const char* a :
+         {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcigbs",
+          "evcig", "busconfs", "feper", "inpsmobd", "dipprec"})
         creaArchivio(std::string("/usr/pag/0001/") + a, a);
     for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda", "orari",
                           "tabe", "inpsmob", "ditfon"})
         creaArchivio(std::string("/usr/pag/base/") + t, t);
-    for (const char* a : {"atele", "lavinps", "ced", "lavditte"})
+    for (const char* a : {"atele", "lavinps", "ced", "lavditte", "codcontr", "codconbs"})
         creaArchivio(std::string("/usr/lav/base/") + a, a);
     {
         isam::DescrizioneChiave chiave{};

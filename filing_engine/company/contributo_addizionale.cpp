@@ -219,9 +219,12 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
         const bool oltreSoglia = (soglia1 != 0 && settimane > Dec::daIntero(soglia1)) ||
                                  (soglia2 != 0 && settimane > Dec::daIntero(soglia2));
         if (oltreSoglia) {
+            // A solidarity fund's warning names the fund (its code at 1), whose weeks are meant.
             const DatiLavoratoreLista lavoratore{
-                intero(evento, ec::EC_DIPENDENTE.offset), mtele + mt::MT_LAVORATORE.offset,
-                mtele + mt::MT_COGNOME.offset, mtele + mt::MT_NOME.offset};
+                fondo(tipo) ? core::caricaInt16(recordFondo.data() + 1)
+                            : intero(evento, ec::EC_DIPENDENTE.offset),
+                mtele + mt::MT_LAVORATORE.offset, mtele + mt::MT_COGNOME.offset,
+                mtele + mt::MT_NOME.offset};
             fnScriviLavTmp(&lavoratore, fondo(tipo) ? 'J' : 'I');
         }
     }

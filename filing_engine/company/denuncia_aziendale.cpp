@@ -1,4 +1,5 @@
 #include "filing_engine/company/denuncia_aziendale.hpp"
+#include "filing_engine/company/ripartizione_importi_azienda.hpp"
 
 #include <fmt/format.h>
 
@@ -16,9 +17,9 @@
 #include "filing_engine/company/dipendenti_sostituiti.hpp"
 #include "filing_engine/company/fondi_adesione.hpp"
 #include "filing_engine/company/recupero_cf30.hpp"
+#include "filing_engine/company/sgravio_contratti_solidarieta.hpp"
 #include "filing_engine/company/totali_quadratura.hpp"
 #include "filing_engine/company/voci_qv_scaglioni.hpp"
-#include "filing_engine/company/sgravio_contratti_solidarieta.hpp"
 #include "filing_engine/company/voci_sindacali.hpp"
 #include "filing_engine/company/voci_sospensione_covid.hpp"
 #include "filing_engine/monthly/forza_aziendale.hpp"
@@ -293,6 +294,8 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
     sbSgravioSolidarietaDenuncia(parametri, azienda, denuncia.data(), mascheraModuli,
                                  sgravioSolidarieta);
     fnCalcolaCodiciL238_L239(parametri, azienda, denuncia.data(), finestra);
+    // The company master's period amounts, shared out over the position's workers.
+    fnRipartisciImportiAziendaLavoratori(parametri, denuncia.data(), azienda);
 
     sbMostraProgresso(finestra, "Calcolo totali ...| |");
     percorriLavoratori(parametri, atele, acc, errore, finestra);

@@ -1,10 +1,13 @@
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
 #include "filing_engine/company/archivio_mtele402.hpp"
 #include "filing_engine/company/copia_buste.hpp"
+#include "filing_engine/company/eventi_cig_denuncia.hpp"
 #include "filing_engine/company/eventi_cig_temporanei.hpp"
 #include "filing_engine/company/lista_tabelle_solidarieta.hpp"
 #include "filing_engine/company/liste_eventi_cig.hpp"
+#include "filing_engine/company/requisito_occupazionale_settore.hpp"
 #include "filing_engine/company/tele_rv_temporaneo.hpp"
+#include "filing_engine/monthly/buste_dopo_busta_base.hpp"
 #include "filing_engine/monthly/importi_assoggettati_tele_p.hpp"
 
 #include <fmt/format.h>
@@ -113,6 +116,14 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
     mostra(finestra, sezione == SEZIONE_DIPENDENTI ? "Calcolo dipendenti ...| |"
                                                    : "Calcolo collaboratori ...| |");
     if (sezione == SEZIONE_DIPENDENTI) {
+        // The month's CIG events that the declaration carries; a payslip entered after the base
+        // payslip stops the employees' declaration of the company.
+        fnImpostaFlagDenunciaEventiCig(ditta.data(), annoParametri(parametri),
+                                       meseParametri(parametri));
+        if (fnVerificaBusteDopoBustaBase(ditta.data(), annoParametri(parametri),
+                                         meseParametri(parametri), ultimoMeseParametri(parametri),
+                                         1) != 0)
+            return;
         // The company records of the payroll positions; the lavditte record that the writer
         // reads goes into a buffer of its own, so that the payroll company record stays intact.
         BufferRecord lavditte = bufferRecord();
@@ -153,6 +164,9 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
     fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr, finestra,
                                 mascheraModuli);
     if (sezione == SEZIONE_DIPENDENTI) {
+        if (annoParametri(parametri) <= 2021)
+            fnVerificaRequisitoOccupazionaleSettore(parametri, ditta.data());
+        fnSegnalaCigAnticipataNonRiportata(parametri);
         sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
         sbRiportaVociTeleRVTemp(parametri);
         sbRipartisciImportiAspi("bus_aspi", parametri);

@@ -1,6 +1,7 @@
 #include "filing_engine/monthly/ciclo_persone.hpp"
 #include "filing_engine/calendar/periodi_precedenti.hpp"
 #include "filing_engine/calendar/unicig_alias.hpp"
+#include "filing_engine/company/eventi_cig_denuncia.hpp"
 #include "filing_engine/company/lista_tabelle_solidarieta.hpp"
 #include "filing_engine/company/liste_eventi_cig.hpp"
 #include "filing_engine/company/periodo_da_aprile_2021.hpp"
@@ -412,6 +413,7 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
         }
     }
     sbStampaListaEventiCig(azienda);
+    sbSegnalaConguagliCigSenzaCausale(azienda);
     sbCancellaArchivioTemp("evcigtm2");
     sbStampaListaEventiSolidarieta(azienda);
     sbStampaListaTabelleSolidarieta(azienda, annoParametri(parametri));

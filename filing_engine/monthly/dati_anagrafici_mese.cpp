@@ -1,4 +1,6 @@
 #include "filing_engine/monthly/dati_anagrafici_mese.hpp"
+#include "filing_engine/company/mappatura_contratto.hpp"
+#include "filing_engine/company/passaggio_diretto.hpp"
 #include "filing_engine/monthly/ore_calendario_mese.hpp"
 #include "filing_engine/monthly/ore_giornaliere_conor.hpp"
 
@@ -460,6 +462,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     spazi(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza);
     copia(r, mt::MT_CONTRATTO.offset, contratto.data(), TC_CODICE_CONTRATTO, 3);
     if (pieno(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza)) {
+        fnMappaCodiceContratto(parametri, contratto.data(), r + mt::MT_CONTRATTO.offset);
         if (dal(2021, 12)) {
             if (pieno(contratto.data(), TC_CODICE_UNIEMENS, 4)) {
                 copia(r, mt::MT_CONTRATTO.offset, contratto.data(), TC_CODICE_UNIEMENS, 4);
@@ -501,6 +504,28 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         if (attuale == 0 || attuale > giornoAssunzione)
             impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, giornoAssunzione);
         std::memcpy(r + mt::MT_CODICE_ASSUNZIONE.offset, "1 ", 2);
+        // A direct transfer from another company: the position the worker came from.
+        std::vector<char> passaggio(LUNGHEZZA_RECORD_PASSAGGIO, ' ');
+        if (fnEsistePassaggioDiretto(azienda, intero(dipendente, dp::DIP_ANNO.offset),
+                                     intero(dipendente, dp::DIP_NUMERO.offset),
+                                     passaggio.data()) == 1) {
+            std::memcpy(r + mt::MT_CODICE_ASSUNZIONE.offset, "2T", 2);
+            const int altraAzienda = intero(passaggio.data(), 707);
+            char percorsoAltro[64];
+            std::snprintf(percorsoAltro, sizeof percorsoAltro, "/usr/pag/%04d/dip", altraAzienda);
+            std::vector<char> altro(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
+            std::vector<char> posizioneAltra(LUNGHEZZA_POSIZIONE_INPS, ' ');
+            if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
+                    percorsoAltro, altro.data(), intero(dipendente, dp::DIP_ANNO.offset),
+                    intero(passaggio.data(), 709), labor::files::MODO_LEGGI, 0) == 0 &&
+                fnLeggiPosizioneINPS_Dipendente(altraAzienda, altro.data(), posizioneAltra.data()) >
+                    0)
+                std::memcpy(r + mt::MT_POSIZIONE_PRECEDENTE.offset,
+                            posizioneAltra.data() + pds::inps::IN_CODICE.offset,
+                            mt::MT_POSIZIONE_PRECEDENTE.lunghezza);
+        }
+        if (fnIsDettaglioTipoRNelMese(parametri, dipendente, busta, nuovoConguaglio) == 1)
+            std::memcpy(r + mt::MT_CODICE_ASSUNZIONE.offset, "1R", 2);
         const int giornoRecord = intero(r, mt::MT_GIORNO_ASSUNZIONE.offset);
         if (conEventi && giornoRecord != 0 && giornoRecord < giornoAssunzione) {
             impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, 0);

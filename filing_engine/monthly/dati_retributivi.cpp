@@ -26,6 +26,7 @@
 #include "filing_engine/company/decontribuzione_sud_arretrati.hpp"
 #include "filing_engine/company/periodo_da_aprile_2021.hpp"
 #include "filing_engine/company/recupero_aliquote_bis_2022.hpp"
+#include "filing_engine/company/recupero_luglio_2022.hpp"
 #include "filing_engine/company/recupero_m026_2022.hpp"
 #include "filing_engine/company/recupero_r668.hpp"
 #include "filing_engine/company/retribuzione_contrattuale.hpp"
@@ -792,6 +793,10 @@ int fnCostruisciDatiRetributiviLavoratore(
             fnPostaVociINDEN2(parametri, causali, recordLavoratore, sbuste);
         }
         // The 2022 recoveries of the wage-supplement rates over the person's employee records.
+        sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
+                                       nuovoConguaglio, recordLavoratore, "M026", 0);
+        sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
+                                       nuovoConguaglio, recordLavoratore, "M032", 1);
         sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio,
                                  recordLavoratore, "M026");
         for (const auto& [voce, codice] : {std::pair{10504, "L027"}, std::pair{10505, "L028"},

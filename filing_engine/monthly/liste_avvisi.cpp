@@ -1,4 +1,5 @@
 #include "filing_engine/monthly/liste_avvisi.hpp"
+#include "filing_engine/company/messaggi_lavoratori.hpp"
 
 #include <fmt/format.h>
 
@@ -41,6 +42,10 @@ void intestazioneSpettacolo(int azienda, const char*) {
                        "perche' non risulta abilitato il modulo Lavoratori dello Spettacolo:", 0);
 }
 
+void intestazioneRecuperoL701(int azienda, const char*) {
+    sbMessaggioRecuperoL701(azienda);
+}
+
 struct Motivo {
     int codice;
     Blocco blocco;
@@ -53,7 +58,8 @@ struct Motivo {
 constexpr Motivo motivi[] = {
     {MOTIVO_SPETTACOLO_NON_ABILITATO, Blocco::IntestazioneERighe, intestazioneSpettacolo},
     {MOTIVO_SETTIMANE_CIG_QUINQUENNIO, Blocco::SoloIntestazione, nullptr},
-    {MOTIVO_SETTIMANE_BIENNIO, Blocco::IntestazionePerRecord, nullptr},
+    {MOTIVO_SETTIMANE_BIENNIO, Blocco::IntestazionePerRecord, sbMessaggioBiennioMobile},
+    {MOTIVO_RECUPERO_L701, Blocco::IntestazioneERighe, intestazioneRecuperoL701},
 };
 
 const Motivo* cercaMotivo(int codice) {

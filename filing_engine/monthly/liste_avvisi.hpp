@@ -12,6 +12,7 @@ enum : int {
     MOTIVO_SPETTACOLO_NON_ABILITATO = 'C',
     MOTIVO_SETTIMANE_CIG_QUINQUENNIO = 'I',
     MOTIVO_SETTIMANE_BIENNIO = 'J',
+    MOTIVO_RECUPERO_L701 = 'E',
 };
 
 // Writes the block of one reason of the work list into the report of `azienda`: the reason's

@@ -1,5 +1,6 @@
 #include "filing_engine/posting/contributo_lavoratore.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/company/riduzione_contributi_percentuale.hpp"
 #include "filing_engine/monthly/fringe_benefit.hpp"
 
 #include <cstring>
@@ -179,8 +180,14 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
                           core::Dec::carica(importiFondoBusta(), LUNGHEZZA_DECIMALE));
 
     salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, base + baseFerie);
+    salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset,
+                  decimale(teleR, tr::TR_CONTRIBUTO.offset) +
+                      decimale(teleR, tr::TR_CONTRIBUTO_FERIE.offset));
+    // The employment's percentage reduction of the rate and of the contributions due.
+    sbRiduzioneContributiPercentuale(parametri, supplementare, busta,
+                                     ab ? conguaglio.data() : nullptr, qualifica.data(), mtele,
+                                     teleR);
     core::Dec contributo = decimale(teleR, tr::TR_CONTRIBUTO.offset) +
-                           decimale(teleR, tr::TR_CONTRIBUTO_FERIE.offset) +
                            decimale(teleR, tr::TR_1322.offset) +
                            decimale(teleR, tr::TR_1469.offset);
 

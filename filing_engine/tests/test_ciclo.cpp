@@ -35,8 +35,9 @@ class CicloPersone : public ::testing::Test {
             radice_.cartellaDati(c);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
-        for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr",
-                              "rectfrso", "evcig", "busconfs", "evcigbs", "feper", "inpsmobd"})
+        for (const char* a :
+             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcig",
+              "busconfs", "evcigbs", "feper", "inpsmobd", "dipprec"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
@@ -236,8 +237,9 @@ TEST_F(CicloPersoneRecord, ProgressiviDelMese) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr",
-                              "rectfrso", "evcig", "busconfs", "evcigbs", "feper", "inpsmobd"})
+        for (const char* a :
+             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcig",
+              "busconfs", "evcigbs", "feper", "inpsmobd", "dipprec"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
         for (int d = 1; d <= c.dipendenti; ++d)
@@ -252,8 +254,9 @@ TEST_F(CicloPersoneRecord, ProgressiviDelMese) {
 // The whole month of a company through the driver: the employee's payslip and the registry
 // worker each give their record, the position its company record, and nothing is reported.
 TEST_F(CicloPersoneRecord, MeseDellAziendaDalCalcoloMensile) {
-    for (const char* a : {"/usr/lav/base/atele", "/usr/lav/base/lavinps", "/usr/lav/base/ced",
-                          "/usr/pag/base/ditte"})
+    for (const char* a :
+         {"/usr/lav/base/atele", "/usr/lav/base/lavinps", "/usr/lav/base/ced",
+          "/usr/lav/base/codcontr", "/usr/lav/base/codconbs", "/usr/pag/base/ditte"})
         kal::testing::creaArchivio(std::filesystem::path(a).filename().string(), a);
     kal::testing::aggiungiRecord(
         "/usr/lav/base/ced",

@@ -149,6 +149,8 @@ TEST_F(CalcoloMensile, SezioneDipendentiRegistraLaDataDelPannello) {
     kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
     kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
     kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    kal::testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+    kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da");
     kal::testing::aggiungiRecord("/usr/pag/base/ditte", kal::testing::CostruttoreRecord("ditte")
                                                             .testo("DT_TIPO", "A")
                                                             .intero("DT_DITTA", 1)

@@ -45,13 +45,14 @@ class MeseCompleto : public ::testing::Test {
             radice_.cartellaDati(c);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
         prova::creaArchiviAzienda(1);
-        for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr",
-                              "rectfrso", "evcigbs", "evcig", "busconfs", "feper", "inpsmobd"})
+        for (const char* a :
+             {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste", "acctfr", "rectfrso", "evcigbs",
+              "evcig", "busconfs", "feper", "inpsmobd", "dipprec"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        for (const char* t :
-             {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda", "tabe", "inpsmob", "ditfon"})
+        for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda",
+                              "tabe", "inpsmob", "ditfon"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
-        for (const char* a : {"atele", "lavinps", "ced"})
+        for (const char* a : {"atele", "lavinps", "ced", "codcontr", "codconbs"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/base/") + a);
         kal::testing::aggiungiRecord("/usr/lav/base/ced", CostruttoreRecord("ced")
                                                               .testo("CED_TIPO", "ced ")

@@ -8,14 +8,16 @@
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
-#include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
+#include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
-#include "platform/descriptors/lav/dmag_evf.hpp"
+#include "platform/descriptors/lav/codconbs.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
@@ -28,7 +30,6 @@
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/lav/tele_f1.hpp"
-#include "platform/descriptors/lav/tele_z2.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
@@ -37,76 +38,78 @@
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/lav/tele_som.hpp"
+#include "platform/descriptors/lav/tele_z2.hpp"
 #include "platform/descriptors/lav/tsub_ril.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/descriptors/lav/unicigrv.hpp"
+#include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/acctfr.hpp"
+#include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/busconfs.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
+#include "platform/descriptors/pag/caeazi.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
-#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/diptpdet.hpp"
+#include "platform/descriptors/pag/ditfon.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/domi.hpp"
+#include "platform/descriptors/pag/enbilbus.hpp"
+#include "platform/descriptors/pag/enpals.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
-#include "platform/descriptors/pag/cigsol.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/feper.hpp"
-#include "platform/descriptors/pag/inps.hpp"
-#include "platform/descriptors/pag/rbuste.hpp"
-#include "platform/descriptors/pag/sbuste.hpp"
-#include "platform/descriptors/pag/tabe.hpp"
-#include "platform/descriptors/pag/tabco.hpp"
-#include "platform/descriptors/pag/sindac.hpp"
-#include "platform/descriptors/pag/tabqu.hpp"
-#include "platform/descriptors/pag/tabcae.hpp"
-#include "platform/descriptors/pag/caeazi.hpp"
-#include "platform/descriptors/pag/tabass.hpp"
-#include "platform/descriptors/pag/ageali.hpp"
-#include "platform/descriptors/pag/sgravi.hpp"
-#include "platform/descriptors/pag/idsett.hpp"
-#include "platform/descriptors/pag/ipsema.hpp"
-#include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/foncau.hpp"
-#include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/fosoltip.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/inpsmob.hpp"
+#include "platform/descriptors/pag/inpsmobd.hpp"
+#include "platform/descriptors/pag/ipsema.hpp"
+#include "platform/descriptors/pag/istat.hpp"
+#include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
-#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/descriptors/pag/sindac.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabass.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
-#include "platform/descriptors/pag/enbilbus.hpp"
-#include "platform/descriptors/pag/dipcau.hpp"
+#include "platform/descriptors/pag/tabina.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
-#include "platform/descriptors/pag/fonsol.hpp"
-#include "platform/descriptors/pag/fosoltip.hpp"
-#include "platform/descriptors/pag/busdimd.hpp"
-#include "platform/descriptors/pag/ripres.hpp"
-#include "platform/descriptors/pag/calenda.hpp"
-#include "platform/descriptors/pag/orari.hpp"
-#include "platform/descriptors/pag/domi.hpp"
-#include "platform/descriptors/pag/acctfr.hpp"
-#include "platform/descriptors/pag/rectfrso.hpp"
-#include "platform/descriptors/pag/eventi.hpp"
-#include "platform/descriptors/pag/evcigdip.hpp"
-#include "platform/descriptors/pag/pres.hpp"
-#include "platform/descriptors/lav/unitop.hpp"
-#include "platform/descriptors/pag/istat.hpp"
-#include "platform/descriptors/pag/enpals.hpp"
-#include "platform/descriptors/pag/tabina.hpp"
-#include "platform/descriptors/pag/infor.hpp"
-#include "platform/descriptors/pag/inpsmob.hpp"
-#include "platform/descriptors/pag/inpsmobd.hpp"
-#include "platform/descriptors/pag/ditfon.hpp"
 
 namespace kal::pds {
 
@@ -115,23 +118,36 @@ namespace {
 // Archives first, in the order of their areas; then the layouts that are blank records only.
 // Where two entries share a layout number the first one answers for it.
 constexpr const Tracciato* catalogo[] = {
-    &mtele::tracciato,    &tele_p::tracciato,       &tele_r::tracciato,   &tele_r2::tracciato,
-    &tele_rv::tracciato,  &unicigrv::tracciato,     &unicig_r::tracciato, &tele_s::tracciato,
-    &tele_da::tracciato,  &tele_cg::tracciato,      &tele_cig::tracciato, &tele_som::tracciato,
-    &tele_f1::tracciato,  &tele_z2::tracciato, &exenpdet::tracciato,     &exdmag::tracciato, &dmadip::tracciato, &dmaditte::tracciato,   &dmag_evf::tracciato,
-    &cigcongd::tracciato, &cigcongq::tracciato,     &tele_ril::tracciato, &tsub_ril::tracciato,
-    &pannello::tracciato, &atele::tracciato, &ateldmag::tracciato,        &ced::tracciato,      &lavditte::tracciato,
-    &lavdip::tracciato,   &lavinps::tracciato,      &buste::tracciato,    &cbuste::tracciato,
-    &dip::tracciato,      &evcig::tracciato,        &ditte::tracciato,    &inps::tracciato,
-    &causa::tracciato,    &codm10::tracciato, &cauinps::tracciato, &anagra::tracciato, &banche::tracciato, &sindac::tracciato, &busanfp::tracciato,      &buscausa::tracciato, &busconfs::tracciato,
-    &busres30::tracciato, &abuste::tracciato,       &rbuste::tracciato,   &sbuste::tracciato,
-    &bustece::tracciato,  &dipa::tracciato,         &dipc::tracciato,     &dipf::tracciato,
-    &feper::tracciato,    &diptpdet::tracciato,     &tabe::tracciato, &tabco::tracciato,    &tabqu::tracciato, &tabcae::tracciato, &caeazi::tracciato, &tabass::tracciato, &ageali::tracciato, &sgravi::tracciato, &idsett::tracciato, &ipsema::tracciato, &fondo::tracciato, &foncau::tracciato, &tcosol::tracciato, &fonsol::tracciato, &fosoltip::tracciato, &busdimd::tracciato, &dinps::tracciato, &posagr::tracciato, &tabae::tracciato, &posent::tracciato, &tabebi::tracciato, &enbilbus::tracciato, &dipcau::tracciato, &tcoass::tracciato, &ripres::tracciato, &calenda::tracciato, &orari::tracciato, &domi::tracciato, &acctfr::tracciato, &rectfrso::tracciato, &eventi::tracciato, &evcigdip::tracciato, &pres::tracciato, &istat::tracciato, &enpals::tracciato, &tabina::tracciato, &infor::tracciato, &inpsmob::tracciato, &inpsmobd::tracciato, &ditfon::tracciato,
-    &evcigbs::tracciato,  &cigsol::tracciato, &bustelog::tracciato,     &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato, &dip_sost::tracciato, &contratt::tracciato,
-    &sind_tmp::tracciato, &tele_rv_voce::tracciato, &mtele::tracciatoI,   &mtele::tracciatoE,
-    &mtele::tracciatoM,   &tele_r::tracciatoI,      &tele_p::tracciatoC,  &tele_cg::tracciatoB,
-    &lavmente::tracciato,
-    &unitop::tracciato, &unitop::tracciato2,
+    &mtele::tracciato,    &tele_p::tracciato,   &tele_r::tracciato,   &tele_r2::tracciato,
+    &tele_rv::tracciato,  &unicigrv::tracciato, &unicig_r::tracciato, &tele_s::tracciato,
+    &tele_da::tracciato,  &tele_cg::tracciato,  &tele_cig::tracciato, &tele_som::tracciato,
+    &tele_f1::tracciato,  &tele_z2::tracciato,  &exenpdet::tracciato, &exdmag::tracciato,
+    &dmadip::tracciato,   &dmaditte::tracciato, &dmag_evf::tracciato, &cigcongd::tracciato,
+    &cigcongq::tracciato, &tele_ril::tracciato, &tsub_ril::tracciato, &pannello::tracciato,
+    &atele::tracciato,    &ateldmag::tracciato, &ced::tracciato,      &codcontr::tracciato,
+    &codconbs::tracciato, &lavditte::tracciato, &lavdip::tracciato,   &lavinps::tracciato,
+    &buste::tracciato,    &cbuste::tracciato,   &dip::tracciato,      &evcig::tracciato,
+    &ditte::tracciato,    &inps::tracciato,     &causa::tracciato,    &codm10::tracciato,
+    &cauinps::tracciato,  &anagra::tracciato,   &banche::tracciato,   &sindac::tracciato,
+    &busanfp::tracciato,  &buscausa::tracciato, &busconfs::tracciato, &busres30::tracciato,
+    &abuste::tracciato,   &rbuste::tracciato,   &sbuste::tracciato,   &bustece::tracciato,
+    &dipa::tracciato,     &dipc::tracciato,     &dipf::tracciato,     &feper::tracciato,
+    &diptpdet::tracciato, &tabe::tracciato,     &tabco::tracciato,    &tabqu::tracciato,
+    &tabcae::tracciato,   &caeazi::tracciato,   &tabass::tracciato,   &ageali::tracciato,
+    &sgravi::tracciato,   &idsett::tracciato,   &ipsema::tracciato,   &fondo::tracciato,
+    &foncau::tracciato,   &tcosol::tracciato,   &fonsol::tracciato,   &fosoltip::tracciato,
+    &busdimd::tracciato,  &dinps::tracciato,    &posagr::tracciato,   &tabae::tracciato,
+    &posent::tracciato,   &tabebi::tracciato,   &enbilbus::tracciato, &dipcau::tracciato,
+    &tcoass::tracciato,   &ripres::tracciato,   &calenda::tracciato,  &orari::tracciato,
+    &domi::tracciato,     &acctfr::tracciato,   &rectfrso::tracciato, &eventi::tracciato,
+    &evcigdip::tracciato, &pres::tracciato,     &istat::tracciato,    &enpals::tracciato,
+    &tabina::tracciato,   &infor::tracciato,    &inpsmob::tracciato,  &inpsmobd::tracciato,
+    &ditfon::tracciato,   &dipprec::tracciato,  &evcigbs::tracciato,  &cigsol::tracciato,
+    &bustelog::tracciato, &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato,
+    &dip_sost::tracciato, &contratt::tracciato, &sind_tmp::tracciato, &tele_rv_voce::tracciato,
+    &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
+    &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
+    &unitop::tracciato2,
 };
 
 }  // namespace

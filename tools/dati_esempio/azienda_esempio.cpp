@@ -10,6 +10,8 @@
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/codconbs.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/lavinps.hpp"
@@ -22,6 +24,8 @@
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/pag/ditfon.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
@@ -29,7 +33,6 @@
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/inpsmob.hpp"
 #include "platform/descriptors/pag/inpsmobd.hpp"
-#include "platform/descriptors/pag/ditfon.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -366,6 +369,7 @@ int creaAziendaEsempio() {
     esito |= scriviArchivio("/usr/pag/base/inpsmob", pds::inpsmob::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/ditfon", pds::ditfon::tracciato, {});
     esito |= scriviArchivio("/usr/pag/0001/inpsmobd", pds::inpsmobd::tracciato, {});
+    esito |= scriviArchivio("/usr/pag/0001/dipprec", pds::dipprec::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
@@ -378,6 +382,8 @@ int creaAziendaEsempio() {
     esito |= scriviArchivio("/usr/base/cauinps", pds::cauinps::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/atele", pds::atele::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/ateldmag", pds::ateldmag::tracciato, {});
+    esito |= scriviArchivio("/usr/lav/base/codcontr", pds::codcontr::tracciato, {});
+    esito |= scriviArchivio("/usr/lav/base/codconbs", pds::codconbs::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/lavinps", pds::lavinps::tracciato, {posizioneInps()});
     esito |= scriviArchiviDichiarazione();
     esito |= scriviArchivio("/usr/lav/0001/lavdip", pds::lavdip::tracciato, {lavoratoreRegistro()});
