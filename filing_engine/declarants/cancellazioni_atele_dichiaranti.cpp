@@ -23,8 +23,10 @@ constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
 constexpr int LUNGHEZZA_ATELE = 512;
 
 // Deletes the records of category `categoria` of the company, of the position filter when
-// `conFiltro` and the run has one.
-int cancellaCategoria(const char* parametri, int modo, char categoria, bool conFiltro) {
+// `conFiltro` and the run has one: its first `caratteriFiltro` characters, as many as the
+// section's company records keep of the position.
+int cancellaCategoria(const char* parametri, int modo, char categoria, bool conFiltro,
+                      std::size_t caratteriFiltro = AT_POSIZIONE.lunghezza) {
     isam::ArchivioAperto a(PERCORSO_ATELE, 'u', 'a');
     if (!a) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), PERCORSO_ATELE);
@@ -38,7 +40,7 @@ int cancellaCategoria(const char* parametri, int modo, char categoria, bool conF
     const int azienda = aziendaParametri(parametri);
     const int ultimoMese = ultimoMeseParametri(parametri);
     const bool filtra = conFiltro && filtroPosizioneImpostato(parametri);
-    const std::string_view filtro = filtroPosizione(parametri);
+    const std::string_view filtro = filtroPosizione(parametri).substr(0, caratteriFiltro);
     r[AT_TIPO.offset] = 'A';
     isam::stint(anno, r + AT_ANNO.offset);
     isam::stint(mese, r + AT_MESE.offset);
@@ -78,8 +80,9 @@ int fnCancellaRecordAteleDma(const char* parametri, int modo) {
     return cancellaCategoria(parametri, modo, 'I', false);
 }
 
+// The ex-ENPALS company records keep the first nine characters of the position.
 int fnCancellaAteleEnpals(const char* parametri, int modo) {
-    return cancellaCategoria(parametri, modo, 'E', true);
+    return cancellaCategoria(parametri, modo, 'E', true, 9);
 }
 
 int fnCancellaRecordAteleDmag(const char* parametri, int modo) {

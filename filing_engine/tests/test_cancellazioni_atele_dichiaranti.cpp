@@ -74,7 +74,8 @@ TEST_F(CancellazioniAteleDichiaranti, CategoriaMesiEFiltro) {
         // The months 3 to 4 of the run, company 1 only.
         {&fnCancellaRecordAtele, 1, "", {"31CA", "31CB", "41CA", "41CB"}},
         {&fnCancellaAteleDma, 2, "", {"31IA", "31IB"}},
-        {&fnCancellaAteleEnpals, 1, "BBBBBBBBBB", {"31EB", "41EB"}},
+        // The ex-ENPALS records keep nine characters of the position: the tenth is not compared.
+        {&fnCancellaAteleEnpals, 1, "BBBBBBBBBX", {"31EB", "41EB"}},
         {&fnCancellaAteleDmag, 2, "AAAAAAAAAA", {"31MA"}},
     };
     for (const Caso& c : casi) {
