@@ -1,0 +1,615 @@
+#include "filing_engine/declarants/buste_dmag.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/busta_collegata.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/date_finestra.hpp"
+#include "filing_engine/calendar/eventi_giornalieri.hpp"
+#include "filing_engine/calendar/eventi_settimanali.hpp"
+#include "filing_engine/calendar/eventi_voci_busta.hpp"
+#include "filing_engine/calendar/ricaduta_sette_giorni.hpp"
+#include "filing_engine/calendar/tipi_dipendente.hpp"
+#include "platform/base/date.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace lf = labor::files;
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+constexpr const char* CAUSA = "/usr/pag/base/causa";
+constexpr int CODICE_LAYOUT_CAUSA = 32;
+constexpr int NUMERO_VOCI = 40;
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_CHIAVE = 10;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+
+// Payslip fields of the sickness and maternity payslips and of the base payslip.
+constexpr int BU_INIZIO_ASSENZA = 23;
+constexpr int BU_FINE_ASSENZA = 27;
+constexpr int BU_37 = 37;
+constexpr int BU_39 = 39;
+constexpr int BU_RICADUTA = 40;
+constexpr int BU_CON_MALATTIA = 119;
+constexpr int BU_CARENZA = 210;
+constexpr int BU_PERCENTUALE_CARENZA = 215;
+constexpr int BU_INIZIO_PERIODI[] = {585, 593, 601};
+constexpr int BU_OPZIONE = 1069;
+constexpr int BU_CHIAVE_DENUNCE = 1910;
+// Pay-item record: the percentage the item pays.
+constexpr int CB_PERCENTUALE = 410;
+constexpr int CB_PASSO = 7;
+// Authorised CIG event: its period.
+constexpr int EC_INIZIO = 67;
+constexpr int EC_FINE = 71;
+// CIG work record of the payslip: where the event's period is copied.
+constexpr int EB_INIZIO = 38;
+constexpr int EB_FINE = 42;
+// Employee master: the employee code.
+constexpr int DIP_CODICE = 2;
+
+// Event classes written here.
+constexpr uint32_t CLASSE_DONAZIONE = 0x10000;
+constexpr uint32_t CLASSE_DONAZIONE_ORE = 0x80000000u;
+constexpr uint32_t CLASSE_CARENZA = 0x4000;
+constexpr uint32_t CLASSE_CIG_ORDINARIA = 0x20000;
+constexpr uint32_t CLASSE_CIG_STRAORDINARIA = 0x40000;
+constexpr uint32_t OPZIONE_CIG = 0x100000;
+constexpr uint32_t OPZIONI_PERIODO_INTERO = 0x104000;
+
+// Short absences of the month before last under a week.
+constexpr int GIORNI_SETTIMANA = 7;
+constexpr int SABATO = 6;
+
+std::string_view classeDi(const char* causa) {
+    std::string_view c(causa + ca::CA_CLASSE.offset, ca::CA_CLASSE.lunghezza);
+    while (!c.empty() && (c.back() == ' ' || c.back() == '\0'))
+        c.remove_suffix(1);
+    return c;
+}
+
+bool inizia(std::string_view classe, std::string_view prefisso) {
+    return classe.substr(0, prefisso.size()) == prefisso;
+}
+
+// The definition of item `codice`: 1 read; 0 missing or unreadable (shown, the missing-item text
+// as the caller words it).
+int leggiCausa(int codice, char* causa, const char* mancante) {
+    const int letto =
+        labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_CAUSA, CAUSA, causa, 1);
+    if (letto == 0)
+        base::errdisp(99, fmt::format(fmt::runtime(mancante), codice).c_str());
+    else if (letto < 0)
+        base::errdisp(99, fmt::format("Errore {} in lettura archivio: /usr/pag/base/causa",
+                                      isam::get_iserrno())
+                              .c_str());
+    return letto > 0 ? 1 : 0;
+}
+
+// Same year, employee and month as the key fields of `busta`.
+bool stessoMese(const char* r, int anno, int codice, int mese) {
+    return r[bu::BU_TIPO.offset] == 'B' && intero(r, bu::BU_ANNO.offset) == anno &&
+           intero(r, bu::BU_DIPENDENTE.offset) == codice && intero(r, bu::BU_MESE.offset) == mese;
+}
+
+std::vector<char> recordPer(const isam::ArchivioAperto& a) {
+    return std::vector<char>(
+        std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD), 0);
+}
+
+// Writes the three periods of the sickness payslip `malattia` that have a start date.
+void scriviPeriodi(RigaEvento* righe, const char* azienda, const char* parametri,
+                   const char* dipendente, const char* malattia, const char* base,
+                   const char* altriDati, const char* causali, int* flagClassi, char* classi) {
+    const uint32_t opzioni = fnOpzioniPeriodiBustaAgricola(malattia[BU_39], malattia[BU_OPZIONE]);
+    for (int n = 0; n < 3; ++n) {
+        if (core::caricaInt32(malattia + BU_INIZIO_PERIODI[n]) <= 0) continue;
+        fnCostruisciEventiGiornalieri(righe, azienda, parametri, dipendente, malattia, base,
+                                      altriDati, n, FONTE_MALATTIA, opzioni, 0, 0, 0, causali,
+                                      flagClassi, classi);
+    }
+}
+
+int32_t durata(const char* r) {
+    return core::caricaInt32(r + BU_FINE_ASSENZA) - core::caricaInt32(r + BU_INIZIO_ASSENZA) + 1;
+}
+
+// Hours of the month for a type-3 worker paid on the month's hours: the timetable hours of the
+// days of the month of the payslip's start (to the termination date when set), holidays on Sunday
+// and, on a five-day week, Saturdays left out. 0 when the worker is not such or the calendar
+// cannot be had.
+Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipendente,
+                    const char* busta, int* flagClassi, char* classi) {
+    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || intero(busta, bu::BU_110.offset) != 0 ||
+        intero(busta, BU_37) != 0 || !decimale(busta, BU_39).zero())
+        return Dec();
+    const core::DataCivile inizio =
+        core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+    if (inizio.anno == 0) return Dec();
+    if (*flagClassi == 0) {
+        if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi, nullptr) !=
+            0)
+            return Dec();
+        *flagClassi = 1;
+    }
+    const int anno = intero(busta, bu::BU_ANNO.offset);
+    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int orario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);
+    const bool sabatoLibero = fnIsGiornoFestivoCalendario(azienda, orario, anno, mese,
+                                                          intero(dipendente, DIP_CODICE)) == 1;
+    int32_t fine =
+        core::numeroGiorno(inizio.anno, inizio.mese, core::giorniNelMese(inizio.anno, inizio.mese));
+    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    // A termination inside the month ends the count; one after it cannot stretch the month.
+    if (cessazione > 0 && cessazione < fine) fine = cessazione;
+    const int base = fnGiorniDaInizioPeriodo(parametri, inizio.mese, inizio.anno);
+    Dec totale;
+    for (int32_t g = core::numeroGiorno(inizio.anno, inizio.mese, 1); g <= fine; ++g) {
+        char data[4];
+        core::salvaInt32(data, g);
+        const core::DataCivile d = core::dataDaNumero(g);
+        if (base >= 0 && d.mese == inizio.mese && d.anno == inizio.anno) {
+            const int indice = base + d.giorno;
+            if (indice >= 1 && indice <= GIORNI_FINESTRA_CLASSI &&
+                classi[indice] == GIORNO_FESTIVO_DOMENICA)
+                continue;
+        }
+        if (sabatoLibero && base::GetNomeGiorno(data) == SABATO) continue;
+        char ore[LD] = {};
+        fnOreOrarioGiorno(busta, ore, data, parametri, azienda, dipendente);
+        totale += Dec::carica(ore, LD);
+    }
+    return totale;
+}
+
+PeriodoEventoSettimanale periodoVoce(const char* causali, int indice) {
+    PeriodoEventoSettimanale p;
+    p.recordDate = causali;
+    p.posizioneInizio = cb::CB_DATA_INIZIO.offsetDi(indice);
+    p.posizioneFine = cb::CB_DATA_FINE.offsetDi(indice);
+    p.causali = causali;
+    p.rigaCausale = indice;
+    return p;
+}
+
+bool conDate(const char* causali, int indice) {
+    return core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice)) > 0 &&
+           core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice)) > 0;
+}
+
+// The leave codes of "CONOR" items written from the attendance sheet.
+bool conorDaPresenze(const char* causa) {
+    static constexpr const char* codici[] = {"L072", "L073", "S119", "S121", "S122", "S123",
+                                             "S124", "S125", "S126", "L076", "L077"};
+    for (const char* c : codici)
+        if (std::memcmp(causa + ca::CA_CODICE_DM10.offset, c, 4) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+void sbAzzeraAccumulatoriEventi(AccumulatoreEvento* accumulatori, int numero) {
+    for (int i = 0; i < numero; ++i)
+        accumulatori[i] = AccumulatoreEvento{};
+}
+
+int fnIndiceAccumulatoreEvento(uint32_t tipiBassi, uint32_t tipiAlti) {
+    if (tipiAlti == 0) {
+        switch (tipiBassi) {
+            case 0x10000:
+            case 0x80000000u:
+                return 0;
+            case 0x4000:
+                return 2;
+            case 0x20000:
+            case 0x40000:
+                return 3;
+            case 2:
+                return 4;
+            case 4:
+                return 5;
+            case 0x10:
+                return 6;
+            default:
+                return -1;
+        }
+    }
+    if (tipiBassi != 0) return -1;
+    switch (tipiAlti) {
+        case 4:
+        case 0x200:
+            return 7;
+        case 8:
+        case 0x400:
+            return 8;
+        case 0x800:
+            return 9;
+        case 0x1000:
+            return 10;
+        case 0x2000:
+            return 11;
+        case 0x4000:
+            return 12;
+        case 0x8000:
+            return 13;
+        case 0x10000:
+            return 14;
+        case 0x20000:
+            return 15;
+        default:
+            return -1;
+    }
+}
+
+uint32_t fnOpzioniPeriodiBustaAgricola(char tipo, char opzione) {
+    if ((tipo == '2' || tipo == '3') && opzione == '1') return 0x100002;
+    if (tipo == '2' && opzione == '2') return 0x100004;
+    if (tipo == '3' && opzione == '2') return 0x100010;
+    if (tipo == '3' && (opzione == '3' || opzione == '4')) return 0x100002;
+    return OPZIONI_PERIODO_INTERO;
+}
+
+void sbCostruisciEventiBustaAgricola(RigaEvento* righe, const char* azienda, const char* parametri,
+                                     const char* dipendente, const char* busta,
+                                     const char* altriDati, const char* causali, int* flagClassi,
+                                     char* classi) {
+    sbAzzeraRigheEventi(righe, RIGHE_FINESTRA);
+    *flagClassi = 0;
+    if (busta[BU_CON_MALATTIA] == 'S') {
+        isam::ArchivioAperto a("buste", 'r', 'm');
+        if (!a) {
+            base::errdisp(
+                99, fmt::format("Errore <{}> in apertura archivio: buste", a.errore()).c_str());
+        } else {
+            const int anno = intero(busta, bu::BU_ANNO.offset);
+            const int codice = intero(busta, bu::BU_DIPENDENTE.offset);
+            const int mese = intero(busta, bu::BU_MESE.offset);
+            // The linked payslips met, copied before their events are written: writing them
+            // reads the same archive.
+            std::vector<std::vector<char>> collegate;
+            std::vector<char> r = recordPer(a);
+            std::memcpy(r.data(), busta + BU_CHIAVE_DENUNCE, LUNGHEZZA_CHIAVE);
+            r[bu::BU_GENERE.offset] = 'M';
+            core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+            for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+                if (!stessoMese(r.data(), anno, codice, mese)) break;
+                const char genere = r[bu::BU_GENERE.offset];
+                if (genere != 'M' && genere != 'N') break;
+                if (std::memcmp(r.data() + bu::BU_CHIAVE_COLLEGATA.offset, busta,
+                                LUNGHEZZA_CHIAVE) != 0)
+                    continue;
+                collegate.push_back(r);
+            }
+            for (const std::vector<char>& m : collegate) {
+                if (m[bu::BU_GENERE.offset] == 'M')
+                    sbEventiMesePrecedenteAgricolo(righe, m.data(), azienda, parametri, dipendente,
+                                                   causali);
+                scriviPeriodi(righe, azienda, parametri, dipendente, m.data(), busta, altriDati,
+                              causali, flagClassi, classi);
+            }
+        }
+    }
+    fnEventiCausaliBustaAgricola(righe, azienda, parametri, dipendente, busta, altriDati,
+                                 flagClassi, classi);
+}
+
+void sbEventiMesePrecedenteAgricolo(RigaEvento* righe, const char* malattia, const char* azienda,
+                                    const char* parametri, const char* dipendente,
+                                    const char* causali) {
+    int mese = 0, anno = 0;
+    sbMeseAnnoPrecedente(intero(malattia, bu::BU_MESE.offset), intero(malattia, bu::BU_ANNO.offset),
+                         &mese, &anno);
+    isam::ArchivioAperto a("buste", 'r', 'm');
+    if (!a) {
+        base::errdisp(
+            99, fmt::format("Errore <{}> in apertura archivio: {}", a.errore(), "buste").c_str());
+        return;
+    }
+    const int codice = intero(malattia, bu::BU_DIPENDENTE.offset);
+    const char genere = malattia[bu::BU_GENERE.offset];
+    const int32_t inizio = core::caricaInt32(malattia + BU_INIZIO_ASSENZA);
+    const int32_t fine = core::caricaInt32(malattia + BU_FINE_ASSENZA);
+    std::vector<std::vector<char>> brevi;
+    std::vector<char> r = recordPer(a);
+    r[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(codice));
+    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    r[bu::BU_GENERE.offset] = genere;
+    core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+    for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+        if (!stessoMese(r.data(), anno, codice, mese)) break;
+        if (r[bu::BU_GENERE.offset] != genere) continue;
+        const int32_t giorni = durata(r.data());
+        const bool breve =
+            malattia[BU_RICADUTA] == 'R' && r[BU_RICADUTA] != 'R' && giorni < GIORNI_SETTIMANA;
+        const bool stessa = core::caricaInt32(r.data() + BU_INIZIO_ASSENZA) == inizio &&
+                            core::caricaInt32(r.data() + BU_FINE_ASSENZA) != fine &&
+                            giorni < GIORNI_SETTIMANA;
+        if (breve || stessa) brevi.push_back(r);
+    }
+    std::vector<char> base(LUNGHEZZA_RECORD, 0), altriDati(LUNGHEZZA_RECORD, 0);
+    for (const std::vector<char>& q : brevi) {
+        if (fnLeggiBustaCollegata(q.data(), base.data()) != 0 ||
+            lf::fnLAVAccessoAltriDatiBustaW32(base.data(), altriDati.data(), lf::MODO_LEGGI, 1) !=
+                0)
+            continue;
+        // Each short payslip has a calendar of its own.
+        int flag = 0;
+        std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+        const char carenza = q[BU_CARENZA];
+        if (carenza == 'C' ||
+            (carenza == 'S' && decimale(q.data(), BU_PERCENTUALE_CARENZA) != Dec::daIntero(100)))
+            fnCostruisciEventiGiornalieri(
+                righe, azienda, parametri, dipendente, q.data(), base.data(), altriDati.data(), -1,
+                FONTE_MALATTIA, OPZIONI_PERIODO_INTERO, 0, 0, 0, causali, &flag, classi.data());
+        scriviPeriodi(righe, azienda, parametri, dipendente, q.data(), base.data(),
+                      altriDati.data(), causali, &flag, classi.data());
+    }
+}
+
+int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const char* parametri,
+                                 const char* dipendente, const char* busta, const char* altriDati,
+                                 int* flagClassi, char* classi) {
+    isam::ArchivioAperto archivioCausali("cbuste", 'r', 'm');
+    isam::ArchivioAperto definizioni(CAUSA, 'r', 'm');
+    if (!archivioCausali || !definizioni) return 0;
+    std::vector<char> causali = recordPer(archivioCausali);
+    causali[0] = 'C';
+    std::memcpy(causali.data() + 1, busta + 1, LUNGHEZZA_CHIAVE - 1);
+    if (archivioCausali.leggiEsatto(causali) != 0) return 0;
+    const char* c = causali.data();
+
+    const Dec oreTeoriche =
+        oreTeoricheMese(azienda, parametri, dipendente, busta, flagClassi, classi);
+
+    std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
+    // The CIG advances the payslip carries, ordinary and extraordinary.
+    Dec integrazioneOrdinaria, integrazioneStraordinaria;
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = core::caricaInt16(c + cb::CB_CODICE.offsetDi(i));
+        if (codice == 0) break;
+        if (leggiCausa(codice, causa.data(),
+                       "Attenzione !! Cod. Causale <{}> non presente in archivio") == 0)
+            continue;
+        const std::string_view classe = classeDi(causa.data());
+        if (classe == "CIGOIA") integrazioneOrdinaria += decimale(c, cb::CB_IMPORTO.offsetDi(i));
+        if (classe == "CIGSIA")
+            integrazioneStraordinaria += decimale(c, cb::CB_IMPORTO.offsetDi(i));
+    }
+
+    const char opzione = azienda[pds::ditte::DT_424.offset];
+    const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    const Dec pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
+    const Dec pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
+    const Dec cento = Dec::daIntero(100);
+    // The day's pay of the worker: by the hour for one paid by the hour.
+    const Dec pagaBase = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '1'
+                             ? pagaOraria * oreGiornaliere
+                             : pagaGiornaliera;
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = core::caricaInt16(c + cb::CB_CODICE.offsetDi(i));
+        if (codice == 0) break;
+        if (leggiCausa(codice, causa.data(),
+                       "Attenzione !! Cod. Causale <{}> non presente in archivio ") == 0)
+            continue;
+        const std::string_view classe = classeDi(causa.data());
+        const char unita = causa[ca::CA_UNITA.offset];
+        const Dec quantita = decimale(c, cb::CB_QUANTITA.offsetDi(i));
+        const Dec importo = decimale(c, cb::CB_IMPORTO.offsetDi(i));
+        const Dec percentuale = decimale(c, CB_PERCENTUALE + CB_PASSO * i);
+        const Dec oreVoce = unita == 'G' ? quantita * oreGiornaliere : quantita;
+        const bool donazione = inizia(classe, "DOSAN") || inizia(classe, "DOSAH");
+
+        // Blood donation by a company without attendance timetables: the day's pay less what
+        // the item pays. The day item also goes on to the attendance case.
+        if (inizia(classe, "DOSAN") && opzione != 'S' && !quantita.zero() && conDate(c, i)) {
+            PeriodoEventoSettimanale p = periodoVoce(c, i);
+            p.importo = pagaBase - importo;
+            p.ore = oreVoce;
+            p.tipiBassi = CLASSE_DONAZIONE;
+            fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, p,
+                                          flagClassi, classi);
+        }
+        if (inizia(classe, "DOSAH") && opzione != 'S' && !quantita.zero()) {
+            if (!conDate(c, i)) continue;
+            PeriodoEventoSettimanale p = periodoVoce(c, i);
+            p.importo = pagaBase - importo;
+            p.ore = oreVoce;
+            p.tipiBassi = CLASSE_DONAZIONE_ORE;
+            fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, p,
+                                          flagClassi, classi);
+            continue;
+        }
+        // Waiting days of a relapse that counts as a week of sickness, partly paid.
+        if ((classe == "MCAREN" || classe == "CARRIM") &&
+            fnRicadutaSetteGiorni(azienda, dipendente, parametri, busta,
+                                  static_cast<int>(quantita.parteIntera()), c, i) == 1 &&
+            !percentuale.zero() && percentuale != cento && !quantita.zero()) {
+            if (!conDate(c, i)) continue;
+            int giorni = 0;
+            char orePeriodo[LD] = {};
+            sbContaGiorniCalendario(azienda, parametri, dipendente, busta, &giorni, nullptr,
+                                    c + cb::CB_DATA_INIZIO.offsetDi(i),
+                                    c + cb::CB_DATA_FINE.offsetDi(i), orePeriodo, flagClassi,
+                                    classi);
+            const Dec d = Dec::daIntero(giorni);
+            Dec v = Dec::carica(orePeriodo, LD) - oreVoce;
+            const bool residuo = v.segno() > 0;
+            const Dec tariffa =
+                unita == 'H' ? pagaOraria : Dec::dividi(pagaGiornaliera, oreGiornaliere);
+            const Dec x = residuo ? Dec::dividi(tariffa * v, d) : Dec();
+            const Dec giornaliero = unita == 'H' ? pagaOraria * oreGiornaliere : pagaGiornaliera;
+            Dec y;
+            if (percentuale.segno() > 0)
+                y = Dec::dividi(giornaliero * percentuale, cento);
+            else if (unita == 'H')
+                y = giornaliero;
+            y = Dec::dividi(y, oreGiornaliere);
+            if (residuo) {
+                v = oreGiornaliere - Dec::dividi(v, d);
+                y = Dec::dividi(y, oreGiornaliere) * v;
+            }
+            v = Dec::dividi(v, d);
+            PeriodoEventoSettimanale p = periodoVoce(c, i);
+            p.importo = x;
+            p.importoOrario = y;
+            p.ore = v;
+            p.tipiBassi = CLASSE_CARENZA;
+            fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, p,
+                                          flagClassi, classi);
+            continue;
+        }
+        // Leave and blood donation of a company keeping attendance timetables.
+        if (opzione != 'N' && !quantita.zero() &&
+            (donazione || (inizia(classe, "CONOR") && conorDaPresenze(causa.data())))) {
+            const uint32_t qualificatori[2] = {0, 0};
+            fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta, c, i, causa.data(),
+                                   qualificatori, flagClassi, classi);
+            continue;
+        }
+        const bool ordinaria = inizia(classe, "CIGOR") || inizia(classe, "CIGOS");
+        const bool straordinaria = inizia(classe, "CIGSS") || inizia(classe, "CIGST");
+        if (!ordinaria && !straordinaria) continue;
+        const uint32_t classeCig = ordinaria ? CLASSE_CIG_ORDINARIA : CLASSE_CIG_STRAORDINARIA;
+        const Dec integrazione = ordinaria ? integrazioneOrdinaria : integrazioneStraordinaria;
+        Dec paga = unita == 'H' ? pagaOraria : Dec::dividi(pagaGiornaliera, oreGiornaliere);
+        Dec ore = unita == 'H' ? quantita : quantita * oreGiornaliere;
+        if (opzione == 'S') {
+            if (fnEventiCigDaEvcig(righe, causa.data(), paga, ore, integrazione, oreTeoriche,
+                                   azienda, parametri, dipendente, busta, altriDati, c, i,
+                                   flagClassi, classi) == -1)
+                return 1;
+            continue;
+        }
+        sbMediaGiornalieraEvento(
+            paga, azienda, parametri, dipendente, busta, c + cb::CB_DATA_INIZIO.offsetDi(i),
+            c + cb::CB_DATA_FINE.offsetDi(i), ore, integrazione, flagClassi, classi, classeCig, 0);
+        PeriodoEventoSettimanale p = periodoVoce(c, i);
+        p.importo = paga;
+        p.ore = ore;
+        p.esposizione = unita;
+        p.tipiBassi = classeCig;
+        p.qualificatoriBassi = OPZIONE_CIG;
+        p.conDivisore = true;
+        p.divisore = oreTeoriche;
+        if (fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, p,
+                                          flagClassi, classi) != 0)
+            return 1;
+    }
+    return 0;
+}
+
+int fnEventiCigDaEvcig(RigaEvento* righe, const char* causa, Dec pagaOraria, Dec ore,
+                       Dec integrazione, Dec oreTeoriche, const char* azienda,
+                       const char* parametri, const char* dipendente, const char* busta,
+                       const char* altriDati, const char* causali, int indice, int* flagClassi,
+                       char* classi) {
+    (void)altriDati;
+    const std::string_view classe = classeDi(causa);
+    const uint32_t classeCig = inizia(classe, "CIGSS") || inizia(classe, "CIGST")
+                                   ? CLASSE_CIG_STRAORDINARIA
+                                   : CLASSE_CIG_ORDINARIA;
+    isam::ArchivioAperto eventi("evcig", 'r', 'm');
+    if (!eventi) return 0;
+    char percorso[512];
+    if (fnPathArchivioEvCigBs(aziendaParametri(parametri), percorso, sizeof percorso) == 0)
+        return 0;
+    const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(indice));
+    std::vector<char> lavoro(LUNGHEZZA_RECORD, 0);
+    if (fnLeggiEvCigBs(percorso, busta, codice, lavoro.data()) != 1) return 0;
+    std::vector<char> evento = recordPer(eventi);
+    core::salvaInt16(evento.data() + pds::evcig::EC_ANNO.offset,
+                     static_cast<int16_t>(intero(busta, bu::BU_ANNO.offset)));
+    core::salvaInt16(evento.data() + pds::evcig::EC_MESE.offset,
+                     static_cast<int16_t>(intero(busta, bu::BU_MESE.offset)));
+    std::memcpy(evento.data() + pds::evcig::EC_POSIZIONE.offset,
+                busta + bu::BU_POSIZIONE_INPS.offset, 2);
+    std::memcpy(evento.data() + pds::evcig::EC_EVENTO.offset, lavoro.data() + 14, 2);
+    if (eventi.leggiEsatto(evento) != 0) return 0;
+    // Events that ended before the 2005 rules have no day events.
+    if (core::caricaInt32(evento.data() + EC_FINE) < core::numeroGiorno(2004, 12, 26)) return 0;
+    std::memcpy(lavoro.data() + EB_INIZIO, evento.data() + EC_INIZIO, 4);
+    std::memcpy(lavoro.data() + EB_FINE, evento.data() + EC_FINE, 4);
+    sbMediaGiornalieraEvento(pagaOraria, azienda, parametri, dipendente, busta,
+                             evento.data() + EC_INIZIO, evento.data() + EC_FINE, ore, integrazione,
+                             flagClassi, classi, classeCig, 0);
+    PeriodoEventoSettimanale p;
+    p.recordDate = lavoro.data();
+    p.posizioneInizio = EB_INIZIO;
+    p.posizioneFine = EB_FINE;
+    p.causali = causali;
+    p.rigaCausale = indice;
+    p.importo = pagaOraria;
+    p.ore = ore;
+    p.esposizione = causa[ca::CA_UNITA.offset];
+    p.tipiBassi = classeCig;
+    p.qualificatoriBassi = OPZIONE_CIG;
+    p.conDivisore = true;
+    p.divisore = oreTeoriche;
+    return fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, p,
+                                         flagClassi, classi) != 0
+               ? -1
+               : 0;
+}
+
+void sbSommaEventiPerClasse(const RigaEvento* righe, AccumulatoreEvento* accumulatori,
+                            const char* parametri, const char* busta, const char* dipendente,
+                            const char* azienda) {
+    std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+    if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
+                                    nullptr) != 0)
+        return;
+    const int32_t dal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+    const int32_t al = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    if (dal <= 0 || al < dal) return;
+    for (int32_t g = dal; g <= al; ++g) {
+        const core::DataCivile d = core::dataDaNumero(g);
+        const int base = fnGiorniDaInizioPeriodo(parametri, d.mese, d.anno);
+        if (base < 0) continue;
+        const int indice = base + d.giorno;
+        if (indice < 1 || indice > GIORNI_FINESTRA) continue;
+        const RigaEvento& r = righe[indice];
+        if (r.stato == GIORNO_NON_IN_FORZA || (r.tipiBassi == 0 && r.tipiAlti == 0)) continue;
+        if (r.stato != GIORNO_EVENTO && r.stato != GIORNO_EVENTO_FESTIVO) continue;
+        const int n = fnIndiceAccumulatoreEvento(r.tipiBassi, r.tipiAlti);
+        if (n < 0) continue;
+        AccumulatoreEvento& a = accumulatori[n];
+        if (!r.pagaGiorno.zero() || !r.pagaEvento.zero()) {
+            a.importo += r.pagaGiorno - r.pagaEvento;
+            if (r.stato == GIORNO_EVENTO) ++a.giorni;
+        }
+        if (a.primaData == 0) a.primaData = g;
+        a.ultimaData = g;
+    }
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,83 @@
+#pragma once
+// The absence events (sickness, injury, maternity, leave, donations and similar) of an
+// entertainment worker's month, collected into the table of 30 rows of 72 bytes that the detail
+// rows of the declaration turn into event rows: the events of the payslip's pay items, of the
+// event payslips of the month and of the injury records, with the working days of an event
+// period counted on the worker's calendar.
+
+#include "filing_engine/declarants/eventi_infortunio.hpp"
+#include "filing_engine/declarants/tabella_importi_spettacolo.hpp"
+#include "platform/core/decimale.hpp"
+
+namespace kal::filing {
+
+// Rows of the table (the shares and the fields of the ordinary row are filled by the detail rows).
+constexpr int EV_CODICE = 0;         // 2: "IM", "MT", "AF", "AB", "AC", "DS"; blank when free
+constexpr int EV_QUANTITA = 2;       // decimal: days
+constexpr int EV_IMPONIBILE = 9;     // decimal: taxable amount
+constexpr int EV_CONBASE = 16;       // decimal: share of the base contribution
+constexpr int EV_CONAGG = 23;        // decimal: share of the additional contribution
+constexpr int EV_CONSOL = 30;        // decimal: share of the solidarity contribution
+constexpr int EV_AGEVOLAZIONE = 37;  // decimal: share of the relief
+constexpr int EV_CODICE_AGEVOLAZIONE = 47;  // 2
+constexpr int EV_TIPO_CONTRIBUZIONE = 49;   // 1
+constexpr int EV_CODICE_37 = 50;            // 2: the ordinary row's code at 37
+constexpr int EV_MESE = 52;                 // 4-byte integer: the payslip's month
+constexpr int EV_QUALIFICA = 56;            // 4-byte integer: qualification code
+constexpr int EV_INIZIO = 60;               // date
+constexpr int EV_FINE = 64;                 // date
+constexpr int EV_CODICE_TABQU = 68;         // 4-byte integer: the payslip's code at 1747
+
+// Clears `righe` rows of the table from `primaRiga`.
+inline void sbAzzeraTabellaEventi(char* primaRiga, int righe) {
+    sbAzzeraTabellaImportiSpettacolo(primaRiga, righe);
+}
+
+// What the rehearsal items ("PROVA " and "PROVA1") of a payslip give.
+struct ProveEnpals {
+    core::Dec importo;     // total amount
+    core::Dec giorni;      // total quantity in days
+    bool contano = false;  // a "PROVA1" item was found: its days count as contribution days
+    char classe = ' ';     // the one-character class (129) of the last rehearsal definition
+};
+
+// 1 when the sickness items of the employee are kept in hours: by the unit of the "ITMLDT" item of
+// his agreement, else (no such item) when his 2-byte value at 237 is zero and he is paid by the
+// hour (type "1" at 170) or the payslip is part-time.
+int fnMalattiaInOre(const char* dipendente, const char* busta);
+
+// The events of the payslip's pay items for position slot `slot`, when the slot's body in the
+// payslip's sector ("/usr/pag/base/tabae", code at 150) is "0001": sickness and waiting periods
+// ("IM"), donations ("DS"), leaves ("AC", "AB"), added into `tabella`; the rehearsal items into
+// `prove` (set to zero first). 1 when the items were scanned; 0 when the sector is missing or the
+// slot is of another body. `chiaveLavoratore` (may be null) names the worker when the table is
+// full. The pay items are not changed.
+int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const char* busta,
+                           const char* voci, int slot, ProveEnpals* prove, char* tabella,
+                           const char* chiaveLavoratore);
+
+// The events of the worker's event payslips ('M' and 'N') of the payslip's year and month in
+// "/usr/pag/%04d/buste" (company code at 1 of `azienda`): maternity "MT", leaves "AF", "AB",
+// "AC" and sickness "IM", with their days (counted on the calendar when the payslip carries
+// none) and period. An archive that cannot be opened is shown and adds nothing.
+void sbRaccogliEventiMalattia(const char* azienda, const char* dipendente, const char* busta,
+                              char* tabella, const char* chiaveLavoratore);
+
+// Counts the working days from the date at `offsetInizio` to the date at `offsetFine` of the
+// event record (month at 41, year at 43) on the worker's calendar of the event's month and of
+// the month before, adds them to `totale` (7-byte decimal) and returns the count; 0 when the
+// calendar is missing.
+int fnContaGiorniEvento(const char* azienda, const char* dipendente, const char* busta,
+                        const char* evento, char* totale, int offsetInizio, int offsetFine);
+
+// Writes into `giorni` the day kinds of the month before the event's month followed by those of
+// the event's month (the grid's fillers dropped), from calendar `codiceCalendario` of
+// "/usr/pag/base/calenda" with the company's patron saint marked; for January the December of
+// the year before comes from the calendar of the worker's master of that year. `giorni` holds at
+// least 64 characters. The length of the month before; -2 when the calendar record is missing;
+// 0 when the calendars cannot be opened ("Errore <%d> in apertura archivio:
+// /usr/pag/base/calenda" shown).
+int fnGiorniCalendarioMese(const char* azienda, const char* evento, int codiceCalendario,
+                           char* giorni, int lavoratore);
+
+}  // namespace kal::filing

@@ -1,0 +1,229 @@
+#include "filing_engine/declarants/preavviso_dmag.hpp"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/declarants/giorni_lavorativi_dmag.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+
+constexpr std::size_t LUNGHEZZA_RECORD = 2048;
+constexpr int CODICE_TABELLA_CAUSALI = 32;
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+constexpr int MESI = 12;
+
+// Termination payslips (kinds 'C' and 'L'): ten notice slots with code, amount, notice period
+// and the mark 'B' of the items kept out of the spreading.
+constexpr int SLOT_PREAVVISO = 10;
+constexpr int BU_PREAVVISO_CODICE = 186;
+constexpr int BU_PREAVVISO_IMPORTO = 346;
+constexpr int BU_PREAVVISO_DAL = 788;
+constexpr int BU_PREAVVISO_AL = 828;
+constexpr int BU_PREAVVISO_ESCLUSO = 888;
+// Agricultural data of the work buffer.
+constexpr int BU_ZONA_TARIFFARIA = 2087;
+constexpr int BU_POSIZIONE_AGRICOLA = 2288;
+// Position record: its number.
+constexpr int POS_NUMERO = 3;
+// Item definition: '0' at 93 keeps the item out of the counts.
+constexpr int CA_ESCLUSIONE = 93;
+
+std::string percorsoBuste(const char* azienda) {
+    return fmt::format("/usr/pag/{:04d}/buste",
+                       campi::intero(azienda, pds::ditte::DT_DITTA.offset));
+}
+
+char* importoMese(char* preavviso, int mese) {
+    return preavviso + (mese - 1) * 7;
+}
+char* giorniMese(char* preavviso, int mese) {
+    return preavviso + (MESI + mese - 1) * 7;
+}
+
+// Whether pay item `codice` is a notice item by its definition.
+bool vocePreavviso(int codice) {
+    std::vector<char> d(LUNGHEZZA_RECORD, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
+                                            "/usr/pag/base/causa", d.data(), 1) != 1)
+        return false;
+    return std::memcmp(d.data() + pds::causa::CA_CLASSE.offset, "PREAV", 5) == 0 &&
+           d[CA_ESCLUSIONE] != '0';
+}
+
+// Calls `usa(anno, mese, giorni)` for the months of the period `dal` to `al` whose number is the
+// options month (whatever their year) and that have working days; `ammesso(anno, mese)` may
+// keep a month out before its days are counted.
+template <typename Ammesso, typename Usa>
+void perOgniMesePeriodo(const char* parametri, const char* dipendente, const char* azienda,
+                        int32_t dal, int32_t al, Ammesso ammesso, Usa usa) {
+    if (dal <= 0 || al < dal) return;
+    const int meseOpzioni = campi::intero(parametri, PAR_MESE);
+    const int orario = campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset);
+    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const core::DataCivile inizio = core::dataDaNumero(dal);
+    const core::DataCivile fine = core::dataDaNumero(al);
+    for (int i = inizio.anno * MESI + inizio.mese - 1; i <= fine.anno * MESI + fine.mese - 1; ++i) {
+        const int anno = i / MESI, mese = i % MESI + 1;
+        if (mese != meseOpzioni || !ammesso(anno, mese)) continue;
+        const int giorni = fnGiorniLavorativiMese(anno, dal, al, mese, orario, numero, azienda);
+        if (giorni == 0) continue;
+        usa(mese, giorni);
+    }
+}
+
+std::vector<char> bufferBusta(const isam::ArchivioAperto& a) {
+    return std::vector<char>(std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()),
+                                                   LUNGHEZZA_BUSTA_AGRICOLA),
+                             '\0');
+}
+
+}  // namespace
+
+void sbPreavvisoVociBustaDmag(const char* parametri, const char* dipendente, const char* busta,
+                              char* preavviso, const char* azienda) {
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(
+            campi::intero(dipendente, pds::dip::DIP_QUALIFICA.offset), 0, CODICE_TABELLA_QUALIFICHE,
+            "/usr/pag/base/tabqu", qualifica.data(), 1) != 1)
+        return;
+    std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, voci.data(), labor::files::MODO_LEGGI, 0) !=
+        0)
+        return;
+    const int ditta = campi::intero(azienda, pds::ditte::DT_DITTA.offset);
+    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n) {
+        const int codice = core::caricaInt16(voci.data() + cb::CB_CODICE.offsetDi(n));
+        if (codice == 0) break;
+        if (!vocePreavviso(codice)) continue;
+        const int32_t dal = core::caricaInt32(voci.data() + cb::CB_DATA_INIZIO.offsetDi(n));
+        const int32_t al = core::caricaInt32(voci.data() + cb::CB_DATA_FINE.offsetDi(n));
+        const Dec importo = Dec::carica(voci.data() + cb::CB_IMPORTO.offsetDi(n), 7);
+        perOgniMesePeriodo(
+            parametri, dipendente, azienda, dal, al,
+            // Notice of months in which the worker is no longer paid is not declared.
+            [&](int anno, int mese) {
+                return fnEsisteBustaDalMese(ditta, anno, mese, numero) == 1;
+            },
+            [&](int mese, int giorni) {
+                char quota[7];
+                importo.salva(quota, 7);
+                sbProporzionaGiorniLavorativi(dipendente, quota, dal, al, giorni, azienda);
+                (Dec::carica(importoMese(preavviso, mese), 7) + Dec::carica(quota, 7))
+                    .salva(importoMese(preavviso, mese), 7);
+                if (Dec::daIntero(giorni) > Dec::carica(giorniMese(preavviso, mese), 7))
+                    Dec::daIntero(giorni).salva(giorniMese(preavviso, mese), 7);
+            });
+    }
+}
+
+void sbPreavvisoCessazioneDmag(const char* parametri, const char* dipendente, const char* busta,
+                               char* preavviso, const char* azienda) {
+    const std::string percorso = percorsoBuste(azienda);
+    isam::ArchivioAperto buste(percorso, 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
+        return;
+    }
+    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
+    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    std::vector<char> r = bufferBusta(buste);
+    std::span<char> record(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
+    r[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(meseBusta));
+    r[bu::BU_GENERE.offset] = 'C';
+    bool trovato = false;
+    for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
+        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
+            campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != numero)
+            break;
+        const char genere = r[bu::BU_GENERE.offset];
+        if (genere != 'C' && genere != 'L') continue;
+        for (int k = 0; k < SLOT_PREAVVISO; ++k) {
+            const int codice = core::caricaInt16(r.data() + BU_PREAVVISO_CODICE + 2 * k);
+            if (codice == 0) break;
+            if (r[BU_PREAVVISO_ESCLUSO + k] == 'B' || !vocePreavviso(codice)) continue;
+            trovato = true;
+            const int32_t dal = core::caricaInt32(r.data() + BU_PREAVVISO_DAL + 4 * k);
+            const int32_t al = core::caricaInt32(r.data() + BU_PREAVVISO_AL + 4 * k);
+            const char* importo = r.data() + BU_PREAVVISO_IMPORTO + 7 * k;
+            perOgniMesePeriodo(
+                parametri, dipendente, azienda, dal, al, [](int, int) { return true; },
+                [&](int mese, int giorni) {
+                    // The month's amount is the share of the last item that reaches it; the
+                    // days of all items add up.
+                    std::memcpy(importoMese(preavviso, mese), importo, 7);
+                    sbProporzionaGiorniLavorativi(dipendente, importoMese(preavviso, mese), dal, al,
+                                                  giorni, azienda);
+                    (Dec::carica(giorniMese(preavviso, mese), 7) + Dec::daIntero(giorni))
+                        .salva(giorniMese(preavviso, mese), 7);
+                });
+        }
+    }
+    if (!trovato && campi::intero(parametri, PAR_MESE) >= meseBusta)
+        sbPreavvisoVociBustaDmag(parametri, dipendente, busta, preavviso, azienda);
+}
+
+void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const char* posizione,
+                         char* preavviso, const char* azienda) {
+    isam::ArchivioAperto buste(percorsoBuste(azienda), 'r', 'm');
+    if (!buste) return;
+    const int anno = campi::intero(parametri, PAR_ANNO);
+    const int meseOpzioni = campi::intero(parametri, PAR_MESE);
+    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numeroPosizione = campi::intero(posizione, POS_NUMERO);
+    std::vector<char> r = bufferBusta(buste);
+    std::span<char> record(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
+    for (int m = 1; m <= MESI; ++m) {
+        std::fill(r.begin(), r.end(), '\0');
+        r[bu::BU_TIPO.offset] = 'B';
+        core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+        core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+        core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(m));
+        for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
+            if (r[bu::BU_TIPO.offset] != 'B' ||
+                campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
+                campi::intero(r.data(), bu::BU_MESE.offset) != m ||
+                campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != numero)
+                break;
+            const char genere = r[bu::BU_GENERE.offset];
+            if (genere != 'A' && genere != 'B') continue;
+            // The agricultural data of the payslip (tariff zone, position number) and the
+            // joint-company test belong here, before the zone and position are looked at.
+            if (r[BU_ZONA_TARIFFARIA] == ' ' || r[BU_ZONA_TARIFFARIA] == '\0') continue;
+            if (campi::intero(r.data(), BU_POSIZIONE_AGRICOLA) != numeroPosizione) continue;
+            if (core::caricaInt32(r.data() + bu::BU_DATA_CESSAZIONE.offset) != 0)
+                sbPreavvisoCessazioneDmag(parametri, dipendente, r.data(), preavviso, azienda);
+            else if (meseOpzioni >= m)
+                sbPreavvisoVociBustaDmag(parametri, dipendente, r.data(), preavviso, azienda);
+        }
+    }
+}
+
+}  // namespace kal::filing
