@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/declarants/supporto_dmag.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -142,16 +144,20 @@ constexpr int GRUPPO_CIG = 1;
 
 }  // namespace
 
-void sbClassificaVociDmag(const char* /*parametri*/, const char* dipendente, const char* busta,
-                          char* somma1, char* somma2, int* flagOrdinario, int* /*flagCig*/,
+void sbClassificaVociDmag(const char* parametri, const char* dipendente, const char* busta,
+                          char* somma1, char* somma2, int* flagOrdinario, int* flagCig,
                           char* recordMc) {
     VociBusta voci;
     if (!voci.leggi(busta, dipendente)) return;
     const Dec oreGiorno = campi::decimale(busta, pds::buste::BU_ORE_GIORNALIERE.offset);
     const bool bustaA = busta[BU_FLAG_GENERE] == 'A';
     const bool ferieInGiorni = ferieOrarieInGiorni(dipendente, voci.qualifica.data());
-    voci.perOgniVoce([&](int, Dec quantita, Dec importo, const char* d) {
+    voci.perOgniVoce([&](int codice, Dec quantita, Dec importo, const char* d) {
         const char unita = d[ca::CA_UNITA.offset];
+        // A wage-supplement item of an authorised event of code "52".
+        if (flagCig != nullptr && parametri != nullptr &&
+            fnIsEventoCigCausale52(aziendaParametri(parametri), busta, codice) == 1)
+            *flagCig = 1;
         if (personalizzazione(d, "FISLAF") && recordMc != nullptr)
             aggiungi(recordMc + MC_IMPORTO_FISLAF, importo);
         if (personalizzazione(d, "OTDGOR") && flagOrdinario != nullptr) *flagOrdinario = 1;
@@ -195,7 +201,7 @@ void sbClassificaVociDmag(const char* /*parametri*/, const char* dipendente, con
     });
 }
 
-int fnClassificaEventiDmag(const char* /*parametri*/, const char* busta, const char* /*azienda*/,
+int fnClassificaEventiDmag(const char* parametri, const char* busta, const char* azienda,
                            const char* dipendente, char flagBusta, char* importoCarenza,
                            char* giorniCarenza, char partTime,
                            GruppoEventiDmag gruppi[NUMERO_GRUPPI_EVENTI_DMAG]) {
@@ -239,7 +245,15 @@ int fnClassificaEventiDmag(const char* /*parametri*/, const char* busta, const c
                     gruppo.ore = gruppo.ore + quantita;
                 } else if (unita == 'H') {
                     gruppo.ore = gruppo.ore + quantita;
-                    gruppo.giorni = gruppo.giorni + Dec::dividi(quantita, oreGiorno);
+                    char giorni[7];
+                    Dec::dividi(quantita, oreGiorno).salva(giorni, 7);
+                    // Sickness days of a short-week part-time worker count on the short week.
+                    if (gruppo.tipo == 'N' && partTime == '3' && parametri != nullptr)
+                        sbConvertiGiorniSettimanaCorta(
+                            campi::intero(parametri, PAR_ANNO), campi::intero(dipendente, 825),
+                            campi::intero(dipendente, pds::dip::DIP_NUMERO.offset),
+                            campi::intero(parametri, PAR_MESE), azienda, giorni, 0);
+                    gruppo.giorni = gruppo.giorni + Dec::carica(giorni, 7);
                 } else if (unita == 'G') {
                     gruppo.giorni = gruppo.giorni + quantita;
                 }

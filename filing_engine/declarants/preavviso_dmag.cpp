@@ -1,4 +1,5 @@
 #include "filing_engine/declarants/preavviso_dmag.hpp"
+#include "filing_engine/declarants/supporto_dmag.hpp"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -44,8 +45,8 @@ constexpr int BU_PREAVVISO_DAL = 788;
 constexpr int BU_PREAVVISO_AL = 828;
 constexpr int BU_PREAVVISO_ESCLUSO = 888;
 // Agricultural data of the work buffer.
-constexpr int BU_ZONA_TARIFFARIA = 2087;
-constexpr int BU_POSIZIONE_AGRICOLA = 2288;
+constexpr int BU_ZONA_TARIFFARIA = BA_ZONA_TARIFFARIA;
+constexpr int BU_POSIZIONE_AGRICOLA = BA_NUMERO_POSIZIONE;
 // Position record: its number.
 constexpr int POS_NUMERO = 3;
 // Item definition: '0' at 93 keeps the item out of the counts.
@@ -198,6 +199,8 @@ void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const ch
     const int meseOpzioni = campi::intero(parametri, PAR_MESE);
     const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
     const int numeroPosizione = campi::intero(posizione, POS_NUMERO);
+    // The joint-company test keeps the payslip's own position in a copy of the run's record.
+    std::vector<char> lavoro(parametri, parametri + LUNGHEZZA_PARAMETRI);
     std::vector<char> r = bufferBusta(buste);
     std::span<char> record(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
     for (int m = 1; m <= MESI; ++m) {
@@ -214,8 +217,10 @@ void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const ch
                 break;
             const char genere = r[bu::BU_GENERE.offset];
             if (genere != 'A' && genere != 'B') continue;
-            // The agricultural data of the payslip (tariff zone, position number) and the
-            // joint-company test belong here, before the zone and position are looked at.
+            // The agricultural data of the payslip (tariff zone, position number); a joint
+            // company's payslip whose referent is another company is that company's.
+            sbDatiAgricoliBusta(r.data());
+            if (fnIsAziendaCongiuntaAltroReferente(lavoro.data(), r.data()) == 1) continue;
             if (r[BU_ZONA_TARIFFARIA] == ' ' || r[BU_ZONA_TARIFFARIA] == '\0') continue;
             if (campi::intero(r.data(), BU_POSIZIONE_AGRICOLA) != numeroPosizione) continue;
             if (core::caricaInt32(r.data() + bu::BU_DATA_CESSAZIONE.offset) != 0)

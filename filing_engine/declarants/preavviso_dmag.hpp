@@ -3,13 +3,14 @@
 // month being declared: each notice item is spread over the months of its notice period in
 // proportion to their working days.
 
+#include "filing_engine/declarants/supporto_dmag.hpp"
+
 namespace kal::filing {
 
 // Notice arrays: twelve 7-byte amounts (month 1 to 12) followed by twelve 7-byte day counts.
 constexpr int LUNGHEZZA_PREAVVISO_DMAG = 24 * 7;
-// Payslip work buffer: the payslip record followed by its agricultural data (tariff zone at
-// 2087, position number at 2288).
-constexpr int LUNGHEZZA_BUSTA_AGRICOLA = 4096;
+// Payslip work buffers: the payslip record followed by its agricultural data
+// (LUNGHEZZA_BUSTA_AGRICOLA, with the tariff zone at 2087 and the position number at 2288).
 
 // Fills the entries of the options month of `preavviso` from the employee's payslips of the
 // options year in "/usr/pag/<company>/buste" (options record `parametri`, employee master

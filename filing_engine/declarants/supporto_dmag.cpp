@@ -1,0 +1,331 @@
+#include "filing_engine/declarants/supporto_dmag.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/monthly/codici_rapporto.hpp"
+#include "filing_engine/posting/cig_eventi.hpp"
+#include "platform/base/arrotondamento.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/svc5.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace mt = pds::mtele;
+namespace ca = pds::calenda;
+namespace lf = labor::files;
+using core::Dec;
+
+constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
+
+// Payslip bytes the reference payslip of a termination is recognised by.
+constexpr int BU_TIPO_CESSAZIONE = 109;   // 'C'
+constexpr int BU_CAUSA_CESSAZIONE = 218;  // '5'
+// Employee master.
+constexpr int DIP_TIPO_PART_TIME = 1723;
+constexpr int DIP_OTD_FORZATO = 1938;
+// New-adjustment data of the payslip.
+constexpr int NC_TIPO_PART_TIME = 120;
+// Supplementary master: the part-time with a change of schedule and its start.
+constexpr int SUP_VARIAZIONE_PART_TIME = 755;
+constexpr int SUP_MESE_VARIAZIONE = 756;
+constexpr int SUP_ANNO_VARIAZIONE = 758;
+// Position record: the INPS position of the agricultural position.
+constexpr int PA_POSIZIONE_INPS = 546;
+constexpr int LUNGHEZZA_POSIZIONE_INPS = 10;
+// Pay-item record: the agricultural data of the payslip.
+constexpr int CB_QUALIFICA = 1707;
+// Other data of the payslip: its joint-company code.
+constexpr int AB_AZIENDA_CONGIUNTA = 496;
+
+// Joint companies.
+constexpr const char* PERCORSO_CONGIUNTE = "/usr/lav/base/azcongiu";
+constexpr int AC_CODICE = 1;
+constexpr int AC_SECONDO = 3;
+constexpr int AC_REFERENTE = 40;
+constexpr int AC_POSIZIONE = 42;
+constexpr int LUNGHEZZA_AZIENDA_CONGIUNTA = 512;
+
+// Record kind of the pay-item table.
+constexpr int TABELLA_CAUSALI = 32;
+
+constexpr const char* PERCORSO_CALENDARI = "/usr/pag/base/calenda";
+constexpr char GIORNO_SETTIMANA_CORTA = 'S';
+
+bool zonaTariffaria(const char* busta) {
+    return busta[BA_ZONA_TARIFFARIA] != ' ' && busta[BA_ZONA_TARIFFARIA] != '\0';
+}
+
+// Whether a base payslip read during the search may be the reference: a kind A or B payslip of
+// an agricultural position of the run's company, for the same position.
+bool bustaDiRiferimento(char* candidata, char* parametri, const char* posizione) {
+    const char genere = candidata[bu::BU_GENERE.offset];
+    if (genere != 'A' && genere != 'B') return false;
+    sbDatiAgricoliBusta(candidata);
+    if (!zonaTariffaria(candidata)) return false;
+    if (fnIsAziendaCongiuntaAltroReferente(parametri, candidata) != 0) return false;
+    return campi::intero(candidata, BA_NUMERO_POSIZIONE) ==
+           campi::intero(posizione, pds::posagr::PA_POSIZIONE.offset);
+}
+
+}  // namespace
+
+int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* parametri,
+                                 const char* dipendente, const char* /*azienda*/,
+                                 const char* posizione) {
+    const char genere = busta[bu::BU_GENERE.offset];
+    if (genere != 'C' && genere != 'L' && genere != 'I') return 0;
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio(FORMATO_APERTURA, archivio.errore(), percorso);
+        return -1;
+    }
+    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
+    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    const bool collegata = genere == 'I';
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), LUNGHEZZA_BUSTA_AGRICOLA)),
+        '\0');
+    std::span<char> record(r.data(), static_cast<std::size_t>(archivio.lunghezzaRecord()));
+    r[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(
+        r.data() + bu::BU_ANNO.offset,
+        static_cast<int16_t>(collegata ? annoBusta : campi::intero(parametri, PAR_ANNO) - 1));
+    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(r.data() + bu::BU_MESE.offset,
+                     static_cast<int16_t>(collegata ? meseBusta : 0));
+    r[bu::BU_GENERE.offset] = 'A';
+    for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
+        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) > annoBusta)
+            break;
+        const bool stessoDipendente = campi::intero(r.data(), bu::BU_DIPENDENTE.offset) == numero;
+        if (collegata) {
+            if (!stessoDipendente || campi::intero(r.data(), bu::BU_MESE.offset) != meseBusta)
+                break;
+        } else if (!stessoDipendente) {
+            continue;
+        }
+        // The agricultural data go beyond the stored payslip.
+        std::fill(r.begin() + static_cast<std::ptrdiff_t>(record.size()), r.end(), '\0');
+        if (!bustaDiRiferimento(r.data(), parametri, posizione)) continue;
+        if (!collegata &&
+            (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r.data()) != 1 ||
+             (r[BU_TIPO_CESSAZIONE] != 'C' && r[BU_CAUSA_CESSAZIONE] != '5')))
+            continue;
+        std::memcpy(risultato, r.data(), LUNGHEZZA_BUSTA_AGRICOLA);
+        return 1;
+    }
+    return 0;
+}
+
+char fnCodicePartTimeDmag(const char* dipendente, const char* busta, const char* nuovoConguaglio) {
+    if (busta[bu::BU_PART_TIME.offset] != 'P') return ' ';
+    char tipo = ' ';
+    if (nuovoConguaglio != nullptr) tipo = nuovoConguaglio[NC_TIPO_PART_TIME];
+    if (tipo == ' ' || tipo == '\0') tipo = dipendente[DIP_TIPO_PART_TIME];
+    if (tipo != 'O' && tipo != 'V') return ' ';
+    // A part-time whose schedule changed from a month not after the payslip's.
+    bool variato = false;
+    std::vector<char> supplementari(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+            supplementari.data(), campi::intero(dipendente, pds::dip::DIP_ANNO.offset),
+            campi::intero(dipendente, pds::dip::DIP_NUMERO.offset), lf::MODO_LEGGI, 0) == 0 &&
+        supplementari[SUP_VARIAZIONE_PART_TIME] == 'S') {
+        const int inizio = campi::intero(supplementari.data(), SUP_ANNO_VARIAZIONE) * 100 +
+                           campi::intero(supplementari.data(), SUP_MESE_VARIAZIONE);
+        const int meseBusta = campi::intero(busta, bu::BU_ANNO.offset) * 100 +
+                              campi::intero(busta, bu::BU_MESE.offset);
+        variato = inizio <= meseBusta;
+    }
+    if (tipo == 'O') return variato ? '2' : '3';
+    return variato ? '1' : '5';
+}
+
+int fnPreparaRecordMteleDmag(const char* parametri, char* record, const char* dipendente,
+                             const char* posizione, int progressivo) {
+    if (record == nullptr) return 1;
+    pds::recordVuoto(mt::tracciatoM, record);
+    std::memcpy(record + mt::MT_TIPO.offset, "MC", 2);
+    core::salvaInt16(record + mt::MT_MESE.offset,
+                     static_cast<int16_t>(campi::intero(parametri, PAR_MESE)));
+    core::salvaInt16(record + mt::MT_ANNO.offset,
+                     static_cast<int16_t>(campi::intero(parametri, PAR_ANNO)));
+    std::memcpy(record + mt::MT_POSIZIONE.offset, posizione + PA_POSIZIONE_INPS,
+                LUNGHEZZA_POSIZIONE_INPS);
+    std::memcpy(record + mt::MT_LAVORATORE.offset,
+                dipendente + pds::dip::DIP_CODICE_LAVORATORE.offset,
+                static_cast<std::size_t>(mt::MT_LAVORATORE.lunghezza));
+    core::salvaInt16(record + mt::MT_PROGRESSIVO.offset, static_cast<int16_t>(progressivo));
+    return 0;
+}
+
+int fnCercaRecordMteleDmag(const char* parametri, int fd, char* record, const char* posizione,
+                           const char* dipendente, const char* supplementari, const char* busta) {
+    const char tipo = fnTipoManodoperaDmag(parametri, dipendente, supplementari, busta);
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(isam::GetRecSize(fd), mt::tracciatoM.lunghezza)), '\0');
+    std::memcpy(r.data(), record, static_cast<std::size_t>(mt::tracciatoM.lunghezza));
+    core::salvaInt16(r.data() + mt::MT_PROGRESSIVO.offset, 1);
+    const auto uguale = [&](const pds::Campo& campo) {
+        return std::memcmp(r.data() + campo.offset, record + campo.offset,
+                           static_cast<std::size_t>(campo.lunghezza)) == 0;
+    };
+    if (isam::isamkey(fd, 0) != 0) return 0;
+    for (int rc = isam::isamrg(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
+        if (!uguale(mt::MT_TIPO) || !uguale(mt::MT_ANNO) || !uguale(mt::MT_MESE)) break;
+        if (!uguale(mt::MT_LAVORATORE) ||
+            std::memcmp(r.data() + mt::MT_POSIZIONE.offset, posizione + PA_POSIZIONE_INPS,
+                        LUNGHEZZA_POSIZIONE_INPS) != 0)
+            continue;
+        if (r[mt::DMAGD_TIPMAN.offset] != tipo) continue;
+        std::memcpy(record, r.data(), static_cast<std::size_t>(mt::tracciatoM.lunghezza));
+        return 1;
+    }
+    return 0;
+}
+
+char fnTipoManodoperaDmag(const char* parametri, const char* dipendente, const char* supplementari,
+                          const char* busta) {
+    if (dipendente[DIP_OTD_FORZATO] == 'S') return MANODOPERA_OTD;
+    return fnCodificaTipoRapportoInd_Det(aziendaParametri(parametri),
+                                         campi::intero(parametri, PAR_ANNO), dipendente,
+                                         supplementari, busta, nullptr) == 'I'
+               ? MANODOPERA_OTI
+               : MANODOPERA_OTD;
+}
+
+void sbDatiAgricoliBusta(char* busta) {
+    std::vector<char> voci(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    const bool letto = lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) == 0;
+    if (!letto) {
+        std::memset(busta + BA_ZONA_TARIFFARIA, ' ', 2);
+        core::salvaInt16(busta + BA_NUMERO_POSIZIONE, 0);
+        core::salvaInt16(busta + BA_CHIAVE_QUALIFICA, 0);
+        return;
+    }
+    std::memcpy(busta + BA_ZONA_TARIFFARIA, voci.data() + cb::CB_OPZIONE_CODICE.offset, 2);
+    core::salvaInt16(busta + BA_NUMERO_POSIZIONE,
+                     core::caricaInt16(voci.data() + cb::CB_OPZIONE_NUMERO.offset));
+    const int qualifica = campi::intero(voci.data(), CB_QUALIFICA);
+    core::salvaInt16(busta + BA_CHIAVE_QUALIFICA, static_cast<int16_t>(qualifica ? qualifica : 1));
+}
+
+void sbConvertiGiorniSettimanaCorta(int anno, int codiceCalendario, int dipendente, int mese,
+                                    const char* azienda, char* quantita, int verso) {
+    const int codice = fnLeggiCodiceCalendario(campi::intero(azienda, pds::ditte::DT_DITTA.offset),
+                                               dipendente, codiceCalendario, anno, mese);
+    isam::ArchivioAperto calenda(PERCORSO_CALENDARI, 'r', 'm');
+    if (!calenda) {
+        mostraErroreArchivio(FORMATO_APERTURA, calenda.errore(), PERCORSO_CALENDARI);
+        return;
+    }
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(calenda.lunghezzaRecord(), ca::tracciato.lunghezza)),
+        '\0');
+    core::salvaInt16(r.data() + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
+    core::salvaInt16(r.data() + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+    std::span<char> record(r.data(), static_cast<std::size_t>(calenda.lunghezzaRecord()));
+    if (calenda.leggiEsatto(record) != 0) return;
+    labor::svc5::sbSettaFestivitaSantoPatronoW32(r.data(), azienda, mese, nullptr, dipendente,
+                                                 anno);
+    // Whether the calendar is of a short week is told by January's grid alone.
+    const char* gennaio = r.data() + ca::CA_GRIGLIA.offsetDi(0);
+    if (std::find(gennaio, gennaio + ca::CELLE_MESE, GIORNO_SETTIMANA_CORTA) ==
+        gennaio + ca::CELLE_MESE)
+        return;
+    const Dec fattore = Dec::daScalato(120000);
+    const Dec valore = Dec::carica(quantita, campi::LUNGHEZZA_DECIMALE_CAMPO);
+    const Dec convertito = verso == 0 ? valore * fattore : Dec::dividi(valore, fattore);
+    convertito.salva(quantita, campi::LUNGHEZZA_DECIMALE_CAMPO);
+    base::KalArrot(quantita, 0, 3, campi::LUNGHEZZA_DECIMALE_CAMPO, 3, base::ARROTONDA_VICINO);
+}
+
+int fnIsEventoCigCausale52(int azienda, const char* busta, int causale) {
+    std::vector<char> definizione(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, TABELLA_CAUSALI, "/usr/pag/base/causa",
+                                            definizione.data(), 1) != 1)
+        return 0;
+    const char* personalizzazione = definizione.data() + pds::causa::CA_CLASSE.offset;
+    if (std::memcmp(personalizzazione, "CIGOR", 5) != 0 &&
+        std::memcmp(personalizzazione, "CIGOS", 5) != 0 &&
+        std::memcmp(personalizzazione, "CIGFI", 5) != 0)
+        return 0;
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/evcigbs", azienda);
+    std::vector<char> base(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    if (fnLeggiEvCigBs(percorso.c_str(), busta, causale, base.data()) != 1) return 0;
+    namespace eb = pds::evcigbs;
+    std::vector<char> evento(lf::LUNGHEZZA_RECORD_BUSTA * 2, '\0');
+    if (fnLeggiEventoCIG(azienda, campi::intero(base.data(), eb::EB_ANNO.offset),
+                         campi::intero(base.data(), eb::EB_MESE.offset),
+                         campi::intero(busta, bu::BU_POSIZIONE_INPS.offset),
+                         campi::intero(base.data(), eb::EB_EVENTO.offset), evento.data()) != 1)
+        return 0;
+    return std::memcmp(evento.data() + 659, "52", 2) == 0 ? 1 : 0;
+}
+
+int fnLeggiAziendaCongiunta(int codice, int secondo, char* record) {
+    if (codice == 0) return 0;
+    isam::ArchivioAperto archivio(PERCORSO_CONGIUNTE, 'r', 'm');
+    if (!archivio) return 0;
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), LUNGHEZZA_AZIENDA_CONGIUNTA)),
+        '\0');
+    std::span<char> letto(r.data(), static_cast<std::size_t>(archivio.lunghezzaRecord()));
+    const char tipo = secondo != 0 ? 'B' : 'A';
+    r[0] = tipo;
+    core::salvaInt16(r.data() + AC_CODICE, static_cast<int16_t>(codice));
+    core::salvaInt16(r.data() + AC_SECONDO, static_cast<int16_t>(secondo));
+    if (archivio.leggiDaChiave(letto) != 0) return 0;
+    if (r[0] != tipo || campi::intero(r.data(), AC_CODICE) != codice) return 0;
+    if (secondo != 0 && campi::intero(r.data(), AC_SECONDO) != secondo) return 0;
+    std::memcpy(record, r.data(), LUNGHEZZA_AZIENDA_CONGIUNTA);
+    return 1;
+}
+
+int fnIsAziendaCongiuntaAltroReferente(char* parametri, char* busta) {
+    core::salvaInt16(parametri + PAR_POSIZIONE_CONGIUNTA, 0);
+    std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0) return 0;
+    std::vector<char> congiunta(LUNGHEZZA_AZIENDA_CONGIUNTA, '\0');
+    if (fnLeggiAziendaCongiunta(campi::intero(altri.data(), AB_AZIENDA_CONGIUNTA), 0,
+                                congiunta.data()) != 1)
+        return 0;
+    if (campi::intero(congiunta.data(), AC_REFERENTE) != aziendaParametri(parametri)) return 1;
+    std::memcpy(parametri + PAR_POSIZIONE_CONGIUNTA, busta + BA_NUMERO_POSIZIONE, 2);
+    std::memcpy(busta + BA_NUMERO_POSIZIONE, congiunta.data() + AC_POSIZIONE, 2);
+    return 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,581 @@
+#include "filing_engine/declarants/voci_dmag.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/company/esoneri_importi.hpp"
+#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/declarants/supporto_dmag.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace cau = pds::causa;
+namespace pr = pds::pres;
+namespace lf = labor::files;
+using core::Dec;
+
+constexpr int VOCI = 40;
+constexpr int LUNGHEZZA_PERSONALIZZAZIONE = 6;
+constexpr const char* PERCORSO_CAUSALI = "/usr/pag/base/causa";
+// Record kind of the pay-item table.
+constexpr char TABELLA_CAUSALI = ' ';
+// Pay-item definition.
+constexpr int CA_CLASSE_VOCE = 126;
+// Pay-item record: the item's flag.
+constexpr int CB_FLAG = 1425;
+
+// Payslip.
+constexpr int BU_GIORNI = 37;
+constexpr int BU_SOTTOGENERE = 12;
+constexpr int BU_DATA_CESSAZIONE_CIL = 12;
+constexpr int BU_COLLEGATA = 119;
+constexpr int BU_TIPO_COLLEGAMENTO = 1069;
+constexpr int BU_CODICE_POSIZIONE = 587;
+constexpr int BU_VOCI_CESSAZIONE = 1019;
+constexpr int BU_CODICI_PROPRI = 186;
+constexpr int BU_IMPORTI_PROPRI = 346;
+constexpr int VOCI_PROPRIE = 10;
+constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
+// Employee master.
+constexpr int DIP_DATA_843 = 843;
+// Supplementary record of the incentives.
+constexpr int SUP_GARANZIA = 421;
+constexpr int SUP_FINE_AGEVOLAZIONE = 473;
+constexpr int SUP_INIZIO_AGEVOLAZIONE = 485;
+constexpr int SUP_IMPORTO_INCENTIVO = 1361;
+constexpr int SUP_MESI_INCENTIVO = 1368;
+// Qualification table.
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+// Date output of the CONOR items.
+constexpr int DATA_DAL = 7;
+constexpr int DATA_AL = 11;
+
+// The payslip's pay items with their definitions, read once per call.
+class VociBusta {
+  public:
+    // From the payslip's pay-item record; `letto()` false when it cannot be read.
+    explicit VociBusta(const char* busta) : voci_(lf::LUNGHEZZA_RECORD_BUSTA, '\0') {
+        letto_ = lf::fnLAVLeggiRecordCausaleW32(busta, voci_.data(), lf::MODO_LEGGI, 0) == 0;
+        if (letto_) carica(voci_.data());
+    }
+    // From a pay-item record already read.
+    explicit VociBusta(const char* causali, bool) : letto_(causali != nullptr) {
+        if (letto_) carica(causali);
+    }
+
+    bool letto() const { return letto_; }
+
+    struct Voce {
+        int indice;
+        int codice;
+        const char* definizione;
+        const char* causali;
+        Dec importo() const { return campi::decimale(causali, cb::CB_IMPORTO.offsetDi(indice)); }
+        Dec quantita() const { return campi::decimale(causali, cb::CB_QUANTITA.offsetDi(indice)); }
+        const char* personalizzazione() const { return definizione + cau::CA_CLASSE.offset; }
+        bool sottocodice(const char* codice4) const {
+            return std::memcmp(definizione + cau::CA_CODICE_DM10.offset, codice4, 4) == 0;
+        }
+    };
+    const std::vector<Voce>& voci() const { return elenco_; }
+
+  private:
+    void carica(const char* causali) {
+        causali_ = causali;
+        isam::ArchivioAperto tabella(PERCORSO_CAUSALI, 'r', 'm');
+        if (!tabella) return;
+        const std::size_t lunghezza = static_cast<std::size_t>(tabella.lunghezzaRecord());
+        for (int i = 0; i < VOCI; ++i) {
+            const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+            if (codice == 0) break;
+            std::vector<char> r(std::max<std::size_t>(lunghezza, cau::tracciato.lunghezza), '\0');
+            r[cau::CA_TIPO.offset] = TABELLA_CAUSALI;
+            core::salvaInt16(r.data() + cau::CA_CODICE.offset, static_cast<int16_t>(codice));
+            if (tabella.leggiEsatto(std::span<char>(r.data(), lunghezza)) != 0) continue;
+            definizioni_.push_back(std::move(r));
+            elenco_.push_back({i, codice, nullptr, causali_});
+        }
+        for (std::size_t k = 0; k < elenco_.size(); ++k)
+            elenco_[k].definizione = definizioni_[k].data();
+    }
+
+    std::vector<char> voci_;
+    const char* causali_ = nullptr;
+    bool letto_ = false;
+    std::vector<std::vector<char>> definizioni_;
+    std::vector<Voce> elenco_;
+};
+
+// Five-letter codes match every personalisation that begins with them.
+bool personalizzazione(const char* p, std::string_view codice) {
+    return std::memcmp(p, codice.data(), codice.size()) == 0;
+}
+bool unaDi(const char* p, std::initializer_list<std::string_view> codici) {
+    return std::any_of(codici.begin(), codici.end(),
+                       [p](std::string_view c) { return personalizzazione(p, c); });
+}
+bool senzaPersonalizzazione(const char* p) {
+    return std::all_of(p, p + LUNGHEZZA_PERSONALIZZAZIONE,
+                       [](char c) { return c == ' ' || c == '\0'; });
+}
+
+void aggiungi(char* totale, Dec valore) {
+    if (totale == nullptr) return;
+    campi::salvaDecimale(totale, 0, campi::decimale(totale, 0) + valore);
+}
+
+int totaleVoci(const char* busta, std::string_view codice, char* totale) {
+    VociBusta voci(busta);
+    int trovato = 0;
+    for (const auto& v : voci.voci()) {
+        if (!personalizzazione(v.personalizzazione(), codice)) continue;
+        aggiungi(totale, v.importo());
+        trovato = 1;
+    }
+    return trovato;
+}
+
+bool gruppoPreavviso(const char* p) {
+    return unaDi(p, {"PREAV", "RITTFR", "ARDMAG", "DET13P", "DET14P", "DET15P", "DET16P", "DETR13",
+                     "DETR14", "DETR15", "DETR16", "DAN13P", "DAN14P", "DAN15P", "DAN16P", "DANT13",
+                     "DANT14", "DANT15", "DANT16"});
+}
+
+int32_t data(const char* record, int offset) {
+    return core::caricaInt32(record + offset);
+}
+int annoDi(int32_t giorno) {
+    return core::dataDaNumero(giorno).anno;
+}
+// The run period as year x 100 + month.
+int periodoRun(const char* parametri) {
+    return campi::intero(parametri, PAR_ANNO) * 100 + campi::intero(parametri, PAR_MESE);
+}
+
+// Outside the window of July 2022 to June 2023 unless both the run period and the hiring date
+// lie in it.
+bool fuoriFinestraLuglio2022Giugno2023(const char* parametri, int32_t assunzione) {
+    const int periodo = periodoRun(parametri);
+    const bool periodoDentro = periodo >= 202207 && periodo <= 202306;
+    const bool assuntoDentro = assunzione >= core::numeroGiorno(2022, 7, 1) &&
+                               assunzione <= core::numeroGiorno(2023, 6, 30);
+    return !(periodoDentro && assuntoDentro);
+}
+
+int esonero2021_2022(const char* parametri, const char* busta, int tipoEsonero, int primo) {
+    if (tipoEsonero != primo && tipoEsonero != primo + 1) return 0;
+    const int32_t assunzione = data(busta, bu::BU_DATA_ASSUNZIONE.offset);
+    const int anno = annoDi(assunzione);
+    if (anno == 2021) return periodoRun(parametri) >= 202110 ? 1 : 0;
+    if (anno == 2022) return fuoriFinestraLuglio2022Giugno2023(parametri, assunzione) ? 1 : 0;
+    return 0;
+}
+
+int esonero2023(const char* parametri, const char* busta, int tipoEsonero, int primo) {
+    if (tipoEsonero != primo && tipoEsonero != primo + 1) return 0;
+    if (annoDi(data(busta, bu::BU_DATA_ASSUNZIONE.offset)) != 2023) return 0;
+    return periodoRun(parametri) >= 202307 ? 1 : 0;
+}
+
+}  // namespace
+
+int fnTotaleVociDeinta(const char* busta, char* totale) {
+    return totaleVoci(busta, "DEINTA", totale);
+}
+int fnTotaleVociIndenn(const char* busta, char* totale) {
+    return totaleVoci(busta, "INDENN", totale);
+}
+int fnTotaleVociInden2(const char* busta, char* totale) {
+    return totaleVoci(busta, "INDEN2", totale);
+}
+
+int sbTotaleGaranziaGiornaliera(const char* busta, char* totale, char* codice) {
+    VociBusta voci(busta);
+    int trovato = 0;
+    for (const auto& v : voci.voci()) {
+        if (!personalizzazione(v.personalizzazione(), "GARGIO")) continue;
+        aggiungi(totale, v.importo());
+        if (codice != nullptr)
+            std::memcpy(codice,
+                        v.sottocodice("DD16")   ? "A7"
+                        : v.sottocodice("DDSB") ? "A8"
+                                                : "A3",
+                        2);
+        trovato = 1;
+    }
+    return trovato;
+}
+
+int sbTotaliCausaliAspiLice(const char* busta, char* totaleAspi, char* totaleLice) {
+    VociBusta voci(busta);
+    int trovato = 0;
+    for (const auto& v : voci.voci()) {
+        if (!personalizzazione(v.personalizzazione(), "CORRIN")) continue;
+        if (v.sottocodice("ASPI"))
+            aggiungi(totaleAspi, v.importo());
+        else if (v.sottocodice("LICE"))
+            aggiungi(totaleLice, v.importo());
+        trovato = 1;
+    }
+    return trovato;
+}
+
+void sbTotaliVoci10465(const char* causali, char* totale1, char* totale2, char* totale3) {
+    if (causali == nullptr) return;
+    char* totali[] = {totale1, totale2, totale3};
+    for (int i = 0; i < VOCI; ++i) {
+        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        if (codice == 0) break;
+        if (codice >= 10465 && codice <= 10467)
+            aggiungi(totali[codice - 10465], campi::decimale(causali, cb::CB_IMPORTO.offsetDi(i)));
+    }
+}
+
+int fnCercaPersonalizzazioneBusta(const char* causali, TestPersonalizzazione test) {
+    if (test == nullptr || causali == nullptr) return 0;
+    VociBusta voci(causali, true);
+    for (const auto& v : voci.voci())
+        if (const int esito = test(v.personalizzazione()); esito != 0) return esito;
+    return 0;
+}
+
+int fnIsPersonalizzazioneCigFondo(const char* p) {
+    return unaDi(p, {"CIGFI", "CGSFI", "CGDFI"}) ? 1 : 0;
+}
+
+int fnIsPersonalizzazioneCgdfi(const char* p) {
+    return personalizzazione(p, "CGDFI") ? 1 : 0;
+}
+
+int fnBustaSenzaVociDmag(const char* busta) {
+    if (campi::intero(busta, BU_GIORNI) != 0) return 0;
+    const char genere = busta[bu::BU_GENERE.offset];
+    if (genere != 'A' && genere != 'B') return 0;
+    const char sottogenere = busta[BU_SOTTOGENERE];
+    if (genere == 'A' && std::strchr("DQST", sottogenere) != nullptr && sottogenere != '\0')
+        return 0;
+    VociBusta voci(busta);
+    for (const auto& v : voci.voci()) {
+        const char* p = v.personalizzazione();
+        if (unaDi(p, {"DMAGRI", "FERETG", "FERETH", "FERSOG", "FERSOH", "FECSOG", "FECSOH",
+                      "FEFIG",  "FEINFG", "FEINFH", "FEING1", "FEING2", "FEING3", "FEING4",
+                      "FEING5", "FEINTH", "FEINTG", "FEINH1", "FEINH2", "FEINH3", "FEINH4",
+                      "FEINH5", "GGLINF", "GGLMAL", "HHLINF", "HHLMAL", "PREAV",  "PREESO"}))
+            return 0;
+        if (senzaPersonalizzazione(p) &&
+            std::strchr("1235678", v.definizione[CA_CLASSE_VOCE]) != nullptr &&
+            v.definizione[CA_CLASSE_VOCE] != '\0')
+            return 0;
+    }
+    if (genere == 'A' && !campi::decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset).zero())
+        return 0;
+    return 1;
+}
+
+int fnClasseVocePreavvisoMensilita(char genere, char sottogenere, const char* p) {
+    if (genere == 'A' || genere == 'B') {
+        if (sottogenere == 'N') return gruppoPreavviso(p) ? 2 : 0;
+        if (gruppoPreavviso(p) ||
+            unaDi(p, {"DMAGRI", "PRESOS", "PEREQ", "EEGAR", "TREDIH", "TREDIG", "IMP13", "IMP14",
+                      "TREDI", "QUATT", "TREDIP", "TREDIM", "QUATTP", "QUATTM"}))
+            return 1;
+        return 0;
+    }
+    if (genere == 'C' || genere == 'L') return gruppoPreavviso(p) ? 3 : 0;
+    return 0;
+}
+
+void sbTotalePreavvisoMensilita(const char* busta, char* totale) {
+    VociBusta voci(busta);
+    for (const auto& v : voci.voci())
+        if (fnClasseVocePreavvisoMensilita(busta[bu::BU_GENERE.offset], busta[BU_SOTTOGENERE],
+                                           v.personalizzazione()) != 0)
+            aggiungi(totale, v.importo());
+}
+
+int fnTotalePreavvisoBustaCessazione(char* parametri, const char* dipendente, const char* posizione,
+                                     const char* azienda, int mese, char* totale) {
+    const std::string percorso =
+        fmt::format("/usr/pag/{:04d}/buste", campi::intero(parametri, PAR_AZIENDA));
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) return 0;
+    const int anno = campi::intero(parametri, PAR_ANNO);
+    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), LUNGHEZZA_BUSTA_AGRICOLA)),
+        '\0');
+    std::span<char> record(r.data(), static_cast<std::size_t>(archivio.lunghezzaRecord()));
+    r[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    r[bu::BU_GENERE.offset] = ' ';
+    std::vector<char> riferimento(LUNGHEZZA_BUSTA_AGRICOLA, '\0');
+    for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
+        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
+            campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != numero ||
+            campi::intero(r.data(), bu::BU_MESE.offset) != mese)
+            break;
+        const char genere = r[bu::BU_GENERE.offset];
+        if (genere != 'C' && genere != 'L') continue;
+        if (data(r.data(), BU_DATA_CESSAZIONE_CIL) !=
+                data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE.offset) ||
+            campi::intero(r.data(), BU_VOCI_CESSAZIONE) == 0 ||
+            campi::intero(r.data(), BU_CODICE_POSIZIONE) !=
+                campi::intero(posizione, pds::posagr::PA_POSIZIONE.offset))
+            continue;
+        std::fill(r.begin() + static_cast<std::ptrdiff_t>(record.size()), r.end(), '\0');
+        if (fnBustaRiferimentoCessazione(r.data(), riferimento.data(), parametri, dipendente,
+                                         azienda, posizione) != 1)
+            continue;
+        // The notice and additional-pay items the termination payslip carries itself.
+        std::vector<char> causali(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+        for (int i = 0; i < VOCI_PROPRIE; ++i)
+            core::salvaInt16(causali.data() + cb::CB_CODICE.offsetDi(i),
+                             core::caricaInt16(r.data() + BU_CODICI_PROPRI + 2 * i));
+        VociBusta voci(causali.data(), true);
+        for (const auto& v : voci.voci())
+            if (fnClasseVocePreavvisoMensilita(genere, r[BU_SOTTOGENERE], v.personalizzazione()) !=
+                0)
+                aggiungi(totale, campi::decimale(r.data(), BU_IMPORTI_PROPRI + 7 * v.indice));
+        return 1;
+    }
+    return 0;
+}
+
+int fnIsCessazioneConPreavviso(char* parametri, const char* dipendente, const char* posizione,
+                               const char* azienda, int mese, int flag1, int flag2, char* totale,
+                               const char* busta) {
+    if (flag1 != 0 || flag2 != 0) return 0;
+    campi::salvaDecimale(totale, 0, Dec());
+    bool cessata = false;
+    const char genere = busta[bu::BU_GENERE.offset];
+    if (genere == 'A' || genere == 'B') {
+        sbTotalePreavvisoMensilita(busta, totale);
+        cessata = data(busta, bu::BU_DATA_CESSAZIONE.offset) != 0;
+    }
+    if (fnTotalePreavvisoBustaCessazione(parametri, dipendente, posizione, azienda, mese, totale) ==
+        1)
+        return 1;
+    if (data(dipendente, DIP_DATA_843) != 0 || cessata) return 1;
+    return campi::decimale(totale, 0).zero() ? 0 : 1;
+}
+
+int fnTipoBustaCollegata(const char* azienda, const char* busta) {
+    if (busta[BU_COLLEGATA] != 'S') return 1;
+    const std::string percorso =
+        fmt::format("/usr/pag/{:04d}/buste", campi::intero(azienda, pds::ditte::DT_DITTA.offset));
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) return 1;
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    std::memcpy(r.data(), busta, 7);
+    r[bu::BU_GENERE.offset] = 'N';
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (std::memcmp(r.data(), busta, 7) != 0 || r[bu::BU_GENERE.offset] != 'N') break;
+        if (std::memcmp(r.data() + bu::BU_CHIAVE_COLLEGATA.offset, busta, LUNGHEZZA_CHIAVE_BUSTA) !=
+            0)
+            continue;
+        return r[BU_TIPO_COLLEGAMENTO] == '2' ? 2 : 1;
+    }
+    return 1;
+}
+
+int fnVociInfamtInaomt(const char* /*parametri*/, const char* azienda, const char* busta,
+                       const char* dipendente, char* importo1, char* giorni1, char* importo2,
+                       char* giorni2) {
+    std::vector<char> qualifica(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(
+            campi::intero(dipendente, pds::dip::DIP_QUALIFICA.offset), 1, CODICE_TABELLA_QUALIFICHE,
+            "/usr/pag/base/tabqu", qualifica.data(), 1) != 1)
+        return 0;
+    VociBusta voci(busta);
+    if (!voci.letto()) return 0;
+    const bool orario = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '1';
+    const Dec oreGiornaliere = campi::decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    int tipo = 0;
+    int esito = 0;
+    for (const auto& v : voci.voci()) {
+        const char* p = v.personalizzazione();
+        const bool inaomt = personalizzazione(p, "INAOMT");
+        if (!inaomt && !personalizzazione(p, "INFAMT")) continue;
+        const Dec giorni = orario ? Dec::dividi(v.quantita(), oreGiornaliere) : v.quantita();
+        if (tipo == 0) tipo = fnTipoBustaCollegata(azienda, busta);
+        if (tipo == 1 || inaomt) {
+            aggiungi(importo1, v.importo());
+            aggiungi(giorni1, giorni);
+            esito |= tipo == 1 ? 1 : 2;
+        } else {
+            aggiungi(importo2, v.importo());
+            aggiungi(giorni2, giorni);
+            esito |= 4;
+        }
+    }
+    return esito;
+}
+
+int fnVociConorCodice(const char* busta, const char* causali, const char* codice,
+                      char* totaleImporto, char* totaleGiorni, char* date) {
+    VociBusta voci(causali, true);
+    const std::string_view c(codice, 4);
+    const bool esclusiQuarta = c == "S123" || c == "S124" || c == "S125" || c == "S126";
+    const bool congedo = esclusiQuarta || c == "S119" || c == "S121" || c == "S122";
+    const Dec oreGiornaliere = campi::decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    int trovato = 0;
+    bool primaData = true;
+    for (const auto& v : voci.voci()) {
+        if (!personalizzazione(v.personalizzazione(), "CONOR") || !v.sottocodice(codice)) continue;
+        if (esclusiQuarta && v.definizione[cau::CA_CATEGORIA.offset] == '4') continue;
+        aggiungi(totaleImporto, v.importo());
+        const char unita = v.definizione[cau::CA_UNITA.offset];
+        if (unita == 'H')
+            aggiungi(totaleGiorni, Dec::dividi(v.quantita(), oreGiornaliere));
+        else if (unita == 'G')
+            aggiungi(totaleGiorni, v.quantita());
+        if (congedo && date != nullptr && causali[CB_FLAG + v.indice] == 'S') {
+            if (primaData) {
+                core::salvaInt32(date + DATA_DAL,
+                                 data(causali, cb::CB_DATA_INIZIO.offsetDi(v.indice)));
+                primaData = false;
+            }
+            const int32_t fine = data(causali, cb::CB_DATA_FINE.offsetDi(v.indice));
+            if (fine > data(date, DATA_AL)) core::salvaInt32(date + DATA_AL, fine);
+        }
+        trovato = 1;
+    }
+    return trovato;
+}
+
+int fnOreConorPresenze(int dipendente, int giorno, int flag, int maschera, const char* codice,
+                       char* totaleOre) {
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    if (d.anno == 0) return 0;
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze) return 0;
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(presenze.lunghezzaRecord(), pr::tracciato.lunghezza)),
+        '\0');
+    r[pr::PR_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(d.anno));
+    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(d.mese));
+    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(d.giorno));
+    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    if (presenze.leggiEsatto(
+            std::span<char>(r.data(), static_cast<std::size_t>(presenze.lunghezzaRecord()))) != 0)
+        return 0;
+    if (flag != 0 || (maschera != 512 && maschera != 1024 && maschera != 131072)) return 0;
+    std::vector<char> evento(LUNGHEZZA_EVENTO, '\0');
+    for (int slot = 0; slot < pr::PR_EVENTO.ripetizioni; ++slot) {
+        const int codiceEvento = campi::intero(r.data(), pr::PR_EVENTO.offsetDi(slot));
+        if (codiceEvento == 0 ||
+            fnLeggiEvento(codiceEvento, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1)
+            continue;
+        const int causale = campi::intero(evento.data(), pds::eventi::EV_CAUSALE.offset);
+        if (causale == 0) continue;
+        std::string causali(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+        core::salvaInt16(causali.data() + cb::CB_CODICE.offsetDi(0), static_cast<int16_t>(causale));
+        VociBusta voci(causali.data(), true);
+        if (voci.voci().empty()) continue;
+        const auto& v = voci.voci().front();
+        if (!personalizzazione(v.personalizzazione(), "CONOR") ||
+            v.definizione[cau::CA_CATEGORIA.offset] == '4' || !v.sottocodice(codice))
+            continue;
+        aggiungi(totaleOre, campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(slot)));
+        return 1;
+    }
+    return 0;
+}
+
+int fnIsEsonero29_30(const char* parametri, const char* busta, int tipoEsonero) {
+    return esonero2021_2022(parametri, busta, tipoEsonero, 29);
+}
+int fnIsEsonero31_32(const char* parametri, const char* busta, int tipoEsonero) {
+    return esonero2021_2022(parametri, busta, tipoEsonero, 31);
+}
+int fnIsEsonero38_39(const char* parametri, const char* busta, int tipoEsonero) {
+    return esonero2023(parametri, busta, tipoEsonero, 38);
+}
+int fnIsEsonero40_41(const char* parametri, const char* busta, int tipoEsonero) {
+    return esonero2023(parametri, busta, tipoEsonero, 40);
+}
+int fnIsEsonero42_43(const char* parametri, const char* busta, int tipoEsonero) {
+    if (tipoEsonero != 42 && tipoEsonero != 43) return 0;
+    if (annoDi(data(busta, bu::BU_DATA_ASSUNZIONE.offset)) != 2023) return 0;
+    return fnConfrontaConPeriodoDenuncia(parametri, 9, 2023, PERIODO_NON_SUCCESSIVO);
+}
+
+int fnIsGaranziaSupplementare(const char* /*busta*/, const char* supplementari) {
+    return supplementari[SUP_GARANZIA] == 'S' ? 1 : 0;
+}
+
+void sbRateoIncentivo2022_2023(const char* /*parametri*/, const char* dipendente,
+                               const char* supplementari, const char* busta, char* totale,
+                               int tipoEsonero) {
+    const Dec importo = campi::decimale(supplementari, SUP_IMPORTO_INCENTIVO);
+    char mensile[7];
+    campi::salvaDecimale(
+        mensile, 0,
+        Dec::dividi(importo, Dec::daIntero(campi::intero(supplementari, SUP_MESI_INCENTIVO))));
+    if (fnIsBustaPartTime(dipendente, busta) == 1)
+        fnProporzioneArrotondata(mensile, dipendente + pds::dip::DIP_ORE_TEMPO_PIENO.offset,
+                                 busta + bu::BU_ORE.offset);
+    const Dec quota = campi::decimale(mensile, 0);
+    int32_t inizio = tipoEsonero >= 29 && tipoEsonero <= 32 ? core::numeroGiorno(2022, 7, 1)
+                                                            : core::numeroGiorno(2023, 1, 1);
+    int32_t fine = core::numeroGiorno(2023, 6, 30);
+    inizio = std::max(inizio, data(supplementari, SUP_INIZIO_AGEVOLAZIONE));
+    if (const int32_t f = data(supplementari, SUP_FINE_AGEVOLAZIONE); f != 0)
+        fine = std::min(fine, f);
+    Dec somma;
+    const auto troncato = [](Dec v) { return v.arrotondato(2, core::ModoArrotondamento::Difetto); };
+    const core::DataCivile da = core::dataDaNumero(inizio), a = core::dataDaNumero(fine);
+    if (inizio <= fine) {
+        for (int anno = da.anno, mese = da.mese; anno * 100 + mese <= a.anno * 100 + a.mese;) {
+            const int giorniMese = core::giorniNelMese(anno, mese);
+            const Dec giornaliera = troncato(Dec::dividi(quota, Dec::daIntero(giorniMese)));
+            const bool primo = anno == da.anno && mese == da.mese;
+            const bool ultimo = anno == a.anno && mese == a.mese;
+            if (primo && da.giorno > 1)
+                somma += giornaliera * Dec::daIntero(giorniMese - da.giorno + 1);
+            else if (anno == 2023 && ultimo && a.giorno < giorniMese)
+                somma += giornaliera * Dec::daIntero(a.giorno);
+            else
+                somma += troncato(quota);
+            if (++mese > 12) {
+                mese = 1;
+                ++anno;
+            }
+        }
+    }
+    campi::salvaDecimale(totale, 0, std::min(somma, importo));
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,82 @@
+#pragma once
+// Tests and sums over a payslip's pay items for the agricultural (former DMAG) elements: items
+// recognised by their personalisation in "/usr/pag/base/causa", notice and additional-pay items,
+// INFAMT/INAOMT and CONOR items, and the dated rules of the 2021-2023 hiring incentives. Nothing
+// here writes. Totals are 7-byte decimals the sums add to; a null total is not touched.
+
+namespace kal::filing {
+
+// Sums of the amounts of the payslip's items of one personalisation: 1 when an item matched.
+int fnTotaleVociDeinta(const char* busta, char* totale);
+int fnTotaleVociIndenn(const char* busta, char* totale);
+int fnTotaleVociInden2(const char* busta, char* totale);
+// "GARGIO" items; `codice` (2 characters, may be null) gets "A7" (sub-code "DD16"), "A8"
+// ("DDSB") or "A3", the last matching item deciding.
+int sbTotaleGaranziaGiornaliera(const char* busta, char* totale, char* codice);
+// "CORRIN" items by sub-code "ASPI" and "LICE".
+int sbTotaliCausaliAspiLice(const char* busta, char* totaleAspi, char* totaleLice);
+
+// Adds the amounts of the items 10465, 10466 and 10467 of the pay-item record to the three totals.
+void sbTotaliVoci10465(const char* causali, char* totale1, char* totale2, char* totale3);
+
+// A test of a personalisation (six characters): non-zero when it holds.
+using TestPersonalizzazione = int (*)(const char* personalizzazione);
+// The first non-zero answer of `test` over the personalisations of the record's items; 0 when
+// none or no test.
+int fnCercaPersonalizzazioneBusta(const char* causali, TestPersonalizzazione test);
+int fnIsPersonalizzazioneCigFondo(const char* personalizzazione);
+int fnIsPersonalizzazioneCgdfi(const char* personalizzazione);
+
+// 1 when the payslip produces no agricultural element.
+int fnBustaSenzaVociDmag(const char* busta);
+
+// 0 none, 1 additional pay or notice of a base payslip, 2 notice of a base payslip of sub-kind
+// 'N', 3 notice of a termination payslip.
+int fnClasseVocePreavvisoMensilita(char genere, char sottogenere, const char* personalizzazione);
+// Adds the amounts of the payslip's notice and additional-pay items.
+void sbTotalePreavvisoMensilita(const char* busta, char* totale);
+// 1 when the employee has a termination payslip in month `mese` of the run's year, whose notice
+// and additional-pay amounts are then added to `totale`.
+int fnTotalePreavvisoBustaCessazione(char* parametri, const char* dipendente, const char* posizione,
+                                     const char* azienda, int mese, char* totale);
+// 1 when the month carries a termination with notice or additional-pay items; `totale` is set to
+// the payslip's notice and additional-pay amounts.
+int fnIsCessazioneConPreavviso(char* parametri, const char* dipendente, const char* posizione,
+                               const char* azienda, int mese, int flag1, int flag2, char* totale,
+                               const char* busta);
+
+// INFAMT and INAOMT items: the bits 1, 2 and 4 of the totals that received amounts.
+int fnVociInfamtInaomt(const char* parametri, const char* azienda, const char* busta,
+                       const char* dipendente, char* importo1, char* giorni1, char* importo2,
+                       char* giorni2);
+// 2 when the payslip is linked to a kind 'N' payslip marked '2', else 1.
+int fnTipoBustaCollegata(const char* azienda, const char* busta);
+
+// "CONOR" items of the sub-code `codice` (4 characters): 1 when one exists. `date` (may be null)
+// receives the first start date at 7 and the latest end date at 11 for the leave codes.
+int fnVociConorCodice(const char* busta, const char* causali, const char* codice,
+                      char* totaleImporto, char* totaleGiorni, char* date);
+
+// The hours of the employee's attendance on day `giorno` (day number, the current company's
+// "pres") that an event of a "CONOR" item of the sub-code `codice` carries: 1 when a slot matched,
+// its hours added to `totaleOre`. Only with `flag` 0 and `maschera` 512, 1024 or 131072.
+int fnOreConorPresenze(int dipendente, int giorno, int flag, int maschera, const char* codice,
+                       char* totaleOre);
+
+// Dated exemption tests on the payslip's hiring date (1540) and the run period.
+int fnIsEsonero29_30(const char* parametri, const char* busta, int tipoEsonero);
+int fnIsEsonero31_32(const char* parametri, const char* busta, int tipoEsonero);
+int fnIsEsonero38_39(const char* parametri, const char* busta, int tipoEsonero);
+int fnIsEsonero40_41(const char* parametri, const char* busta, int tipoEsonero);
+int fnIsEsonero42_43(const char* parametri, const char* busta, int tipoEsonero);
+
+// 1 when the supplementary record's guarantee flag (421) is 'S'.
+int fnIsGaranziaSupplementare(const char* busta, const char* supplementari);
+
+// The 2022/2023 incentive due over its window, capped at the supplementary amount (1361),
+// into `totale`.
+void sbRateoIncentivo2022_2023(const char* parametri, const char* dipendente,
+                               const char* supplementari, const char* busta, char* totale,
+                               int tipoEsonero);
+
+}  // namespace kal::filing
