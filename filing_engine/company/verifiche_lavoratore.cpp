@@ -63,6 +63,8 @@ int fnIsBustaPartTime(const char* /*dipendente*/, const char* busta) {
 
 int fnIsCategoriaSpettacoloSport(const char* dipendente, const char* categoria) {
     if (dipendente[pds::dip::DIP_SPETTACOLO.offset] != 'S') return 0;
+    // Without a category the employee's flag decides alone.
+    if (categoria == nullptr) return 1;
     static constexpr const char* categorie[] = {"SC", "SR", "SI", "ST", "SY", "SX", "SZ"};
     for (const char* c : categorie)
         if (std::memcmp(categoria, c, 2) == 0) return 1;

@@ -17,7 +17,8 @@ void sbCodiceOPredefinito(const char* predefinito, const char* codice, char* des
 int fnIsBustaPartTime(const char* dipendente, const char* busta);
 
 // 1 when the employee is an entertainment or sports worker ('S' at 1856) and the 2-character
-// worker category is one of SC, SR, SI, ST, SY, SX, SZ; else 0.
+// worker category is one of SC, SR, SI, ST, SY, SX, SZ (without a category, null, the flag alone
+// decides); else 0.
 int fnIsCategoriaSpettacoloSport(const char* dipendente, const char* categoria);
 
 // From July 2019: the option of the supplementary data ('S' at 1623) of the reference year, which

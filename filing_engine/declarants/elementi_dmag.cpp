@@ -1,4 +1,5 @@
 #include "filing_engine/declarants/elementi_dmag.hpp"
+#include "filing_engine/declarants/retribuzione_teorica_dmag.hpp"
 #include "filing_engine/declarants/voci_dmag.hpp"
 
 #include <cstdio>
@@ -485,6 +486,10 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
     sbAccumulaImportiElementoDmag(elemento, busta, partTimeBusta, partTimeElemento, tipo, paga,
                                   giorni, ore, ulteriore, ulterioriGiorni, dipendente, azienda,
                                   unito, flagImporti, datiS, parametri);
+    // The element's theoretical daily pay (and an assisted part-time's lost days and pay).
+    char teoricaGiornaliera[LD];
+    sbRetribuzioneTeoricaDmag(elemento, busta, dipendente, supplementare, azienda, parametri,
+                              partTimeElemento, teoricaGiornaliera, &messaggioRetribuzione);
 
     salvaDecimale(elemento, DMAGR_RETEGI12, Dec());
     // Lost pay of the element: valued with the figurative event when a cell is given.

@@ -385,13 +385,13 @@ TEST(VerificheLavoratore, CodiciEPosizioneDellaBusta) {
         const char* flag;
         const char* categoria;
         int atteso;
-    } spettacolo[] = {
-        {"S", "SX", 1}, {"S", "SC", 1}, {"S", "PA", 0}, {"S", "  ", 0}, {" ", "SX", 0}};
+    } spettacolo[] = {{"S", "SX", 1}, {"S", "SC", 1},    {"S", "PA", 0},   {"S", "  ", 0},
+                      {" ", "SX", 0}, {"S", nullptr, 1}, {" ", nullptr, 0}};
     for (const auto& s : spettacolo) {
         const std::string d =
             testing::CostruttoreRecord("dip").testo("DIP_SPETTACOLO", s.flag).dati();
         EXPECT_EQ(fnIsCategoriaSpettacoloSport(d.data(), s.categoria), s.atteso)
-            << s.flag << s.categoria;
+            << s.flag << (s.categoria != nullptr ? s.categoria : "(none)");
     }
 }
 

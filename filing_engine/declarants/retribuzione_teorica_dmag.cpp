@@ -1,0 +1,737 @@
+#include "filing_engine/declarants/retribuzione_teorica_dmag.hpp"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/declarants/giorni_calendario_dipendente.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "platform/base/date.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace el = elemento_dmag;
+namespace ev = dmag_evf_riga;
+namespace lf = labor::files;
+
+constexpr std::size_t LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_GIORNI = 33;
+constexpr int NUMERO_VOCI = 40;
+
+// Payslip fields.
+constexpr int BU_PAGA_BASE = 510;
+constexpr int BU_PAGA_ORARIA = 524;
+constexpr int BU_PAGA_GIORNALIERA = 531;
+constexpr int BU_CONTRATTO = 164;
+constexpr int BU_ORE_GIORNALIERE = 1230;
+constexpr int BU_ORE_MENSILI = 1237;
+constexpr int BU_DATA_CESSAZIONE = 1765;
+constexpr int BU_PERCENTUALE_PT = 1777;
+constexpr int BU_LIVELLO = 2032;
+// Employee master fields.
+constexpr int DIP_TABELLA_MINIMALE = 256;
+// Supplementary record: month and year from which the assisted part-time runs.
+constexpr int SUP_MESE_PTA = 756;
+constexpr int SUP_ANNO_PTA = 758;
+// Company record flags: attendance sheets in use (424), attendance of the month before (569).
+constexpr int DT_PRESENZE = 424;
+constexpr int DT_PRESENZE_MESE_PRECEDENTE = 569;
+// Minimum table ("tabco" kind '4'): monthly and daily minimum. Contract row (kind '2'): days cap.
+constexpr int TC_MINIMO_MENSILE = 44;
+constexpr int TC_MINIMO_GIORNALIERO = 51;
+constexpr int TC_GIORNI_MASSIMI = 58;
+// Other data of the payslip: the four amounts that join the base pay.
+constexpr int AD_IMPORTI[] = {38, 45, 52, 59};
+// New-adjustment data: adjusted monthly pay and pay cadence.
+constexpr int NC_RETRIBUZIONE = 92;
+constexpr int NC_CADENZA = 12;
+// Pay-item definition ("causa").
+constexpr int CA_CALCOLO = 93;
+constexpr int CA_TARIFFA = 507;
+constexpr int CA_TEORICA = 575;
+// Authorised CIG event: CISOA ticket and authorisation number.
+constexpr int EC_TICKET = 748;
+constexpr int EC_AUTORIZZAZIONE = 788;
+
+Dec dec(const char* r, int o) {
+    return Dec::carica(r + o, 7);
+}
+void salvaDec(char* r, int o, Dec v) {
+    v.salva(r + o, 7);
+}
+Dec dueDecimali(Dec v) {
+    return v.arrotondato(2);
+}
+Dec ventisei() {
+    return Dec::daIntero(26);
+}
+
+// Dated rules: the declaration period after the first quarter of 2019, and from October 2019.
+int periodo(const char* parametri) {
+    return annoParametri(parametri) * 12 + meseParametri(parametri) - 1;
+}
+bool dalAprile2019(const char* parametri) {
+    return periodo(parametri) >= 2019 * 12 + 3;
+}
+bool daOttobre2019(const char* parametri) {
+    return periodo(parametri) >= 2019 * 12 + 9;
+}
+
+bool oti(const char* elemento) {
+    return elemento[el::TIPO_LAVORO] == el::OTI;
+}
+bool otd(const char* elemento) {
+    return elemento[el::TIPO_LAVORO] == el::OTD;
+}
+bool partTimeAssistito(char codice) {
+    return codice == '1' || codice == '2';
+}
+bool tipoTra(char tipo, std::string_view tipi) {
+    return tipo != '\0' && tipi.find(tipo) != std::string_view::npos;
+}
+
+std::vector<char> recordVuoto() {
+    return std::vector<char>(LUNGHEZZA_RECORD, '\0');
+}
+
+// The minimum table of the employee master: false without a code or a row.
+struct Minimale {
+    bool trovato = false;
+    Dec mensile;
+    Dec giornaliero;
+};
+
+Minimale leggiMinimale(const char* dipendente) {
+    Minimale m;
+    const int codice = campi::intero(dipendente, DIP_TABELLA_MINIMALE);
+    if (codice == 0) return m;
+    isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'r', 'm');
+    if (!tabco) return m;
+    std::vector<char> r(std::max<std::size_t>(tabco.lunghezzaRecord(), LUNGHEZZA_RECORD), '\0');
+    r[0] = '4';
+    std::memcpy(r.data() + 1, dipendente + DIP_TABELLA_MINIMALE, 2);
+    r[3] = 'M';
+    if (tabco.leggiEsatto(std::span<char>(r.data(), tabco.lunghezzaRecord())) != 0) return m;
+    m.trovato = true;
+    m.mensile = dec(r.data(), TC_MINIMO_MENSILE);
+    m.giornaliero = dec(r.data(), TC_MINIMO_GIORNALIERO);
+    return m;
+}
+
+// The worker's missing-table message, once per worker through the shared flag.
+void segnalaTabellaMancante(const char* dipendente, const char* parametri, bool persa,
+                            int* messaggioDato) {
+    if (messaggioDato != nullptr) {
+        if (*messaggioDato != 0) return;
+        *messaggioDato = 1;
+    }
+    const int azienda = aziendaParametri(parametri);
+    auto pulito = [](const char* p, int n) {
+        std::string s(p, static_cast<std::size_t>(n));
+        s.erase(s.find_last_not_of(' ') + 1);
+        s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+        return s;
+    };
+    std::string nome =
+        pulito(dipendente + pds::dip::DIP_COGNOME.offset, pds::dip::DIP_COGNOME.lunghezza);
+    const std::string proprio =
+        pulito(dipendente + pds::dip::DIP_NOME.offset, pds::dip::DIP_NOME.lunghezza);
+    if (!proprio.empty()) nome += (nome.empty() ? "" : " ") + proprio;
+    fnScriviRigaReport(
+        azienda,
+        fmt::format("Dip.{:04d} {}", campi::intero(dipendente, pds::dip::DIP_NUMERO.offset), nome)
+            .c_str(),
+        1);
+    fnScriviRigaReport(azienda,
+                       persa ? "Non \xe8 stato possibile valorizzare la retribuzione persa per "
+                               "assenza della "
+                             : "Non \xe8 stato possibile valorizzare la retribuzione teorica per "
+                               "assenza della ",
+                       0);
+    fnScriviRigaReport(azienda, "tabella minimale nella scheda anagrafica dipendente", 0);
+}
+
+// The sum of the four amounts of the payslip's other data; false when they cannot be read.
+bool sommaAltriDati(const char* busta, Dec* somma) {
+    *somma = Dec{};
+    std::vector<char> altri = recordVuoto();
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 1) != 0)
+        return false;
+    for (int o : AD_IMPORTI)
+        *somma += dec(altri.data(), o);
+    return true;
+}
+
+// The day string of the month under the employee's calendar; false without one.
+bool giorniMese(const char* azienda, int dipendente, int codiceOrario, int anno, int mese,
+                char* giorni) {
+    const int calendario = fnLeggiCodiceCalendario(
+        campi::intero(azienda, pds::ditte::DT_DITTA.offset), dipendente, codiceOrario, anno, mese);
+    std::fill(giorni, giorni + LUNGHEZZA_GIORNI, ' ');
+    return fnGiorniCalendarioDipendente(giorni, calendario, dipendente, mese, anno, azienda) == 1;
+}
+
+// First and last day of the month within the period; false when the period has none of it.
+bool giorniDelPeriodo(int anno, int mese, int32_t dal, int32_t al, int* primo, int* ultimo) {
+    if (mese < 1 || mese > 12) return false;
+    const core::DataCivile inizio = core::dataDaNumero(dal);
+    const core::DataCivile fine = core::dataDaNumero(al);
+    *primo = dal > 0 && inizio.anno == anno && inizio.mese == mese ? inizio.giorno : 1;
+    *ultimo = al > 0 && fine.anno == anno && fine.mese == mese ? fine.giorno
+                                                               : core::giorniNelMese(anno, mese);
+    return *ultimo >= *primo;
+}
+
+}  // namespace
+
+int fnTipoTeoricoAmmesso(int insieme, const char* elemento, const char* parametri) {
+    const char tipo = elemento[el::DMAGR_TIPRETR_R];
+    if (insieme < 1 || insieme > 3) return 0;
+    if (dalAprile2019(parametri)) return tipo == 'O' ? 1 : 0;
+    static constexpr std::string_view insiemi[] = {"MOPQ", "0BCDMNOPQRST", "0MOPQ"};
+    return tipoTra(tipo, insiemi[insieme - 1]) ? 1 : 0;
+}
+
+void sbVociClasseC(const char* busta, Dec* positivi, Dec* negativi) {
+    *positivi = Dec{};
+    *negativi = Dec{};
+    std::vector<char> voci = recordVuoto();
+    if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return;
+    std::vector<char> causa = recordVuoto();
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = core::caricaInt16(voci.data() + cb::CB_CODICE.offsetDi(i));
+        if (codice < 1) break;
+        if (voci[cb::CB_SEGNO.offsetDi(i)] != 'C') continue;
+        std::fill(causa.begin(), causa.end(), '\0');
+        if (fnLeggiCausa(codice, causa.data()) != 1 || causa[CA_TEORICA] != 'S') continue;
+        Dec importo = dec(voci.data(), cb::CB_IMPORTO.offsetDi(i));
+        if (causa[CA_CALCOLO] == '2') {
+            char campo[7];
+            Dec::dividi(importo, Dec::daIntero(2)).salva(campo, 7);
+            labor::svc4::fnArrotondLire_EuroW32(campo, 0, 1);
+            importo = Dec::carica(campo, 7);
+        } else if (causa[CA_CALCOLO] == '3') {
+            importo -=
+                dec(causa.data(), CA_TARIFFA) * dec(voci.data(), cb::CB_QUANTITA.offsetDi(i));
+            if (importo.segno() < 0) importo = Dec{};
+        }
+        if (importo.segno() > 0)
+            *positivi += importo;
+        else
+            *negativi -= importo;
+    }
+}
+
+int fnGiorniCalendarioPeriodo(const char* parametri, int anno, int32_t dal, int32_t al, int mese,
+                              int codiceCalendario, const char* dipendente, const char* busta,
+                              const char* azienda, int regolaFestivi) {
+    (void)parametri;
+    (void)busta;
+    char giorni[LUNGHEZZA_GIORNI];
+    if (!giorniMese(azienda, campi::intero(dipendente, pds::dip::DIP_NUMERO.offset),
+                    codiceCalendario, anno, mese, giorni))
+        return 0;
+    int primo = 0, ultimo = 0;
+    if (!giorniDelPeriodo(anno, mese, dal, al, &primo, &ultimo)) return 0;
+    int conta = 0;
+    for (int g = primo; g <= ultimo; ++g) {
+        if (!tipoTra(giorni[g], "CFLR")) continue;
+        if (regolaFestivi != 0) {
+            char data[4];
+            core::salvaInt32(data, core::numeroGiorno(anno, mese, g));
+            if (base::GetNomeGiorno(data) == 7) continue;
+        }
+        ++conta;
+    }
+    return conta;
+}
+
+int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char* dipendente,
+                             const char* parametri, int modo) {
+    (void)parametri;
+    int anno = campi::intero(busta, bu::BU_ANNO.offset);
+    int mese = campi::intero(busta, bu::BU_MESE.offset);
+    if (azienda[DT_PRESENZE] == 'S' && azienda[DT_PRESENZE_MESE_PRECEDENTE] == 'S')
+        sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
+    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int calendario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);
+    char giorni[LUNGHEZZA_GIORNI];
+    std::fill(std::begin(giorni), std::end(giorni), ' ');
+    const bool conGiorni =
+        fnGiorniCalendarioDipendente(giorni, calendario, numero, mese, anno, azienda) == 1;
+    const bool cinqueGiorni =
+        fnIsGiornoFestivoCalendario(azienda, calendario, anno, mese, numero) == 1;
+
+    const int32_t dal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+    const int32_t al = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    if (dal <= 0 || al < dal) return 0;
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return 0;
+    namespace pr = pds::pres;
+    std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
+    std::vector<char> evento(LUNGHEZZA_EVENTO, '\0');
+    const core::DataCivile inizio = core::dataDaNumero(dal);
+    r[pr::PR_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(inizio.anno));
+    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(inizio.mese));
+    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(inizio.giorno));
+    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    int conta = 0;
+    for (int rc = pres.leggiDaChiave(r); rc == 0; rc = pres.leggiSuccessivo(r)) {
+        if (r[pr::PR_TIPO.offset] != 'A') break;
+        const int32_t giorno = core::numeroGiorno(campi::intero(r.data(), pr::PR_ANNO.offset),
+                                                  campi::intero(r.data(), pr::PR_MESE.offset),
+                                                  campi::intero(r.data(), pr::PR_GIORNO.offset));
+        if (giorno > al) break;
+        if (campi::intero(r.data(), pr::PR_DIPENDENTE.offset) != numero || giorno < dal) continue;
+
+        bool lavorato = !dec(r.data(), pr::PR_ORE.offset).zero();
+        if (!lavorato && cinqueGiorni && conGiorni) {
+            char data[4];
+            core::salvaInt32(data, giorno);
+            // The day string is the month's of the attendance, read by day of the month.
+            lavorato = base::GetNomeGiorno(data) == 6 &&
+                       giorni[core::dataDaNumero(giorno).giorno] == GIORNO_SABATO_LIBERO;
+        }
+        bool contato = false;
+        for (int s = 0; s < 5 && !contato; ++s) {
+            const int codice = campi::intero(r.data(), pr::PR_EVENTO.offsetDi(s));
+            std::fill(evento.begin(), evento.end(), '\0');
+            if (fnLeggiEvento(codice, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1) continue;
+            const std::string_view classe(evento.data() + pds::eventi::EV_MARCA.offset, 3);
+            if (modo == 0) {
+                contato = !lavorato && (classe == "FER" || classe == "PER" || classe == "FES" ||
+                                        classe == "CAR" || classe == "RID" || classe == "ORD");
+            } else {
+                const std::string_view marca(r.data() + pr::PR_MARCA_EVENTO.offsetDi(s), 3);
+                contato =
+                    evento[pds::eventi::EV_GENERE.offset] == 'A' ||
+                    (evento[pds::eventi::EV_122.offset] == 'S' &&
+                     std::string_view(evento.data() + pds::eventi::EV_47.offset, 2) == "T ") ||
+                    marca == "FES";
+            }
+        }
+        if (contato || lavorato) ++conta;
+    }
+    return conta;
+}
+
+int fnBustaConEventiCigBase(const char* azienda, const char* busta) {
+    char percorso[512];
+    if (fnPathArchivioEvCigBs(campi::intero(azienda, pds::ditte::DT_DITTA.offset), percorso,
+                              sizeof percorso) == 0)
+        return 0;
+    std::vector<char> r = recordVuoto();
+    int fd = -1;
+    int trovato = 0;
+    while (trovato == 0 && fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, r.data()) == 1) {
+        const int tipo = campi::intero(r.data(), pds::evcigbs::EB_TIPO_CIG.offset);
+        if (tipo >= 1 && tipo <= 4) trovato = 1;
+    }
+    if (fd >= 0) isam::isamcl(fd);
+    return trovato;
+}
+
+int fnEventoCigAutorizzato(int azienda, const char* busta, int codiceCausale, char* evento) {
+    std::vector<char> causa = recordVuoto();
+    if (fnLeggiCausa(codiceCausale, causa.data()) != 1) return 0;
+    const std::string_view classe(causa.data() + 133, 5);
+    if (classe != "CIGOR" && classe != "CIGOS" && classe != "CIGSS" && classe != "CIGST") return 0;
+    char percorso[512];
+    if (fnPathArchivioEvCigBs(azienda, percorso, sizeof percorso) == 0) return 0;
+    std::vector<char> base = recordVuoto();
+    if (fnLeggiEvCigBs(percorso, busta, codiceCausale, base.data()) != 1) return 0;
+    isam::ArchivioAperto eventi("evcig", 'r', 'm');
+    if (!eventi) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", eventi.errore(), "evcig");
+        return 0;
+    }
+    std::span<char> r(evento, static_cast<std::size_t>(eventi.lunghezzaRecord()));
+    std::fill(r.begin(), r.end(), '\0');
+    namespace ec = pds::evcig;
+    std::memcpy(evento + ec::EC_ANNO.offset, busta + bu::BU_ANNO.offset, 2);
+    std::memcpy(evento + ec::EC_MESE.offset, busta + bu::BU_MESE.offset, 2);
+    std::memcpy(evento + ec::EC_POSIZIONE.offset, busta + bu::BU_POSIZIONE_INPS.offset, 2);
+    std::memcpy(evento + ec::EC_EVENTO.offset, base.data() + pds::evcigbs::EB_EVENTO.offset, 2);
+    return eventi.leggiEsatto(r) == 0 ? 1 : 0;
+}
+
+int fnAggiungiEventoFigurativoDmag(int azienda, const char* elemento, char* evento) {
+    const std::string percorso = fmt::format("/usr/lav/{:04d}/dmag_evf", azienda);
+    isam::ArchivioAperto evf(percorso, 'u', 'm');
+    if (!evf) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", evf.errore(), percorso);
+        return 1;
+    }
+    std::memcpy(evento, elemento, ev::EVF_PROREC);
+    std::vector<char> r(static_cast<std::size_t>(evf.lunghezzaRecord()), '\0');
+    std::memcpy(r.data(), elemento, ev::EVF_PROREC);
+    int ultimo = 0;
+    for (int rc = evf.leggiDaChiave(r); rc == 0; rc = evf.leggiSuccessivo(r)) {
+        if (std::memcmp(r.data(), elemento, ev::EVF_PROREC) != 0) break;
+        ultimo = campi::intero(r.data(), ev::EVF_PROREC);
+    }
+    core::salvaInt16(evento + ev::EVF_PROREC, static_cast<int16_t>(ultimo + 1));
+    return fnScriviRecord(evf.handle(), evento, percorso.c_str()) == 0 ? 0 : 1;
+}
+
+void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* dipendente,
+                               const char* supplementare, const char* azienda,
+                               const char* parametri, char codicePartTime, char* teoricaGiornaliera,
+                               int* messaggioDato) {
+    const bool nuovo = dalAprile2019(parametri);
+    const Minimale minimo = leggiMinimale(dipendente);
+    const char tipo = elemento[el::DMAGR_TIPRETR_R];
+    const Dec giorniElemento = dec(elemento, el::DMAGR_GIORNI);
+
+    int modalita = 0;
+    if (oti(elemento) && partTimeAssistito(codicePartTime) &&
+        fnTipoTeoricoAmmesso(1, elemento, parametri))
+        modalita = 1;
+    else if (oti(elemento) && fnTipoTeoricoAmmesso(2, elemento, parametri))
+        modalita = 2;
+    else if (otd(elemento) && fnTipoTeoricoAmmesso(3, elemento, parametri))
+        modalita = 3;
+
+    Dec paga, uscita;
+    auto mancaTabella = [&] {
+        segnalaTabellaMancante(dipendente, parametri, false, messaggioDato);
+        paga = Dec{};
+        uscita = Dec{};
+    };
+    if (oti(elemento) && tipoTra(tipo, "MOPQ") && partTimeAssistito(codicePartTime)) {
+        paga = Dec::dividi(dec(busta, BU_PAGA_BASE), ventisei());
+        if (!minimo.trovato) {
+            mancaTabella();
+        } else {
+            // The floor is the daily minimum; the INAIL table's daily amount, which stands in for
+            // it when the row has neither minimum, is a payroll-library table not read here.
+            if (!minimo.giornaliero.zero()) paga = std::max(paga, minimo.giornaliero);
+            uscita = paga;
+            if (nuovo) paga = paga * giorniElemento;
+        }
+    } else if ((oti(elemento) && tipoTra(tipo, "0123BCDMNOPQRST")) ||
+               (otd(elemento) && tipoTra(tipo, "0MOPQ"))) {
+        std::vector<char> nc = recordVuoto();
+        if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) == 0) {
+            const Dec mensileRettificata = dec(nc.data(), NC_RETRIBUZIONE);
+            const bool otiNuovo = nuovo && oti(elemento);
+            if (busta[bu::BU_PART_TIME.offset] != 'P') {
+                const int32_t assunzione =
+                    core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+                const core::DataCivile da = core::dataDaNumero(assunzione);
+                const int anno = campi::intero(busta, bu::BU_ANNO.offset);
+                const int mese = campi::intero(busta, bu::BU_MESE.offset);
+                const bool meseAssunzione = assunzione > 0 && da.anno == anno && da.mese == mese;
+                if (!minimo.trovato) {
+                    mancaTabella();
+                } else if (meseAssunzione || core::caricaInt32(busta + BU_DATA_CESSAZIONE) > 0) {
+                    const int giorni = fnGiorniCalendarioPeriodo(
+                        parametri, anno, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset),
+                        core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset), mese,
+                        campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset), dipendente,
+                        busta, azienda, 1);
+                    if (!otiNuovo) {
+                        paga = Dec::dividi(mensileRettificata, Dec::daIntero(giorni));
+                        const Dec soglia = minimo.giornaliero.zero()
+                                               ? Dec::dividi(minimo.mensile, ventisei())
+                                               : minimo.giornaliero;
+                        paga = std::max(paga, soglia);
+                        uscita = paga;
+                    } else {
+                        uscita = minimo.mensile.zero() ? minimo.giornaliero
+                                                       : Dec::dividi(minimo.mensile, ventisei());
+                        const Dec minimoPeriodo = uscita * Dec::daIntero(giorni);
+                        paga = std::max(mensileRettificata, minimoPeriodo);
+                        uscita = Dec::dividi(paga, ventisei());
+                    }
+                } else {
+                    Dec positivi, negativi;
+                    sbVociClasseC(busta, &positivi, &negativi);
+                    const Dec mensile = dec(busta, BU_PAGA_BASE) + positivi - negativi;
+                    if (!otiNuovo) {
+                        paga = Dec::dividi(mensile, ventisei());
+                        if (mensile < minimo.mensile)
+                            paga = minimo.giornaliero.zero()
+                                       ? Dec::dividi(minimo.mensile, ventisei())
+                                       : minimo.giornaliero;
+                        uscita = paga;
+                    } else {
+                        const Dec minimoPeriodo = minimo.mensile.zero()
+                                                      ? minimo.giornaliero * ventisei()
+                                                      : minimo.mensile;
+                        paga = std::max(mensile, minimoPeriodo);
+                        uscita = Dec::dividi(paga, ventisei());
+                    }
+                }
+            } else {
+                paga = Dec::dividi(mensileRettificata, ventisei());
+                if (!minimo.trovato) {
+                    mancaTabella();
+                } else {
+                    // Element code '3' and rows without a daily minimum take the INAIL table's
+                    // daily amount, a payroll-library table not read here: no floor then.
+                    if (codicePartTime != '3' && !minimo.giornaliero.zero())
+                        paga = std::max(paga, minimo.giornaliero);
+                    uscita = paga;
+                    if (nuovo) paga = std::max(paga * giorniElemento, mensileRettificata);
+                }
+            }
+        }
+    }
+
+    paga = dueDecimali(paga);
+    uscita = dueDecimali(uscita);
+    salvaDec(teoricaGiornaliera, 0, uscita);
+    if (!nuovo)
+        salvaDec(elemento, el::DMAGR_RETEGI12, paga);
+    else if (modalita != 0)
+        salvaDec(elemento, el::DMAGR_RETEGI12, otd(elemento) ? uscita : paga);
+
+    // Assisted part-time: the hours lost through the reduced hours, their pay and their days.
+    if (!tipoTra(tipo, "OQ") || !partTimeAssistito(elemento[el::DMAGR_PARTTIME])) return;
+    Dec base = dec(busta, BU_PAGA_BASE);
+    Dec altri;
+    if (sommaAltriDati(busta, &altri)) base += altri;
+    const Dec oraria = Dec::dividi(base, dec(dipendente, pds::dip::DIP_ORE_MENSILI.offset));
+    const Dec percentuale = dec(busta, BU_PERCENTUALE_PT);
+    const Dec cento = Dec::daIntero(100);
+    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
+    const int mese = campi::intero(busta, bu::BU_MESE.offset);
+    if (minimo.trovato) {
+        Dec minimoGiorno = !minimo.giornaliero.zero() ? minimo.giornaliero
+                                                      : Dec::dividi(minimo.mensile, ventisei());
+        Dec persa = oraria - Dec::dividi(oraria * percentuale, cento);
+        if (nuovo) {
+            persa = persa * giorniElemento;
+            minimoGiorno = minimoGiorno * giorniElemento;
+        }
+        persa = std::min(dueDecimali(std::max(persa, minimoGiorno)), paga);
+        salvaDec(elemento, el::DMAGR_REPEGI12, persa);
+        int giorni = 0;
+        if (azienda[DT_PRESENZE] == 'S')
+            giorni = fnGiorniLavoratiPresenze(busta, azienda, dipendente, parametri, 1);
+        else
+            giorni = fnGiorniCalendarioPeriodo(
+                parametri, anno, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset),
+                core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset), mese,
+                campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset), dipendente, busta,
+                azienda, 0);
+        const Dec g = Dec::daIntero(giorni);
+        salvaDec(elemento, el::DMAGR_GGPERS12,
+                 dueDecimali(g - Dec::dividi(g * percentuale, cento)));
+    }
+    const int meseSup = campi::intero(supplementare, SUP_MESE_PTA);
+    const int annoSup = campi::intero(supplementare, SUP_ANNO_PTA);
+    const int daSup = annoSup * 12 + meseSup;
+    const int daBusta = anno * 12 + mese;
+    int32_t dal = 0, al = 0;
+    if (daSup == daBusta) {
+        dal = core::numeroGiorno(anno, mese, 1);
+        al = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
+    } else if (daSup < daBusta) {
+        const core::DataCivile primo =
+            core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+        dal = core::numeroGiorno(primo.anno, primo.mese, 1);
+        al =
+            core::numeroGiorno(primo.anno, primo.mese, core::giorniNelMese(primo.anno, primo.mese));
+    }
+    core::salvaInt32(elemento + el::DMAGR_PERDAL12, dal);
+    core::salvaInt32(elemento + el::DMAGR_PERAL12, al);
+    const Dec riduzione = cento - percentuale;
+    if (riduzione >= Dec::daIntero(40) && riduzione <= Dec::daIntero(60))
+        salvaDec(elemento, el::DMAGR_PERPT12, riduzione);
+}
+
+void sbRetribuzionePersaDmag(char* elemento, const CellaEventoFigurativo& cella,
+                             const char* teoricaGiornaliera, const char* dipendente,
+                             const char* azienda, const char* parametri, char* evento,
+                             Dec importoPaga, Dec* persa, bool* daScrivere, int* messaggioDato) {
+    (void)azienda;
+    const Dec teorica = dec(teoricaGiornaliera, 0);
+    const char tipo = elemento[el::DMAGR_TIPRETR_R];
+    Dec giornaliera;
+    if (oti(elemento)) {
+        giornaliera = Dec::dividi(cella.importo, cella.giorni);
+        salvaDec(evento, ev::EVF_RETRPERSGG,
+                 dueDecimali(dec(evento, ev::EVF_RETRPERSGG) + giornaliera));
+        *daScrivere = true;
+        if (tipo == 'N') {
+            const Minimale minimo = leggiMinimale(dipendente);
+            if (!minimo.trovato) {
+                segnalaTabellaMancante(dipendente, parametri, true, messaggioDato);
+            } else {
+                // With neither minimum the INAIL table's daily amount would apply: a
+                // payroll-library table not read here.
+                const Dec soglia = !minimo.giornaliero.zero()
+                                       ? minimo.giornaliero
+                                       : Dec::dividi(minimo.mensile, ventisei());
+                salvaDec(evento, ev::EVF_RETRPERSGG,
+                         std::max(dec(evento, ev::EVF_RETRPERSGG), soglia));
+                giornaliera = std::max(giornaliera, soglia);
+            }
+        }
+    }
+    if (dalAprile2019(parametri) && !cella.giorni.zero()) {
+        salvaDec(elemento, el::DMAGR_REPEGI12,
+                 cella.giorni * std::min(dec(elemento, el::DMAGR_REPEGI12), teorica));
+        if (daOttobre2019(parametri))
+            giornaliera = dueDecimali(cella.giorni * std::min(giornaliera, teorica));
+    }
+    if (!dalAprile2019(parametri))
+        salvaDec(evento, ev::EVF_RETRPERSGG,
+                 std::min(dec(evento, ev::EVF_RETRPERSGG), dec(elemento, el::DMAGR_RETEGI12)));
+    if (oti(elemento) || tipo == 'J') {
+        if (cella.dal > 0) {
+            core::salvaInt32(evento + ev::EVF_DAT_DAL, cella.dal);
+            *daScrivere = true;
+        }
+        if (cella.al > 0) {
+            core::salvaInt32(evento + ev::EVF_DAT_AL, cella.al);
+            *daScrivere = true;
+        }
+        std::memcpy(evento + ev::EVF_EVE_GG, elemento + el::DMAGR_GIORNI, 7);
+        if (!cella.ore.zero()) salvaDec(evento, ev::EVF_EVE_HH, cella.ore);
+        salvaDec(evento, ev::EVF_IMPORTO, importoPaga);
+        labor::svc4::fnArrotondLire_EuroW32(evento + ev::EVF_IMPORTO, 1, 1);
+    }
+    *persa = giornaliera;
+}
+
+namespace {
+
+struct RicercaRiferimento {
+    const char* azienda;
+    const char* dipendente;
+    const char* parametri;
+    char* riferimento;
+    int giorni = 0;
+    bool conBuste = false;
+    bool trovata = false;
+};
+
+}  // namespace
+
+int fnContaGiorniBustaRiferimento(char* busta, void* dati) {
+    auto* ricerca = static_cast<RicercaRiferimento*>(dati);
+    ricerca->conBuste = true;
+    std::vector<char> altri = recordVuoto();
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 1) != 0) return 1;
+    if (fnBustaConEventiCigBase(ricerca->azienda, busta) == 1) return 2;
+    std::memcpy(ricerca->riferimento, busta, LUNGHEZZA_RECORD);
+    ricerca->giorni += fnGiorniLavoratiPresenze(busta, ricerca->azienda, ricerca->dipendente,
+                                                ricerca->parametri, 0);
+    ricerca->trovata = true;
+    return 1;
+}
+
+int fnBustaRiferimentoMesePrecedente(const char* parametri, const char* azienda,
+                                     const char* dipendente, const char* busta, char* riferimento,
+                                     int* giorni) {
+    RicercaRiferimento ricerca{azienda, dipendente, parametri, riferimento};
+    int anno = campi::intero(busta, bu::BU_ANNO.offset);
+    int mese = campi::intero(busta, bu::BU_MESE.offset);
+    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    for (;;) {
+        sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
+        ricerca.giorni = 0;
+        ricerca.conBuste = false;
+        lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, numero, "B", 0, mese, ' ', 0, 0,
+                                                 fnContaGiorniBustaRiferimento, &ricerca);
+        if (!ricerca.conBuste || ricerca.trovata) break;
+    }
+    *giorni = ricerca.giorni;
+    return ricerca.trovata ? 1 : 0;
+}
+
+int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
+                        const char* azienda, const char* parametri, int codiceCausale) {
+    std::vector<char> autorizzato = recordVuoto();
+    if (fnEventoCigAutorizzato(campi::intero(azienda, pds::ditte::DT_DITTA.offset), busta,
+                               codiceCausale, autorizzato.data()) != 1)
+        return 0;
+    const std::string_view ticket(autorizzato.data() + EC_TICKET, ev::LUNGHEZZA_TICKET);
+    const std::string_view autorizzazione(autorizzato.data() + EC_AUTORIZZAZIONE,
+                                          ev::LUNGHEZZA_AUTORIZZAZIONE);
+    auto vuoto = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\0'; });
+    };
+    if (vuoto(ticket) || vuoto(autorizzazione)) return -1;
+    std::memcpy(evento + ev::EVF_TICKCISOA, ticket.data(), ticket.size());
+    std::memcpy(evento + ev::EVF_NAUTCISOA, autorizzazione.data(), autorizzazione.size());
+
+    std::vector<char> riferimento = recordVuoto();
+    int giorni = 0;
+    if (fnBustaRiferimentoMesePrecedente(parametri, azienda, dipendente, busta, riferimento.data(),
+                                         &giorni) != 1) {
+        std::memcpy(riferimento.data(), busta, LUNGHEZZA_RECORD);
+        giorni = fnGiorniLavoratiPresenze(busta, azienda, dipendente, parametri, 0);
+    }
+    const char* rif = riferimento.data();
+    Dec somma;
+    sommaAltriDati(rif, &somma);
+    Dec giornaliera;
+    const char cadenza = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset];
+    if (rif[bu::BU_PART_TIME.offset] == 'P')
+        giornaliera = (Dec::dividi(somma, dec(rif, BU_ORE_MENSILI)) + dec(rif, BU_PAGA_ORARIA)) *
+                      dec(rif, BU_ORE_GIORNALIERE);
+    else if (cadenza == '1')
+        giornaliera = (Dec::dividi(somma, dec(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO.offset)) +
+                       dec(rif, BU_PAGA_ORARIA)) *
+                      dec(rif, BU_ORE_GIORNALIERE);
+    else if (cadenza == '2')
+        giornaliera = Dec::dividi(somma, ventisei()) + dec(rif, BU_PAGA_GIORNALIERA);
+    else if (cadenza == '3')
+        giornaliera = Dec::dividi(dec(rif, BU_PAGA_BASE) + somma, ventisei());
+    salvaDec(evento, ev::EVF_RETGGMPREC, dec(evento, ev::EVF_RETGGMPREC) + giornaliera);
+
+    isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'r', 'm');
+    if (tabco) {
+        std::vector<char> r(std::max<std::size_t>(tabco.lunghezzaRecord(), LUNGHEZZA_RECORD), '\0');
+        r[0] = '2';
+        std::memcpy(r.data() + 1, busta + BU_CONTRATTO, 2);
+        r[3] = busta[BU_LIVELLO];
+        if (tabco.leggiEsatto(std::span<char>(r.data(), tabco.lunghezzaRecord())) == 0) {
+            const Dec massimo = dec(r.data(), TC_GIORNI_MASSIMI);
+            if (!massimo.zero()) giorni = std::min<long long>(giorni, massimo.parteIntera());
+        }
+    }
+    core::salvaInt16(evento + ev::EVF_GGLAVMPREC, static_cast<int16_t>(giorni));
+
+    std::vector<char> nc = recordVuoto();
+    if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) == 0)
+        evento[ev::EVF_CADRETR] = nc[NC_CADENZA] == 'H' || nc[NC_CADENZA] == 'G' ? 'G' : 'M';
+    return 1;
+}
+
+}  // namespace kal::filing
