@@ -1,5 +1,6 @@
 #include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
 #include "filing_engine/company/archivio_mtele402.hpp"
+#include "filing_engine/company/controlli_denuncia_alias.hpp"
 #include "filing_engine/company/copia_buste.hpp"
 #include "filing_engine/company/eventi_cig_denuncia.hpp"
 #include "filing_engine/company/eventi_cig_temporanei.hpp"
@@ -8,6 +9,7 @@
 #include "filing_engine/company/requisito_occupazionale_settore.hpp"
 #include "filing_engine/company/tele_rv_temporaneo.hpp"
 #include "filing_engine/monthly/buste_dopo_busta_base.hpp"
+#include "filing_engine/monthly/dichiaranti_alias.hpp"
 #include "filing_engine/monthly/importi_assoggettati_tele_p.hpp"
 
 #include <fmt/format.h>
@@ -186,8 +188,65 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         sezione == SEZIONE_DIPENDENTI ? "A" : "B", azienda, anno, mese, mese));
 }
 
-void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp, uint32_t finestra,
-                    int mascheraModuli, EsitoCalcolo& esito) {
+// The run's company selections: the second one only goes to the public-sector workers.
+struct SelezioniDitte {
+    int numeroDitte = 0;
+    int numeroDitte2 = 0;
+    const char* pathListaDitte2 = nullptr;
+};
+
+// The sender check of the other declarant kinds goes to the run log only when the run has no
+// person section (whose own check has then not run).
+int flagVerificaCed(const ImpostazioniSezioni& imp) {
+    return imp.sezioniPersone.empty() ? 1 : 0;
+}
+
+// The public-sector (ex-INPDAP) declaration of a company that has its dmaditte record; a company
+// without a labour-area folder or without the record is left silently.
+void calcolaSezioneExInpdap(char* parametri, int azienda, const char* unica,
+                            const ImpostazioniSezioni& imp, const SelezioniDitte& selezioni,
+                            uint32_t finestra, EsitoCalcolo& esito) {
+    if (fnCambiaCartellaAzienda(azienda, "lav") != 0) return;
+    BufferRecord dmaditte = bufferRecord();
+    if (fnLeggiDittaDma(azienda, dmaditte.data(), 0) != 0) return;
+    mostra(finestra, "Calcolo dipendenti ex INPDAP (DMA) ...| |");
+    const int anno = annoParametri(parametri);
+    if (esito.registra(fnControllaBusteDopoBase(dmaditte.data(), anno, meseParametri(parametri),
+                                                ultimoMeseParametri(parametri), 4)) != 0)
+        return;
+    if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed(imp))) != 0)
+        return;
+    if (esito.registra(fnAteleDma(parametri, unica, dmaditte.data(), 2)) != 0) return;
+    sbCalcolaDipendentiDma(parametri, unica, dmaditte.data(), selezioni.numeroDitte,
+                           selezioni.numeroDitte2, selezioni.pathListaDitte2, finestra);
+    esito.registra(fnAteleDma(parametri, unica, dmaditte.data(), 3));
+}
+
+// The entertainment (ex-ENPALS) declaration, up to 2014: the employees' positions of the payroll
+// area, then the collaborators'; an area where the company has no folder or no company record is
+// left silently.
+void calcolaSezioneExEnpals(char* parametri, int azienda, const ImpostazioniSezioni& imp,
+                            uint32_t finestra, EsitoCalcolo& esito) {
+    if (annoParametri(parametri) > 2014) return;
+    constexpr const char* aree[] = {"pag", "sub"};
+    for (int area = 1; area <= 2; ++area) {
+        const char* nomeArea = aree[area - 1];
+        if (fnCambiaCartellaAzienda(azienda, nomeArea) != 0) continue;
+        BufferRecord ditta = bufferRecord();
+        if (fnLeggiAziendaArea(azienda, ditta.data(), nomeArea, "ditte", 0) != 0) continue;
+        mostra(finestra, "Calcolo lavoratori ex ENPALS ...| |");
+        const std::string posizioni = fmt::format("/usr/{}/base/posent", nomeArea);
+        if (esito.registra(fnAteleEnpals(parametri, ditta.data(), posizioni.c_str(), area)) != 0)
+            continue;
+        if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed(imp))) != 0)
+            continue;
+        sbCalcolaLavoratoriEnpals(parametri, ditta.data(), area, finestra);
+    }
+}
+
+void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp,
+                    const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
+                    EsitoCalcolo& esito) {
     sbImpostaAziendaParametri(parametri, azienda);
     BufferRecord unica = bufferRecord(), lavditte = bufferRecord();
     if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) return;
@@ -220,6 +279,9 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
     }
     for (int sezione : imp.sezioniPersone)
         calcolaSezionePersone(parametri, sezione, azienda, finestra, mascheraModuli, esito);
+    if (imp.exInpdap)
+        calcolaSezioneExInpdap(parametri, azienda, unica.data(), imp, selezioni, finestra, esito);
+    if (imp.exEnpals) calcolaSezioneExEnpals(parametri, azienda, imp, finestra, esito);
     // The position step's result is not recorded.
     fnCalcolaPosizioniAzienda(parametri, unica.data(), lavditte.data(), sezioneParametri(parametri),
                               finestra);
@@ -235,8 +297,8 @@ const char* nomeMese(int mese) {
 }
 
 RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
-                                              const char* pathListaDitte, int /*numeroDitte2*/,
-                                              const char* /*pathListaDitte2*/,
+                                              const char* pathListaDitte, int numeroDitte2,
+                                              const char* pathListaDitte2,
                                               uint32_t finestraProgresso,
                                               int32_t* contatoreMessaggi,
                                               CallbackRigaReport callbackRiga, int mascheraModuli) {
@@ -251,10 +313,12 @@ RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
     if (parametri != nullptr) {
         const ImpostazioniSezioni imp =
             fnImpostazioniSezioni(sezioneParametri(parametri), mascheraModuli);
+        const SelezioniDitte selezioni{numeroDitte, numeroDitte2, pathListaDitte2};
         for (int i = 0; i < numeroDitte; ++i) {
             const int azienda =
                 labor::svc1::fnGestDittaW32(OPERAZIONE_DITTA_SELEZIONATA, i, pathListaDitte);
-            calcolaAzienda(parametri, azienda, imp, finestraProgresso, mascheraModuli, esito);
+            calcolaAzienda(parametri, azienda, imp, selezioni, finestraProgresso, mascheraModuli,
+                           esito);
         }
     }
     labor::commonsvc1::KalLog_Show(0);

@@ -16,6 +16,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/monthly/apri_atele.hpp"
+#include "filing_engine/monthly/dichiaranti_alias.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -37,6 +38,7 @@ namespace tr = pds::tele_r;
 
 constexpr const char* PERCORSO_LAVINPS = "/usr/lav/base/lavinps";
 constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
+constexpr const char* PERCORSO_POSENP = "/usr/lav/base/posenp";
 constexpr int LUNGHEZZA_RECORD_LAVORATORE = 2048;
 constexpr int LAYOUT_MTELE = 4;
 constexpr int LAYOUT_TELE_R = 5;
@@ -101,7 +103,22 @@ std::vector<TipoAtele> fnTipiAteleDaLettera(char lettera) {
     }
 }
 
-int fnCalcolaPosizioniAzienda(const char* parametri, const char* /*recordUnica*/,
+namespace {
+// Whether the company keeps a public-sector company record (dmaditte), read silently.
+bool haDittaDma(int azienda) {
+    Buffer dmaditte = buffer();
+    return fnLeggiDittaDma(azienda, dmaditte.data(), 0) == 0;
+}
+
+// Whether the labour area keeps the entertainment positions' archive.
+bool esistonoPosizioniEnpals() {
+    isam::ArchivioAperto posizioni(PERCORSO_POSENP, 'r', 'm');
+    return static_cast<bool>(posizioni);
+}
+
+}  // namespace
+
+int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
                               char* recordAziendaLav, char lettera, uint32_t finestraProgresso) {
     sbMostraProgresso(finestraProgresso, "Calcolo ...| |");
     // The first failure of the company records counts: a later kind that succeeds does not hide
@@ -113,8 +130,13 @@ int fnCalcolaPosizioniAzienda(const char* parametri, const char* /*recordUnica*/
             r = fnScriviAteleDaPosizioniINPS(parametri, recordAziendaLav, PERCORSO_LAVINPS, 1);
         else if (tipo == TipoAtele::Collaboratori)
             r = fnApriAtele(parametri, recordAziendaLav);
-        // The company records of ex-INPDAP, ex-ENPALS and ex-DMAG are written by the builders of
-        // those kinds, which are not part of the computation yet.
+        // The public-sector record only for a company that has one in dmaditte, the
+        // entertainment records from the labour area's positions; a company without either runs
+        // as before. The ex-DMAG records are not written here.
+        else if (tipo == TipoAtele::ExInpdap && haDittaDma(aziendaParametri(parametri)))
+            r = fnAteleDma(parametri, recordUnica, nullptr, 2);
+        else if (tipo == TipoAtele::ExEnpals && esistonoPosizioniEnpals())
+            r = fnAteleEnpals(parametri, recordAziendaLav, PERCORSO_POSENP, 0);
         if (r != 0 && esito == 0) esito = r;
     }
     if (esito != 0) return esito;
