@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/descriptors/modelli.hpp"
 #include "platform/env/ambiente.hpp"
 
@@ -13,8 +15,24 @@ namespace fs = std::filesystem;
 
 namespace kal::testing {
 
-RadiceTemporanea::RadiceTemporanea(bool modelli) {
-    std::string modello = (fs::temp_directory_path() / "kal_test_XXXXXX").string();
+namespace {
+
+// The folder below which the roots are made: KAL_CARTELLA_PROVE when set, the memory-backed folder
+// for a root in memory when the machine has one, the system's temporary folder otherwise.
+fs::path cartellaBase(RadiceTemporanea::Supporto supporto) {
+    if (const char* scelta = std::getenv("KAL_CARTELLA_PROVE"); scelta != nullptr && *scelta)
+        return scelta;
+    std::error_code e;
+    if (supporto == RadiceTemporanea::Supporto::Memoria && fs::is_directory("/dev/shm", e) &&
+        access("/dev/shm", W_OK | X_OK) == 0)
+        return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
+}  // namespace
+
+RadiceTemporanea::RadiceTemporanea(bool modelli, Supporto supporto) {
+    std::string modello = (cartellaBase(supporto) / "kal_test_XXXXXX").string();
     if (mkdtemp(modello.data()) == nullptr) {
         ADD_FAILURE() << "cannot create a temporary folder";
         return;
@@ -23,7 +41,10 @@ RadiceTemporanea::RadiceTemporanea(bool modelli) {
     programmi_ = cartella_ + "/programmi";
     dati_ = cartella_ + "/dati";
     home_ = cartella_ + "/home";
-    for (const auto& c : {programmi_ + "/etc", dati_, home_}) fs::create_directories(c);
+    const std::string temporanea = cartella_ + "/tmp";
+    for (const auto& c : {programmi_ + "/etc", dati_, home_, temporanea}) fs::create_directories(c);
+    if (const char* t = std::getenv("TMPDIR")) tmpdirPrecedente_ = t, tmpdirImpostato_ = true;
+    setenv("TMPDIR", temporanea.c_str(), 1);
     std::ofstream(programmi_ + "/etc/kal.ini") << "PathARC=" << dati_ << "\nHOME=" << home_ << "\n";
     // A test's settings never come from the machine's environment.
     unsetenv("KAL_RADICE_PROGRAMMI");
@@ -45,6 +66,10 @@ RadiceTemporanea::RadiceTemporanea(bool modelli) {
 }
 
 RadiceTemporanea::~RadiceTemporanea() {
+    if (tmpdirImpostato_)
+        setenv("TMPDIR", tmpdirPrecedente_.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
     env::impostaCartellaCorrente("");
     env::impostaRadiceProgrammi("");
     env::ricaricaImpostazioni();

@@ -1,0 +1,140 @@
+// Record offsets spelled as numbers: how the check tells them from lengths, counts and codes, and
+// the check of the source tree against the list of files still to convert.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "testing/controlli/offset_numerici.hpp"
+
+namespace kal::testing::controlli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Caso {
+    const char* descrizione;
+    const char* sorgente;
+    std::vector<std::string> attesi;  // names or literal expressions found
+};
+
+TEST(OffsetNumerici, DistingueGliOffsetDaLunghezzeConteggiECodici) {
+    const Caso casi[] = {
+        {"constant added to a record",
+         "constexpr int TR_TIPO = 1692;\nint f(const char* r) { return core::caricaInt16(r + TR_TIPO); }",
+         {"TR_TIPO"}},
+        {"constant as a subscript of a record",
+         "namespace { constexpr std::size_t BU_GENERE = 75; }\nbool g(const char* b) { return b[BU_GENERE] == 'B'; }",
+         {"BU_GENERE"}},
+        {"constant as the offset of a field helper",
+         "static const int IMPORTO = 82 + 7 * 2;\nDec h(const char* r) { return campi::decimale(r, IMPORTO); }",
+         {"IMPORTO"}},
+        {"constant built from another one",
+         "constexpr int BASE = 100;\nconstexpr int SECONDO = BASE + 7;\nvoid k(char* r) { r[SECONDO] = 'X'; }",
+         {"SECONDO"}},
+        {"literal added to a record in a codec call",
+         "int f(const char* busta) { return core::caricaInt16(busta + 152); }", {"caricaInt16(... 152)"}},
+        {"literal added to a buffer in a comparison",
+         "bool f(const std::vector<char>& e) { return std::memcmp(e.data() + 659, \"52\", 2) == 0; }",
+         {"memcmp(... 659)"}},
+        {"literal offset of a field helper", "int f(const char* r) { return campi::intero(r, 1554); }",
+         {"intero(... 1554)"}},
+        {"record length sizes a buffer",
+         "constexpr int LUNGHEZZA_RECORD = 2048;\nstd::vector<char> r(LUNGHEZZA_RECORD, 0); char c[LUNGHEZZA_RECORD];",
+         {}},
+        {"count bounds a loop, code is compared",
+         "constexpr int NUMERO_VOCI = 40;\nconstexpr int CODICE_TABELLA = 12;\n"
+         "void f(int t) { for (int i = 0; i < NUMERO_VOCI; ++i) if (t == CODICE_TABELLA) g(i * NUMERO_VOCI); }",
+         {}},
+        {"field reached through the catalogue",
+         "int f(const char* r) { return pds::intero(r, pds::tele_r::TR_TIPO); }", {}},
+        {"numbers in comments and strings",
+         "// record + 1692 is the type\nconst char* t = \"caricaInt16(r + 152)\";", {}},
+        {"single-digit step of a text", "void f(char* d, const char* c) { std::memcpy(d, c + 5, 4); }", {}},
+    };
+    for (const Caso& c : casi) {
+        std::vector<std::string> trovati;
+        for (const OffsetNumerico& o : offsetNumerici(c.sorgente)) trovati.push_back(o.nome);
+        EXPECT_EQ(trovati, c.attesi) << c.descrizione << ":\n" << c.sorgente;
+    }
+}
+
+// The folders whose code reaches record fields: the engines, the desk, the tools, the programs,
+// the benchmarks, the shared test support and the platform layers that read payroll records.
+// The catalogue itself (platform/descriptors), the codecs and the record manager are not scanned.
+const char* const cartelleControllate[] = {
+    "filing_engine", "filing_desk",       "payslip_engine",     "tools",         "apps",
+    "bench",         "testing",           "platform/labor",     "platform/ui",   "platform/toolbox",
+    "platform/calctrace", "platform/base", "platform/shell",    "platform/os",   "platform/xml",
+    "platform/env"};
+
+const char* const elenco = "testing/controlli/offset_da_convertire.txt";
+
+TEST(OffsetNumerici, NessunNuovoOffsetNumericoNeiSorgenti) {
+    const char* origine = std::getenv("KAL_ORIGINE_SORGENTI");
+    ASSERT_NE(origine, nullptr) << "KAL_ORIGINE_SORGENTI names the source tree";
+    const fs::path radice(origine);
+
+    // The files not yet converted to the catalogue, with the offsets each still spells as numbers.
+    std::map<std::string, std::size_t> ammessi;
+    {
+        std::ifstream in(radice / elenco);
+        std::string riga;
+        while (std::getline(in, riga)) {
+            if (riga.empty() || riga[0] == '#') continue;
+            std::istringstream s(riga);
+            std::size_t n = 0;
+            std::string percorso;
+            if (s >> n >> percorso) ammessi[percorso] = n;
+        }
+    }
+
+    std::map<std::string, std::vector<OffsetNumerico>> trovati;
+    for (const char* cartella : cartelleControllate) {
+        if (!fs::is_directory(radice / cartella)) continue;
+        for (const auto& voce : fs::recursive_directory_iterator(radice / cartella)) {
+            const std::string estensione = voce.path().extension().string();
+            if (!voce.is_regular_file() || (estensione != ".cpp" && estensione != ".hpp")) continue;
+            std::ifstream in(voce.path(), std::ios::binary);
+            std::stringstream testo;
+            testo << in.rdbuf();
+            auto offset = offsetNumerici(testo.str());
+            if (!offset.empty())
+                trovati[fs::relative(voce.path(), radice).generic_string()] = std::move(offset);
+        }
+    }
+
+    if (std::getenv("KAL_RIGENERA_ELENCO_OFFSET") != nullptr) {
+        std::ofstream out(radice / elenco, std::ios::trunc);
+        out << "# Files that still spell record offsets as numbers, with how many: the check of the\n"
+               "# source tree fails when a file gets more, or fewer without this list following.\n";
+        for (const auto& [percorso, offset] : trovati) out << offset.size() << ' ' << percorso << '\n';
+        return;
+    }
+
+    for (const auto& [percorso, offset] : trovati) {
+        const auto a = ammessi.find(percorso);
+        const std::size_t ammesso = a == ammessi.end() ? 0 : a->second;
+        if (offset.size() > ammesso) {
+            std::ostringstream dove;
+            for (const OffsetNumerico& o : offset) dove << "\n  " << percorso << ':' << o.riga << ' ' << o.nome;
+            ADD_FAILURE() << percorso << " spells " << offset.size() << " record offsets as numbers ("
+                          << ammesso << " allowed): reach the fields through the record catalogue"
+                          << dove.str();
+        }
+    }
+    for (const auto& [percorso, ammesso] : ammessi) {
+        const auto t = trovati.find(percorso);
+        const std::size_t n = t == trovati.end() ? 0 : t->second.size();
+        EXPECT_GE(n, ammesso) << percorso << " now spells " << n << " offsets as numbers: lower its line in "
+                              << elenco << " (KAL_RIGENERA_ELENCO_OFFSET=1 rewrites the list)";
+    }
+}
+
+}  // namespace
+}  // namespace kal::testing::controlli
