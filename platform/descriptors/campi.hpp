@@ -57,7 +57,7 @@ inline void copia(char* verso, const char* da, const Campo& campo, int ripetizio
 }
 
 // A 2-byte integer, or a 4-byte long or date field.
-inline long intero(const char* record, const Campo& campo, int ripetizione = 0) {
+inline int intero(const char* record, const Campo& campo, int ripetizione = 0) {
     const char* p = posto(record, campo, ripetizione);
     return campo.lunghezza == 2 ? core::caricaInt16(p) : core::caricaInt32(p);
 }
