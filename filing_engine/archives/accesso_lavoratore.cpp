@@ -13,8 +13,12 @@
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -26,32 +30,32 @@ namespace kal::filing {
 namespace {
 
 namespace mt = pds::mtele;
+namespace par = pds::parametri;
 
-constexpr int LUNGHEZZA_TELE = 2048;
-constexpr int LUNGHEZZA_TELE_R2 = 4096;
-// The key area of tele_r and tele_r2 ends with the integer at 36.
-constexpr int FINE_CHIAVE_TELE_R = 38;
-constexpr int OFFSET_PROGRESSIVO_RECORD = 34;
-constexpr int OFFSET_TERZO_INTERO = 36;
+namespace tr = pds::tele_r;
+namespace tr2 = pds::tele_r2;
+
+constexpr int LUNGHEZZA_TELE = pds::tele_r::tracciato.lunghezza;
+constexpr int LUNGHEZZA_TELE_R2 = pds::tele_r2::tracciato.lunghezza;
+// The key area of tele_r2 ends with its third progressive.
+constexpr int FINE_CHIAVE_TELE_R = tr2::TR2_PROGRESSIVO_3.offset + tr2::TR2_PROGRESSIVO_3.lunghezza;
 constexpr int LAYOUT_VUOTO_TELE_R2 = 34;
 constexpr int LAYOUT_VUOTO_MTELE = 4;
 
 // The worker key in `record`: the type and kind letters first, then year, month, position,
 // worker code and mtele progressive from the source, the record's own progressive at 34 and,
-// for tele_r and tele_r2, 0 at 36.
+// for tele_r and tele_r2, 0 at 36. The key of tele_p and tele_r2 lies where tele_r's does.
 void costruisciChiave(char* record, const char* origine, char tipo, char lettera, int progressivo,
                       bool conTerzoIntero) {
-    record[0] = tipo;
-    record[1] = lettera;
-    std::memmove(record + mt::MT_ANNO.offset, origine + mt::MT_ANNO.offset, 2);
-    std::memmove(record + mt::MT_MESE.offset, origine + mt::MT_MESE.offset, 2);
-    std::memmove(record + mt::MT_POSIZIONE.offset, origine + mt::MT_POSIZIONE.offset,
-                 mt::MT_POSIZIONE.lunghezza);
-    std::memmove(record + mt::MT_LAVORATORE.offset, origine + mt::MT_LAVORATORE.offset,
-                 mt::MT_LAVORATORE.lunghezza);
-    std::memmove(record + mt::MT_PROGRESSIVO.offset, origine + mt::MT_PROGRESSIVO.offset, 2);
-    core::salvaInt16(record + OFFSET_PROGRESSIVO_RECORD, static_cast<int16_t>(progressivo));
-    if (conTerzoIntero) core::salvaInt16(record + OFFSET_TERZO_INTERO, 0);
+    char* tipoRecord = pds::posto(record, tr::TR_TIPO);
+    tipoRecord[0] = tipo;
+    tipoRecord[1] = lettera;
+    // The source may be the record itself.
+    for (const pds::Campo* campo :
+         {&mt::MT_ANNO, &mt::MT_MESE, &mt::MT_POSIZIONE, &mt::MT_LAVORATORE, &mt::MT_PROGRESSIVO})
+        std::memmove(pds::posto(record, *campo), pds::posto(origine, *campo), campo->lunghezza);
+    pds::setIntero(record, tr::TR_PROGRESSIVO_2, progressivo);
+    if (conTerzoIntero) pds::setIntero(record, tr::TR_PROGRESSIVO_3, 0);
 }
 
 bool accessoNoto(int modo, bool conCancellazione) {
@@ -175,16 +179,17 @@ int fnEsisteEmens(int anno, int mese, int azienda) {
     if (!apri(archivio, ATELE)) return -1;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     pds::recordVuoto(at::tracciato, r.data(), static_cast<int>(r.size()));
-    r[0] = 'A';
-    core::salvaInt16(r.data() + 1, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + 3, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + 5, static_cast<int16_t>(azienda));
-    std::memset(r.data() + 7, ' ', 10);
+    char* p = r.data();
+    pds::setTesto(p, at::AT_TIPO, "A");
+    pds::setIntero(p, at::AT_ANNO, anno);
+    pds::setIntero(p, at::AT_MESE, mese);
+    pds::setIntero(p, at::AT_DITTA, azienda);
+    pds::setTesto(p, at::AT_POSIZIONE, "");
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[0] != 'A' || core::caricaInt16(r.data() + 1) != anno ||
-            core::caricaInt16(r.data() + 3) != mese || core::caricaInt16(r.data() + 5) != azienda)
+        if (!pds::inizia(p, at::AT_TIPO, "A") || pds::intero(p, at::AT_ANNO) != anno ||
+            pds::intero(p, at::AT_MESE) != mese || pds::intero(p, at::AT_DITTA) != azienda)
             break;
-        if (r[at::AT_EMENS.offset] == 'N') return 1;
+        if (pds::inizia(p, at::AT_EMENS, "N")) return 1;
     }
     return 0;
 }
@@ -196,9 +201,11 @@ int fnPreparaRecordMteleDC(const char* parametri, char* record, const char* dipe
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record, LUNGHEZZA_TELE, LAYOUT_VUOTO_MTELE) != 0)
         return 1;
     std::memcpy(record + mt::MT_TIPO.offset, "DC", 2);
-    std::memcpy(record + mt::MT_ANNO.offset, parametri + PAR_ANNO, 2);
-    std::memcpy(record + mt::MT_MESE.offset, parametri + PAR_MESE, 2);
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    std::memcpy(pds::posto(record, mt::MT_ANNO), pds::posto(parametri, par::PAR_ANNO),
+                mt::MT_ANNO.lunghezza);
+    std::memcpy(pds::posto(record, mt::MT_MESE), pds::posto(parametri, par::PAR_MESE),
+                mt::MT_MESE.lunghezza);
+    const int azienda = static_cast<int>(pds::intero(parametri, par::PAR_AZIENDA));
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, 0);
     int trovata;
     if (busta != nullptr) {
@@ -210,12 +217,13 @@ int fnPreparaRecordMteleDC(const char* parametri, char* record, const char* dipe
         trovata = fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, posizione.data());
     }
     if (trovata < 1) return -1;
-    const char* filtro = parametri + PAR_FILTRO_POSIZIONE;
-    const bool conFiltro = base::TestCampo(parametri, PAR_FILTRO_POSIZIONE, LUNGHEZZA_POSIZIONE,
-                                           base::TIPO_CARATTERI) != 0;
+    const char* filtro = pds::posto(parametri, par::PAR_FILTRO_POSIZIONE);
+    const bool conFiltro =
+        base::TestCampo(parametri, par::PAR_FILTRO_POSIZIONE.offset,
+                        par::PAR_FILTRO_POSIZIONE.lunghezza, base::TIPO_CARATTERI) != 0;
     std::memcpy(record + mt::MT_POSIZIONE.offset,
                 conFiltro ? filtro : posizione.data() + pds::inps::IN_CODICE.offset,
-                LUNGHEZZA_POSIZIONE);
+                mt::MT_POSIZIONE.lunghezza);
     std::memcpy(record + mt::MT_LAVORATORE.offset, dipendente + di::DIP_CODICE_LAVORATORE.offset,
                 mt::MT_LAVORATORE.lunghezza);
     core::salvaInt16(record + mt::MT_PROGRESSIVO.offset, 1);

@@ -7,15 +7,17 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
+namespace mt = pds::mtele;
+namespace rv = pds::tele_rv;
 
 }  // namespace
 
@@ -28,8 +30,11 @@ int fnEsisteMteleCollaboratore(int azienda, const char* recordTeleRv) {
     std::vector<char> buffer;
     if (!preparaBufferArchivio("mtele", m.lunghezzaRecord(), buffer)) return -1;
     char* r = buffer.data();
-    std::memcpy(r, "CC", 2);
-    std::memcpy(r + 2, recordTeleRv + 2, 32);  // month, year, position, worker, progressive
+    pds::setTesto(r, mt::MT_TIPO, "CC");
+    // Month, year, position, worker and progressive of the item's key.
+    for (const pds::Campo* campo :
+         {&mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE, &mt::MT_LAVORATORE, &mt::MT_PROGRESSIVO})
+        pds::copia(r, recordTeleRv, *campo);
     return m.leggiEsatto({r, static_cast<std::size_t>(m.lunghezzaRecord())}) == 0 ? 1 : 0;
 }
 
@@ -41,7 +46,7 @@ int fnRitipizzaTeleRvPercipiente(int azienda, const char* recordTeleRv) {
     }
     const auto lunghezza = static_cast<std::size_t>(t.lunghezzaRecord());
     std::vector<char> percipiente(recordTeleRv, recordTeleRv + lunghezza);
-    std::memcpy(percipiente.data(), "CC", 2);
+    pds::setTesto(percipiente.data(), rv::RV_TIPO, "CC");
     if (t.aggiungi(percipiente) != 0 && t.riscrivi(percipiente) != 0) {
         mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", t.errore(), "tele_rv");
         return 1;
@@ -63,11 +68,13 @@ int fnAdeguaArchivioTele_RV(int azienda, int anno, int mese) {
     if (!preparaBufferArchivio("tele_rv", t.lunghezzaRecord(), buffer)) return 1;
     char* r = buffer.data();
     const std::span<char> record(r, static_cast<std::size_t>(t.lunghezzaRecord()));
-    std::memcpy(r, "BC", 2);
-    core::salvaInt16(r + 4, static_cast<int16_t>(anno));
-    core::salvaInt16(r + 2, static_cast<int16_t>(mese));
+    pds::setTesto(r, rv::RV_TIPO, "BC");
+    pds::setIntero(r, rv::RV_ANNO, anno);
+    pds::setIntero(r, rv::RV_MESE, mese);
     for (int rc = t.leggiDaChiave(record); rc == 0; rc = t.leggiSuccessivo(record)) {
-        if (std::memcmp(r, "BC", 2) != 0 || intero(r, 4) > anno || intero(r, 2) > mese) break;
+        if (!pds::inizia(r, rv::RV_TIPO, "BC") || pds::intero(r, rv::RV_ANNO) > anno ||
+            pds::intero(r, rv::RV_MESE) > mese)
+            break;
         const int collaboratore = fnEsisteMteleCollaboratore(azienda, r);
         if (collaboratore < 0) return 1;
         // A failed move is shown and the walk goes on with the next record.

@@ -7,14 +7,13 @@
 
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::filing {
 
 namespace {
-
-// Employee record: 'S' when the employee pays into the treasury fund.
-constexpr int DIP_FONDO_TESORERIA = 1622;
 
 int dueCifre(const char* t) {
     if (!std::isdigit(static_cast<unsigned char>(t[0])) ||
@@ -68,7 +67,8 @@ int fnIsOttobre2023(int mese, int anno) {
 }
 
 int fnAbilitatoFondoTesoreriaDa201903(const char* dipendente, int mese, int anno) {
-    if (dipendente == nullptr || dipendente[DIP_FONDO_TESORERIA] != 'S') return 0;
+    if (dipendente == nullptr || pds::testo(dipendente, pds::dip::DIP_FONDO_TESORERIA) != "S")
+        return 0;
     if (mese == 0 || anno == 0) return 1;
     return anno > 2019 || (anno == 2019 && mese >= 3) ? 1 : 0;
 }

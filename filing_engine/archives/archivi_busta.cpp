@@ -12,7 +12,13 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
+#include "platform/descriptors/pag/busres30.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -20,19 +26,18 @@ namespace kal::filing {
 
 namespace {
 
+namespace bu = pds::buste;
+namespace eb = pds::evcigbs;
+
 // The payslip key after its first letter: year, employee, month, kind, number (bytes 1 to 9).
-constexpr int FINE_CHIAVE_BUSTA = 10;
-// evcigbs: the authorised CIG event number and the pay-item code, 2-byte integers. Their
-// records are read by the payslip key, which the catalogued key begins with.
-constexpr int EB_EVENTO_AUTORIZZATO = 14;
-constexpr int EB_CODICE_CAUSALE = 16;
-constexpr int LUNGHEZZA_RECORD_LAVORO = 2048;
-constexpr int LUNGHEZZA_RECORD_BUSCONFS = 1024;
-// The text fields left blank in the starting key of the further keys of busres30 and busconfs.
-constexpr int BR_CODICE_CHIAVE = 24;
-constexpr int BR_LUNGHEZZA_CODICE = 16;
-constexpr int BF_CODICE_CHIAVE = 56;
-constexpr int BF_LUNGHEZZA_CODICE = 4;
+// Every companion record begins with it.
+constexpr const pds::Campo* CHIAVE_BUSTA[] = {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE,
+                                              &bu::BU_GENERE, &bu::BU_NUMERO};
+// The integers that follow the payslip key in the longest companion key (evcigbs).
+constexpr const pds::Campo* INTERI_DOPO_CHIAVE[] = {&eb::EB_TIPO_CIG, &eb::EB_PROGRESSIVO,
+                                                    &eb::EB_EVENTO, &eb::EB_CAUSALE};
+constexpr int LUNGHEZZA_RECORD_LAVORO = pds::buste::tracciato.lunghezza;
+constexpr int LUNGHEZZA_RECORD_BUSCONFS = pds::busconfs::tracciato.lunghezza;
 
 // The system's temporary folder with a trailing separator; empty when it cannot be had.
 std::string cartellaTemporanea() {
@@ -77,17 +82,23 @@ bool apertoOMostrato(const isam::ArchivioAperto& archivio, const char* percorso,
 // True when the record belongs to the payslip (bytes 1 to 9 of the key; the first letter is the
 // archive's own).
 bool dellaBusta(const char* record, const char* busta) {
-    return std::memcmp(record + 1, busta + 1, FINE_CHIAVE_BUSTA - 1) == 0;
+    for (const pds::Campo* campo : CHIAVE_BUSTA)
+        if (std::memcmp(pds::posto(record, *campo), pds::posto(busta, *campo), campo->lunghezza) !=
+            0)
+            return false;
+    return true;
 }
 
 // The first key of the payslip's records: `lettera` and the payslip key, then zeroes.
 void chiaveIniziale(std::vector<char>& r, char lettera, const char* busta) {
     std::fill(r.begin(), r.end(), 0);
-    r[0] = lettera;
-    std::memcpy(r.data() + 1, busta + 1, FINE_CHIAVE_BUSTA - 1);
+    *pds::posto(r.data(), bu::BU_TIPO) = lettera;
+    for (const pds::Campo* campo : CHIAVE_BUSTA)
+        pds::copia(r.data(), busta, *campo);
     // The integers after the payslip key start from the lowest value.
-    for (std::size_t o = FINE_CHIAVE_BUSTA; o + 1 < std::min<std::size_t>(r.size(), 18); o += 2)
-        core::salvaInt16(r.data() + o, -32768);
+    for (const pds::Campo* campo : INTERI_DOPO_CHIAVE)
+        if (static_cast<std::size_t>(campo->fine()) <= r.size())
+            pds::setIntero(r.data(), *campo, -32768);
 }
 
 // Walks the payslip's records of an open archive in key order; the visitor answers false to stop.
@@ -97,7 +108,7 @@ void scorriBusta(isam::ArchivioAperto& archivio, char lettera, const char* busta
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     chiaveIniziale(r, lettera, busta);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[0] != lettera || !dellaBusta(r.data(), busta)) break;
+        if (*pds::posto(r.data(), bu::BU_TIPO) != lettera || !dellaBusta(r.data(), busta)) break;
         if (!visita(r.data(), static_cast<int>(r.size()))) break;
     }
 }
@@ -116,8 +127,8 @@ int cercaEvCigBs(const char* percorso, const char* busta, int valore, int evento
     if (!apertoOMostrato(archivio, percorso, 'r')) return -1;
     int trovato = 0;
     scorriBusta(archivio, 'A', busta, [&](const char* r, int lunghezza) {
-        if (core::caricaInt16(r + EB_CODICE_CAUSALE) != valore) return true;
-        if (evento != -1 && core::caricaInt16(r + EB_EVENTO_AUTORIZZATO) != evento) return true;
+        if (pds::intero(r, eb::EB_CAUSALE) != valore) return true;
+        if (evento != -1 && pds::intero(r, eb::EB_EVENTO) != evento) return true;
         copia(record, r, lunghezza);
         trovato = 1;
         return false;
@@ -127,12 +138,12 @@ int cercaEvCigBs(const char* percorso, const char* busta, int valore, int evento
 
 // The next record of the payslip for the caller's iterator. On the first call (`*fd` negative)
 // the archive is opened, the key `chiave` selected (0 the primary key) and the first record at
-// or after the payslip's key read; with another key the text field `campoVuoto` of the starting
-// key is blank. Through the primary key the payslip's records follow one another, so the first
-// record of another payslip ends them; through another key other payslips' records are passed
-// over.
+// or after the payslip's key read; with another key the text field `campoVuoto` (when given) of
+// the starting key is blank. Through the primary key the payslip's records follow one another, so
+// the first record of another payslip ends them; through another key other payslips' records are
+// passed over.
 int leggiSuccessivo(const char* percorso, char lettera, const char* busta, int* fd, char* record,
-                    int lunghezza, int chiave, int campoVuoto, int lunghezzaCampo) {
+                    int lunghezza, int chiave, const pds::Campo* campoVuoto) {
     if (percorso == nullptr || busta == nullptr || fd == nullptr || record == nullptr) return -1;
     int rc;
     if (*fd < 0) {
@@ -141,15 +152,15 @@ int leggiSuccessivo(const char* percorso, char lettera, const char* busta, int* 
         if (chiave != 0 && isam::isamkey(*fd, chiave) < 0) return -1;
         std::vector<char> inizio(static_cast<std::size_t>(lunghezza), 0);
         chiaveIniziale(inizio, lettera, busta);
-        if (chiave != 0 && campoVuoto + lunghezzaCampo <= lunghezza)
-            std::memset(inizio.data() + campoVuoto, ' ', static_cast<std::size_t>(lunghezzaCampo));
+        if (chiave != 0 && campoVuoto != nullptr && campoVuoto->fine() <= lunghezza)
+            pds::setTesto(inizio.data(), *campoVuoto, "");
         std::memcpy(record, inizio.data(), inizio.size());
         rc = isam::isamrg(*fd, record, 0);
     } else {
         rc = isam::isamrn(*fd, record, 0);
     }
     for (; rc == 0; rc = isam::isamrn(*fd, record, 0)) {
-        if (record[0] == lettera && dellaBusta(record, busta)) return 1;
+        if (*pds::posto(record, bu::BU_TIPO) == lettera && dellaBusta(record, busta)) return 1;
         if (chiave == 0) return 0;
     }
     return 0;
@@ -193,7 +204,7 @@ int fnLeggiBusCausa(const char* percorso, const char* busta, int riga, char* rec
     if (!apertoOMostrato(archivio, percorso, 'r')) return -1;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     chiaveIniziale(r, 'A', busta);
-    core::salvaInt16(r.data() + pds::buscausa::BC_RIGA.offset, static_cast<int16_t>(riga));
+    pds::setIntero(r.data(), pds::buscausa::BC_RIGA, riga);
     if (archivio.leggiEsatto(r) != 0) return 0;
     copia(record, r.data(), static_cast<int>(r.size()));
     return 1;
@@ -211,7 +222,7 @@ int fnLeggiPrimoBusCausa(int azienda, const char* percorso, int riga, const char
     std::vector<char> r(LUNGHEZZA_RECORD_LAVORO, 0);
     const int esito = fnLeggiBusCausa(percorso, busta, riga, r.data());
     if (esito == 1 && codice != nullptr)
-        std::memcpy(codice, r.data() + pds::buscausa::BC_CODICE.offset,
+        std::memcpy(codice, pds::posto(r.data(), pds::buscausa::BC_CODICE),
                     static_cast<std::size_t>(lunghezza));
     return esito;
 }
@@ -225,19 +236,19 @@ int fnCercaEvCigBs(const char* percorso, const char* busta, int valore, int even
 }
 
 int fnLeggiSuccessivoEvCigBs(const char* percorso, const char* busta, int* fd, char* record) {
-    return leggiSuccessivo(percorso, 'A', busta, fd, record, LUNGHEZZA_RECORD_LAVORO, 0, 0, 0);
+    return leggiSuccessivo(percorso, 'A', busta, fd, record, LUNGHEZZA_RECORD_LAVORO, 0, nullptr);
 }
 
 int fnLeggiSuccessivoBusRes30(const char* percorso, const char* busta, int* fd, char* record,
                               int chiave) {
     return leggiSuccessivo(percorso, 'A', busta, fd, record, LUNGHEZZA_RECORD_LAVORO, chiave,
-                           BR_CODICE_CHIAVE, BR_LUNGHEZZA_CODICE);
+                           &pds::busres30::BR_CODICE);
 }
 
 int fnLeggiSuccessivoBusConfs(const char* percorso, char lettera, const char* busta, int* fd,
                               char* record, int chiave) {
     return leggiSuccessivo(percorso, lettera, busta, fd, record, LUNGHEZZA_RECORD_BUSCONFS, chiave,
-                           BF_CODICE_CHIAVE, BF_LUNGHEZZA_CODICE);
+                           &pds::busconfs::BF_56);
 }
 
 int fnScorriEvCigBs(const char* percorso, const char* busta, VisitatoreRecordBusta visitatore,
@@ -260,11 +271,12 @@ int fnScorriLogBusta(int azienda, const char* busta, int riga, VisitatoreRecordB
                      void* dati) {
     if (busta == nullptr || visitatore == nullptr) return 0;
     char percorso[300];
-    fnPathArchivioBusteLog(azienda, core::caricaInt16(busta + 1), percorso, sizeof percorso);
+    fnPathArchivioBusteLog(azienda, static_cast<int>(pds::intero(busta, bu::BU_ANNO)), percorso,
+                           sizeof percorso);
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) return 0;
-    scorriBusta(archivio, busta[0], busta, [&](const char* r, int) {
-        if (riga != -1 && core::caricaInt16(r + FINE_CHIAVE_BUSTA) != riga) return true;
+    scorriBusta(archivio, *pds::posto(busta, bu::BU_TIPO), busta, [&](const char* r, int) {
+        if (riga != -1 && pds::intero(r, pds::bustelog::BL_SEZIONE) != riga) return true;
         return visitatore(r, dati) != 2;
     });
     return 0;

@@ -6,6 +6,24 @@
 #include <filesystem>
 
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/lav/cigcongd.hpp"
+#include "platform/descriptors/lav/cigcongq.hpp"
+#include "platform/descriptors/lav/dmag_evf.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/exenpdet.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_f1.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/lav/tele_som.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/lav/unicigrv.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -14,32 +32,75 @@ namespace kal::filing {
 
 namespace {
 
+// The key fields of a declaration archive: type, month, year, INPS position, worker and up to
+// three integers; null where the archive has none.
 struct Posizioni {
     std::string_view archivio;
-    int tipo, mese, anno, posizione, lavoratore, intero1, intero2, intero3;
+    const pds::Campo *tipo, *mese, *anno, *posizione, *lavoratore, *intero1, *intero2, *intero3;
 };
 
+namespace mt = pds::mtele;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_r;
+namespace tr2 = pds::tele_r2;
+namespace rv = pds::tele_rv;
+namespace uv = pds::unicigrv;
+namespace ur = pds::unicig_r;
+namespace ts = pds::tele_s;
+namespace cg = pds::tele_cg;
+namespace da = pds::tele_da;
+namespace cig = pds::tele_cig;
+namespace som = pds::tele_som;
+namespace f1 = pds::tele_f1;
+namespace exe = pds::exenpdet;
+namespace exd = pds::exdmag;
+namespace evf = pds::dmag_evf;
+namespace ccd = pds::cigcongd;
+namespace ccq = pds::cigcongq;
+
 constexpr Posizioni posizioniArchivi[] = {
-    {"mtele", 0, 2, 4, 6, 16, 32, -1, -1},
-    {"tele_p", 0, 2, 4, 6, 16, 32, 34, -1},
-    {"tele_r", 0, 2, 4, 6, 16, 32, 34, 36},
-    {"tele_r2", 0, 2, 4, 6, 16, 32, 34, 36},
-    {"tele_rv", 0, 2, 4, 6, 16, 32, 34, 36},
-    {"unicigrv", 0, 2, 4, 6, 16, 32, 34, 36},
-    {"unicig_r", 0, 2, 4, 6, 16, 32, 34, 36},
-    {"tele_s", 0, 2, 4, 6, 16, 32, 34, 36},
-    {"tele_cg", 0, 2, 4, 6, 16, 32, 34, 36},
-    {"tele_da", 0, 2, 4, 6, -1, 16, -1, -1},
-    {"tele_cig", 0, 2, 4, 6, -1, 16, 18, -1},
-    {"tele_som", 0, 2, 4, 6, -1, 16, -1, -1},
+    {"mtele", &mt::MT_TIPO, &mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE, &mt::MT_LAVORATORE,
+     &mt::MT_PROGRESSIVO, nullptr, nullptr},
+    {"tele_p", &tp::TP_TIPO, &tp::TP_MESE, &tp::TP_ANNO, &tp::TP_POSIZIONE, &tp::TP_LAVORATORE,
+     &tp::TP_PROGRESSIVO, &tp::TP_PROGRESSIVO_2, nullptr},
+    {"tele_r", &tr::TR_TIPO, &tr::TR_MESE, &tr::TR_ANNO, &tr::TR_POSIZIONE, &tr::TR_LAVORATORE,
+     &tr::TR_PROGRESSIVO, &tr::TR_PROGRESSIVO_2, &tr::TR_PROGRESSIVO_3},
+    {"tele_r2", &tr2::TR2_TIPO, &tr2::TR2_MESE, &tr2::TR2_ANNO, &tr2::TR2_POSIZIONE,
+     &tr2::TR2_LAVORATORE, &tr2::TR2_PROGRESSIVO, &tr2::TR2_PROGRESSIVO_2, &tr2::TR2_PROGRESSIVO_3},
+    {"tele_rv", &rv::RV_TIPO, &rv::RV_MESE, &rv::RV_ANNO, &rv::RV_POSIZIONE, &rv::RV_LAVORATORE,
+     &rv::RV_PROGRESSIVO, &rv::RV_PROGRESSIVO_2, &rv::RV_PROGRESSIVO_3},
+    {"unicigrv", &uv::UV_TIPO, &uv::UV_MESE, &uv::UV_ANNO, &uv::UV_POSIZIONE, &uv::UV_LAVORATORE,
+     &uv::UV_PROGRESSIVO, &uv::UV_PROGRESSIVO_2, &uv::UV_PROGRESSIVO_3},
+    {"unicig_r", &ur::UR_TIPO, &ur::UR_MESE, &ur::UR_ANNO, &ur::UR_POSIZIONE, &ur::UR_LAVORATORE,
+     &ur::UR_PROGRESSIVO, &ur::UR_PROGRESSIVO_2, &ur::UR_PROGRESSIVO_3},
+    {"tele_s", &ts::TS_TIPO, &ts::TS_MESE, &ts::TS_ANNO, &ts::TS_POSIZIONE, &ts::TS_LAVORATORE,
+     &ts::TS_PROGRESSIVO, &ts::TS_PROGRESSIVO_2, &ts::TS_PROGRESSIVO_3},
+    {"tele_cg", &cg::TCGTR_PER, &cg::TCGMESE, &cg::TCGANNO, &cg::TCGMATRINPS, &cg::TCGCFDIP,
+     &cg::TCGNUMELE, &cg::TCGDATRET, &cg::TCGGIORNO},
+    {"tele_da", &da::DA_TIPO, &da::DA_MESE, &da::DA_ANNO, &da::DA_POSIZIONE, nullptr,
+     &da::DA_PROGRESSIVO, nullptr, nullptr},
+    {"tele_cig", &cig::CIG_TIPO, &cig::CIG_MESE, &cig::CIG_ANNO, &cig::CIG_POSIZIONE, nullptr,
+     &cig::CIG_PROGRESSIVO, &cig::CIG_SEQUENZA, nullptr},
+    {"tele_som", &som::SOM_TIPO, &som::SOM_MESE, &som::SOM_ANNO, &som::SOM_POSIZIONE, nullptr,
+     &som::SOM_PROGRESSIVO, nullptr, nullptr},
     // The year comes before the month here.
-    {"tele_f1", 0, 4, 2, -1, 6, 22, 24, 26},
-    {"exenpdet", -1, 2, 0, 4, 14, 30, 32, -1},
-    {"exdmag", -1, 2, 0, 4, 14, 30, 32, -1},
-    {"dmag_evf", -1, 2, 0, 4, 14, 30, 32, 34},
-    {"cigcongd", -1, 2, 0, 4, 37, -1, -1, -1},
-    {"cigcongq", -1, 2, 0, 4, -1, 37, -1, -1},
+    {"tele_f1", &f1::F1_TIPO, &f1::F1_MESE, &f1::F1_ANNO, nullptr, &f1::F1_LAVORATORE,
+     &f1::F1_PROGRESSIVO, &f1::F1_PROGRESSIVO_2, &f1::F1_PROGRESSIVO_3},
+    {"exenpdet", nullptr, &exe::EXE_MESE, &exe::EXE_ANNO, &exe::EXE_POSIZIONE, &exe::EXE_LAVORATORE,
+     &exe::EXE_PROGRESSIVO, &exe::EXE_PROGRESSIVO_2, nullptr},
+    {"exdmag", nullptr, &exd::EXD_MESE, &exd::EXD_ANNO, &exd::EXD_POSIZIONE, &exd::EXD_LAVORATORE,
+     &exd::EXD_PROGRESSIVO, &exd::EXD_PROGRESSIVO_2, nullptr},
+    {"dmag_evf", nullptr, &evf::EVF_MESE, &evf::EVF_ANNO, &evf::EVF_POSIZIONE, &evf::EVF_LAVORATORE,
+     &evf::EVF_PROGRESSIVO, &evf::EVF_PROGRESSIVO_2, &evf::EVF_PROGRESSIVO_3},
+    {"cigcongd", nullptr, &ccd::CCD_MESE, &ccd::CCD_ANNO, &ccd::CCD_POSIZIONE, &ccd::CCD_LAVORATORE,
+     nullptr, nullptr, nullptr},
+    {"cigcongq", nullptr, &ccq::CCQ_MESE, &ccq::CCQ_ANNO, &ccq::CCQ_POSIZIONE, nullptr,
+     &ccq::CCQ_PROGRESSIVO, nullptr, nullptr},
 };
+
+int offsetDi(const pds::Campo* campo) {
+    return campo != nullptr ? campo->offset : -1;
+}
 
 bool ugualeSenzaMaiuscole(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -57,14 +118,14 @@ void sbPosizioniCampiArchivio(std::string_view archivio, int* tipo, int* mese, i
                               int* intero3) {
     for (const Posizioni& p : posizioniArchivi) {
         if (!ugualeSenzaMaiuscole(p.archivio, archivio)) continue;
-        *tipo = p.tipo;
-        *mese = p.mese;
-        *anno = p.anno;
-        *posizione = p.posizione;
-        *lavoratore = p.lavoratore;
-        *intero1 = p.intero1;
-        *intero2 = p.intero2;
-        *intero3 = p.intero3;
+        *tipo = offsetDi(p.tipo);
+        *mese = offsetDi(p.mese);
+        *anno = offsetDi(p.anno);
+        *posizione = offsetDi(p.posizione);
+        *lavoratore = offsetDi(p.lavoratore);
+        *intero1 = offsetDi(p.intero1);
+        *intero2 = offsetDi(p.intero2);
+        *intero3 = offsetDi(p.intero3);
         return;
     }
 }

@@ -11,11 +11,20 @@
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/company/riepiloghi_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
+
+namespace mt = pds::mtele;
+namespace at = pds::atele;
+// The worker key of a worker record (a tele_r record, or any record with the same key).
+namespace tr = pds::tele_r;
 
 int intero(const char* record, int offset) {
     return core::caricaInt16(record + offset);
@@ -123,23 +132,36 @@ int fnCancellaPeriodoArchivio(const char* parametri, const char* archivio, int c
     const std::span<char> record(r, static_cast<std::size_t>(a.lunghezzaRecord()));
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const bool conFiltro = recordLavoratore == nullptr && filtroPosizioneImpostato(parametri);
-    const char* posizione =
-        recordLavoratore != nullptr ? recordLavoratore + 6 : filtroPosizione(parametri).data();
+    const char* posizione = recordLavoratore != nullptr
+                                ? pds::posto(recordLavoratore, tr::TR_POSIZIONE)
+                                : filtroPosizione(parametri).data();
     impostaIntero(r, c.anno, anno);
     impostaIntero(r, c.mese, mese);
-    if (c.posizione >= 0) std::memcpy(r + c.posizione, posizione, LUNGHEZZA_POSIZIONE);
+    if (c.posizione >= 0) std::memcpy(r + c.posizione, posizione, tr::TR_POSIZIONE.lunghezza);
     if (recordLavoratore != nullptr && c.lavoratore >= 0)
-        std::memcpy(r + c.lavoratore, recordLavoratore + 16, 16);
+        std::memcpy(r + c.lavoratore, pds::posto(recordLavoratore, tr::TR_LAVORATORE),
+                    tr::TR_LAVORATORE.lunghezza);
 
     int rc = a.leggiDaChiave(record);
     while (rc == 0) {
         if (intero(r, c.anno) != anno || intero(r, c.mese) != mese) break;
         if (recordLavoratore != nullptr) {
-            if (c.posizione >= 0 && !uguali(r + c.posizione, recordLavoratore + 6, 10)) break;
-            if (c.lavoratore >= 0 && !uguali(r + c.lavoratore, recordLavoratore + 16, 16)) break;
-            if (c.interi[0] >= 0 && intero(r, c.interi[0]) != intero(recordLavoratore, 32)) break;
-            if (c.interi[1] >= 0 && intero(r, c.interi[1]) != intero(recordLavoratore, 34)) break;
-        } else if (conFiltro && c.posizione >= 0 && !uguali(r + c.posizione, posizione, 10)) {
+            if (c.posizione >= 0 &&
+                !uguali(r + c.posizione, pds::posto(recordLavoratore, tr::TR_POSIZIONE),
+                        tr::TR_POSIZIONE.lunghezza))
+                break;
+            if (c.lavoratore >= 0 &&
+                !uguali(r + c.lavoratore, pds::posto(recordLavoratore, tr::TR_LAVORATORE),
+                        tr::TR_LAVORATORE.lunghezza))
+                break;
+            if (c.interi[0] >= 0 &&
+                intero(r, c.interi[0]) != pds::intero(recordLavoratore, tr::TR_PROGRESSIVO))
+                break;
+            if (c.interi[1] >= 0 &&
+                intero(r, c.interi[1]) != pds::intero(recordLavoratore, tr::TR_PROGRESSIVO_2))
+                break;
+        } else if (conFiltro && c.posizione >= 0 &&
+                   !uguali(r + c.posizione, posizione, tr::TR_POSIZIONE.lunghezza)) {
             break;
         }
         const bool daCancellare =
@@ -201,20 +223,21 @@ int fnCancellaRecordArchivioLavoratore(const char* parametri, const char* archiv
     const std::span<char> record(r, static_cast<std::size_t>(a.lunghezzaRecord()));
     const bool conFiltro = filtroPosizioneImpostato(parametri);
     const char* filtro = filtroPosizione(parametri).data();
-    if (c.tipo >= 0 && tipo != nullptr) std::memcpy(r + c.tipo, tipo, 2);
+    if (c.tipo >= 0 && tipo != nullptr) std::memcpy(r + c.tipo, tipo, tr::TR_TIPO.lunghezza);
     impostaIntero(r, c.anno, anno);
     impostaIntero(r, c.mese, mese);
-    if (c.posizione >= 0) std::memcpy(r + c.posizione, filtro, LUNGHEZZA_POSIZIONE);
-    if (c.lavoratore >= 0) std::memcpy(r + c.lavoratore, lavoratore, 16);
+    if (c.posizione >= 0) std::memcpy(r + c.posizione, filtro, tr::TR_POSIZIONE.lunghezza);
+    if (c.lavoratore >= 0) std::memcpy(r + c.lavoratore, lavoratore, tr::TR_LAVORATORE.lunghezza);
 
     int rc = a.leggiDaChiave(record);
     while (rc == 0) {
-        if ((c.tipo >= 0 && tipo != nullptr && !uguali(r + c.tipo, tipo, 2)) ||
+        if ((c.tipo >= 0 && tipo != nullptr && !uguali(r + c.tipo, tipo, tr::TR_TIPO.lunghezza)) ||
             intero(r, c.anno) != anno || intero(r, c.mese) != mese)
             break;
         const bool daCancellare =
-            (!conFiltro || c.posizione < 0 || uguali(r + c.posizione, filtro, 10)) &&
-            (c.lavoratore < 0 || uguali(r + c.lavoratore, lavoratore, 16));
+            (!conFiltro || c.posizione < 0 ||
+             uguali(r + c.posizione, filtro, tr::TR_POSIZIONE.lunghezza)) &&
+            (c.lavoratore < 0 || uguali(r + c.lavoratore, lavoratore, tr::TR_LAVORATORE.lunghezza));
         if (daCancellare) {
             if (a.cancella(record) != 0) {
                 mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", a.errore(),
@@ -230,9 +253,10 @@ int fnCancellaRecordArchivioLavoratore(const char* parametri, const char* archiv
 }
 
 int fnCancellaRecordLavoratore(const char* parametri, int sezione, const char* recordMtele) {
-    const int anno = intero(recordMtele, 4), mese = intero(recordMtele, 2);
-    const char* lavoratore = recordMtele + 16;
-    const char seconda = recordMtele[1];
+    const int anno = static_cast<int>(pds::intero(recordMtele, mt::MT_ANNO));
+    const int mese = static_cast<int>(pds::intero(recordMtele, mt::MT_MESE));
+    const char* lavoratore = pds::posto(recordMtele, mt::MT_LAVORATORE);
+    const char seconda = pds::posto(recordMtele, mt::MT_TIPO)[1];
     struct Tipo {
         const char* archivio;
         std::string tipo;  // empty: the archive has no kind
@@ -305,17 +329,22 @@ bool meseNonCalcolato(isam::ArchivioAperto& atele, std::vector<char>& bufferAtel
                       const char* recordMtele) {
     char* r = bufferAtele.data();
     std::fill(bufferAtele.begin(), bufferAtele.end(), '\0');
-    r[0] = 'A';
-    impostaIntero(r, 1, intero(recordMtele, 4));
-    impostaIntero(r, 3, intero(recordMtele, 2));
-    impostaIntero(r, 5, azienda);
-    std::memcpy(r + 7, recordMtele + 6, LUNGHEZZA_POSIZIONE);
-    std::memset(r + 115, ' ', 1);
-    const std::string chiave(r, 17);
+    pds::setTesto(r, at::AT_TIPO, "A");
+    pds::setIntero(r, at::AT_ANNO, pds::intero(recordMtele, mt::MT_ANNO));
+    pds::setIntero(r, at::AT_MESE, pds::intero(recordMtele, mt::MT_MESE));
+    pds::setIntero(r, at::AT_DITTA, azienda);
+    std::memcpy(pds::posto(r, at::AT_POSIZIONE), pds::posto(recordMtele, mt::MT_POSIZIONE),
+                at::AT_POSIZIONE.lunghezza);
+    pds::setTesto(r, at::AT_CATEGORIA, "");
+    // The company-month records of the position: type, period, company and position alike.
+    const std::vector<char> chiave(bufferAtele);
     const std::span<char> record(r, static_cast<std::size_t>(atele.lunghezzaRecord()));
     if (atele.leggiDaChiave(record) != 0) return false;
-    if (!uguali(r, chiave.data(), 17)) return false;
-    return r[171] != 'S';
+    for (const pds::Campo* campo :
+         {&at::AT_TIPO, &at::AT_ANNO, &at::AT_MESE, &at::AT_DITTA, &at::AT_POSIZIONE})
+        if (!uguali(pds::posto(r, *campo), pds::posto(chiave.data(), *campo), campo->lunghezza))
+            return false;
+    return !pds::inizia(r, at::AT_EMENS, "S");
 }
 
 }  // namespace
@@ -352,27 +381,28 @@ int fnAzzeraMesiSezione(const char* parametri, int sezione, uint32_t finestraPro
         const char tipo[2] = {lettera, seconda};
         buffer = vuoto;
         r = buffer.data();
-        std::memcpy(r, tipo, 2);
-        impostaIntero(r, 4, anno);
-        impostaIntero(r, 2, meseParametri(parametri));
+        std::memcpy(pds::posto(r, mt::MT_TIPO), tipo, mt::MT_TIPO.lunghezza);
+        pds::setIntero(r, mt::MT_ANNO, anno);
+        pds::setIntero(r, mt::MT_MESE, meseParametri(parametri));
         int rc = mtele.leggiDaChiave(record);
-        while (rc == 0 && uguali(r, tipo, 2) && intero(r, 4) == anno &&
-               intero(r, 2) <= ultimoMese) {
+        while (rc == 0 && uguali(pds::posto(r, mt::MT_TIPO), tipo, mt::MT_TIPO.lunghezza) &&
+               pds::intero(r, mt::MT_ANNO) == anno && pds::intero(r, mt::MT_MESE) <= ultimoMese) {
             if (meseNonCalcolato(atele, bufferAtele, azienda, r)) {
                 rc = mtele.leggiSuccessivo(record);
                 continue;
             }
             char nome[57];
-            std::memcpy(nome, r + 34, 30);
-            std::memcpy(nome + 30, r + 64, 20);
-            nome[50] = '\0';
+            std::memcpy(nome, pds::posto(r, mt::MT_COGNOME), mt::MT_COGNOME.lunghezza);
+            std::memcpy(nome + mt::MT_COGNOME.lunghezza, pds::posto(r, mt::MT_NOME),
+                        mt::MT_NOME.lunghezza);
+            nome[mt::MT_COGNOME.lunghezza + mt::MT_NOME.lunghezza] = '\0';
             char lavoratore[17];
-            std::memcpy(lavoratore, r + 16, 16);
-            lavoratore[16] = '\0';
+            std::memcpy(lavoratore, pds::posto(r, mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza);
+            lavoratore[mt::MT_LAVORATORE.lunghezza] = '\0';
             char testo[160];
             std::snprintf(testo, sizeof testo, etichetta, lavoratore, nome);
             sbMostraProgresso(finestraProgresso, testo);
-            const int mese = intero(r, 2);
+            const int mese = static_cast<int>(pds::intero(r, mt::MT_MESE));
             std::snprintf(testo, sizeof testo, " | |Mese  [%04d] [%9.9s]|", mese,
                           mese >= 1 && mese <= 12 ? nomiMesi[mese - 1] : "");
             sbMostraProgresso(finestraProgresso, testo);

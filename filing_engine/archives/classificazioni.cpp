@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 
 namespace kal::filing {
 
@@ -62,11 +65,13 @@ int fnIsCategoriaSpettacoloSY_SX_SZ(const char* codice) {
 }
 
 int fnIsTipoLavoratoreSportSpettacolo(const char* recordMtele) {
-    return recordMtele[210] == 'D' || recordMtele[210] == 'C';
+    const char tipo = *pds::posto(recordMtele, pds::mtele::MT_SPORTIVO_SPETTACOLO);
+    return tipo == 'D' || tipo == 'C';
 }
 
 int fnIsQualifica5CategoriaSP_SE_SF(const char* recordLavoratore, const char* codice) {
-    return recordLavoratore[126] == '5' && unoDi(codice, {"SP", "SE", "SF"});
+    return pds::inizia(recordLavoratore, pds::mtele::MT_TIPO_LAVORATORE, "5") &&
+           unoDi(codice, {"SP", "SE", "SF"});
 }
 
 int fnIsTipoRetribuzioneRN_P1_P8(const char* codice) {
@@ -87,11 +92,15 @@ int fnIsCategoriaSpettacoloNonCompatibile(const char* recordLavoratore,
                                           const char* recordCostruzione, const char* categoria) {
     for (const Categoria& c : categorie) {
         if (std::memcmp(categoria, c.codice, 2) != 0) continue;
-        if (!carattereIn(recordLavoratore[126], c.tipiLavoratore)) return 1;
-        if (!carattereIn(recordLavoratore[127], "FPVM")) return 1;
-        if (!carattereIn(recordLavoratore[128], "IADTGS")) return 1;
-        const bool inElenco =
-            fnValoreInElenco(c.numeri, core::caricaInt16(recordCostruzione + 1282));
+        namespace mt = pds::mtele;
+        if (!carattereIn(*pds::posto(recordLavoratore, mt::MT_TIPO_LAVORATORE), c.tipiLavoratore))
+            return 1;
+        if (!carattereIn(*pds::posto(recordLavoratore, mt::MT_PART_TIME), "FPVM")) return 1;
+        if (!carattereIn(*pds::posto(recordLavoratore, mt::MT_TEMPO_DETERMINATO), "IADTGS"))
+            return 1;
+        // The record under construction is the worker's tele_p record.
+        const bool inElenco = fnValoreInElenco(
+            c.numeri, static_cast<int>(pds::intero(recordCostruzione, pds::tele_p::TP_1282)));
         return inElenco == c.numeriEsclusi ? 1 : 0;
     }
     return 0;

@@ -5,6 +5,7 @@
 
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/isam.hpp"
@@ -19,8 +20,18 @@ bool vuoto(const char* testo, int lunghezza) {
     return true;
 }
 
-// Offsets of the position record's code pairs (16 and 6 characters).
-constexpr int coppiePosizione[4][2] = {{351, 78}, {405, 453}, {421, 459}, {437, 465}};
+// The position record's code pairs (16 and 6 characters): the first pair, then the three of the
+// repeated fields.
+constexpr int NUMERO_COPPIE = 1 + pds::inps::IN_CODICE_ATELE.ripetizioni;
+
+const char* codiceCoppia(const char* recordPosizione, int coppia) {
+    return coppia == 0 ? pds::posto(recordPosizione, pds::inps::IN_CODICE_ATELE_1)
+                       : pds::posto(recordPosizione, pds::inps::IN_CODICE_ATELE, coppia - 1);
+}
+const char* breveCoppia(const char* recordPosizione, int coppia) {
+    return coppia == 0 ? pds::posto(recordPosizione, pds::inps::IN_CODICE_BREVE_1)
+                       : pds::posto(recordPosizione, pds::inps::IN_CODICE_BREVE, coppia - 1);
+}
 
 }  // namespace
 
@@ -30,13 +41,13 @@ void sbCopiaCodiciPosizioneAtele(int fd, char* recordAtele, const char* recordPo
                 AT_POSIZIONE.lunghezza);
     isam::isamrk(fd, recordAtele, 0);
     int coppia = 0;
-    for (int s = 0; s < AT_CODICE.ripetizioni && coppia < 4; ++s) {
+    for (int s = 0; s < AT_CODICE.ripetizioni && coppia < NUMERO_COPPIE; ++s) {
         char* codice = recordAtele + AT_CODICE.offsetDi(s);
         char* breve = recordAtele + AT_CODICE_BREVE.offsetDi(s);
         if (!vuoto(codice, AT_CODICE.lunghezza) || !vuoto(breve, AT_CODICE_BREVE.lunghezza))
             continue;
-        std::memcpy(codice, recordPosizione + coppiePosizione[coppia][0], AT_CODICE.lunghezza);
-        std::memcpy(breve, recordPosizione + coppiePosizione[coppia][1], AT_CODICE_BREVE.lunghezza);
+        std::memcpy(codice, codiceCoppia(recordPosizione, coppia), AT_CODICE.lunghezza);
+        std::memcpy(breve, breveCoppia(recordPosizione, coppia), AT_CODICE_BREVE.lunghezza);
         ++coppia;
     }
 }

@@ -7,6 +7,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -17,9 +18,13 @@ namespace {
 namespace tr = pds::tele_r;
 
 // Type, month, year, position, worker code and the progressives 32 and 34.
-constexpr std::size_t LUNGHEZZA_CHIAVE = 36;
-constexpr int ANNO_RIFERIMENTO = 93;
-constexpr int MESE_RIFERIMENTO = 95;
+constexpr const pds::Campo* CHIAVE[] = {
+    &tr::TR_TIPO,       &tr::TR_MESE,        &tr::TR_ANNO,         &tr::TR_POSIZIONE,
+    &tr::TR_LAVORATORE, &tr::TR_PROGRESSIVO, &tr::TR_PROGRESSIVO_2};
+
+bool stessoValore(const char* a, const char* b, const pds::Campo& campo) {
+    return std::memcmp(pds::posto(a, campo), pds::posto(b, campo), campo.lunghezza) == 0;
+}
 
 }  // namespace
 
@@ -31,21 +36,25 @@ int fnProssimoContatoreTeleR(const char* parametri, const char* record, int sett
         return -1;
     }
     std::vector<char> letto(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    std::memcpy(letto.data(), record, LUNGHEZZA_CHIAVE);
-    core::salvaInt16(letto.data() + tr::TR_PROGRESSIVO_3.offset, 0);
+    char* l = letto.data();
+    for (const pds::Campo* campo : CHIAVE)
+        pds::copia(l, record, *campo);
+    pds::setIntero(l, tr::TR_PROGRESSIVO_3, 0);
+    const char tipo = *pds::posto(record, tr::TR_TIPO);
     int ultimo = 0;
     for (int rc = archivio.leggiDaChiave(letto); rc == 0; rc = archivio.leggiSuccessivo(letto)) {
-        if (std::memcmp(letto.data(), record, LUNGHEZZA_CHIAVE) != 0) break;
-        const int contatore = core::caricaInt16(letto.data() + tr::TR_PROGRESSIVO_3.offset);
-        if (record[0] == 'C' &&
-            core::caricaInt16(letto.data() + ANNO_RIFERIMENTO) ==
-                core::caricaInt16(record + ANNO_RIFERIMENTO) &&
-            core::caricaInt16(letto.data() + MESE_RIFERIMENTO) ==
-                core::caricaInt16(record + MESE_RIFERIMENTO))
+        bool stessaChiave = true;
+        for (const pds::Campo* campo : CHIAVE)
+            stessaChiave = stessaChiave && stessoValore(l, record, *campo);
+        if (!stessaChiave) break;
+        const int contatore = static_cast<int>(pds::intero(l, tr::TR_PROGRESSIVO_3));
+        if (tipo == 'C' &&
+            pds::intero(l, tr::TR_ANNO_RIFERIMENTO_C) ==
+                pds::intero(record, tr::TR_ANNO_RIFERIMENTO_C) &&
+            pds::intero(l, tr::TR_MESE_RIFERIMENTO_C) ==
+                pds::intero(record, tr::TR_MESE_RIFERIMENTO_C))
             return contatore;
-        if (record[0] == 'E' &&
-            core::caricaInt16(letto.data() + tr::TR_SETTIMANA_NUMERO.offset) == settimana)
-            return contatore;
+        if (tipo == 'E' && pds::intero(l, tr::TR_SETTIMANA_NUMERO) == settimana) return contatore;
         ultimo = std::max(ultimo, contatore);
     }
     return ultimo + 1;

@@ -2,9 +2,21 @@
 
 #include <initializer_list>
 
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+
 namespace kal::filing {
 
 namespace {
+
+namespace mt = pds::mtele;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_r;
+
+// Flags 0-39 live in the mtele record, the others in the tele_r record.
+constexpr int INDICATORI_MTELE = mt::MT_INDICATORI_SEZIONE.ripetizioni;
 
 bool qualcunoPresente(const char* indicatori, std::initializer_list<int> numeri) {
     for (int n : numeri)
@@ -13,7 +25,8 @@ bool qualcunoPresente(const char* indicatori, std::initializer_list<int> numeri)
 }
 
 // A target that already holds 'S' keeps it.
-void copiaIndicatore(char* destinazione, char valore) {
+void copiaIndicatore(char* record, const pds::Campo& campo, int i, char valore) {
+    char* destinazione = pds::posto(record, campo, i);
     if (*destinazione != 'S') *destinazione = valore;
 }
 
@@ -36,33 +49,37 @@ void sbImpostaIndicatoriSezioni(char* indicatori, char* primoRecord, char* secon
     sbImpostaIndicatoreSezioniAggiuntive(indicatori);
     if (opzioni & 1) indicatori[90] = 'S';
     for (int i = 0; i < NUMERO_INDICATORI_SEZIONE; ++i) {
-        if (i < 40) {
+        if (i < INDICATORI_MTELE) {
             if (primoRecord == nullptr) continue;
-            copiaIndicatore(primoRecord + 86 + i, indicatori[i]);
-            copiaIndicatore(primoRecord + 217 + i, indicatori[i]);
+            copiaIndicatore(primoRecord, mt::MT_INDICATORI_SEZIONE, i, indicatori[i]);
+            copiaIndicatore(primoRecord, mt::MT_INDICATORI_SEZIONE_2, i, indicatori[i]);
         } else {
             if (secondoRecord == nullptr) continue;
-            copiaIndicatore(secondoRecord + 961 + i, indicatori[i]);
-            copiaIndicatore(secondoRecord + 1111 + i, indicatori[i]);
+            const int j = i - INDICATORI_MTELE;
+            copiaIndicatore(secondoRecord, tr::TR_INDICATORI_SEZIONE, j, indicatori[i]);
+            copiaIndicatore(secondoRecord, tr::TR_INDICATORI_SEZIONE_2, j, indicatori[i]);
         }
     }
 }
 
 void sbImpostaIndicatoriNonPresenti(char* recordLavoratore) {
-    for (int offset : {208, 209, 507, 508, 515, 516})
-        recordLavoratore[offset] = 'N';
-    recordLavoratore[206] = ' ';
+    for (const pds::Campo* campo :
+         {&mt::MT_208, &mt::MT_209, &mt::MT_507, &mt::MT_508, &mt::MT_OPZIONE_N, &mt::MT_OPZIONE_S})
+        pds::setTesto(recordLavoratore, *campo, "N");
+    pds::setTesto(recordLavoratore, mt::MT_206, "");
 }
 
 void sbAzzeraIndicatoriDatiAggiuntivi(char* record) {
-    for (int offset : {834, 1399, 1468, 1827})
-        record[offset] = 'N';
+    for (const pds::Campo* campo : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_1827})
+        pds::setTesto(record, *campo, "N");
 }
 
 void sbImpostaIndicatoriNonPresentiDatiAggiuntivi(char* record) {
-    for (int offset : {186, 497, 1128, 1129, 1130, 1131, 1132, 1300})
-        record[offset] = 'N';
-    record[515] = ' ';
+    for (const pds::Campo* campo : {&tp::TP_186, &tp::TP_497, &tp::TP_1300})
+        pds::setTesto(record, *campo, "N");
+    for (int i = 0; i < tp::TP_INDICATORI_1128.ripetizioni; ++i)
+        pds::setTesto(record, tp::TP_INDICATORI_1128, "N", i);
+    pds::setTesto(record, tp::TP_515, "");
 }
 
 }  // namespace kal::filing

@@ -7,16 +7,20 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-// The company record's key: 'A' and the company code as a 2-byte integer at 1.
+// The company record's key: 'A' and the company code as a 2-byte integer at 1 (every company
+// archive, of either area and the unified registry, keys its records as lavditte does).
 void chiaveAzienda(std::vector<char>& record, int azienda) {
-    record[0] = 'A';
-    core::salvaInt16(record.data() + 1, static_cast<int16_t>(azienda));
+    namespace ld = pds::lavditte;
+    *pds::posto(record.data(), ld::LD_TIPO) = 'A';
+    pds::setIntero(record.data(), ld::LD_DITTA, azienda);
 }
 
 void mostra(const char* formato, int valore) {

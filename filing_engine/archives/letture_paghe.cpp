@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -12,8 +13,10 @@
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/chiave_busta_periodo.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -25,31 +28,23 @@ namespace {
 
 namespace bu = pds::buste;
 
-// Amounts of the kinds C, I and L kept in the payslip itself.
-constexpr int BU_IMPORTO_CIL_1 = 79;
-constexpr int BU_IMPORTO_CIL_2 = 107;
 constexpr int NUMERO_MINIMO = -32768;
-
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
 
 // The payslip key of an employee and month at a kind and number, for a read at or after it.
 void chiaveBusta(std::vector<char>& r, int anno, int dipendente, int mese, char genere,
                  int numero) {
     std::fill(r.begin(), r.end(), 0);
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    r[bu::BU_GENERE.offset] = genere;
-    core::salvaInt16(r.data() + bu::BU_NUMERO.offset, static_cast<int16_t>(numero));
+    *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
+    *pds::posto(r.data(), bu::BU_GENERE) = genere;
+    pds::setIntero(r.data(), bu::BU_NUMERO, numero);
 }
 
 bool stessoMese(const char* r, int anno, int dipendente, int mese) {
-    return r[bu::BU_TIPO.offset] == 'B' && intero(r, bu::BU_ANNO.offset) == anno &&
-           intero(r, bu::BU_DIPENDENTE.offset) == dipendente &&
-           intero(r, bu::BU_MESE.offset) == mese;
+    return *pds::posto(r, bu::BU_TIPO) == 'B' && pds::intero(r, bu::BU_ANNO) == anno &&
+           pds::intero(r, bu::BU_DIPENDENTE) == dipendente && pds::intero(r, bu::BU_MESE) == mese;
 }
 
 // With a worker record: the candidate belongs to its INPS position and not to another position
@@ -64,7 +59,9 @@ bool candidataValida(const char* parametri, int azienda, const char* candidata,
                     LUNGHEZZA_POSIZIONE) != 0)
         return false;
     // The run filtered on a position takes only that position's payslips.
-    const char* filtro = parametri != nullptr ? parametri + PAR_FILTRO_POSIZIONE : nullptr;
+    const char* filtro = parametri != nullptr
+                             ? pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE)
+                             : nullptr;
     const bool filtrato =
         filtro != nullptr && std::any_of(filtro, filtro + LUNGHEZZA_POSIZIONE,
                                          [](char c) { return c != ' ' && c != '\0'; });
@@ -81,14 +78,16 @@ int cercaBaseDelMese(const char* parametri, const char* busta, int azienda,
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "buste");
         return -1;
     }
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     chiaveBusta(r, anno, dipendente, mese, 'B', numeroMinimo);
     std::vector<char> candidata(std::max<std::size_t>(r.size(), LUNGHEZZA_BUSTA), 0);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (!stessoMese(r.data(), anno, dipendente, mese) || r[bu::BU_GENERE.offset] != 'B') break;
+        if (!stessoMese(r.data(), anno, dipendente, mese) ||
+            *pds::posto(r.data(), bu::BU_GENERE) != 'B')
+            break;
         std::copy(r.begin(), r.end(), candidata.begin());
         if (candidataValida(parametri, azienda, candidata.data(), recordLavoratore)) return 1;
     }
@@ -102,9 +101,23 @@ int fnLeggiBustaPeriodo(int azienda, const char* chiave, char* record) {
     isam::ArchivioAperto archivio(fmt::format("/usr/pag/{:04d}/buste", azienda), 'r', 'm');
     if (!archivio) return 0;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    std::memcpy(r.data(), chiave, 10);
-    std::memcpy(r.data() + bu::BU_ANNO.offset, chiave + 10, 2);
-    std::memcpy(r.data() + bu::BU_MESE.offset, chiave + 12, 2);
+    namespace kbp = pds::chiave_busta_periodo;
+    char* p = r.data();
+    // The payslip key as given, with the year and month to read it for.
+    const std::pair<const pds::Campo*, const pds::Campo*> chiaveBusta[] = {
+        {&bu::BU_TIPO, &kbp::KBP_TIPO},
+        {&bu::BU_ANNO, &kbp::KBP_ANNO},
+        {&bu::BU_DIPENDENTE, &kbp::KBP_DIPENDENTE},
+        {&bu::BU_MESE, &kbp::KBP_MESE},
+        {&bu::BU_GENERE, &kbp::KBP_GENERE},
+        {&bu::BU_NUMERO, &kbp::KBP_NUMERO}};
+    for (const auto& [campoBusta, campoChiave] : chiaveBusta)
+        std::memcpy(pds::posto(p, *campoBusta), pds::posto(chiave, *campoChiave),
+                    campoBusta->lunghezza);
+    std::memcpy(pds::posto(p, bu::BU_ANNO), pds::posto(chiave, kbp::KBP_ANNO_LETTURA),
+                bu::BU_ANNO.lunghezza);
+    std::memcpy(pds::posto(p, bu::BU_MESE), pds::posto(chiave, kbp::KBP_MESE_LETTURA),
+                bu::BU_MESE.lunghezza);
     if (archivio.leggiEsatto(r) != 0) return 0;
     std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
     return 1;
@@ -113,7 +126,7 @@ int fnLeggiBustaPeriodo(int azienda, const char* chiave, char* record) {
 int fnEsisteBustaBasePrecedente(const char* parametri, const char* busta, int azienda,
                                 const char* recordLavoratore) {
     if (busta == nullptr) return 0;
-    const int numero = intero(busta, bu::BU_NUMERO.offset);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
     if (numero == 32767) return 0;
     return cercaBaseDelMese(parametri, busta, azienda, recordLavoratore, numero + 1);
 }
@@ -136,7 +149,7 @@ int fnCercaBustaTipo(int azienda, int anno, int dipendente, int mese, const char
     chiaveBusta(r, anno, dipendente, mese, '\0', NUMERO_MINIMO);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
         if (!stessoMese(r.data(), anno, dipendente, mese)) break;
-        const char genere = r[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(r.data(), bu::BU_GENERE);
         if (genere == '\0' || std::strchr(generi, genere) == nullptr) continue;
         if (record != nullptr)
             std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
@@ -149,20 +162,21 @@ int fnCercaBustaBase(int azienda, const char* busta, char* record) {
     if (busta == nullptr) return 0;
     isam::ArchivioAperto archivio(fmt::format("/usr/pag/{:04d}/buste", azienda), 'r', 'm');
     if (!archivio) return 0;
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     int contate = 0;
     // The year before whole, then the payslip's year up to its month.
     for (const auto& [annoLetto, ultimoMese] : {std::pair{anno - 1, 12}, std::pair{anno, mese}}) {
         chiaveBusta(r, annoLetto, dipendente, 1, '\0', NUMERO_MINIMO);
         for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-            if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != annoLetto ||
-                intero(r.data(), bu::BU_DIPENDENTE.offset) != dipendente ||
-                intero(r.data(), bu::BU_MESE.offset) > ultimoMese)
+            if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
+                pds::intero(r.data(), bu::BU_ANNO) != annoLetto ||
+                pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente ||
+                pds::intero(r.data(), bu::BU_MESE) > ultimoMese)
                 break;
-            if (r[bu::BU_GENERE.offset] != 'B') continue;
+            if (*pds::posto(r.data(), bu::BU_GENERE) != 'B') continue;
             ++contate;
             if (record != nullptr)
                 std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
@@ -176,26 +190,27 @@ int fnLeggiImportiArchivioSBuste(const char* busta, char* primo, char* secondo) 
     core::Dec().salva(primo, 7);
     core::Dec().salva(secondo, 7);
     if (busta == nullptr) return 0;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     const char* origine = nullptr;
-    int offsetPrimo = 0, offsetSecondo = 0;
+    const pds::Campo* campoPrimo = nullptr;
+    const pds::Campo* campoSecondo = nullptr;
     std::vector<char> sbuste(labor::files::LUNGHEZZA_RECORD_SBUSTE, 0);
     if (genere == 'A' || genere == 'B') {
         if (labor::files::fnLAVAccessoDatiArchivioSBusteW32(
                 busta, sbuste.data(), labor::files::MODO_LEGGI_ESTESO, 0) != 0)
             return 0;
         origine = sbuste.data();
-        offsetPrimo = pds::sbuste::SB_IMPORTO_1.offset;
-        offsetSecondo = pds::sbuste::SB_IMPORTO_2.offset;
+        campoPrimo = &pds::sbuste::SB_IMPORTO_1;
+        campoSecondo = &pds::sbuste::SB_IMPORTO_2;
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
         origine = busta;
-        offsetPrimo = BU_IMPORTO_CIL_1;
-        offsetSecondo = BU_IMPORTO_CIL_2;
+        campoPrimo = &bu::BU_IMPORTO_CIL_1;
+        campoSecondo = &bu::BU_IMPORTO_CIL_2;
     } else {
         return 0;
     }
-    const core::Dec a = core::Dec::carica(origine + offsetPrimo, 7);
-    const core::Dec b = core::Dec::carica(origine + offsetSecondo, 7);
+    const core::Dec a = pds::dec(origine, *campoPrimo);
+    const core::Dec b = pds::dec(origine, *campoSecondo);
     if (a.zero() && b.zero()) return 0;
     a.salva(primo, 7);
     b.salva(secondo, 7);

@@ -29,11 +29,6 @@ using core::Dec;
 
 constexpr int ULTIMO_ANNO_VECCHIA_GESTIONE = 2010;
 constexpr int NUMERO_SLOT = 5;
-// Start month of the leave year of the family 'A' in the payroll company record (an offset the
-// catalogue leaves unnamed, since other routines read it with another meaning).
-constexpr int DT_INIZIO_ALTRI = 421;
-// Flag integer of the employee record: the further hours at 2027 add to the daily hours.
-constexpr int DIP_CON_ORE_ULTERIORI = 465;
 constexpr int MAX_ORE_GIORNALIERE = 8;
 constexpr const char* TABELLA_CONTRATTI = "/usr/pag/base/tabco";
 constexpr const char* TABELLA_QUALIFICHE = "/usr/pag/base/tabqu";
@@ -76,7 +71,7 @@ int meseInizioFamiglia(const char* recordAzienda, char famiglia) {
         case 'P':
             return intero(recordAzienda, pds::ditte::DT_INIZIO_PERMESSI.offset);
         default:
-            return intero(recordAzienda, DT_INIZIO_ALTRI);
+            return intero(recordAzienda, pds::ditte::DT_INIZIO_ALTRI.offset);
     }
 }
 
@@ -303,7 +298,7 @@ void fnConvertiOreGiorniFeriePermessi(const char* dipendente, const char* /*bust
             esito = Dec::dividi(q * oreGiorno * percentuale, cento);
     } else {
         Dec ore = decimale(dipendente, di::DIP_ORE_GIORNALIERE.offset);
-        if (intero(dipendente, DIP_CON_ORE_ULTERIORI) != 0)
+        if (intero(dipendente, di::DIP_CON_ORE_ULTERIORI.offset) != 0)
             ore += decimale(dipendente, di::DIP_ORE_ULTERIORI.offset);
         ore = std::min(ore, Dec::daIntero(MAX_ORE_GIORNALIERE));
         esito = inGiorni ? Dec::dividi(q, ore) : q * ore;

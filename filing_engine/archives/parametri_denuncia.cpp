@@ -1,27 +1,29 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 
-#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 
 namespace kal::filing {
 
+namespace par = pds::parametri;
+
 char sezioneParametri(const char* parametri) {
-    return parametri[PAR_SEZIONE];
+    return *pds::posto(parametri, par::PAR_SEZIONE);
 }
 int annoParametri(const char* parametri) {
-    return core::caricaInt16(parametri + PAR_ANNO);
+    return static_cast<int>(pds::intero(parametri, par::PAR_ANNO));
 }
 int meseParametri(const char* parametri) {
-    return core::caricaInt16(parametri + PAR_MESE);
+    return static_cast<int>(pds::intero(parametri, par::PAR_MESE));
 }
 int aziendaParametri(const char* parametri) {
-    return core::caricaInt16(parametri + PAR_AZIENDA);
+    return static_cast<int>(pds::intero(parametri, par::PAR_AZIENDA));
 }
 int ultimoMeseParametri(const char* parametri) {
-    return core::caricaInt16(parametri + PAR_ULTIMO_MESE);
+    return static_cast<int>(pds::intero(parametri, par::PAR_ULTIMO_MESE));
 }
 
 std::string_view filtroPosizione(const char* parametri) {
-    return {parametri + PAR_FILTRO_POSIZIONE, LUNGHEZZA_POSIZIONE};
+    return pds::testo(parametri, par::PAR_FILTRO_POSIZIONE);
 }
 
 bool filtroPosizioneImpostato(const char* parametri) {

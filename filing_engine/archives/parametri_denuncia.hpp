@@ -1,20 +1,26 @@
 #pragma once
-// The fields of the declaration run's parameter record (512 characters, shared by every step of a
-// run) that the archive routines read: section letter, period, company, last month of a
-// multi-month run and the INPS-position filter.
+// The declaration run's parameter record (512 characters, shared by every step of a run) as the
+// archive routines read it: section letter, period, company, last month of a multi-month run and
+// the INPS-position filter. The fields are those of the catalogue's layout "parametri".
 
 #include <string_view>
 
+#include "platform/descriptors/lav/parametri.hpp"
+
 namespace kal::filing {
 
-constexpr int LUNGHEZZA_PARAMETRI = 512;
-constexpr int PAR_SEZIONE = 10;
-constexpr int PAR_ANNO = 19;
-constexpr int PAR_MESE = 21;
-constexpr int PAR_AZIENDA = 111;
-constexpr int PAR_ULTIMO_MESE = 335;
-constexpr int PAR_FILTRO_POSIZIONE = 471;
-constexpr int LUNGHEZZA_POSIZIONE = 10;
+constexpr int LUNGHEZZA_PARAMETRI = pds::parametri::tracciato.lunghezza;
+// Length of an INPS position code.
+constexpr int LUNGHEZZA_POSIZIONE = pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza;
+
+// Offsets of the parameter fields for the routines that still address the record by offset; new
+// code reads the fields of pds::parametri by name.
+constexpr int PAR_SEZIONE = pds::parametri::PAR_SEZIONE.offset;
+constexpr int PAR_ANNO = pds::parametri::PAR_ANNO.offset;
+constexpr int PAR_MESE = pds::parametri::PAR_MESE.offset;
+constexpr int PAR_AZIENDA = pds::parametri::PAR_AZIENDA.offset;
+constexpr int PAR_ULTIMO_MESE = pds::parametri::PAR_ULTIMO_MESE.offset;
+constexpr int PAR_FILTRO_POSIZIONE = pds::parametri::PAR_FILTRO_POSIZIONE.offset;
 
 char sezioneParametri(const char* parametri);
 int annoParametri(const char* parametri);

@@ -9,15 +9,15 @@
 
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "platform/base/testi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-// The company record of the labour area: the two parts of the company name.
-constexpr int LUNGHEZZA_RECORD_AZIENDA = 2048;
-constexpr int RAGIONE_SOCIALE = 19, LUNGHEZZA_RAGIONE_SOCIALE = 40;
-constexpr int RAGIONE_SOCIALE_2 = 59, LUNGHEZZA_RAGIONE_SOCIALE_2 = 25;
+// The company record of the labour area and the company name built from its two parts.
+namespace ld = pds::lavditte;
 constexpr int LUNGHEZZA_NOME_AZIENDA = 66;
 // The longest line a message is built in; a longer word is split.
 constexpr std::size_t MASSIMO_RIGA = 127;
@@ -40,12 +40,13 @@ void invia(const std::string& riga) {
 // The company name of the heading: the two name parts joined into 66 characters; blank when the
 // company record cannot be read (the reader has shown why).
 std::string nomeAzienda(int azienda) {
-    std::array<char, LUNGHEZZA_RECORD_AZIENDA> record{};
+    std::array<char, ld::tracciato.lunghezza> record{};
     std::string nome(LUNGHEZZA_NOME_AZIENDA, ' ');
     if (fnLeggiAziendaArea(azienda, record.data(), "lav", "lavditte", 1) == 0) {
-        base::FieldCat(record.data() + RAGIONE_SOCIALE, LUNGHEZZA_RAGIONE_SOCIALE,
-                       record.data() + RAGIONE_SOCIALE_2, LUNGHEZZA_RAGIONE_SOCIALE_2, nome.data(),
-                       LUNGHEZZA_NOME_AZIENDA);
+        base::FieldCat(pds::posto(record.data(), ld::LD_RAGIONE_SOCIALE),
+                       ld::LD_RAGIONE_SOCIALE.lunghezza,
+                       pds::posto(record.data(), ld::LD_RAGIONE_SOCIALE_2),
+                       ld::LD_RAGIONE_SOCIALE_2.lunghezza, nome.data(), LUNGHEZZA_NOME_AZIENDA);
     }
     return nome;
 }

@@ -8,6 +8,12 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -15,22 +21,27 @@ namespace kal::filing {
 
 namespace {
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
-void impostaIntero(char* r, int offset, int v) {
-    core::salvaInt16(r + offset, static_cast<int16_t>(v));
-}
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+namespace ts = pds::tele_s;
+namespace exd = pds::exdmag;
+namespace di = pds::dip;
+
 bool uguali(const char* a, const char* b, int n) {
     return std::memcmp(a, b, static_cast<std::size_t>(n)) == 0;
 }
 
-// Blank text field when `testo` is null, else its first `n` characters.
-void impostaTesto(char* r, int offset, const char* testo, int n) {
+// Blank text field when `testo` is null, else the field's length of characters of `testo`.
+void impostaTesto(char* r, const pds::Campo& campo, const char* testo) {
     if (testo == nullptr)
-        std::memset(r + offset, ' ', static_cast<std::size_t>(n));
+        pds::setTesto(r, campo, "");
     else
-        std::memcpy(r + offset, testo, static_cast<std::size_t>(n));
+        std::memcpy(pds::posto(r, campo), testo, campo.lunghezza);
+}
+
+// The same field equal in two records.
+bool stessoCampo(const char* a, const char* b, const pds::Campo& campo) {
+    return uguali(pds::posto(a, campo), pds::posto(b, campo), campo.lunghezza);
 }
 
 bool testoVuoto(const char* testo, int n) {
@@ -71,14 +82,16 @@ int fnEsisteDenunciaPeriodo(const char* parametri) {
     const bool conFiltro = filtroPosizioneImpostato(parametri);
     const char* filtro = filtroPosizione(parametri).data();
     char* r = m.r();
-    impostaIntero(r, 4, anno);
-    impostaIntero(r, 2, mese);
-    std::memcpy(r + 6, filtro, LUNGHEZZA_POSIZIONE);
+    pds::setIntero(r, mt::MT_ANNO, anno);
+    pds::setIntero(r, mt::MT_MESE, mese);
+    std::memcpy(pds::posto(r, mt::MT_POSIZIONE), filtro, mt::MT_POSIZIONE.lunghezza);
     for (int rc = m.archivio.leggiDaChiave(m.record()); rc == 0;
          rc = m.archivio.leggiSuccessivo(m.record())) {
-        if (intero(r, 4) != anno || intero(r, 2) != mese) break;
-        if (conFiltro && !uguali(r + 6, filtro, LUNGHEZZA_POSIZIONE)) break;
-        if (sezione == 'T' || r[0] == sezione) return 1;
+        if (pds::intero(r, mt::MT_ANNO) != anno || pds::intero(r, mt::MT_MESE) != mese) break;
+        if (conFiltro &&
+            !uguali(pds::posto(r, mt::MT_POSIZIONE), filtro, mt::MT_POSIZIONE.lunghezza))
+            break;
+        if (sezione == 'T' || *pds::posto(r, mt::MT_TIPO) == sezione) return 1;
     }
     return 0;
 }
@@ -92,20 +105,24 @@ int fnCercaRecordMtele(int azienda, const char* tipo, int anno, int mese, const 
         return -1;
     }
     if (!m.pronto()) return -1;
-    const bool conPosizione = !testoVuoto(posizione, LUNGHEZZA_POSIZIONE);
+    const bool conPosizione = !testoVuoto(posizione, mt::MT_POSIZIONE.lunghezza);
     char* r = m.r();
-    std::memcpy(r, tipo, 2);
-    impostaIntero(r, 4, anno);
-    impostaIntero(r, 2, mese);
-    impostaTesto(r, 6, conPosizione ? posizione : nullptr, LUNGHEZZA_POSIZIONE);
-    std::memcpy(r + 16, lavoratore, 16);
-    impostaIntero(r, 32, progressivo);
+    std::memcpy(pds::posto(r, mt::MT_TIPO), tipo, mt::MT_TIPO.lunghezza);
+    pds::setIntero(r, mt::MT_ANNO, anno);
+    pds::setIntero(r, mt::MT_MESE, mese);
+    impostaTesto(r, mt::MT_POSIZIONE, conPosizione ? posizione : nullptr);
+    std::memcpy(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+    pds::setIntero(r, mt::MT_PROGRESSIVO, progressivo);
     for (int rc = m.archivio.leggiDaChiave(m.record()); rc == 0;
          rc = m.archivio.leggiSuccessivo(m.record())) {
-        if (!uguali(r, tipo, 2) || intero(r, 4) != anno || intero(r, 2) != mese) break;
+        if (!uguali(pds::posto(r, mt::MT_TIPO), tipo, mt::MT_TIPO.lunghezza) ||
+            pds::intero(r, mt::MT_ANNO) != anno || pds::intero(r, mt::MT_MESE) != mese)
+            break;
         const bool stessoLavoratore =
-            uguali(r + 16, lavoratore, 16) && intero(r, 32) == progressivo;
-        if (stessoLavoratore && (!conPosizione || uguali(r + 6, posizione, LUNGHEZZA_POSIZIONE))) {
+            uguali(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza) &&
+            pds::intero(r, mt::MT_PROGRESSIVO) == progressivo;
+        if (stessoLavoratore && (!conPosizione || uguali(pds::posto(r, mt::MT_POSIZIONE), posizione,
+                                                         mt::MT_POSIZIONE.lunghezza))) {
             m.copiaIn(record);
             return 1;
         }
@@ -122,11 +139,13 @@ int fnEsisteRecordTeleR(int azienda, const char* recordChiave, const char* tipo,
     }
     if (!t.pronto()) return -1;
     char* r = t.r();
-    std::memcpy(r, tipo, 2);
-    std::memcpy(r + 2, recordChiave + 2, 30);  // month, year, position and worker
-    std::memcpy(r + 32, recordChiave + 32, 2);
-    impostaIntero(r, 34, secondoProgressivo);
-    impostaIntero(r, 36, 0);
+    std::memcpy(pds::posto(r, tr::TR_TIPO), tipo, tr::TR_TIPO.lunghezza);
+    // Month, year, position, worker and progressive of the key record (the mtele key).
+    for (const pds::Campo* campo :
+         {&tr::TR_MESE, &tr::TR_ANNO, &tr::TR_POSIZIONE, &tr::TR_LAVORATORE, &tr::TR_PROGRESSIVO})
+        pds::copia(r, recordChiave, *campo);
+    pds::setIntero(r, tr::TR_PROGRESSIVO_2, secondoProgressivo);
+    pds::setIntero(r, tr::TR_PROGRESSIVO_3, 0);
     if (t.archivio.leggiEsatto(t.record()) != 0) return 0;
     t.copiaIn(record);
     return 1;
@@ -142,17 +161,24 @@ int fnCercaRecordExDmag(int azienda, char letteraTipo, int anno, int mese, const
     }
     if (!e.pronto()) return -1;
     char* r = e.r();
-    impostaIntero(r, 0, anno);
-    impostaIntero(r, 2, mese);
-    impostaTesto(r, 4, posizione, LUNGHEZZA_POSIZIONE);
-    std::memcpy(r + 14, lavoratore, 16);
-    impostaIntero(r, 30, valore);
-    impostaIntero(r, 32, 0);
-    const std::string chiave(r, 32);
+    pds::setIntero(r, exd::EXD_ANNO, anno);
+    pds::setIntero(r, exd::EXD_MESE, mese);
+    impostaTesto(r, exd::EXD_POSIZIONE, posizione);
+    std::memcpy(pds::posto(r, exd::EXD_LAVORATORE), lavoratore, exd::EXD_LAVORATORE.lunghezza);
+    pds::setIntero(r, exd::EXD_PROGRESSIVO, valore);
+    pds::setIntero(r, exd::EXD_PROGRESSIVO_2, 0);
+    // The records of the period, position, worker and value.
+    const std::vector<char> chiave(r, r + e.buffer.size());
+    constexpr const pds::Campo* campiChiave[] = {&exd::EXD_ANNO, &exd::EXD_MESE,
+                                                 &exd::EXD_POSIZIONE, &exd::EXD_LAVORATORE,
+                                                 &exd::EXD_PROGRESSIVO};
     for (int rc = e.archivio.leggiDaChiave(e.record()); rc == 0;
          rc = e.archivio.leggiSuccessivo(e.record())) {
-        if (!uguali(r, chiave.data(), 32)) break;
-        if (r[44] == letteraTipo) {
+        bool stessaChiave = true;
+        for (const pds::Campo* campo : campiChiave)
+            stessaChiave = stessaChiave && stessoCampo(r, chiave.data(), *campo);
+        if (!stessaChiave) break;
+        if (*pds::posto(r, exd::EXD_LETTERA) == letteraTipo) {
             e.copiaIn(record);
             return 1;
         }
@@ -165,23 +191,33 @@ int fnCercaRecordTeleS(int azienda, char lettera, const char* recordChiave, char
     Lettore t(azienda, "tele_s", 'r', 'm');
     if (!t.pronto()) return 0;
     const bool perPeriodo = *progressivo == -99;
-    const int32_t inizio = core::caricaInt32(record + 228);
-    const int32_t fine = core::caricaInt32(record + 232);
+    const int32_t inizio = pds::data(record, ts::TS_DATA_INIZIO);
+    const int32_t fine = pds::data(record, ts::TS_DATA_FINE);
     char* r = t.r();
-    r[0] = lettera;
-    r[1] = recordChiave[1];
-    std::memcpy(r + 2, recordChiave + 2, 34);  // period, position, worker, two progressives
-    impostaIntero(r, 36, 0);
-    const std::string chiave(r, 36);
+    char* tipo = pds::posto(r, ts::TS_TIPO);
+    tipo[0] = lettera;
+    tipo[1] = pds::posto(recordChiave, ts::TS_TIPO)[1];
+    // Period, position, worker and two progressives of the key record.
+    constexpr const pds::Campo* campiChiave[] = {
+        &ts::TS_TIPO,       &ts::TS_MESE,        &ts::TS_ANNO,         &ts::TS_POSIZIONE,
+        &ts::TS_LAVORATORE, &ts::TS_PROGRESSIVO, &ts::TS_PROGRESSIVO_2};
+    for (const pds::Campo* campo : campiChiave)
+        if (campo != &ts::TS_TIPO) pds::copia(r, recordChiave, *campo);
+    pds::setIntero(r, ts::TS_PROGRESSIVO_3, 0);
+    const std::vector<char> chiave(r, r + t.buffer.size());
     *progressivo = 0;
     for (int rc = t.archivio.leggiDaChiave(t.record()); rc == 0;
          rc = t.archivio.leggiSuccessivo(t.record())) {
-        if (!uguali(r, chiave.data(), 36)) break;
-        *progressivo = intero(r, 36);
+        bool stessaChiave = true;
+        for (const pds::Campo* campo : campiChiave)
+            stessaChiave = stessaChiave && stessoCampo(r, chiave.data(), *campo);
+        if (!stessaChiave) break;
+        *progressivo = static_cast<int>(pds::intero(r, ts::TS_PROGRESSIVO_3));
         const bool trovato =
-            perPeriodo ? core::caricaInt32(r + 228) <= inizio && core::caricaInt32(r + 232) >= fine
-                       : (settimana >= 0 && intero(r, 277) == settimana) ||
-                             (evento >= 0 && intero(r, 243) == evento);
+            perPeriodo ? pds::data(r, ts::TS_DATA_INIZIO) <= inizio &&
+                             pds::data(r, ts::TS_DATA_FINE) >= fine
+                       : (settimana >= 0 && pds::intero(r, ts::TS_SETTIMANA) == settimana) ||
+                             (evento >= 0 && pds::intero(r, ts::TS_EVENTO) == evento);
         if (trovato) {
             t.copiaIn(record);
             return 1;
@@ -208,13 +244,14 @@ int fnLeggiCodiceLavoratore(const char* parametri, int dipendente, char* codice)
         return 1;
     }
     std::vector<char> buffer(static_cast<std::size_t>(d.lunghezzaRecord()), 0);
-    if (buffer.size() < 1823) return 1;
+    if (buffer.size() < static_cast<std::size_t>(di::DIP_ANNO.fine())) return 1;
     char* r = buffer.data();
-    r[1] = 'A';
-    impostaIntero(r, 2, dipendente);
-    impostaIntero(r, 1821, 0);
+    *pds::posto(r, di::DIP_TIPO) = 'A';
+    pds::setIntero(r, di::DIP_NUMERO, dipendente);
+    pds::setIntero(r, di::DIP_ANNO, 0);
     if (d.leggiEsatto(buffer) != 0) return 1;
-    std::memcpy(codice, r + 60, 16);
+    std::memcpy(codice, pds::posto(r, di::DIP_CODICE_LAVORATORE),
+                di::DIP_CODICE_LAVORATORE.lunghezza);
     return 0;
 }
 

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-constexpr int INIZIO_SETTIMANE = 110;
-constexpr int LUNGHEZZA_SETTIMANA = 60;
-constexpr int CODICE_EVENTO = 470, IMPORTO_EVENTO = 527, INTERO_EVENTO = 660;
+namespace tr = pds::tele_r;
+
+// A week group: its number, coverage type and event codes, one group after the other.
+constexpr int LUNGHEZZA_SETTIMANA = tr::TR_SETTIMANA_NUMERO.passo;
 
 // Group indexes outside the six groups are refused: nothing is read or written past them.
 bool settimanaValida(int n) {
@@ -24,10 +27,10 @@ bool eventoValido(int i) {
 }
 
 char* settimana(char* record, int n) {
-    return record + INIZIO_SETTIMANE + LUNGHEZZA_SETTIMANA * n;
+    return pds::posto(record, tr::TR_SETTIMANA_NUMERO, n);
 }
 int numeroSettimana(const char* record, int n) {
-    return core::caricaInt16(record + INIZIO_SETTIMANE + LUNGHEZZA_SETTIMANA * n);
+    return static_cast<int>(pds::intero(record, tr::TR_SETTIMANA_NUMERO, n));
 }
 
 bool vuoto(const char* testo, int n) {
@@ -37,35 +40,44 @@ bool vuoto(const char* testo, int n) {
 }
 
 bool haCodice(const char* record, int i) {
-    return !vuoto(record + CODICE_EVENTO + 3 * i, 3);
+    return !vuoto(pds::posto(record, tr::TR_EVENTO_CODICE, i), tr::TR_EVENTO_CODICE.lunghezza);
 }
 bool haImporto(const char* record, int i) {
-    const char* importo = record + IMPORTO_EVENTO + 7 * i;
-    return std::any_of(importo, importo + 7, [](char c) { return c != '\0'; });
+    const char* importo = pds::posto(record, tr::TR_EVENTO_IMPORTO, i);
+    return std::any_of(importo, importo + tr::TR_EVENTO_IMPORTO.lunghezza,
+                       [](char c) { return c != '\0'; });
 }
 
-// One entry's bytes: code, amount and integer.
-using VoceEvento = std::array<char, 12>;
+// One entry's bytes: code, amount and integer, one after the other.
+constexpr const pds::Campo* CAMPI_VOCE[] = {&tr::TR_EVENTO_CODICE, &tr::TR_EVENTO_IMPORTO,
+                                            &tr::TR_EVENTO_NUMERO};
+using VoceEvento =
+    std::array<char, tr::TR_EVENTO_CODICE.lunghezza + tr::TR_EVENTO_IMPORTO.lunghezza +
+                         tr::TR_EVENTO_NUMERO.lunghezza>;
 VoceEvento leggiVoce(const char* record, int i) {
     VoceEvento v{};
-    std::memcpy(v.data(), record + CODICE_EVENTO + 3 * i, 3);
-    std::memcpy(v.data() + 3, record + IMPORTO_EVENTO + 7 * i, 7);
-    std::memcpy(v.data() + 10, record + INTERO_EVENTO + 2 * i, 2);
+    char* p = v.data();
+    for (const pds::Campo* campo : CAMPI_VOCE) {
+        std::memcpy(p, pds::posto(record, *campo, i), campo->lunghezza);
+        p += campo->lunghezza;
+    }
     return v;
 }
 void scriviVoce(char* record, int i, const VoceEvento& v) {
-    std::memcpy(record + CODICE_EVENTO + 3 * i, v.data(), 3);
-    std::memcpy(record + IMPORTO_EVENTO + 7 * i, v.data() + 3, 7);
-    std::memcpy(record + INTERO_EVENTO + 2 * i, v.data() + 10, 2);
+    const char* p = v.data();
+    for (const pds::Campo* campo : CAMPI_VOCE) {
+        std::memcpy(pds::posto(record, *campo, i), p, campo->lunghezza);
+        p += campo->lunghezza;
+    }
 }
 
 }  // namespace
 
 void sbAzzeraSettimana(char* record, int n) {
     if (!settimanaValida(n)) return;
-    char* s = settimana(record, n);
-    core::salvaInt16(s, 0);
-    std::memset(s + 2, ' ', LUNGHEZZA_SETTIMANA - 2);
+    pds::setIntero(record, tr::TR_SETTIMANA_NUMERO, 0, n);
+    pds::setTesto(record, tr::TR_SETTIMANA_TIPO, "", n);
+    pds::setTesto(record, tr::TR_SETTIMANA_EVENTI, "", n);
 }
 
 void sbAzzeraSettimaneRecord(char* record) {

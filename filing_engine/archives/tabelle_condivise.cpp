@@ -9,6 +9,11 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/codcnel.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -39,10 +44,11 @@ struct Buffer {
     char* r() { return dati.data(); }
 };
 
-// 'A' and a 4-character code: the key of the contract and CNEL tables.
+// 'A' and a 4-character code: the key of the contract and CNEL tables (both key as codcontr).
 int leggiCodice(isam::ArchivioAperto& a, Buffer& b, const char* codice) {
-    b.r()[0] = 'A';
-    std::memcpy(b.r() + 1, codice, 4);
+    namespace cc = pds::codcontr;
+    *pds::posto(b.r(), cc::CC_TIPO) = 'A';
+    std::memcpy(pds::posto(b.r(), cc::CC_CODICE), codice, cc::CC_CODICE.lunghezza);
     return a.leggiEsatto(b.record);
 }
 
@@ -54,9 +60,9 @@ int fnLeggiMappaturaDM(int numero, char* record) {
         mostra("Errore <%d> in apertura archivio: /usr/lav/base/mapdm", a.errore());
         return -1;
     }
-    Buffer b(a, 3);
-    b.r()[0] = 'A';
-    core::salvaInt16(b.r() + 1, static_cast<int16_t>(numero));
+    Buffer b(a, pds::mapdm::tracciato.lunghezza);
+    *pds::posto(b.r(), pds::mapdm::MD_TIPO) = 'A';
+    pds::setIntero(b.r(), pds::mapdm::MD_NUMERO, numero);
     if (a.leggiEsatto(b.record) != 0) {
         if (a.errore() != isam::ENOREC)
             mostra("Errore %d in lettura archivio: /usr/lav/base/mapdm", a.errore());
@@ -77,10 +83,12 @@ int fnLeggiCodiceContrattoUniemens(char* codiceContratto, const char* predefinit
         mostra("Errore %d in apertura archivio: /usr/lav/base/codcontr", a.errore());
         return -1;
     }
-    Buffer b(a, 1523);
+    namespace cc = pds::codcontr;
+    Buffer b(a, cc::CC_CODICE_UNIEMENS.fine());
     if (leggiCodice(a, b, codiceContratto) != 0) return 0;
-    if (!vuoto(b.r() + 1519, 4))
-        std::memcpy(codiceContratto, b.r() + 1519, 4);
+    const char* uniemens = pds::posto(b.r(), cc::CC_CODICE_UNIEMENS);
+    if (!vuoto(uniemens, cc::CC_CODICE_UNIEMENS.lunghezza))
+        std::memcpy(codiceContratto, uniemens, cc::CC_CODICE_UNIEMENS.lunghezza);
     else if (predefinito != nullptr)
         std::memcpy(codiceContratto, predefinito, 4);
     return 1;
@@ -92,12 +100,14 @@ int fnAggiornaCodiceCnel(const char* parametri, char* codiceCnel) {
         mostra("Errore %d in apertura archivio: /usr/lav/base/codcnel", a.errore());
         return -1;
     }
-    Buffer b(a, 1128);
+    namespace cn = pds::codcnel;
+    Buffer b(a, cn::tracciato.lunghezza);
     if (leggiCodice(a, b, codiceCnel) != 0) return 0;
-    const core::DataCivile d = core::dataDaNumero(core::caricaInt32(b.r() + 1110));
-    if (d.anno == 0 || vuoto(b.r() + 1124, 4)) return 0;
+    const core::DataCivile d = core::dataDaNumero(pds::data(b.r(), cn::CNEL_DATA_SOSTITUTO));
+    const char* sostituto = pds::posto(b.r(), cn::CNEL_SOSTITUTO);
+    if (d.anno == 0 || vuoto(sostituto, cn::CNEL_SOSTITUTO.lunghezza)) return 0;
     if (!fnConfrontaConPeriodoDenuncia(parametri, d.mese, d.anno, PERIODO_SUCCESSIVO)) return 0;
-    std::memcpy(codiceCnel, b.r() + 1124, 4);
+    std::memcpy(codiceCnel, sostituto, cn::CNEL_SOSTITUTO.lunghezza);
     return 1;
 }
 
@@ -107,8 +117,8 @@ int fnLeggiPersonalizzazioneStudio(char* record) {
         mostra("Errore <%d> in apertura archivio: /usr/base/studio", a.errore());
         return -1;
     }
-    Buffer b(a, 4);
-    std::memcpy(b.r(), "lav ", 4);
+    Buffer b(a, pds::studio::ST_PROCEDURA.fine());
+    pds::setTesto(b.r(), pds::studio::ST_PROCEDURA, "lav ");
     if (a.leggiEsatto(b.record) != 0) {
         base::KalMessaggio(0, 0, 0, 12,
                            "Non \xE8 stata inserita la personalizzazione dello studio "
@@ -122,10 +132,12 @@ int fnLeggiPersonalizzazioneStudio(char* record) {
 int fnPeriodoDaPersonalizzazioneStudio(const char* parametri) {
     isam::ArchivioAperto a("/usr/base/studio", 'r', 'm');
     if (!a) return 0;
-    Buffer b(a, 26);
-    std::memcpy(b.r(), "lav ", 4);
+    namespace st = pds::studio;
+    Buffer b(a, st::tracciato.lunghezza);
+    pds::setTesto(b.r(), st::ST_PROCEDURA, "lav ");
     if (a.leggiEsatto(b.record) != 0) return 0;
-    const int mese = core::caricaInt16(b.r() + 22), anno = core::caricaInt16(b.r() + 24);
+    const int mese = static_cast<int>(pds::intero(b.r(), st::ST_MESE_DECORRENZA));
+    const int anno = static_cast<int>(pds::intero(b.r(), st::ST_ANNO_DECORRENZA));
     if (mese == 0 || anno == 0) return 0;
     return fnConfrontaConPeriodoDenuncia(parametri, mese, anno, PERIODO_NON_SUCCESSIVO);
 }

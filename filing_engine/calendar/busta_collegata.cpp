@@ -1,4 +1,6 @@
 #include "filing_engine/calendar/busta_collegata.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -178,8 +180,8 @@ int fnGiorniEventiCollegati(const char* busta, const char* parametri, int archiv
     int giorni = 0;
 
     if (modo == COLLEGATE_SEGUENTI) {
-        const int ultimo = meseAssoluto(core::caricaInt16(parametri + PAR_ANNO),
-                                        core::caricaInt16(parametri + PAR_MESE));
+        const int ultimo = meseAssoluto(pds::intero(parametri, pds::parametri::PAR_ANNO),
+                                        pds::intero(parametri, pds::parametri::PAR_MESE));
         scorriBuste(eventi, inizio, ultimo, [&](const char* altra) {
             if (std::memcmp(altra, inizio, LUNGHEZZA_CHIAVE) <= 0) return true;
             if (altra[bu::BU_GENERE.offset] != genere) return true;

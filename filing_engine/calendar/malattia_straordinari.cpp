@@ -1,4 +1,6 @@
 #include "filing_engine/calendar/malattia_straordinari.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 
 #include <cstring>
 #include <string>
@@ -64,7 +66,7 @@ int sbRiduciMalattiaStraordinari(const char* parametri, const char* chiaveLavora
 
     // 4. The worker's previous-period records of the month.
     const std::string percorso =
-        fmt::format("/usr/lav/{:04d}/tele_r", core::caricaInt16(parametri + PAR_AZIENDA));
+        fmt::format("/usr/lav/{:04d}/tele_r", pds::intero(parametri, pds::parametri::PAR_AZIENDA));
     isam::ArchivioAperto teleR(percorso, 'u', 'm');
     if (!teleR) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", teleR.errore(), "tele_r");

@@ -1,4 +1,6 @@
 #include "filing_engine/calendar/periodi_precedenti.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 
 #include <algorithm>
 #include <array>
@@ -187,8 +189,8 @@ void costruisciPeriodo(char* indicatori, char* parametri, const char* azienda,
     const int numeroAzienda = aziendaParametri(parametri);
     // The whole block is kept aside while the period is in work (the block is never longer).
     const std::vector<char> salvati(parametri, parametri + LUNGHEZZA_PARAMETRI);
-    core::salvaInt16(parametri + PAR_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(parametri + PAR_MESE, static_cast<int16_t>(mese));
+    pds::setIntero(parametri, pds::parametri::PAR_ANNO, static_cast<int16_t>(anno));
+    pds::setIntero(parametri, pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
     char giorni[LUNGHEZZA_DECIMALE];
     fnSettimaneCigPeriodoDaPresenze(numeroAzienda, anno, mese, record.data(), mtele,
                                     intero(dipendente, pds::dip::DIP_NUMERO.offset), giorni);

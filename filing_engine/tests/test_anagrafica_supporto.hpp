@@ -10,6 +10,8 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -20,12 +22,14 @@ constexpr int AZIENDA = 1;
 
 inline std::string parametri(int anno, int mese, const std::string& filtro = "") {
     std::string p(LUNGHEZZA_PARAMETRI, ' ');
-    p[PAR_SEZIONE] = 'D';
-    core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
-    core::salvaInt16(p.data() + PAR_ULTIMO_MESE, static_cast<int16_t>(mese));
-    if (!filtro.empty()) p.replace(PAR_FILTRO_POSIZIONE, filtro.size(), filtro);
+    *pds::posto(p.data(), pds::parametri::PAR_SEZIONE) = 'D';
+    pds::setIntero(p.data(), pds::parametri::PAR_ANNO, static_cast<int16_t>(anno));
+    pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
+    pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
+    pds::setIntero(p.data(), pds::parametri::PAR_ULTIMO_MESE, static_cast<int16_t>(mese));
+    if (!filtro.empty())
+        std::memcpy(pds::posto(p.data(), pds::parametri::PAR_FILTRO_POSIZIONE), filtro.data(),
+                    filtro.size());
     return p;
 }
 

@@ -11,6 +11,8 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -57,13 +59,15 @@ inline std::string vociTeleDA(bool conImponibile = true) {
 inline std::string parametri(int anno, int mese, char sezione = 'D', int ultimoMese = 0,
                              const std::string& filtro = "") {
     std::string p(LUNGHEZZA_PARAMETRI, ' ');
-    p[PAR_SEZIONE] = sezione;
-    core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
-    core::salvaInt16(p.data() + PAR_ULTIMO_MESE,
-                     static_cast<int16_t>(ultimoMese ? ultimoMese : mese));
-    if (!filtro.empty()) p.replace(PAR_FILTRO_POSIZIONE, filtro.size(), filtro);
+    *pds::posto(p.data(), pds::parametri::PAR_SEZIONE) = sezione;
+    pds::setIntero(p.data(), pds::parametri::PAR_ANNO, static_cast<int16_t>(anno));
+    pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
+    pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
+    pds::setIntero(p.data(), pds::parametri::PAR_ULTIMO_MESE,
+                   static_cast<int16_t>(ultimoMese ? ultimoMese : mese));
+    if (!filtro.empty())
+        std::memcpy(pds::posto(p.data(), pds::parametri::PAR_FILTRO_POSIZIONE), filtro.data(),
+                    filtro.size());
     return p;
 }
 

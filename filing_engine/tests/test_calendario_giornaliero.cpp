@@ -10,6 +10,8 @@
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -68,7 +70,7 @@ class CalendarioGiornaliero : public ::testing::Test {
     // The run parameters of April 2024 for company 2, which has no tele_cg.
     static std::string senzaArchivio() {
         std::string p = prova::parametri(2024, 4);
-        core::salvaInt16(p.data() + PAR_AZIENDA, 2);
+        pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, 2);
         return p;
     }
     static int giorno(const std::string& r) { return core::caricaInt16(r.data() + 36); }

@@ -10,6 +10,8 @@
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/env/ambiente.hpp"
@@ -647,7 +649,7 @@ TEST_F(SettimaneAccreditate, SenzaArchivioErrore) {
     divisore("5");
     const std::string altra = parametri(2024, 6);
     std::string par2 = altra;
-    core::salvaInt16(par2.data() + PAR_AZIENDA, 2);
+    pds::setIntero(par2.data(), pds::parametri::PAR_AZIENDA, 2);
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: tele_r");
     const std::string lavoratore = registro("DC").dati();
     EXPECT_EQ(sbRiproporzionaSettimaneAccreditate(par2.data(), nullptr, lavoratore.data(), b.data(),

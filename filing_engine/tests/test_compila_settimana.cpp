@@ -11,6 +11,8 @@
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -34,8 +36,8 @@ class CompilaSettimana : public prova_anagrafica::FixturePaghe {
     void SetUp() override {
         FixturePaghe::SetUp();
         nuovoRecord("RC");
-        core::salvaInt16(parametri.data() + PAR_ANNO, 2024);
-        core::salvaInt16(parametri.data() + PAR_MESE, 4);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 4);
         svuotaTabella();
     }
 
@@ -299,7 +301,7 @@ TEST_F(CompilaSettimana, FondoDiSolidarietaDaIlSuoCodice) {
     std::memcpy(fondo.data() + 375, "AO2", 3);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", fondo), 0);
     core::salvaInt16(azienda.data() + 1189, 3);
-    core::salvaInt16(parametri.data() + PAR_AZIENDA, prova_anagrafica::AZIENDA);
+    pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, prova_anagrafica::AZIENDA);
 
     struct Caso {
         int tipo;
@@ -422,7 +424,7 @@ TEST_F(CompilaSettimana, SettimanaPartTimeSenzaLavoro) {
                                                                   .testo("EV_GENERE", "A")
                                                                   .dati()),
               0);
-    core::salvaInt16(parametri.data() + PAR_AZIENDA, prova_anagrafica::AZIENDA);
+    pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, prova_anagrafica::AZIENDA);
     busta[187] = 'P';
     core::salvaInt16(busta.data() + 3, 5);
     core::salvaInt32(busta.data() + 1969, core::numeroGiorno(2024, 4, 1));
@@ -465,7 +467,7 @@ class CompilaSettimanaSportSpettacolo : public CompilaSettimana {
         CompilaSettimana::SetUp();
         testing::creaArchivio("tele_cg", "/usr/lav/0001/tele_cg");
         testing::creaArchivio("buste", "/usr/pag/0001/buste");
-        core::salvaInt16(parametri.data() + PAR_AZIENDA, prova_anagrafica::AZIENDA);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, prova_anagrafica::AZIENDA);
         mtele[210] = 'D';
         core::salvaInt16(record.data() + 2, 4);
         core::salvaInt16(record.data() + 4, 2024);

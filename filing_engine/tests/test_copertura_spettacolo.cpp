@@ -14,6 +14,8 @@
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -249,9 +251,9 @@ TEST_F(CoperturaSpettacolo, EventoPeriodicoDelGiornoPrima) {
 // and answers -1.
 TEST_F(CoperturaSpettacolo, NonApplicabileOArchivioMancante) {
     std::string altra = parametri(2024, 3);
-    core::salvaInt16(altra.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     std::string prima = altra;
-    core::salvaInt16(prima.data() + PAR_ANNO, 2014);
+    pds::setIntero(prima.data(), pds::parametri::PAR_ANNO, 2014);
     EXPECT_EQ(esegui(prima), 0);
     mtele[210] = 'N';
     EXPECT_EQ(esegui(altra), 0);

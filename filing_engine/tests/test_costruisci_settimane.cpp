@@ -20,6 +20,8 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -275,7 +277,7 @@ TEST_F(CostruisciSettimane, UniemensCigSoloLeSettimaneConEventiInUnicigR) {
 
 TEST_F(CostruisciSettimane, ArchiviMancanti) {
     par = prova::parametri(2024, 6);
-    core::salvaInt16(par.data() + PAR_AZIENDA, 2);
+    pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 2);
     prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: unicig_r");
     EXPECT_EQ(
         fnScriviSettimana(righe.data(), par.data(), fdMtele, mtele.data(), b.data(),
@@ -318,7 +320,7 @@ TEST(ContatoreTeleR, PerMeseDiRiferimentoPerSettimanaOProssimo) {
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: tele_r");
     std::string altra = prova::parametri(2024, 6);
-    core::salvaInt16(altra.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnProssimoContatoreTeleR(altra.data(), record("CC", 0, 4).data(), 0), -1);
 }
 

@@ -14,6 +14,8 @@
 #include "filing_engine/calendar/regola_giorno_lavorato.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -400,7 +402,7 @@ TEST_F(CostruzioneCalendario, GiornoGiaRegistratoConDueEventiNonNeRiceveAltri) {
 TEST_F(CostruzioneCalendario, ArchivioMancante) {
     settimaneLavorative();
     std::string altra = par;
-    core::salvaInt16(altra.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(
         fnCostruisciCalendarioGiornaliero(righe.data(), tabella.data(), altra.data(), mtele.data(),
                                           dati.data(), azienda.data(), dip.data(),
@@ -534,7 +536,7 @@ TEST_F(CostruzioneCalendario, CalendarioDelMesePrecedenteCambiato) {
     evento(2, 14, 17, {1});  // a whole day of CIG on a day stored as worked
     EXPECT_EQ(cambiato(), 1);
     std::string altra = par;  // a company without tele_cg: nothing to compare with
-    core::salvaInt16(altra.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(
         fnCalendarioMesePrecedenteCambiato(righe.data(), tabella.data(), altra.data(), mtele.data(),
                                            azienda.data(), supplementare.data(), b.data()),
@@ -629,7 +631,7 @@ TEST_F(CostruzioneCalendario, GiorniDiUnMesePrecedente) {
     EXPECT_EQ(codice(dvv, 0), "DVV");
     EXPECT_EQ(dvv[158], '1');
     std::string altra = par;
-    core::salvaInt16(altra.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnCostruisciGiorniMesePrecedente(righe.data(), tabella.data(), altra.data(),
                                                mtele.data(), dati.data(), azienda.data(),
                                                dip.data(), supplementare.data(), b.data(), 1, 2024),

@@ -10,6 +10,8 @@
 #include "filing_engine/entry/manutenzione.hpp"
 #include "filing_engine/entry/tabella_esportazioni.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -56,7 +58,7 @@ TEST_F(Manutenzione, AdeguamentoTeleRvDelleDitteSelezionate) {
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv",
                                      recordTele("tele_rv", "BC", 2024, 5, "P1", w));
     std::string par = parametri(2024, 5);
-    core::salvaInt16(par.data() + PAR_AZIENDA, 0);
+    pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 0);
     EXPECT_EQ(fnAdeguaArchivioTele_RVW32(1, lista, par.data(), 0), 0);
     EXPECT_EQ(aziendaParametri(par.data()), AZIENDA);
     std::string tipi;

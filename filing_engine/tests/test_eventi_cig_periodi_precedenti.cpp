@@ -10,6 +10,8 @@
 #include "filing_engine/company/fondo_solidarieta.hpp"
 #include "filing_engine/company/tipi_evento_cig_contribuzione.hpp"
 #include "filing_engine/tests/test_eventi_cig_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 
 namespace kal::filing {
@@ -407,7 +409,7 @@ TEST_F(SettimaneCalendario, GiornoEsclusoOAltroCodice) {
 
 TEST_F(SettimaneCalendario, SenzaArchivio) {
     par = parametri(2024, 6);
-    core::salvaInt16(par.data() + PAR_AZIENDA, 2);
+    pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 2);
     std::string e = evento(1).dati();
     EXPECT_EQ(fnEventoCigInSettimaneCalendario("CGO", lavoratore.data(), e.data(), par.data()), 0);
 }

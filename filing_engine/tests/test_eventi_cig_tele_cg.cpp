@@ -9,6 +9,8 @@
 #include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 
@@ -220,7 +222,7 @@ TEST_F(EventiCigTeleCg, DelMesePrecedenteOgniNumero) {
 
 TEST_F(EventiCigTeleCg, ArchivioMancante) {
     std::string altra = par;
-    core::salvaInt16(altra.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     const Lavoratore l("IT", 60, "X", 7, "123");
     EXPECT_EQ(fnCostruisciRecordEventiCig(altra.data(), dati.data(), azienda.data(), l.dip.data(),
                                           l.supplementare.data(), busta.data(), 'C'),

@@ -11,6 +11,8 @@
 #include "filing_engine/calendar/eventi_periodici_conor.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -308,7 +310,7 @@ TEST_F(EventiPeriodiciConor, CalendarioMancante) {
     periodo(11, 13, 3);
     aggiungiRecord("/usr/pag/0001/ripres", ripresa.dati());
     std::string altra = par;
-    core::salvaInt16(altra.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     prompt.atteso(base::GenereMessaggio::Errore, "Errore <2> in apertura archivio [r]: ");
     EXPECT_EQ(fnEventiPeriodiciConor(altra.data(), azienda.data(), dip.data(), busta.data(), 'O',
                                      dati.data(), 'C'),

@@ -8,6 +8,8 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
@@ -123,7 +125,7 @@ TEST_F(MalattiaStraordinari, SenzaStraordinariNienteDaFare) {
 
 TEST_F(MalattiaStraordinari, TeleRMancante) {
     parametri_ = prova::parametri(2024, 5);
-    core::salvaInt16(parametri_.data() + PAR_AZIENDA, 2);
+    pds::setIntero(parametri_.data(), pds::parametri::PAR_AZIENDA, 2);
     prompt_.atteso(base::GenereMessaggio::Errore, "in apertura archivio: tele_r");
     EXPECT_EQ(riduci(), 1);
 }

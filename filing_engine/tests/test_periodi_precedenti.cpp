@@ -10,6 +10,8 @@
 #include "filing_engine/calendar/date_finestra.hpp"
 #include "filing_engine/calendar/periodi_precedenti.hpp"
 #include "filing_engine/tests/test_eventi_cig_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 
 namespace kal::filing {
@@ -316,7 +318,7 @@ TEST_F(PeriodiPrecedenti, SenzaTeleRLaPreparazioneFallisce) {
     std::vector<char> r(2048, ' ');
     radice.cartellaDati("/usr/lav/0003");
     std::string p = par;
-    core::salvaInt16(p.data() + PAR_AZIENDA, 3);
+    pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, 3);
     EXPECT_EQ(fnPreparaRecordPeriodoPrecedente(mtele.data(), r.data(), 2024, 3, p.data()), 1);
 }
 

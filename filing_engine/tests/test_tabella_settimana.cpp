@@ -6,6 +6,8 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
 namespace kal::filing {
@@ -188,8 +190,8 @@ TEST(SettimanaCigMesePrecedente, DateTipiEQualificatori) {
         {2017, 2, core::numeroGiorno(2017, 1, 22), TIPO_SOLIDARIETA_SLR, 1u << 8, 0},
     };
     for (const Caso& c : casi) {
-        core::salvaInt16(parametri.data() + PAR_ANNO, c.anno);
-        core::salvaInt16(parametri.data() + PAR_MESE, c.mese);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, c.anno);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, c.mese);
         RigaEvento tabella[RIGHE_SETTIMANA];
         tabella[c.bit].tipiBassi = 1u << c.bit;
         tabella[c.bit].qualificatoriBassi = c.qualificatori;

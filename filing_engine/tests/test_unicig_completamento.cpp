@@ -14,6 +14,8 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/isam/isam.hpp"
@@ -260,7 +262,7 @@ TEST_F(CompletamentoUnicig, CorrezioneSenzaArchivioElementiSegnalata) {
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/unicig_r");
     std::string altro = prova::parametri(2022, 3);
-    core::salvaInt16(altro.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altro.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(sbGiorniLavoratiUnicig(altro.data(), mtele.data()), -1);
 }
 

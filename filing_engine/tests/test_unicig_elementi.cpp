@@ -18,6 +18,8 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -389,7 +391,7 @@ TEST_F(CostruisciElementi, SenzaEventiTemporaneiRestaSoloUnTotaleGiaPresente) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/unicig_r");
     std::string altro = par;
-    core::salvaInt16(altro.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altro.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnImportiEventiUnicig(altro.data(), azienda.data(), dipendente.data(),
                                     datiRetributivi.data()),
               1);

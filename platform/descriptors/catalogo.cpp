@@ -3,6 +3,7 @@
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
+#include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
@@ -13,6 +14,7 @@
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
+#include "platform/descriptors/lav/codcnel.hpp"
 #include "platform/descriptors/lav/codconbs.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
@@ -24,8 +26,10 @@
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/lavinps.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -58,6 +62,7 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/chiave_busta_periodo.hpp"
 #include "platform/descriptors/pag/cigsol.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
@@ -145,6 +150,11 @@ constexpr const Tracciato* catalogo[] = {
     &ditfon::tracciato,   &dipprec::tracciato,  &evcigbs::tracciato,  &cigsol::tracciato,
     &bustelog::tracciato, &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato,
     &dip_sost::tracciato, &contratt::tracciato, &sind_tmp::tracciato, &tele_rv_voce::tracciato,
+    &parametri::tracciato,
+    &chiave_busta_periodo::tracciato,
+    &codcnel::tracciato,
+    &mapdm::tracciato,
+    &studio::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
     &unitop::tracciato2,

@@ -13,8 +13,11 @@ inline constexpr Campo CC_CODICE{"CC_CODICE", 1, 4, TipoCampo::Testo, 0};
 inline constexpr Campo CC_MESE{"CC_MESE", 1505, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CC_ANNO{"CC_ANNO", 1507, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CC_SOSTITUTO{"CC_SOSTITUTO", 1509, 4, TipoCampo::Testo, 0};
+// The UniEmens contract code that the declaration writes for this contract, when set.
+inline constexpr Campo CC_CODICE_UNIEMENS{"CC_CODICE_UNIEMENS", 1519, 4, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {CC_TIPO, CC_CODICE, CC_MESE, CC_ANNO, CC_SOSTITUTO};
+inline constexpr Campo campi[] = {CC_TIPO, CC_CODICE, CC_MESE, CC_ANNO, CC_SOSTITUTO,
+                                  CC_CODICE_UNIEMENS};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 5)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -63,8 +63,12 @@ inline constexpr Campo MT_QUALIFICA{"MT_QUALIFICA", 200, 2, TipoCampo::Intero, 0
 // Copied from the collaborator payslip.
 inline constexpr Campo MT_202{"MT_202", 202, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_NUMERO_POSIZIONE{"MT_NUMERO_POSIZIONE", 204, 2, TipoCampo::Testo, 0};
+// Yes/no flag, blank until the builders fill it.
+inline constexpr Campo MT_206{"MT_206", 206, 1, TipoCampo::Testo, 0};
 // Employees
 inline constexpr Campo MT_CODICE_ORARIO{"MT_CODICE_ORARIO", 207, 1, TipoCampo::Testo, 0};
+// Yes/no flag ("N" until the builders fill it).
+inline constexpr Campo MT_208{"MT_208", 208, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MT_209{"MT_209", 209, 1, TipoCampo::Testo, 0};
 // 'D' for sports and entertainment workers.
 inline constexpr Campo MT_SPORTIVO_SPETTACOLO{"MT_SPORTIVO_SPETTACOLO", 210, 1, TipoCampo::Testo,
@@ -99,6 +103,9 @@ inline constexpr Campo MT_504{"MT_504", 504, 1, TipoCampo::Testo, 0};
 // 'X' when marked.
 inline constexpr Campo MT_505{"MT_505", 505, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MT_TIPO_506{"MT_TIPO_506", 506, 1, TipoCampo::Testo, 0};
+// Yes/no flags ("N" until the builders fill them).
+inline constexpr Campo MT_507{"MT_507", 507, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_508{"MT_508", 508, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MT_CONTRATTO{"MT_CONTRATTO", 509, 4, TipoCampo::Testo, 0};
 inline constexpr Campo MT_TIPO_CODICE_CONTRATTO{"MT_TIPO_CODICE_CONTRATTO", 513, 2,
                                                 TipoCampo::Testo, 0};
@@ -169,7 +176,9 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_QUALIFICA,
                                   MT_202,
                                   MT_NUMERO_POSIZIONE,
+                                  MT_206,
                                   MT_CODICE_ORARIO,
+                                  MT_208,
                                   MT_209,
                                   MT_SPORTIVO_SPETTACOLO,
                                   MT_211,
@@ -194,6 +203,8 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_504,
                                   MT_505,
                                   MT_TIPO_506,
+                                  MT_507,
+                                  MT_508,
                                   MT_CONTRATTO,
                                   MT_TIPO_CODICE_CONTRATTO,
                                   MT_OPZIONE_N,

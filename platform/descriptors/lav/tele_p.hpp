@@ -33,6 +33,10 @@ inline constexpr Campo TP_444{"TP_444", 444, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PF10{"TP_PF10", 465, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PA10{"TP_PA10", 472, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_479{"TP_479", 479, 7, TipoCampo::Decimale, 5};
+// Yes/no flag of the supplementary data ("N" until the builders fill it).
+inline constexpr Campo TP_497{"TP_497", 497, 1, TipoCampo::Testo, 0};
+// Blank until the builders fill it.
+inline constexpr Campo TP_515{"TP_515", 515, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PF30{"TP_PF30", 530, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
@@ -154,6 +158,8 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_PF10,
                                   TP_PA10,
                                   TP_479,
+                                  TP_497,
+                                  TP_515,
                                   TP_TFR_CARTA,
                                   TP_PF30,
                                   TP_537,

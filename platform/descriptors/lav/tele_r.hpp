@@ -21,6 +21,10 @@ inline constexpr Campo TR_IMPONIBILE{"TR_IMPONIBILE", 82, 7, TipoCampo::Decimale
 inline constexpr Campo TR_GIORNI_RETRIBUITI{"TR_GIORNI_RETRIBUITI", 89, 2, TipoCampo::Intero, 0};
 // Weeks x 100.
 inline constexpr Campo TR_SETTIMANE{"TR_SETTIMANE", 91, 2, TipoCampo::Intero, 0};
+// Kind C records: the year and month the record refers to (a record of the same reference is
+// reused rather than added).
+inline constexpr Campo TR_ANNO_RIFERIMENTO_C{"TR_ANNO_RIFERIMENTO_C", 93, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR_MESE_RIFERIMENTO_C{"TR_MESE_RIFERIMENTO_C", 95, 2, TipoCampo::Intero, 0};
 // Domestic work, kind D records.
 inline constexpr Campo TR_DATA_DOMESTICO{"TR_DATA_DOMESTICO", 99, 4, TipoCampo::Data, 0};
 inline constexpr Campo TR_IMPORTO_DOMESTICO{"TR_IMPORTO_DOMESTICO", 103, 7, TipoCampo::Decimale, 5};
@@ -63,6 +67,8 @@ inline constexpr Campo TR_1399{"TR_1399", 1399, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_BASE_FERIE{"TR_BASE_FERIE", 1419, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_CONTRIBUTO_FERIE{"TR_CONTRIBUTO_FERIE", 1426, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1448{"TR_1448", 1448, 7, TipoCampo::Decimale, 5};
+// Yes/no flag of the supplementary data ("N" until the builders fill it).
+inline constexpr Campo TR_1468{"TR_1468", 1468, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_1469{"TR_1469", 1469, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_QUOTA_ESONERO{"TR_QUOTA_ESONERO", 1476, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_DISPONIBILE_ESONERO{"TR_DISPONIBILE_ESONERO", 1483, 7,
@@ -449,6 +455,8 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_IMPONIBILE,
                                   TR_GIORNI_RETRIBUITI,
                                   TR_SETTIMANE,
+                                  TR_ANNO_RIFERIMENTO_C,
+                                  TR_MESE_RIFERIMENTO_C,
                                   TR_DATA_DOMESTICO,
                                   TR_IMPORTO_DOMESTICO,
                                   TR_SETTIMANA_NUMERO,
@@ -478,6 +486,7 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_BASE_FERIE,
                                   TR_CONTRIBUTO_FERIE,
                                   TR_1448,
+                                  TR_1468,
                                   TR_1469,
                                   TR_QUOTA_ESONERO,
                                   TR_DISPONIBILE_ESONERO,

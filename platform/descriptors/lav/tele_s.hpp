@@ -38,9 +38,13 @@ inline constexpr Campo TS_DATA_FINE{"TS_DATA_FINE", 232, 4, TipoCampo::Data, 0};
 inline constexpr Campo TS_236{"TS_236", 236, 7, TipoCampo::Decimale, 5};
 // Records 'P'.
 inline constexpr Campo TS_243{"TS_243", 243, 2, TipoCampo::Testo, 0};
+// Event number of an event record.
+inline constexpr Campo TS_EVENTO{"TS_EVENTO", 243, 2, TipoCampo::Intero, 0, "TS_243"};
 inline constexpr Campo TS_245{"TS_245", 245, 7, TipoCampo::Decimale, 5};
 // Records 'O'.
 inline constexpr Campo TS_277{"TS_277", 277, 2, TipoCampo::Testo, 0};
+// Week number of a week record (the period records hold their pay-type code here).
+inline constexpr Campo TS_SETTIMANA{"TS_SETTIMANA", 277, 2, TipoCampo::Intero, 0, "TS_277"};
 
 // The same key under the names of the desk's descriptor "lavmente".
 inline constexpr Campo TSTR_PER{"TSTR_PER", 0, 2, TipoCampo::Testo, 0, "TS_TIPO"};
@@ -57,6 +61,7 @@ inline constexpr Campo campi[] = {
     TS_PROGRESSIVO_2, TS_PROGRESSIVO_3, TS_CODICE_F, TS_IMPORTO_F, TS_CODICE_G,   TS_IMPORTO_G,
     TS_CODICE_H,      TS_193,           TS_199,      TS_224,       TS_226,        TS_DATA_INIZIO,
     TS_DATA_FINE,     TS_236,           TS_243,      TS_245,       TS_277,        TSTR_PER,
+    TS_EVENTO,        TS_SETTIMANA,
     TSMESE,           TSANNO,           TSMATRINPS,  TSCFDIP,      TSNUMELE,      TSDATRET,
     TSPROREC,         TSCBCOD,          TSCBIMP,     TSCBMESE,     TSCBANNO};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.

@@ -21,6 +21,10 @@ inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
+// Kinds C, I, L: the two amounts kept in the payslip itself. The second shares its bytes with
+// the integers at 110 and 112 of the other kinds, so it stays out of the field list.
+inline constexpr Campo BU_IMPORTO_CIL_1{"BU_IMPORTO_CIL_1", 79, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPORTO_CIL_2{"BU_IMPORTO_CIL_2", 107, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
@@ -92,6 +96,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
+                                  BU_IMPORTO_CIL_1,
                                   BU_110,
                                   BU_112,
                                   BU_114,

@@ -45,6 +45,8 @@ inline constexpr Campo DIP_CLASSE_ORARIO{"DIP_CLASSE_ORARIO", 170, 1, TipoCampo:
 // Worker class; 6 = apprentice.
 inline constexpr Campo DIP_CLASSE_LAVORATORE{"DIP_CLASSE_LAVORATORE", 194, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
+// Not zero: the further hours at 2027 add to the daily hours.
+inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -69,6 +71,8 @@ inline constexpr Campo DIP_RAPPORTO_TREDICESIMA{"DIP_RAPPORTO_TREDICESIMA", 1422
 // Further monthly pays.
 inline constexpr Campo DIP_1605{"DIP_1605", 1605, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1606{"DIP_1606", 1606, 1, TipoCampo::Testo, 0};
+// 'S' when the employee pays into the treasury fund.
+inline constexpr Campo DIP_FONDO_TESORERIA{"DIP_FONDO_TESORERIA", 1622, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_RAPPORTO_QUATTORDICESIMA{"DIP_RAPPORTO_QUATTORDICESIMA", 1641, 7,
                                                     TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_1808{"DIP_1808", 1808, 3, TipoCampo::Testo, 0};
@@ -114,6 +118,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,
                                   DIP_232,
+                                  DIP_CON_ORE_ULTERIORI,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,
@@ -129,6 +134,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_RAPPORTO_TREDICESIMA,
                                   DIP_1605,
                                   DIP_1606,
+                                  DIP_FONDO_TESORERIA,
                                   DIP_RAPPORTO_QUATTORDICESIMA,
                                   DIP_1808,
                                   DIP_TRASFERIMENTO,

@@ -13,6 +13,8 @@ inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Dec
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
+// Start month of the leave year of the family A (other absences).
+inline constexpr Campo DT_INIZIO_ALTRI{"DT_INIZIO_ALTRI", 421, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays the 14th, resp. the 13th pay.
 inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
@@ -42,6 +44,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_ALIQUOTA_CIG,
                                   DT_INIZIO_FERIE,
                                   DT_INIZIO_PERMESSI,
+                                  DT_INIZIO_ALTRI,
                                   DT_569,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,

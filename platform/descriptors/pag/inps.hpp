@@ -10,13 +10,20 @@ inline constexpr Campo IN_TIPO{"IN_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo IN_DITTA{"IN_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_NUMERO{"IN_NUMERO", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_26{"IN_26", 26, 7, TipoCampo::Decimale, 5};
+// The position's four code pairs that the company-month record takes (a 16-character code and
+// a 6-character code each): the first pair at 351 and 78, the other three from 405 and 453.
+inline constexpr Campo IN_CODICE_BREVE_1{"IN_CODICE_BREVE_1", 78, 6, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE{"IN_CODICE", 35, 10, TipoCampo::Testo, 0};
 inline constexpr Campo IN_DESCRIZIONE{"IN_DESCRIZIONE", 125, 40, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_COVID{"IN_CODICE_COVID", 261, 4, TipoCampo::Testo, 0};
+inline constexpr Campo IN_CODICE_ATELE_1{"IN_CODICE_ATELE_1", 351, 16, TipoCampo::Testo, 0};
+inline constexpr Campo IN_CODICE_ATELE{"IN_CODICE_ATELE", 405, 16, TipoCampo::Testo, 0, "", 3, 16};
+inline constexpr Campo IN_CODICE_BREVE{"IN_CODICE_BREVE", 453, 6, TipoCampo::Testo, 0, "", 3, 6};
 // 'S' for the centralised position.
 inline constexpr Campo IN_ACCENTRAMENTO{"IN_ACCENTRAMENTO", 487, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {IN_TIPO,   IN_DITTA,       IN_NUMERO,       IN_26,
+                                  IN_CODICE_BREVE_1, IN_CODICE_ATELE_1, IN_CODICE_ATELE, IN_CODICE_BREVE,
                                   IN_CODICE, IN_DESCRIZIONE, IN_CODICE_COVID, IN_ACCENTRAMENTO};
 // Left out: a read at 1285, past the record.
 

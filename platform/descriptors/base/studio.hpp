@@ -1,0 +1,23 @@
+#pragma once
+// studio: the studio personalisation, "/usr/base/studio", one record per procedure keyed by its
+// 4-character code ("lav " for the declarations). Only the bytes the declaration reads are
+// described: the stored records are longer, so the layout has no template of its own.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::studio {
+
+inline constexpr Campo ST_PROCEDURA{"ST_PROCEDURA", 0, 4, TipoCampo::Testo, 0};
+// The period from which the procedure's settings apply.
+inline constexpr Campo ST_MESE_DECORRENZA{"ST_MESE_DECORRENZA", 22, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ST_ANNO_DECORRENZA{"ST_ANNO_DECORRENZA", 24, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {ST_PROCEDURA, ST_MESE_DECORRENZA, ST_ANNO_DECORRENZA};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"studio", 26, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::studio
