@@ -8,6 +8,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -128,10 +129,9 @@ int fnAggiornaTeleRil(const VoceDM10* voce) {
         impostaChiave();
     }
 
-    const int sezione =
-        voce->Sezione != 0
-            ? voce->Sezione
-            : core::caricaInt16(voce->RecordCodice + pds::codm10::CDM_SEZIONE.offset);
+    const int sezione = voce->Sezione != 0
+                            ? voce->Sezione
+                            : pds::intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE);
     if (sezione == 13) aggiungi(r + TOTALE_SEZIONE_13, dec(voce->ImportoAggiuntivo));
 
     const bool debito = latoDebito(voce);

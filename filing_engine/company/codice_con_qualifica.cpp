@@ -12,6 +12,7 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/labor/svc4.hpp"
@@ -43,7 +44,7 @@ int fnPostaCodiceConQualifica(const char* parametri, const char* mtele, const ch
         importo == nullptr)
         return 0;
     std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, '\0');
-    const int codiceQualifica = intero(busta, bu::BU_QUALIFICA.offset);
+    const int codiceQualifica = pds::intero(busta, bu::BU_QUALIFICA);
     core::salvaInt16(qualifica.data() + QU_CODICE, static_cast<int16_t>(codiceQualifica));
     std::memcpy(qualifica.data() + QU_DATA_CONTRATTO, busta + bu::BU_DATA.offset, 4);
     if (nuovoConguaglio != nullptr) {
@@ -66,12 +67,12 @@ int fnPostaCodiceConQualifica(const char* parametri, const char* mtele, const ch
     fnPostaVoceDM10(voce.get());
 
     if (fnTestSospensioneCovidDipendente(
-            FLAG_SOSPENSIONE_COVID, intero(busta, bu::BU_ANNO.offset),
-            intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset),
+            FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
+            pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
             aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
         return 0;
     return fnPostaVoceCodicePosizione(parametri, mtele, qualifica.data(), importo,
-                                      intero(busta, bu::BU_POSIZIONE_INPS.offset), '-');
+                                      pds::intero(busta, bu::BU_POSIZIONE_INPS), '-');
 }
 
 int fnPostaM472(const char* parametri, const char* mtele, const char* busta,

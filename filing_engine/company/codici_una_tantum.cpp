@@ -11,6 +11,7 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -49,9 +50,9 @@ int postaUnaVolta(const char* parametri, const char* mtele, const char* dipenden
         if (fnEsisteVoceDM10Periodo(&voce, p.mese, p.anno, codice) == 1) return 0;
     std::vector<char> letta(LUNGHEZZA_QUALIFICA, '\0');
     if (qualifica == nullptr) {
-        if (labor::svc4::LeggiArchivioLire_Euro(
-                core::caricaInt16(dipendente + dp::DIP_QUALIFICA.offset), 1,
-                CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu", letta.data(), 1) != 1)
+        if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, dp::DIP_QUALIFICA), 1,
+                                                CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                                letta.data(), 1) != 1)
             return 0;
         qualifica = letta.data();
     }
@@ -62,10 +63,10 @@ int postaUnaVolta(const char* parametri, const char* mtele, const char* dipenden
 }
 
 int annoDipendente(const char* dipendente) {
-    return core::caricaInt16(dipendente + dp::DIP_ANNO.offset);
+    return pds::intero(dipendente, dp::DIP_ANNO);
 }
 int numeroDipendente(const char* dipendente) {
-    return core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+    return pds::intero(dipendente, dp::DIP_NUMERO);
 }
 
 }  // namespace

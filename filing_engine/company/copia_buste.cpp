@@ -19,6 +19,7 @@
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -128,8 +129,8 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         const char* busta = r.data() + COPIA_BUSTE_CHIAVE_BUSTA;
-        const int annoBusta = core::caricaInt16(busta + pds::buste::BU_ANNO.offset);
-        const int meseBusta = core::caricaInt16(busta + pds::buste::BU_MESE.offset);
+        const int annoBusta = pds::intero(busta, pds::buste::BU_ANNO);
+        const int meseBusta = pds::intero(busta, pds::buste::BU_MESE);
         int base = TR_DISPONIBILE, parte = TR_APPLICATO, destinazione = TR_QUOTA_ASPI;
         if (annoBusta * 12 + meseBusta < anno * 12 + mese) {
             base = fnOffsetImportoEvento2(meseBusta);

@@ -12,6 +12,7 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -77,8 +78,8 @@ bool importoSezione(int azienda, const char* mtele, const char* recordCodice, De
     std::memset(&v, 0, sizeof v);
     sbInizializzaVoceDM10(&v, nullptr, mtele);
     v.Azienda = azienda;
-    v.Anno = core::caricaInt16(mtele + mt::MT_ANNO.offset);
-    v.Mese = core::caricaInt16(mtele + mt::MT_MESE.offset);
+    v.Anno = pds::intero(mtele, mt::MT_ANNO);
+    v.Mese = pds::intero(mtele, mt::MT_MESE);
     std::memcpy(v.Codice, recordCodice, 4);
     std::memcpy(v.RecordCodice, recordCodice, LUNGHEZZA_RECORD_CODICE_DM10);
     v.Sezione = core::caricaInt16(recordCodice + CDM_SEZIONE);
@@ -107,8 +108,8 @@ bool importoSezione(int azienda, const char* mtele, const char* recordCodice, De
 int fnDecontribuzioneSud_TeleRil_Filtra(int azienda, int dipendente, const char* mtele,
                                         const char* recordCodice, char* importo, int conImporto) {
     Dec().salva(importo, LD);
-    const int anno = core::caricaInt16(mtele + mt::MT_ANNO.offset);
-    const int mese = core::caricaInt16(mtele + mt::MT_MESE.offset);
+    const int anno = pds::intero(mtele, mt::MT_ANNO);
+    const int mese = pds::intero(mtele, mt::MT_MESE);
     const char* posizione = mtele + mt::MT_POSIZIONE.offset;
     const char* codice = recordCodice;
     if (sezioneAziendale(core::caricaInt16(recordCodice + CDM_SEZIONE))) {

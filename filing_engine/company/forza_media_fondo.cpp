@@ -10,6 +10,7 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -94,10 +95,10 @@ std::vector<int> posizioniDelGruppo(int azienda, int posizione) {
     core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
     core::salvaInt16(r.data() + pds::inps::IN_NUMERO.offset, 0);
     for (int rc = inps.leggiDaChiave(record); rc == 0; rc = inps.leggiSuccessivo(record)) {
-        if (r[0] != 'A' || intero(r.data(), pds::inps::IN_DITTA.offset) != azienda) break;
+        if (r[0] != 'A' || pds::intero(r.data(), pds::inps::IN_DITTA) != azienda) break;
         const int gruppo =
             r.size() > INPS_GRUPPO_FONDO + 1 ? intero(r.data(), INPS_GRUPPO_FONDO) : 0;
-        tutte.push_back({intero(r.data(), pds::inps::IN_NUMERO.offset), gruppo});
+        tutte.push_back({pds::intero(r.data(), pds::inps::IN_NUMERO), gruppo});
     }
     int gruppo = 0;
     for (const Posizione& p : tutte)
@@ -119,11 +120,11 @@ void contaPosizione(isam::ArchivioAperto& archivio, int posizione, Mese& m,
     core::salvaInt16(r.data() + bd::BD_MESE.offset, static_cast<int16_t>(m.mese));
     core::salvaInt16(r.data() + bd::BD_DIPENDENTE.offset, 0);
     for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
-        if (r[0] != 'A' || intero(r.data(), bd::BD_POSIZIONE.offset) != posizione ||
-            intero(r.data(), bd::BD_ANNO.offset) != m.anno ||
-            intero(r.data(), bd::BD_MESE.offset) != m.mese)
+        if (r[0] != 'A' || pds::intero(r.data(), bd::BD_POSIZIONE) != posizione ||
+            pds::intero(r.data(), bd::BD_ANNO) != m.anno ||
+            pds::intero(r.data(), bd::BD_MESE) != m.mese)
             break;
-        if (!inForza.conta(intero(r.data(), bd::BD_DIPENDENTE.offset))) continue;
+        if (!inForza.conta(pds::intero(r.data(), bd::BD_DIPENDENTE))) continue;
         const Dec valore = Dec::carica(r.data() + bd::BD_VALORE.offset, 7);
         switch (r[bd::BD_GENERE.offset]) {
             case 'F':

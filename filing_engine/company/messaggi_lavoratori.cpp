@@ -12,6 +12,7 @@
 #include "filing_engine/company/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/svc4.hpp"
@@ -49,10 +50,9 @@ constexpr int AGGIUNTIVE_A[] = {497, 591, 683};
 constexpr int AGGIUNTIVE_B[] = {532, 626, 718};
 
 void annota(const char* dipendente, char lista) {
-    const DatiLavoratoreLista dati{core::caricaInt16(dipendente + dp::DIP_NUMERO.offset),
-                                   dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-                                   dipendente + dp::DIP_COGNOME.offset,
-                                   dipendente + dp::DIP_NOME.offset};
+    const DatiLavoratoreLista dati{
+        pds::intero(dipendente, dp::DIP_NUMERO), dipendente + dp::DIP_CODICE_LAVORATORE.offset,
+        dipendente + dp::DIP_COGNOME.offset, dipendente + dp::DIP_NOME.offset};
     fnScriviLavTmp(&dati, lista);
 }
 

@@ -11,6 +11,7 @@
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -40,7 +41,7 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
         return;
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     b[bu::BU_TIPO.offset] = 'B';
     core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
@@ -51,9 +52,8 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
     std::vector<char> nuovoConguaglio(LUNGHEZZA_RECORD, 0);
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || core::caricaInt16(p + bu::BU_ANNO.offset) != anno ||
-            core::caricaInt16(p + bu::BU_DIPENDENTE.offset) != numero ||
-            core::caricaInt16(p + bu::BU_MESE.offset) != mese)
+        if (p[bu::BU_TIPO.offset] != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
+            pds::intero(p, bu::BU_DIPENDENTE) != numero || pds::intero(p, bu::BU_MESE) != mese)
             break;
         const char genere = p[bu::BU_GENERE.offset];
         if (genere != 'A' && genere != 'B') continue;

@@ -8,6 +8,7 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/company/posta_voce_codice.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
@@ -41,10 +42,9 @@ void sbPostaRecuperoL701(const char* parametri, const char* mtele, const char* d
                              altriDati + AD_IMPORTO_RECUPERO_L701, nullptr);
     if (!tipoContribuzioneL2L7(mtele + pds::mtele::MT_TIPO_CONTRIBUZIONE.offset)) {
         namespace dp = pds::dip;
-        const DatiLavoratoreLista dati{campi::intero(dipendente, dp::DIP_NUMERO.offset),
-                                       dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-                                       dipendente + dp::DIP_COGNOME.offset,
-                                       dipendente + dp::DIP_NOME.offset};
+        const DatiLavoratoreLista dati{
+            pds::intero(dipendente, dp::DIP_NUMERO), dipendente + dp::DIP_CODICE_LAVORATORE.offset,
+            dipendente + dp::DIP_COGNOME.offset, dipendente + dp::DIP_NOME.offset};
         fnScriviLavTmp(&dati, LISTA_RECUPERO_L701);
     }
 }

@@ -14,6 +14,7 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -158,9 +159,8 @@ int fnTotaleVoceBusta(const char* causali, int voce, char* totale) {
 int fnAliquotaRecuperoLuglio2022(const char* parametri, const char* busta,
                                  const char* nuovoConguaglio, int selettore, char* aliquotaOut) {
     if (parametri == nullptr || busta == nullptr || aliquotaOut == nullptr) return 0;
-    if (core::caricaInt16(busta + bu::BU_ANNO.offset) != 2022 ||
-        core::caricaInt16(busta + bu::BU_MESE.offset) != 7 ||
-        core::caricaInt16(busta + bu::BU_NUMERO.offset) != 0)
+    if (pds::intero(busta, bu::BU_ANNO) != 2022 || pds::intero(busta, bu::BU_MESE) != 7 ||
+        pds::intero(busta, bu::BU_NUMERO) != 0)
         return 0;
     const char genere = busta[bu::BU_GENERE.offset];
     if (!(genere == 'B' ||

@@ -14,6 +14,7 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -151,11 +152,11 @@ void sbRecuperoM026AgoOtt2022(const char* parametri, const char* recordAzienda,
         codice == nullptr)
         return;
     const int azienda = aziendaParametri(parametri);
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     if (anno != 2022 || mese < 8 || mese > 10) return;
     const char genere = busta[bu::BU_GENERE.offset];
-    if (core::caricaInt16(busta + bu::BU_NUMERO.offset) != 0 ||
+    if (pds::intero(busta, bu::BU_NUMERO) != 0 ||
         !(genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)))
         return;
     const char* lavoratore = mtele + 16;
