@@ -310,7 +310,7 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
                   pds::dec(cigcongd, cd::CCD_RETRIBUZIONI) + r.mensile);
     pds::setDec(cigcongd, cd::CCD_MENSILITA, mensilita);
     pds::setDec(cigcongd, cd::CCD_DIVISORE_GIORNALIERO, divisoreGiornaliero);
-    salvaDecimale(cigcongd, cd::CCD_ORE_CIG.offset, pds::dec(cigcongd, cd::CCD_ORE_CIG) + ore);
+    pds::setDec(cigcongd, cd::CCD_ORE_CIG, pds::dec(cigcongd, cd::CCD_ORE_CIG) + ore);
     salvaDecimale(cigcongd, cd::CCD_DIVISORI_ORARI.offset,
                   pds::dec(cigcongd, cd::CCD_DIVISORI_ORARI) + r.divisoreOrario);
     pds::setDec(cigcongd, cd::CCD_DIVISORE_SETTIMANALE, settimanale);

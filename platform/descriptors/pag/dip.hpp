@@ -76,6 +76,10 @@ inline constexpr Campo DIP_1808{"DIP_1808", 1808, 3, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TRASFERIMENTO{"DIP_TRASFERIMENTO", 1820, 1, TipoCampo::Testo, 0};
 // 'S' for an entertainment or sports worker.
 inline constexpr Campo DIP_SPETTACOLO{"DIP_SPETTACOLO", 1856, 1, TipoCampo::Testo, 0};
+// The three-character relief code (ageali); its first two characters are the end-of-employment
+// reason ("1A" to "6A") that the entertainment workers' L701 recovery tests.
+inline constexpr Campo DIP_CODICE_AGEVOLAZIONE{"DIP_CODICE_AGEVOLAZIONE", 1864, 3, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_CAUSALE_CESSAZIONE{"DIP_CAUSALE_CESSAZIONE", 1864, 2, TipoCampo::Testo, 0, "DIP_CODICE_AGEVOLAZIONE"};
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
@@ -133,6 +137,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1808,
                                   DIP_TRASFERIMENTO,
                                   DIP_SPETTACOLO,
+                                  DIP_CODICE_AGEVOLAZIONE,
+                                  DIP_CAUSALE_CESSAZIONE,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
                                   DIP_1947,
