@@ -30,6 +30,8 @@
 #include "platform/base/aritmetica.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -142,7 +144,7 @@ struct Contesto {
 };
 
 int azienda(const Contesto& c) {
-    return core::caricaInt16(c.parametri + PAR_AZIENDA);
+    return pds::intero(c.parametri, pds::parametri::PAR_AZIENDA);
 }
 
 void aggiungi(char* record, int offset, Dec valore) {
@@ -343,7 +345,7 @@ int fnAliquotaTabae(const char* dipendente, const char* busta, const char* altri
 void sbAccumulaBaseDipendente(const char* parametri, const char* azienda, const char* chiave,
                               const char* dipendente, const char* datiSupplementari, char* lavoro,
                               const char* codice, int* qualificato) {
-    const int numeroAzienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int numeroAzienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     const std::string nome = percorsoArchivioLav(numeroAzienda, "mtele");
     isam::ArchivioAperto mt(nome, 'r', 'm');
     if (!mt) {
@@ -402,9 +404,9 @@ void sbAccumulaBaseDipendente(const char* parametri, const char* azienda, const 
                                       lavoro + LV_ALTRI_ESONERI);
         char uno[7];
         Dec::daIntero(1).salva(uno, 7);
-        fnMarcaCodiceTeleRil(numeroAzienda, core::caricaInt16(parametri + PAR_ANNO),
-                             core::caricaInt16(parametri + PAR_MESE), chiave + MT_POSIZIONE, numero,
-                             codice, uno);
+        fnMarcaCodiceTeleRil(numeroAzienda, pds::intero(parametri, pds::parametri::PAR_ANNO),
+                             pds::intero(parametri, pds::parametri::PAR_MESE),
+                             chiave + MT_POSIZIONE, numero, codice, uno);
         if (qualificato != nullptr) *qualificato = 1;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -12,9 +13,6 @@
 namespace kal::filing {
 
 namespace {
-
-constexpr int LAV_MESE = 2;
-constexpr int LAV_ANNO = 4;
 
 struct Ricerca {
     int32_t assunzione = 0;
@@ -39,8 +37,8 @@ int fnBustaRapportoDopoAssunzione(const char* /*parametri*/, const char* dipende
     Ricerca r;
     r.assunzione = pds::data(datiSupplementari, pds::dipa::DA_DATA_ASSUNZIONE);
     if (r.assunzione <= 0) return 0;
-    const int anno = core::caricaInt16(recordLavoratore + LAV_ANNO);
-    const int mese = core::caricaInt16(recordLavoratore + LAV_MESE);
+    const int anno = pds::intero(recordLavoratore, pds::mtele::MT_ANNO);
+    const int mese = pds::intero(recordLavoratore, pds::mtele::MT_MESE);
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         anno, mese, pds::intero(dipendente, pds::dip::DIP_NUMERO), nullptr, 0, mese, ' ', 0, 0,
         visita, &r);

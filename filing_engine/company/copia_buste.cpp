@@ -20,6 +20,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -116,9 +117,9 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
     int16_t chiavi = 0;
     isam::ais_indexinfo(a.handle(), &chiavi, 0);
     if (chiavi < 2 || a.selezionaChiave(chiavi - 1) != 0) return;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
+    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+    const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     char* chiave = r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE;
     std::memcpy(chiave, "DC", 2);

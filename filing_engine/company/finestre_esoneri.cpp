@@ -4,6 +4,8 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 
 namespace kal::filing {
 
@@ -15,7 +17,8 @@ constexpr int SUP_DATA_ASSUNZIONE = 485;
 
 // The run's period as a month count, to compare periods across a year's end.
 int periodo(const char* parametri) {
-    return core::caricaInt16(parametri + PAR_ANNO) * 12 + core::caricaInt16(parametri + PAR_MESE);
+    return pds::intero(parametri, pds::parametri::PAR_ANNO) * 12 +
+           pds::intero(parametri, pds::parametri::PAR_MESE);
 }
 
 constexpr int mese(int anno, int m) {

@@ -15,11 +15,14 @@ inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, Ti
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_CODICE_ESONERO{"DA_CODICE_ESONERO", 1370, 4, TipoCampo::Testo, 0};
+// 'S': the hiring exemption of types 1 to 31 applies with option 1, resp. option 2.
+inline constexpr Campo DA_OPZIONE_ESONERO_1{"DA_OPZIONE_ESONERO_1", 1378, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_OPZIONE_ESONERO_2{"DA_OPZIONE_ESONERO_2", 1379, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_ANNO{"DA_ANNO", 1821, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {
     DA_TIPO,         DA_NUMERO,         DA_FINE_ESONERO, DA_FINE_SECONDA_PARTE, DA_DATA_ASSUNZIONE,
-    DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_ANNO};
+    DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_OPZIONE_ESONERO_1, DA_OPZIONE_ESONERO_2, DA_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

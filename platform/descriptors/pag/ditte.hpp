@@ -10,6 +10,8 @@ inline constexpr Campo DT_DITTA{"DT_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE{"DT_RAGIONE_SOCIALE", 19, 40, TipoCampo::Testo, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
+// 'S': the company's large FIS funds move to the 2023 rates early.
+inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::Testo, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
@@ -19,6 +21,10 @@ inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCamp
 // 'S': the CIG look-back follows the events of the month.
 inline constexpr Campo DT_341{"DT_341", 341, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
+// First month of 2021 from which the company's relief recovery applies (0 = from the start).
+inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, TipoCampo::Intero, 0};
+// 'S': the 2021 recovery starts from the company's month at 443.
+inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
@@ -40,6 +46,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
+                                  DT_RIDUZIONE_FIS,
                                   DT_INIZIO_FERIE,
                                   DT_INIZIO_PERMESSI,
                                   DT_569,
@@ -49,6 +56,8 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_424,
+                                  DT_MESE_RECUPERO_2021,
+                                  DT_RECUPERO_2021,
                                   DT_1024,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
