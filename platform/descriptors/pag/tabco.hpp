@@ -8,6 +8,8 @@ namespace kal::pds::tabco {
 
 inline constexpr Campo TC_TIPO{"TC_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_CONTRATTO{"TC_CONTRATTO", 1, 2, TipoCampo::Testo, 0};
+// The contract code's two bytes as the 2-byte integer of the bilateral mapping table.
+inline constexpr Campo TC_CONTRATTO_NUMERO{"TC_CONTRATTO_NUMERO", 1, 2, TipoCampo::Intero, 0, "TC_CONTRATTO"};
 inline constexpr Campo TC_LIVELLO{"TC_LIVELLO", 3, 1, TipoCampo::Testo, 0};
 // An amount of the contract (kind '4').
 inline constexpr Campo TC_IMPORTO{"TC_IMPORTO", 65, 7, TipoCampo::Decimale, 5};
@@ -21,7 +23,7 @@ inline constexpr Campo TC_SCADENZA_FERIE{"TC_SCADENZA_FERIE", 988, 2, TipoCampo:
 inline constexpr Campo TC_SCADENZA_PERMESSI{"TC_SCADENZA_PERMESSI", 990, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {TC_TIPO,          TC_CONTRATTO,       TC_LIVELLO,
+inline constexpr Campo campi[] = {TC_TIPO,          TC_CONTRATTO, TC_CONTRATTO_NUMERO,       TC_LIVELLO,
                                   TC_IMPORTO,       TC_ORE_GIORNALIERE, TC_ORE_SETTIMANALI,
                                   TC_468,           TC_SCADENZA_FERIE,  TC_SCADENZA_PERMESSI,
                                   TC_SCADENZA_ALTRI};
