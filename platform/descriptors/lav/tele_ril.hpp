@@ -21,11 +21,13 @@ inline constexpr Campo RIL_IMPORTO_DEBITO{
 // Other block: forty codes and their amounts.
 inline constexpr Campo RIL_CODICE{"RIL_CODICE", 493, 4, TipoCampo::Testo, 0, "", 40, 4};
 inline constexpr Campo RIL_IMPORTO{"RIL_IMPORTO", 653, 7, TipoCampo::Decimale, 5, "", 40, 7};
+// The DM10 class byte of each credit slot, from the code's DM10 record.
+inline constexpr Campo RIL_CLASSE{"RIL_CLASSE", 933, 1, TipoCampo::Testo, 0, "", 40, 1};
 
 inline constexpr Campo campi[] = {
     RIL_TIPO,           RIL_ANNO,        RIL_MESE,       RIL_NUMERO_POSIZIONE,
     RIL_PARAMETRO_1,    RIL_PARAMETRO_2, RIL_DIPENDENTE, RIL_CODICE_DEBITO,
-    RIL_IMPORTO_DEBITO, RIL_CODICE,      RIL_IMPORTO};
+    RIL_IMPORTO_DEBITO, RIL_CODICE, RIL_CLASSE,      RIL_IMPORTO};
 // The amounts of the other block start at 653, after its forty codes.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
