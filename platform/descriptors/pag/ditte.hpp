@@ -26,6 +26,8 @@ inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, Ti
 // 'S': the 2021 recovery starts from the company's month at 443.
 inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
+// The company's solidarity-fund field, the fund reader's key with the payslip's position.
+inline constexpr Campo DT_FONDO_SOLIDARIETA{"DT_FONDO_SOLIDARIETA", 1189, 2, TipoCampo::Intero, 0};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
@@ -59,6 +61,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_MESE_RECUPERO_2021,
                                   DT_RECUPERO_2021,
                                   DT_1024,
+                                  DT_FONDO_SOLIDARIETA,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_TREDICESIMA,
