@@ -28,12 +28,12 @@ inline constexpr Campo TQ_TIPO_QUALIFICA{"TQ_TIPO_QUALIFICA", 1310, 1, TipoCampo
 // Band of the sector-identification table (the caller puts the new-adjustment data's band there
 // before the read).
 inline constexpr Campo TQ_FASCIA{"TQ_FASCIA", 1315, 2, TipoCampo::Intero, 0};
-// Class of the solidarity fund.
-inline constexpr Campo TQ_CLASSE_FONDO{"TQ_CLASSE_FONDO", 1775, 2, TipoCampo::Intero, 0};
+// INPS class of the qualification; classes 37 to 40 and 99 need no sector table.
+inline constexpr Campo TQ_CLASSE_INPS{"TQ_CLASSE_INPS", 1775, 2, TipoCampo::Intero, 0};
 // Sector of the sector-identification table, placed like the band.
 inline constexpr Campo TQ_SETTORE{"TQ_SETTORE", 1943, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_DATA, TQ_ALIQUOTA_ADDIZIONALE, TQ_PREMIO_1, TQ_PREMIO_2, TQ_ALIQUOTA_1, TQ_ALIQUOTA_2, TQ_ALIQUOTA_FONDO, TQ_TIPO_QUALIFICA, TQ_FASCIA, TQ_CLASSE_FONDO, TQ_SETTORE, TQ_70};
+inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_DATA, TQ_ALIQUOTA_ADDIZIONALE, TQ_PREMIO_1, TQ_PREMIO_2, TQ_ALIQUOTA_1, TQ_ALIQUOTA_2, TQ_ALIQUOTA_FONDO, TQ_TIPO_QUALIFICA, TQ_FASCIA, TQ_CLASSE_INPS, TQ_SETTORE, TQ_70};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
