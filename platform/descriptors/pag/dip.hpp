@@ -45,6 +45,8 @@ inline constexpr Campo DIP_CLASSE_ORARIO{"DIP_CLASSE_ORARIO", 170, 1, TipoCampo:
 // Worker class; 6 = apprentice.
 inline constexpr Campo DIP_CLASSE_LAVORATORE{"DIP_CLASSE_LAVORATORE", 194, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
+// Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
+inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -118,6 +120,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,
                                   DIP_232,
+                                  DIP_TABELLA_INDENNITA,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,
