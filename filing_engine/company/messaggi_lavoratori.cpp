@@ -13,6 +13,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -30,8 +31,6 @@ namespace {
 namespace mt = pds::mtele;
 namespace dp = pds::dip;
 using core::Dec;
-
-constexpr int LT_NUMERO = 1;
 namespace fs = pds::fonsol;
 namespace tc = pds::tabco;
 namespace tq = pds::tabqu;
@@ -74,7 +73,7 @@ void sbMessaggioRecuperoL701(int azienda) {
 
 void sbMessaggioBiennioMobile(int azienda, const char* record) {
     if (record == nullptr) return;
-    const int numero = core::caricaInt16(record + LT_NUMERO);
+    const int numero = pds::intero(record, pds::lav_tmp::LT_NUMERO);
     if (numero == 0) return;
     std::vector<char> fondo(LUNGHEZZA_FONDO, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(numero, 0, 'F', "/usr/pag/base/fonsol", fondo.data(),
