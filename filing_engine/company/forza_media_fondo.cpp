@@ -13,6 +13,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -26,10 +27,6 @@ namespace bd = pds::busdimd;
 using core::Dec;
 
 constexpr int MESI_FORZA = 6;
-// Group of INPS positions that share one solidarity fund; 0 = none.
-constexpr int INPS_GRUPPO_FONDO = 505;
-// Workforce of the company's payroll record, used when the months have no workers.
-constexpr int DITTA_FORZA_AZIENDALE = 2014;
 
 struct Mese {
     int mese = 0;
@@ -96,8 +93,9 @@ std::vector<int> posizioniDelGruppo(int azienda, int posizione) {
     core::salvaInt16(r.data() + pds::inps::IN_NUMERO.offset, 0);
     for (int rc = inps.leggiDaChiave(record); rc == 0; rc = inps.leggiSuccessivo(record)) {
         if (r[0] != 'A' || pds::intero(r.data(), pds::inps::IN_DITTA) != azienda) break;
-        const int gruppo =
-            r.size() > INPS_GRUPPO_FONDO + 1 ? intero(r.data(), INPS_GRUPPO_FONDO) : 0;
+        const int gruppo = r.size() >= static_cast<std::size_t>(pds::inps::IN_GRUPPO_FONDO.fine())
+                               ? pds::intero(r.data(), pds::inps::IN_GRUPPO_FONDO)
+                               : 0;
         tutte.push_back({pds::intero(r.data(), pds::inps::IN_NUMERO), gruppo});
     }
     int gruppo = 0;
@@ -195,7 +193,7 @@ int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese
         std::vector<char> ditta(2048, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(azienda, 0, 'A', "/usr/pag/base/ditte",
                                                 ditta.data(), 0) == 1)
-            valore = Dec::carica(ditta.data() + DITTA_FORZA_AZIENDALE, 7);
+            valore = pds::dec(ditta.data(), pds::ditte::DT_FORZA_AZIENDALE);
     }
     if (media != nullptr) valore.salva(media, 7);
 

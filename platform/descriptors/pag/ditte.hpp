@@ -33,6 +33,8 @@ inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, T
                                              0};
 inline constexpr Campo DT_SANTO_PATRONO_GIORNO{"DT_SANTO_PATRONO_GIORNO", 1992, 2,
                                                TipoCampo::Intero, 0};
+// The company's workforce, used when the months have no workers.
+inline constexpr Campo DT_FORZA_AZIENDALE{"DT_FORZA_AZIENDALE", 2014, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DT_TREDICESIMA{"DT_TREDICESIMA", 455, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_572{"DT_572", 572, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays a further monthly pay.
@@ -64,6 +66,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_FONDO_SOLIDARIETA,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
+                                  DT_FORZA_AZIENDALE,
                                   DT_TREDICESIMA,
                                   DT_572,
                                   DT_978,
