@@ -12,8 +12,10 @@
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -24,16 +26,13 @@ namespace {
 namespace bu = pds::buste;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int DT_QUOTE_TFR = 574;
 // New adjustment data: the monthly TFR shares.
-constexpr int NC_QUOTA_1490 = 1490;
-constexpr int NC_QUOTA_1497 = 1497;
 
 }  // namespace
 
 void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, const char* dipendente,
                           const char* mtele, int* primo, int* secondo, int* terzo) {
-    if (recordAzienda[DT_QUOTE_TFR] != 'S') return;
+    if (*pds::posto(recordAzienda, pds::ditte::DT_QUOTE_TFR) != 'S') return;
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
     isam::ArchivioAperto buste(percorso, 'r', 'm');
     if (!buste) {
@@ -65,8 +64,8 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
         if (fnIsBustaAltroRapportoDenuncia(parametri, nullptr, mtele, p, nuovoConguaglio.data(),
                                            nullptr) != 0)
             continue;
-        if (!campi::decimale(nuovoConguaglio.data(), NC_QUOTA_1490).zero()) *primo = -1;
-        if (!campi::decimale(nuovoConguaglio.data(), NC_QUOTA_1497).zero()) *secondo = -1;
+        if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_1).zero()) *primo = -1;
+        if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_2).zero()) *secondo = -1;
         if (p[bu::BU_1920.offset] == 'S') *terzo = -1;
     }
 }

@@ -35,7 +35,6 @@ constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int TIPO_ANNO_PRECEDENTE = 2;
 // Employee record: cost centre and work site, which key the reconciliation record.
-constexpr int DIP_CENTRO_COSTO = 233, DIP_SEDE_LAVORO = 235;
 // Numeric card: the treasury-fund severance pay of the balance of the year.
 constexpr int NU_TFR_SALDO = 2029;
 
@@ -86,8 +85,8 @@ void sbScorriDipendentiAccantonamentoTFR(int tipo, char* totale, char* parametri
         somma += importo;
         char recupero[LD];
         (-importo).salva(recupero, LD);
-        impostaLavoratore(parametri, numero, core::caricaInt16(r + DIP_CENTRO_COSTO),
-                          core::caricaInt16(r + DIP_SEDE_LAVORO),
+        impostaLavoratore(parametri, numero, pds::intero(r, dp::DIP_CENTRO_COSTO),
+                          pds::intero(r, dp::DIP_SEDE_LAVORO),
                           pds::intero(r, dp::DIP_POSIZIONE_INPS));
         fnAggiornaRilSal(parametri, "CF30", recupero, denuncia);
         impostaLavoratore(parametri, 0, 0, 0, 0);

@@ -45,6 +45,9 @@ inline constexpr Campo DIP_CLASSE_ORARIO{"DIP_CLASSE_ORARIO", 170, 1, TipoCampo:
 // Worker class; 6 = apprentice.
 inline constexpr Campo DIP_CLASSE_LAVORATORE{"DIP_CLASSE_LAVORATORE", 194, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
+// Cost centre and workplace of the employee.
+inline constexpr Campo DIP_CENTRO_COSTO{"DIP_CENTRO_COSTO", 233, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_SEDE_LAVORO{"DIP_SEDE_LAVORO", 235, 2, TipoCampo::Intero, 0};
 // Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
 inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
 // Termination data.
@@ -120,6 +123,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,
                                   DIP_232,
+                                  DIP_CENTRO_COSTO,
+                                  DIP_SEDE_LAVORO,
                                   DIP_TABELLA_INDENNITA,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,

@@ -37,6 +37,8 @@ inline constexpr Campo DT_SANTO_PATRONO_GIORNO{"DT_SANTO_PATRONO_GIORNO", 1992, 
 inline constexpr Campo DT_FORZA_AZIENDALE{"DT_FORZA_AZIENDALE", 2014, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DT_TREDICESIMA{"DT_TREDICESIMA", 455, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_572{"DT_572", 572, 1, TipoCampo::Testo, 0};
+// 'S': the monthly TFR shares of the payslips are checked for the declaration.
+inline constexpr Campo DT_QUOTE_TFR{"DT_QUOTE_TFR", 574, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays a further monthly pay.
 inline constexpr Campo DT_978{"DT_978", 978, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_980{"DT_980", 980, 1, TipoCampo::Testo, 0};
@@ -69,6 +71,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_FORZA_AZIENDALE,
                                   DT_TREDICESIMA,
                                   DT_572,
+                                  DT_QUOTE_TFR,
                                   DT_978,
                                   DT_980};
 // Left out: 393 and 421, each read with two meanings.
