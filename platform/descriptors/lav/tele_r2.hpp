@@ -33,6 +33,8 @@ inline constexpr Campo TR2_SGRAVIO{"TR2_SGRAVIO", 330, 7, TipoCampo::Decimale, 5
 inline constexpr Campo TR2_ESCLUSO_337{"TR2_ESCLUSO_337", 337, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_ALIQUOTA_SGRAVIO{"TR2_ALIQUOTA_SGRAVIO", 344, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_BASE_SGRAVIO{"TR2_BASE_SGRAVIO", 435, 7, TipoCampo::Decimale, 5};
+// The thirteenth-month base of the relief; not zero once the month is settled.
+inline constexpr Campo TR2_BASE_TREDICESIMA{"TR2_BASE_TREDICESIMA", 442, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_505{"TR2_505", 505, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_512{"TR2_512", 512, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_519{"TR2_519", 519, 7, TipoCampo::Decimale, 5};
@@ -56,6 +58,7 @@ inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2_ESCLUSO_337,
                                   TR2_ALIQUOTA_SGRAVIO,
                                   TR2_BASE_SGRAVIO,
+                                  TR2_BASE_TREDICESIMA,
                                   TR2_505,
                                   TR2_512,
                                   TR2_519};
