@@ -14,7 +14,9 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -28,12 +30,6 @@ constexpr int LUNGHEZZA_QUALIFICA = 2048;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 // The table's dated reading: the version in force at the key's contract date and renewal.
 constexpr int LETTURA_DATATA = 3;
-constexpr int QU_CODICE = 1;
-constexpr int QU_DATA_CONTRATTO = 343;
-constexpr int QU_RINNOVO_1 = 1943;
-constexpr int QU_RINNOVO_2 = 1315;
-constexpr int NC_RINNOVO_1 = 166;
-constexpr int NC_RINNOVO_2 = 168;
 
 }  // namespace
 
@@ -45,11 +41,13 @@ int fnPostaCodiceConQualifica(const char* parametri, const char* mtele, const ch
         return 0;
     std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, '\0');
     const int codiceQualifica = pds::intero(busta, bu::BU_QUALIFICA);
-    core::salvaInt16(qualifica.data() + QU_CODICE, static_cast<int16_t>(codiceQualifica));
-    std::memcpy(qualifica.data() + QU_DATA_CONTRATTO, busta + bu::BU_DATA.offset, 4);
+    pds::setIntero(qualifica.data(), pds::tabqu::TQ_CODICE, codiceQualifica);
+    std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_DATA), busta + bu::BU_DATA.offset, 4);
     if (nuovoConguaglio != nullptr) {
-        std::memcpy(qualifica.data() + QU_RINNOVO_1, nuovoConguaglio + NC_RINNOVO_1, 2);
-        std::memcpy(qualifica.data() + QU_RINNOVO_2, nuovoConguaglio + NC_RINNOVO_2, 2);
+        std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_SETTORE),
+                    pds::posto(nuovoConguaglio, pds::abuste::AB_SETTORE), 2);
+        std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_FASCIA),
+                    pds::posto(nuovoConguaglio, pds::abuste::AB_FASCIA), 2);
     }
     const int letta = labor::svc4::LeggiArchivioLire_Euro(
         codiceQualifica, LETTURA_DATATA, CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
