@@ -18,6 +18,7 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -320,8 +321,8 @@ bool codicePosizione(const char* archivio, int azienda, int numero, char* codice
     core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
     core::salvaInt16(r.data() + pds::inps::IN_NUMERO.offset, static_cast<int16_t>(numero));
     if (a.leggiDaChiave(r) != 0 || r[pds::inps::IN_TIPO.offset] != 'A' ||
-        core::caricaInt16(r.data() + pds::inps::IN_DITTA.offset) != azienda ||
-        core::caricaInt16(r.data() + pds::inps::IN_NUMERO.offset) != numero)
+        pds::intero(r.data(), pds::inps::IN_DITTA) != azienda ||
+        pds::intero(r.data(), pds::inps::IN_NUMERO) != numero)
         return false;
     std::memcpy(codice, r.data() + pds::inps::IN_CODICE.offset, pds::inps::IN_CODICE.lunghezza);
     return true;

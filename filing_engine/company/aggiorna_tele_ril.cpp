@@ -8,6 +8,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -23,27 +24,33 @@ using core::Dec;
 constexpr int SLOT = 40;
 constexpr int LUNGHEZZA_RIL = 2048;
 
+namespace ril = pds::tele_ril;
+
 // Where the two sides keep their slots.
 struct Lato {
-    int codici, importi, flag, elementi, secondari;  // secondari -1: none
+    const pds::Campo& codici;
+    const pds::Campo& importi;
+    const pds::Campo& flag;
+    const pds::Campo& elementi;
+    const pds::Campo* secondari;  // null: none
 };
-constexpr Lato DEBITO{13, 173, 453, 1260, 980};
-constexpr Lato CREDITO{493, 653, 933, 1340, -1};
-
-constexpr int TOTALE_SEZIONE_13 = 973;
+constexpr Lato DEBITO{ril::RIL_CODICE_DEBITO, ril::RIL_IMPORTO_DEBITO, ril::RIL_CLASSE_DEBITO,
+                      ril::RIL_ELEMENTO_DEBITO, &ril::RIL_IMPORTO_SECONDARIO};
+constexpr Lato CREDITO{ril::RIL_CODICE, ril::RIL_IMPORTO, ril::RIL_CLASSE, ril::RIL_ELEMENTO,
+                       nullptr};
 
 struct TotaleCodice {
     const char* codice;
     bool debito;
 };
-// The totals from offset 1420, seven bytes each.
+// The codes of the record's code totals, in the order of their occurrences.
 constexpr TotaleCodice totaliCodice[] = {
     {"M202", true},  {"L221", false}, {"L222", false}, {"M032", true},  {"L027", false},
     {"L028", false}, {"M027", true},  {"L029", false}, {"L030", false}, {"M029", true},
     {"M030", true},  {"M031", true},  {"M033", true},  {"M034", true},  {"M036", true},
     {"M037", true},  {"M048", true},  {"M049", true},  {"M050", true},  {"M045", true},
     {"M046", true},  {"M051", true}};
-constexpr int OFFSET_TOTALI_CODICE = 1420;
+static_assert(std::size(totaliCodice) == ril::RIL_TOTALE_CODICE.ripetizioni);
 
 struct LatoCausale {
     const char* causale;
@@ -128,17 +135,17 @@ int fnAggiornaTeleRil(const VoceDM10* voce) {
         impostaChiave();
     }
 
-    const int sezione =
-        voce->Sezione != 0
-            ? voce->Sezione
-            : core::caricaInt16(voce->RecordCodice + pds::codm10::CDM_SEZIONE.offset);
-    if (sezione == 13) aggiungi(r + TOTALE_SEZIONE_13, dec(voce->ImportoAggiuntivo));
+    const int sezione = voce->Sezione != 0
+                            ? voce->Sezione
+                            : pds::intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE);
+    if (sezione == 13)
+        aggiungi(pds::posto(r, ril::RIL_TOTALE_SEZIONE_13), dec(voce->ImportoAggiuntivo));
 
     const bool debito = latoDebito(voce);
     for (std::size_t k = 0; k < std::size(totaliCodice); ++k)
         if (std::memcmp(voce->Codice, totaliCodice[k].codice, 4) == 0 &&
             totaliCodice[k].debito == debito)
-            aggiungi(r + OFFSET_TOTALI_CODICE + 7 * static_cast<int>(k),
+            aggiungi(pds::posto(r, ril::RIL_TOTALE_CODICE, static_cast<int>(k)),
                      dec(voce->ImportoAggiuntivo));
 
     char codice[4];
@@ -149,19 +156,20 @@ int fnAggiornaTeleRil(const VoceDM10* voce) {
     const Lato& lato = debito ? DEBITO : CREDITO;
     bool registrato = false;
     for (int i = 0; i < SLOT && !registrato; ++i) {
-        char* slot = r + lato.codici + 4 * i;
-        char* elemento = r + lato.elementi + 2 * i;
+        char* slot = pds::posto(r, lato.codici, i);
         const bool libero = std::memcmp(slot, "    ", 4) == 0;
         if (!libero && !(std::memcmp(slot, codice, 4) == 0 &&
-                         core::caricaInt16(elemento) == voce->NumeroRecord))
+                         pds::intero(r, lato.elementi, i) == voce->NumeroRecord))
             continue;
         if (libero) {
             std::memcpy(slot, codice, 4);
-            r[lato.flag + i] = voce->RecordCodice[pds::codm10::CDM_FLAG_QUADRATURA.offset];
-            core::salvaInt16(elemento, static_cast<int16_t>(voce->NumeroRecord));
+            *pds::posto(r, lato.flag, i) =
+                *pds::posto(voce->RecordCodice, pds::codm10::CDM_FLAG_QUADRATURA);
+            pds::setIntero(r, lato.elementi, voce->NumeroRecord, i);
         }
-        aggiungi(r + lato.importi + 7 * i, dec(voce->Importo));
-        if (lato.secondari >= 0) aggiungi(r + lato.secondari + 7 * i, dec(voce->ImportoAggiuntivo));
+        aggiungi(pds::posto(r, lato.importi, i), dec(voce->Importo));
+        if (lato.secondari != nullptr)
+            aggiungi(pds::posto(r, *lato.secondari, i), dec(voce->ImportoAggiuntivo));
         registrato = true;
     }
     if (!registrato) avvisoLatoPieno(voce, voce->Codice);

@@ -8,8 +8,13 @@
 #include "filing_engine/company/fondo_solidarieta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/trova_decorrenza.hpp"
 
@@ -24,20 +29,13 @@ using campi::intero;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = 7;
-constexpr int AZ_NUMERO = 1;
-constexpr int AZ_FONDO = 1189;
-constexpr int BU_POSIZIONE_INPS = 162;
-constexpr int NC_CHIAVE_1 = 166;
-constexpr int NC_CHIAVE_2 = 168;
-constexpr int EL_ALIQUOTA_FONDO = 214;
-constexpr int QU_ALIQUOTA_FONDO = 440;
 constexpr const char* FONDO_ESCLUSO = "11";
 
 }  // namespace
 
 void sbSottraiAliquotaFondo(const char* azienda, const char* busta, char* aliquota) {
     if (azienda == nullptr || busta == nullptr || aliquota == nullptr) return;
-    const int numeroAzienda = intero(azienda, AZ_NUMERO);
+    const int numeroAzienda = pds::intero(azienda, pds::ditte::DT_DITTA);
     const char genere = busta[bu::BU_GENERE.offset];
     std::vector<char> base(LUNGHEZZA_RECORD, '\0');
     const char* b = busta;
@@ -53,28 +51,28 @@ void sbSottraiAliquotaFondo(const char* azienda, const char* busta, char* aliquo
         lf::fnLAVAccessoDatiNuovoConguaglioW32(b, conguaglio.data(), lf::MODO_LEGGI, 0) != 0)
         return;
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-    if (fnLeggiFondoSolidarietaDaDati(numeroAzienda, intero(azienda, AZ_FONDO),
-                                      intero(b, BU_POSIZIONE_INPS), fondo.data(), b,
-                                      altri.data()) != 1 ||
+    if (fnLeggiFondoSolidarietaDaDati(
+            numeroAzienda, pds::intero(azienda, pds::ditte::DT_FONDO_SOLIDARIETA),
+            pds::intero(b, bu::BU_POSIZIONE_INPS), fondo.data(), b, altri.data()) != 1 ||
         std::memcmp(fondo.data() + pds::fonsol::FS_TIPO_FONDO.offset, FONDO_ESCLUSO, 2) == 0)
         return;
 
     core::Dec quota;
     bool trovata = false;
-    const int chiave1 = intero(conguaglio.data(), NC_CHIAVE_1);
-    const int chiave2 = intero(conguaglio.data(), NC_CHIAVE_2);
+    const int chiave1 = pds::intero(conguaglio.data(), pds::abuste::AB_SETTORE);
+    const int chiave2 = pds::intero(conguaglio.data(), pds::abuste::AB_FASCIA);
     if (chiave1 != 0 && chiave2 != 0) {
         std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
         if (lf::fnLAVTrovaDecorrenzaW32(chiave1, chiave2, b + bu::BU_DATA.offset,
                                         elemento.data()) >= 0) {
-            quota = decimale(elemento.data(), EL_ALIQUOTA_FONDO);
+            quota = pds::dec(elemento.data(), pds::idsett::IS_ALIQUOTA_CIGS_DIPENDENTE);
             trovata = true;
         }
     }
     if (!trovata) {
         std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
         if (fnPreparaDatiQualifica(b, conguaglio.data(), qualifica.data()) != 1) return;
-        quota = decimale(qualifica.data(), QU_ALIQUOTA_FONDO);
+        quota = pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_FONDO);
     }
     if (quota.zero()) return;
     (core::Dec::carica(aliquota, LD) - quota).salva(aliquota, LD);

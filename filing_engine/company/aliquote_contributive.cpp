@@ -14,6 +14,7 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -91,8 +92,8 @@ bool aliquoteFondoAltriGeneri(const char* busta, const char* parametri, const ch
                                         CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                         qualifica.data(), 1);
     std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
-    lf::fnLAVAccessoAnagraficaDipendentiW32(dipendente.data(), intero(busta, bu::BU_ANNO.offset),
-                                            intero(busta, bu::BU_DIPENDENTE.offset), lf::MODO_LEGGI,
+    lf::fnLAVAccessoAnagraficaDipendentiW32(dipendente.data(), pds::intero(busta, bu::BU_ANNO),
+                                            pds::intero(busta, bu::BU_DIPENDENTE), lf::MODO_LEGGI,
                                             0);
     const char rapporto = fnCodificaTipoRapportoInd_Det(
         azienda, annoParametri(parametri), dipendente.data(), supplementari, busta, nullptr);
@@ -109,13 +110,13 @@ bool aliquoteFondoAltriGeneri(const char* busta, const char* parametri, const ch
         // The rates by the workforce follow the INPS position of the month's base payslip.
         std::vector<char> base = nuovoRecord();
         if (fnCercaBustaBase(azienda, busta, base.data()) <= 0 ||
-            intero(base.data(), bu::BU_ANNO.offset) != intero(busta, bu::BU_ANNO.offset) ||
-            intero(base.data(), bu::BU_MESE.offset) != intero(busta, bu::BU_MESE.offset))
+            pds::intero(base.data(), bu::BU_ANNO) != pds::intero(busta, bu::BU_ANNO) ||
+            pds::intero(base.data(), bu::BU_MESE) != pds::intero(busta, bu::BU_MESE))
             return false;
         char forza[7] = {};
         fnElaboraPosizioniINPSAzienda(azienda, intero(base.data(), BUSTA_POSIZIONE_INPS),
-                                      intero(base.data(), bu::BU_ANNO.offset),
-                                      intero(base.data(), bu::BU_MESE.offset), nullptr, forza);
+                                      pds::intero(base.data(), bu::BU_ANNO),
+                                      pds::intero(base.data(), bu::BU_MESE), nullptr, forza);
         fnElaboraPosizioniINPSAziendaV(azienda, base.data(), fondo, 'S', forza, r1, r2);
     }
     a1 = Dec::carica(r1, 7);
@@ -140,8 +141,8 @@ void sbCalcolaAliquoteContributive(const char* busta, const char* parametri, cha
                                    const char* fondo) {
     std::vector<char> supplementari = nuovoRecord();
     if (lf::fnLAVAccessoDatiSupplementariDipendentiW32(
-            supplementari.data(), intero(busta, bu::BU_ANNO.offset),
-            intero(busta, bu::BU_DIPENDENTE.offset), lf::MODO_LEGGI, 0) != 0 ||
+            supplementari.data(), pds::intero(busta, bu::BU_ANNO),
+            pds::intero(busta, bu::BU_DIPENDENTE), lf::MODO_LEGGI, 0) != 0 ||
         supplementari[SUPPLEMENTARI_ESCLUSO_FONDO] == 'S')
         return;
 

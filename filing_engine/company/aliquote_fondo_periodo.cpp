@@ -7,6 +7,9 @@
 #include "filing_engine/company/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/fosoltip.hpp"
 #include "platform/labor/svc4.hpp"
@@ -15,26 +18,18 @@ namespace kal::filing {
 
 namespace {
 
+namespace bu = pds::buste;
 namespace fs = pds::fonsol;
 namespace ft = pds::fosoltip;
 using core::Dec;
 
-Dec decimale(const char* record, const pds::Campo& campo) {
-    return Dec::carica(record + campo.offset, campo.lunghezza);
-}
-
-int intero(const char* record, const pds::Campo& campo) {
-    return core::caricaInt16(record + campo.offset);
-}
-
 // The company's payroll record flag that moves the large FIS funds to the 2023 rates early.
 bool riduzioneFisAnticipata(int azienda) {
-    constexpr int DITTA_RIDUZIONE_FIS = 276;
     std::vector<char> ditta(2048, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(azienda, 0, 'A', "/usr/pag/base/ditte", ditta.data(),
                                             0) != 1)
         return false;
-    return ditta[DITTA_RIDUZIONE_FIS] == 'S';
+    return pds::inizia(ditta.data(), pds::ditte::DT_RIDUZIONE_FIS, "S");
 }
 
 // Whether the period of a large FIS fund is treated as January 2023.
@@ -76,11 +71,11 @@ int fnLeggiTipoFondoSolidarieta(const char* codice, int lunghezza, char* record)
 
 int fnFasciaForzaFondo(const char* tipoFondo, const char* forza) {
     const Dec f = Dec::carica(forza, 7);
-    if (f >= decimale(tipoFondo, ft::FT_FASCIA0_DA) && f <= decimale(tipoFondo, ft::FT_FASCIA0_A))
+    if (f >= pds::dec(tipoFondo, ft::FT_FASCIA0_DA) && f <= pds::dec(tipoFondo, ft::FT_FASCIA0_A))
         return 0;
-    if (f >= decimale(tipoFondo, ft::FT_FASCIA1_DA) && f <= decimale(tipoFondo, ft::FT_FASCIA1_A))
+    if (f >= pds::dec(tipoFondo, ft::FT_FASCIA1_DA) && f <= pds::dec(tipoFondo, ft::FT_FASCIA1_A))
         return 1;
-    const Dec da2 = decimale(tipoFondo, ft::FT_FASCIA2_DA);
+    const Dec da2 = pds::dec(tipoFondo, ft::FT_FASCIA2_DA);
     if (!da2.zero() && f >= da2) return 2;
     return -1;
 }
@@ -91,7 +86,7 @@ int fnAliquotaFondoPeriodo(int azienda, int mese, int anno, const char* fondo, c
     salva(aliquota2, Dec());
     if (fondo == nullptr) return 0;
     std::vector<char> usato(fondo, fondo + LUNGHEZZA_RECORD_FONDO_SOLIDARIETA);
-    int codice = intero(usato.data(), fs::FS_CODICE);
+    int codice = pds::intero(usato.data(), fs::FS_CODICE);
     bool gennaio2023 = false;
 
     std::vector<char> tipo(LUNGHEZZA_RECORD_TIPO_FONDO, '\0');
@@ -118,7 +113,7 @@ int fnAliquotaFondoPeriodo(int azienda, int mese, int anno, const char* fondo, c
             }
             const pds::Campo* fondiFascia[] = {&ft::FT_FASCIA0_FONDO, &ft::FT_FASCIA1_FONDO,
                                                &ft::FT_FASCIA2_FONDO};
-            const int codiceFascia = intero(tipo.data(), *fondiFascia[fascia]);
+            const int codiceFascia = pds::intero(tipo.data(), *fondiFascia[fascia]);
             std::vector<char> fascia_(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
             if (codiceFascia != 0 &&
                 labor::svc4::LeggiArchivioLire_Euro(codiceFascia, 0, 'F', "/usr/pag/base/fonsol",
@@ -131,11 +126,11 @@ int fnAliquotaFondoPeriodo(int azienda, int mese, int anno, const char* fondo, c
 
     Dec primo, secondo;
     for (const Passo& p : passi) {
-        const int m = intero(usato.data(), p.mese);
-        const int a = intero(usato.data(), p.anno);
+        const int m = pds::intero(usato.data(), p.mese);
+        const int a = pds::intero(usato.data(), p.anno);
         if (m == 0 || a == 0 || a > anno || (a == anno && m > mese)) continue;
-        primo = decimale(usato.data(), p.aliquota);
-        secondo = decimale(usato.data(), p.aliquotaDip);
+        primo = pds::dec(usato.data(), p.aliquota);
+        secondo = pds::dec(usato.data(), p.aliquotaDip);
     }
     if (gennaio2023) {
         // The 2023 rates of the large FIS: 0.56 less in total, a third of the rest for the
@@ -151,15 +146,16 @@ int fnAliquotaFondoPeriodo(int azienda, int mese, int anno, const char* fondo, c
 int fnElaboraPosizioniINPSAziendaV(int azienda, const char* busta, const char* fondo,
                                    char modoForza, const char* forza, char* aliquota1,
                                    char* aliquota2) {
-    constexpr int BUSTA_GENERE = 7;
-    int anno = core::caricaInt16(busta + 1);
-    int mese = core::caricaInt16(busta + 5);
-    const char genere = busta[BUSTA_GENERE];
-    const int offsetData = genere == 'A' || genere == 'B'
-                               ? 33
-                               : (genere == 'C' || genere == 'I' || genere == 'L' ? 121 : -1);
-    if (offsetData >= 0) {
-        const core::DataCivile data = core::dataDaNumero(core::caricaInt32(busta + offsetData));
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    int mese = pds::intero(busta, bu::BU_MESE);
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    // The base and other payslips date their period at BU_DATA, the severance ones at BU_DATA_CIL.
+    const pds::Campo* campoData = genere == 'A' || genere == 'B' ? &bu::BU_DATA
+                                  : genere == 'C' || genere == 'I' || genere == 'L'
+                                      ? &bu::BU_DATA_CIL
+                                      : nullptr;
+    if (campoData != nullptr) {
+        const core::DataCivile data = core::dataDaNumero(pds::data(busta, *campoData));
         anno = data.anno;
         mese = data.mese;
     }

@@ -10,6 +10,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -18,15 +19,12 @@ namespace kal::filing {
 namespace {
 namespace dp = pds::dip;
 constexpr int LUNGHEZZA_DIPENDENTE = 2048;
-constexpr int DIP_TIPO = 1;
-constexpr int DIP_DATA = 56;
-constexpr int DIP_CODICE_FISCALE = 60;
-constexpr int DIP_ANNO = 1821;
+namespace dp = pds::dip;
 }  // namespace
 
 int fnLeggiAnagraficaDipendente(int azienda, int anno, const char* codiceFiscale,
                                 char* dipendente) {
-    core::salvaInt32(dipendente + DIP_DATA, 0);
+    pds::setData(dipendente, dp::DIP_DATA_ASSUNZIONE, 0);
     const std::string nome = fmt::format("/usr/pag/{:04d}/dip", azienda);
     isam::ArchivioAperto dip(nome, 'r', 'm');
     if (!dip) {
@@ -37,18 +35,21 @@ int fnLeggiAnagraficaDipendente(int azienda, int anno, const char* codiceFiscale
     std::vector<char> r(
         static_cast<std::size_t>(std::max(dip.lunghezzaRecord(), LUNGHEZZA_DIPENDENTE)), '\0');
     const std::span<char> letto(r.data(), static_cast<std::size_t>(dip.lunghezzaRecord()));
-    r[DIP_TIPO] = 'A';
-    core::salvaInt16(r.data() + DIP_ANNO, static_cast<int16_t>(anno));
-    std::memcpy(r.data() + DIP_CODICE_FISCALE, codiceFiscale, 16);
+    pds::setTesto(r.data(), dp::DIP_TIPO, "A");
+    pds::setIntero(r.data(), dp::DIP_ANNO, anno);
+    std::memcpy(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codiceFiscale,
+                dp::DIP_CODICE_LAVORATORE.lunghezza);
     core::salvaInt16(r.data() + 2, 0);
     const int32_t limite = core::numeroGiorno(anno + 1, 1, 1);
     bool trovato = false;
     int32_t ultima = 0;
     for (int rc = dip.leggiDaChiave(letto); rc == 0; rc = dip.leggiSuccessivo(letto)) {
-        if (r[DIP_TIPO] != 'A' || core::caricaInt16(r.data() + DIP_ANNO) != anno ||
-            std::memcmp(r.data() + DIP_CODICE_FISCALE, codiceFiscale, 16) != 0)
+        if (!pds::inizia(r.data(), dp::DIP_TIPO, "A") ||
+            pds::intero(r.data(), dp::DIP_ANNO) != anno ||
+            !pds::inizia(r.data(), dp::DIP_CODICE_LAVORATORE,
+                         {codiceFiscale, dp::DIP_CODICE_LAVORATORE.lunghezza}))
             break;
-        const int32_t data = core::caricaInt32(r.data() + DIP_DATA);
+        const int32_t data = pds::data(r.data(), dp::DIP_DATA_ASSUNZIONE);
         if (data >= limite || (trovato && data <= ultima)) continue;
         std::memcpy(dipendente, r.data(), LUNGHEZZA_DIPENDENTE);
         ultima = data;

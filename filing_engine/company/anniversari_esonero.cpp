@@ -9,14 +9,13 @@
 #include "filing_engine/company/finestre_esoneri.hpp"
 #include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 
 namespace kal::filing {
 
 namespace {
-
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int SUP_CODICE_ESONERO = pds::dipa::DA_CODICE_ESONERO.offset;
 
 // The hiring date moved forward by `anni` years (29 February becomes 28 February).
 int32_t dopoAnni(int32_t data, int anni) {
@@ -27,8 +26,8 @@ int32_t dopoAnni(int32_t data, int anni) {
 
 // The date closes the month before the run's month, or falls in the run's month before its end.
 bool chiudeIlCiclo(const char* parametri, int32_t data) {
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+    const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     int mp = 0, ap = 0;
     sbMeseAnnoPrecedente(mese, anno, &mp, &ap);
     const core::DataCivile d = core::dataDaNumero(data);
@@ -37,8 +36,9 @@ bool chiudeIlCiclo(const char* parametri, int32_t data) {
 }
 
 int32_t assunzione(const char* datiSupplementari) {
-    return datiSupplementari != nullptr ? core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE)
-                                        : 0;
+    return datiSupplementari != nullptr
+               ? pds::data(datiSupplementari, pds::dipa::DA_DATA_ASSUNZIONE)
+               : 0;
 }
 
 }  // namespace
@@ -68,10 +68,10 @@ int fnArretratiTipo38_39NonDichiarati(const char* parametri, const char* lavorat
         fnIsFinestraTipi29_30(parametri, tipo) == 0)
         return 0;
     constexpr int ANNO_ARRETRATI = 2021;
-    const std::string codice(datiSupplementari + SUP_CODICE_ESONERO, 4);
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    const std::string codice(pds::testo(datiSupplementari, pds::dipa::DA_CODICE_ESONERO));
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
+    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+    const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     auto dichiarato = [&](int annoDichiarato, int meseDichiarato, int riferimento) {
         return fnTotaleVociTeleRV(azienda, annoDichiarato, meseDichiarato, nullptr, lavoratore, -1,
                                   -1, codice.c_str(), riferimento, ANNO_ARRETRATI, nullptr) != 0;
@@ -93,11 +93,11 @@ int fnArretratiTipo40_41NonDichiarati(const char* parametri, const char* lavorat
         fnIsFinestraTipi31_32(parametri, tipo) == 0)
         return 0;
     constexpr int PRIMO_MESE = 10;
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+    const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     if (mese < 11) return 1;
-    const std::string codice(datiSupplementari + SUP_CODICE_ESONERO, 4);
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const std::string codice(pds::testo(datiSupplementari, pds::dipa::DA_CODICE_ESONERO));
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     for (int dichiarato = PRIMO_MESE; dichiarato < mese; ++dichiarato)
         for (int riferimento = 1; riferimento < dichiarato; ++riferimento)
             if (fnTotaleVociTeleRV(azienda, anno, dichiarato, nullptr, lavoratore, -1, -1,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -36,7 +37,7 @@ int fnVisitaBustaANTTRE(char* busta, void* contesto) {
     if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return 1;
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = campi::intero(causali.data(), cb::CB_CODICE.offset + 2 * i);
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) != 1)
@@ -44,7 +45,7 @@ int fnVisitaBustaANTTRE(char* busta, void* contesto) {
         if (std::memcmp(definizione.data() + ca::CA_CLASSE.offset, PERSONALIZZAZIONE, 6) != 0)
             continue;
         c.classe = definizione[ca::CA_UNITA.offset];
-        c.importo = campi::decimale(causali.data(), cb::CB_IMPORTO.offset + 7 * i);
+        c.importo = pds::dec(causali.data(), cb::CB_IMPORTO, i);
         c.trovato = true;
         return 2;
     }
@@ -54,11 +55,10 @@ int fnVisitaBustaANTTRE(char* busta, void* contesto) {
 int fnCercaANTTREMese(const char* busta, char* classe, char* importo) {
     ContestoANTTRE contesto;
     if (busta != nullptr) {
-        const int mese = campi::intero(busta, bu::BU_MESE.offset);
+        const int mese = pds::intero(busta, bu::BU_MESE);
         labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-            campi::intero(busta, bu::BU_ANNO.offset), mese,
-            campi::intero(busta, bu::BU_DIPENDENTE.offset), "AB", 0, mese, ' ', 0, 0,
-            fnVisitaBustaANTTRE, &contesto);
+            pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0,
+            mese, ' ', 0, 0, fnVisitaBustaANTTRE, &contesto);
     }
     if (classe != nullptr) *classe = contesto.classe;
     if (importo != nullptr) campi::salvaDecimale(importo, 0, contesto.importo);

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
-#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/mtele402.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -21,12 +22,11 @@ namespace kal::filing {
 namespace {
 
 namespace fs = std::filesystem;
+namespace m4 = pds::mtele402;
 
 constexpr const char* NOME = "mtele402";
-constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
-constexpr int LUNGHEZZA_CODICE = 4;
-constexpr int LUNGHEZZA_IMPORTO = 7;
-constexpr int FINE_RECORD = M402_TABELLE + 2 * M402_POSTI;
+constexpr int POSTI = m4::M4_CODICE.ripetizioni;
+constexpr int FINE_RECORD = m4::M4_TABELLA.fine();
 
 std::string percorso() {
     return env::KalGetEnv32("HOME") + "/" + NOME;
@@ -39,16 +39,9 @@ bool copia(const std::string& da, const std::string& a) {
     return fs::copy_file(da, a, fs::copy_options::overwrite_existing, e) && !e;
 }
 
+// The worker index the copy adds to the template's keys.
 isam::DescrizioneChiave indiceLavoratore() {
-    isam::DescrizioneChiave d{};
-    d.flag = isam::CHIAVE_DUPLICATI;
-    d.numeroParti = 5;
-    d.parti[0] = {isam::PARTE_CARATTERI, 0, 2};
-    d.parti[1] = {isam::PARTE_INTERO, 4, 2};
-    d.parti[2] = {isam::PARTE_INTERO, 2, 2};
-    d.parti[3] = {isam::PARTE_CARATTERI, 16, 16};
-    d.parti[4] = {isam::PARTE_INTERO, 32, 2};
-    return d;
+    return pds::descrizioniChiavi(m4::tracciato).back();
 }
 
 bool vuoto(const char* testo, int lunghezza) {
@@ -59,12 +52,12 @@ bool vuoto(const char* testo, int lunghezza) {
 
 // A record with no recovery yet: codes blank, amounts zero, no date, no tables.
 void liste(char* r) {
-    for (int i = 0; i < M402_POSTI; ++i) {
-        std::memset(r + M402_CODICI + LUNGHEZZA_CODICE * i, ' ', LUNGHEZZA_CODICE);
-        core::Dec{}.salva(r + M402_IMPORTI + LUNGHEZZA_IMPORTO * i, LUNGHEZZA_IMPORTO);
-        core::salvaInt16(r + M402_TABELLE + 2 * i, 0);
+    for (int i = 0; i < POSTI; ++i) {
+        pds::setTesto(r, m4::M4_CODICE, "", i);
+        pds::setDec(r, m4::M4_IMPORTO, core::Dec{}, i);
+        pds::setIntero(r, m4::M4_TABELLA, 0, i);
     }
-    core::salvaInt32(r + M402_DATA_CESSAZIONE, 0);
+    pds::setData(r, m4::M4_DATA_CESSAZIONE, 0);
 }
 
 }  // namespace
@@ -96,34 +89,37 @@ int fnScriviMtele402(const char* mtele, const char* testo, const char* codice, c
     if (!a) return 0;
     if (a.lunghezzaRecord() < FINE_RECORD) return -1;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), ' ');
-    std::memcpy(r.data() + M402_CHIAVE_LAVORATORE, mtele, LUNGHEZZA_CHIAVE_LAVORATORE);
-    std::memcpy(r.data() + M402_QUALIFICA, mtele + MTELE_QUALIFICA_M402, 2);
-    std::memcpy(r.data() + M402_TESTO, testo, M402_LUNGHEZZA_TESTO);
+    std::memcpy(pds::posto(r.data(), m4::M4_CHIAVE_LAVORATORE), mtele,
+                m4::M4_CHIAVE_LAVORATORE.lunghezza);
+    std::memcpy(pds::posto(r.data(), m4::M4_QUALIFICA), pds::posto(mtele, pds::mtele::MT_QUALIFICA),
+                m4::M4_QUALIFICA.lunghezza);
+    std::memcpy(pds::posto(r.data(), m4::M4_BUSTA), testo, m4::M4_BUSTA.lunghezza);
     const bool esiste = a.leggiEsatto(r) == 0;
     if (!esiste) liste(r.data());
 
-    if (codice != nullptr && !vuoto(codice, LUNGHEZZA_CODICE)) {
-        for (int i = 0; i < M402_POSTI; ++i) {
-            char* posto = r.data() + M402_CODICI + LUNGHEZZA_CODICE * i;
-            if (!vuoto(posto, LUNGHEZZA_CODICE) &&
-                std::memcmp(posto, codice, LUNGHEZZA_CODICE) != 0)
+    const int lunghezzaCodice = m4::M4_CODICE.lunghezza;
+    if (codice != nullptr && !vuoto(codice, lunghezzaCodice)) {
+        for (int i = 0; i < POSTI; ++i) {
+            char* posto = pds::posto(r.data(), m4::M4_CODICE, i);
+            if (!vuoto(posto, lunghezzaCodice) && std::memcmp(posto, codice, lunghezzaCodice) != 0)
                 continue;
-            std::memcpy(posto, codice, LUNGHEZZA_CODICE);
-            const int campo = M402_IMPORTI + LUNGHEZZA_IMPORTO * i;
+            std::memcpy(posto, codice, lunghezzaCodice);
             if (importo != nullptr)
-                campi::salvaDecimale(r.data(), campo,
-                                     campi::decimale(r.data(), campo) +
-                                         core::Dec::carica(importo, LUNGHEZZA_IMPORTO));
+                pds::setDec(r.data(), m4::M4_IMPORTO,
+                            pds::dec(r.data(), m4::M4_IMPORTO, i) +
+                                core::Dec::carica(importo, m4::M4_IMPORTO.lunghezza),
+                            i);
             break;
         }
     }
-    if (dataCessazione != nullptr) std::memcpy(r.data() + M402_DATA_CESSAZIONE, dataCessazione, 4);
+    if (dataCessazione != nullptr)
+        std::memcpy(pds::posto(r.data(), m4::M4_DATA_CESSAZIONE), dataCessazione,
+                    m4::M4_DATA_CESSAZIONE.lunghezza);
     if (tabella > 0) {
-        for (int i = 0; i < M402_POSTI; ++i) {
-            char* posto = r.data() + M402_TABELLE + 2 * i;
-            const int numero = core::caricaInt16(posto);
+        for (int i = 0; i < POSTI; ++i) {
+            const long numero = pds::intero(r.data(), m4::M4_TABELLA, i);
             if (numero != 0 && numero != tabella) continue;
-            core::salvaInt16(posto, static_cast<int16_t>(tabella));
+            pds::setIntero(r.data(), m4::M4_TABELLA, tabella, i);
             break;
         }
     }

@@ -5,26 +5,10 @@
 // whose codes are missing and the worker's end-of-employment date. The recovery steps of the
 // workers fill it; the solidarity recovery of the company declaration reads it.
 //
-// Record: the worker's declaration-record key (34 bytes at 0: type, month, year, INPS position,
-// worker, progressive); the qualification code (2-byte integer at 34, from 200 of the declaration
-// record); a 10-character text at 36, the key of the payslip the recovery comes from; ten
-// 4-character DM10 codes at 46 + 4 i with ten 7-byte amounts at 86 + 7 i; the end-of-employment
-// date at 156; ten 2-byte solidarity-table numbers at 160 + 2 i (i = 0 to 9). The extra index,
-// duplicates allowed, orders by type, year, month, worker and progressive of the declaration key.
+// Record: the layout mtele402 of the catalogue. The extra index, duplicates allowed, orders by
+// type, year, month, worker and progressive of the declaration key.
 
 namespace kal::filing {
-
-constexpr int M402_CHIAVE_LAVORATORE = 0;
-constexpr int M402_QUALIFICA = 34;
-constexpr int M402_TESTO = 36;
-constexpr int M402_CODICI = 46;
-constexpr int M402_IMPORTI = 86;
-constexpr int M402_DATA_CESSAZIONE = 156;
-constexpr int M402_TABELLE = 160;
-constexpr int M402_POSTI = 10;
-constexpr int M402_LUNGHEZZA_TESTO = 10;
-// The declaration record's qualification code copied into the record.
-constexpr int MTELE_QUALIFICA_M402 = 200;
 
 // Copies the empty declaration-record template "mtele" of "/usr/lav/idx" to HOME/mtele402
 // (replacing an earlier copy) and adds the extra index. 0 done; -1 when the template cannot be

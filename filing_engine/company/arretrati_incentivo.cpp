@@ -22,6 +22,8 @@
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/env/ambiente.hpp"
@@ -93,7 +95,7 @@ void sbQuotaAspiArretrati(const char* nome, const char* parametri, char* lavoro,
     int16_t chiavi = 0;
     isam::ais_indexinfo(a.handle(), &chiavi, 0);
     if (chiavi < 2 || a.selezionaChiave(chiavi - 1) != 0) return;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     char* chiave = r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE;
     std::memcpy(chiave, "DC", 2);
@@ -157,7 +159,7 @@ int fnVociArretratiIncentivo(const char* parametri, const char* recordAzienda,
                                archivio.c_str(), 0);
     if (adr) sbQuotaAspiArretrati(archivio.c_str(), parametri, lavoro.data(), primo, anno);
 
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     const int gruppo = anno == 2018 ? 9 : 10;
     const bool segnala = avviso != nullptr;
     int scritto = 0;

@@ -9,6 +9,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -27,9 +28,9 @@ int fnIsNuovaAssunzioneStessoCFEntroAgosto2019(int azienda, const char* dipenden
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", dip.errore(), nome);
         return -1;
     }
-    const int anno = core::caricaInt16(dipendente + dp::DIP_ANNO.offset);
-    const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
-    const int32_t assunzione = core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
+    const int anno = pds::intero(dipendente, dp::DIP_ANNO);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
+    const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
     const int32_t limite = core::numeroGiorno(2019, 9, 1);
     const char* codice = dipendente + dp::DIP_CODICE_LAVORATORE.offset;
 
@@ -42,12 +43,11 @@ int fnIsNuovaAssunzioneStessoCFEntroAgosto2019(int azienda, const char* dipenden
     core::salvaInt16(r.data() + dp::DIP_NUMERO.offset, 0);
     std::span<char> record(r.data(), static_cast<std::size_t>(dip.lunghezzaRecord()));
     for (int rc = dip.leggiDaChiave(record); rc == 0; rc = dip.leggiSuccessivo(record)) {
-        if (r[dp::DIP_TIPO.offset] != 'A' ||
-            core::caricaInt16(r.data() + dp::DIP_ANNO.offset) != anno ||
+        if (r[dp::DIP_TIPO.offset] != 'A' || pds::intero(r.data(), dp::DIP_ANNO) != anno ||
             std::memcmp(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codice, LUNGHEZZA_CODICE) != 0)
             break;
-        if (core::caricaInt16(r.data() + dp::DIP_NUMERO.offset) == numero) continue;
-        const int32_t data = core::caricaInt32(r.data() + dp::DIP_DATA_ASSUNZIONE.offset);
+        if (pds::intero(r.data(), dp::DIP_NUMERO) == numero) continue;
+        const int32_t data = pds::data(r.data(), dp::DIP_DATA_ASSUNZIONE);
         if (data > assunzione && data < limite) return 1;
     }
     return 0;

@@ -30,6 +30,18 @@
 #include "platform/base/aritmetica.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -53,75 +65,33 @@ constexpr int LV_ALTRI_ESONERI = 275;
 constexpr int LV_SEZIONI = 310;
 constexpr int LV_PREMIO = 317;
 
-// mtele worker record.
-constexpr int MT_MESE = 2;
-constexpr int MT_ANNO = 4;
-constexpr int MT_POSIZIONE = 6;
-constexpr int MT_LAVORATORE = 16;
-constexpr int MT_PROGRESSIVO = 32;
-constexpr int MT_ESCLUSO = 515;
-constexpr int MT_SENZA_QUOTA_DIPENDENTE = 516;
-
 // Employee record and supplementary master data.
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_CODICE_FISCALE = 60;
-constexpr int DIP_CATEGORIA = 618;
 constexpr int DS_SENZA_FONDO = 439;
 
 // Worker records of the month.
-constexpr int TR_INDICE = 34;
-constexpr int TR_IMPONIBILE = 82;
-constexpr int TR_CONTRIBUTI = 811;
-constexpr int TR2_QUOTE[] = {505, 519};
+constexpr const pds::Campo* TR2_QUOTE[] = {&pds::tele_r2::TR2_505, &pds::tele_r2::TR2_519};
 constexpr int TP_CONTRIBUTI[] = {742, 1231, 1252, 1273};
 
 // Payslip.
-constexpr int BU_TIPO = 7;
-constexpr int BU_NUMERO = 8;
-constexpr int BU_NUMERO_POSIZIONE = 10;
-constexpr int BU_DATA = 33;
 constexpr int BU_QUOTA_DIPENDENTE = 79;
-constexpr int BU_DATA_CIL = 121;
-constexpr int BU_SETTORE = 150;
-constexpr int BU_IMPONIBILE_CIL = 437;
 constexpr int BU_CONTRIBUTI_CIL = 451;
-constexpr int BU_QUALIFICA_CIL = 571;
-constexpr int BU_IMPONIBILE = 698;
-constexpr int BU_ALIQUOTA = 712;
-constexpr int BU_QUALIFICA = 1747;
 
 // New-adjustment data and other payslip data.
-constexpr int NC_SETTORE = 166;
-constexpr int NC_FASCIA = 168;
 constexpr int NC_ALIQUOTA_FONDO = 1626;
 constexpr int NC_ALIQUOTA_DIPENDENTE = 1633;
 constexpr int NC_FONDO = 1640;
-constexpr int AD_CATEGORIA = 508;
 constexpr int AD_QUOTA_DIPENDENTE = 1427;
 
 // Qualification work buffer.
-constexpr int QU_DATA = 343;
-constexpr int QU_ADDIZIONALE = 405;
-constexpr int QU_PREMIO_1 = 412;
-constexpr int QU_PREMIO_2 = 419;
-constexpr int QU_FASCIA = 1315;
-constexpr int QU_SETTORE = 1943;
-constexpr int EL_PREMIO_1 = 158;
-constexpr int EL_PREMIO_2 = 166;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 
 // Position records and their premium flags.
 constexpr int CODICE_POSIZIONE_A = 65;
 constexpr int CODICE_POSIZIONE_B = 66;
-constexpr int POS_AZIENDA = 1;
-constexpr int POS_NUMERO = 3;
 constexpr int POS_PREMIO_L548 = 299;
 constexpr int POS_PREMIO_L556 = 402;
 constexpr int POSB_PREMIO_L572 = 267;
 constexpr int POSB_PREMIO_L238 = 269;
-
-// Company record: fund code.
-constexpr int AZ_FONDO = 1189;
 
 // Sector table.
 constexpr int CODICE_TABELLA_SETTORE = 65;
@@ -142,7 +112,7 @@ struct Contesto {
 };
 
 int azienda(const Contesto& c) {
-    return core::caricaInt16(c.parametri + PAR_AZIENDA);
+    return pds::intero(c.parametri, pds::parametri::PAR_AZIENDA);
 }
 
 void aggiungi(char* record, int offset, Dec valore) {
@@ -172,9 +142,10 @@ char flagPremio(const char* codice, const char* posizione) {
     const bool l572 = std::memcmp(codice, "L572", 4) == 0;
     if (!l572 && !codiceL238L239(codice)) return ' ';
     std::vector<char> b(LUNGHEZZA_POSIZIONE_INPS, 0);
-    if (labor::svc4::LeggiArchivioLire_Euro(
-            core::caricaInt16(posizione + POS_NUMERO), core::caricaInt16(posizione + POS_AZIENDA),
-            CODICE_POSIZIONE_B, "/usr/pag/base/inps", b.data(), 1) != 1)
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(posizione, pds::inps::IN_NUMERO),
+                                            pds::intero(posizione, pds::inps::IN_DITTA),
+                                            CODICE_POSIZIONE_B, "/usr/pag/base/inps", b.data(),
+                                            1) != 1)
         return ' ';
     return b[l572 ? POSB_PREMIO_L572 : POSB_PREMIO_L238];
 }
@@ -187,39 +158,45 @@ bool leggiQualifica(int codice, int chiave2, char* qualifica) {
 // Severance and other payslips of kinds C, I and L.
 int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
     c.contata = true;
-    if (!(c.mtele[MT_SENZA_QUOTA_DIPENDENTE] == 'S' && codiceL238L239(c.codice)) &&
+    if (!(*pds::posto(c.mtele, pds::mtele::MT_OPZIONE_S) == 'S' && codiceL238L239(c.codice)) &&
         fnEsisteBustaBaseAzienda(busta, azienda(c)) == 0 &&
         fnEsisteBustaTipoAAzienda(busta, azienda(c)) == 0)
         aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE,
                  campi::decimale(busta, BU_CONTRIBUTI_CIL) -
                      campi::decimale(busta, BU_QUOTA_DIPENDENTE));
     std::vector<char> qualifica(LUNGHEZZA_GRANDE, 0);
-    std::memcpy(qualifica.data() + QU_DATA, busta + BU_DATA_CIL, 4);
-    if (leggiQualifica(core::caricaInt16(busta + BU_QUALIFICA_CIL), 1, qualifica.data())) {
-        if (!campi::decimale(qualifica.data(), QU_ADDIZIONALE).zero() &&
-            !campi::decimale(busta, BU_IMPONIBILE_CIL).zero())
-            aggiungi(c.lavoro, LV_ADDIZIONALE,
-                     percentuale(busta + BU_IMPONIBILE_CIL, qualifica.data() + QU_ADDIZIONALE));
+    std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_DATA),
+                pds::posto(busta, pds::buste::BU_DATA_CIL), 4);
+    if (leggiQualifica(pds::intero(busta, pds::buste::BU_QUALIFICA_CIL), 1, qualifica.data())) {
+        if (!pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE).zero() &&
+            !pds::dec(busta, pds::buste::BU_437).zero())
+            aggiungi(
+                c.lavoro, LV_ADDIZIONALE,
+                percentuale(pds::posto(busta, pds::buste::BU_437),
+                            pds::posto(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE)));
         if (flagPremio(c.codice, posizione) == 'S') {
             if (codiceL238L239(c.codice))
-                sbAggiungiQuotaINAIL(qualifica.data(), busta + BU_DATA, busta + BU_IMPONIBILE,
+                sbAggiungiQuotaINAIL(qualifica.data(), pds::posto(busta, pds::buste::BU_DATA),
+                                     pds::posto(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI),
                                      c.lavoro + LV_PREMIO);
             else
-                sbAggiungiQuotaINAIL(qualifica.data(), busta + BU_DATA_CIL,
-                                     busta + BU_IMPONIBILE_CIL, c.lavoro + LV_PREMIO);
+                sbAggiungiQuotaINAIL(qualifica.data(), pds::posto(busta, pds::buste::BU_DATA_CIL),
+                                     pds::posto(busta, pds::buste::BU_437), c.lavoro + LV_PREMIO);
         }
     }
     if (c.datiSupplementari[DS_SENZA_FONDO] == 'S') return 1;
     std::vector<char> fondo(LUNGHEZZA_RECORD, 0);
-    if (fnLeggiFondoSolidarieta(
-            core::caricaInt16(c.azienda + 1), core::caricaInt16(c.azienda + AZ_FONDO),
-            core::caricaInt16(busta + BU_NUMERO_POSIZIONE), fondo.data(), busta) == 1) {
+    if (fnLeggiFondoSolidarieta(core::caricaInt16(c.azienda + 1),
+                                pds::intero(c.azienda, pds::ditte::DT_FONDO_SOLIDARIETA),
+                                pds::intero(busta, pds::buste::BU_NUMERO_POSIZIONE), fondo.data(),
+                                busta) == 1) {
         char aliquota[7];
         Dec::daIntero(0).salva(aliquota, 7);
         sbCalcolaAliquoteContributive(busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
                                       fondo.data());
         if (!Dec::carica(aliquota, 7).zero())
-            aggiungi(c.lavoro, LV_FONDO, percentuale(busta + BU_IMPONIBILE_CIL, aliquota));
+            aggiungi(c.lavoro, LV_FONDO,
+                     percentuale(pds::posto(busta, pds::buste::BU_437), aliquota));
     }
     return 1;
 }
@@ -228,10 +205,14 @@ int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
 int bustaBase(char* busta, Contesto& c, const char* posizione, const char* nuovoConguaglio) {
     c.contata = true;
     std::vector<char> qualifica(LUNGHEZZA_GRANDE, 0);
-    std::memcpy(qualifica.data() + QU_DATA, busta + BU_DATA, 4);
-    std::memcpy(qualifica.data() + QU_SETTORE, nuovoConguaglio + NC_SETTORE, 2);
-    std::memcpy(qualifica.data() + QU_FASCIA, nuovoConguaglio + NC_FASCIA, 2);
-    if (!leggiQualifica(core::caricaInt16(busta + BU_QUALIFICA), 3, qualifica.data())) return 1;
+    std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_DATA),
+                pds::posto(busta, pds::buste::BU_DATA), 4);
+    std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_SETTORE),
+                pds::posto(nuovoConguaglio, pds::abuste::AB_SETTORE), 2);
+    std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_FASCIA),
+                pds::posto(nuovoConguaglio, pds::abuste::AB_FASCIA), 2);
+    if (!leggiQualifica(pds::intero(busta, pds::buste::BU_QUALIFICA), 3, qualifica.data()))
+        return 1;
 
     char ferie[7], saldo[7];
     Dec::daIntero(0).salva(ferie, 7);
@@ -247,30 +228,34 @@ int bustaBase(char* busta, Contesto& c, const char* posizione, const char* nuovo
              arrotondatoValuta(campi::decimale(nuovoConguaglio, NC_FONDO)) +
                  arrotondatoValuta(percentualeArrotondata(ferie, aliquotaFondo)) +
                  arrotondatoValuta(percentualeArrotondata(saldo, aliquotaFondo)));
-    const char* addizionale = qualifica.data() + QU_ADDIZIONALE;
-    if (!campi::decimale(qualifica.data(), QU_ADDIZIONALE).zero()) {
-        if (!campi::decimale(busta, BU_IMPONIBILE).zero())
-            aggiungi(c.lavoro, LV_ADDIZIONALE,
-                     percentuale(busta + BU_IMPONIBILE, addizionale) +
-                         arrotondatoValuta(percentualeArrotondata(ferie, addizionale)));
+    const char* addizionale = pds::posto(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE);
+    if (!pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE).zero()) {
+        if (!pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI).zero())
+            aggiungi(
+                c.lavoro, LV_ADDIZIONALE,
+                percentuale(pds::posto(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI), addizionale) +
+                    arrotondatoValuta(percentualeArrotondata(ferie, addizionale)));
         aggiungi(c.lavoro, LV_ADDIZIONALE,
                  arrotondatoValuta(percentualeArrotondata(saldo, addizionale)));
     }
     if (flagPremio(c.codice, posizione) == 'S')
-        sbAggiungiQuotaINAIL(qualifica.data(), busta + BU_DATA, busta + BU_IMPONIBILE,
+        sbAggiungiQuotaINAIL(qualifica.data(), pds::posto(busta, pds::buste::BU_DATA),
+                             pds::posto(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI),
                              c.lavoro + LV_PREMIO);
-    if (c.mtele[MT_SENZA_QUOTA_DIPENDENTE] == 'S' && codiceL238L239(c.codice)) return 1;
+    if (*pds::posto(c.mtele, pds::mtele::MT_OPZIONE_S) == 'S' && codiceL238L239(c.codice)) return 1;
 
-    const bool baseA = busta[BU_TIPO] == 'A' && core::caricaInt16(busta + BU_NUMERO) == 0 &&
+    const bool baseA = *pds::posto(busta, pds::buste::BU_GENERE) == 'A' &&
+                       pds::intero(busta, pds::buste::BU_NUMERO) == 0 &&
                        fnEsisteBustaBaseAzienda(busta, azienda(c)) == 0;
-    const bool baseB = busta[BU_TIPO] == 'B' &&
+    const bool baseB = *pds::posto(busta, pds::buste::BU_GENERE) == 'B' &&
                        fnEsisteBustaBasePrecedente(c.parametri, busta, azienda(c), c.mtele) == 0;
     if (baseA || baseB) {
         char aliquota[7];
-        (campi::decimale(busta, BU_ALIQUOTA) -
+        (pds::dec(busta, pds::buste::BU_ALIQUOTA) -
          campi::decimale(nuovoConguaglio, NC_ALIQUOTA_DIPENDENTE))
             .salva(aliquota, 7);
-        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE, percentuale(c.teleR + TR_IMPONIBILE, aliquota));
+        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE,
+                 percentuale(pds::posto(c.teleR, pds::tele_r::TR_IMPONIBILE), aliquota));
     }
     std::vector<char> altri(LUNGHEZZA_RECORD, 0);
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), labor::files::MODO_LEGGI,
@@ -290,7 +275,7 @@ int fnBaseContributivaBusta(char* busta, void* dati) {
     Contesto& c = *static_cast<Contesto*>(dati);
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, 0);
     if (fnLeggiPosizioneINPS_Busta(azienda(c), busta, posizione.data()) <= 0) return 3;
-    const char tipo = busta[BU_TIPO];
+    const char tipo = *pds::posto(busta, pds::buste::BU_GENERE);
     if (tipo == 'C' || tipo == 'I' || tipo == 'L')
         return bustaCessazione(busta, c, posizione.data());
     if (tipo != 'A' && tipo != 'B') return 1;
@@ -308,14 +293,14 @@ int fnBaseContributivaBusta(char* busta, void* dati) {
 void sbAggiungiQuotaINAIL(const char* qualifica, const char* data, const char* base, char* totale) {
     std::vector<char> elemento(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, 0);
     Dec aliquota;
-    if (labor::files::fnLAVTrovaDecorrenzaW32(core::caricaInt16(qualifica + QU_SETTORE),
-                                              core::caricaInt16(qualifica + QU_FASCIA), data,
+    if (labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica, pds::tabqu::TQ_SETTORE),
+                                              pds::intero(qualifica, pds::tabqu::TQ_FASCIA), data,
                                               elemento.data()) > 0)
-        aliquota = campi::decimale(elemento.data(), EL_PREMIO_1) +
-                   campi::decimale(elemento.data(), EL_PREMIO_2);
+        aliquota = pds::dec(elemento.data(), pds::idsett::IS_ALIQUOTA_158) +
+                   pds::dec(elemento.data(), pds::idsett::IS_ALIQUOTA_166);
     else
-        aliquota =
-            campi::decimale(qualifica, QU_PREMIO_1) + campi::decimale(qualifica, QU_PREMIO_2);
+        aliquota = pds::dec(qualifica, pds::tabqu::TQ_PREMIO_1) +
+                   pds::dec(qualifica, pds::tabqu::TQ_PREMIO_2);
     char campo[7];
     aliquota.salva(campo, 7);
     aggiungi(totale, 0, percentuale(base, campo));
@@ -325,8 +310,9 @@ int fnAliquotaTabae(const char* dipendente, const char* busta, const char* altri
                     char* aliquota) {
     Dec::daIntero(0).salva(aliquota, 7);
     char categoria[2];
-    sbCodiceOPredefinito(dipendente + DIP_CATEGORIA, altriDati + AD_CATEGORIA, categoria);
-    const int settore = core::caricaInt16(busta + BU_SETTORE);
+    sbCodiceOPredefinito(pds::posto(dipendente, pds::dip::DIP_CATEGORIA),
+                         pds::posto(altriDati, pds::abuste::AB_CATEGORIA), categoria);
+    const int settore = pds::intero(busta, pds::buste::BU_SETTORE);
     if (fnIsCategoriaSpettacoloSport(dipendente, categoria) != 1 || settore == 0) return 0;
     std::vector<char> tabella(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
@@ -343,31 +329,35 @@ int fnAliquotaTabae(const char* dipendente, const char* busta, const char* altri
 void sbAccumulaBaseDipendente(const char* parametri, const char* azienda, const char* chiave,
                               const char* dipendente, const char* datiSupplementari, char* lavoro,
                               const char* codice, int* qualificato) {
-    const int numeroAzienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int numeroAzienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     const std::string nome = percorsoArchivioLav(numeroAzienda, "mtele");
     isam::ArchivioAperto mt(nome, 'r', 'm');
     if (!mt) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", mt.errore(), nome);
         return;
     }
-    const char* lavoratore = dipendente + DIP_CODICE_FISCALE;
-    const int numero = core::caricaInt16(dipendente + DIP_NUMERO);
-    const int anno = campi::intero(chiave, MT_ANNO), mese = campi::intero(chiave, MT_MESE);
+    const char* lavoratore = pds::posto(dipendente, pds::dip::DIP_CODICE_LAVORATORE);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
+    const int anno = pds::intero(chiave, pds::mtele::MT_ANNO),
+              mese = pds::intero(chiave, pds::mtele::MT_MESE);
     std::vector<char> r(static_cast<std::size_t>(std::max(mt.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                         '\0');
     const std::span<char> letto(r.data(), static_cast<std::size_t>(mt.lunghezzaRecord()));
-    std::memcpy(r.data(), chiave, MT_LAVORATORE);
-    std::memcpy(r.data() + MT_LAVORATORE, lavoratore, 16);
-    core::salvaInt16(r.data() + MT_PROGRESSIVO, 0);
+    // The key up to the worker: type, month, year and position.
+    std::memcpy(r.data(), chiave, pds::mtele::MT_POSIZIONE.fine());
+    std::memcpy(pds::posto(r.data(), pds::mtele::MT_LAVORATORE), lavoratore, 16);
+    pds::setIntero(r.data(), pds::mtele::MT_PROGRESSIVO, 0);
     std::vector<char> teleR(LUNGHEZZA_RECORD, 0), teleR2(LUNGHEZZA_GRANDE, 0),
         teleP(LUNGHEZZA_RECORD, 0);
     for (int rc = mt.leggiDaChiave(letto); rc == 0; rc = mt.leggiSuccessivo(letto)) {
-        if (std::memcmp(r.data(), chiave, 2) != 0 || campi::intero(r.data(), MT_ANNO) != anno ||
-            campi::intero(r.data(), MT_MESE) != mese ||
-            std::memcmp(r.data() + MT_POSIZIONE, chiave + MT_POSIZIONE, 10) != 0 ||
-            std::memcmp(r.data() + MT_LAVORATORE, lavoratore, 16) != 0)
+        if (std::memcmp(r.data(), chiave, 2) != 0 ||
+            pds::intero(r.data(), pds::mtele::MT_ANNO) != anno ||
+            pds::intero(r.data(), pds::mtele::MT_MESE) != mese ||
+            std::memcmp(pds::posto(r.data(), pds::mtele::MT_POSIZIONE),
+                        pds::posto(chiave, pds::mtele::MT_POSIZIONE), 10) != 0 ||
+            std::memcmp(pds::posto(r.data(), pds::mtele::MT_LAVORATORE), lavoratore, 16) != 0)
             break;
-        if (r[MT_ESCLUSO] == 'S') continue;
+        if (*pds::posto(r.data(), pds::mtele::MT_OPZIONE_N) == 'S') continue;
         const char lettera = r[1];
         if (fnAccessoRecordTeleR(numeroAzienda, r.data(), teleR.data(), lettera, ACCESSO_LEGGI) !=
                 0 ||
@@ -382,29 +372,31 @@ void sbAccumulaBaseDipendente(const char* parametri, const char* azienda, const 
                                                            0, 0, fnBaseContributivaBusta, &c);
         if (!c.contata) continue;
 
-        Dec contributi = campi::decimale(teleR.data(), TR_CONTRIBUTI);
+        Dec contributi = pds::dec(teleR.data(), pds::tele_r::TR_CONTRIBUTO);
         for (int o : TP_CONTRIBUTI)
             contributi += campi::decimale(teleP.data(), o);
         char voci[7];
         Dec::daIntero(0).salva(voci, 7);
-        fnTotaleVociTeleRV_NC(numeroAzienda, anno, mese, r.data() + MT_POSIZIONE, lavoratore,
-                              campi::intero(r.data(), MT_PROGRESSIVO),
-                              campi::intero(teleR.data(), TR_INDICE), voci);
+        fnTotaleVociTeleRV_NC(numeroAzienda, anno, mese,
+                              pds::posto(r.data(), pds::mtele::MT_POSIZIONE), lavoratore,
+                              pds::intero(r.data(), pds::mtele::MT_PROGRESSIVO),
+                              pds::intero(teleR.data(), pds::tele_r::TR_PROGRESSIVO_2), voci);
         aggiungi(lavoro, LV_CONTRIBUTI, contributi + Dec::carica(voci, 7));
-        for (int o : TR2_QUOTE)
-            aggiungi(lavoro, LV_QUOTA_DIPENDENTE, campi::decimale(teleR2.data(), o));
+        for (const pds::Campo* quota : TR2_QUOTE)
+            aggiungi(lavoro, LV_QUOTA_DIPENDENTE, pds::dec(teleR2.data(), *quota));
         const int32_t offsetSezioni[] = {109};
-        fnTotaleVociArchivioSezione(
-            "tele_s", 1, "G  ", offsetSezioni, numeroAzienda, 'C', anno, mese,
-            r.data() + MT_POSIZIONE, lavoratore, campi::intero(r.data(), MT_PROGRESSIVO),
-            campi::intero(teleR.data(), TR_INDICE), lavoro + LV_SEZIONI, 0, 0);
+        fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetSezioni, numeroAzienda, 'C', anno,
+                                    mese, pds::posto(r.data(), pds::mtele::MT_POSIZIONE),
+                                    lavoratore, pds::intero(r.data(), pds::mtele::MT_PROGRESSIVO),
+                                    pds::intero(teleR.data(), pds::tele_r::TR_PROGRESSIVO_2),
+                                    lavoro + LV_SEZIONI, 0, 0);
         fnTotaleAltriIncentiviTeleRil(numeroAzienda, r.data(), numero, codice,
                                       lavoro + LV_ALTRI_ESONERI);
         char uno[7];
         Dec::daIntero(1).salva(uno, 7);
-        fnMarcaCodiceTeleRil(numeroAzienda, core::caricaInt16(parametri + PAR_ANNO),
-                             core::caricaInt16(parametri + PAR_MESE), chiave + MT_POSIZIONE, numero,
-                             codice, uno);
+        fnMarcaCodiceTeleRil(numeroAzienda, pds::intero(parametri, pds::parametri::PAR_ANNO),
+                             pds::intero(parametri, pds::parametri::PAR_MESE),
+                             pds::posto(chiave, pds::mtele::MT_POSIZIONE), numero, codice, uno);
         if (qualificato != nullptr) *qualificato = 1;
     }
 }

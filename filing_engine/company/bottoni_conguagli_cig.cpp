@@ -7,20 +7,26 @@
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-constexpr int LUNGHEZZA_RIL = 2048;
-constexpr int SLOT = 40;
-constexpr int RIL_ANNO = 1, RIL_MESE = 3, RIL_POSIZIONE = 5;
+namespace ril = pds::tele_ril;
+
+constexpr int LUNGHEZZA_RIL = ril::tracciato.lunghezza;
+constexpr int SLOT = ril::RIL_CODICE.ripetizioni;
+// The debit list and the credit list of the reconciliation record.
 struct Lista {
-    int codici, importi;
+    const pds::Campo& codici;
+    const pds::Campo& importi;
     bool anche10;  // the "10" pseudo-code stands in the first list only
 };
-constexpr Lista liste[] = {{13, 173, true}, {493, 653, false}};
+constexpr Lista liste[] = {{ril::RIL_CODICE_DEBITO, ril::RIL_IMPORTO_DEBITO, true},
+                           {ril::RIL_CODICE, ril::RIL_IMPORTO, false}};
 
 bool pieno(const char* codice) {
     for (int i = 0; i < 4; ++i)
@@ -56,26 +62,26 @@ int fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoni(int azienda, int anno
                            ? 0
                            : fnCercaPosizioneINPS_DaMatricola(azienda, posizione);
     std::vector<char> r(LUNGHEZZA_RIL, 0);
-    r[0] = 'A';
-    core::salvaInt16(r.data() + RIL_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + RIL_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + RIL_POSIZIONE, static_cast<int16_t>(filtro));
+    pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+    pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril::RIL_MESE, mese);
+    pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, filtro);
     for (int rc = ril.leggiDaChiave(r); rc == 0; rc = ril.leggiSuccessivo(r)) {
-        if (r[0] != 'A' || core::caricaInt16(r.data() + RIL_ANNO) != anno ||
-            core::caricaInt16(r.data() + RIL_MESE) != mese)
+        if (!pds::inizia(r.data(), ril::RIL_TIPO, "A") ||
+            pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+            pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
-        if (filtro != 0 && core::caricaInt16(r.data() + RIL_POSIZIONE) != filtro) break;
+        if (filtro != 0 && pds::intero(r.data(), ril::RIL_NUMERO_POSIZIONE) != filtro) break;
         for (const Lista& l : liste)
             for (int i = 0; i < SLOT; ++i) {
                 char codice[4];
-                std::memcpy(codice, r.data() + l.codici + 4 * i, 4);
+                std::memcpy(codice, pds::posto(r.data(), l.codici, i), sizeof codice);
                 // The pay-data pseudo-codes keep their progressive in the third character.
                 const bool pseudo = codice[0] == '1' &&
                                     (codice[1] == '1' || (l.anche10 && codice[1] == '0')) &&
                                     static_cast<unsigned char>(codice[2]) < 0x20;
                 if (pseudo) std::memcpy(codice + 2, "  ", 2);
-                if (!pieno(codice) || core::Dec::carica(r.data() + l.importi + 7 * i, 7).zero())
-                    continue;
+                if (!pieno(codice) || pds::dec(r.data(), l.importi, i).zero()) continue;
                 sbAttivaBottone(bottoni, codice);
             }
     }

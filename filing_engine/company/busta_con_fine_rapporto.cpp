@@ -1,6 +1,7 @@
 #include "filing_engine/company/busta_con_fine_rapporto.hpp"
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::filing {
@@ -13,7 +14,7 @@ constexpr int FERMA = 2;
 }  // namespace
 
 int fnTrovaBustaConFineRapporto(char* busta, void* dati) {
-    if (core::caricaInt32(busta + pds::buste::BU_DATA_CESSAZIONE.offset) == 0) return CONTINUA;
+    if (pds::data(busta, pds::buste::BU_DATA_CESSAZIONE) == 0) return CONTINUA;
     if (dati != nullptr) *static_cast<int*>(dati) = 1;
     return FERMA;
 }

@@ -7,6 +7,7 @@
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -31,8 +32,8 @@ int fnCercaBustaConguaglioPeriodo(const char* parametri, int azienda, int dipend
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), "buste");
         return -1;
     }
-    const int anno = core::caricaInt16(recordLavoratore + pds::mtele::MT_ANNO.offset);
-    const int mese = core::caricaInt16(recordLavoratore + pds::mtele::MT_MESE.offset);
+    const int anno = pds::intero(recordLavoratore, pds::mtele::MT_ANNO);
+    const int mese = pds::intero(recordLavoratore, pds::mtele::MT_MESE);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     r[bu::BU_TIPO.offset] = 'B';
     core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
@@ -44,10 +45,9 @@ int fnCercaBustaConguaglioPeriodo(const char* parametri, int azienda, int dipend
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
     int trovato = 0;
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (r[bu::BU_TIPO.offset] != 'B' ||
-            core::caricaInt16(r.data() + bu::BU_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + bu::BU_DIPENDENTE.offset) != dipendente ||
-            core::caricaInt16(r.data() + bu::BU_MESE.offset) != mese)
+        if (r[bu::BU_TIPO.offset] != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente ||
+            pds::intero(r.data(), bu::BU_MESE) != mese)
             break;
         if (r[bu::BU_GENERE.offset] != 'B') continue;
         if (fnLeggiPosizioneINPS_Busta(azienda, r.data(), posizione.data()) <= 0) continue;

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -12,9 +14,6 @@ namespace kal::filing {
 
 namespace {
 
-constexpr int LAV_MESE = 2;
-constexpr int LAV_ANNO = 4;
-
 struct Ricerca {
     int32_t assunzione = 0;
     bool trovata = false;
@@ -22,7 +21,7 @@ struct Ricerca {
 
 int visita(char* busta, void* dati) {
     auto* r = static_cast<Ricerca*>(dati);
-    if (core::caricaInt32(busta + pds::buste::BU_PERIODO_INIZIO.offset) >= r->assunzione) {
+    if (pds::data(busta, pds::buste::BU_PERIODO_INIZIO) >= r->assunzione) {
         r->trovata = true;
         return 2;
     }
@@ -36,13 +35,13 @@ int fnBustaRapportoDopoAssunzione(const char* /*parametri*/, const char* dipende
     if (dipendente == nullptr || datiSupplementari == nullptr || recordLavoratore == nullptr)
         return 0;
     Ricerca r;
-    r.assunzione = core::caricaInt32(datiSupplementari + pds::dipa::DA_DATA_ASSUNZIONE.offset);
+    r.assunzione = pds::data(datiSupplementari, pds::dipa::DA_DATA_ASSUNZIONE);
     if (r.assunzione <= 0) return 0;
-    const int anno = core::caricaInt16(recordLavoratore + LAV_ANNO);
-    const int mese = core::caricaInt16(recordLavoratore + LAV_MESE);
+    const int anno = pds::intero(recordLavoratore, pds::mtele::MT_ANNO);
+    const int mese = pds::intero(recordLavoratore, pds::mtele::MT_MESE);
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-        anno, mese, core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset), nullptr, 0, mese,
-        ' ', 0, 0, visita, &r);
+        anno, mese, pds::intero(dipendente, pds::dip::DIP_NUMERO), nullptr, 0, mese, ' ', 0, 0,
+        visita, &r);
     return r.trovata ? 1 : 0;
 }
 

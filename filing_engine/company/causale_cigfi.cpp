@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/labor/svc4.hpp"
@@ -12,7 +13,7 @@ namespace kal::filing {
 
 int fnIsCausaleCIGFI(const char* evento) {
     constexpr int CODICE_TABELLA_CAUSALI = 32;
-    const int codice = core::caricaInt16(evento + pds::eventi::EV_CAUSALE.offset);
+    const int codice = pds::intero(evento, pds::eventi::EV_CAUSALE);
     if (codice == 0) return 0;
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,

@@ -8,6 +8,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/isam.hpp"
@@ -28,7 +29,7 @@ struct Ricerca {
 
 int visitaBusta(char* busta, void* dati) {
     auto* r = static_cast<Ricerca*>(dati);
-    if (core::caricaInt32(busta + pds::buste::BU_DATA_CESSAZIONE.offset) == 0) return VISITA_AVANTI;
+    if (pds::data(busta, pds::buste::BU_DATA_CESSAZIONE) == 0) return VISITA_AVANTI;
     r->trovata = true;
     if (r->busta != nullptr) std::memcpy(r->busta, busta, LUNGHEZZA_BUSTA);
     return VISITA_FERMA;
@@ -43,8 +44,8 @@ int fnCessazioneNelMese(const char* parametri, const char* dipendente, char* bus
     Ricerca ricerca{busta};
     if (labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
             percorso.c_str(), annoParametri(parametri), mese,
-            core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset), "AB", 0, mese, ' ', 0, 0,
-            visitaBusta, &ricerca) < 0) {
+            pds::intero(dipendente, pds::dip::DIP_NUMERO), "AB", 0, mese, ' ', 0, 0, visitaBusta,
+            &ricerca) < 0) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(), percorso);
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "filing_engine/company/codice_busta_ottobre_2022.hpp"
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 
@@ -13,8 +14,8 @@ constexpr int NUMERO_VOCI = 40;
 int fnCodicePresenteInBustaDaOttobre2022(const char* busta, const char* causali, int voce) {
     namespace bu = pds::buste;
     if (busta == nullptr || causali == nullptr || voce == 0) return 0;
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     if (anno < 2022 || (anno == 2022 && mese < 10)) return 0;
     const char genere = busta[bu::BU_GENERE.offset];
     if (genere != 'A' && genere != 'B') return 0;

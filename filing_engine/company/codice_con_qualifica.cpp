@@ -12,8 +12,11 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -27,12 +30,6 @@ constexpr int LUNGHEZZA_QUALIFICA = 2048;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 // The table's dated reading: the version in force at the key's contract date and renewal.
 constexpr int LETTURA_DATATA = 3;
-constexpr int QU_CODICE = 1;
-constexpr int QU_DATA_CONTRATTO = 343;
-constexpr int QU_RINNOVO_1 = 1943;
-constexpr int QU_RINNOVO_2 = 1315;
-constexpr int NC_RINNOVO_1 = 166;
-constexpr int NC_RINNOVO_2 = 168;
 
 }  // namespace
 
@@ -43,12 +40,14 @@ int fnPostaCodiceConQualifica(const char* parametri, const char* mtele, const ch
         importo == nullptr)
         return 0;
     std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, '\0');
-    const int codiceQualifica = intero(busta, bu::BU_QUALIFICA.offset);
-    core::salvaInt16(qualifica.data() + QU_CODICE, static_cast<int16_t>(codiceQualifica));
-    std::memcpy(qualifica.data() + QU_DATA_CONTRATTO, busta + bu::BU_DATA.offset, 4);
+    const int codiceQualifica = pds::intero(busta, bu::BU_QUALIFICA);
+    pds::setIntero(qualifica.data(), pds::tabqu::TQ_CODICE, codiceQualifica);
+    std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_DATA), busta + bu::BU_DATA.offset, 4);
     if (nuovoConguaglio != nullptr) {
-        std::memcpy(qualifica.data() + QU_RINNOVO_1, nuovoConguaglio + NC_RINNOVO_1, 2);
-        std::memcpy(qualifica.data() + QU_RINNOVO_2, nuovoConguaglio + NC_RINNOVO_2, 2);
+        std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_SETTORE),
+                    pds::posto(nuovoConguaglio, pds::abuste::AB_SETTORE), 2);
+        std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_FASCIA),
+                    pds::posto(nuovoConguaglio, pds::abuste::AB_FASCIA), 2);
     }
     const int letta = labor::svc4::LeggiArchivioLire_Euro(
         codiceQualifica, LETTURA_DATATA, CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
@@ -66,12 +65,12 @@ int fnPostaCodiceConQualifica(const char* parametri, const char* mtele, const ch
     fnPostaVoceDM10(voce.get());
 
     if (fnTestSospensioneCovidDipendente(
-            FLAG_SOSPENSIONE_COVID, intero(busta, bu::BU_ANNO.offset),
-            intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset),
+            FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
+            pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
             aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
         return 0;
     return fnPostaVoceCodicePosizione(parametri, mtele, qualifica.data(), importo,
-                                      intero(busta, bu::BU_POSIZIONE_INPS.offset), '-');
+                                      pds::intero(busta, bu::BU_POSIZIONE_INPS), '-');
 }
 
 int fnPostaM472(const char* parametri, const char* mtele, const char* busta,

@@ -5,6 +5,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/company/massimale_cig_2022.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 
@@ -83,7 +84,7 @@ const char* codiceStraordinariaPerTipo(const char* evento, const char* azienda) 
 int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, const char* tabe,
                                      const char* contratto, char* codice) {
     std::memset(codice, ' ', LUNGHEZZA_CODICE);
-    const int tipo = intero(evento, ec::EC_TIPO.offset);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     const bool autorizzato = evento[ec::EC_265.offset] == 'X';
     const bool informazione = evento[ec::EC_257.offset] == 'S';
     const char* origine = nullptr;
@@ -117,11 +118,11 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
                               ? "E602"
                               : tabe + TE_DEROGA;
             } else if (autorizzato) {
-                const int ditta = intero(azienda, pds::ditte::DT_DITTA.offset);
+                const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
                 origine = fnIsAziendaCodice822000(ditta) == 1 ? tabe + TE_DEROGA_AUTORIZZATA_822000
                                                               : tabe + TE_DEROGA_AUTORIZZATA;
             } else {
-                const int sottotipo = intero(evento, ec::EC_SOTTOTIPO.offset);
+                const int sottotipo = pds::intero(evento, ec::EC_SOTTOTIPO);
                 if (sottotipo >= 0 && sottotipo <= 3)
                     origine = tabe + TE_DEROGA_NON_AUTORIZZATA + LUNGHEZZA_CODICE * sottotipo;
             }
@@ -134,7 +135,7 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
 
 int fnCodiceContributoAddizionaleFondo(const char* evento, const char* fondo, char* codice) {
     std::memset(codice, ' ', LUNGHEZZA_CODICE);
-    const int tipo = intero(evento, ec::EC_TIPO.offset);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     if ((tipo != 9 && tipo != 13) || evento[ec::EC_265.offset] != 'X' ||
         evento[ec::EC_257.offset] != 'S')
         return 0;

@@ -11,7 +11,10 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -27,9 +30,7 @@ constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LUNGHEZZA_QUALIFICA = 2048;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 // F data: the amount of "M903".
-constexpr int DF_IMPORTO_M903 = 175;
 // C data: the amount of the first quarter of 2022.
-constexpr int DC_IMPORTO_2022 = 1738;
 
 // A month of the window that already holds the code for the worker.
 struct MesePrecedente {
@@ -49,9 +50,9 @@ int postaUnaVolta(const char* parametri, const char* mtele, const char* dipenden
         if (fnEsisteVoceDM10Periodo(&voce, p.mese, p.anno, codice) == 1) return 0;
     std::vector<char> letta(LUNGHEZZA_QUALIFICA, '\0');
     if (qualifica == nullptr) {
-        if (labor::svc4::LeggiArchivioLire_Euro(
-                core::caricaInt16(dipendente + dp::DIP_QUALIFICA.offset), 1,
-                CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu", letta.data(), 1) != 1)
+        if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, dp::DIP_QUALIFICA), 1,
+                                                CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                                letta.data(), 1) != 1)
             return 0;
         qualifica = letta.data();
     }
@@ -62,10 +63,10 @@ int postaUnaVolta(const char* parametri, const char* mtele, const char* dipenden
 }
 
 int annoDipendente(const char* dipendente) {
-    return core::caricaInt16(dipendente + dp::DIP_ANNO.offset);
+    return pds::intero(dipendente, dp::DIP_ANNO);
 }
 int numeroDipendente(const char* dipendente) {
-    return core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+    return pds::intero(dipendente, dp::DIP_NUMERO);
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ int fnPostaM903(const char* parametri, const char* mtele, const char* dipendente
                                                            numeroDipendente(dipendente),
                                                            lf::MODO_LEGGI, 0) != 0)
         return 0;
-    const Dec importo = Dec::carica(datiF.data() + DF_IMPORTO_M903, LUNGHEZZA_DECIMALE);
+    const Dec importo = pds::dec(datiF.data(), pds::dipf::DF_IMPORTO_M903);
     if (importo.zero()) return 0;
     const bool dicembre2021 = annoParametri(parametri) == 2021 && meseParametri(parametri) == 12;
     if (dicembre2021)
@@ -97,7 +98,7 @@ int fnPostaCodicePrimoTrimestre2022(const char* parametri, const char* mtele,
                                                            numeroDipendente(dipendente),
                                                            lf::MODO_LEGGI, 0) != 0)
         return 0;
-    const Dec importo = Dec::carica(datiC.data() + DC_IMPORTO_2022, LUNGHEZZA_DECIMALE);
+    const Dec importo = pds::dec(datiC.data(), pds::dipc::DC_IMPORTO_2022);
     if (importo.zero()) return 0;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     if (anno == 2022 && mese == 3)

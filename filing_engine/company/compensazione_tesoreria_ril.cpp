@@ -12,6 +12,7 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -139,8 +140,8 @@ int fnRipartisciCompensazioneTeleRil(const char* atele, int azienda, char* compe
     VoceEccedenza eccedenza;
     std::memcpy(eccedenza.codice, codice, 2);
     std::memcpy(eccedenza.codice + 2, "20", 2);
-    const int anno = core::caricaInt16(atele + at::AT_ANNO.offset);
-    const int mese = core::caricaInt16(atele + at::AT_MESE.offset);
+    const int anno = pds::intero(atele, at::AT_ANNO);
+    const int mese = pds::intero(atele, at::AT_MESE);
     Dec residuo = Dec::carica(compensazione, LD);
     int esito = 0;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
@@ -148,12 +149,10 @@ int fnRipartisciCompensazioneTeleRil(const char* atele, int azienda, char* compe
     core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
     core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[ril::RIL_TIPO.offset] != 'A' ||
-            core::caricaInt16(r.data() + ril::RIL_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + ril::RIL_MESE.offset) != mese)
+        if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+            pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
-        if (!posizioni.coinvolta(core::caricaInt16(r.data() + ril::RIL_NUMERO_POSIZIONE.offset)))
-            continue;
+        if (!posizioni.coinvolta(pds::intero(r.data(), ril::RIL_NUMERO_POSIZIONE))) continue;
         if (!ripartisciRecord(r.data(), codice, residuo, eccedenza)) continue;
         const int scritto = archivio.riscrivi(r);
         if (scritto != 0) {

@@ -18,6 +18,7 @@
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -79,7 +80,7 @@ bool fondo(int tipo) {
 
 // True when the declaration month lies in the exemption period of the event's INPS position.
 bool esenteDaPosizione(const char* parametri, int ditta, const char* evento) {
-    const int numero = intero(evento, ec::EC_POSIZIONE.offset);
+    const int numero = pds::intero(evento, ec::EC_POSIZIONE);
     if (numero == 0) return false;
     std::vector<char> posizione(LUNGHEZZA_RECORD, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(numero, ditta, TIPO_POSIZIONE, TABELLA_POSIZIONI,
@@ -99,7 +100,7 @@ bool esenteDaPosizione(const char* parametri, int ditta, const char* evento) {
 // The CIG family character and the code of the authorisation item of the event; false for a
 // kind that has none.
 bool voceInformativa(const char* evento, const char* tabe, char* famiglia, const char** codice) {
-    switch (intero(evento, ec::EC_TIPO.offset)) {
+    switch (pds::intero(evento, ec::EC_TIPO)) {
         case 1:
             *famiglia = '1';
             *codice = "L039";
@@ -110,7 +111,7 @@ bool voceInformativa(const char* evento, const char* tabe, char* famiglia, const
             *codice = "L040";
             return true;
         case 5: {
-            const int sottotipo = intero(evento, ec::EC_SOTTOTIPO.offset);
+            const int sottotipo = pds::intero(evento, ec::EC_SOTTOTIPO);
             if (sottotipo < 0 || sottotipo > 3) return false;
             *famiglia = '3';
             *codice = tabe + 270 + LUNGHEZZA_CODICE * sottotipo;
@@ -139,7 +140,7 @@ int visitaBusta(char* b, void* dati) {
     auto& v = *static_cast<Visita*>(dati);
     const char origine = v.evento[ec::EC_256.offset];
     if ((origine == 'B' || origine == 'I') &&
-        intero(b, bu::BU_POSIZIONE_INPS.offset) != intero(v.evento, ec::EC_POSIZIONE.offset))
+        pds::intero(b, bu::BU_POSIZIONE_INPS) != pds::intero(v.evento, ec::EC_POSIZIONE))
         return 3;
     std::vector<char> copia(v.evento, v.evento + ec::tracciato.lunghezza);
     v.esito = fnCalcolaContributoAddizionale(v.parametri, v.mtele, v.azienda, v.dipendente, b,
@@ -151,9 +152,9 @@ int visitaBusta(char* b, void* dati) {
 
 int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, const char* azienda,
                                    const char* dipendente, const char* busta, const char* evento) {
-    const int ditta = intero(azienda, pds::ditte::DT_DITTA.offset);
-    const int tipo = intero(evento, ec::EC_TIPO.offset);
-    const int numeroBusta = intero(busta, bu::BU_NUMERO.offset);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
+    const int numeroBusta = pds::intero(busta, bu::BU_NUMERO);
     // 1. An additional payslip with a number, or beside a base payslip of the company.
     if (busta[bu::BU_GENERE.offset] == 'A' &&
         (numeroBusta != 0 || fnEsisteBustaBaseAzienda(busta, ditta) == 1))
@@ -168,7 +169,7 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
                                dettaglio.data(), nullptr, 1);
     char* d = dettaglio.data();
     salvaDecimale(d, cd::CCD_MENSILITA.offset,
-                  decimale(d, cd::CCD_MENSILITA.offset) * Dec::daIntero(1000));
+                  pds::dec(d, cd::CCD_MENSILITA) * Dec::daIntero(1000));
     for (int offset : {cd::CCD_DIVISORE_GIORNALIERO.offset, cd::CCD_ORE_CIG.offset,
                        cd::CCD_DIVISORI_ORARI.offset})
         salvaDecimale(d, offset, decimale(d, offset) * Dec::daIntero(100));
@@ -191,7 +192,7 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
     std::vector<char> recordFondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
     if (fondo(tipo)) {
         if (fnLeggiFondoSolidarieta(ditta, intero(azienda, AZ_CAMPO_FONDO),
-                                    intero(evento, ec::EC_POSIZIONE.offset), recordFondo.data(),
+                                    pds::intero(evento, ec::EC_POSIZIONE), recordFondo.data(),
                                     busta) != 1)
             return 0;
     } else if (labor::svc4::LeggiArchivioLire_Euro(RECORD_CODICI_CIG, 0, TIPO_CODICI,
@@ -199,7 +200,7 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
         return 0;
     }
     // 5. The rate: the event's own, or the band of the weeks used.
-    Dec aliquota = decimale(evento, ec::EC_ALIQUOTA.offset);
+    Dec aliquota = pds::dec(evento, ec::EC_ALIQUOTA);
     if (aliquota.zero()) {
         Dec settimane;
         fnSettimaneUtilizzate(mtele, azienda, evento, &settimane, d);
@@ -222,7 +223,7 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
             // A solidarity fund's warning names the fund (its code at 1), whose weeks are meant.
             const DatiLavoratoreLista lavoratore{
                 fondo(tipo) ? core::caricaInt16(recordFondo.data() + 1)
-                            : intero(evento, ec::EC_DIPENDENTE.offset),
+                            : pds::intero(evento, ec::EC_DIPENDENTE),
                 mtele + mt::MT_LAVORATORE.offset, mtele + mt::MT_COGNOME.offset,
                 mtele + mt::MT_NOME.offset};
             fnScriviLavTmp(&lavoratore, fondo(tipo) ? 'J' : 'I');
@@ -260,12 +261,12 @@ int fnElaboraEventoContributoAddizionale(const char* parametri, const char* mtel
                                          const char* azienda, const char* dipendente,
                                          const char* busta, const char* evento) {
     Visita v{parametri, mtele, azienda, dipendente, evento, 0};
-    const int ditta = intero(azienda, pds::ditte::DT_DITTA.offset);
-    const int mese = intero(evento, ec::EC_MESE.offset);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const int mese = pds::intero(evento, ec::EC_MESE);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", ditta);
-    lf::fnLAVFunzioneStandardLetturaBusteExW32(percorso.c_str(), intero(evento, ec::EC_ANNO.offset),
-                                               mese, intero(busta, bu::BU_DIPENDENTE.offset), "AB",
-                                               0, mese, ' ', 0, 0, visitaBusta, &v);
+    lf::fnLAVFunzioneStandardLetturaBusteExW32(percorso.c_str(), pds::intero(evento, ec::EC_ANNO),
+                                               mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0,
+                                               mese, ' ', 0, 0, visitaBusta, &v);
     return v.esito;
 }
 

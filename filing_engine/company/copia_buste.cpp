@@ -19,6 +19,8 @@
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -115,9 +117,9 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
     int16_t chiavi = 0;
     isam::ais_indexinfo(a.handle(), &chiavi, 0);
     if (chiavi < 2 || a.selezionaChiave(chiavi - 1) != 0) return;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
+    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+    const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     char* chiave = r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE;
     std::memcpy(chiave, "DC", 2);
@@ -128,8 +130,8 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         const char* busta = r.data() + COPIA_BUSTE_CHIAVE_BUSTA;
-        const int annoBusta = core::caricaInt16(busta + pds::buste::BU_ANNO.offset);
-        const int meseBusta = core::caricaInt16(busta + pds::buste::BU_MESE.offset);
+        const int annoBusta = pds::intero(busta, pds::buste::BU_ANNO);
+        const int meseBusta = pds::intero(busta, pds::buste::BU_MESE);
         int base = TR_DISPONIBILE, parte = TR_APPLICATO, destinazione = TR_QUOTA_ASPI;
         if (annoBusta * 12 + meseBusta < anno * 12 + mese) {
             base = fnOffsetImportoEvento2(meseBusta);

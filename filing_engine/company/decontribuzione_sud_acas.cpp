@@ -13,6 +13,7 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/isam.hpp"
@@ -54,12 +55,11 @@ void sbPostaVoceACAS(char* parametri, const char* chiaveLavoratore, const char* 
     fnPostaVoceDM10(voce.get());
 
     if (fnTestSospensioneCovidDipendente(
-            FLAG_SOSPENSIONE_COVID, core::caricaInt16(busta + bu::BU_ANNO.offset),
-            core::caricaInt16(busta + bu::BU_MESE.offset),
-            core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), aziendaParametri(parametri),
-            chiaveLavoratore + pds::mtele::MT_POSIZIONE.offset) == 1)
+            FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
+            pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
+            aziendaParametri(parametri), chiaveLavoratore + pds::mtele::MT_POSIZIONE.offset) == 1)
         fnPostaVoceCodicePosizione(parametri, chiaveLavoratore, voce->RecordQualifica, importo,
-                                   core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset), '+');
+                                   pds::intero(busta, bu::BU_POSIZIONE_INPS), '+');
 }
 
 int fnDecontribuzioneSud_EsisteRegistrazione(int azienda, const char* chiaveLavoratore) {

@@ -12,7 +12,9 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -21,11 +23,10 @@ namespace {
 
 using core::Dec;
 namespace mt = pds::mtele;
+namespace ril = pds::tele_ril;
 
 constexpr int LD = LUNGHEZZA_DECIMALE_VOCE;
-constexpr int SLOT = 40;
-constexpr int RIL_CODICI_1 = 13, RIL_IMPORTI_1 = 173;
-constexpr int RIL_CODICI_2 = 493, RIL_IMPORTI_2 = 653;
+constexpr int SLOT = ril::RIL_CODICE.ripetizioni;
 // The two amounts of a worker section's record.
 constexpr int REC_IMPORTO_1 = 2342, REC_IMPORTO_2 = 2349;
 
@@ -56,15 +57,15 @@ struct RicercaCodice {
 int fnDecontribuzioneSud_ImportoCodice(const char* r, void* dati) {
     auto& ricerca = *static_cast<RicercaCodice*>(dati);
     for (int i = 0; i < SLOT; ++i) {
-        const char* secondo = r + RIL_CODICI_2 + 4 * i;
+        const char* secondo = pds::posto(r, ril::RIL_CODICE, i);
         if (!pseudoCodice(secondo, '1') && std::memcmp(secondo, ricerca.codice, 4) == 0) {
-            ricerca.totale += Dec::carica(r + RIL_IMPORTI_2 + LD * i, LD);
+            ricerca.totale += pds::dec(r, ril::RIL_IMPORTO, i);
             return 1;
         }
-        const char* primo = r + RIL_CODICI_1 + 4 * i;
+        const char* primo = pds::posto(r, ril::RIL_CODICE_DEBITO, i);
         if (pseudoCodice(primo, '0') || pseudoCodice(primo, '1')) continue;
         if (std::memcmp(primo, ricerca.codice, 4) == 0) {
-            ricerca.totale += Dec::carica(r + RIL_IMPORTI_1 + LD * i, LD);
+            ricerca.totale += pds::dec(r, ril::RIL_IMPORTO_DEBITO, i);
             return 1;
         }
     }
@@ -77,8 +78,8 @@ bool importoSezione(int azienda, const char* mtele, const char* recordCodice, De
     std::memset(&v, 0, sizeof v);
     sbInizializzaVoceDM10(&v, nullptr, mtele);
     v.Azienda = azienda;
-    v.Anno = core::caricaInt16(mtele + mt::MT_ANNO.offset);
-    v.Mese = core::caricaInt16(mtele + mt::MT_MESE.offset);
+    v.Anno = pds::intero(mtele, mt::MT_ANNO);
+    v.Mese = pds::intero(mtele, mt::MT_MESE);
     std::memcpy(v.Codice, recordCodice, 4);
     std::memcpy(v.RecordCodice, recordCodice, LUNGHEZZA_RECORD_CODICE_DM10);
     v.Sezione = core::caricaInt16(recordCodice + CDM_SEZIONE);
@@ -107,8 +108,8 @@ bool importoSezione(int azienda, const char* mtele, const char* recordCodice, De
 int fnDecontribuzioneSud_TeleRil_Filtra(int azienda, int dipendente, const char* mtele,
                                         const char* recordCodice, char* importo, int conImporto) {
     Dec().salva(importo, LD);
-    const int anno = core::caricaInt16(mtele + mt::MT_ANNO.offset);
-    const int mese = core::caricaInt16(mtele + mt::MT_MESE.offset);
+    const int anno = pds::intero(mtele, mt::MT_ANNO);
+    const int mese = pds::intero(mtele, mt::MT_MESE);
     const char* posizione = mtele + mt::MT_POSIZIONE.offset;
     const char* codice = recordCodice;
     if (sezioneAziendale(core::caricaInt16(recordCodice + CDM_SEZIONE))) {

@@ -30,6 +30,7 @@
 #include "filing_engine/posting/totali_sezione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -181,8 +182,8 @@ bool nelPeriodo(const DecontribuzioneSudBuste& c, const char* busta) {
     if ((c.recordAzienda != nullptr && c.recordAzienda[AZ_BUSTE_MESE_INTERO] == 'S' &&
          c.busta == nullptr) ||
         inizio == 0 || fine == 0) {
-        const int anno = intero(busta, bu::BU_ANNO.offset);
-        const int mese = intero(busta, bu::BU_MESE.offset);
+        const int anno = pds::intero(busta, bu::BU_ANNO);
+        const int mese = pds::intero(busta, bu::BU_MESE);
         inizio = core::numeroGiorno(anno, mese, 1);
         fine = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
     }
@@ -214,7 +215,7 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
     if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione.data()) <= 0) return 3;
 
     const char genere = busta[bu::BU_GENERE.offset];
-    const int numero = intero(busta, bu::BU_NUMERO.offset);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
     const bool conConguaglio =
         lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) == 0;
@@ -223,7 +224,7 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
                                                    conguaglio.data(), posizione.data()) == 0;
     if (c.busta != nullptr) {
         const char genereRif = c.busta[bu::BU_GENERE.offset];
-        const int numeroRif = intero(c.busta, bu::BU_NUMERO.offset);
+        const int numeroRif = pds::intero(c.busta, bu::BU_NUMERO);
         // A payslip 'B' of the same worker record before the reference takes the whole month.
         if ((genere == 'B' && genereRif == 'A') ||
             (genere == 'B' && genereRif == 'B' && numero < numeroRif)) {
@@ -312,7 +313,7 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     const int mese = meseParametri(parametri);
     if (recordAzienda[AZ_DECONTRIBUZIONE] != 'S') return;
     if (!ricalcolo && fnPeriodoDopoMeseAzienda(mese, anno, recordAzienda) == 0) return;
-    const int numeroDipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int numeroDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPC, '\0');
     if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), anno, numeroDipendente,
                                                            lf::MODO_LEGGI, 0) != 0 ||
@@ -334,15 +335,15 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     c.busta = busta;
     c.inizioPeriodo = core::caricaInt32(dipc.data() + DIPC_INIZIO);
     c.finePeriodo = core::caricaInt32(dipc.data() + DIPC_FINE);
-    const int meseBusta = intero(busta, bu::BU_MESE.offset);
-    lf::fnLAVFunzioneStandardLetturaBusteW32(intero(busta, bu::BU_ANNO.offset), meseBusta,
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    lf::fnLAVFunzioneStandardLetturaBusteW32(pds::intero(busta, bu::BU_ANNO), meseBusta,
                                              numeroDipendente, "ABCIL", 0, meseBusta, ' ', 0, 0,
                                              fnDecontribuzioneSud_Busta, &c);
     if (c.interrompi) return;
 
     // The thirteenth month of December 2020 (or of the recomputed month).
     bool regolaTredicesima = false;
-    if (((anno == 2020 && mese == 12) || ricalcolo) && intero(busta, bu::BU_NUMERO.offset) == 0 &&
+    if (((anno == 2020 && mese == 12) || ricalcolo) && pds::intero(busta, bu::BU_NUMERO) == 0 &&
         recordAzienda[AZ_SENZA_TREDICESIMA] != 'X') {
         regolaTredicesima = true;
         std::vector<char> bustaTredicesima(LUNGHEZZA_RECORD, '\0');
@@ -454,7 +455,7 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri),
                                     'C', anno, mese, recordLavoratore + mt::MT_POSIZIONE.offset,
                                     recordLavoratore + mt::MT_LAVORATORE.offset,
-                                    intero(recordLavoratore, mt::MT_PROGRESSIVO.offset),
+                                    pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
                                     intero(teleR, TR_INDICE), campo, 0, 1);
         teleS = importo(campo);
     }

@@ -27,6 +27,7 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -191,13 +192,13 @@ int fnDecontribuzioneSud_LeggiTeleRil(const char* parametri, const char* chiaveL
     ContestoTeleRil c{};
     c.azienda = azienda;
     c.chiaveLavoratore = chiaveLavoratore;
-    c.imponibile = decimale(teleR, pds::tele_r::TR_IMPONIBILE.offset);
+    c.imponibile = pds::dec(teleR, pds::tele_r::TR_IMPONIBILE);
     c.tredicesima = decimale(teleR2, TR2_TREDICESIMA);
     c.baseTredicesima = decimale(teleR2, TR2_BASE_TREDICESIMA);
     c.interoMese = c.baseTredicesima.zero() && decimale(teleR2, TR2_BASE) == c.imponibile;
     c.primo = primo != 0;
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     int esito = 0;
     for (int codice : codici) {
         c.dipendente = codice;
@@ -259,8 +260,8 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
 
     for (int rc = marcatori.leggiDaChiave(m); rc == 0 && std::memcmp(m.data(), "DS", 2) == 0;
          rc = marcatori.leggiSuccessivo(m)) {
-        if (core::caricaInt16(m.data() + mt::MT_ANNO.offset) != anno ||
-            core::caricaInt16(m.data() + mt::MT_MESE.offset) != mese)
+        if (pds::intero(m.data(), mt::MT_ANNO) != anno ||
+            pds::intero(m.data(), mt::MT_MESE) != mese)
             continue;
         if (filtro != nullptr &&
             std::memcmp(m.data() + mt::MT_POSIZIONE.offset, filtro, LUNGHEZZA_POSIZIONE) != 0)
@@ -271,7 +272,7 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
         const char* codiceLavoratore = lavoratore.data() + mt::MT_LAVORATORE.offset;
         if (fnCercaRecordMtele(azienda, "DC", anno, mese,
                                lavoratore.data() + mt::MT_POSIZIONE.offset, codiceLavoratore,
-                               core::caricaInt16(lavoratore.data() + mt::MT_PROGRESSIVO.offset),
+                               pds::intero(lavoratore.data(), mt::MT_PROGRESSIVO),
                                dc.data()) == 1 &&
             dc[DC_ESCLUSO] == 'S')
             continue;

@@ -21,6 +21,7 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -120,10 +121,10 @@ int fnBustaRicalcoloTeleR2(char* busta, void* dati) {
     auto* c = static_cast<ContestoRicalcolo*>(dati);
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
     if (!bustaDelRecord(c->parametri, c->recordLavoratore, busta, conguaglio.data())) return 1;
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
-    const int numero = intero(busta, bu::BU_DIPENDENTE.offset);
-    if (busta[bu::BU_GENERE.offset] == 'A' && intero(busta, bu::BU_NUMERO.offset) == 0) {
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
+    if (busta[bu::BU_GENERE.offset] == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0) {
         RicercaBustaB ricerca{c->parametri, c->recordLavoratore};
         lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, numero, "B", 0, mese, ' ', 0, 0,
                                                  visitaBustaB, &ricerca);
@@ -161,8 +162,8 @@ bool ricalcolaRecord(char* parametri, const char* recordAzienda, const char* dip
     ContestoRicalcolo c{parametri, recordAzienda, dipendente,   supplementari,
                         dc,        teleR.data(),  teleR2.data()};
     lf::fnLAVFunzioneStandardLetturaBusteW32(annoParametri(parametri), meseParametri(parametri),
-                                             intero(dipendente, pds::dip::DIP_NUMERO.offset), "AB",
-                                             0, meseParametri(parametri), ' ', 0, 0,
+                                             pds::intero(dipendente, pds::dip::DIP_NUMERO), "AB", 0,
+                                             meseParametri(parametri), ' ', 0, 0,
                                              fnBustaRicalcoloTeleR2, &c);
     fnDecontribuzioneSudRegistra(parametri, nullptr, dc, 1);
     std::vector<char> ricalcolato(LUNGHEZZA_TELE_R2, '\0');
@@ -233,7 +234,7 @@ int fnRicalcoloDecontribuzioneMese2020(char* parametri, const char* recordAziend
     if (parametri == nullptr || recordAzienda == nullptr || dipendente == nullptr ||
         recordLavoratore == nullptr || recordAzienda[AZ_DECONTRIBUZIONE] != 'S')
         return 0;
-    const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> anagrafica(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     std::vector<char> supplementari(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, numero, lf::MODO_LEGGI,

@@ -30,6 +30,7 @@
 #include "filing_engine/posting/voci_singole.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -115,9 +116,9 @@ void chiaveAtele(char* r, const char* parametri) {
 
 bool dellAzienda(const char* r, const char* parametri) {
     return r[at::AT_TIPO.offset] == 'A' &&
-           campi::intero(r, at::AT_ANNO.offset) == annoParametri(parametri) &&
-           campi::intero(r, at::AT_MESE.offset) == meseParametri(parametri) &&
-           campi::intero(r, at::AT_DITTA.offset) == aziendaParametri(parametri);
+           pds::intero(r, at::AT_ANNO) == annoParametri(parametri) &&
+           pds::intero(r, at::AT_MESE) == meseParametri(parametri) &&
+           pds::intero(r, at::AT_DITTA) == aziendaParametri(parametri);
 }
 
 // 1 when the qualification leaves the worker out of the workforce: its record is missing or of
@@ -187,8 +188,7 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
     for (int rc = mtele.leggiDaChiave(m); rc == 0; rc = mtele.leggiSuccessivo(m)) {
         const char* d = m.data();
         if (std::memcmp(d + mt::MT_TIPO.offset, "DC", 2) != 0 ||
-            campi::intero(d, mt::MT_ANNO.offset) != anno ||
-            campi::intero(d, mt::MT_MESE.offset) != mese ||
+            pds::intero(d, mt::MT_ANNO) != anno || pds::intero(d, mt::MT_MESE) != mese ||
             std::memcmp(d + mt::MT_POSIZIONE.offset, posizione, LUNGHEZZA_MATRICOLA) != 0)
             break;
         if (d[MT_IGNORATO] == 'S') continue;
@@ -197,7 +197,7 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
                                                 std::string(d + mt::MT_NOME.offset, 20)));
         if (d[MT_CALCOLATO] == ' ') acc.nessunoDaCalcolare = false;
         const std::string lavoratore(d + mt::MT_LAVORATORE.offset, 16);
-        const int progressivo = campi::intero(d, mt::MT_PROGRESSIVO.offset);
+        const int progressivo = pds::intero(d, mt::MT_PROGRESSIVO);
         // The worker's pay data: the key of his record with 1 and 0 in the last two integers.
         auto chiaveDati = [&](std::vector<char>& k, const char* tipo) {
             std::fill(k.begin(), k.end(), '\0');

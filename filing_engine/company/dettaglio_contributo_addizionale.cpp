@@ -6,6 +6,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
@@ -41,13 +42,13 @@ void salvaIntero(char* record, const pds::Campo& campo, int valore) {
 // Period and position of the worker record, and the current event's authorisation, year and
 // month: the fields both detail records begin with.
 void impostaChiave(char* record, const char* mtele, const char* evento) {
-    salvaIntero(record, cd::CCD_ANNO, intero(mtele, mt::MT_ANNO.offset));
-    salvaIntero(record, cd::CCD_MESE, intero(mtele, mt::MT_MESE.offset));
+    salvaIntero(record, cd::CCD_ANNO, pds::intero(mtele, mt::MT_ANNO));
+    salvaIntero(record, cd::CCD_MESE, pds::intero(mtele, mt::MT_MESE));
     copia(record, cd::CCD_POSIZIONE, mtele + mt::MT_POSIZIONE.offset);
     copia(record, cd::CCD_AUTORIZZAZIONE, evento + ec::EC_41.offset);
     copia(record, cd::CCD_DATA_AUTORIZZAZIONE, evento + ec::EC_56.offset);
-    salvaIntero(record, cd::CCD_ANNO_EVENTO, intero(evento, ec::EC_ANNO.offset));
-    salvaIntero(record, cd::CCD_MESE_EVENTO, intero(evento, ec::EC_MESE.offset));
+    salvaIntero(record, cd::CCD_ANNO_EVENTO, pds::intero(evento, ec::EC_ANNO));
+    salvaIntero(record, cd::CCD_MESE_EVENTO, pds::intero(evento, ec::EC_MESE));
 }
 
 // The bytes of the cigcongq key that come before the progressive, and those of the earlier event.
@@ -75,9 +76,9 @@ void sbImpostaRecordCigCongD(char* record, const char* mtele, const char* evento
     copia(record, cd::CCD_LAVORATORE, mtele + mt::MT_LAVORATORE.offset);
     copia(record, cd::CCD_COGNOME, mtele + mt::MT_COGNOME.offset);
     copia(record, cd::CCD_NOME, mtele + mt::MT_NOME.offset);
-    salvaDecimale(record, cd::CCD_RETRIBUZIONE_PERSA.offset, retribuzionePersa);
-    salvaDecimale(record, cd::CCD_ALIQUOTA.offset, aliquota);
-    salvaDecimale(record, cd::CCD_CONTRIBUTO.offset, contributo);
+    pds::setDec(record, cd::CCD_RETRIBUZIONE_PERSA, retribuzionePersa);
+    pds::setDec(record, cd::CCD_ALIQUOTA, aliquota);
+    pds::setDec(record, cd::CCD_CONTRIBUTO, contributo);
 }
 
 void sbImpostaRecordCigCongQ(char* record, const char* mtele, const char* evento,
@@ -86,13 +87,12 @@ void sbImpostaRecordCigCongQ(char* record, const char* mtele, const char* evento
     impostaChiave(record, mtele, evento);
     copia(record, cq::CCQ_INIZIO_PRECEDENTE, precedente + ec::EC_PERIODO_INIZIO.offset);
     copia(record, cq::CCQ_FINE_PRECEDENTE, precedente + ec::EC_PERIODO_FINE.offset);
-    salvaIntero(record, cq::CCQ_TIPO_PRECEDENTE, intero(precedente, ec::EC_TIPO.offset));
+    salvaIntero(record, cq::CCQ_TIPO_PRECEDENTE, pds::intero(precedente, ec::EC_TIPO));
     copia(record, cq::CCQ_AUTORIZZAZIONE_PRECEDENTE, precedente + ec::EC_41.offset);
     salvaIntero(record, cq::CCQ_NUMERO_POSIZIONE_PRECEDENTE,
-                intero(precedente, ec::EC_POSIZIONE.offset));
-    salvaIntero(record, cq::CCQ_DIPENDENTE_PRECEDENTE,
-                intero(precedente, ec::EC_DIPENDENTE.offset));
-    salvaDecimale(record, cq::CCQ_SETTIMANE.offset, settimane);
+                pds::intero(precedente, ec::EC_POSIZIONE));
+    salvaIntero(record, cq::CCQ_DIPENDENTE_PRECEDENTE, pds::intero(precedente, ec::EC_DIPENDENTE));
+    pds::setDec(record, cq::CCQ_SETTIMANE, settimane);
 }
 
 int fnProgressivoCigCongQ(int azienda, const char* record) {
@@ -110,7 +110,7 @@ int fnProgressivoCigCongQ(int azienda, const char* record) {
     if (archivio.selezionaChiave(0) == 0 && archivio.leggiDaChiave(letto) == 0) {
         do {
             if (!stessoPeriodoPosizione(letto.data(), record)) break;
-            const int progressivo = intero(letto.data(), cq::CCQ_PROGRESSIVO.offset);
+            const int progressivo = pds::intero(letto.data(), cq::CCQ_PROGRESSIVO);
             if (stessoEventoPrecedente(letto.data(), record)) return progressivo;
             if (progressivo > ultimo) ultimo = progressivo;
         } while (archivio.leggiSuccessivo(letto) == 0);

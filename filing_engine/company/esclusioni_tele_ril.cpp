@@ -11,6 +11,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -21,20 +22,14 @@ namespace {
 namespace tr = pds::tele_ril;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int RIL_ANNO = 1;
-constexpr int RIL_MESE = 3;
-constexpr int RIL_POSIZIONE = 5;
-constexpr int RIL_DIPENDENTE = 11;
-constexpr int RIL_CODICI = 493;
-constexpr int RIL_IMPORTI = 653;
 constexpr int SLOT = 40;
 
 // The code of a slot that counts, or an empty view.
 std::string_view codiceSlot(const char* record, int i) {
-    const char* codice = record + RIL_CODICI + 4 * i;
+    const char* codice = pds::posto(record, tr::RIL_CODICE, i);
     if (std::memcmp(codice, "    ", 4) == 0 || codice[0] == '\0') return {};
     if (std::memcmp(codice, "11", 2) == 0 && (codice[2] == ' ' || codice[2] == '\0')) return {};
-    if (campi::decimale(record, RIL_IMPORTI + 7 * i).zero()) return {};
+    if (pds::dec(record, tr::RIL_IMPORTO, i).zero()) return {};
     return {codice, 4};
 }
 
@@ -88,16 +83,17 @@ int fnScorriTeleRilDipendente(int azienda, int anno, int mese, int dipendente,
     std::vector<char> r(static_cast<std::size_t>(std::max(ril.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                         '\0');
     const std::span<char> letto(r.data(), static_cast<std::size_t>(ril.lunghezzaRecord()));
-    r[0] = 'A';
-    core::salvaInt16(r.data() + RIL_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + RIL_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + RIL_DIPENDENTE, static_cast<int16_t>(dipendente));
+    pds::setTesto(r.data(), tr::RIL_TIPO, "A");
+    pds::setIntero(r.data(), tr::RIL_ANNO, anno);
+    pds::setIntero(r.data(), tr::RIL_MESE, mese);
+    pds::setIntero(r.data(), tr::RIL_DIPENDENTE, dipendente);
     for (int rc = ril.leggiDaChiave(letto); rc == 0; rc = ril.leggiSuccessivo(letto)) {
-        if (r[0] != 'A' || campi::intero(r.data(), RIL_ANNO) != anno ||
-            campi::intero(r.data(), RIL_MESE) != mese ||
-            campi::intero(r.data(), RIL_DIPENDENTE) != dipendente)
+        if (!pds::inizia(r.data(), tr::RIL_TIPO, "A") ||
+            pds::intero(r.data(), tr::RIL_ANNO) != anno ||
+            pds::intero(r.data(), tr::RIL_MESE) != mese ||
+            pds::intero(r.data(), tr::RIL_DIPENDENTE) != dipendente)
             break;
-        if (!accentrata && campi::intero(r.data(), RIL_POSIZIONE) != numero) continue;
+        if (!accentrata && pds::intero(r.data(), tr::RIL_NUMERO_POSIZIONE) != numero) continue;
         if (visitatore(r.data(), contesto) == 2) break;
     }
     return 0;

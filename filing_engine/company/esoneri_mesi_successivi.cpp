@@ -5,6 +5,8 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 
@@ -21,9 +23,9 @@ int fnArretratiGiaDichiaratiDopo(const char* parametri, const char* dipendente,
         return 0;
     const std::string codice(datiSupplementari + SUP_CODICE_ESONERO, 4);
     if (codice.find_first_not_of(" \0", 0, 2) == std::string::npos) return 0;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int annoCorrente = core::caricaInt16(parametri + PAR_ANNO);
-    for (int m = core::caricaInt16(parametri + PAR_MESE) + 1; m <= 12; ++m) {
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
+    const int annoCorrente = pds::intero(parametri, pds::parametri::PAR_ANNO);
+    for (int m = pds::intero(parametri, pds::parametri::PAR_MESE) + 1; m <= 12; ++m) {
         const int esito = fnTotaleVociTeleRV(azienda, annoCorrente, m, nullptr,
                                              dipendente + DIP_CODICE_LAVORATORE, -1, -1,
                                              codice.c_str(), mese, anno, nullptr);

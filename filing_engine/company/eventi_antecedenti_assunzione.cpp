@@ -6,6 +6,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -42,7 +43,7 @@ int fnEventiCigAntecedentiAssunzione(const char* recordAzienda, const char* dipe
         return 1;
     }
     char percorso[256];
-    if (fnPathArchivioEvCigBs(intero(recordAzienda, pds::ditte::DT_DITTA.offset), percorso,
+    if (fnPathArchivioEvCigBs(pds::intero(recordAzienda, pds::ditte::DT_DITTA), percorso,
                               sizeof percorso) == 0)
         return 0;
     const int32_t assunzione = data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE.offset);
@@ -52,13 +53,13 @@ int fnEventiCigAntecedentiAssunzione(const char* recordAzienda, const char* dipe
     int fd = -1;
     int risultato = 0;
     while (fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, riga.data()) == 1) {
-        if (intero(riga.data(), eb::EB_TIPO_CIG.offset) == RIGA_NON_EVENTO) continue;
+        if (pds::intero(riga.data(), eb::EB_TIPO_CIG) == RIGA_NON_EVENTO) continue;
         std::fill(evento.begin(), evento.end(), 0);
         for (auto [campo, valore] :
-             {std::pair{ec::EC_ANNO.offset, intero(busta, bu::BU_ANNO.offset)},
-              std::pair{ec::EC_MESE.offset, intero(busta, bu::BU_MESE.offset)},
-              std::pair{ec::EC_POSIZIONE.offset, intero(busta, bu::BU_POSIZIONE_INPS.offset)},
-              std::pair{ec::EC_EVENTO.offset, intero(riga.data(), eb::EB_EVENTO.offset)}})
+             {std::pair{ec::EC_ANNO.offset, pds::intero(busta, bu::BU_ANNO)},
+              std::pair{ec::EC_MESE.offset, pds::intero(busta, bu::BU_MESE)},
+              std::pair{ec::EC_POSIZIONE.offset, pds::intero(busta, bu::BU_POSIZIONE_INPS)},
+              std::pair{ec::EC_EVENTO.offset, pds::intero(riga.data(), eb::EB_EVENTO)}})
             core::salvaInt16(evento.data() + campo, static_cast<int16_t>(valore));
         if (evcig.leggiEsatto(evento) != 0) continue;
         const int32_t ultimo = data(evento.data(), ec::EC_PERIODO_FINE.offset);

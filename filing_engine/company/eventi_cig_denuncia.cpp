@@ -14,6 +14,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/env/ambiente.hpp"
@@ -55,7 +56,7 @@ std::string_view campo(const char* r, int offset, int lunghezza) {
 
 // The flag an event takes in the declaration of its month.
 char flagDenuncia(const char* recordAzienda, int azienda, const char* evento) {
-    const int tipo = core::caricaInt16(evento + ec::EC_TIPO.offset);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     char flag = tipo == 8 ? 'N' : 'S';
     const std::string_view contribuzione(evento + ec::EC_TIPO_CONTRIBUZIONE.offset, 2);
     if (contribuzione == "97" || contribuzione == "98" || contribuzione == "99") {
@@ -63,8 +64,8 @@ char flagDenuncia(const char* recordAzienda, int azienda, const char* evento) {
         if (tipo == 10) {
             std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
             if (fnLeggiFondoSolidarieta(azienda, core::caricaInt16(recordAzienda + AZ_FONDO),
-                                        core::caricaInt16(evento + ec::EC_POSIZIONE.offset),
-                                        fondo.data(), nullptr) == 1 &&
+                                        pds::intero(evento, ec::EC_POSIZIONE), fondo.data(),
+                                        nullptr) == 1 &&
                 std::memcmp(fondo.data() + FS_AOA, "AOA", 3) == 0)
                 flag = 'S';
         }
@@ -84,8 +85,7 @@ bool anticipataRiportata(isam::ArchivioAperto& teleDa, int mese, int anno, const
     const std::span<char> record(r);
     for (int rc = teleDa.leggiDaChiave(record);
          rc == 0 && std::memcmp(r.data() + da::DA_TIPO.offset, "CC", 2) == 0 &&
-         core::caricaInt16(r.data() + da::DA_MESE.offset) == mese &&
-         core::caricaInt16(r.data() + da::DA_ANNO.offset) == anno;
+         pds::intero(r.data(), da::DA_MESE) == mese && pds::intero(r.data(), da::DA_ANNO) == anno;
          rc = teleDa.leggiSuccessivo(record))
         if (std::memcmp(r.data() + DA_NUMERO_AUTORIZZAZIONE, evento + EC_NUMERO_AUTORIZZAZIONE,
                         LUNGHEZZA_AUTORIZZAZIONE) == 0 &&
@@ -108,11 +108,11 @@ int fnImpostaFlagDenunciaEventiCig(const char* recordAzienda, int anno, int mese
     core::salvaInt16(r.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
     const std::span<char> record(r);
     for (int rc = eventi.leggiDaChiave(record);
-         rc == 0 && core::caricaInt16(r.data() + ec::EC_ANNO.offset) == anno &&
-         core::caricaInt16(r.data() + ec::EC_MESE.offset) == mese;
+         rc == 0 && pds::intero(r.data(), ec::EC_ANNO) == anno &&
+         pds::intero(r.data(), ec::EC_MESE) == mese;
          rc = eventi.leggiSuccessivo(record)) {
         if (r[EC_FLAG_DENUNCIA] != ' ' && r[EC_FLAG_DENUNCIA] != '\0') continue;
-        if (!tra(core::caricaInt16(r.data() + ec::EC_TIPO.offset), {6, 7, 8, 10, 12, 14})) continue;
+        if (!tra(pds::intero(r.data(), ec::EC_TIPO), {6, 7, 8, 10, 12, 14})) continue;
         r[EC_FLAG_DENUNCIA] = flagDenuncia(recordAzienda, azienda, r.data());
         if (eventi.riscrivi(record) != 0) {
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", eventi.errore(), "evcig");
@@ -149,14 +149,13 @@ int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
     const std::span<char> record(r);
     int segnalati = 0;
     for (int rc = eventi.leggiDaChiave(record);
-         rc == 0 && core::caricaInt16(r.data() + ec::EC_ANNO_2.offset) == anno &&
-         core::caricaInt16(r.data() + ec::EC_MESE_2.offset) == mese;
+         rc == 0 && pds::intero(r.data(), ec::EC_ANNO_2) == anno &&
+         pds::intero(r.data(), ec::EC_MESE_2) == mese;
          rc = eventi.leggiSuccessivo(record)) {
         if (!impostato(r.data() + EC_NUMERO_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE) ||
             core::caricaInt32(r.data() + EC_DATA_AUTORIZZAZIONE) == 0)
             continue;
-        if (tra(core::caricaInt16(r.data() + ec::EC_TIPO.offset), {5, 6, 7, 8, 10, 12, 14}))
-            continue;
+        if (tra(pds::intero(r.data(), ec::EC_TIPO), {5, 6, 7, 8, 10, 12, 14})) continue;
         if (anticipataRiportata(teleDa, mese, anno, r.data())) continue;
         if (segnalati++ == 0)
             fnScriviMessaggioReport(
@@ -169,8 +168,7 @@ int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
             fmt::format("- Ticket: {:>16.16} Autor.: {:>15.15} Buste del: {:02d}/{:04d}",
                         campo(r.data(), EC_TICKET, 16),
                         campo(r.data(), EC_NUMERO_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE),
-                        core::caricaInt16(r.data() + ec::EC_MESE.offset),
-                        core::caricaInt16(r.data() + ec::EC_ANNO.offset));
+                        pds::intero(r.data(), ec::EC_MESE), pds::intero(r.data(), ec::EC_ANNO));
         fnScriviRigaReport(azienda, riga.c_str(), 0);
     }
     return segnalati;
@@ -201,7 +199,7 @@ void sbSegnalaConguagliCigSenzaCausale(int azienda) {
             fnScriviRigaReport(azienda, "denuncia Uniemens.", 0);
         }
         // The list holds ordinary CIG (kind 1) and ordinary allowance (kind 9) adjustments.
-        const int tipo = core::caricaInt16(r.data() + ec::EC_TIPO.offset);
+        const int tipo = pds::intero(r.data(), ec::EC_TIPO);
         const char* evento = tipo == 1   ? "CIG ordinaria       "
                              : tipo == 9 ? "Assegno ordinario   "
                                          : "";

@@ -8,6 +8,7 @@
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/env/ambiente.hpp"
@@ -52,7 +53,7 @@ int fnScriviEvCigTemporaneo(const char* nome, const char* evento, const char* co
         if (n == "evcigtmp" || n == "evcigtm3") {
             std::memcpy(record.data() + et::ET_CODICE.offset, codice, et::ET_CODICE.lunghezza);
             const core::DataCivile inizio =
-                core::dataDaNumero(core::caricaInt32(evento + ec::EC_PERIODO_INIZIO.offset));
+                core::dataDaNumero(pds::data(evento, ec::EC_PERIODO_INIZIO));
             core::salvaInt16(record.data() + et::ET_ANNO_INIZIO.offset,
                              static_cast<int16_t>(inizio.anno));
             core::salvaInt16(record.data() + et::ET_MESE_INIZIO.offset,

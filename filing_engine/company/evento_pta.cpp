@@ -21,6 +21,7 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -103,7 +104,7 @@ void imposta(int indicatore) {
 char tipoRecord(const char* busta) {
     const core::DataCivile inizio =
         core::dataDaNumero(dataCampo(busta, bu::BU_PERIODO_INIZIO.offset));
-    return inizio.mese != intero(busta, bu::BU_MESE.offset) ? 'P' : 'C';
+    return inizio.mese != pds::intero(busta, bu::BU_MESE) ? 'P' : 'C';
 }
 
 // The last day the period counts: its end, or the end of the arrangement when that falls earlier
@@ -125,10 +126,10 @@ Dec percento(Dec valore, Dec aliquota) {
 // The worker's percentage of the pay kept: 628 when set; else 305 x 100 / 657 to two decimals.
 // Without the divisor the percentage is 0.
 Dec percentualeDipendente(const char* dipendente) {
-    const Dec diretta = decimale(dipendente, dp::DIP_PERCENTUALE_PART_TIME.offset);
+    const Dec diretta = pds::dec(dipendente, dp::DIP_PERCENTUALE_PART_TIME);
     if (!diretta.zero()) return diretta;
-    const Dec ore = decimale(dipendente, dp::DIP_305.offset);
-    const Dec divisore = decimale(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset);
+    const Dec ore = pds::dec(dipendente, dp::DIP_305);
+    const Dec divisore = pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
     if (ore.zero() || divisore.zero()) return Dec{};
     return Dec::dividi(ore * Dec::daIntero(100), divisore).arrotondato(2);
 }
@@ -180,9 +181,9 @@ int fnVisitaBustaBonusP(char* busta, void* dati) {
 int fnBustaBaseConBonusP(const char* busta) {
     if (busta == nullptr) return 0;
     int trovato = 0;
-    const int mese = intero(busta, bu::BU_MESE.offset);
-    lf::fnLAVFunzioneStandardLetturaBusteW32(intero(busta, bu::BU_ANNO.offset), mese,
-                                             intero(busta, bu::BU_DIPENDENTE.offset), "B", 0, mese,
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    lf::fnLAVFunzioneStandardLetturaBusteW32(pds::intero(busta, bu::BU_ANNO), mese,
+                                             pds::intero(busta, bu::BU_DIPENDENTE), "B", 0, mese,
                                              ' ', 0, 0, fnVisitaBustaBonusP, &trovato);
     return trovato;
 }
@@ -190,9 +191,9 @@ int fnBustaBaseConBonusP(const char* busta) {
 void sbImportoRetribuzionePersaPTA(const char* azienda, const char* dipendente,
                                    const char* supplementari, const char* busta, char* importo) {
     Dec base = decimale(supplementari, SU_BASE_MENSILE);
-    if (base.zero()) base = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset);
+    if (base.zero()) base = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     Dec mensile = base;
-    const int cassaEdile = intero(busta, bu::BU_110.offset);
+    const int cassaEdile = pds::intero(busta, bu::BU_110);
     if (cassaEdile == 0) {
         const Dec rateo = Dec::dividi(base, Dec::daIntero(12));
         if (azienda[dt::DT_TREDICESIMA.offset] == 'S' &&
@@ -205,7 +206,7 @@ void sbImportoRetribuzionePersaPTA(const char* azienda, const char* dipendente,
         std::vector<char> tabella(static_cast<std::size_t>(pds::tabcae::tracciato.lunghezza), ' ');
         if (labor::svc4::LeggiArchivioLire_Euro(cassaEdile, 0, pds::tabcae::TIPO_PRINCIPALE, TABCAE,
                                                 tabella.data(), 1) == 1)
-            mensile += percento(base, decimale(tabella.data(), pds::tabcae::TCE_40.offset));
+            mensile += percento(base, pds::dec(tabella.data(), pds::tabcae::TCE_40));
     }
     const int32_t inizio = dataCampo(busta, bu::BU_PERIODO_INIZIO.offset);
     const core::DataCivile meseInizio = core::dataDaNumero(inizio);

@@ -5,6 +5,7 @@
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 
@@ -32,8 +33,8 @@ bool dentro(int32_t giorno, int32_t dal, int32_t al) {
 
 int fnEventoNelleSettimaneTeleR(const char* codice, int anno, const char* teleR,
                                 const char* evento) {
-    const int32_t inizioEvento = core::caricaInt32(evento + ec::EC_PERIODO_INIZIO.offset);
-    const int32_t fineEvento = core::caricaInt32(evento + ec::EC_PERIODO_FINE.offset);
+    const int32_t inizioEvento = pds::data(evento, ec::EC_PERIODO_INIZIO);
+    const int32_t fineEvento = pds::data(evento, ec::EC_PERIODO_FINE);
     for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n) {
         const char* gruppo = teleR + tr::TR_SETTIMANA_NUMERO.offset + LUNGHEZZA_GRUPPO * n;
         const int settimana = core::caricaInt16(gruppo);

@@ -14,6 +14,7 @@
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/env/ambiente.hpp"
@@ -133,14 +134,14 @@ bool scriviLato(int fd, const char* percorso, const char* record, bool debito, i
             // would only report them missing.
             continue;
         } else if (!leggiCodiceDM10(slot, codiceDM10) ||
-                   core::caricaInt16(codiceDM10.data() + cdm::CDM_SEZIONE.offset) != sezione) {
+                   pds::intero(codiceDM10.data(), cdm::CDM_SEZIONE) != sezione) {
             continue;
         }
         char* r = riga.data();
         sbAzzeraRigaQuadratura(r);
         r[rq::TIPO] = debito ? 'A' : 'B';
         const int codiceLavoratore =
-            codice != nullptr ? core::caricaInt16(record + ril::RIL_DIPENDENTE.offset) : lavoratore;
+            codice != nullptr ? pds::intero(record, ril::RIL_DIPENDENTE) : lavoratore;
         core::salvaInt16(r + rq::LAVORATORE, static_cast<int16_t>(codiceLavoratore));
         std::memcpy(r + rq::ANNO, record + ril::RIL_ANNO.offset, 2);
         std::memcpy(r + rq::MESE, record + ril::RIL_MESE.offset, 2);
@@ -299,15 +300,13 @@ int fnSezioneUniEmens_FileQuadraturaLavScriviRecord(const char* percorso, int az
                          static_cast<int16_t>(numeroPosizione));
         core::salvaInt16(r.data() + ril::RIL_DIPENDENTE.offset, static_cast<int16_t>(lavoratore));
         for (int rc = archivioRil.leggiDaChiave(r); rc == 0; rc = archivioRil.leggiSuccessivo(r)) {
-            if (r[ril::RIL_TIPO.offset] != 'A' ||
-                core::caricaInt16(r.data() + ril::RIL_ANNO.offset) != anno ||
-                core::caricaInt16(r.data() + ril::RIL_MESE.offset) != mese)
+            if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+                pds::intero(r.data(), ril::RIL_MESE) != mese)
                 break;
             if (numeroPosizione != 0 &&
-                core::caricaInt16(r.data() + ril::RIL_NUMERO_POSIZIONE.offset) != numeroPosizione)
+                pds::intero(r.data(), ril::RIL_NUMERO_POSIZIONE) != numeroPosizione)
                 break;
-            if (lavoratore != 0 &&
-                core::caricaInt16(r.data() + ril::RIL_DIPENDENTE.offset) != lavoratore)
+            if (lavoratore != 0 && pds::intero(r.data(), ril::RIL_DIPENDENTE) != lavoratore)
                 continue;
             if (filtro != nullptr && !contieneUnoDei(r.data(), *filtro)) continue;
             if (!scriviLato(lavoro.handle(), percorso, r.data(), true, lavoratore, collaboratori,

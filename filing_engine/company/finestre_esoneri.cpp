@@ -4,18 +4,18 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-constexpr int SUP_ESONERO_TIPO_3 = 1376;
-constexpr int SUP_CONDIZIONATO = 1820;
-constexpr int SUP_DATA_ASSUNZIONE = 485;
-
 // The run's period as a month count, to compare periods across a year's end.
 int periodo(const char* parametri) {
-    return core::caricaInt16(parametri + PAR_ANNO) * 12 + core::caricaInt16(parametri + PAR_MESE);
+    return pds::intero(parametri, pds::parametri::PAR_ANNO) * 12 +
+           pds::intero(parametri, pds::parametri::PAR_MESE);
 }
 
 constexpr int mese(int anno, int m) {
@@ -107,15 +107,15 @@ int fnIsFinestraTipiCondizionati2020(const char* parametri, const char* datiSupp
         return 0;
     const int p = periodo(parametri);
     if (p < mese(2020, 5) || p > mese(2020, 6)) return 0;
-    if (datiSupplementari[SUP_CONDIZIONATO] != 'S') return 0;
+    if (*pds::posto(datiSupplementari, pds::dipa::DA_CONDIZIONATO_2020) != 'S') return 0;
     const int annoAssunzione =
-        core::dataDaNumero(core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE)).anno;
+        core::dataDaNumero(pds::data(datiSupplementari, pds::dipa::DA_DATA_ASSUNZIONE)).anno;
     return annoAssunzione == 2019 || annoAssunzione == 2020 ? 1 : 0;
 }
 
 int fnIsFinestraTipo3_2017(const char* parametri, const char* datiSupplementari, int tipo) {
     if (parametri == nullptr || datiSupplementari == nullptr || tipo != 3) return 0;
-    if (datiSupplementari[SUP_ESONERO_TIPO_3] != 'S') return 0;
+    if (*pds::posto(datiSupplementari, pds::dipa::DA_ESONERO_TIPO_3) != 'S') return 0;
     const int p = periodo(parametri);
     return p == mese(2017, 10) || p == mese(2017, 12) ? 1 : 0;
 }

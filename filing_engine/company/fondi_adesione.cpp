@@ -13,6 +13,7 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditfon.hpp"
@@ -135,8 +136,7 @@ void sbContaDipendentiFondi(const char* parametri, const char* denuncia, Tabella
     // A person with several employee records of the year is one worker of his fund item.
     std::string ultimoPostato;
     for (int rc = dipendenti.leggiDaChiave(record);
-         rc == 0 && r[dp::DIP_TIPO.offset] == 'A' &&
-         core::caricaInt16(r + dp::DIP_ANNO.offset) == anno;
+         rc == 0 && r[dp::DIP_TIPO.offset] == 'A' && pds::intero(r, dp::DIP_ANNO) == anno;
          rc = dipendenti.leggiSuccessivo(record)) {
         if (!dellaPosizione(azienda, r, posizione)) continue;
         sbContaCodiceFondo(tabella, r + DIP_FONDO);

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -11,10 +14,6 @@
 namespace kal::filing {
 
 namespace {
-
-// Fund code that a base or additional payslip names for itself in its other data.
-constexpr int ALTRI_DATI_CODICE_FONDO = 215;
-constexpr int BUSTA_GENERE = 7;
 
 // The fonsol record of `codice` into `fondo`; 1 read.
 int leggiFondo(int codice, char* fondo) {
@@ -35,7 +34,8 @@ int leggiFondoAzienda(int azienda, int campoFondo, int posizioneInps, char* fond
 }
 
 bool bustaBaseOAggiuntiva(const char* busta) {
-    return busta != nullptr && (busta[BUSTA_GENERE] == 'A' || busta[BUSTA_GENERE] == 'B');
+    return busta != nullptr && (pds::inizia(busta, pds::buste::BU_GENERE, "A") ||
+                                pds::inizia(busta, pds::buste::BU_GENERE, "B"));
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ int fnLeggiFondoSolidarietaDaDati(int azienda, int campoFondo, int posizioneInps
                                   const char* busta, const char* altriDati) {
     if (fondo == nullptr) return 0;
     if (bustaBaseOAggiuntiva(busta) && altriDati != nullptr) {
-        const int proprio = core::caricaInt16(altriDati + ALTRI_DATI_CODICE_FONDO);
+        const int proprio = pds::intero(altriDati, pds::abuste::AB_CODICE_FONDO);
         if (proprio > 0) return leggiFondo(proprio, fondo);
     }
     return leggiFondoAzienda(azienda, campoFondo, posizioneInps, fondo);

@@ -10,8 +10,10 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -25,10 +27,6 @@ namespace bd = pds::busdimd;
 using core::Dec;
 
 constexpr int MESI_FORZA = 6;
-// Group of INPS positions that share one solidarity fund; 0 = none.
-constexpr int INPS_GRUPPO_FONDO = 505;
-// Workforce of the company's payroll record, used when the months have no workers.
-constexpr int DITTA_FORZA_AZIENDALE = 2014;
 
 struct Mese {
     int mese = 0;
@@ -94,10 +92,11 @@ std::vector<int> posizioniDelGruppo(int azienda, int posizione) {
     core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
     core::salvaInt16(r.data() + pds::inps::IN_NUMERO.offset, 0);
     for (int rc = inps.leggiDaChiave(record); rc == 0; rc = inps.leggiSuccessivo(record)) {
-        if (r[0] != 'A' || intero(r.data(), pds::inps::IN_DITTA.offset) != azienda) break;
-        const int gruppo =
-            r.size() > INPS_GRUPPO_FONDO + 1 ? intero(r.data(), INPS_GRUPPO_FONDO) : 0;
-        tutte.push_back({intero(r.data(), pds::inps::IN_NUMERO.offset), gruppo});
+        if (r[0] != 'A' || pds::intero(r.data(), pds::inps::IN_DITTA) != azienda) break;
+        const int gruppo = r.size() >= static_cast<std::size_t>(pds::inps::IN_GRUPPO_FONDO.fine())
+                               ? pds::intero(r.data(), pds::inps::IN_GRUPPO_FONDO)
+                               : 0;
+        tutte.push_back({pds::intero(r.data(), pds::inps::IN_NUMERO), gruppo});
     }
     int gruppo = 0;
     for (const Posizione& p : tutte)
@@ -119,11 +118,11 @@ void contaPosizione(isam::ArchivioAperto& archivio, int posizione, Mese& m,
     core::salvaInt16(r.data() + bd::BD_MESE.offset, static_cast<int16_t>(m.mese));
     core::salvaInt16(r.data() + bd::BD_DIPENDENTE.offset, 0);
     for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
-        if (r[0] != 'A' || intero(r.data(), bd::BD_POSIZIONE.offset) != posizione ||
-            intero(r.data(), bd::BD_ANNO.offset) != m.anno ||
-            intero(r.data(), bd::BD_MESE.offset) != m.mese)
+        if (r[0] != 'A' || pds::intero(r.data(), bd::BD_POSIZIONE) != posizione ||
+            pds::intero(r.data(), bd::BD_ANNO) != m.anno ||
+            pds::intero(r.data(), bd::BD_MESE) != m.mese)
             break;
-        if (!inForza.conta(intero(r.data(), bd::BD_DIPENDENTE.offset))) continue;
+        if (!inForza.conta(pds::intero(r.data(), bd::BD_DIPENDENTE))) continue;
         const Dec valore = Dec::carica(r.data() + bd::BD_VALORE.offset, 7);
         switch (r[bd::BD_GENERE.offset]) {
             case 'F':
@@ -194,7 +193,7 @@ int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese
         std::vector<char> ditta(2048, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(azienda, 0, 'A', "/usr/pag/base/ditte",
                                                 ditta.data(), 0) == 1)
-            valore = Dec::carica(ditta.data() + DITTA_FORZA_AZIENDALE, 7);
+            valore = pds::dec(ditta.data(), pds::ditte::DT_FORZA_AZIENDALE);
     }
     if (media != nullptr) valore.salva(media, 7);
 

@@ -18,6 +18,7 @@
 #include "filing_engine/monthly/stessa_denuncia_codici.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
@@ -55,11 +56,11 @@ void periodoRiferimento(const char* teleR, int* mese, int* anno) {
         *mese = intero(teleR, TR_MESE_CC);
         *anno = intero(teleR, TR_ANNO_CC);
     } else if (isRecordRP(teleR)) {
-        *mese = intero(teleR, tr::TR_MESE_RIFERIMENTO.offset);
-        *anno = intero(teleR, tr::TR_ANNO_RIFERIMENTO.offset);
+        *mese = pds::intero(teleR, tr::TR_MESE_RIFERIMENTO);
+        *anno = pds::intero(teleR, tr::TR_ANNO_RIFERIMENTO);
     } else {
-        *mese = intero(teleR, tr::TR_MESE.offset);
-        *anno = intero(teleR, tr::TR_ANNO.offset);
+        *mese = pds::intero(teleR, tr::TR_MESE);
+        *anno = pds::intero(teleR, tr::TR_ANNO);
     }
 }
 
@@ -102,17 +103,16 @@ int fnImportoEventiCigCodice(const char* parametri, const char* recordAzienda,
     Dec somma;
     bool trovato = false;
     for (int rc = temporaneo.leggiDaChiave(nota); rc == 0; rc = temporaneo.leggiSuccessivo(nota)) {
-        if (intero(nota.data(), et::ET_ANNO.offset) != anno ||
-            intero(nota.data(), et::ET_MESE.offset) != mese)
+        if (pds::intero(nota.data(), et::ET_ANNO) != anno ||
+            pds::intero(nota.data(), et::ET_MESE) != mese)
             break;
-        if (filtroEvento != -1 && intero(nota.data(), et::ET_EVENTO.offset) != filtroEvento)
-            continue;
+        if (filtroEvento != -1 && pds::intero(nota.data(), et::ET_EVENTO) != filtroEvento) continue;
         if (std::memcmp(nota.data() + et::ET_CODICE.offset, codiceLista, LUNGHEZZA_CODICE) != 0)
             continue;
-        if (rp && (intero(nota.data(), et::ET_ANNO_INIZIO.offset) !=
-                       intero(teleR, tr::TR_ANNO_RIFERIMENTO.offset) ||
-                   intero(nota.data(), et::ET_MESE_INIZIO.offset) !=
-                       intero(teleR, tr::TR_MESE_RIFERIMENTO.offset)))
+        if (rp && (pds::intero(nota.data(), et::ET_ANNO_INIZIO) !=
+                       pds::intero(teleR, tr::TR_ANNO_RIFERIMENTO) ||
+                   pds::intero(nota.data(), et::ET_MESE_INIZIO) !=
+                       pds::intero(teleR, tr::TR_MESE_RIFERIMENTO)))
             continue;
         std::fill(evento.begin(), evento.end(), '\0');
         std::memcpy(evento.data(), nota.data(), LUNGHEZZA_CHIAVE_EVENTO);
@@ -121,8 +121,8 @@ int fnImportoEventiCigCodice(const char* parametri, const char* recordAzienda,
             calendario ? fnEventoCigInSettimaneCalendario(codiceSettimane, teleR, evento.data(),
                                                           parametri) == 1
                        : fnEventoNelleSettimaneTeleR(codiceSettimane,
-                                                     intero(evento.data(), ec::EC_ANNO.offset),
-                                                     teleR, evento.data()) == 1;
+                                                     pds::intero(evento.data(), ec::EC_ANNO), teleR,
+                                                     evento.data()) == 1;
         if (!nelleSettimane) continue;
         if (filtroEvento != -1) evento[EC_CONTATO] = 'S';
         somma += importoEvento(parametri, recordAzienda, dipendente, mtele, evento.data());
@@ -169,8 +169,8 @@ int sbValorizzaImportiEventiTeleR(const char* parametri, const char* recordAzien
                     scrivere = true;
                 } else if (rp &&
                            fnImportoEventiCigCodice(parametri, recordAzienda, dipendente, mtele,
-                                                    r.data(), intero(r.data(), tr::TR_MESE.offset),
-                                                    intero(r.data(), tr::TR_ANNO.offset), codice,
+                                                    r.data(), pds::intero(r.data(), tr::TR_MESE),
+                                                    pds::intero(r.data(), tr::TR_ANNO), codice,
                                                     codice, -1, totale, "evcigtmp") == 1) {
                     (decimale(importo, 0) + Dec::carica(totale, LD)).salva(importo, LD);
                     scrivere = true;

@@ -8,8 +8,10 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/isam.hpp"
@@ -31,7 +33,6 @@ using core::Dec;
 constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RIGA = 2048;
-constexpr int DIP_NUMERO = 2;
 
 struct Raccolta {
     const char* percorsoRighe = nullptr;
@@ -44,10 +45,10 @@ struct Raccolta {
 // The amount of the first item of the pay-item record with the code.
 bool importoVoce(const char* causali, int codice, Dec* importo) {
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int voce = intero(causali, cb::CB_CODICE.offset + 2 * i);
+        const int voce = pds::intero(causali, cb::CB_CODICE, i);
         if (voce == 0) break;
         if (voce != codice) continue;
-        *importo = decimale(causali, cb::CB_IMPORTO.offset + LD * i);
+        *importo = pds::dec(causali, cb::CB_IMPORTO, i);
         return true;
     }
     return false;
@@ -55,13 +56,13 @@ bool importoVoce(const char* causali, int codice, Dec* importo) {
 
 int visitaBusta(char* busta, void* dati) {
     auto& r = *static_cast<Raccolta*>(dati);
-    if (intero(busta, bu::BU_POSIZIONE_INPS.offset) != r.posizione) return 1;
+    if (pds::intero(busta, bu::BU_POSIZIONE_INPS) != r.posizione) return 1;
     std::set<int> voci;
     std::vector<char> riga(LUNGHEZZA_RIGA, '\0');
     int fd = -1;
     while (fnLeggiSuccessivoEvCigBs(r.percorsoRighe, busta, &fd, riga.data()) == 1) {
-        const int causale = intero(riga.data(), eb::EB_CAUSALE.offset);
-        if (causale != 0 && intero(riga.data(), eb::EB_EVENTO.offset) == r.evento)
+        const int causale = pds::intero(riga.data(), eb::EB_CAUSALE);
+        if (causale != 0 && pds::intero(riga.data(), eb::EB_EVENTO) == r.evento)
             voci.insert(causale);
     }
     if (fd >= 0) isam::isamcl(fd);
@@ -89,12 +90,12 @@ int fnImportoEventoCig(const char* parametri, const char* /*recordAzienda*/, con
         return 0;
     Raccolta r;
     r.percorsoRighe = percorso;
-    r.posizione = intero(evento, ec::EC_POSIZIONE.offset);
-    r.evento = intero(evento, ec::EC_EVENTO.offset);
-    const int mese = intero(evento, ec::EC_MESE.offset);
-    lf::fnLAVFunzioneStandardLetturaBusteW32(intero(evento, ec::EC_ANNO.offset), mese,
-                                             intero(dipendente, DIP_NUMERO), "AB", 0, mese, ' ', 0,
-                                             0, visitaBusta, &r);
+    r.posizione = pds::intero(evento, ec::EC_POSIZIONE);
+    r.evento = pds::intero(evento, ec::EC_EVENTO);
+    const int mese = pds::intero(evento, ec::EC_MESE);
+    lf::fnLAVFunzioneStandardLetturaBusteW32(pds::intero(evento, ec::EC_ANNO), mese,
+                                             pds::intero(dipendente, pds::dip::DIP_NUMERO), "AB", 0,
+                                             mese, ' ', 0, 0, visitaBusta, &r);
     r.totale.salva(importo, LD);
     return r.trovato ? 1 : 0;
 }

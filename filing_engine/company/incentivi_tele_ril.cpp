@@ -14,6 +14,11 @@
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -22,36 +27,23 @@ namespace kal::filing {
 namespace {
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int RIL_ANNO = 1;
-constexpr int RIL_MESE = 3;
-constexpr int RIL_POSIZIONE = 5;
-constexpr int RIL_DIPENDENTE = 11;
-constexpr int RIL_CODICI = 493;
-constexpr int RIL_IMPORTI = 653;
-constexpr int RIL_CLASSI = 933;
-constexpr int RIL_CODICI_DEBITO = 13;
-constexpr int RIL_IMPORTI_DEBITO = 173;
 constexpr int SLOT = 40;
-constexpr int CDM_CLASSE = 190;
 constexpr int CODICE_TABELLA_POSIZIONI = 65;
-constexpr int POS_MATRICOLA = 35;
 // mtele: year, month and position of the worker record.
-constexpr int MT_MESE = 2;
-constexpr int MT_ANNO = 4;
-constexpr int MT_POSIZIONE = 6;
 
-// The byte of the DM10 record that marks the codes deducted from `codice`; -1 for none.
+// The exclusion byte of the DM10 record (its occurrence) that marks the codes deducted from
+// `codice`; -1 for none.
 int byteDeduzione(const char* codice) {
     struct Voce {
         const char* codice;
-        int byte;
+        int esclusione;
     };
-    static constexpr Voce VOCI[] = {{"L903", 205}, {"L551", 206}, {"L904", 207}, {"L548", 208},
-                                    {"L553", 209}, {"L906", 211}, {"L556", 212}, {"L233", 213},
-                                    {"L234", 213}, {"L235", 213}, {"L236", 213}, {"L572", 214},
-                                    {"L238", 215}, {"L239", 215}};
+    static constexpr Voce VOCI[] = {{"L903", 0},  {"L551", 1}, {"L904", 2}, {"L548", 3},
+                                    {"L553", 4},  {"L906", 6}, {"L556", 7}, {"L233", 8},
+                                    {"L234", 8},  {"L235", 8}, {"L236", 8}, {"L572", 9},
+                                    {"L238", 10}, {"L239", 10}};
     for (const Voce& v : VOCI)
-        if (std::memcmp(codice, v.codice, 4) == 0) return v.byte;
+        if (std::memcmp(codice, v.codice, 4) == 0) return v.esclusione;
     return -1;
 }
 
@@ -73,11 +65,11 @@ class FiltroPosizione {
     bool conta(const char* r) const {
         if (accentrata_) return true;
         std::vector<char> p(LUNGHEZZA_POSIZIONE_INPS, 0);
-        if (labor::svc4::LeggiArchivioLire_Euro(campi::intero(r, RIL_POSIZIONE), azienda_,
-                                                CODICE_TABELLA_POSIZIONI, "/usr/pag/base/inps",
-                                                p.data(), 1) != 1)
+        if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(r, pds::tele_ril::RIL_NUMERO_POSIZIONE),
+                                                azienda_, CODICE_TABELLA_POSIZIONI,
+                                                "/usr/pag/base/inps", p.data(), 1) != 1)
             return true;
-        return std::memcmp(p.data() + POS_MATRICOLA, posizione_, 10) == 0;
+        return std::memcmp(pds::posto(p.data(), pds::inps::IN_CODICE), posizione_, 10) == 0;
     }
 
   private:
@@ -102,17 +94,18 @@ class MeseTeleRil {
         r_.assign(static_cast<std::size_t>(std::max(ril_.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                   '\0');
         letto_ = std::span<char>(r_.data(), static_cast<std::size_t>(ril_.lunghezzaRecord()));
-        r_[0] = 'A';
-        core::salvaInt16(r_.data() + RIL_ANNO, static_cast<int16_t>(anno));
-        core::salvaInt16(r_.data() + RIL_MESE, static_cast<int16_t>(mese));
+        pds::setTesto(r_.data(), pds::tele_ril::RIL_TIPO, "A");
+        pds::setIntero(r_.data(), pds::tele_ril::RIL_ANNO, anno);
+        pds::setIntero(r_.data(), pds::tele_ril::RIL_MESE, mese);
     }
     explicit operator bool() const { return static_cast<bool>(ril_); }
     int primo() { return ril_.leggiDaChiave(letto_); }
     int successivo() { return ril_.leggiSuccessivo(letto_); }
     // The record read is still one 'A' of the month.
     bool delMese() const {
-        return r_[0] == 'A' && campi::intero(r_.data(), RIL_ANNO) == anno_ &&
-               campi::intero(r_.data(), RIL_MESE) == mese_;
+        return pds::inizia(r_.data(), pds::tele_ril::RIL_TIPO, "A") &&
+               pds::intero(r_.data(), pds::tele_ril::RIL_ANNO) == anno_ &&
+               pds::intero(r_.data(), pds::tele_ril::RIL_MESE) == mese_;
     }
     char* record() { return r_.data(); }
     // Rewrites the record read; on failure shows the error and answers false.
@@ -134,9 +127,10 @@ class MeseTeleRil {
 
 int fnTotaleAltriIncentiviTeleRil(int azienda, const char* mtele, int dipendente,
                                   const char* codice, char* totale) {
-    const FiltroPosizione filtro(azienda, mtele + MT_POSIZIONE);
+    const FiltroPosizione filtro(azienda, pds::posto(mtele, pds::mtele::MT_POSIZIONE));
     const int byte = byteDeduzione(codice);
-    const int anno = campi::intero(mtele, MT_ANNO), mese = campi::intero(mtele, MT_MESE);
+    const int anno = pds::intero(mtele, pds::mtele::MT_ANNO),
+              mese = pds::intero(mtele, pds::mtele::MT_MESE);
     MeseTeleRil ril(azienda, anno, mese, 'r');
     if (!ril) return -1;
     int esito = 0;
@@ -151,7 +145,7 @@ int fnTotaleAltriIncentiviTeleRil(int azienda, const char* mtele, int dipendente
         VoceDM10 voce{};
         std::memcpy(voce.Codice, slot, 4);
         if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1 ||
-            voce.RecordCodice[byte] != 'X')
+            !pds::inizia(voce.RecordCodice, pds::codm10::CDM_ESCLUSIONE, "X", byte))
             return;
         char filtrato[7];
         if (fnDecontribuzioneSud_TeleRil_Filtra(azienda, dipendente, mtele, voce.RecordCodice,
@@ -163,10 +157,13 @@ int fnTotaleAltriIncentiviTeleRil(int azienda, const char* mtele, int dipendente
     };
     for (int rc = ril.primo(); rc == 0 && ril.delMese(); rc = ril.successivo()) {
         const char* r = ril.record();
-        if (campi::intero(r, RIL_DIPENDENTE) != dipendente || !filtro.conta(r)) continue;
+        if (pds::intero(r, pds::tele_ril::RIL_DIPENDENTE) != dipendente || !filtro.conta(r))
+            continue;
         for (int i = 0; i < SLOT; ++i) {
-            esamina(r + RIL_CODICI + 4 * i, r + RIL_IMPORTI + 7 * i, false);
-            esamina(r + RIL_CODICI_DEBITO + 4 * i, r + RIL_IMPORTI_DEBITO + 7 * i, true);
+            esamina(pds::posto(r, pds::tele_ril::RIL_CODICE, i),
+                    pds::posto(r, pds::tele_ril::RIL_IMPORTO, i), false);
+            esamina(pds::posto(r, pds::tele_ril::RIL_CODICE_DEBITO, i),
+                    pds::posto(r, pds::tele_ril::RIL_IMPORTO_DEBITO, i), true);
         }
     }
     campi::salvaDecimale(totale, 0, somma);
@@ -184,14 +181,17 @@ int fnMarcaCodiceTeleRil(int azienda, int anno, int mese, const char* posizione,
     int esito = 0;
     for (int rc = ril.primo(); rc == 0 && ril.delMese(); rc = ril.successivo()) {
         char* r = ril.record();
-        if (!filtro.conta(r) || (dipendente != 0 && campi::intero(r, RIL_DIPENDENTE) != dipendente))
+        if (!filtro.conta(r) ||
+            (dipendente != 0 && pds::intero(r, pds::tele_ril::RIL_DIPENDENTE) != dipendente))
             continue;
         for (int i = 0; i < SLOT; ++i) {
-            char* slot = r + RIL_CODICI + 4 * i;
+            char* slot = pds::posto(r, pds::tele_ril::RIL_CODICE, i);
             if (!vuoto(slot) && std::memcmp(slot, codice, 4) != 0) continue;
             std::memcpy(slot, codice, 4);
-            std::memcpy(r + RIL_IMPORTI + 7 * i, importo, 7);
-            if (conClasse) r[RIL_CLASSI + i] = voce.RecordCodice[CDM_CLASSE];
+            std::memcpy(pds::posto(r, pds::tele_ril::RIL_IMPORTO, i), importo, 7);
+            if (conClasse)
+                *pds::posto(r, pds::tele_ril::RIL_CLASSE, i) =
+                    *pds::posto(voce.RecordCodice, pds::codm10::CDM_FLAG_QUADRATURA);
             if (esito == 0) esito = 1;
             break;
         }

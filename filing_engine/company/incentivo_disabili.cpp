@@ -16,6 +16,7 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -44,10 +45,10 @@ Dec carica(const char* campo) {
 Dec imponibileMese(int azienda, const char* busta) {
     Dec totale;
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", azienda);
-    const int mese = intero(busta, pds::buste::BU_MESE.offset);
+    const int mese = pds::intero(busta, pds::buste::BU_MESE);
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-        percorso.c_str(), intero(busta, pds::buste::BU_ANNO.offset), mese,
-        intero(busta, pds::buste::BU_DIPENDENTE.offset), "AB", 0, mese, ' ', 0, 0,
+        percorso.c_str(), pds::intero(busta, pds::buste::BU_ANNO), mese,
+        pds::intero(busta, pds::buste::BU_DIPENDENTE), "AB", 0, mese, ' ', 0, 0,
         [](char* letta, void* dati) {
             *static_cast<Dec*>(dati) += Dec::carica(letta + BU_IMPONIBILE, LUNGHEZZA_DECIMALE);
             return 1;
@@ -81,7 +82,7 @@ Dec incentivoDichiarato(int azienda, int mese, const char* mtele) {
     const std::string lavoratore(mtele + pds::mtele::MT_LAVORATORE.offset,
                                  pds::mtele::MT_LAVORATORE.lunghezza);
     fnCercaCodiceIncentivoGruppo(azienda, 2016, mese, lavoratore.c_str(),
-                                 intero(mtele, pds::mtele::MT_PROGRESSIVO.offset), totale, totale,
+                                 pds::intero(mtele, pds::mtele::MT_PROGRESSIVO), totale, totale,
                                  GRUPPO_INCENTIVI_DISABILI);
     return carica(totale);
 }

@@ -12,8 +12,10 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 
 namespace kal::filing {
 
@@ -25,13 +27,12 @@ constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LUNGHEZZA_BUSTA = 2048;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 constexpr int NUMERO_VOCI = 40;
-constexpr int CB_CODICE = 10;
 
 // The code of the first "GARGIO" item of the payslip that maps to DD16 or DDSB; empty when none.
 std::string codiceGargio(const char* vociBusta) {
     std::vector<char> causa(LUNGHEZZA_CAUSA, 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = campi::intero(vociBusta, CB_CODICE + 2 * i);
+        const int codice = pds::intero(vociBusta, pds::cbuste::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
         if (std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "GARGIO", 6) != 0) continue;

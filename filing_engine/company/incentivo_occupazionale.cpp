@@ -9,6 +9,7 @@
 #include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 
 namespace kal::filing {
@@ -37,15 +38,15 @@ bool haVoceTeleRV(int azienda, int anno, int mese, const char* posizione, const 
 }  // namespace
 
 int fnEsisteIncentivoOccupazionaleDC(int azienda, const char* mteleDC) {
-    const int mese = campi::intero(mteleDC, mt::MT_MESE.offset);
-    const int anno = campi::intero(mteleDC, mt::MT_ANNO.offset);
+    const int mese = pds::intero(mteleDC, mt::MT_MESE);
+    const int anno = pds::intero(mteleDC, mt::MT_ANNO);
     const std::string lavoratore(mteleDC + mt::MT_LAVORATORE.offset, mt::MT_LAVORATORE.lunghezza);
     const std::string posizione(mteleDC + mt::MT_POSIZIONE.offset, mt::MT_POSIZIONE.lunghezza);
     char importo[LUNGHEZZA_DECIMALE];
     core::Dec{}.salva(importo, LUNGHEZZA_DECIMALE);
     fnCercaCodiceIncentivoGruppo(azienda, anno, mese, lavoratore.c_str(),
-                                 campi::intero(mteleDC, mt::MT_PROGRESSIVO.offset), importo,
-                                 importo, GRUPPO_GECO_GAPP_GALT);
+                                 pds::intero(mteleDC, mt::MT_PROGRESSIVO), importo, importo,
+                                 GRUPPO_GECO_GAPP_GALT);
     if (!core::Dec::carica(importo, LUNGHEZZA_DECIMALE).zero()) return 1;
     return haVoceTeleRV(azienda, anno, mese, posizione.c_str(), lavoratore.c_str(),
                         {"GI36", "GI48", "EG36", "EG48", "RIOC", "ESWB", "ESCA"})

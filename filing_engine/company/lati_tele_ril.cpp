@@ -8,6 +8,7 @@
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 
@@ -80,11 +81,11 @@ std::vector<std::vector<char>> fnRecordMeseTeleRil(isam::ArchivioAperto& archivi
     core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
     core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[0] != 'A' || core::caricaInt16(r.data() + ril::RIL_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + ril::RIL_MESE.offset) != mese)
+        if (r[0] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+            pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
         if (numeroPosizione != 0 &&
-            core::caricaInt16(r.data() + ril::RIL_NUMERO_POSIZIONE.offset) != numeroPosizione)
+            pds::intero(r.data(), ril::RIL_NUMERO_POSIZIONE) != numeroPosizione)
             continue;
         elenco.push_back(r);
     }

@@ -10,6 +10,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/env/ambiente.hpp"
@@ -84,12 +85,11 @@ bool pieno(const char* testo, int lunghezza) {
 }
 
 bool autorizzato(const char* e) {
-    return pieno(e + ec::EC_41.offset, LUNGHEZZA_AUTORIZZAZIONE) &&
-           core::caricaInt32(e + ec::EC_56.offset) != 0;
+    return pieno(e + ec::EC_41.offset, LUNGHEZZA_AUTORIZZAZIONE) && pds::data(e, ec::EC_56) != 0;
 }
 
 int tipo(const char* e) {
-    return core::caricaInt16(e + ec::EC_TIPO.offset);
+    return pds::intero(e, ec::EC_TIPO);
 }
 
 std::string testoData(const char* campo) {
@@ -184,17 +184,14 @@ int sbRiempiListaEventiCig(const char* parametri) {
     std::vector<char> e(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     // The events whose recovery is not requested: recovery month and year both 0.
     for (int rc = a.leggiDaChiave(e); rc == 0; rc = a.leggiSuccessivo(e)) {
-        if (core::caricaInt16(e.data() + ec::EC_MESE_2.offset) != 0 ||
-            core::caricaInt16(e.data() + ec::EC_ANNO_2.offset) != 0)
+        if (pds::intero(e.data(), ec::EC_MESE_2) != 0 || pds::intero(e.data(), ec::EC_ANNO_2) != 0)
             break;
         const int t = tipo(e.data());
         if (t == 6 || t == 7 || t == 8 || t == 10 || t == 14) continue;
         if (!autorizzato(e.data())) continue;
         if (e[ec::EC_265.offset] != 'X' || e[EC_FLAG_262] != 'N') continue;
-        const core::DataCivile fine =
-            core::dataDaNumero(core::caricaInt32(e.data() + ec::EC_278.offset));
-        const core::DataCivile autorizzazione =
-            core::dataDaNumero(core::caricaInt32(e.data() + ec::EC_56.offset));
+        const core::DataCivile fine = core::dataDaNumero(pds::data(e.data(), ec::EC_278));
+        const core::DataCivile autorizzazione = core::dataDaNumero(pds::data(e.data(), ec::EC_56));
         int riferimento = fine.anno * 12 + fine.mese;
         if (autorizzazione.anno * 12 + autorizzazione.mese > riferimento)
             riferimento = autorizzazione.anno * 12 + autorizzazione.mese;
@@ -217,11 +214,10 @@ int sbRiempiListaEventiSolidarieta(const char* parametri) {
         std::fill(e.begin(), e.end(), '\0');
         core::salvaInt16(e.data() + ec::EC_ANNO.offset, static_cast<int16_t>(annoChiave));
         for (int rc = a.leggiDaChiave(e); rc == 0; rc = a.leggiSuccessivo(e)) {
-            if (core::caricaInt16(e.data() + ec::EC_ANNO.offset) != annoChiave) break;
+            if (pds::intero(e.data(), ec::EC_ANNO) != annoChiave) break;
             const int t = tipo(e.data());
             if (t != 11 && t != 12) continue;
-            if (core::dataDaNumero(core::caricaInt32(e.data() + ec::EC_278.offset)).anno != anno)
-                continue;
+            if (core::dataDaNumero(pds::data(e.data(), ec::EC_278)).anno != anno) continue;
             if (!autorizzato(e.data()) || e[ec::EC_10.offset] != 'S') continue;
             if (fnEsisteRecuperoTfrSolidarieta(azienda, e.data()) != 0) continue;
             fnScriviListaEventiSolidarieta(e.data());
@@ -238,13 +234,12 @@ int fnEsisteRecuperoTfrSolidarieta(int azienda, const char* evento) {
     r[rs::RS_TIPO.offset] = 'A';
     for (int rc = a.leggiDaChiave(r); rc == 0 && r[rs::RS_TIPO.offset] == 'A';
          rc = a.leggiSuccessivo(r)) {
-        if (core::caricaInt16(r.data() + rs::RS_POSIZIONE.offset) ==
-                core::caricaInt16(evento + ec::EC_POSIZIONE.offset) &&
+        if (pds::intero(r.data(), rs::RS_POSIZIONE) == pds::intero(evento, ec::EC_POSIZIONE) &&
             std::memcmp(r.data() + rs::RS_AUTORIZZAZIONE.offset, evento + ec::EC_41.offset,
                         LUNGHEZZA_AUTORIZZAZIONE) == 0 &&
             std::memcmp(r.data() + rs::RS_DATA_AUTORIZZAZIONE.offset, evento + ec::EC_56.offset,
                         4) == 0 &&
-            core::caricaInt16(r.data() + rs::RS_DIPENDENTE.offset) == 0)
+            pds::intero(r.data(), rs::RS_DIPENDENTE) == 0)
             return 1;
     }
     return 0;

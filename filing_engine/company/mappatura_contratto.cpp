@@ -8,32 +8,31 @@
 #include "filing_engine/archives/contratti_termine.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/codconbs.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/diptpdet.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-constexpr int CC_MESE = 1505;
-constexpr int CC_ANNO = 1507;
-constexpr int CC_SOSTITUTO = 1509;
-constexpr int CC_LUNGHEZZA_MINIMA = CC_SOSTITUTO + 4;
-constexpr int CB_CODICE = 1;
-constexpr int CB_SEQUENZA = 5;
-constexpr int CB_SOSTITUTO = 7;
-constexpr int CB_INTERO = 11;
-constexpr int CB_CARATTERE = 13;
-constexpr int CB_LUNGHEZZA_MINIMA = CB_CARATTERE + 1;
-constexpr int RIF_INTERO = 1;
-constexpr int RIF_CARATTERE = 3;
-constexpr int NC_NUMERO_DETTAGLIO = 69;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_ANNO = 1821;
-constexpr int BU_ANNO = 1;
-constexpr int BU_MESE = 5;
-constexpr int TD_DATA = 7;
-constexpr int LUNGHEZZA_DETTAGLIO = 256;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::codconbs;
+namespace cc = pds::codcontr;
+namespace dp = pds::dip;
+namespace tc = pds::tabco;
+namespace td = pds::diptpdet;
+
+constexpr int CC_LUNGHEZZA_MINIMA = cc::CC_SOSTITUTO.fine();
+constexpr int CB_LUNGHEZZA_MINIMA = cb::CB_CARATTERE.fine();
+constexpr int LUNGHEZZA_DETTAGLIO = td::tracciato.lunghezza;
 
 bool impostato(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -56,17 +55,18 @@ int mappaBilaterale(const char* riferimento, char* codice) {
     const int lunghezza = tabella.lunghezzaRecord();
     if (lunghezza < CB_LUNGHEZZA_MINIMA) return 0;
     std::vector<char> r(static_cast<std::size_t>(lunghezza), '\0');
-    r[0] = 'A';
-    std::memcpy(r.data() + CB_CODICE, codice, 2);
-    core::salvaInt16(r.data() + CB_SEQUENZA, 0);
+    pds::setTesto(r.data(), cb::CB_TIPO, "A");
+    std::memcpy(pds::posto(r.data(), cb::CB_CODICE), codice, cb::CB_CODICE.lunghezza);
+    pds::setIntero(r.data(), cb::CB_SEQUENZA, 0);
     const std::span<char> record(r);
-    const int intero = core::caricaInt16(riferimento + RIF_INTERO);
+    const long intero = pds::intero(riferimento, tc::TC_CONTRATTO_NUMERO);
     for (int rc = tabella.leggiDaChiave(record);
-         rc == 0 && r[0] == 'A' && std::memcmp(r.data() + CB_CODICE, codice, 2) == 0;
+         rc == 0 && pds::inizia(r.data(), cb::CB_TIPO, "A") &&
+         pds::inizia(r.data(), cb::CB_CODICE, {codice, cb::CB_CODICE.lunghezza});
          rc = tabella.leggiSuccessivo(record)) {
-        if (core::caricaInt16(r.data() + CB_INTERO) == intero &&
-            r[CB_CARATTERE] == riferimento[RIF_CARATTERE]) {
-            std::memcpy(codice, r.data() + CB_SOSTITUTO, 3);
+        if (pds::intero(r.data(), cb::CB_INTERO) == intero &&
+            pds::testo(r.data(), cb::CB_CARATTERE) == pds::testo(riferimento, tc::TC_LIVELLO)) {
+            std::memcpy(codice, pds::posto(r.data(), cb::CB_SOSTITUTO), cb::CB_SOSTITUTO.lunghezza);
             return 1;
         }
     }
@@ -85,17 +85,17 @@ int fnMappaCodiceContratto(const char* parametri, const char* riferimento, char*
     const int lunghezza = contratti.lunghezzaRecord();
     if (lunghezza < CC_LUNGHEZZA_MINIMA) return 0;
     std::vector<char> r(static_cast<std::size_t>(lunghezza), ' ');
-    r[0] = 'A';
-    std::memcpy(r.data() + 1, codice, 3);
-    r[4] = ' ';
+    // The key: 'A' and the code's three characters followed by a blank.
+    pds::setTesto(r.data(), cc::CC_TIPO, "A");
+    pds::setTesto(r.data(), cc::CC_CODICE, {codice, 3});
     if (contratti.leggiEsatto(std::span<char>(r)) != 0) return 0;
-    const int mese = core::caricaInt16(r.data() + CC_MESE);
-    const int anno = core::caricaInt16(r.data() + CC_ANNO);
+    const int mese = pds::intero(r.data(), cc::CC_MESE);
+    const int anno = pds::intero(r.data(), cc::CC_ANNO);
     if (mese == 0 || anno == 0 ||
         fnConfrontaConPeriodoDenuncia(parametri, mese, anno, PERIODO_NON_SUCCESSIVO) != 1)
         return 0;
-    if (impostato(r.data() + CC_SOSTITUTO, 4)) {
-        std::memcpy(codice, r.data() + CC_SOSTITUTO, 3);
+    if (impostato(pds::posto(r.data(), cc::CC_SOSTITUTO), cc::CC_SOSTITUTO.lunghezza)) {
+        std::memcpy(codice, pds::posto(r.data(), cc::CC_SOSTITUTO), 3);
         return 1;
     }
     if (riferimento == nullptr) return 0;
@@ -106,16 +106,16 @@ int fnIsDettaglioTipoRNelMese(const char* parametri, const char* dipendente, con
                               const char* dati) {
     if (parametri == nullptr || dipendente == nullptr || busta == nullptr || dati == nullptr)
         return 0;
-    const int numero = core::caricaInt16(dati + NC_NUMERO_DETTAGLIO);
+    const int numero = pds::intero(dati, ab::AB_NUMERO_DETTAGLIO);
     if (numero == 0) return 0;
     char dettaglio[LUNGHEZZA_DETTAGLIO];
-    if (fnEsisteDipTpDet(aziendaParametri(parametri), core::caricaInt16(dipendente + DIP_NUMERO),
-                         core::caricaInt16(dipendente + DIP_ANNO), 'R', numero, dettaglio) != 1)
+    if (fnEsisteDipTpDet(aziendaParametri(parametri), pds::intero(dipendente, dp::DIP_NUMERO),
+                         pds::intero(dipendente, dp::DIP_ANNO), 'R', numero, dettaglio) != 1)
         return 0;
-    const int data = core::caricaInt32(dettaglio + TD_DATA);
+    const int data = pds::data(dettaglio, td::TD_DATA_INIZIO);
     if (data == 0) return 0;
-    return fnDataInAnnoMese(dettaglio + TD_DATA, core::caricaInt16(busta + BU_ANNO),
-                            core::caricaInt16(busta + BU_MESE)) != 0
+    return fnDataInAnnoMese(pds::posto(dettaglio, td::TD_DATA_INIZIO),
+                            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE)) != 0
                ? 1
                : 0;
 }

@@ -7,14 +7,15 @@
 #include "filing_engine/company/gruppi_evento_esonero.hpp"
 #include "filing_engine/company/totale_voci_tele_rv.hpp"
 #include "filing_engine/monthly/esoneri_gruppi.hpp"
-#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 
 namespace kal::filing {
 
 namespace {
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
-constexpr int TR_TIPO = 1692;
 }  // namespace
 
 void sbSegnaMesiEsonero(const char* parametri, int anno, const char* lavoratore, const char* codice,
@@ -23,7 +24,7 @@ void sbSegnaMesiEsonero(const char* parametri, int anno, const char* lavoratore,
     if (parametri == nullptr || lavoratore == nullptr || codice == nullptr || eventi == nullptr ||
         dichiarati == nullptr)
         return;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     auto segna = [&](int u) {
         if (u < 1 || u > 12) return;
         eventi[u] = 1;
@@ -48,7 +49,7 @@ void sbSegnaMesiEsonero(const char* parametri, int anno, const char* lavoratore,
                     (annoRiferimento == anno && fnHaImportiEventi(teleR.data(), 1 << (u - 1), 0)))
                     segna(u);
             if (annoRiferimento == anno && m >= daRiferimento && m <= aRiferimento &&
-                core::caricaInt16(teleR.data() + TR_TIPO) == tipo &&
+                pds::intero(teleR.data(), pds::tele_r::TR_TIPO_ESONERO) == tipo &&
                 fnHaImportiEventi(teleR.data(), 0, 1) != 0)
                 segna(m);
         }

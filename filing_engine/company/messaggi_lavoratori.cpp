@@ -12,8 +12,15 @@
 #include "filing_engine/company/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/trova_decorrenza.hpp"
 
@@ -24,35 +31,23 @@ namespace {
 namespace mt = pds::mtele;
 namespace dp = pds::dip;
 using core::Dec;
-
-constexpr int LD = 7;
-constexpr int LT_NUMERO = 1;
-constexpr int FS_CODICE = 1;
-constexpr int FS_DESCRIZIONE = 3;
-constexpr int FS_SETTIMANE_1 = 211;
-constexpr int FS_SETTIMANE_2 = 213;
+namespace fs = pds::fonsol;
+namespace tc = pds::tabco;
+namespace tq = pds::tabqu;
 constexpr int LUNGHEZZA_FONDO = 2048;
-constexpr int QU_TABELLA_SETTORE = 1943;
-constexpr int QU_SOTTOCODICE_SETTORE = 1315;
-constexpr int QU_CLASSE_FONDO = 1775;
-constexpr int SE_ALIQUOTA_MALATTIA = 142;
-constexpr int DIP_TABELLA_INDENNITA = 254;
-constexpr int BU_DATA = 33;
-constexpr int TC_FLAG_COLONNE_AGGIUNTIVE = 474;
 constexpr int LUNGHEZZA_CONTRATTO = 2048;
-constexpr int COLONNE = 5;
+constexpr int COLONNE = tc::TC_INDENNITA_A.ripetizioni;
 // The indemnity columns: those whose amounts set the first mark, those that set the second, and
 // the further groups read when the table says so.
-constexpr int COLONNE_A = 84;
-constexpr int COLONNE_B = 154;
-constexpr int AGGIUNTIVE_A[] = {497, 591, 683};
-constexpr int AGGIUNTIVE_B[] = {532, 626, 718};
+constexpr const pds::Campo* AGGIUNTIVE_A[] = {&tc::TC_INDENNITA_A2, &tc::TC_INDENNITA_A3,
+                                              &tc::TC_INDENNITA_A4};
+constexpr const pds::Campo* AGGIUNTIVE_B[] = {&tc::TC_INDENNITA_B2, &tc::TC_INDENNITA_B3,
+                                              &tc::TC_INDENNITA_B4};
 
 void annota(const char* dipendente, char lista) {
-    const DatiLavoratoreLista dati{core::caricaInt16(dipendente + dp::DIP_NUMERO.offset),
-                                   dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-                                   dipendente + dp::DIP_COGNOME.offset,
-                                   dipendente + dp::DIP_NOME.offset};
+    const DatiLavoratoreLista dati{
+        pds::intero(dipendente, dp::DIP_NUMERO), dipendente + dp::DIP_CODICE_LAVORATORE.offset,
+        dipendente + dp::DIP_COGNOME.offset, dipendente + dp::DIP_NOME.offset};
     fnScriviLavTmp(&dati, lista);
 }
 
@@ -60,8 +55,8 @@ bool classeFondoSpeciale(int classe) {
     return classe >= 37 && classe <= 41;
 }
 
-bool importo(const char* r, int offset) {
-    return !Dec::carica(r + offset, LD).zero();
+bool importo(const char* r, const pds::Campo& campo, int colonna = 0) {
+    return !pds::dec(r, campo, colonna).zero();
 }
 
 }  // namespace
@@ -78,13 +73,13 @@ void sbMessaggioRecuperoL701(int azienda) {
 
 void sbMessaggioBiennioMobile(int azienda, const char* record) {
     if (record == nullptr) return;
-    const int numero = core::caricaInt16(record + LT_NUMERO);
+    const int numero = pds::intero(record, pds::lav_tmp::LT_NUMERO);
     if (numero == 0) return;
     std::vector<char> fondo(LUNGHEZZA_FONDO, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(numero, 0, 'F', "/usr/pag/base/fonsol", fondo.data(),
                                             0) != 1)
         return;
-    const std::string_view descrizione(fondo.data() + FS_DESCRIZIONE, 40);
+    const std::string_view descrizione = pds::testo(fondo.data(), fs::FS_DESCRIZIONE);
     const std::string testo = fmt::format(
         "Sono state superate le {}/{} settimane previste nel biennio mobile.\n"
         "Le settimane sono indicate all'interno della tabella Fondi di solidarieta' n.{} "
@@ -97,9 +92,9 @@ void sbMessaggioBiennioMobile(int azienda, const char* record) {
         "determinata dalla procedura, indicandola in corrispondenza del campo \"Aliquota "
         "contributo addizionale\" dell'evento di Assegno ordinario all'interno della gestione "
         "degli ammortizzatori sociali.",
-        core::caricaInt16(fondo.data() + FS_SETTIMANE_1),
-        core::caricaInt16(fondo.data() + FS_SETTIMANE_2),
-        core::caricaInt16(fondo.data() + FS_CODICE), descrizione.substr(0, descrizione.find('\0')));
+        pds::intero(fondo.data(), fs::FS_SETTIMANE_1),
+        pds::intero(fondo.data(), fs::FS_SETTIMANE_2), pds::intero(fondo.data(), fs::FS_CODICE),
+        descrizione.substr(0, descrizione.find('\0')));
     fnScriviMessaggioReport(azienda, testo.c_str());
 }
 
@@ -109,9 +104,9 @@ int fnTipoTrattamentoRetributivo(const char* parametri, const char* dipendente, 
         qualifica == nullptr)
         return 0;
     if (annoParametri(parametri) * 100 + meseParametri(parametri) < 201905) return 0;
-    const int tabella = core::caricaInt16(qualifica + QU_TABELLA_SETTORE);
-    const int sottocodice = core::caricaInt16(qualifica + QU_SOTTOCODICE_SETTORE);
-    const bool speciale = classeFondoSpeciale(core::caricaInt16(qualifica + QU_CLASSE_FONDO));
+    const int tabella = pds::intero(qualifica, tq::TQ_SETTORE);
+    const int sottocodice = pds::intero(qualifica, tq::TQ_FASCIA);
+    const bool speciale = classeFondoSpeciale(pds::intero(qualifica, tq::TQ_CLASSE_INPS));
     if ((tabella == 0 || sottocodice == 0) && !speciale) {
         annota(dipendente, LISTA_TABELLA_SETTORE);
         return 0;
@@ -120,34 +115,35 @@ int fnTipoTrattamentoRetributivo(const char* parametri, const char* dipendente, 
     bool malattia = false;
     if (tabella != 0 && sottocodice != 0) {
         std::vector<char> elemento(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
-        malattia = labor::files::fnLAVTrovaDecorrenzaW32(tabella, sottocodice, busta + BU_DATA,
+        malattia = labor::files::fnLAVTrovaDecorrenzaW32(tabella, sottocodice,
+                                                         pds::posto(busta, pds::buste::BU_DATA),
                                                          elemento.data()) >= 0 &&
-                   importo(elemento.data(), SE_ALIQUOTA_MALATTIA);
+                   importo(elemento.data(), pds::idsett::IS_IMPORTO_142);
     }
     if (!malattia && !speciale) return 0;
-    const int indennita = core::caricaInt16(dipendente + DIP_TABELLA_INDENNITA);
+    const int indennita = pds::intero(dipendente, dp::DIP_TABELLA_INDENNITA);
     if (indennita == 0) {
         annota(dipendente, LISTA_TABELLA_INDENNITA);
         return 0;
     }
     std::vector<char> contratto(LUNGHEZZA_CONTRATTO, ' ');
-    core::salvaInt16(contratto.data() + 1, static_cast<int16_t>(indennita));
-    contratto[3] = 'I';
+    pds::setIntero(contratto.data(), tc::TC_CONTRATTO_NUMERO, indennita);
+    pds::setTesto(contratto.data(), tc::TC_LIVELLO, "I");
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '3', "/usr/pag/base/tabco", contratto.data(),
                                             1) != 1)
         return 0;
     const char* c = contratto.data();
-    const bool aggiuntive = c[TC_FLAG_COLONNE_AGGIUNTIVE] == 'S';
+    const bool aggiuntive = pds::inizia(c, tc::TC_COLONNE_AGGIUNTIVE, "S");
     bool a = false, b = false;
     char tipo = '0';
     for (int j = 0; j < COLONNE && tipo != '1'; ++j) {
-        a = a || importo(c, COLONNE_A + LD * j);
-        b = b || importo(c, COLONNE_B + LD * j);
+        a = a || importo(c, tc::TC_INDENNITA_A, j);
+        b = b || importo(c, tc::TC_INDENNITA_B, j);
         if (aggiuntive) {
-            for (int offset : AGGIUNTIVE_A)
-                a = a || importo(c, offset + LD * j);
-            for (int offset : AGGIUNTIVE_B)
-                b = b || importo(c, offset + LD * j);
+            for (const pds::Campo* gruppo : AGGIUNTIVE_A)
+                a = a || importo(c, *gruppo, j);
+            for (const pds::Campo* gruppo : AGGIUNTIVE_B)
+                b = b || importo(c, *gruppo, j);
         }
         if (a && b) tipo = '1';
     }

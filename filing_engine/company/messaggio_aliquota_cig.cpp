@@ -7,6 +7,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::filing {
@@ -31,7 +32,7 @@ int fnMessaggioAliquotaCIGMancante(const char* azienda, int tipo) {
         "C.I.G./Contr.solid. non \xe8 stata indicata l'aliquota per il calcolo del contributo "
         "addizionale per CIG {}.\n\nE' necessario indicare detta aliquota per il corretto calcolo "
         "del contributo addizionale.",
-        core::caricaInt16(azienda + dt::DT_DITTA.offset), nome,
+        pds::intero(azienda, dt::DT_DITTA), nome,
         tipo == ALIQUOTA_CIG_STRAORDINARIA ? "straordinaria" : "in deroga");
     return base::KalMessaggio(0, 0, 0, STILE_AVVISO, testo.c_str());
 }

@@ -6,12 +6,13 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/malattia_settimane_cig.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 
 namespace kal::filing {
 
 namespace {
 constexpr int LUNGHEZZA_TELE_R = 2048;
-constexpr int TR_IMPORTO_MALATTIA = 863;
 }  // namespace
 
 int fnPassoSettimanaleMalattia(const RigaEvento* righe, const RigaEvento* righeAzienda,
@@ -34,7 +35,7 @@ int fnPassoSettimanaleMalattia(const RigaEvento* righe, const RigaEvento* righeA
                                      datiSupplementari, busta, evento, teleR);
     if (!importo.zero()) {
         // The events of the month together never get more than the month's sickness amount.
-        const core::Dec massimo = campi::decimale(teleRR, TR_IMPORTO_MALATTIA);
+        const core::Dec massimo = pds::dec(teleRR, pds::tele_r::TR_IMPORTO_MALATTIA);
         if (stato->assegnato + importo > massimo) importo = massimo - stato->assegnato;
         if (importo.segno() > 0) {
             stato->assegnato += importo;

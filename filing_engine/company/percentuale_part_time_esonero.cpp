@@ -8,6 +8,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 
@@ -22,8 +23,8 @@ int fnPercentualePartTimeMediaEsonero(int azienda, const char* posizione, const 
                                       int mese, int anno, const char* percentuale, char* media,
                                       const char* datiSupplementari) {
     if (datiSupplementari == nullptr || lavoratore == nullptr || media == nullptr) return 0;
-    const int32_t dal = core::caricaInt32(datiSupplementari + pds::dipa::DA_DATA_ASSUNZIONE.offset);
-    const int32_t al = core::caricaInt32(datiSupplementari + pds::dipa::DA_FINE_ESONERO.offset);
+    const int32_t dal = pds::data(datiSupplementari, pds::dipa::DA_DATA_ASSUNZIONE);
+    const int32_t al = pds::data(datiSupplementari, pds::dipa::DA_FINE_ESONERO);
     if (dal <= 0 || al < dal) return 0;
     const core::Dec cento = core::Dec::daIntero(100);
     core::Dec corrente = percentuale != nullptr ? campi::decimale(percentuale, 0) : core::Dec{};

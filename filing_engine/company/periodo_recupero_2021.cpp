@@ -2,23 +2,21 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::filing {
 
-namespace {
-constexpr int AZ_OPZIONE_RECUPERO = 445;
-constexpr int AZ_MESE_RECUPERO = 443;
-}  // namespace
-
 int fnPeriodoRecupero2021DaMeseAzienda(int mese, int anno, const char* recordAzienda) {
-    if (recordAzienda == nullptr || recordAzienda[AZ_OPZIONE_RECUPERO] != 'S' || anno != 2021)
+    if (recordAzienda == nullptr ||
+        !pds::inizia(recordAzienda, pds::ditte::DT_RECUPERO_2021, "S") || anno != 2021)
         return 0;
-    return mese >= core::caricaInt16(recordAzienda + AZ_MESE_RECUPERO) ? 1 : 0;
+    return mese >= pds::intero(recordAzienda, pds::ditte::DT_MESE_RECUPERO_2021) ? 1 : 0;
 }
 
 int fnPeriodoDopoMeseAzienda(int mese, int anno, const char* recordAzienda) {
     if (recordAzienda == nullptr) return 0;
-    const int meseAzienda = core::caricaInt16(recordAzienda + AZ_MESE_RECUPERO);
+    const int meseAzienda = pds::intero(recordAzienda, pds::ditte::DT_MESE_RECUPERO_2021);
     return meseAzienda == 0 || anno > 2021 || (anno == 2021 && mese >= meseAzienda) ? 1 : 0;
 }
 

@@ -9,6 +9,9 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -18,9 +21,7 @@ namespace {
 // Temporary reduction items of the run (HOME telrvtmp).
 constexpr int SEZIONE_RIDUZIONI_TEMPORANEE = 10124;
 // Amount already taken off the reductions of the worker in work.
-constexpr int PAR_RIDUZIONE_GIA_APPLICATA = 505;
 // Secondary code of the reduction in the employee data.
-constexpr int DATI_CODICE_RIDUZIONE = 1370;
 
 void imposta(char* campo, const char* importo) {
     if (importo != nullptr) std::memcpy(campo, importo, LUNGHEZZA_DECIMALE_VOCE);
@@ -68,7 +69,7 @@ int fnPostaVoceRiduzioneTemporanea(const char* parametri, const char* mtele,
     const Dec base = Dec::carica(importo, LUNGHEZZA_DECIMALE_VOCE);
     const Dec percentuale = Dec::carica(aliquota, LUNGHEZZA_DECIMALE_VOCE);
     Dec riduzione = Dec::dividi(base * percentuale, Dec::daIntero(100)) -
-                    Dec::carica(parametri + PAR_RIDUZIONE_GIA_APPLICATA, LUNGHEZZA_DECIMALE_VOCE);
+                    pds::dec(parametri, pds::parametri::PAR_ACCUMULO_RIDUZIONE);
     char valore[LUNGHEZZA_DECIMALE_VOCE];
     riduzione.salva(valore, LUNGHEZZA_DECIMALE_VOCE);
     labor::svc4::fnArrotondLire_EuroW32(valore, 0, statoCalcolo().gestioneEuro);
@@ -77,7 +78,7 @@ int fnPostaVoceRiduzioneTemporanea(const char* parametri, const char* mtele,
     auto voce = nuovaVoce(parametri, mtele, qualifica, codice);
     voce->Sezione = SEZIONE_RIDUZIONI_TEMPORANEE;
     std::memcpy(voce->Importo, valore, LUNGHEZZA_DECIMALE_VOCE);
-    std::memcpy(voce->Testo, datiDipendente + DATI_CODICE_RIDUZIONE, 4);
+    std::memcpy(voce->Testo, pds::posto(datiDipendente, pds::dipa::DA_CODICE_ESONERO), 4);
     return fnPostaVoceDM10(voce.get()) < 0 ? -1 : 1;
 }
 

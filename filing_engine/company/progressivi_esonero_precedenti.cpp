@@ -5,25 +5,26 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-constexpr int LD = 7;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
-constexpr int LAV_MESE = 2;
-constexpr int LAV_ANNO = 4;
-constexpr int LAV_CODICE_LAVORATORE = 16;
-constexpr int LAV_PROGRESSIVO = 32;
-constexpr int TR_TIPO = 1692;
 
 struct Uscite {
     char* campi[4];
 };
-constexpr int TOTALI[] = {1637, 1644, 1658, 1665};
+// The exemption progressives of the pay record: quota, available, applied and recovered.
+constexpr const pds::Campo* TOTALI[] = {&tr::TR_PROGRESSIVO_1637, &tr::TR_PROGRESSIVO_1644,
+                                        &tr::TR_PROGRESSIVO_1658, &tr::TR_PROGRESSIVO_1665};
 
 void copiaDalMese(int azienda, int anno, int mese, const char* lavoratore, int escluso, int tipo,
                   const Uscite& uscite) {
@@ -35,10 +36,11 @@ void copiaDalMese(int azienda, int anno, int mese, const char* lavoratore, int e
         if (p == escluso) continue;
         if (fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(), mtele[1], ACCESSO_LEGGI) != 0)
             continue;
-        if (tipo > 0 && core::caricaInt16(teleR.data() + TR_TIPO) != tipo) continue;
+        if (tipo > 0 && pds::intero(teleR.data(), tr::TR_TIPO_ESONERO) != tipo) continue;
         for (int k = 0; k < 4; ++k)
             if (uscite.campi[k] != nullptr)
-                std::memcpy(uscite.campi[k], teleR.data() + TOTALI[k], LD);
+                std::memcpy(uscite.campi[k], pds::posto(teleR.data(), *TOTALI[k]),
+                            TOTALI[k]->lunghezza);
     }
 }
 
@@ -48,14 +50,14 @@ int sbProgressiviEsoneroPrecedenti(int azienda, const char* recordLavoratore, ch
                                    char* capienze, char* applicati, char* recuperi, int tipo) {
     if (recordLavoratore == nullptr) return 0;
     const Uscite uscite{{quote, capienze, applicati, recuperi}};
-    const int anno = core::caricaInt16(recordLavoratore + LAV_ANNO);
-    const int mese = core::caricaInt16(recordLavoratore + LAV_MESE);
-    const char* lavoratore = recordLavoratore + LAV_CODICE_LAVORATORE;
+    const int anno = pds::intero(recordLavoratore, mt::MT_ANNO);
+    const int mese = pds::intero(recordLavoratore, mt::MT_MESE);
+    const char* lavoratore = pds::posto(recordLavoratore, mt::MT_LAVORATORE);
     int mp = 0, ap = 0;
     sbMeseAnnoPrecedente(mese, anno, &mp, &ap);
     copiaDalMese(azienda, ap, mp, lavoratore, 0, tipo, uscite);
-    copiaDalMese(azienda, anno, mese, lavoratore,
-                 core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO), tipo, uscite);
+    copiaDalMese(azienda, anno, mese, lavoratore, pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
+                 tipo, uscite);
     return 0;
 }
 

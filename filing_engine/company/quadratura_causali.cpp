@@ -22,6 +22,7 @@
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
@@ -121,8 +122,8 @@ int importoDaArchivioSezione(int azienda, int lavoratore, const char* mtele,
     std::memcpy(voce.RecordCodice, recordCodice, LUNGHEZZA_RECORD_CODICE_DM10);
     voce.Azienda = azienda;
     voce.Dipendente = lavoratore;
-    voce.Anno = intero(mtele, mt::MT_ANNO.offset);
-    voce.Mese = intero(mtele, mt::MT_MESE.offset);
+    voce.Anno = pds::intero(mtele, mt::MT_ANNO);
+    voce.Mese = pds::intero(mtele, mt::MT_MESE);
     voce.Sezione = sezione;
     voce.Passo = 1;
     if (fnImpostaRecordSezione(&voce) == 0) return 0;
@@ -190,16 +191,16 @@ void QuadraturaAziCau_sbFileTempCancella(const char* percorso) {
 int fnImportoLavoratoreCodice(int azienda, int lavoratore, const char* mtele,
                               const char* recordCodice, char* importo) {
     const char* codice = recordCodice + CDM_CODICE;
-    const int elemento = intero(mtele, mt::MT_PROGRESSIVO.offset);
+    const int elemento = pds::intero(mtele, mt::MT_PROGRESSIVO);
     const bool turi = uguale(codice, "TURI", LUNGHEZZA_CAUSALE);
     const std::string c(codice, LUNGHEZZA_CAUSALE);
     char totale[7];
     campi::salvaDecimale(totale, 0, Dec{});
-    if (fnTotaleVociTeleRV(azienda, intero(mtele, mt::MT_ANNO.offset),
-                           intero(mtele, mt::MT_MESE.offset), mtele + mt::MT_POSIZIONE.offset,
+    if (fnTotaleVociTeleRV(azienda, pds::intero(mtele, mt::MT_ANNO),
+                           pds::intero(mtele, mt::MT_MESE), mtele + mt::MT_POSIZIONE.offset,
                            mtele + mt::MT_LAVORATORE.offset, elemento, -1, c.c_str(),
-                           turi ? intero(mtele, mt::MT_MESE.offset) : 0,
-                           turi ? intero(mtele, mt::MT_ANNO.offset) : 0, totale) == 1 &&
+                           turi ? pds::intero(mtele, mt::MT_MESE) : 0,
+                           turi ? pds::intero(mtele, mt::MT_ANNO) : 0, totale) == 1 &&
         !campi::decimale(totale, 0).zero()) {
         std::memcpy(importo, totale, sizeof totale);
         return 1;
@@ -312,12 +313,12 @@ void fnQuadraturaCauLavoratore(int fdContati, int fdLavoro, const char* percorso
     for (int esito = archivioMtele.leggiDaChiave(m); esito == 0;
          esito = archivioMtele.leggiSuccessivo(m)) {
         const char* e = m.data();
-        if (!uguale(e + mt::MT_TIPO.offset, "DC", 2) || intero(e, mt::MT_ANNO.offset) != anno ||
-            intero(e, mt::MT_MESE.offset) != mese ||
+        if (!uguale(e + mt::MT_TIPO.offset, "DC", 2) || pds::intero(e, mt::MT_ANNO) != anno ||
+            pds::intero(e, mt::MT_MESE) != mese ||
             !uguale(e + mt::MT_POSIZIONE.offset, matricola, LUNGHEZZA_MATRICOLA) ||
             !uguale(e + mt::MT_LAVORATORE.offset, codiceFiscale, LUNGHEZZA_CODICE_FISCALE))
             break;
-        const int elemento = intero(e, mt::MT_PROGRESSIVO.offset);
+        const int elemento = pds::intero(e, mt::MT_PROGRESSIVO);
         if (filtroElemento >= 1 && elemento != filtroElemento) continue;
         std::memcpy(contato.data() + CT_CODICE_FISCALE, codiceFiscale, LUNGHEZZA_CODICE_FISCALE);
         core::salvaInt16(contato.data() + CT_ELEMENTO, static_cast<int16_t>(elemento));
@@ -377,11 +378,11 @@ int QuadraturaAziCau_fnFileTempScrivi(const char* percorso, int azienda, int ann
     std::vector<char> recordCodice(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
     for (int esito = archivioRil.leggiDaChiave(r); esito == 0;
          esito = archivioRil.leggiSuccessivo(r)) {
-        if (r[ril::RIL_TIPO.offset] != 'A' || intero(r.data(), ril::RIL_ANNO.offset) != anno ||
-            intero(r.data(), ril::RIL_MESE.offset) != mese)
+        if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+            pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
         if (numeroPosizione != 0 &&
-            intero(r.data(), ril::RIL_NUMERO_POSIZIONE.offset) != numeroPosizione)
+            pds::intero(r.data(), ril::RIL_NUMERO_POSIZIONE) != numeroPosizione)
             break;
         for (bool debito : {true, false}) {
             const int codici = debito ? ril::RIL_CODICE_DEBITO.offset : ril::RIL_CODICE.offset;
@@ -407,7 +408,7 @@ int QuadraturaAziCau_fnFileTempScrivi(const char* percorso, int azienda, int ann
                     continue;
                 }
                 fnQuadraturaCauLavoratore(contati.handle(), lavoro.handle(), percorso, azienda,
-                                          intero(r.data(), ril::RIL_DIPENDENTE.offset), anno, mese,
+                                          pds::intero(r.data(), ril::RIL_DIPENDENTE), anno, mese,
                                           matricola, filtroElemento, debito ? 'A' : 'B', causale,
                                           importo, collaboratori);
             }
@@ -439,7 +440,7 @@ void sbStampaQuadraturaAziCauPosizione(char* stampa, const char* atele) {
     const std::string percorso = env::KalGetEnv32("HOME") + "/unieme_sta";
     if (QuadraturaAziCau_fnFileTempCrea(percorso.c_str()) < 0) return;
     const int azienda = intero(stampa + STP_OPZIONI, OPZ_AZIENDA);
-    const int anno = intero(atele, at::AT_ANNO.offset), mese = intero(atele, at::AT_MESE.offset);
+    const int anno = pds::intero(atele, at::AT_ANNO), mese = pds::intero(atele, at::AT_MESE);
     for (int collaboratori : {0, 1})
         if (QuadraturaAziCau_fnFileTempScrivi(percorso.c_str(), azienda, anno, mese,
                                               atele + at::AT_POSIZIONE.offset, nullptr, 0,

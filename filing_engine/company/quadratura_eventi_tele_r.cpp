@@ -10,6 +10,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/monthly/arrotondamento_valuta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -110,7 +111,7 @@ int fnQuadraImportiEventiTeleR(const char* parametri, const char* chiaveMtele) {
     return perRecordRC(parametri, chiaveMtele, [&](char* r) {
         Dec somma;
         const int massimo = eventiScelti(r, eventoAssenza, intero, &somma);
-        const Dec riferimento = intero(decimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset));
+        const Dec riferimento = intero(pds::dec(r, tr::TR_RETRIBUZIONE_TEORICA));
         if (massimo < 0 || somma <= riferimento) return false;
         const int offset = tr::TR_EVENTO_IMPORTO.offsetDi(massimo);
         campi::salvaDecimale(r, offset, riferimento - (somma - intero(decimale(r, offset))));
@@ -119,12 +120,12 @@ int fnQuadraImportiEventiTeleR(const char* parametri, const char* chiaveMtele) {
 }
 
 int fnQuadraImportiCigTeleR(const char* parametri, const char* mtele) {
-    const Dec fattore = decimale(mtele, pds::mtele::MT_MENSILITA.offset);
+    const Dec fattore = pds::dec(mtele, pds::mtele::MT_MENSILITA);
     return perRecordRC(parametri, mtele, [&](char* r) {
         Dec somma;
         const int massimo = eventiScelti(
             r, eventoCig, [](Dec v) { return v; }, &somma);
-        const Dec riferimento = decimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset);
+        const Dec riferimento = pds::dec(r, tr::TR_RETRIBUZIONE_TEORICA);
         const Dec massimale = arrotondatoValuta(
             Dec::dividi(riferimento * fattore, Dec::daIntero(MESI_ANNO)), ARROTONDAMENTO_CENTESIMI);
         if (massimo < 0 || somma <= massimale) return false;

@@ -11,8 +11,11 @@
 #include "filing_engine/monthly/posizioni_inps.hpp"
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -23,16 +26,13 @@ namespace {
 namespace bu = pds::buste;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int DT_QUOTE_TFR = 574;
 // New adjustment data: the monthly TFR shares.
-constexpr int NC_QUOTA_1490 = 1490;
-constexpr int NC_QUOTA_1497 = 1497;
 
 }  // namespace
 
 void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, const char* dipendente,
                           const char* mtele, int* primo, int* secondo, int* terzo) {
-    if (recordAzienda[DT_QUOTE_TFR] != 'S') return;
+    if (*pds::posto(recordAzienda, pds::ditte::DT_QUOTE_TFR) != 'S') return;
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
     isam::ArchivioAperto buste(percorso, 'r', 'm');
     if (!buste) {
@@ -40,7 +40,7 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
         return;
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     b[bu::BU_TIPO.offset] = 'B';
     core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
@@ -51,9 +51,8 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
     std::vector<char> nuovoConguaglio(LUNGHEZZA_RECORD, 0);
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || core::caricaInt16(p + bu::BU_ANNO.offset) != anno ||
-            core::caricaInt16(p + bu::BU_DIPENDENTE.offset) != numero ||
-            core::caricaInt16(p + bu::BU_MESE.offset) != mese)
+        if (p[bu::BU_TIPO.offset] != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
+            pds::intero(p, bu::BU_DIPENDENTE) != numero || pds::intero(p, bu::BU_MESE) != mese)
             break;
         const char genere = p[bu::BU_GENERE.offset];
         if (genere != 'A' && genere != 'B') continue;
@@ -65,8 +64,8 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
         if (fnIsBustaAltroRapportoDenuncia(parametri, nullptr, mtele, p, nuovoConguaglio.data(),
                                            nullptr) != 0)
             continue;
-        if (!campi::decimale(nuovoConguaglio.data(), NC_QUOTA_1490).zero()) *primo = -1;
-        if (!campi::decimale(nuovoConguaglio.data(), NC_QUOTA_1497).zero()) *secondo = -1;
+        if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_1).zero()) *primo = -1;
+        if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_2).zero()) *secondo = -1;
         if (p[bu::BU_1920.offset] == 'S') *terzo = -1;
     }
 }

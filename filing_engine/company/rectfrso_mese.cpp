@@ -8,6 +8,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -33,19 +34,18 @@ bool fnScorriRectfrsoMese(const char* parametri, const char* dipendente, int num
         return false;
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int numeroDipendente = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numeroDipendente = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
     core::salvaInt16(r.data() + rs::RS_ANNO.offset, static_cast<int16_t>(anno));
     core::salvaInt16(r.data() + rs::RS_MESE.offset, static_cast<int16_t>(mese));
     core::salvaInt16(r.data() + rs::RS_DIPENDENTE.offset, static_cast<int16_t>(numeroDipendente));
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (core::caricaInt16(r.data() + rs::RS_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + rs::RS_MESE.offset) != mese ||
-            core::caricaInt16(r.data() + rs::RS_DIPENDENTE.offset) != numeroDipendente)
+        if (pds::intero(r.data(), rs::RS_ANNO) != anno ||
+            pds::intero(r.data(), rs::RS_MESE) != mese ||
+            pds::intero(r.data(), rs::RS_DIPENDENTE) != numeroDipendente)
             break;
         if (r[rs::RS_TIPO.offset] != 'A') continue;
-        if (numeroPosizione >= 0 &&
-            core::caricaInt16(r.data() + rs::RS_POSIZIONE.offset) != numeroPosizione)
+        if (numeroPosizione >= 0 && pds::intero(r.data(), rs::RS_POSIZIONE) != numeroPosizione)
             continue;
         visita(r.data());
     }

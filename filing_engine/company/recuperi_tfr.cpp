@@ -13,6 +13,7 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
@@ -79,17 +80,17 @@ void sbElaboraRecuperiTFR(const char* parametri, const char* mtele, const char* 
     std::memset(codiceAnte, ' ', LUNGHEZZA_CODICE);
     std::memset(codicePost, ' ', LUNGHEZZA_CODICE);
     int tabella = 0;
-    const bool letto = fnScorriRectfrsoMese(
-        parametri, dipendente, accentrata ? -1 : numeroPosizione, [&](const char* r) {
-            const Dec importo = campi::decimale(r, rs::RS_IMPORTO.offset);
-            if (importo.zero()) return;
-            if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
-                post = post + importo;
-            else
-                ante = ante + importo;
-            tabella = core::caricaInt16(r + rs::RS_TABELLA.offset);
-            codiciTabella(tabella, codiceAnte, codicePost);
-        });
+    const bool letto = fnScorriRectfrsoMese(parametri, dipendente,
+                                            accentrata ? -1 : numeroPosizione, [&](const char* r) {
+                                                const Dec importo = pds::dec(r, rs::RS_IMPORTO);
+                                                if (importo.zero()) return;
+                                                if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
+                                                    post = post + importo;
+                                                else
+                                                    ante = ante + importo;
+                                                tabella = pds::intero(r, rs::RS_TABELLA);
+                                                codiciTabella(tabella, codiceAnte, codicePost);
+                                            });
     if (!letto) return;
 
     const char genere = busta[pds::buste::BU_GENERE.offset];
@@ -97,8 +98,7 @@ void sbElaboraRecuperiTFR(const char* parametri, const char* mtele, const char* 
         std::vector<char> datiR(LUNGHEZZA_RECORD, 0);
         if (labor::files::fnLAVAccessoDatiArchivioRBusteWithPathNameW32(busta, datiR.data(), 1,
                                                                         azienda, 0) == 0) {
-            const int numero =
-                core::caricaInt16(datiR.data() + pds::rbuste::RB_TABELLA_FONDO.offset);
+            const int numero = pds::intero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO);
             if (codiciTabella(numero, codiceAnte, codicePost)) tabella = numero;
         }
     }

@@ -11,6 +11,7 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -36,12 +37,11 @@ void sbPostaRecuperoACAS(const char* parametri, const char* mtele, const char* b
     fnPostaVoceDM10(voce.get());
 
     if (fnTestSospensioneCovidDipendente(
-            FLAG_SOSPENSIONE_COVID, core::caricaInt16(busta + bu::BU_ANNO.offset),
-            core::caricaInt16(busta + bu::BU_MESE.offset),
-            core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), aziendaParametri(parametri),
-            mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
+            FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
+            pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
+            aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
         fnPostaVoceCodicePosizione(parametri, mtele, qualifica, differenza,
-                                   core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset), '-');
+                                   pds::intero(busta, bu::BU_POSIZIONE_INPS), '-');
 }
 
 }  // namespace kal::filing

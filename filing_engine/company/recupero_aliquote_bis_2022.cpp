@@ -14,6 +14,7 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -131,8 +132,8 @@ int visitaBusta(char* busta, void* dati) {
     differenza.salva(importo, LD);
     base.salva(campoBase, LD);
     if (fnPostaVoceRecupero(s->parametri, s->mtele, s->secondoImporto, s->codice,
-                            core::caricaInt16(busta + bu::BU_ANNO.offset),
-                            core::caricaInt16(busta + bu::BU_MESE.offset), campoBase, importo) < 1)
+                            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                            campoBase, importo) < 1)
         s->fermo = true;
     return 1;
 }
@@ -204,8 +205,8 @@ int fnAliquotaDaTipoDipcBis(const char* parametri, const char* recordAzienda,
         return 0;
     int classe = core::caricaInt16(dipc.data() + DC_CLASSE_FONDO);
     if (classe == 0) {
-        const bool ottobre = core::caricaInt16(busta + bu::BU_ANNO.offset) == 2022 &&
-                             core::caricaInt16(busta + bu::BU_MESE.offset) == 10;
+        const bool ottobre =
+            pds::intero(busta, bu::BU_ANNO) == 2022 && pds::intero(busta, bu::BU_MESE) == 10;
         if (!ottobre || fnIsContrattoOttobre2022(dipendente, busta, nuovoConguaglio) != 1) return 0;
         classe = 11;
     }
@@ -230,10 +231,9 @@ int fnAliquotaDaTipoDipcBis(const char* parametri, const char* recordAzienda,
         if (prima == aliquota("0.30") && seconda == aliquota("0.30")) valore = aliquota("0.09");
     }
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-    if (fnLeggiFondoSolidarietaDaDati(aziendaParametri(parametri),
-                                      core::caricaInt16(recordAzienda + AZ_FONDO),
-                                      core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset),
-                                      fondo.data(), busta, altriDati) == 1 &&
+    if (fnLeggiFondoSolidarietaDaDati(
+            aziendaParametri(parametri), core::caricaInt16(recordAzienda + AZ_FONDO),
+            pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(), busta, altriDati) == 1 &&
         std::memcmp(fondo.data() + FO_CODICE, "11", 2) != 0)
         valore = Dec{};
     valore.salva(aliquotaOut, LD);
@@ -248,8 +248,8 @@ void sbRecuperoAliquoteBisSettOtt2022(const char* parametri, const char* recordA
     if (parametri == nullptr || dipendente == nullptr || busta == nullptr || causali == nullptr ||
         mtele == nullptr || codice == nullptr)
         return;
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     if (anno != 2022 || (mese != 9 && mese != 10)) return;
     char secondo[LD];
     bool trovata = false;
@@ -258,7 +258,7 @@ void sbRecuperoAliquoteBisSettOtt2022(const char* parametri, const char* recordA
         if (codiceVoce == 0) break;
         if (codiceVoce != voce) continue;
         trovata = true;
-        Dec importo = decimale(causali, pds::cbuste::CB_IMPORTO.offset + LD * i);
+        Dec importo = pds::dec(causali, pds::cbuste::CB_IMPORTO, i);
         if (importo.segno() < 0) importo = -importo;
         importo.salva(secondo, LD);
     }

@@ -16,6 +16,7 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -34,7 +35,6 @@ constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int TIPO_ANNO_PRECEDENTE = 2;
 // Employee record: cost centre and work site, which key the reconciliation record.
-constexpr int DIP_CENTRO_COSTO = 233, DIP_SEDE_LAVORO = 235;
 // Numeric card: the treasury-fund severance pay of the balance of the year.
 constexpr int NU_TFR_SALDO = 2029;
 
@@ -73,11 +73,10 @@ void sbScorriDipendentiAccantonamentoTFR(int tipo, char* totale, char* parametri
     Dec somma = Dec::carica(totale, LD);
     std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
     for (int rc = dipendenti.leggiDaChiave(record);
-         rc == 0 && r[dp::DIP_TIPO.offset] == 'A' &&
-         core::caricaInt16(r + dp::DIP_ANNO.offset) == anno;
+         rc == 0 && r[dp::DIP_TIPO.offset] == 'A' && pds::intero(r, dp::DIP_ANNO) == anno;
          rc = dipendenti.leggiSuccessivo(record)) {
         if (!dellaPosizione(azienda, r, posizione)) continue;
-        const int numero = core::caricaInt16(r + dp::DIP_NUMERO.offset);
+        const int numero = pds::intero(r, dp::DIP_NUMERO);
         if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, numero,
                                                             labor::files::MODO_LEGGI, 1) != 0)
             continue;
@@ -86,9 +85,9 @@ void sbScorriDipendentiAccantonamentoTFR(int tipo, char* totale, char* parametri
         somma += importo;
         char recupero[LD];
         (-importo).salva(recupero, LD);
-        impostaLavoratore(parametri, numero, core::caricaInt16(r + DIP_CENTRO_COSTO),
-                          core::caricaInt16(r + DIP_SEDE_LAVORO),
-                          core::caricaInt16(r + dp::DIP_POSIZIONE_INPS.offset));
+        impostaLavoratore(parametri, numero, pds::intero(r, dp::DIP_CENTRO_COSTO),
+                          pds::intero(r, dp::DIP_SEDE_LAVORO),
+                          pds::intero(r, dp::DIP_POSIZIONE_INPS));
         fnAggiornaRilSal(parametri, "CF30", recupero, denuncia);
         impostaLavoratore(parametri, 0, 0, 0, 0);
     }
@@ -106,8 +105,7 @@ int sbRecuperoCF30AnnoPrecedente(char* parametri, const char* denuncia, const ch
     if (fnLeggiAccantonamentoTFR(annoPrecedente, accantonamento.data(), codiceAzienda) != 0)
         return 0;
     if (accantonamento[at::AT_SALDO_DEFINITIVO.offset] != 'X' ||
-        core::caricaInt16(accantonamento.data() + at::AT_MESE_SALDO.offset) !=
-            meseParametri(parametri))
+        pds::intero(accantonamento.data(), at::AT_MESE_SALDO) != meseParametri(parametri))
         return 0;
     char totale[LD];
     Dec{}.salva(totale, LD);

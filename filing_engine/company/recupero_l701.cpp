@@ -3,21 +3,21 @@
 #include <cstring>
 #include <string_view>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/company/posta_voce_codice.hpp"
 #include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-constexpr int AD_CATEGORIA = 508;
-constexpr int DIP_CATEGORIA = 618;
-constexpr int DIP_CAUSALE_CESSAZIONE = 1864;
+namespace ab = pds::abuste;
+namespace dp = pds::dip;
 
 bool tipoContribuzioneL2L7(const char* tipo) {
     return tipo[0] == 'L' && tipo[1] >= '2' && tipo[1] <= '7';
@@ -29,22 +29,21 @@ void sbPostaRecuperoL701(const char* parametri, const char* mtele, const char* d
                          const char* busta, const char* altriDati, const char* qualifica) {
     if (dipendente == nullptr || altriDati == nullptr) return;
     char categoria[2];
-    std::memcpy(categoria, dipendente + DIP_CATEGORIA, 2);
-    sbCodiceOPredefinito(dipendente + DIP_CATEGORIA, altriDati + AD_CATEGORIA, categoria);
+    std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), sizeof categoria);
+    sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
+                         pds::posto(altriDati, ab::AB_CATEGORIA), categoria);
     if (fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) == 0 &&
         fnIsCategoriaSpettacoloSY_SX_SZ(categoria) == 0)
         return;
-    if (fnIsCausaleCessazione1A_6A(dipendente, DIP_CAUSALE_CESSAZIONE) == 0) return;
-    if (campi::decimale(altriDati, AD_IMPORTO_RECUPERO_L701).zero()) return;
+    if (fnIsCausaleCessazione1A_6A(dipendente, dp::DIP_CAUSALE_CESSAZIONE.offset) == 0) return;
+    if (pds::dec(altriDati, ab::AB_IMPORTO_RECUPERO_L701).zero()) return;
 
     sbPostaVoceCodiceImporti(parametri, mtele, busta, qualifica, "L701", nullptr,
-                             altriDati + AD_IMPORTO_RECUPERO_L701, nullptr);
+                             pds::posto(altriDati, ab::AB_IMPORTO_RECUPERO_L701), nullptr);
     if (!tipoContribuzioneL2L7(mtele + pds::mtele::MT_TIPO_CONTRIBUZIONE.offset)) {
-        namespace dp = pds::dip;
-        const DatiLavoratoreLista dati{campi::intero(dipendente, dp::DIP_NUMERO.offset),
-                                       dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-                                       dipendente + dp::DIP_COGNOME.offset,
-                                       dipendente + dp::DIP_NOME.offset};
+        const DatiLavoratoreLista dati{
+            pds::intero(dipendente, dp::DIP_NUMERO), dipendente + dp::DIP_CODICE_LAVORATORE.offset,
+            dipendente + dp::DIP_COGNOME.offset, dipendente + dp::DIP_NOME.offset};
         fnScriviLavTmp(&dati, LISTA_RECUPERO_L701);
     }
 }

@@ -4,8 +4,6 @@
 
 namespace kal::filing {
 
-// Offset of the recovery amount in the payslip's other data (7-byte decimal).
-constexpr int AD_IMPORTO_RECUPERO_L701 = 481;
 // The letter of the worker list (lav_tmp) of the workers whose contribution type does not admit
 // the recovery (message kind 69).
 constexpr char LISTA_RECUPERO_L701 = 69;

@@ -14,8 +14,13 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/trova_decorrenza.hpp"
@@ -32,16 +37,6 @@ using core::Dec;
 constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
 constexpr int MASSIMO_RAPPORTI = 100;
-constexpr int DIP_ANNO = 1821;
-constexpr int NC_CHIAVE_1 = 166;
-constexpr int NC_CHIAVE_2 = 168;
-constexpr int BU_DATA = 33;
-constexpr int BU_BASE_MESE = 698;
-constexpr int BU_BASE_CESSAZIONE = 437;
-constexpr int QU_PRIMA_ALIQUOTA = 426;
-constexpr int QU_SECONDA_ALIQUOTA = 433;
-constexpr int DEC_PRIMA_ALIQUOTA = 118;
-constexpr int DEC_SECONDA_ALIQUOTA = 126;
 // The pay item of the July payslip that carries the difference of the second rate.
 constexpr int VOCE_DIFFERENZA_M032 = 10499;
 
@@ -51,7 +46,7 @@ Dec aliquota(const char* testo) {
 
 bool tabellaRinnovo129_130(const char* nuovoConguaglio) {
     if (nuovoConguaglio == nullptr) return false;
-    const int tabella = core::caricaInt16(nuovoConguaglio + NC_CHIAVE_1);
+    const int tabella = pds::intero(nuovoConguaglio, pds::abuste::AB_SETTORE);
     return tabella == 129 || tabella == 130;
 }
 
@@ -68,9 +63,9 @@ int visitaBusta(char* busta, void* dati) {
     std::vector<char> bustaBase(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const char* riferimento = busta;
     if (genere == 'A' || genere == 'B') {
-        base = Dec::carica(busta + BU_BASE_MESE, LD);
+        base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        base = Dec::carica(busta + BU_BASE_CESSAZIONE, LD);
+        base = pds::dec(busta, bu::BU_437);
         if (base.zero() || fnCercaBustaBase(b->azienda, busta, bustaBase.data()) <= 0) return 1;
         riferimento = bustaBase.data();
     } else {
@@ -147,7 +142,7 @@ int fnTotaleVoceBusta(const char* causali, int voce, char* totale) {
         if (codice == 0) break;
         if (codice != voce) continue;
         trovata = 1;
-        Dec importo = Dec::carica(causali + cb::CB_IMPORTO.offset + LD * i, LD);
+        Dec importo = pds::dec(causali, cb::CB_IMPORTO, i);
         if (importo.segno() < 0) importo = -importo;
         somma += importo;
     }
@@ -158,9 +153,8 @@ int fnTotaleVoceBusta(const char* causali, int voce, char* totale) {
 int fnAliquotaRecuperoLuglio2022(const char* parametri, const char* busta,
                                  const char* nuovoConguaglio, int selettore, char* aliquotaOut) {
     if (parametri == nullptr || busta == nullptr || aliquotaOut == nullptr) return 0;
-    if (core::caricaInt16(busta + bu::BU_ANNO.offset) != 2022 ||
-        core::caricaInt16(busta + bu::BU_MESE.offset) != 7 ||
-        core::caricaInt16(busta + bu::BU_NUMERO.offset) != 0)
+    if (pds::intero(busta, bu::BU_ANNO) != 2022 || pds::intero(busta, bu::BU_MESE) != 7 ||
+        pds::intero(busta, bu::BU_NUMERO) != 0)
         return 0;
     const char genere = busta[bu::BU_GENERE.offset];
     if (!(genere == 'B' ||
@@ -169,21 +163,21 @@ int fnAliquotaRecuperoLuglio2022(const char* parametri, const char* busta,
     Dec valore;
     if (tabellaRinnovo129_130(nuovoConguaglio)) {
         std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
-        if (lf::fnLAVTrovaDecorrenzaW32(core::caricaInt16(nuovoConguaglio + NC_CHIAVE_1),
-                                        core::caricaInt16(nuovoConguaglio + NC_CHIAVE_2),
-                                        busta + BU_DATA, elemento.data()) < 0)
+        if (lf::fnLAVTrovaDecorrenzaW32(pds::intero(nuovoConguaglio, pds::abuste::AB_SETTORE),
+                                        pds::intero(nuovoConguaglio, pds::abuste::AB_FASCIA),
+                                        pds::posto(busta, bu::BU_DATA), elemento.data()) < 0)
             return 0;
-        valore = Dec::carica(
-            elemento.data() + (selettore == 0 ? DEC_PRIMA_ALIQUOTA : DEC_SECONDA_ALIQUOTA), LD);
+        valore = pds::dec(elemento.data(), selettore == 0 ? pds::idsett::IS_ALIQUOTA_118
+                                                          : pds::idsett::IS_ALIQUOTA_126);
     } else {
-        const bool chiave =
-            nuovoConguaglio != nullptr && (core::caricaInt16(nuovoConguaglio + NC_CHIAVE_1) != 0 ||
-                                           core::caricaInt16(nuovoConguaglio + NC_CHIAVE_2) != 0);
+        const bool chiave = nuovoConguaglio != nullptr &&
+                            (pds::intero(nuovoConguaglio, pds::abuste::AB_SETTORE) != 0 ||
+                             pds::intero(nuovoConguaglio, pds::abuste::AB_FASCIA) != 0);
         if (chiave) return 0;
         std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
         if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) != 1) return 0;
-        valore = Dec::carica(
-            qualifica.data() + (selettore == 0 ? QU_PRIMA_ALIQUOTA : QU_SECONDA_ALIQUOTA), LD);
+        valore = pds::dec(qualifica.data(),
+                          selettore == 0 ? pds::tabqu::TQ_ALIQUOTA_1 : pds::tabqu::TQ_ALIQUOTA_2);
     }
     if (valore.zero()) return 0;
     valore.salva(aliquotaOut, LD);
@@ -206,7 +200,7 @@ void sbRecuperoContributoLuglio2022(const char* parametri, const char* /*recordA
     if (std::memcmp(codice, "M032", 4) == 0 && causali != nullptr)
         fnTotaleVoceBusta(causali, VOCE_DIFFERENZA_M032, secondo);
     const int azienda = aziendaParametri(parametri);
-    const int anno = core::caricaInt16(dipendente + DIP_ANNO);
+    const int anno = pds::intero(dipendente, pds::dip::DIP_ANNO);
     const int numero = core::caricaInt16(dipendente + 2);
     // The months worked for the company the worker came from by direct transfer.
     PassaggioDiretto passaggi[MASSIMO_RAPPORTI];

@@ -14,7 +14,13 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/trova_decorrenza.hpp"
@@ -28,20 +34,6 @@ namespace lf = labor::files;
 using core::Dec;
 
 constexpr int LD = 7;
-
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_ANNO = 1821;
-constexpr int DC_CLASSE_FONDO = 1775;
-constexpr int NC_CHIAVE_1 = 166;
-constexpr int NC_CHIAVE_2 = 168;
-constexpr int BU_DATA = 33;
-constexpr int BU_BASE_MESE = 698;
-constexpr int BU_BASE_CESSAZIONE = 437;
-constexpr int BU_QUALIFICA = 1747;
-constexpr int QU_CLASSE = 1310;
-constexpr int QU_ALIQUOTA = 426;
-constexpr int DEC_ALIQUOTA = 118;
-constexpr int AD_CODICE = 508;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int MASSIMO_RAPPORTI = 100;
 
@@ -60,15 +52,16 @@ struct BasiMese {
 
 bool bustaValida(const char* riferimento) {
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(core::caricaInt16(riferimento + BU_QUALIFICA), 0,
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(riferimento, bu::BU_QUALIFICA), 0,
                                             CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                             qualifica.data(), 1) == 1 &&
-        std::string_view("6CDRW").find(qualifica[QU_CLASSE]) != std::string_view::npos)
+        std::string_view("6CDRW").find(
+            *pds::posto(qualifica.data(), pds::tabqu::TQ_TIPO_QUALIFICA)) != std::string_view::npos)
         return true;
     std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(riferimento, altri.data(), lf::MODO_LEGGI, 0) != 0)
         return false;
-    const std::string_view codice(altri.data() + AD_CODICE, 2);
+    const std::string_view codice = pds::testo(altri.data(), pds::abuste::AB_CATEGORIA);
     return codice == "PA" || codice == "PC" || codice == "M0" || codice == "M2";
 }
 
@@ -79,9 +72,9 @@ int visitaBusta(char* busta, void* dati) {
     std::vector<char> bustaBase(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const char* riferimento = busta;
     if (generiAB(genere)) {
-        base = Dec::carica(busta + BU_BASE_MESE, LD);
+        base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     } else if (generiCIL(genere)) {
-        base = Dec::carica(busta + BU_BASE_CESSAZIONE, LD);
+        base = pds::dec(busta, bu::BU_437);
         if (base.zero() || fnCercaBustaBase(b->azienda, busta, bustaBase.data()) <= 0) return 1;
         riferimento = bustaBase.data();
     } else {
@@ -98,25 +91,26 @@ int fnAliquotaDaTipoDipc(const char* dipendente, const char* busta, const char* 
     if (dipendente == nullptr || busta == nullptr || aliquota == nullptr) return 0;
     std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     const bool letti = lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
-                           dipc.data(), core::caricaInt16(dipendente + DIP_ANNO),
-                           core::caricaInt16(dipendente + DIP_NUMERO), lf::MODO_LEGGI, 0) == 0;
-    const int classe = letti ? core::caricaInt16(dipc.data() + DC_CLASSE_FONDO) : 0;
+                           dipc.data(), pds::intero(dipendente, pds::dip::DIP_ANNO),
+                           pds::intero(dipendente, pds::dip::DIP_NUMERO), lf::MODO_LEGGI, 0) == 0;
+    const int classe = letti ? pds::intero(dipc.data(), pds::dipc::DC_CLASSE) : 0;
     if (!letti || classe == 0 || classe == 8 || classe == 9) {
         std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
         if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) != 1 ||
-            qualifica[QU_CLASSE] != '6')
+            *pds::posto(qualifica.data(), pds::tabqu::TQ_TIPO_QUALIFICA) != '6')
             return 0;
         const int chiave1 =
-            nuovoConguaglio != nullptr ? core::caricaInt16(nuovoConguaglio + NC_CHIAVE_1) : 0;
+            nuovoConguaglio != nullptr ? pds::intero(nuovoConguaglio, pds::abuste::AB_SETTORE) : 0;
         const int chiave2 =
-            nuovoConguaglio != nullptr ? core::caricaInt16(nuovoConguaglio + NC_CHIAVE_2) : 0;
+            nuovoConguaglio != nullptr ? pds::intero(nuovoConguaglio, pds::abuste::AB_FASCIA) : 0;
         if (chiave1 == 0 && chiave2 == 0) {
-            std::memcpy(aliquota, qualifica.data() + QU_ALIQUOTA, LD);
+            std::memcpy(aliquota, pds::posto(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_1), LD);
         } else {
             std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
-            if (lf::fnLAVTrovaDecorrenzaW32(chiave1, chiave2, busta + BU_DATA, elemento.data()) < 0)
+            if (lf::fnLAVTrovaDecorrenzaW32(chiave1, chiave2, pds::posto(busta, bu::BU_DATA),
+                                            elemento.data()) < 0)
                 return 0;
-            std::memcpy(aliquota, elemento.data() + DEC_ALIQUOTA, LD);
+            std::memcpy(aliquota, pds::posto(elemento.data(), pds::idsett::IS_ALIQUOTA_118), LD);
         }
         return Dec::carica(aliquota, LD).zero() ? 0 : 1;
     }
@@ -151,11 +145,11 @@ void sbRecuperoM026AgoOtt2022(const char* parametri, const char* recordAzienda,
         codice == nullptr)
         return;
     const int azienda = aziendaParametri(parametri);
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     if (anno != 2022 || mese < 8 || mese > 10) return;
     const char genere = busta[bu::BU_GENERE.offset];
-    if (core::caricaInt16(busta + bu::BU_NUMERO.offset) != 0 ||
+    if (pds::intero(busta, bu::BU_NUMERO) != 0 ||
         !(genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)))
         return;
     const char* lavoratore = mtele + 16;
@@ -166,7 +160,7 @@ void sbRecuperoM026AgoOtt2022(const char* parametri, const char* recordAzienda,
     char aliquota[LD];
     if (fnAliquotaDaTipoDipc(dipendente, busta, nuovoConguaglio, aliquota) != 1) return;
     const Dec percentuale = Dec::carica(aliquota, LD);
-    const int annoRapporti = core::caricaInt16(dipendente + DIP_ANNO);
+    const int annoRapporti = pds::intero(dipendente, pds::dip::DIP_ANNO);
     int numeri[MASSIMO_RAPPORTI];
     const int rapporti = fnRapportiStessaPersona(azienda, dipendente, numeri, MASSIMO_RAPPORTI);
     for (int k = 0; k < rapporti; ++k) {

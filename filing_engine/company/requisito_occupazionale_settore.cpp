@@ -19,6 +19,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
@@ -148,10 +149,9 @@ int fnLeggiForzaAziendaleMese(const char* recordAzienda, isam::ArchivioAperto& a
     const std::span<char> record(r);
     int trovato = 0;
     for (int rc = atele.leggiDaChiave(record);
-         rc == 0 && r[at::AT_TIPO.offset] == 'A' &&
-         core::caricaInt16(r.data() + at::AT_ANNO.offset) == anno &&
-         core::caricaInt16(r.data() + at::AT_MESE.offset) == mese &&
-         core::caricaInt16(r.data() + at::AT_DITTA.offset) == azienda;
+         rc == 0 && r[at::AT_TIPO.offset] == 'A' && pds::intero(r.data(), at::AT_ANNO) == anno &&
+         pds::intero(r.data(), at::AT_MESE) == mese &&
+         pds::intero(r.data(), at::AT_DITTA) == azienda;
          rc = atele.leggiSuccessivo(record)) {
         if (!tutte &&
             std::memcmp(r.data() + at::AT_POSIZIONE.offset, posizione, LUNGHEZZA_POSIZIONE) != 0)
@@ -178,8 +178,8 @@ int fnMediaForzaAziendaleSemestre(const char* recordAzienda, const char* busta, 
                              "/usr/lav/base/atele");
         return 0;
     }
-    int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    int mese = pds::intero(busta, bu::BU_MESE);
     int totale = 0, mesi = 0;
     for (int i = 0; i < 6; ++i) {
         if (--mese < 1) {
@@ -251,10 +251,9 @@ int fnVerificaSettoreDipendente(const char* parametri, const char* recordAzienda
     const std::span<char> record(b);
     int scritti = 0;
     for (int rc = buste.leggiDaChiave(record);
-         rc == 0 && b[bu::BU_TIPO.offset] == 'B' &&
-         core::caricaInt16(b.data() + bu::BU_ANNO.offset) == anno &&
-         core::caricaInt16(b.data() + bu::BU_MESE.offset) == mese &&
-         core::caricaInt16(b.data() + bu::BU_DIPENDENTE.offset) == numero;
+         rc == 0 && b[bu::BU_TIPO.offset] == 'B' && pds::intero(b.data(), bu::BU_ANNO) == anno &&
+         pds::intero(b.data(), bu::BU_MESE) == mese &&
+         pds::intero(b.data(), bu::BU_DIPENDENTE) == numero;
          rc = buste.leggiSuccessivo(record)) {
         const char genere = b[bu::BU_GENERE.offset];
         if (genere != 'A' && genere != 'B') continue;

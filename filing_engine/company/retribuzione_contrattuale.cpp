@@ -7,6 +7,7 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -121,8 +122,8 @@ void sbRetribuzioneContrattuale(const char* dipendente, const char* busta,
 
     Dec x;
     if (!mensile.zero() && !importoOrario.zero() && !orario) {
-        const int32_t dal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-        const int32_t al = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+        const int32_t dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+        const int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
         const core::DataCivile inizio = core::dataDaNumero(dal), fine = core::dataDaNumero(al);
         const bool meseIntero = inizio.anno != 0 && inizio.giorno == 1 &&
                                 fine.anno == inizio.anno && fine.mese == inizio.mese &&

@@ -18,6 +18,7 @@
 #include "filing_engine/monthly/arrotondamento_valuta.hpp"
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -119,16 +120,13 @@ bool bustaBaseMese(int azienda, const char* busta, int anno, int mese, std::vect
 
 // The days of the payslip's month, and those of the employment within it.
 void giorniDaBusta(const char* busta, int* giorniPeriodo, int* giorniLavorati) {
-    const core::DataCivile inizio =
-        core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+    const core::DataCivile inizio = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
     const int giorni = inizio.anno > 0 ? core::giorniNelMese(inizio.anno, inizio.mese) : 0;
     *giorniPeriodo = giorni;
     int dal = 1;
     int al = giorni;
-    const core::DataCivile assunto =
-        core::dataDaNumero(core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset));
-    const core::DataCivile cessato =
-        core::dataDaNumero(core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset));
+    const core::DataCivile assunto = core::dataDaNumero(pds::data(busta, bu::BU_DATA_ASSUNZIONE));
+    const core::DataCivile cessato = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
     if (assunto.anno == inizio.anno && assunto.mese == inizio.mese) dal = assunto.giorno;
     if (cessato.anno == inizio.anno && cessato.mese == inizio.mese) al = cessato.giorno;
     *giorniLavorati = al >= dal ? al - dal + 1 : 0;
@@ -162,7 +160,7 @@ struct Scansione {
 int visitaBusta(char* busta, void* dati) {
     auto& s = *static_cast<Scansione*>(dati);
     if (busta[bu::BU_GENERE.offset] == 'A' && fnIsBustaAggiuntivaTipo124(busta) != 1) return 3;
-    if (s.mtele != nullptr && intero(busta, bu::BU_POSIZIONE_INPS.offset) == 0) return 3;
+    if (s.mtele != nullptr && pds::intero(busta, bu::BU_POSIZIONE_INPS) == 0) return 3;
     std::vector<char> nuovo(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
     std::vector<char> causali(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
     if (lf::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, nuovo.data(), lf::MODO_LEGGI,
@@ -172,8 +170,8 @@ int visitaBusta(char* busta, void* dati) {
         return 3;
     const BustaRetribuzionePersa b{s.parametri,  s.azienda,      s.dipendente,         busta,
                                    nuovo.data(), causali.data(), s.archivioTemporaneo, s.flag};
-    const int tipo = intero(s.evento, ec::EC_TIPO.offset);
-    const int numeroEvento = intero(s.evento, ec::EC_EVENTO.offset);
+    const int tipo = pds::intero(s.evento, ec::EC_TIPO);
+    const int numeroEvento = pds::intero(s.evento, ec::EC_EVENTO);
     if (tipo == 11 || tipo == 12) {
         std::vector<char> datiR(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
         if (lf::fnLAVAccessoDatiArchivioRBusteWithPathNameW32(busta, datiR.data(), lf::MODO_LEGGI,
@@ -212,7 +210,7 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
                              Dec* retribuzionePersa, char* cigcongd) {
     const int codice = intero(b.causali, cb::CB_CODICE.offsetDi(riga));
     const Dec quantita = decimale(b.causali, cb::CB_QUANTITA.offsetDi(riga));
-    const int dipendente = intero(b.busta, bu::BU_DIPENDENTE.offset);
+    const int dipendente = pds::intero(b.busta, bu::BU_DIPENDENTE);
     // 1. The hours of the item, or those the employee's evcigdip record cuts them to.
     Dec ore = quantita;
     if (evento != nullptr && evento[ec::EC_440.offset] == 'S') {
@@ -221,8 +219,8 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
             decimale(evcigdip.data(), ED_ORE_RIDOTTE) < decimale(evcigdip.data(), ED_ORE)) {
             if (b.flag != 0)
                 ore = decimale(evcigdip.data(), ED_ORE_RIDOTTE);
-            else if (intero(evento, ec::EC_CONTEGGIO_246.offset) != 0 &&
-                     intero(evento, ec::EC_CONTEGGIO_248.offset) != 0)
+            else if (pds::intero(evento, ec::EC_CONTEGGIO_246) != 0 &&
+                     pds::intero(evento, ec::EC_CONTEGGIO_248) != 0)
                 ore = decimale(evcigdip.data(), ED_ORE);
         }
     }
@@ -262,9 +260,8 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
     if (fnIsBustaAggiuntivaTipo124(b.busta) == 1) {
         std::vector<char> ultima(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
         std::vector<char> nuovo(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
-        if (fnCercaUltimaBustaRapportoCorrente(b.parametri, b.dipendente,
-                                               intero(b.busta, bu::BU_ANNO.offset),
-                                               ultima.data()) == 1 &&
+        if (fnCercaUltimaBustaRapportoCorrente(
+                b.parametri, b.dipendente, pds::intero(b.busta, bu::BU_ANNO), ultima.data()) == 1 &&
             lf::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(ultima.data(), nuovo.data(),
                                                                lf::MODO_LEGGI, b.azienda, 0) == 0)
             r = retribuzioneDa(nuovo.data());
@@ -310,14 +307,13 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
     // 6. Into the lost pay and the detail record.
     *retribuzionePersa += arrotondatoValuta(f);
     salvaDecimale(cigcongd, cd::CCD_RETRIBUZIONI.offset,
-                  decimale(cigcongd, cd::CCD_RETRIBUZIONI.offset) + r.mensile);
-    salvaDecimale(cigcongd, cd::CCD_MENSILITA.offset, mensilita);
-    salvaDecimale(cigcongd, cd::CCD_DIVISORE_GIORNALIERO.offset, divisoreGiornaliero);
-    salvaDecimale(cigcongd, cd::CCD_ORE_CIG.offset,
-                  decimale(cigcongd, cd::CCD_ORE_CIG.offset) + ore);
+                  pds::dec(cigcongd, cd::CCD_RETRIBUZIONI) + r.mensile);
+    pds::setDec(cigcongd, cd::CCD_MENSILITA, mensilita);
+    pds::setDec(cigcongd, cd::CCD_DIVISORE_GIORNALIERO, divisoreGiornaliero);
+    pds::setDec(cigcongd, cd::CCD_ORE_CIG, pds::dec(cigcongd, cd::CCD_ORE_CIG) + ore);
     salvaDecimale(cigcongd, cd::CCD_DIVISORI_ORARI.offset,
-                  decimale(cigcongd, cd::CCD_DIVISORI_ORARI.offset) + r.divisoreOrario);
-    salvaDecimale(cigcongd, cd::CCD_DIVISORE_SETTIMANALE.offset, settimanale);
+                  pds::dec(cigcongd, cd::CCD_DIVISORI_ORARI) + r.divisoreOrario);
+    pds::setDec(cigcongd, cd::CCD_DIVISORE_SETTIMANALE, settimanale);
     core::salvaInt16(cigcongd + cd::CCD_METODO.offset, static_cast<int16_t>(metodo));
 }
 
@@ -325,14 +321,14 @@ int fnCalcolaRetribuzionePersa(const char* parametri, const char* azienda, const
                                const char* mtele, const char* evento, Dec* retribuzionePersa,
                                char* cigcongd, const char* archivioTemporaneo, int flag) {
     *retribuzionePersa = Dec{};
-    const int ditta = intero(azienda, pds::ditte::DT_DITTA.offset);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
     Scansione s{parametri,         ditta,    dipendente,         mtele, evento,
                 retribuzionePersa, cigcongd, archivioTemporaneo, flag};
-    const int mese = intero(evento, ec::EC_MESE.offset);
+    const int mese = pds::intero(evento, ec::EC_MESE);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", ditta);
     return lf::fnLAVFunzioneStandardLetturaBusteExW32(
-        percorso.c_str(), intero(evento, ec::EC_ANNO.offset), mese,
-        intero(evento, ec::EC_DIPENDENTE.offset), "AB", 0, mese, ' ', 0, 0, visitaBusta, &s);
+        percorso.c_str(), pds::intero(evento, ec::EC_ANNO), mese,
+        pds::intero(evento, ec::EC_DIPENDENTE), "AB", 0, mese, ' ', 0, 0, visitaBusta, &s);
 }
 
 }  // namespace kal::filing

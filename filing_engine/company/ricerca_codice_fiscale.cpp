@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "filing_engine/monthly/posizioni_inps.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -51,12 +52,12 @@ EsitoRicerca cercaInArchivio(const std::string& percorso, int anno, const std::s
     isam::stint(anno, r + dp::DIP_ANNO.offset);
     for (int rc = a.leggiDaChiave(buffer); rc == 0 && r[dp::DIP_TIPO.offset] == 'A';
          rc = a.leggiSuccessivo(buffer)) {
-        if (intero(r, dp::DIP_ANNO.offset) != anno) continue;
+        if (pds::intero(r, dp::DIP_ANNO) != anno) continue;
         if (std::memcmp(r + dp::DIP_CODICE_LAVORATORE.offset, codice.data(),
                         LUNGHEZZA_CODICE_FISCALE) != 0)
             continue;
-        esito.ultimoVisto = intero(r, dp::DIP_NUMERO.offset);
-        if (numeroPosizione == 0 || intero(r, dp::DIP_POSIZIONE_INPS.offset) == numeroPosizione) {
+        esito.ultimoVisto = pds::intero(r, dp::DIP_NUMERO);
+        if (numeroPosizione == 0 || pds::intero(r, dp::DIP_POSIZIONE_INPS) == numeroPosizione) {
             esito.codice = esito.ultimoVisto;
             break;
         }

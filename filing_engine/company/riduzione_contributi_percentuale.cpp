@@ -8,6 +8,7 @@
 #include "filing_engine/posting/totali_sezione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 
 namespace kal::filing {
@@ -72,11 +73,10 @@ void sbRiduzioneContributiPercentuale(const char* parametri, const char* supplem
     Dec{}.salva(voci, LD);
     const int32_t offsetTeleS[] = {TS_IMPORTO};
     fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri),
-                                mtele[1], core::caricaInt16(mtele + mt::MT_ANNO.offset),
-                                core::caricaInt16(mtele + mt::MT_MESE.offset),
-                                mtele + mt::MT_POSIZIONE.offset, mtele + mt::MT_LAVORATORE.offset,
-                                core::caricaInt16(mtele + mt::MT_PROGRESSIVO.offset), -1, voci, 0,
-                                1);
+                                mtele[1], pds::intero(mtele, mt::MT_ANNO),
+                                pds::intero(mtele, mt::MT_MESE), mtele + mt::MT_POSIZIONE.offset,
+                                mtele + mt::MT_LAVORATORE.offset,
+                                pds::intero(mtele, mt::MT_PROGRESSIVO), -1, voci, 0, 1);
     const Dec dovuto = decimale(teleR, TR_DOVUTO);
     const Dec riducibile = dovuto - percento(imponibile, aliquotaQualifica) -
                            percento(imponibile, aliquotaConguaglio) - decimale(voci, 0);

@@ -10,6 +10,11 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -38,17 +43,17 @@ class AliquotaFondoBusta : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (auto [codice, tipo] : {std::pair{10, "  "}, {11, "11"}}) {
             std::string f(2048, ' ');
-            f[0] = 'F';
-            core::salvaInt16(f.data() + 1, static_cast<int16_t>(codice));
-            f.replace(84, 2, tipo);
+            pds::setTesto(f.data(), pds::fonsol::FS_TIPO, "F");
+            pds::setIntero(f.data(), pds::fonsol::FS_CODICE, codice);
+            pds::setTesto(f.data(), pds::fonsol::FS_TIPO_FONDO, tipo);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", f), 0);
         }
         std::string qualifica = testing::CostruttoreRecord("tabqu")
                                     .testo("TQ_TIPO", "2")
                                     .intero("TQ_CODICE", 1)
                                     .testo("TQ_70", "  ")
+                                    .decimale("TQ_ALIQUOTA_FONDO", "0.20")
                                     .dati();
-        qualifica.replace(440, 7, dec7("0.20"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
         std::string elemento = testing::CostruttoreRecord("idsett")
                                    .testo("IS_TIPO", "D")
@@ -56,13 +61,13 @@ class AliquotaFondoBusta : public ::testing::Test {
                                    .intero("IS_FASCIA", 3)
                                    .intero("IS_ELEMENTO", 1)
                                    .data("IS_DECORRENZA", 2015, 1, 1)
+                                   .decimale("IS_ALIQUOTA_CIGS_DIPENDENTE", "0.30")
                                    .dati();
-        elemento.replace(214, 7, dec7("0.30"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett", elemento), 0);
     }
 
-    // A payslip of May 2023 of the employee with its other data (fund code at 215) and its
-    // new-adjustment data (key pair at 166 and 168), filed in buste.
+    // A payslip of May 2023 of the employee with its other data (fund code) and its
+    // new-adjustment data (sector and band), filed in buste.
     static std::string busta(char genere, int fondo, int settore, int fascia,
                              int dipendente = DIPENDENTE) {
         std::string b = testing::CostruttoreRecord("buste")
@@ -77,11 +82,11 @@ class AliquotaFondoBusta : public ::testing::Test {
                             .dati();
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string altri(2048, '\0');
-        core::salvaInt16(altri.data() + 215, static_cast<int16_t>(fondo));
+        pds::setIntero(altri.data(), pds::abuste::AB_CODICE_FONDO, fondo);
         EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_SCRIVI, 0), 0);
         std::string c(2048, '\0');
-        core::salvaInt16(c.data() + 166, static_cast<int16_t>(settore));
-        core::salvaInt16(c.data() + 168, static_cast<int16_t>(fascia));
+        pds::setIntero(c.data(), pds::abuste::AB_SETTORE, settore);
+        pds::setIntero(c.data(), pds::abuste::AB_FASCIA, fascia);
         EXPECT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), c.data(), lf::MODO_SCRIVI, 1),
                   0);
         return b;
@@ -89,7 +94,7 @@ class AliquotaFondoBusta : public ::testing::Test {
 
     static Dec sottratta(const std::string& b) {
         std::string azienda(2048, '\0');
-        core::salvaInt16(azienda.data() + 1, prova::AZIENDA);
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
         std::string aliquota = dec7("9.19");
         sbSottraiAliquotaFondo(azienda.data(), b.data(), aliquota.data());
         return Dec::carica(aliquota.data(), 7);
@@ -132,7 +137,7 @@ TEST_F(AliquotaFondoBusta, BustaDiCessazioneDallaBustaBase) {
     EXPECT_EQ(sottratta(cessazione), *Dec::daTesto("9.19"));
     busta('B', 10, 95, 3);
     EXPECT_EQ(sottratta(cessazione), *Dec::daTesto("8.89"));
-    cessazione[7] = 'M';
+    pds::setTesto(cessazione.data(), pds::buste::BU_GENERE, "M");
     EXPECT_EQ(sottratta(cessazione), *Dec::daTesto("9.19"));
 }
 

@@ -11,26 +11,32 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/mtele402.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
-using core::Dec;
+namespace m4 = pds::mtele402;
+namespace mt = pds::mtele;
 
-std::string lavoratore(const char* codice, int qualifica = 7) {
-    std::string r(2048, ' ');
-    r.replace(0, 2, "DC");
-    core::salvaInt16(r.data() + 2, 5);
-    core::salvaInt16(r.data() + 4, 2023);
-    r.replace(6, 10, "1234567890");
-    r.replace(16, 16, codice);
-    core::salvaInt16(r.data() + 32, 1);
-    core::salvaInt16(r.data() + MTELE_QUALIFICA_M402, static_cast<int16_t>(qualifica));
-    return r;
+std::string lavoratore(const char* codice, const char* posizione = "1234567890") {
+    return kal::testing::CostruttoreRecord("mtele")
+        .testo("MT_TIPO", "DC")
+        .intero("MT_MESE", 5)
+        .intero("MT_ANNO", 2023)
+        .testo("MT_POSIZIONE", posizione)
+        .testo("MT_LAVORATORE", codice)
+        .intero("MT_PROGRESSIVO", 1)
+        .intero("MT_QUALIFICA", 7)
+        .dati();
 }
 
 class ArchivioMtele402 : public ::testing::Test {
@@ -40,13 +46,13 @@ class ArchivioMtele402 : public ::testing::Test {
         return prova::tutti(env::KalGetEnv32("HOME") + "/mtele402");
     }
     static std::string codice(const std::string& r, int i) {
-        return r.substr(M402_CODICI + 4 * i, 4);
+        return std::string(pds::testo(r.data(), m4::M4_CODICE, i));
     }
     static std::string importo(const std::string& r, int i) {
-        return Dec::carica(r.data() + M402_IMPORTI + 7 * i, 7).testo(2);
+        return kal::testing::importo(r.data(), m4::M4_IMPORTO, i);
     }
-    static int tabella(const std::string& r, int i) {
-        return core::caricaInt16(r.data() + M402_TABELLE + 2 * i);
+    static long tabella(const std::string& r, int i) {
+        return pds::intero(r.data(), m4::M4_TABELLA, i);
     }
     testing::RadiceTemporanea radice{true};
     const std::string testo = "BUSTA-0001";
@@ -69,9 +75,10 @@ TEST_F(ArchivioMtele402, AccumulaCodiciTabelleEDataPerLavoratore) {
     EXPECT_EQ(fnScriviMtele402(a.data(), testo.data(), "    ", nullptr, 14, nullptr), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(0, 34), a.substr(0, 34));
-    EXPECT_EQ(core::caricaInt16(r[0].data() + M402_QUALIFICA), 7);
-    EXPECT_EQ(r[0].substr(M402_TESTO, 10), testo);
+    EXPECT_EQ(pds::testo(r[0].data(), m4::M4_CHIAVE_LAVORATORE),
+              pds::testo(a.data(), m4::M4_CHIAVE_LAVORATORE));
+    EXPECT_EQ(pds::intero(r[0].data(), m4::M4_QUALIFICA), 7);
+    EXPECT_EQ(pds::testo(r[0].data(), m4::M4_BUSTA), testo);
     EXPECT_EQ(codice(r[0], 0), "PF10");
     EXPECT_EQ(importo(r[0], 0), "12.50");
     EXPECT_EQ(codice(r[0], 1), "PF20");
@@ -81,8 +88,7 @@ TEST_F(ArchivioMtele402, AccumulaCodiciTabelleEDataPerLavoratore) {
     EXPECT_EQ(tabella(r[0], 0), 12);
     EXPECT_EQ(tabella(r[0], 1), 14);
     EXPECT_EQ(tabella(r[0], 2), 0);
-    EXPECT_EQ(core::caricaInt32(r[0].data() + M402_DATA_CESSAZIONE),
-              core::numeroGiorno(2023, 5, 31));
+    EXPECT_EQ(pds::data(r[0].data(), m4::M4_DATA_CESSAZIONE), core::numeroGiorno(2023, 5, 31));
 
     // Another worker has a record of his own.
     const std::string b = lavoratore("BBBBBBBBBBBBBBBB");
@@ -95,10 +101,8 @@ TEST_F(ArchivioMtele402, AccumulaCodiciTabelleEDataPerLavoratore) {
 TEST_F(ArchivioMtele402, IndiceAggiuntoOrdinaPerLavoratore) {
     // Position "B..." of worker A sorts after position "A..." of worker B by the main key, but
     // before it by the extra index, which leaves the position out.
-    std::string a = lavoratore("AAAAAAAAAAAAAAAA");
-    a.replace(6, 10, "BBBBBBBBBB");
-    std::string b = lavoratore("BBBBBBBBBBBBBBBB");
-    b.replace(6, 10, "AAAAAAAAAA");
+    const std::string a = lavoratore("AAAAAAAAAAAAAAAA", "BBBBBBBBBB");
+    const std::string b = lavoratore("BBBBBBBBBBBBBBBB", "AAAAAAAAAA");
     for (const std::string* r : {&b, &a})
         ASSERT_EQ(fnScriviMtele402(r->data(), testo.data(), "PF10", prova::dec7("1.00").data(), 0,
                                    nullptr),
@@ -111,7 +115,7 @@ TEST_F(ArchivioMtele402, IndiceAggiuntoOrdinaPerLavoratore) {
     ASSERT_EQ(archivio.selezionaChiave(chiavi - 1), 0);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     ASSERT_EQ(archivio.leggiPrimo(r), 0);
-    EXPECT_EQ(std::string(r.data() + 16, 16), "AAAAAAAAAAAAAAAA");
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_LAVORATORE), "AAAAAAAAAAAAAAAA");
 }
 
 TEST_F(ArchivioMtele402, UndicesimoCodiceNonTrovaPosto) {
@@ -126,7 +130,7 @@ TEST_F(ArchivioMtele402, UndicesimoCodiceNonTrovaPosto) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(codice(r[0], 9), "C109");
     EXPECT_EQ(tabella(r[0], 9), 10);
-    for (int i = 0; i < M402_POSTI; ++i) {
+    for (int i = 0; i < m4::M4_CODICE.ripetizioni; ++i) {
         EXPECT_NE(codice(r[0], i), "C110");
         EXPECT_NE(tabella(r[0], i), 11);
     }

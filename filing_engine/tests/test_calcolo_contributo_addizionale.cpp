@@ -12,6 +12,7 @@
 #include "filing_engine/company/contributo_addizionale.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
@@ -177,14 +178,14 @@ TEST_F(CalcoloContributoAddizionale, AliquotaDellEventoSullaRetribuzionePersa) {
     const auto righe = prova::tutti("/usr/lav/0001/cigcongd");
     ASSERT_EQ(righe.size(), 1u);
     const char* d = righe[0].data();
-    EXPECT_EQ(campi::decimale(d, cd::CCD_RETRIBUZIONE_PERSA.offset).testo(2), "125.24");
-    EXPECT_EQ(campi::decimale(d, cd::CCD_ALIQUOTA.offset).testo(2), "10.00");
-    EXPECT_EQ(campi::decimale(d, cd::CCD_CONTRIBUTO.offset).testo(2), "12.52");
+    EXPECT_EQ(pds::dec(d, cd::CCD_RETRIBUZIONE_PERSA).testo(2), "125.24");
+    EXPECT_EQ(pds::dec(d, cd::CCD_ALIQUOTA).testo(2), "10.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_CONTRIBUTO).testo(2), "12.52");
     // The figures of the computation, scaled as the desk shows them.
-    EXPECT_EQ(campi::decimale(d, cd::CCD_MENSILITA.offset).testo(0), "13000");
-    EXPECT_EQ(campi::decimale(d, cd::CCD_ORE_CIG.offset).testo(0), "1000");
-    EXPECT_EQ(campi::decimale(d, cd::CCD_DIVISORI_ORARI.offset).testo(0), "17300");
-    EXPECT_EQ(core::caricaInt16(d + cd::CCD_METODO.offset), 2);
+    EXPECT_EQ(pds::dec(d, cd::CCD_MENSILITA).testo(0), "13000");
+    EXPECT_EQ(pds::dec(d, cd::CCD_ORE_CIG).testo(0), "1000");
+    EXPECT_EQ(pds::dec(d, cd::CCD_DIVISORI_ORARI).testo(0), "17300");
+    EXPECT_EQ(pds::intero(d, cd::CCD_METODO), 2);
 }
 
 TEST_F(CalcoloContributoAddizionale, RetribuzionePersaNegativaContributoPositivo) {

@@ -11,6 +11,8 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -24,15 +26,16 @@ TEST_F(CigSolBusta, RecordDellaVoceDellaBusta) {
     testing::creaArchivio("cigsol", "/usr/pag/0001/cigsol");
     const std::string b = busta(2022, 5, 3, 'B').dati();
     std::string r = testing::CostruttoreRecord("cigsol").dati();
-    std::memcpy(r.data(), b.data(), 10);
-    r[0] = 'A';
-    core::salvaInt16(r.data() + 10, 701);
-    core::salvaInt16(r.data() + 142, 9);
+    // The payslip's key, under the record kind 'A'.
+    std::memcpy(r.data(), b.data(), pds::cigsol::CS_NUMERO.fine());
+    pds::setTesto(r.data(), pds::cigsol::CS_TIPO, "A");
+    pds::setIntero(r.data(), pds::cigsol::CS_CAUSALE, 701);
+    pds::setIntero(r.data(), pds::cigsol::CS_GIORNI_EVENTO, 9);
     testing::aggiungiRecord("/usr/pag/0001/cigsol", r);
 
     std::vector<char> letto(LUNGHEZZA_RECORD_CIGSOL, 0);
     EXPECT_EQ(fnLeggiCigSol(prova::AZIENDA, 701, b.data(), letto.data()), 1);
-    EXPECT_EQ(core::caricaInt16(letto.data() + 142), 9);
+    EXPECT_EQ(pds::intero(letto.data(), pds::cigsol::CS_GIORNI_EVENTO), 9);
     EXPECT_EQ(fnLeggiCigSol(prova::AZIENDA, 701, b.data(), nullptr), 1);
     EXPECT_EQ(fnLeggiCigSol(prova::AZIENDA, 702, b.data(), letto.data()), 0);
     const std::string altra = busta(2022, 5, 4, 'B').dati();

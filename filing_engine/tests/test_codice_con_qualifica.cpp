@@ -8,6 +8,8 @@
 #include "filing_engine/company/codice_con_qualifica.hpp"
 #include "filing_engine/monthly/covid_sospensione.hpp"
 #include "filing_engine/tests/test_voci_datate_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::filing {
 namespace {
@@ -91,7 +93,7 @@ TEST_F(CodiceConQualifica, CodiceDellaRoutine) {
 
 TEST_F(CodiceConQualifica, SenzaQualificaNienteEIlRisultatoDellaLettura) {
     dipendente(false);
-    core::salvaInt16(busta_.data() + 1747, 99);
+    pds::setIntero(busta_.data(), pds::buste::BU_QUALIFICA, 99);
     EXPECT_EQ(posta(431, "12.50"), 0);
     EXPECT_TRUE(postati().empty());
 }

@@ -6,12 +6,16 @@
 
 #include "filing_engine/company/codici_una_tantum.hpp"
 #include "filing_engine/tests/test_voci_datate_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
 namespace lf = labor::files;
 
 class CodiciUnaTantum : public prova::VociDatate {
@@ -23,28 +27,28 @@ class CodiciUnaTantum : public prova::VociDatate {
     // The employee's F data of 2021 with the M903 amount, C data of 2022 with the M904 amount.
     void importi(const char* m903, const char* m904) {
         std::string f = std::string(2048, '\0');
-        f[1] = 'A';
-        core::salvaInt16(f.data() + 2, prova::DIPENDENTE_DATATO);
-        core::salvaInt16(f.data() + 1821, 2021);
-        f.replace(175, 7, dec7(m903));
+        pds::setTesto(f.data(), pds::dipf::DF_TIPO, "A");
+        pds::setIntero(f.data(), pds::dipf::DF_NUMERO, prova::DIPENDENTE_DATATO);
+        pds::setIntero(f.data(), pds::dipf::DF_ANNO, 2021);
+        pds::setDec(f.data(), pds::dipf::DF_IMPORTO_M903, kal::testing::dec(m903));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipf", f), 0);
         std::string c = std::string(4096, '\0');
-        c[1] = 'A';
-        core::salvaInt16(c.data() + 2, prova::DIPENDENTE_DATATO);
-        core::salvaInt16(c.data() + 1821, 2022);
-        c.replace(1738, 7, dec7(m904));
+        pds::setTesto(c.data(), pds::dipc::DC_TIPO, "A");
+        pds::setIntero(c.data(), pds::dipc::DC_NUMERO, prova::DIPENDENTE_DATATO);
+        pds::setIntero(c.data(), pds::dipc::DC_ANNO, 2022);
+        pds::setDec(c.data(), pds::dipc::DC_IMPORTO_2022, kal::testing::dec(m904));
         ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
                       c.data(), 2022, prova::DIPENDENTE_DATATO, lf::MODO_SCRIVI_ESTESO, 0),
                   0);
     }
     int m903(int mese, const char* qualifica = nullptr) {
-        core::salvaInt16(dipendente_.data() + 1821, 2021);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_ANNO, 2021);
         const std::string p = prova::parametri(2021, mese);
         return fnPostaM903(p.data(), mtele(2021, mese).data(), dipendente_.data(), nullptr,
                            qualifica);
     }
     int m904(int mese) {
-        core::salvaInt16(dipendente_.data() + 1821, 2022);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_ANNO, 2022);
         const std::string p = prova::parametri(2022, mese);
         return fnPostaCodicePrimoTrimestre2022(p.data(), mtele(2022, mese).data(),
                                                dipendente_.data(), nullptr, nullptr, "M904");
@@ -96,7 +100,7 @@ TEST_F(CodiciUnaTantum, NienteDaDichiarare) {
 // The qualification given is kept; without one the employee's must be in the table.
 TEST_F(CodiciUnaTantum, Qualifica) {
     importi("10", "10");
-    core::salvaInt16(dipendente_.data() + 201, 99);
+    pds::setIntero(dipendente_.data(), pds::dip::DIP_QUALIFICA, 99);
     EXPECT_EQ(m903(11), 0);
     const std::string data(2048, '\0');
     EXPECT_EQ(m903(11, data.data()), 1);

@@ -16,6 +16,7 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
@@ -286,30 +287,30 @@ TEST_F(DettaglioContributo, RecordDelLavoratoreAccumulato) {
     std::vector<char> r(LUNGHEZZA_RECORD_CIGCONG);
     sbAzzeraRecordCigCongD(r.data());
     sbImpostaRecordCigCongD(r.data(), mtele.data(), e.data(), dec("1000"), dec("4.5"), dec("45"));
-    campi::salvaDecimale(r.data(), cd::CCD_ORE_CIG.offset, dec("4000"));
-    campi::salvaDecimale(r.data(), cd::CCD_RETRIBUZIONI.offset, dec("2000"));
+    pds::setDec(r.data(), cd::CCD_ORE_CIG, dec("4000"));
+    pds::setDec(r.data(), cd::CCD_RETRIBUZIONI, dec("2000"));
     ASSERT_EQ(fnScriviCigCongD(prova::AZIENDA, r.data()), 0);
     // A second payslip of the same authorisation adds to the worker's record.
     sbAzzeraRecordCigCongD(r.data());
     sbImpostaRecordCigCongD(r.data(), mtele.data(), e.data(), dec("200"), dec("6"), dec("12"));
-    campi::salvaDecimale(r.data(), cd::CCD_ORE_CIG.offset, dec("800"));
-    campi::salvaDecimale(r.data(), cd::CCD_RETRIBUZIONI.offset, dec("999"));
+    pds::setDec(r.data(), cd::CCD_ORE_CIG, dec("800"));
+    pds::setDec(r.data(), cd::CCD_RETRIBUZIONI, dec("999"));
     ASSERT_EQ(fnScriviCigCongD(prova::AZIENDA, r.data()), 0);
 
     const auto righe = prova::tutti("/usr/lav/0001/cigcongd");
     ASSERT_EQ(righe.size(), 1u);
     const char* d = righe[0].data();
-    EXPECT_EQ(campi::decimale(d, cd::CCD_RETRIBUZIONE_PERSA.offset).testo(2), "1200.00");
-    EXPECT_EQ(campi::decimale(d, cd::CCD_CONTRIBUTO.offset).testo(2), "57.00");
-    EXPECT_EQ(campi::decimale(d, cd::CCD_ORE_CIG.offset).testo(2), "4800.00");
-    EXPECT_EQ(campi::decimale(d, cd::CCD_ALIQUOTA.offset).testo(2), "6.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_RETRIBUZIONE_PERSA).testo(2), "1200.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_CONTRIBUTO).testo(2), "57.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_ORE_CIG).testo(2), "4800.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_ALIQUOTA).testo(2), "6.00");
     // The other fields stay as first written.
-    EXPECT_EQ(campi::decimale(d, cd::CCD_RETRIBUZIONI.offset).testo(2), "2000.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_RETRIBUZIONI).testo(2), "2000.00");
     EXPECT_EQ(righe[0].substr(cd::CCD_AUTORIZZAZIONE.offset, 5), "AUT-1");
     EXPECT_EQ(righe[0].substr(cd::CCD_LAVORATORE.offset, 16), "RSSMRA80A01H501U");
     EXPECT_EQ(righe[0].substr(cd::CCD_COGNOME.offset, 5), "ROSSI");
-    EXPECT_EQ(core::caricaInt16(d + cd::CCD_ANNO.offset), 2024);
-    EXPECT_EQ(core::caricaInt16(d + cd::CCD_MESE_EVENTO.offset), 3);
+    EXPECT_EQ(pds::intero(d, cd::CCD_ANNO), 2024);
+    EXPECT_EQ(pds::intero(d, cd::CCD_MESE_EVENTO), 3);
 }
 
 TEST_F(DettaglioContributo, SettimaneRiscritteConLoStessoProgressivo) {

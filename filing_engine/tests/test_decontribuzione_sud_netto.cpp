@@ -6,17 +6,23 @@
 #include <string>
 
 #include "filing_engine/company/decontribuzione_sud_netto.hpp"
-#include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
-using core::Dec;
-using prova::dec7;
+namespace r2 = pds::tele_r2;
+using kal::testing::dec;
 
 std::string testo(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
+    return core::Dec::carica(campo, 7).testo(2);
+}
+
+std::string recordVuoto() {
+    return std::string(static_cast<std::size_t>(r2::tracciato.lunghezza), '\0');
 }
 
 TEST(DecontribuzioneSudNetto, NettoESgravioNonNegativo) {
@@ -28,31 +34,42 @@ TEST(DecontribuzioneSudNetto, NettoESgravioNonNegativo) {
         {"300.00", "100.00", "0.00", "-200.00", "0.00"},      // parts above the contributions
     };
     for (const Caso& c : casi) {
-        std::string r2(1024, '\0');
-        r2.replace(288, 7, dec7(c.contributi));
-        for (int o : {295, 302, 309, 337, 316})
-            r2.replace(o, 7, dec7(c.esclusi));
-        r2.replace(323, 7, dec7(c.giaSgravato));
-        r2.replace(330, 7, dec7("77.00"));
+        std::string r = recordVuoto();
+        pds::setDec(r.data(), r2::TR2_CONTRIBUTI, dec(c.contributi));
+        for (int i = 0; i < r2::TR2_ESCLUSO.ripetizioni; ++i)
+            pds::setDec(r.data(), r2::TR2_ESCLUSO, dec(c.esclusi), i);
+        pds::setDec(r.data(), r2::TR2_ESCLUSO_337, dec(c.esclusi));
+        pds::setDec(r.data(), r2::TR2_GIA_SGRAVATO, dec(c.giaSgravato));
+        pds::setDec(r.data(), r2::TR2_SGRAVIO, dec("77.00"));
         char netto[7], sgravio[7];
-        sbDecontribuzioneSud_Netto(r2.data(), netto, sgravio);
+        sbDecontribuzioneSud_Netto(r.data(), netto, sgravio);
         EXPECT_EQ(testo(netto), c.netto) << c.contributi << " " << c.giaSgravato;
         EXPECT_EQ(testo(sgravio), c.sgravio) << c.contributi << " " << c.giaSgravato;
-        sbDecontribuzioneSud_Netto(r2.data(), nullptr, sgravio);
+        sbDecontribuzioneSud_Netto(r.data(), nullptr, sgravio);
         EXPECT_EQ(testo(sgravio), c.sgravio) << "the net is optional";
     }
 }
 
 TEST(DecontribuzioneSudNetto, AzzeraSoloGliImportiDelloSgravio) {
-    std::string r2(1024, '\0');
-    const int sgravio[] = {435, 344, 288, 295, 302, 309, 337, 316, 323, 330};
-    for (int o : sgravio)
-        r2.replace(o, 7, dec7("5.00"));
-    r2.replace(442, 7, dec7("9.00"));  // the thirteenth-month base stays
-    sbAzzeraImportiTeleR2(r2.data());
-    for (int o : sgravio)
-        EXPECT_EQ(testo(r2.data() + o), "0.00") << o;
-    EXPECT_EQ(testo(r2.data() + 442), "9.00");
+    struct Importo {
+        const pds::Campo* campo;
+        int ripetizione;
+    };
+    const Importo sgravio[] = {{&r2::TR2_BASE_SGRAVIO, 0}, {&r2::TR2_ALIQUOTA_SGRAVIO, 0},
+                               {&r2::TR2_CONTRIBUTI, 0},   {&r2::TR2_ESCLUSO, 0},
+                               {&r2::TR2_ESCLUSO, 1},      {&r2::TR2_ESCLUSO, 2},
+                               {&r2::TR2_ESCLUSO_337, 0},  {&r2::TR2_ESCLUSO, 3},
+                               {&r2::TR2_GIA_SGRAVATO, 0}, {&r2::TR2_SGRAVIO, 0}};
+    std::string r = recordVuoto();
+    for (const Importo& i : sgravio)
+        pds::setDec(r.data(), *i.campo, dec("5.00"), i.ripetizione);
+    pds::setDec(r.data(), r2::TR2_BASE_TREDICESIMA,
+                dec("9.00"));  // the thirteenth-month base stays
+    sbAzzeraImportiTeleR2(r.data());
+    for (const Importo& i : sgravio)
+        EXPECT_EQ(kal::testing::importo(r.data(), *i.campo, i.ripetizione), "0.00")
+            << i.campo->nome << " " << i.ripetizione;
+    EXPECT_EQ(kal::testing::importo(r.data(), r2::TR2_BASE_TREDICESIMA), "9.00");
 }
 
 }  // namespace

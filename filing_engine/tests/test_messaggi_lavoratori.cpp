@@ -13,9 +13,17 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "filing_engine/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -25,6 +33,13 @@ namespace {
 
 using Righe = std::vector<std::string>;
 using namespace prova;
+namespace tc = pds::tabco;
+
+// An amount column of the indemnity table: the group and the column in it.
+struct Colonna {
+    const pds::Campo* gruppo;
+    int colonna;
+};
 
 // The text with every run of blanks made one: the report justifies its full lines.
 std::string compatta(const std::string& testo) {
@@ -57,7 +72,8 @@ class MessaggiLavoratori : public ::testing::Test {
     static std::string liste() {
         std::string esito;
         for (const std::string& r : tutti(env::KalGetEnv32("HOME") + "/lav_tmp"))
-            esito += std::string(1, r[0]) + std::to_string(core::caricaInt16(r.data() + 1)) + ";";
+            esito += std::string(pds::testo(r.data(), pds::lav_tmp::LT_TIPO)) +
+                     std::to_string(pds::intero(r.data(), pds::lav_tmp::LT_NUMERO)) + ";";
         return esito;
     }
 
@@ -79,19 +95,19 @@ TEST_F(MessaggiLavoratori, RecuperoL701QuattroRighe) {
 
 TEST_F(MessaggiLavoratori, BiennioMobileDelFondoDelRecord) {
     std::string f(2048, ' ');
-    f[0] = 'F';
-    core::salvaInt16(f.data() + 1, 7);
-    f.replace(3, 40, "FONDO TRASPORTI" + std::string(25, ' '));
-    core::salvaInt16(f.data() + 211, 26);
-    core::salvaInt16(f.data() + 213, 52);
+    pds::setTesto(f.data(), pds::fonsol::FS_TIPO, "F");
+    pds::setIntero(f.data(), pds::fonsol::FS_CODICE, 7);
+    pds::setTesto(f.data(), pds::fonsol::FS_DESCRIZIONE, "FONDO TRASPORTI");
+    pds::setIntero(f.data(), pds::fonsol::FS_SETTIMANE_1, 26);
+    pds::setIntero(f.data(), pds::fonsol::FS_SETTIMANE_2, 52);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", f), 0);
     std::string record(128, ' ');
-    core::salvaInt16(record.data() + 1, 0);
+    pds::setIntero(record.data(), pds::lav_tmp::LT_NUMERO, 0);
     sbMessaggioBiennioMobile(1, record.data());
-    core::salvaInt16(record.data() + 1, 9);  // no such fund
+    pds::setIntero(record.data(), pds::lav_tmp::LT_NUMERO, 9);  // no such fund
     sbMessaggioBiennioMobile(1, record.data());
     EXPECT_TRUE(registro.righe().empty()) << "fund 0 and a missing fund write nothing";
-    core::salvaInt16(record.data() + 1, 7);
+    pds::setIntero(record.data(), pds::lav_tmp::LT_NUMERO, 7);
     sbMessaggioBiennioMobile(1, record.data());
     std::string testo;
     for (const std::string& r : righe())
@@ -118,28 +134,28 @@ class TipoTrattamento : public MessaggiLavoratori {
                     .intero("BU_MESE", 3)
                     .data("BU_DATA", 2020, 3, 31)
                     .dati();
-        mtele[504] = 'X';
+        *pds::posto(mtele.data(), pds::mtele::MT_504) = 'X';
     }
     // An indemnity table with amounts in the given columns.
-    static void tabellaIndennita(int codice, const std::vector<int>& colonne, char aggiuntive) {
+    static void tabellaIndennita(int codice, const std::vector<Colonna>& colonne, char aggiuntive) {
         std::string t(2048, '\0');
-        t[0] = '3';
-        core::salvaInt16(t.data() + 1, static_cast<int16_t>(codice));
-        t[3] = 'I';
-        t[474] = aggiuntive;
-        for (int offset : colonne)
-            t.replace(offset, 7, dec7("1.00"));
+        pds::setTesto(t.data(), tc::TC_TIPO, "3");
+        pds::setIntero(t.data(), tc::TC_CONTRATTO_NUMERO, codice);
+        pds::setTesto(t.data(), tc::TC_LIVELLO, "I");
+        pds::setTesto(t.data(), tc::TC_COLONNE_AGGIUNTIVE, std::string(1, aggiuntive));
+        for (const Colonna& c : colonne)
+            pds::setDec(t.data(), *c.gruppo, kal::testing::dec("1.00"), c.colonna);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco", t), 0);
     }
     static std::string qualifica(int settore, int sottocodice, int classe) {
         std::string q(2048, '\0');
-        core::salvaInt16(q.data() + 1943, static_cast<int16_t>(settore));
-        core::salvaInt16(q.data() + 1315, static_cast<int16_t>(sottocodice));
-        core::salvaInt16(q.data() + 1775, static_cast<int16_t>(classe));
+        pds::setIntero(q.data(), pds::tabqu::TQ_SETTORE, settore);
+        pds::setIntero(q.data(), pds::tabqu::TQ_FASCIA, sottocodice);
+        pds::setIntero(q.data(), pds::tabqu::TQ_CLASSE_INPS, classe);
         return q;
     }
     int tipo(const std::string& q, int indennita, int anno = 2020, int mese = 3) {
-        core::salvaInt16(dipendente.data() + 254, static_cast<int16_t>(indennita));
+        pds::setIntero(dipendente.data(), pds::dip::DIP_TABELLA_INDENNITA, indennita);
         return fnTipoTrattamentoRetributivo(parametri(anno, mese).data(), dipendente.data(),
                                             mtele.data(), busta.data(), q.data());
     }
@@ -150,19 +166,23 @@ class TipoTrattamento : public MessaggiLavoratori {
 
 TEST_F(TipoTrattamento, ColonneDellaTabellaIndennita) {
     struct Caso {
-        std::vector<int> colonne;
+        std::vector<Colonna> colonne;
         char aggiuntive;
         char tipo;
     };
-    const Caso casi[] = {{{84, 112}, 'N', '0'},  {{84, 154}, 'N', '1'},  {{182}, 'N', '2'},
-                         {{98, 168}, 'N', '1'},  {{497, 154}, 'S', '1'}, {{497, 154}, 'N', '2'},
-                         {{683, 746}, 'S', '1'}, {{}, 'N', '0'}};
+    const Colonna a0{&tc::TC_INDENNITA_A, 0}, a2{&tc::TC_INDENNITA_A, 2},
+        a4{&tc::TC_INDENNITA_A, 4}, b0{&tc::TC_INDENNITA_B, 0}, b2{&tc::TC_INDENNITA_B, 2},
+        b4{&tc::TC_INDENNITA_B, 4}, a2g0{&tc::TC_INDENNITA_A2, 0}, a4g0{&tc::TC_INDENNITA_A4, 0},
+        b4g4{&tc::TC_INDENNITA_B4, 4};
+    const Caso casi[] = {{{a0, a4}, 'N', '0'},     {{a0, b0}, 'N', '1'},   {{b4}, 'N', '2'},
+                         {{a2, b2}, 'N', '1'},     {{a2g0, b0}, 'S', '1'}, {{a2g0, b0}, 'N', '2'},
+                         {{a4g0, b4g4}, 'S', '1'}, {{}, 'N', '0'}};
     int codice = 10;
     for (const Caso& c : casi) {
         tabellaIndennita(codice, c.colonne, c.aggiuntive);
-        mtele[504] = 'X';
+        *pds::posto(mtele.data(), pds::mtele::MT_504) = 'X';
         EXPECT_EQ(tipo(qualifica(0, 0, 39), codice), 1) << codice;
-        EXPECT_EQ(mtele[504], c.tipo) << "table " << codice;
+        EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_504), c.tipo) << "table " << codice;
         ++codice;
     }
     EXPECT_EQ(liste(), "");
@@ -175,13 +195,13 @@ TEST_F(TipoTrattamento, TabelleMancantiNelleListe) {
     EXPECT_EQ(liste(), "L5;M5;") << "class 39 without sector table: no indemnity table";
     EXPECT_EQ(tipo(qualifica(95, 3, 10), 3), 0) << "no validity record of the sector";
     EXPECT_EQ(tipo(qualifica(0, 0, 39), 77), 0) << "indemnity table not found";
-    EXPECT_EQ(mtele[504], 'X');
+    EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_504), 'X');
     EXPECT_EQ(tipo(qualifica(0, 0, 10), 3, 2019, 4), 0) << "before May 2019";
     EXPECT_EQ(liste(), "L5;M5;");
 }
 
 TEST_F(TipoTrattamento, SettoreConAliquotaMalattia) {
-    tabellaIndennita(10, {154}, 'N');
+    tabellaIndennita(10, {{&tc::TC_INDENNITA_B, 0}}, 'N');
     for (int elemento : {1, 2}) {
         std::string e = kal::testing::CostruttoreRecord("idsett")
                             .testo("IS_TIPO", "D")
@@ -189,15 +209,15 @@ TEST_F(TipoTrattamento, SettoreConAliquotaMalattia) {
                             .intero("IS_FASCIA", elemento == 1 ? 3 : 4)
                             .intero("IS_ELEMENTO", 1)
                             .data("IS_DECORRENZA", 2015, 1, 1)
+                            .decimale("IS_IMPORTO_142", elemento == 1 ? "2.22" : "0")
                             .dati();
-        e.replace(142, 7, dec7(elemento == 1 ? "2.22" : "0"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett", e), 0);
     }
     EXPECT_EQ(tipo(qualifica(95, 3, 10), 10), 1);
-    EXPECT_EQ(mtele[504], '2');
-    mtele[504] = 'X';
+    EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_504), '2');
+    *pds::posto(mtele.data(), pds::mtele::MT_504) = 'X';
     EXPECT_EQ(tipo(qualifica(95, 4, 10), 10), 0) << "a sector without sickness rate";
-    EXPECT_EQ(mtele[504], 'X');
+    EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_504), 'X');
 }
 
 }  // namespace

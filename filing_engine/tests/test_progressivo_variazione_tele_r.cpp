@@ -7,6 +7,8 @@
 #include "filing_engine/company/progressivo_variazione_tele_r.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -29,8 +31,8 @@ class ProgressivoVariazioneTeleR : public ::testing::Test {
     static std::string record(const char* tipo, int indice, int mese = 0, int anno = 0,
                               const char* lavoratore = LAVORATORE) {
         std::string r = recordTele("tele_r", tipo, 2022, 3, POSIZIONE, lavoratore, 1, indice);
-        core::salvaInt16(r.data() + 1329, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + 1331, static_cast<int16_t>(mese));
+        pds::setIntero(r.data(), pds::tele_r::TR_ANNO_RIFERIMENTO, anno);
+        pds::setIntero(r.data(), pds::tele_r::TR_MESE_RIFERIMENTO, mese);
         return r;
     }
 

@@ -13,10 +13,13 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/mtele402.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -25,6 +28,7 @@ namespace {
 
 using core::Dec;
 namespace lf = labor::files;
+namespace m4 = pds::mtele402;
 
 constexpr int DIPENDENTE = 7;
 constexpr int QUALIFICA = 31;
@@ -44,14 +48,15 @@ class RecuperiTfrLavoratore : public ::testing::Test {
         tabella(13, "    ", "PF21");
         tabella(14, "PF11", "PF22");
         ASSERT_EQ(fnCreaCopiaMtele402(), 0);
-        mtele_.assign(2048, ' ');
-        mtele_.replace(0, 2, "DC");
-        core::salvaInt16(mtele_.data() + 2, 5);
-        core::salvaInt16(mtele_.data() + 4, 2023);
-        mtele_.replace(6, 10, "1234567890");
-        mtele_.replace(16, 16, "RSSMRA80A01H501U");
-        core::salvaInt16(mtele_.data() + 32, 1);
-        core::salvaInt16(mtele_.data() + MTELE_QUALIFICA_M402, QUALIFICA);
+        mtele_ = kal::testing::CostruttoreRecord("mtele")
+                     .testo("MT_TIPO", "DC")
+                     .intero("MT_MESE", 5)
+                     .intero("MT_ANNO", 2023)
+                     .testo("MT_POSIZIONE", "1234567890")
+                     .testo("MT_LAVORATORE", "RSSMRA80A01H501U")
+                     .intero("MT_PROGRESSIVO", 1)
+                     .intero("MT_QUALIFICA", QUALIFICA)
+                     .dati();
         dipendente_.assign(2048, ' ');
         core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
         busta_ = busta('B', 0);
@@ -110,14 +115,14 @@ class RecuperiTfrLavoratore : public ::testing::Test {
     std::string registrato() const {
         std::string esito;
         for (const std::string& r : prova::tutti(env::KalGetEnv32("HOME") + "/mtele402")) {
-            for (int i = 0; i < M402_POSTI; ++i)
-                if (r.substr(M402_CODICI + 4 * i, 4) != "    ")
-                    esito += r.substr(M402_CODICI + 4 * i, 4) + " " +
-                             Dec::carica(r.data() + M402_IMPORTI + 7 * i, 7).testo(2) + ";";
-            for (int i = 0; i < M402_POSTI; ++i)
-                if (int t = core::caricaInt16(r.data() + M402_TABELLE + 2 * i); t != 0)
+            for (int i = 0; i < m4::M4_CODICE.ripetizioni; ++i)
+                if (pds::testo(r.data(), m4::M4_CODICE, i) != "    ")
+                    esito += std::string(pds::testo(r.data(), m4::M4_CODICE, i)) + " " +
+                             kal::testing::importo(r.data(), m4::M4_IMPORTO, i) + ";";
+            for (int i = 0; i < m4::M4_TABELLA.ripetizioni; ++i)
+                if (long t = pds::intero(r.data(), m4::M4_TABELLA, i); t != 0)
                     esito += "#" + std::to_string(t) + ";";
-            if (r.substr(M402_TESTO, 10) != busta_.substr(0, 10)) esito += "altra busta;";
+            if (pds::testo(r.data(), m4::M4_BUSTA) != busta_.substr(0, 10)) esito += "altra busta;";
         }
         return esito;
     }

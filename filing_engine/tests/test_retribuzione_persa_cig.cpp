@@ -12,6 +12,7 @@
 #include "filing_engine/company/settimane_utilizzate.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -85,9 +86,9 @@ TEST_P(RetribuzionePersaVoce, PerMetodo) {
     Dec persa = dec("1");
     sbRetribuzionePersaVoce(b, 0, nullptr, &persa, dettaglio.data());
     EXPECT_EQ(persa.testo(2), c.persa) << c.nome;
-    EXPECT_EQ(core::caricaInt16(dettaglio.data() + cd::CCD_METODO.offset), c.metodo) << c.nome;
-    EXPECT_EQ(campi::decimale(dettaglio.data(), cd::CCD_ORE_CIG.offset), dec(c.ore)) << c.nome;
-    EXPECT_EQ(campi::decimale(dettaglio.data(), cd::CCD_RETRIBUZIONI.offset).testo(0), "2000");
+    EXPECT_EQ(pds::intero(dettaglio.data(), cd::CCD_METODO), c.metodo) << c.nome;
+    EXPECT_EQ(pds::dec(dettaglio.data(), cd::CCD_ORE_CIG), dec(c.ore)) << c.nome;
+    EXPECT_EQ(pds::dec(dettaglio.data(), cd::CCD_RETRIBUZIONI).testo(0), "2000");
 }
 
 // 2,000 a month over 13 monthly pays: 2,166.67 a month, 12.52 an hour of a 173-hour month. Each
@@ -170,17 +171,16 @@ TEST_F(SettimaneUtilizzate, OgniSettimanaUnaVoltaETipiEsclusi) {
               0);
     EXPECT_EQ(settimane.testo(0), "7");  // 2 + 1 + 1 + 1 + 2
     // The window ends on the Saturday after the event and runs 260 weeks back.
-    const int32_t fine = core::caricaInt32(dettaglio.data() + cd::CCD_FINESTRA_FINE.offset);
+    const int32_t fine = pds::data(dettaglio.data(), cd::CCD_FINESTRA_FINE);
     EXPECT_EQ(fine, core::numeroGiorno(2024, 3, 16));
-    EXPECT_EQ(core::caricaInt32(dettaglio.data() + cd::CCD_FINESTRA_INIZIO.offset),
-              fine - 1820 + 2);
+    EXPECT_EQ(pds::data(dettaglio.data(), cd::CCD_FINESTRA_INIZIO), fine - 1820 + 2);
 
     const auto righe = prova::tutti("/usr/lav/0001/cigcongq");
     ASSERT_EQ(righe.size(), 5u);
     std::string contate;
     for (const std::string& r : righe)
         contate += r.substr(cq::CCQ_AUTORIZZAZIONE_PRECEDENTE.offset, 5) + "=" +
-                   campi::decimale(r.data(), cq::CCQ_SETTIMANE.offset).testo(0) + ";";
+                   pds::dec(r.data(), cq::CCQ_SETTIMANE).testo(0) + ";";
     EXPECT_EQ(contate, "AUT-1=2;AUT-2=1;AUT-4=1;AUT-5=1;AUT-7=2;");
 
     // A recomputation writes the same records again.

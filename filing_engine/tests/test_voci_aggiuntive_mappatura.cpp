@@ -23,11 +23,16 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -333,12 +338,13 @@ class RecuperoL701 : public VociSpecialiBusta {
         const int fd = fnCreaArchivioLavTmp();
         if (fd >= 0) isam::isamcl(fd);
         dipendente.assign(2048, ' ');
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
-        dipendente.replace(618, 2, "SC");
-        dipendente.replace(1864, 2, "2A");
+        pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CATEGORIA, "SC");
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CAUSALE_CESSAZIONE, "2A");
         altri.assign(2048, ' ');
-        altri.replace(AD_IMPORTO_RECUPERO_L701, 7, dec7("45.00"));
-        mtele.replace(129, 2, "L3");
+        pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_RECUPERO_L701,
+                    kal::testing::dec("45.00"));
+        pds::setTesto(mtele.data(), pds::mtele::MT_TIPO_CONTRIBUZIONE, "L3");
     }
     void posta() {
         sbPostaRecuperoL701(par.data(), mtele.data(), dipendente.data(), busta.data(), altri.data(),
@@ -363,10 +369,11 @@ TEST_F(RecuperoL701, CategoriaCausaleEImportoDecidono) {
           Caso{"AA", "SC", "2A", "45.00", false}, Caso{"  ", "SC", "7A", "45.00", false},
           Caso{"  ", "SC", "1A", "0", false}}) {
         svuotaTeleDA();
-        altri.replace(508, 2, c.categoriaAltri);
-        dipendente.replace(618, 2, c.categoria);
-        dipendente.replace(1864, 2, c.causale);
-        altri.replace(AD_IMPORTO_RECUPERO_L701, 7, dec7(c.importo));
+        pds::setTesto(altri.data(), pds::abuste::AB_CATEGORIA, c.categoriaAltri);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CATEGORIA, c.categoria);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CAUSALE_CESSAZIONE, c.causale);
+        pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_RECUPERO_L701,
+                    kal::testing::dec(c.importo));
         posta();
         EXPECT_EQ(vociTeleDA(), c.postato ? "L701 0.00/45.00;" : "")
             << c.categoriaAltri << c.categoria << c.causale << c.importo;

@@ -7,6 +7,7 @@
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
+#include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
@@ -155,6 +156,7 @@ constexpr const Tracciato* catalogo[] = {
     &codcnel::tracciato,
     &mapdm::tracciato,
     &studio::tracciato,
+    &mtele402::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
     &unitop::tracciato2,

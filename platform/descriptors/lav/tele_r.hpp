@@ -50,6 +50,8 @@ inline constexpr Campo TR_CONTRIBUTO{"TR_CONTRIBUTO", 811, 7, TipoCampo::Decimal
 inline constexpr Campo TR_825{"TR_825", 825, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_827{"TR_827", 827, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_834{"TR_834", 834, 1, TipoCampo::Testo, 0};
+// The month's sickness amount of the 'R' record, the ceiling of the weekly sickness items.
+inline constexpr Campo TR_IMPORTO_MALATTIA{"TR_IMPORTO_MALATTIA", 863, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_947{"TR_947", 947, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_949{"TR_949", 949, 7, TipoCampo::Decimale, 5};
 // Section flags 40-189, one byte each, and a second set of the same flags at 1151.
@@ -472,6 +474,7 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_825,
                                   TR_827,
                                   TR_834,
+                                  TR_IMPORTO_MALATTIA,
                                   TR_947,
                                   TR_949,
                                   TR_INDICATORI_SEZIONE,

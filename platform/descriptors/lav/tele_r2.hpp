@@ -23,6 +23,18 @@ inline constexpr Campo TR2_BASE_FONDO_2{
     "TR2_BASE_FONDO_2", 183, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TR2_CONTRIBUTO_FONDO_2{
     "TR2_CONTRIBUTO_FONDO_2", 218, 7, TipoCampo::Decimale, 5, "", 5, 7};
+// Southern relief: the employer contributions of the month, the four parts the relief does not
+// cover, the amount already relieved (from the reconciliation), the relief, the further uncovered
+// part, the rate and the base of the relief.
+inline constexpr Campo TR2_CONTRIBUTI{"TR2_CONTRIBUTI", 288, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2_ESCLUSO{"TR2_ESCLUSO", 295, 7, TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo TR2_GIA_SGRAVATO{"TR2_GIA_SGRAVATO", 323, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2_SGRAVIO{"TR2_SGRAVIO", 330, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2_ESCLUSO_337{"TR2_ESCLUSO_337", 337, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2_ALIQUOTA_SGRAVIO{"TR2_ALIQUOTA_SGRAVIO", 344, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2_BASE_SGRAVIO{"TR2_BASE_SGRAVIO", 435, 7, TipoCampo::Decimale, 5};
+// The thirteenth-month base of the relief; not zero once the month is settled.
+inline constexpr Campo TR2_BASE_TREDICESIMA{"TR2_BASE_TREDICESIMA", 442, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_505{"TR2_505", 505, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_512{"TR2_512", 512, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_519{"TR2_519", 519, 7, TipoCampo::Decimale, 5};
@@ -39,6 +51,14 @@ inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2_CONTRIBUTO_FONDO,
                                   TR2_BASE_FONDO_2,
                                   TR2_CONTRIBUTO_FONDO_2,
+                                  TR2_CONTRIBUTI,
+                                  TR2_ESCLUSO,
+                                  TR2_GIA_SGRAVATO,
+                                  TR2_SGRAVIO,
+                                  TR2_ESCLUSO_337,
+                                  TR2_ALIQUOTA_SGRAVIO,
+                                  TR2_BASE_SGRAVIO,
+                                  TR2_BASE_TREDICESIMA,
                                   TR2_505,
                                   TR2_512,
                                   TR2_519};

@@ -14,11 +14,25 @@ inline constexpr Campo AB_DIPENDENTE{"AB_DIPENDENTE", 3, 2, TipoCampo::Intero, 0
 inline constexpr Campo AB_MESE{"AB_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_GENERE{"AB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NUMERO{"AB_NUMERO", 8, 2, TipoCampo::Intero, 0};
+// New-adjustment data ('E'): number of the worker's detail entry of kind R (diptpdet), 0 for none.
+inline constexpr Campo AB_NUMERO_DETTAGLIO{"AB_NUMERO_DETTAGLIO", 69, 2, TipoCampo::Intero, 0};
+// New-adjustment data ('E'): sector and band of the sector-identification table.
+inline constexpr Campo AB_SETTORE{"AB_SETTORE", 166, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_FASCIA{"AB_FASCIA", 168, 2, TipoCampo::Intero, 0};
+// Other data ('D'): the payslip's solidarity-fund code (0 = the company's own reading).
+inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
+// Other data ('D'): the L701 recovery amount of an entertainment or sports worker.
+inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the worker's category for the payslip (blank: the employee's).
+inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0};
+// New-adjustment data ('E'): the two monthly TFR shares (the exemption applied, two-part kinds).
+inline constexpr Campo AB_QUOTA_TFR_1{"AB_QUOTA_TFR_1", 1490, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_QUOTA_TFR_2{"AB_QUOTA_TFR_2", 1497, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB_MESE,
-                                  AB_GENERE, AB_NUMERO, AB_TIPO_CONTRIBUZIONE};
+                                  AB_GENERE, AB_NUMERO, AB_NUMERO_DETTAGLIO, AB_SETTORE, AB_FASCIA, AB_CODICE_FONDO, AB_IMPORTO_RECUPERO_L701, AB_CATEGORIA, AB_QUOTA_TFR_1, AB_QUOTA_TFR_2, AB_TIPO_CONTRIBUZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -64,6 +64,9 @@ inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
+// Adjustment kind of the payslip: 1 and 4 the termination adjustment redone in this payslip, 5 a
+// reopened tax adjustment; an additional payslip of kind 1, 2 or 4 carries its own CIG pay.
+inline constexpr Campo BU_TIPO_CONGUAGLIO{"BU_TIPO_CONGUAGLIO", 1457, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CODICE_FONDO{"BU_CODICE_FONDO", 1514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_DATA_ASSUNZIONE{"BU_DATA_ASSUNZIONE", 1540, 4, TipoCampo::Data, 0};
@@ -129,6 +132,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_FONDO,
                                   BU_FONDO_2,
                                   BU_1435,
+                                  BU_TIPO_CONGUAGLIO,
                                   BU_CODICE_FONDO,
                                   BU_SOTTOCODICE_FONDO,
                                   BU_DATA_ASSUNZIONE,

@@ -24,10 +24,18 @@ inline constexpr Campo CDM_FLAG_IMPORTO{"CDM_FLAG_IMPORTO", 134, 1, TipoCampo::T
 inline constexpr Campo CDM_SEZIONE{"CDM_SEZIONE", 191, 2, TipoCampo::Intero, 0};
 // 'X' with 'D' at 129: a debit code with an amount.
 inline constexpr Campo CDM_FLAG_DEBITO{"CDM_FLAG_DEBITO", 193, 1, TipoCampo::Testo, 0};
+// One exclusion byte per exemption code, 'X' when the code is deducted from it: 205 L903, 206
+// L551, 207 L904, 208 L548, 209 L553, 211 L906, 212 L556, 213 L233 to L236, 214 L572, 215 L238
+// and L239.
+inline constexpr Campo CDM_ESCLUSIONE{"CDM_ESCLUSIONE", 205, 1, TipoCampo::Testo, 0, "", 11, 1};
+// The exclusion byte of the incentive cumulation: 'X' lets the worker's incentive and the exemption
+// go together.
+inline constexpr Campo CDM_CUMULO_INCENTIVO{"CDM_CUMULO_INCENTIVO", 210, 1, TipoCampo::Testo, 0,
+                                            "CDM_ESCLUSIONE"};
 
 inline constexpr Campo campi[] = {CDM_CODICE,          CDM_CHIAVE2,         CDM_TIPO,
                                   CDM_FLAG_LAVORATORI, CDM_UNITA,           CDM_FLAG_IMPONIBILE,
-                                  CDM_FLAG_IMPORTO,    CDM_FLAG_QUADRATURA, CDM_SEZIONE,
+                                  CDM_FLAG_IMPORTO,    CDM_FLAG_QUADRATURA, CDM_SEZIONE, CDM_ESCLUSIONE, CDM_CUMULO_INCENTIVO,
                                   CDM_FLAG_DEBITO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4), parteTesto(114, 15)};

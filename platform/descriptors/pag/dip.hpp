@@ -47,6 +47,11 @@ inline constexpr Campo DIP_CLASSE_LAVORATORE{"DIP_CLASSE_LAVORATORE", 194, 1, Ti
 inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
 // Not zero: the further hours at 2027 add to the daily hours.
 inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
+// Cost centre and workplace of the employee.
+inline constexpr Campo DIP_CENTRO_COSTO{"DIP_CENTRO_COSTO", 233, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_SEDE_LAVORO{"DIP_SEDE_LAVORO", 235, 2, TipoCampo::Intero, 0};
+// Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
+inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -80,6 +85,10 @@ inline constexpr Campo DIP_1808{"DIP_1808", 1808, 3, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TRASFERIMENTO{"DIP_TRASFERIMENTO", 1820, 1, TipoCampo::Testo, 0};
 // 'S' for an entertainment or sports worker.
 inline constexpr Campo DIP_SPETTACOLO{"DIP_SPETTACOLO", 1856, 1, TipoCampo::Testo, 0};
+// The three-character relief code (ageali); its first two characters are the end-of-employment
+// reason ("1A" to "6A") that the entertainment workers' L701 recovery tests.
+inline constexpr Campo DIP_CODICE_AGEVOLAZIONE{"DIP_CODICE_AGEVOLAZIONE", 1864, 3, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_CAUSALE_CESSAZIONE{"DIP_CAUSALE_CESSAZIONE", 1864, 2, TipoCampo::Testo, 0, "DIP_CODICE_AGEVOLAZIONE"};
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
@@ -119,6 +128,9 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CLASSE_LAVORATORE,
                                   DIP_232,
                                   DIP_CON_ORE_ULTERIORI,
+                                  DIP_CENTRO_COSTO,
+                                  DIP_SEDE_LAVORO,
+                                  DIP_TABELLA_INDENNITA,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,
@@ -139,6 +151,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1808,
                                   DIP_TRASFERIMENTO,
                                   DIP_SPETTACOLO,
+                                  DIP_CODICE_AGEVOLAZIONE,
+                                  DIP_CAUSALE_CESSAZIONE,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
                                   DIP_1947,

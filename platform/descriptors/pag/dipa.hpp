@@ -15,11 +15,18 @@ inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, Ti
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_CODICE_ESONERO{"DA_CODICE_ESONERO", 1370, 4, TipoCampo::Testo, 0};
+// 'S': the kind-3 exemption also applies in October and December 2017.
+inline constexpr Campo DA_ESONERO_TIPO_3{"DA_ESONERO_TIPO_3", 1376, 1, TipoCampo::Testo, 0};
+// 'S': the hiring exemption of types 1 to 31 applies with option 1, resp. option 2.
+inline constexpr Campo DA_OPZIONE_ESONERO_1{"DA_OPZIONE_ESONERO_1", 1378, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_OPZIONE_ESONERO_2{"DA_OPZIONE_ESONERO_2", 1379, 1, TipoCampo::Testo, 0};
+// 'S': the conditioned exemption kinds 7, 9, 13 and 15 apply in May and June 2020.
+inline constexpr Campo DA_CONDIZIONATO_2020{"DA_CONDIZIONATO_2020", 1820, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_ANNO{"DA_ANNO", 1821, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {
     DA_TIPO,         DA_NUMERO,         DA_FINE_ESONERO, DA_FINE_SECONDA_PARTE, DA_DATA_ASSUNZIONE,
-    DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_ANNO};
+    DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_ESONERO_TIPO_3, DA_OPZIONE_ESONERO_1, DA_OPZIONE_ESONERO_2, DA_CONDIZIONATO_2020, DA_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -10,6 +10,8 @@ inline constexpr Campo DT_DITTA{"DT_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE{"DT_RAGIONE_SOCIALE", 19, 40, TipoCampo::Testo, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
+// 'S': the company's large FIS funds move to the 2023 rates early.
+inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::Testo, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
@@ -21,14 +23,24 @@ inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCamp
 // 'S': the CIG look-back follows the events of the month.
 inline constexpr Campo DT_341{"DT_341", 341, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
+// First month of 2021 from which the company's relief recovery applies (0 = from the start).
+inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, TipoCampo::Intero, 0};
+// 'S': the 2021 recovery starts from the company's month at 443.
+inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
+// The company's solidarity-fund field, the fund reader's key with the payslip's position.
+inline constexpr Campo DT_FONDO_SOLIDARIETA{"DT_FONDO_SOLIDARIETA", 1189, 2, TipoCampo::Intero, 0};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
 inline constexpr Campo DT_SANTO_PATRONO_GIORNO{"DT_SANTO_PATRONO_GIORNO", 1992, 2,
                                                TipoCampo::Intero, 0};
+// The company's workforce, used when the months have no workers.
+inline constexpr Campo DT_FORZA_AZIENDALE{"DT_FORZA_AZIENDALE", 2014, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DT_TREDICESIMA{"DT_TREDICESIMA", 455, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_572{"DT_572", 572, 1, TipoCampo::Testo, 0};
+// 'S': the monthly TFR shares of the payslips are checked for the declaration.
+inline constexpr Campo DT_QUOTE_TFR{"DT_QUOTE_TFR", 574, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays a further monthly pay.
 inline constexpr Campo DT_978{"DT_978", 978, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_980{"DT_980", 980, 1, TipoCampo::Testo, 0};
@@ -42,6 +54,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
+                                  DT_RIDUZIONE_FIS,
                                   DT_INIZIO_FERIE,
                                   DT_INIZIO_PERMESSI,
                                   DT_INIZIO_ALTRI,
@@ -52,11 +65,16 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_424,
+                                  DT_MESE_RECUPERO_2021,
+                                  DT_RECUPERO_2021,
                                   DT_1024,
+                                  DT_FONDO_SOLIDARIETA,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
+                                  DT_FORZA_AZIENDALE,
                                   DT_TREDICESIMA,
                                   DT_572,
+                                  DT_QUOTE_TFR,
                                   DT_978,
                                   DT_980};
 // Left out: 393 and 421, each read with two meanings.

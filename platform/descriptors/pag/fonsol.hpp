@@ -29,6 +29,9 @@ inline constexpr Campo FS_ANNO_REGOLARIZZAZIONE{"FS_ANNO_REGOLARIZZAZIONE", 95, 
                                                 TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNI_MESI{"FS_ANNI_MESI", 139, 2, TipoCampo::Intero, 0, "", 5, 2};
 inline constexpr Campo FS_MESI{"FS_MESI", 149, 12, TipoCampo::Testo, 0, "", 5, 12};
+// The two thresholds of weeks in the moving two years.
+inline constexpr Campo FS_SETTIMANE_1{"FS_SETTIMANE_1", 211, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_SETTIMANE_2{"FS_SETTIMANE_2", 213, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_MESE_VOCE{"FS_MESE_VOCE", 261, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNO_VOCE{"FS_ANNO_VOCE", 263, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNI_MESI_VOCE{
@@ -61,6 +64,8 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_ANNO_REGOLARIZZAZIONE,
                                   FS_ANNI_MESI,
                                   FS_MESI,
+                                  FS_SETTIMANE_1,
+                                  FS_SETTIMANE_2,
                                   FS_MESE_VOCE,
                                   FS_ANNO_VOCE,
                                   FS_ANNI_MESI_VOCE,

@@ -21,10 +21,13 @@ inline constexpr Campo IN_CODICE_ATELE{"IN_CODICE_ATELE", 405, 16, TipoCampo::Te
 inline constexpr Campo IN_CODICE_BREVE{"IN_CODICE_BREVE", 453, 6, TipoCampo::Testo, 0, "", 3, 6};
 // 'S' for the centralised position.
 inline constexpr Campo IN_ACCENTRAMENTO{"IN_ACCENTRAMENTO", 487, 1, TipoCampo::Testo, 0};
+// Group of INPS positions that share one solidarity fund; 0 = none.
+inline constexpr Campo IN_GRUPPO_FONDO{"IN_GRUPPO_FONDO", 505, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {IN_TIPO,   IN_DITTA,       IN_NUMERO,       IN_26,
                                   IN_CODICE_BREVE_1, IN_CODICE_ATELE_1, IN_CODICE_ATELE, IN_CODICE_BREVE,
                                   IN_CODICE, IN_DESCRIZIONE, IN_CODICE_COVID, IN_ACCENTRAMENTO};
+                                  IN_CODICE, IN_DESCRIZIONE, IN_CODICE_COVID, IN_GRUPPO_FONDO, IN_ACCENTRAMENTO};
 // Left out: a read at 1285, past the record.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3)};

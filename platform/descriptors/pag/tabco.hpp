@@ -8,22 +8,42 @@ namespace kal::pds::tabco {
 
 inline constexpr Campo TC_TIPO{"TC_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_CONTRATTO{"TC_CONTRATTO", 1, 2, TipoCampo::Testo, 0};
+// The contract code's two bytes as the 2-byte integer of the bilateral mapping table.
+inline constexpr Campo TC_CONTRATTO_NUMERO{"TC_CONTRATTO_NUMERO", 1, 2, TipoCampo::Intero, 0, "TC_CONTRATTO"};
 inline constexpr Campo TC_LIVELLO{"TC_LIVELLO", 3, 1, TipoCampo::Testo, 0};
 // An amount of the contract (kind '4').
 inline constexpr Campo TC_IMPORTO{"TC_IMPORTO", 65, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_ORE_GIORNALIERE{"TC_ORE_GIORNALIERE", 72, 7, TipoCampo::Decimale, 5};
+// Indemnity records (kind '3', sub-kind 'I'): the five amount columns of the first group (A) and of
+// the second (B), with three further groups of each read when TC_COLONNE_AGGIUNTIVE is 'S'.
+inline constexpr Campo TC_INDENNITA_A{"TC_INDENNITA_A", 84, 7, TipoCampo::Decimale, 5, "TC_ORE_SETTIMANALI", 5, 7};
 // Kind '1': the weekly contract hours.
 inline constexpr Campo TC_ORE_SETTIMANALI{"TC_ORE_SETTIMANALI", 100, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_INDENNITA_B{"TC_INDENNITA_B", 154, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // Kind '3': '1' lets qualification-'A' workers work their rotation on Sunday holidays.
 inline constexpr Campo TC_468{"TC_468", 468, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_COLONNE_AGGIUNTIVE{"TC_COLONNE_AGGIUNTIVE", 474, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_INDENNITA_A2{"TC_INDENNITA_A2", 497, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TC_INDENNITA_B2{"TC_INDENNITA_B2", 532, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TC_INDENNITA_A3{"TC_INDENNITA_A3", 591, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TC_INDENNITA_B3{"TC_INDENNITA_B3", 626, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TC_INDENNITA_A4{"TC_INDENNITA_A4", 683, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TC_INDENNITA_B4{"TC_INDENNITA_B4", 718, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // Months after which a year's residue of holidays, leave and other absences expires.
 inline constexpr Campo TC_SCADENZA_FERIE{"TC_SCADENZA_FERIE", 988, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_PERMESSI{"TC_SCADENZA_PERMESSI", 990, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {TC_TIPO,          TC_CONTRATTO,       TC_LIVELLO,
-                                  TC_IMPORTO,       TC_ORE_GIORNALIERE, TC_ORE_SETTIMANALI,
-                                  TC_468,           TC_SCADENZA_FERIE,  TC_SCADENZA_PERMESSI,
+inline constexpr Campo campi[] = {TC_TIPO,          TC_CONTRATTO, TC_CONTRATTO_NUMERO,       TC_LIVELLO,
+                                  TC_IMPORTO,       TC_ORE_GIORNALIERE, TC_INDENNITA_A, TC_ORE_SETTIMANALI, TC_INDENNITA_B,
+                                  TC_468,
+                                  TC_COLONNE_AGGIUNTIVE,
+                                  TC_INDENNITA_A2,
+                                  TC_INDENNITA_B2,
+                                  TC_INDENNITA_A3,
+                                  TC_INDENNITA_B3,
+                                  TC_INDENNITA_A4,
+                                  TC_INDENNITA_B4,           TC_SCADENZA_FERIE,  TC_SCADENZA_PERMESSI,
                                   TC_SCADENZA_ALTRI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteTesto(1, 2), parteTesto(3, 1)};
