@@ -14,11 +14,13 @@ inline constexpr Campo AB_DIPENDENTE{"AB_DIPENDENTE", 3, 2, TipoCampo::Intero, 0
 inline constexpr Campo AB_MESE{"AB_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_GENERE{"AB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NUMERO{"AB_NUMERO", 8, 2, TipoCampo::Intero, 0};
+// Kind D: the year's working hours.
+inline constexpr Campo AB_ORE_ANNO{"AB_ORE_ANNO", 10, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB_MESE,
-                                  AB_GENERE, AB_NUMERO, AB_TIPO_CONTRIBUZIONE};
+                                  AB_GENERE, AB_NUMERO, AB_ORE_ANNO, AB_TIPO_CONTRIBUZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

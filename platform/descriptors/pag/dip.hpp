@@ -62,6 +62,8 @@ inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCamp
 inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_673{"DIP_673", 673, 1, TipoCampo::Testo, 0};
+// Key of the employee's relief in /usr/pag/base/sgravi (0 = none).
+inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1405{"DIP_1405", 1405, 12, TipoCampo::Testo, 0};
 // Part-time ratios of the 13th and 14th pays.
 inline constexpr Campo DIP_RAPPORTO_TREDICESIMA{"DIP_RAPPORTO_TREDICESIMA", 1422, 7,
@@ -125,6 +127,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
                                   DIP_673,
+                                  DIP_CODICE_SGRAVIO,
                                   DIP_1405,
                                   DIP_RAPPORTO_TREDICESIMA,
                                   DIP_1605,

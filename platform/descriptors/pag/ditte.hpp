@@ -20,6 +20,9 @@ inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCamp
 inline constexpr Campo DT_341{"DT_341", 341, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
+// 'S' when the company postponed the April 2022 reductions.
+inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
+                                              0};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
@@ -50,6 +53,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_341,
                                   DT_424,
                                   DT_1024,
+                                  DT_OPZIONE_APRILE_2022,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_TREDICESIMA,

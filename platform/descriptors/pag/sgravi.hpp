@@ -16,9 +16,11 @@ inline constexpr Campo SG_ALIQUOTA{"SG_ALIQUOTA", 134, 7, TipoCampo::Decimale, 5
 // Non-zero when the rate is computed from the relief's rate table.
 inline constexpr Campo SG_ALIQUOTA_CALCOLATA{"SG_ALIQUOTA_CALCOLATA", 148, 7, TipoCampo::Decimale,
                                              5};
+// 'S' when the relief is in force.
+inline constexpr Campo SG_ATTIVO{"SG_ATTIVO", 181, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {SG_TIPO,        SG_CHIAVE,   SG_CODICE,
-                                  SG_DESCRIZIONE, SG_ALIQUOTA, SG_ALIQUOTA_CALCOLATA};
+                                  SG_DESCRIZIONE, SG_ALIQUOTA, SG_ALIQUOTA_CALCOLATA, SG_ATTIVO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
