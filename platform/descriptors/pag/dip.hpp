@@ -34,6 +34,7 @@ inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_LAVORO_DOMICILIO{"DIP_LAVORO_DOMICILIO", 668, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
@@ -45,6 +46,9 @@ inline constexpr Campo DIP_CLASSE_ORARIO{"DIP_CLASSE_ORARIO", 170, 1, TipoCampo:
 // Worker class; 6 = apprentice.
 inline constexpr Campo DIP_CLASSE_LAVORATORE{"DIP_CLASSE_LAVORATORE", 194, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
+// Cost centre and work site of the employee.
+inline constexpr Campo DIP_CENTRO_COSTO{"DIP_CENTRO_COSTO", 233, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE", 235, 2, TipoCampo::Intero, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -62,6 +66,8 @@ inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCamp
 inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_673{"DIP_673", 673, 1, TipoCampo::Testo, 0};
+// The employee's own relief rate; zero takes the relief's rate.
+inline constexpr Campo DIP_ALIQUOTA_SGRAVIO{"DIP_ALIQUOTA_SGRAVIO", 705, 7, TipoCampo::Decimale, 5};
 // Key of the employee's relief in /usr/pag/base/sgravi (0 = none).
 inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1405{"DIP_1405", 1405, 12, TipoCampo::Testo, 0};
@@ -110,12 +116,15 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_664,
                                   DIP_LAVORO_DOMICILIO,
                                   DIP_CODICE_ORARIO,
+                                  DIP_DATA_CESSAZIONE,
                                   DIP_INIZIO_TURNO,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,
                                   DIP_232,
+                                  DIP_CENTRO_COSTO,
+                                  DIP_CANTIERE,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,
@@ -127,6 +136,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
                                   DIP_673,
+                                  DIP_ALIQUOTA_SGRAVIO,
                                   DIP_CODICE_SGRAVIO,
                                   DIP_1405,
                                   DIP_RAPPORTO_TREDICESIMA,
