@@ -41,6 +41,9 @@ inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_CONTRIBUTO{"TP_CONTRIBUTO", 742, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_905{"TP_905", 905, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_912{"TP_912", 912, 7, TipoCampo::Decimale, 5};
+// Bonus total of the month and its text.
+inline constexpr Campo TP_TOTALE_BONUS{"TP_TOTALE_BONUS", 933, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_TESTO_BONUS{"TP_TESTO_BONUS", 940, 15, TipoCampo::Testo, 0};
 inline constexpr Campo TP_EVENTO_IMPORTO_1{"TP_EVENTO_IMPORTO_1", 975, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_2{"TP_EVENTO_IMPORTO_2", 982, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_PARTE{
@@ -166,6 +169,8 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_CONTRIBUTO,
                                   TP_905,
                                   TP_912,
+                                  TP_TOTALE_BONUS,
+                                  TP_TESTO_BONUS,
                                   TP_EVENTO_IMPORTO_1,
                                   TP_EVENTO_IMPORTO_2,
                                   TP_EVENTO_IMPORTO_PARTE,
