@@ -19,6 +19,7 @@
 #include "filing_engine/monthly/taglio_cuneo_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -40,7 +41,6 @@ using core::Dec;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LAYOUT_VOCE = 36;
-constexpr int PAR_ACCUMULO_RIDUZIONE = 505;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_TABELLA_SGRAVI = 65;
 constexpr int ARROTONDA_UNITA = 1;
@@ -103,7 +103,7 @@ int fnPostaRiduzioneIVSBusta(char* parametri, const char* recordAzienda, const c
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(voce, LUNGHEZZA_VOCE_INFORMATIVA, LAYOUT_VOCE) !=
         0)
         return -1;
-    campi::salvaDecimale(parametri, PAR_ACCUMULO_RIDUZIONE, Dec());
+    pds::setDec(parametri, pds::parametri::PAR_ACCUMULO_RIDUZIONE, Dec());
     const int azienda = aziendaParametri(parametri);
     const int annoBusta = static_cast<int>(pds::intero(busta, bu::BU_ANNO));
     const int meseBusta = static_cast<int>(pds::intero(busta, bu::BU_MESE));

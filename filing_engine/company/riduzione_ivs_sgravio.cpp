@@ -11,6 +11,7 @@
 #include "filing_engine/monthly/arrotondamento_valuta.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -33,7 +34,6 @@ constexpr int LARGHEZZA_BASE = 12;
 constexpr int TIPO_DECIMALE = 5;
 constexpr int ARROTONDA_UNITA = 1;
 // The run's reduction accumulator in the parameters.
-constexpr int PAR_ACCUMULO_RIDUZIONE = 505;
 // The reference month and year of a pay-item definition.
 
 // The relief item of the relief code; null when the code has none.
@@ -48,8 +48,8 @@ const char* codiceSgravio(const char* sgravio) {
 void sgravioMese(char* parametri, const char* denuncia, const char* codice, int annoBusta, int mese,
                  int anno, Dec base, Dec importo) {
     if (annoBusta == 2023) {
-        campi::salvaDecimale(parametri, PAR_ACCUMULO_RIDUZIONE,
-                             campi::decimale(parametri, PAR_ACCUMULO_RIDUZIONE) + importo);
+        pds::setDec(parametri, pds::parametri::PAR_ACCUMULO_RIDUZIONE,
+                    pds::dec(parametri, pds::parametri::PAR_ACCUMULO_RIDUZIONE) + importo);
         return;
     }
     char b[7], i[7];

@@ -25,7 +25,8 @@ inline constexpr Campo AB_CONTRIBUTI_LAVORATORE{"AB_CONTRIBUTI_LAVORATORE", 1427
                                                 TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB_MESE,
-                                  AB_GENERE, AB_NUMERO, AB_ORE_ANNO, AB_BASE_RIDUZIONE, AB_TIPO_CONTRIBUZIONE, AB_CONTRIBUTI_LAVORATORE};
+                                  AB_ORE_ANNO, AB_BASE_RIDUZIONE, AB_CONTRIBUTI_LAVORATORE,
+                                  AB_GENERE, AB_NUMERO, AB_TIPO_CONTRIBUZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

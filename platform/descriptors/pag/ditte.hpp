@@ -37,6 +37,8 @@ inline constexpr Campo DT_980{"DT_980", 980, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_FERIE{"DT_LEDGER_FERIE", 1200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_PERMESSI{"DT_LEDGER_PERMESSI", 1201, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_ALTRI{"DT_LEDGER_ALTRI", 1425, 1, TipoCampo::Testo, 0};
+// 1: the ASpI contribution of terminated workers is always declared.
+inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_DITTA,
@@ -49,6 +51,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
                                   DT_LEDGER_ALTRI,
+                                  DT_OPZIONE_ASPI,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_424,

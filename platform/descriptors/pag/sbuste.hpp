@@ -21,14 +21,17 @@ inline constexpr Campo SB_IMPORTO_ESCLUSO_L990_2{"SB_IMPORTO_ESCLUSO_L990_2", 18
 // The two amounts that mark a payslip with S data.
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
+// Base of the INDEN2 items.
+inline constexpr Campo SB_BASE_INDEN2{"SB_BASE_INDEN2", 1120, 7, TipoCampo::Decimale, 5};
 // The rate of the contribution cut applied by the payslip.
 inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136, 7,
                                                 TipoCampo::Decimale, 5};
 // The month's benefit amount of the payslip.
 inline constexpr Campo SB_BENEFIT{"SB_BENEFIT", 2270, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo campi[] = {SB_TIPO,      SB_ANNO,      SB_DIPENDENTE,
-                                  SB_MESE,      SB_GENERE,    SB_NUMERO, SB_IMPORTO_ESCLUSO_L990, SB_IMPORTO_ESCLUSO_L990_2,
-                                  SB_IMPORTO_1, SB_IMPORTO_2, SB_ALIQUOTA_TAGLIO_CUNEO,
+                                  SB_MESE,      SB_GENERE,    SB_NUMERO,
+                                  SB_IMPORTO_ESCLUSO_L990, SB_IMPORTO_ESCLUSO_L990_2,
+                                  SB_IMPORTO_1, SB_IMPORTO_2, SB_BASE_INDEN2, SB_ALIQUOTA_TAGLIO_CUNEO,
                                   SB_BENEFIT};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

@@ -27,7 +27,9 @@ inline constexpr Campo SG_ANNO_FINE{"SG_ANNO_FINE", 179, 2, TipoCampo::Intero, 0
 inline constexpr Campo SG_ATTIVO{"SG_ATTIVO", 181, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {SG_TIPO,        SG_CHIAVE,   SG_CODICE,
-                                  SG_DESCRIZIONE, SG_ALIQUOTA, SG_MISURA_MASSIMA, SG_ALIQUOTA_CALCOLATA, SG_MESE_INIZIO, SG_ANNO_INIZIO, SG_MESE_FINE, SG_ANNO_FINE, SG_ATTIVO};
+                                  SG_MISURA_MASSIMA, SG_MESE_INIZIO, SG_ANNO_INIZIO, SG_MESE_FINE,
+                                  SG_ANNO_FINE, SG_ATTIVO,
+                                  SG_DESCRIZIONE, SG_ALIQUOTA, SG_ALIQUOTA_CALCOLATA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
