@@ -73,7 +73,10 @@ class SgravioContrattiSolidarieta : public ::testing::Test {
         for (const char* codice : {"L930", "L942", "L943", "L983", "L990"}) {
             std::string r(512, ' ');
             pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
-            std::memcpy(pds::posto(r.data(), pds::codm10::CDM_FLAG_LAVORATORI), "XXXX", 4);
+            for (const pds::Campo* flag :
+                 {&pds::codm10::CDM_FLAG_LAVORATORI, &pds::codm10::CDM_UNITA,
+                  &pds::codm10::CDM_FLAG_IMPONIBILE, &pds::codm10::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *flag, "X");
             pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 9);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
