@@ -20,6 +20,9 @@
 #include "filing_engine/monthly/ricerche_buste.hpp"
 #include "filing_engine/posting/codice_retribuzione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -31,22 +34,14 @@ namespace {
 namespace bu = pds::buste;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int MTELE_POSIZIONE = 6;
-constexpr int MTELE_LAVORATORE = 16;
-constexpr int MTELE_PROGRESSIVO = 32;
 constexpr int VISITA_AVANTI = 1;
-// Adjustment and termination payslips: the severance base and the reduction on it.
-constexpr int BUSTA_BASE_TFR = 437;
-constexpr int BUSTA_RIDUZIONE_TFR = 633;
 // The payslip's cost centre, work site and INPS position number, by kind.
-constexpr int BUSTA_CHIAVI_AB[3] = {112, 114, 162};
-constexpr int BUSTA_CHIAVI_CIL[3] = {16, 18, 10};
+constexpr const pds::Campo* BUSTA_CHIAVI_AB[3] = {&bu::BU_112, &bu::BU_114, &bu::BU_POSIZIONE_INPS};
+constexpr const pds::Campo* BUSTA_CHIAVI_CIL[3] = {&bu::BU_CENTRO_COSTO_CIL, &bu::BU_CANTIERE_CIL,
+                                                   &bu::BU_NUMERO_POSIZIONE};
 constexpr int PARAMETRI_CHIAVI[3] = {PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
-// The worker's pay-data record: category, pay code, the flags of the late reductions.
-constexpr int TR_CATEGORIA = 80;
-constexpr int DIP_CATEGORIA = 618;
-constexpr int TR_FLAG_1004 = 1004;
-constexpr int TR_FLAG_1154 = 1154;
+// The worker's pay-data record: the section indicator of the late reductions, in both tables.
+constexpr int INDICATORE_RIDUZIONI_TARDIVE = 3;
 // The section flag marking a declaration built for these reductions.
 constexpr char CAUSA_DENUNCIA = 83;
 
@@ -59,13 +54,13 @@ bool vuoto(const char* testo, int lunghezza) {
 // The run parameters' employee and three key integers set from a payslip, given back after.
 class ChiaviBustaParametri {
   public:
-    ChiaviBustaParametri(char* parametri, const char* busta, const int* origini)
+    ChiaviBustaParametri(char* parametri, const char* busta, const pds::Campo* const* origini)
         : parametri_(parametri) {
         std::memcpy(dipendente_, parametri + PAR_DIPENDENTE, 2);
         std::memcpy(parametri + PAR_DIPENDENTE, busta + bu::BU_DIPENDENTE.offset, 2);
         for (int i = 0; i < 3; ++i) {
             std::memcpy(salvati_[i], parametri + PARAMETRI_CHIAVI[i], 2);
-            std::memcpy(parametri + PARAMETRI_CHIAVI[i], busta + origini[i], 2);
+            std::memcpy(parametri + PARAMETRI_CHIAVI[i], pds::posto(busta, *origini[i]), 2);
         }
     }
     ~ChiaviBustaParametri() {
@@ -96,8 +91,8 @@ int fnVisitaBustaRiduzioneIVSAprile2022(char* busta, void* dati) {
     auto& v = *static_cast<Visita*>(dati);
     const char genere = busta[bu::BU_GENERE.offset];
     const bool base = genere == 'A' || genere == 'B';
-    const int* origini = base ? BUSTA_CHIAVI_AB : BUSTA_CHIAVI_CIL;
-    if (core::caricaInt16(busta + origini[2]) != v.posizione) return VISITA_AVANTI;
+    const pds::Campo* const* origini = base ? BUSTA_CHIAVI_AB : BUSTA_CHIAVI_CIL;
+    if (pds::intero(busta, *origini[2]) != v.posizione) return VISITA_AVANTI;
     ChiaviBustaParametri chiavi(v.parametri, busta, origini);
     int esito = 0;
     if (base) {
@@ -110,9 +105,9 @@ int fnVisitaBustaRiduzioneIVSAprile2022(char* busta, void* dati) {
                                                                 0);
         esito = fnPostaRiduzioneIVSBusta(v.parametri, v.recordAzienda, v.dipendente, busta,
                                          causali.data(), altriDati.data(), v.denuncia);
-    } else if (!campi::decimale(busta, BUSTA_RIDUZIONE_TFR).zero()) {
-        esito = fnPostaRiduzioneIVSBustaTFR(v.parametri, v.denuncia, busta + BUSTA_BASE_TFR,
-                                            busta + BUSTA_RIDUZIONE_TFR);
+    } else if (!pds::dec(busta, bu::BU_RIDUZIONE_TFR).zero()) {
+        esito = fnPostaRiduzioneIVSBustaTFR(v.parametri, v.denuncia, pds::posto(busta, bu::BU_437),
+                                            pds::posto(busta, bu::BU_RIDUZIONE_TFR));
     }
     if (esito > 0) v.postato = true;
     return VISITA_AVANTI;
@@ -128,10 +123,11 @@ bool daRecuperare(int azienda, int anno, int mese, const char* lavoratore) {
          ++progressivo) {
         trovato = true;
         for (const char* codice : {"L024", "L025", "L026"})
-            if (fnTotaleVociTeleRV(azienda, anno, mese, r.data() + MTELE_POSIZIONE,
-                                   r.data() + MTELE_LAVORATORE,
-                                   core::caricaInt16(r.data() + MTELE_PROGRESSIVO), -1, codice, 0,
-                                   0, nullptr) == 1)
+            if (fnTotaleVociTeleRV(
+                    azienda, anno, mese, pds::posto(r.data(), pds::mtele::MT_POSIZIONE),
+                    pds::posto(r.data(), pds::mtele::MT_LAVORATORE),
+                    static_cast<int>(pds::intero(r.data(), pds::mtele::MT_PROGRESSIVO)), -1, codice,
+                    0, 0, nullptr) == 1)
                 return false;
     }
     return trovato;
@@ -143,34 +139,44 @@ void completaTeleR(char* parametri, const char* recordAzienda, const char* dipen
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     std::vector<char> mtele(LUNGHEZZA_RECORD, '\0');
-    if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr, denuncia + MTELE_LAVORATORE, 1,
+    if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr,
+                             pds::posto(denuncia, pds::mtele::MT_LAVORATORE), 1,
                              mtele.data()) != 1) {
         sbCreaDenunciaDaUltimaBusta(parametri, recordAzienda, dipendente, datiSupplementari, moduli,
                                     CAUSA_DENUNCIA);
         return;
     }
     std::vector<char> teleR(LUNGHEZZA_RECORD, '\0');
-    if (fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(), mtele[1], ACCESSO_LEGGI) != 0) {
+    if (fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(),
+                             pds::posto(mtele.data(), pds::mtele::MT_TIPO)[1],
+                             ACCESSO_LEGGI) != 0) {
         sbScriviTeleRVuoto(parametri, dipendente, mtele.data());
         return;
     }
-    if (vuoto(teleR.data() + TR_CATEGORIA, 2)) {
-        std::memcpy(teleR.data() + TR_CATEGORIA, dipendente + DIP_CATEGORIA, 2);
+    if (vuoto(pds::posto(teleR.data(), pds::tele_r::TR_CATEGORIA),
+              pds::tele_r::TR_CATEGORIA.lunghezza)) {
+        std::memcpy(pds::posto(teleR.data(), pds::tele_r::TR_CATEGORIA),
+                    pds::posto(dipendente, pds::dip::DIP_CATEGORIA),
+                    pds::tele_r::TR_CATEGORIA.lunghezza);
         std::vector<char> busta(LUNGHEZZA_RECORD, '\0');
         std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
-        if (vuoto(teleR.data() + TR_CODICE_RETRIBUZIONE, 4) &&
+        if (vuoto(pds::posto(teleR.data(), pds::tele_r::TR_CODICE_RETRIBUZIONE),
+                  pds::tele_r::TR_CODICE_RETRIBUZIONE.lunghezza) &&
             (fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, anno, busta.data()) == 1 ||
-             fnCercaBustaAnniPrecedenti(parametri,
-                                        core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
-                                        anno, busta.data()) == 1) &&
+             fnCercaBustaAnniPrecedenti(
+                 parametri, static_cast<int>(pds::intero(dipendente, pds::dip::DIP_NUMERO)), anno,
+                 busta.data()) == 1) &&
             labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), conguaglio.data(), 1,
                                                              0) == 0)
             fnImpostaCodiceNR00(parametri, mtele.data(), teleR.data(), datiSupplementari,
                                 busta.data(), dipendente);
     }
-    teleR[TR_FLAG_1004] = 'S';
-    teleR[TR_FLAG_1154] = 'S';
-    fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(), mtele[1], ACCESSO_SCRIVI);
+    *pds::posto(teleR.data(), pds::tele_r::TR_INDICATORI_SEZIONE, INDICATORE_RIDUZIONI_TARDIVE) =
+        'S';
+    *pds::posto(teleR.data(), pds::tele_r::TR_INDICATORI_SEZIONE_2, INDICATORE_RIDUZIONI_TARDIVE) =
+        'S';
+    fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(),
+                         pds::posto(mtele.data(), pds::mtele::MT_TIPO)[1], ACCESSO_SCRIVI);
 }
 
 }  // namespace
@@ -185,16 +191,19 @@ int fnRecuperaRiduzioneIVSAprile2022(char* parametri, const char* recordAzienda,
         mese = 12;
         --anno;
     }
-    if (!daRecuperare(azienda, anno, mese, denuncia + MTELE_LAVORATORE)) return 0;
+    if (!daRecuperare(azienda, anno, mese, pds::posto(denuncia, pds::mtele::MT_LAVORATORE)))
+        return 0;
 
     std::vector<char> record(denuncia, denuncia + LUNGHEZZA_RECORD);
-    core::salvaInt16(record.data() + MTELE_PROGRESSIVO, 1);
-    Visita visita{parametri, recordAzienda, dipendente, record.data(),
-                  fnCercaPosizioneINPS_DaMatricola(azienda, denuncia + MTELE_POSIZIONE)};
+    pds::setIntero(record.data(), pds::mtele::MT_PROGRESSIVO, 1);
+    Visita visita{
+        parametri, recordAzienda, dipendente, record.data(),
+        fnCercaPosizioneINPS_DaMatricola(azienda, pds::posto(denuncia, pds::mtele::MT_POSIZIONE))};
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", azienda);
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-        percorso.c_str(), anno, mese, core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
-        "ABCIL", 0, mese, ' ', 0, 0, fnVisitaBustaRiduzioneIVSAprile2022, &visita);
+        percorso.c_str(), anno, mese,
+        static_cast<int>(pds::intero(dipendente, pds::dip::DIP_NUMERO)), "ABCIL", 0, mese, ' ', 0,
+        0, fnVisitaBustaRiduzioneIVSAprile2022, &visita);
     if (visita.postato)
         completaTeleR(parametri, recordAzienda, dipendente, datiSupplementari, denuncia, moduli);
     return 0;

@@ -18,10 +18,15 @@
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "filing_engine/monthly/taglio_cuneo_log.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -36,14 +41,8 @@ using core::Dec;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LAYOUT_VOCE = 36;
-constexpr int PAR_ACCUMULO_RIDUZIONE = 505;
-constexpr int DIP_CODICE_SGRAVIO = 1401;
-constexpr int SG_ATTIVO = 181;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_TABELLA_SGRAVI = 65;
-constexpr int CA_MESE_RIFERIMENTO = 261;
-constexpr int CA_ANNO_RIFERIMENTO = 263;
-constexpr int AD_ORE_ANNO = 10;
 constexpr int ARROTONDA_UNITA = 1;
 
 bool codiceUguale(const char* codice, const char* atteso) {
@@ -70,7 +69,7 @@ bool rapportoCessato(const char* parametri, const char* dipendente) {
     std::vector<char> ultima(LUNGHEZZA_RECORD, '\0');
     if (fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, annoParametri(parametri),
                                            ultima.data()) == 1 &&
-        core::caricaInt32(ultima.data() + bu::BU_DATA_CESSAZIONE.offset) != 0)
+        pds::data(ultima.data(), bu::BU_DATA_CESSAZIONE) != 0)
         return true;
     return fnCessazioneNelMese(parametri, dipendente, nullptr) == 1;
 }
@@ -83,7 +82,8 @@ int mesiANTTRE(const char* busta, const char* altriDati) {
     if (classe == 'M') return q > Dec::daIntero(1) ? static_cast<int>(q.parteIntera()) : 0;
     if ((classe == 'H' || classe == 'G') && altriDati != nullptr) {
         const Dec dodicesimo =
-            Dec::dividi(campi::decimale(altriDati, AD_ORE_ANNO), Dec::daIntero(12)).arrotondato(2);
+            Dec::dividi(pds::dec(altriDati, pds::abuste::AB_ORE_ANNO), Dec::daIntero(12))
+                .arrotondato(2);
         if (!dodicesimo.zero() && q > dodicesimo)
             return static_cast<int>(Dec::dividi(q, dodicesimo).arrotondato(0).parteIntera());
     }
@@ -103,25 +103,26 @@ int fnPostaRiduzioneIVSBusta(char* parametri, const char* recordAzienda, const c
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(voce, LUNGHEZZA_VOCE_INFORMATIVA, LAYOUT_VOCE) !=
         0)
         return -1;
-    campi::salvaDecimale(parametri, PAR_ACCUMULO_RIDUZIONE, Dec());
+    pds::setDec(parametri, pds::parametri::PAR_ACCUMULO_RIDUZIONE, Dec());
     const int azienda = aziendaParametri(parametri);
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    const int annoBusta = static_cast<int>(pds::intero(busta, bu::BU_ANNO));
+    const int meseBusta = static_cast<int>(pds::intero(busta, bu::BU_MESE));
 
     std::vector<char> sgravio(LUNGHEZZA_RECORD, ' ');
-    const int codiceSgravio = campi::intero(dipendente, DIP_CODICE_SGRAVIO);
+    const int codiceSgravio =
+        static_cast<int>(pds::intero(dipendente, pds::dip::DIP_CODICE_SGRAVIO));
     const bool sgravioAttivo =
         codiceSgravio != 0 &&
         labor::svc4::LeggiArchivioLire_Euro(codiceSgravio, 0, CODICE_TABELLA_SGRAVI,
                                             "/usr/pag/base/sgravi", sgravio.data(), 1) == 1 &&
-        sgravio[SG_ATTIVO] == 'S';
+        *pds::posto(sgravio.data(), pds::sgravi::SG_ATTIVO) == 'S';
 
     int esito = 0;
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int causale = campi::intero(causali, cb::CB_CODICE.offset + 2 * i);
+        const int causale = static_cast<int>(pds::intero(causali, cb::CB_CODICE, i));
         if (causale == 0) break;
-        const Dec importoVoce = campi::decimale(causali, cb::CB_IMPORTO.offset + 7 * i);
+        const Dec importoVoce = pds::dec(causali, cb::CB_IMPORTO, i);
         if (importoVoce.zero()) continue;
         if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) != 1)
@@ -135,7 +136,7 @@ int fnPostaRiduzioneIVSBusta(char* parametri, const char* recordAzienda, const c
                                        definizione.data(), sgravio.data(), denuncia);
         const bool cessato =
             (causale == 10467 || causale == 10470) && rapportoCessato(parametri, dipendente);
-        char* codice = voce + rv::TRVKINFOCAUS.offset;
+        char* codice = pds::posto(voce, rv::TRVKINFOCAUS);
 
         if (causale >= 10465 && causale <= 10467) {
             fnCodiceRiduzioneIVS(parametri, causale, codice);
@@ -181,8 +182,8 @@ int fnPostaRiduzioneIVSBusta(char* parametri, const char* recordAzienda, const c
             for (int m = primo; m <= ultimo; ++m) {
                 fnCodiceRiduzioneIVS(parametri, causale, codice);
                 if (causale == 10470 && annoBusta == 2022 && meseBusta == 12 &&
-                    busta[bu::BU_GENERE.offset] == 'A' && busta[bu::BU_BASE_N.offset] == 'N' &&
-                    codiceUguale(codice, "L025"))
+                    *pds::posto(busta, bu::BU_GENERE) == 'A' &&
+                    *pds::posto(busta, bu::BU_BASE_N) == 'N' && codiceUguale(codice, "L025"))
                     std::memcpy(codice, "L097", 4);
                 char base[7] = {}, importo[7] = {}, aliquota[7] = {};
                 const int letto = fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, causale, base,
@@ -198,20 +199,19 @@ int fnPostaRiduzioneIVSBusta(char* parametri, const char* recordAzienda, const c
                 if (esito < 0) return esito;
             }
         } else if (causale >= 10474 && causale <= 10497) {
-            const char* codiceVoce = definizione.data() + pds::causa::CA_CODICE_DM10.offset;
+            const char* codiceVoce = pds::posto(definizione.data(), pds::causa::CA_CODICE_DM10);
             if (std::memcmp(codiceVoce, "    ", 4) == 0 || codiceVoce[0] == '\0') continue;
             char base[7], importo[7];
             campi::salvaDecimale(
-                base, 0,
-                arrotondatoValuta(campi::decimale(causali, cb::CB_TARIFFA.offset + 7 * i),
-                                  ARROTONDA_UNITA));
+                base, 0, arrotondatoValuta(pds::dec(causali, cb::CB_TARIFFA, i), ARROTONDA_UNITA));
             campi::salvaDecimale(importo, 0, importoVoce);
             const char codiceTesto[5] = {codiceVoce[0], codiceVoce[1], codiceVoce[2], codiceVoce[3],
                                          '\0'};
-            esito = fnPostaVoceTeleRVConNota(parametri, denuncia, codiceTesto, nullptr,
-                                             campi::intero(definizione.data(), CA_ANNO_RIFERIMENTO),
-                                             campi::intero(definizione.data(), CA_MESE_RIFERIMENTO),
-                                             base, importo);
+            esito = fnPostaVoceTeleRVConNota(
+                parametri, denuncia, codiceTesto, nullptr,
+                static_cast<int>(pds::intero(definizione.data(), pds::causa::CA_ANNO_RIFERIMENTO)),
+                static_cast<int>(pds::intero(definizione.data(), pds::causa::CA_MESE_RIFERIMENTO)),
+                base, importo);
         } else {
             continue;
         }

@@ -10,6 +10,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/company/importo_da_testo.hpp"
 #include "filing_engine/monthly/arrotondamento_valuta.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -22,8 +23,6 @@ namespace bl = pds::bustelog;
 constexpr int LUNGHEZZA_TESTO = 178;
 constexpr int LUNGHEZZA_MODELLO = 11;
 constexpr int LUNGHEZZA_DATI_S = 4096;
-constexpr int ANNO_LOG = 1;
-constexpr int MESE_LOG = 5;
 
 constexpr const char* MODELLO_080 = " = 0,80% di";
 constexpr const char* MODELLO_200 = " = 2,00% di";
@@ -197,8 +196,8 @@ int fnAnalizzaRigaLogRiduzioneIVS(const char* rigaLog, const char* modello, void
     if (rigaLog == nullptr || modello == nullptr || contesto == nullptr) return 1;
     auto& c = *static_cast<ContestoLogRiduzioneIVS*>(contesto);
     const std::string testo = testoAllineato(rigaLog);
-    const int anno = campi::intero(rigaLog, ANNO_LOG);
-    const int mese = campi::intero(rigaLog, MESE_LOG);
+    const int anno = static_cast<int>(pds::intero(rigaLog, bl::BL_ANNO));
+    const int mese = static_cast<int>(pds::intero(rigaLog, bl::BL_MESE));
     if (c.sezione >= 370 && c.sezione <= 372)
         return analizzaRecupero(testo, modello, anno, mese, c);
     return analizzaMese(testo, modello, anno, mese, c);
@@ -209,8 +208,8 @@ int fnVisitaRigaLogRiduzioneIVS(const char* rigaLog, void* contesto) {
     const auto& c = *static_cast<ContestoLogRiduzioneIVS*>(contesto);
     if (campi::intero(rigaLog, bl::BL_SEZIONE.offset) != c.sezione) return 1;
     if (testoVuoto(rigaLog + bl::BL_TESTO.offset)) return 1;
-    const int anno = campi::intero(rigaLog, ANNO_LOG);
-    const int mese = campi::intero(rigaLog, MESE_LOG);
+    const int anno = static_cast<int>(pds::intero(rigaLog, bl::BL_ANNO));
+    const int mese = static_cast<int>(pds::intero(rigaLog, bl::BL_MESE));
     if (anno < 2022) return 1;
     const char* modello = anno == 2022 && mese < 10 ? MODELLO_080 : MODELLO_200;
     fnAnalizzaRigaLogRiduzioneIVS(rigaLog, modello, contesto);

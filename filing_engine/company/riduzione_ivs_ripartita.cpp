@@ -12,8 +12,10 @@
 #include "filing_engine/monthly/codici_rapporto.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 
 namespace kal::filing {
 
@@ -23,32 +25,30 @@ namespace rv = pds::tele_rv_voce;
 namespace bu = pds::buste;
 using core::Dec;
 
-constexpr int VO_BASE_ACCUMULATA = 278;
 constexpr int LUNGHEZZA_IDENTIFICATIVO = 30;
 constexpr int LARGHEZZA_BASE = 12;
 constexpr int TIPO_DECIMALE = 5;
 constexpr int ARROTONDA_CENTESIMI = 0;
 constexpr int ARROTONDA_UNITA = 1;
 // The employee's termination date in the payroll employee record.
-constexpr int DIP_DATA_CESSAZIONE = 843;
 // A month counts when at least this many of its days are worked.
 constexpr int GIORNI_MESE_MINIMI = 15;
 constexpr int LUNGHEZZA_BUSTA = 2048;
 
-core::DataCivile data(const char* record, int offset) {
-    return core::dataDaNumero(core::caricaInt32(record + offset));
+core::DataCivile dataCivile(const char* record, const pds::Campo& campo) {
+    return core::dataDaNumero(pds::data(record, campo));
 }
 
 // The termination date of the employee: the employee record's, else that of the last payslip of
 // the current employment.
 core::DataCivile dataCessazione(const char* parametri, const char* dipendente) {
     if (dipendente == nullptr) return {};
-    core::DataCivile fine = data(dipendente, DIP_DATA_CESSAZIONE);
+    core::DataCivile fine = dataCivile(dipendente, pds::dip::DIP_DATA_CESSAZIONE);
     if (fine.anno != 0) return fine;
     std::vector<char> ultima(LUNGHEZZA_BUSTA, '\0');
     if (fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, annoParametri(parametri),
                                            ultima.data()) == 1)
-        fine = data(ultima.data(), bu::BU_DATA_CESSAZIONE.offset);
+        fine = dataCivile(ultima.data(), bu::BU_DATA_CESSAZIONE);
     return fine;
 }
 
@@ -79,8 +79,8 @@ int fnPostaRiduzioneIVSRipartita(const char* parametri, const char* dipendente, 
     if (parametri == nullptr || busta == nullptr || denuncia == nullptr || voce == nullptr ||
         imponibile == nullptr || importo == nullptr)
         return 0;
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    const int annoBusta = static_cast<int>(pds::intero(busta, bu::BU_ANNO));
+    const int meseBusta = static_cast<int>(pds::intero(busta, bu::BU_MESE));
     const Dec baseTotale = campi::decimale(imponibile, 0);
     const Dec importoTotale = campi::decimale(importo, 0);
     const Dec aliquotaData = aliquota != nullptr ? campi::decimale(aliquota, 0) : Dec();
@@ -90,7 +90,7 @@ int fnPostaRiduzioneIVSRipartita(const char* parametri, const char* dipendente, 
     if (ripartita != 0) {
         const int annoDenuncia = annoParametri(parametri);
         primo = 1;
-        const core::DataCivile assunzione = data(busta, bu::BU_DATA_ASSUNZIONE.offset);
+        const core::DataCivile assunzione = dataCivile(busta, bu::BU_DATA_ASSUNZIONE);
         if (assunzione.anno == annoDenuncia) {
             primo = assunzione.mese;
             if (core::giorniNelMese(assunzione.anno, assunzione.mese) - assunzione.giorno + 1 <
@@ -133,19 +133,20 @@ int fnPostaRiduzioneIVSRipartita(const char* parametri, const char* dipendente, 
         importiDati = importiDati + importoM;
         if (importoM.zero()) continue;
         std::memset(voce + rv::TRVKINFOID.offset, ' ', LUNGHEZZA_IDENTIFICATIVO);
-        campi::salvaDecimale(voce, VO_BASE_ACCUMULATA, arrotondatoValuta(baseM, ARROTONDA_UNITA));
+        pds::setDec(voce, rv::RVV_BASE_ACCUMULATA, arrotondatoValuta(baseM, ARROTONDA_UNITA));
         if (baseEsposta(annoBusta, meseBusta, causale, aliquotaData)) {
             voce[rv::TRVKINFOID.offset] = 'N';
-            campi::salvaDecimale(voce, rv::TRVKINFOBASE.offset, baseM);
+            pds::setDec(voce, rv::TRVKINFOBASE, baseM);
         } else {
             char testo[LARGHEZZA_BASE + 1] = {};
-            base::cfload(testo, voce, VO_BASE_ACCUMULATA, 7, TIPO_DECIMALE, LARGHEZZA_BASE, 0);
+            base::cfload(testo, voce, rv::RVV_BASE_ACCUMULATA.offset,
+                         rv::RVV_BASE_ACCUMULATA.lunghezza, TIPO_DECIMALE, LARGHEZZA_BASE, 0);
             std::memcpy(voce + rv::TRVKINFOID.offset, testo, strnlen(testo, LARGHEZZA_BASE));
-            campi::salvaDecimale(voce, rv::TRVKINFOBASE.offset, Dec());
+            pds::setDec(voce, rv::TRVKINFOBASE, Dec());
         }
         core::salvaInt16(voce + rv::TRVKINFOANNO.offset, static_cast<int16_t>(anno));
         core::salvaInt16(voce + rv::TRVKINFOMESE.offset, static_cast<int16_t>(m));
-        campi::salvaDecimale(voce, rv::TRVKINFOIMP.offset, importoM);
+        pds::setDec(voce, rv::TRVKINFOIMP, importoM);
         esito = fnAggiornaVoceTeleRV(parametri, voce, denuncia);
         if (esito < 1) return esito;
         char codiceTesto[5] = {codice[0], codice[1], codice[2], codice[3], '\0'};

@@ -10,6 +10,8 @@
 #include "filing_engine/company/voci_informative_tele_rv.hpp"
 #include "filing_engine/monthly/arrotondamento_valuta.hpp"
 #include "platform/base/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -27,16 +29,12 @@ namespace cb = pds::cbuste;
 using core::Dec;
 
 constexpr int LAYOUT_VOCE = 36;
-constexpr int VO_BASE_ACCUMULATA = 278;
 constexpr int LUNGHEZZA_IDENTIFICATIVO = 30;
 constexpr int LARGHEZZA_BASE = 12;
 constexpr int TIPO_DECIMALE = 5;
 constexpr int ARROTONDA_UNITA = 1;
 // The run's reduction accumulator in the parameters.
-constexpr int PAR_ACCUMULO_RIDUZIONE = 505;
 // The reference month and year of a pay-item definition.
-constexpr int CA_MESE_RIFERIMENTO = 261;
-constexpr int CA_ANNO_RIFERIMENTO = 263;
 
 // The relief item of the relief code; null when the code has none.
 const char* codiceSgravio(const char* sgravio) {
@@ -50,8 +48,8 @@ const char* codiceSgravio(const char* sgravio) {
 void sgravioMese(char* parametri, const char* denuncia, const char* codice, int annoBusta, int mese,
                  int anno, Dec base, Dec importo) {
     if (annoBusta == 2023) {
-        campi::salvaDecimale(parametri, PAR_ACCUMULO_RIDUZIONE,
-                             campi::decimale(parametri, PAR_ACCUMULO_RIDUZIONE) + importo);
+        pds::setDec(parametri, pds::parametri::PAR_ACCUMULO_RIDUZIONE,
+                    pds::dec(parametri, pds::parametri::PAR_ACCUMULO_RIDUZIONE) + importo);
         return;
     }
     char b[7], i[7];
@@ -75,9 +73,11 @@ int fnPostaVoceSgravioRiduzioneIVS(const char* parametri, const char* denuncia, 
         return -1;
     std::memcpy(v + rv::TRVKINFOCAUS.offset, codice, 4);
     std::memset(v + rv::TRVKINFOID.offset, ' ', LUNGHEZZA_IDENTIFICATIVO);
-    std::memcpy(v + VO_BASE_ACCUMULATA, imponibile, 7);
+    std::memcpy(pds::posto(v, rv::RVV_BASE_ACCUMULATA), imponibile,
+                rv::RVV_BASE_ACCUMULATA.lunghezza);
     char testo[LARGHEZZA_BASE + 1] = {};
-    base::cfload(testo, v, VO_BASE_ACCUMULATA, 7, TIPO_DECIMALE, LARGHEZZA_BASE, 0);
+    base::cfload(testo, v, rv::RVV_BASE_ACCUMULATA.offset, rv::RVV_BASE_ACCUMULATA.lunghezza,
+                 TIPO_DECIMALE, LARGHEZZA_BASE, 0);
     std::memcpy(v + rv::TRVKINFOID.offset, testo, strnlen(testo, LARGHEZZA_BASE));
     core::salvaInt16(v + rv::TRVKINFOANNO.offset, static_cast<int16_t>(anno));
     core::salvaInt16(v + rv::TRVKINFOMESE.offset, static_cast<int16_t>(mese));
@@ -95,16 +95,18 @@ int fnPostaRiduzioneIVSSgravio(char* parametri, const char* /*recordAzienda*/,
     if (parametri == nullptr || busta == nullptr || causali == nullptr || sgravio == nullptr ||
         denuncia == nullptr || indice < 0 || indice >= 40)
         return 0;
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    const int annoBusta = static_cast<int>(pds::intero(busta, bu::BU_ANNO));
+    const int meseBusta = static_cast<int>(pds::intero(busta, bu::BU_MESE));
     if (!((annoBusta == 2022 && meseBusta >= 10) || annoBusta == 2023)) return 0;
-    const int voce = campi::intero(causali, cb::CB_CODICE.offset + 2 * indice);
+    const int voce = static_cast<int>(pds::intero(causali, cb::CB_CODICE, indice));
     const bool riduzione = voce >= 10465 && voce <= 10470;
     bool codificata = false;
     if (!riduzione && definizione != nullptr) {
         const char* codiceVoce = definizione + pds::causa::CA_CODICE_DM10.offset;
-        const int meseRif = campi::intero(definizione, CA_MESE_RIFERIMENTO);
-        const int annoRif = campi::intero(definizione, CA_ANNO_RIFERIMENTO);
+        const int meseRif =
+            static_cast<int>(pds::intero(definizione, pds::causa::CA_MESE_RIFERIMENTO));
+        const int annoRif =
+            static_cast<int>(pds::intero(definizione, pds::causa::CA_ANNO_RIFERIMENTO));
         codificata =
             (std::memcmp(codiceVoce, "L026", 4) == 0 || std::memcmp(codiceVoce, "L094", 4) == 0) &&
             annoRif == 2022 && meseRif >= 10 && meseRif <= 12 && meseRif == meseBusta &&
@@ -114,10 +116,10 @@ int fnPostaRiduzioneIVSSgravio(char* parametri, const char* /*recordAzienda*/,
     const char* codice = codiceSgravio(sgravio);
     if (codice == nullptr) return 0;
     const int azienda = aziendaParametri(parametri);
-    const Dec importoVoce = campi::decimale(causali, cb::CB_IMPORTO.offset + 7 * indice);
+    const Dec importoVoce = pds::dec(causali, cb::CB_IMPORTO, indice);
     if (codificata) {
-        const Dec base = arrotondatoValuta(
-            campi::decimale(causali, cb::CB_TARIFFA.offset + 7 * indice), ARROTONDA_UNITA);
+        const Dec base =
+            arrotondatoValuta(pds::dec(causali, cb::CB_TARIFFA, indice), ARROTONDA_UNITA);
         sgravioMese(parametri, denuncia, codice, annoBusta, meseBusta, annoBusta, base,
                     importoVoce);
     } else if (voce <= 10467) {

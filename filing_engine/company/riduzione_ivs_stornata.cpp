@@ -7,6 +7,7 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/company/rapporti_persona.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -43,10 +44,9 @@ int visitaBusta(char* busta, void* dati) {
     if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0)
         return VISITA_AVANTI;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = campi::intero(causali.data(), cb::CB_CODICE.offset + 2 * i);
+        const int codice = static_cast<int>(pds::intero(causali.data(), cb::CB_CODICE, i));
         if (codice == 0) break;
-        if (codice == c.causale &&
-            campi::decimale(causali.data(), cb::CB_IMPORTO.offset + 7 * i).segno() < 0) {
+        if (codice == c.causale && pds::dec(causali.data(), cb::CB_IMPORTO, i).segno() < 0) {
             c.trovato = true;
             return VISITA_FERMA;
         }

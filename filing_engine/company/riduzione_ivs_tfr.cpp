@@ -10,6 +10,7 @@
 #include "filing_engine/company/voci_informative_tele_rv.hpp"
 #include "filing_engine/monthly/arrotondamento_valuta.hpp"
 #include "platform/base/campi.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/labor/svc4.hpp"
@@ -21,7 +22,6 @@ namespace {
 namespace rv = pds::tele_rv_voce;
 // Blank layout of the item record.
 constexpr int LAYOUT_VOCE = 36;
-constexpr int VO_BASE_ACCUMULATA = 278;
 constexpr int LUNGHEZZA_IDENTIFICATIVO = 30;
 // The base written in digits: 12 characters, no decimals.
 constexpr int LARGHEZZA_BASE = 12;
@@ -42,16 +42,18 @@ int fnPostaRiduzioneIVSBustaTFR(const char* parametri, const char* denuncia, con
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(v, LUNGHEZZA_VOCE_INFORMATIVA, LAYOUT_VOCE) != 0)
         return 0;
     const core::Dec base = imponibile != nullptr ? campi::decimale(imponibile, 0) : core::Dec();
-    campi::salvaDecimale(v, VO_BASE_ACCUMULATA, arrotondatoValuta(base, ARROTONDA_UNITA));
+    pds::setDec(v, rv::RVV_BASE_ACCUMULATA, arrotondatoValuta(base, ARROTONDA_UNITA));
     std::memset(v + rv::TRVKINFOID.offset, ' ', LUNGHEZZA_IDENTIFICATIVO);
     const int anno = campi::intero(denuncia, pds::mtele::MT_ANNO.offset);
-    if (fnRiduzioneIVSMaggiorata(anno, nullptr, v + VO_BASE_ACCUMULATA) == 1) {
+    if (fnRiduzioneIVSMaggiorata(anno, nullptr, pds::posto(v, rv::RVV_BASE_ACCUMULATA)) == 1) {
         std::memcpy(codice, "L098", 4);
         v[rv::TRVKINFOID.offset] = 'N';
-        std::memcpy(v + rv::TRVKINFOBASE.offset, v + VO_BASE_ACCUMULATA, 7);
+        std::memcpy(pds::posto(v, rv::TRVKINFOBASE), pds::posto(v, rv::RVV_BASE_ACCUMULATA),
+                    rv::TRVKINFOBASE.lunghezza);
     } else {
         char testo[LARGHEZZA_BASE + 1] = {};
-        base::cfload(testo, v, VO_BASE_ACCUMULATA, 7, TIPO_DECIMALE, LARGHEZZA_BASE, 0);
+        base::cfload(testo, v, rv::RVV_BASE_ACCUMULATA.offset, rv::RVV_BASE_ACCUMULATA.lunghezza,
+                     TIPO_DECIMALE, LARGHEZZA_BASE, 0);
         std::memcpy(v + rv::TRVKINFOID.offset, testo, strnlen(testo, LARGHEZZA_BASE));
     }
     std::memcpy(v + rv::TRVKINFOCAUS.offset, codice, 4);

@@ -7,6 +7,7 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/sgravi.hpp"
 #include "filing_engine/posting/sgravio_posizione.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::filing {
@@ -14,8 +15,6 @@ namespace kal::filing {
 namespace {
 
 constexpr int LD = 7;
-constexpr int BU_STATO_RAPPORTO = 218;
-constexpr int BU_IMPONIBILE = 698;
 
 }  // namespace
 
@@ -29,8 +28,10 @@ void sbElaboraSgraviEContributi(const char* parametri, const char* mtele, const 
         fnCodiceTipoQualifica(nuovoConguaglio, datiDipendente, qualifica.data());
     const char genere = busta[pds::buste::BU_GENERE.offset];
     const bool ab = genere == 'A' || genere == 'B';
-    if (ab && (busta[BU_STATO_RAPPORTO] == '2' || busta[BU_STATO_RAPPORTO] == '4') &&
-        campi::decimale(busta, BU_IMPONIBILE).zero())
+    if (ab &&
+        (*pds::posto(busta, pds::buste::BU_218) == '2' ||
+         *pds::posto(busta, pds::buste::BU_218) == '4') &&
+        pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI).zero())
         return;
     char aliquota[LD];
     sbCalcolaSgravi(parametri, recordAzienda, dipendente, datiDipendente, busta, qualifica.data(),

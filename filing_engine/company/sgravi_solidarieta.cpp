@@ -22,7 +22,10 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -57,16 +60,8 @@ constexpr int MARZO = 3;
 constexpr int NOVEMBRE = 11;
 constexpr int DICEMBRE = 12;
 // Employee master record.
-constexpr int DIP_CODICE_SGRAVIO = 1401;
-constexpr int DIP_ALIQUOTA_SGRAVIO = 705;
-constexpr int DIP_CENTRO_COSTO = 233;
-constexpr int DIP_CANTIERE = 235;
 // Payslip: the reference amount of the employee's share.
-constexpr int BU_RIFERIMENTO = 712;
 // tele_r and tele_p records of the worker's month.
-constexpr int TR_ALIQUOTA = 82;
-constexpr int TR_CONTRIBUTO = 811;
-constexpr int TP_CONTRIBUTO = 742;
 
 constexpr int CAMPI_LAVORATORE[4] = {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
 
@@ -92,11 +87,12 @@ bool sgravioMese2014(int azienda, int anno, int mese, int numero, const char* la
                                                    progressivo, denuncia.data()) == 1;
          ++progressivo) {
         if (fnEsisteRecordTeleR_R(azienda, denuncia.data(), teleR.data()) == 1) {
-            contributi += decimale(teleR.data(), TR_CONTRIBUTO);
-            quotaLavoratore += percentuale(riferimento, decimale(teleR.data(), TR_ALIQUOTA));
+            contributi += pds::dec(teleR.data(), pds::tele_r::TR_CONTRIBUTO);
+            quotaLavoratore +=
+                percentuale(riferimento, pds::dec(teleR.data(), pds::tele_r::TR_IMPONIBILE));
         }
         if (fnEsisteRecordTeleP(azienda, denuncia.data(), teleP.data()) == 1)
-            contributi += decimale(teleP.data(), TP_CONTRIBUTO);
+            contributi += pds::dec(teleP.data(), pds::tele_p::TP_CONTRIBUTO);
     }
     *sgravio = percentuale(contributi - quotaLavoratore, aliquota);
     return true;
@@ -105,7 +101,8 @@ bool sgravioMese2014(int azienda, int anno, int mese, int numero, const char* la
 // 1 when the employee master belongs to the position and its relief record carries the code.
 bool dipendenteDellaPosizione(int azienda, const char* dipendente, const char* posizione,
                               const char* codiceSgravio, char* sgravio) {
-    if (intero(dipendente, DIP_CODICE_SGRAVIO) == 0 || fnHaPosizioneINPSDipendente(dipendente) != 1)
+    if (pds::intero(dipendente, pds::dip::DIP_CODICE_SGRAVIO) == 0 ||
+        fnHaPosizioneINPSDipendente(dipendente) != 1)
         return false;
     std::vector<char> recordPosizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
     if (fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, recordPosizione.data()) <= 0 ||
@@ -139,7 +136,7 @@ int fnIsClasseSolidarieta(const char* classe) {
 }
 
 int fnLeggiSgravioDipendente(const char* dipendente, char* sgravio) {
-    const int codice = intero(dipendente, DIP_CODICE_SGRAVIO);
+    const int codice = static_cast<int>(pds::intero(dipendente, pds::dip::DIP_CODICE_SGRAVIO));
     if (codice == 0) return 0;
     return labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_SGRAVI,
                                                "/usr/pag/base/sgravi", sgravio, 1) == 1
@@ -148,7 +145,7 @@ int fnLeggiSgravioDipendente(const char* dipendente, char* sgravio) {
 }
 
 Dec fnAliquotaSgravioDipendente(const char* dipendente, const char* sgravio) {
-    const Dec propria = decimale(dipendente, DIP_ALIQUOTA_SGRAVIO);
+    const Dec propria = pds::dec(dipendente, pds::dip::DIP_ALIQUOTA_SGRAVIO);
     return propria.zero() ? decimale(sgravio, sg::SG_ALIQUOTA.offset) : propria;
 }
 
@@ -182,7 +179,8 @@ int fnPercorriDipendentiSgravio(int azienda, int anno, const char* posizione,
 LavoratoreInParametri::LavoratoreInParametri(char* parametri, const char* dipendente)
     : parametri_(parametri) {
     const int valori[4] = {intero(dipendente, dp::DIP_NUMERO.offset),
-                           intero(dipendente, DIP_CENTRO_COSTO), intero(dipendente, DIP_CANTIERE),
+                           static_cast<int>(pds::intero(dipendente, pds::dip::DIP_CENTRO_COSTO)),
+                           static_cast<int>(pds::intero(dipendente, pds::dip::DIP_CANTIERE)),
                            intero(dipendente, dp::DIP_POSIZIONE_INPS.offset)};
     for (int k = 0; k < 4; ++k) {
         std::memcpy(salvati_[k], parametri + CAMPI_LAVORATORE[k], 2);
@@ -207,7 +205,8 @@ int fnTrovaVoceSolidarieta(char* busta, void* dati) {
             fnIsClasseSolidarieta(causa.data() + pds::causa::CA_CLASSE.offset) != 1)
             continue;
         contesto.trovata = true;
-        std::memcpy(contesto.riferimento, busta + BU_RIFERIMENTO, LUNGHEZZA_DECIMALE);
+        std::memcpy(contesto.riferimento, pds::posto(busta, pds::buste::BU_ALIQUOTA),
+                    LUNGHEZZA_DECIMALE);
         return 2;
     }
     return 1;
@@ -258,7 +257,8 @@ void sbSgravioContrattiSolidarieta2014(char* parametri, const char* denuncia, in
                                      dipendente + dp::DIP_CODICE_LAVORATORE.offset, aliquota,
                                      &sgravioMese))
                     continue;
-                if (massimo.segno() < 0) massimo = decimale(sgravio, SG_MISURA_MASSIMA);
+                if (massimo.segno() < 0)
+                    massimo = pds::dec(sgravio, pds::sgravi::SG_MISURA_MASSIMA);
                 totale += sgravioMese;
                 // December is declared per payslip under "L929".
                 if (mese <= NOVEMBRE) lavoratore += sgravioMese;

@@ -13,14 +13,6 @@ namespace kal::filing {
 
 constexpr int LUNGHEZZA_RECORD_SGRAVIO = 2048;
 
-// Relief-table record ("/usr/pag/base/sgravi"): the maximum relief of a position and the
-// authorised period (2-byte month and year of start and end).
-constexpr int SG_MISURA_MASSIMA = 141;
-constexpr int SG_MESE_INIZIO = 173;
-constexpr int SG_ANNO_INIZIO = 175;
-constexpr int SG_MESE_FINE = 177;
-constexpr int SG_ANNO_FINE = 179;
-
 // 1 when the 6-character pay-item class begins "SOLID" or is "SOLFIG": a solidarity item.
 int fnIsClasseSolidarieta(const char* classe);
 

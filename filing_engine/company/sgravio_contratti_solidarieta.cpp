@@ -23,13 +23,20 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::filing {
@@ -53,22 +60,14 @@ constexpr int GRUPPO_DECONTRIBUZIONE_SUD = 3;
 // Reason of a declaration built for a worker of a company item.
 constexpr char CAUSALE_DENUNCIA = 'N';
 // Payslip: reference amount of the employee's share and contribution base.
-constexpr int BU_RIFERIMENTO = 712;
-constexpr int BU_IMPONIBILE = 698;
 // New-adjustment data: the pay the reduction is measured against.
-constexpr int NC_BASE_RIDUZIONE = 78;
 // Other payslip data: further employee contributions.
-constexpr int AD_CONTRIBUTI_LAVORATORE = 1427;
 // Qualification work record: the rate of the contributions the relief leaves out.
-constexpr int QU_ALIQUOTA_ESCLUSA = 405;
 // S data: amounts that exclude an "L990" item.
-constexpr int SB_IMPORTO_1 = 182;
-constexpr int SB_IMPORTO_2 = 189;
 // tele_r and tele_p records of the worker's month.
-constexpr int TR_ALIQUOTA = 82;
-constexpr int TR_CONTRIBUTO = 811;
-constexpr int TR_INDICE = 34;
-constexpr int TP_CONTRIBUTI[] = {742, 1231, 1252, 1273};
+constexpr const pds::Campo* TP_CONTRIBUTI[] = {
+    &pds::tele_p::TP_CONTRIBUTO, &pds::tele_p::TP_CONTRIBUTO_2, &pds::tele_p::TP_CONTRIBUTO_3,
+    &pds::tele_p::TP_CONTRIBUTO_4};
 // Special type code of a CIG event under a solidarity contract.
 constexpr const char* TIPO_CIG_SOLIDARIETA = "79";
 
@@ -106,23 +105,24 @@ int fnAccumulaBustaSolidarieta(char* busta, void* dati) {
     AccumuliSolidarieta& a = *c.accumuli;
     std::vector<char> altri(LUNGHEZZA_RECORD, '\0'), conguaglio(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
-        a.altriContributi += decimale(altri.data(), AD_CONTRIBUTI_LAVORATORE);
+        a.altriContributi += pds::dec(altri.data(), pds::abuste::AB_CONTRIBUTI_LAVORATORE);
     const bool conConguaglio =
         lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) == 0;
-    const Dec imponibile = decimale(busta, BU_IMPONIBILE);
+    const Dec imponibile = pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI);
     if (!imponibile.zero()) {
         std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
         if (fnPreparaDatiQualifica(busta, conConguaglio ? conguaglio.data() : nullptr,
                                    qualifica.data()) == 1) {
-            const Dec aliquota = decimale(qualifica.data(), QU_ALIQUOTA_ESCLUSA);
+            const Dec aliquota = pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ESCLUSA);
             if (!aliquota.zero()) a.contributiEsclusi += percentuale(imponibile, aliquota);
         }
     }
     if (busta[bu::BU_GENERE.offset] != 'B') return 1;
 
     a.trovata = true;
-    a.riferimento = decimale(busta, BU_RIFERIMENTO);
-    if (conConguaglio) a.baseRiduzione += decimale(conguaglio.data(), NC_BASE_RIDUZIONE);
+    a.riferimento = pds::dec(busta, pds::buste::BU_ALIQUOTA);
+    if (conConguaglio)
+        a.baseRiduzione += pds::dec(conguaglio.data(), pds::abuste::AB_BASE_RIDUZIONE);
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0'), causa(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return 1;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
@@ -159,12 +159,15 @@ ContributiMese contributiMese(int azienda, int anno, int mese, const char* lavor
         const char* posizione = dc.data() + mt::MT_POSIZIONE.offset;
         const int progressivoDC = intero(dc.data(), mt::MT_PROGRESSIVO.offset);
         if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) == 1) {
-            esito.quotaLavoratore += percentuale(riferimento, decimale(teleR.data(), TR_ALIQUOTA));
-            esito.contributi += decimale(teleR.data(), TR_CONTRIBUTO);
+            esito.quotaLavoratore +=
+                percentuale(riferimento, pds::dec(teleR.data(), pds::tele_r::TR_IMPONIBILE));
+            esito.contributi += pds::dec(teleR.data(), pds::tele_r::TR_CONTRIBUTO);
             if (conVociNC) {
                 Dec{}.salva(importo, LD);
-                fnTotaleVociTeleRV_NC(azienda, anno, mese, posizione, lavoratore, progressivoDC,
-                                      intero(teleR.data(), TR_INDICE), importo);
+                fnTotaleVociTeleRV_NC(
+                    azienda, anno, mese, posizione, lavoratore, progressivoDC,
+                    static_cast<int>(pds::intero(teleR.data(), pds::tele_r::TR_PROGRESSIVO_2)),
+                    importo);
                 esito.contributi += Dec::carica(importo, LD);
             }
         }
@@ -179,8 +182,8 @@ ContributiMese contributiMese(int azienda, int anno, int mese, const char* lavor
             esito.decontribuzione += Dec::carica(importo, LD);
         }
         if (fnEsisteRecordTeleP(azienda, dc.data(), teleP.data()) == 1)
-            for (int o : TP_CONTRIBUTI)
-                esito.contributi += decimale(teleP.data(), o);
+            for (const pds::Campo* campo : TP_CONTRIBUTI)
+                esito.contributi += pds::dec(teleP.data(), *campo);
     }
     return esito;
 }
@@ -217,8 +220,8 @@ int fnIsVoceSolidarieta(int azienda, const char* busta, const char* codiceSgravi
         std::vector<char> datiS(lf::LUNGHEZZA_RECORD_SBUSTE, '\0');
         if (lf::fnLAVAccessoDatiArchivioSBusteW32(busta, datiS.data(), lf::MODO_LEGGI_ESTESO, 0) ==
                 0 &&
-            (!decimale(datiS.data(), SB_IMPORTO_1).zero() ||
-             !decimale(datiS.data(), SB_IMPORTO_2).zero()))
+            (!pds::dec(datiS.data(), pds::sbuste::SB_IMPORTO_ESCLUSO_L990).zero() ||
+             !pds::dec(datiS.data(), pds::sbuste::SB_IMPORTO_ESCLUSO_L990_2).zero()))
             accettata = false;
     }
     return accettata ? 1 : 0;
@@ -244,10 +247,12 @@ int fnCalcolaSgravioContrattiSolidarieta(char* parametri, const char* azienda, c
     const int esito = fnPercorriDipendentiSgravio(
         codiceAzienda, anno, posizione, codiceSgravio,
         [&](const char* dipendente, const char* sgravio) {
-            const int meseInizio = intero(sgravio, SG_MESE_INIZIO);
-            const int annoInizio = intero(sgravio, SG_ANNO_INIZIO);
-            const int meseFine = intero(sgravio, SG_MESE_FINE);
-            const int annoFine = intero(sgravio, SG_ANNO_FINE);
+            const int meseInizio =
+                static_cast<int>(pds::intero(sgravio, pds::sgravi::SG_MESE_INIZIO));
+            const int annoInizio =
+                static_cast<int>(pds::intero(sgravio, pds::sgravi::SG_ANNO_INIZIO));
+            const int meseFine = static_cast<int>(pds::intero(sgravio, pds::sgravi::SG_MESE_FINE));
+            const int annoFine = static_cast<int>(pds::intero(sgravio, pds::sgravi::SG_ANNO_FINE));
             if (meseInizio == 0 || annoInizio == 0 || meseFine == 0 || annoFine == 0) {
                 senzaDate = true;
                 return true;
@@ -262,7 +267,8 @@ int fnCalcolaSgravioContrattiSolidarieta(char* parametri, const char* azienda, c
                 sbAccumulaBusteSolidarieta(codiceAzienda, codiceSgravio, annoMese, mese, numero,
                                            &a);
                 if (!a.trovata || a.riduzione <= percentuale(a.baseRiduzione, venti)) continue;
-                if (massimo.segno() < 0) massimo = decimale(sgravio, SG_MISURA_MASSIMA);
+                if (massimo.segno() < 0)
+                    massimo = pds::dec(sgravio, pds::sgravi::SG_MISURA_MASSIMA);
 
                 const ContributiMese c = contributiMese(codiceAzienda, annoMese, mese, lavoratore,
                                                         codiceSgravio, a.riferimento);

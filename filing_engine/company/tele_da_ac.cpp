@@ -8,17 +8,14 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int DA_MESE = 2;
-constexpr int DA_ANNO = 4;
-constexpr int DA_POSIZIONE = 6;
-constexpr int DA_PROGRESSIVO = 16;
-constexpr int DA_CODICE = 99;
 }  // namespace
 
 int fnCercaTeleDA_AC(int azienda, int anno, int mese, const char* posizione, const char* codice,
@@ -33,16 +30,21 @@ int fnCercaTeleDA_AC(int azienda, int anno, int mese, const char* posizione, con
                         '\0');
     const std::span<char> letto(r.data(), static_cast<std::size_t>(da.lunghezzaRecord()));
     std::memcpy(r.data(), "AC", 2);
-    core::salvaInt16(r.data() + DA_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + DA_ANNO, static_cast<int16_t>(anno));
-    std::memcpy(r.data() + DA_POSIZIONE, posizione, 10);
-    core::salvaInt16(r.data() + DA_PROGRESSIVO, 0);
+    pds::setIntero(r.data(), pds::tele_da::DA_MESE, static_cast<int16_t>(mese));
+    pds::setIntero(r.data(), pds::tele_da::DA_ANNO, static_cast<int16_t>(anno));
+    std::memcpy(pds::posto(r.data(), pds::tele_da::DA_POSIZIONE), posizione,
+                pds::tele_da::DA_POSIZIONE.lunghezza);
+    pds::setIntero(r.data(), pds::tele_da::DA_PROGRESSIVO, 0);
     for (int rc = da.leggiDaChiave(letto); rc == 0; rc = da.leggiSuccessivo(letto)) {
-        if (std::memcmp(r.data(), "AC", 2) != 0 || core::caricaInt16(r.data() + DA_ANNO) != anno ||
-            core::caricaInt16(r.data() + DA_MESE) != mese ||
-            std::memcmp(r.data() + DA_POSIZIONE, posizione, 10) != 0)
+        if (std::memcmp(r.data(), "AC", 2) != 0 ||
+            pds::intero(r.data(), pds::tele_da::DA_ANNO) != anno ||
+            pds::intero(r.data(), pds::tele_da::DA_MESE) != mese ||
+            std::memcmp(pds::posto(r.data(), pds::tele_da::DA_POSIZIONE), posizione,
+                        pds::tele_da::DA_POSIZIONE.lunghezza) != 0)
             break;
-        if (std::memcmp(r.data() + DA_CODICE, codice, 4) != 0) continue;
+        if (std::memcmp(pds::posto(r.data(), pds::tele_da::DA_CODICE_AC), codice,
+                        pds::tele_da::DA_CODICE_AC.lunghezza) != 0)
+            continue;
         if (record != nullptr) std::memcpy(record, r.data(), LUNGHEZZA_RECORD);
         return 1;
     }

@@ -21,6 +21,12 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -35,36 +41,14 @@ constexpr const char* NOME_ARCHIVIO = "telrvtmp";
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_MTELE = 2048;
 constexpr int LUNGHEZZA_SUPPLEMENTARI = 2048;
-
-// Entry record: the worker key, the employee code and the three key integers of the parameters
-// at the time of posting, the entry's own code and the amounts of each section.
-constexpr int EN_MESE = 2;
-constexpr int EN_ANNO = 4;
-constexpr int EN_POSIZIONE = 6;
-constexpr int EN_LAVORATORE = 16;
-constexpr int EN_PROGRESSIVO = 32;
-constexpr int EN_CODICE_VOCE = 454;
-constexpr int EN_DIPENDENTE = 458;
-constexpr int EN_LAVORO_1 = 460;
-constexpr int EN_LAVORO_2 = 462;
-constexpr int EN_LAVORO_3 = 464;
-constexpr int EN_CODICE_124 = 183;
-constexpr int EN_IMPORTO_124 = 187;
-constexpr int EN_CODICE_140 = 323;
-constexpr int EN_IMPORTO_140 = 330;
-constexpr int EN_STORNO_140 = 337;
 // Record kinds of the two sections in the archive.
 constexpr char TIPO_124 = 'O';
 constexpr char TIPO_140 = 'V';
 
-// Supplementary data: the worker's incentive code.
-constexpr int SU_CODICE_INCENTIVO = 1370;
-// Code record: 'X' when the code is also declared under the position's Covid code.
-constexpr int CDM_COVID = 190;
 constexpr int FLAG_SOSPENSIONE_DICHIARAZIONE = 471;
-// tele_r flags of the replayed sections.
-constexpr int TR_FLAG_124[] = {1048, 1198};
-constexpr int TR_FLAG_140[] = {1052, 1202};
+// tele_r section indicators of the replayed sections, set in both indicator tables.
+constexpr int INDICATORE_SEZIONE_124 = 47;
+constexpr int INDICATORE_SEZIONE_140 = 51;
 
 std::string percorsoHome(const char* nome) {
     return env::KalGetEnv32("HOME") + "/" + nome;
@@ -106,22 +90,23 @@ void postaImporto(const char* parametri, const char* mtele, const char* codice, 
 // Covid code for a suspended worker. True when posted.
 bool riportaVoce124(const char* parametri, const char* mtele, const char* entrata,
                     const char* supplementari) {
-    const char* codice = entrata + EN_CODICE_124;
-    if (fnTotaleVociTeleRVPerCodice(parametri, mtele + EN_LAVORATORE, -1, supplementari, codice) ==
-        1)
+    const char* codice = pds::posto(entrata, pds::tele_rv::RV_CODICE_O);
+    if (fnTotaleVociTeleRVPerCodice(parametri, pds::posto(mtele, pds::mtele::MT_LAVORATORE), -1,
+                                    supplementari, codice) == 1)
         return false;
     auto v = std::make_unique<VoceDM10>();
     sbInizializzaVoceDM10(v.get(), parametri, mtele);
     std::memcpy(v->Codice, codice, 4);
     if (fnLeggiTabellaCodiceDM10(v.get(), v->RecordCodice) == 1 &&
-        v->RecordCodice[CDM_COVID] == 'X' &&
-        fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_DICHIARAZIONE, annoParametri(parametri),
-                                         meseParametri(parametri),
-                                         core::caricaInt16(parametri + PAR_DIPENDENTE),
-                                         aziendaParametri(parametri), mtele + EN_POSIZIONE) == 1)
-        fnPostaVoceCodicePosizione(parametri, mtele, nullptr, entrata + EN_IMPORTO_124,
+        *pds::posto(v->RecordCodice, pds::codm10::CDM_CLASSE) == 'X' &&
+        fnTestSospensioneCovidDipendente(
+            FLAG_SOSPENSIONE_DICHIARAZIONE, annoParametri(parametri), meseParametri(parametri),
+            core::caricaInt16(parametri + PAR_DIPENDENTE), aziendaParametri(parametri),
+            pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1)
+        fnPostaVoceCodicePosizione(parametri, mtele, nullptr,
+                                   pds::posto(entrata, pds::tele_rv::RV_IMPORTO_O),
                                    core::caricaInt16(parametri + PAR_LAVORO_3), '-');
-    postaImporto(parametri, mtele, codice, Dec::carica(entrata + EN_IMPORTO_124, LD));
+    postaImporto(parametri, mtele, codice, pds::dec(entrata, pds::tele_rv::RV_IMPORTO_O));
     return true;
 }
 
@@ -129,12 +114,12 @@ bool riportaVoce124(const char* parametri, const char* mtele, const char* entrat
 // sign inverted. True when the code was taken.
 bool riportaVoce140(const char* parametri, const char* mtele, const char* entrata,
                     const char* supplementari) {
-    const char* codice = entrata + EN_CODICE_140;
-    if (fnTotaleVociTeleRVPerCodice(parametri, mtele + EN_LAVORATORE, -1, supplementari, codice) ==
-        1)
+    const char* codice = pds::posto(entrata, pds::tele_rv::RV_CODICE_V);
+    if (fnTotaleVociTeleRVPerCodice(parametri, pds::posto(mtele, pds::mtele::MT_LAVORATORE), -1,
+                                    supplementari, codice) == 1)
         return false;
-    const Dec importo = Dec::carica(entrata + EN_IMPORTO_140, LD);
-    const Dec storno = Dec::carica(entrata + EN_STORNO_140, LD);
+    const Dec importo = pds::dec(entrata, pds::tele_rv::RV_IMPORTO_V);
+    const Dec storno = pds::dec(entrata, pds::tele_rv::RV_IMPORTO_V_2);
     if (!importo.zero()) postaImporto(parametri, mtele, codice, importo);
     if (!storno.zero()) postaImporto(parametri, mtele, codice, -storno);
     return true;
@@ -147,7 +132,8 @@ void riportaSezione(char* parametri, char tipo) {
         isam::ArchivioAperto archivio(percorsoHome(NOME_ARCHIVIO), 'r', 'm');
         if (!archivio) return;
         std::string r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-        if (r.size() <= EN_LAVORO_3 + 2) return;
+        if (r.size() <= static_cast<std::size_t>(pds::tele_rv::RV_NUMERO_POSIZIONE_INPS.fine()))
+            return;
         r[0] = tipo;
         const std::span<char> s(r.data(), r.size());
         for (int rc = archivio.leggiDaChiave(s); rc == 0 && r[0] == tipo;
@@ -158,31 +144,41 @@ void riportaSezione(char* parametri, char tipo) {
     for (const std::string& e : entrate) {
         const char* entrata = e.data();
         std::vector<char> mtele(LUNGHEZZA_MTELE, '\0');
-        const std::string posizione(entrata + EN_POSIZIONE, 10);
-        const std::string lavoratore(entrata + EN_LAVORATORE, 16);
-        if (fnCercaRecordMtele(azienda, "DC", core::caricaInt16(entrata + EN_ANNO),
-                               core::caricaInt16(entrata + EN_MESE), posizione.c_str(),
-                               lavoratore.c_str(), core::caricaInt16(entrata + EN_PROGRESSIVO),
+        const std::string posizione(pds::testo(entrata, pds::tele_rv::RV_POSIZIONE));
+        const std::string lavoratore(pds::testo(entrata, pds::tele_rv::RV_LAVORATORE));
+        if (fnCercaRecordMtele(azienda, "DC",
+                               static_cast<int>(pds::intero(entrata, pds::tele_rv::RV_ANNO)),
+                               static_cast<int>(pds::intero(entrata, pds::tele_rv::RV_MESE)),
+                               posizione.c_str(), lavoratore.c_str(),
+                               static_cast<int>(pds::intero(entrata, pds::tele_rv::RV_PROGRESSIVO)),
                                mtele.data()) != 1)
             continue;
-        for (auto [da, a] : {std::pair{EN_DIPENDENTE, PAR_DIPENDENTE},
-                             {EN_LAVORO_1, PAR_LAVORO_1},
-                             {EN_LAVORO_2, PAR_LAVORO_2},
-                             {EN_LAVORO_3, PAR_LAVORO_3}})
-            std::memcpy(parametri + a, entrata + da, 2);
+        for (auto [da, a] : {std::pair{&pds::tele_rv::RV_DIPENDENTE, PAR_DIPENDENTE},
+                             {&pds::tele_rv::RV_PARAMETRO_RIL_1, PAR_LAVORO_1},
+                             {&pds::tele_rv::RV_PARAMETRO_RIL_2, PAR_LAVORO_2},
+                             {&pds::tele_rv::RV_NUMERO_POSIZIONE_INPS, PAR_LAVORO_3}})
+            std::memcpy(parametri + a, pds::posto(entrata, *da), da->lunghezza);
         std::vector<char> supplementari(LUNGHEZZA_SUPPLEMENTARI, ' ');
-        std::memcpy(supplementari.data() + SU_CODICE_INCENTIVO, entrata + EN_CODICE_VOCE, 4);
+        std::memcpy(pds::posto(supplementari.data(), pds::dipa::DA_CODICE_ESONERO),
+                    pds::posto(entrata, pds::tele_rv::RV_CODICE_VOCE),
+                    pds::dipa::DA_CODICE_ESONERO.lunghezza);
         std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
-        if (fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(), mtele[1], ACCESSO_LEGGI) != 0)
+        if (fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(),
+                                 pds::posto(mtele.data(), pds::mtele::MT_TIPO)[1],
+                                 ACCESSO_LEGGI) != 0)
             continue;
         const bool postata =
             tipo == TIPO_124
                 ? riportaVoce124(parametri, mtele.data(), entrata, supplementari.data())
                 : riportaVoce140(parametri, mtele.data(), entrata, supplementari.data());
-        if (postata)
-            for (int o : tipo == TIPO_124 ? TR_FLAG_124 : TR_FLAG_140)
-                teleR[static_cast<std::size_t>(o)] = 'S';
-        fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(), mtele[1], ACCESSO_SCRIVI);
+        if (postata) {
+            const int indicatore =
+                tipo == TIPO_124 ? INDICATORE_SEZIONE_124 : INDICATORE_SEZIONE_140;
+            *pds::posto(teleR.data(), pds::tele_r::TR_INDICATORI_SEZIONE, indicatore) = 'S';
+            *pds::posto(teleR.data(), pds::tele_r::TR_INDICATORI_SEZIONE_2, indicatore) = 'S';
+        }
+        fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(),
+                             pds::posto(mtele.data(), pds::mtele::MT_TIPO)[1], ACCESSO_SCRIVI);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -19,12 +20,12 @@ int fnTfrSolidarietaGiaConfermato(const char* busta, int azienda, const char* mt
     namespace mt = pds::mtele;
     namespace bu = pds::buste;
     std::vector<char> r(LUNGHEZZA_MTELE, '\0');
-    if (fnCercaRecordMtele(azienda, "DC", core::caricaInt16(busta + bu::BU_ANNO.offset),
-                           core::caricaInt16(busta + bu::BU_MESE.offset),
+    if (fnCercaRecordMtele(azienda, "DC", static_cast<int>(pds::intero(busta, bu::BU_ANNO)),
+                           static_cast<int>(pds::intero(busta, bu::BU_MESE)),
                            mtele + mt::MT_POSIZIONE.offset, mtele + mt::MT_LAVORATORE.offset,
-                           core::caricaInt16(mtele + mt::MT_PROGRESSIVO.offset), r.data()) != 1)
+                           static_cast<int>(pds::intero(mtele, mt::MT_PROGRESSIVO)), r.data()) != 1)
         return 0;
-    return r[MTELE_CONFERMA_RECUPERO_TFR] == 'S' ? 1 : 0;
+    return *pds::posto(r.data(), mt::MT_CONFERMA_RECUPERO_TFR) == 'S' ? 1 : 0;
 }
 
 }  // namespace kal::filing

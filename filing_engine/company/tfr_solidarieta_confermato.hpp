@@ -4,9 +4,6 @@
 
 namespace kal::filing {
 
-// Flag of the worker's mtele "DC" record: "S" recovery confirmed, "N" refused.
-constexpr int MTELE_CONFERMA_RECUPERO_TFR = 212;
-
 // 1 when the worker's mtele "DC" record of the payslip's year and month (at 1 and 5 of `busta`),
 // with the position, worker and progressive of `mtele`, carries "S" at 212; else 0 (also when
 // mtele cannot be opened, shown). The last argument is not read.

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 
 namespace kal::filing {
 
@@ -10,7 +13,7 @@ namespace {
 
 // The number of the two-digit type code; -1 when it is not two digits.
 int numeroTipo(const char* evento) {
-    const char* t = evento + EVENTO_CIG_TIPO_SPECIALE;
+    const char* t = pds::posto(evento, pds::evcig::EC_TIPO_CONTRIBUZIONE);
     if (t[0] < '0' || t[0] > '9' || t[1] < '0' || t[1] > '9') return -1;
     return (t[0] - '0') * 10 + (t[1] - '0');
 }
@@ -18,14 +21,16 @@ int numeroTipo(const char* evento) {
 // A blank (or never written) override is not set.
 bool codiceImpostato(const char* evento) {
     for (int i = 0; i < 4; ++i) {
-        const char c = evento[EVENTO_CIG_CODICE_DM10 + i];
+        const char c = pds::posto(evento, pds::evcig::EC_CODICE_SOSTITUTIVO)[i];
         if (c != ' ' && c != '\0') return true;
     }
     return false;
 }
 
 void copiaCodice(const char* evento, char* codice) {
-    if (codice != nullptr) std::memcpy(codice, evento + EVENTO_CIG_CODICE_DM10, 4);
+    if (codice != nullptr)
+        std::memcpy(codice, pds::posto(evento, pds::evcig::EC_CODICE_SOSTITUTIVO),
+                    pds::evcig::EC_CODICE_SOSTITUTIVO.lunghezza);
 }
 
 void imposta(int* flag) {
@@ -35,10 +40,8 @@ void imposta(int* flag) {
 // The fund of type "11" at rate 0.45 (the FIS of the smallest companies), whose events of types
 // 96 and 99 are declared.
 bool fondoTipo11Aliquota045(const char* fondo) {
-    constexpr int FONDO_TIPO = 84;
-    constexpr int FONDO_ALIQUOTA = 45;
-    if (fondo == nullptr || std::memcmp(fondo + FONDO_TIPO, "11", 2) != 0) return false;
-    return core::Dec::carica(fondo + FONDO_ALIQUOTA, 7) == core::Dec::daScalato(45000);
+    if (fondo == nullptr || !pds::inizia(fondo, pds::fonsol::FS_TIPO_FONDO, "11")) return false;
+    return pds::dec(fondo, pds::fonsol::FS_ALIQUOTA) == core::Dec::daScalato(45000);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -20,15 +23,21 @@ namespace {
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_MTELE = 2048;
 constexpr int LUNGHEZZA_VOCE = 512;
-constexpr int LAV_CODICE = 16;
 // The part of the key an item shares with its "DC" record: month, year, position, worker code
-// and progressive.
-constexpr int CHIAVE_DA = 2;
-constexpr int CHIAVE_A = 34;
-// The item's code and amounts where the posting engine writes them.
-constexpr int VC_CODICE = pds::tele_rv::RV_CODICE_V.offset;
-constexpr int VC_PRIMO_IMPORTO = pds::tele_rv::RV_IMPORTO_V.offset;
-constexpr int VC_SECONDO_IMPORTO = pds::tele_rv::RV_IMPORTO_V_2.offset;
+// and progressive, field by field in both layouts.
+constexpr std::pair<const pds::Campo*, const pds::Campo*> CHIAVE_COMUNE[] = {
+    {&pds::tele_rv::RV_MESE, &pds::mtele::MT_MESE},
+    {&pds::tele_rv::RV_ANNO, &pds::mtele::MT_ANNO},
+    {&pds::tele_rv::RV_POSIZIONE, &pds::mtele::MT_POSIZIONE},
+    {&pds::tele_rv::RV_LAVORATORE, &pds::mtele::MT_LAVORATORE},
+    {&pds::tele_rv::RV_PROGRESSIVO, &pds::mtele::MT_PROGRESSIVO}};
+
+// Whether the item's key shares its month, year, position, worker and progressive with `dc`.
+bool stessaChiave(const char* voce, const char* dc) {
+    for (auto [campoVoce, campoDC] : CHIAVE_COMUNE)
+        if (pds::testo(voce, *campoVoce) != pds::testo(dc, *campoDC)) return false;
+    return true;
+}
 
 void aggiungi(char* totale, const char* importo) {
     if (totale == nullptr) return;
@@ -41,14 +50,15 @@ int sommaVociRecord(int azienda, const char* dc, char* primoTotale, char* second
     if (fd < 0) return -1;
     std::vector<char> r(LUNGHEZZA_VOCE, '\0');
     std::memcpy(r.data(), "VC", 2);
-    std::memcpy(r.data() + CHIAVE_DA, dc + CHIAVE_DA, CHIAVE_A - CHIAVE_DA);
+    for (auto [campoVoce, campoDC] : CHIAVE_COMUNE)
+        std::memcpy(pds::posto(r.data(), *campoVoce), pds::posto(dc, *campoDC),
+                    campoVoce->lunghezza);
     for (int rc = isam::isamrg(fd, r.data(), 0);
-         rc == 0 && std::memcmp(r.data(), "VC", 2) == 0 &&
-         std::memcmp(r.data() + CHIAVE_DA, dc + CHIAVE_DA, CHIAVE_A - CHIAVE_DA) == 0;
+         rc == 0 && std::memcmp(r.data(), "VC", 2) == 0 && stessaChiave(r.data(), dc);
          rc = isam::isamrn(fd, r.data(), 0)) {
-        if (std::memcmp(r.data() + VC_CODICE, "ACAS", 4) != 0) continue;
-        aggiungi(primoTotale, r.data() + VC_PRIMO_IMPORTO);
-        aggiungi(secondoTotale, r.data() + VC_SECONDO_IMPORTO);
+        if (!pds::inizia(r.data(), pds::tele_rv::RV_CODICE_V, "ACAS")) continue;
+        aggiungi(primoTotale, pds::posto(r.data(), pds::tele_rv::RV_IMPORTO_V));
+        aggiungi(secondoTotale, pds::posto(r.data(), pds::tele_rv::RV_IMPORTO_V_2));
     }
     isam::isamcl(fd);
     return 0;
@@ -63,7 +73,8 @@ int fnTotaleACASMese(int azienda, const char* recordLavoratore, int mese, int an
     int trovato = 0;
     for (int progressivo = 1;; ++progressivo) {
         const int esito = fnCercaRecordMteleDC(
-            azienda, anno, mese, nullptr, recordLavoratore + LAV_CODICE, progressivo, dc.data());
+            azienda, anno, mese, nullptr, pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE),
+            progressivo, dc.data());
         if (esito < 0) return -1;
         if (esito == 0) break;
         trovato = 1;

@@ -11,8 +11,11 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -28,12 +31,6 @@ constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 constexpr int LUNGHEZZA_TELE_P = 2048;
 constexpr int LAYOUT_TELE_P = 6;
-// tele_p: the bonus total and its text.
-constexpr int TP_TOTALE_BONUS = 933;
-constexpr int TP_TESTO_BONUS = 940;
-// Supplementary employee data: the text of the bonus.
-constexpr int SU_TESTO_BONUS = 778;
-constexpr int LUNGHEZZA_TESTO = 15;
 
 constexpr std::string_view CLASSI_BONUS[] = {"BONUSP", "BONU13", "BONU14", "BONU15", "BONU16"};
 
@@ -45,8 +42,11 @@ bool classeBonus(const char* causa) {
 }
 
 void riporta(char* teleP, Dec totale, const char* supplementari) {
-    campi::salvaDecimale(teleP, TP_TOTALE_BONUS, campi::decimale(teleP, TP_TOTALE_BONUS) + totale);
-    std::memcpy(teleP + TP_TESTO_BONUS, supplementari + SU_TESTO_BONUS, LUNGHEZZA_TESTO);
+    pds::setDec(teleP, pds::tele_p::TP_TOTALE_BONUS,
+                pds::dec(teleP, pds::tele_p::TP_TOTALE_BONUS) + totale);
+    std::memcpy(pds::posto(teleP, pds::tele_p::TP_TESTO_BONUS),
+                pds::posto(supplementari, pds::dipa::DA_TESTO_BONUS),
+                pds::tele_p::TP_TESTO_BONUS.lunghezza);
 }
 
 }  // namespace
@@ -56,10 +56,10 @@ int sbTotaleCausaliBonus(char* teleP, const char* parametri, const char* azienda
     Dec totale;
     std::vector<char> causa(LUNGHEZZA_CAUSA, '\0');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(voci + cb::CB_CODICE.offset + 2 * i);
+        const int codice = static_cast<int>(pds::intero(voci, cb::CB_CODICE, i));
         if (codice <= 0) break;
         if (fnLeggiCausa(codice, causa.data()) == 1 && classeBonus(causa.data()))
-            totale += Dec::carica(voci + cb::CB_IMPORTO.offset + LD * i, LD);
+            totale += pds::dec(voci, cb::CB_IMPORTO, i);
     }
     if (totale.zero()) return BONUS_NESSUNO;
     if (azienda[pds::ditte::DT_569.offset] != 'S') {

@@ -8,8 +8,10 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -19,8 +21,6 @@ namespace {
 namespace da = pds::tele_da;
 namespace mt = pds::mtele;
 
-// The company's code in its register record.
-constexpr int AZIENDA_CODICE = 1;
 // Type, month, year and position of the company data records.
 constexpr int FINE_CHIAVE_PERIODO = 16;
 
@@ -28,7 +28,7 @@ constexpr int FINE_CHIAVE_PERIODO = 16;
 
 int fnTotaleVociQV(const char*, const char* recordAzienda, const char* recordDenuncia, char* totale,
                    int tralasciaMarcate) {
-    const int azienda = core::caricaInt16(recordAzienda + AZIENDA_CODICE);
+    const int azienda = static_cast<int>(pds::intero(recordAzienda, pds::ditte::DT_DITTA));
     const std::string percorso = percorsoArchivioLav(azienda, "tele_da");
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) {

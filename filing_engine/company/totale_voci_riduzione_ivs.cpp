@@ -1,6 +1,7 @@
 #include "filing_engine/company/totale_voci_riduzione_ivs.hpp"
 
 #include "filing_engine/archives/campi_record.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 
 namespace kal::filing {
@@ -18,10 +19,9 @@ void sbTotaleVociRiduzioneIVS(const char* causaliBusta, char* totale) {
     if (causaliBusta == nullptr || totale == nullptr) return;
     core::Dec somma = campi::decimale(totale, 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = campi::intero(causaliBusta, cb::CB_CODICE.offset + 2 * i);
+        const int codice = static_cast<int>(pds::intero(causaliBusta, cb::CB_CODICE, i));
         if (codice == 0) break;
-        if (voceRiduzioneIVS(codice))
-            somma = somma + campi::decimale(causaliBusta, cb::CB_IMPORTO.offset + 7 * i);
+        if (voceRiduzioneIVS(codice)) somma = somma + pds::dec(causaliBusta, cb::CB_IMPORTO, i);
     }
     campi::salvaDecimale(totale, 0, somma);
 }

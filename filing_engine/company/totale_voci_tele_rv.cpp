@@ -5,16 +5,12 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/company/scorri_voci_tele_rv.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 
 namespace kal::filing {
 
 namespace {
-constexpr int RV_PRIMO = 32;
-constexpr int RV_SECONDO = 34;
-constexpr int RV_IMPORTO = 147;
-constexpr int RV_MESE_RIFERIMENTO = 231;
-constexpr int RV_ANNO_RIFERIMENTO = 270;
-constexpr int RV_CODICE = 454;
 
 struct Ricerca {
     int primo, secondo;
@@ -27,17 +23,20 @@ struct Ricerca {
 
 int visitaVoce(const char* r, void* contesto) {
     auto* ricerca = static_cast<Ricerca*>(contesto);
-    if ((ricerca->primo >= 0 && campi::intero(r, RV_PRIMO) != ricerca->primo) ||
-        (ricerca->secondo >= 0 && campi::intero(r, RV_SECONDO) != ricerca->secondo) ||
-        std::memcmp(r + RV_CODICE, ricerca->codice, 4) != 0)
+    if ((ricerca->primo >= 0 &&
+         pds::intero(r, pds::tele_rv_voce::RVV_PROGRESSIVO) != ricerca->primo) ||
+        (ricerca->secondo >= 0 &&
+         pds::intero(r, pds::tele_rv_voce::RVV_PROGRESSIVO_2) != ricerca->secondo) ||
+        std::memcmp(pds::posto(r, pds::tele_rv_voce::RVV_CODICE), ricerca->codice,
+                    pds::tele_rv_voce::RVV_CODICE.lunghezza) != 0)
         return 0;
     if (ricerca->meseRiferimento > 0 &&
-        (campi::intero(r, RV_MESE_RIFERIMENTO) != ricerca->meseRiferimento ||
-         campi::intero(r, RV_ANNO_RIFERIMENTO) != ricerca->annoRiferimento))
+        (pds::intero(r, pds::tele_rv_voce::RVV_MESE_RIFERIMENTO) != ricerca->meseRiferimento ||
+         pds::intero(r, pds::tele_rv_voce::RVV_ANNO_RIFERIMENTO) != ricerca->annoRiferimento))
         return 0;
     ricerca->trovato = 1;
     if (!ricerca->conTotale) return 2;
-    ricerca->somma += campi::decimale(r, RV_IMPORTO);
+    ricerca->somma += pds::dec(r, pds::tele_rv_voce::RVV_IMPORTO);
     return 0;
 }
 }  // namespace

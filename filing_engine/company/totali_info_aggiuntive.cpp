@@ -9,6 +9,9 @@
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 
@@ -19,14 +22,14 @@ namespace {
 using core::Dec;
 
 constexpr int LUNGHEZZA_VOCE = 512;
-constexpr int CH_MESE = 2, CH_ANNO = 4, CH_POSIZIONE = 6, CH_LAVORATORE = 16;
-constexpr int CH_PRIMO = 32, CH_SECONDO = 34, CH_PROGRESSIVO = 36;
-constexpr int VO_IMPORTO = 147, VO_CODICE = 454;
 
 bool dellaChiave(const char* r, int anno, int mese, const char* posizione, const char* lavoratore) {
-    return r[0] == 'K' && r[1] == 'C' && isam::ldint(r + CH_MESE) == mese &&
-           isam::ldint(r + CH_ANNO) == anno && std::memcmp(r + CH_POSIZIONE, posizione, 10) == 0 &&
-           std::memcmp(r + CH_LAVORATORE, lavoratore, 16) == 0;
+    return r[0] == 'K' && r[1] == 'C' && pds::intero(r, pds::tele_rv_voce::RVV_MESE) == mese &&
+           pds::intero(r, pds::tele_rv_voce::RVV_ANNO) == anno &&
+           std::memcmp(pds::posto(r, pds::tele_rv_voce::RVV_POSIZIONE), posizione,
+                       pds::tele_rv_voce::RVV_POSIZIONE.lunghezza) == 0 &&
+           std::memcmp(pds::posto(r, pds::tele_rv_voce::RVV_LAVORATORE), lavoratore,
+                       pds::tele_rv_voce::RVV_LAVORATORE.lunghezza) == 0;
 }
 
 void aggiungi(char* totale, const char* importo) {
@@ -46,27 +49,31 @@ int fnTotaliInfoAggiuntiveTeleRV(int azienda, int anno, int mese, const char* po
     char* r = record.data();
     r[0] = 'K';
     r[1] = 'C';
-    isam::stint(mese, r + CH_MESE);
-    isam::stint(anno, r + CH_ANNO);
-    std::memcpy(r + CH_POSIZIONE, posizione, 10);
-    std::memcpy(r + CH_LAVORATORE, lavoratore, 16);
-    isam::stint(0, r + CH_PRIMO);
-    isam::stint(0, r + CH_SECONDO);
-    isam::stint(0, r + CH_PROGRESSIVO);
+    pds::setIntero(r, pds::tele_rv_voce::RVV_MESE, mese);
+    pds::setIntero(r, pds::tele_rv_voce::RVV_ANNO, anno);
+    std::memcpy(pds::posto(r, pds::tele_rv_voce::RVV_POSIZIONE), posizione,
+                pds::tele_rv_voce::RVV_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(r, pds::tele_rv_voce::RVV_LAVORATORE), lavoratore,
+                pds::tele_rv_voce::RVV_LAVORATORE.lunghezza);
+    pds::setIntero(r, pds::tele_rv_voce::RVV_PROGRESSIVO, 0);
+    pds::setIntero(r, pds::tele_rv_voce::RVV_PROGRESSIVO_2, 0);
+    pds::setIntero(r, pds::tele_rv_voce::RVV_PROGRESSIVO_3, 0);
     VoceDM10 voce{};
     for (int rc = archivio.leggiDaChiave(record);
          rc == 0 && dellaChiave(r, anno, mese, posizione, lavoratore);
          rc = archivio.leggiSuccessivo(record)) {
-        if ((progressivo != -1 && isam::ldint(r + CH_PRIMO) != progressivo) ||
-            (secondo != -1 && isam::ldint(r + CH_SECONDO) != secondo))
+        if ((progressivo != -1 &&
+             pds::intero(r, pds::tele_rv_voce::RVV_PROGRESSIVO) != progressivo) ||
+            (secondo != -1 && pds::intero(r, pds::tele_rv_voce::RVV_PROGRESSIVO_2) != secondo))
             continue;
-        const char* codice = r + VO_CODICE;
+        const char* codice = pds::posto(r, pds::tele_rv_voce::RVV_CODICE);
         if (fnIsCodiceInformazioniAggiuntivePerQuadratura(codice) != 0 ||
             fnEsisteCodiceDM10(codice, 0) != 1)
             continue;
         std::memcpy(voce.Codice, codice, 4);
         if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1) continue;
-        aggiungi(voce.RecordCodice[CDM_TIPO] == 'D' ? dare : avere, r + VO_IMPORTO);
+        aggiungi(*pds::posto(voce.RecordCodice, pds::codm10::CDM_TIPO) == 'D' ? dare : avere,
+                 pds::posto(r, pds::tele_rv_voce::RVV_IMPORTO));
     }
     return 0;
 }

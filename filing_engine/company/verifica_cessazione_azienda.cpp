@@ -15,6 +15,7 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -29,10 +30,6 @@ namespace dt = pds::ditte;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_NOME_AZIENDA = 66;
-// Company record: 1 = the contribution of terminated workers is always declared.
-constexpr int DT_OPZIONE_ASPI = 1459;
-// Payslip: a worker without an end of employment that does not keep the company active.
-constexpr int BU_NON_ATTIVO = 108;
 constexpr int STILE_DOMANDA = 76;
 
 // What the walk of the month's payslips found: the total of the contributions of the terminated
@@ -82,7 +79,7 @@ EsitoBuste esaminaBuste(const char* parametri) {
             sbSommaContributoAspiFineRapporto(nuovoConguaglio.data(), totale);
             esito.totale = core::Dec::carica(totale, campi::LUNGHEZZA_DECIMALE_CAMPO);
             esito.visto = true;
-        } else if (p[BU_NON_ATTIVO] != 'S') {
+        } else if (*pds::posto(p, bu::BU_NON_ATTIVO) != 'S') {
             // A worker still employed: the company is active.
             esito.visto = false;
             return esito;
@@ -94,7 +91,7 @@ EsitoBuste esaminaBuste(const char* parametri) {
 }  // namespace
 
 void sbVerificaCessazioneAzienda(const char* parametri, const char* azienda) {
-    if (campi::intero(azienda, DT_OPZIONE_ASPI) == 1) return;
+    if (pds::intero(azienda, dt::DT_OPZIONE_ASPI) == 1) return;
     const EsitoBuste esito = esaminaBuste(parametri);
     if (!esito.visto || esito.totale.segno() <= 0) return;
     std::string nome(LUNGHEZZA_NOME_AZIENDA, ' ');

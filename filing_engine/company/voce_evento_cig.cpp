@@ -9,18 +9,17 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 
 namespace kal::filing {
 
 namespace {
 
 namespace bu = pds::buste;
-constexpr int EV_RIFERIMENTO = 41;
-constexpr int EV_CODICE_RIFERIMENTO = 56;
-constexpr int EV_TESTO = 321;
 
 }  // namespace
 
@@ -34,10 +33,11 @@ int fnPostaVoceEventoCig(const VociEventoCig& voci, const char* codice, const co
     voce.Qualificatore = voci.famiglia;
     importo.salva(voce.Importo, LUNGHEZZA_DECIMALE_VOCE);
     if (conRiferimento) {
-        std::memcpy(voce.Testo, voci.evento + EV_RIFERIMENTO, sizeof voce.Testo);
-        std::memcpy(voce.ValoreRiferimento, voci.evento + EV_CODICE_RIFERIMENTO,
+        std::memcpy(voce.Testo, pds::posto(voci.evento, pds::evcig::EC_41), sizeof voce.Testo);
+        std::memcpy(voce.ValoreRiferimento, pds::posto(voci.evento, pds::evcig::EC_56),
                     sizeof voce.ValoreRiferimento);
-        std::memcpy(voce.Riferimento, voci.evento + EV_TESTO, sizeof voce.Riferimento);
+        std::memcpy(voce.Riferimento, pds::posto(voci.evento, pds::evcig::EC_AUTORIZZAZIONE),
+                    sizeof voce.Riferimento);
     }
     if (legato && voci.collegamento != 0 && fnIsSezioneTeleCig(codice) == 1)
         voce.NumeroRecord = voci.collegamento;

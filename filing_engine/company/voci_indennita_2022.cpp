@@ -8,9 +8,11 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 
 namespace kal::filing {
 
@@ -19,7 +21,6 @@ namespace {
 constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_CAUSA = 2048;
-constexpr int SB_BASE_INDEN2 = 1120;
 
 // Posts `codice` for each item of the personalisation with an amount; `base` and the period of
 // reference as given.
@@ -61,7 +62,8 @@ int fnPostaVociINDEN2(const char* parametri, const char* causali, const char* mt
     if (parametri == nullptr || causali == nullptr || mtele == nullptr) return 0;
     std::vector<char> base(LD, '\0');
     core::Dec{}.salva(base.data(), LD);
-    if (sbuste != nullptr) std::memcpy(base.data(), sbuste + SB_BASE_INDEN2, LD);
+    if (sbuste != nullptr)
+        std::memcpy(base.data(), pds::posto(sbuste, pds::sbuste::SB_BASE_INDEN2), LD);
     return postaVociClasse(parametri, causali, mtele, "INDEN2", "L033", 2022, 11, base.data());
 }
 

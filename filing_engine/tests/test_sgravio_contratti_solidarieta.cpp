@@ -18,6 +18,16 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -31,7 +41,6 @@ namespace {
 
 using core::Dec;
 using prova::AZIENDA;
-using prova::dec7;
 namespace lf = labor::files;
 
 constexpr const char* POSIZIONE = "1234567890";
@@ -63,9 +72,12 @@ class SgravioContrattiSolidarieta : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"L930", "L942", "L943", "L983", "L990"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, 9);
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
+            for (const pds::Campo* flag :
+                 {&pds::codm10::CDM_FLAG_LAVORATORI, &pds::codm10::CDM_UNITA,
+                  &pds::codm10::CDM_FLAG_IMPONIBILE, &pds::codm10::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *flag, "X");
+            pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 9);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         for (auto [codice, classe] :
@@ -77,10 +89,10 @@ class SgravioContrattiSolidarieta : public ::testing::Test {
                                                        .dati()),
                       0);
         std::string p(512, ' ');
-        p[0] = 'A';
-        core::salvaInt16(p.data() + 1, AZIENDA);
-        core::salvaInt16(p.data() + 3, NUMERO_POSIZIONE);
-        p.replace(35, 10, POSIZIONE);
+        pds::setTesto(p.data(), pds::inps::IN_TIPO, "A");
+        pds::setIntero(p.data(), pds::inps::IN_DITTA, AZIENDA);
+        pds::setIntero(p.data(), pds::inps::IN_NUMERO, NUMERO_POSIZIONE);
+        pds::setTesto(p.data(), pds::inps::IN_CODICE, POSIZIONE);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
         prova::registraAziendaLavoro(AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
@@ -104,9 +116,9 @@ class SgravioContrattiSolidarieta : public ::testing::Test {
                             .intero("DIP_ANNO", anno)
                             .testo("DIP_CODICE_LAVORATORE", l.codiceFiscale)
                             .intero("DIP_POSIZIONE_INPS", NUMERO_POSIZIONE)
+                            .intero("DIP_CODICE_SGRAVIO", CHIAVE_SGRAVIO)
+                            .decimale("DIP_ALIQUOTA_SGRAVIO", aliquotaPropria)
                             .dati();
-        core::salvaInt16(d.data() + 1401, CHIAVE_SGRAVIO);
-        d.replace(705, 7, dec7(aliquotaPropria));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     }
 
@@ -118,11 +130,12 @@ class SgravioContrattiSolidarieta : public ::testing::Test {
                             .intero("SG_CHIAVE", CHIAVE_SGRAVIO)
                             .testo("SG_CODICE", codice)
                             .decimale("SG_ALIQUOTA", "35")
+                            .decimale("SG_MISURA_MASSIMA", massimo)
+                            .intero("SG_MESE_INIZIO", meseInizio)
+                            .intero("SG_ANNO_INIZIO", annoInizio)
+                            .intero("SG_MESE_FINE", meseFine)
+                            .intero("SG_ANNO_FINE", annoFine)
                             .dati();
-        r.replace(SG_MISURA_MASSIMA, 7, dec7(massimo));
-        const int periodo[] = {meseInizio, annoInizio, meseFine, annoFine};
-        for (int k = 0; k < 4; ++k)
-            core::salvaInt16(r.data() + SG_MESE_INIZIO + 2 * k, static_cast<int16_t>(periodo[k]));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/sgravi", r), 0);
     }
 
@@ -143,12 +156,12 @@ class SgravioContrattiSolidarieta : public ::testing::Test {
                                       .dati();
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         std::string conguaglio(2048, '\0');
-        conguaglio.replace(78, 7, dec7(base));
+        pds::setDec(conguaglio.data(), pds::abuste::AB_BASE_RIDUZIONE, *Dec::daTesto(base));
         EXPECT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), conguaglio.data(),
                                                          lf::MODO_SCRIVI, 0),
                   0);
         std::string altriDati(2048, '\0');
-        altriDati.replace(1427, 7, dec7(altri));
+        pds::setDec(altriDati.data(), pds::abuste::AB_CONTRIBUTI_LAVORATORE, *Dec::daTesto(altri));
         EXPECT_EQ(
             lf::fnLAVAccessoAltriDatiBustaW32(busta.data(), altriDati.data(), lf::MODO_SCRIVI, 0),
             0);
@@ -164,9 +177,9 @@ class SgravioContrattiSolidarieta : public ::testing::Test {
             prova::recordTele("mtele", "DC", anno, mese, POSIZIONE, l.codiceFiscale);
         EXPECT_EQ(prova::aggiungi("/usr/lav/0001/mtele", dc), 0);
         std::vector<char> teleR(2048, '\0'), teleP(2048, '\0');
-        Dec::daTesto("10")->salva(teleR.data() + 82, 7);
-        Dec::daTesto("500")->salva(teleR.data() + 811, 7);
-        Dec::daTesto("100")->salva(teleP.data() + 742, 7);
+        pds::setDec(teleR.data(), pds::tele_r::TR_IMPONIBILE, *Dec::daTesto("10"));
+        pds::setDec(teleR.data(), pds::tele_r::TR_CONTRIBUTO, *Dec::daTesto("500"));
+        pds::setDec(teleP.data(), pds::tele_p::TP_CONTRIBUTO, *Dec::daTesto("100"));
         EXPECT_EQ(fnAccessoRecordTeleR(AZIENDA, dc.data(), teleR.data(), 'C', ACCESSO_SCRIVI), 0);
         EXPECT_EQ(fnAccessoRecordTeleP(AZIENDA, dc.data(), teleP.data(), 'C', ACCESSO_SCRIVI), 0);
         return busta;
@@ -192,11 +205,14 @@ class SgravioContrattiSolidarieta : public ::testing::Test {
     static std::string perLavoratore(const char* codice) {
         std::string esito;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_ril"))
-            for (auto [codici, importi] : {std::pair{13, 173}, {493, 653}})
-                for (int k = 0; k < 40; ++k)
-                    if (r.compare(static_cast<std::size_t>(codici + 4 * k), 4, codice) == 0)
-                        esito += std::to_string(core::caricaInt16(r.data() + 11)) + ":" +
-                                 Dec::carica(r.data() + importi + 7 * k, 7).testo(2) + ";";
+            for (auto [codici, importi] :
+                 {std::pair{&pds::tele_ril::RIL_CODICE_DEBITO, &pds::tele_ril::RIL_IMPORTO_DEBITO},
+                  {&pds::tele_ril::RIL_CODICE, &pds::tele_ril::RIL_IMPORTO}})
+                for (int k = 0; k < codici->ripetizioni; ++k)
+                    if (pds::testo(r.data(), *codici, k) == codice)
+                        esito +=
+                            std::to_string(pds::intero(r.data(), pds::tele_ril::RIL_DIPENDENTE)) +
+                            ":" + pds::dec(r.data(), *importi, k).testo(2) + ";";
         return esito;
     }
 
@@ -335,17 +351,17 @@ TEST_F(SgravioContrattiSolidarieta, TabellaSenzaDateDelPeriodo) {
 TEST_F(SgravioContrattiSolidarieta, VociCigDiSolidarieta) {
     const std::string busta = mese(PRIMO, 2021, 5, "300", "1000", 611);
     std::string riga(2048, '\0');
-    riga[0] = 'A';
+    pds::setTesto(riga.data(), pds::evcigbs::EB_TIPO, "A");
     riga.replace(1, 9, busta.substr(1, 9));
-    core::salvaInt16(riga.data() + 14, 21);
-    core::salvaInt16(riga.data() + 16, 611);
+    pds::setIntero(riga.data(), pds::evcigbs::EB_EVENTO, 21);
+    pds::setIntero(riga.data(), pds::evcigbs::EB_CAUSALE, 611);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", riga), 0);
     std::string evento(2048, '\0');
-    core::salvaInt16(evento.data() + 0, 2021);
-    core::salvaInt16(evento.data() + 2, 5);
-    core::salvaInt16(evento.data() + 4, NUMERO_POSIZIONE);
-    core::salvaInt16(evento.data() + 6, 21);
-    evento.replace(659, 2, "79");
+    pds::setIntero(evento.data(), pds::evcig::EC_ANNO, 2021);
+    pds::setIntero(evento.data(), pds::evcig::EC_MESE, 5);
+    pds::setIntero(evento.data(), pds::evcig::EC_POSIZIONE, NUMERO_POSIZIONE);
+    pds::setIntero(evento.data(), pds::evcig::EC_EVENTO, 21);
+    pds::setTesto(evento.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, "79");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", evento), 0);
 
     EXPECT_EQ(fnIsVoceSolidarieta(AZIENDA, busta.data(), "L983", 611, "CIGST "), 1);
@@ -353,7 +369,7 @@ TEST_F(SgravioContrattiSolidarieta, VociCigDiSolidarieta) {
     EXPECT_EQ(fnIsVoceSolidarieta(AZIENDA, busta.data(), "L982", 611, "CIGST "), 0);
     EXPECT_EQ(fnIsVoceSolidarieta(AZIENDA, busta.data(), "L983", 612, "CGSFI "), 0);
     std::string datiS(4096, '\0');
-    datiS.replace(182, 7, dec7("1"));
+    pds::setDec(datiS.data(), pds::sbuste::SB_IMPORTO_ESCLUSO_L990, *Dec::daTesto("1"));
     ASSERT_EQ(lf::fnLAVAccessoDatiArchivioSBusteW32(busta.data(), datiS.data(),
                                                     lf::MODO_SCRIVI_ESTESO, 0),
               0);

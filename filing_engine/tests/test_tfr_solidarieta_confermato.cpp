@@ -6,6 +6,8 @@
 
 #include "filing_engine/company/tfr_solidarieta_confermato.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -35,7 +37,7 @@ TEST(TfrSolidarietaGiaConfermato, ConfermaDelMeseDellaBusta) {
         if (c.meseRecord > 0) {
             std::string r =
                 prova::recordTele("mtele", "DC", 2021, c.meseRecord, "1234567890", LAVORATORE, 2);
-            r[MTELE_CONFERMA_RECUPERO_TFR] = c.conferma;
+            *pds::posto(r.data(), pds::mtele::MT_CONFERMA_RECUPERO_TFR) = c.conferma;
             testing::aggiungiRecord("/usr/lav/0001/mtele", r);
         }
         const std::string busta = testing::CostruttoreRecord("buste")

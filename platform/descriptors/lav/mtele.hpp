@@ -74,6 +74,9 @@ inline constexpr Campo MT_209{"MT_209", 209, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MT_SPORTIVO_SPETTACOLO{"MT_SPORTIVO_SPETTACOLO", 210, 1, TipoCampo::Testo,
                                               0};
 inline constexpr Campo MT_211{"MT_211", 211, 1, TipoCampo::Testo, 0};
+// 'S' when the recovery of the solidarity severance is confirmed.
+inline constexpr Campo MT_CONFERMA_RECUPERO_TFR{"MT_CONFERMA_RECUPERO_TFR", 212, 1,
+                                                TipoCampo::Testo, 0};
 // Collaborators
 inline constexpr Campo MT_213{"MT_213", 213, 4, TipoCampo::Testo, 0};
 // Employees
@@ -182,6 +185,7 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_209,
                                   MT_SPORTIVO_SPETTACOLO,
                                   MT_211,
+                                  MT_CONFERMA_RECUPERO_TFR,
                                   MT_213,
                                   MT_INDICATORI_SEZIONE_2,
                                   MT_POSIZIONE_PRECEDENTE,

@@ -55,6 +55,10 @@ inline constexpr Campo campi[] = {PAR_SEZIONE,
                                   PAR_POSIZIONE_CONGIUNTA,
                                   PAR_FILTRO_POSIZIONE,
                                   PAR_ACCUMULO_RIDUZIONE};
+// Reduction already applied in the run (7-byte decimal), accumulated by the relief steps.
+inline constexpr Campo PAR_ACCUMULO_RIDUZIONE{"PAR_ACCUMULO_RIDUZIONE", 505, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {PAR_ACCUMULO_RIDUZIONE};
 
 inline constexpr Tracciato tracciato{"parametri", 512, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

@@ -49,6 +49,15 @@ inline constexpr Campo TDAPROREC{"TDAPROREC", 16, 2, TipoCampo::Intero, 0, "DA_P
 inline constexpr Campo TDACONASSIMP{"TDACONASSIMP",      125, 7,
                                     TipoCampo::Decimale, 5,   "DA_IMPORTO_QV"};
 inline constexpr Campo TDACONASSSOS{"TDACONASSSOS", 246, 1, TipoCampo::Testo, 0, "DA_QV_246"};
+// Exemption detail of a company code (AC): the contributions of the qualifying employees and the
+// amounts taken off them.
+inline constexpr Campo TDADETCONTOT{"TDADETCONTOT", 247, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETCONDIP{"TDADETCONDIP", 254, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETCONFS{"TDADETCONFS", 261, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETCONADD{"TDADETCONADD", 268, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETALTINC{"TDADETALTINC", 275, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETMISCOMP{"TDADETMISCOMP", 310, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETCONINAIL{"TDADETCONINAIL", 317, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TDAVERFTIMP{"TDAVERFTIMP", 114, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_VT"};
 inline constexpr Campo TDARECFONIMP{"TDARECFONIMP", 35, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_RT"};
 inline constexpr Campo TDABANVERIMP{"TDABANVERIMP", 46, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_BV"};
@@ -69,6 +78,8 @@ inline constexpr Campo campi[] = {
     DA_BASE_AD,    DA_IMPORTO_AD, DA_CODICE_AC,  DA_IMPORTO_AC, DA_CODICE_VT,   DA_IMPORTO_VT,
     DA_CODICE_QV,  DA_IMPORTO_QV, DA_CC_139,     DA_QV_246,     DA_CC_230,      TDATR,
     TDAMESE,       TDAANNO,       TDAMATRINPS,   TDAPROREC,     TDACONASSIMP,   TDACONASSSOS,
+    TDADETCONTOT, TDADETCONDIP, TDADETCONFS, TDADETCONADD, TDADETALTINC, TDADETMISCOMP,
+    TDADETCONINAIL,
     TDAVERFTIMP,   TDARECFONIMP,  TDABANVERIMP,  TDABANRECIMP,  TDARECSOLIMP,   TDADEBSOM,
     TDACRESOM,     TDACIGAUT,     TDACIGTIP,     TDACIGIMP};
 // Left out: the FI fields (24-30), which share bytes with IS, the AD hours at 132 and the AC

@@ -41,8 +41,13 @@ inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale,
 inline constexpr Campo TP_PF30{"TP_PF30", 530, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
+// Contribution amounts of the worker's month, added to tele_r's contribution.
+inline constexpr Campo TP_CONTRIBUTO{"TP_CONTRIBUTO", 742, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_905{"TP_905", 905, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_912{"TP_912", 912, 7, TipoCampo::Decimale, 5};
+// Bonus total of the month and its text.
+inline constexpr Campo TP_TOTALE_BONUS{"TP_TOTALE_BONUS", 933, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_TESTO_BONUS{"TP_TESTO_BONUS", 940, 15, TipoCampo::Testo, 0};
 inline constexpr Campo TP_EVENTO_IMPORTO_1{"TP_EVENTO_IMPORTO_1", 975, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_2{"TP_EVENTO_IMPORTO_2", 982, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_PARTE{
@@ -52,6 +57,9 @@ inline constexpr Campo TP_INDICATORI_1128{
 inline constexpr Campo TP_1203{"TP_1203", 1203, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1210{"TP_1210", 1210, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1217{"TP_1217", 1217, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_CONTRIBUTO_2{"TP_CONTRIBUTO_2", 1231, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_CONTRIBUTO_3{"TP_CONTRIBUTO_3", 1252, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_CONTRIBUTO_4{"TP_CONTRIBUTO_4", 1273, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1280{"TP_1280", 1280, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TP_1282{"TP_1282", 1282, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_1286{"TP_1286", 1286, 7, TipoCampo::Decimale, 5};
@@ -164,8 +172,11 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_PF30,
                                   TP_537,
                                   TP_728,
+                                  TP_CONTRIBUTO,
                                   TP_905,
                                   TP_912,
+                                  TP_TOTALE_BONUS,
+                                  TP_TESTO_BONUS,
                                   TP_EVENTO_IMPORTO_1,
                                   TP_EVENTO_IMPORTO_2,
                                   TP_EVENTO_IMPORTO_PARTE,
@@ -173,6 +184,9 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_1203,
                                   TP_1210,
                                   TP_1217,
+                                  TP_CONTRIBUTO_2,
+                                  TP_CONTRIBUTO_3,
+                                  TP_CONTRIBUTO_4,
                                   TP_1280,
                                   TP_1282,
                                   TP_1286,

@@ -62,6 +62,14 @@ inline constexpr Campo RV_IMPORTO_J{"RV_IMPORTO_J", 348, 7, TipoCampo::Decimale,
 inline constexpr Campo RV_IMPORTO_J_2{"RV_IMPORTO_J_2", 355, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RV_CODICE_ENTE_POSIZIONE_2{"RV_CODICE_ENTE_POSIZIONE_2", 440, 6,
                                                   TipoCampo::Testo, 0};
+// Temporary items of sections 10124 and 10140: the item's code (first characters of its text), the
+// employee and the three run keys at the time of posting.
+inline constexpr Campo RV_CODICE_VOCE{"RV_CODICE_VOCE", 454, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_DIPENDENTE{"RV_DIPENDENTE", 458, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_PARAMETRO_RIL_1{"RV_PARAMETRO_RIL_1", 460, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_PARAMETRO_RIL_2{"RV_PARAMETRO_RIL_2", 462, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_NUMERO_POSIZIONE_INPS{"RV_NUMERO_POSIZIONE_INPS", 464, 2,
+                                                TipoCampo::Intero, 0};
 
 // The same key under the names of the desk's descriptor "lavmente", and the year and month the
 // variation refers to.
@@ -128,6 +136,11 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_IMPORTO_J,
                                   RV_IMPORTO_J_2,
                                   RV_CODICE_ENTE_POSIZIONE_2,
+                                  RV_CODICE_VOCE,
+                                  RV_DIPENDENTE,
+                                  RV_PARAMETRO_RIL_1,
+                                  RV_PARAMETRO_RIL_2,
+                                  RV_NUMERO_POSIZIONE_INPS,
                                   TRVTR_PER,
                                   TRVMESE,
                                   TRVANNO,

@@ -32,6 +32,8 @@ inline constexpr Campo TRVKINFOMESE{"TRVKINFOMESE",    231, 2,
                                     TipoCampo::Intero, 0,   "RVV_MESE_RIFERIMENTO"};
 inline constexpr Campo TRVKINFOANNO{"TRVKINFOANNO",    270, 2,
                                     TipoCampo::Intero, 0,   "RVV_ANNO_RIFERIMENTO"};
+// Base of the item rounded to the euro, before it is written as text into the identifier.
+inline constexpr Campo RVV_BASE_ACCUMULATA{"RVV_BASE_ACCUMULATA", 278, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TRVKINFOBASE{"TRVKINFOBASE", 38, 7, TipoCampo::Decimale, 5, "RVV_IMPORTO_1"};
 inline constexpr Campo TRVKINFOIMP{"TRVKINFOIMP", 147, 7, TipoCampo::Decimale, 5, "RVV_IMPORTO"};
 
@@ -55,6 +57,7 @@ inline constexpr Campo campi[] = {RVV_TIPO,
                                   TRVKINFOID,
                                   TRVKINFOMESE,
                                   TRVKINFOANNO,
+                                  RVV_BASE_ACCUMULATA,
                                   TRVKINFOBASE,
                                   TRVKINFOIMP};
 // The amount and the reference month and year are at 147, 231 and 270 (not 155, 239 and 278).

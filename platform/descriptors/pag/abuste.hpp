@@ -33,6 +33,19 @@ inline constexpr Campo AB_QUOTA_TFR_2{"AB_QUOTA_TFR_2", 1497, 7, TipoCampo::Deci
 
 inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB_MESE,
                                   AB_GENERE, AB_NUMERO, AB_NUMERO_DETTAGLIO, AB_SETTORE, AB_FASCIA, AB_CODICE_FONDO, AB_IMPORTO_RECUPERO_L701, AB_CATEGORIA, AB_QUOTA_TFR_1, AB_QUOTA_TFR_2, AB_TIPO_CONTRIBUZIONE};
+// Kind D: the year's working hours.
+inline constexpr Campo AB_ORE_ANNO{"AB_ORE_ANNO", 10, 7, TipoCampo::Decimale, 5};
+// New-adjustment data (E): the pay the relief is measured against.
+inline constexpr Campo AB_BASE_RIDUZIONE{"AB_BASE_RIDUZIONE", 78, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the worker's two-character contribution type.
+inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
+// Other data (D): further employee contributions.
+inline constexpr Campo AB_CONTRIBUTI_LAVORATORE{"AB_CONTRIBUTI_LAVORATORE", 1427, 7,
+                                                TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB_MESE,
+                                  AB_ORE_ANNO, AB_BASE_RIDUZIONE, AB_CONTRIBUTI_LAVORATORE,
+                                  AB_GENERE, AB_NUMERO, AB_TIPO_CONTRIBUZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

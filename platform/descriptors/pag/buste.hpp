@@ -16,6 +16,9 @@ inline constexpr Campo BU_NUMERO{"BU_NUMERO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_NUMERO_POSIZIONE{"BU_NUMERO_POSIZIONE", 10, 2, TipoCampo::Intero, 0};
 // 'N' when a kind A payslip is the base.
 inline constexpr Campo BU_BASE_N{"BU_BASE_N", 12, 1, TipoCampo::Testo, 0};
+// Kinds C, I, L: cost centre and work site.
+inline constexpr Campo BU_CENTRO_COSTO_CIL{"BU_CENTRO_COSTO_CIL", 16, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Intero, 0};
 // Also the period key of the qualification.
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
@@ -25,6 +28,10 @@ inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCa
 // the integers at 110 and 112 of the other kinds, so it stays out of the field list.
 inline constexpr Campo BU_IMPORTO_CIL_1{"BU_IMPORTO_CIL_1", 79, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPORTO_CIL_2{"BU_IMPORTO_CIL_2", 107, 7, TipoCampo::Decimale, 5};
+// Kinds A and B: 'S' for a worker without an end of employment that does not keep the company
+// active. The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field
+// list and the empty payslip keeps a zero there.
+inline constexpr Campo BU_NON_ATTIVO{"BU_NON_ATTIVO", 108, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
@@ -51,6 +58,8 @@ inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7
 inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
+// Adjustment and termination payslips: the IVS reduction on the severance base at 437.
+inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_677{"BU_677", 677, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
@@ -95,6 +104,8 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_NUMERO,
                                   BU_NUMERO_POSIZIONE,
                                   BU_BASE_N,
+                                  BU_CENTRO_COSTO_CIL,
+                                  BU_CANTIERE_CIL,
                                   BU_DATA,
                                   BU_46,
                                   BU_48,
@@ -120,6 +131,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
                                   BU_QUALIFICA_CIL,
+                                  BU_RIDUZIONE_TFR,
                                   BU_663,
                                   BU_677,
                                   BU_IMPONIBILE_CONTRIBUTI,

@@ -26,6 +26,10 @@ inline constexpr Campo CA_PERCENTUALE{"CA_PERCENTUALE", 139, 7, TipoCampo::Decim
 // bytes of the fourteen above.
 inline constexpr Campo CA_PERCENTUALE_COMPONENTE{
     "CA_PERCENTUALE_COMPONENTE", 155, 7, TipoCampo::Decimale, 5, "CA_PERCENTUALE", 4, 7};
+inline constexpr Campo CA_MESE_RIFERIMENTO{"CA_MESE_RIFERIMENTO", 261, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CA_ANNO_RIFERIMENTO{"CA_ANNO_RIFERIMENTO", 263, 2, TipoCampo::Intero, 0};
+// 'S' marks the item: a body item of the monthly solidarity totals, an item of the FSTA base.
+inline constexpr Campo CA_575{"CA_575", 575, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CODICE,
@@ -38,6 +42,9 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CATEGORIA,
                                   CA_PERCENTUALE,
                                   CA_PERCENTUALE_COMPONENTE,
+                                  CA_MESE_RIFERIMENTO,
+                                  CA_ANNO_RIFERIMENTO,
+                                  CA_575,
                                   CA_TIPO_VOCE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

@@ -14,6 +14,9 @@ inline constexpr Campo CDM_CHIAVE2{"CDM_CHIAVE2", 114, 15, TipoCampo::Testo, 0};
 inline constexpr Campo CDM_TIPO{"CDM_TIPO", 129, 1, TipoCampo::Testo, 0};
 // Flag kept with the item in the reconciliation.
 inline constexpr Campo CDM_FLAG_QUADRATURA{"CDM_FLAG_QUADRATURA", 190, 1, TipoCampo::Testo, 0};
+// The same byte as the code's class: 'X' when the code is also declared under the position's Covid
+// code.
+inline constexpr Campo CDM_CLASSE{"CDM_CLASSE", 190, 1, TipoCampo::Testo, 0, "CDM_FLAG_QUADRATURA"};
 // 'X': the item carries the number of workers.
 inline constexpr Campo CDM_FLAG_LAVORATORI{"CDM_FLAG_LAVORATORI", 131, 1, TipoCampo::Testo, 0};
 // Unit of the quantity: 'G' days, 'H' hours, 'S' weeks.
@@ -36,6 +39,7 @@ inline constexpr Campo CDM_CUMULO_INCENTIVO{"CDM_CUMULO_INCENTIVO", 210, 1, Tipo
 inline constexpr Campo campi[] = {CDM_CODICE,          CDM_CHIAVE2,         CDM_TIPO,
                                   CDM_FLAG_LAVORATORI, CDM_UNITA,           CDM_FLAG_IMPONIBILE,
                                   CDM_FLAG_IMPORTO,    CDM_FLAG_QUADRATURA, CDM_SEZIONE, CDM_ESCLUSIONE, CDM_CUMULO_INCENTIVO,
+                                  CDM_FLAG_IMPORTO,    CDM_FLAG_QUADRATURA, CDM_CLASSE, CDM_SEZIONE,
                                   CDM_FLAG_DEBITO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4), parteTesto(114, 15)};

@@ -34,6 +34,7 @@ inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_LAVORO_DOMICILIO{"DIP_LAVORO_DOMICILIO", 668, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
@@ -52,6 +53,9 @@ inline constexpr Campo DIP_CENTRO_COSTO{"DIP_CENTRO_COSTO", 233, 2, TipoCampo::I
 inline constexpr Campo DIP_SEDE_LAVORO{"DIP_SEDE_LAVORO", 235, 2, TipoCampo::Intero, 0};
 // Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
 inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
+// Cost centre and work site of the employee.
+inline constexpr Campo DIP_CENTRO_COSTO{"DIP_CENTRO_COSTO", 233, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE", 235, 2, TipoCampo::Intero, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -69,6 +73,10 @@ inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCamp
 inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_673{"DIP_673", 673, 1, TipoCampo::Testo, 0};
+// The employee's own relief rate; zero takes the relief's rate.
+inline constexpr Campo DIP_ALIQUOTA_SGRAVIO{"DIP_ALIQUOTA_SGRAVIO", 705, 7, TipoCampo::Decimale, 5};
+// Key of the employee's relief in /usr/pag/base/sgravi (0 = none).
+inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1405{"DIP_1405", 1405, 12, TipoCampo::Testo, 0};
 // Part-time ratios of the 13th and 14th pays.
 inline constexpr Campo DIP_RAPPORTO_TREDICESIMA{"DIP_RAPPORTO_TREDICESIMA", 1422, 7,
@@ -121,6 +129,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_664,
                                   DIP_LAVORO_DOMICILIO,
                                   DIP_CODICE_ORARIO,
+                                  DIP_DATA_CESSAZIONE,
                                   DIP_INIZIO_TURNO,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
@@ -131,6 +140,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CENTRO_COSTO,
                                   DIP_SEDE_LAVORO,
                                   DIP_TABELLA_INDENNITA,
+                                  DIP_CENTRO_COSTO,
+                                  DIP_CANTIERE,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,
@@ -142,6 +153,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
                                   DIP_673,
+                                  DIP_ALIQUOTA_SGRAVIO,
+                                  DIP_CODICE_SGRAVIO,
                                   DIP_1405,
                                   DIP_RAPPORTO_TREDICESIMA,
                                   DIP_1605,

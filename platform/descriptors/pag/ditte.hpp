@@ -30,6 +30,9 @@ inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::T
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
 // The company's solidarity-fund field, the fund reader's key with the payslip's position.
 inline constexpr Campo DT_FONDO_SOLIDARIETA{"DT_FONDO_SOLIDARIETA", 1189, 2, TipoCampo::Intero, 0};
+// 'S' when the company postponed the April 2022 reductions.
+inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
+                                              0};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
@@ -48,6 +51,8 @@ inline constexpr Campo DT_980{"DT_980", 980, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_FERIE{"DT_LEDGER_FERIE", 1200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_PERMESSI{"DT_LEDGER_PERMESSI", 1201, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_ALTRI{"DT_LEDGER_ALTRI", 1425, 1, TipoCampo::Testo, 0};
+// 1: the ASpI contribution of terminated workers is always declared.
+inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_DITTA,
@@ -62,6 +67,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
                                   DT_LEDGER_ALTRI,
+                                  DT_OPZIONE_ASPI,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_424,
@@ -69,6 +75,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RECUPERO_2021,
                                   DT_1024,
                                   DT_FONDO_SOLIDARIETA,
+                                  DT_OPZIONE_APRILE_2022,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_FORZA_AZIENDALE,

@@ -48,6 +48,8 @@ inline constexpr Campo EC_440{"EC_440", 440, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_441{"EC_441", 441, 1, TipoCampo::Testo, 0};
 // 'S' when the solidarity fund extends the event.
 inline constexpr Campo EC_PROROGA_FONDO{"EC_PROROGA_FONDO", 806, 1, TipoCampo::Testo, 0};
+// DM10 code that replaces the caller's own code (blank when not set); not the code at 858.
+inline constexpr Campo EC_CODICE_SOSTITUTIVO{"EC_CODICE_SOSTITUTIVO", 812, 4, TipoCampo::Testo, 0};
 // 'S' when the event falls under the single 2022 ceiling.
 inline constexpr Campo EC_MASSIMALE_2022{"EC_MASSIMALE_2022", 857, 1, TipoCampo::Testo, 0};
 
@@ -86,6 +88,7 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_CONTEGGIO_246,
                                   EC_CONTEGGIO_248,
                                   EC_PROROGA_FONDO,
+                                  EC_CODICE_SOSTITUTIVO,
                                   EC_MASSIMALE_2022};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),

@@ -13,9 +13,16 @@ inline constexpr Campo SB_DIPENDENTE{"SB_DIPENDENTE", 3, 2, TipoCampo::Intero, 0
 inline constexpr Campo SB_MESE{"SB_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SB_GENERE{"SB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SB_NUMERO{"SB_NUMERO", 8, 2, TipoCampo::Intero, 0};
+// Amounts that exclude an L990 item.
+inline constexpr Campo SB_IMPORTO_ESCLUSO_L990{"SB_IMPORTO_ESCLUSO_L990", 182, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPORTO_ESCLUSO_L990_2{"SB_IMPORTO_ESCLUSO_L990_2", 189, 7,
+                                                 TipoCampo::Decimale, 5};
 // The two amounts that mark a payslip with S data.
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
+// Base of the INDEN2 items.
+inline constexpr Campo SB_BASE_INDEN2{"SB_BASE_INDEN2", 1120, 7, TipoCampo::Decimale, 5};
 // The rate of the contribution cut applied by the payslip.
 inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136, 7,
                                                 TipoCampo::Decimale, 5};
@@ -23,7 +30,8 @@ inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136
 inline constexpr Campo SB_BENEFIT{"SB_BENEFIT", 2270, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo campi[] = {SB_TIPO,      SB_ANNO,      SB_DIPENDENTE,
                                   SB_MESE,      SB_GENERE,    SB_NUMERO,
-                                  SB_IMPORTO_1, SB_IMPORTO_2, SB_ALIQUOTA_TAGLIO_CUNEO,
+                                  SB_IMPORTO_ESCLUSO_L990, SB_IMPORTO_ESCLUSO_L990_2,
+                                  SB_IMPORTO_1, SB_IMPORTO_2, SB_BASE_INDEN2, SB_ALIQUOTA_TAGLIO_CUNEO,
                                   SB_BENEFIT};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

@@ -13,11 +13,22 @@ inline constexpr Campo SG_CODICE{"SG_CODICE", 113, 4, TipoCampo::Testo, 0};
 inline constexpr Campo SG_DESCRIZIONE{"SG_DESCRIZIONE", 117, 15, TipoCampo::Testo, 0};
 // Fixed relief rate (per cent).
 inline constexpr Campo SG_ALIQUOTA{"SG_ALIQUOTA", 134, 7, TipoCampo::Decimale, 5};
+// Largest relief amount; negative when none applies.
+inline constexpr Campo SG_MISURA_MASSIMA{"SG_MISURA_MASSIMA", 141, 7, TipoCampo::Decimale, 5};
 // Non-zero when the rate is computed from the relief's rate table.
 inline constexpr Campo SG_ALIQUOTA_CALCOLATA{"SG_ALIQUOTA_CALCOLATA", 148, 7, TipoCampo::Decimale,
                                              5};
+// Validity of the relief: first and last month and year.
+inline constexpr Campo SG_MESE_INIZIO{"SG_MESE_INIZIO", 173, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SG_ANNO_INIZIO{"SG_ANNO_INIZIO", 175, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SG_MESE_FINE{"SG_MESE_FINE", 177, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SG_ANNO_FINE{"SG_ANNO_FINE", 179, 2, TipoCampo::Intero, 0};
+// 'S' when the relief is in force.
+inline constexpr Campo SG_ATTIVO{"SG_ATTIVO", 181, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {SG_TIPO,        SG_CHIAVE,   SG_CODICE,
+                                  SG_MISURA_MASSIMA, SG_MESE_INIZIO, SG_ANNO_INIZIO, SG_MESE_FINE,
+                                  SG_ANNO_FINE, SG_ATTIVO,
                                   SG_DESCRIZIONE, SG_ALIQUOTA, SG_ALIQUOTA_CALCOLATA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

@@ -34,6 +34,10 @@ inline constexpr Campo TQ_CLASSE_INPS{"TQ_CLASSE_INPS", 1775, 2, TipoCampo::Inte
 inline constexpr Campo TQ_SETTORE{"TQ_SETTORE", 1943, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_DATA, TQ_ALIQUOTA_ADDIZIONALE, TQ_PREMIO_1, TQ_PREMIO_2, TQ_ALIQUOTA_1, TQ_ALIQUOTA_2, TQ_ALIQUOTA_FONDO, TQ_TIPO_QUALIFICA, TQ_FASCIA, TQ_CLASSE_INPS, TQ_SETTORE, TQ_70};
+// Rate of the contributions a relief leaves out.
+inline constexpr Campo TQ_ALIQUOTA_ESCLUSA{"TQ_ALIQUOTA_ESCLUSA", 405, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70, TQ_ALIQUOTA_ESCLUSA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
