@@ -59,6 +59,12 @@ inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCam
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5};
+// Excess over the contribution ceiling not covered by pay items.
+inline constexpr Campo BU_ECCEDENZA_MASSIMALE_VOCI{"BU_ECCEDENZA_MASSIMALE_VOCI", 1412, 7,
+                                                   TipoCampo::Decimale, 5};
+// Excess over the contribution ceiling.
+inline constexpr Campo BU_ECCEDENZA_MASSIMALE{"BU_ECCEDENZA_MASSIMALE", 1419, 7,
+                                              TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CODICE_FONDO{"BU_CODICE_FONDO", 1514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, TipoCampo::Intero, 0};
@@ -75,6 +81,9 @@ inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCam
 inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
+// Total rate over the contribution ceiling.
+inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
@@ -123,6 +132,8 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ORE,
                                   BU_FONDO,
                                   BU_FONDO_2,
+                                  BU_ECCEDENZA_MASSIMALE_VOCI,
+                                  BU_ECCEDENZA_MASSIMALE,
                                   BU_1435,
                                   BU_CODICE_FONDO,
                                   BU_SOTTOCODICE_FONDO,
@@ -138,6 +149,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
                                   BU_1797,
+                                  BU_ALIQUOTA_MASSIMALE,
                                   BU_1920,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,
