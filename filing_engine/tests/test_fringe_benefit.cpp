@@ -20,10 +20,13 @@
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -357,10 +360,11 @@ TEST(ProveBustaQualifica, BustaAggiuntivaC) {
         int esito;
     } casi[] = {{'A', 'N', 'C', 1}, {'B', 'N', 'C', 0}, {'A', ' ', 'C', 0}, {'A', 'N', ' ', 0}};
     for (const Caso& c : casi) {
-        std::string b(2048, ' ');
-        b[7] = c.genere;
-        b[12] = c.base;
-        b[109] = c.contributiva;
+        const std::string b = CostruttoreRecord("buste")
+                                  .testo("BU_GENERE", std::string(1, c.genere))
+                                  .testo("BU_BASE_N", std::string(1, c.base))
+                                  .testo("BU_CONTRIBUTIVA", std::string(1, c.contributiva))
+                                  .dati();
         EXPECT_EQ(fnIsBustaAggiuntivaC(b.data()), c.esito) << c.genere << c.base << c.contributiva;
     }
 }
@@ -372,9 +376,9 @@ TEST(ProveBustaQualifica, QualificaM038) {
         int esito;
     } casi[] = {{136, "0", 1}, {137, "0", 1}, {138, "0", 0}, {0, "1.5", 1}, {0, "0", 0}};
     for (const Caso& c : casi) {
-        std::string q(2048, '\0');
-        core::salvaInt16(q.data() + 1, static_cast<int16_t>(c.codice));
-        dec(c.aliquota).salva(q.data() + 190, 7);
+        std::string q(pds::tabqu::tracciato.lunghezza, '\0');
+        pds::setIntero(q.data(), pds::tabqu::TQ_CODICE, c.codice);
+        pds::setDec(q.data(), pds::tabqu::TQ_ALIQUOTA_AGEVOLAZIONE, dec(c.aliquota));
         EXPECT_EQ(fnIsQualificaM038(q.data()), c.esito) << c.codice << " " << c.aliquota;
     }
 }
@@ -385,12 +389,12 @@ TEST(ProveBustaQualifica, AgevolazioneDatiC) {
     kal::testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
     const std::tuple<int, int, int> dati[] = {{1, 3, 1}, {2, 0, 1}, {3, 3, 9}};
     for (const auto& [numero, agevolazione, tipo] : dati) {
-        std::string d(4096, '\0');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(d.data() + 1821, 2022);
-        core::salvaInt16(d.data() + 1775, static_cast<int16_t>(agevolazione));
-        core::salvaInt16(d.data() + 2035, static_cast<int16_t>(tipo));
+        std::string d(pds::dipc::tracciato.lunghezza, '\0');
+        pds::setTesto(d.data(), pds::dipc::DC_TIPO, "A");
+        pds::setIntero(d.data(), pds::dipc::DC_NUMERO, numero);
+        pds::setIntero(d.data(), pds::dipc::DC_ANNO, 2022);
+        pds::setIntero(d.data(), pds::dipc::DC_AGEVOLAZIONE, agevolazione);
+        pds::setIntero(d.data(), pds::dipc::DC_TIPO_AGEVOLAZIONE, tipo);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipc", d), 0);
     }
     EXPECT_EQ(fnIsAgevolazioneDipc(2022, 1), 1);
@@ -403,19 +407,21 @@ TEST(ProveBustaQualifica, QualificaConAgevolazione) {
     kal::testing::RadiceTemporanea radice{true};
     radice.cartellaDati("/usr/pag/base");
     kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
-    const std::pair<int, int> qualifiche[] = {{1, 233}, {2, 249}, {3, 0}};
+    // The first and the last relief flag, and none.
+    const std::pair<int, int> qualifiche[] = {
+        {1, 0}, {2, pds::tabqu::TQ_AGEVOLAZIONE.ripetizioni - 1}, {3, -1}};
     for (const auto& [codice, flag] : qualifiche) {
-        std::string q(2048, ' ');
-        q[0] = 50;
-        core::salvaInt16(q.data() + 1, static_cast<int16_t>(codice));
-        if (flag != 0) q[flag] = 'S';
+        std::string q(pds::tabqu::tracciato.lunghezza, ' ');
+        pds::setTesto(q.data(), pds::tabqu::TQ_TIPO, "2");
+        pds::setIntero(q.data(), pds::tabqu::TQ_CODICE, codice);
+        if (flag >= 0) pds::setTesto(q.data(), pds::tabqu::TQ_AGEVOLAZIONE, "S", flag);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
     }
     for (const auto& [codice, esito] :
          {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 0}, std::pair{4, 0}}) {
         std::string b = busta(2024, 3);
-        b[7] = 'C';
-        core::salvaInt16(b.data() + 571, static_cast<int16_t>(codice));
+        pds::setTesto(b.data(), pds::buste::BU_GENERE, "C");
+        pds::setIntero(b.data(), pds::buste::BU_QUALIFICA_CIL, codice);
         EXPECT_EQ(fnIsQualificaConAgevolazione(b.data()), esito) << codice;
     }
 }
@@ -427,12 +433,12 @@ TEST(RiduzioneAliquoteAgeali, TreTotaliDelleVoci) {
     const std::tuple<const char*, char, const char*, const char*> tabella[] = {
         {"SUC", 'C', "50", "10"}, {"SUB", ' ', "2", "5"}};
     for (const auto& [codice, modo, aliquota1, aliquota2] : tabella) {
-        std::string r(512, ' ');
-        r[0] = 'A';
-        r.replace(1, 3, codice);
-        dec(aliquota1).salva(r.data() + 156, 7);
-        dec(aliquota2).salva(r.data() + 170, 7);
-        r[247] = modo;
+        std::string r(pds::ageali::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), pds::ageali::AG_TIPO, "A");
+        pds::setTesto(r.data(), pds::ageali::AG_CODICE, codice);
+        pds::setDec(r.data(), pds::ageali::AG_ALIQUOTA_1, dec(aliquota1));
+        pds::setDec(r.data(), pds::ageali::AG_ALIQUOTA_2, dec(aliquota2));
+        pds::setTesto(r.data(), pds::ageali::AG_SUI_CONTRIBUTI, std::string(1, modo));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ageali", r), 0);
     }
     struct Caso {
@@ -453,15 +459,16 @@ TEST(RiduzioneAliquoteAgeali, TreTotaliDelleVoci) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        std::string dipendente(2048, ' '), voci(2048, '\0'), totali(21, '\0');
-        dipendente.replace(1864, 3, c.codice);
+        std::string dipendente(pds::dip::tracciato.lunghezza, ' '),
+            voci(pds::cbuste::tracciato.lunghezza, '\0'), totali(21, '\0');
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CODICE_RIDUZIONE, c.codice);
         const char* slot[3][3] = {{"1000", "90", "10"}, {"500", "40", "10"}, {"0", "70", "7"}};
         for (int i = 0; i < 3; ++i) {
-            dec(slot[i][0]).salva(voci.data() + 1406 + 7 * i, 7);
-            dec(slot[i][1]).salva(voci.data() + 1427 + 7 * i, 7);
-            dec(slot[i][2]).salva(voci.data() + 1448 + 7 * i, 7);
+            pds::setDec(voci.data(), pds::cbuste::CB_AGEALI_BASE, dec(slot[i][0]), i);
+            pds::setDec(voci.data(), pds::cbuste::CB_AGEALI_CONTRIBUTO_B, dec(slot[i][1]), i);
+            pds::setDec(voci.data(), pds::cbuste::CB_AGEALI_CONTRIBUTO_C, dec(slot[i][2]), i);
         }
-        dec("20").salva(voci.data() + 481, 7);
+        pds::setDec(voci.data(), pds::cbuste::CB_GIA_DICHIARATO, dec("20"));
         for (int k = 0; k < 3; ++k)
             dec(c.iniziali[k]).salva(totali.data() + 7 * k, 7);
         const std::string importo = [&] {

@@ -37,6 +37,8 @@ inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo:
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
+// Reduced-rate code (ageali key), also read as the termination reason.
+inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
@@ -109,6 +111,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_LAVORO_DOMICILIO,
                                   DIP_CODICE_ORARIO,
                                   DIP_INIZIO_TURNO,
+                                  DIP_CODICE_RIDUZIONE,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,

@@ -10,8 +10,14 @@ inline constexpr Campo TQ_TIPO{"TQ_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TQ_CODICE{"TQ_CODICE", 1, 2, TipoCampo::Intero, 0};
 // "O2" or "I2" for the qualifications whose leave hours follow the contract's daily hours.
 inline constexpr Campo TQ_70{"TQ_70", 70, 2, TipoCampo::Testo, 0};
+// Rate of the qualification's relief.
+inline constexpr Campo TQ_ALIQUOTA_AGEVOLAZIONE{"TQ_ALIQUOTA_AGEVOLAZIONE", 190, 7,
+                                                TipoCampo::Decimale, 5};
+// 'S': the relief of the qualification applies, one flag per contract amount.
+inline constexpr Campo TQ_AGEVOLAZIONE{"TQ_AGEVOLAZIONE", 233, 1, TipoCampo::Testo, 0, "", 17, 1};
 
-inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70};
+inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70, TQ_ALIQUOTA_AGEVOLAZIONE,
+                                  TQ_AGEVOLAZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
