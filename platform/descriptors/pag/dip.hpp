@@ -39,6 +39,9 @@ inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
 // Reduced-rate code (ageali key), also read as the termination reason.
 inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, TipoCampo::Testo, 0};
+// Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
+// hiring.
+inline constexpr Campo DIP_SECONDA_DATA{"DIP_SECONDA_DATA", 2018, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
@@ -112,6 +115,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CODICE_ORARIO,
                                   DIP_INIZIO_TURNO,
                                   DIP_CODICE_RIDUZIONE,
+                                  DIP_SECONDA_DATA,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,

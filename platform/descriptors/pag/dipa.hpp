@@ -15,6 +15,8 @@ inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, Ti
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_CODICE_ESONERO{"DA_CODICE_ESONERO", 1370, 4, TipoCampo::Testo, 0};
+// 'S': kind 3 exemptions also claim April to June 2017.
+inline constexpr Campo DA_RECUPERO_2017{"DA_RECUPERO_2017", 1376, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_ANNO{"DA_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // Text of the employee's "FRBI" benefit items.
 inline constexpr Campo DA_TESTO_FRBI{"DA_TESTO_FRBI", 1964, 50, TipoCampo::Testo, 0};
@@ -22,6 +24,7 @@ inline constexpr Campo DA_TESTO_FRBI{"DA_TESTO_FRBI", 1964, 50, TipoCampo::Testo
 inline constexpr Campo campi[] = {
     DA_TIPO,         DA_NUMERO,         DA_FINE_ESONERO, DA_FINE_SECONDA_PARTE, DA_DATA_ASSUNZIONE,
     DA_TESTO_FRBI,
+    DA_RECUPERO_2017,
     DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
