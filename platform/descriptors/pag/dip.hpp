@@ -23,6 +23,12 @@ inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 62
 inline constexpr Campo DIP_ORE_GIORNALIERE{"DIP_ORE_GIORNALIERE", 643, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
+// Numeric card (the employee's 'N' record): month and year in which the exemption used at the
+// previous employer was taken over, and that employer's INPS registration number.
+inline constexpr Campo DIP_NUM_MESE_PRESA{"DIP_NUM_MESE_PRESA", 1119, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_NUM_ANNO_PRESA{"DIP_NUM_ANNO_PRESA", 1121, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_NUM_MATRICOLA_PROVENIENZA{"DIP_NUM_MATRICOLA_PROVENIENZA", 1137, 10,
+                                                     TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1395{"DIP_1395", 1395, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_POSIZIONE_INPS{"DIP_POSIZIONE_INPS", 1399, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
@@ -105,6 +111,9 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ORE_GIORNALIERE,
                                   DIP_CATEGORIA,
                                   DIP_603,
+                                  DIP_NUM_MESE_PRESA,
+                                  DIP_NUM_ANNO_PRESA,
+                                  DIP_NUM_MATRICOLA_PROVENIENZA,
                                   DIP_1395,
                                   DIP_POSIZIONE_INPS,
                                   DIP_1452,

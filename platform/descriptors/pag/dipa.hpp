@@ -12,19 +12,30 @@ inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_FINE_ESONERO{"DA_FINE_ESONERO", 473, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, TipoCampo::Data, 0};
+// End of the third part of the exemption.
+inline constexpr Campo DA_FINE_TERZA_PARTE{"DA_FINE_TERZA_PARTE", 481, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_CODICE_ESONERO{"DA_CODICE_ESONERO", 1370, 4, TipoCampo::Testo, 0};
 // 'S': kind 3 exemptions also claim April to June 2017.
 inline constexpr Campo DA_RECUPERO_2017{"DA_RECUPERO_2017", 1376, 1, TipoCampo::Testo, 0};
+// Exemption code of the items of exemption kind 33.
+inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 1526, 4,
+                                                 TipoCampo::Testo, 0};
 inline constexpr Campo DA_ANNO{"DA_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// Exemption totals accrued at a previous employer: quotas, available, applied, recovered.
+inline constexpr Campo DA_PRESI_IN_CARICO{"DA_PRESI_IN_CARICO", 1893, 7, TipoCampo::Decimale, 5, "",
+                                          4, 7};
 // Text of the employee's "FRBI" benefit items.
 inline constexpr Campo DA_TESTO_FRBI{"DA_TESTO_FRBI", 1964, 50, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {
+    DA_FINE_TERZA_PARTE,
     DA_TIPO,         DA_NUMERO,         DA_FINE_ESONERO, DA_FINE_SECONDA_PARTE, DA_DATA_ASSUNZIONE,
+    DA_PRESI_IN_CARICO,
     DA_TESTO_FRBI,
     DA_RECUPERO_2017,
+    DA_SECONDO_CODICE_ESONERO,
     DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
