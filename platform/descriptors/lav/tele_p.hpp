@@ -37,6 +37,8 @@ inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale,
 inline constexpr Campo TP_PF30{"TP_PF30", 530, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
+// Taxable pay of an ordinary worker.
+inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_905{"TP_905", 905, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_912{"TP_912", 912, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_1{"TP_EVENTO_IMPORTO_1", 975, 7, TipoCampo::Decimale, 5};
@@ -48,6 +50,9 @@ inline constexpr Campo TP_INDICATORI_1128{
 inline constexpr Campo TP_1203{"TP_1203", 1203, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1210{"TP_1210", 1210, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1217{"TP_1217", 1217, 7, TipoCampo::Decimale, 5};
+// The three taxable amounts of an entertainment worker.
+inline constexpr Campo TP_IMPONIBILE_SPETTACOLO{"TP_IMPONIBILE_SPETTACOLO", 1224, 7,
+                                                TipoCampo::Decimale, 5, "", 3, 21};
 inline constexpr Campo TP_1280{"TP_1280", 1280, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TP_1282{"TP_1282", 1282, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_1286{"TP_1286", 1286, 7, TipoCampo::Decimale, 5};
@@ -158,6 +163,7 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_PF30,
                                   TP_537,
                                   TP_728,
+                                  TP_IMPONIBILE,
                                   TP_905,
                                   TP_912,
                                   TP_EVENTO_IMPORTO_1,
@@ -167,6 +173,7 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_1203,
                                   TP_1210,
                                   TP_1217,
+                                  TP_IMPONIBILE_SPETTACOLO,
                                   TP_1280,
                                   TP_1282,
                                   TP_1286,

@@ -16,6 +16,8 @@ inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, Ti
 inline constexpr Campo DA_FINE_TERZA_PARTE{"DA_FINE_TERZA_PARTE", 481, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
+// Annual amount of the exemption, also the cap of the arrears.
+inline constexpr Campo DA_IMPORTO_ANNUO{"DA_IMPORTO_ANNUO", 1361, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_CODICE_ESONERO{"DA_CODICE_ESONERO", 1370, 4, TipoCampo::Testo, 0};
 // 'S': kind 3 exemptions also claim April to June 2017.
 inline constexpr Campo DA_RECUPERO_2017{"DA_RECUPERO_2017", 1376, 1, TipoCampo::Testo, 0};
@@ -36,6 +38,7 @@ inline constexpr Campo campi[] = {
     DA_TESTO_FRBI,
     DA_RECUPERO_2017,
     DA_SECONDO_CODICE_ESONERO,
+    DA_IMPORTO_ANNUO,
     DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
