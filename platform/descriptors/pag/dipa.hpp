@@ -21,9 +21,18 @@ inline constexpr Campo DA_IMPORTO_ANNUO{"DA_IMPORTO_ANNUO", 1361, 7, TipoCampo::
 inline constexpr Campo DA_CODICE_ESONERO{"DA_CODICE_ESONERO", 1370, 4, TipoCampo::Testo, 0};
 // 'S': kind 3 exemptions also claim April to June 2017.
 inline constexpr Campo DA_RECUPERO_2017{"DA_RECUPERO_2017", 1376, 1, TipoCampo::Testo, 0};
+// 'S': the exemption applies its reduced percentage.
+inline constexpr Campo DA_PERCENTUALE_RIDOTTA{"DA_PERCENTUALE_RIDOTTA", 1377, 1, TipoCampo::Testo,
+                                              0};
+// Annual amount of the second exemption.
+inline constexpr Campo DA_SECONDO_IMPORTO_ANNUO{"DA_SECONDO_IMPORTO_ANNUO", 1461, 7,
+                                                TipoCampo::Decimale, 5};
 // Exemption code of the items of exemption kind 33.
 inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 1526, 4,
                                                  TipoCampo::Testo, 0};
+// Monthly caps of exemption kinds 18 and 36.
+inline constexpr Campo DA_LIMITE_MENSILE{"DA_LIMITE_MENSILE", 1806, 7, TipoCampo::Decimale, 5, "",
+                                         2, 7};
 inline constexpr Campo DA_ANNO{"DA_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // Exemption totals accrued at a previous employer: quotas, available, applied, recovered.
 inline constexpr Campo DA_PRESI_IN_CARICO{"DA_PRESI_IN_CARICO", 1893, 7, TipoCampo::Decimale, 5, "",
@@ -37,8 +46,11 @@ inline constexpr Campo campi[] = {
     DA_PRESI_IN_CARICO,
     DA_TESTO_FRBI,
     DA_RECUPERO_2017,
+    DA_PERCENTUALE_RIDOTTA,
+    DA_SECONDO_IMPORTO_ANNUO,
     DA_SECONDO_CODICE_ESONERO,
     DA_IMPORTO_ANNUO,
+    DA_LIMITE_MENSILE,
     DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};

@@ -13,6 +13,11 @@ inline constexpr Campo SB_DIPENDENTE{"SB_DIPENDENTE", 3, 2, TipoCampo::Intero, 0
 inline constexpr Campo SB_MESE{"SB_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SB_GENERE{"SB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SB_NUMERO{"SB_NUMERO", 8, 2, TipoCampo::Intero, 0};
+// Annual amount of the payslip's hiring exemption, and that of a two-part kind.
+inline constexpr Campo SB_IMPORTO_ANNUO_ESONERO{"SB_IMPORTO_ANNUO_ESONERO", 182, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{"SB_IMPORTO_ANNUO_DUE_PARTI", 189, 7,
+                                                  TipoCampo::Decimale, 5};
 // The two amounts that mark a payslip with S data.
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
@@ -23,6 +28,8 @@ inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136
 inline constexpr Campo SB_BENEFIT{"SB_BENEFIT", 2270, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo campi[] = {SB_TIPO,      SB_ANNO,      SB_DIPENDENTE,
                                   SB_MESE,      SB_GENERE,    SB_NUMERO,
+                                  SB_IMPORTO_ANNUO_ESONERO,
+                                  SB_IMPORTO_ANNUO_DUE_PARTI,
                                   SB_IMPORTO_1, SB_IMPORTO_2, SB_ALIQUOTA_TAGLIO_CUNEO,
                                   SB_BENEFIT};
 
