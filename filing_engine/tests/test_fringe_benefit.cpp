@@ -360,11 +360,11 @@ TEST(ProveBustaQualifica, BustaAggiuntivaC) {
         int esito;
     } casi[] = {{'A', 'N', 'C', 1}, {'B', 'N', 'C', 0}, {'A', ' ', 'C', 0}, {'A', 'N', ' ', 0}};
     for (const Caso& c : casi) {
-        const std::string b = CostruttoreRecord("buste")
-                                  .testo("BU_GENERE", std::string(1, c.genere))
-                                  .testo("BU_BASE_N", std::string(1, c.base))
-                                  .testo("BU_CONTRIBUTIVA", std::string(1, c.contributiva))
-                                  .dati();
+        std::string b = CostruttoreRecord("buste")
+                            .testo("BU_GENERE", std::string(1, c.genere))
+                            .testo("BU_BASE_N", std::string(1, c.base))
+                            .dati();
+        pds::setTesto(b.data(), pds::buste::BU_CONTRIBUTIVA, std::string(1, c.contributiva));
         EXPECT_EQ(fnIsBustaAggiuntivaC(b.data()), c.esito) << c.genere << c.base << c.contributiva;
     }
 }

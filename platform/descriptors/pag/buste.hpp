@@ -21,7 +21,9 @@ inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
-// 'C' on an additional payslip that carries only contributions.
+// Kinds A, B: 'C' on an additional payslip that carries only contributions. It shares its byte
+// with the second amount of kinds C, I, L (107), so it stays out of the field list and out of the
+// empty record.
 inline constexpr Campo BU_CONTRIBUTIVA{"BU_CONTRIBUTIVA", 109, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
@@ -103,7 +105,6 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
-                                  BU_CONTRIBUTIVA,
                                   BU_110,
                                   BU_112,
                                   BU_114,
