@@ -18,6 +18,8 @@ inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero,
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
+// 'S': the worker's hours are declared even for a full-time payslip.
+inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_GIORNALIERE{"DIP_ORE_GIORNALIERE", 643, 7, TipoCampo::Decimale, 5};
@@ -107,6 +109,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_QUALIFICA,
                                   DIP_QUALIFICA_301,
                                   DIP_305,
+                                  DIP_ORE_DICHIARATE,
                                   DIP_PERCENTUALE_PART_TIME,
                                   DIP_ORE_GIORNALIERE,
                                   DIP_CATEGORIA,
