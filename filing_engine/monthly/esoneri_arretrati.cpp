@@ -17,6 +17,11 @@
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -27,32 +32,17 @@ namespace {
 
 using core::Dec;
 
+namespace da = pds::dipa;
+namespace mt = pds::mtele;
+namespace rvv = pds::tele_rv_voce;
+namespace tp = pds::tele_p;
+
 constexpr int LD = 7;
-constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 constexpr int LAYOUT_VOCE = 36;
 
-constexpr int LAV_POSIZIONE = 6;
-constexpr int LAV_CODICE_LAVORATORE = 16;
-constexpr int LAV_PROGRESSIVO = 32;
-constexpr int TR_IMPONIBILE = 82;
-constexpr int TP_IMPONIBILE = 735;
-constexpr int TP_SPETTACOLO[] = {1224, 1245, 1266};
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int SUP_LIMITE = 1361;
-constexpr int SUP_CODICE = pds::dipa::DA_CODICE_ESONERO.offset;
-
-// Coded items.
-constexpr int VO_BASE = 38;
-constexpr int VO_RESTANTE = 61;
-constexpr int VO_IMPORTO = 147;
-constexpr int VO_MESE_RIF = 231;
-constexpr int VO_ANNO_RIF = 270;
-constexpr int VO_CODICE = 454;
-constexpr int VO_IDENTIFICATIVO = 458;
-
-Dec importo(const char* r, int offset) {
-    return Dec::carica(r + offset, LD);
+Dec importo(const char* r, const pds::Campo& campo, int ripetizione = 0) {
+    return pds::dec(r, campo, ripetizione);
 }
 
 // The remaining allowance of the latest "KC" item of the code among the items of a worker record
@@ -61,23 +51,28 @@ bool restanteVoci(int azienda, int anno, int mese, const char* posizione, const 
                   int primo, int secondo, const char* codice, Dec* restante) {
     const int fd = fnApriArchivioLavAzienda(azienda, "tele_rv", 'r', 'm');
     if (fd < 0) return false;
-    std::vector<char> r(512, '\0');
-    std::memcpy(r.data(), "KC", 2);
-    core::salvaInt16(r.data() + 2, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + 4, static_cast<int16_t>(anno));
-    std::memcpy(r.data() + 6, posizione, 10);
-    std::memcpy(r.data() + 16, lavoratore, 16);
-    const std::vector<char> chiave(r.begin(), r.begin() + 32);
+    std::vector<char> r(rvv::tracciato.lunghezza, '\0');
+    std::memcpy(pds::posto(r.data(), rvv::RVV_TIPO), "KC", rvv::RVV_TIPO.lunghezza);
+    pds::setIntero(r.data(), rvv::RVV_MESE, mese);
+    pds::setIntero(r.data(), rvv::RVV_ANNO, anno);
+    std::memcpy(pds::posto(r.data(), rvv::RVV_POSIZIONE), posizione, rvv::RVV_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(r.data(), rvv::RVV_LAVORATORE), lavoratore,
+                rvv::RVV_LAVORATORE.lunghezza);
+    // The key up to the worker: kind, period, position and worker.
+    constexpr int LUNGHEZZA_CHIAVE = rvv::RVV_LAVORATORE.offset + rvv::RVV_LAVORATORE.lunghezza;
+    const std::vector<char> chiave(r.begin(), r.begin() + LUNGHEZZA_CHIAVE);
     bool trovata = false;
     for (int rc = isam::isamrg(fd, r.data(), 0);
-         rc == 0 && std::memcmp(r.data(), chiave.data(), 32) == 0;
+         rc == 0 && std::memcmp(r.data(), chiave.data(), LUNGHEZZA_CHIAVE) == 0;
          rc = isam::isamrn(fd, r.data(), 0)) {
-        if (core::caricaInt16(r.data() + 32) != primo ||
-            core::caricaInt16(r.data() + 34) != secondo)
+        if (pds::intero(r.data(), rvv::RVV_PROGRESSIVO) != primo ||
+            pds::intero(r.data(), rvv::RVV_PROGRESSIVO_2) != secondo)
             continue;
-        if (std::memcmp(r.data() + VO_CODICE, codice, 4) != 0) continue;
+        if (!pds::inizia(r.data(), rvv::RVV_CODICE,
+                         std::string_view(codice, rvv::RVV_CODICE.lunghezza)))
+            continue;
         trovata = true;
-        *restante = importo(r.data(), VO_RESTANTE);
+        *restante = importo(r.data(), rvv::RVV_61);
     }
     isam::isamcl(fd);
     return trovata;
@@ -92,13 +87,13 @@ void abbassa(Dec* limite, Dec valore) {
 void sbSommaImponibileEsonero(const char* mtele, const char* teleR, const char* teleP,
                               char* totale) {
     if (totale == nullptr || teleR == nullptr) return;
-    Dec somma = Dec::carica(totale, LD) + importo(teleR, TR_IMPONIBILE);
+    Dec somma = Dec::carica(totale, LD) + importo(teleR, pds::tele_r::TR_IMPONIBILE);
     if (teleP != nullptr) {
         if (mtele != nullptr && fnIsTipoLavoratoreSportSpettacolo(mtele) != 0) {
-            for (int offset : TP_SPETTACOLO)
-                somma += importo(teleP, offset);
+            for (int i = 0; i < tp::TP_IMPONIBILE_SPETTACOLO.ripetizioni; ++i)
+                somma += importo(teleP, tp::TP_IMPONIBILE_SPETTACOLO, i);
         } else {
-            somma += importo(teleP, TP_IMPONIBILE);
+            somma += importo(teleP, tp::TP_IMPONIBILE);
         }
     }
     somma.salva(totale, LD);
@@ -107,11 +102,11 @@ void sbSommaImponibileEsonero(const char* mtele, const char* teleR, const char* 
 void fnMinimoResiduoEsonero(const char* parametri, const char* mtele, int mese, int anno,
                             const char* codice, char* limite) {
     if (parametri == nullptr || mtele == nullptr || codice == nullptr || limite == nullptr) return;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const char* lavoratore = mtele + LAV_CODICE_LAVORATORE;
-    const int proprio = core::caricaInt16(mtele + LAV_PROGRESSIVO);
+    const int azienda = aziendaParametri(parametri);
+    const char* lavoratore = pds::posto(mtele, mt::MT_LAVORATORE);
+    const int proprio = pds::intero(mtele, mt::MT_PROGRESSIVO);
     Dec minimo = Dec::carica(limite, LD);
-    std::vector<char> record(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> record(mt::tracciato.lunghezza, '\0');
     Dec restante;
     int m = mese, a = anno;
     sbMeseAnnoPrecedente(m, a, &m, &a);
@@ -119,8 +114,9 @@ void fnMinimoResiduoEsonero(const char* parametri, const char* mtele, int mese, 
         bool ultimoConCodice = false;
         for (int p = 1;
              fnCercaRecordMteleDC(azienda, a, m, nullptr, lavoratore, p, record.data()) == 1; ++p) {
-            ultimoConCodice = restanteVoci(azienda, a, m, record.data() + LAV_POSIZIONE, lavoratore,
-                                           p, 1, codice, &restante);
+            ultimoConCodice =
+                restanteVoci(azienda, a, m, pds::posto(record.data(), mt::MT_POSIZIONE), lavoratore,
+                             p, 1, codice, &restante);
             if (ultimoConCodice) abbassa(&minimo, restante);
         }
         if (ultimoConCodice) break;
@@ -130,12 +126,12 @@ void fnMinimoResiduoEsonero(const char* parametri, const char* mtele, int mese, 
          fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore, p, record.data()) == 1;
          ++p) {
         if (p == proprio) continue;
-        if (restanteVoci(azienda, anno, mese, record.data() + LAV_POSIZIONE, lavoratore, p, 1,
-                         codice, &restante))
+        if (restanteVoci(azienda, anno, mese, pds::posto(record.data(), mt::MT_POSIZIONE),
+                         lavoratore, p, 1, codice, &restante))
             abbassa(&minimo, restante);
     }
-    if (restanteVoci(azienda, anno, mese, mtele + LAV_POSIZIONE, lavoratore, proprio, 1, codice,
-                     &restante))
+    if (restanteVoci(azienda, anno, mese, pds::posto(mtele, mt::MT_POSIZIONE), lavoratore, proprio,
+                     1, codice, &restante))
         abbassa(&minimo, restante);
     minimo.salva(limite, LD);
 }
@@ -145,27 +141,30 @@ int fnPostaEsoneroArretratoTeleRV(const char* parametri, const char* mtele, cons
     if (parametri == nullptr || mtele == nullptr || teleR == nullptr ||
         datiSupplementari == nullptr)
         return 0;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = aziendaParametri(parametri);
     char totale[LD];
     Dec{}.salva(totale, LD);
-    std::vector<char> teleP(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> teleP(tp::tracciato.lunghezza, '\0');
     if (modo == 1) {
-        std::vector<char> record(LUNGHEZZA_RECORD, '\0');
+        std::vector<char> record(mt::tracciato.lunghezza, '\0');
         std::vector<char> suoTeleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
-        for (int p = 1; fnCercaRecordMteleDC(azienda, anno, mese, nullptr,
-                                             mtele + LAV_CODICE_LAVORATORE, p, record.data()) == 1;
+        for (int p = 1;
+             fnCercaRecordMteleDC(azienda, anno, mese, nullptr,
+                                  pds::posto(mtele, mt::MT_LAVORATORE), p, record.data()) == 1;
              ++p) {
-            if (fnAccessoRecordTeleR(azienda, record.data(), suoTeleR.data(), record[1],
-                                     ACCESSO_LEGGI) != 0)
+            if (fnAccessoRecordTeleR(azienda, record.data(), suoTeleR.data(),
+                                     pds::testo(record.data(), mt::MT_TIPO)[1], ACCESSO_LEGGI) != 0)
                 continue;
-            const bool conTeleP = fnAccessoRecordTeleP(azienda, record.data(), teleP.data(),
-                                                       record[1], ACCESSO_LEGGI) == 0;
+            const bool conTeleP =
+                fnAccessoRecordTeleP(azienda, record.data(), teleP.data(),
+                                     pds::testo(record.data(), mt::MT_TIPO)[1], ACCESSO_LEGGI) == 0;
             sbSommaImponibileEsonero(record.data(), suoTeleR.data(),
                                      conTeleP ? teleP.data() : nullptr, totale);
         }
     } else {
         const bool conTeleP =
-            fnAccessoRecordTeleP(azienda, mtele, teleP.data(), mtele[1], ACCESSO_LEGGI) == 0;
+            fnAccessoRecordTeleP(azienda, mtele, teleP.data(), pds::testo(mtele, mt::MT_TIPO)[1],
+                                 ACCESSO_LEGGI) == 0;
         sbSommaImponibileEsonero(mtele, teleR, conTeleP ? teleP.data() : nullptr, totale);
     }
     const Dec base = Dec::carica(totale, LD);
@@ -178,8 +177,10 @@ int fnPostaEsoneroArretratoTeleRV(const char* parametri, const char* mtele, cons
     if (valore.zero()) return 0;
 
     char limite[LD];
-    std::memcpy(limite, datiSupplementari + SUP_LIMITE, LD);
-    fnMinimoResiduoEsonero(parametri, mtele, mese, anno, datiSupplementari + SUP_CODICE, limite);
+    static_assert(da::DA_IMPORTO_ANNUO.lunghezza == LD);
+    std::memcpy(limite, pds::posto(datiSupplementari, da::DA_IMPORTO_ANNUO), LD);
+    fnMinimoResiduoEsonero(parametri, mtele, mese, anno,
+                           pds::posto(datiSupplementari, da::DA_CODICE_ESONERO), limite);
     const Dec tetto = Dec::carica(limite, LD);
     Dec restante;
     if (tetto < valore) {
@@ -194,20 +195,23 @@ int fnPostaEsoneroArretratoTeleRV(const char* parametri, const char* mtele, cons
                                                    LAYOUT_VOCE) != 0)
         return 0;
     char* v = voce.data();
-    std::memcpy(v + VO_CODICE, datiSupplementari + SUP_CODICE, 4);
+    static_assert(rvv::RVV_CODICE.lunghezza == da::DA_CODICE_ESONERO.lunghezza);
+    std::memcpy(pds::posto(v, rvv::RVV_CODICE),
+                pds::posto(datiSupplementari, da::DA_CODICE_ESONERO), rvv::RVV_CODICE.lunghezza);
     const core::DataCivile assunzione =
-        core::dataDaNumero(core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE));
+        core::dataDaNumero(pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE));
     const std::string testo =
         fmt::format("{:04d}-{:02d}-{:02d}", assunzione.anno, assunzione.mese, assunzione.giorno);
-    std::memset(v + VO_IDENTIFICATIVO, ' ', 30);
-    std::memcpy(v + VO_IDENTIFICATIVO, testo.data(), testo.size());
-    core::salvaInt16(v + VO_MESE_RIF, static_cast<int16_t>(mese));
-    core::salvaInt16(v + VO_ANNO_RIF, static_cast<int16_t>(anno));
-    if (modo == 1) base.salva(v + VO_BASE, LD);
-    valore.salva(v + VO_IMPORTO, LD);
-    restante.salva(v + VO_RESTANTE, LD);
+    pds::setTesto(v, rvv::RVV_TESTO, testo);
+    pds::setIntero(v, rvv::RVV_MESE_RIFERIMENTO, mese);
+    pds::setIntero(v, rvv::RVV_ANNO_RIFERIMENTO, anno);
+    if (modo == 1) pds::setDec(v, rvv::RVV_IMPORTO_1, base);
+    pds::setDec(v, rvv::RVV_IMPORTO, valore);
+    pds::setDec(v, rvv::RVV_61, restante);
     const int esito = fnAggiornaVoceTeleRV(parametri, v, teleR);
-    if (esito > 0) fnAggiornaRilSal(parametri, v + VO_CODICE, v + VO_IMPORTO, mtele);
+    if (esito > 0)
+        fnAggiornaRilSal(parametri, pds::posto(v, rvv::RVV_CODICE), pds::posto(v, rvv::RVV_IMPORTO),
+                         mtele);
     return esito;
 }
 

@@ -23,6 +23,12 @@
 #include "filing_engine/monthly/esoneri_quota.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -35,70 +41,41 @@ namespace {
 
 using core::Dec;
 
+namespace da = pds::dipa;
+namespace mt = pds::mtele;
+namespace rv = pds::tele_rv;
+namespace tr = pds::tele_r;
+
 constexpr int LD = 7;
-constexpr int LUNGHEZZA_RECORD = 2048;
 // The tele_r work record: the archive's 2,048 bytes and the event groups 11 and 12 beyond them.
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 constexpr int NUMERO_GRUPPI = 12;
 
-// Progressive totals of tele_r.
-constexpr int TR_QUOTA = 1476;
-constexpr int TR_CAPIENZA = 1483;
-constexpr int TR_APPLICATO_MESE = 1490;
-constexpr int TR_TIPO = 1692;
-constexpr int TR_TOTALE_QUOTE = 1637;
-constexpr int TR_TOTALE_CAPIENZA = 1644;
-constexpr int TR_TOTALE_APPLICATO = 1658;
-constexpr int TR_TOTALE_RECUPERI = 1665;
-constexpr int TR_SEGNO_CESSAZIONE = 1679;
-constexpr int TR_DATA_CESSAZIONE = 1680;
-constexpr int TR_SEGNO_RECUPERO_1 = 1048;
-constexpr int TR_SEGNO_RECUPERO_2 = 1198;
-constexpr int TOTALI[] = {TR_TOTALE_QUOTE, TR_TOTALE_CAPIENZA, TR_TOTALE_APPLICATO,
-                          TR_TOTALE_RECUPERI};
+// Progressive totals of tele_r: quotas, available, applied and recovered.
+constexpr const pds::Campo* TOTALI[] = {&tr::TR_PROGRESSIVO_1637, &tr::TR_PROGRESSIVO_1644,
+                                        &tr::TR_PROGRESSIVO_1658, &tr::TR_PROGRESSIVO_1665};
+// The section flag (occurrence of both sets of tele_r's section flags) of a posted recovery.
+constexpr int INDICATORE_RECUPERO_ESONERO = 47;
 
-// Worker record.
-constexpr int LAV_CODICE_LAVORATORE = 16;
-constexpr int LAV_PROGRESSIVO = 32;
-constexpr int LAV_COGNOME = 34;
-constexpr int LAV_NOME = 64;
-constexpr int LAV_CODICE_ASSUNZIONE = 140;
-constexpr int LAV_POSIZIONE_PROVENIENZA = 257;
-constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
-
-// Employee master and supplementary data (number 2, year 1821).
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_ANNO = 1821;
-constexpr int SUP_FINE_ESONERO = pds::dipa::DA_FINE_ESONERO.offset;
-constexpr int SUP_FINE_SECONDA_PARTE = pds::dipa::DA_FINE_SECONDA_PARTE.offset;
-constexpr int SUP_FINE_TERZA = 481;
-constexpr int SUP_TIPO_ESONERO = pds::dipa::DA_TIPO_ESONERO.offset;
-constexpr int SUP_CODICE_ESONERO = pds::dipa::DA_CODICE_ESONERO.offset;
-constexpr int SUP_SECONDO_CODICE = 1526;
 // Event groups of the months of kind 23 (groups 1 to 10).
 constexpr int MASCHERA_MESI_TIPO_23 = 1023;
-constexpr int SUP_PRESI_IN_CARICO[] = {1893, 1900, 1907, 1914};
-// Numeric card.
-constexpr int NUM_MESE_PRESO = 1119;
-constexpr int NUM_ANNO_PRESO = 1121;
-constexpr int NUM_MATRICOLA_PROVENIENZA = 1137;
-// Payslip.
-constexpr int BU_DATA_CESSAZIONE = 1765;
 
 // Recovery items of tele_rv.
-constexpr int RV_CODICE_RECUPERO = 183;
-constexpr int RV_IMPORTO_RECUPERO = 187;
 constexpr const char* CODICI_RECUPERO[] = {"L700", "L702", "L703", "L704",
                                            "L705", "L706", "L708", "L709"};
 
+// An event amount of the tele_r work record, at the offset the event groups give.
 Dec importo(const char* record, int offset) {
     return Dec::carica(record + offset, LD);
 }
-void salva(char* record, int offset, Dec valore) {
-    valore.salva(record + offset, LD);
+Dec importo(const char* record, const pds::Campo& campo) {
+    return pds::dec(record, campo);
 }
-void aggiungi(char* record, int offset, Dec valore) {
-    salva(record, offset, importo(record, offset) + valore);
+void salva(char* record, const pds::Campo& campo, Dec valore) {
+    pds::setDec(record, campo, valore);
+}
+void aggiungi(char* record, const pds::Campo& campo, Dec valore) {
+    salva(record, campo, importo(record, campo) + valore);
 }
 bool tra(int tipo, int da, int a) {
     return tipo >= da && tipo <= a;
@@ -109,8 +86,8 @@ bool vuoto(const char* campo, int lunghezza) {
 }
 
 void copiaTotali(char* destinazione, const char* origine) {
-    for (int offset : TOTALI)
-        std::memcpy(destinazione + offset, origine + offset, LD);
+    for (const pds::Campo* campo : TOTALI)
+        pds::copia(destinazione, origine, *campo);
 }
 
 // Copies into `teleR` the totals of the worker's records of a month: every progressive of the
@@ -118,15 +95,16 @@ void copiaTotali(char* destinazione, const char* origine) {
 // `tipo`, holds that exemption kind (1692); the last one wins.
 void totaliDelMese(int azienda, int anno, int mese, const char* lavoratore, int escluso,
                    char* teleR, int tipo = 0) {
-    std::vector<char> mtele(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> mtele(mt::tracciato.lunghezza, '\0');
     std::vector<char> altro(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int p = 1;
          fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore, p, mtele.data()) == 1;
          ++p) {
         if (p == escluso) continue;
-        if (fnAccessoRecordTeleR(azienda, mtele.data(), altro.data(), mtele[1], ACCESSO_LEGGI) != 0)
+        if (fnAccessoRecordTeleR(azienda, mtele.data(), altro.data(),
+                                 pds::testo(mtele.data(), mt::MT_TIPO)[1], ACCESSO_LEGGI) != 0)
             continue;
-        if (tipo > 0 && core::caricaInt16(altro.data() + TR_TIPO) != tipo) continue;
+        if (tipo > 0 && pds::intero(altro.data(), tr::TR_TIPO_ESONERO) != tipo) continue;
         copiaTotali(teleR, altro.data());
     }
 }
@@ -143,23 +121,23 @@ struct PresiInCarico {
 PresiInCarico presaInCarico(const char* parametri, const char* datiSupplementari, int tipo) {
     PresiInCarico presi;
     if (tipo == 7 || tipo == 8 || tipo == 9 || datiSupplementari == nullptr) return presi;
-    const int anno = core::caricaInt16(datiSupplementari + DIP_ANNO);
-    const int numero = core::caricaInt16(datiSupplementari + DIP_NUMERO);
+    const int anno = pds::intero(datiSupplementari, da::DA_ANNO);
+    const int numero = pds::intero(datiSupplementari, da::DA_NUMERO);
     using namespace labor::files;
-    std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> scheda(pds::dip::tracciato.lunghezza, '\0');
     if (fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, numero, MODO_LEGGI, 1) != 0)
         return presi;
-    const int mesePreso = core::caricaInt16(scheda.data() + NUM_MESE_PRESO);
-    const int annoPreso = core::caricaInt16(scheda.data() + NUM_ANNO_PRESO);
+    const int mesePreso = pds::intero(scheda.data(), pds::dip::DIP_NUM_MESE_PRESA);
+    const int annoPreso = pds::intero(scheda.data(), pds::dip::DIP_NUM_ANNO_PRESA);
     const bool primaVolta = mesePreso == 0 && annoPreso == 0;
-    if (!primaVolta && !(mesePreso == core::caricaInt16(parametri + PAR_MESE) &&
-                         annoPreso == core::caricaInt16(parametri + PAR_ANNO)))
+    if (!primaVolta &&
+        !(mesePreso == meseParametri(parametri) && annoPreso == annoParametri(parametri)))
         return presi;
-    std::vector<char> dati(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> dati(da::tracciato.lunghezza, '\0');
     if (fnLAVAccessoDatiSupplementariDipendentiW32(dati.data(), anno, numero, MODO_LEGGI, 1) != 0)
         return presi;
     for (int i = 0; i < 4; ++i) {
-        presi.importi[i] = importo(dati.data(), SUP_PRESI_IN_CARICO[i]);
+        presi.importi[i] = pds::dec(dati.data(), da::DA_PRESI_IN_CARICO, i);
         if (!presi.importi[i].zero()) presi.daSegnare = true;
     }
     presi.primaVolta = primaVolta;
@@ -177,44 +155,51 @@ void segnaPresaInCarico(const char* parametri, const char* recordAzienda, int fd
     if (!presi->daSegnare) return;
     presi->daSegnare = false;
     char* scheda = presi->scheda.data();
-    const int anno = core::caricaInt16(datiSupplementari + DIP_ANNO);
-    const int numero = core::caricaInt16(datiSupplementari + DIP_NUMERO);
-    core::salvaInt16(scheda + NUM_MESE_PRESO,
-                     static_cast<int16_t>(core::caricaInt16(parametri + PAR_MESE)));
-    core::salvaInt16(scheda + NUM_ANNO_PRESO,
-                     static_cast<int16_t>(core::caricaInt16(parametri + PAR_ANNO)));
+    const int anno = pds::intero(datiSupplementari, da::DA_ANNO);
+    const int numero = pds::intero(datiSupplementari, da::DA_NUMERO);
+    pds::setIntero(scheda, pds::dip::DIP_NUM_MESE_PRESA, meseParametri(parametri));
+    pds::setIntero(scheda, pds::dip::DIP_NUM_ANNO_PRESA, annoParametri(parametri));
     labor::files::fnLAVAccessoNumericaDipendentiW32(scheda, anno, numero, labor::files::MODO_SCRIVI,
                                                     1);
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = aziendaParametri(parametri);
     const int fd = fdMtele >= 0 ? fdMtele : fnApriArchivioLavAzienda(azienda, "mtele", 'u', 'a');
     if (fd < 0) return;
-    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
-    std::memcpy(r.data(), recordLavoratore, LUNGHEZZA_CHIAVE_LAVORATORE);
+    std::vector<char> r(mt::tracciato.lunghezza, '\0');
+    // The worker's key: kind, period, position, worker and progressive.
+    for (const pds::Campo* campo : {&mt::MT_TIPO, &mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE,
+                                    &mt::MT_LAVORATORE, &mt::MT_PROGRESSIVO})
+        pds::copia(r.data(), recordLavoratore, *campo);
     if (isam::isamrk(fd, r.data(), 0) == 0) {
-        sbCodiceAssunzioneTrasferimento(tipo, r.data() + LAV_CODICE_ASSUNZIONE);
-        std::memcpy(r.data() + LAV_POSIZIONE_PROVENIENZA, scheda + NUM_MATRICOLA_PROVENIENZA, 10);
+        sbCodiceAssunzioneTrasferimento(tipo, pds::posto(r.data(), mt::MT_CODICE_ASSUNZIONE));
+        static_assert(mt::MT_POSIZIONE_PRECEDENTE.lunghezza ==
+                      pds::dip::DIP_NUM_MATRICOLA_PROVENIENZA.lunghezza);
+        std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE_PRECEDENTE),
+                    pds::posto(scheda, pds::dip::DIP_NUM_MATRICOLA_PROVENIENZA),
+                    mt::MT_POSIZIONE_PRECEDENTE.lunghezza);
         const std::string nome =
             env::WKalChangePathNameArch(fmt::format("/usr/lav/{:04d}/mtele", azienda));
         if (fnScriviRecord(fd, r.data(), nome.c_str()) == 0 && presi->primaVolta &&
-            vuoto(scheda + NUM_MATRICOLA_PROVENIENZA, 10))
-            sbAvvisoMatricolaINPSProvenienza(recordAzienda, numero, r.data() + LAV_COGNOME,
-                                             r.data() + LAV_NOME, r.data() + LAV_CODICE_ASSUNZIONE);
+            vuoto(pds::posto(scheda, pds::dip::DIP_NUM_MATRICOLA_PROVENIENZA),
+                  pds::dip::DIP_NUM_MATRICOLA_PROVENIENZA.lunghezza))
+            sbAvvisoMatricolaINPSProvenienza(
+                recordAzienda, numero, pds::posto(r.data(), mt::MT_COGNOME),
+                pds::posto(r.data(), mt::MT_NOME), pds::posto(r.data(), mt::MT_CODICE_ASSUNZIONE));
     }
     if (fdMtele < 0) isam::isamcl(fd);
 }
 
 void aggiungiPresi(char* teleR, const PresiInCarico& presi) {
     for (int i = 0; i < 4; ++i)
-        aggiungi(teleR, TOTALI[i], presi.importi[i]);
+        aggiungi(teleR, *TOTALI[i], presi.importi[i]);
 }
 
 // The worker's exemption items of the main incentive list in the month, both amounts.
 Dec incentiviDelMese(int azienda, int anno, int mese, const char* recordLavoratore) {
     char totale[LD] = {};
     Dec{}.salva(totale, LD);
-    fnTotaleIncentiviGruppoPrincipale(azienda, anno, mese, recordLavoratore + LAV_CODICE_LAVORATORE,
-                                      core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO), totale,
-                                      totale);
+    fnTotaleIncentiviGruppoPrincipale(
+        azienda, anno, mese, pds::posto(recordLavoratore, mt::MT_LAVORATORE),
+        pds::intero(recordLavoratore, mt::MT_PROGRESSIVO), totale, totale);
     return Dec::carica(totale, LD);
 }
 
@@ -222,16 +207,17 @@ Dec incentiviDelMese(int azienda, int anno, int mese, const char* recordLavorato
 // the exemption type 33), whatever month they refer to.
 Dec vociEsoneroDelMese(int azienda, int anno, int mese, const char* recordLavoratore,
                        const char* datiSupplementari) {
-    const int offset = core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO) == 33
-                           ? SUP_SECONDO_CODICE
-                           : SUP_CODICE_ESONERO;
-    const std::string codice(datiSupplementari + offset, 4);
+    const pds::Campo& campo = pds::intero(datiSupplementari, da::DA_TIPO_ESONERO) == 33
+                                  ? da::DA_SECONDO_CODICE_ESONERO
+                                  : da::DA_CODICE_ESONERO;
+    const std::string codice(pds::testo(datiSupplementari, campo));
     char mese1[LD] = {}, altri[LD] = {};
     Dec{}.salva(mese1, LD);
     Dec{}.salva(altri, LD);
-    fnLeggiVociEsoneroTeleRV(azienda, anno, mese, nullptr, recordLavoratore + LAV_CODICE_LAVORATORE,
-                             core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO), -1,
-                             codice.c_str(), mese1, altri, nullptr);
+    fnLeggiVociEsoneroTeleRV(azienda, anno, mese, nullptr,
+                             pds::posto(recordLavoratore, mt::MT_LAVORATORE),
+                             pds::intero(recordLavoratore, mt::MT_PROGRESSIVO), -1, codice.c_str(),
+                             mese1, altri, nullptr);
     return Dec::carica(mese1, LD) + Dec::carica(altri, LD);
 }
 
@@ -239,37 +225,38 @@ Dec vociEsoneroDelMese(int azienda, int anno, int mese, const char* recordLavora
 // restarts its quota and available totals from the worker's records of the months since November
 // 2020.
 void ripresaTipo23(const char* parametri, const char* recordLavoratore, char* teleR, int tipo) {
-    if (tipo != 23 || core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO) != 1 ||
+    if (tipo != 23 || pds::intero(recordLavoratore, mt::MT_PROGRESSIVO) != 1 ||
         fnIsPeriodoNov2020Gen2021(parametri, tipo) == 0 ||
         fnHaImportiEventi(teleR, MASCHERA_MESI_TIPO_23, 0) == 0)
         return;
-    salva(teleR, TR_TOTALE_QUOTE, Dec{});
-    salva(teleR, TR_TOTALE_CAPIENZA, Dec{});
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    salva(teleR, tr::TR_PROGRESSIVO_1637, Dec{});
+    salva(teleR, tr::TR_PROGRESSIVO_1644, Dec{});
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri);
+    const int mese = meseParametri(parametri);
     std::vector<std::pair<int, int>> mesi;
     if (anno == 2020 && mese == 12) mesi = {{2020, 11}};
     if (anno == 2021 && mese == 1) mesi = {{2020, 11}, {2020, 12}};
-    std::vector<char> mtele(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> mtele(mt::tracciato.lunghezza, '\0');
     std::vector<char> altro(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (const auto& [a, m] : mesi)
-        for (int p = 1;
-             fnCercaRecordMteleDC(azienda, a, m, nullptr, recordLavoratore + LAV_CODICE_LAVORATORE,
-                                  p, mtele.data()) == 1;
+        for (int p = 1; fnCercaRecordMteleDC(azienda, a, m, nullptr,
+                                             pds::posto(recordLavoratore, mt::MT_LAVORATORE), p,
+                                             mtele.data()) == 1;
              ++p) {
-            if (fnAccessoRecordTeleR(azienda, mtele.data(), altro.data(), mtele[1],
-                                     ACCESSO_LEGGI) != 0)
+            if (fnAccessoRecordTeleR(azienda, mtele.data(), altro.data(),
+                                     pds::testo(mtele.data(), mt::MT_TIPO)[1], ACCESSO_LEGGI) != 0)
                 continue;
-            aggiungi(teleR, TR_TOTALE_QUOTE, importo(altro.data(), TR_QUOTA));
-            aggiungi(teleR, TR_TOTALE_CAPIENZA, importo(altro.data(), TR_CAPIENZA));
+            aggiungi(teleR, tr::TR_PROGRESSIVO_1637, importo(altro.data(), tr::TR_QUOTA_ESONERO));
+            aggiungi(teleR, tr::TR_PROGRESSIVO_1644,
+                     importo(altro.data(), tr::TR_DISPONIBILE_ESONERO));
         }
 }
 
 Dec recuperiDelMese(int azienda, int anno, int mese, const char* recordLavoratore) {
     char totale[LD] = {};
-    sbTotaleRecuperiEsonero(azienda, anno, mese, recordLavoratore + LAV_CODICE_LAVORATORE,
-                            core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO), totale);
+    sbTotaleRecuperiEsonero(azienda, anno, mese, pds::posto(recordLavoratore, mt::MT_LAVORATORE),
+                            pds::intero(recordLavoratore, mt::MT_PROGRESSIVO), totale);
     return Dec::carica(totale, LD);
 }
 
@@ -287,8 +274,8 @@ bool nelMese(int32_t data, int anno, int mese) {
 }
 
 void azzeraCiclo(char* teleR, PresiInCarico* presi) {
-    for (int offset : TOTALI)
-        salva(teleR, offset, Dec{});
+    for (const pds::Campo* campo : TOTALI)
+        salva(teleR, *campo, Dec{});
     for (Dec& d : presi->importi)
         d = Dec{};
 }
@@ -298,26 +285,25 @@ void conguaglioFinale(const char* parametri, const char* recordAzienda,
                       const char* recordLavoratore, char* teleR, const char* datiSupplementari,
                       const char* busta, const char* nuovoConguaglio, int tipo,
                       const PresiInCarico& presi) {
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
-    const char* lavoratore = recordLavoratore + LAV_CODICE_LAVORATORE;
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri);
+    const int mese = meseParametri(parametri);
+    const char* lavoratore = pds::posto(recordLavoratore, mt::MT_LAVORATORE);
     std::vector<char> copia(teleR, teleR + LUNGHEZZA_LAVORO_TELE_R);
     totaliDelMese(azienda, anno, mese, lavoratore,
-                  core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO), copia.data());
+                  pds::intero(recordLavoratore, mt::MT_PROGRESSIVO), copia.data());
     sbAggiungiImportiMeseEsonero(copia.data(), teleR);
-    aggiungi(copia.data(), TR_TOTALE_APPLICATO,
+    aggiungi(copia.data(), tr::TR_PROGRESSIVO_1658,
              incentiviDelMese(azienda, anno, mese, recordLavoratore));
-    aggiungi(copia.data(), TR_TOTALE_RECUPERI,
+    aggiungi(copia.data(), tr::TR_PROGRESSIVO_1665,
              recuperiDelMese(azienda, anno, mese, recordLavoratore));
     aggiungiPresi(copia.data(), presi);
 
     if (busta == nullptr || datiSupplementari == nullptr) return;
-    const int32_t cessazione = core::caricaInt32(busta + BU_DATA_CESSAZIONE);
-    const int32_t fini[] = {
-        fineEffettiva(core::caricaInt32(datiSupplementari + SUP_FINE_SECONDA_PARTE)),
-        fineEffettiva(core::caricaInt32(datiSupplementari + SUP_FINE_TERZA)),
-        core::caricaInt32(datiSupplementari + SUP_FINE_ESONERO)};
+    const int32_t cessazione = pds::data(busta, pds::buste::BU_DATA_CESSAZIONE);
+    const int32_t fini[] = {fineEffettiva(pds::data(datiSupplementari, da::DA_FINE_SECONDA_PARTE)),
+                            fineEffettiva(pds::data(datiSupplementari, da::DA_FINE_TERZA_PARTE)),
+                            pds::data(datiSupplementari, da::DA_FINE_ESONERO)};
     bool termina = cessazione > 0;
     for (int32_t fine : fini)
         if (fine > 0 && nelMese(fine, anno, mese)) termina = true;
@@ -330,12 +316,13 @@ void conguaglioFinale(const char* parametri, const char* recordAzienda,
     if (!Dec::carica(differenza, LD).zero()) {
         sbPostaRecuperoEsonero(parametri, recordLavoratore, datiSupplementari, busta,
                                nuovoConguaglio, tipo, differenza, 1);
-        teleR[TR_SEGNO_RECUPERO_1] = 'S';
-        teleR[TR_SEGNO_RECUPERO_2] = 'S';
+        pds::setTesto(teleR, tr::TR_INDICATORI_SEZIONE, "S", INDICATORE_RECUPERO_ESONERO);
+        pds::setTesto(teleR, tr::TR_INDICATORI_SEZIONE_2, "S", INDICATORE_RECUPERO_ESONERO);
     }
     if (cessazione > 0) {
-        teleR[TR_SEGNO_CESSAZIONE] = 'L';
-        core::salvaInt32(teleR + TR_DATA_CESSAZIONE, cessazione);
+        // Ended relationship: 'L' and the termination date.
+        pds::setTesto(teleR, tr::TR_1679, "L");
+        pds::setData(teleR, tr::TR_1680, cessazione);
     }
 }
 
@@ -343,14 +330,14 @@ void conguaglioFinale(const char* parametri, const char* recordAzienda,
 
 void sbAggiungiImportiMeseEsonero(char* totali, const char* teleR) {
     if (totali == nullptr || teleR == nullptr) return;
-    Dec primi = importo(teleR, TR_QUOTA);
-    Dec secondi = importo(teleR, TR_CAPIENZA);
+    Dec primi = importo(teleR, tr::TR_QUOTA_ESONERO);
+    Dec secondi = importo(teleR, tr::TR_DISPONIBILE_ESONERO);
     for (int g = 1; g <= NUMERO_GRUPPI; ++g) {
         primi += importo(teleR, fnOffsetImportoEvento1(g));
         secondi += importo(teleR, fnOffsetImportoEvento2(g));
     }
-    aggiungi(totali, TR_TOTALE_QUOTE, primi);
-    aggiungi(totali, TR_TOTALE_CAPIENZA, secondi);
+    aggiungi(totali, tr::TR_PROGRESSIVO_1637, primi);
+    aggiungi(totali, tr::TR_PROGRESSIVO_1644, secondi);
 }
 
 void sbDifferenzaConguaglioEsonero(int tipo, const char* totali, const char* annuo,
@@ -360,13 +347,14 @@ void sbDifferenzaConguaglioEsonero(int tipo, const char* totali, const char* ann
         Dec{}.salva(differenza, LD);
         return;
     }
-    Dec dovuto = std::min(importo(totali, TR_TOTALE_QUOTE), importo(totali, TR_TOTALE_CAPIENZA));
+    Dec dovuto = std::min(importo(totali, tr::TR_PROGRESSIVO_1637),
+                          importo(totali, tr::TR_PROGRESSIVO_1644));
     // A kind without an annual amount (none in the tables) is not capped: a zero cap would
     // return the whole exemption applied.
     const Dec limite =
         tipo == 5 ? Dec::daIntero(3250) : (annuo != nullptr ? Dec::carica(annuo, LD) : Dec{});
     if (!limite.zero() && dovuto > limite) dovuto = limite;
-    (dovuto - importo(totali, TR_TOTALE_APPLICATO) - importo(totali, TR_TOTALE_RECUPERI))
+    (dovuto - importo(totali, tr::TR_PROGRESSIVO_1658) - importo(totali, tr::TR_PROGRESSIVO_1665))
         .salva(differenza, LD);
 }
 
@@ -376,21 +364,25 @@ void sbTotaleRecuperiEsonero(int azienda, int anno, int mese, const char* lavora
     Dec somma;
     const int fd = fnApriArchivioLavAzienda(azienda, "tele_rv", 'r', 'm');
     if (fd >= 0) {
-        std::vector<char> r(512, ' ');
-        std::memcpy(r.data(), "OC", 2);
-        core::salvaInt16(r.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + 4, static_cast<int16_t>(anno));
-        for (int i = 32; i <= 36; i += 2)
-            core::salvaInt16(r.data() + i, 0);
+        std::vector<char> r(rv::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), rv::RV_TIPO, "OC");
+        pds::setIntero(r.data(), rv::RV_MESE, mese);
+        pds::setIntero(r.data(), rv::RV_ANNO, anno);
+        for (const pds::Campo* campo :
+             {&rv::RV_PROGRESSIVO, &rv::RV_PROGRESSIVO_2, &rv::RV_PROGRESSIVO_3})
+            pds::setIntero(r.data(), *campo, 0);
         for (int rc = isam::isamrg(fd, r.data(), 0);
-             rc == 0 && std::memcmp(r.data(), "OC", 2) == 0 &&
-             core::caricaInt16(r.data() + 4) == anno && core::caricaInt16(r.data() + 2) == mese;
+             rc == 0 && pds::inizia(r.data(), rv::RV_TIPO, "OC") &&
+             pds::intero(r.data(), rv::RV_ANNO) == anno &&
+             pds::intero(r.data(), rv::RV_MESE) == mese;
              rc = isam::isamrn(fd, r.data(), 0)) {
-            if (lavoratore != nullptr && std::memcmp(r.data() + 16, lavoratore, 16) != 0) continue;
-            if (core::caricaInt16(r.data() + 32) != progressivo) continue;
+            if (lavoratore != nullptr && std::memcmp(pds::posto(r.data(), rv::RV_LAVORATORE),
+                                                     lavoratore, rv::RV_LAVORATORE.lunghezza) != 0)
+                continue;
+            if (pds::intero(r.data(), rv::RV_PROGRESSIVO) != progressivo) continue;
             for (const char* codice : CODICI_RECUPERO)
-                if (std::memcmp(r.data() + RV_CODICE_RECUPERO, codice, 4) == 0)
-                    somma += importo(r.data(), RV_IMPORTO_RECUPERO);
+                if (pds::inizia(r.data(), rv::RV_CODICE_O, codice))
+                    somma += importo(r.data(), rv::RV_IMPORTO_O);
         }
         isam::isamcl(fd);
     }
@@ -404,11 +396,11 @@ void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int 
     if (parametri == nullptr || recordLavoratore == nullptr || teleR == nullptr ||
         datiSupplementari == nullptr)
         return;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
-    const char* lavoratore = recordLavoratore + LAV_CODICE_LAVORATORE;
-    const int proprio = core::caricaInt16(recordLavoratore + LAV_PROGRESSIVO);
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri);
+    const int mese = meseParametri(parametri);
+    const char* lavoratore = pds::posto(recordLavoratore, mt::MT_LAVORATORE);
+    const int proprio = pds::intero(recordLavoratore, mt::MT_PROGRESSIVO);
     const bool tipoDelPeriodo = tra(tipo, 7, 16) || tra(tipo, 18, 23) || tra(tipo, 25, 41);
 
     // The kinds of 2021-2023 count only the records of the same kind.
@@ -418,14 +410,15 @@ void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int 
 
     PresiInCarico presi = presaInCarico(parametri, datiSupplementari, tipo);
     // The totals of the previous month, unless the exemption ended there.
-    if (!(fnFineEsoneroNelPeriodo(parametri, datiSupplementari, SUP_FINE_ESONERO) != 0 &&
+    if (!(fnFineEsoneroNelPeriodo(parametri, datiSupplementari, da::DA_FINE_ESONERO.offset) != 0 &&
           !tipoDelPeriodo)) {
         int mp = 0, ap = 0;
         sbMeseAnnoPrecedente(mese, anno, &mp, &ap);
         totaliDelMese(azienda, ap, mp, lavoratore, 0, teleR, soloTipo);
     }
     fnEsonero30Ottobre2023(parametri, dipendente, datiSupplementari, tipo,
-                           teleR + TR_TOTALE_CAPIENZA, teleR + TR_TOTALE_APPLICATO);
+                           pds::posto(teleR, tr::TR_PROGRESSIVO_1644),
+                           pds::posto(teleR, tr::TR_PROGRESSIVO_1658));
     if (annuale) {
         // A new year of the exemption starts a new cycle.
         if (fnArretratiTipo38_39NonDichiarati(parametri, lavoratore, datiSupplementari, tipo) !=
@@ -446,16 +439,19 @@ void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int 
     totaliDelMese(azienda, anno, mese, lavoratore, proprio, teleR, soloTipo);
     ripresaTipo23(parametri, recordLavoratore, teleR, tipo);
     sbAggiungiImportiMeseEsonero(teleR, teleR);
-    aggiungi(teleR, TR_TOTALE_APPLICATO,
+    aggiungi(teleR, tr::TR_PROGRESSIVO_1658,
              tra(tipo, 27, 41)
                  ? vociEsoneroDelMese(azienda, anno, mese, recordLavoratore, datiSupplementari)
                  : incentiviDelMese(azienda, anno, mese, recordLavoratore));
-    aggiungi(teleR, TR_TOTALE_RECUPERI, recuperiDelMese(azienda, anno, mese, recordLavoratore));
+    aggiungi(teleR, tr::TR_PROGRESSIVO_1665,
+             recuperiDelMese(azienda, anno, mese, recordLavoratore));
     aggiungiPresi(teleR, presi);
     // The yearly kinds carry the quota of the month only once it was applied.
     if (annuale)
-        salva(teleR, TR_TOTALE_QUOTE,
-              importo(teleR, TR_APPLICATO_MESE).zero() ? Dec{} : importo(teleR, TR_QUOTA));
+        salva(teleR, tr::TR_PROGRESSIVO_1637,
+              importo(teleR, tr::TR_APPLICATO_ESONERO).zero()
+                  ? Dec{}
+                  : importo(teleR, tr::TR_QUOTA_ESONERO));
     segnaPresaInCarico(parametri, recordAzienda, fdMtele, recordLavoratore, datiSupplementari, tipo,
                        &presi);
 }

@@ -8,7 +8,12 @@
 #include "filing_engine/monthly/esoneri_aiuti.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -19,34 +24,22 @@ namespace {
 using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int LUNGHEZZA_RECORD = 2048;
+namespace da = pds::dipa;
+namespace tr = pds::tele_r;
 
-// Payslip S data (sbuste).
-constexpr int SBU_IMPORTO_ANNUO = 182;
-constexpr int SBU_IMPORTO_ANNUO_DUE_PARTI = 189;
-// General table (tabe) and company record.
-constexpr int TABE_IMPORTO_TIPO_1 = 278;
-constexpr int TABE_IMPORTO_TIPO_2 = 435;
-constexpr int AZI_IMPORTO_TIPO_2 = 283;
+// General table (tabe): the record of the exemption amounts.
 constexpr int CODICE_LAYOUT_TABE = 49;
-// Supplementary data of the year (dipa).
-constexpr int SUP_FINE_SECONDA_PARTE = pds::dipa::DA_FINE_SECONDA_PARTE.offset;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int SUP_IMPORTO_ANNUO = 1361;
-constexpr int SUP_PERCENTUALE_RIDOTTA = 1377;
-constexpr int SUP_SECONDO_IMPORTO_ANNUO = 1461;
-constexpr int SUP_LIMITE_MENSILE_1 = 1806;
-constexpr int SUP_LIMITE_MENSILE_2 = 1813;
-// Worker record tele_r.
-constexpr int TR_QUOTA = 1476;
-constexpr int TR_CAPIENZA = 1483;
-constexpr int TR_TAGLIO_50 = 1827;
 
 Dec importo(const char* campo) {
     return campo != nullptr ? Dec::carica(campo, LUNGHEZZA_DECIMALE) : Dec{};
 }
-Dec importo(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
+Dec importo(const char* record, const pds::Campo& campo, int ripetizione = 0) {
+    return pds::dec(record, campo, ripetizione);
+}
+// Copies a 7-byte amount field into the caller's field.
+void copiaImporto(char* out, const char* record, const pds::Campo& campo) {
+    static_assert(LUNGHEZZA_DECIMALE == 7);
+    std::memcpy(out, pds::posto(record, campo), LUNGHEZZA_DECIMALE);
 }
 void salva(char* campo, Dec valore) {
     if (campo != nullptr) valore.salva(campo, LUNGHEZZA_DECIMALE);
@@ -112,30 +105,32 @@ void sbImportoAnnuoEsonero(int tipo, const char* recordAzienda, const char* dati
         std::vector<char> sbuste(labor::files::LUNGHEZZA_RECORD_SBUSTE, '\0');
         if (labor::files::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(),
                                                             labor::files::MODO_LEGGI, 0) == 0) {
-            const int offset = dueParti(tipo) ? SBU_IMPORTO_ANNUO_DUE_PARTI : SBU_IMPORTO_ANNUO;
-            std::memcpy(out, sbuste.data() + offset, LUNGHEZZA_DECIMALE);
+            copiaImporto(out, sbuste.data(),
+                         dueParti(tipo) ? pds::sbuste::SB_IMPORTO_ANNUO_DUE_PARTI
+                                        : pds::sbuste::SB_IMPORTO_ANNUO_ESONERO);
             if (!importo(out).zero()) return;
         }
     }
     if (tipo == 1 || tipo == 2) {
-        std::vector<char> tabe(LUNGHEZZA_RECORD, ' ');
+        std::vector<char> tabe(pds::tabe::tracciato.lunghezza, ' ');
         if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_LAYOUT_TABE, "/usr/pag/base/tabe",
                                                 tabe.data(), 0) < 1)
             return;
         if (tipo == 1) {
-            std::memcpy(out, tabe.data() + TABE_IMPORTO_TIPO_1, LUNGHEZZA_DECIMALE);
-        } else if (recordAzienda != nullptr && !importo(recordAzienda, AZI_IMPORTO_TIPO_2).zero()) {
-            std::memcpy(out, recordAzienda + AZI_IMPORTO_TIPO_2, LUNGHEZZA_DECIMALE);
+            copiaImporto(out, tabe.data(), pds::tabe::TE_IMPORTO_ESONERO_TIPO_1);
+        } else if (recordAzienda != nullptr &&
+                   !importo(recordAzienda, pds::ditte::DT_IMPORTO_ANNUO_ESONERO_2).zero()) {
+            copiaImporto(out, recordAzienda, pds::ditte::DT_IMPORTO_ANNUO_ESONERO_2);
         } else {
-            std::memcpy(out, tabe.data() + TABE_IMPORTO_TIPO_2, LUNGHEZZA_DECIMALE);
+            copiaImporto(out, tabe.data(), pds::tabe::TE_IMPORTO_ESONERO_TIPO_2);
         }
         return;
     }
     if (datiSupplementari == nullptr) return;
-    if (tipo == 7 && !importo(datiSupplementari, SUP_SECONDO_IMPORTO_ANNUO).zero()) {
-        std::memcpy(out, datiSupplementari + SUP_SECONDO_IMPORTO_ANNUO, LUNGHEZZA_DECIMALE);
+    if (tipo == 7 && !importo(datiSupplementari, da::DA_SECONDO_IMPORTO_ANNUO).zero()) {
+        copiaImporto(out, datiSupplementari, da::DA_SECONDO_IMPORTO_ANNUO);
     } else if (tipo == 7 || annuoDaCapitolo(tipo)) {
-        std::memcpy(out, datiSupplementari + SUP_IMPORTO_ANNUO, LUNGHEZZA_DECIMALE);
+        copiaImporto(out, datiSupplementari, da::DA_IMPORTO_ANNUO);
     }
 }
 
@@ -174,8 +169,7 @@ int fnQuotaMeseEsonero(const DatiQuotaEsonero* dati, char* quotaOut, char* secon
         seconda = importo(d.riportoSecondo);
     } else {
         const bool ultimoGiorno = fine.giorno == giorniMese;
-        const int32_t assunzione =
-            sup != nullptr ? core::caricaInt32(sup + SUP_DATA_ASSUNZIONE) : 0;
+        const int32_t assunzione = sup != nullptr ? pds::data(sup, da::DA_DATA_ASSUNZIONE) : 0;
         const bool meseIntero = (inizio.giorno == 1 && ultimoGiorno) ||
                                 (d.numeroBusta != 0 && ultimoGiorno && d.inizio != assunzione);
         if (meseIntero) {
@@ -185,7 +179,7 @@ int fnQuotaMeseEsonero(const DatiQuotaEsonero* dati, char* quotaOut, char* secon
             if (conSeconda) {
                 seconda = diviso(secondoAnnuo, fnMesiEsonero(d.secondoTipo, sup));
                 const int32_t fineSeconda =
-                    sup != nullptr ? core::caricaInt32(sup + SUP_FINE_SECONDA_PARTE) : 0;
+                    sup != nullptr ? pds::data(sup, da::DA_FINE_SECONDA_PARTE) : 0;
                 const core::DataCivile fs = core::dataDaNumero(fineSeconda);
                 if (fineSeconda > 0 && fs.anno == fine.anno && fs.mese == fine.mese &&
                     fineSeconda >= d.inizio && fineSeconda <= d.fine)
@@ -211,8 +205,8 @@ int fnQuotaMeseEsonero(const DatiQuotaEsonero* dati, char* quotaOut, char* secon
     }
 
     if ((d.tipo == 18 || d.tipo == 36) && sup != nullptr) {
-        for (int offset : {SUP_LIMITE_MENSILE_1, SUP_LIMITE_MENSILE_2}) {
-            const Dec limite = importo(sup, offset);
+        for (int i = 0; i < da::DA_LIMITE_MENSILE.ripetizioni; ++i) {
+            const Dec limite = importo(sup, da::DA_LIMITE_MENSILE, i);
             if (limite.zero()) continue;
             const Dec limiteGiorni =
                 arrotondato(perGiorni(diviso(limite, giorniMese), d.giorniCoperti));
@@ -229,15 +223,15 @@ void sbCapienzaMeseEsonero(int tipo, int conSecondaParte, int anno, int mese, ch
                            char* capienzaIntera) {
     if (teleR == nullptr) return;
     sbCapienzaEsonero(teleR, teleR2);
-    Dec capienza = importo(teleR, TR_CAPIENZA);
+    Dec capienza = importo(teleR, tr::TR_DISPONIBILE_ESONERO);
     if (capienza.segno() < 0) capienza = Dec{};
-    if (importo(teleR, TR_QUOTA).segno() < 0) {
-        salva(teleR + TR_QUOTA, Dec{});
+    if (importo(teleR, tr::TR_QUOTA_ESONERO).segno() < 0) {
+        pds::setDec(teleR, tr::TR_QUOTA_ESONERO, Dec{});
         capienza = Dec{};
     }
     salva(capienzaIntera, capienza);
-    const bool ridotta =
-        datiSupplementari != nullptr && datiSupplementari[SUP_PERCENTUALE_RIDOTTA] == 'S';
+    const bool ridotta = datiSupplementari != nullptr &&
+                         pds::inizia(datiSupplementari, da::DA_PERCENTUALE_RIDOTTA, "S");
     const int principale = dueParti(tipo) ? 7 : tipo;
     int percentuale = 100;
     if (tipo == 2) {
@@ -251,9 +245,10 @@ void sbCapienzaMeseEsonero(int tipo, int conSecondaParte, int anno, int mese, ch
     }
     if (percentuale != 100) {
         capienza = arrotondato(diviso(capienza * Dec::daIntero(percentuale), 100));
-        if (percentuale == 50) teleR[TR_TAGLIO_50] = 'S';
+        // 'S': the available amount was halved.
+        if (percentuale == 50) pds::setTesto(teleR, tr::TR_1827, "S");
     }
-    salva(teleR + TR_CAPIENZA, capienza);
+    pds::setDec(teleR, tr::TR_DISPONIBILE_ESONERO, capienza);
 }
 
 }  // namespace kal::filing

@@ -22,7 +22,10 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -35,17 +38,12 @@ using core::Dec;
 namespace mt = pds::mtele;
 namespace lf = labor::files;
 
-constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 constexpr int LUNGHEZZA_TELE_R2 = 4096;
 // The tele_r work record of the payslip builder.
 constexpr int LUNGHEZZA_TELE_R_BUILDER = 2252;
-constexpr int SUP_CODICE = pds::dipa::DA_CODICE_ESONERO.offset;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int DIP_LAVORATORE = pds::dip::DIP_CODICE_LAVORATORE.offset;
-constexpr int DIP_DATA_ASSUNZIONE = pds::dip::DIP_DATA_ASSUNZIONE.offset;
-constexpr int DIP_SECONDA_DATA = 2018;
-constexpr int TR_TIPO = 1692;
+namespace da = pds::dipa;
+namespace dp = pds::dip;
 // The section flags of the exemption arrears and of their recovery items.
 constexpr int INDICATORE_ARRETRATI = 91;
 constexpr int INDICATORE_RECUPERO = 43;
@@ -68,9 +66,9 @@ struct Finestra {
 };
 
 bool finestra(const char* parametri, const char* datiSupplementari, int tipo, Finestra* f) {
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const std::string codice(datiSupplementari + SUP_CODICE, 4);
+    const int mese = meseParametri(parametri);
+    const int anno = annoParametri(parametri);
+    const std::string codice(pds::testo(datiSupplementari, da::DA_CODICE_ESONERO));
     if (fnIsFinestraTipo3_2017(parametri, datiSupplementari, tipo)) {
         *f = {2017, 1, mese == 10 ? 8 : 10, 4};
     } else if (fnIsFinestraTipiCondizionati2020(parametri, datiSupplementari, tipo)) {
@@ -153,7 +151,7 @@ struct Tabelle {
 // Marks the months the worker's records already carry (kinds 3 and 7 to 26).
 void segnaDaiRecord(int azienda, int tipo, const Finestra& f, int anno, int meseRun,
                     const char* lavoratore, Tabelle* t) {
-    std::vector<char> record(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> record(mt::tracciato.lunghezza, '\0');
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     std::vector<char> teleR2(LUNGHEZZA_TELE_R2, '\0');
     auto segna = [&](int k, const char* r) {
@@ -165,10 +163,9 @@ void segnaDaiRecord(int azienda, int tipo, const Finestra& f, int anno, int mese
         }
         char totale[7] = {};
         Dec{}.salva(totale, 7);
-        fnTotaleVociCodiceTeleRV(
-            azienda, core::caricaInt16(r + mt::MT_ANNO.offset),
-            core::caricaInt16(r + mt::MT_MESE.offset), r + mt::MT_LAVORATORE.offset,
-            core::caricaInt16(r + mt::MT_PROGRESSIVO.offset), totale, totale, codici);
+        fnTotaleVociCodiceTeleRV(azienda, pds::intero(r, mt::MT_ANNO), pds::intero(r, mt::MT_MESE),
+                                 pds::posto(r, mt::MT_LAVORATORE),
+                                 pds::intero(r, mt::MT_PROGRESSIVO), totale, totale, codici);
         if (!Dec::carica(totale, 7).zero()) t->dichiarati[k] = 1;
     };
     auto leggiMese = [&](int a, int m, bool conGruppiAltri) {
@@ -206,7 +203,7 @@ void segnaDaiRecord(int azienda, int tipo, const Finestra& f, int anno, int mese
 // Marks the months whose items of the claim months already carry the code (kinds 27 to 32).
 void segnaDalleVoci(int azienda, const Finestra& f, const char* lavoratore,
                     const char* datiSupplementari, Tabelle* t) {
-    const std::string codice(datiSupplementari + SUP_CODICE, 4);
+    const std::string codice(pds::testo(datiSupplementari, da::DA_CODICE_ESONERO));
     for (int m = 10; m <= 12; ++m)
         for (int u = f.primoDovuto; u <= f.ultimoDovuto; ++u)
             if (fnTotaleVociTeleRV(azienda, f.anno, m, nullptr, lavoratore, -1, -1, codice.c_str(),
@@ -219,13 +216,13 @@ void segnaDalleVoci(int azienda, const Finestra& f, const char* lavoratore,
 bool claim2023(const char* parametri, const char* recordAzienda, const char* dipendente,
                const char* datiSupplementari, const char* busta, const char* conguaglio,
                const char* recordLavoratore, char* teleR, char* teleR2, int tipo, int mese) {
-    int32_t inizio = core::caricaInt32(dipendente + DIP_DATA_ASSUNZIONE);
-    const int32_t seconda = core::caricaInt32(dipendente + DIP_SECONDA_DATA);
+    int32_t inizio = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
+    const int32_t seconda = pds::data(dipendente, dp::DIP_SECONDA_DATA);
     if ((tipo == 31 || tipo == 32) && seconda > inizio) inizio = seconda;
     if (inizio < core::numeroGiorno(2022, 7, 1) || inizio > core::numeroGiorno(2023, 6, 30))
         return false;
-    const std::string codice(datiSupplementari + SUP_CODICE, 4);
-    const char* lavoratore = dipendente + DIP_LAVORATORE;
+    const std::string codice(pds::testo(datiSupplementari, da::DA_CODICE_ESONERO));
+    const char* lavoratore = pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE);
     struct Anno {
         int anno, da, a, scansioneA;
     } anni[] = {{2022, 7, 12, 12}, {2023, 1, 6, mese - 1}};
@@ -244,17 +241,16 @@ bool claim2023(const char* parametri, const char* recordAzienda, const char* dip
     }
     for (int j = 1; j <= 12; ++j)
         if (fnHaImportiEventi(teleR, 1 << (j - 1), 0) != 0) {
-            core::salvaInt16(teleR + TR_TIPO, static_cast<int16_t>(tipo));
+            pds::setIntero(teleR, pds::tele_r::TR_TIPO_ESONERO, tipo);
             return true;
         }
     return false;
 }
 
 // The claims of the kinds of 2016 and 2017 (2 to 5): the first quarter of the hiring year, and
-// for kinds 5 and 3 (supplementary 1376 'S') April to June 2017, each while no record of the
-// worker declared it yet. -1 when the kind and month are not such a claim (the other rules
-// hold); else 1 when something was posted, 0 when not.
-constexpr int SUP_RECUPERO_2017 = 1376;
+// for kinds 5 and 3 (with the supplementary 2017 recovery flag) April to June 2017, each while no
+// record of the worker declared it yet. -1 when the kind and month are not such a claim (the other
+// rules hold); else 1 when something was posted, 0 when not.
 
 struct Segni2016_2017 {
     bool primoTrimestre = true;  // M1
@@ -284,14 +280,14 @@ bool finestra2016_2017(int tipo, int anno, int mese, bool recupero2017) {
 template <typename Visita>
 void perRecordConTeleR(int azienda, int anno, int mese, const char* lavoratore, int finoA,
                        Visita visita) {
-    std::vector<char> record(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> record(mt::tracciato.lunghezza, '\0');
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int p = 1;
          (finoA == 0 || p < finoA) &&
          fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore, p, record.data()) == 1;
          ++p) {
-        if (fnAccessoRecordTeleR(azienda, record.data(), teleR.data(), record[1], ACCESSO_LEGGI) !=
-            0)
+        if (fnAccessoRecordTeleR(azienda, record.data(), teleR.data(),
+                                 pds::testo(record.data(), mt::MT_TIPO)[1], ACCESSO_LEGGI) != 0)
             continue;
         if (!visita(teleR.data())) return;
     }
@@ -299,7 +295,7 @@ void perRecordConTeleR(int azienda, int anno, int mese, const char* lavoratore, 
 
 void segni2016_2017(int azienda, int tipo, int anno, int mese, bool recupero2017,
                     const char* recordLavoratore, Segni2016_2017* s) {
-    const char* lavoratore = recordLavoratore + mt::MT_LAVORATORE.offset;
+    const char* lavoratore = pds::posto(recordLavoratore, mt::MT_LAVORATORE);
     constexpr int PRIMO_TRIMESTRE = 7;
     if (tipo == 3 && recupero2017 && (mese == 6 || mese == 8)) {
         const bool agosto = mese == 8;
@@ -339,23 +335,23 @@ void segni2016_2017(int azienda, int tipo, int anno, int mese, bool recupero2017
     perRecordConTeleR(azienda, anno, mese - 1, lavoratore, 0, visita);
     if (s->primoTrimestre)
         perRecordConTeleR(azienda, anno, mese, lavoratore,
-                          core::caricaInt16(recordLavoratore + mt::MT_PROGRESSIVO.offset), visita);
+                          pds::intero(recordLavoratore, mt::MT_PROGRESSIVO), visita);
 }
 
 int arretrati2016_2017(const char* parametri, const char* recordAzienda, const char* dipendente,
                        const char* datiSupplementari, const char* busta, const char* conguaglio,
                        const char* recordLavoratore, char* teleR, int tipo) {
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
-    const bool recupero2017 = datiSupplementari[SUP_RECUPERO_2017] == 'S';
+    const int anno = annoParametri(parametri);
+    const int mese = meseParametri(parametri);
+    const bool recupero2017 = pds::inizia(datiSupplementari, da::DA_RECUPERO_2017, "S");
     if (!finestra2016_2017(tipo, anno, mese, recupero2017)) return -1;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = aziendaParametri(parametri);
     Segni2016_2017 s;
     segni2016_2017(azienda, tipo, anno, mese, recupero2017, recordLavoratore, &s);
     if (!s.primoTrimestre && !s.aprile && !s.maggio) return 0;
 
     const core::DataCivile assunzione =
-        core::dataDaNumero(core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE));
+        core::dataDaNumero(pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE));
     bool daPostare[13] = {};
     if (s.primoTrimestre && (assunzione.anno == 2016 || assunzione.anno == 2017))
         for (int m = assunzione.mese; m <= 3; ++m)
@@ -412,12 +408,12 @@ int arretratiSuRecord(const char* parametri, const char* recordAzienda, const ch
     Finestra f;
     if (!finestra(parametri, datiSupplementari, tipo, &f) || f.ultimoDovuto < f.primoDovuto)
         return 0;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
-    const char* lavoratore = dipendente + DIP_LAVORATORE;
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri);
+    const int mese = meseParametri(parametri);
+    const char* lavoratore = pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE);
 
-    const std::string codice(datiSupplementari + SUP_CODICE, 4);
+    const std::string codice(pds::testo(datiSupplementari, da::DA_CODICE_ESONERO));
     Tabelle t;
     for (int k = f.primoDovuto; k <= f.ultimoDovuto; ++k)
         t.dovuti[k] = 1;
@@ -435,7 +431,7 @@ int arretratiSuRecord(const char* parametri, const char* recordAzienda, const ch
 
     // The due months not yet declared.
     const core::DataCivile assunzione =
-        core::dataDaNumero(core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE));
+        core::dataDaNumero(pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE));
     const bool senzaMeseAssunzione =
         (tipo == 19 || tipo == 20 || tipo == 21 || f.condizionato) && assunzione.anno < 2020;
     bool postato = false;
@@ -505,9 +501,9 @@ int fnArretratiEsoneroSenzaBusta(const char* parametri, const char* recordAziend
                                  const char* dipendente, const char* datiSupplementari,
                                  const char* busta, const char* recordLavoratore) {
     if (parametri == nullptr || busta == nullptr || recordLavoratore == nullptr) return 0;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = aziendaParametri(parametri);
     // The worker's records of the month, from their blank layouts when new.
-    std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> conguaglio(pds::abuste::tracciato.lunghezza, '\0');
     if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) != 0)
         return 0;
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');

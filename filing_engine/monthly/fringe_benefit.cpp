@@ -7,15 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company/voci_informative_tele_rv.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/monthly/variazioni_periodi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -25,45 +29,29 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-
 using core::Dec;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace tb = pds::tabae;
+namespace ab = pds::abuste;
+namespace ca = pds::causa;
+namespace rvv = pds::tele_rv_voce;
 namespace lf = labor::files;
 
-constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_DATI_S = 4096;
 constexpr int LD = 7;
 
-// Pay-item definitions (/usr/pag/base/causa): class at 133, '1' liable at 93.
+// Pay-item definitions (/usr/pag/base/causa).
 constexpr int CODICE_TABELLA_CAUSALI = 32;
-constexpr int CAUSA_CLASSE = 133;
-constexpr int CAUSA_ASSOGGETTATA = 93;
 
 constexpr int CAUSALE_FRINGE_DA_RIPARTIRE = 10526;
 constexpr int CAUSALE_FRINGE_LIQUIDATO = 10527;
-
-// Payslip: cap of the benefits subject to the second rate, and the rates.
-constexpr int BU_MASSIMALE_1 = 1412;
-constexpr int BU_MASSIMALE_2 = 1419;
-constexpr int BU_ALIQUOTA_BENEFIT_2 = 1861;
-
-// New-adjustment data: two amounts with their contributions.
-constexpr int NC_IMPORTO_1 = 370;
-constexpr int NC_CONTRIBUTO_1 = 185;
-constexpr int NC_IMPORTO_2 = 272;
-constexpr int NC_CONTRIBUTO_2 = 136;
 
 // The sector's entity whose rate the benefits bear, and its size code.
 constexpr const char* ENTE_INPS = "0001";
 constexpr int CODICE_TABELLA_SETTORE_ENTI = 65;
 constexpr int ENTI_SETTORE = 12;
 
-// Supplementary data of the employee: the text of the "FRBI" items.
-constexpr int SUP_TESTO_FRBI = 1964;
-constexpr int LUNGHEZZA_TESTO_FRBI = 50;
+constexpr int LUNGHEZZA_TESTO_FRBI = pds::dipa::DA_TESTO_FRBI.lunghezza;
 
 Dec positivo(Dec v) {
     return v < Dec() ? -v : v;
@@ -73,27 +61,27 @@ Dec positivo(Dec v) {
 // can be read.
 template <typename F>
 void perOgniVoce(const char* voci, F&& f) {
-    std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
+    std::vector<char> definizione(ca::tracciato.lunghezza, ' ');
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
-        const int codice = core::caricaInt16(voci + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) <= 0)
             continue;
-        f(codice, decimale(voci, cb::CB_IMPORTO.offsetDi(i)), definizione.data());
+        f(codice, pds::dec(voci, cb::CB_IMPORTO, i), definizione.data());
     }
 }
 
 bool diClasse(const char* definizione, const char* classe) {
-    return std::memcmp(definizione + CAUSA_CLASSE, classe, 6) == 0;
+    return pds::inizia(definizione, ca::CA_CLASSE, classe);
 }
 
 bool presente(const char* voci, int codice, Dec* importo = nullptr) {
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
-        const int c = core::caricaInt16(voci + cb::CB_CODICE.offsetDi(i));
+        const int c = pds::intero(voci, cb::CB_CODICE, i);
         if (c == 0) break;
         if (c != codice) continue;
-        if (importo != nullptr) *importo = decimale(voci, cb::CB_IMPORTO.offsetDi(i));
+        if (importo != nullptr) *importo = pds::dec(voci, cb::CB_IMPORTO, i);
         return true;
     }
     return false;
@@ -101,15 +89,15 @@ bool presente(const char* voci, int codice, Dec* importo = nullptr) {
 
 // The sector's rate of entity "0001" (tabae of the payslip's sector).
 Dec aliquotaEnteSettore(const char* busta) {
-    const int settore = core::caricaInt16(busta + bu::BU_SETTORE.offset);
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return Dec();
-    std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
+    std::vector<char> tabae(tb::tracciato.lunghezza, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE_ENTI,
                                             "/usr/pag/base/tabae", tabae.data(), 1) != 1)
         return Dec();
     for (int k = 0; k < ENTI_SETTORE; ++k)
-        if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE.offsetDi(k), ENTE_INPS, 4) == 0)
-            return decimale(tabae.data(), tb::TB_ALIQUOTA_ENTE.offsetDi(k));
+        if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE, ENTE_INPS, k))
+            return pds::dec(tabae.data(), tb::TB_ALIQUOTA_ENTE, k);
     return Dec();
 }
 
@@ -129,7 +117,7 @@ int fnIsFringeBenefitLiquidato(const char* voci) {
     bool liquidato = false;
     perOgniVoce(voci, [&](int, Dec importo, const char* definizione) {
         if (diClasse(definizione, "FRBECO") && !importo.zero() &&
-            definizione[CAUSA_ASSOGGETTATA] == '1')
+            pds::inizia(definizione, ca::CA_ASSOGGETTATA, "1"))
             liquidato = true;
     });
     return liquidato ? 1 : 0;
@@ -138,15 +126,15 @@ int fnIsFringeBenefitLiquidato(const char* voci) {
 void sbAliquoteNuovoConguaglio(const char* busta, const char* nuovoConguaglio, char* risultato) {
     if (risultato == nullptr) return;
     Dec aliquota;
-    const Dec base =
-        busta != nullptr ? decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) : Dec();
+    const Dec base = busta != nullptr ? pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) : Dec();
     if (!base.zero() && nuovoConguaglio != nullptr) {
         const Dec cento = Dec::daIntero(100);
         for (auto [importo, contributo] :
-             {std::pair{NC_IMPORTO_1, NC_CONTRIBUTO_1}, std::pair{NC_IMPORTO_2, NC_CONTRIBUTO_2}})
-            if (!decimale(nuovoConguaglio, importo).zero())
-                aliquota +=
-                    Dec::dividi(decimale(nuovoConguaglio, contributo) * cento, base).arrotondato(2);
+             {std::pair{&ab::AB_NC_IMPORTO_1, &ab::AB_NC_CONTRIBUTO_1},
+              std::pair{&ab::AB_NC_IMPORTO_2, &ab::AB_NC_CONTRIBUTO_2}})
+            if (!pds::dec(nuovoConguaglio, *importo).zero())
+                aliquota += Dec::dividi(pds::dec(nuovoConguaglio, *contributo) * cento, base)
+                                .arrotondato(2);
     }
     aliquota.salva(risultato, LD);
 }
@@ -155,22 +143,23 @@ int fnSommaBenefitMese(char* busta, void* uscite) {
     auto* m = static_cast<BenefitMese*>(uscite);
     if (busta == nullptr || m == nullptr) return 1;
     Dec somma;
-    std::vector<char> voci(LUNGHEZZA_RECORD, 0);
+    std::vector<char> voci(cb::tracciato.lunghezza, 0);
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) == 0)
         perOgniVoce(voci.data(), [&](int, Dec importo, const char* definizione) {
             if ((diClasse(definizione, "COMNAT") || diClasse(definizione, "BONBEN")) &&
-                definizione[CAUSA_ASSOGGETTATA] == '1')
+                pds::inizia(definizione, ca::CA_ASSOGGETTATA, "1"))
                 somma += importo;
         });
-    std::vector<char> datiS(LUNGHEZZA_DATI_S, 0);
+    std::vector<char> datiS(pds::sbuste::tracciato.lunghezza, 0);
     if (lf::fnLAVAccessoDatiArchivioSBusteW32(busta, datiS.data(), lf::MODO_LEGGI_ESTESO, 0) == 0)
-        somma += decimale(datiS.data(), pds::sbuste::SB_BENEFIT.offset);
+        somma += pds::dec(datiS.data(), pds::sbuste::SB_BENEFIT);
     if (somma.zero()) return 1;
     m->somma += somma;
-    m->massimale = decimale(busta, BU_MASSIMALE_1) + decimale(busta, BU_MASSIMALE_2);
-    m->aliquota2 = decimale(busta, BU_ALIQUOTA_BENEFIT_2);
-    m->aliquota = decimale(busta, bu::BU_ALIQUOTA_2.offset) + aliquotaEnteSettore(busta);
-    std::vector<char> nuovo(LUNGHEZZA_RECORD, 0);
+    m->massimale = pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) +
+                   pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE);
+    m->aliquota2 = pds::dec(busta, bu::BU_ALIQUOTA_MASSIMALE);
+    m->aliquota = pds::dec(busta, bu::BU_ALIQUOTA_2) + aliquotaEnteSettore(busta);
+    std::vector<char> nuovo(ab::tracciato.lunghezza, 0);
     if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nuovo.data(), lf::MODO_LEGGI, 0) == 0) {
         char campo[LD];
         sbAliquoteNuovoConguaglio(busta, nuovo.data(), campo);
@@ -190,7 +179,7 @@ void sbRiattribuisciFringeBenefit2022(const char* parametri, const char* recordC
     Dec residuo;
     if (!presente(voci, CAUSALE_FRINGE_DA_RIPARTIRE, &residuo)) return;
     residuo = positivo(residuo);
-    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const Dec cento = Dec::daIntero(100);
     for (int mese = 11; mese >= 1 && residuo > Dec(); --mese) {
         const BenefitMese m = benefitMese(2022, mese, numero);
@@ -217,11 +206,11 @@ void sbRiattribuisciFringeBenefit2022(const char* parametri, const char* recordC
 
 int fnSommaFRBECODicembre(char* busta, void* totale) {
     if (busta == nullptr || totale == nullptr) return 1;
-    std::vector<char> voci(LUNGHEZZA_RECORD, 0);
+    std::vector<char> voci(cb::tracciato.lunghezza, 0);
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return 1;
     Dec somma = Dec::carica(totale, LD);
     perOgniVoce(voci.data(), [&](int, Dec importo, const char* definizione) {
-        if (diClasse(definizione, "FRBECO") && definizione[CAUSA_ASSOGGETTATA] == '0')
+        if (diClasse(definizione, "FRBECO") && pds::inizia(definizione, ca::CA_ASSOGGETTATA, "0"))
             somma += positivo(importo);
     });
     somma.salva(totale, LD);
@@ -237,14 +226,17 @@ int fnScriviVoceFRBI(const char* parametri, const char* recordCorrente, const ch
                                                    LAYOUT_VOCE) != 0)
         return 0;
     char* v = voce.data();
-    constexpr int VO_IMPORTO = 38, VO_IMPORTO_2 = 147, VO_MESE_RIF = 231, VO_ANNO_RIF = 270,
-                  VO_CODICE = 454, VO_TESTO = 458;
-    if (codice != nullptr) std::memcpy(v + VO_CODICE, codice, strnlen(codice, 4));
-    if (testo != nullptr) std::memcpy(v + VO_TESTO, testo, strnlen(testo, LUNGHEZZA_TESTO_FRBI));
-    core::salvaInt16(v + VO_ANNO_RIF, static_cast<int16_t>(anno));
-    core::salvaInt16(v + VO_MESE_RIF, static_cast<int16_t>(mese));
-    if (importo != nullptr) std::memcpy(v + VO_IMPORTO, importo, LD);
-    if (importo2 != nullptr) std::memcpy(v + VO_IMPORTO_2, importo2, LD);
+    if (codice != nullptr)
+        std::memcpy(pds::posto(v, rvv::TRVKINFOCAUS), codice,
+                    strnlen(codice, rvv::TRVKINFOCAUS.lunghezza));
+    if (testo != nullptr)
+        std::memcpy(pds::posto(v, rvv::TRVKINFOID), testo, strnlen(testo, LUNGHEZZA_TESTO_FRBI));
+    pds::setIntero(v, rvv::TRVKINFOANNO, anno);
+    pds::setIntero(v, rvv::TRVKINFOMESE, mese);
+    if (importo != nullptr)
+        std::memcpy(pds::posto(v, rvv::TRVKINFOBASE), importo, rvv::TRVKINFOBASE.lunghezza);
+    if (importo2 != nullptr)
+        std::memcpy(pds::posto(v, rvv::TRVKINFOIMP), importo2, rvv::TRVKINFOIMP.lunghezza);
     return fnAggiornaVoceTeleRV(parametri, v, recordCorrente);
 }
 
@@ -253,12 +245,12 @@ int fnFringeBenefitFRBI2023(const char* parametri, const char* supplementari,
     if (parametri == nullptr || supplementari == nullptr || dipendente == nullptr) return 0;
     if (annoParametri(parametri) != 2023 || meseParametri(parametri) != 2) return 0;
     char testo[LUNGHEZZA_TESTO_FRBI + 1] = {};
-    std::memcpy(testo, supplementari + SUP_TESTO_FRBI, LUNGHEZZA_TESTO_FRBI);
+    std::memcpy(testo, pds::posto(supplementari, pds::dipa::DA_TESTO_FRBI), LUNGHEZZA_TESTO_FRBI);
     bool pieno = false;
     for (int i = 0; i < LUNGHEZZA_TESTO_FRBI; ++i)
         pieno |= testo[i] != ' ' && testo[i] != '\0';
     if (!pieno) return 0;
-    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     char campo[LD] = {};
     lf::fnLAVFunzioneStandardLetturaBusteW32(2022, 12, numero, nullptr, 0, 12, ' ', 0, 0,
                                              fnSommaFRBECODicembre, campo);

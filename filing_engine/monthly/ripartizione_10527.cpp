@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/monthly/arrotondamento_valuta.hpp"
 #include "filing_engine/monthly/fringe_benefit.hpp"
 #include "filing_engine/monthly/variazioni_periodi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -29,10 +29,10 @@ constexpr int MODO_QUOTA = 1;
 // The amount of item 10527 in the pay-item record; false when the item is not there.
 bool importoCausale(const char* voci, Dec& importo) {
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
-        const int codice = core::caricaInt16(voci + cb::CB_CODICE.offsetDi(i));
+        const long codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (codice != CAUSALE_BENEFIT_2023) continue;
-        importo = campi::decimale(voci, cb::CB_IMPORTO.offsetDi(i));
+        importo = pds::dec(voci, cb::CB_IMPORTO, i);
         return true;
     }
     return false;
@@ -47,7 +47,7 @@ void sbRipartisciCausale10527(const char* parametri, const char* mtele, const ch
     Dec residuo;
     if (!importoCausale(voci, residuo) || residuo.zero()) return;
     if (residuo.segno() < 0) residuo = -residuo;
-    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const Dec cento = Dec::daIntero(100);
     for (int mese = 11; mese >= 1 && residuo > Dec(); --mese) {
         BenefitMese m;

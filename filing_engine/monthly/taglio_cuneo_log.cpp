@@ -9,6 +9,7 @@
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -25,7 +26,6 @@ namespace bu = pds::buste;
 constexpr int CAUSALE_TAGLIO_CUNEO = 10465;
 constexpr int SEZIONE_TAGLIO_CUNEO = 373;
 constexpr int LUNGHEZZA_TESTO = 178;
-constexpr int LUNGHEZZA_DATI_S = 4096;
 
 // The rate patterns in the order they are tried, with the rate each one stands for.
 struct Modello {
@@ -71,11 +71,11 @@ std::size_t leggiImporto(std::string_view testo, std::size_t da, core::Dec& valo
 std::string aliquotaDatiS(const char* busta, core::Dec& aliquota) {
     aliquota = core::Dec();
     if (busta == nullptr) return {};
-    std::vector<char> dati(LUNGHEZZA_DATI_S, 0);
+    std::vector<char> dati(pds::sbuste::tracciato.lunghezza, 0);
     if (labor::files::fnLAVAccessoDatiArchivioSBusteW32(busta, dati.data(),
                                                         labor::files::MODO_LEGGI_ESTESO, 0) != 0)
         return {};
-    aliquota = core::Dec::carica(dati.data() + pds::sbuste::SB_ALIQUOTA_TAGLIO_CUNEO.offset, 7);
+    aliquota = pds::dec(dati.data(), pds::sbuste::SB_ALIQUOTA_TAGLIO_CUNEO);
     if (aliquota.zero()) return {};
     std::string testo = aliquota.testo(3);
     for (char& c : testo)
@@ -110,8 +110,8 @@ core::Dec importoDopoUguale(std::string_view testo, std::size_t da) {
 int fnVisitaLogCuneo(const char* rigaLog, void* contesto) {
     auto* c = static_cast<ContestoLogCuneo*>(contesto);
     if (rigaLog == nullptr || c == nullptr) return 2;
-    if (core::caricaInt16(rigaLog + bl::BL_SEZIONE.offset) != c->sezione) return 1;
-    const std::string_view testo(rigaLog + bl::BL_TESTO.offset, LUNGHEZZA_TESTO);
+    if (pds::intero(rigaLog, bl::BL_SEZIONE) != c->sezione) return 1;
+    const std::string_view testo = pds::testo(rigaLog, bl::BL_TESTO).substr(0, LUNGHEZZA_TESTO);
 
     std::string modello;
     core::Dec aliquota;
@@ -162,8 +162,8 @@ int fnTaglioCuneoDaLogBusta(int azienda, const char* busta, int codiceCausale, c
     ContestoLogCuneo contesto;
     contesto.sezione = SEZIONE_TAGLIO_CUNEO;
     contesto.codiceCausale = codiceCausale;
-    contesto.anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    contesto.mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    contesto.anno = pds::intero(busta, bu::BU_ANNO);
+    contesto.mese = pds::intero(busta, bu::BU_MESE);
     contesto.busta = busta;
     contesto.imponibile = imponibile;
     contesto.secondo = secondo;

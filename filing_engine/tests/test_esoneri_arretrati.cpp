@@ -12,8 +12,14 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -21,12 +27,12 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::dec;
+namespace da = pds::dipa;
+namespace rvv = pds::tele_rv_voce;
 
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
-Dec letto(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7);
+Dec letto(const std::string& r, const pds::Campo& campo) {
+    return pds::dec(r.data(), campo);
 }
 
 constexpr const char* POSIZIONE = "1234567890";
@@ -40,28 +46,28 @@ class ArretratiEsonero : public ::testing::Test {
         for (const char* a : {"tele_rv", "tele_r", "tele_p", "mtele", "tele_ril", "tsub_ril"})
             prova::creaDaModello(a);
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
-        std::string c(512, ' ');
-        c.replace(0, 4, "ES42");
-        core::salvaInt16(c.data() + 191, 5);
+        std::string c(pds::codm10::tracciato.lunghezza, ' ');
+        pds::setTesto(c.data(), pds::codm10::CDM_CODICE, "ES42");
+        pds::setIntero(c.data(), pds::codm10::CDM_SEZIONE, 5);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", c);
     }
-    // The worker's records of a month with the base at tele_r 82.
+    // The worker's records of a month with the base of tele_r.
     std::string lavoratoreDelMese(int anno, int mese, const char* imponibile) {
         std::string m = prova::recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE);
         kal::testing::aggiungiRecord("/usr/lav/0001/mtele", m);
         std::string r(4096, '\0');
         fnAccessoRecordTeleR(1, m.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        Dec::daTesto(imponibile)->salva(r.data() + 82, 7);
+        pds::setDec(r.data(), pds::tele_r::TR_IMPONIBILE, dec(imponibile));
         fnAccessoRecordTeleR(1, m.data(), r.data(), 'C', ACCESSO_SCRIVI);
         teleR = r;
         return m;
     }
     static std::string supplementari(int tipo, const char* limite) {
-        std::string s(2048, '\0');
-        core::salvaInt32(s.data() + 485, core::numeroGiorno(2023, 9, 4));
-        core::salvaInt16(s.data() + 1359, static_cast<int16_t>(tipo));
-        Dec::daTesto(limite)->salva(s.data() + 1361, 7);
-        s.replace(1370, 4, "ES42");
+        std::string s(da::tracciato.lunghezza, '\0');
+        pds::setData(s.data(), da::DA_DATA_ASSUNZIONE, core::numeroGiorno(2023, 9, 4));
+        pds::setIntero(s.data(), da::DA_TIPO_ESONERO, tipo);
+        pds::setDec(s.data(), da::DA_IMPORTO_ANNUO, dec(limite));
+        pds::setTesto(s.data(), da::DA_CODICE_ESONERO, "ES42");
         return s;
     }
     static std::vector<std::string> voci() {
@@ -69,7 +75,7 @@ class ArretratiEsonero : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r.compare(0, 2, "KC") == 0) tutte.push_back(r);
+            if (pds::inizia(r.data(), rvv::RVV_TIPO, "KC")) tutte.push_back(r);
         return tutte;
     }
     std::string teleR;
@@ -102,11 +108,11 @@ TEST_F(ArretratiEsonero, PercentualeDelTipoETetto) {
             1);
         const auto v = voci();
         ASSERT_EQ(v.size(), 1u);
-        EXPECT_EQ(v[0].substr(454, 4), "ES42");
-        EXPECT_EQ(v[0].substr(458, 10), "2023-09-04");
-        EXPECT_EQ(letto(v[0], 147), dec(c.importo));
-        EXPECT_EQ(letto(v[0], 61), dec(c.restante));
-        EXPECT_EQ(core::caricaInt16(v[0].data() + 231), 10);
+        EXPECT_EQ(pds::testo(v[0].data(), rvv::RVV_CODICE), "ES42");
+        EXPECT_EQ(pds::testo(v[0].data(), rvv::RVV_TESTO).substr(0, 10), "2023-09-04");
+        EXPECT_EQ(letto(v[0], rvv::RVV_IMPORTO), dec(c.importo));
+        EXPECT_EQ(letto(v[0], rvv::RVV_61), dec(c.restante));
+        EXPECT_EQ(pds::intero(v[0].data(), rvv::RVV_MESE_RIFERIMENTO), 10);
     }
 }
 
@@ -118,7 +124,7 @@ TEST_F(ArretratiEsonero, IlResiduoDelleVociPrecedentiAbbassaIlTetto) {
     ASSERT_EQ(fnPostaEsoneroArretratoTeleRV(p10.data(), ottobre.data(), teleR.data(), s.data(), 10,
                                             2023, 0),
               1);
-    EXPECT_EQ(letto(voci()[0], 61), Dec{});
+    EXPECT_EQ(letto(voci()[0], rvv::RVV_61), Dec{});
     const std::string novembre = lavoratoreDelMese(2023, 11, "1000");
     const std::string p11 = prova::parametri(2023, 11);
     EXPECT_EQ(fnPostaEsoneroArretratoTeleRV(p11.data(), novembre.data(), teleR.data(), s.data(), 11,

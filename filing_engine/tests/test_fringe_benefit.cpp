@@ -16,9 +16,21 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/ageali.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
@@ -27,10 +39,10 @@ using namespace kal;
 using namespace kal::filing;
 using core::Dec;
 using kal::testing::CostruttoreRecord;
-
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using kal::testing::dec;
+using kal::testing::importo;
+namespace rv = pds::tele_rv;
+namespace rvv = pds::tele_rv_voce;
 Dec decimaleIn(const std::vector<char>& campo) {
     return Dec::carica(campo.data(), 7);
 }
@@ -61,23 +73,30 @@ class LogCuneo : public ::testing::Test {
             kal::testing::creaArchivio("bustelog", percorso);
             creato_[percorso] = true;
         }
-        std::string r(2048, ' ');
-        r.replace(0, 10, b.substr(0, 10));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(sezione));
-        core::salvaInt16(r.data() + 12, static_cast<int16_t>(numero));
-        r.replace(14, testo.size(), testo);
+        const std::string r = CostruttoreRecord("bustelog")
+                                  .testo("BL_CHIAVE_BUSTA", b.substr(0, 10))
+                                  .intero("BL_SEZIONE", sezione)
+                                  .intero("BL_RIGA", numero)
+                                  .testo("BL_TESTO", testo)
+                                  .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord(percorso, r), 0);
     }
 
     void aliquotaPropria(const std::string& b, const char* aliquota) {
-        std::string s(4096, '\0');
-        s[0] = 'S';
-        s.replace(1, 9, b.substr(1, 9));
-        dec(aliquota).salva(s.data() + 1136, 7);
+        const std::string s =
+            CostruttoreRecord("sbuste")
+                .testo("SB_TIPO", "S")
+                .intero("SB_ANNO", anno(b))
+                .intero("SB_DIPENDENTE", pds::intero(b.data(), pds::buste::BU_DIPENDENTE))
+                .intero("SB_MESE", pds::intero(b.data(), pds::buste::BU_MESE))
+                .testo("SB_GENERE", pds::testo(b.data(), pds::buste::BU_GENERE))
+                .intero("SB_NUMERO", pds::intero(b.data(), pds::buste::BU_NUMERO))
+                .decimale("SB_ALIQUOTA_TAGLIO_CUNEO", aliquota)
+                .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/sbuste", s), 0);
     }
 
-    static int anno(const std::string& b) { return core::caricaInt16(b.data() + 1); }
+    static int anno(const std::string& b) { return pds::intero(b.data(), pds::buste::BU_ANNO); }
 
     kal::testing::RadiceTemporanea radice_{true};
     std::map<std::string, bool> creato_;
@@ -159,25 +178,25 @@ class FringeBenefit : public ::testing::Test {
             prova::creaDaModello(a);
         prova::aggiungiAzienda(prova::AZIENDA, "ROSSI COSTRUZIONI", "S.R.L.");
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
-        std::string codice(512, ' ');
-        codice.replace(0, 4, "11  ");
-        codice[129] = 'D';
+        const std::string codice =
+            CostruttoreRecord("codm10").testo("CDM_CODICE", "11").testo("CDM_TIPO", "D").dati();
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
         const std::tuple<int, const char*, char> definizioni[] = {
             {COMNAT, "COMNAT", '1'},        {COMNAT_ESENTE, "COMNAT", '0'}, {FRBECO, "FRBECO", '1'},
             {FRBECO_ESENTE, "FRBECO", '0'}, {10526, "ALTRO ", '0'},         {10527, "ALTRO ", '0'}};
         for (const auto& [codice, classe, assoggettata] : definizioni) {
-            std::string d = CostruttoreRecord("causa").dati();
-            d[0] = ' ';
-            core::salvaInt16(d.data() + 1, static_cast<int16_t>(codice));
-            d.replace(133, 6, classe);
-            d[93] = assoggettata;
+            const std::string d = CostruttoreRecord("causa")
+                                      .testo("CA_TIPO", " ")
+                                      .intero("CA_CODICE", codice)
+                                      .testo("CA_CLASSE", classe)
+                                      .testo("CA_ASSOGGETTATA", std::string(1, assoggettata))
+                                      .dati();
             kal::testing::aggiungiRecord("/usr/pag/base/causa", d);
         }
         for (const char* a : {"buste", "cbuste", "sbuste", "abuste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
     }
 
     // A payslip of 2022 with its items and, for the benefits, the rates and the cap.
@@ -191,22 +210,26 @@ class FringeBenefit : public ::testing::Test {
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", "B")
                             .intero("BU_NUMERO", 0)
+                            .decimale("BU_ALIQUOTA_2", aliquota)
+                            .decimale("BU_ECCEDENZA_MASSIMALE_VOCI", massimale)
+                            .decimale("BU_ALIQUOTA_MASSIMALE", aliquota2)
                             .dati();
-        dec(aliquota).salva(b.data() + 719, 7);
-        dec(massimale).salva(b.data() + 1412, 7);
-        dec(aliquota2).salva(b.data() + 1861, 7);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", causali('C', b, voci)), 0);
     }
 
     static std::string causali(char lettera, const std::string& b,
                                const std::vector<std::pair<int, const char*>>& voci) {
-        std::string r(2048, '\0');
-        r[0] = lettera;
-        r.replace(1, 9, b.substr(1, 9));
+        std::string r(pds::cbuste::tracciato.lunghezza, '\0');
+        r[pds::cbuste::CB_TIPO.offset] = lettera;
+        for (const pds::Campo* c :
+             {&pds::cbuste::CB_ANNO, &pds::cbuste::CB_DIPENDENTE, &pds::cbuste::CB_MESE,
+              &pds::cbuste::CB_GENERE, &pds::cbuste::CB_NUMERO})
+            pds::copia(r.data(), b.data(), *c);
         for (std::size_t i = 0; i < voci.size(); ++i) {
-            core::salvaInt16(r.data() + 10 + 2 * i, static_cast<int16_t>(voci[i].first));
-            dec(voci[i].second).salva(r.data() + 970 + 7 * i, 7);
+            pds::setIntero(r.data(), pds::cbuste::CB_CODICE, voci[i].first, static_cast<int>(i));
+            pds::setDec(r.data(), pds::cbuste::CB_IMPORTO, dec(voci[i].second),
+                        static_cast<int>(i));
         }
         return r;
     }
@@ -215,10 +238,10 @@ class FringeBenefit : public ::testing::Test {
     static std::vector<std::string> variazioni() {
         std::vector<std::string> v;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
-            v.push_back(r.substr(272, 6) + " " + std::to_string(core::caricaInt16(r.data() + 40)) +
-                        "/" + std::to_string(core::caricaInt16(r.data() + 38)) + " " +
-                        Dec::carica(r.data() + 278, 7).testo(2) + " " +
-                        Dec::carica(r.data() + 285, 7).testo(2));
+            v.push_back(std::string(pds::testo(r.data(), rv::RV_DENOMINAZIONE)) + " " +
+                        std::to_string(pds::intero(r.data(), rv::RV_MESE_RIFERIMENTO)) + "/" +
+                        std::to_string(pds::intero(r.data(), rv::RV_ANNO_RIFERIMENTO)) + " " +
+                        importo(r.data(), rv::RV_278) + " " + importo(r.data(), rv::RV_285));
         std::sort(v.begin(), v.end());
         return v;
     }
@@ -261,13 +284,14 @@ TEST(AliquoteNuovoConguaglio, ContributiSullImponibile) {
         {"no contribution base", "0", "50", "12.345", "20", "5", "0"},
     };
     for (const Caso& c : casi) {
-        std::string b(2048, '\0'), nc(2048, '\0');
+        std::string b(pds::buste::tracciato.lunghezza, '\0'),
+            nc(pds::abuste::tracciato.lunghezza, '\0');
         std::vector<char> r(7, 0);
-        dec(c.imponibile).salva(b.data() + 698, 7);
-        dec(c.importo1).salva(nc.data() + 370, 7);
-        dec(c.contributo1).salva(nc.data() + 185, 7);
-        dec(c.importo2).salva(nc.data() + 272, 7);
-        dec(c.contributo2).salva(nc.data() + 136, 7);
+        pds::setDec(b.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
+        pds::setDec(nc.data(), pds::abuste::AB_NC_IMPORTO_1, dec(c.importo1));
+        pds::setDec(nc.data(), pds::abuste::AB_NC_CONTRIBUTO_1, dec(c.contributo1));
+        pds::setDec(nc.data(), pds::abuste::AB_NC_IMPORTO_2, dec(c.importo2));
+        pds::setDec(nc.data(), pds::abuste::AB_NC_CONTRIBUTO_2, dec(c.contributo2));
         sbAliquoteNuovoConguaglio(b.data(), nc.data(), r.data());
         EXPECT_EQ(decimaleIn(r), dec(c.aliquota)) << c.nome;
     }
@@ -312,18 +336,19 @@ TEST_F(FringeBenefit, FebbraioVociFRBI) {
     busta(2022, 12, {{FRBECO_ESENTE, "-250"}, {FRBECO, "-999"}});
     busta(2022, 11, {{COMNAT, "100"}});
     busta(2022, 10, {{COMNAT, "500"}});
-    std::string supplementari(2048, ' ');
-    supplementari.replace(1964, 14, "AUTO AZIENDALE");
+    std::string supplementari(pds::dipa::tracciato.lunghezza, ' ');
+    pds::setTesto(supplementari.data(), pds::dipa::DA_TESTO_FRBI, "AUTO AZIENDALE");
     const std::string par = prova::parametri(2023, 2);
     EXPECT_EQ(fnFringeBenefitFRBI2023(par.data(), supplementari.data(), dipendente_.data(),
                                       corrente_.data()),
               0);
     std::vector<std::string> voci;
     for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
-        voci.push_back(r.substr(454, 4) + " " + r.substr(458, 14) + " " +
-                       std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
-                       std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                       Dec::carica(r.data() + 38, 7).testo(2));
+        voci.push_back(std::string(pds::testo(r.data(), rvv::TRVKINFOCAUS)) + " " +
+                       std::string(pds::testo(r.data(), rvv::TRVKINFOID).substr(0, 14)) + " " +
+                       std::to_string(pds::intero(r.data(), rvv::TRVKINFOMESE)) + "/" +
+                       std::to_string(pds::intero(r.data(), rvv::TRVKINFOANNO)) + " " +
+                       importo(r.data(), rvv::TRVKINFOBASE));
     std::sort(voci.begin(), voci.end());
     EXPECT_EQ(voci, (std::vector<std::string>{"FRBI AUTO AZIENDALE 10/2022 150.00",
                                               "FRBI AUTO AZIENDALE 11/2022 100.00"}));
@@ -335,10 +360,11 @@ TEST(ProveBustaQualifica, BustaAggiuntivaC) {
         int esito;
     } casi[] = {{'A', 'N', 'C', 1}, {'B', 'N', 'C', 0}, {'A', ' ', 'C', 0}, {'A', 'N', ' ', 0}};
     for (const Caso& c : casi) {
-        std::string b(2048, ' ');
-        b[7] = c.genere;
-        b[12] = c.base;
-        b[109] = c.contributiva;
+        std::string b = CostruttoreRecord("buste")
+                            .testo("BU_GENERE", std::string(1, c.genere))
+                            .testo("BU_BASE_N", std::string(1, c.base))
+                            .dati();
+        pds::setTesto(b.data(), pds::buste::BU_CONTRIBUTIVA, std::string(1, c.contributiva));
         EXPECT_EQ(fnIsBustaAggiuntivaC(b.data()), c.esito) << c.genere << c.base << c.contributiva;
     }
 }
@@ -350,9 +376,9 @@ TEST(ProveBustaQualifica, QualificaM038) {
         int esito;
     } casi[] = {{136, "0", 1}, {137, "0", 1}, {138, "0", 0}, {0, "1.5", 1}, {0, "0", 0}};
     for (const Caso& c : casi) {
-        std::string q(2048, '\0');
-        core::salvaInt16(q.data() + 1, static_cast<int16_t>(c.codice));
-        dec(c.aliquota).salva(q.data() + 190, 7);
+        std::string q(pds::tabqu::tracciato.lunghezza, '\0');
+        pds::setIntero(q.data(), pds::tabqu::TQ_CODICE, c.codice);
+        pds::setDec(q.data(), pds::tabqu::TQ_ALIQUOTA_AGEVOLAZIONE, dec(c.aliquota));
         EXPECT_EQ(fnIsQualificaM038(q.data()), c.esito) << c.codice << " " << c.aliquota;
     }
 }
@@ -363,12 +389,12 @@ TEST(ProveBustaQualifica, AgevolazioneDatiC) {
     kal::testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
     const std::tuple<int, int, int> dati[] = {{1, 3, 1}, {2, 0, 1}, {3, 3, 9}};
     for (const auto& [numero, agevolazione, tipo] : dati) {
-        std::string d(4096, '\0');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(d.data() + 1821, 2022);
-        core::salvaInt16(d.data() + 1775, static_cast<int16_t>(agevolazione));
-        core::salvaInt16(d.data() + 2035, static_cast<int16_t>(tipo));
+        std::string d(pds::dipc::tracciato.lunghezza, '\0');
+        pds::setTesto(d.data(), pds::dipc::DC_TIPO, "A");
+        pds::setIntero(d.data(), pds::dipc::DC_NUMERO, numero);
+        pds::setIntero(d.data(), pds::dipc::DC_ANNO, 2022);
+        pds::setIntero(d.data(), pds::dipc::DC_AGEVOLAZIONE, agevolazione);
+        pds::setIntero(d.data(), pds::dipc::DC_TIPO_AGEVOLAZIONE, tipo);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipc", d), 0);
     }
     EXPECT_EQ(fnIsAgevolazioneDipc(2022, 1), 1);
@@ -381,19 +407,21 @@ TEST(ProveBustaQualifica, QualificaConAgevolazione) {
     kal::testing::RadiceTemporanea radice{true};
     radice.cartellaDati("/usr/pag/base");
     kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
-    const std::pair<int, int> qualifiche[] = {{1, 233}, {2, 249}, {3, 0}};
+    // The first and the last relief flag, and none.
+    const std::pair<int, int> qualifiche[] = {
+        {1, 0}, {2, pds::tabqu::TQ_AGEVOLAZIONE.ripetizioni - 1}, {3, -1}};
     for (const auto& [codice, flag] : qualifiche) {
-        std::string q(2048, ' ');
-        q[0] = 50;
-        core::salvaInt16(q.data() + 1, static_cast<int16_t>(codice));
-        if (flag != 0) q[flag] = 'S';
+        std::string q(pds::tabqu::tracciato.lunghezza, ' ');
+        pds::setTesto(q.data(), pds::tabqu::TQ_TIPO, "2");
+        pds::setIntero(q.data(), pds::tabqu::TQ_CODICE, codice);
+        if (flag >= 0) pds::setTesto(q.data(), pds::tabqu::TQ_AGEVOLAZIONE, "S", flag);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
     }
     for (const auto& [codice, esito] :
          {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 0}, std::pair{4, 0}}) {
         std::string b = busta(2024, 3);
-        b[7] = 'C';
-        core::salvaInt16(b.data() + 571, static_cast<int16_t>(codice));
+        pds::setTesto(b.data(), pds::buste::BU_GENERE, "C");
+        pds::setIntero(b.data(), pds::buste::BU_QUALIFICA_CIL, codice);
         EXPECT_EQ(fnIsQualificaConAgevolazione(b.data()), esito) << codice;
     }
 }
@@ -405,12 +433,12 @@ TEST(RiduzioneAliquoteAgeali, TreTotaliDelleVoci) {
     const std::tuple<const char*, char, const char*, const char*> tabella[] = {
         {"SUC", 'C', "50", "10"}, {"SUB", ' ', "2", "5"}};
     for (const auto& [codice, modo, aliquota1, aliquota2] : tabella) {
-        std::string r(512, ' ');
-        r[0] = 'A';
-        r.replace(1, 3, codice);
-        dec(aliquota1).salva(r.data() + 156, 7);
-        dec(aliquota2).salva(r.data() + 170, 7);
-        r[247] = modo;
+        std::string r(pds::ageali::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), pds::ageali::AG_TIPO, "A");
+        pds::setTesto(r.data(), pds::ageali::AG_CODICE, codice);
+        pds::setDec(r.data(), pds::ageali::AG_ALIQUOTA_1, dec(aliquota1));
+        pds::setDec(r.data(), pds::ageali::AG_ALIQUOTA_2, dec(aliquota2));
+        pds::setTesto(r.data(), pds::ageali::AG_SUI_CONTRIBUTI, std::string(1, modo));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ageali", r), 0);
     }
     struct Caso {
@@ -431,15 +459,16 @@ TEST(RiduzioneAliquoteAgeali, TreTotaliDelleVoci) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        std::string dipendente(2048, ' '), voci(2048, '\0'), totali(21, '\0');
-        dipendente.replace(1864, 3, c.codice);
+        std::string dipendente(pds::dip::tracciato.lunghezza, ' '),
+            voci(pds::cbuste::tracciato.lunghezza, '\0'), totali(21, '\0');
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CODICE_RIDUZIONE, c.codice);
         const char* slot[3][3] = {{"1000", "90", "10"}, {"500", "40", "10"}, {"0", "70", "7"}};
         for (int i = 0; i < 3; ++i) {
-            dec(slot[i][0]).salva(voci.data() + 1406 + 7 * i, 7);
-            dec(slot[i][1]).salva(voci.data() + 1427 + 7 * i, 7);
-            dec(slot[i][2]).salva(voci.data() + 1448 + 7 * i, 7);
+            pds::setDec(voci.data(), pds::cbuste::CB_AGEALI_BASE, dec(slot[i][0]), i);
+            pds::setDec(voci.data(), pds::cbuste::CB_AGEALI_CONTRIBUTO_B, dec(slot[i][1]), i);
+            pds::setDec(voci.data(), pds::cbuste::CB_AGEALI_CONTRIBUTO_C, dec(slot[i][2]), i);
         }
-        dec("20").salva(voci.data() + 481, 7);
+        pds::setDec(voci.data(), pds::cbuste::CB_GIA_DICHIARATO, dec("20"));
         for (int k = 0; k < 3; ++k)
             dec(c.iniziali[k]).salva(totali.data() + 7 * k, 7);
         const std::string importo = [&] {

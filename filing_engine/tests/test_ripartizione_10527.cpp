@@ -13,9 +13,15 @@
 #include "filing_engine/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
@@ -40,32 +46,36 @@ class Ripartizione10527 : public ::testing::Test {
             prova::creaDaModello(a);
         prova::aggiungiAzienda(prova::AZIENDA, "ROSSI COSTRUZIONI", "S.R.L.");
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
-        std::string codice(512, ' ');
-        codice.replace(0, 4, "11  ");
-        codice[129] = 'D';
+        const std::string codice =
+            CostruttoreRecord("codm10").testo("CDM_CODICE", "11").testo("CDM_TIPO", "D").dati();
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
         for (auto [voce, assoggettata] : {std::pair{COMNAT, '1'}, {COMNAT_ESENTE, '0'}}) {
-            std::string d = CostruttoreRecord("causa").dati();
-            d[0] = ' ';
-            core::salvaInt16(d.data() + 1, static_cast<int16_t>(voce));
-            d.replace(133, 6, "COMNAT");
-            d[93] = assoggettata;
+            const std::string d = CostruttoreRecord("causa")
+                                      .testo("CA_TIPO", " ")
+                                      .intero("CA_CODICE", voce)
+                                      .testo("CA_CLASSE", "COMNAT")
+                                      .testo("CA_ASSOGGETTATA", std::string(1, assoggettata))
+                                      .dati();
             kal::testing::aggiungiRecord("/usr/pag/base/causa", d);
         }
         for (const char* a : {"sbuste", "abuste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
     }
 
     static std::string voci(const std::string& b,
                             const std::vector<std::pair<int, const char*>>& v) {
-        std::string r(2048, '\0');
-        r[0] = 'C';
-        r.replace(1, 9, b.substr(1, 9));
+        namespace cb = pds::cbuste;
+        std::string r(cb::tracciato.lunghezza, '\0');
+        r[cb::CB_TIPO.offset] = 'C';
+        for (const pds::Campo* c :
+             {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO})
+            pds::copia(r.data(), b.data(), *c);
         for (std::size_t i = 0; i < v.size(); ++i) {
-            core::salvaInt16(r.data() + 10 + 2 * i, static_cast<int16_t>(v[i].first));
-            Dec::daTesto(v[i].second)->salva(r.data() + 970 + 7 * i, 7);
+            pds::setIntero(r.data(), cb::CB_CODICE, v[i].first, static_cast<int>(i));
+            pds::setDec(r.data(), cb::CB_IMPORTO, kal::testing::dec(v[i].second),
+                        static_cast<int>(i));
         }
         return r;
     }
@@ -78,10 +88,10 @@ class Ripartizione10527 : public ::testing::Test {
                             .intero("BU_DIPENDENTE", DIPENDENTE)
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", std::string(1, genere))
+                            .decimale("BU_ALIQUOTA_2", "10")
+                            .decimale("BU_ECCEDENZA_MASSIMALE_VOCI", massimale)
+                            .decimale("BU_ALIQUOTA_MASSIMALE", "20")
                             .dati();
-        Dec::daIntero(10).salva(b.data() + 719, 7);
-        Dec::daTesto(massimale)->salva(b.data() + 1412, 7);
-        Dec::daIntero(20).salva(b.data() + 1861, 7);
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci(b, v));
     }
@@ -89,9 +99,10 @@ class Ripartizione10527 : public ::testing::Test {
     static std::vector<std::string> variazioni() {
         std::vector<std::string> v;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
-            v.push_back(r.substr(272, 6) + " " + std::to_string(core::caricaInt16(r.data() + 40)) +
-                        " " + Dec::carica(r.data() + 278, 7).testo(2) + " " +
-                        Dec::carica(r.data() + 285, 7).testo(2));
+            v.push_back(std::string(pds::testo(r.data(), pds::tele_rv::RV_DENOMINAZIONE)) + " " +
+                        std::to_string(pds::intero(r.data(), pds::tele_rv::RV_MESE_RIFERIMENTO)) +
+                        " " + kal::testing::importo(r.data(), pds::tele_rv::RV_278) + " " +
+                        kal::testing::importo(r.data(), pds::tele_rv::RV_285));
         std::sort(v.begin(), v.end());
         return v;
     }

@@ -43,6 +43,8 @@ inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
 // Contribution amounts of the worker's month, added to tele_r's contribution.
 inline constexpr Campo TP_CONTRIBUTO{"TP_CONTRIBUTO", 742, 7, TipoCampo::Decimale, 5};
+// Taxable pay of an ordinary worker.
+inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_905{"TP_905", 905, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_912{"TP_912", 912, 7, TipoCampo::Decimale, 5};
 // Bonus total of the month and its text.
@@ -60,6 +62,9 @@ inline constexpr Campo TP_1217{"TP_1217", 1217, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_CONTRIBUTO_2{"TP_CONTRIBUTO_2", 1231, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_CONTRIBUTO_3{"TP_CONTRIBUTO_3", 1252, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_CONTRIBUTO_4{"TP_CONTRIBUTO_4", 1273, 7, TipoCampo::Decimale, 5};
+// The three taxable amounts of an entertainment worker.
+inline constexpr Campo TP_IMPONIBILE_SPETTACOLO{"TP_IMPONIBILE_SPETTACOLO", 1224, 7,
+                                                TipoCampo::Decimale, 5, "", 3, 21};
 inline constexpr Campo TP_1280{"TP_1280", 1280, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TP_1282{"TP_1282", 1282, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_1286{"TP_1286", 1286, 7, TipoCampo::Decimale, 5};
@@ -173,6 +178,7 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_537,
                                   TP_728,
                                   TP_CONTRIBUTO,
+                                  TP_IMPONIBILE,
                                   TP_905,
                                   TP_912,
                                   TP_TOTALE_BONUS,
@@ -187,6 +193,7 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_CONTRIBUTO_2,
                                   TP_CONTRIBUTO_3,
                                   TP_CONTRIBUTO_4,
+                                  TP_IMPONIBILE_SPETTACOLO,
                                   TP_1280,
                                   TP_1282,
                                   TP_1286,

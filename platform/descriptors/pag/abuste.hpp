@@ -45,6 +45,19 @@ inline constexpr Campo AB_CONTRIBUTI_LAVORATORE{"AB_CONTRIBUTI_LAVORATORE", 1427
 
 inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB_MESE,
                                   AB_ORE_ANNO, AB_BASE_RIDUZIONE, AB_CONTRIBUTI_LAVORATORE,
+// New-adjustment data ('E'): two amounts (370, 272) with their contributions (185, 136).
+inline constexpr Campo AB_NC_CONTRIBUTO_2{"AB_NC_CONTRIBUTO_2", 136, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONTRIBUTO_1{"AB_NC_CONTRIBUTO_1", 185, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the worker's two-character contribution type.
+inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
+inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB_MESE,
+                                  AB_NC_CONTRIBUTO_2,
+                                  AB_NC_CONTRIBUTO_1,
+                                  AB_NC_IMPORTO_1,
+                                  AB_NC_IMPORTO_2,
                                   AB_GENERE, AB_NUMERO, AB_TIPO_CONTRIBUZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

@@ -32,6 +32,10 @@ inline constexpr Campo BU_IMPORTO_CIL_2{"BU_IMPORTO_CIL_2", 107, 7, TipoCampo::D
 // active. The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field
 // list and the empty payslip keeps a zero there.
 inline constexpr Campo BU_NON_ATTIVO{"BU_NON_ATTIVO", 108, 1, TipoCampo::Testo, 0};
+// Kinds A, B: 'C' on an additional payslip that carries only contributions. It shares its byte
+// with the second amount of kinds C, I, L (107), so it stays out of the field list and out of the
+// empty record.
+inline constexpr Campo BU_CONTRIBUTIVA{"BU_CONTRIBUTIVA", 109, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
@@ -72,6 +76,12 @@ inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCam
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5};
+// Excess over the contribution ceiling not covered by pay items.
+inline constexpr Campo BU_ECCEDENZA_MASSIMALE_VOCI{"BU_ECCEDENZA_MASSIMALE_VOCI", 1412, 7,
+                                                   TipoCampo::Decimale, 5};
+// Excess over the contribution ceiling.
+inline constexpr Campo BU_ECCEDENZA_MASSIMALE{"BU_ECCEDENZA_MASSIMALE", 1419, 7,
+                                              TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
 // Adjustment kind of the payslip: 1 and 4 the termination adjustment redone in this payslip, 5 a
 // reopened tax adjustment; an additional payslip of kind 1, 2 or 4 carries its own CIG pay.
@@ -91,6 +101,9 @@ inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCam
 inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
+// Total rate over the contribution ceiling.
+inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
@@ -143,6 +156,8 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ORE,
                                   BU_FONDO,
                                   BU_FONDO_2,
+                                  BU_ECCEDENZA_MASSIMALE_VOCI,
+                                  BU_ECCEDENZA_MASSIMALE,
                                   BU_1435,
                                   BU_TIPO_CONGUAGLIO,
                                   BU_CODICE_FONDO,
@@ -159,6 +174,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
                                   BU_1797,
+                                  BU_ALIQUOTA_MASSIMALE,
                                   BU_1920,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,

@@ -11,6 +11,8 @@ inline constexpr Campo CA_CODICE{"CA_CODICE", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_DESCRIZIONE{"CA_DESCRIZIONE", 3, 30, TipoCampo::Testo, 0};
 inline constexpr Campo CA_55{"CA_55", 55, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo, 0};
+// '1': the item's amount is liable to contributions.
+inline constexpr Campo CA_ASSOGGETTATA{"CA_ASSOGGETTATA", 93, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
 // Kind of the item ('F', 'V' or 'S'), by which the entertainment totals of tele_p sort its amount.
 inline constexpr Campo CA_TIPO_VOCE{"CA_TIPO_VOCE", 1900, 1, TipoCampo::Testo, 0};
@@ -36,6 +38,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_DESCRIZIONE,
                                   CA_55,
                                   CA_CODICE_DM10,
+                                  CA_ASSOGGETTATA,
                                   CA_CLASSE,
                                   CA_UNITA,
                                   CA_MAGGIORAZIONE,

@@ -16,8 +16,16 @@ inline constexpr Campo CB_NUMERO{"CB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CB_CODICE{"CB_CODICE", 10, 2, TipoCampo::Intero, 0, "", 40, 2};
 inline constexpr Campo CB_SEGNO{"CB_SEGNO", 90, 1, TipoCampo::Testo, 0, "", 40, 1};
 inline constexpr Campo CB_QUANTITA{"CB_QUANTITA", 130, 7, TipoCampo::Decimale, 5, "", 40, 7};
+// Amount already declared, subtracted by the reduced-rate adjustment.
+inline constexpr Campo CB_GIA_DICHIARATO{"CB_GIA_DICHIARATO", 481, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CB_TARIFFA{"CB_TARIFFA", 690, 7, TipoCampo::Decimale, 5, "", 40, 7};
 inline constexpr Campo CB_IMPORTO{"CB_IMPORTO", 970, 7, TipoCampo::Decimale, 5, "", 40, 7};
+// Three slots of the reduced-rate adjustment: base, contributions B and C.
+inline constexpr Campo CB_AGEALI_BASE{"CB_AGEALI_BASE", 1406, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo CB_AGEALI_CONTRIBUTO_B{"CB_AGEALI_CONTRIBUTO_B", 1427, 7,
+                                              TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo CB_AGEALI_CONTRIBUTO_C{"CB_AGEALI_CONTRIBUTO_C", 1448, 7,
+                                              TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo CB_DATA_INIZIO{"CB_DATA_INIZIO", 1709, 4, TipoCampo::Data, 0, "", 40, 4};
 inline constexpr Campo CB_DATA_FINE{"CB_DATA_FINE", 1869, 4, TipoCampo::Data, 0, "", 40, 4};
 // The employee's option fields: number and code, at 1705 and 1356 for kinds A and B, at 587 and
@@ -37,8 +45,12 @@ inline constexpr Campo campi[] = {CB_TIPO,
                                   CB_CODICE,
                                   CB_SEGNO,
                                   CB_QUANTITA,
+                                  CB_GIA_DICHIARATO,
                                   CB_TARIFFA,
                                   CB_IMPORTO,
+                                  CB_AGEALI_BASE,
+                                  CB_AGEALI_CONTRIBUTO_B,
+                                  CB_AGEALI_CONTRIBUTO_C,
                                   CB_DATA_INIZIO,
                                   CB_DATA_FINE,
                                   CB_OPZIONE_NUMERO,

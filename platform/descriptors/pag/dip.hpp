@@ -18,11 +18,19 @@ inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero,
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
+// 'S': the worker's hours are declared even for a full-time payslip.
+inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_GIORNALIERE{"DIP_ORE_GIORNALIERE", 643, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
+// Numeric card (the employee's 'N' record): month and year in which the exemption used at the
+// previous employer was taken over, and that employer's INPS registration number.
+inline constexpr Campo DIP_NUM_MESE_PRESA{"DIP_NUM_MESE_PRESA", 1119, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_NUM_ANNO_PRESA{"DIP_NUM_ANNO_PRESA", 1121, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_NUM_MATRICOLA_PROVENIENZA{"DIP_NUM_MATRICOLA_PROVENIENZA", 1137, 10,
+                                                     TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1395{"DIP_1395", 1395, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_POSIZIONE_INPS{"DIP_POSIZIONE_INPS", 1399, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
@@ -38,6 +46,11 @@ inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCa
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
+// Reduced-rate code (ageali key), also read as the termination reason.
+inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, TipoCampo::Testo, 0};
+// Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
+// hiring.
+inline constexpr Campo DIP_SECONDA_DATA{"DIP_SECONDA_DATA", 2018, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
@@ -117,10 +130,14 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_QUALIFICA,
                                   DIP_QUALIFICA_301,
                                   DIP_305,
+                                  DIP_ORE_DICHIARATE,
                                   DIP_PERCENTUALE_PART_TIME,
                                   DIP_ORE_GIORNALIERE,
                                   DIP_CATEGORIA,
                                   DIP_603,
+                                  DIP_NUM_MESE_PRESA,
+                                  DIP_NUM_ANNO_PRESA,
+                                  DIP_NUM_MATRICOLA_PROVENIENZA,
                                   DIP_1395,
                                   DIP_POSIZIONE_INPS,
                                   DIP_1452,
@@ -131,6 +148,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CODICE_ORARIO,
                                   DIP_DATA_CESSAZIONE,
                                   DIP_INIZIO_TURNO,
+                                  DIP_CODICE_RIDUZIONE,
+                                  DIP_SECONDA_DATA,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,

@@ -12,6 +12,9 @@ inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, Tipo
 inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
 // 'S': the company's large FIS funds move to the 2023 rates early.
 inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::Testo, 0};
+// Annual amount of exemption kind 2, when given in place of the table's.
+inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
+                                                  TipoCampo::Decimale, 5};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
@@ -60,6 +63,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
                                   DT_RIDUZIONE_FIS,
+                                  DT_IMPORTO_ANNUO_ESONERO_2,
                                   DT_INIZIO_FERIE,
                                   DT_INIZIO_PERMESSI,
                                   DT_INIZIO_ALTRI,

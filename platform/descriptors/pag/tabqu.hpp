@@ -38,6 +38,14 @@ inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_DATA, TQ_ALIQUOTA_ADDIZ
 inline constexpr Campo TQ_ALIQUOTA_ESCLUSA{"TQ_ALIQUOTA_ESCLUSA", 405, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70, TQ_ALIQUOTA_ESCLUSA};
+// Rate of the qualification's relief.
+inline constexpr Campo TQ_ALIQUOTA_AGEVOLAZIONE{"TQ_ALIQUOTA_AGEVOLAZIONE", 190, 7,
+                                                TipoCampo::Decimale, 5};
+// 'S': the relief of the qualification applies, one flag per contract amount.
+inline constexpr Campo TQ_AGEVOLAZIONE{"TQ_AGEVOLAZIONE", 233, 1, TipoCampo::Testo, 0, "", 17, 1};
+
+inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70, TQ_ALIQUOTA_AGEVOLAZIONE,
+                                  TQ_AGEVOLAZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
