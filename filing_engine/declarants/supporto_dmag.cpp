@@ -18,7 +18,10 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -41,6 +44,7 @@ namespace {
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
+namespace ba = pds::busta_dmag;
 namespace mt = pds::mtele;
 namespace ca = pds::calenda;
 namespace lf = labor::files;
@@ -48,9 +52,6 @@ using core::Dec;
 
 constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
 
-// Payslip bytes the reference payslip of a termination is recognised by.
-constexpr int BU_TIPO_CESSAZIONE = 109;   // 'C'
-constexpr int BU_CAUSA_CESSAZIONE = 218;  // '5'
 // Employee master.
 constexpr int DIP_TIPO_PART_TIME = 1723;
 constexpr int DIP_OTD_FORZATO = 1938;
@@ -60,13 +61,6 @@ constexpr int NC_TIPO_PART_TIME = 120;
 constexpr int SUP_VARIAZIONE_PART_TIME = 755;
 constexpr int SUP_MESE_VARIAZIONE = 756;
 constexpr int SUP_ANNO_VARIAZIONE = 758;
-// Position record: the INPS position of the agricultural position.
-constexpr int PA_POSIZIONE_INPS = 546;
-constexpr int LUNGHEZZA_POSIZIONE_INPS = 10;
-// Pay-item record: the agricultural data of the payslip.
-constexpr int CB_QUALIFICA = 1707;
-// Other data of the payslip: its joint-company code.
-constexpr int AB_AZIENDA_CONGIUNTA = 496;
 
 // Joint companies.
 constexpr const char* PERCORSO_CONGIUNTE = "/usr/lav/base/azcongiu";
@@ -83,7 +77,8 @@ constexpr const char* PERCORSO_CALENDARI = "/usr/pag/base/calenda";
 constexpr char GIORNO_SETTIMANA_CORTA = 'S';
 
 bool zonaTariffaria(const char* busta) {
-    return busta[BA_ZONA_TARIFFARIA] != ' ' && busta[BA_ZONA_TARIFFARIA] != '\0';
+    const char zona = pds::testo(busta, ba::BA_ZONA_TARIFFARIA)[0];
+    return zona != ' ' && zona != '\0';
 }
 
 // Whether a base payslip read during the search may be the reference: a kind A or B payslip of
@@ -94,7 +89,7 @@ bool bustaDiRiferimento(char* candidata, char* parametri, const char* posizione)
     sbDatiAgricoliBusta(candidata);
     if (!zonaTariffaria(candidata)) return false;
     if (fnIsAziendaCongiuntaAltroReferente(parametri, candidata) != 0) return false;
-    return campi::intero(candidata, BA_NUMERO_POSIZIONE) ==
+    return pds::intero(candidata, ba::BA_NUMERO_POSIZIONE) ==
            campi::intero(posizione, pds::posagr::PA_POSIZIONE.offset);
 }
 
@@ -142,7 +137,8 @@ int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* param
         if (!bustaDiRiferimento(r.data(), parametri, posizione)) continue;
         if (!collegata &&
             (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r.data()) != 1 ||
-             (r[BU_TIPO_CESSAZIONE] != 'C' && r[BU_CAUSA_CESSAZIONE] != '5')))
+             (pds::testo(r.data(), bu::BU_TIPO_CESSAZIONE)[0] != 'C' &&
+              pds::testo(r.data(), bu::BU_218)[0] != '5')))
             continue;
         std::memcpy(risultato, r.data(), LUNGHEZZA_BUSTA_AGRICOLA);
         return 1;
@@ -182,8 +178,9 @@ int fnPreparaRecordMteleDmag(const char* parametri, char* record, const char* di
                      static_cast<int16_t>(campi::intero(parametri, PAR_MESE)));
     core::salvaInt16(record + mt::MT_ANNO.offset,
                      static_cast<int16_t>(campi::intero(parametri, PAR_ANNO)));
-    std::memcpy(record + mt::MT_POSIZIONE.offset, posizione + PA_POSIZIONE_INPS,
-                LUNGHEZZA_POSIZIONE_INPS);
+    std::memcpy(record + mt::MT_POSIZIONE.offset,
+                pds::posto(posizione, pds::posagr::PA_POSIZIONE_INPS),
+                pds::posagr::PA_POSIZIONE_INPS.lunghezza);
     std::memcpy(record + mt::MT_LAVORATORE.offset,
                 dipendente + pds::dip::DIP_CODICE_LAVORATORE.offset,
                 static_cast<std::size_t>(mt::MT_LAVORATORE.lunghezza));
@@ -206,8 +203,9 @@ int fnCercaRecordMteleDmag(const char* parametri, int fd, char* record, const ch
     for (int rc = isam::isamrg(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
         if (!uguale(mt::MT_TIPO) || !uguale(mt::MT_ANNO) || !uguale(mt::MT_MESE)) break;
         if (!uguale(mt::MT_LAVORATORE) ||
-            std::memcmp(r.data() + mt::MT_POSIZIONE.offset, posizione + PA_POSIZIONE_INPS,
-                        LUNGHEZZA_POSIZIONE_INPS) != 0)
+            std::memcmp(r.data() + mt::MT_POSIZIONE.offset,
+                        pds::posto(posizione, pds::posagr::PA_POSIZIONE_INPS),
+                        pds::posagr::PA_POSIZIONE_INPS.lunghezza) != 0)
             continue;
         if (r[mt::DMAGD_TIPMAN.offset] != tipo) continue;
         std::memcpy(record, r.data(), static_cast<std::size_t>(mt::tracciatoM.lunghezza));
@@ -230,16 +228,16 @@ void sbDatiAgricoliBusta(char* busta) {
     std::vector<char> voci(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const bool letto = lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) == 0;
     if (!letto) {
-        std::memset(busta + BA_ZONA_TARIFFARIA, ' ', 2);
-        core::salvaInt16(busta + BA_NUMERO_POSIZIONE, 0);
-        core::salvaInt16(busta + BA_CHIAVE_QUALIFICA, 0);
+        pds::setTesto(busta, ba::BA_ZONA_TARIFFARIA, "");
+        pds::setIntero(busta, ba::BA_NUMERO_POSIZIONE, 0);
+        pds::setIntero(busta, ba::BA_CHIAVE_QUALIFICA, 0);
         return;
     }
-    std::memcpy(busta + BA_ZONA_TARIFFARIA, voci.data() + cb::CB_OPZIONE_CODICE.offset, 2);
-    core::salvaInt16(busta + BA_NUMERO_POSIZIONE,
-                     core::caricaInt16(voci.data() + cb::CB_OPZIONE_NUMERO.offset));
-    const int qualifica = campi::intero(voci.data(), CB_QUALIFICA);
-    core::salvaInt16(busta + BA_CHIAVE_QUALIFICA, static_cast<int16_t>(qualifica ? qualifica : 1));
+    std::memcpy(pds::posto(busta, ba::BA_ZONA_TARIFFARIA),
+                pds::posto(voci.data(), cb::CB_OPZIONE_CODICE), ba::BA_ZONA_TARIFFARIA.lunghezza);
+    pds::setIntero(busta, ba::BA_NUMERO_POSIZIONE, pds::intero(voci.data(), cb::CB_OPZIONE_NUMERO));
+    const int qualifica = pds::intero(voci.data(), cb::CB_CHIAVE_QUALIFICA);
+    pds::setIntero(busta, ba::BA_CHIAVE_QUALIFICA, qualifica ? qualifica : 1);
 }
 
 void sbConvertiGiorniSettimanaCorta(int anno, int codiceCalendario, int dipendente, int mese,
@@ -315,16 +313,17 @@ int fnLeggiAziendaCongiunta(int codice, int secondo, char* record) {
 }
 
 int fnIsAziendaCongiuntaAltroReferente(char* parametri, char* busta) {
-    core::salvaInt16(parametri + PAR_POSIZIONE_CONGIUNTA, 0);
+    pds::setIntero(parametri, pds::parametri::PAR_POSIZIONE_CONGIUNTA, 0);
     std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0) return 0;
     std::vector<char> congiunta(LUNGHEZZA_AZIENDA_CONGIUNTA, '\0');
-    if (fnLeggiAziendaCongiunta(campi::intero(altri.data(), AB_AZIENDA_CONGIUNTA), 0,
+    if (fnLeggiAziendaCongiunta(pds::intero(altri.data(), pds::abuste::AB_AZIENDA_CONGIUNTA), 0,
                                 congiunta.data()) != 1)
         return 0;
     if (campi::intero(congiunta.data(), AC_REFERENTE) != aziendaParametri(parametri)) return 1;
-    std::memcpy(parametri + PAR_POSIZIONE_CONGIUNTA, busta + BA_NUMERO_POSIZIONE, 2);
-    std::memcpy(busta + BA_NUMERO_POSIZIONE, congiunta.data() + AC_POSIZIONE, 2);
+    pds::setIntero(parametri, pds::parametri::PAR_POSIZIONE_CONGIUNTA,
+                   pds::intero(busta, ba::BA_NUMERO_POSIZIONE));
+    pds::setIntero(busta, ba::BA_NUMERO_POSIZIONE, campi::intero(congiunta.data(), AC_POSIZIONE));
     return 0;
 }
 

@@ -14,7 +14,10 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/busta_dmag.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -30,6 +33,7 @@ namespace {
 
 using core::Dec;
 namespace lf = labor::files;
+namespace ba = pds::busta_dmag;
 
 constexpr int DIPENDENTE = 5;
 constexpr int POSIZIONE = 3;
@@ -105,15 +109,15 @@ class SupportoDmag : public ::testing::Test {
 TEST_F(SupportoDmag, DatiAgricoliDellaBusta) {
     std::string b = aggiungiBusta(2024, 5, 'B', 1, "Z1", 7);
     sbDatiAgricoliBusta(b.data());
-    EXPECT_EQ(b.substr(BA_ZONA_TARIFFARIA, 2), "Z1");
-    EXPECT_EQ(core::caricaInt16(b.data() + BA_NUMERO_POSIZIONE), 7);
+    EXPECT_EQ(std::string(pds::testo(b.data(), ba::BA_ZONA_TARIFFARIA)), "Z1");
+    EXPECT_EQ(pds::intero(b.data(), ba::BA_NUMERO_POSIZIONE), 7);
     // A zero qualification key counts as the first one.
-    EXPECT_EQ(core::caricaInt16(b.data() + BA_CHIAVE_QUALIFICA), 1);
+    EXPECT_EQ(pds::intero(b.data(), ba::BA_CHIAVE_QUALIFICA), 1);
     // Without pay-item record there is no tariff zone.
     std::string senza = kal::testing::busta(2024, DIPENDENTE, 6, 'B', 1);
     senza.resize(LUNGHEZZA_BUSTA_AGRICOLA, 'x');
     sbDatiAgricoliBusta(senza.data());
-    EXPECT_EQ(senza.substr(BA_ZONA_TARIFFARIA, 2), "  ");
+    EXPECT_EQ(std::string(pds::testo(senza.data(), ba::BA_ZONA_TARIFFARIA)), "  ");
 }
 
 TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaBustaCollegata) {
@@ -128,7 +132,7 @@ TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaBustaCollegata) {
               1);
     EXPECT_EQ(risultato[7], 'B');
     EXPECT_EQ(core::caricaInt16(risultato.data() + 8), 2);
-    EXPECT_EQ(risultato.substr(BA_ZONA_TARIFFARIA, 2), "Z2");
+    EXPECT_EQ(std::string(pds::testo(risultato.data(), ba::BA_ZONA_TARIFFARIA)), "Z2");
 
     // Only in its own month.
     const std::string altra = aggiungiBusta(2024, 4, 'I', 1, "  ", 0);
@@ -379,15 +383,15 @@ TEST_F(SupportoDmag, AziendaCongiunta) {
     std::string propria = aggiungiBusta(2024, 5, 'B', 1, "Z1", 3, 10);
     sbDatiAgricoliBusta(propria.data());
     EXPECT_EQ(fnIsAziendaCongiuntaAltroReferente(parametri_.data(), propria.data()), 0);
-    EXPECT_EQ(core::caricaInt16(propria.data() + BA_NUMERO_POSIZIONE), 8);
-    EXPECT_EQ(core::caricaInt16(parametri_.data() + PAR_POSIZIONE_CONGIUNTA), 3);
+    EXPECT_EQ(pds::intero(propria.data(), ba::BA_NUMERO_POSIZIONE), 8);
+    EXPECT_EQ(pds::intero(parametri_.data(), pds::parametri::PAR_POSIZIONE_CONGIUNTA), 3);
 
     // Another referent: left to it, and the kept position is cleared.
     std::string altrui = aggiungiBusta(2024, 5, 'B', 2, "Z1", 3, 11);
     sbDatiAgricoliBusta(altrui.data());
     EXPECT_EQ(fnIsAziendaCongiuntaAltroReferente(parametri_.data(), altrui.data()), 1);
-    EXPECT_EQ(core::caricaInt16(parametri_.data() + PAR_POSIZIONE_CONGIUNTA), 0);
-    EXPECT_EQ(core::caricaInt16(altrui.data() + BA_NUMERO_POSIZIONE), 3);
+    EXPECT_EQ(pds::intero(parametri_.data(), pds::parametri::PAR_POSIZIONE_CONGIUNTA), 0);
+    EXPECT_EQ(pds::intero(altrui.data(), ba::BA_NUMERO_POSIZIONE), 3);
 
     // No other data, or no joint-company archive: the payslip is not left to anyone.
     std::string semplice = aggiungiBusta(2024, 5, 'B', 3, "Z1", 3);

@@ -26,6 +26,7 @@
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -51,6 +52,7 @@
 #include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
+#include "platform/descriptors/pag/busta_dmag.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
@@ -145,6 +147,8 @@ constexpr const Tracciato* catalogo[] = {
     &ditfon::tracciato,   &dipprec::tracciato,  &evcigbs::tracciato,  &cigsol::tracciato,
     &bustelog::tracciato, &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato,
     &dip_sost::tracciato, &contratt::tracciato, &sind_tmp::tracciato, &tele_rv_voce::tracciato,
+    &parametri::tracciato,
+    &busta_dmag::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
     &unitop::tracciato2,

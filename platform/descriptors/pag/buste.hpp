@@ -21,6 +21,8 @@ inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
+// 'C': the payslip is the reference of a termination.
+inline constexpr Campo BU_TIPO_CESSAZIONE{"BU_TIPO_CESSAZIONE", 109, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
@@ -38,6 +40,9 @@ inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0}
 inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
+// Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
+// 2-byte integers from 186),
+inline constexpr Campo BU_VOCE_IMPORTO{"BU_VOCE_IMPORTO", 346, 7, TipoCampo::Decimale, 5, "", 10, 7};
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: an amount that makes the insurance data count.
 inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
@@ -54,7 +59,12 @@ inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698,
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
+// ... the start and end of each slot's period (notice period of a notice item),
+inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
+inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
+// ... and one character per slot: 'B' keeps the slot out of the notice pay.
+inline constexpr Campo BU_VOCE_CARATTERE{"BU_VOCE_CARATTERE", 888, 1, TipoCampo::Testo, 0, "", 10, 1};
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
@@ -92,6 +102,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
+                                  BU_TIPO_CESSAZIONE,
                                   BU_110,
                                   BU_112,
                                   BU_114,
@@ -106,6 +117,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_198,
                                   BU_218,
                                   BU_328,
+                                  BU_VOCE_IMPORTO,
                                   BU_437,
                                   BU_440,
                                   BU_RETRIBUZIONE_MENSILE,
@@ -118,7 +130,10 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
+                                  BU_VOCE_DAL,
+                                  BU_VOCE_AL,
                                   BU_859,
+                                  BU_VOCE_CARATTERE,
                                   BU_ORE_GIORNALIERE,
                                   BU_ORE,
                                   BU_FONDO,

@@ -1,0 +1,47 @@
+#pragma once
+// parametri: the parameter record of a declaration run (the first 512 characters of the wizard's
+// options record, the same bytes as "lavmente"), passed by address to every step of the run and
+// read and written by them. Integers are 2-byte integers. It is a work area only: no archive
+// stores it.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::parametri {
+
+// Work integers that the posting and reconciliation steps fill for the item in hand.
+inline constexpr Campo PAR_LAVORO_1{"PAR_LAVORO_1", 11, 2, TipoCampo::Intero, 0};
+// The public-sector worker list keeps its body filter in the first work integer.
+inline constexpr Campo PAR_FILTRO_ENTE{"PAR_FILTRO_ENTE", 11, 2, TipoCampo::Intero, 0, "PAR_LAVORO_1"};
+inline constexpr Campo PAR_LAVORO_2{"PAR_LAVORO_2", 13, 2, TipoCampo::Intero, 0};
+// ... and its office filter in the second.
+inline constexpr Campo PAR_FILTRO_SEDE{"PAR_FILTRO_SEDE", 13, 2, TipoCampo::Intero, 0, "PAR_LAVORO_2"};
+// Year and month (1-12) of the declaration.
+inline constexpr Campo PAR_ANNO{"PAR_ANNO", 19, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PAR_MESE{"PAR_MESE", 21, 2, TipoCampo::Intero, 0};
+// Company in work: the driver stores it before any step of the company runs.
+inline constexpr Campo PAR_AZIENDA{"PAR_AZIENDA", 111, 2, TipoCampo::Intero, 0};
+// Member company of a joint company in work (agricultural declarations).
+inline constexpr Campo PAR_AZIENDA_MEMBRO{"PAR_AZIENDA_MEMBRO", 333, 2, TipoCampo::Intero, 0};
+// Position number of the joint company's referent; while a joint company's payslip carries the
+// referent's position, the payslip's own position number is kept here.
+inline constexpr Campo PAR_POSIZIONE_REFERENTE{"PAR_POSIZIONE_REFERENTE", 352, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PAR_POSIZIONE_CONGIUNTA{"PAR_POSIZIONE_CONGIUNTA", 352, 2, TipoCampo::Intero, 0, "PAR_POSIZIONE_REFERENTE"};
+// INPS position filter: blank, or never written, means every position of the company.
+inline constexpr Campo PAR_FILTRO_POSIZIONE{"PAR_FILTRO_POSIZIONE", 471, 10, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {PAR_LAVORO_1,
+                                  PAR_FILTRO_ENTE,
+                                  PAR_LAVORO_2,
+                                  PAR_FILTRO_SEDE,
+                                  PAR_ANNO,
+                                  PAR_MESE,
+                                  PAR_AZIENDA,
+                                  PAR_AZIENDA_MEMBRO,
+                                  PAR_POSIZIONE_REFERENTE,
+                                  PAR_POSIZIONE_CONGIUNTA,
+                                  PAR_FILTRO_POSIZIONE};
+
+inline constexpr Tracciato tracciato{"parametri", 512, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::parametri
