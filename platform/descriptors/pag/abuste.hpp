@@ -14,6 +14,8 @@ inline constexpr Campo AB_DIPENDENTE{"AB_DIPENDENTE", 3, 2, TipoCampo::Intero, 0
 inline constexpr Campo AB_MESE{"AB_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_GENERE{"AB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NUMERO{"AB_NUMERO", 8, 2, TipoCampo::Intero, 0};
+// New-adjustment data ('E'): the part-time type ('O', 'V'; blank: the employee's).
+inline constexpr Campo AB_TIPO_PART_TIME{"AB_TIPO_PART_TIME", 120, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
@@ -21,6 +23,7 @@ inline constexpr Campo AB_AZIENDA_CONGIUNTA{"AB_AZIENDA_CONGIUNTA", 496, 2, Tipo
 
 inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB_MESE,
                                   AB_GENERE, AB_NUMERO, AB_TIPO_CONTRIBUZIONE,
+                                  AB_TIPO_PART_TIME,
                                   AB_AZIENDA_CONGIUNTA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

@@ -37,6 +37,8 @@ inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo:
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
+// Part-time hours flag: 'O' horizontal, 'V' vertical, 'M' mixed (hours from attendance).
+inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
@@ -79,6 +81,8 @@ inline constexpr Campo DIP_SPETTACOLO{"DIP_SPETTACOLO", 1856, 1, TipoCampo::Test
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
+// 'S': the agricultural worker is declared as fixed-term labour (OTD) whatever the relationship.
+inline constexpr Campo DIP_OTD_FORZATO{"DIP_OTD_FORZATO", 1938, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
 // Option N or S.
@@ -109,6 +113,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_LAVORO_DOMICILIO,
                                   DIP_CODICE_ORARIO,
                                   DIP_INIZIO_TURNO,
+                                  DIP_TIPO_ORARIO,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
@@ -135,6 +140,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_SPETTACOLO,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
+                                  DIP_OTD_FORZATO,
                                   DIP_1947,
                                   DIP_DATA_1969,
                                   DIP_OPZIONE,
