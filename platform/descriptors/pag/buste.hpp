@@ -16,8 +16,14 @@ inline constexpr Campo BU_NUMERO{"BU_NUMERO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_NUMERO_POSIZIONE{"BU_NUMERO_POSIZIONE", 10, 2, TipoCampo::Intero, 0};
 // 'N' when a kind A payslip is the base.
 inline constexpr Campo BU_BASE_N{"BU_BASE_N", 12, 1, TipoCampo::Testo, 0};
+// Kinds A and B: the sub-kind of the payslip ('N' base; 'D', 'Q', 'S', 'T' for kind A).
+inline constexpr Campo BU_SOTTOGENERE{"BU_SOTTOGENERE", 12, 1, TipoCampo::Testo, 0, "BU_BASE_N"};
+// Kinds C, I, L: the hiring date of the relationship the payslip closes.
+inline constexpr Campo BU_DATA_ASSUNZIONE_CIL{"BU_DATA_ASSUNZIONE_CIL", 12, 4, TipoCampo::Data, 0, "BU_BASE_N"};
 // Also the period key of the qualification.
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
+// Kind B: the paid days of the payslip.
+inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
@@ -27,6 +33,8 @@ inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_116{"BU_116", 116, 2, TipoCampo::Testo, 0};
+// 'S': the payslip has sickness or maternity statements (kinds 'M' and 'N') linked to it.
+inline constexpr Campo BU_MALATTIA{"BU_MALATTIA", 119, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L.
 inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_SETTORE{"BU_SETTORE", 150, 2, TipoCampo::Intero, 0};
@@ -38,6 +46,8 @@ inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo:
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
+// 'S': the payslip has injury statements linked to it.
+inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 // Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
@@ -52,6 +62,8 @@ inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7
 inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
+// Kinds C, I, L: the agricultural position number and the option code of the payslip.
+inline constexpr Campo BU_NUMERO_POSIZIONE_CIL{"BU_NUMERO_POSIZIONE_CIL", 587, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_677{"BU_677", 677, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
@@ -65,6 +77,9 @@ inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
 // ... and one character per slot: 'B' keeps the slot out of the notice pay.
 inline constexpr Campo BU_VOCE_CARATTERE{"BU_VOCE_CARATTERE", 888, 1, TipoCampo::Testo, 0, "", 10, 1};
+inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
+// Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
+inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
@@ -98,7 +113,10 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_NUMERO,
                                   BU_NUMERO_POSIZIONE,
                                   BU_BASE_N,
+                                  BU_SOTTOGENERE,
+                                  BU_DATA_ASSUNZIONE_CIL,
                                   BU_DATA,
+                                  BU_GIORNI,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
@@ -107,6 +125,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_112,
                                   BU_114,
                                   BU_116,
+                                  BU_MALATTIA,
                                   BU_DATA_CIL,
                                   BU_SETTORE,
                                   BU_CODICE_ASSICURATIVO,
@@ -115,6 +134,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CONTRATTO,
                                   BU_PART_TIME,
                                   BU_198,
+                                  BU_INFORTUNIO,
                                   BU_218,
                                   BU_328,
                                   BU_VOCE_IMPORTO,
@@ -124,6 +144,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
                                   BU_QUALIFICA_CIL,
+                                  BU_NUMERO_POSIZIONE_CIL,
                                   BU_663,
                                   BU_677,
                                   BU_IMPONIBILE_CONTRIBUTI,
@@ -134,6 +155,8 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_VOCE_AL,
                                   BU_859,
                                   BU_VOCE_CARATTERE,
+                                  BU_CODICE_CIL,
+                                  BU_SOTTOTIPO_ASSENZA,
                                   BU_ORE_GIORNALIERE,
                                   BU_ORE,
                                   BU_FONDO,

@@ -21,6 +21,8 @@ inline constexpr Campo CA_UNITA{"CA_UNITA", 77, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_ASSOGGETTAMENTO{"CA_ASSOGGETTAMENTO", 93, 1, TipoCampo::Testo, 0};
 // 'S': the item's total carries its percentage supplement.
 inline constexpr Campo CA_MAGGIORAZIONE{"CA_MAGGIORAZIONE", 125, 1, TipoCampo::Testo, 0};
+// Group digit of an item without a class ('0' none; '1' to '8').
+inline constexpr Campo CA_GRUPPO{"CA_GRUPPO", 126, 1, TipoCampo::Testo, 0};
 // '4': Covid or category-4 leave.
 inline constexpr Campo CA_CATEGORIA{"CA_CATEGORIA", 129, 1, TipoCampo::Testo, 0};
 // Fourteen percentages; from the fifth (167) those of the first ten pay components of type 'T'.
@@ -39,6 +41,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_UNITA,
                                   CA_ASSOGGETTAMENTO,
                                   CA_MAGGIORAZIONE,
+                                  CA_GRUPPO,
                                   CA_CATEGORIA,
                                   CA_PERCENTUALE,
                                   CA_PERCENTUALE_COMPONENTE,

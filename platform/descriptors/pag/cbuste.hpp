@@ -26,6 +26,8 @@ inline constexpr Campo CB_OPZIONE_NUMERO{"CB_OPZIONE_NUMERO", 1705, 2, TipoCampo
 // Kinds A and B: the agricultural qualification key (0 = none).
 inline constexpr Campo CB_CHIAVE_QUALIFICA{"CB_CHIAVE_QUALIFICA", 1707, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CB_OPZIONE_CODICE{"CB_OPZIONE_CODICE", 1356, 2, TipoCampo::Testo, 0};
+// 'S': the item's period is the period of the leave it pays.
+inline constexpr Campo CB_PERIODO_CONGEDO{"CB_PERIODO_CONGEDO", 1425, 1, TipoCampo::Testo, 0, "", 40, 1};
 inline constexpr Campo CB_OPZIONE_NUMERO_CIL{"CB_OPZIONE_NUMERO_CIL", 587, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CB_OPZIONE_CODICE_CIL{"CB_OPZIONE_CODICE_CIL", 1019, 2,
                                              TipoCampo::Testo,        0,    "CB_IMPORTO"};
@@ -46,6 +48,7 @@ inline constexpr Campo campi[] = {CB_TIPO,
                                   CB_OPZIONE_NUMERO,
                                   CB_CHIAVE_QUALIFICA,
                                   CB_OPZIONE_CODICE,
+                                  CB_PERIODO_CONGEDO,
                                   CB_OPZIONE_NUMERO_CIL,
                                   CB_OPZIONE_CODICE_CIL};
 // Left out: the RECAS codes and the amounts between 1250 and 1708, whose widths

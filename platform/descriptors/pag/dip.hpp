@@ -32,13 +32,19 @@ inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 // Home-worker flag ('S' a home worker, 'N' not).
 inline constexpr Campo DIP_LAVORO_DOMICILIO{"DIP_LAVORO_DOMICILIO", 668, 1, TipoCampo::Testo, 0};
+// 'H': the leave items of classes 1, 5 and 6 are in hours.
+inline constexpr Campo DIP_672{"DIP_672", 672, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
+// End of employment (0 while employed).
+inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
 // Part-time hours flag: 'O' horizontal, 'V' vertical, 'M' mixed (hours from attendance).
 inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
+// 'H': the leave items of class 3 are in hours.
+inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
@@ -47,6 +53,8 @@ inline constexpr Campo DIP_CLASSE_ORARIO{"DIP_CLASSE_ORARIO", 170, 1, TipoCampo:
 // Worker class; 6 = apprentice.
 inline constexpr Campo DIP_CLASSE_LAVORATORE{"DIP_CLASSE_LAVORATORE", 194, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
+// Set: the hours-based waiting-day items are taken undivided.
+inline constexpr Campo DIP_237{"DIP_237", 237, 2, TipoCampo::Intero, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -111,14 +119,18 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ANNO,
                                   DIP_664,
                                   DIP_LAVORO_DOMICILIO,
+                                  DIP_672,
                                   DIP_CODICE_ORARIO,
+                                  DIP_DATA_CESSAZIONE,
                                   DIP_INIZIO_TURNO,
                                   DIP_TIPO_ORARIO,
+                                  DIP_1769,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,
                                   DIP_232,
+                                  DIP_237,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,

@@ -10,8 +10,11 @@ inline constexpr Campo TQ_TIPO{"TQ_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TQ_CODICE{"TQ_CODICE", 1, 2, TipoCampo::Intero, 0};
 // "O2" or "I2" for the qualifications whose leave hours follow the contract's daily hours.
 inline constexpr Campo TQ_70{"TQ_70", 70, 2, TipoCampo::Testo, 0};
+// '2': a qualification paid by the hour.
+inline constexpr Campo TQ_71{"TQ_71", 71, 1, TipoCampo::Testo, 0, "TQ_70"};
 
-inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70};
+inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70,
+                                  TQ_71};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
