@@ -46,6 +46,9 @@ constexpr int MESI = 12;
 // and the mark 'B' of the items kept out of the spreading.
 constexpr int SLOT_PREAVVISO = 10;
 constexpr int BU_PREAVVISO_CODICE = 186;
+// One character per slot ('B': kept out); the bytes are shared with a decimal at 884 of other
+// payslip kinds, so they are not a field of the empty payslip.
+constexpr int BU_PREAVVISO_ESCLUSO = 888;
 
 std::string percorsoBuste(const char* azienda) {
     return fmt::format("/usr/pag/{:04d}/buste",
@@ -164,8 +167,7 @@ void sbPreavvisoCessazioneDmag(const char* parametri, const char* dipendente, co
         for (int k = 0; k < SLOT_PREAVVISO; ++k) {
             const int codice = core::caricaInt16(r.data() + BU_PREAVVISO_CODICE + 2 * k);
             if (codice == 0) break;
-            if (pds::testo(r.data(), bu::BU_VOCE_CARATTERE, k)[0] == 'B' || !vocePreavviso(codice))
-                continue;
+            if (r[BU_PREAVVISO_ESCLUSO + k] == 'B' || !vocePreavviso(codice)) continue;
             trovato = true;
             const int32_t dal = pds::data(r.data(), bu::BU_VOCE_DAL, k);
             const int32_t al = pds::data(r.data(), bu::BU_VOCE_AL, k);

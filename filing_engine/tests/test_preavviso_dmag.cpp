@@ -131,7 +131,7 @@ class PreavvisoDmag : public FixturePaghe {
             pds::setDec(b.data(), bu::BU_VOCE_IMPORTO, slot[k].importo, i);
             pds::setData(b.data(), bu::BU_VOCE_DAL, slot[k].dal, i);
             pds::setData(b.data(), bu::BU_VOCE_AL, slot[k].al, i);
-            pds::setTesto(b.data(), bu::BU_VOCE_CARATTERE, std::string(1, slot[k].escluso), i);
+            b[888 + k] = slot[k].escluso;
         }
         aggiungiRecord("/usr/pag/0001/buste", b);
     }

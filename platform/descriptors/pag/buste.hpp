@@ -27,8 +27,6 @@ inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
-// 'C': the payslip is the reference of a termination.
-inline constexpr Campo BU_TIPO_CESSAZIONE{"BU_TIPO_CESSAZIONE", 109, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
@@ -75,8 +73,6 @@ inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
-// ... and one character per slot: 'B' keeps the slot out of the notice pay.
-inline constexpr Campo BU_VOCE_CARATTERE{"BU_VOCE_CARATTERE", 888, 1, TipoCampo::Testo, 0, "", 10, 1};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
@@ -120,7 +116,6 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
-                                  BU_TIPO_CESSAZIONE,
                                   BU_110,
                                   BU_112,
                                   BU_114,
@@ -154,7 +149,6 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_VOCE_DAL,
                                   BU_VOCE_AL,
                                   BU_859,
-                                  BU_VOCE_CARATTERE,
                                   BU_CODICE_CIL,
                                   BU_SOTTOTIPO_ASSENZA,
                                   BU_ORE_GIORNALIERE,
