@@ -11,10 +11,14 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -25,30 +29,12 @@ namespace {
 using core::Dec;
 namespace cb = pds::cbuste;
 namespace ca = pds::causa;
+namespace dip = pds::dip;
 
 constexpr std::size_t LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int NUMERO_VOCI = 40;
-
-// Item definition: 'H' hours, 'G' days; '0' at 93 keeps the item out of the counts; the class of
-// the items without personalisation at 126.
-constexpr int CA_ESCLUSIONE = 93;
-constexpr int CA_CLASSE_SENZA_PERSONALIZZAZIONE = 126;
-// Employee master: pay cadence ('1' hourly), days of the hours-based leave items, hours base,
-// the day-or-hour unit of the classes 1, 5 and 6 and of class 3, the carenza days given in days.
-constexpr int DIP_CADENZA = 170;
-constexpr int DIP_GIORNI_CARENZA = 237;
-constexpr int DIP_BASE_ORARIA = 305;
-constexpr int DIP_UNITA_CLASSI = 672;
-constexpr int DIP_ORARIO_SETTIMANALE = 1452;
-constexpr int DIP_UNITA_CLASSE_3 = 1769;
-// Qualification: '2' for the qualifications paid by the hour.
-constexpr int TQ_QUALIFICA_ORARIA = 71;
-// Worker record "MC": the FISLAF amounts.
-constexpr int MC_IMPORTO_FISLAF = 264;
-
-constexpr int BU_FLAG_GENERE = 7;
 
 bool personalizzazione(const char* definizione, std::string_view codice) {
     const char* campo = definizione + ca::CA_CLASSE.offset;
@@ -115,9 +101,10 @@ Dec inGiorni(Dec quantita, char unita, Dec oreGiorno) {
 
 // Whether the hours-based leave items of the employee count in days.
 bool ferieOrarieInGiorni(const char* dipendente, const char* qualifica) {
-    return dipendente[DIP_CADENZA] == '1' ||
-           (!campi::decimale(dipendente, DIP_BASE_ORARIA).zero() &&
-            (qualifica[TQ_QUALIFICA_ORARIA] == '2' || dipendente[DIP_ORARIO_SETTIMANALE] == 'S'));
+    return pds::inizia(dipendente, dip::DIP_CLASSE_ORARIO, "1") ||
+           (!pds::dec(dipendente, dip::DIP_305).zero() &&
+            (pds::inizia(qualifica, pds::tabqu::TQ_71, "2") ||
+             pds::inizia(dipendente, dip::DIP_1452, "S")));
 }
 
 void aggiungi(char* campo, Dec valore) {
@@ -150,7 +137,7 @@ void sbClassificaVociDmag(const char* parametri, const char* dipendente, const c
     VociBusta voci;
     if (!voci.leggi(busta, dipendente)) return;
     const Dec oreGiorno = campi::decimale(busta, pds::buste::BU_ORE_GIORNALIERE.offset);
-    const bool bustaA = busta[BU_FLAG_GENERE] == 'A';
+    const bool bustaA = pds::inizia(busta, pds::buste::BU_GENERE, "A");
     const bool ferieInGiorni = ferieOrarieInGiorni(dipendente, voci.qualifica.data());
     voci.perOgniVoce([&](int codice, Dec quantita, Dec importo, const char* d) {
         const char unita = d[ca::CA_UNITA.offset];
@@ -159,9 +146,10 @@ void sbClassificaVociDmag(const char* parametri, const char* dipendente, const c
             fnIsEventoCigCausale52(aziendaParametri(parametri), busta, codice) == 1)
             *flagCig = 1;
         if (personalizzazione(d, "FISLAF") && recordMc != nullptr)
-            aggiungi(recordMc + MC_IMPORTO_FISLAF, importo);
+            pds::setDec(recordMc, pds::mtele::DMAGD_FISLAF,
+                        pds::dec(recordMc, pds::mtele::DMAGD_FISLAF) + importo);
         if (personalizzazione(d, "OTDGOR") && flagOrdinario != nullptr) *flagOrdinario = 1;
-        if (d[CA_ESCLUSIONE] == '0') {
+        if (pds::inizia(d, ca::CA_ASSOGGETTAMENTO, "0")) {
             if (personalizzazione(d, "FEFIG"))
                 aggiungi(somma2, inGiorni(quantita, unita, oreGiorno));
         } else if (bustaA && unaDi(d, {"CIGOIA", "CIGSIA"})) {
@@ -177,7 +165,7 @@ void sbClassificaVociDmag(const char* parametri, const char* dipendente, const c
             aggiungi(somma2, ferieInGiorni ? Dec::dividi(quantita, oreGiorno) : quantita);
         }
         if (senzaPersonalizzazione(d)) {
-            const char classe = d[CA_CLASSE_SENZA_PERSONALIZZAZIONE];
+            const char classe = pds::testo(d, ca::CA_GRUPPO)[0];
             bool inOre = false;
             switch (classe) {
                 case '2':
@@ -188,10 +176,10 @@ void sbClassificaVociDmag(const char* parametri, const char* dipendente, const c
                 case '1':
                 case '5':
                 case '6':
-                    inOre = dipendente[DIP_UNITA_CLASSI] == 'H';
+                    inOre = pds::inizia(dipendente, dip::DIP_672, "H");
                     break;
                 case '3':
-                    inOre = dipendente[DIP_UNITA_CLASSE_3] == 'H';
+                    inOre = pds::inizia(dipendente, dip::DIP_1769, "H");
                     break;
                 default:
                     return;
@@ -207,23 +195,23 @@ int fnClassificaEventiDmag(const char* parametri, const char* busta, const char*
                            GruppoEventiDmag gruppi[NUMERO_GRUPPI_EVENTI_DMAG]) {
     for (int g = 0; g < NUMERO_GRUPPI_EVENTI_DMAG; ++g)
         gruppi[g] = GruppoEventiDmag{};
-    const bool bustaB = busta[BU_FLAG_GENERE] == 'B';
+    const bool bustaB = pds::inizia(busta, pds::buste::BU_GENERE, "B");
     VociBusta voci;
     if (voci.leggi(busta, dipendente)) {
         const Dec oreGiorno = campi::decimale(busta, pds::buste::BU_ORE_GIORNALIERE.offset);
         const bool orarioInGiorni = ferieOrarieInGiorni(dipendente, voci.qualifica.data());
-        const bool orario = dipendente[DIP_CADENZA] == '1';
+        const bool orario = pds::inizia(dipendente, dip::DIP_CLASSE_ORARIO, "1");
         voci.perOgniVoce([&](int codice, Dec quantita, Dec importo, const char* d) {
             const char unitaDefinizione = d[ca::CA_UNITA.offset];
             if (unaDi(d, {"CAREN", "MCAREN", "ITMLDT", "ITMTDT", "CAREIF", "CARINF", "ITIFDT",
                           "ITIFPG", "ITIFPH"})) {
-                if (d[CA_ESCLUSIONE] == '0') return;
+                if (pds::inizia(d, ca::CA_ASSOGGETTAMENTO, "0")) return;
                 if (flagBusta == 'N' || partTime == '3' || partTime == '2')
                     aggiungi(importoCarenza, importo);
                 if (!bustaB) return;
                 if (!unaDi(d, {"ITMLDT", "ITMTDT", "ITIFDT"}))
                     aggiungi(giorniCarenza, inGiorni(quantita, unitaDefinizione, oreGiorno));
-                else if (campi::intero(dipendente, DIP_GIORNI_CARENZA) == 0 && orarioInGiorni)
+                else if (pds::intero(dipendente, dip::DIP_237) == 0 && orarioInGiorni)
                     aggiungi(giorniCarenza, Dec::dividi(quantita, oreGiorno));
                 else
                     aggiungi(giorniCarenza, quantita);
@@ -250,9 +238,10 @@ int fnClassificaEventiDmag(const char* parametri, const char* busta, const char*
                     // Sickness days of a short-week part-time worker count on the short week.
                     if (gruppo.tipo == 'N' && partTime == '3' && parametri != nullptr)
                         sbConvertiGiorniSettimanaCorta(
-                            campi::intero(parametri, PAR_ANNO), campi::intero(dipendente, 825),
+                            pds::intero(parametri, pds::parametri::PAR_ANNO),
+                            pds::intero(dipendente, dip::DIP_CODICE_ORARIO),
                             campi::intero(dipendente, pds::dip::DIP_NUMERO.offset),
-                            campi::intero(parametri, PAR_MESE), azienda, giorni, 0);
+                            pds::intero(parametri, pds::parametri::PAR_MESE), azienda, giorni, 0);
                     gruppo.giorni = gruppo.giorni + Dec::carica(giorni, 7);
                 } else if (unita == 'G') {
                     gruppo.giorni = gruppo.giorni + quantita;

@@ -14,11 +14,15 @@
 #include "filing_engine/declarants/giorni_lavorativi_dmag.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/busta_dmag.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -30,27 +34,21 @@ namespace {
 using core::Dec;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
+namespace ba = pds::busta_dmag;
+namespace par = pds::parametri;
 
 constexpr std::size_t LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int MESI = 12;
 
-// Termination payslips (kinds 'C' and 'L'): ten notice slots with code, amount, notice period
+// Termination payslips (kinds 'C' and 'L'): ten item slots with code, amount, notice period
 // and the mark 'B' of the items kept out of the spreading.
 constexpr int SLOT_PREAVVISO = 10;
 constexpr int BU_PREAVVISO_CODICE = 186;
-constexpr int BU_PREAVVISO_IMPORTO = 346;
-constexpr int BU_PREAVVISO_DAL = 788;
-constexpr int BU_PREAVVISO_AL = 828;
+// One character per slot ('B': kept out); the bytes are shared with a decimal at 884 of other
+// payslip kinds, so they are not a field of the empty payslip.
 constexpr int BU_PREAVVISO_ESCLUSO = 888;
-// Agricultural data of the work buffer.
-constexpr int BU_ZONA_TARIFFARIA = BA_ZONA_TARIFFARIA;
-constexpr int BU_POSIZIONE_AGRICOLA = BA_NUMERO_POSIZIONE;
-// Position record: its number.
-constexpr int POS_NUMERO = 3;
-// Item definition: '0' at 93 keeps the item out of the counts.
-constexpr int CA_ESCLUSIONE = 93;
 
 std::string percorsoBuste(const char* azienda) {
     return fmt::format("/usr/pag/{:04d}/buste",
@@ -71,7 +69,7 @@ bool vocePreavviso(int codice) {
                                             "/usr/pag/base/causa", d.data(), 1) != 1)
         return false;
     return std::memcmp(d.data() + pds::causa::CA_CLASSE.offset, "PREAV", 5) == 0 &&
-           d[CA_ESCLUSIONE] != '0';
+           pds::testo(d.data(), pds::causa::CA_ASSOGGETTAMENTO)[0] != '0';
 }
 
 // Calls `usa(anno, mese, giorni)` for the months of the period `dal` to `al` whose number is the
@@ -81,7 +79,7 @@ template <typename Ammesso, typename Usa>
 void perOgniMesePeriodo(const char* parametri, const char* dipendente, const char* azienda,
                         int32_t dal, int32_t al, Ammesso ammesso, Usa usa) {
     if (dal <= 0 || al < dal) return;
-    const int meseOpzioni = campi::intero(parametri, PAR_MESE);
+    const int meseOpzioni = pds::intero(parametri, par::PAR_MESE);
     const int orario = campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset);
     const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
     const core::DataCivile inizio = core::dataDaNumero(dal);
@@ -171,15 +169,16 @@ void sbPreavvisoCessazioneDmag(const char* parametri, const char* dipendente, co
             if (codice == 0) break;
             if (r[BU_PREAVVISO_ESCLUSO + k] == 'B' || !vocePreavviso(codice)) continue;
             trovato = true;
-            const int32_t dal = core::caricaInt32(r.data() + BU_PREAVVISO_DAL + 4 * k);
-            const int32_t al = core::caricaInt32(r.data() + BU_PREAVVISO_AL + 4 * k);
-            const char* importo = r.data() + BU_PREAVVISO_IMPORTO + 7 * k;
+            const int32_t dal = pds::data(r.data(), bu::BU_VOCE_DAL, k);
+            const int32_t al = pds::data(r.data(), bu::BU_VOCE_AL, k);
+            const char* importo = pds::posto(r.data(), bu::BU_VOCE_IMPORTO, k);
             perOgniMesePeriodo(
                 parametri, dipendente, azienda, dal, al, [](int, int) { return true; },
                 [&](int mese, int giorni) {
                     // The month's amount is the share of the last item that reaches it; the
                     // days of all items add up.
-                    std::memcpy(importoMese(preavviso, mese), importo, 7);
+                    std::memcpy(importoMese(preavviso, mese), importo,
+                                bu::BU_VOCE_IMPORTO.lunghezza);
                     sbProporzionaGiorniLavorativi(dipendente, importoMese(preavviso, mese), dal, al,
                                                   giorni, azienda);
                     (Dec::carica(giorniMese(preavviso, mese), 7) + Dec::daIntero(giorni))
@@ -187,7 +186,7 @@ void sbPreavvisoCessazioneDmag(const char* parametri, const char* dipendente, co
                 });
         }
     }
-    if (!trovato && campi::intero(parametri, PAR_MESE) >= meseBusta)
+    if (!trovato && pds::intero(parametri, par::PAR_MESE) >= meseBusta)
         sbPreavvisoVociBustaDmag(parametri, dipendente, busta, preavviso, azienda);
 }
 
@@ -195,10 +194,10 @@ void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const ch
                          char* preavviso, const char* azienda) {
     isam::ArchivioAperto buste(percorsoBuste(azienda), 'r', 'm');
     if (!buste) return;
-    const int anno = campi::intero(parametri, PAR_ANNO);
-    const int meseOpzioni = campi::intero(parametri, PAR_MESE);
+    const int anno = pds::intero(parametri, par::PAR_ANNO);
+    const int meseOpzioni = pds::intero(parametri, par::PAR_MESE);
     const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
-    const int numeroPosizione = campi::intero(posizione, POS_NUMERO);
+    const int numeroPosizione = pds::intero(posizione, pds::posagr::PA_POSIZIONE);
     // The joint-company test keeps the payslip's own position in a copy of the run's record.
     std::vector<char> lavoro(parametri, parametri + LUNGHEZZA_PARAMETRI);
     std::vector<char> r = bufferBusta(buste);
@@ -221,8 +220,9 @@ void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const ch
             // company's payslip whose referent is another company is that company's.
             sbDatiAgricoliBusta(r.data());
             if (fnIsAziendaCongiuntaAltroReferente(lavoro.data(), r.data()) == 1) continue;
-            if (r[BU_ZONA_TARIFFARIA] == ' ' || r[BU_ZONA_TARIFFARIA] == '\0') continue;
-            if (campi::intero(r.data(), BU_POSIZIONE_AGRICOLA) != numeroPosizione) continue;
+            const char zona = pds::testo(r.data(), ba::BA_ZONA_TARIFFARIA)[0];
+            if (zona == ' ' || zona == '\0') continue;
+            if (pds::intero(r.data(), ba::BA_NUMERO_POSIZIONE) != numeroPosizione) continue;
             if (core::caricaInt32(r.data() + bu::BU_DATA_CESSAZIONE.offset) != 0)
                 sbPreavvisoCessazioneDmag(parametri, dipendente, r.data(), preavviso, azienda);
             else if (meseOpzioni >= m)

@@ -18,13 +18,19 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/azcongiu.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -41,6 +47,8 @@ namespace {
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
+namespace ba = pds::busta_dmag;
+namespace ac = pds::azcongiu;
 namespace mt = pds::mtele;
 namespace ca = pds::calenda;
 namespace lf = labor::files;
@@ -48,33 +56,13 @@ using core::Dec;
 
 constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
 
-// Payslip bytes the reference payslip of a termination is recognised by.
-constexpr int BU_TIPO_CESSAZIONE = 109;   // 'C'
-constexpr int BU_CAUSA_CESSAZIONE = 218;  // '5'
-// Employee master.
-constexpr int DIP_TIPO_PART_TIME = 1723;
-constexpr int DIP_OTD_FORZATO = 1938;
-// New-adjustment data of the payslip.
-constexpr int NC_TIPO_PART_TIME = 120;
-// Supplementary master: the part-time with a change of schedule and its start.
-constexpr int SUP_VARIAZIONE_PART_TIME = 755;
-constexpr int SUP_MESE_VARIAZIONE = 756;
-constexpr int SUP_ANNO_VARIAZIONE = 758;
-// Position record: the INPS position of the agricultural position.
-constexpr int PA_POSIZIONE_INPS = 546;
-constexpr int LUNGHEZZA_POSIZIONE_INPS = 10;
-// Pay-item record: the agricultural data of the payslip.
-constexpr int CB_QUALIFICA = 1707;
-// Other data of the payslip: its joint-company code.
-constexpr int AB_AZIENDA_CONGIUNTA = 496;
+// Payslip byte the reference payslip of a termination is recognised by ('C'); it lies inside the
+// decimal at 107 of the termination kinds, so it is not a field of the empty payslip.
+constexpr int BU_TIPO_CESSAZIONE = 109;
 
 // Joint companies.
 constexpr const char* PERCORSO_CONGIUNTE = "/usr/lav/base/azcongiu";
-constexpr int AC_CODICE = 1;
-constexpr int AC_SECONDO = 3;
-constexpr int AC_REFERENTE = 40;
-constexpr int AC_POSIZIONE = 42;
-constexpr int LUNGHEZZA_AZIENDA_CONGIUNTA = 512;
+constexpr int LUNGHEZZA_AZIENDA_CONGIUNTA = ac::tracciato.lunghezza;
 
 // Record kind of the pay-item table.
 constexpr int TABELLA_CAUSALI = 32;
@@ -83,7 +71,8 @@ constexpr const char* PERCORSO_CALENDARI = "/usr/pag/base/calenda";
 constexpr char GIORNO_SETTIMANA_CORTA = 'S';
 
 bool zonaTariffaria(const char* busta) {
-    return busta[BA_ZONA_TARIFFARIA] != ' ' && busta[BA_ZONA_TARIFFARIA] != '\0';
+    const char zona = pds::testo(busta, ba::BA_ZONA_TARIFFARIA)[0];
+    return zona != ' ' && zona != '\0';
 }
 
 // Whether a base payslip read during the search may be the reference: a kind A or B payslip of
@@ -94,7 +83,7 @@ bool bustaDiRiferimento(char* candidata, char* parametri, const char* posizione)
     sbDatiAgricoliBusta(candidata);
     if (!zonaTariffaria(candidata)) return false;
     if (fnIsAziendaCongiuntaAltroReferente(parametri, candidata) != 0) return false;
-    return campi::intero(candidata, BA_NUMERO_POSIZIONE) ==
+    return pds::intero(candidata, ba::BA_NUMERO_POSIZIONE) ==
            campi::intero(posizione, pds::posagr::PA_POSIZIONE.offset);
 }
 
@@ -122,7 +111,8 @@ int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* param
     r[bu::BU_TIPO.offset] = 'B';
     core::salvaInt16(
         r.data() + bu::BU_ANNO.offset,
-        static_cast<int16_t>(collegata ? annoBusta : campi::intero(parametri, PAR_ANNO) - 1));
+        static_cast<int16_t>(collegata ? annoBusta
+                                       : pds::intero(parametri, pds::parametri::PAR_ANNO) - 1));
     core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
     core::salvaInt16(r.data() + bu::BU_MESE.offset,
                      static_cast<int16_t>(collegata ? meseBusta : 0));
@@ -142,7 +132,7 @@ int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* param
         if (!bustaDiRiferimento(r.data(), parametri, posizione)) continue;
         if (!collegata &&
             (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r.data()) != 1 ||
-             (r[BU_TIPO_CESSAZIONE] != 'C' && r[BU_CAUSA_CESSAZIONE] != '5')))
+             (r[BU_TIPO_CESSAZIONE] != 'C' && pds::testo(r.data(), bu::BU_218)[0] != '5')))
             continue;
         std::memcpy(risultato, r.data(), LUNGHEZZA_BUSTA_AGRICOLA);
         return 1;
@@ -153,8 +143,9 @@ int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* param
 char fnCodicePartTimeDmag(const char* dipendente, const char* busta, const char* nuovoConguaglio) {
     if (busta[bu::BU_PART_TIME.offset] != 'P') return ' ';
     char tipo = ' ';
-    if (nuovoConguaglio != nullptr) tipo = nuovoConguaglio[NC_TIPO_PART_TIME];
-    if (tipo == ' ' || tipo == '\0') tipo = dipendente[DIP_TIPO_PART_TIME];
+    if (nuovoConguaglio != nullptr)
+        tipo = pds::testo(nuovoConguaglio, pds::abuste::AB_TIPO_PART_TIME)[0];
+    if (tipo == ' ' || tipo == '\0') tipo = pds::testo(dipendente, pds::dip::DIP_TIPO_ORARIO)[0];
     if (tipo != 'O' && tipo != 'V') return ' ';
     // A part-time whose schedule changed from a month not after the payslip's.
     bool variato = false;
@@ -162,9 +153,9 @@ char fnCodicePartTimeDmag(const char* dipendente, const char* busta, const char*
     if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
             supplementari.data(), campi::intero(dipendente, pds::dip::DIP_ANNO.offset),
             campi::intero(dipendente, pds::dip::DIP_NUMERO.offset), lf::MODO_LEGGI, 0) == 0 &&
-        supplementari[SUP_VARIAZIONE_PART_TIME] == 'S') {
-        const int inizio = campi::intero(supplementari.data(), SUP_ANNO_VARIAZIONE) * 100 +
-                           campi::intero(supplementari.data(), SUP_MESE_VARIAZIONE);
+        pds::inizia(supplementari.data(), pds::dipa::DA_VARIAZIONE_PART_TIME, "S")) {
+        const int inizio = pds::intero(supplementari.data(), pds::dipa::DA_ANNO_VARIAZIONE) * 100 +
+                           pds::intero(supplementari.data(), pds::dipa::DA_MESE_VARIAZIONE);
         const int meseBusta = campi::intero(busta, bu::BU_ANNO.offset) * 100 +
                               campi::intero(busta, bu::BU_MESE.offset);
         variato = inizio <= meseBusta;
@@ -179,11 +170,12 @@ int fnPreparaRecordMteleDmag(const char* parametri, char* record, const char* di
     pds::recordVuoto(mt::tracciatoM, record);
     std::memcpy(record + mt::MT_TIPO.offset, "MC", 2);
     core::salvaInt16(record + mt::MT_MESE.offset,
-                     static_cast<int16_t>(campi::intero(parametri, PAR_MESE)));
+                     static_cast<int16_t>(pds::intero(parametri, pds::parametri::PAR_MESE)));
     core::salvaInt16(record + mt::MT_ANNO.offset,
-                     static_cast<int16_t>(campi::intero(parametri, PAR_ANNO)));
-    std::memcpy(record + mt::MT_POSIZIONE.offset, posizione + PA_POSIZIONE_INPS,
-                LUNGHEZZA_POSIZIONE_INPS);
+                     static_cast<int16_t>(pds::intero(parametri, pds::parametri::PAR_ANNO)));
+    std::memcpy(record + mt::MT_POSIZIONE.offset,
+                pds::posto(posizione, pds::posagr::PA_POSIZIONE_INPS),
+                pds::posagr::PA_POSIZIONE_INPS.lunghezza);
     std::memcpy(record + mt::MT_LAVORATORE.offset,
                 dipendente + pds::dip::DIP_CODICE_LAVORATORE.offset,
                 static_cast<std::size_t>(mt::MT_LAVORATORE.lunghezza));
@@ -206,8 +198,9 @@ int fnCercaRecordMteleDmag(const char* parametri, int fd, char* record, const ch
     for (int rc = isam::isamrg(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
         if (!uguale(mt::MT_TIPO) || !uguale(mt::MT_ANNO) || !uguale(mt::MT_MESE)) break;
         if (!uguale(mt::MT_LAVORATORE) ||
-            std::memcmp(r.data() + mt::MT_POSIZIONE.offset, posizione + PA_POSIZIONE_INPS,
-                        LUNGHEZZA_POSIZIONE_INPS) != 0)
+            std::memcmp(r.data() + mt::MT_POSIZIONE.offset,
+                        pds::posto(posizione, pds::posagr::PA_POSIZIONE_INPS),
+                        pds::posagr::PA_POSIZIONE_INPS.lunghezza) != 0)
             continue;
         if (r[mt::DMAGD_TIPMAN.offset] != tipo) continue;
         std::memcpy(record, r.data(), static_cast<std::size_t>(mt::tracciatoM.lunghezza));
@@ -218,10 +211,10 @@ int fnCercaRecordMteleDmag(const char* parametri, int fd, char* record, const ch
 
 char fnTipoManodoperaDmag(const char* parametri, const char* dipendente, const char* supplementari,
                           const char* busta) {
-    if (dipendente[DIP_OTD_FORZATO] == 'S') return MANODOPERA_OTD;
+    if (pds::inizia(dipendente, pds::dip::DIP_OTD_FORZATO, "S")) return MANODOPERA_OTD;
     return fnCodificaTipoRapportoInd_Det(aziendaParametri(parametri),
-                                         campi::intero(parametri, PAR_ANNO), dipendente,
-                                         supplementari, busta, nullptr) == 'I'
+                                         pds::intero(parametri, pds::parametri::PAR_ANNO),
+                                         dipendente, supplementari, busta, nullptr) == 'I'
                ? MANODOPERA_OTI
                : MANODOPERA_OTD;
 }
@@ -230,16 +223,16 @@ void sbDatiAgricoliBusta(char* busta) {
     std::vector<char> voci(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const bool letto = lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) == 0;
     if (!letto) {
-        std::memset(busta + BA_ZONA_TARIFFARIA, ' ', 2);
-        core::salvaInt16(busta + BA_NUMERO_POSIZIONE, 0);
-        core::salvaInt16(busta + BA_CHIAVE_QUALIFICA, 0);
+        pds::setTesto(busta, ba::BA_ZONA_TARIFFARIA, "");
+        pds::setIntero(busta, ba::BA_NUMERO_POSIZIONE, 0);
+        pds::setIntero(busta, ba::BA_CHIAVE_QUALIFICA, 0);
         return;
     }
-    std::memcpy(busta + BA_ZONA_TARIFFARIA, voci.data() + cb::CB_OPZIONE_CODICE.offset, 2);
-    core::salvaInt16(busta + BA_NUMERO_POSIZIONE,
-                     core::caricaInt16(voci.data() + cb::CB_OPZIONE_NUMERO.offset));
-    const int qualifica = campi::intero(voci.data(), CB_QUALIFICA);
-    core::salvaInt16(busta + BA_CHIAVE_QUALIFICA, static_cast<int16_t>(qualifica ? qualifica : 1));
+    std::memcpy(pds::posto(busta, ba::BA_ZONA_TARIFFARIA),
+                pds::posto(voci.data(), cb::CB_OPZIONE_CODICE), ba::BA_ZONA_TARIFFARIA.lunghezza);
+    pds::setIntero(busta, ba::BA_NUMERO_POSIZIONE, pds::intero(voci.data(), cb::CB_OPZIONE_NUMERO));
+    const int qualifica = pds::intero(voci.data(), cb::CB_CHIAVE_QUALIFICA);
+    pds::setIntero(busta, ba::BA_CHIAVE_QUALIFICA, qualifica ? qualifica : 1);
 }
 
 void sbConvertiGiorniSettimanaCorta(int anno, int codiceCalendario, int dipendente, int mese,
@@ -292,7 +285,7 @@ int fnIsEventoCigCausale52(int azienda, const char* busta, int causale) {
                          campi::intero(busta, bu::BU_POSIZIONE_INPS.offset),
                          campi::intero(base.data(), eb::EB_EVENTO.offset), evento.data()) != 1)
         return 0;
-    return std::memcmp(evento.data() + 659, "52", 2) == 0 ? 1 : 0;
+    return pds::inizia(evento.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, "52") ? 1 : 0;
 }
 
 int fnLeggiAziendaCongiunta(int codice, int secondo, char* record) {
@@ -304,27 +297,30 @@ int fnLeggiAziendaCongiunta(int codice, int secondo, char* record) {
         '\0');
     std::span<char> letto(r.data(), static_cast<std::size_t>(archivio.lunghezzaRecord()));
     const char tipo = secondo != 0 ? 'B' : 'A';
-    r[0] = tipo;
-    core::salvaInt16(r.data() + AC_CODICE, static_cast<int16_t>(codice));
-    core::salvaInt16(r.data() + AC_SECONDO, static_cast<int16_t>(secondo));
+    pds::setTesto(r.data(), ac::AC_TIPO, std::string_view(&tipo, 1));
+    pds::setIntero(r.data(), ac::AC_CODICE, codice);
+    pds::setIntero(r.data(), ac::AC_SECONDO, secondo);
     if (archivio.leggiDaChiave(letto) != 0) return 0;
-    if (r[0] != tipo || campi::intero(r.data(), AC_CODICE) != codice) return 0;
-    if (secondo != 0 && campi::intero(r.data(), AC_SECONDO) != secondo) return 0;
+    if (!pds::inizia(r.data(), ac::AC_TIPO, std::string_view(&tipo, 1)) ||
+        pds::intero(r.data(), ac::AC_CODICE) != codice)
+        return 0;
+    if (secondo != 0 && pds::intero(r.data(), ac::AC_SECONDO) != secondo) return 0;
     std::memcpy(record, r.data(), LUNGHEZZA_AZIENDA_CONGIUNTA);
     return 1;
 }
 
 int fnIsAziendaCongiuntaAltroReferente(char* parametri, char* busta) {
-    core::salvaInt16(parametri + PAR_POSIZIONE_CONGIUNTA, 0);
+    pds::setIntero(parametri, pds::parametri::PAR_POSIZIONE_CONGIUNTA, 0);
     std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0) return 0;
     std::vector<char> congiunta(LUNGHEZZA_AZIENDA_CONGIUNTA, '\0');
-    if (fnLeggiAziendaCongiunta(campi::intero(altri.data(), AB_AZIENDA_CONGIUNTA), 0,
+    if (fnLeggiAziendaCongiunta(pds::intero(altri.data(), pds::abuste::AB_AZIENDA_CONGIUNTA), 0,
                                 congiunta.data()) != 1)
         return 0;
-    if (campi::intero(congiunta.data(), AC_REFERENTE) != aziendaParametri(parametri)) return 1;
-    std::memcpy(parametri + PAR_POSIZIONE_CONGIUNTA, busta + BA_NUMERO_POSIZIONE, 2);
-    std::memcpy(busta + BA_NUMERO_POSIZIONE, congiunta.data() + AC_POSIZIONE, 2);
+    if (pds::intero(congiunta.data(), ac::AC_REFERENTE) != aziendaParametri(parametri)) return 1;
+    pds::setIntero(parametri, pds::parametri::PAR_POSIZIONE_CONGIUNTA,
+                   pds::intero(busta, ba::BA_NUMERO_POSIZIONE));
+    pds::setIntero(busta, ba::BA_NUMERO_POSIZIONE, pds::intero(congiunta.data(), ac::AC_POSIZIONE));
     return 0;
 }
 

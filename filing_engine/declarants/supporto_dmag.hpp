@@ -4,17 +4,13 @@
 // payslip of a termination or linked payslip, the joint companies, the short-week conversion of
 // days and the CIG events of code 52.
 
+#include "platform/descriptors/pag/busta_dmag.hpp"
+
 namespace kal::filing {
 
 // The payslip work buffer of the agricultural builders: the payslip followed by the data that
 // `sbDatiAgricoliBusta` appends.
-constexpr int LUNGHEZZA_BUSTA_AGRICOLA = 2450;
-constexpr int BA_ZONA_TARIFFARIA = 2087;   // 2 characters
-constexpr int BA_NUMERO_POSIZIONE = 2288;  // 2-byte integer
-constexpr int BA_CHIAVE_QUALIFICA = 2290;  // 2-byte integer
-// Parameter record: the payslip's own position number, kept while a joint company's payslip
-// carries the referent's.
-constexpr int PAR_POSIZIONE_CONGIUNTA = 352;
+constexpr int LUNGHEZZA_BUSTA_AGRICOLA = pds::busta_dmag::tracciato.lunghezza;
 
 // Labour types of the agricultural worker.
 constexpr char MANODOPERA_OTD = '1';

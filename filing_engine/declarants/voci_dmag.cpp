@@ -20,10 +20,13 @@
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
@@ -41,6 +44,7 @@ namespace cb = pds::cbuste;
 namespace cau = pds::causa;
 namespace pr = pds::pres;
 namespace lf = labor::files;
+namespace par = pds::parametri;
 using core::Dec;
 
 constexpr int VOCI = 40;
@@ -48,31 +52,9 @@ constexpr int LUNGHEZZA_PERSONALIZZAZIONE = 6;
 constexpr const char* PERCORSO_CAUSALI = "/usr/pag/base/causa";
 // Record kind of the pay-item table.
 constexpr char TABELLA_CAUSALI = ' ';
-// Pay-item definition.
-constexpr int CA_CLASSE_VOCE = 126;
-// Pay-item record: the item's flag.
-constexpr int CB_FLAG = 1425;
-
-// Payslip.
-constexpr int BU_GIORNI = 37;
-constexpr int BU_SOTTOGENERE = 12;
-constexpr int BU_DATA_CESSAZIONE_CIL = 12;
-constexpr int BU_COLLEGATA = 119;
-constexpr int BU_TIPO_COLLEGAMENTO = 1069;
-constexpr int BU_CODICE_POSIZIONE = 587;
-constexpr int BU_VOCI_CESSAZIONE = 1019;
+// Termination payslips: the pay-item codes of their own item slots.
 constexpr int BU_CODICI_PROPRI = 186;
-constexpr int BU_IMPORTI_PROPRI = 346;
-constexpr int VOCI_PROPRIE = 10;
-constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
-// Employee master.
-constexpr int DIP_DATA_843 = 843;
-// Supplementary record of the incentives.
-constexpr int SUP_GARANZIA = 421;
-constexpr int SUP_FINE_AGEVOLAZIONE = 473;
-constexpr int SUP_INIZIO_AGEVOLAZIONE = 485;
-constexpr int SUP_IMPORTO_INCENTIVO = 1361;
-constexpr int SUP_MESI_INCENTIVO = 1368;
+constexpr int VOCI_PROPRIE = bu::BU_VOCE_IMPORTO.ripetizioni;
 // Qualification table.
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 // Date output of the CONOR items.
@@ -178,7 +160,7 @@ int annoDi(int32_t giorno) {
 }
 // The run period as year x 100 + month.
 int periodoRun(const char* parametri) {
-    return campi::intero(parametri, PAR_ANNO) * 100 + campi::intero(parametri, PAR_MESE);
+    return pds::intero(parametri, par::PAR_ANNO) * 100 + pds::intero(parametri, par::PAR_MESE);
 }
 
 // Outside the window of July 2022 to June 2023 unless both the run period and the hiring date
@@ -277,10 +259,10 @@ int fnIsPersonalizzazioneCgdfi(const char* p) {
 }
 
 int fnBustaSenzaVociDmag(const char* busta) {
-    if (campi::intero(busta, BU_GIORNI) != 0) return 0;
+    if (pds::intero(busta, bu::BU_GIORNI) != 0) return 0;
     const char genere = busta[bu::BU_GENERE.offset];
     if (genere != 'A' && genere != 'B') return 0;
-    const char sottogenere = busta[BU_SOTTOGENERE];
+    const char sottogenere = pds::testo(busta, bu::BU_SOTTOGENERE)[0];
     if (genere == 'A' && std::strchr("DQST", sottogenere) != nullptr && sottogenere != '\0')
         return 0;
     VociBusta voci(busta);
@@ -292,8 +274,8 @@ int fnBustaSenzaVociDmag(const char* busta) {
                       "FEINH5", "GGLINF", "GGLMAL", "HHLINF", "HHLMAL", "PREAV",  "PREESO"}))
             return 0;
         if (senzaPersonalizzazione(p) &&
-            std::strchr("1235678", v.definizione[CA_CLASSE_VOCE]) != nullptr &&
-            v.definizione[CA_CLASSE_VOCE] != '\0')
+            std::strchr("1235678", pds::testo(v.definizione, cau::CA_GRUPPO)[0]) != nullptr &&
+            pds::testo(v.definizione, cau::CA_GRUPPO)[0] != '\0')
             return 0;
     }
     if (genere == 'A' && !campi::decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset).zero())
@@ -317,7 +299,8 @@ int fnClasseVocePreavvisoMensilita(char genere, char sottogenere, const char* p)
 void sbTotalePreavvisoMensilita(const char* busta, char* totale) {
     VociBusta voci(busta);
     for (const auto& v : voci.voci())
-        if (fnClasseVocePreavvisoMensilita(busta[bu::BU_GENERE.offset], busta[BU_SOTTOGENERE],
+        if (fnClasseVocePreavvisoMensilita(busta[bu::BU_GENERE.offset],
+                                           pds::testo(busta, bu::BU_SOTTOGENERE)[0],
                                            v.personalizzazione()) != 0)
             aggiungi(totale, v.importo());
 }
@@ -325,10 +308,10 @@ void sbTotalePreavvisoMensilita(const char* busta, char* totale) {
 int fnTotalePreavvisoBustaCessazione(char* parametri, const char* dipendente, const char* posizione,
                                      const char* azienda, int mese, char* totale) {
     const std::string percorso =
-        fmt::format("/usr/pag/{:04d}/buste", campi::intero(parametri, PAR_AZIENDA));
+        fmt::format("/usr/pag/{:04d}/buste", pds::intero(parametri, par::PAR_AZIENDA));
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) return 0;
-    const int anno = campi::intero(parametri, PAR_ANNO);
+    const int anno = pds::intero(parametri, par::PAR_ANNO);
     const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
     std::vector<char> r(
         static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), LUNGHEZZA_BUSTA_AGRICOLA)),
@@ -347,10 +330,10 @@ int fnTotalePreavvisoBustaCessazione(char* parametri, const char* dipendente, co
             break;
         const char genere = r[bu::BU_GENERE.offset];
         if (genere != 'C' && genere != 'L') continue;
-        if (data(r.data(), BU_DATA_CESSAZIONE_CIL) !=
+        if (pds::data(r.data(), bu::BU_DATA_ASSUNZIONE_CIL) !=
                 data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE.offset) ||
-            campi::intero(r.data(), BU_VOCI_CESSAZIONE) == 0 ||
-            campi::intero(r.data(), BU_CODICE_POSIZIONE) !=
+            pds::intero(r.data(), bu::BU_CODICE_CIL) == 0 ||
+            pds::intero(r.data(), bu::BU_NUMERO_POSIZIONE_CIL) !=
                 campi::intero(posizione, pds::posagr::PA_POSIZIONE.offset))
             continue;
         std::fill(r.begin() + static_cast<std::ptrdiff_t>(record.size()), r.end(), '\0');
@@ -364,9 +347,9 @@ int fnTotalePreavvisoBustaCessazione(char* parametri, const char* dipendente, co
                              core::caricaInt16(r.data() + BU_CODICI_PROPRI + 2 * i));
         VociBusta voci(causali.data(), true);
         for (const auto& v : voci.voci())
-            if (fnClasseVocePreavvisoMensilita(genere, r[BU_SOTTOGENERE], v.personalizzazione()) !=
-                0)
-                aggiungi(totale, campi::decimale(r.data(), BU_IMPORTI_PROPRI + 7 * v.indice));
+            if (fnClasseVocePreavvisoMensilita(genere, pds::testo(r.data(), bu::BU_SOTTOGENERE)[0],
+                                               v.personalizzazione()) != 0)
+                aggiungi(totale, pds::dec(r.data(), bu::BU_VOCE_IMPORTO, v.indice));
         return 1;
     }
     return 0;
@@ -386,12 +369,12 @@ int fnIsCessazioneConPreavviso(char* parametri, const char* dipendente, const ch
     if (fnTotalePreavvisoBustaCessazione(parametri, dipendente, posizione, azienda, mese, totale) ==
         1)
         return 1;
-    if (data(dipendente, DIP_DATA_843) != 0 || cessata) return 1;
+    if (pds::data(dipendente, pds::dip::DIP_DATA_CESSAZIONE) != 0 || cessata) return 1;
     return campi::decimale(totale, 0).zero() ? 0 : 1;
 }
 
 int fnTipoBustaCollegata(const char* azienda, const char* busta) {
-    if (busta[BU_COLLEGATA] != 'S') return 1;
+    if (!pds::inizia(busta, bu::BU_MALATTIA, "S")) return 1;
     const std::string percorso =
         fmt::format("/usr/pag/{:04d}/buste", campi::intero(azienda, pds::ditte::DT_DITTA.offset));
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
@@ -401,10 +384,10 @@ int fnTipoBustaCollegata(const char* azienda, const char* busta) {
     r[bu::BU_GENERE.offset] = 'N';
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
         if (std::memcmp(r.data(), busta, 7) != 0 || r[bu::BU_GENERE.offset] != 'N') break;
-        if (std::memcmp(r.data() + bu::BU_CHIAVE_COLLEGATA.offset, busta, LUNGHEZZA_CHIAVE_BUSTA) !=
-            0)
+        if (std::memcmp(pds::posto(r.data(), bu::BU_CHIAVE_COLLEGATA), busta,
+                        bu::BU_CHIAVE_COLLEGATA.lunghezza) != 0)
             continue;
-        return r[BU_TIPO_COLLEGAMENTO] == '2' ? 2 : 1;
+        return pds::inizia(r.data(), bu::BU_SOTTOTIPO_ASSENZA, "2") ? 2 : 1;
     }
     return 1;
 }
@@ -460,7 +443,8 @@ int fnVociConorCodice(const char* busta, const char* causali, const char* codice
             aggiungi(totaleGiorni, Dec::dividi(v.quantita(), oreGiornaliere));
         else if (unita == 'G')
             aggiungi(totaleGiorni, v.quantita());
-        if (congedo && date != nullptr && causali[CB_FLAG + v.indice] == 'S') {
+        if (congedo && date != nullptr &&
+            pds::inizia(causali, cb::CB_PERIODO_CONGEDO, "S", v.indice)) {
             if (primaData) {
                 core::salvaInt32(date + DATA_DAL,
                                  data(causali, cb::CB_DATA_INIZIO.offsetDi(v.indice)));
@@ -533,17 +517,17 @@ int fnIsEsonero42_43(const char* parametri, const char* busta, int tipoEsonero) 
 }
 
 int fnIsGaranziaSupplementare(const char* /*busta*/, const char* supplementari) {
-    return supplementari[SUP_GARANZIA] == 'S' ? 1 : 0;
+    return pds::inizia(supplementari, pds::dipa::DA_GARANZIA, "S") ? 1 : 0;
 }
 
 void sbRateoIncentivo2022_2023(const char* /*parametri*/, const char* dipendente,
                                const char* supplementari, const char* busta, char* totale,
                                int tipoEsonero) {
-    const Dec importo = campi::decimale(supplementari, SUP_IMPORTO_INCENTIVO);
+    const Dec importo = pds::dec(supplementari, pds::dipa::DA_IMPORTO_INCENTIVO);
     char mensile[7];
-    campi::salvaDecimale(
-        mensile, 0,
-        Dec::dividi(importo, Dec::daIntero(campi::intero(supplementari, SUP_MESI_INCENTIVO))));
+    campi::salvaDecimale(mensile, 0,
+                         Dec::dividi(importo, Dec::daIntero(pds::intero(
+                                                  supplementari, pds::dipa::DA_MESI_INCENTIVO))));
     if (fnIsBustaPartTime(dipendente, busta) == 1)
         fnProporzioneArrotondata(mensile, dipendente + pds::dip::DIP_ORE_TEMPO_PIENO.offset,
                                  busta + bu::BU_ORE.offset);
@@ -551,8 +535,8 @@ void sbRateoIncentivo2022_2023(const char* /*parametri*/, const char* dipendente
     int32_t inizio = tipoEsonero >= 29 && tipoEsonero <= 32 ? core::numeroGiorno(2022, 7, 1)
                                                             : core::numeroGiorno(2023, 1, 1);
     int32_t fine = core::numeroGiorno(2023, 6, 30);
-    inizio = std::max(inizio, data(supplementari, SUP_INIZIO_AGEVOLAZIONE));
-    if (const int32_t f = data(supplementari, SUP_FINE_AGEVOLAZIONE); f != 0)
+    inizio = std::max(inizio, pds::data(supplementari, pds::dipa::DA_DATA_ASSUNZIONE));
+    if (const int32_t f = pds::data(supplementari, pds::dipa::DA_FINE_ESONERO); f != 0)
         fine = std::min(fine, f);
     Dec somma;
     const auto troncato = [](Dec v) { return v.arrotondato(2, core::ModoArrotondamento::Difetto); };

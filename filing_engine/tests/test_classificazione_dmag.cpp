@@ -11,6 +11,12 @@
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 
@@ -18,6 +24,9 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace dip = pds::dip;
 using prova_anagrafica::FixturePaghe;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
@@ -62,7 +71,7 @@ class ClassificazioneDmag : public FixturePaghe {
     void qualifica(char byte71) {
         std::string q =
             CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", QUALIFICA).dati();
-        q[71] = byte71;
+        pds::setTesto(q.data(), pds::tabqu::TQ_71, std::string(1, byte71));
         aggiungiRecord("/usr/pag/base/tabqu", q);
     }
 
@@ -72,12 +81,12 @@ class ClassificazioneDmag : public FixturePaghe {
                             .intero("DIP_NUMERO", 5)
                             .intero("DIP_QUALIFICA", QUALIFICA)
                             .dati();
-        r[170] = v.cadenza;
-        v.baseOraria.salva(r.data() + 305, 7);
-        r[1452] = v.orarioSettimanale;
-        r[672] = v.unitaClassi;
-        r[1769] = v.unitaClasse3;
-        core::salvaInt16(r.data() + 237, static_cast<int16_t>(v.giorniCarenza));
+        pds::setTesto(r.data(), dip::DIP_CLASSE_ORARIO, std::string(1, v.cadenza));
+        pds::setDec(r.data(), dip::DIP_305, v.baseOraria);
+        pds::setTesto(r.data(), dip::DIP_1452, std::string(1, v.orarioSettimanale));
+        pds::setTesto(r.data(), dip::DIP_672, std::string(1, v.unitaClassi));
+        pds::setTesto(r.data(), dip::DIP_1769, std::string(1, v.unitaClasse3));
+        pds::setIntero(r.data(), dip::DIP_237, v.giorniCarenza);
         return r;
     }
 
@@ -86,24 +95,30 @@ class ClassificazioneDmag : public FixturePaghe {
     std::string busta(char genere, const std::vector<Voce>& voci) {
         const int numero = progressivo_++;
         std::string b = FixturePaghe::busta(2024, 5, 3, genere, numero).dati();
-        Dec::daIntero(8).salva(b.data() + 1230, 7);
+        pds::setDec(b.data(), bu::BU_ORE_GIORNALIERE, Dec::daIntero(8));
         aggiungiRecord("/usr/pag/0001/buste", b);
-        std::string c(2048, '\0');
-        c[0] = 'C';
-        c.replace(1, 9, b.substr(1, 9));
+        std::string c(cb::tracciato.lunghezza, '\0');
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
+        pds::setIntero(c.data(), cb::CB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+        pds::setIntero(c.data(), cb::CB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(c.data(), cb::CB_MESE, pds::intero(b.data(), bu::BU_MESE));
+        pds::setTesto(c.data(), cb::CB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+        pds::setIntero(c.data(), cb::CB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
         for (std::size_t n = 0; n < voci.size(); ++n) {
             const int codice = 100 + static_cast<int>(n) + 20 * numero;
-            core::salvaInt16(c.data() + 10 + 2 * n, static_cast<int16_t>(codice));
-            voci[n].quantita.salva(c.data() + 130 + 7 * n, 7);
-            voci[n].importo.salva(c.data() + 970 + 7 * n, 7);
-            std::string def = CostruttoreRecord("causa")
-                                  .intero("CA_CODICE", codice)
-                                  .testo("CA_CLASSE", voci[n].personalizzazione)
-                                  .testo("CA_UNITA", std::string(1, voci[n].unita))
-                                  .dati();
-            def[0] = ' ';
-            def[93] = voci[n].esclusione;
-            def[126] = voci[n].classe;
+            const int i = static_cast<int>(n);
+            pds::setIntero(c.data(), cb::CB_CODICE, codice, i);
+            pds::setDec(c.data(), cb::CB_QUANTITA, voci[n].quantita, i);
+            pds::setDec(c.data(), cb::CB_IMPORTO, voci[n].importo, i);
+            const std::string def =
+                CostruttoreRecord("causa")
+                    .testo("CA_TIPO", " ")
+                    .intero("CA_CODICE", codice)
+                    .testo("CA_CLASSE", voci[n].personalizzazione)
+                    .testo("CA_UNITA", std::string(1, voci[n].unita))
+                    .testo("CA_ASSOGGETTAMENTO", std::string(1, voci[n].esclusione))
+                    .testo("CA_GRUPPO", std::string(1, voci[n].classe))
+                    .dati();
             aggiungiRecord("/usr/pag/base/causa", def);
         }
         aggiungiRecord("/usr/pag/0001/cbuste", c);
@@ -245,12 +260,12 @@ TEST_F(ClassificazioneDmag, FlagOrdinarioEImportoFislaf) {
     Dec().salva(s1, 7);
     Dec().salva(s2, 7);
     std::string mc(2048, '\0');
-    Dec::daIntero(1).salva(mc.data() + 264, 7);
+    pds::setDec(mc.data(), pds::mtele::DMAGD_FISLAF, Dec::daIntero(1));
     int ordinario = 0;
     sbClassificaVociDmag(parametri_.data(), dip.data(), b.data(), s1, s2, &ordinario, nullptr,
                          mc.data());
     EXPECT_EQ(ordinario, 1);
-    EXPECT_EQ(Dec::carica(mc.data() + 264, 7), d(5120));
+    EXPECT_EQ(pds::dec(mc.data(), pds::mtele::DMAGD_FISLAF), d(5120));
 }
 
 TEST_F(ClassificazioneDmag, SenzaQualificaNienteSommato) {

@@ -14,7 +14,11 @@
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -23,6 +27,8 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
 using prova_anagrafica::FixturePaghe;
 using prova_anagrafica::giorno;
 using testing::aggiungiRecord;
@@ -61,7 +67,7 @@ class PreavvisoDmag : public FixturePaghe {
         for (int anno : {2020, 2021}) {
             std::vector<char> c(LUNGHEZZA_CALENDARIO, 0);
             sbCreaCalendarioPredefinito(anno, CALENDARIO, 0, 0, c.data());
-            core::salvaInt16(c.data() + pds::calenda::CA_CODICE.offset, CALENDARIO);
+            pds::setIntero(c.data(), pds::calenda::CA_CODICE, CALENDARIO);
             aggiungiRecord("/usr/pag/base/calenda", std::string(c.begin(), c.end()));
         }
         for (const char* a : {"causa", "tabqu"})
@@ -69,12 +75,12 @@ class PreavvisoDmag : public FixturePaghe {
         for (const auto& [codice, classe, esclusione] :
              {std::tuple{PREAVVISO, "PREAV", ' '}, std::tuple{PREAVVISO_ESCLUSO, "PREAV", '0'},
               std::tuple{ALTRA, "PREESO", ' '}}) {
-            std::string def = CostruttoreRecord("causa")
-                                  .intero("CA_CODICE", codice)
-                                  .testo("CA_CLASSE", classe)
-                                  .dati();
-            def[0] = ' ';
-            def[93] = esclusione;
+            const std::string def = CostruttoreRecord("causa")
+                                        .testo("CA_TIPO", " ")
+                                        .intero("CA_CODICE", codice)
+                                        .testo("CA_CLASSE", classe)
+                                        .testo("CA_ASSOGGETTAMENTO", std::string(1, esclusione))
+                                        .dati();
             aggiungiRecord("/usr/pag/base/causa", def);
         }
         aggiungiRecord(
@@ -95,16 +101,21 @@ class PreavvisoDmag : public FixturePaghe {
     std::string busta(int anno, int mese, char genere, const std::vector<Notice>& voci = {},
                       int32_t cessazione = 0) {
         std::string b = FixturePaghe::busta(anno, DIPENDENTE, mese, genere).dati();
-        core::salvaInt32(b.data() + 1765, cessazione);
+        pds::setData(b.data(), bu::BU_DATA_CESSAZIONE, cessazione);
         aggiungiRecord("/usr/pag/0001/buste", b);
-        std::string c(2048, '\0');
-        c[0] = 'C';
-        c.replace(1, 9, b.substr(1, 9));
+        std::string c(cb::tracciato.lunghezza, '\0');
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
+        pds::setIntero(c.data(), cb::CB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+        pds::setIntero(c.data(), cb::CB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(c.data(), cb::CB_MESE, pds::intero(b.data(), bu::BU_MESE));
+        pds::setTesto(c.data(), cb::CB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+        pds::setIntero(c.data(), cb::CB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
         for (std::size_t n = 0; n < voci.size(); ++n) {
-            core::salvaInt16(c.data() + 10 + 2 * n, static_cast<int16_t>(voci[n].codice));
-            voci[n].importo.salva(c.data() + 970 + 7 * n, 7);
-            core::salvaInt32(c.data() + 1709 + 4 * n, voci[n].dal);
-            core::salvaInt32(c.data() + 1869 + 4 * n, voci[n].al);
+            const int i = static_cast<int>(n);
+            pds::setIntero(c.data(), cb::CB_CODICE, voci[n].codice, i);
+            pds::setDec(c.data(), cb::CB_IMPORTO, voci[n].importo, i);
+            pds::setData(c.data(), cb::CB_DATA_INIZIO, voci[n].dal, i);
+            pds::setData(c.data(), cb::CB_DATA_FINE, voci[n].al, i);
         }
         aggiungiRecord("/usr/pag/0001/cbuste", c);
         b.resize(LUNGHEZZA_BUSTA_AGRICOLA, '\0');
@@ -116,9 +127,10 @@ class PreavvisoDmag : public FixturePaghe {
         std::string b = FixturePaghe::busta(anno, DIPENDENTE, mese, genere).dati();
         for (std::size_t k = 0; k < slot.size(); ++k) {
             core::salvaInt16(b.data() + 186 + 2 * k, static_cast<int16_t>(slot[k].codice));
-            slot[k].importo.salva(b.data() + 346 + 7 * k, 7);
-            core::salvaInt32(b.data() + 788 + 4 * k, slot[k].dal);
-            core::salvaInt32(b.data() + 828 + 4 * k, slot[k].al);
+            const int i = static_cast<int>(k);
+            pds::setDec(b.data(), bu::BU_VOCE_IMPORTO, slot[k].importo, i);
+            pds::setData(b.data(), bu::BU_VOCE_DAL, slot[k].dal, i);
+            pds::setData(b.data(), bu::BU_VOCE_AL, slot[k].al, i);
             b[888 + k] = slot[k].escluso;
         }
         aggiungiRecord("/usr/pag/0001/buste", b);
@@ -303,8 +315,8 @@ TEST_F(PreavvisoDmag, CessazioneSenzaArchivioBuste) {
 
 TEST_F(PreavvisoDmag, MesiAnnoSenzaArchivioNeDatiAgricoli) {
     const std::string p = prova_anagrafica::parametri(2021, 3);
-    std::string posizione(2048, '\0');
-    core::salvaInt16(posizione.data() + 3, 1);
+    std::string posizione(pds::posagr::tracciato.lunghezza, '\0');
+    pds::setIntero(posizione.data(), pds::posagr::PA_POSIZIONE, 1);
     preavviso_.assign(LUNGHEZZA_PREAVVISO_DMAG, '\x01');
     const std::string altraDitta = CostruttoreRecord("ditte").intero("DT_DITTA", 2).dati();
     // No buste: the arrays stay as they are, without a message.

@@ -14,7 +14,18 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/azcongiu.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busta_dmag.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -30,6 +41,13 @@ namespace {
 
 using core::Dec;
 namespace lf = labor::files;
+namespace ba = pds::busta_dmag;
+namespace ac = pds::azcongiu;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace da = pds::dipa;
+namespace mt = pds::mtele;
+namespace pa = pds::posagr;
 
 constexpr int DIPENDENTE = 5;
 constexpr int POSIZIONE = 3;
@@ -46,23 +64,34 @@ class SupportoDmag : public ::testing::Test {
         for (const char* a : {"calenda", "ditte"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         prova::creaDaModello("mtele");
-        isam::DescrizioneChiave chiave{};
-        chiave.numeroParti = 3;
-        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
-        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
-        chiave.parti[2] = {isam::PARTE_INTERO, 3, 2};
-        ASSERT_EQ(isam::ais_build(CONGIUNTE, 512, 0, &chiave, 1, 'C'), 0);
+        const auto chiavi = pds::descrizioniChiavi(ac::tracciato);
+        ASSERT_EQ(isam::ais_build(CONGIUNTE, ac::tracciato.lunghezza, 0, chiavi.data(),
+                                  static_cast<int>(chiavi.size()), 'C'),
+                  0);
         dipendente_.assign(2048, ' ');
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente_.data() + 1821, 2024);
-        dipendente_.replace(60, 16, "RSSMRA80A01H501U");
-        core::salvaInt32(dipendente_.data() + 56, 0);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_ANNO, 2024);
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_CODICE_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setData(dipendente_.data(), pds::dip::DIP_DATA_ASSUNZIONE, 0);
         posizione_.assign(2048, ' ');
-        posizione_[0] = 'A';
-        core::salvaInt16(posizione_.data() + 1, prova::AZIENDA);
-        core::salvaInt16(posizione_.data() + 3, POSIZIONE);
-        posizione_.replace(546, 10, "AGR0000001");
+        pds::setTesto(posizione_.data(), pa::PA_TIPO, "A");
+        pds::setIntero(posizione_.data(), pa::PA_DITTA, prova::AZIENDA);
+        pds::setIntero(posizione_.data(), pa::PA_POSIZIONE, POSIZIONE);
+        pds::setTesto(posizione_.data(), pa::PA_POSIZIONE_INPS, "AGR0000001");
         parametri_ = prova::parametri(2024, 5);
+    }
+
+    // The pay-item record ('C') of a payslip: its key is the payslip's.
+    static std::string recordVoci(const std::string& busta) {
+        std::string voci(cb::tracciato.lunghezza, '\0');
+        pds::setTesto(voci.data(), cb::CB_TIPO, "C");
+        pds::setIntero(voci.data(), cb::CB_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+        pds::setIntero(voci.data(), cb::CB_DIPENDENTE,
+                       pds::intero(busta.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(voci.data(), cb::CB_MESE, pds::intero(busta.data(), bu::BU_MESE));
+        pds::setTesto(voci.data(), cb::CB_GENERE, pds::testo(busta.data(), bu::BU_GENERE));
+        pds::setIntero(voci.data(), cb::CB_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
+        return voci;
     }
 
     // A payslip of the company with its pay-item record (tariff zone, position number,
@@ -71,15 +100,13 @@ class SupportoDmag : public ::testing::Test {
                                      int posizione, int congiunta = 0) {
         std::string b = kal::testing::busta(anno, DIPENDENTE, mese, genere, numero);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
-        std::string voci(2048, '\0');
-        voci[0] = 'C';
-        voci.replace(1, 9, b.substr(1, 9));
-        voci.replace(1356, 2, zona);
-        core::salvaInt16(voci.data() + 1705, static_cast<int16_t>(posizione));
+        std::string voci = recordVoci(b);
+        pds::setTesto(voci.data(), cb::CB_OPZIONE_CODICE, zona);
+        pds::setIntero(voci.data(), cb::CB_OPZIONE_NUMERO, posizione);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
         if (congiunta != 0) {
             std::string altri(2048, '\0');
-            core::salvaInt16(altri.data() + 496, static_cast<int16_t>(congiunta));
+            pds::setIntero(altri.data(), pds::abuste::AB_AZIENDA_CONGIUNTA, congiunta);
             EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_SCRIVI, 0),
                       0);
         }
@@ -88,12 +115,12 @@ class SupportoDmag : public ::testing::Test {
     }
 
     static void aggiungiCongiunta(int codice, int referente, int posizione) {
-        std::string r(512, ' ');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(codice));
-        core::salvaInt16(r.data() + 3, 0);
-        core::salvaInt16(r.data() + 40, static_cast<int16_t>(referente));
-        core::salvaInt16(r.data() + 42, static_cast<int16_t>(posizione));
+        std::string r(ac::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), ac::AC_TIPO, "A");
+        pds::setIntero(r.data(), ac::AC_CODICE, codice);
+        pds::setIntero(r.data(), ac::AC_SECONDO, 0);
+        pds::setIntero(r.data(), ac::AC_REFERENTE, referente);
+        pds::setIntero(r.data(), ac::AC_POSIZIONE, posizione);
         ASSERT_EQ(kal::testing::aggiungiRecord(CONGIUNTE, r), 0);
     }
 
@@ -105,15 +132,15 @@ class SupportoDmag : public ::testing::Test {
 TEST_F(SupportoDmag, DatiAgricoliDellaBusta) {
     std::string b = aggiungiBusta(2024, 5, 'B', 1, "Z1", 7);
     sbDatiAgricoliBusta(b.data());
-    EXPECT_EQ(b.substr(BA_ZONA_TARIFFARIA, 2), "Z1");
-    EXPECT_EQ(core::caricaInt16(b.data() + BA_NUMERO_POSIZIONE), 7);
+    EXPECT_EQ(std::string(pds::testo(b.data(), ba::BA_ZONA_TARIFFARIA)), "Z1");
+    EXPECT_EQ(pds::intero(b.data(), ba::BA_NUMERO_POSIZIONE), 7);
     // A zero qualification key counts as the first one.
-    EXPECT_EQ(core::caricaInt16(b.data() + BA_CHIAVE_QUALIFICA), 1);
+    EXPECT_EQ(pds::intero(b.data(), ba::BA_CHIAVE_QUALIFICA), 1);
     // Without pay-item record there is no tariff zone.
     std::string senza = kal::testing::busta(2024, DIPENDENTE, 6, 'B', 1);
     senza.resize(LUNGHEZZA_BUSTA_AGRICOLA, 'x');
     sbDatiAgricoliBusta(senza.data());
-    EXPECT_EQ(senza.substr(BA_ZONA_TARIFFARIA, 2), "  ");
+    EXPECT_EQ(std::string(pds::testo(senza.data(), ba::BA_ZONA_TARIFFARIA)), "  ");
 }
 
 TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaBustaCollegata) {
@@ -126,9 +153,9 @@ TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaBustaCollegata) {
     ASSERT_EQ(fnBustaRiferimentoCessazione(collegata.data(), risultato.data(), parametri_.data(),
                                            dipendente_.data(), nullptr, posizione_.data()),
               1);
-    EXPECT_EQ(risultato[7], 'B');
-    EXPECT_EQ(core::caricaInt16(risultato.data() + 8), 2);
-    EXPECT_EQ(risultato.substr(BA_ZONA_TARIFFARIA, 2), "Z2");
+    EXPECT_EQ(pds::testo(risultato.data(), bu::BU_GENERE), "B");
+    EXPECT_EQ(pds::intero(risultato.data(), bu::BU_NUMERO), 2);
+    EXPECT_EQ(std::string(pds::testo(risultato.data(), ba::BA_ZONA_TARIFFARIA)), "Z2");
 
     // Only in its own month.
     const std::string altra = aggiungiBusta(2024, 4, 'I', 1, "  ", 0);
@@ -140,21 +167,19 @@ TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaBustaCollegata) {
 TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaCessazione) {
     // Base payslips of the year before: the first ends another relation, the second this one.
     std::string vecchia = kal::testing::busta(2023, DIPENDENTE, 11, 'B', 1);
-    core::salvaInt32(vecchia.data() + 1540, core::numeroGiorno(2020, 1, 1));
-    core::salvaInt32(vecchia.data() + 1765, core::numeroGiorno(2020, 6, 30));
-    vecchia[109] = 'C';
+    pds::setData(vecchia.data(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+    pds::setData(vecchia.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2020, 6, 30));
+    vecchia[109] = 'C';  // the byte that marks a termination's reference payslip
     std::string corrente = kal::testing::busta(2024, DIPENDENTE, 3, 'B', 1);
-    core::salvaInt32(corrente.data() + 1540, core::numeroGiorno(2023, 2, 1));
-    core::salvaInt32(corrente.data() + 1765, core::numeroGiorno(2024, 3, 31));
-    corrente[218] = '5';
-    core::salvaInt32(dipendente_.data() + 56, core::numeroGiorno(2023, 2, 1));
+    pds::setData(corrente.data(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2023, 2, 1));
+    pds::setData(corrente.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 31));
+    pds::setTesto(corrente.data(), bu::BU_218, "5");
+    pds::setData(dipendente_.data(), pds::dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2023, 2, 1));
     for (std::string* b : {&vecchia, &corrente}) {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", *b), 0);
-        std::string voci(2048, '\0');
-        voci[0] = 'C';
-        voci.replace(1, 9, b->substr(1, 9));
-        voci.replace(1356, 2, "Z1");
-        core::salvaInt16(voci.data() + 1705, POSIZIONE);
+        std::string voci = recordVoci(*b);
+        pds::setTesto(voci.data(), cb::CB_OPZIONE_CODICE, "Z1");
+        pds::setIntero(voci.data(), cb::CB_OPZIONE_NUMERO, POSIZIONE);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
     }
     // A payslip of another employee in between is passed over.
@@ -167,13 +192,13 @@ TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaCessazione) {
     ASSERT_EQ(fnBustaRiferimentoCessazione(cessazione.data(), risultato.data(), parametri_.data(),
                                            dipendente_.data(), nullptr, posizione_.data()),
               1);
-    EXPECT_EQ(core::caricaInt16(risultato.data() + 1), 2024);
-    EXPECT_EQ(core::caricaInt16(risultato.data() + 5), 3);
+    EXPECT_EQ(pds::intero(risultato.data(), bu::BU_ANNO), 2024);
+    EXPECT_EQ(pds::intero(risultato.data(), bu::BU_MESE), 3);
 }
 
 TEST_F(SupportoDmag, BusteNonApribiliDannoErrore) {
     prompt_.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0002/buste");
-    core::salvaInt16(parametri_.data() + PAR_AZIENDA, 2);
+    pds::setIntero(parametri_.data(), pds::parametri::PAR_AZIENDA, 2);
     std::string cessazione = kal::testing::busta(2024, DIPENDENTE, 5, 'L', 1);
     cessazione.resize(LUNGHEZZA_BUSTA_AGRICOLA, '\0');
     std::string risultato(LUNGHEZZA_BUSTA_AGRICOLA, '\0');
@@ -185,9 +210,9 @@ TEST_F(SupportoDmag, BusteNonApribiliDannoErrore) {
 
 TEST_F(SupportoDmag, CodicePartTime) {
     std::string supplementare(2048, ' ');
-    supplementare[1] = 'A';
-    core::salvaInt16(supplementare.data() + 2, DIPENDENTE);
-    core::salvaInt16(supplementare.data() + 1821, 2024);
+    pds::setTesto(supplementare.data(), da::DA_TIPO, "A");
+    pds::setIntero(supplementare.data(), da::DA_NUMERO, DIPENDENTE);
+    pds::setIntero(supplementare.data(), da::DA_ANNO, 2024);
     struct Caso {
         char partTime, tipoConguaglio, tipoMaster, variazione;
         int annoVariazione, meseVariazione;
@@ -199,25 +224,26 @@ TEST_F(SupportoDmag, CodicePartTime) {
         {'P', 'X', 'O', ' ', 0, 0, ' '},
     };
     for (const Caso& c : casi) {
-        supplementare[755] = c.variazione;
-        core::salvaInt16(supplementare.data() + 756, static_cast<int16_t>(c.meseVariazione));
-        core::salvaInt16(supplementare.data() + 758, static_cast<int16_t>(c.annoVariazione));
+        pds::setTesto(supplementare.data(), da::DA_VARIAZIONE_PART_TIME,
+                      std::string(1, c.variazione));
+        pds::setIntero(supplementare.data(), da::DA_MESE_VARIAZIONE, c.meseVariazione);
+        pds::setIntero(supplementare.data(), da::DA_ANNO_VARIAZIONE, c.annoVariazione);
         ASSERT_EQ(lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
                       supplementare.data(), 2024, DIPENDENTE, lf::MODO_SCRIVI, 0),
                   0);
         std::string b = kal::testing::busta(2024, DIPENDENTE, 5, 'B', 1);
-        b[187] = c.partTime;
+        pds::setTesto(b.data(), bu::BU_PART_TIME, std::string(1, c.partTime));
         std::string nc(2048, ' ');
-        nc[120] = c.tipoConguaglio;
-        dipendente_[1723] = c.tipoMaster;
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO_PART_TIME, std::string(1, c.tipoConguaglio));
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_TIPO_ORARIO, std::string(1, c.tipoMaster));
         EXPECT_EQ(fnCodicePartTimeDmag(dipendente_.data(), b.data(), nc.data()), c.atteso)
             << c.partTime << c.tipoConguaglio << c.tipoMaster << c.variazione << c.meseVariazione;
     }
     // Without new-adjustment data the master's type counts.
     std::string b = kal::testing::busta(2024, DIPENDENTE, 7, 'B', 1);
-    b[187] = 'P';
-    dipendente_[1723] = 'V';
-    supplementare[755] = ' ';
+    pds::setTesto(b.data(), bu::BU_PART_TIME, "P");
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_TIPO_ORARIO, "V");
+    pds::setTesto(supplementare.data(), da::DA_VARIAZIONE_PART_TIME, " ");
     ASSERT_EQ(lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supplementare.data(), 2024,
                                                                    DIPENDENTE, lf::MODO_SCRIVI, 0),
               0);
@@ -229,38 +255,39 @@ TEST_F(SupportoDmag, RecordMCPreparatoECercatoPerTipoManodopera) {
     ASSERT_EQ(fnPreparaRecordMteleDmag(parametri_.data(), record.data(), dipendente_.data(),
                                        posizione_.data(), 3),
               0);
-    EXPECT_EQ(record.substr(0, 2), "MC");
-    EXPECT_EQ(core::caricaInt16(record.data() + 2), 5);
-    EXPECT_EQ(core::caricaInt16(record.data() + 4), 2024);
-    EXPECT_EQ(record.substr(6, 10), "AGR0000001");
-    EXPECT_EQ(record.substr(16, 16), "RSSMRA80A01H501U");
-    EXPECT_EQ(core::caricaInt16(record.data() + 32), 3);
-    EXPECT_NE(record[500], 'x');  // cleared beyond the key
+    EXPECT_EQ(pds::testo(record.data(), mt::MT_TIPO), "MC");
+    EXPECT_EQ(pds::intero(record.data(), mt::MT_MESE), 5);
+    EXPECT_EQ(pds::intero(record.data(), mt::MT_ANNO), 2024);
+    EXPECT_EQ(pds::testo(record.data(), mt::MT_POSIZIONE), "AGR0000001");
+    EXPECT_EQ(pds::testo(record.data(), mt::MT_LAVORATORE), "RSSMRA80A01H501U");
+    EXPECT_EQ(pds::intero(record.data(), mt::MT_PROGRESSIVO), 3);
+    EXPECT_EQ(record.find('x'), std::string::npos);  // cleared beyond the key
 
     // Stored: an OTI record of the worker, then an OTD one; an OTD of another position.
     const auto memorizza = [&](const char* posizione, int progressivo, char tipo) {
         std::string r =
             prova::recordTele("mtele", "MC", 2024, 5, posizione, "RSSMRA80A01H501U", progressivo);
-        r[139] = tipo;
-        r[300] = static_cast<char>('0' + progressivo);
+        pds::setTesto(r.data(), mt::DMAGD_TIPMAN, std::string(1, tipo));
+        // the surname marks which record was found
+        pds::setTesto(r.data(), mt::MT_COGNOME, std::to_string(progressivo));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r), 0);
     };
     memorizza("AGR0000000", 1, '1');
     memorizza("AGR0000001", 1, '2');
     memorizza("AGR0000001", 2, '1');
-    dipendente_[1938] = 'S';  // always OTD
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_OTD_FORZATO, "S");  // always OTD
     EXPECT_EQ(fnTipoManodoperaDmag(parametri_.data(), dipendente_.data(), nullptr, nullptr), '1');
     isam::ArchivioAperto mtele("/usr/lav/0001/mtele", 'r', 'm');
     ASSERT_TRUE(mtele);
     ASSERT_EQ(fnCercaRecordMteleDmag(parametri_.data(), mtele.handle(), record.data(),
                                      posizione_.data(), dipendente_.data(), nullptr, nullptr),
               1);
-    EXPECT_EQ(record[300], '2');
-    EXPECT_EQ(core::caricaInt16(record.data() + 32), 2);
+    EXPECT_EQ(pds::testo(record.data(), mt::MT_COGNOME).substr(0, 1), "2");
+    EXPECT_EQ(pds::intero(record.data(), mt::MT_PROGRESSIVO), 2);
 
     // No record of the labour type: the buffer stays as it was.
     std::string vuoto(2048, '\0');
-    posizione_.replace(546, 10, "AGR0000009");
+    pds::setTesto(posizione_.data(), pa::PA_POSIZIONE_INPS, "AGR0000009");
     ASSERT_EQ(fnPreparaRecordMteleDmag(parametri_.data(), vuoto.data(), dipendente_.data(),
                                        posizione_.data(), 1),
               0);
@@ -285,12 +312,12 @@ TEST_F(SupportoDmag, GiorniSuCalendarioASettimanaCorta) {
                                   .testo("DT_424", "N")
                                   .dati();
     const auto calendario = [](int codice, int mese, char giorno) {
-        std::string r(768, '\0');
-        core::salvaInt16(r.data(), static_cast<int16_t>(codice));
-        core::salvaInt16(r.data() + 2, 2024);
+        std::string r(pds::calenda::tracciato.lunghezza, '\0');
+        pds::setIntero(r.data(), pds::calenda::CA_CODICE, codice);
+        pds::setIntero(r.data(), pds::calenda::CA_ANNO, 2024);
         for (int m = 0; m < 12; ++m)
-            std::fill_n(r.data() + 34 + 54 * m, 42, 'L');
-        r[34 + 54 * (mese - 1) + 5] = giorno;
+            pds::setTesto(r.data(), pds::calenda::CA_GRIGLIA, std::string(42, 'L'), m);
+        pds::posto(r.data(), pds::calenda::CA_GRIGLIA, mese - 1)[5] = giorno;
         return r;
     };
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/calenda", calendario(1, 1, 'S')), 0);
@@ -331,7 +358,7 @@ TEST_F(SupportoDmag, EventoCigCausale52) {
     causa(202, "CIGOS ");
     causa(203, "ASSCI ");
     std::string b = kal::testing::busta(2024, DIPENDENTE, 5, 'B', 1);
-    core::salvaInt16(b.data() + 162, 2);
+    pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 2);
     // The payslip's base events: item 201 to event 7 (code 52), 202 to event 8 (another code).
     const auto base = [&](int causale, int evento, const char* codice) {
         std::string r = testing::CostruttoreRecord("evcigbs")
@@ -362,16 +389,16 @@ TEST_F(SupportoDmag, EventoCigCausale52) {
     EXPECT_EQ(fnIsEventoCigCausale52(prova::AZIENDA, b.data(), 202), 0);  // another code
     EXPECT_EQ(fnIsEventoCigCausale52(prova::AZIENDA, b.data(), 203), 0);  // not a CIG item
     EXPECT_EQ(fnIsEventoCigCausale52(prova::AZIENDA, b.data(), 204), 0);  // no definition
-    core::salvaInt16(b.data() + 162, 3);  // no authorised event of that position
+    pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 3);  // no authorised event of that position
     EXPECT_EQ(fnIsEventoCigCausale52(prova::AZIENDA, b.data(), 201), 0);
 }
 
 TEST_F(SupportoDmag, AziendaCongiunta) {
     aggiungiCongiunta(10, prova::AZIENDA, 8);
     aggiungiCongiunta(11, 4, 9);
-    std::string letto(512, '\0');
+    std::string letto(ac::tracciato.lunghezza, '\0');
     EXPECT_EQ(fnLeggiAziendaCongiunta(10, 0, letto.data()), 1);
-    EXPECT_EQ(core::caricaInt16(letto.data() + 42), 8);
+    EXPECT_EQ(pds::intero(letto.data(), ac::AC_POSIZIONE), 8);
     EXPECT_EQ(fnLeggiAziendaCongiunta(12, 0, letto.data()), 0);
     EXPECT_EQ(fnLeggiAziendaCongiunta(0, 0, letto.data()), 0);
 
@@ -379,15 +406,15 @@ TEST_F(SupportoDmag, AziendaCongiunta) {
     std::string propria = aggiungiBusta(2024, 5, 'B', 1, "Z1", 3, 10);
     sbDatiAgricoliBusta(propria.data());
     EXPECT_EQ(fnIsAziendaCongiuntaAltroReferente(parametri_.data(), propria.data()), 0);
-    EXPECT_EQ(core::caricaInt16(propria.data() + BA_NUMERO_POSIZIONE), 8);
-    EXPECT_EQ(core::caricaInt16(parametri_.data() + PAR_POSIZIONE_CONGIUNTA), 3);
+    EXPECT_EQ(pds::intero(propria.data(), ba::BA_NUMERO_POSIZIONE), 8);
+    EXPECT_EQ(pds::intero(parametri_.data(), pds::parametri::PAR_POSIZIONE_CONGIUNTA), 3);
 
     // Another referent: left to it, and the kept position is cleared.
     std::string altrui = aggiungiBusta(2024, 5, 'B', 2, "Z1", 3, 11);
     sbDatiAgricoliBusta(altrui.data());
     EXPECT_EQ(fnIsAziendaCongiuntaAltroReferente(parametri_.data(), altrui.data()), 1);
-    EXPECT_EQ(core::caricaInt16(parametri_.data() + PAR_POSIZIONE_CONGIUNTA), 0);
-    EXPECT_EQ(core::caricaInt16(altrui.data() + BA_NUMERO_POSIZIONE), 3);
+    EXPECT_EQ(pds::intero(parametri_.data(), pds::parametri::PAR_POSIZIONE_CONGIUNTA), 0);
+    EXPECT_EQ(pds::intero(altrui.data(), ba::BA_NUMERO_POSIZIONE), 3);
 
     // No other data, or no joint-company archive: the payslip is not left to anyone.
     std::string semplice = aggiungiBusta(2024, 5, 'B', 3, "Z1", 3);

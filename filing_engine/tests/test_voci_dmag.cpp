@@ -12,9 +12,17 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -22,6 +30,9 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace da = pds::dipa;
 
 constexpr int DIPENDENTE = 5;
 
@@ -75,24 +86,29 @@ class VociDmag : public ::testing::Test {
                             .testo("CA_CLASSE", personalizzazione)
                             .testo("CA_CODICE_DM10", sottocodice)
                             .dati();
-        r[77] = unita;
-        r[126] = classe;
-        r[129] = flag;
+        pds::setTesto(r.data(), pds::causa::CA_UNITA, std::string(1, unita));
+        pds::setTesto(r.data(), pds::causa::CA_GRUPPO, std::string(1, classe));
+        pds::setTesto(r.data(), pds::causa::CA_CATEGORIA, std::string(1, flag));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", r), 0);
     }
 
     // The pay-item record of the items.
     static std::string causali(const std::string& busta, const std::vector<Voce>& voci) {
-        std::string c(2048, '\0');
-        c[0] = 'C';
-        c.replace(1, 9, busta.substr(1, 9));
-        for (std::size_t i = 0; i < voci.size(); ++i) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(voci[i].codice));
-            c.replace(970 + 7 * i, 7, prova::dec7(voci[i].importo));
-            c.replace(130 + 7 * i, 7, prova::dec7(voci[i].quantita));
-            c[1425 + i] = voci[i].flag;
-            core::salvaInt32(c.data() + 1709 + 4 * i, voci[i].dal);
-            core::salvaInt32(c.data() + 1869 + 4 * i, voci[i].al);
+        std::string c(cb::tracciato.lunghezza, '\0');
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
+        pds::setIntero(c.data(), cb::CB_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+        pds::setIntero(c.data(), cb::CB_DIPENDENTE, pds::intero(busta.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(c.data(), cb::CB_MESE, pds::intero(busta.data(), bu::BU_MESE));
+        pds::setTesto(c.data(), cb::CB_GENERE, pds::testo(busta.data(), bu::BU_GENERE));
+        pds::setIntero(c.data(), cb::CB_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
+        for (std::size_t n = 0; n < voci.size(); ++n) {
+            const int i = static_cast<int>(n);
+            pds::setIntero(c.data(), cb::CB_CODICE, voci[n].codice, i);
+            pds::setDec(c.data(), cb::CB_IMPORTO, kal::testing::dec(voci[n].importo), i);
+            pds::setDec(c.data(), cb::CB_QUANTITA, kal::testing::dec(voci[n].quantita), i);
+            pds::setTesto(c.data(), cb::CB_PERIODO_CONGEDO, std::string(1, voci[n].flag), i);
+            pds::setData(c.data(), cb::CB_DATA_INIZIO, voci[n].dal, i);
+            pds::setData(c.data(), cb::CB_DATA_FINE, voci[n].al, i);
         }
         return c;
     }
@@ -100,7 +116,7 @@ class VociDmag : public ::testing::Test {
     // A payslip with its pay items stored.
     std::string busta(char genere, const std::vector<Voce>& voci, char sottogenere = ' ') {
         std::string b = kal::testing::busta(2024, DIPENDENTE, 5, genere, ++numero_);
-        b[12] = sottogenere;
+        pds::setTesto(b.data(), bu::BU_SOTTOGENERE, std::string(1, sottogenere));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", causali(b, voci)), 0);
         return b;
     }
@@ -159,15 +175,15 @@ TEST_F(VociDmag, BustaSenzaVociAgricole) {
     };
     for (const Caso& c : casi) {
         std::string b = busta(c.genere, c.voci, c.sottogenere);
-        core::salvaInt16(b.data() + 37, static_cast<int16_t>(c.giorni));
-        b.replace(698, 7, prova::dec7(c.imponibile));
+        pds::setIntero(b.data(), bu::BU_GIORNI, c.giorni);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec(c.imponibile));
         EXPECT_EQ(fnBustaSenzaVociDmag(b.data()), c.atteso) << c.perche;
     }
     // Without pay-item record the walk is skipped.
     std::string senza = kal::testing::busta(2024, DIPENDENTE, 9, 'B', 1);
     EXPECT_EQ(fnBustaSenzaVociDmag(senza.data()), 1);
-    senza[7] = 'A';
-    senza.replace(698, 7, prova::dec7("1"));
+    pds::setTesto(senza.data(), bu::BU_GENERE, "A");
+    pds::setDec(senza.data(), bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec("1"));
     EXPECT_EQ(fnBustaSenzaVociDmag(senza.data()), 0);
 }
 
@@ -205,7 +221,7 @@ TEST_F(VociDmag, SommePerPersonalizzazione) {
 
 TEST_F(VociDmag, VociConor) {
     std::string b = kal::testing::busta(2024, DIPENDENTE, 5, 'B', 1);
-    b.replace(1230, 7, prova::dec7("8"));
+    pds::setDec(b.data(), bu::BU_ORE_GIORNALIERE, kal::testing::dec("8"));
     const int32_t d1 = core::numeroGiorno(2024, 5, 2), d2 = core::numeroGiorno(2024, 5, 10);
     const int32_t d3 = core::numeroGiorno(2024, 5, 20), d4 = core::numeroGiorno(2024, 5, 25);
     const std::string c = causali(b, {{114, "100", "3", 'S', d1, d2},   // flag 4: ignored
@@ -232,10 +248,11 @@ TEST_F(VociDmag, VociInfamtInaomtPerTipoDiCollegamento) {
     const std::string ditta =
         testing::CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
     std::string dipendente(2048, ' ');
-    core::salvaInt16(dipendente.data() + 201, 1);
-    dipendente[170] = '1';  // hourly paid: days are hours / daily hours
+    pds::setIntero(dipendente.data(), pds::dip::DIP_QUALIFICA, 1);
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO,
+                  "1");  // hourly paid: days are hours / daily hours
     std::string b = busta('B', {{120, "10", "16"}, {121, "20", "8"}, {105, "40", "8"}});
-    b.replace(1230, 7, prova::dec7("8"));
+    pds::setDec(b.data(), bu::BU_ORE_GIORNALIERE, kal::testing::dec("8"));
     const auto somma = [&](const char* attesi, int bit) {
         std::vector<std::string> t(4, prova::dec7("0"));
         EXPECT_EQ(fnVociInfamtInaomt(nullptr, ditta.data(), b.data(), dipendente.data(),
@@ -248,25 +265,26 @@ TEST_F(VociDmag, VociInfamtInaomtPerTipoDiCollegamento) {
     EXPECT_EQ(fnTipoBustaCollegata(ditta.data(), b.data()), 1);
     somma("30.00 3.00 0.00 0.00", 1);
     // Linked to a kind N payslip marked 2: INFAMT apart.
-    b[119] = 'S';
+    pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     std::string n = kal::testing::busta(2024, DIPENDENTE, 5, 'N', 1);
-    n.replace(58, 10, b.substr(0, 10));
-    n[1069] = '2';
+    pds::setTesto(n.data(), bu::BU_CHIAVE_COLLEGATA,
+                  std::string_view(b.data(), bu::BU_CHIAVE_COLLEGATA.lunghezza));
+    pds::setTesto(n.data(), bu::BU_SOTTOTIPO_ASSENZA, "2");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", n), 0);
     EXPECT_EQ(fnTipoBustaCollegata(ditta.data(), b.data()), 2);
     somma("10.00 2.00 20.00 1.00", 6);
     // Without the qualification row nothing is summed.
-    core::salvaInt16(dipendente.data() + 201, 2);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_QUALIFICA, 2);
     somma("0.00 0.00 0.00 0.00", 0);
 }
 
 TEST_F(VociDmag, CessazioneConPreavviso) {
     std::string p = prova::parametri(2024, 5);
     std::string dipendente(2048, '\0');
-    core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
     std::string posizione(2048, ' ');
-    core::salvaInt16(posizione.data() + 3, 3);
+    pds::setIntero(posizione.data(), pds::posagr::PA_POSIZIONE, 3);
     std::string totale = prova::dec7("9");
     std::string b = busta('B', {{101, "15"}});
     EXPECT_EQ(fnIsCessazioneConPreavviso(p.data(), dipendente.data(), posizione.data(), nullptr, 5,
@@ -280,7 +298,7 @@ TEST_F(VociDmag, CessazioneConPreavviso) {
     EXPECT_EQ(fnIsCessazioneConPreavviso(p.data(), dipendente.data(), posizione.data(), nullptr, 5,
                                          0, 0, totale.data(), semplice.data()),
               0);
-    core::salvaInt32(semplice.data() + 1765, core::numeroGiorno(2024, 5, 31));
+    pds::setData(semplice.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 5, 31));
     EXPECT_EQ(fnIsCessazioneConPreavviso(p.data(), dipendente.data(), posizione.data(), nullptr, 5,
                                          0, 0, totale.data(), semplice.data()),
               1);
@@ -356,8 +374,8 @@ TEST_F(VociDmag, EsoneriDatati) {
     for (const Caso& c : casi) {
         const std::string p = prova::parametri(c.annoRun, c.meseRun);
         std::string b = kal::testing::busta(c.annoRun, DIPENDENTE, c.meseRun, 'B', 1);
-        core::salvaInt32(b.data() + 1540,
-                         core::numeroGiorno(c.annoAssunzione, c.meseAssunzione, 1));
+        pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE,
+                     core::numeroGiorno(c.annoAssunzione, c.meseAssunzione, 1));
         EXPECT_EQ(c.test(p.data(), b.data(), c.tipo), c.atteso)
             << c.tipo << " " << c.annoAssunzione << "/" << c.meseAssunzione << " run " << c.meseRun
             << "/" << c.annoRun;
@@ -369,20 +387,20 @@ TEST_F(VociDmag, RateoIncentivo2022_2023) {
     std::string dipendente(2048, '\0');
     std::string b = kal::testing::busta(2023, DIPENDENTE, 6, 'B', 1);
     std::string s(2048, '\0');
-    s.replace(1361, 7, prova::dec7("1200"));
-    core::salvaInt16(s.data() + 1368, 12);
-    core::salvaInt32(s.data() + 485, core::numeroGiorno(2022, 8, 15));
+    pds::setDec(s.data(), da::DA_IMPORTO_INCENTIVO, kal::testing::dec("1200"));
+    pds::setIntero(s.data(), da::DA_MESI_INCENTIVO, 12);
+    pds::setData(s.data(), da::DA_DATA_ASSUNZIONE, core::numeroGiorno(2022, 8, 15));
     std::string totale(7, '\0');
     // August: 100 / 31 = 3.22 x 17 days; then ten whole months to June 2023.
     sbRateoIncentivo2022_2023(p.data(), dipendente.data(), s.data(), b.data(), totale.data(), 29);
     EXPECT_EQ(importo(totale), "1054.74");
     // From January 2023 for the other kinds, up to an end on 10 June: 100 / 30 = 3.33 x 10.
-    core::salvaInt32(s.data() + 473, core::numeroGiorno(2023, 6, 10));
+    pds::setData(s.data(), da::DA_FINE_ESONERO, core::numeroGiorno(2023, 6, 10));
     sbRateoIncentivo2022_2023(p.data(), dipendente.data(), s.data(), b.data(), totale.data(), 40);
     EXPECT_EQ(importo(totale), "533.30");
     // Never more than the amount granted.
-    s.replace(1361, 7, prova::dec7("300"));
-    core::salvaInt16(s.data() + 1368, 1);
+    pds::setDec(s.data(), da::DA_IMPORTO_INCENTIVO, kal::testing::dec("300"));
+    pds::setIntero(s.data(), da::DA_MESI_INCENTIVO, 1);
     sbRateoIncentivo2022_2023(p.data(), dipendente.data(), s.data(), b.data(), totale.data(), 40);
     EXPECT_EQ(importo(totale), "300.00");
 }

@@ -11,6 +11,7 @@
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
+#include "platform/descriptors/lav/azcongiu.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
@@ -56,6 +57,7 @@
 #include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
+#include "platform/descriptors/pag/busta_dmag.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
@@ -157,6 +159,8 @@ constexpr const Tracciato* catalogo[] = {
     &mapdm::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
+    &busta_dmag::tracciato,
+    &azcongiu::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
     &unitop::tracciato2,

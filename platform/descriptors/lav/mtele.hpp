@@ -144,6 +144,8 @@ inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 1924, 16, TipoCampo::Testo
 // of key 4, which the employee's layout gives to his hiring and leaving data.
 inline constexpr Campo DMAGD_TIPMAN{"DMAGD_TIPMAN", 139, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DMAGD_SOMCIDA{"DMAGD_SOMCIDA", 140, 10, TipoCampo::Testo, 0};
+// The agricultural worker's amount of the "FISLAF" pay items.
+inline constexpr Campo DMAGD_FISLAF{"DMAGD_FISLAF", 264, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_MESE,
@@ -240,6 +242,7 @@ inline constexpr Campo campiM[] = {
     MT_COGNOME,    MT_NOME,      MTTR_PER,      MTMESE,       MTANNO,         MTMATRINPS,
     MTCFDIP,       MTNUMELE,     MTCOGN,        MTNOME,       MTINVIATO,      MTUCIGINVIATO,
     DM1_INVIATO,   END_INVIATO,  DMAGD_INVIATO, MTDTIPREG,    MTDIPAGRCGDFIG, DM1_FRPARIVAA,
+    DMAGD_FISLAF,
     DM1_FRPARIVAS, DMAGD_TIPMAN, DMAGD_SOMCIDA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

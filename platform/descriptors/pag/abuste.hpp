@@ -59,6 +59,17 @@ inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB
                                   AB_NC_IMPORTO_1,
                                   AB_NC_IMPORTO_2,
                                   AB_GENERE, AB_NUMERO, AB_TIPO_CONTRIBUZIONE};
+// New-adjustment data ('E'): the part-time type ('O', 'V'; blank: the employee's).
+inline constexpr Campo AB_TIPO_PART_TIME{"AB_TIPO_PART_TIME", 120, 1, TipoCampo::Testo, 0};
+// New-adjustment data ('E'): the worker's two-character contribution type.
+inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
+// Other data ('D'): the joint-company code of the payslip (0 = none).
+inline constexpr Campo AB_AZIENDA_CONGIUNTA{"AB_AZIENDA_CONGIUNTA", 496, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB_MESE,
+                                  AB_GENERE, AB_NUMERO, AB_TIPO_CONTRIBUZIONE,
+                                  AB_TIPO_PART_TIME,
+                                  AB_AZIENDA_CONGIUNTA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

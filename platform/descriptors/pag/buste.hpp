@@ -19,8 +19,14 @@ inline constexpr Campo BU_BASE_N{"BU_BASE_N", 12, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L: cost centre and work site.
 inline constexpr Campo BU_CENTRO_COSTO_CIL{"BU_CENTRO_COSTO_CIL", 16, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Intero, 0};
+// Kinds A and B: the sub-kind of the payslip ('N' base; 'D', 'Q', 'S', 'T' for kind A).
+inline constexpr Campo BU_SOTTOGENERE{"BU_SOTTOGENERE", 12, 1, TipoCampo::Testo, 0, "BU_BASE_N"};
+// Kinds C, I, L: the hiring date of the relationship the payslip closes.
+inline constexpr Campo BU_DATA_ASSUNZIONE_CIL{"BU_DATA_ASSUNZIONE_CIL", 12, 4, TipoCampo::Data, 0, "BU_BASE_N"};
 // Also the period key of the qualification.
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
+// Kind B: the paid days of the payslip.
+inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
@@ -40,6 +46,8 @@ inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_116{"BU_116", 116, 2, TipoCampo::Testo, 0};
+// 'S': the payslip has sickness or maternity statements (kinds 'M' and 'N') linked to it.
+inline constexpr Campo BU_MALATTIA{"BU_MALATTIA", 119, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L.
 inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_SETTORE{"BU_SETTORE", 150, 2, TipoCampo::Intero, 0};
@@ -51,8 +59,13 @@ inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo:
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
+// 'S': the payslip has injury statements linked to it.
+inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
+// Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
+// 2-byte integers from 186),
+inline constexpr Campo BU_VOCE_IMPORTO{"BU_VOCE_IMPORTO", 346, 7, TipoCampo::Decimale, 5, "", 10, 7};
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: an amount that makes the insurance data count.
 inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
@@ -64,6 +77,8 @@ inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCa
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
 // Adjustment and termination payslips: the IVS reduction on the severance base at 437.
 inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the agricultural position number and the option code of the payslip.
+inline constexpr Campo BU_NUMERO_POSIZIONE_CIL{"BU_NUMERO_POSIZIONE_CIL", 587, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_677{"BU_677", 677, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
@@ -71,7 +86,13 @@ inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698,
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
+// ... the start and end of each slot's period (notice period of a notice item),
+inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
+inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
+// Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
+inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
@@ -119,7 +140,10 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_BASE_N,
                                   BU_CENTRO_COSTO_CIL,
                                   BU_CANTIERE_CIL,
+                                  BU_SOTTOGENERE,
+                                  BU_DATA_ASSUNZIONE_CIL,
                                   BU_DATA,
+                                  BU_GIORNI,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
@@ -128,6 +152,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_112,
                                   BU_114,
                                   BU_116,
+                                  BU_MALATTIA,
                                   BU_DATA_CIL,
                                   BU_SETTORE,
                                   BU_CODICE_ASSICURATIVO,
@@ -136,8 +161,10 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CONTRATTO,
                                   BU_PART_TIME,
                                   BU_198,
+                                  BU_INFORTUNIO,
                                   BU_218,
                                   BU_328,
+                                  BU_VOCE_IMPORTO,
                                   BU_437,
                                   BU_440,
                                   BU_RETRIBUZIONE_MENSILE,
@@ -145,13 +172,18 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_PAGA_GIORNALIERA,
                                   BU_QUALIFICA_CIL,
                                   BU_RIDUZIONE_TFR,
+                                  BU_NUMERO_POSIZIONE_CIL,
                                   BU_663,
                                   BU_677,
                                   BU_IMPONIBILE_CONTRIBUTI,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
+                                  BU_VOCE_DAL,
+                                  BU_VOCE_AL,
                                   BU_859,
+                                  BU_CODICE_CIL,
+                                  BU_SOTTOTIPO_ASSENZA,
                                   BU_ORE_GIORNALIERE,
                                   BU_ORE,
                                   BU_FONDO,

@@ -18,8 +18,13 @@ inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
 inline constexpr Campo CA_TIPO_VOCE{"CA_TIPO_VOCE", 1900, 1, TipoCampo::Testo, 0};
 // Unit of the quantity: 'H' hours, 'G' days, 'M'.
 inline constexpr Campo CA_UNITA{"CA_UNITA", 77, 1, TipoCampo::Testo, 0};
+// Contribution liability of the item (its rule character): '0' not liable, '1' liable, '2' half,
+// '3' less the item's rate; '7' also keeps the item out.
+inline constexpr Campo CA_ASSOGGETTAMENTO{"CA_ASSOGGETTAMENTO", 93, 1, TipoCampo::Testo, 0};
 // 'S': the item's total carries its percentage supplement.
 inline constexpr Campo CA_MAGGIORAZIONE{"CA_MAGGIORAZIONE", 125, 1, TipoCampo::Testo, 0};
+// Group digit of an item without a class ('0' none; '1' to '8').
+inline constexpr Campo CA_GRUPPO{"CA_GRUPPO", 126, 1, TipoCampo::Testo, 0};
 // '4': Covid or category-4 leave.
 inline constexpr Campo CA_CATEGORIA{"CA_CATEGORIA", 129, 1, TipoCampo::Testo, 0};
 // Fourteen percentages; from the fifth (167) those of the first ten pay components of type 'T'.
@@ -41,7 +46,9 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_ASSOGGETTATA,
                                   CA_CLASSE,
                                   CA_UNITA,
+                                  CA_ASSOGGETTAMENTO,
                                   CA_MAGGIORAZIONE,
+                                  CA_GRUPPO,
                                   CA_CATEGORIA,
                                   CA_PERCENTUALE,
                                   CA_PERCENTUALE_COMPONENTE,

@@ -31,7 +31,11 @@ inline constexpr Campo CB_DATA_FINE{"CB_DATA_FINE", 1869, 4, TipoCampo::Data, 0,
 // The employee's option fields: number and code, at 1705 and 1356 for kinds A and B, at 587 and
 // 1019 for the kinds C, I and L, whose item table is laid out differently.
 inline constexpr Campo CB_OPZIONE_NUMERO{"CB_OPZIONE_NUMERO", 1705, 2, TipoCampo::Intero, 0};
+// Kinds A and B: the agricultural qualification key (0 = none).
+inline constexpr Campo CB_CHIAVE_QUALIFICA{"CB_CHIAVE_QUALIFICA", 1707, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CB_OPZIONE_CODICE{"CB_OPZIONE_CODICE", 1356, 2, TipoCampo::Testo, 0};
+// 'S': the item's period is the period of the leave it pays.
+inline constexpr Campo CB_PERIODO_CONGEDO{"CB_PERIODO_CONGEDO", 1425, 1, TipoCampo::Testo, 0, "", 40, 1};
 inline constexpr Campo CB_OPZIONE_NUMERO_CIL{"CB_OPZIONE_NUMERO_CIL", 587, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CB_OPZIONE_CODICE_CIL{"CB_OPZIONE_CODICE_CIL", 1019, 2,
                                              TipoCampo::Testo,        0,    "CB_IMPORTO"};
@@ -54,7 +58,9 @@ inline constexpr Campo campi[] = {CB_TIPO,
                                   CB_DATA_INIZIO,
                                   CB_DATA_FINE,
                                   CB_OPZIONE_NUMERO,
+                                  CB_CHIAVE_QUALIFICA,
                                   CB_OPZIONE_CODICE,
+                                  CB_PERIODO_CONGEDO,
                                   CB_OPZIONE_NUMERO_CIL,
                                   CB_OPZIONE_CODICE_CIL};
 // Left out: the RECAS codes and the amounts between 1250 and 1708, whose widths

@@ -40,8 +40,11 @@ inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 // Home-worker flag ('S' a home worker, 'N' not).
 inline constexpr Campo DIP_LAVORO_DOMICILIO{"DIP_LAVORO_DOMICILIO", 668, 1, TipoCampo::Testo, 0};
+// 'H': the leave items of classes 1, 5 and 6 are in hours.
+inline constexpr Campo DIP_672{"DIP_672", 672, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
+// End of employment (0 while employed).
 inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
@@ -51,6 +54,10 @@ inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, Tip
 // Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
 // hiring.
 inline constexpr Campo DIP_SECONDA_DATA{"DIP_SECONDA_DATA", 2018, 4, TipoCampo::Data, 0};
+// Part-time hours flag: 'O' horizontal, 'V' vertical, 'M' mixed (hours from attendance).
+inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
+// 'H': the leave items of class 3 are in hours.
+inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
@@ -69,6 +76,8 @@ inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, Ti
 // Cost centre and work site of the employee.
 inline constexpr Campo DIP_CENTRO_COSTO{"DIP_CENTRO_COSTO", 233, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE", 235, 2, TipoCampo::Intero, 0};
+// Set: the hours-based waiting-day items are taken undivided.
+inline constexpr Campo DIP_237{"DIP_237", 237, 2, TipoCampo::Intero, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -113,6 +122,8 @@ inline constexpr Campo DIP_CAUSALE_CESSAZIONE{"DIP_CAUSALE_CESSAZIONE", 1864, 2,
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
+// 'S': the agricultural worker is declared as fixed-term labour (OTD) whatever the relationship.
+inline constexpr Campo DIP_OTD_FORZATO{"DIP_OTD_FORZATO", 1938, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
 // Option N or S.
@@ -145,11 +156,14 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ANNO,
                                   DIP_664,
                                   DIP_LAVORO_DOMICILIO,
+                                  DIP_672,
                                   DIP_CODICE_ORARIO,
                                   DIP_DATA_CESSAZIONE,
                                   DIP_INIZIO_TURNO,
                                   DIP_CODICE_RIDUZIONE,
                                   DIP_SECONDA_DATA,
+                                  DIP_TIPO_ORARIO,
+                                  DIP_1769,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
@@ -161,6 +175,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_TABELLA_INDENNITA,
                                   DIP_CENTRO_COSTO,
                                   DIP_CANTIERE,
+                                  DIP_237,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,
@@ -187,6 +202,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CAUSALE_CESSAZIONE,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
+                                  DIP_OTD_FORZATO,
                                   DIP_1947,
                                   DIP_DATA_1969,
                                   DIP_OPZIONE,

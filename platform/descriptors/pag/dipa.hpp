@@ -10,6 +10,8 @@ namespace kal::pds::dipa {
 
 inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// 'S': the worker comes under the youth-guarantee incentive.
+inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_FINE_ESONERO{"DA_FINE_ESONERO", 473, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, TipoCampo::Data, 0};
 // End of the third part of the exemption.
@@ -20,6 +22,14 @@ inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Test
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
 // Annual amount of the exemption, also the cap of the arrears.
 inline constexpr Campo DA_IMPORTO_ANNUO{"DA_IMPORTO_ANNUO", 1361, 7, TipoCampo::Decimale, 5};
+// 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
+inline constexpr Campo DA_VARIAZIONE_PART_TIME{"DA_VARIAZIONE_PART_TIME", 755, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_MESE_VARIAZIONE{"DA_MESE_VARIAZIONE", 756, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO_VARIAZIONE{"DA_ANNO_VARIAZIONE", 758, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
+// The hiring incentive: its total amount and the number of months it is spread over.
+inline constexpr Campo DA_IMPORTO_INCENTIVO{"DA_IMPORTO_INCENTIVO", 1361, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_MESI_INCENTIVO{"DA_MESI_INCENTIVO", 1368, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_CODICE_ESONERO{"DA_CODICE_ESONERO", 1370, 4, TipoCampo::Testo, 0};
 // 'S': the kind-3 exemption also applies in October and December 2017.
 inline constexpr Campo DA_ESONERO_TIPO_3{"DA_ESONERO_TIPO_3", 1376, 1, TipoCampo::Testo, 0};
@@ -62,6 +72,12 @@ inline constexpr Campo campi[] = {
     DA_SECONDO_CODICE_ESONERO,
     DA_IMPORTO_ANNUO,
     DA_LIMITE_MENSILE,
+    DA_GARANZIA,
+    DA_VARIAZIONE_PART_TIME,
+    DA_MESE_VARIAZIONE,
+    DA_ANNO_VARIAZIONE,
+    DA_IMPORTO_INCENTIVO,
+    DA_MESI_INCENTIVO,
     DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};

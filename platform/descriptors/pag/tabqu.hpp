@@ -46,6 +46,11 @@ inline constexpr Campo TQ_AGEVOLAZIONE{"TQ_AGEVOLAZIONE", 233, 1, TipoCampo::Tes
 
 inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70, TQ_ALIQUOTA_AGEVOLAZIONE,
                                   TQ_AGEVOLAZIONE};
+// '2': a qualification paid by the hour.
+inline constexpr Campo TQ_71{"TQ_71", 71, 1, TipoCampo::Testo, 0, "TQ_70"};
+
+inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70,
+                                  TQ_71};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
