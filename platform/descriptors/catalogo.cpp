@@ -26,6 +26,7 @@
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -145,6 +146,7 @@ constexpr const Tracciato* catalogo[] = {
     &ditfon::tracciato,   &dipprec::tracciato,  &evcigbs::tracciato,  &cigsol::tracciato,
     &bustelog::tracciato, &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato,
     &dip_sost::tracciato, &contratt::tracciato, &sind_tmp::tracciato, &tele_rv_voce::tracciato,
+    &parametri::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
     &unitop::tracciato2,

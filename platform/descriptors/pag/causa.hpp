@@ -12,6 +12,8 @@ inline constexpr Campo CA_DESCRIZIONE{"CA_DESCRIZIONE", 3, 30, TipoCampo::Testo,
 inline constexpr Campo CA_55{"CA_55", 55, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo, 0};
 inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
+// Rate applied to the item's amount (per cent).
+inline constexpr Campo CA_ALIQUOTA{"CA_ALIQUOTA", 416, 7, TipoCampo::Decimale, 5};
 // Kind of the item ('F', 'V' or 'S'), by which the entertainment totals of tele_p sort its amount.
 inline constexpr Campo CA_TIPO_VOCE{"CA_TIPO_VOCE", 1900, 1, TipoCampo::Testo, 0};
 // Unit of the quantity: 'H' hours, 'G' days, 'M'.
@@ -38,6 +40,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CATEGORIA,
                                   CA_PERCENTUALE,
                                   CA_PERCENTUALE_COMPONENTE,
+                                  CA_ALIQUOTA,
                                   CA_TIPO_VOCE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

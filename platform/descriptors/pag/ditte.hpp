@@ -12,7 +12,14 @@ inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, Tipo
 inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
+// 'S' when the company declaration carries the contribution reliefs.
+inline constexpr Campo DT_SGRAVI_DENUNCIA{"DT_SGRAVI_DENUNCIA", 409, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
+// 'S' when the company's relief table of the contracts is in use.
+inline constexpr Campo DT_TABELLA_SGRAVI_CONTRATTO{"DT_TABELLA_SGRAVI_CONTRATTO", 456, 1,
+                                                   TipoCampo::Testo, 0};
+// The company's default relief class.
+inline constexpr Campo DT_CLASSE_SGRAVIO{"DT_CLASSE_SGRAVIO", 457, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays the 14th, resp. the 13th pay.
 inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
@@ -20,6 +27,13 @@ inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCamp
 inline constexpr Campo DT_341{"DT_341", 341, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
+// The company's solidarity-fund field the fund record is read for.
+inline constexpr Campo DT_CAMPO_FONDO{"DT_CAMPO_FONDO", 1189, 2, TipoCampo::Intero, 0};
+// Last month of the building-relief arrears period of the run's year (above 5; else the whole\nyear before).
+inline constexpr Campo DT_ULTIMO_MESE_ARRETRATI{"DT_ULTIMO_MESE_ARRETRATI", 1451, 2,
+                                                TipoCampo::Intero, 0};
+// End-of-employment contribution: 1 posted for every worker, 2 in the month after.
+inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
@@ -41,8 +55,12 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
                                   DT_INIZIO_FERIE,
+                                  DT_SGRAVI_DENUNCIA,
                                   DT_INIZIO_PERMESSI,
+                                  DT_TABELLA_SGRAVI_CONTRATTO,
+                                  DT_CLASSE_SGRAVIO,
                                   DT_569,
+                                  DT_CAMPO_FONDO,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
                                   DT_LEDGER_ALTRI,
@@ -50,6 +68,8 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_341,
                                   DT_424,
                                   DT_1024,
+                                  DT_ULTIMO_MESE_ARRETRATI,
+                                  DT_OPZIONE_ASPI,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_TREDICESIMA,
