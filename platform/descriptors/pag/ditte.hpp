@@ -10,6 +10,9 @@ inline constexpr Campo DT_DITTA{"DT_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE{"DT_RAGIONE_SOCIALE", 19, 40, TipoCampo::Testo, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
+// DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
+inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
+                                              TipoCampo::Testo, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 // 'S' when the company declaration carries the contribution reliefs.
@@ -29,6 +32,8 @@ inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
 // The company's solidarity-fund field the fund record is read for.
 inline constexpr Campo DT_CAMPO_FONDO{"DT_CAMPO_FONDO", 1189, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_CODICE_INTEGRAZIONE_EVENTO{"DT_CODICE_INTEGRAZIONE_EVENTO", 1412, 4,
+                                                     TipoCampo::Testo, 0};
 // Last month of the building-relief arrears period of the run's year (above 5; else the whole\nyear before).
 inline constexpr Campo DT_ULTIMO_MESE_ARRETRATI{"DT_ULTIMO_MESE_ARRETRATI", 1451, 2,
                                                 TipoCampo::Intero, 0};
@@ -63,7 +68,9 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_CAMPO_FONDO,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
+                                  DT_CODICE_INTEGRAZIONE_EVENTO,
                                   DT_LEDGER_ALTRI,
+                                  DT_CODICE_INTEGRAZIONE,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_424,
