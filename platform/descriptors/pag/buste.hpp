@@ -21,7 +21,9 @@ inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
-// 'S' when the sports and entertainment adjustment already ran on the payslip.
+// Kinds A and B: 'S' when the sports and entertainment adjustment already ran on the payslip.
+// The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field list
+// and the empty payslip keeps a zero there.
 inline constexpr Campo BU_CONGUAGLIO_SPETTACOLO{"BU_CONGUAGLIO_SPETTACOLO", 108, 1,
                                                 TipoCampo::Testo, 0};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
@@ -117,7 +119,6 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
-                                  BU_CONGUAGLIO_SPETTACOLO,
                                   BU_110,
                                   BU_112,
                                   BU_114,
