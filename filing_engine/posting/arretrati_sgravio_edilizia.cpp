@@ -23,10 +23,16 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -35,51 +41,27 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace dp = pds::dip;
+namespace mt = pds::mtele;
+namespace par = pds::parametri;
 namespace sg = pds::sgravi;
 namespace lf = labor::files;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = 7;
 constexpr int CODICE_TABELLA_SGRAVI = 65;
-// Company record: the last month of the arrears period of the run's year (above 5).
-constexpr int DT_ULTIMO_MESE_ARRETRATI = 1451;
 constexpr int ULTIMO_MESE_MINIMO = 5;
-// Employee record: relief flag, fixed relief rate, key of the relief table.
-constexpr int DIP_FLAG_SGRAVIO = 666;
-constexpr int DIP_ALIQUOTA_SGRAVIO = 705;
-constexpr int DIP_CHIAVE_SGRAVIO = 1401;
-// Payslip: the relief base the payslip applied, and the integers the parameters take over.
-constexpr int BU_BASE_SGRAVIO = 670;
-constexpr int BU_112 = 112;
-constexpr int BU_114 = 114;
-// Parameter record: employee, the payslip's integers at 11 and 13, and its INPS position.
-constexpr int PAR_DIPENDENTE = 109;
-constexpr int PAR_11 = 11;
-constexpr int PAR_13 = 13;
-constexpr int PAR_POSIZIONE = 15;
-// Position records: the INPS position code.
-constexpr int PO_CODICE = 35;
-constexpr int POSIZIONE_RIFERIMENTO = 6;
-constexpr int LUNGHEZZA_CODICE_POSIZIONE = 10;
-constexpr int MT_LAVORATORE = 16;
 // The question's box.
 constexpr int RIGA_DOMANDA = 4, COLONNA_DOMANDA = 19, STILE_DOMANDA = 76;
 
-bool pieno(const char* testo, int lunghezza) {
-    for (int i = 0; i < lunghezza; ++i)
-        if (testo[i] != ' ' && testo[i] != '\0') return true;
+bool pieno(std::string_view testo) {
+    for (const char c : testo)
+        if (c != ' ' && c != '\0') return true;
     return false;
-}
-
-void impostaIntero(char* r, int offset, int valore) {
-    core::salvaInt16(r + offset, static_cast<int16_t>(valore));
 }
 
 bool leggiSgravio(int chiave, std::vector<char>& sgravio) {
@@ -90,15 +72,15 @@ bool leggiSgravio(int chiave, std::vector<char>& sgravio) {
 
 // The payslip's contribution base with its "AUTOTR" items.
 Dec imponibileArretrato(const char* busta) {
-    Dec base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
+    Dec base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     std::vector<char> voci(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return base;
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
-        const int codice = core::caricaInt16(voci.data() + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (codice <= 0) break;
         char classe[6];
         if (fnClasseVoce(codice, classe) == 1 && std::string_view(classe, 6) == "AUTOTR")
-            base += decimale(voci.data(), cb::CB_IMPORTO.offsetDi(i));
+            base += pds::dec(voci.data(), cb::CB_IMPORTO, i);
     }
     return base;
 }
@@ -108,9 +90,9 @@ Dec imponibileArretrato(const char* busta) {
 // the payroll's relief computation of the table would give it: that computation is not
 // available to the engine, and no arrears are carried on a rate it cannot know.
 std::optional<Dec> aliquotaArretrato(const char* dipendente, const char* sgravio, bool daTabella) {
-    const Dec propria = decimale(dipendente, DIP_ALIQUOTA_SGRAVIO);
-    const Dec tabella = decimale(sgravio, sg::SG_ALIQUOTA.offset);
-    const bool calcolata = !decimale(sgravio, sg::SG_ALIQUOTA_CALCOLATA.offset).zero();
+    const Dec propria = pds::dec(dipendente, dp::DIP_ALIQUOTA_SGRAVIO);
+    const Dec tabella = pds::dec(sgravio, sg::SG_ALIQUOTA);
+    const bool calcolata = !pds::dec(sgravio, sg::SG_ALIQUOTA_CALCOLATA).zero();
     if (daTabella) {
         if (!tabella.zero()) return tabella;
         if (calcolata) return std::nullopt;
@@ -160,7 +142,7 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
     }
     const bool inStampa = stampa != nullptr && stampa->riga != nullptr;
     int anno = annoParametri(parametri);
-    int ultimoMese = intero(recordAzienda, DT_ULTIMO_MESE_ARRETRATI);
+    int ultimoMese = pds::intero(recordAzienda, pds::ditte::DT_ULTIMO_MESE_ARRETRATI);
     if (ultimoMese <= ULTIMO_MESE_MINIMO) {
         ultimoMese = 12;
         --anno;
@@ -168,11 +150,10 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
     // The position the payslips must belong to: the position record's, else, for the print, the
     // run's filter.
     std::string codicePosizione;
-    if (posizione != nullptr &&
-        pieno(posizione + POSIZIONE_RIFERIMENTO, LUNGHEZZA_CODICE_POSIZIONE))
-        codicePosizione.assign(posizione + POSIZIONE_RIFERIMENTO, LUNGHEZZA_CODICE_POSIZIONE);
-    else if (inStampa && pieno(parametri + PAR_FILTRO_POSIZIONE, LUNGHEZZA_CODICE_POSIZIONE))
-        codicePosizione.assign(parametri + PAR_FILTRO_POSIZIONE, LUNGHEZZA_CODICE_POSIZIONE);
+    if (posizione != nullptr && pieno(pds::testo(posizione, mt::MT_POSIZIONE)))
+        codicePosizione = pds::testo(posizione, mt::MT_POSIZIONE);
+    else if (inStampa && pieno(filtroPosizione(parametri)))
+        codicePosizione = filtroPosizione(parametri);
 
     std::vector<char> d(static_cast<std::size_t>(std::max(dip.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                         ' ');
@@ -184,14 +165,16 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
     if (dip.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0) return;
     std::fill(d.begin(), d.end(), ' ');
     d[dp::DIP_TIPO.offset] = 'A';
-    impostaIntero(d.data(), dp::DIP_ANNO.offset, anno);
-    impostaIntero(d.data(), dp::DIP_NUMERO.offset, 0);
+    pds::setIntero(d.data(), dp::DIP_ANNO, anno);
+    pds::setIntero(d.data(), dp::DIP_NUMERO, 0);
     std::string ultimoContato;
     for (int rc = dip.leggiDaChiave(d); rc == 0; rc = dip.leggiSuccessivo(d)) {
-        if (intero(d.data(), dp::DIP_ANNO.offset) != anno || d[dp::DIP_TIPO.offset] != 'A') break;
-        const int numero = intero(d.data(), dp::DIP_NUMERO.offset);
-        if (d[DIP_FLAG_SGRAVIO] != 'S' || fnHaPosizioneINPSDipendente(d.data()) == 0) continue;
-        if (!leggiSgravio(intero(d.data(), DIP_CHIAVE_SGRAVIO), salvato)) continue;
+        if (pds::intero(d.data(), dp::DIP_ANNO) != anno || d[dp::DIP_TIPO.offset] != 'A') break;
+        const int numero = pds::intero(d.data(), dp::DIP_NUMERO);
+        if (!pds::inizia(d.data(), dp::DIP_FLAG_SGRAVIO, "S") ||
+            fnHaPosizioneINPSDipendente(d.data()) == 0)
+            continue;
+        if (!leggiSgravio(pds::intero(d.data(), dp::DIP_CHIAVE_SGRAVIO), salvato)) continue;
         if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supplementare.data(), anno, numero,
                                                                  lf::MODO_LEGGI, 0) != 0)
             continue;
@@ -199,44 +182,45 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
 
         std::fill(b.begin(), b.end(), '\0');
         b[bu::BU_TIPO.offset] = 'B';
-        impostaIntero(b.data(), bu::BU_ANNO.offset, anno);
-        impostaIntero(b.data(), bu::BU_DIPENDENTE.offset, numero);
-        impostaIntero(b.data(), bu::BU_MESE.offset, 1);
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+        pds::setIntero(b.data(), bu::BU_MESE, 1);
         b[bu::BU_GENERE.offset] = 'A';
         int meseLibero = -1;
         bool libero = false;
         for (int rb = buste.leggiDaChiave(b); rb == 0; rb = buste.leggiSuccessivo(b)) {
-            if (b[bu::BU_TIPO.offset] != 'B' || intero(b.data(), bu::BU_ANNO.offset) != anno ||
-                intero(b.data(), bu::BU_DIPENDENTE.offset) != numero ||
-                intero(b.data(), bu::BU_MESE.offset) > ultimoMese)
+            if (b[bu::BU_TIPO.offset] != 'B' || pds::intero(b.data(), bu::BU_ANNO) != anno ||
+                pds::intero(b.data(), bu::BU_DIPENDENTE) != numero ||
+                pds::intero(b.data(), bu::BU_MESE) > ultimoMese)
                 break;
             const char genere = b[bu::BU_GENERE.offset];
             if (genere != 'A' && genere != 'B') continue;
             if (b[bu::BU_PART_TIME.offset] == 'P') continue;
             if (fnLeggiPosizioneINPS_Busta(azienda, b.data(), posizioneBusta.data()) <= 0) continue;
             if (!codicePosizione.empty() &&
-                std::memcmp(posizioneBusta.data() + PO_CODICE, codicePosizione.data(),
-                            LUNGHEZZA_CODICE_POSIZIONE) != 0)
+                pds::testo(posizioneBusta.data(), pds::inps::IN_CODICE) != codicePosizione)
                 continue;
             if (lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nc.data(), lf::MODO_LEGGI, 0) != 0)
                 continue;
 
             sgravio = salvato;
-            impostaIntero(parametri, PAR_DIPENDENTE, numero);
-            impostaIntero(parametri, PAR_11, intero(b.data(), BU_112));
-            impostaIntero(parametri, PAR_13, intero(b.data(), BU_114));
-            impostaIntero(parametri, PAR_POSIZIONE, intero(b.data(), bu::BU_POSIZIONE_INPS.offset));
-            const int mese = intero(b.data(), bu::BU_MESE.offset);
+            pds::setIntero(parametri, par::PAR_DIPENDENTE, numero);
+            pds::setIntero(parametri, par::PAR_LAVORO_1, pds::intero(b.data(), bu::BU_112));
+            pds::setIntero(parametri, par::PAR_LAVORO_2, pds::intero(b.data(), bu::BU_114));
+            pds::setIntero(parametri, par::PAR_LAVORO_3,
+                           pds::intero(b.data(), bu::BU_POSIZIONE_INPS));
+            const int mese = pds::intero(b.data(), bu::BU_MESE);
             if (mese != meseLibero) {
                 meseLibero = mese;
                 libero =
                     fnEsisteIncentivoOccupazionale(azienda, lavoratore.c_str(), mese, anno) == 0;
             }
             const auto pulisci = [&] {
-                for (int o : {PAR_DIPENDENTE, PAR_11, PAR_13, PAR_POSIZIONE})
-                    impostaIntero(parametri, o, 0);
+                for (const pds::Campo* campo : {&par::PAR_DIPENDENTE, &par::PAR_LAVORO_1,
+                                                &par::PAR_LAVORO_2, &par::PAR_LAVORO_3})
+                    pds::setIntero(parametri, *campo, 0);
             };
-            if (!decimale(b.data(), BU_BASE_SGRAVIO).zero() || !libero) {
+            if (!pds::dec(b.data(), bu::BU_BASE_SGRAVIO).zero() || !libero) {
                 pulisci();
                 continue;
             }
@@ -252,9 +236,9 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
                 pulisci();
                 continue;
             }
-            const char tipoFondo = qualifica[QU_TIPO_FONDO];
+            const char tipoFondo = pds::testo(qualifica.data(), pds::tabqu::TQ_TIPO_FONDO)[0];
             if (tipoFondo == '3' || tipoFondo == '5' || tipoFondo == '4' ||
-                qualifica[QU_TIPO_CONTRIBUZIONE] == 'A') {
+                pds::inizia(qualifica.data(), pds::tabqu::TQ_TIPO_CONTRIBUZIONE, "A")) {
                 pulisci();
                 continue;
             }
@@ -283,10 +267,9 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
                                                      qualsiasi ? nullptr : codicePosizione.c_str(),
                                                      lavoratore.c_str(), 1, mtele.data());
             if (trovato == 1 && qualsiasi) {
-                const std::string codice(mtele.data() + POSIZIONE_RIFERIMENTO,
-                                         LUNGHEZZA_CODICE_POSIZIONE);
-                impostaIntero(
-                    parametri, PAR_POSIZIONE,
+                const std::string codice(pds::testo(mtele.data(), mt::MT_POSIZIONE));
+                pds::setIntero(
+                    parametri, par::PAR_LAVORO_3,
                     fnCercaProgressivoPosizioneINPS(azienda, codice.c_str(), "/usr/pag/base/inps"));
             }
             if (trovato == 1 &&

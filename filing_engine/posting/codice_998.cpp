@@ -1,49 +1,43 @@
 #include "filing_engine/posting/codice_998.hpp"
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/company/posta_voce_codice.hpp"
 #include "filing_engine/monthly/stato_calcolo.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
 
 namespace bu = pds::buste;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int DIP_CODICE_998 = 1947;
-constexpr int BU_IMPONIBILE_998 = 1412;
-constexpr int BU_IMPONIBILE_FERIE = 1419;
-constexpr int BU_ALIQUOTA_998 = 1861;
-constexpr int BU_IMPONIBILE_998_CIL = 1073;
-// The qualification work record's first contribution rate.
-constexpr int QU_ALIQUOTA_PRIMA = 72;
 
 }  // namespace
 
 void sbPostaCodice998(const char* parametri, const char* mtele, const char* dipendente,
                       const char* busta, const char* qualifica, const char* aliquota,
                       const char* /*azienda*/) {
-    if (dipendente[DIP_CODICE_998] != 'S') return;
+    if (!pds::inizia(dipendente, pds::dip::DIP_1947, "S")) return;
     const char genere = busta[bu::BU_GENERE.offset];
     Dec base, tasso;
     if (genere == 'A' || genere == 'B') {
         char primo[LUNGHEZZA_DECIMALE], secondo[LUNGHEZZA_DECIMALE];
         fnLeggiImportiArchivioSBuste(busta, primo, secondo);
-        base = decimale(busta, BU_IMPONIBILE_998) + decimale(busta, BU_IMPONIBILE_FERIE) +
+        base = pds::dec(busta, bu::BU_IMPONIBILE_998) + pds::dec(busta, bu::BU_IMPONIBILE_FERIE) +
                Dec::carica(primo, LUNGHEZZA_DECIMALE) + Dec::carica(secondo, LUNGHEZZA_DECIMALE);
-        tasso = decimale(busta, BU_ALIQUOTA_998);
+        tasso = pds::dec(busta, bu::BU_1861);
         if (aliquota != nullptr) tasso -= Dec::carica(aliquota, LUNGHEZZA_DECIMALE);
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        base = decimale(busta, BU_IMPONIBILE_998_CIL);
-        tasso = decimale(qualifica, QU_ALIQUOTA_PRIMA);
+        base = pds::dec(busta, bu::BU_IMPONIBILE_998_CIL);
+        tasso = pds::dec(qualifica, pds::tabqu::TQ_RIFERIMENTO_PRIMO);
     } else {
         return;
     }

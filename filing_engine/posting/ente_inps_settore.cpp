@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -18,8 +20,6 @@ namespace tb = pds::tabae;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_SETTORE = 65;
-constexpr int ENTI_SETTORE = 12;
-constexpr int DIP_SETTORE = 559;
 
 }  // namespace
 
@@ -32,14 +32,14 @@ int fnEsisteEnteCodice0001(const char* /*parametri*/, const char* busta) {
                 core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), labor::files::MODO_LEGGI,
                 0) != 0)
             return 0;
-        settore = core::caricaInt16(dipendente.data() + DIP_SETTORE);
+        settore = pds::intero(dipendente.data(), pds::dip::DIP_SETTORE);
     }
     if (settore == 0) return 0;
     std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
                                             "/usr/pag/base/tabae", tabae.data(), 1) != 1)
         return 0;
-    for (int k = 0; k < ENTI_SETTORE; ++k)
+    for (int k = 0; k < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++k)
         if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), "0001", 4) == 0)
             return 1;
     return 0;

@@ -6,6 +6,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
@@ -24,9 +25,6 @@ namespace ec = pds::evcig;
 namespace eb = pds::evcigbs;
 
 constexpr int TIPO_CIG_5 = 5;
-constexpr int EC_AUTORIZZATO = ec::EC_10.offset;
-constexpr int EC_RIFERIMENTO = ec::EC_41.offset;
-constexpr int EC_SEGNATO = 25;
 
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -55,9 +53,11 @@ bool cercaEventi(int azienda, const char* busta, isam::ArchivioAperto& evcig, in
         core::salvaInt16(evento.data() + ec::EC_EVENTO.offset,
                          static_cast<int16_t>(intero(riga.data(), eb::EB_EVENTO.offset)));
         if (evcig.leggiEsatto(evento) != 0) continue;
-        if (evento[EC_AUTORIZZATO] != 'S' || bianco(evento.data() + EC_RIFERIMENTO, 15)) continue;
+        if (!pds::inizia(evento.data(), ec::EC_10, "S") ||
+            bianco(pds::posto(evento.data(), ec::EC_41), ec::EC_41.lunghezza))
+            continue;
         *trovato = 1;
-        if (evento[EC_SEGNATO] == 'S') *segnato = 1;
+        if (pds::inizia(evento.data(), ec::EC_SEGNATO, "S")) *segnato = 1;
         esito = true;
     }
     if (fd >= 0) isam::isamcl(fd);

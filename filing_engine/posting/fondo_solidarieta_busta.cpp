@@ -3,8 +3,11 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/company/fondo_solidarieta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -15,11 +18,6 @@ namespace {
 
 namespace fs = pds::fonsol;
 
-constexpr int AZ_NUMERO = 1;
-constexpr int AZ_CAMPO_FONDO = 1189;
-constexpr int BU_NUMERO_POSIZIONE_INPS = 162;
-// The fund code that the payslip's other data name for themselves.
-constexpr int AD_CODICE_FONDO = 215;
 constexpr char TIPO_FONDO = 'F';
 constexpr const char* TIPO_11 = "11";
 
@@ -33,14 +31,15 @@ int fnIsFondoTipo11(const char* fondo) {
 int fnFondoSolidarietaBusta(const char* azienda, const char* busta, int* tipo11) {
     if (azienda == nullptr || busta == nullptr) return 0;
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
-    if (fnLeggiFondoSolidarieta(
-            campi::intero(azienda, AZ_NUMERO), campi::intero(azienda, AZ_CAMPO_FONDO),
-            campi::intero(busta, BU_NUMERO_POSIZIONE_INPS), fondo.data(), nullptr) != 1)
+    if (fnLeggiFondoSolidarieta(pds::intero(azienda, pds::ditte::DT_DITTA),
+                                pds::intero(azienda, pds::ditte::DT_CAMPO_FONDO),
+                                pds::intero(busta, pds::buste::BU_POSIZIONE_INPS), fondo.data(),
+                                nullptr) != 1)
         return 0;
     std::vector<char> altriDati(labor::files::LUNGHEZZA_RECORD_BUSTA, '\0');
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
                                                     labor::files::MODO_LEGGI, 0) == 0) {
-        const int proprio = campi::intero(altriDati.data(), AD_CODICE_FONDO);
+        const int proprio = pds::intero(altriDati.data(), pds::abuste::AB_CODICE_FONDO);
         if (proprio > 0 &&
             labor::svc4::LeggiArchivioLire_Euro(proprio, 0, TIPO_FONDO, "/usr/pag/base/fonsol",
                                                 fondo.data(), 0) != 1)

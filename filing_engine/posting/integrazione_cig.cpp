@@ -2,25 +2,22 @@
 
 #include <cstring>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/sezioni_tele_cig.hpp"
 #include "filing_engine/posting/eventi_cig_tipo5.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int BU_INTEGRAZIONE_1 = 859;
-constexpr int BU_INTEGRAZIONE_2 = 440;
-constexpr int AZ_CODICE_INTEGRAZIONE = 133;
-constexpr int AZ_CODICE_INTEGRAZIONE_EVENTO = 1412;
 constexpr const char* CODICE_INTEGRAZIONE = "35  ";
 
 bool bianco(const char* testo, int lunghezza) {
@@ -33,19 +30,21 @@ bool bianco(const char* testo, int lunghezza) {
 
 void sbPostaIntegrazioneCig(const char* parametri, const char* mtele, const char* azienda,
                             const char* busta, const char* qualifica, int evento) {
-    const Dec importo = decimale(busta, BU_INTEGRAZIONE_1) + decimale(busta, BU_INTEGRAZIONE_2);
-    if (decimale(busta, BU_INTEGRAZIONE_1).zero() && decimale(busta, BU_INTEGRAZIONE_2).zero())
-        return;
+    const Dec primo = pds::dec(busta, pds::buste::BU_859);
+    const Dec secondo = pds::dec(busta, pds::buste::BU_440);
+    const Dec importo = primo + secondo;
+    if (primo.zero() && secondo.zero()) return;
     int trovato = 0, segnato = 0;
     if (fnEventoCigTipo5Busta(parametri, busta, &trovato, &segnato) != 1)
         fnEventoCigTipo5Mese(parametri, busta, &trovato, &segnato);
     char codice[4];
     if (evento == 0) {
         if (segnato == 1) return;
-        std::memcpy(codice, azienda + AZ_CODICE_INTEGRAZIONE, 4);
+        std::memcpy(codice, pds::posto(azienda, pds::ditte::DT_CODICE_INTEGRAZIONE), sizeof codice);
     } else {
         if (segnato != 1) return;
-        std::memcpy(codice, azienda + AZ_CODICE_INTEGRAZIONE_EVENTO, 4);
+        std::memcpy(codice, pds::posto(azienda, pds::ditte::DT_CODICE_INTEGRAZIONE_EVENTO),
+                    sizeof codice);
     }
     if (trovato != 1 || bianco(codice, 4)) std::memcpy(codice, CODICE_INTEGRAZIONE, 4);
 

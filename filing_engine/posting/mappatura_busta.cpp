@@ -53,10 +53,17 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -70,59 +77,20 @@ using campi::intero;
 
 namespace bu = pds::buste;
 namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace da = pds::dipa;
+namespace tq = pds::tabqu;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 // The worker's pay record as the previous-month builder fills it.
 constexpr int LUNGHEZZA_TELE_R_LAVORO = 4096;
-constexpr int NUMERO_VOCI = 40;
 
-// The pay-item record: item code i at 10 + 2i, amount at 970 + 7i, start date at 1709 + 4i.
-constexpr int CB_CODICE = 10;
-constexpr int CB_IMPORTO = 970;
-constexpr int CB_DATA_INIZIO = 1709;
-
-// Payslip fields the mapping tests.
-constexpr int BU_STATO_RAPPORTO = 218;
-constexpr int BU_IMPONIBILE = 698;
-constexpr int BU_ALIQUOTA_SECONDA = 712;
-constexpr int BU_ALIQUOTA_PRIMA = 719;
-
-// Pay-item definition: the rate applied to the item's amount (per cent).
-constexpr int CA_ALIQUOTA = 416;
 constexpr int CODICE_TABELLA_CAUSA = 32;
-
-// The mtele option that restricts the mapping to the sections of the entertainment workers.
-constexpr int MT_OPZIONE_SPETTACOLO = 516;
-// Payslip: sports and entertainment adjustment marks, end of employment.
-constexpr int BU_CONGUAGLIO_SPETTACOLO = 108;
-constexpr int BU_CONGUAGLIO_ESCLUSO = 1457;
-constexpr int BU_CONGUAGLIO_ANNUALE = 1920;
-constexpr int BU_FINE_RAPPORTO = 1765;
-constexpr int BU_CASELLA_ASPI = 1572;  // 'S': the end-of-relationship contribution is posted
-constexpr int BU_NUMERO_POSIZIONE_INPS = 162;
-// Company record: 1 when the end-of-employment contribution is posted for every worker.
-constexpr int AZ_OPZIONE_ASPI = 1459;
-// Default worker category of the payslip's other data; employee's category.
-constexpr int AD_CATEGORIA = 508;
-constexpr int DIP_CATEGORIA = 618;
-
-// Further employee data added to the deductions of the items R666 and R667.
-constexpr int DIP_DETRAZIONI_RIPARTITE = 203;
-constexpr int DD_DETRAZIONI_RIPARTITE = 1974;
-constexpr int NUMERO_DETRAZIONI_RIPARTITE = 6;
-constexpr int DD_DETRAZIONE_R666 = 1208;
-constexpr int DD_DETRAZIONE_R667 = 1222;
 
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int LETTURA_QUALIFICA = 1;
 constexpr int LETTURA_QUALIFICA_PERIODO = 3;
-constexpr int QU_CODICE = 1;
-constexpr int QU_PERIODO = 343;
-constexpr int QU_PERIODO_1 = 1943;
-constexpr int QU_PERIODO_2 = 1315;
-constexpr int NC_PERIODO_1 = 166;
-constexpr int NC_PERIODO_2 = 168;
 
 void salvaDecimale(char* campo, core::Dec valore) {
     valore.salva(campo, LUNGHEZZA_DECIMALE);
@@ -201,7 +169,7 @@ bool contributoAspiFebbraio2018(const char* parametri, const char* recordAzienda
     std::vector<char> ultima(LUNGHEZZA_RECORD, 0);
     if (fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, 2018, ultima.data()) != 1)
         return false;
-    const int32_t fine = core::caricaInt32(ultima.data() + BU_FINE_RAPPORTO);
+    const int32_t fine = pds::data(ultima.data(), bu::BU_DATA_CESSAZIONE);
     const std::string_view motivo(ultima.data() + bu::BU_MOTIVO_CESSAZIONE.offset, 2);
     if (fine <= 0 || core::dataDaNumero(fine).mese != intero(ultima.data(), bu::BU_MESE.offset) ||
         (motivo != "1Q" && motivo != "1U"))
@@ -244,22 +212,24 @@ int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char*
     int codice = 0;
     int modo = LETTURA_QUALIFICA;
     if (isGenereAB(genere)) {
-        codice = intero(busta, bu::BU_QUALIFICA.offset);
-        std::memcpy(qualifica + QU_PERIODO, busta + bu::BU_DATA.offset, 4);
+        codice = pds::intero(busta, bu::BU_QUALIFICA);
+        pds::setData(qualifica, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
         if (nuovoConguaglio != nullptr) {
-            std::memcpy(qualifica + QU_PERIODO_1, nuovoConguaglio + NC_PERIODO_1, 2);
-            std::memcpy(qualifica + QU_PERIODO_2, nuovoConguaglio + NC_PERIODO_2, 2);
+            pds::setIntero(qualifica, tq::TQ_CONGUAGLIO_166,
+                           pds::intero(nuovoConguaglio, pds::abuste::AB_CONGUAGLIO_166));
+            pds::setIntero(qualifica, tq::TQ_CONGUAGLIO_168,
+                           pds::intero(nuovoConguaglio, pds::abuste::AB_CONGUAGLIO_168));
         }
         modo = LETTURA_QUALIFICA_PERIODO;
     } else if (isGenereCIL(genere)) {
-        codice = intero(busta, bu::BU_QUALIFICA_CIL.offset);
-        std::memcpy(qualifica + QU_PERIODO, busta + bu::BU_DATA_CIL.offset, 4);
+        codice = pds::intero(busta, bu::BU_QUALIFICA_CIL);
+        pds::setData(qualifica, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA_CIL));
     } else if (genere == 'M' || genere == 'N') {
-        codice = intero(busta, 848);
+        codice = pds::intero(busta, bu::BU_QUALIFICA_MN);
     } else {
         return 0;
     }
-    core::salvaInt16(qualifica + QU_CODICE, static_cast<int16_t>(codice));
+    pds::setIntero(qualifica, tq::TQ_CODICE, codice);
     return labor::svc4::LeggiArchivioLire_Euro(codice, modo, CODICE_TABELLA_QUALIFICHE,
                                                "/usr/pag/base/tabqu", qualifica, 1) == 1
                ? 1
@@ -275,8 +245,8 @@ int fnLeggiCausa(int codice, char* causa) {
 
 int fnVociBustaConClasse(const char* vociBusta, const char* classe) {
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
-    for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(vociBusta, CB_CODICE + 2 * i);
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(vociBusta, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) == 1 &&
             std::memcmp(causa.data() + ca::CA_CLASSE.offset, classe, 6) == 0)
@@ -289,14 +259,14 @@ void sbImportiRiferimentoTFR(const char* /*parametri*/, const char* /*recordAzie
                              const char* /*datiDipendente*/, const char* busta,
                              const char* qualifica, char* primo, char* secondo) {
     const bool ab = isGenereAB(busta[bu::BU_GENERE.offset]);
-    const auto riferimento = [&](int offsetBusta, int offsetQualifica) {
-        if (ab && !decimale(busta, offsetBusta).zero()) return decimale(busta, offsetBusta);
-        return decimale(qualifica, offsetQualifica);
+    const auto riferimento = [&](const pds::Campo& campoBusta, const pds::Campo& campoQualifica) {
+        if (ab && !pds::dec(busta, campoBusta).zero()) return pds::dec(busta, campoBusta);
+        return pds::dec(qualifica, campoQualifica);
     };
     if (primo != nullptr)
-        salvaDecimale(primo, riferimento(BU_ALIQUOTA_PRIMA, QU_RIFERIMENTO_PRIMO));
+        salvaDecimale(primo, riferimento(bu::BU_ALIQUOTA_2, tq::TQ_RIFERIMENTO_PRIMO));
     if (secondo != nullptr)
-        salvaDecimale(secondo, riferimento(BU_ALIQUOTA_SECONDA, QU_RIFERIMENTO_SECONDO));
+        salvaDecimale(secondo, riferimento(bu::BU_ALIQUOTA, tq::TQ_RIFERIMENTO_SECONDO));
 }
 
 int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* busta,
@@ -305,7 +275,7 @@ int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* b
                          PostazioniVoce* postazioni) {
     postazioni->numero = 0;
     postazioni->soloCS01 = false;
-    core::Dec importo = decimale(vociBusta, CB_IMPORTO + LUNGHEZZA_DECIMALE * indice);
+    core::Dec importo = pds::dec(vociBusta, cb::CB_IMPORTO, indice);
     if (importo.zero()) return 0;
     if (importo.segno() < 0) importo = -importo;
 
@@ -328,26 +298,25 @@ int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* b
     if (codice == "L035" || codice == "F111") return 0;
     bool soloCS01 = false;
     if (inElenco(codice, {"L054", "L056", "L057", "L058", "L070"}) &&
-        isDaMaggio2023(core::caricaInt32(vociBusta + CB_DATA_INIZIO + 4 * indice))) {
+        isDaMaggio2023(pds::data(vociBusta, cb::CB_DATA_INIZIO, indice))) {
         if (codice != "L070") return 0;
         soloCS01 = true;
     }
-    const int codiceVoce = intero(vociBusta, CB_CODICE + 2 * indice);
+    const int codiceVoce = pds::intero(vociBusta, cb::CB_CODICE, indice);
     if (codiceVoce >= 10474 && codiceVoce <= 10497) return 0;
     if (codice == "52  " && inElenco(classe, {"INRCRP", "INMLRP", "INRCSP", "INMLSP", "INTREM"}))
         return 0;
     if (codice == "53  " && inElenco(classe, {"INAOMT", "INFAMT"})) return 0;
 
     if (codice == "R666" && classe == "DEINTA") {
-        if (intero(dipendente, DIP_DETRAZIONI_RIPARTITE) != 0) {
-            for (int k = 0; k < NUMERO_DETRAZIONI_RIPARTITE; ++k)
-                importo +=
-                    decimale(datiDipendente, DD_DETRAZIONI_RIPARTITE + LUNGHEZZA_DECIMALE * k);
+        if (pds::intero(dipendente, pds::dip::DIP_DETRAZIONI_RIPARTITE) != 0) {
+            for (int k = 0; k < da::DA_DETRAZIONI_RIPARTITE.ripetizioni; ++k)
+                importo += pds::dec(datiDipendente, da::DA_DETRAZIONI_RIPARTITE, k);
         } else {
-            importo += decimale(datiDipendente, DD_DETRAZIONE_R666);
+            importo += pds::dec(datiDipendente, da::DA_DETRAZIONE_R666);
         }
     } else if (codice == "R667" && classe == "DEINTC") {
-        importo += decimale(datiDipendente, DD_DETRAZIONE_R667);
+        importo += pds::dec(datiDipendente, da::DA_DETRAZIONE_R667);
     }
 
     VoceDM10& voce = postazioni->voce[0];
@@ -355,8 +324,8 @@ int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* b
     if (classe == "RIPEN ") {
         char autotr[LUNGHEZZA_DECIMALE] = {};
         fnTotaleCausaliAUTOTR(busta, autotr);
-        salvaDecimale(voce.Imponibile,
-                      decimale(busta, BU_IMPONIBILE) + core::Dec::carica(autotr, 7));
+        salvaDecimale(voce.Imponibile, pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) +
+                                           core::Dec::carica(autotr, LUNGHEZZA_DECIMALE));
         salvaDecimale(voce.Importo, importo);
     } else if (classe == "RECDEC") {
         if (codice == "    ") iniziaVoce(&voce, parametri, mtele, qualifica, "A000");
@@ -376,7 +345,7 @@ int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* b
         if (inElenco(codice, {"D000", "F000", "F010"})) {
             salvaDecimale(voce.Imponibile, importo);
         } else {
-            const core::Dec aliquota = decimale(causa, CA_ALIQUOTA);
+            const core::Dec aliquota = pds::dec(causa, ca::CA_ALIQUOTA);
             if (!aliquota.zero()) {
                 salvaDecimale(voce.Imponibile, importo);
                 importo = importoConAliquota(importo, aliquota);
@@ -399,23 +368,24 @@ int sbMappaVociBusta(char* parametri, const char* mtele, const char* /*recordAzi
                      const char* dipendente, const char* datiDipendente, const char* busta,
                      const char* categoriaPredefinita, const char* /*riservato*/,
                      const char* vociBusta, const char* qualifica) {
-    const bool soloSpettacolo = mtele[MT_OPZIONE_SPETTACOLO] == 'S';
+    const bool soloSpettacolo = pds::inizia(mtele, pds::mtele::MT_OPZIONE_S, "S");
     const int anno = annoParametri(parametri);
     char categoria[2];
-    std::memcpy(categoria, dipendente + DIP_CATEGORIA, 2);
+    std::memcpy(categoria, pds::posto(dipendente, pds::dip::DIP_CATEGORIA), sizeof categoria);
     if (categoriaPredefinita != nullptr)
-        sbCodiceOPredefinito(dipendente + DIP_CATEGORIA, categoriaPredefinita + AD_CATEGORIA,
-                             categoria);
+        sbCodiceOPredefinito(
+            pds::posto(dipendente, pds::dip::DIP_CATEGORIA),
+            pds::posto(categoriaPredefinita, pds::abuste::AB_CATEGORIA_PREDEFINITA), categoria);
     const bool categoriaSpettacolo = fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1;
 
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
     auto postazioni = std::make_unique<PostazioniVoce>();
     int ultima = 0;
-    for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codiceVoce = intero(vociBusta, CB_CODICE + 2 * i);
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codiceVoce = pds::intero(vociBusta, cb::CB_CODICE, i);
         if (codiceVoce == 0) break;
         ultima = i;
-        if (decimale(vociBusta, CB_IMPORTO + LUNGHEZZA_DECIMALE * i).zero()) continue;
+        if (pds::dec(vociBusta, cb::CB_IMPORTO, i).zero()) continue;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
         if (fnPreparaVociCausale(parametri, mtele, busta, dipendente, datiDipendente, vociBusta, i,
                                  causa.data(), qualifica, postazioni.get()) == 0)
@@ -445,7 +415,7 @@ int sbMappaVociBusta(char* parametri, const char* mtele, const char* /*recordAzi
                     intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset),
                     aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
                 fnPostaVoceCodicePosizione(parametri, mtele, qualifica, voce.Importo,
-                                           intero(busta, BU_NUMERO_POSIZIONE_INPS),
+                                           pds::intero(busta, bu::BU_POSIZIONE_INPS),
                                            voce.RecordCodice[CDM_TIPO] == 'D' ? '+' : '-');
         }
     }
@@ -461,7 +431,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
 
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
     if (fnPreparaDatiQualifica(busta, recordB, qualifica.data()) != 1) return;
-    qualifica[QU_TIPO_LAVORATORE] =
+    pds::posto(qualifica.data(), tq::TQ_TIPO_LAVORATORE)[0] =
         fnCodiceTipoQualifica(recordB, datiDipendente, qualifica.data());
 
     if (fnCreaArchivioCodiciPostati() < 0) {
@@ -479,7 +449,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
     }
 
     const int azienda = aziendaParametri(parametri);
-    const bool spettacolo = mtele[MT_OPZIONE_SPETTACOLO] == 'S';
+    const bool spettacolo = pds::inizia(mtele, pds::mtele::MT_OPZIONE_S, "S");
     const bool numeroZero = intero(busta, bu::BU_NUMERO.offset) == 0;
     // The first payslip of the month: kind 'A', or kind 'B' when the company has no 'A' one.
     const bool primaBusta =
@@ -487,8 +457,8 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         (genere == 'A' || (genere == 'B' && fnEsisteBustaTipoAAzienda(busta, azienda) == 0));
     const bool senzaRetribuzione =
         isGenereAB(genere) &&
-        (busta[BU_STATO_RAPPORTO] == '2' || busta[BU_STATO_RAPPORTO] == '4') &&
-        decimale(busta, BU_IMPONIBILE).zero();
+        (pds::inizia(busta, bu::BU_218, "2") || pds::inizia(busta, bu::BU_218, "4")) &&
+        pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero();
     if (senzaRetribuzione) {
         if (primaBusta && !spettacolo)
             sbAggiornaFondoTesoreriaBuste(parametri, dipendente, nullptr, nullptr, nullptr, nullptr,
@@ -541,7 +511,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         sbPostaVoceCigStraordinaria(parametri, mtele, busta, recordA, vociBusta, q);
         sbPostaDatiInpsBusta(parametri, mtele, dipendente, busta, q);
         sbPostaSospensioneCovid(parametri, mtele, busta, q,
-                                intero(busta, BU_NUMERO_POSIZIONE_INPS));
+                                pds::intero(busta, bu::BU_POSIZIONE_INPS));
         if (annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1) {
             // The recovery items of the payslip lower the contributions of the three slots of
             // its other data; the reduced totals are what the category items and M950 declare.
@@ -550,9 +520,9 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             sbRiduzioneAliquoteAgeali(importiFondoBusta(), dipendente, busta, recordA,
                                       recuperoSprec);
             sbPostaContributiCategoria(parametri, mtele, dipendente, busta, recordA, vociBusta, q);
-            if (genere == 'B' && busta[BU_CONGUAGLIO_SPETTACOLO] != 'S' &&
-                intero(busta, BU_CONGUAGLIO_ESCLUSO) == 0 &&
-                (intero(busta, bu::BU_MESE.offset) == 12 || busta[BU_CONGUAGLIO_ANNUALE] == 'S'))
+            if (genere == 'B' && !pds::inizia(busta, bu::BU_CONGUAGLIO_SPETTACOLO, "S") &&
+                pds::intero(busta, bu::BU_CONGUAGLIO_ESCLUSO) == 0 &&
+                (intero(busta, bu::BU_MESE.offset) == 12 || pds::inizia(busta, bu::BU_1920, "S")))
                 sbPostaDatiInpsConguaglio(parametri, mtele, dipendente, busta, recordA, q);
             else
                 sbPostaCodiceM950(parametri, mtele, dipendente, busta, recordA, q);
@@ -561,23 +531,24 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         // The end-of-employment ASpI/NASpI contribution of a base payslip that ends the
         // relationship: when the company posts it for every worker, or the end falls in another
         // month than the declaration's, and from April 2013.
-        const int32_t fine = core::caricaInt32(busta + BU_FINE_RAPPORTO);
-        const bool opzione =
-            intero(recordAzienda, AZ_OPZIONE_ASPI) == 1 || statoCalcolo().fineRapportoTutti;
+        const int32_t fine = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+        const bool opzione = pds::intero(recordAzienda, pds::ditte::DT_OPZIONE_ASPI) == 1 ||
+                             statoCalcolo().fineRapportoTutti;
         if (genere == 'B' && fine > 0 && codiceRapporto != 'D' &&
             (opzione || core::dataDaNumero(fine).mese != meseParametri(parametri)) &&
             fine > core::numeroGiorno(2013, 3, 31)) {
             sbContributoAspiDaBusta(parametri, mtele, dipendente, busta, recordB);
         } else if (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N')) {
             const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
-            const bool aziendaMesePrecedente = intero(recordAzienda, AZ_OPZIONE_ASPI) == 2;
+            const bool aziendaMesePrecedente =
+                pds::intero(recordAzienda, pds::ditte::DT_OPZIONE_ASPI) == 2;
             if (genere == 'B') {
                 if (aziendaMesePrecedente && periodo > 201304)
                     fnContributoAspiPeriodoPrecedente(parametri, recordAzienda, mtele, dipendente,
                                                       datiDipendente, busta);
             } else if (contributoAspiFebbraio2018(parametri, recordAzienda, dipendente, mtele)) {
                 // The step ends with the previous month's set.
-            } else if (opzione && busta[BU_CASELLA_ASPI] == 'S' && periodo >= 201304) {
+            } else if (opzione && pds::inizia(busta, bu::BU_1572, "S") && periodo >= 201304) {
                 sbContributoAspiDaBusta(parametri, mtele, dipendente, busta, recordB);
             } else if (aziendaMesePrecedente && periodo > 201304 && numeroZero) {
                 fnContributoAspiPeriodoPrecedente(parametri, recordAzienda, mtele, dipendente,
@@ -608,7 +579,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         char primo[LUNGHEZZA_DECIMALE] = {}, secondo[LUNGHEZZA_DECIMALE] = {};
         char importo1[LUNGHEZZA_DECIMALE] = {}, importo2[LUNGHEZZA_DECIMALE] = {};
         char importo3[LUNGHEZZA_DECIMALE] = {};
-        const char tipoFondo = q[QU_TIPO_FONDO];
+        const char tipoFondo = pds::testo(q, tq::TQ_TIPO_FONDO)[0];
         if (tipoFondo == '3') {
             sbImportiRiferimentoTFR(parametri, recordAzienda, datiDipendente, busta, q, primo,
                                     secondo);
@@ -620,7 +591,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             }
         } else if (tipoFondo == '4') {
             sbPostaCodiceQualifica1483(parametri, mtele, busta, q, importo3);
-        } else if (tipoFondo == '5' || q[QU_TIPO_FONDO - 1] == 'C') {
+        } else if (tipoFondo == '5' || pds::inizia(q, tq::TQ_TIPO_CONTRIBUZIONE, "C")) {
             sbPostaCodiciAggiuntiviQualifica(parametri, mtele, busta, q, importo1, importo2);
         }
         const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);

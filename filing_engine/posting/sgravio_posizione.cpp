@@ -9,10 +9,15 @@
 #include "filing_engine/company/posta_voce_codice.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -20,36 +25,16 @@ namespace kal::filing {
 namespace {
 
 namespace bu = pds::buste;
+namespace dt = pds::ditte;
 namespace sg = pds::sgravi;
-using campi::decimale;
-using campi::intero;
+namespace tc = pds::tabco;
+namespace tq = pds::tabqu;
 using core::Dec;
 
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_SGRAVI = 65;
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
-
-// Company record: reliefs declared in the company declaration; the company relief table in use
-// and the default relief class.
-constexpr int DT_SGRAVI_DENUNCIA = 409;
-constexpr int DT_TABELLA_SGRAVI_CONTRATTO = 456;
-constexpr int DT_CLASSE_SGRAVIO = 457;
-constexpr int TC_SGRAVIO_CLASSE_1 = 1547;
-constexpr int TC_SGRAVIO_ALTRE_CLASSI = 1554;
-
-// Employee record.
-constexpr int DIP_FLAG_SGRAVIO = 666;
-constexpr int DIP_CLASSE_SGRAVIO = 642;
-constexpr int DIP_ALIQUOTA_SGRAVIO = 705;
-constexpr int DIP_CHIAVE_SGRAVIO = 1401;
-
-// Payslip: the relief bases (kinds 'C', 'I', 'L' and the others), the base of code "45  " and
-// the relief rate of the kinds other than 'C', 'I', 'L'.
-constexpr int BU_BASE_SGRAVIO_CIL = 507;
-constexpr int BU_BASE_SGRAVIO = 670;
-constexpr int BU_BASE_CODICE_45 = 190;
-constexpr int BU_ALIQUOTA_SGRAVIO = 726;
 
 bool isGenereAB(char genere) {
     return genere == 'A' || genere == 'B';
@@ -62,17 +47,20 @@ bool isGenereCIL(char genere) {
 // contract table covers.
 Dec sgravioAziendale(const char* recordAzienda, const char* dipendente, std::string_view codice) {
     if (codice != "49  " && codice != "L390" && codice != "L410" && codice != "L370") return Dec{};
-    if (recordAzienda[DT_TABELLA_SGRAVI_CONTRATTO] != 'S') return Dec{};
+    if (!pds::inizia(recordAzienda, dt::DT_TABELLA_SGRAVI_CONTRATTO, "S")) return Dec{};
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    std::memcpy(contratto.data() + 1, dipendente + pds::dip::DIP_CONTRATTO.offset, 2);
-    contratto[3] = dipendente[pds::dip::DIP_LIVELLO.offset];
+    std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO),
+                pds::posto(dipendente, pds::dip::DIP_CONTRATTO), tc::TC_CONTRATTO.lunghezza);
+    std::memcpy(pds::posto(contratto.data(), tc::TC_LIVELLO),
+                pds::posto(dipendente, pds::dip::DIP_LIVELLO), tc::TC_LIVELLO.lunghezza);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return Dec{};
-    const char classe = dipendente[DIP_CLASSE_SGRAVIO];
+    const char classe = pds::testo(dipendente, pds::dip::DIP_CLASSE_SGRAVIO)[0];
     const bool primaClasse =
-        classe == '1' || (classe == ' ' && recordAzienda[DT_CLASSE_SGRAVIO] == '1');
-    return decimale(contratto.data(), primaClasse ? TC_SGRAVIO_CLASSE_1 : TC_SGRAVIO_ALTRE_CLASSI);
+        classe == '1' || (classe == ' ' && pds::inizia(recordAzienda, dt::DT_CLASSE_SGRAVIO, "1"));
+    return pds::dec(contratto.data(),
+                    primaClasse ? tc::TC_SGRAVIO_CLASSE_1 : tc::TC_SGRAVIO_ALTRE_CLASSI);
 }
 
 }  // namespace
@@ -83,10 +71,12 @@ void sbPostaSgravioPosizione(const char* parametri, const char* mtele, const cha
     if (parametri == nullptr || mtele == nullptr || recordAzienda == nullptr ||
         dipendente == nullptr || busta == nullptr || qualifica == nullptr)
         return;
-    if (recordAzienda[DT_SGRAVI_DENUNCIA] != 'S' || dipendente[DIP_FLAG_SGRAVIO] != 'S') return;
+    if (!pds::inizia(recordAzienda, dt::DT_SGRAVI_DENUNCIA, "S") ||
+        !pds::inizia(dipendente, pds::dip::DIP_FLAG_SGRAVIO, "S"))
+        return;
     const char genere = busta[bu::BU_GENERE.offset];
-    const char tipoContribuzione = qualifica[QU_TIPO_CONTRIBUZIONE];
-    const char tipoFondo = qualifica[QU_TIPO_FONDO];
+    const char tipoContribuzione = pds::testo(qualifica, tq::TQ_TIPO_CONTRIBUZIONE)[0];
+    const char tipoFondo = pds::testo(qualifica, tq::TQ_TIPO_FONDO)[0];
     if (isGenereAB(genere)) {
         // A qualification whose contributions the relief does not touch.
         char primo[LD], secondo[LD];
@@ -98,19 +88,19 @@ void sbPostaSgravioPosizione(const char* parametri, const char* mtele, const cha
     }
 
     std::vector<char> sgravio(LUNGHEZZA_RECORD, 0);
-    if (labor::svc4::LeggiArchivioLire_Euro(intero(dipendente, DIP_CHIAVE_SGRAVIO), 0,
-                                            CODICE_TABELLA_SGRAVI, "/usr/pag/base/sgravi",
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_CHIAVE_SGRAVIO),
+                                            0, CODICE_TABELLA_SGRAVI, "/usr/pag/base/sgravi",
                                             sgravio.data(), 1) != 1)
         return;
     const char* codice = sgravio.data() + sg::SG_CODICE.offset;
     const std::string_view c(codice, 4);
-    Dec aliquota = decimale(dipendente, DIP_ALIQUOTA_SGRAVIO);
+    Dec aliquota = pds::dec(dipendente, pds::dip::DIP_ALIQUOTA_SGRAVIO);
     if (aliquota.zero())
-        aliquota = isGenereCIL(genere) ? decimale(sgravio.data(), sg::SG_ALIQUOTA.offset)
-                                       : decimale(busta, BU_ALIQUOTA_SGRAVIO);
+        aliquota = isGenereCIL(genere) ? pds::dec(sgravio.data(), sg::SG_ALIQUOTA)
+                                       : pds::dec(busta, bu::BU_726);
     aliquota -= sgravioAziendale(recordAzienda, dipendente, c);
 
-    Dec base = decimale(busta, isGenereCIL(genere) ? BU_BASE_SGRAVIO_CIL : BU_BASE_SGRAVIO);
+    Dec base = pds::dec(busta, isGenereCIL(genere) ? bu::BU_BASE_SGRAVIO_CIL : bu::BU_BASE_SGRAVIO);
     if (base.zero()) return;
     if (fnTotaleVociTeleRVPerCodice(parametri, mtele + pds::mtele::MT_LAVORATORE.offset, -1,
                                     datiDipendente, codice) == 1)
@@ -122,10 +112,10 @@ void sbPostaSgravioPosizione(const char* parametri, const char* mtele, const cha
             return;
     } else if (c == "45  ") {
         if (tipoFondo == '3' || tipoFondo == '4' || tipoContribuzione == 'A' || genere != 'B' ||
-            intero(busta, bu::BU_NUMERO.offset) != 0)
+            pds::intero(busta, bu::BU_NUMERO) != 0)
             return;
         percentuale = Dec::daIntero(100);
-        base = decimale(busta, BU_BASE_CODICE_45);
+        base = pds::dec(busta, bu::BU_BASE_CODICE_45);
     } else if (aliquota.zero()) {
         return;
     }

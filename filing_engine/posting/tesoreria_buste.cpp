@@ -11,6 +11,8 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -22,31 +24,17 @@ namespace {
 
 using campi::decimale;
 
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace lf = labor::files;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int MESSAGGIO_ERRORE = 99;
-
-// Payslip: 'S' when the payslip keeps the numeric card in step.
-constexpr int BU_AGGIORNA_SCHEDA = 120;
-// Further payslip data: the treasury-fund amounts.
-constexpr int AD_VERSATO = 1609;
-constexpr int AD_SUCCESSIVI = 1679;
-constexpr int AD_ULTERIORE = 1602;
-constexpr int AD_ARRETRATI = 1651;
-// Numeric card: the two severance-pay totals kept in step.
-constexpr int SN_QUOTE_SUCCESSIVE = 1379;
-constexpr int SN_TOTALE = 1386;
 constexpr char LETTERA_SCHEDA = 'N';
 
-void salva(char* record, int offset, Dec valore) {
-    valore.salva(record + offset, LUNGHEZZA_DECIMALE);
-}
-void aggiungi(char* record, int offset, Dec valore) {
-    salva(record, offset, decimale(record, offset) + valore);
+void aggiungi(char* record, const pds::Campo& campo, Dec valore) {
+    pds::setDec(record, campo, pds::dec(record, campo) + valore);
 }
 
 // True while another user holds the employee's numeric card of the year.
@@ -111,7 +99,7 @@ int bustePeriodo(int azienda, int anno, int mese, int numero, bool aggiornamento
 // The numeric card when the payslip keeps it in step: 1 read, 0 not to be touched (the payslip
 // does not keep it, or there is none), -1 when another user holds it.
 int leggiScheda(const std::string& busta, int anno, int numero, std::vector<char>& scheda) {
-    if (busta[BU_AGGIORNA_SCHEDA] != 'S') return 0;
+    if (!pds::inizia(busta.data(), bu::BU_AGGIORNA_SCHEDA, "S")) return 0;
     const int rc =
         lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, numero, lf::MODO_LEGGI, 1);
     if (rc == isam::ELOCKED) return -1;
@@ -128,21 +116,24 @@ int azzera(const std::string& busta, int azienda, int anno, int numero) {
     if (lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(busta.data(), dati.data(), lf::MODO_LEGGI,
                                                       azienda, 0) != 0)
         return -1;
-    const Dec versato = decimale(dati.data(), AD_VERSATO);
-    const Dec successivi = decimale(dati.data(), AD_SUCCESSIVI);
-    const Dec ulteriore = decimale(dati.data(), AD_ULTERIORE);
-    const Dec arretrati = decimale(dati.data(), AD_ARRETRATI);
+    const Dec versato = pds::dec(dati.data(), ab::AB_FONDO_TESORERIA_VERSATO);
+    const Dec successivi = pds::dec(dati.data(), ab::AB_FONDO_TESORERIA_SUCCESSIVI);
+    const Dec ulteriore = pds::dec(dati.data(), ab::AB_FONDO_TESORERIA_ULTERIORE);
+    const Dec arretrati = pds::dec(dati.data(), ab::AB_FONDO_TESORERIA_ARRETRATI);
     if (versato.zero() && successivi.zero() && ulteriore.zero() && arretrati.zero()) return 0;
     std::vector<char> scheda(LUNGHEZZA_RECORD, 0);
     const int letta = leggiScheda(busta, anno, numero, scheda);
     if (letta < 0) return -1;
     if (letta == 1) {
-        aggiungi(scheda.data(), SN_QUOTE_SUCCESSIVE, -successivi);
-        aggiungi(scheda.data(), SN_TOTALE, successivi + arretrati - versato - ulteriore);
+        aggiungi(scheda.data(), pds::dip::DIP_SCHEDA_QUOTE_SUCCESSIVE, -successivi);
+        aggiungi(scheda.data(), pds::dip::DIP_SCHEDA_SALDO_FONDO,
+                 successivi + arretrati - versato - ulteriore);
         if (scriviScheda(scheda, anno, numero) != 0) return -1;
     }
-    for (int offset : {AD_VERSATO, AD_SUCCESSIVI, AD_ULTERIORE, AD_ARRETRATI})
-        salva(dati.data(), offset, Dec{});
+    for (const pds::Campo* campo :
+         {&ab::AB_FONDO_TESORERIA_VERSATO, &ab::AB_FONDO_TESORERIA_SUCCESSIVI,
+          &ab::AB_FONDO_TESORERIA_ULTERIORE, &ab::AB_FONDO_TESORERIA_ARRETRATI})
+        pds::setDec(dati.data(), *campo, Dec{});
     return lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(busta.data(), dati.data(), lf::MODO_SCRIVI,
                                                          azienda, 0) == 0
                ? 0
@@ -161,18 +152,18 @@ int scrivi(const std::string& busta, int azienda, int anno, int numero, const ch
     if (letta < 0) return -1;
     if (versato != nullptr && successivi != nullptr) {
         const Dec v = decimale(versato, 0), s = decimale(successivi, 0);
-        salva(dati.data(), AD_SUCCESSIVI, s);
-        salva(dati.data(), AD_VERSATO, v);
-        aggiungi(scheda.data(), SN_QUOTE_SUCCESSIVE, s);
-        aggiungi(scheda.data(), SN_TOTALE, v - s);
+        pds::setDec(dati.data(), ab::AB_FONDO_TESORERIA_SUCCESSIVI, s);
+        pds::setDec(dati.data(), ab::AB_FONDO_TESORERIA_VERSATO, v);
+        aggiungi(scheda.data(), pds::dip::DIP_SCHEDA_QUOTE_SUCCESSIVE, s);
+        aggiungi(scheda.data(), pds::dip::DIP_SCHEDA_SALDO_FONDO, v - s);
     }
     if (ulteriore != nullptr) {
-        aggiungi(dati.data(), AD_ULTERIORE, decimale(ulteriore, 0));
-        aggiungi(scheda.data(), SN_TOTALE, decimale(ulteriore, 0));
+        aggiungi(dati.data(), ab::AB_FONDO_TESORERIA_ULTERIORE, decimale(ulteriore, 0));
+        aggiungi(scheda.data(), pds::dip::DIP_SCHEDA_SALDO_FONDO, decimale(ulteriore, 0));
     }
     if (arretrati != nullptr) {
-        aggiungi(dati.data(), AD_ARRETRATI, decimale(arretrati, 0));
-        aggiungi(scheda.data(), SN_TOTALE, -decimale(arretrati, 0));
+        aggiungi(dati.data(), ab::AB_FONDO_TESORERIA_ARRETRATI, decimale(arretrati, 0));
+        aggiungi(scheda.data(), pds::dip::DIP_SCHEDA_SALDO_FONDO, -decimale(arretrati, 0));
     }
     if (letta == 1 && scriviScheda(scheda, anno, numero) != 0) return -1;
     return lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(busta.data(), dati.data(), lf::MODO_SCRIVI,

@@ -8,7 +8,10 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -16,10 +19,9 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace tb = pds::tabae;
 
@@ -28,17 +30,6 @@ constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int CODICE_TABELLA_SETTORE = 65;
 constexpr int ENTI_SETTORE = 12;
 constexpr const char* ENTE_INPS = "0001";
-
-// Employee record and the further data's default category.
-constexpr int DIP_CATEGORIA = 618;
-constexpr int AD_CATEGORIA = 508;
-// Payslip.
-constexpr int BU_ALIQUOTA_SPETTACOLO = 1861;
-// Further data of the payslip.
-constexpr int AD_IMPONIBILI_ENTI = 66;
-constexpr int AD_IMPONIBILE_SPETTACOLO = 1420;
-constexpr int AD_IMPONIBILE_RIDOTTO = 1406;
-constexpr int AD_IMPONIBILE_M950 = 1413;
 
 Dec percentuale(Dec valore, Dec aliquota) {
     return Dec::dividi(valore * aliquota, Dec::daIntero(100));
@@ -57,10 +48,11 @@ void posta(const char* parametri, const char* mtele, const char* busta, const ch
     sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, base, importo, true, true);
 }
 
-// The base of the sector's body "0001": the further data's body base less 1406 and 1420; zero
+// The base of the sector's body "0001": the further data's body base less the reduced and the
+// category bases; zero
 // when the sector or the body is missing.
 Dec imponibileEnteInps(const char* busta, const char* altriDati) {
-    const int settore = intero(busta, bu::BU_SETTORE.offset);
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return Dec();
     std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
@@ -68,9 +60,9 @@ Dec imponibileEnteInps(const char* busta, const char* altriDati) {
         return Dec();
     for (int k = 0; k < ENTI_SETTORE; ++k)
         if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), ENTE_INPS, 4) == 0)
-            return decimale(altriDati, AD_IMPONIBILI_ENTI + LUNGHEZZA_DECIMALE * k) -
-                   decimale(altriDati, AD_IMPONIBILE_RIDOTTO) -
-                   decimale(altriDati, AD_IMPONIBILE_SPETTACOLO);
+            return pds::dec(altriDati, ab::AB_IMPONIBILI_ENTI, k) -
+                   pds::dec(altriDati, ab::AB_IMPONIBILE_RIDOTTO) -
+                   pds::dec(altriDati, ab::AB_IMPONIBILE_SPETTACOLO);
     return Dec();
 }
 
@@ -79,18 +71,17 @@ Dec imponibileEnteInps(const char* busta, const char* altriDati) {
 void sbPostaContributiCategoria(const char* parametri, const char* mtele, const char* dipendente,
                                 const char* busta, const char* altriDati, const char* /*vociBusta*/,
                                 const char* qualifica) {
-    std::string_view categoria(dipendente + DIP_CATEGORIA, 2);
+    std::string_view categoria = pds::testo(dipendente, pds::dip::DIP_CATEGORIA);
     if (categoria == "  " || categoria == std::string_view("\0\0", 2))
-        categoria = std::string_view(altriDati + AD_CATEGORIA, 2);
+        categoria = pds::testo(altriDati, ab::AB_CATEGORIA_PREDEFINITA);
     const bool gruppo1 = inElenco(categoria, {"SX", "SY", "SR", "SC", "SI"});
     const bool gruppo2 = inElenco(categoria, {"ST", "SZ"});
     if (!gruppo1 && !gruppo2) return;
 
-    const Dec base = decimale(altriDati, AD_IMPONIBILE_SPETTACOLO);
-    const Dec aliquota719 = decimale(busta, bu::BU_ALIQUOTA_2.offset);
+    const Dec base = pds::dec(altriDati, ab::AB_IMPONIBILE_SPETTACOLO);
+    const Dec aliquota719 = pds::dec(busta, bu::BU_ALIQUOTA_2);
     Dec aliquota = aliquota719;
-    if (gruppo1 && !decimale(busta, BU_ALIQUOTA_SPETTACOLO).zero())
-        aliquota = decimale(busta, BU_ALIQUOTA_SPETTACOLO);
+    if (gruppo1 && !pds::dec(busta, bu::BU_1861).zero()) aliquota = pds::dec(busta, bu::BU_1861);
     if (base.segno() > 0)
         posta(parametri, mtele, busta, qualifica, gruppo1 ? "*E01" : "*E03", &base,
               percentuale(base, aliquota));
@@ -106,7 +97,7 @@ void sbPostaContributiCategoria(const char* parametri, const char* mtele, const 
 
 void sbPostaCodiceM950(const char* parametri, const char* mtele, const char* /*dipendente*/,
                        const char* busta, const char* altriDati, const char* qualifica) {
-    const Dec base = decimale(altriDati, AD_IMPONIBILE_M950);
+    const Dec base = pds::dec(altriDati, ab::AB_IMPONIBILE_M950);
     const Dec seconda = riduzione(1);
     if (base.segno() <= 0 || seconda.zero()) return;
     posta(parametri, mtele, busta, qualifica, "M950", &base, seconda);

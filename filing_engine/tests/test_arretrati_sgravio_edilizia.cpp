@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,32 +13,54 @@
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::filing {
 namespace {
 
 using namespace prova_anagrafica;
-using prova::dec7;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 
 constexpr int AUTOTR = 11;
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
-std::string intero2(int valore) {
-    char campo[2];
-    core::salvaInt16(campo, static_cast<int16_t>(valore));
-    return {campo, 2};
+namespace bu = pds::buste;
+
+// A companion record of the payslip: its letter and the payslip's key fields (year, employee,
+// month, kind, number) copied into the companion's own key fields.
+std::string compagno(const char* lettera, const std::string& busta, const pds::Campo& tipo,
+                     std::initializer_list<const pds::Campo*> chiave) {
+    std::string r(2048, '\0');
+    pds::setTesto(r.data(), tipo, lettera);
+    const pds::Campo* daBusta[] = {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE,
+                                   &bu::BU_NUMERO};
+    int i = 0;
+    for (const pds::Campo* campo : chiave) {
+        const pds::Campo& da = *daBusta[i++];
+        std::memcpy(pds::posto(r.data(), *campo), pds::posto(busta.data(), da), da.lunghezza);
+    }
+    return r;
 }
 
 // The arrears print's rows, as "month base rate".
 int riga(void* contesto, const char* /*dipendente*/, const char* busta, const char* imponibile,
          const char* aliquota) {
     static_cast<std::vector<std::string>*>(contesto)->push_back(
-        std::to_string(core::caricaInt16(busta + 5)) + " " +
+        std::to_string(pds::intero(busta, bu::BU_MESE)) + " " +
         core::Dec::carica(imponibile, 7).testo(2) + " " + core::Dec::carica(aliquota, 7).testo(2));
     return 0;
 }
@@ -72,13 +96,14 @@ class ArretratiSgravioEdilizia : public FixturePaghe {
                             .testo("TQ_70", "  ")
                             .dati();
         aggiungiRecord("/usr/pag/base/tabqu", q);
-        std::string causa = CostruttoreRecord("causa").dati();
-        causa[0] = ' ';
-        core::salvaInt16(causa.data() + 1, AUTOTR);
-        causa.replace(133, 6, "AUTOTR");
+        std::string causa = CostruttoreRecord("causa")
+                                .testo("CA_TIPO", " ")
+                                .intero("CA_CODICE", AUTOTR)
+                                .testo("CA_CLASSE", "AUTOTR")
+                                .dati();
         aggiungiRecord("/usr/pag/base/causa", causa);
         azienda.assign(2048, ' ');
-        azienda.replace(1451, 2, intero2(6));
+        pds::setIntero(azienda.data(), pds::ditte::DT_ULTIMO_MESE_ARRETRATI, 6);
     }
 
     void dipendente(int numero, char flag, int chiave, const char* propria, int anno = 2024,
@@ -88,14 +113,14 @@ class ArretratiSgravioEdilizia : public FixturePaghe {
                                                 .intero("DIP_NUMERO", numero)
                                                 .intero("DIP_ANNO", anno)
                                                 .testo("DIP_CODICE_LAVORATORE", LAVORATORE)
-                                                .byte(666, std::string(1, flag))
-                                                .byte(705, dec7(propria))
-                                                .byte(1399, intero2(1))
-                                                .byte(1401, intero2(chiave))
+                                                .testo("DIP_FLAG_SGRAVIO", std::string(1, flag))
+                                                .decimale("DIP_ALIQUOTA_SGRAVIO", propria)
+                                                .intero("DIP_POSIZIONE_INPS", 1)
+                                                .intero("DIP_CHIAVE_SGRAVIO", chiave)
                                                 .dati());
         std::string s(2048, '\0');
-        core::salvaInt16(s.data() + 442, static_cast<int16_t>(chiaveSupplementare));
-        core::salvaInt32(s.data() + 452, giorno(anno, 12, 31));
+        pds::setIntero(s.data(), pds::dipa::DA_CHIAVI_SGRAVIO, chiaveSupplementare);
+        pds::setData(s.data(), pds::dipa::DA_FINE_SGRAVIO, giorno(anno, 12, 31));
         ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
                       s.data(), anno, numero, labor::files::MODO_SCRIVI, 1),
                   0);
@@ -110,21 +135,23 @@ class ArretratiSgravioEdilizia : public FixturePaghe {
                                   .intero("BU_QUALIFICA", 1)
                                   .data("BU_DATA", anno, mese, 1)
                                   .data("BU_PERIODO_FINE", anno, mese, 28)
-                                  .byte(670, dec7(applicata))
+                                  .decimale("BU_BASE_SGRAVIO", applicata)
                                   .dati();
         aggiungiRecord("/usr/pag/0001/buste", b);
         if (conConguaglio) {
-            std::string e(2048, '\0');
-            e[0] = 'E';
-            e.replace(1, 9, b.substr(1, 9));
+            namespace ab = pds::abuste;
+            const std::string e = compagno(
+                "E", b, ab::AB_TIPO,
+                {&ab::AB_ANNO, &ab::AB_DIPENDENTE, &ab::AB_MESE, &ab::AB_GENERE, &ab::AB_NUMERO});
             aggiungiRecord("/usr/pag/0001/abuste", e);
         }
         if (autotr != nullptr) {
-            std::string c(2048, '\0');
-            c[0] = 'C';
-            c.replace(1, 9, b.substr(1, 9));
-            core::salvaInt16(c.data() + 10, AUTOTR);
-            c.replace(970, 7, dec7(autotr));
+            namespace cb = pds::cbuste;
+            std::string c = compagno(
+                "C", b, cb::CB_TIPO,
+                {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO});
+            pds::setIntero(c.data(), cb::CB_CODICE, AUTOTR);
+            pds::setDec(c.data(), cb::CB_IMPORTO, kal::testing::dec(autotr));
             aggiungiRecord("/usr/pag/0001/cbuste", c);
         }
     }
@@ -171,7 +198,7 @@ TEST_F(ArretratiSgravioEdilizia, AliquotaDellaTabellaODelDipendente) {
 }
 
 TEST_F(ArretratiSgravioEdilizia, PeriodoDellAnnoPrecedente) {
-    azienda.replace(1451, 2, intero2(5));
+    pds::setIntero(azienda.data(), pds::ditte::DT_ULTIMO_MESE_ARRETRATI, 5);
     dipendente(5, 'S', 7, "0", 2023);
     busta(5, 2023, 11, "1000");
     busta(5, 2024, 1, "1000");
@@ -200,9 +227,13 @@ TEST_F(ArretratiSgravioEdilizia, DomandaUnaVoltaSola) {
 
 TEST_F(ArretratiSgravioEdilizia, L207SulRecordDelMeseUnLavoratoreUnaVolta) {
     std::string codice(512, ' ');
-    codice.replace(0, 4, "L207");
-    codice.replace(131, 4, "X XX");
-    core::salvaInt16(codice.data() + 191, 5);
+    namespace cdm = pds::codm10;
+    pds::setTesto(codice.data(), cdm::CDM_CODICE, "L207");
+    pds::setTesto(codice.data(), cdm::CDM_FLAG_LAVORATORI, "X");
+    pds::setTesto(codice.data(), cdm::CDM_UNITA, " ");
+    pds::setTesto(codice.data(), cdm::CDM_FLAG_IMPONIBILE, "X");
+    pds::setTesto(codice.data(), cdm::CDM_FLAG_IMPORTO, "X");
+    pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 5);
     aggiungiRecord("/usr/pag/base/codm10", codice);
     fnCreaArchivioCodiciPostati();
     aggiungiRecord("/usr/lav/0001/mtele",
@@ -216,10 +247,13 @@ TEST_F(ArretratiSgravioEdilizia, L207SulRecordDelMeseUnLavoratoreUnaVolta) {
     EXPECT_EQ(contatore, 1);
     core::Dec totale;
     for (const std::string& r : prova::tutti("/usr/lav/0001/tele_da"))
-        if (r.substr(31, 4) == "L207") totale += core::Dec::carica(r.data() + 35, 7);
+        if (pds::testo(r.data(), pds::tele_da::DA_CODICE_RT) == "L207")
+            totale += pds::dec(r.data(), pds::tele_da::DA_IMPORTO_RT);
     EXPECT_EQ(totale.testo(2), "30.00");
-    for (int o : {109, 11, 13, 15})
-        EXPECT_EQ(core::caricaInt16(par.data() + o), 0) << o;
+    namespace par_ = pds::parametri;
+    for (const pds::Campo* campo :
+         {&par_::PAR_DIPENDENTE, &par_::PAR_LAVORO_1, &par_::PAR_LAVORO_2, &par_::PAR_LAVORO_3})
+        EXPECT_EQ(pds::intero(par.data(), *campo), 0) << campo->nome;
     sbCancellaArchivioCodiciPostati();
 }
 

@@ -8,6 +8,8 @@
 #include "filing_engine/posting/ente_inps_settore.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -34,10 +36,11 @@ TEST(EnteInpsSettore, CodiceDelSettoreODelDipendente) {
                                          .testo("TB_CODICE_ENTE_MAPPATO", ente, 2)
                                          .dati());
     std::string d(2048, '\0');
-    d[1] = 'A';
-    core::salvaInt16(d.data() + 2, 7);
-    core::salvaInt16(d.data() + 1821, 2022);
-    core::salvaInt16(d.data() + 559, 3);
+    namespace dp = pds::dip;
+    pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+    pds::setIntero(d.data(), dp::DIP_NUMERO, 7);
+    pds::setIntero(d.data(), dp::DIP_ANNO, 2022);
+    pds::setIntero(d.data(), dp::DIP_SETTORE, 3);
     kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
 
     struct Caso {

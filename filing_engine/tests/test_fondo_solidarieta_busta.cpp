@@ -7,12 +7,20 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/posting/fondo_solidarieta_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace bu = pds::buste;
+namespace fs = pds::fonsol;
 
 class FondoSolidarietaBusta : public ::testing::Test {
   protected:
@@ -24,24 +32,25 @@ class FondoSolidarietaBusta : public ::testing::Test {
         kal::testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
         for (auto [codice, tipo] : {std::pair{10, "11"}, {20, "12"}}) {
             std::string f(2048, ' ');
-            f[0] = 'F';
-            core::salvaInt16(f.data() + 1, static_cast<int16_t>(codice));
-            f.replace(84, 2, tipo);
+            pds::setTesto(f.data(), fs::FS_TIPO, "F");
+            pds::setIntero(f.data(), fs::FS_CODICE, codice);
+            pds::setTesto(f.data(), fs::FS_TIPO_FONDO, tipo);
             kal::testing::aggiungiRecord("/usr/pag/base/fonsol", f);
         }
         busta.assign(2048, ' ');
-        busta[0] = 'B';
-        core::salvaInt16(busta.data() + 1, 2024);
-        core::salvaInt16(busta.data() + 3, 7);
-        core::salvaInt16(busta.data() + 5, 3);
-        busta[7] = 'B';
-        core::salvaInt16(busta.data() + 8, 0);
-        core::salvaInt16(busta.data() + 162, 1);
+        char* b = busta.data();
+        pds::setTesto(b, bu::BU_TIPO, "B");
+        pds::setIntero(b, bu::BU_ANNO, 2024);
+        pds::setIntero(b, bu::BU_DIPENDENTE, 7);
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setTesto(b, bu::BU_GENERE, "B");
+        pds::setIntero(b, bu::BU_NUMERO, 0);
+        pds::setIntero(b, bu::BU_POSIZIONE_INPS, 1);
     }
 
     void altriDati(int codiceFondo) {
         std::string d(2048, '\0');
-        core::salvaInt16(d.data() + 215, static_cast<int16_t>(codiceFondo));
+        pds::setIntero(d.data(), pds::abuste::AB_CODICE_FONDO, codiceFondo);
         labor::files::fnLAVAccessoAltriDatiBustaW32(busta.data(), d.data(),
                                                     labor::files::MODO_SCRIVI, 0);
     }
@@ -70,8 +79,8 @@ TEST_F(FondoSolidarietaBusta, TipoDelFondoInUso) {
         kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
         if (c.fondoBusta >= 0) altriDati(c.fondoBusta);
         std::string ditta(2048, ' ');
-        core::salvaInt16(ditta.data() + 1, 1);
-        core::salvaInt16(ditta.data() + 1189, static_cast<int16_t>(c.fondoAzienda));
+        pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, 1);
+        pds::setIntero(ditta.data(), pds::ditte::DT_CAMPO_FONDO, c.fondoAzienda);
         int tipo11 = -1;
         EXPECT_EQ(fnFondoSolidarietaBusta(ditta.data(), busta.data(), &tipo11), c.esito) << c.nome;
         EXPECT_EQ(tipo11, c.tipo11) << c.nome;

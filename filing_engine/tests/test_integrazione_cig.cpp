@@ -13,8 +13,15 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -36,10 +43,13 @@ class IntegrazioneCig : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* codice : {"35  ", "CI01", "CI02"}) {
+            namespace cdm = pds::codm10;
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, 9);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            for (const pds::Campo* flag : {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_UNITA,
+                                           &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *flag, "X");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 9);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         fnCambiaCartellaAzienda(prova::AZIENDA, "pag");
@@ -51,12 +61,12 @@ class IntegrazioneCig : public ::testing::Test {
                     .testo("BU_GENERE", "B")
                     .intero("BU_POSIZIONE_INPS", 1)
                     .dati();
-        Dec::daTesto("30")->salva(busta.data() + 859, 7);
-        Dec::daTesto("12")->salva(busta.data() + 440, 7);
+        pds::setDec(busta.data(), pds::buste::BU_859, kal::testing::dec("30"));
+        pds::setDec(busta.data(), pds::buste::BU_440, kal::testing::dec("12"));
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta);
         azienda.assign(2048, ' ');
-        azienda.replace(133, 4, "CI01");
-        azienda.replace(1412, 4, "CI02");
+        pds::setTesto(azienda.data(), pds::ditte::DT_CODICE_INTEGRAZIONE, "CI01");
+        pds::setTesto(azienda.data(), pds::ditte::DT_CODICE_INTEGRAZIONE_EVENTO, "CI02");
         par = prova::parametri(2024, 3);
         core::salvaInt16(par.data() + PAR_DIPENDENTE, DIPENDENTE);
         core::salvaInt16(par.data() + PAR_LAVORO_3, 1);
@@ -72,20 +82,30 @@ class IntegrazioneCig : public ::testing::Test {
     }
 
     // Event 5 of the payslip's month and position, authorised, linked to the payslip as type 5;
-    // `segnato` puts 'S' at 25.
+    // `segnato` marks it for the pay supplement.
     void evento(bool segnato) const {
+        namespace ec = pds::evcig;
         std::string e(2048, '\0');
-        for (auto [offset, valore] : {std::pair{0, 2024}, {2, 3}, {4, 1}, {6, 5}})
-            core::salvaInt16(e.data() + offset, static_cast<int16_t>(valore));
-        e[10] = 'S';
-        e.replace(41, 15, "AUT-2024-000123");
-        if (segnato) e[25] = 'S';
+        for (auto [campo, valore] : {std::pair{&ec::EC_ANNO, 2024},
+                                     {&ec::EC_MESE, 3},
+                                     {&ec::EC_POSIZIONE, 1},
+                                     {&ec::EC_EVENTO, 5}})
+            pds::setIntero(e.data(), *campo, valore);
+        pds::setTesto(e.data(), ec::EC_10, "S");
+        pds::setTesto(e.data(), ec::EC_41, "AUT-2024-000123");
+        if (segnato) pds::setTesto(e.data(), ec::EC_SEGNATO, "S");
         kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e);
+        namespace eb = pds::evcigbs;
+        namespace bu = pds::buste;
         std::string l(2048, '\0');
-        l[0] = 'A';
-        l.replace(1, 9, busta.substr(1, 9));
-        core::salvaInt16(l.data() + 10, 5);
-        core::salvaInt16(l.data() + 14, 5);
+        pds::setTesto(l.data(), eb::EB_TIPO, "A");
+        pds::setIntero(l.data(), eb::EB_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+        pds::setIntero(l.data(), eb::EB_DIPENDENTE, pds::intero(busta.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(l.data(), eb::EB_MESE, pds::intero(busta.data(), bu::BU_MESE));
+        pds::copia(l.data(), busta.data(), eb::EB_GENERE);
+        pds::setIntero(l.data(), eb::EB_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
+        pds::setIntero(l.data(), eb::EB_TIPO_CIG, 5);
+        pds::setIntero(l.data(), eb::EB_EVENTO, 5);
         kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", l);
     }
 
@@ -122,8 +142,8 @@ TEST_F(IntegrazioneCig, CodiceSecondoEventoESegno) {
 
 TEST_F(IntegrazioneCig, SenzaImportiCigNulla) {
     std::string b = busta;
-    Dec().salva(b.data() + 859, 7);
-    Dec().salva(b.data() + 440, 7);
+    pds::setDec(b.data(), pds::buste::BU_859, Dec());
+    pds::setDec(b.data(), pds::buste::BU_440, Dec());
     sbPostaIntegrazioneCig(par.data(), mtele.data(), azienda.data(), b.data(), nullptr, 0);
     EXPECT_EQ(prova::vociTeleDA(false), "");
 }

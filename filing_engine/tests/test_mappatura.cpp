@@ -7,24 +7,22 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
 using namespace prova_anagrafica;
 
-std::string decimale7(const char* valore) {
-    char campo[7];
-    core::Dec::daTesto(valore).value().salva(campo, 7);
-    return {campo, 7};
-}
-
 core::Dec letto(const char* campo) {
     return core::Dec::carica(campo, 7);
 }
-core::Dec dec(const char* valore) {
-    return core::Dec::daTesto(valore).value();
-}
+using kal::testing::dec;
 
 // The definition of a pay item: its DM10 code (or the number at 55), its class and its rate.
 std::string causa(const std::string& codice, const std::string& classe, int numero = 0,
@@ -33,7 +31,7 @@ std::string causa(const std::string& codice, const std::string& classe, int nume
         .testo("CA_CODICE_DM10", codice)
         .testo("CA_CLASSE", classe)
         .intero("CA_55", numero)
-        .byte(416, decimale7(aliquota))
+        .decimale("CA_ALIQUOTA", aliquota)
         .dati();
 }
 
@@ -141,14 +139,15 @@ TEST(MappaturaVoci, RegoleDellaVoce) {
 
 TEST(MappaturaVoci, DetrazioniAggiunteR666R667) {
     // R666 adds the six spread deductions of the further data when the employee spreads them,
-    // else the single one at 1208; R667 adds the one at 1222.
+    // else the single one; R667 adds its own.
+    namespace da = pds::dipa;
     std::string ulteriori(2048, '\0');
-    for (int k = 0; k < 6; ++k)
-        ulteriori.replace(1974 + 7 * k, 7, decimale7("1"));
-    ulteriori.replace(1208, 7, decimale7("5"));
-    ulteriori.replace(1222, 7, decimale7("7"));
+    for (int k = 0; k < da::DA_DETRAZIONI_RIPARTITE.ripetizioni; ++k)
+        pds::setDec(ulteriori.data(), da::DA_DETRAZIONI_RIPARTITE, dec("1"), k);
+    pds::setDec(ulteriori.data(), da::DA_DETRAZIONE_R666, dec("5"));
+    pds::setDec(ulteriori.data(), da::DA_DETRAZIONE_R667, dec("7"));
     std::string ripartisce(2048, '\0');
-    core::salvaInt16(ripartisce.data() + 203, 1);
+    pds::setIntero(ripartisce.data(), pds::dip::DIP_DETRAZIONI_RIPARTITE, 1);
     const std::string nonRipartisce(2048, '\0');
     struct CasoDetrazione {
         const char* codice;
@@ -181,8 +180,8 @@ TEST(MappaturaVoci, DetrazioniAggiunteR666R667) {
 TEST(MappaturaVoci, RiferimentiTFR) {
     // Kinds 'A' and 'B' take the payslip's own rates when set, the others the qualification's.
     std::string qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
-    qualifica.replace(QU_RIFERIMENTO_PRIMO, 7, decimale7("9.19"));
-    qualifica.replace(QU_RIFERIMENTO_SECONDO, 7, decimale7("8"));
+    pds::setDec(qualifica.data(), pds::tabqu::TQ_RIFERIMENTO_PRIMO, dec("9.19"));
+    pds::setDec(qualifica.data(), pds::tabqu::TQ_RIFERIMENTO_SECONDO, dec("8"));
     struct CasoRiferimento {
         char genere;
         const char* propria;
@@ -195,8 +194,8 @@ TEST(MappaturaVoci, RiferimentiTFR) {
     };
     for (const auto& c : casi) {
         const std::string b = bustaDi(c.genere)
-                                  .byte(712, decimale7(c.propria))
-                                  .byte(719, decimale7(c.propria))
+                                  .decimale("BU_ALIQUOTA", c.propria)
+                                  .decimale("BU_ALIQUOTA_2", c.propria)
                                   .dati();
         char primo[7], secondo[7];
         sbImportiRiferimentoTFR(nullptr, nullptr, nullptr, b.data(), qualifica.data(), primo,

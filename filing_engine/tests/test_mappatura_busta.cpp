@@ -16,17 +16,35 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::filing {
 namespace {
+
+// A DM10 code record of section `sezione` with every counting flag set.
+std::string codiceDM10(const char* codice, int sezione) {
+    namespace cdm = pds::codm10;
+    std::string r(512, ' ');
+    pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+    for (const pds::Campo* flag : {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_UNITA,
+                                   &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+        pds::setTesto(r.data(), *flag, "X");
+    pds::setIntero(r.data(), cdm::CDM_SEZIONE, sezione);
+    return r;
+}
 
 constexpr int AZIENDA = 1;
 constexpr const char* ARCHIVI[] = {"tele_da", "tele_cig", "tele_r",  "tele_p",
@@ -83,10 +101,7 @@ class MappaturaBusta : public ::testing::Test {
         kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
         kal::testing::creaArchivio("rectfrso", "/usr/pag/0001/rectfrso");
         for (auto [codice, sezione] : {std::pair{"AD01", 9}, {"AD02", 9}, {"RT01", 5}}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+            const std::string r = codiceDM10(codice, sezione);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         voce(101, "AD01", "CIGOR ");
@@ -132,8 +147,8 @@ class MappaturaBusta : public ::testing::Test {
             .testo("BU_GENERE", "B")
             .intero("BU_POSIZIONE_INPS", 1)
             .intero("BU_QUALIFICA", 1)
-            .byte(218, std::string(1, stato218))
-            .byte(698, decimale7(imponibile))
+            .testo("BU_218", std::string(1, stato218))
+            .decimale("BU_IMPONIBILE_CONTRIBUTI", imponibile)
             .dati();
     }
 
@@ -182,10 +197,7 @@ TEST_F(MappaturaBusta, VociDellaBustaNeiCodiciDM10) {
 }
 
 TEST_F(MappaturaBusta, VoceSezione13DellAziendaDopoLeVociAnnuali) {
-    std::string r(512, ' ');
-    r.replace(0, 4, "S013");
-    r.replace(131, 4, "XXXX");
-    core::salvaInt16(r.data() + 191, 13);
+    const std::string r = codiceDM10("S013", 13);
     kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
     std::string ditta(2048, ' '), dip(2048, '\0');
     ditta.replace(1905, 4, "S013");
@@ -208,20 +220,20 @@ TEST_F(MappaturaBusta, BustaSenzaRetribuzioneNonMappaNulla) {
 
 TEST_F(MappaturaBusta, OpzioneSpettacoloSoloSezioniAmmesse) {
     std::string soloSpettacolo = mtele;
-    soloSpettacolo[516] = 'S';
+    pds::setTesto(soloSpettacolo.data(), pds::mtele::MT_OPZIONE_S, "S");
     mappa(busta('1', "2000"), soloSpettacolo);
     EXPECT_TRUE(dichiaratoCodice("AD02"));
     EXPECT_FALSE(dichiaratoCodice("RT01"));
 }
 
 TEST_F(MappaturaBusta, QualificaSoloPerIGeneriCheLaHanno) {
-    // The agricultural kinds take their qualification from 848; a payslip of any other kind has
-    // none, whatever its bytes hold.
+    // The agricultural kinds take their qualification from their own field; a payslip of any other
+    // kind has none, whatever its bytes hold.
     std::vector<char> qualifica(2048, 0);
     for (auto [genere, attesa] : {std::pair{'B', 1}, {'M', 1}, {'Z', 0}, {'D', 0}}) {
         std::string b = busta('1', "2000");
         b[pds::buste::BU_GENERE.offset] = genere;
-        core::salvaInt16(b.data() + 848, 1);
+        pds::setIntero(b.data(), pds::buste::BU_QUALIFICA_MN, 1);
         EXPECT_EQ(fnPreparaDatiQualifica(b.data(), nullptr, qualifica.data()), attesa) << genere;
     }
 }
@@ -258,10 +270,7 @@ std::string voceTeleDA(const std::string& codice) {
 TEST_F(MappaturaBusta, RecuperiSprecNeiContributiDiCategoria) {
     kal::testing::creaArchivio("codm10", "/usr/lav/base/codtele");
     for (const char* codice : {"*E01", "*E02", "M950"}) {
-        std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r.replace(131, 4, "XXXX");
-        core::salvaInt16(r.data() + 191, 9);
+        const std::string r = codiceDM10(codice, 9);
         kal::testing::aggiungiRecord(
             codice[0] == '*' ? "/usr/lav/base/codtele" : "/usr/pag/base/codm10", r);
     }
@@ -269,7 +278,7 @@ TEST_F(MappaturaBusta, RecuperiSprecNeiContributiDiCategoria) {
     std::string sportivo = mtele;
     sportivo[210] = 'D';
     std::string dip(2048, '\0');
-    dip.replace(618, 2, "SX");
+    pds::setTesto(dip.data(), pds::dip::DIP_CATEGORIA, "SX");
     std::string altri(2048, '\0');
     const char* slot[3][3] = {{"1000", "50", "100"}, {"500", "20", "30"}, {"200", "10", "15"}};
     for (int i = 0; i < 3; ++i)
@@ -291,8 +300,8 @@ TEST_F(MappaturaBusta, RecuperiSprecNeiContributiDiCategoria) {
         for (const char* a : ARCHIVI)
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
         std::string voci = vociBusta();
-        core::salvaInt16(voci.data() + 10 + 2 * 3, 110);
-        voci.replace(970 + 7 * 3, 7, decimale7(c.recupero));
+        pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, 110, 3);
+        pds::setDec(voci.data(), pds::cbuste::CB_IMPORTO, kal::testing::dec(c.recupero), 3);
         std::string conguaglio(2048, '\0');
         const std::string ditta(2048, ' ');
         const std::string b = busta('1', "2000");

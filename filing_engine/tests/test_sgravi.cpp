@@ -5,36 +5,35 @@
 #include "filing_engine/posting/sgravi.hpp"
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
 using namespace prova_anagrafica;
 
-std::string decimale7(const char* valore) {
-    char campo[7];
-    core::Dec::daTesto(valore).value().salva(campo, 7);
-    return {campo, 7};
-}
-std::string intero2(int valore) {
-    char campo[2];
-    core::salvaInt16(campo, static_cast<int16_t>(valore));
-    return {campo, 2};
-}
+using kal::testing::dec;
+namespace tq = pds::tabqu;
 
 struct Caso {
     const char* nome;
     char genere;
-    char flagSgravio;      // employee 666
-    const char* propria;   // employee 705
-    const char* aliquota;  // payslip 726
-    int chiaveSgravio;     // employee 1401: 7 "49  ", 8 missing, 9 a code the table does not flag
+    char flagSgravio;      // employee relief flag
+    const char* propria;   // employee's own relief rate
+    const char* aliquota;  // payslip relief rate
+    int chiaveSgravio;  // employee's relief key: 7 "49  ", 8 missing, 9 a code the table does not
+                        // flag
     char tipo71;
-    bool periodoQualifica;  // qualification 1943 and 1315 both set
-    char tabellaAziendale;  // company 456
-    char classe;            // employee 642
-    char mezzoSgravio;      // payslip 1797
+    bool periodoQualifica;  // both new-adjustment values of the qualification set
+    char tabellaAziendale;  // company relief table of the contracts in use
+    char classe;            // employee relief class
+    char mezzoSgravio;      // payslip half relief
     int revisione;          // release 13.1.<revisione>
     const char* atteso;
 };
@@ -58,13 +57,14 @@ class Sgravi : public FixturePaghe {
                                          .dati());
         kal::testing::aggiungiRecord("/usr/pag/base/sgravi", sgravio(7, "49  ", "3"));
         kal::testing::aggiungiRecord("/usr/pag/base/sgravi", sgravio(9, "L999", "3"));
-        kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
-                                                                .testo("TC_TIPO", "1")
-                                                                .testo("TC_CONTRATTO", "01")
-                                                                .testo("TC_LIVELLO", "A")
-                                                                .byte(1547, decimale7("1"))
-                                                                .byte(1554, decimale7("0.5"))
-                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco",
+                                     testing::CostruttoreRecord("tabco")
+                                         .testo("TC_TIPO", "1")
+                                         .testo("TC_CONTRATTO", "01")
+                                         .testo("TC_LIVELLO", "A")
+                                         .decimale("TC_SGRAVIO_CLASSE_1", "1")
+                                         .decimale("TC_SGRAVIO_ALTRE_CLASSI", "0.5")
+                                         .dati());
     }
 
     static std::string sgravio(int chiave, const char* codice, const char* aliquota) {
@@ -110,49 +110,55 @@ TEST_F(Sgravi, AliquotaDellaBusta) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         std::string qualifica(2048, '\0');
-        qualifica.replace(315, 8, "C001Z999");
-        qualifica.replace(327, 4, "    ");
-        qualifica.replace(323, 4, "    ");
-        qualifica.replace(363, 7, decimale7("2"));
-        qualifica.replace(370, 7, decimale7("5"));
-        qualifica.replace(1475, 8, "C001C001");
-        qualifica.replace(1483, 8, "        ");
-        qualifica.replace(532, 2, "P ");
-        qualifica.replace(1190, 7, decimale7("1.5"));
-        qualifica.replace(1197, 7, decimale7("9"));
-        qualifica[70] = ' ';
-        qualifica[71] = c.tipo71;
+        char* q = qualifica.data();
+        for (const auto& [k, codice] :
+             {std::pair{0, "C001"}, {1, "Z999"}, {2, "    "}, {3, "    "}})
+            pds::setTesto(q, tq::TQ_CODICI, codice, k);
+        pds::setDec(q, tq::TQ_ALIQUOTE_CODICI, dec("2"), 0);
+        pds::setDec(q, tq::TQ_ALIQUOTE_CODICI, dec("5"), 1);
+        for (const auto& [k, codice] :
+             {std::pair{0, "C001"}, {1, "C001"}, {2, "    "}, {3, "    "}})
+            pds::setTesto(q, tq::TQ_CODICI_ULTERIORI, codice, k);
+        pds::setTesto(q, tq::TQ_FLAG_ULTERIORI, "P", 0);
+        pds::setTesto(q, tq::TQ_FLAG_ULTERIORI, " ", 1);
+        pds::setDec(q, tq::TQ_ALIQUOTE_ULTERIORI, dec("1.5"), 0);
+        pds::setDec(q, tq::TQ_ALIQUOTE_ULTERIORI, dec("9"), 1);
+        pds::setTesto(q, tq::TQ_TIPO_CONTRIBUZIONE, " ");
+        pds::setTesto(q, tq::TQ_TIPO_FONDO, std::string(1, c.tipo71));
         if (c.periodoQualifica) {
-            qualifica.replace(1943, 2, intero2(3));
-            qualifica.replace(1315, 2, intero2(4));
+            pds::setIntero(q, tq::TQ_CONGUAGLIO_166, 3);
+            pds::setIntero(q, tq::TQ_CONGUAGLIO_168, 4);
         }
         auto b = busta(2024, 5, 3, c.genere)
-                     .byte(726, decimale7(c.aliquota))
-                     .byte(1797, std::string(1, c.mezzoSgravio));
+                     .decimale("BU_726", c.aliquota)
+                     .testo("BU_1797", std::string(1, c.mezzoSgravio));
         if (c.revisione != 0)
-            b.byte(1741, intero2(13)).byte(1743, intero2(1)).byte(1745, intero2(c.revisione));
+            b.intero("BU_RILASCIO", 13, 0)
+                .intero("BU_RILASCIO", 1, 1)
+                .intero("BU_RILASCIO", c.revisione, 2);
         const std::string record = b.dati();
         const std::string dipendente = testing::CostruttoreRecord("dip")
                                            .testo("DIP_CONTRATTO", "01")
                                            .testo("DIP_LIVELLO", "A")
-                                           .byte(666, std::string(1, c.flagSgravio))
-                                           .byte(642, std::string(1, c.classe))
-                                           .byte(705, decimale7(c.propria))
-                                           .byte(1401, intero2(c.chiaveSgravio))
+                                           .testo("DIP_FLAG_SGRAVIO", std::string(1, c.flagSgravio))
+                                           .testo("DIP_CLASSE_SGRAVIO", std::string(1, c.classe))
+                                           .decimale("DIP_ALIQUOTA_SGRAVIO", c.propria)
+                                           .intero("DIP_CHIAVE_SGRAVIO", c.chiaveSgravio)
                                            .dati();
         std::string azienda(2048, ' ');
-        azienda[456] = c.tabellaAziendale;
-        azienda[457] = '1';
+        pds::setTesto(azienda.data(), pds::ditte::DT_TABELLA_SGRAVI_CONTRATTO,
+                      std::string(1, c.tabellaAziendale));
+        pds::setTesto(azienda.data(), pds::ditte::DT_CLASSE_SGRAVIO, "1");
         const std::string p = parametri(2024, 3);
         char aliquota[7];
         sbCalcolaSgravi(p.data(), azienda.data(), dipendente.data(), nullptr, record.data(),
                         qualifica.data(), aliquota);
-        EXPECT_EQ(core::Dec::carica(aliquota, 7), core::Dec::daTesto(c.atteso).value());
+        EXPECT_EQ(core::Dec::carica(aliquota, sizeof aliquota), dec(c.atteso));
     }
 }
 
 TEST(SgraviSupplementari, PrimaChiaveNonScaduta) {
-    // Key slots 0..4 at 442 with their end dates at 452; the payslip's date is 31 March 2024.
+    // Five key slots with their end dates; the payslip's period ends on 31 March 2024.
     struct CasoChiave {
         const char* nome;
         int chiavi[3];
@@ -169,19 +175,13 @@ TEST(SgraviSupplementari, PrimaChiaveNonScaduta) {
         {"tutte scadute", {5, 6, 0}, {giorno(2024, 2, 28), giorno(2024, 3, 30), 0}, 0, -7},
         {"posto vuoto saltato", {0, 8, 0}, {giorno(2025, 1, 1), giorno(2025, 1, 1), 0}, -1, 8},
     };
-    const std::string record = testing::CostruttoreRecord("buste")
-                                   .byte(1973,
-                                         [] {
-                                             char d[4];
-                                             core::salvaInt32(d, giorno(2024, 3, 31));
-                                             return std::string(d, 4);
-                                         }())
-                                   .dati();
+    const std::string record =
+        testing::CostruttoreRecord("buste").data("BU_PERIODO_FINE", 2024, 3, 31).dati();
     for (const auto& c : casi) {
         std::string supplementare(2048, '\0');
         for (int b = 0; b < 3; ++b) {
-            core::salvaInt16(supplementare.data() + 442 + 2 * b, static_cast<int16_t>(c.chiavi[b]));
-            core::salvaInt32(supplementare.data() + 452 + 4 * b, c.fini[b]);
+            pds::setIntero(supplementare.data(), pds::dipa::DA_CHIAVI_SGRAVIO, c.chiavi[b], b);
+            pds::setData(supplementare.data(), pds::dipa::DA_FINE_SGRAVIO, c.fini[b], b);
         }
         int chiave = -7;
         EXPECT_EQ(fnChiaveSgravioSupplementare(supplementare.data(), record.data(), &chiave),

@@ -10,8 +10,16 @@
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::filing {
@@ -21,12 +29,7 @@ using namespace prova_anagrafica;
 using prova::dec7;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
-
-std::string intero2(int valore) {
-    char campo[2];
-    core::salvaInt16(campo, static_cast<int16_t>(valore));
-    return {campo, 2};
-}
+namespace cdm = pds::codm10;
 
 // Relief keys of the employee: 7 "L390" (table rate 3), 8 "L206", 9 "45  ", 10 missing; the
 // company's contract table takes 1 off class '1' and 0.5 off the others.
@@ -51,19 +54,22 @@ class SgravioPosizione : public FixturePaghe {
                                                   .testo("TC_TIPO", "1")
                                                   .testo("TC_CONTRATTO", "01")
                                                   .testo("TC_LIVELLO", "A")
-                                                  .byte(1547, dec7("1"))
-                                                  .byte(1554, dec7("0.5"))
+                                                  .decimale("TC_SGRAVIO_CLASSE_1", "1")
+                                                  .decimale("TC_SGRAVIO_ALTRE_CLASSI", "0.5")
                                                   .dati());
         for (const char* codice : {"L390", "L206", "45  "}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "X XX");
-            core::salvaInt16(r.data() + 191, 124);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            pds::setTesto(r.data(), cdm::CDM_FLAG_LAVORATORI, "X");
+            pds::setTesto(r.data(), cdm::CDM_UNITA, " ");
+            pds::setTesto(r.data(), cdm::CDM_FLAG_IMPONIBILE, "X");
+            pds::setTesto(r.data(), cdm::CDM_FLAG_IMPORTO, "X");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 124);
             aggiungiRecord("/usr/pag/base/codm10", r);
         }
-        par.replace(505, 7, dec7("0"));
-        core::salvaInt16(par.data() + 109, 5);
-        core::salvaInt16(par.data() + 15, 1);
+        pds::setDec(par.data(), pds::parametri::PAR_ACCUMULO_RIDUZIONE, core::Dec{});
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 5);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         fnCreaArchivioCodiciPostati();
     }
     void TearDown() override { sbCancellaArchivioCodiciPostati(); }
@@ -74,7 +80,8 @@ class SgravioPosizione : public FixturePaghe {
         isam::ArchivioAperto a(radice.home() + "/telrvtmp", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            v.push_back(r.substr(183, 4) + " " + core::Dec::carica(r.data() + 187, 7).testo(2));
+            v.push_back(std::string(pds::testo(r.data(), pds::tele_rv::RV_CODICE_O)) + " " +
+                        testing::importo(r.data(), pds::tele_rv::RV_IMPORTO_O));
         return v;
     }
 
@@ -86,15 +93,15 @@ class SgravioPosizione : public FixturePaghe {
 TEST_F(SgravioPosizione, AliquotaDelloSgravioSullaBase) {
     struct Caso {
         const char* nome;
-        char sgraviInDenuncia;  // company 409
-        char flagSgravio;       // employee 666
-        int chiave;             // employee 1401
-        const char* propria;    // employee 705
-        char tabellaAziendale;  // company 456
+        char sgraviInDenuncia;  // company: reliefs in the declaration
+        char flagSgravio;       // employee relief flag
+        int chiave;             // employee relief key
+        const char* propria;    // employee's own rate
+        char tabellaAziendale;  // company relief table of the contracts
         char genere;
         int numero;
-        const char* aliquota;  // payslip 726
-        const char* base;      // payslip 670 (507 for kinds 'C', 'I', 'L')
+        const char* aliquota;  // payslip relief rate
+        const char* base;      // payslip relief base (of kinds 'C', 'I', 'L' its own field)
         char tipo71;
         std::vector<std::string> attese;
     };
@@ -111,7 +118,7 @@ TEST_F(SgravioPosizione, AliquotaDelloSgravioSullaBase) {
         {"relief missing", 'S', 'S', 10, "0", ' ', 'B', 0, "4", "1000", ' ', {}},
         {"L206", 'S', 'S', 8, "0", ' ', 'B', 0, "4", "1000", ' ', {"L206 40.00"}},
         {"L206, qualification kind 5", 'S', 'S', 8, "0", ' ', 'B', 0, "4", "1000", '5', {}},
-        {"45: all of the base payslip's 190",
+        {"45: all of the base payslip's code-45 base",
          'S',
          'S',
          9,
@@ -132,26 +139,28 @@ TEST_F(SgravioPosizione, AliquotaDelloSgravioSullaBase) {
         sbCancellaArchivioCodiciPostati();
         fnCreaArchivioCodiciPostati();
         std::string azienda(2048, ' ');
-        azienda[409] = c.sgraviInDenuncia;
-        azienda[456] = c.tabellaAziendale;
-        azienda[457] = '1';
+        pds::setTesto(azienda.data(), pds::ditte::DT_SGRAVI_DENUNCIA,
+                      std::string(1, c.sgraviInDenuncia));
+        pds::setTesto(azienda.data(), pds::ditte::DT_TABELLA_SGRAVI_CONTRATTO,
+                      std::string(1, c.tabellaAziendale));
+        pds::setTesto(azienda.data(), pds::ditte::DT_CLASSE_SGRAVIO, "1");
         const std::string dipendente = CostruttoreRecord("dip")
                                            .testo("DIP_CONTRATTO", "01")
                                            .testo("DIP_LIVELLO", "A")
-                                           .byte(666, std::string(1, c.flagSgravio))
-                                           .byte(642, " ")
-                                           .byte(705, dec7(c.propria))
-                                           .byte(1401, intero2(c.chiave))
+                                           .testo("DIP_FLAG_SGRAVIO", std::string(1, c.flagSgravio))
+                                           .testo("DIP_CLASSE_SGRAVIO", " ")
+                                           .decimale("DIP_ALIQUOTA_SGRAVIO", c.propria)
+                                           .intero("DIP_CHIAVE_SGRAVIO", c.chiave)
                                            .dati();
         const bool cil = c.genere == 'C';
         const std::string b = busta(2024, 5, 3, c.genere, c.numero)
-                                  .byte(726, dec7(c.aliquota))
-                                  .byte(cil ? 507 : 670, dec7(c.base))
-                                  .byte(190, dec7("200"))
+                                  .decimale("BU_726", c.aliquota)
+                                  .decimale(cil ? "BU_BASE_SGRAVIO_CIL" : "BU_BASE_SGRAVIO", c.base)
+                                  .decimale("BU_BASE_CODICE_45", "200")
                                   .dati();
         std::string qualifica(2048, '\0');
-        qualifica[70] = ' ';
-        qualifica[71] = c.tipo71;
+        pds::setTesto(qualifica.data(), pds::tabqu::TQ_TIPO_CONTRIBUZIONE, " ");
+        pds::setTesto(qualifica.data(), pds::tabqu::TQ_TIPO_FONDO, std::string(1, c.tipo71));
         std::string dati(2048, ' ');
         sbPostaSgravioPosizione(par.data(), mtele.data(), azienda.data(), dipendente.data(),
                                 dati.data(), b.data(), qualifica.data(), dec7("0").data());

@@ -9,9 +9,14 @@
 #include "filing_engine/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::filing {
@@ -23,12 +28,14 @@ using base::GenereMessaggio;
 using core::Dec;
 using namespace prova_anagrafica;
 namespace lf = labor::files;
+namespace ab = pds::abuste;
+namespace dp = pds::dip;
 
 constexpr int DIPENDENTE = 7;
 constexpr int ANNO = 2024, MESE = 3;
 
-Dec dec(const std::vector<char>& r, int offset) {
-    return Dec::carica(r.data() + offset, 7);
+Dec dec(const std::vector<char>& r, const pds::Campo& campo) {
+    return pds::dec(r.data(), campo);
 }
 
 class TesoreriaBuste : public FixturePaghe {
@@ -37,14 +44,15 @@ class TesoreriaBuste : public FixturePaghe {
         FixturePaghe::SetUp();
         for (const char* a : {"buste", "abuste", "dip"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        dipendente_.assign(2048, '\0');
-        dipendente_[1] = 'A';
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
-        dipendente_.replace(6, 5, "ROSSI");
-        dipendente_.replace(31, 5, "MARIO");
+        dipendente_ = kal::testing::CostruttoreRecord("dip")
+                          .testo("DIP_TIPO", "A")
+                          .intero("DIP_NUMERO", DIPENDENTE)
+                          .testo("DIP_COGNOME", "ROSSI")
+                          .testo("DIP_NOME", "MARIO")
+                          .dati();
         // The card already holds 1,000.00 of severance pay.
         std::vector<char> scheda(2048, 0);
-        Dec::daIntero(1000).salva(scheda.data() + 1386, 7);
+        pds::setDec(scheda.data(), dp::DIP_SCHEDA_SALDO_FONDO, Dec::daIntero(1000));
         ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), ANNO, DIPENDENTE,
                                                         lf::MODO_SCRIVI, 1),
                   0);
@@ -52,7 +60,7 @@ class TesoreriaBuste : public FixturePaghe {
 
     void aggiungiBusta(char genere, char aggiornaScheda = 'S', int numero = 0) {
         std::string b = busta(ANNO, DIPENDENTE, MESE, genere, numero).dati();
-        b[120] = aggiornaScheda;
+        pds::setTesto(b.data(), pds::buste::BU_AGGIORNA_SCHEDA, std::string(1, aggiornaScheda));
         buste_.push_back(b);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::vector<char> dati(2048, 0);
@@ -98,21 +106,21 @@ TEST_F(TesoreriaBuste, UnSecondoCalcoloLasciaBusteESchedaComeDopoIlPrimo) {
         SCOPED_TRACE(giro);
         EXPECT_EQ(calcola("100", "30", "5", "20"), 0);
         const std::vector<char> dati = altriDati(0);
-        EXPECT_EQ(dec(dati, 1609), Dec::daIntero(100));
-        EXPECT_EQ(dec(dati, 1679), Dec::daIntero(30));
-        EXPECT_EQ(dec(dati, 1651), Dec::daIntero(5));
-        EXPECT_EQ(dec(dati, 1602), Dec::daIntero(20));
+        EXPECT_EQ(dec(dati, ab::AB_FONDO_TESORERIA_VERSATO), Dec::daIntero(100));
+        EXPECT_EQ(dec(dati, ab::AB_FONDO_TESORERIA_SUCCESSIVI), Dec::daIntero(30));
+        EXPECT_EQ(dec(dati, ab::AB_FONDO_TESORERIA_ARRETRATI), Dec::daIntero(5));
+        EXPECT_EQ(dec(dati, ab::AB_FONDO_TESORERIA_ULTERIORE), Dec::daIntero(20));
         const std::vector<char> s = scheda();
-        EXPECT_EQ(dec(s, 1379), Dec::daIntero(30));
+        EXPECT_EQ(dec(s, dp::DIP_SCHEDA_QUOTE_SUCCESSIVE), Dec::daIntero(30));
         // 1,000 + 100 paid - 30 later quotas + 20 further - 5 arrears.
-        EXPECT_EQ(dec(s, 1386), Dec::daIntero(1085));
+        EXPECT_EQ(dec(s, dp::DIP_SCHEDA_SALDO_FONDO), Dec::daIntero(1085));
     }
     // Different amounts in a third run replace those of the earlier one.
     EXPECT_EQ(calcola("50", "0", "0"), 0);
-    EXPECT_EQ(dec(altriDati(0), 1609), Dec::daIntero(50));
-    EXPECT_EQ(dec(altriDati(0), 1602), Dec{});
-    EXPECT_EQ(dec(scheda(), 1379), Dec{});
-    EXPECT_EQ(dec(scheda(), 1386), Dec::daIntero(1050));
+    EXPECT_EQ(dec(altriDati(0), ab::AB_FONDO_TESORERIA_VERSATO), Dec::daIntero(50));
+    EXPECT_EQ(dec(altriDati(0), ab::AB_FONDO_TESORERIA_ULTERIORE), Dec{});
+    EXPECT_EQ(dec(scheda(), dp::DIP_SCHEDA_QUOTE_SUCCESSIVE), Dec{});
+    EXPECT_EQ(dec(scheda(), dp::DIP_SCHEDA_SALDO_FONDO), Dec::daIntero(1050));
 }
 
 TEST_F(TesoreriaBuste, SoloLUltimaBustaBaseRiceveGliImporti) {
@@ -120,17 +128,17 @@ TEST_F(TesoreriaBuste, SoloLUltimaBustaBaseRiceveGliImporti) {
     aggiungiBusta('B', 'S', 0);
     aggiungiBusta('B', 'S', 1);
     EXPECT_EQ(calcola("100", "30", "0"), 0);
-    EXPECT_EQ(dec(altriDati(0), 1609), Dec{});
-    EXPECT_EQ(dec(altriDati(1), 1609), Dec{});
-    EXPECT_EQ(dec(altriDati(2), 1609), Dec::daIntero(100));
+    EXPECT_EQ(dec(altriDati(0), ab::AB_FONDO_TESORERIA_VERSATO), Dec{});
+    EXPECT_EQ(dec(altriDati(1), ab::AB_FONDO_TESORERIA_VERSATO), Dec{});
+    EXPECT_EQ(dec(altriDati(2), ab::AB_FONDO_TESORERIA_VERSATO), Dec::daIntero(100));
 }
 
 TEST_F(TesoreriaBuste, BustaCheNonAggiornaLaSchedaLasciaLaSchedaComE) {
     aggiungiBusta('B', ' ');
     EXPECT_EQ(calcola("100", "30", "5"), 0);
-    EXPECT_EQ(dec(altriDati(0), 1609), Dec::daIntero(100));
-    EXPECT_EQ(dec(scheda(), 1379), Dec{});
-    EXPECT_EQ(dec(scheda(), 1386), Dec::daIntero(1000));
+    EXPECT_EQ(dec(altriDati(0), ab::AB_FONDO_TESORERIA_VERSATO), Dec::daIntero(100));
+    EXPECT_EQ(dec(scheda(), dp::DIP_SCHEDA_QUOTE_SUCCESSIVE), Dec{});
+    EXPECT_EQ(dec(scheda(), dp::DIP_SCHEDA_SALDO_FONDO), Dec::daIntero(1000));
 }
 
 TEST_F(TesoreriaBuste, SchedaInUsoNonRiscriveNeBusteNeScheda) {
@@ -140,9 +148,9 @@ TEST_F(TesoreriaBuste, SchedaInUsoNonRiscriveNeBusteNeScheda) {
     const int altroUtente = isam::isamoo("/usr/pag/0001/dip", 'u', 'a');
     ASSERT_GE(altroUtente, 0);
     std::vector<char> tenuta(2048, 0);
-    tenuta[1] = 'N';
-    core::salvaInt16(tenuta.data() + 2, DIPENDENTE);
-    core::salvaInt16(tenuta.data() + 1821, ANNO);
+    pds::setTesto(tenuta.data(), dp::DIP_TIPO, "N");
+    pds::setIntero(tenuta.data(), dp::DIP_NUMERO, DIPENDENTE);
+    pds::setIntero(tenuta.data(), dp::DIP_ANNO, ANNO);
     ASSERT_EQ(isam::isamrk(altroUtente, tenuta.data(), 0), 0);
     {
         testing::PromptScriptato prompt;
@@ -154,9 +162,9 @@ TEST_F(TesoreriaBuste, SchedaInUsoNonRiscriveNeBusteNeScheda) {
         EXPECT_TRUE(prompt.esaurito());
     }
     isam::isamcl(altroUtente);
-    EXPECT_EQ(dec(altriDati(0), 1609), Dec::daIntero(100));
-    EXPECT_EQ(dec(altriDati(0), 1679), Dec::daIntero(30));
-    EXPECT_EQ(dec(scheda(), 1386), Dec::daIntero(1065));
+    EXPECT_EQ(dec(altriDati(0), ab::AB_FONDO_TESORERIA_VERSATO), Dec::daIntero(100));
+    EXPECT_EQ(dec(altriDati(0), ab::AB_FONDO_TESORERIA_SUCCESSIVI), Dec::daIntero(30));
+    EXPECT_EQ(dec(scheda(), dp::DIP_SCHEDA_SALDO_FONDO), Dec::daIntero(1065));
 }
 
 TEST_F(TesoreriaBuste, BustaInUsoNonVieneRiscritta) {
@@ -196,7 +204,7 @@ TEST_F(TesoreriaBuste, SenzaBustaBaseUnImportoUlterioreVieneSegnalato) {
     EXPECT_EQ(sbAggiornaFondoTesoreriaBuste(p.data(), dipendente_.data(), nullptr, nullptr,
                                             u.data(), nullptr, TESORERIA_SCRIVI),
               0);
-    EXPECT_EQ(dec(scheda(), 1386), Dec::daIntero(1000));
+    EXPECT_EQ(dec(scheda(), dp::DIP_SCHEDA_SALDO_FONDO), Dec::daIntero(1000));
 }
 
 }  // namespace

@@ -17,9 +17,17 @@
 #include "filing_engine/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -27,6 +35,9 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::dec;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
 
 constexpr int AZIENDA = 1;
 constexpr int DIPENDENTE = 7;
@@ -52,10 +63,13 @@ class VociCategoria : public ::testing::Test {
         kal::testing::creaArchivio("codm10", "/usr/lav/base/codtele");
         // The category codes live in the table of the declaration's own codes.
         for (const char* codice : {"*E01", "*E02", "*E03", "*E04", "*E05", "M950", "998 "}) {
+            namespace cdm = pds::codm10;
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, 9);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            for (const pds::Campo* flag : {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_UNITA,
+                                           &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *flag, "X");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 9);
             kal::testing::aggiungiRecord(
                 codice[0] == '*' ? "/usr/lav/base/codtele" : "/usr/pag/base/codm10", r);
         }
@@ -73,8 +87,8 @@ class VociCategoria : public ::testing::Test {
                     .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
                     .intero("MT_PROGRESSIVO", 1)
                     .dati();
-        core::salvaInt16(mtele.data() + 2, 5);
-        core::salvaInt16(mtele.data() + 4, 2024);
+        pds::setIntero(mtele.data(), pds::mtele::MT_MESE, 5);
+        pds::setIntero(mtele.data(), pds::mtele::MT_ANNO, 2024);
         parametri.assign(512, ' ');
         core::salvaInt16(parametri.data() + PAR_ANNO, 2024);
         core::salvaInt16(parametri.data() + PAR_MESE, 5);
@@ -98,8 +112,10 @@ class VociCategoria : public ::testing::Test {
                             .testo("BU_GENERE", std::string(1, genere))
                             .intero("BU_SETTORE", 3)
                             .dati();
-        for (int offset : {698, 719, 1073, 1412, 1419, 1861})
-            salvaDec(b, offset, "0");
+        for (const pds::Campo* campo :
+             {&bu::BU_IMPONIBILE_CONTRIBUTI, &bu::BU_ALIQUOTA_2, &bu::BU_IMPONIBILE_998_CIL,
+              &bu::BU_IMPONIBILE_998, &bu::BU_IMPONIBILE_FERIE, &bu::BU_1861})
+            pds::setDec(b.data(), *campo, Dec{});
         return b;
     }
     static void nuovoTeleDA() { kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da"); }
@@ -114,12 +130,12 @@ TEST_F(VociCategoria, VociDellaCategoria) {
         const char* nome;
         const char* categoriaDipendente;
         const char* categoriaAltriDati;
-        const char* base1420;
-        const char* aliquota1861;
+        const char* baseCategoria;
+        const char* secondaAliquota;
         const char* terzaRiduzione;
         const char* atteso;
     };
-    // Payslip 719 = 10 %; further data: body 1 base 1,000, 1406 = 100.
+    // Payslip rate 10 %; further data: body 1 base 1,000, reduced base 100.
     const Caso casi[] = {
         {"SX con aliquota propria", "SX", "  ", "200", "20", "0", "*E01 200.00/40.00;"},
         {"SY senza aliquota propria", "SY", "  ", "200", "0", "5",
@@ -133,14 +149,14 @@ TEST_F(VociCategoria, VociDellaCategoria) {
     for (const Caso& c : casi) {
         nuovoTeleDA();
         std::string b = busta();
-        salvaDec(b, 719, "10");
-        salvaDec(b, 1861, c.aliquota1861);
+        pds::setDec(b.data(), bu::BU_ALIQUOTA_2, dec("10"));
+        pds::setDec(b.data(), bu::BU_1861, dec(c.secondaAliquota));
         std::string d = dipendente, a = altriDati;
-        d.replace(618, 2, c.categoriaDipendente);
-        a.replace(508, 2, c.categoriaAltriDati);
-        salvaDec(a, 1420, c.base1420);
-        salvaDec(a, 1406, "100");
-        salvaDec(a, 66 + 7, "1000");
+        pds::setTesto(d.data(), pds::dip::DIP_CATEGORIA, c.categoriaDipendente);
+        pds::setTesto(a.data(), ab::AB_CATEGORIA_PREDEFINITA, c.categoriaAltriDati);
+        pds::setDec(a.data(), ab::AB_IMPONIBILE_SPETTACOLO, dec(c.baseCategoria));
+        pds::setDec(a.data(), ab::AB_IMPONIBILE_RIDOTTO, dec("100"));
+        pds::setDec(a.data(), ab::AB_IMPONIBILI_ENTI, dec("1000"), 1);
         salvaDec(importiFondoBusta(), 14, c.terzaRiduzione);
         fnCreaArchivioCodiciPostati();
         sbPostaContributiCategoria(parametri.data(), mtele.data(), d.data(), b.data(), a.data(),
@@ -151,7 +167,7 @@ TEST_F(VociCategoria, VociDellaCategoria) {
 
 TEST_F(VociCategoria, CodiceM950) {
     struct Caso {
-        const char* base1413;
+        const char* baseM950;
         const char* secondaRiduzione;
         const char* atteso;
     };
@@ -165,12 +181,12 @@ TEST_F(VociCategoria, CodiceM950) {
         nuovoTeleDA();
         const std::string b = busta();
         std::string a = altriDati;
-        salvaDec(a, 1413, c.base1413);
+        pds::setDec(a.data(), ab::AB_IMPONIBILE_M950, dec(c.baseM950));
         salvaDec(importiFondoBusta(), 7, c.secondaRiduzione);
         fnCreaArchivioCodiciPostati();
         sbPostaCodiceM950(parametri.data(), mtele.data(), dipendente.data(), b.data(), a.data(),
                           qualifica.data());
-        EXPECT_EQ(prova::vociTeleDA(), c.atteso) << c.base1413 << " " << c.secondaRiduzione;
+        EXPECT_EQ(prova::vociTeleDA(), c.atteso) << c.baseM950 << " " << c.secondaRiduzione;
     }
 }
 
@@ -183,8 +199,8 @@ TEST_F(VociCategoria, Codice998) {
         const char* aliquotaData;
         const char* atteso;
     };
-    // Kinds A/B: base 1412 + 1419 = 300, rate 1861 = 9 less the given rate; kind C: base 1073 =
-    // 400 at the qualification's 72 = 5 %.
+    // Kinds A/B: base 200 + leave base 100 = 300, rate 9 less the given rate; kind C: base 400 at
+    // the qualification's first rate, 5 %.
     const Caso casi[] = {
         {"busta base", 'S', 'B', "", "1", "998  300.00/24.00;"},
         {"con i dati S", 'S', 'B', "100", "1", "998  400.00/32.00;"},
@@ -196,10 +212,10 @@ TEST_F(VociCategoria, Codice998) {
         nuovoTeleDA();
         kal::testing::creaArchivio("sbuste", "/usr/pag/0001/sbuste");
         std::string b = busta(c.genere);
-        salvaDec(b, 1412, "200");
-        salvaDec(b, 1419, "100");
-        salvaDec(b, 1861, "9");
-        salvaDec(b, 1073, "400");
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_998, dec("200"));
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_FERIE, dec("100"));
+        pds::setDec(b.data(), bu::BU_1861, dec("9"));
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_998_CIL, dec("400"));
         if (*c.importoSBuste != '\0') {
             std::vector<char> s(4096, 0);
             salvaDec(s.data(), 440, c.importoSBuste);
@@ -207,10 +223,10 @@ TEST_F(VociCategoria, Codice998) {
                                                             labor::files::MODO_SCRIVI_ESTESO, 0);
         }
         std::string d = dipendente, q = qualifica;
-        d[1947] = c.flag;
-        salvaDec(q, 72, "5");
+        pds::setTesto(d.data(), pds::dip::DIP_1947, std::string(1, c.flag));
+        pds::setDec(q.data(), pds::tabqu::TQ_RIFERIMENTO_PRIMO, dec("5"));
         char aliquota[7];
-        Dec::daTesto(c.aliquotaData).value().salva(aliquota, 7);
+        dec(c.aliquotaData).salva(aliquota, sizeof aliquota);
         fnCreaArchivioCodiciPostati();
         sbPostaCodice998(parametri.data(), mtele.data(), d.data(), b.data(), q.data(), aliquota,
                          nullptr);

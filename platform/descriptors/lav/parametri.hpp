@@ -74,6 +74,21 @@ inline constexpr Campo campi[] = {PAR_LAVORO_1,
                                   PAR_POSIZIONE_REFERENTE,
                                   PAR_POSIZIONE_CONGIUNTA,
                                   PAR_FILTRO_POSIZIONE};
+// Work integers that the posting and reconciliation steps fill for the item in hand.
+inline constexpr Campo PAR_LAVORO_1{"PAR_LAVORO_1", 11, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PAR_LAVORO_2{"PAR_LAVORO_2", 13, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PAR_LAVORO_3{"PAR_LAVORO_3", 15, 2, TipoCampo::Intero, 0};
+// Reduction already applied in the run (7-byte decimal), accumulated by the relief steps.
+inline constexpr Campo PAR_ACCUMULO_RIDUZIONE{"PAR_ACCUMULO_RIDUZIONE", 505, 7,
+                                              TipoCampo::Decimale, 5};
+// Payroll employee code of the person in work.
+inline constexpr Campo PAR_DIPENDENTE{"PAR_DIPENDENTE", 109, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {PAR_LAVORO_1,
+                                  PAR_LAVORO_2,
+                                  PAR_LAVORO_3,
+                                  PAR_ACCUMULO_RIDUZIONE,
+                                  PAR_DIPENDENTE};
 
 inline constexpr Tracciato tracciato{"parametri", 512, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

@@ -21,6 +21,35 @@ inline constexpr Campo AB_SETTORE{"AB_SETTORE", 166, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_FASCIA{"AB_FASCIA", 168, 2, TipoCampo::Intero, 0};
 // Other data ('D'): the payslip's solidarity-fund code (0 = the company's own reading).
 inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Intero, 0};
+// Other data ('D'): the bases of the twelve bodies of the payslip's sector.
+inline constexpr Campo AB_IMPONIBILI_ENTI{"AB_IMPONIBILI_ENTI", 66, 7,
+                                          TipoCampo::Decimale, 5, "", 12, 7};
+// New-adjustment data ('E'): the two values the qualification work record takes over.
+inline constexpr Campo AB_CONGUAGLIO_166{"AB_CONGUAGLIO_166", 166, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_CONGUAGLIO_168{"AB_CONGUAGLIO_168", 168, 2, TipoCampo::Intero, 0};
+// Other data ('D'): the solidarity fund the payslip names for itself.
+inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Intero, 0};
+// Other data ('D'): the worker category used when the employee has none.
+inline constexpr Campo AB_CATEGORIA_PREDEFINITA{"AB_CATEGORIA_PREDEFINITA", 508, 2,
+                                                TipoCampo::Testo, 0};
+// Other data ('D'): the sports and entertainment bases: reduced, of code M950, of the category.
+inline constexpr Campo AB_IMPONIBILE_RIDOTTO{"AB_IMPONIBILE_RIDOTTO", 1406, 7,
+                                             TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_M950{"AB_IMPONIBILE_M950", 1413, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_SPETTACOLO{"AB_IMPONIBILE_SPETTACOLO", 1420, 7,
+                                                TipoCampo::Decimale, 5};
+// Other data ('D'), treasury fund (kept across re-registration): a further fund amount.
+inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIORE", 1602, 7,
+                                                    TipoCampo::Decimale, 5};
+// Other data ('D'): the amount paid to the treasury fund.
+inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
+                                                  TipoCampo::Decimale, 5};
+// Other data ('D'): the treasury-fund arrears.
+inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
+                                                    TipoCampo::Decimale, 5};
+// Other data ('D'): the treasury-fund quotas of the months after the declaration month.
+inline constexpr Campo AB_FONDO_TESORERIA_SUCCESSIVI{"AB_FONDO_TESORERIA_SUCCESSIVI", 1679, 7,
+                                                     TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the L701 recovery amount of an entertainment or sports worker.
@@ -58,6 +87,18 @@ inline constexpr Campo campi[] = {AB_TIPO,   AB_ANNO,   AB_DIPENDENTE,        AB
                                   AB_NC_CONTRIBUTO_1,
                                   AB_NC_IMPORTO_1,
                                   AB_NC_IMPORTO_2,
+                                  AB_CATEGORIA_PREDEFINITA,
+                                  AB_IMPONIBILE_RIDOTTO,
+                                  AB_IMPONIBILE_M950,
+                                  AB_IMPONIBILE_SPETTACOLO,
+                                  AB_FONDO_TESORERIA_ULTERIORE,
+                                  AB_FONDO_TESORERIA_VERSATO,
+                                  AB_FONDO_TESORERIA_ARRETRATI,
+                                  AB_FONDO_TESORERIA_SUCCESSIVI,
+                                  AB_IMPONIBILI_ENTI,
+                                  AB_CONGUAGLIO_166,
+                                  AB_CONGUAGLIO_168,
+                                  AB_CODICE_FONDO,
                                   AB_GENERE, AB_NUMERO, AB_TIPO_CONTRIBUZIONE};
 // New-adjustment data ('E'): the part-time type ('O', 'V'; blank: the employee's).
 inline constexpr Campo AB_TIPO_PART_TIME{"AB_TIPO_PART_TIME", 120, 1, TipoCampo::Testo, 0};

@@ -42,12 +42,19 @@ inline constexpr Campo BU_NON_ATTIVO{"BU_NON_ATTIVO", 108, 1, TipoCampo::Testo, 
 // with the second amount of kinds C, I, L (107), so it stays out of the field list and out of the
 // empty record.
 inline constexpr Campo BU_CONTRIBUTIVA{"BU_CONTRIBUTIVA", 109, 1, TipoCampo::Testo, 0};
+// Kinds A and B: 'S' when the sports and entertainment adjustment already ran on the payslip.
+// The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field list
+// and the empty payslip keeps a zero there.
+inline constexpr Campo BU_CONGUAGLIO_SPETTACOLO{"BU_CONGUAGLIO_SPETTACOLO", 108, 1,
+                                                TipoCampo::Testo, 0};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_116{"BU_116", 116, 2, TipoCampo::Testo, 0};
 // 'S': the payslip has sickness or maternity statements (kinds 'M' and 'N') linked to it.
 inline constexpr Campo BU_MALATTIA{"BU_MALATTIA", 119, 1, TipoCampo::Testo, 0};
+// 'S' when the payslip keeps the employee's numeric card in step.
+inline constexpr Campo BU_AGGIORNA_SCHEDA{"BU_AGGIORNA_SCHEDA", 120, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L.
 inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_SETTORE{"BU_SETTORE", 150, 2, TipoCampo::Intero, 0};
@@ -58,6 +65,8 @@ inline constexpr Campo BU_154{"BU_154", 154, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
+// The base of relief code "45  ".
+inline constexpr Campo BU_BASE_CODICE_45{"BU_BASE_CODICE_45", 190, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 // 'S': the payslip has injury statements linked to it.
 inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
@@ -69,6 +78,9 @@ inline constexpr Campo BU_VOCE_IMPORTO{"BU_VOCE_IMPORTO", 346, 7, TipoCampo::Dec
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: an amount that makes the insurance data count.
 inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
+// Kinds C, I, L: the relief base the payslip applied (these kinds keep no monthly pay at 510).
+inline constexpr Campo BU_BASE_SGRAVIO_CIL{"BU_BASE_SGRAVIO_CIL", 507, 7, TipoCampo::Decimale, 5,
+                                           "BU_RETRIBUZIONE_MENSILE"};
 // Monthly pay the hourly and daily quotas are taken from.
 inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7,
                                                TipoCampo::Decimale, 5};
@@ -80,6 +92,8 @@ inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::D
 // Kinds C, I, L: the agricultural position number and the option code of the payslip.
 inline constexpr Campo BU_NUMERO_POSIZIONE_CIL{"BU_NUMERO_POSIZIONE_CIL", 587, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
+// The relief base the payslip applied.
+inline constexpr Campo BU_BASE_SGRAVIO{"BU_BASE_SGRAVIO", 670, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_677{"BU_677", 677, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
                                                 TipoCampo::Decimale, 5};
@@ -93,6 +107,12 @@ inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
+// Kinds M, N: the qualification code.
+inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the base of code 998.
+inline constexpr Campo BU_IMPONIBILE_998_CIL{"BU_IMPONIBILE_998_CIL", 1073, 7,
+                                             TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
@@ -107,6 +127,13 @@ inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
 // Adjustment kind of the payslip: 1 and 4 the termination adjustment redone in this payslip, 5 a
 // reopened tax adjustment; an additional payslip of kind 1, 2 or 4 carries its own CIG pay.
 inline constexpr Campo BU_TIPO_CONGUAGLIO{"BU_TIPO_CONGUAGLIO", 1457, 2, TipoCampo::Intero, 0};
+// Kinds A, B: the base of code 998 and the leave base added to it.
+inline constexpr Campo BU_IMPONIBILE_998{"BU_IMPONIBILE_998", 1412, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_FERIE{"BU_IMPONIBILE_FERIE", 1419, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
+// Not 0 when the payslip is left out of the year-end sports and entertainment adjustment.
+inline constexpr Campo BU_CONGUAGLIO_ESCLUSO{"BU_CONGUAGLIO_ESCLUSO", 1457, 2,
+                                             TipoCampo::Intero, 0};
 inline constexpr Campo BU_CODICE_FONDO{"BU_CODICE_FONDO", 1514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_DATA_ASSUNZIONE{"BU_DATA_ASSUNZIONE", 1540, 4, TipoCampo::Data, 0};
@@ -125,6 +152,8 @@ inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
 // Total rate over the contribution ceiling.
 inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, TipoCampo::Decimale,
                                              5};
+// Kinds A, B: the second contribution rate (of code 998 and of the sports category items).
+inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
@@ -153,6 +182,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_114,
                                   BU_116,
                                   BU_MALATTIA,
+                                  BU_AGGIORNA_SCHEDA,
                                   BU_DATA_CIL,
                                   BU_SETTORE,
                                   BU_CODICE_ASSICURATIVO,
@@ -160,6 +190,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_POSIZIONE_INPS,
                                   BU_CONTRATTO,
                                   BU_PART_TIME,
+                                  BU_BASE_CODICE_45,
                                   BU_198,
                                   BU_INFORTUNIO,
                                   BU_218,
@@ -167,6 +198,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_VOCE_IMPORTO,
                                   BU_437,
                                   BU_440,
+                                  BU_BASE_SGRAVIO_CIL,
                                   BU_RETRIBUZIONE_MENSILE,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
@@ -174,6 +206,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_RIDUZIONE_TFR,
                                   BU_NUMERO_POSIZIONE_CIL,
                                   BU_663,
+                                  BU_BASE_SGRAVIO,
                                   BU_677,
                                   BU_IMPONIBILE_CONTRIBUTI,
                                   BU_ALIQUOTA,
@@ -184,6 +217,9 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_859,
                                   BU_CODICE_CIL,
                                   BU_SOTTOTIPO_ASSENZA,
+                                  BU_QUALIFICA_MN,
+                                  BU_859,
+                                  BU_IMPONIBILE_998_CIL,
                                   BU_ORE_GIORNALIERE,
                                   BU_ORE,
                                   BU_FONDO,
@@ -192,6 +228,10 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ECCEDENZA_MASSIMALE,
                                   BU_1435,
                                   BU_TIPO_CONGUAGLIO,
+                                  BU_IMPONIBILE_998,
+                                  BU_IMPONIBILE_FERIE,
+                                  BU_1435,
+                                  BU_CONGUAGLIO_ESCLUSO,
                                   BU_CODICE_FONDO,
                                   BU_SOTTOCODICE_FONDO,
                                   BU_DATA_ASSUNZIONE,
@@ -207,6 +247,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_PERCENTUALE_PART_TIME,
                                   BU_1797,
                                   BU_ALIQUOTA_MASSIMALE,
+                                  BU_1861,
                                   BU_1920,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,

@@ -14,6 +14,8 @@ inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo,
 // '1': the item's amount is liable to contributions.
 inline constexpr Campo CA_ASSOGGETTATA{"CA_ASSOGGETTATA", 93, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
+// Rate applied to the item's amount (per cent).
+inline constexpr Campo CA_ALIQUOTA{"CA_ALIQUOTA", 416, 7, TipoCampo::Decimale, 5};
 // Kind of the item ('F', 'V' or 'S'), by which the entertainment totals of tele_p sort its amount.
 inline constexpr Campo CA_TIPO_VOCE{"CA_TIPO_VOCE", 1900, 1, TipoCampo::Testo, 0};
 // Unit of the quantity: 'H' hours, 'G' days, 'M'.
@@ -55,6 +57,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_MESE_RIFERIMENTO,
                                   CA_ANNO_RIFERIMENTO,
                                   CA_575,
+                                  CA_ALIQUOTA,
                                   CA_TIPO_VOCE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

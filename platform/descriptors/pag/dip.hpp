@@ -15,13 +15,20 @@ inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, Ti
 inline constexpr Campo DIP_CONTRATTO{"DIP_CONTRATTO", 198, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_LIVELLO{"DIP_LIVELLO", 200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero, 0};
+// Not 0 when the deductions of item R666 are split over six amounts of the supplementary data.
+inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203, 2,
+                                                TipoCampo::Intero, 0};
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
 // 'S': the worker's hours are declared even for a full-time payslip.
 inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
+// Sector code (tabae) used when the payslip carries none.
+inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
                                                  TipoCampo::Decimale, 5};
+// Relief class ('1'; blank: the company's default class).
+inline constexpr Campo DIP_CLASSE_SGRAVIO{"DIP_CLASSE_SGRAVIO", 642, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_GIORNALIERE{"DIP_ORE_GIORNALIERE", 643, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
@@ -31,8 +38,20 @@ inline constexpr Campo DIP_NUM_MESE_PRESA{"DIP_NUM_MESE_PRESA", 1119, 2, TipoCam
 inline constexpr Campo DIP_NUM_ANNO_PRESA{"DIP_NUM_ANNO_PRESA", 1121, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_NUM_MATRICOLA_PROVENIENZA{"DIP_NUM_MATRICOLA_PROVENIENZA", 1137, 10,
                                                      TipoCampo::Testo, 0};
+// 'S' when the employee has the building contribution relief.
+inline constexpr Campo DIP_FLAG_SGRAVIO{"DIP_FLAG_SGRAVIO", 666, 1, TipoCampo::Testo, 0};
+// The employee's own relief rate.
+inline constexpr Campo DIP_ALIQUOTA_SGRAVIO{"DIP_ALIQUOTA_SGRAVIO", 705, 7, TipoCampo::Decimale, 5};
+// Numeric card ('N'): the TFR quotas of the months after the declaration month.
+inline constexpr Campo DIP_SCHEDA_QUOTE_SUCCESSIVE{"DIP_SCHEDA_QUOTE_SUCCESSIVE", 1379, 7,
+                                                   TipoCampo::Decimale, 5};
+// Numeric card ('N'): the severance-pay balance kept in step with the treasury fund.
+inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
+                                              TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_1395{"DIP_1395", 1395, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_POSIZIONE_INPS{"DIP_POSIZIONE_INPS", 1399, 2, TipoCampo::Intero, 0};
+// Key of the employee's relief table record.
+inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
@@ -143,20 +162,26 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_305,
                                   DIP_ORE_DICHIARATE,
                                   DIP_PERCENTUALE_PART_TIME,
+                                  DIP_CLASSE_SGRAVIO,
                                   DIP_ORE_GIORNALIERE,
                                   DIP_CATEGORIA,
+                                  DIP_SETTORE,
                                   DIP_603,
                                   DIP_NUM_MESE_PRESA,
                                   DIP_NUM_ANNO_PRESA,
                                   DIP_NUM_MATRICOLA_PROVENIENZA,
+                                  DIP_SCHEDA_QUOTE_SUCCESSIVE,
+                                  DIP_SCHEDA_SALDO_FONDO,
                                   DIP_1395,
                                   DIP_POSIZIONE_INPS,
                                   DIP_1452,
                                   DIP_CODICE_1550,
                                   DIP_ANNO,
                                   DIP_664,
+                                  DIP_FLAG_SGRAVIO,
                                   DIP_LAVORO_DOMICILIO,
                                   DIP_672,
+                                  DIP_ALIQUOTA_SGRAVIO,
                                   DIP_CODICE_ORARIO,
                                   DIP_DATA_CESSAZIONE,
                                   DIP_INIZIO_TURNO,
@@ -168,6 +193,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,
+                                  DIP_DETRAZIONI_RIPARTITE,
                                   DIP_232,
                                   DIP_CON_ORE_ULTERIORI,
                                   DIP_CENTRO_COSTO,
@@ -189,6 +215,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_673,
                                   DIP_ALIQUOTA_SGRAVIO,
                                   DIP_CODICE_SGRAVIO,
+                                  DIP_CHIAVE_SGRAVIO,
                                   DIP_1405,
                                   DIP_RAPPORTO_TREDICESIMA,
                                   DIP_1605,

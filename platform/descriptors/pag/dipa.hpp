@@ -12,6 +12,10 @@ inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
+// Five relief keys with their end dates.
+inline constexpr Campo DA_CHIAVI_SGRAVIO{"DA_CHIAVI_SGRAVIO", 442, 2,
+                                         TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo DA_FINE_SGRAVIO{"DA_FINE_SGRAVIO", 452, 4, TipoCampo::Data, 0, "", 5, 4};
 inline constexpr Campo DA_FINE_ESONERO{"DA_FINE_ESONERO", 473, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, TipoCampo::Data, 0};
 // End of the third part of the exemption.
@@ -19,6 +23,9 @@ inline constexpr Campo DA_FINE_TERZA_PARTE{"DA_FINE_TERZA_PARTE", 481, 4, TipoCa
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
 // Text of the bonus, carried to the declaration.
 inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Testo, 0};
+// Deductions added to items R666 (whole, or split over six amounts) and R667.
+inline constexpr Campo DA_DETRAZIONE_R666{"DA_DETRAZIONE_R666", 1208, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_DETRAZIONE_R667{"DA_DETRAZIONE_R667", 1222, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
 // Annual amount of the exemption, also the cap of the arrears.
 inline constexpr Campo DA_IMPORTO_ANNUO{"DA_IMPORTO_ANNUO", 1361, 7, TipoCampo::Decimale, 5};
@@ -52,6 +59,8 @@ inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 15
 // Monthly caps of exemption kinds 18 and 36.
 inline constexpr Campo DA_LIMITE_MENSILE{"DA_LIMITE_MENSILE", 1806, 7, TipoCampo::Decimale, 5, "",
                                          2, 7};
+inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 7,
+                                               TipoCampo::Decimale, 5, "", 6, 7};
 inline constexpr Campo DA_ANNO{"DA_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // Exemption totals accrued at a previous employer: quotas, available, applied, recovered.
 inline constexpr Campo DA_PRESI_IN_CARICO{"DA_PRESI_IN_CARICO", 1893, 7, TipoCampo::Decimale, 5, "",
@@ -78,6 +87,12 @@ inline constexpr Campo campi[] = {
     DA_ANNO_VARIAZIONE,
     DA_IMPORTO_INCENTIVO,
     DA_MESI_INCENTIVO,
+    DA_CHIAVI_SGRAVIO,
+    DA_FINE_SGRAVIO,
+    DA_TIPO,         DA_NUMERO,         DA_FINE_ESONERO, DA_FINE_SECONDA_PARTE, DA_DATA_ASSUNZIONE,
+    DA_DETRAZIONE_R666,
+    DA_DETRAZIONE_R667,
+    DA_DETRAZIONI_RIPARTITE,
     DA_TIPO_ESONERO, DA_CODICE_ESONERO, DA_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};

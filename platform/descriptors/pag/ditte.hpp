@@ -15,11 +15,21 @@ inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::T
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
+// DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
+inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
+                                              TipoCampo::Testo, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
+// 'S' when the company declaration carries the contribution reliefs.
+inline constexpr Campo DT_SGRAVI_DENUNCIA{"DT_SGRAVI_DENUNCIA", 409, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
 // Start month of the leave year of the family A (other absences).
 inline constexpr Campo DT_INIZIO_ALTRI{"DT_INIZIO_ALTRI", 421, 2, TipoCampo::Intero, 0};
+// 'S' when the company's relief table of the contracts is in use.
+inline constexpr Campo DT_TABELLA_SGRAVI_CONTRATTO{"DT_TABELLA_SGRAVI_CONTRATTO", 456, 1,
+                                                   TipoCampo::Testo, 0};
+// The company's default relief class.
+inline constexpr Campo DT_CLASSE_SGRAVIO{"DT_CLASSE_SGRAVIO", 457, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays the 14th, resp. the 13th pay.
 inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
@@ -36,6 +46,15 @@ inline constexpr Campo DT_FONDO_SOLIDARIETA{"DT_FONDO_SOLIDARIETA", 1189, 2, Tip
 // 'S' when the company postponed the April 2022 reductions.
 inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
                                               0};
+// The company's solidarity-fund field the fund record is read for.
+inline constexpr Campo DT_CAMPO_FONDO{"DT_CAMPO_FONDO", 1189, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_CODICE_INTEGRAZIONE_EVENTO{"DT_CODICE_INTEGRAZIONE_EVENTO", 1412, 4,
+                                                     TipoCampo::Testo, 0};
+// Last month of the building-relief arrears period of the run's year (above 5; else the whole\nyear before).
+inline constexpr Campo DT_ULTIMO_MESE_ARRETRATI{"DT_ULTIMO_MESE_ARRETRATI", 1451, 2,
+                                                TipoCampo::Intero, 0};
+// End-of-employment contribution: 1 posted for every worker, 2 in the month after.
+inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
@@ -65,13 +84,19 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
                                   DT_INIZIO_FERIE,
+                                  DT_SGRAVI_DENUNCIA,
                                   DT_INIZIO_PERMESSI,
                                   DT_INIZIO_ALTRI,
+                                  DT_TABELLA_SGRAVI_CONTRATTO,
+                                  DT_CLASSE_SGRAVIO,
                                   DT_569,
+                                  DT_CAMPO_FONDO,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
+                                  DT_CODICE_INTEGRAZIONE_EVENTO,
                                   DT_LEDGER_ALTRI,
                                   DT_OPZIONE_ASPI,
+                                  DT_CODICE_INTEGRAZIONE,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_424,
@@ -80,6 +105,8 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_1024,
                                   DT_FONDO_SOLIDARIETA,
                                   DT_OPZIONE_APRILE_2022,
+                                  DT_ULTIMO_MESE_ARRETRATI,
+                                  DT_OPZIONE_ASPI,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_FORZA_AZIENDALE,

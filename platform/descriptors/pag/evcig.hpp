@@ -12,6 +12,8 @@ inline constexpr Campo EC_POSIZIONE{"EC_POSIZIONE", 4, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_EVENTO{"EC_EVENTO", 6, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_TIPO{"EC_TIPO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_10{"EC_10", 10, 1, TipoCampo::Testo, 0};
+// 'S' when the event is marked for the CIG pay supplement.
+inline constexpr Campo EC_SEGNATO{"EC_SEGNATO", 25, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_41{"EC_41", 41, 15, TipoCampo::Testo, 0};
 inline constexpr Campo EC_56{"EC_56", 56, 4, TipoCampo::Data, 0};
 // Rate imposed on the event's additional contribution (zero: from the tables).
@@ -59,6 +61,7 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_EVENTO,
                                   EC_TIPO,
                                   EC_10,
+                                  EC_SEGNATO,
                                   EC_41,
                                   EC_56,
                                   EC_ALIQUOTA,
