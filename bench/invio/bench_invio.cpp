@@ -23,8 +23,6 @@
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/base/unica.hpp"
-#include "platform/descriptors/lav/ced.hpp"
-#include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
