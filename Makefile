@@ -1,4 +1,5 @@
-# make run   installs what is missing, builds, creates the sample data root and runs the main job on it
+# make run   installs what is missing, builds what it runs, creates the sample data root and runs
+#            the main job on it
 # make test  installs what is missing, builds with the sanitizers and runs every test
 # make bench builds optimised and runs the benchmarks
 
@@ -7,30 +8,43 @@ BUILD     ?= build/release
 TESTBUILD ?= build/test
 SAMPLE    ?= build/sample
 
-.PHONY: deps run test bench gallery build build-test clean format
+# What `make run` runs: the libraries the desk host loads (the desk's jobs, the engine), the desk
+# host and the sample data tool; no test or benchmark program.
+RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio
+
+.PHONY: deps run test bench gallery build build-run configure build-test clean format
 
 deps:
 	@scripts/installa-dipendenze.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+build-run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 
 build-test: deps
 	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAL_SANITIZERS=ON
 	cmake --build $(TESTBUILD) -j $(JOBS)
 
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the sample company and
-# prints its report; the job's file run then writes the month's UniEmens file, which is checked
-# against INPS's schema (the path and the outcome are printed); last, every archive of the sample
-# data root with its number of records.
+# prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
+# or that there were none. The job's file run then writes the month's UniEmens file into the
+# sample root's work folder, which is checked against INPS's schema (the path and the outcome are
+# printed; an invalid file fails the target); last, every archive of the sample data root with
+# its number of records.
 UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
-run: build
+run: build-run
 	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE)
 	printf '1\n' > $(SAMPLE)/home/ditte_esempio.lst
+	rm -f $(SAMPLE)/home/cReport.log
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
 	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/ditte_esempio.lst \
 	  --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
+	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --avvisi
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) \
 	  --uniemens 2024 3 > $(SAMPLE)/home/uniemens_esempio.txt; \
 	  esito=$$?; cat $(SAMPLE)/home/uniemens_esempio.txt; test $$esito -eq 0
@@ -38,7 +52,7 @@ run: build
 	  if xmllint --noout --nonet --schema $(UNIEMENS_XSD) "$$file"; then \
 	    echo "Validazione con lo schema INPS: file valido"; \
 	  else \
-	    echo "Validazione con lo schema INPS: file NON valido"; \
+	    echo "Validazione con lo schema INPS: file NON valido"; exit 1; \
 	  fi
 	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
 

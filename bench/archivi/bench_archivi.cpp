@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "bench/comune/raccolta_tempi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace {
@@ -22,17 +24,33 @@ using kal::bench::RaccoltaTempi;
 
 using namespace kal::isam;
 
-constexpr int LUNGHEZZA = 256;
+// The benchmark's record, of no archive of the product: a code (the unique key), a group (a key
+// with duplicates) and a note, in 256 bytes.
+namespace prova {
+namespace p = kal::pds;
+inline constexpr p::Campo CODICE{"CODICE", 0, 10, p::TipoCampo::Testo, 0};
+inline constexpr p::Campo GRUPPO{"GRUPPO", 10, 2, p::TipoCampo::Intero, 0};
+inline constexpr p::Campo NOTA{"NOTA", 12, 20, p::TipoCampo::Testo, 0};
+inline constexpr p::Campo campi[] = {CODICE, GRUPPO, NOTA};
+inline constexpr p::ParteChiave chiave0[] = {p::parteTesto(0, 10)};
+inline constexpr p::ParteChiave chiave1[] = {p::parteIntero(10)};
+inline constexpr p::Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+inline constexpr p::Tracciato tracciato{"prova", 256, campi, chiavi, 0, ""};
+static_assert(p::tracciatoValido(tracciato));
+}  // namespace prova
+
+constexpr int LUNGHEZZA = prova::tracciato.lunghezza;
 constexpr int RECORD = 20000;
 
-// Record: code (text 0-9, unique key), group (2-byte integer 10-11, key with duplicates), filler.
+// Record n: code n in ten digits, group n modulo 50, note "variante <variante>".
 void componi(char* r, int n, int variante = 0) {
     std::memset(r, ' ', LUNGHEZZA);
-    char codice[11];
-    std::snprintf(codice, sizeof codice, "%010d", n);
-    std::memcpy(r, codice, 10);
-    stint(n % 50, r + 10);
-    std::snprintf(r + 12, 20, "variante %d", variante);
+    char testo[24];
+    std::snprintf(testo, sizeof testo, "%010d", n);
+    kal::pds::setTesto(r, prova::CODICE, testo);
+    kal::pds::setIntero(r, prova::GRUPPO, n % 50);
+    std::snprintf(testo, sizeof testo, "variante %d", variante);
+    kal::pds::setTesto(r, prova::NOTA, testo);
 }
 
 struct Ambiente {
@@ -52,13 +70,8 @@ struct Ambiente {
         cartella = mkdtemp(modello);
         isam = cartella + "/arch";
         grezzo = cartella + "/grezzo.db";
-        DescrizioneChiave chiavi[2] = {};
-        chiavi[0].numeroParti = 1;
-        chiavi[0].parti[0] = {PARTE_CARATTERI, 0, 10};
-        chiavi[1].flag = CHIAVE_DUPLICATI;
-        chiavi[1].numeroParti = 1;
-        chiavi[1].parti[0] = {PARTE_INTERO, 10, 2};
-        ais_build(isam.c_str(), LUNGHEZZA, 0, chiavi, 2, 'C');
+        const auto chiavi = kal::pds::descrizioniChiavi(prova::tracciato);
+        ais_build(isam.c_str(), LUNGHEZZA, 0, chiavi.data(), static_cast<int>(chiavi.size()), 'C');
         fd = isamoo(isam.c_str(), 'u', 'm');
         tieni = isamoo(isam.c_str(), 'r', 'm');
 
@@ -100,10 +113,12 @@ struct Ambiente {
     }
     // Binds the record and its key bytes (the group as big-endian with the sign bit flipped).
     int grezzoScrivi(sqlite3_stmt* s, const char* r) {
-        unsigned char k1[2] = {static_cast<unsigned char>(r[10] ^ 0x80),
-                               static_cast<unsigned char>(r[11])};
+        const char* gruppo = kal::pds::posto(r, prova::GRUPPO);
+        unsigned char k1[2] = {static_cast<unsigned char>(gruppo[0] ^ 0x80),
+                               static_cast<unsigned char>(gruppo[1])};
         sqlite3_bind_blob(s, 1, r, LUNGHEZZA, SQLITE_STATIC);
-        sqlite3_bind_blob(s, 2, r, 10, SQLITE_STATIC);
+        sqlite3_bind_blob(s, 2, kal::pds::posto(r, prova::CODICE), prova::CODICE.lunghezza,
+                          SQLITE_STATIC);
         sqlite3_bind_blob(s, 3, k1, 2, SQLITE_STATIC);
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
@@ -138,7 +153,8 @@ void Sqlite_LetturaChiave(benchmark::State& st) {
     int64_t i = 0;
     for (auto _ : st) {
         componi(r, chiaveDi(i++));
-        sqlite3_bind_blob(a.leggi, 1, r, 10, SQLITE_STATIC);
+        sqlite3_bind_blob(a.leggi, 1, kal::pds::posto(r, prova::CODICE), prova::CODICE.lunghezza,
+                          SQLITE_STATIC);
         if (sqlite3_step(a.leggi) != SQLITE_ROW) st.SkipWithError("lettura");
         std::memcpy(r, sqlite3_column_blob(a.leggi, 1), LUNGHEZZA);
         sqlite3_reset(a.leggi);

@@ -19,31 +19,28 @@
 #include <memory>
 #include <string>
 
-#include "bench/comune/archivi_bench.hpp"
 #include "bench/comune/raccolta_tempi.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/tracciato.hpp"
-#include "platform/isam/campi.hpp"
-#include "platform/isam/isam.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/scrittore_report.hpp"
 #include "platform/ui/wizard_procedura.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "tools/generatore/archivi.hpp"
+#include "tools/generatore/azienda.hpp"
 
 namespace {
 
-using kal::bench::creaArchivio;
 using kal::bench::RaccoltaTempi;
-using kal::bench::Scrittore;
 
 using namespace kal;
 using testing::CostruttoreRecord;
 
 constexpr int LavoratoriPerAzienda = 50;
-constexpr int LunghezzaUnica = 2048;
 
 class PromptSilenzioso : public base::ServizioMessaggi {
   public:
@@ -60,29 +57,19 @@ class ReportMuto : public ui::PresentatoreReport {
 class Installazione {
   public:
     Installazione() {
-        for (const char* c : {"/usr/lav/base", "/usr/base"})
-            radice_.cartellaDati(c);
-        creaArchivio("/usr/lav/base/atele", "atele");
-        creaArchivio("/usr/lav/base/ateldmag", "ateldmag");
-        creaArchivio("/usr/lav/base/lavditte", "lavditte");
-        creaArchivio("/usr/lav/base/ced", "ced");
+        for (const char* nome : {"atele", "ateldmag", "lavditte", "ced"})
+            generatore::creaArchivio(std::string("/usr/lav/base/") + nome,
+                                     *pds::trovaTracciato(nome));
         // INPS's table of the convention causals, which the file reads for every worker.
-        creaArchivio("/usr/base/cauinps", "cauinps");
-        isam::DescrizioneChiave chiave{};
-        chiave.numeroParti = 2;
-        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
-        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
-        isam::ais_build("/usr/base/unica", LunghezzaUnica, 0, &chiave, 1, 0);
-        Scrittore("/usr/lav/base/ced")
-            .aggiungi(CostruttoreRecord("ced")
-                          .testo("CDREC", "ced ")
-                          .testo("CDCF_PI", "01234567890")
-                          .testo("CDRAG", "STUDIO PROVA")
-                          .testo("CDCFRESPTRAS", "RSSMRA80A01H501U")
-                          .testo("CDCF_PI_SH", "01234567890")
-                          .testo("CDSEDEINPS", "7000")
-                          .intero("CDMITTIP", 1)
-                          .dati());
+        generatore::creaArchivio("/usr/base/cauinps", *pds::trovaTracciato("cauinps"));
+        generatore::creaArchivio("/usr/base/unica", pds::unica::tracciato);
+        // The sender, code 0, which the run's options leave unset.
+        generatore::Azienda studio;
+        studio.ragioneSociale = "STUDIO PROVA";
+        studio.codiceFiscale = "01234567890";
+        studio.responsabileInvio = "RSSMRA80A01H501U";
+        studio.mittente = 0;
+        generatore::Scrittore("/usr/lav/base/ced").aggiungi(generatore::mittente(studio));
         genera("ditte_100.lst", 1, 100 / LavoratoriPerAzienda);
         genera("ditte_1000.lst", 3, 1000 / LavoratoriPerAzienda);
         pds_.ApriDescrittore("lavmente");
@@ -113,26 +100,21 @@ class Installazione {
   private:
     void genera(const std::string& lista, int prima, int aziende) {
         std::ofstream elenco(contesto_.CartellaWizard() + "/" + lista);
-        Scrittore atele("/usr/lav/base/atele");
-        Scrittore lavditte("/usr/lav/base/lavditte");
-        Scrittore unica("/usr/base/unica");
+        generatore::Scrittore atele("/usr/lav/base/atele");
+        generatore::Scrittore lavditte("/usr/lav/base/lavditte");
+        generatore::Scrittore unica("/usr/base/unica");
         for (int azienda = prima; azienda < prima + aziende; ++azienda) {
             elenco << azienda << "\n";
             const std::string cartella = fmt::format("/usr/lav/{:04d}", azienda);
-            radice_.cartellaDati(cartella);
             for (const char* nome :
                  {"mtele", "tele_p", "tele_r", "tele_da", "tele_z2", "tele_s", "tele_cg"})
-                creaArchivio(cartella + "/" + nome, nome);
-            lavditte.aggiungi(CostruttoreRecord("lavditte")
-                                  .testo("LD_TIPO", "A")
-                                  .intero("LD_DITTA", azienda)
-                                  .testo("LD_RAGIONE_SOCIALE", fmt::format("AZIENDA {}", azienda))
-                                  .dati());
-            std::string u(LunghezzaUnica, ' ');
-            u[0] = 'A';
-            isam::stint(azienda, u.data() + 1);
-            u.replace(3, 11, fmt::format("{:011d}", azienda));
-            unica.aggiungi(u);
+                generatore::creaArchivio(cartella + "/" + nome, *pds::trovaTracciato(nome));
+            generatore::Azienda dati;
+            dati.codice = azienda;
+            dati.ragioneSociale = fmt::format("AZIENDA {}", azienda);
+            dati.mittente = 0;
+            lavditte.aggiungi(generatore::dittaLavoro(dati));
+            unica.aggiungi(generatore::anagraficaUnica(azienda, fmt::format("{:011d}", azienda)));
             atele.aggiungi(CostruttoreRecord("atele")
                                .testo("ATTR", "A")
                                .intero("ATANNO", 2024)
@@ -140,8 +122,8 @@ class Installazione {
                                .intero("ATCODAZI", azienda)
                                .testo("ATMATRINPS", "1111111111")
                                .intero("ATDANUMLAV", LavoratoriPerAzienda)
-                               .dati());
-            Scrittore mtele(cartella + "/mtele");
+                               .record());
+            generatore::Scrittore mtele(cartella + "/mtele");
             for (int i = 0; i < LavoratoriPerAzienda; ++i)
                 mtele.aggiungi(CostruttoreRecord("mtele")
                                    .testo("MTTR_PER", "DC")
@@ -152,7 +134,7 @@ class Installazione {
                                    .intero("MTNUMELE", 1)
                                    .testo("MTCOGN", fmt::format("COGNOME {}", i))
                                    .testo("MTNOME", "NOME")
-                                   .dati());
+                                   .record());
         }
     }
 

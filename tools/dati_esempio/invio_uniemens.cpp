@@ -78,6 +78,21 @@ int completaDenunceRegistro(toolbox::PdsDescrittore& pds, int anno, int mese) {
     return 0;
 }
 
+// Moves the file, also across file systems; false when the target was not written.
+bool spostaFile(const std::string& da, const std::string& verso) {
+    std::error_code e;
+    std::filesystem::rename(da, verso, e);
+    if (!e) return true;
+    std::filesystem::copy_file(da, verso, std::filesystem::copy_options::overwrite_existing, e);
+    if (e) {
+        std::fprintf(stderr, "impossibile copiare %s in %s: %s\n", da.c_str(), verso.c_str(),
+                     e.message().c_str());
+        return false;
+    }
+    std::filesystem::remove(da, e);
+    return true;
+}
+
 }  // namespace
 
 int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE* out) {
@@ -131,8 +146,25 @@ int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE*
         file = invio.FileSalvato();
     }
     ui::impostaPresentatoreReport(nullptr);
-    std::fprintf(out, "File UniEmens: %s\n", file.empty() ? "nessuno" : file.c_str());
-    return file.empty() ? 1 : 0;
+    if (file.empty()) {
+        std::fprintf(out, "File UniEmens: nessuno\n");
+        return 1;
+    }
+    // The run saves into a new file of the temporary folder; the sample keeps the month's file in
+    // its work folder under a name of its own, replaced at every run.
+    const std::string stabile = percorsoFileUniemens(radice, anno, mese);
+    if (!spostaFile(file, stabile)) {
+        std::fprintf(out, "File UniEmens: %s (non copiato in %s)\n", file.c_str(), stabile.c_str());
+        return 1;
+    }
+    std::fprintf(out, "File UniEmens: %s\n", stabile.c_str());
+    return 0;
+}
+
+std::string percorsoFileUniemens(const std::string& radice, int anno, int mese) {
+    char nome[32];
+    std::snprintf(nome, sizeof nome, "uniemens_%04d_%02d.xml", anno, mese);
+    return (std::filesystem::absolute(radice).lexically_normal() / "home" / nome).string();
 }
 
 }  // namespace kal::strumenti

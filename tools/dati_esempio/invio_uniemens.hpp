@@ -7,9 +7,12 @@
 
 namespace kal::strumenti {
 
-// Writes the UniEmens file of the sample company for the month, all workers picked, and prints
-// the totals report and the line "File UniEmens: <path>" (or "File UniEmens: nessuno"). 0 when a
-// file was written.
+// Writes the UniEmens file of the sample company for the month, all workers picked, keeps it as
+// percorsoFileUniemens(radice, anno, mese), and prints the totals report and the line
+// "File UniEmens: <path>" (or "File UniEmens: nessuno"). 0 when the file was written and kept.
 int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE* out);
+
+// Where the sample keeps the month's file: "<radice>/home/uniemens_AAAA_MM.xml".
+std::string percorsoFileUniemens(const std::string& radice, int anno, int mese);
 
 }  // namespace kal::strumenti

@@ -95,6 +95,11 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_CODICI_ULTERIORI,
                                   TQ_CONGUAGLIO_166,
                                   TQ_70};
+// The worker-type letter of the qualification ("2" an office worker), which the month's master
+// data copy into the worker's declaration.
+inline constexpr Campo TQ_TIPO_LAVORATORE{"TQ_TIPO_LAVORATORE", 1310, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70, TQ_TIPO_LAVORATORE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

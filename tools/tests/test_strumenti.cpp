@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/conta_avvisi.hpp"
+#include "tools/generatore/azienda.hpp"
+
+namespace {
+
+using namespace kal;
+
+// Every record of an archive, in the order of its first key.
+std::vector<pds::Record> leggiTutti(const std::string& logico, const pds::Tracciato& t) {
+    std::vector<pds::Record> record;
+    const int fd = isam::isamoo(env::percorsoReale(logico).c_str(), 'r', 'm');
+    EXPECT_GE(fd, 0) << logico;
+    if (fd < 0) return record;
+    std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
+    isam::isamkey(fd, 0);
+    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
+        record.emplace_back(t, r);
+    isam::isamcl(fd);
+    return record;
+}
+
+TEST(ContaAvvisi, SoloLePrimeRigheNumerate) {
+    const struct {
+        const char* report;
+        int avvisi;
+    } casi[] = {
+        {"", 0},
+        {"\n\nAZIENDA : 0001  ALFA SRL\n", 0},
+        {"\n\nAZIENDA : 0001  ALFA SRL\n   1    :  Dipendente 0002 senza busta\n", 1},
+        // A warning of two lines, a second company, a warning whose text starts with a number.
+        {"   1    :  Posizione 1\n        :  matricola assente\n\n\nAZIENDA : 0002  BETA\n"
+         "   2    :  12 giorni non retribuiti\n",
+         2},
+        {"  10    :  ultimo avviso senza a capo", 1},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(strumenti::contaAvvisi(c.report), c.avvisi) << c.report;
+}
+
+// Each payslip's companions carry its key, so that the monthly computation finds them with it;
+// the unified registry's record stays blank beyond its fields.
+TEST(GeneratoreAzienda, BusteConCompagneEAnagraficaUnica) {
+    kal::testing::RadiceTemporanea radice;
+    generatore::Azienda a;
+    a.dipendenti = {{{1, "ROSSI", "MARIO", "TSTRSS80A01H501Z"}, 3},
+                    {{2, "BIANCHI", "ANNA", "TSTBNC85B41H501X"}, 2}};
+    ASSERT_EQ(generatore::creaAzienda(a), 0);
+
+    const auto buste = leggiTutti("/usr/pag/0001/buste", pds::buste::tracciato);
+    const auto cbuste = leggiTutti("/usr/pag/0001/cbuste", pds::cbuste::tracciato);
+    const auto abuste = leggiTutti("/usr/pag/0001/abuste", pds::abuste::tracciato);
+    const auto sbuste = leggiTutti("/usr/pag/0001/sbuste", pds::sbuste::tracciato);
+    ASSERT_EQ(buste.size(), 2u);
+    ASSERT_EQ(cbuste.size(), 2u);
+    ASSERT_EQ(abuste.size(), 4u);
+    ASSERT_EQ(sbuste.size(), 2u);
+    for (std::size_t i = 0; i < buste.size(); ++i) {
+        namespace b = pds::buste;
+        const pds::Record& busta = buste[i];
+        const long dipendente = busta.intero(b::BU_DIPENDENTE);
+        const long mese = dipendente == 1 ? 3 : 2;
+        EXPECT_EQ(busta.intero(b::BU_ANNO), 2024);
+        EXPECT_EQ(busta.intero(b::BU_MESE), mese);
+        EXPECT_EQ(busta.testo(b::BU_GENERE), "B");
+        EXPECT_EQ(cbuste[i].testo(pds::cbuste::CB_TIPO), "C");
+        EXPECT_EQ(cbuste[i].intero(pds::cbuste::CB_DIPENDENTE), dipendente);
+        EXPECT_EQ(cbuste[i].intero(pds::cbuste::CB_MESE), mese);
+        EXPECT_EQ(sbuste[i].intero(pds::sbuste::SB_DIPENDENTE), dipendente);
+        EXPECT_EQ(sbuste[i].intero(pds::sbuste::SB_MESE), mese);
+    }
+    for (const pds::Record& r : abuste) {
+        EXPECT_TRUE(r.testo(pds::abuste::AB_TIPO) == "D" || r.testo(pds::abuste::AB_TIPO) == "E");
+        EXPECT_EQ(r.intero(pds::abuste::AB_MESE),
+                  r.intero(pds::abuste::AB_DIPENDENTE) == 1 ? 3 : 2);
+    }
+
+    const auto unica = leggiTutti("/usr/base/unica", pds::unica::tracciato);
+    ASSERT_EQ(unica.size(), 1u);
+    namespace u = pds::unica;
+    EXPECT_EQ(unica[0].testo(u::AUTR), "A");
+    EXPECT_EQ(unica[0].intero(u::AUCODNO), 1);
+    EXPECT_EQ(unica[0].testoSenzaSpazi(u::AUCODFI), "01234567897");
+    EXPECT_EQ(unica[0].immagine().find_first_not_of(' ', u::AUCODFI.fine()), std::string::npos);
+}
+
+}  // namespace
