@@ -85,6 +85,8 @@ inline constexpr Campo MT_INDICATORI_SEZIONE_2{
 // Previous employer's INPS position.
 inline constexpr Campo MT_POSIZIONE_PRECEDENTE{"MT_POSIZIONE_PRECEDENTE", 257, 10, TipoCampo::Testo,
                                                0};
+// The agricultural worker's amount of the "FISLAF" pay items.
+inline constexpr Campo DMAGD_FISLAF{"DMAGD_FISLAF", 264, 7, TipoCampo::Decimale, 5};
 // Weekly contract hours.
 inline constexpr Campo MT_ORE_CONTRATTO{"MT_ORE_CONTRATTO", 267, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_PERCENTUALE_PART_TIME{"MT_PERCENTUALE_PART_TIME", 274, 7,
@@ -114,7 +116,6 @@ inline constexpr Campo MT_TIPO_CODICE_CONTRATTO{"MT_TIPO_CODICE_CONTRATTO", 513,
                                                 TipoCampo::Testo, 0};
 inline constexpr Campo MT_OPZIONE_N{"MT_OPZIONE_N", 515, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MT_OPZIONE_S{"MT_OPZIONE_S", 516, 1, TipoCampo::Testo, 0};
-
 // The same key and name fields under the names of the desk's descriptor "lavmente".
 inline constexpr Campo MTTR_PER{"MTTR_PER", 0, 2, TipoCampo::Testo, 0, "MT_TIPO"};
 inline constexpr Campo MTMESE{"MTMESE", 2, 2, TipoCampo::Intero, 0, "MT_MESE"};
@@ -144,8 +145,6 @@ inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 1924, 16, TipoCampo::Testo
 // of key 4, which the employee's layout gives to his hiring and leaving data.
 inline constexpr Campo DMAGD_TIPMAN{"DMAGD_TIPMAN", 139, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DMAGD_SOMCIDA{"DMAGD_SOMCIDA", 140, 10, TipoCampo::Testo, 0};
-// The agricultural worker's amount of the "FISLAF" pay items.
-inline constexpr Campo DMAGD_FISLAF{"DMAGD_FISLAF", 264, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_MESE,

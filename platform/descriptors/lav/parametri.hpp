@@ -24,9 +24,6 @@ inline constexpr Campo PAR_ANNO{"PAR_ANNO", 19, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PAR_MESE{"PAR_MESE", 21, 2, TipoCampo::Intero, 0};
 // Payroll employee code of the person in work.
 inline constexpr Campo PAR_DIPENDENTE{"PAR_DIPENDENTE", 109, 2, TipoCampo::Intero, 0};
-// Year and month (1-12) of the declaration.
-inline constexpr Campo PAR_ANNO{"PAR_ANNO", 19, 2, TipoCampo::Intero, 0};
-inline constexpr Campo PAR_MESE{"PAR_MESE", 21, 2, TipoCampo::Intero, 0};
 // Company in work: the driver stores it before any step of the company runs.
 inline constexpr Campo PAR_AZIENDA{"PAR_AZIENDA", 111, 2, TipoCampo::Intero, 0};
 // Member company of a joint company in work (agricultural declarations).
@@ -58,37 +55,6 @@ inline constexpr Campo campi[] = {PAR_SEZIONE,
                                   PAR_POSIZIONE_CONGIUNTA,
                                   PAR_FILTRO_POSIZIONE,
                                   PAR_ACCUMULO_RIDUZIONE};
-// Reduction already applied in the run (7-byte decimal), accumulated by the relief steps.
-inline constexpr Campo PAR_ACCUMULO_RIDUZIONE{"PAR_ACCUMULO_RIDUZIONE", 505, 7, TipoCampo::Decimale, 5};
-
-inline constexpr Campo campi[] = {PAR_ACCUMULO_RIDUZIONE};
-
-inline constexpr Campo campi[] = {PAR_LAVORO_1,
-                                  PAR_FILTRO_ENTE,
-                                  PAR_LAVORO_2,
-                                  PAR_FILTRO_SEDE,
-                                  PAR_ANNO,
-                                  PAR_MESE,
-                                  PAR_AZIENDA,
-                                  PAR_AZIENDA_MEMBRO,
-                                  PAR_POSIZIONE_REFERENTE,
-                                  PAR_POSIZIONE_CONGIUNTA,
-                                  PAR_FILTRO_POSIZIONE};
-// Work integers that the posting and reconciliation steps fill for the item in hand.
-inline constexpr Campo PAR_LAVORO_1{"PAR_LAVORO_1", 11, 2, TipoCampo::Intero, 0};
-inline constexpr Campo PAR_LAVORO_2{"PAR_LAVORO_2", 13, 2, TipoCampo::Intero, 0};
-inline constexpr Campo PAR_LAVORO_3{"PAR_LAVORO_3", 15, 2, TipoCampo::Intero, 0};
-// Reduction already applied in the run (7-byte decimal), accumulated by the relief steps.
-inline constexpr Campo PAR_ACCUMULO_RIDUZIONE{"PAR_ACCUMULO_RIDUZIONE", 505, 7,
-                                              TipoCampo::Decimale, 5};
-// Payroll employee code of the person in work.
-inline constexpr Campo PAR_DIPENDENTE{"PAR_DIPENDENTE", 109, 2, TipoCampo::Intero, 0};
-
-inline constexpr Campo campi[] = {PAR_LAVORO_1,
-                                  PAR_LAVORO_2,
-                                  PAR_LAVORO_3,
-                                  PAR_ACCUMULO_RIDUZIONE,
-                                  PAR_DIPENDENTE};
 
 inline constexpr Tracciato tracciato{"parametri", 512, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

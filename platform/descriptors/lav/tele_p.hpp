@@ -41,10 +41,10 @@ inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale,
 inline constexpr Campo TP_PF30{"TP_PF30", 530, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
-// Contribution amounts of the worker's month, added to tele_r's contribution.
-inline constexpr Campo TP_CONTRIBUTO{"TP_CONTRIBUTO", 742, 7, TipoCampo::Decimale, 5};
 // Taxable pay of an ordinary worker.
 inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};
+// Contribution amounts of the worker's month, added to tele_r's contribution.
+inline constexpr Campo TP_CONTRIBUTO{"TP_CONTRIBUTO", 742, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_905{"TP_905", 905, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_912{"TP_912", 912, 7, TipoCampo::Decimale, 5};
 // Bonus total of the month and its text.
@@ -59,12 +59,12 @@ inline constexpr Campo TP_INDICATORI_1128{
 inline constexpr Campo TP_1203{"TP_1203", 1203, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1210{"TP_1210", 1210, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1217{"TP_1217", 1217, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TP_CONTRIBUTO_2{"TP_CONTRIBUTO_2", 1231, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TP_CONTRIBUTO_3{"TP_CONTRIBUTO_3", 1252, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TP_CONTRIBUTO_4{"TP_CONTRIBUTO_4", 1273, 7, TipoCampo::Decimale, 5};
 // The three taxable amounts of an entertainment worker.
 inline constexpr Campo TP_IMPONIBILE_SPETTACOLO{"TP_IMPONIBILE_SPETTACOLO", 1224, 7,
                                                 TipoCampo::Decimale, 5, "", 3, 21};
+inline constexpr Campo TP_CONTRIBUTO_2{"TP_CONTRIBUTO_2", 1231, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_CONTRIBUTO_3{"TP_CONTRIBUTO_3", 1252, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_CONTRIBUTO_4{"TP_CONTRIBUTO_4", 1273, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1280{"TP_1280", 1280, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TP_1282{"TP_1282", 1282, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_1286{"TP_1286", 1286, 7, TipoCampo::Decimale, 5};
@@ -87,7 +87,6 @@ inline constexpr Campo TP_EVENTO_CODICE_ORE_2{"TP_EVENTO_CODICE_ORE_2", 1335, 2,
                                               0};
 inline constexpr Campo TP_EVENTO_CODICE_ORE_SPETTACOLO{
     "TP_EVENTO_CODICE_ORE_SPETTACOLO", 1337, 2, TipoCampo::Intero, 0, "", 3, 2};
-
 // The same key under the names of the desk's descriptor "lavmente".
 inline constexpr Campo TPTR_PER{"TPTR_PER", 0, 2, TipoCampo::Testo, 0, "TP_TIPO"};
 inline constexpr Campo TPMESE{"TPMESE", 2, 2, TipoCampo::Intero, 0, "TP_MESE"};
@@ -177,8 +176,8 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_PF30,
                                   TP_537,
                                   TP_728,
-                                  TP_CONTRIBUTO,
                                   TP_IMPONIBILE,
+                                  TP_CONTRIBUTO,
                                   TP_905,
                                   TP_912,
                                   TP_TOTALE_BONUS,
@@ -190,10 +189,10 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_1203,
                                   TP_1210,
                                   TP_1217,
+                                  TP_IMPONIBILE_SPETTACOLO,
                                   TP_CONTRIBUTO_2,
                                   TP_CONTRIBUTO_3,
                                   TP_CONTRIBUTO_4,
-                                  TP_IMPONIBILE_SPETTACOLO,
                                   TP_1280,
                                   TP_1282,
                                   TP_1286,

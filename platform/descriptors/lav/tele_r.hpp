@@ -21,10 +21,6 @@ inline constexpr Campo TR_IMPONIBILE{"TR_IMPONIBILE", 82, 7, TipoCampo::Decimale
 inline constexpr Campo TR_GIORNI_RETRIBUITI{"TR_GIORNI_RETRIBUITI", 89, 2, TipoCampo::Intero, 0};
 // Weeks x 100.
 inline constexpr Campo TR_SETTIMANE{"TR_SETTIMANE", 91, 2, TipoCampo::Intero, 0};
-// Kind C records: the year and month the record refers to (a record of the same reference is
-// reused rather than added).
-inline constexpr Campo TR_ANNO_RIFERIMENTO_C{"TR_ANNO_RIFERIMENTO_C", 93, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TR_MESE_RIFERIMENTO_C{"TR_MESE_RIFERIMENTO_C", 95, 2, TipoCampo::Intero, 0};
 // Domestic work, kind D records.
 inline constexpr Campo TR_DATA_DOMESTICO{"TR_DATA_DOMESTICO", 99, 4, TipoCampo::Data, 0};
 inline constexpr Campo TR_IMPORTO_DOMESTICO{"TR_IMPORTO_DOMESTICO", 103, 7, TipoCampo::Decimale, 5};
@@ -96,7 +92,6 @@ inline constexpr Campo TR_1679{"TR_1679", 1679, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_1680{"TR_1680", 1680, 4, TipoCampo::Data, 0};
 inline constexpr Campo TR_TIPO_ESONERO{"TR_TIPO_ESONERO", 1692, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_1827{"TR_1827", 1827, 1, TipoCampo::Testo, 0};
-
 // The same key under the names of the desk's descriptor "lavmente": kind, month, year, position,
 // tax code, element, pay-data number, progressive.
 inline constexpr Campo TRTR_PER{"TRTR_PER", 0, 2, TipoCampo::Testo, 0, "TR_TIPO"};
@@ -112,6 +107,10 @@ inline constexpr Campo TRPROREC{"TRPROREC", 36, 2, TipoCampo::Intero, 0, "TR_PRO
 inline constexpr Campo TRRIMPONIB_C{"TRRIMPONIB_C", 82, 7, TipoCampo::Decimale, 5, "TR_IMPONIBILE"};
 inline constexpr Campo TRRGGRETR{"TRRGGRETR", 89, 2, TipoCampo::Intero, 0, "TR_GIORNI_RETRIBUITI"};
 inline constexpr Campo TRRSETTUTI{"TRRSETTUTI", 91, 2, TipoCampo::Intero, 0, "TR_SETTIMANE"};
+// Kind C records: the year and month the record refers to (a record of the same reference is
+// reused rather than added).
+inline constexpr Campo TR_ANNO_RIFERIMENTO_C{"TR_ANNO_RIFERIMENTO_C", 93, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR_MESE_RIFERIMENTO_C{"TR_MESE_RIFERIMENTO_C", 95, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TRRRETRTEOR{"TRRRETRTEOR",       800, 7,
                                    TipoCampo::Decimale, 5,   "TR_RETRIBUZIONE_TEORICA"};
 inline constexpr Campo TRMP_ANNO{"TRMP_ANNO", 1329, 2, TipoCampo::Intero, 0, "TR_ANNO_RIFERIMENTO"};
@@ -457,8 +456,6 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_IMPONIBILE,
                                   TR_GIORNI_RETRIBUITI,
                                   TR_SETTIMANE,
-                                  TR_ANNO_RIFERIMENTO_C,
-                                  TR_MESE_RIFERIMENTO_C,
                                   TR_DATA_DOMESTICO,
                                   TR_IMPORTO_DOMESTICO,
                                   TR_SETTIMANA_NUMERO,
@@ -523,6 +520,8 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRRIMPONIB_C,
                                   TRRGGRETR,
                                   TRRSETTUTI,
+                                  TR_ANNO_RIFERIMENTO_C,
+                                  TR_MESE_RIFERIMENTO_C,
                                   TRRRETRTEOR,
                                   TRMP_ANNO,
                                   TRMP_MESE,

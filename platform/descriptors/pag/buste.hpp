@@ -16,13 +16,13 @@ inline constexpr Campo BU_NUMERO{"BU_NUMERO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_NUMERO_POSIZIONE{"BU_NUMERO_POSIZIONE", 10, 2, TipoCampo::Intero, 0};
 // 'N' when a kind A payslip is the base.
 inline constexpr Campo BU_BASE_N{"BU_BASE_N", 12, 1, TipoCampo::Testo, 0};
-// Kinds C, I, L: cost centre and work site.
-inline constexpr Campo BU_CENTRO_COSTO_CIL{"BU_CENTRO_COSTO_CIL", 16, 2, TipoCampo::Intero, 0};
-inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Intero, 0};
 // Kinds A and B: the sub-kind of the payslip ('N' base; 'D', 'Q', 'S', 'T' for kind A).
 inline constexpr Campo BU_SOTTOGENERE{"BU_SOTTOGENERE", 12, 1, TipoCampo::Testo, 0, "BU_BASE_N"};
 // Kinds C, I, L: the hiring date of the relationship the payslip closes.
 inline constexpr Campo BU_DATA_ASSUNZIONE_CIL{"BU_DATA_ASSUNZIONE_CIL", 12, 4, TipoCampo::Data, 0, "BU_BASE_N"};
+// Kinds C, I, L: cost centre and work site.
+inline constexpr Campo BU_CENTRO_COSTO_CIL{"BU_CENTRO_COSTO_CIL", 16, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Intero, 0};
 // Also the period key of the qualification.
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
@@ -38,15 +38,15 @@ inline constexpr Campo BU_IMPORTO_CIL_2{"BU_IMPORTO_CIL_2", 107, 7, TipoCampo::D
 // active. The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field
 // list and the empty payslip keeps a zero there.
 inline constexpr Campo BU_NON_ATTIVO{"BU_NON_ATTIVO", 108, 1, TipoCampo::Testo, 0};
-// Kinds A, B: 'C' on an additional payslip that carries only contributions. It shares its byte
-// with the second amount of kinds C, I, L (107), so it stays out of the field list and out of the
-// empty record.
-inline constexpr Campo BU_CONTRIBUTIVA{"BU_CONTRIBUTIVA", 109, 1, TipoCampo::Testo, 0};
 // Kinds A and B: 'S' when the sports and entertainment adjustment already ran on the payslip.
 // The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field list
 // and the empty payslip keeps a zero there.
 inline constexpr Campo BU_CONGUAGLIO_SPETTACOLO{"BU_CONGUAGLIO_SPETTACOLO", 108, 1,
                                                 TipoCampo::Testo, 0};
+// Kinds A, B: 'C' on an additional payslip that carries only contributions. It shares its byte
+// with the second amount of kinds C, I, L (107), so it stays out of the field list and out of the
+// empty record.
+inline constexpr Campo BU_CONTRIBUTIVA{"BU_CONTRIBUTIVA", 109, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
@@ -87,10 +87,10 @@ inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7
 inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
-// Adjustment and termination payslips: the IVS reduction on the severance base at 437.
-inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the agricultural position number and the option code of the payslip.
 inline constexpr Campo BU_NUMERO_POSIZIONE_CIL{"BU_NUMERO_POSIZIONE_CIL", 587, 2, TipoCampo::Intero, 0};
+// Adjustment and termination payslips: the IVS reduction on the severance base at 437.
+inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
 // The relief base the payslip applied.
 inline constexpr Campo BU_BASE_SGRAVIO{"BU_BASE_SGRAVIO", 670, 7, TipoCampo::Decimale, 5};
@@ -103,13 +103,12 @@ inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
 // ... the start and end of each slot's period (notice period of a notice item),
 inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
+// Kinds M, N: the qualification code.
+inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
-// Kinds M, N: the qualification code.
-inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0};
-inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the base of code 998.
 inline constexpr Campo BU_IMPONIBILE_998_CIL{"BU_IMPONIBILE_998_CIL", 1073, 7,
                                              TipoCampo::Decimale, 5};
@@ -120,20 +119,19 @@ inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5}
 // Excess over the contribution ceiling not covered by pay items.
 inline constexpr Campo BU_ECCEDENZA_MASSIMALE_VOCI{"BU_ECCEDENZA_MASSIMALE_VOCI", 1412, 7,
                                                    TipoCampo::Decimale, 5};
+// Kinds A, B: the base of code 998 and the leave base added to it.
+inline constexpr Campo BU_IMPONIBILE_998{"BU_IMPONIBILE_998", 1412, 7, TipoCampo::Decimale, 5, "BU_ECCEDENZA_MASSIMALE_VOCI"};
 // Excess over the contribution ceiling.
 inline constexpr Campo BU_ECCEDENZA_MASSIMALE{"BU_ECCEDENZA_MASSIMALE", 1419, 7,
                                               TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_FERIE{"BU_IMPONIBILE_FERIE", 1419, 7, TipoCampo::Decimale, 5, "BU_ECCEDENZA_MASSIMALE"};
 inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
 // Adjustment kind of the payslip: 1 and 4 the termination adjustment redone in this payslip, 5 a
 // reopened tax adjustment; an additional payslip of kind 1, 2 or 4 carries its own CIG pay.
 inline constexpr Campo BU_TIPO_CONGUAGLIO{"BU_TIPO_CONGUAGLIO", 1457, 2, TipoCampo::Intero, 0};
-// Kinds A, B: the base of code 998 and the leave base added to it.
-inline constexpr Campo BU_IMPONIBILE_998{"BU_IMPONIBILE_998", 1412, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_IMPONIBILE_FERIE{"BU_IMPONIBILE_FERIE", 1419, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
 // Not 0 when the payslip is left out of the year-end sports and entertainment adjustment.
 inline constexpr Campo BU_CONGUAGLIO_ESCLUSO{"BU_CONGUAGLIO_ESCLUSO", 1457, 2,
-                                             TipoCampo::Intero, 0};
+                                             TipoCampo::Intero, 0, "BU_TIPO_CONGUAGLIO"};
 inline constexpr Campo BU_CODICE_FONDO{"BU_CODICE_FONDO", 1514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_DATA_ASSUNZIONE{"BU_DATA_ASSUNZIONE", 1540, 4, TipoCampo::Data, 0};
@@ -153,7 +151,7 @@ inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, TipoCampo::Decimale,
                                              5};
 // Kinds A, B: the second contribution rate (of code 998 and of the sports category items).
-inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5, "BU_ALIQUOTA_MASSIMALE"};
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
@@ -167,10 +165,10 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_NUMERO,
                                   BU_NUMERO_POSIZIONE,
                                   BU_BASE_N,
-                                  BU_CENTRO_COSTO_CIL,
-                                  BU_CANTIERE_CIL,
                                   BU_SOTTOGENERE,
                                   BU_DATA_ASSUNZIONE_CIL,
+                                  BU_CENTRO_COSTO_CIL,
+                                  BU_CANTIERE_CIL,
                                   BU_DATA,
                                   BU_GIORNI,
                                   BU_46,
@@ -203,8 +201,8 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
                                   BU_QUALIFICA_CIL,
-                                  BU_RIDUZIONE_TFR,
                                   BU_NUMERO_POSIZIONE_CIL,
+                                  BU_RIDUZIONE_TFR,
                                   BU_663,
                                   BU_BASE_SGRAVIO,
                                   BU_677,
@@ -214,23 +212,21 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_726,
                                   BU_VOCE_DAL,
                                   BU_VOCE_AL,
+                                  BU_QUALIFICA_MN,
                                   BU_859,
                                   BU_CODICE_CIL,
                                   BU_SOTTOTIPO_ASSENZA,
-                                  BU_QUALIFICA_MN,
-                                  BU_859,
                                   BU_IMPONIBILE_998_CIL,
                                   BU_ORE_GIORNALIERE,
                                   BU_ORE,
                                   BU_FONDO,
                                   BU_FONDO_2,
                                   BU_ECCEDENZA_MASSIMALE_VOCI,
-                                  BU_ECCEDENZA_MASSIMALE,
-                                  BU_1435,
-                                  BU_TIPO_CONGUAGLIO,
                                   BU_IMPONIBILE_998,
+                                  BU_ECCEDENZA_MASSIMALE,
                                   BU_IMPONIBILE_FERIE,
                                   BU_1435,
+                                  BU_TIPO_CONGUAGLIO,
                                   BU_CONGUAGLIO_ESCLUSO,
                                   BU_CODICE_FONDO,
                                   BU_SOTTOCODICE_FONDO,

@@ -11,18 +11,16 @@ inline constexpr Campo CA_CODICE{"CA_CODICE", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_DESCRIZIONE{"CA_DESCRIZIONE", 3, 30, TipoCampo::Testo, 0};
 inline constexpr Campo CA_55{"CA_55", 55, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo, 0};
-// '1': the item's amount is liable to contributions.
-inline constexpr Campo CA_ASSOGGETTATA{"CA_ASSOGGETTATA", 93, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
-// Rate applied to the item's amount (per cent).
-inline constexpr Campo CA_ALIQUOTA{"CA_ALIQUOTA", 416, 7, TipoCampo::Decimale, 5};
 // Kind of the item ('F', 'V' or 'S'), by which the entertainment totals of tele_p sort its amount.
 inline constexpr Campo CA_TIPO_VOCE{"CA_TIPO_VOCE", 1900, 1, TipoCampo::Testo, 0};
 // Unit of the quantity: 'H' hours, 'G' days, 'M'.
 inline constexpr Campo CA_UNITA{"CA_UNITA", 77, 1, TipoCampo::Testo, 0};
+// '1': the item's amount is liable to contributions.
+inline constexpr Campo CA_ASSOGGETTATA{"CA_ASSOGGETTATA", 93, 1, TipoCampo::Testo, 0};
 // Contribution liability of the item (its rule character): '0' not liable, '1' liable, '2' half,
 // '3' less the item's rate; '7' also keeps the item out.
-inline constexpr Campo CA_ASSOGGETTAMENTO{"CA_ASSOGGETTAMENTO", 93, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_ASSOGGETTAMENTO{"CA_ASSOGGETTAMENTO", 93, 1, TipoCampo::Testo, 0, "CA_ASSOGGETTATA"};
 // 'S': the item's total carries its percentage supplement.
 inline constexpr Campo CA_MAGGIORAZIONE{"CA_MAGGIORAZIONE", 125, 1, TipoCampo::Testo, 0};
 // Group digit of an item without a class ('0' none; '1' to '8').
@@ -37,6 +35,8 @@ inline constexpr Campo CA_PERCENTUALE_COMPONENTE{
     "CA_PERCENTUALE_COMPONENTE", 155, 7, TipoCampo::Decimale, 5, "CA_PERCENTUALE", 4, 7};
 inline constexpr Campo CA_MESE_RIFERIMENTO{"CA_MESE_RIFERIMENTO", 261, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_ANNO_RIFERIMENTO{"CA_ANNO_RIFERIMENTO", 263, 2, TipoCampo::Intero, 0};
+// Rate applied to the item's amount (per cent).
+inline constexpr Campo CA_ALIQUOTA{"CA_ALIQUOTA", 416, 7, TipoCampo::Decimale, 5};
 // 'S' marks the item: a body item of the monthly solidarity totals, an item of the FSTA base.
 inline constexpr Campo CA_575{"CA_575", 575, 1, TipoCampo::Testo, 0};
 
@@ -45,9 +45,9 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_DESCRIZIONE,
                                   CA_55,
                                   CA_CODICE_DM10,
-                                  CA_ASSOGGETTATA,
                                   CA_CLASSE,
                                   CA_UNITA,
+                                  CA_ASSOGGETTATA,
                                   CA_ASSOGGETTAMENTO,
                                   CA_MAGGIORAZIONE,
                                   CA_GRUPPO,
@@ -56,8 +56,8 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_PERCENTUALE_COMPONENTE,
                                   CA_MESE_RIFERIMENTO,
                                   CA_ANNO_RIFERIMENTO,
-                                  CA_575,
                                   CA_ALIQUOTA,
+                                  CA_575,
                                   CA_TIPO_VOCE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

@@ -20,12 +20,6 @@ inline constexpr Campo CB_QUANTITA{"CB_QUANTITA", 130, 7, TipoCampo::Decimale, 5
 inline constexpr Campo CB_GIA_DICHIARATO{"CB_GIA_DICHIARATO", 481, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CB_TARIFFA{"CB_TARIFFA", 690, 7, TipoCampo::Decimale, 5, "", 40, 7};
 inline constexpr Campo CB_IMPORTO{"CB_IMPORTO", 970, 7, TipoCampo::Decimale, 5, "", 40, 7};
-// Three slots of the reduced-rate adjustment: base, contributions B and C.
-inline constexpr Campo CB_AGEALI_BASE{"CB_AGEALI_BASE", 1406, 7, TipoCampo::Decimale, 5, "", 3, 7};
-inline constexpr Campo CB_AGEALI_CONTRIBUTO_B{"CB_AGEALI_CONTRIBUTO_B", 1427, 7,
-                                              TipoCampo::Decimale, 5, "", 3, 7};
-inline constexpr Campo CB_AGEALI_CONTRIBUTO_C{"CB_AGEALI_CONTRIBUTO_C", 1448, 7,
-                                              TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo CB_DATA_INIZIO{"CB_DATA_INIZIO", 1709, 4, TipoCampo::Data, 0, "", 40, 4};
 inline constexpr Campo CB_DATA_FINE{"CB_DATA_FINE", 1869, 4, TipoCampo::Data, 0, "", 40, 4};
 // The employee's option fields: number and code, at 1705 and 1356 for kinds A and B, at 587 and
@@ -34,8 +28,16 @@ inline constexpr Campo CB_OPZIONE_NUMERO{"CB_OPZIONE_NUMERO", 1705, 2, TipoCampo
 // Kinds A and B: the agricultural qualification key (0 = none).
 inline constexpr Campo CB_CHIAVE_QUALIFICA{"CB_CHIAVE_QUALIFICA", 1707, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CB_OPZIONE_CODICE{"CB_OPZIONE_CODICE", 1356, 2, TipoCampo::Testo, 0};
+// Three slots of the reduced-rate adjustment: base, contributions B and C.
+inline constexpr Campo CB_AGEALI_BASE{"CB_AGEALI_BASE", 1406, 7, TipoCampo::Decimale, 5, "", 3, 7};
 // 'S': the item's period is the period of the leave it pays.
+// Shares bytes with the reduced-rate adjustment slots below: out of the checked list, so that the
+// empty record keeps those amounts zero.
 inline constexpr Campo CB_PERIODO_CONGEDO{"CB_PERIODO_CONGEDO", 1425, 1, TipoCampo::Testo, 0, "", 40, 1};
+inline constexpr Campo CB_AGEALI_CONTRIBUTO_B{"CB_AGEALI_CONTRIBUTO_B", 1427, 7,
+                                              TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo CB_AGEALI_CONTRIBUTO_C{"CB_AGEALI_CONTRIBUTO_C", 1448, 7,
+                                              TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo CB_OPZIONE_NUMERO_CIL{"CB_OPZIONE_NUMERO_CIL", 587, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CB_OPZIONE_CODICE_CIL{"CB_OPZIONE_CODICE_CIL", 1019, 2,
                                              TipoCampo::Testo,        0,    "CB_IMPORTO"};
@@ -52,15 +54,14 @@ inline constexpr Campo campi[] = {CB_TIPO,
                                   CB_GIA_DICHIARATO,
                                   CB_TARIFFA,
                                   CB_IMPORTO,
-                                  CB_AGEALI_BASE,
-                                  CB_AGEALI_CONTRIBUTO_B,
-                                  CB_AGEALI_CONTRIBUTO_C,
                                   CB_DATA_INIZIO,
                                   CB_DATA_FINE,
                                   CB_OPZIONE_NUMERO,
                                   CB_CHIAVE_QUALIFICA,
                                   CB_OPZIONE_CODICE,
-                                  CB_PERIODO_CONGEDO,
+                                  CB_AGEALI_BASE,
+                                  CB_AGEALI_CONTRIBUTO_B,
+                                  CB_AGEALI_CONTRIBUTO_C,
                                   CB_OPZIONE_NUMERO_CIL,
                                   CB_OPZIONE_CODICE_CIL};
 // Left out: the RECAS codes and the amounts between 1250 and 1708, whose widths

@@ -36,11 +36,19 @@ inline constexpr Campo CDM_ESCLUSIONE{"CDM_ESCLUSIONE", 205, 1, TipoCampo::Testo
 inline constexpr Campo CDM_CUMULO_INCENTIVO{"CDM_CUMULO_INCENTIVO", 210, 1, TipoCampo::Testo, 0,
                                             "CDM_ESCLUSIONE"};
 
-inline constexpr Campo campi[] = {CDM_CODICE,          CDM_CHIAVE2,         CDM_TIPO,
-                                  CDM_FLAG_LAVORATORI, CDM_UNITA,           CDM_FLAG_IMPONIBILE,
-                                  CDM_FLAG_IMPORTO,    CDM_FLAG_QUADRATURA, CDM_SEZIONE, CDM_ESCLUSIONE, CDM_CUMULO_INCENTIVO,
-                                  CDM_FLAG_IMPORTO,    CDM_FLAG_QUADRATURA, CDM_CLASSE, CDM_SEZIONE,
-                                  CDM_FLAG_DEBITO};
+inline constexpr Campo campi[] = {CDM_CODICE,
+                                  CDM_CHIAVE2,
+                                  CDM_TIPO,
+                                  CDM_FLAG_LAVORATORI,
+                                  CDM_UNITA,
+                                  CDM_FLAG_IMPONIBILE,
+                                  CDM_FLAG_IMPORTO,
+                                  CDM_FLAG_QUADRATURA,
+                                  CDM_CLASSE,
+                                  CDM_SEZIONE,
+                                  CDM_FLAG_DEBITO,
+                                  CDM_ESCLUSIONE,
+                                  CDM_CUMULO_INCENTIVO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4), parteTesto(114, 15)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

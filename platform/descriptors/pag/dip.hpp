@@ -21,10 +21,6 @@ inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203,
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
-// 'S': the worker's hours are declared even for a full-time payslip.
-inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
-// Sector code (tabae) used when the payslip carries none.
-inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
                                                  TipoCampo::Decimale, 5};
 // Relief class ('1'; blank: the company's default class).
@@ -32,47 +28,41 @@ inline constexpr Campo DIP_CLASSE_SGRAVIO{"DIP_CLASSE_SGRAVIO", 642, 1, TipoCamp
 inline constexpr Campo DIP_ORE_GIORNALIERE{"DIP_ORE_GIORNALIERE", 643, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
-// Numeric card (the employee's 'N' record): month and year in which the exemption used at the
-// previous employer was taken over, and that employer's INPS registration number.
-inline constexpr Campo DIP_NUM_MESE_PRESA{"DIP_NUM_MESE_PRESA", 1119, 2, TipoCampo::Intero, 0};
-inline constexpr Campo DIP_NUM_ANNO_PRESA{"DIP_NUM_ANNO_PRESA", 1121, 2, TipoCampo::Intero, 0};
-inline constexpr Campo DIP_NUM_MATRICOLA_PROVENIENZA{"DIP_NUM_MATRICOLA_PROVENIENZA", 1137, 10,
-                                                     TipoCampo::Testo, 0};
-// 'S' when the employee has the building contribution relief.
-inline constexpr Campo DIP_FLAG_SGRAVIO{"DIP_FLAG_SGRAVIO", 666, 1, TipoCampo::Testo, 0};
-// The employee's own relief rate.
-inline constexpr Campo DIP_ALIQUOTA_SGRAVIO{"DIP_ALIQUOTA_SGRAVIO", 705, 7, TipoCampo::Decimale, 5};
-// Numeric card ('N'): the TFR quotas of the months after the declaration month.
-inline constexpr Campo DIP_SCHEDA_QUOTE_SUCCESSIVE{"DIP_SCHEDA_QUOTE_SUCCESSIVE", 1379, 7,
-                                                   TipoCampo::Decimale, 5};
-// Numeric card ('N'): the severance-pay balance kept in step with the treasury fund.
-inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
-                                              TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_1395{"DIP_1395", 1395, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_POSIZIONE_INPS{"DIP_POSIZIONE_INPS", 1399, 2, TipoCampo::Intero, 0};
+// Key of the employee's relief in /usr/pag/base/sgravi (0 = none).
+inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0};
 // Key of the employee's relief table record.
-inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0, "DIP_CODICE_SGRAVIO"};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // The pay-class option of class-3 employees ('S').
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
+// 'S' when the employee has the building contribution relief.
+inline constexpr Campo DIP_FLAG_SGRAVIO{"DIP_FLAG_SGRAVIO", 666, 1, TipoCampo::Testo, 0};
 // Home-worker flag ('S' a home worker, 'N' not).
 inline constexpr Campo DIP_LAVORO_DOMICILIO{"DIP_LAVORO_DOMICILIO", 668, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of classes 1, 5 and 6 are in hours.
 inline constexpr Campo DIP_672{"DIP_672", 672, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
-// End of employment (0 while employed).
 inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
+// Numeric card (the employee's 'N' record): month and year in which the exemption used at the
+// previous employer was taken over, and that employer's INPS registration number.
+inline constexpr Campo DIP_NUM_MESE_PRESA{"DIP_NUM_MESE_PRESA", 1119, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_NUM_ANNO_PRESA{"DIP_NUM_ANNO_PRESA", 1121, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_NUM_MATRICOLA_PROVENIENZA{"DIP_NUM_MATRICOLA_PROVENIENZA", 1137, 10,
+                                                     TipoCampo::Testo, 0};
+// Numeric card ('N'): the TFR quotas of the months after the declaration month.
+inline constexpr Campo DIP_SCHEDA_QUOTE_SUCCESSIVE{"DIP_SCHEDA_QUOTE_SUCCESSIVE", 1379, 7,
+                                                   TipoCampo::Decimale, 5};
+// Numeric card ('N'): the severance-pay balance kept in step with the treasury fund.
+inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
+                                              TipoCampo::Decimale, 5};
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
-// Reduced-rate code (ageali key), also read as the termination reason.
-inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, TipoCampo::Testo, 0};
-// Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
-// hiring.
-inline constexpr Campo DIP_SECONDA_DATA{"DIP_SECONDA_DATA", 2018, 4, TipoCampo::Data, 0};
 // Part-time hours flag: 'O' horizontal, 'V' vertical, 'M' mixed (hours from attendance).
 inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of class 3 are in hours.
@@ -85,18 +75,14 @@ inline constexpr Campo DIP_CLASSE_ORARIO{"DIP_CLASSE_ORARIO", 170, 1, TipoCampo:
 // Worker class; 6 = apprentice.
 inline constexpr Campo DIP_CLASSE_LAVORATORE{"DIP_CLASSE_LAVORATORE", 194, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
-// Not zero: the further hours at 2027 add to the daily hours.
-inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
 // Cost centre and workplace of the employee.
 inline constexpr Campo DIP_CENTRO_COSTO{"DIP_CENTRO_COSTO", 233, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_SEDE_LAVORO{"DIP_SEDE_LAVORO", 235, 2, TipoCampo::Intero, 0};
-// Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
-inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
-// Cost centre and work site of the employee.
-inline constexpr Campo DIP_CENTRO_COSTO{"DIP_CENTRO_COSTO", 233, 2, TipoCampo::Intero, 0};
-inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE", 235, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE", 235, 2, TipoCampo::Intero, 0, "DIP_SEDE_LAVORO"};
 // Set: the hours-based waiting-day items are taken undivided.
 inline constexpr Campo DIP_237{"DIP_237", 237, 2, TipoCampo::Intero, 0};
+// Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
+inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -108,16 +94,20 @@ inline constexpr Campo DIP_DATA_CESSAZIONE_498{"DIP_DATA_CESSAZIONE_498", 498, 4
                                                0};
 inline constexpr Campo DIP_CESSAZIONE_502{"DIP_CESSAZIONE_502", 502, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_CESSAZIONE_504{"DIP_CESSAZIONE_504", 504, 4, TipoCampo::Testo, 0};
+// 'S': the worker's hours are declared even for a full-time payslip.
+inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
+// Sector code (tabae) used when the payslip carries none.
+inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
+// Not zero: the further hours at 2027 add to the daily hours.
+inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
 // Monthly and full-time weekly hours.
 inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_673{"DIP_673", 673, 1, TipoCampo::Testo, 0};
 // The employee's own relief rate; zero takes the relief's rate.
 inline constexpr Campo DIP_ALIQUOTA_SGRAVIO{"DIP_ALIQUOTA_SGRAVIO", 705, 7, TipoCampo::Decimale, 5};
-// Key of the employee's relief in /usr/pag/base/sgravi (0 = none).
-inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1405{"DIP_1405", 1405, 12, TipoCampo::Testo, 0};
 // Part-time ratios of the 13th and 14th pays.
 inline constexpr Campo DIP_RAPPORTO_TREDICESIMA{"DIP_RAPPORTO_TREDICESIMA", 1422, 7,
@@ -138,6 +128,8 @@ inline constexpr Campo DIP_SPETTACOLO{"DIP_SPETTACOLO", 1856, 1, TipoCampo::Test
 // reason ("1A" to "6A") that the entertainment workers' L701 recovery tests.
 inline constexpr Campo DIP_CODICE_AGEVOLAZIONE{"DIP_CODICE_AGEVOLAZIONE", 1864, 3, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CAUSALE_CESSAZIONE{"DIP_CAUSALE_CESSAZIONE", 1864, 2, TipoCampo::Testo, 0, "DIP_CODICE_AGEVOLAZIONE"};
+// Reduced-rate code (ageali key), also read as the termination reason.
+inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, TipoCampo::Testo, 0, "DIP_CODICE_AGEVOLAZIONE"};
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
@@ -145,6 +137,9 @@ inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoC
 inline constexpr Campo DIP_OTD_FORZATO{"DIP_OTD_FORZATO", 1938, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
+// Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
+// hiring.
+inline constexpr Campo DIP_SECONDA_DATA{"DIP_SECONDA_DATA", 2018, 4, TipoCampo::Data, 0};
 // Option N or S.
 inline constexpr Campo DIP_OPZIONE{"DIP_OPZIONE", 2022, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 0};
@@ -158,22 +153,18 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CONTRATTO,
                                   DIP_LIVELLO,
                                   DIP_QUALIFICA,
+                                  DIP_DETRAZIONI_RIPARTITE,
                                   DIP_QUALIFICA_301,
                                   DIP_305,
-                                  DIP_ORE_DICHIARATE,
                                   DIP_PERCENTUALE_PART_TIME,
                                   DIP_CLASSE_SGRAVIO,
                                   DIP_ORE_GIORNALIERE,
                                   DIP_CATEGORIA,
-                                  DIP_SETTORE,
                                   DIP_603,
-                                  DIP_NUM_MESE_PRESA,
-                                  DIP_NUM_ANNO_PRESA,
-                                  DIP_NUM_MATRICOLA_PROVENIENZA,
-                                  DIP_SCHEDA_QUOTE_SUCCESSIVE,
-                                  DIP_SCHEDA_SALDO_FONDO,
                                   DIP_1395,
                                   DIP_POSIZIONE_INPS,
+                                  DIP_CODICE_SGRAVIO,
+                                  DIP_CHIAVE_SGRAVIO,
                                   DIP_1452,
                                   DIP_CODICE_1550,
                                   DIP_ANNO,
@@ -181,27 +172,26 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_FLAG_SGRAVIO,
                                   DIP_LAVORO_DOMICILIO,
                                   DIP_672,
-                                  DIP_ALIQUOTA_SGRAVIO,
                                   DIP_CODICE_ORARIO,
                                   DIP_DATA_CESSAZIONE,
+                                  DIP_NUM_MESE_PRESA,
+                                  DIP_NUM_ANNO_PRESA,
+                                  DIP_NUM_MATRICOLA_PROVENIENZA,
+                                  DIP_SCHEDA_QUOTE_SUCCESSIVE,
+                                  DIP_SCHEDA_SALDO_FONDO,
                                   DIP_INIZIO_TURNO,
-                                  DIP_CODICE_RIDUZIONE,
-                                  DIP_SECONDA_DATA,
                                   DIP_TIPO_ORARIO,
                                   DIP_1769,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,
-                                  DIP_DETRAZIONI_RIPARTITE,
                                   DIP_232,
-                                  DIP_CON_ORE_ULTERIORI,
                                   DIP_CENTRO_COSTO,
                                   DIP_SEDE_LAVORO,
-                                  DIP_TABELLA_INDENNITA,
-                                  DIP_CENTRO_COSTO,
                                   DIP_CANTIERE,
                                   DIP_237,
+                                  DIP_TABELLA_INDENNITA,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,
@@ -209,13 +199,14 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_DATA_CESSAZIONE_498,
                                   DIP_CESSAZIONE_502,
                                   DIP_CESSAZIONE_504,
+                                  DIP_ORE_DICHIARATE,
+                                  DIP_SETTORE,
                                   DIP_TIPO_PART_TIME,
+                                  DIP_CON_ORE_ULTERIORI,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
                                   DIP_673,
                                   DIP_ALIQUOTA_SGRAVIO,
-                                  DIP_CODICE_SGRAVIO,
-                                  DIP_CHIAVE_SGRAVIO,
                                   DIP_1405,
                                   DIP_RAPPORTO_TREDICESIMA,
                                   DIP_1605,
@@ -227,11 +218,13 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_SPETTACOLO,
                                   DIP_CODICE_AGEVOLAZIONE,
                                   DIP_CAUSALE_CESSAZIONE,
+                                  DIP_CODICE_RIDUZIONE,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
                                   DIP_OTD_FORZATO,
                                   DIP_1947,
                                   DIP_DATA_1969,
+                                  DIP_SECONDA_DATA,
                                   DIP_OPZIONE,
                                   DIP_DATA_2023};
 

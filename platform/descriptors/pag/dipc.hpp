@@ -14,18 +14,23 @@ inline constexpr Campo DC_IMPORTO_2022{"DC_IMPORTO_2022", 1738, 7, TipoCampo::De
 // The employee's class of the reduced-rate recoveries (0, 8 and 9: the qualification decides).
 inline constexpr Campo DC_CLASSE{"DC_CLASSE", 1775, 2, TipoCampo::Intero, 0};
 // Relief of the employee (0: none).
-inline constexpr Campo DC_AGEVOLAZIONE{"DC_AGEVOLAZIONE", 1775, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DC_AGEVOLAZIONE{"DC_AGEVOLAZIONE", 1775, 2, TipoCampo::Intero, 0, "DC_CLASSE"};
 inline constexpr Campo DC_ANNO{"DC_ANNO", 1821, 2, TipoCampo::Intero, 0};
-// The FSTA amount's selector ('0', '1', '2') and the fund code ("18", "11").
-inline constexpr Campo DC_SELETTORE_FSTA{"DC_SELETTORE_FSTA", 1777, 1, TipoCampo::Testo, 0};
 // Kind of the relief; 9 stands for no relief.
 inline constexpr Campo DC_TIPO_AGEVOLAZIONE{"DC_TIPO_AGEVOLAZIONE", 2035, 2, TipoCampo::Intero, 0};
+// The FSTA amount's selector ('0', '1', '2') and the fund code ("18", "11").
+inline constexpr Campo DC_SELETTORE_FSTA{"DC_SELETTORE_FSTA", 1777, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DC_CODICE_FONDO{"DC_CODICE_FONDO", 2132, 2, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {DC_TIPO, DC_NUMERO, DC_IMPORTO_2022, DC_CLASSE, DC_SELETTORE_FSTA, DC_ANNO, DC_CODICE_FONDO};
-inline constexpr Campo campi[] = {DC_AGEVOLAZIONE,
+inline constexpr Campo campi[] = {DC_TIPO,
+                                  DC_NUMERO,
+                                  DC_IMPORTO_2022,
+                                  DC_CLASSE,
+                                  DC_AGEVOLAZIONE,
+                                  DC_SELETTORE_FSTA,
+                                  DC_ANNO,
                                   DC_TIPO_AGEVOLAZIONE,
-                                  DC_TIPO, DC_NUMERO, DC_SELETTORE_FSTA, DC_ANNO, DC_CODICE_FONDO};
+                                  DC_CODICE_FONDO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

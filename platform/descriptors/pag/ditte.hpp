@@ -10,14 +10,14 @@ inline constexpr Campo DT_DITTA{"DT_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE{"DT_RAGIONE_SOCIALE", 19, 40, TipoCampo::Testo, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
+// DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
+inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
+                                              TipoCampo::Testo, 0};
 // 'S': the company's large FIS funds move to the 2023 rates early.
 inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::Testo, 0};
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
-// DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
-inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
-                                              TipoCampo::Testo, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 // 'S' when the company declaration carries the contribution reliefs.
@@ -25,11 +25,6 @@ inline constexpr Campo DT_SGRAVI_DENUNCIA{"DT_SGRAVI_DENUNCIA", 409, 1, TipoCamp
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
 // Start month of the leave year of the family A (other absences).
 inline constexpr Campo DT_INIZIO_ALTRI{"DT_INIZIO_ALTRI", 421, 2, TipoCampo::Intero, 0};
-// 'S' when the company's relief table of the contracts is in use.
-inline constexpr Campo DT_TABELLA_SGRAVI_CONTRATTO{"DT_TABELLA_SGRAVI_CONTRATTO", 456, 1,
-                                                   TipoCampo::Testo, 0};
-// The company's default relief class.
-inline constexpr Campo DT_CLASSE_SGRAVIO{"DT_CLASSE_SGRAVIO", 457, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays the 14th, resp. the 13th pay.
 inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
@@ -41,20 +36,13 @@ inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, Ti
 // 'S': the 2021 recovery starts from the company's month at 443.
 inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
-// The company's solidarity-fund field, the fund reader's key with the payslip's position.
-inline constexpr Campo DT_FONDO_SOLIDARIETA{"DT_FONDO_SOLIDARIETA", 1189, 2, TipoCampo::Intero, 0};
 // 'S' when the company postponed the April 2022 reductions.
 inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
                                               0};
+// The company's solidarity-fund field, the fund reader's key with the payslip's position.
+inline constexpr Campo DT_FONDO_SOLIDARIETA{"DT_FONDO_SOLIDARIETA", 1189, 2, TipoCampo::Intero, 0};
 // The company's solidarity-fund field the fund record is read for.
-inline constexpr Campo DT_CAMPO_FONDO{"DT_CAMPO_FONDO", 1189, 2, TipoCampo::Intero, 0};
-inline constexpr Campo DT_CODICE_INTEGRAZIONE_EVENTO{"DT_CODICE_INTEGRAZIONE_EVENTO", 1412, 4,
-                                                     TipoCampo::Testo, 0};
-// Last month of the building-relief arrears period of the run's year (above 5; else the whole\nyear before).
-inline constexpr Campo DT_ULTIMO_MESE_ARRETRATI{"DT_ULTIMO_MESE_ARRETRATI", 1451, 2,
-                                                TipoCampo::Intero, 0};
-// End-of-employment contribution: 1 posted for every worker, 2 in the month after.
-inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_CAMPO_FONDO{"DT_CAMPO_FONDO", 1189, 2, TipoCampo::Intero, 0, "DT_FONDO_SOLIDARIETA"};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
@@ -63,6 +51,11 @@ inline constexpr Campo DT_SANTO_PATRONO_GIORNO{"DT_SANTO_PATRONO_GIORNO", 1992, 
 // The company's workforce, used when the months have no workers.
 inline constexpr Campo DT_FORZA_AZIENDALE{"DT_FORZA_AZIENDALE", 2014, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DT_TREDICESIMA{"DT_TREDICESIMA", 455, 1, TipoCampo::Testo, 0};
+// 'S' when the company's relief table of the contracts is in use.
+inline constexpr Campo DT_TABELLA_SGRAVI_CONTRATTO{"DT_TABELLA_SGRAVI_CONTRATTO", 456, 1,
+                                                   TipoCampo::Testo, 0};
+// The company's default relief class.
+inline constexpr Campo DT_CLASSE_SGRAVIO{"DT_CLASSE_SGRAVIO", 457, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_572{"DT_572", 572, 1, TipoCampo::Testo, 0};
 // 'S': the monthly TFR shares of the payslips are checked for the declaration.
 inline constexpr Campo DT_QUOTE_TFR{"DT_QUOTE_TFR", 574, 1, TipoCampo::Testo, 0};
@@ -72,7 +65,12 @@ inline constexpr Campo DT_980{"DT_980", 980, 1, TipoCampo::Testo, 0};
 // 'S' when the leave ledger applies to the families F, P and A.
 inline constexpr Campo DT_LEDGER_FERIE{"DT_LEDGER_FERIE", 1200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_PERMESSI{"DT_LEDGER_PERMESSI", 1201, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_CODICE_INTEGRAZIONE_EVENTO{"DT_CODICE_INTEGRAZIONE_EVENTO", 1412, 4,
+                                                     TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_ALTRI{"DT_LEDGER_ALTRI", 1425, 1, TipoCampo::Testo, 0};
+// Last month of the building-relief arrears period of the run's year (above 5; else the whole\nyear before).
+inline constexpr Campo DT_ULTIMO_MESE_ARRETRATI{"DT_ULTIMO_MESE_ARRETRATI", 1451, 2,
+                                                TipoCampo::Intero, 0};
 // 1: the ASpI contribution of terminated workers is always declared.
 inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
 
@@ -81,36 +79,35 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
+                                  DT_CODICE_INTEGRAZIONE,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
                                   DT_INIZIO_FERIE,
                                   DT_SGRAVI_DENUNCIA,
                                   DT_INIZIO_PERMESSI,
                                   DT_INIZIO_ALTRI,
-                                  DT_TABELLA_SGRAVI_CONTRATTO,
-                                  DT_CLASSE_SGRAVIO,
                                   DT_569,
-                                  DT_CAMPO_FONDO,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
                                   DT_CODICE_INTEGRAZIONE_EVENTO,
                                   DT_LEDGER_ALTRI,
+                                  DT_ULTIMO_MESE_ARRETRATI,
                                   DT_OPZIONE_ASPI,
-                                  DT_CODICE_INTEGRAZIONE,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_424,
                                   DT_MESE_RECUPERO_2021,
                                   DT_RECUPERO_2021,
                                   DT_1024,
-                                  DT_FONDO_SOLIDARIETA,
                                   DT_OPZIONE_APRILE_2022,
-                                  DT_ULTIMO_MESE_ARRETRATI,
-                                  DT_OPZIONE_ASPI,
+                                  DT_FONDO_SOLIDARIETA,
+                                  DT_CAMPO_FONDO,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_FORZA_AZIENDALE,
                                   DT_TREDICESIMA,
+                                  DT_TABELLA_SGRAVI_CONTRATTO,
+                                  DT_CLASSE_SGRAVIO,
                                   DT_572,
                                   DT_QUOTE_TFR,
                                   DT_978,

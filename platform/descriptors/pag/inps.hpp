@@ -10,10 +10,10 @@ inline constexpr Campo IN_TIPO{"IN_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo IN_DITTA{"IN_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_NUMERO{"IN_NUMERO", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_26{"IN_26", 26, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_CODICE{"IN_CODICE", 35, 10, TipoCampo::Testo, 0};
 // The position's four code pairs that the company-month record takes (a 16-character code and
 // a 6-character code each): the first pair at 351 and 78, the other three from 405 and 453.
 inline constexpr Campo IN_CODICE_BREVE_1{"IN_CODICE_BREVE_1", 78, 6, TipoCampo::Testo, 0};
-inline constexpr Campo IN_CODICE{"IN_CODICE", 35, 10, TipoCampo::Testo, 0};
 inline constexpr Campo IN_DESCRIZIONE{"IN_DESCRIZIONE", 125, 40, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_COVID{"IN_CODICE_COVID", 261, 4, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_ATELE_1{"IN_CODICE_ATELE_1", 351, 16, TipoCampo::Testo, 0};
@@ -24,10 +24,19 @@ inline constexpr Campo IN_ACCENTRAMENTO{"IN_ACCENTRAMENTO", 487, 1, TipoCampo::T
 // Group of INPS positions that share one solidarity fund; 0 = none.
 inline constexpr Campo IN_GRUPPO_FONDO{"IN_GRUPPO_FONDO", 505, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {IN_TIPO,   IN_DITTA,       IN_NUMERO,       IN_26,
-                                  IN_CODICE_BREVE_1, IN_CODICE_ATELE_1, IN_CODICE_ATELE, IN_CODICE_BREVE,
-                                  IN_CODICE, IN_DESCRIZIONE, IN_CODICE_COVID, IN_ACCENTRAMENTO};
-                                  IN_CODICE, IN_DESCRIZIONE, IN_CODICE_COVID, IN_GRUPPO_FONDO, IN_ACCENTRAMENTO};
+inline constexpr Campo campi[] = {IN_TIPO,
+                                  IN_DITTA,
+                                  IN_NUMERO,
+                                  IN_26,
+                                  IN_CODICE,
+                                  IN_CODICE_BREVE_1,
+                                  IN_DESCRIZIONE,
+                                  IN_CODICE_COVID,
+                                  IN_CODICE_ATELE_1,
+                                  IN_CODICE_ATELE,
+                                  IN_CODICE_BREVE,
+                                  IN_ACCENTRAMENTO,
+                                  IN_GRUPPO_FONDO};
 // Left out: a read at 1285, past the record.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3)};

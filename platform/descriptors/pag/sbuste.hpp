@@ -16,13 +16,13 @@ inline constexpr Campo SB_NUMERO{"SB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 // Amounts that exclude an L990 item.
 inline constexpr Campo SB_IMPORTO_ESCLUSO_L990{"SB_IMPORTO_ESCLUSO_L990", 182, 7,
                                                TipoCampo::Decimale, 5};
-inline constexpr Campo SB_IMPORTO_ESCLUSO_L990_2{"SB_IMPORTO_ESCLUSO_L990_2", 189, 7,
-                                                 TipoCampo::Decimale, 5};
 // Annual amount of the payslip's hiring exemption, and that of a two-part kind.
 inline constexpr Campo SB_IMPORTO_ANNUO_ESONERO{"SB_IMPORTO_ANNUO_ESONERO", 182, 7,
-                                                TipoCampo::Decimale, 5};
+                                                TipoCampo::Decimale, 5, "SB_IMPORTO_ESCLUSO_L990"};
+inline constexpr Campo SB_IMPORTO_ESCLUSO_L990_2{"SB_IMPORTO_ESCLUSO_L990_2", 189, 7,
+                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{"SB_IMPORTO_ANNUO_DUE_PARTI", 189, 7,
-                                                  TipoCampo::Decimale, 5};
+                                                  TipoCampo::Decimale, 5, "SB_IMPORTO_ESCLUSO_L990_2"};
 // The two amounts that mark a payslip with S data.
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
@@ -33,13 +33,21 @@ inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136
                                                 TipoCampo::Decimale, 5};
 // The month's benefit amount of the payslip.
 inline constexpr Campo SB_BENEFIT{"SB_BENEFIT", 2270, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo campi[] = {SB_TIPO,      SB_ANNO,      SB_DIPENDENTE,
-                                  SB_MESE,      SB_GENERE,    SB_NUMERO,
-                                  SB_IMPORTO_ESCLUSO_L990, SB_IMPORTO_ESCLUSO_L990_2,
-                                  SB_IMPORTO_1, SB_IMPORTO_2, SB_BASE_INDEN2, SB_ALIQUOTA_TAGLIO_CUNEO,
+
+inline constexpr Campo campi[] = {SB_TIPO,
+                                  SB_ANNO,
+                                  SB_DIPENDENTE,
+                                  SB_MESE,
+                                  SB_GENERE,
+                                  SB_NUMERO,
+                                  SB_IMPORTO_ESCLUSO_L990,
                                   SB_IMPORTO_ANNUO_ESONERO,
+                                  SB_IMPORTO_ESCLUSO_L990_2,
                                   SB_IMPORTO_ANNUO_DUE_PARTI,
-                                  SB_IMPORTO_1, SB_IMPORTO_2, SB_ALIQUOTA_TAGLIO_CUNEO,
+                                  SB_IMPORTO_1,
+                                  SB_IMPORTO_2,
+                                  SB_BASE_INDEN2,
+                                  SB_ALIQUOTA_TAGLIO_CUNEO,
                                   SB_BENEFIT};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

@@ -32,14 +32,21 @@ inline constexpr Campo TC_INDENNITA_B4{"TC_INDENNITA_B4", 718, 7, TipoCampo::Dec
 // Months after which a year's residue of holidays, leave and other absences expires.
 inline constexpr Campo TC_SCADENZA_FERIE{"TC_SCADENZA_FERIE", 988, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_PERMESSI{"TC_SCADENZA_PERMESSI", 990, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo::Intero, 0};
 // Contract table ('1'): the company's relief rates of class 1 and of the other classes.
 inline constexpr Campo TC_SGRAVIO_CLASSE_1{"TC_SGRAVIO_CLASSE_1", 1547, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_SGRAVIO_ALTRE_CLASSI{"TC_SGRAVIO_ALTRE_CLASSI", 1554, 7,
                                                TipoCampo::Decimale, 5};
-inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {TC_TIPO,          TC_CONTRATTO, TC_CONTRATTO_NUMERO,       TC_LIVELLO,
-                                  TC_IMPORTO,       TC_ORE_GIORNALIERE, TC_INDENNITA_A, TC_ORE_SETTIMANALI, TC_INDENNITA_B,
+inline constexpr Campo campi[] = {TC_TIPO,
+                                  TC_CONTRATTO,
+                                  TC_CONTRATTO_NUMERO,
+                                  TC_LIVELLO,
+                                  TC_IMPORTO,
+                                  TC_ORE_GIORNALIERE,
+                                  TC_INDENNITA_A,
+                                  TC_ORE_SETTIMANALI,
+                                  TC_INDENNITA_B,
                                   TC_468,
                                   TC_COLONNE_AGGIUNTIVE,
                                   TC_INDENNITA_A2,
@@ -47,13 +54,12 @@ inline constexpr Campo campi[] = {TC_TIPO,          TC_CONTRATTO, TC_CONTRATTO_N
                                   TC_INDENNITA_A3,
                                   TC_INDENNITA_B3,
                                   TC_INDENNITA_A4,
-                                  TC_INDENNITA_B4,           TC_SCADENZA_FERIE,  TC_SCADENZA_PERMESSI,
-inline constexpr Campo campi[] = {TC_TIPO,          TC_CONTRATTO,       TC_LIVELLO,
-                                  TC_IMPORTO,       TC_ORE_GIORNALIERE, TC_ORE_SETTIMANALI,
-                                  TC_468,           TC_SCADENZA_FERIE,  TC_SCADENZA_PERMESSI,
+                                  TC_INDENNITA_B4,
+                                  TC_SCADENZA_FERIE,
+                                  TC_SCADENZA_PERMESSI,
+                                  TC_SCADENZA_ALTRI,
                                   TC_SGRAVIO_CLASSE_1,
-                                  TC_SGRAVIO_ALTRE_CLASSI,
-                                  TC_SCADENZA_ALTRI};
+                                  TC_SGRAVIO_ALTRE_CLASSI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteTesto(1, 2), parteTesto(3, 1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

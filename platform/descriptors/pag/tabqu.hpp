@@ -8,41 +8,37 @@ namespace kal::pds::tabqu {
 
 inline constexpr Campo TQ_TIPO{"TQ_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TQ_CODICE{"TQ_CODICE", 1, 2, TipoCampo::Intero, 0};
+// "O2" or "I2" for the qualifications whose leave hours follow the contract's daily hours.
+inline constexpr Campo TQ_70{"TQ_70", 70, 2, TipoCampo::Testo, 0};
 // Qualification work record (the record as the payslip mapping fills it): the contribution kind
 // ('A' none, 'C' the fund steps apply) and the fund kind ('3', '4', '5') share the bytes at 70.
 inline constexpr Campo TQ_TIPO_CONTRIBUZIONE{"TQ_TIPO_CONTRIBUZIONE", 70, 1, TipoCampo::Testo, 0,
                                              "TQ_70"};
+// '2': a qualification paid by the hour.
+inline constexpr Campo TQ_71{"TQ_71", 71, 1, TipoCampo::Testo, 0, "TQ_70"};
 inline constexpr Campo TQ_TIPO_FONDO{"TQ_TIPO_FONDO", 71, 1, TipoCampo::Testo, 0, "TQ_70"};
 // The two TFR reference amounts.
 inline constexpr Campo TQ_RIFERIMENTO_PRIMO{"TQ_RIFERIMENTO_PRIMO", 72, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TQ_RIFERIMENTO_SECONDO{"TQ_RIFERIMENTO_SECONDO", 93, 7, TipoCampo::Decimale,
                                               5};
+// Rate of the qualification's relief.
+inline constexpr Campo TQ_ALIQUOTA_AGEVOLAZIONE{"TQ_ALIQUOTA_AGEVOLAZIONE", 190, 7,
+                                                TipoCampo::Decimale, 5};
+// 'S': the relief of the qualification applies, one flag per contract amount.
+inline constexpr Campo TQ_AGEVOLAZIONE{"TQ_AGEVOLAZIONE", 233, 1, TipoCampo::Testo, 0, "", 17, 1};
 // Qualification work record: the four contribution codes and their rates.
 inline constexpr Campo TQ_CODICI{"TQ_CODICI", 315, 4, TipoCampo::Testo, 0, "", 4, 4};
-// Qualification work record: the payslip's date the qualification version is read for.
-inline constexpr Campo TQ_DATA_PERIODO{"TQ_DATA_PERIODO", 343, 4, TipoCampo::Data, 0};
-inline constexpr Campo TQ_ALIQUOTE_CODICI{"TQ_ALIQUOTE_CODICI", 363, 7,
-                                          TipoCampo::Decimale, 5, "", 4, 7};
-// 'P' when the further code of that slot takes a rate of the payslip.
-inline constexpr Campo TQ_FLAG_ULTERIORI{"TQ_FLAG_ULTERIORI", 532, 1,
-                                         TipoCampo::Testo, 0, "", 4, 1};
-// The four further codes and their rates.
-inline constexpr Campo TQ_ALIQUOTE_ULTERIORI{"TQ_ALIQUOTE_ULTERIORI", 1190, 7,
-                                             TipoCampo::Decimale, 5, "", 4, 7};
-// Worker-type code the payslip mapping puts into the qualification work record.
-inline constexpr Campo TQ_TIPO_LAVORATORE{"TQ_TIPO_LAVORATORE", 1310, 1, TipoCampo::Testo, 0};
-// The new-adjustment values 168 and 166 the mapping copies into the work record.
-inline constexpr Campo TQ_CONGUAGLIO_168{"TQ_CONGUAGLIO_168", 1315, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TQ_CODICI_ULTERIORI{"TQ_CODICI_ULTERIORI", 1475, 4,
-                                           TipoCampo::Testo, 0, "", 4, 4};
-inline constexpr Campo TQ_CONGUAGLIO_166{"TQ_CONGUAGLIO_166", 1943, 2, TipoCampo::Intero, 0};
-// "O2" or "I2" for the qualifications whose leave hours follow the contract's daily hours.
-inline constexpr Campo TQ_70{"TQ_70", 70, 2, TipoCampo::Testo, 0};
 // The payslip's date the qualification record is read at (the caller puts it there before the
 // read).
 inline constexpr Campo TQ_DATA{"TQ_DATA", 343, 4, TipoCampo::Data, 0};
+// Qualification work record: the payslip's date the qualification version is read for.
+inline constexpr Campo TQ_DATA_PERIODO{"TQ_DATA_PERIODO", 343, 4, TipoCampo::Data, 0, "TQ_DATA"};
+inline constexpr Campo TQ_ALIQUOTE_CODICI{"TQ_ALIQUOTE_CODICI", 363, 7,
+                                          TipoCampo::Decimale, 5, "", 4, 7};
 // Rate of the additional contribution.
 inline constexpr Campo TQ_ALIQUOTA_ADDIZIONALE{"TQ_ALIQUOTA_ADDIZIONALE", 405, 7, TipoCampo::Decimale, 5};
+// Rate of the contributions a relief leaves out.
+inline constexpr Campo TQ_ALIQUOTA_ESCLUSA{"TQ_ALIQUOTA_ESCLUSA", 405, 7, TipoCampo::Decimale, 5, "TQ_ALIQUOTA_ADDIZIONALE"};
 // The two insurance-premium rates.
 inline constexpr Campo TQ_PREMIO_1{"TQ_PREMIO_1", 412, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TQ_PREMIO_2{"TQ_PREMIO_2", 419, 7, TipoCampo::Decimale, 5};
@@ -51,55 +47,60 @@ inline constexpr Campo TQ_ALIQUOTA_1{"TQ_ALIQUOTA_1", 426, 7, TipoCampo::Decimal
 inline constexpr Campo TQ_ALIQUOTA_2{"TQ_ALIQUOTA_2", 433, 7, TipoCampo::Decimale, 5};
 // The solidarity-fund rate of the qualification.
 inline constexpr Campo TQ_ALIQUOTA_FONDO{"TQ_ALIQUOTA_FONDO", 440, 7, TipoCampo::Decimale, 5};
+// 'P' when the further code of that slot takes a rate of the payslip.
+inline constexpr Campo TQ_FLAG_ULTERIORI{"TQ_FLAG_ULTERIORI", 532, 1,
+                                         TipoCampo::Testo, 0, "", 4, 1};
+// The four further codes and their rates.
+inline constexpr Campo TQ_ALIQUOTE_ULTERIORI{"TQ_ALIQUOTE_ULTERIORI", 1190, 7,
+                                             TipoCampo::Decimale, 5, "", 4, 7};
 // The worker-type code of the qualification.
 inline constexpr Campo TQ_TIPO_QUALIFICA{"TQ_TIPO_QUALIFICA", 1310, 1, TipoCampo::Testo, 0};
+// Worker-type code the payslip mapping puts into the qualification work record.
+inline constexpr Campo TQ_TIPO_LAVORATORE{"TQ_TIPO_LAVORATORE", 1310, 1, TipoCampo::Testo, 0, "TQ_TIPO_QUALIFICA"};
 // Band of the sector-identification table (the caller puts the new-adjustment data's band there
 // before the read).
 inline constexpr Campo TQ_FASCIA{"TQ_FASCIA", 1315, 2, TipoCampo::Intero, 0};
+// The new-adjustment values 168 and 166 the mapping copies into the work record.
+inline constexpr Campo TQ_CONGUAGLIO_168{"TQ_CONGUAGLIO_168", 1315, 2, TipoCampo::Intero, 0, "TQ_FASCIA"};
+inline constexpr Campo TQ_CODICI_ULTERIORI{"TQ_CODICI_ULTERIORI", 1475, 4,
+                                           TipoCampo::Testo, 0, "", 4, 4};
 // INPS class of the qualification; classes 37 to 40 and 99 need no sector table.
 inline constexpr Campo TQ_CLASSE_INPS{"TQ_CLASSE_INPS", 1775, 2, TipoCampo::Intero, 0};
 // Sector of the sector-identification table, placed like the band.
 inline constexpr Campo TQ_SETTORE{"TQ_SETTORE", 1943, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TQ_CONGUAGLIO_166{"TQ_CONGUAGLIO_166", 1943, 2, TipoCampo::Intero, 0, "TQ_SETTORE"};
 
-inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_DATA, TQ_ALIQUOTA_ADDIZIONALE, TQ_PREMIO_1, TQ_PREMIO_2, TQ_ALIQUOTA_1, TQ_ALIQUOTA_2, TQ_ALIQUOTA_FONDO, TQ_TIPO_QUALIFICA, TQ_FASCIA, TQ_CLASSE_INPS, TQ_SETTORE, TQ_70};
-// Rate of the contributions a relief leaves out.
-inline constexpr Campo TQ_ALIQUOTA_ESCLUSA{"TQ_ALIQUOTA_ESCLUSA", 405, 7, TipoCampo::Decimale, 5};
-
-inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70, TQ_ALIQUOTA_ESCLUSA};
-// Rate of the qualification's relief.
-inline constexpr Campo TQ_ALIQUOTA_AGEVOLAZIONE{"TQ_ALIQUOTA_AGEVOLAZIONE", 190, 7,
-                                                TipoCampo::Decimale, 5};
-// 'S': the relief of the qualification applies, one flag per contract amount.
-inline constexpr Campo TQ_AGEVOLAZIONE{"TQ_AGEVOLAZIONE", 233, 1, TipoCampo::Testo, 0, "", 17, 1};
-
-inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70, TQ_ALIQUOTA_AGEVOLAZIONE,
-                                  TQ_AGEVOLAZIONE};
-// '2': a qualification paid by the hour.
-inline constexpr Campo TQ_71{"TQ_71", 71, 1, TipoCampo::Testo, 0, "TQ_70"};
-
-inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70,
-                                  TQ_71};
 inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_CODICE,
+                                  TQ_70,
                                   TQ_TIPO_CONTRIBUZIONE,
+                                  TQ_71,
                                   TQ_TIPO_FONDO,
                                   TQ_RIFERIMENTO_PRIMO,
                                   TQ_RIFERIMENTO_SECONDO,
+                                  TQ_ALIQUOTA_AGEVOLAZIONE,
+                                  TQ_AGEVOLAZIONE,
                                   TQ_CODICI,
+                                  TQ_DATA,
                                   TQ_DATA_PERIODO,
                                   TQ_ALIQUOTE_CODICI,
+                                  TQ_ALIQUOTA_ADDIZIONALE,
+                                  TQ_ALIQUOTA_ESCLUSA,
+                                  TQ_PREMIO_1,
+                                  TQ_PREMIO_2,
+                                  TQ_ALIQUOTA_1,
+                                  TQ_ALIQUOTA_2,
+                                  TQ_ALIQUOTA_FONDO,
                                   TQ_FLAG_ULTERIORI,
                                   TQ_ALIQUOTE_ULTERIORI,
+                                  TQ_TIPO_QUALIFICA,
                                   TQ_TIPO_LAVORATORE,
+                                  TQ_FASCIA,
                                   TQ_CONGUAGLIO_168,
                                   TQ_CODICI_ULTERIORI,
-                                  TQ_CONGUAGLIO_166,
-                                  TQ_70};
-// The worker-type letter of the qualification ("2" an office worker), which the month's master
-// data copy into the worker's declaration.
-inline constexpr Campo TQ_TIPO_LAVORATORE{"TQ_TIPO_LAVORATORE", 1310, 1, TipoCampo::Testo, 0};
-
-inline constexpr Campo campi[] = {TQ_TIPO, TQ_CODICE, TQ_70, TQ_TIPO_LAVORATORE};
+                                  TQ_CLASSE_INPS,
+                                  TQ_SETTORE,
+                                  TQ_CONGUAGLIO_166};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
