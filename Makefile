@@ -27,7 +27,7 @@ build-run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 
 build-test: deps
-	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAL_SANITIZERS=ON
+	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAL_SANITIZERS=ON -DKAL_WERROR=ON
 	cmake --build $(TESTBUILD) -j $(JOBS)
 
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the sample company and

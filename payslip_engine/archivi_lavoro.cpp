@@ -317,7 +317,8 @@ int fnProssimoNumeroLavoro(const char* percorso, const char* busta, int offsetPr
     if (!archivio.aperto()) return -1;
     std::vector<char> chiave = archivio.buffer();
     sbChiaveBusta(busta, chiave.data(), lettera);
-    if (offsetSelettore >= 0) core::salvaInt16(chiave.data() + offsetSelettore, selettore);
+    if (offsetSelettore >= 0)
+        core::salvaInt16(chiave.data() + offsetSelettore, static_cast<int16_t>(selettore));
     std::vector<char> record = chiave;
     int ultimo = 0;
     int esito = isam::isamrg(archivio.fd(), record.data(), 0);

@@ -55,7 +55,9 @@ TEST(ConfermaControllo, InputAttivoSalvaORifiuta) {
         } else if (QApplication::focusWidget() != nullptr) {
             QApplication::focusWidget()->clearFocus();
         }
-        if (c.fuoco != nullptr) ASSERT_EQ(QApplication::focusWidget(), c.fuoco) << c.testo;
+        if (c.fuoco != nullptr) {
+            ASSERT_EQ(QApplication::focusWidget(), c.fuoco) << c.testo;
+        }
         EXPECT_EQ(sbConfermaControlloAttivo(), c.risposta) << c.testo;
         EXPECT_EQ(record.Campo("ANNO")->Intero(), c.valore) << c.testo;
     }

@@ -102,8 +102,9 @@ TEST(LettureDitta, CodiceFiscaleDaUnica) {
         std::string codice = "x";
         sbCodiceFiscaleDaUnica(buffer, codice, c.modo);
         EXPECT_EQ(codice, c.codice) << c.modo;
-        if (c.letto)
+        if (c.letto) {
             EXPECT_EQ(buffer.substr(3, 11), "01234567890") << "the record replaces the key";
+        }
     }
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Errore, "> in lettura archivio <unica>.");

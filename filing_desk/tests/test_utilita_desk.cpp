@@ -155,8 +155,9 @@ TEST(ArchivioArea, PercorsoEsplicitoSottoLaRadiceDati) {
             << c.ditta << " " << c.area;
         EXPECT_EQ(archivio.NumeroArchivio() >= 0, c.aperto);
         EXPECT_TRUE(prompt.esaurito());
-        if (!c.aperto && !prompt.mostrati().empty())
+        if (!c.aperto && !prompt.mostrati().empty()) {
             EXPECT_EQ(prompt.mostrati().back().titolo, "Mensilizzazione");
+        }
     }
     ImpostaTitoloApplicazione("");
     EXPECT_EQ(std::filesystem::current_path(), lavoro);

@@ -167,11 +167,12 @@ int fnCopiaCalendarioMesePrecedente(int azienda, int mese, int anno, const char*
                              "tele_cg");
         return 1;
     }
-    const int32_t cessazione = busta != nullptr ? isam::ldlong(busta + BUSTA_CESSAZIONE) : 0;
+    const int32_t cessazione =
+        busta != nullptr ? static_cast<int32_t>(isam::ldlong(busta + BUSTA_CESSAZIONE)) : 0;
     bool assuntoNelMese = false;
     if (busta != nullptr) {
         const core::DataCivile assunzione =
-            core::dataDaNumero(isam::ldlong(busta + BUSTA_ASSUNZIONE));
+            core::dataDaNumero(static_cast<int32_t>(isam::ldlong(busta + BUSTA_ASSUNZIONE)));
         assuntoNelMese = assunzione.anno == isam::ldint(chiaveSorgente + ANNO) &&
                          assunzione.mese == isam::ldint(chiaveSorgente + MESE);
     }
@@ -275,8 +276,11 @@ int UniemensCig_fnCancellaEventoDaCalendarioGiornaliero(int azienda, const char*
     const std::string percorso = percorsoArchivioLav(azienda, "tele_cg");
     Archivio arc(isam::isamoo(percorso.c_str(), 'u', 'a'));
     if (arc.fd() < 0) return 0;
-    const int dal = core::dataDaNumero(isam::ldlong(elementoCig + CIG_DATA_INIZIO)).giorno;
-    const int al = core::dataDaNumero(isam::ldlong(elementoCig + CIG_DATA_FINE)).giorno;
+    const int dal =
+        core::dataDaNumero(static_cast<int32_t>(isam::ldlong(elementoCig + CIG_DATA_INIZIO)))
+            .giorno;
+    const int al =
+        core::dataDaNumero(static_cast<int32_t>(isam::ldlong(elementoCig + CIG_DATA_FINE))).giorno;
     std::vector<char> chiave(LUNGHEZZA, '\0');
     std::memcpy(chiave.data(), elementoCig, CHIAVE_A);
     isam::stint(0, chiave.data() + GIORNO);

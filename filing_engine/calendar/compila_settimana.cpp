@@ -297,7 +297,7 @@ void accreditaRiga(char* elenco, const RigaEvento& r, const char* codice, Dec z,
     if (rigaConteggiata(r)) {
         const long long centesimi = (r.oreGiorno.arrotondato(3) * Dec::daIntero(100)).parteIntera();
         char* conteggio = elenco + ACCREDITO_SETTIMANE + 2 * i;
-        core::salvaInt16(conteggio, static_cast<int>(core::caricaInt16(conteggio) + centesimi));
+        core::salvaInt16(conteggio, static_cast<int16_t>(core::caricaInt16(conteggio) + centesimi));
         elenco[ACCREDITO_CONTEGGIO + i] = 'X';
         return;
     }
@@ -650,7 +650,7 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
     if (n < 0) return SETTIMANA_COMPILATA;
     char* g = gruppo(record, n);
     if (!(tipoRecord == 'C' && copertura == 'X')) {
-        core::salvaInt16(g, settimana);
+        core::salvaInt16(g, static_cast<int16_t>(settimana));
         impostaCopertura(g, generePeriodo, copertura);
     }
     if (tabella == nullptr) return SETTIMANA_COMPILATA;

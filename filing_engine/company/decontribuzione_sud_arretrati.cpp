@@ -64,7 +64,7 @@ void sbArretratiDecontribuzioneSud(char* parametri, const char* recordAzienda,
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
     if (recordAzienda[AZ_DECONTRIBUZIONE] == 'S') {
-        Arretrati a{parametri, recordAzienda, dipendente, supplementari, recordLavoratore};
+        Arretrati a{parametri, recordAzienda, dipendente, supplementari, recordLavoratore, {}, {}};
         const int meseAzienda = core::caricaInt16(recordAzienda + AZ_MESE_PARTENZA);
         if (meseAzienda == 0) {
             if (fnConfrontaConPeriodoDenuncia(parametri, 2, ANNO_RECUPERO, PERIODO_UGUALE) == 1) {

@@ -119,7 +119,7 @@ bool contrattoInserimento(const Record& r) {
 }
 
 Lavoratore figure(const Record& r) {
-    Lavoratore l{&r};
+    Lavoratore l{&r, 0, 0, 0, false, false, false, false, {}, {}};
     l.qualifica1 = r[mt::MT_TIPO_LAVORATORE.offset];
     l.qualifica2 = r[mt::MT_PART_TIME.offset];
     l.qualifica3 = r[mt::MT_TEMPO_DETERMINATO.offset];

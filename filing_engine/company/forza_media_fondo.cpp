@@ -37,10 +37,6 @@ struct Mese {
     Dec altro;
 };
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
-
 // Rounds with the base library's rounding, as the workforce rules ask.
 Dec arrotonda(Dec valore, int unita, int decimali, int precisione) {
     char campo[7];

@@ -27,10 +27,6 @@ std::string testoFisso(const char* testo, int lunghezza) {
     return t;
 }
 
-int intero(const char* r, int offset) {
-    return isam::ldint(r + offset);
-}
-
 struct EsitoRicerca {
     int codice = -1;       // the answer, -1 when none
     int ultimoVisto = -1;  // the last record of the tax code whatever its position, -1 when none

@@ -723,7 +723,8 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
         r[3] = busta[BU_LIVELLO];
         if (tabco.leggiEsatto(std::span<char>(r.data(), tabco.lunghezzaRecord())) == 0) {
             const Dec massimo = dec(r.data(), TC_GIORNI_MASSIMI);
-            if (!massimo.zero()) giorni = std::min<long long>(giorni, massimo.parteIntera());
+            if (!massimo.zero())
+                giorni = static_cast<int>(std::min<long long>(giorni, massimo.parteIntera()));
         }
     }
     core::salvaInt16(evento + ev::EVF_GGLAVMPREC, static_cast<int16_t>(giorni));

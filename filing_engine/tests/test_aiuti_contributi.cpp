@@ -61,7 +61,9 @@ TEST(AiutiContributi, PeriodoDelContributo) {
             core::salvaInt16(tcosol.data() + 73 + 2 * k, static_cast<int16_t>(c.mesi[k]));
         int primo = 0;
         EXPECT_EQ(fnPeriodoContributo(tcosol.data(), c.mese, &primo), c.esito) << c.periodicita;
-        if (c.esito) EXPECT_EQ(primo, c.primo) << c.periodicita << " " << c.mese;
+        if (c.esito) {
+            EXPECT_EQ(primo, c.primo) << c.periodicita << " " << c.mese;
+        }
     }
     std::string altro(2048, ' ');
     altro[72] = '9';

@@ -123,7 +123,9 @@ class DatiLavoratoreMese : public FixturePaghe {
         nc.replace(1, 9, busta.substr(1, 9));
         const int fd = isam::isamoo("/usr/pag/0001/abuste", 'u', 'm');
         EXPECT_GE(fd, 0);
-        if (isam::isamwa(fd, nc.data()) != 0) EXPECT_EQ(isam::isamrw(fd, nc.data()), 0);
+        if (isam::isamwa(fd, nc.data()) != 0) {
+            EXPECT_EQ(isam::isamrw(fd, nc.data()), 0);
+        }
         isam::isamcl(fd);
         return fnCompilaDatiLavoratoreMese(
             p.data(), ditta.data(), dip.data(), dipa.data(), busta.data(), in.altriDati.data(),

@@ -51,7 +51,9 @@ TEST_F(CollaboratorePerCodiceFiscale, DalNumeroDiPartenza) {
                   c.atteso)
             << c.anno << " " << c.primo;
         EXPECT_EQ(trovato, c.atteso > 0 ? 1 : 0);
-        if (c.atteso > 0) EXPECT_EQ(core::caricaInt16(record.data() + 1821), c.anno);
+        if (c.atteso > 0) {
+            EXPECT_EQ(core::caricaInt16(record.data() + 1821), c.anno);
+        }
     }
 }
 

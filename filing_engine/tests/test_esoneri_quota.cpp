@@ -289,7 +289,9 @@ TEST(CapienzaEsonero, ContributiDisponibiliETagli) {
         EXPECT_EQ(letto(teleR, 1483), dec(c.capienza));
         EXPECT_EQ(letto(teleR, 1476), dec(c.quotaScritta));
         EXPECT_EQ(teleR[1827], c.segno);
-        if (c.quota[0] != '-') EXPECT_EQ(letto(intera, 0), dec("700"));
+        if (c.quota[0] != '-') {
+            EXPECT_EQ(letto(intera, 0), dec("700"));
+        }
     }
     // More deductions than contributions: nothing available.
     std::string teleR(2048, '\0');

@@ -125,7 +125,9 @@ TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
         const int esito = fnCodiceEventoCigPeriodo(par.data(), e.dati().data(),
                                                    c.conFondo ? fondo.data() : nullptr, codice);
         EXPECT_EQ(esito, *c.atteso ? 1 : 0);
-        if (*c.atteso) EXPECT_EQ(std::string(codice, 3), c.atteso);
+        if (*c.atteso) {
+            EXPECT_EQ(std::string(codice, 3), c.atteso);
+        }
     }
 }
 

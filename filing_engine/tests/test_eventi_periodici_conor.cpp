@@ -39,7 +39,9 @@ TEST(CodiceGiornalieroConor, TabellaDeiRiferimenti) {
         char codice[3] = {'?', '?', '?'};
         EXPECT_EQ(fnCodiceGiornalieroConor(c.riferimento, codice), c.atteso ? 1 : 0)
             << c.riferimento;
-        if (c.atteso) EXPECT_EQ(std::string(codice, 3), c.atteso);
+        if (c.atteso) {
+            EXPECT_EQ(std::string(codice, 3), c.atteso);
+        }
     }
 }
 

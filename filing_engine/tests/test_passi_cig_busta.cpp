@@ -250,7 +250,9 @@ TEST_F(PassiCigBusta, GiorniUniemensCigDaAprile2021) {
         EXPECT_FALSE(giornoScritto('A', 'C', g).empty());
         const std::string u = giornoScritto('U', 'C', g);
         EXPECT_EQ(!u.empty(), c.giorniU);
-        if (!u.empty()) EXPECT_EQ(codice(u, 0), "CGO");
+        if (!u.empty()) {
+            EXPECT_EQ(codice(u, 0), "CGO");
+        }
     }
 }
 

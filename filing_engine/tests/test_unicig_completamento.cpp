@@ -292,8 +292,9 @@ TEST_F(CompletamentoUnicig, GiorniLavoratiFuoriDaiPeriodiONonDiEvento) {
             const int n = core::caricaInt16(g.data() + cg::TCGGIORNO.offset);
             const int m = core::caricaInt16(g.data() + cg::TCGMESERIF.offset);
             for (const Giorno& atteso : giorni)
-                if (atteso.giorno == n && atteso.mese == m)
+                if (atteso.giorno == n && atteso.mese == m) {
                     EXPECT_EQ(g[cg::TCGLAV.offset], atteso.atteso) << m << "/" << n;
+                }
         }
     }
 }

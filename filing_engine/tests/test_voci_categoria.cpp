@@ -45,9 +45,6 @@ constexpr int DIPENDENTE = 7;
 void salvaDec(char* r, int offset, const char* valore) {
     Dec::daTesto(valore).value().salva(r + offset, 7);
 }
-void salvaDec(std::string& r, int offset, const char* valore) {
-    salvaDec(r.data(), offset, valore);
-}
 
 class VociCategoria : public ::testing::Test {
   protected:
