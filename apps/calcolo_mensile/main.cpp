@@ -15,7 +15,7 @@
 
 #include "apps/calcolo_mensile/installazione.hpp"
 #include "apps/calcolo_mensile/riepilogo_mese.hpp"
-#include "filing_engine/entry/esportazioni.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "filing_engine/monthly/calcolo_mensilizzazione.hpp"
+#include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/pag/causa.hpp"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/monthly/risultato_con_messaggi.hpp"
+#include "filing_engine/run/risultato_con_messaggi.hpp"
 
 namespace kal::desk {
 

@@ -9,8 +9,8 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
-#include "filing_engine/monthly/posizioni_inps.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -10,7 +10,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/monthly/posizioni_inps.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/calendario.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/calendario.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/isam/campi.hpp"

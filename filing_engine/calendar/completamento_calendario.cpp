@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/calendario.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/calendario.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/calendar/regola_giorno_lavorato.hpp"
-#include "filing_engine/company/fondo_solidarieta.hpp"
+#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/pag/buste.hpp"

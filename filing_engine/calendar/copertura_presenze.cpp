@@ -7,7 +7,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/calendar/giorni_settimana_mese.hpp"
-#include "filing_engine/company/causale_cigfi.hpp"
+#include "filing_engine/cig/causale_cigfi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

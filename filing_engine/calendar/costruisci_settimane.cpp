@@ -20,7 +20,7 @@
 #include "filing_engine/calendar/scrivi_settimana.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
-#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"

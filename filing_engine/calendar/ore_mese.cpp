@@ -12,7 +12,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/record_giorno.hpp"
-#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/sezione_142.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"

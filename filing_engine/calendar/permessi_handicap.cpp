@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
-#include "filing_engine/company/verifiche_lavoratore.hpp"
-#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"

@@ -6,7 +6,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
-#include "filing_engine/monthly/ricerche_buste.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"

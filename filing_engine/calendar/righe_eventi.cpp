@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/monthly/codici_rapporto.hpp"
-#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

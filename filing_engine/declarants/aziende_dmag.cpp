@@ -9,7 +9,7 @@
 #include "filing_engine/archives/aiuti_paghe.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/company/dettaglio_forza_aziendale.hpp"
+#include "filing_engine/company_items/dettaglio_forza_aziendale.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/archivio_aperto.hpp"

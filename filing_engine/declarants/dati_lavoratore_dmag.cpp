@@ -15,7 +15,7 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/declarants/busta_licenziamento.hpp"
 #include "filing_engine/declarants/dma_alias.hpp"
-#include "filing_engine/monthly/arrotondamento_valuta.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

@@ -13,7 +13,7 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/declarants/dettagli_enpals_record.hpp"
-#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/atele.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 // The public-sector builders' routines under the names their callers use.
 
-#include "filing_engine/company/riduzione_ivs_log_busta.hpp"
-#include "filing_engine/company/tredicesima_busta.hpp"
 #include "filing_engine/declarants/archivi_dma.hpp"
+#include "filing_engine/employees/tredicesima_busta.hpp"
+#include "filing_engine/reliefs/riduzione_ivs_log_busta.hpp"
 
 namespace kal::filing {
 

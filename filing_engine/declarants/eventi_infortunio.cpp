@@ -8,7 +8,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
-#include "filing_engine/monthly/sport_spettacolo_tabella.hpp"
+#include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/infor.hpp"

@@ -9,7 +9,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
-#include "filing_engine/declarants/giorni_calendario_dipendente.hpp"
+#include "filing_engine/calendar/giorni_calendario_dipendente.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/buste.hpp"

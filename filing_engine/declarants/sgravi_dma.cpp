@@ -12,7 +12,7 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/declarants/dma_alias.hpp"
 #include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
-#include "filing_engine/monthly/arrotondamento_valuta.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

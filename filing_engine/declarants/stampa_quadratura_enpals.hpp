@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "filing_engine/entry/esportazioni.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
 
 namespace kal::filing {
 

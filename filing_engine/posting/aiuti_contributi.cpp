@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

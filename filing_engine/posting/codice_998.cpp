@@ -1,8 +1,8 @@
 #include "filing_engine/posting/codice_998.hpp"
 
 #include "filing_engine/archives/letture_paghe.hpp"
-#include "filing_engine/company/posta_voce_codice.hpp"
-#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/posting/posta_voce_codice.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "filing_engine/archives/aiuti_paghe.hpp"
-#include "filing_engine/monthly/sezione_125.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/periodo_precedente.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/sezione_125.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/codm10.hpp"

@@ -1,5 +1,5 @@
 #include "filing_engine/posting/massimali_spettacolo.hpp"
-#include "filing_engine/monthly/arrotondamento_valuta.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
 
 #include <cstring>
 #include <vector>
@@ -7,13 +7,13 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/company/decontribuzione_sud_filtro.hpp"
-#include "filing_engine/company/voce_dm10_archivio.hpp"
-#include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voce_dm10_archivio.hpp"
+#include "filing_engine/reliefs/decontribuzione_sud_filtro.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

@@ -6,7 +6,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/company/verifiche_lavoratore.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 
 namespace kal::filing {

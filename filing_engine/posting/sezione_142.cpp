@@ -1,5 +1,5 @@
 #include "filing_engine/posting/sezione_142.hpp"
-#include "filing_engine/monthly/arrotondamento_valuta.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
 
 #include <fmt/format.h>
 
@@ -11,9 +11,9 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"
-#include "filing_engine/company/causale_cigfi.hpp"
-#include "filing_engine/monthly/stato_calcolo.hpp"
+#include "filing_engine/cig/causale_cigfi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/buste.hpp"

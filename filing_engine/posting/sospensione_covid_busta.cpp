@@ -6,7 +6,7 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/monthly/covid_sospensione.hpp"
+#include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/monthly/parametri_mensilizzazione.hpp"
+#include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 
 namespace kal::filing {

@@ -1,17 +1,17 @@
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
-#include "filing_engine/monthly/arrotondamento_valuta.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
 
 #include <cstring>
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/monthly/stato_calcolo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voci_singole.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

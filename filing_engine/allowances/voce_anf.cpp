@@ -1,0 +1,81 @@
+#include "filing_engine/allowances/voce_anf.hpp"
+
+#include <cstring>
+#include <memory>
+
+#include "filing_engine/allowances/esposizione_anf.hpp"
+#include "filing_engine/allowances/identificativo_anf.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/famiglie_codici_dm10.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
+#include "filing_engine/posting/voci_informative_tele_rv.hpp"
+#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+constexpr int LD = 7;
+constexpr int RIEMPITIVO_VOCE = 36;
+constexpr int VO_IMPORTO = 147;
+constexpr int VO_MESE_RIF = 231;
+constexpr int VO_ANNO_RIF = 270;
+constexpr int VO_CODICE = 454;
+constexpr int VO_IDENTIFICATIVO = 458;
+constexpr int IDENTIFICATIVO_PULITO = 30;
+}  // namespace
+
+int fnPreparaVoceANF(char* voce, const char* codice, int mese, int anno, core::Dec importo) {
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(voce, LUNGHEZZA_VOCE_INFORMATIVA,
+                                                   RIEMPITIVO_VOCE) != 0)
+        return 0;
+    std::memcpy(voce + VO_CODICE, codice, 4);
+    std::memset(voce + VO_IDENTIFICATIVO, ' ', IDENTIFICATIVO_PULITO);
+    core::salvaInt16(voce + VO_MESE_RIF, static_cast<int16_t>(mese));
+    core::salvaInt16(voce + VO_ANNO_RIF, static_cast<int16_t>(anno));
+    importo.salva(voce + VO_IMPORTO, LD);
+    return 1;
+}
+
+core::Dec fnImportoVoceANF(const char* voce) {
+    return core::Dec::carica(voce + VO_IMPORTO, LD);
+}
+
+void sbImpostaImportoVoceANF(char* voce, core::Dec importo) {
+    importo.salva(voce + VO_IMPORTO, LD);
+}
+
+void sbImpostaIdentificativoVoceANF(char* voce, const char* identificativo) {
+    std::memcpy(voce + VO_IDENTIFICATIVO, identificativo, LUNGHEZZA_IDENTIFICATIVO_ANF);
+}
+
+int fnRegistraVoceANF(const char* parametri, const char* voce, const char* mtele,
+                      RiconciliazioneANF regola) {
+    const int esito = fnAggiornaVoceTeleRV(parametri, voce, mtele);
+    if (esito != 1) return esito;
+    const char* codice = voce + VO_CODICE;
+    const bool riconcilia =
+        regola == RiconciliazioneANF::DL79
+            ? fnIsCodiceANF_DL79(codice) == 1
+            : fnNuovaEsposizioneANF_DaLuglio2020(annoParametri(parametri), meseParametri(parametri),
+                                                 codice) == 1;
+    if (riconcilia) fnAggiornaRilSal(parametri, codice, voce + VO_IMPORTO, mtele);
+    return esito;
+}
+
+void sbPostaContributoANF(const char* parametri, const char* mtele, const char* busta,
+                          const char* codice, core::Dec importo) {
+    auto v = std::make_unique<VoceDM10>();
+    sbInizializzaVoceDM10(v.get(), parametri, mtele);
+    std::memcpy(v->Codice, codice, 4);
+    importo.salva(v->Importo, LD);
+    sbImpostaGiorniImportoVoce(v.get(), busta);
+    if (fnRegistraCodicePostato(v->Codice) == 0) v->NumeroLavoratori = 1;
+    fnPostaVoceDM10(v.get());
+}
+
+}  // namespace kal::filing

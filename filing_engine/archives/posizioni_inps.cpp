@@ -1,0 +1,156 @@
+#include "filing_engine/archives/posizioni_inps.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "platform/base/campi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+constexpr const char* ARCHIVIO_POSIZIONI = "/usr/pag/base/inps";
+constexpr const char* ARCHIVIO_POSIZIONI_LAV = "/usr/lav/base/lavinps";
+
+int intero(const char* r, int offset) {
+    return core::caricaInt16(r + offset);
+}
+
+bool pieno(const char* r, int offset, int lunghezza) {
+    return base::TestCampo(r, offset, lunghezza, base::TIPO_CARATTERI) != 0;
+}
+
+// Walks the company's positions in key order ('A', company, number from 0); the visitor answers
+// false to stop. The archive is closed on return. False when it cannot be opened.
+template <class Visitatore>
+bool scorriPosizioni(const char* archivio, int azienda, Visitatore&& visita) {
+    isam::ArchivioAperto a(archivio, 'r', 'm');
+    if (!a) return false;
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+    r[pds::inps::IN_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
+    for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+        if (r[pds::inps::IN_TIPO.offset] != 'A' ||
+            intero(r.data(), pds::inps::IN_DITTA.offset) != azienda)
+            break;
+        if (!visita(r.data())) break;
+    }
+    return true;
+}
+
+// The company's position numbered `numero`, through the payroll table reader (key 'A', company,
+// number; amounts in the run's currency). 1 when read, else 0.
+int leggiPosizioneNumero(int azienda, int numero, char* recordPosizione) {
+    // A table that cannot be opened is no position, like a missing record.
+    return std::max(0, labor::svc4::LeggiArchivioLire_Euro(numero, azienda, 'A', ARCHIVIO_POSIZIONI,
+                                                           recordPosizione, 1));
+}
+
+// Option test of the payslip's pay-item record: the employee's option letter at 2022 and both
+// option fields of the record's kind filled.
+int verificaCampiOpzione(const char* dipendente, const char* causaliBusta, char opzione) {
+    if (dipendente == nullptr || causaliBusta == nullptr) return 0;
+    if (dipendente[pds::dip::DIP_OPZIONE.offset] != opzione) return 0;
+    const char genere = causaliBusta[pds::cbuste::CB_GENERE.offset];
+    const bool base = genere == 'A' || genere == 'B';
+    const int numero =
+        base ? pds::cbuste::CB_OPZIONE_NUMERO.offset : pds::cbuste::CB_OPZIONE_NUMERO_CIL.offset;
+    const int codice =
+        base ? pds::cbuste::CB_OPZIONE_CODICE.offset : pds::cbuste::CB_OPZIONE_CODICE_CIL.offset;
+    return base::TestCampo(causaliBusta, numero, 2, base::TIPO_INTERO) != 0 &&
+                   pieno(causaliBusta, codice, 2)
+               ? 1
+               : 0;
+}
+
+}  // namespace
+
+int fnLeggiPosizioneINPS_ConAccentramento(int azienda, char* recordPosizione) {
+    int trovata = 0;
+    scorriPosizioni(ARCHIVIO_POSIZIONI, azienda, [&](const char* r) {
+        if (r[pds::inps::IN_ACCENTRAMENTO.offset] == 'S') {
+            trovata = 1;
+            if (recordPosizione != nullptr)
+                std::memcpy(recordPosizione, r, LUNGHEZZA_POSIZIONE_INPS);
+        }
+        return true;
+    });
+    return trovata;
+}
+
+int fnHaPosizioneINPSBusta(const char* busta) {
+    const char genere = busta[pds::buste::BU_GENERE.offset];
+    if (genere == 'A' || genere == 'B')
+        return intero(busta, pds::buste::BU_POSIZIONE_INPS.offset) != 0 ? 1 : 0;
+    if (genere == 'C' || genere == 'L')
+        return intero(busta, pds::buste::BU_NUMERO_POSIZIONE.offset) != 0 ? 1 : 0;
+    return 0;
+}
+
+int fnLeggiPosizioneINPS_Busta(int azienda, const char* busta, char* recordPosizione) {
+    if (fnLeggiPosizioneINPS_ConAccentramento(azienda, recordPosizione) == 1) return 1;
+    const char genere = busta[pds::buste::BU_GENERE.offset];
+    int numero;
+    if (genere == 'A' || genere == 'B')
+        numero = intero(busta, pds::buste::BU_POSIZIONE_INPS.offset);
+    else if (genere == 'C' || genere == 'I' || genere == 'L')
+        numero = intero(busta, pds::buste::BU_NUMERO_POSIZIONE.offset);
+    else
+        return 0;
+    return leggiPosizioneNumero(azienda, numero, recordPosizione);
+}
+
+int fnLeggiPosizioneINPS_Dipendente(int azienda, const char* dipendente, char* recordPosizione) {
+    if (fnLeggiPosizioneINPS_ConAccentramento(azienda, recordPosizione) == 1) return 1;
+    return leggiPosizioneNumero(azienda, intero(dipendente, pds::dip::DIP_POSIZIONE_INPS.offset),
+                                recordPosizione);
+}
+
+int fnCercaProgressivoPosizioneINPS(int azienda, const char* codice, const char* archivio) {
+    int numero = 0;
+    scorriPosizioni(archivio, azienda, [&](const char* r) {
+        if (std::memcmp(r + pds::inps::IN_CODICE.offset, codice, pds::inps::IN_CODICE.lunghezza) ==
+            0) {
+            numero = intero(r, pds::inps::IN_NUMERO.offset);
+            return false;
+        }
+        return true;
+    });
+    return numero;
+}
+
+int fnCercaPosizioneINPS_DaMatricola(int azienda, const char* codice) {
+    const int numero = fnCercaProgressivoPosizioneINPS(azienda, codice, ARCHIVIO_POSIZIONI);
+    if (numero != 0) return numero;
+    return fnCercaProgressivoPosizioneINPS(azienda, codice, ARCHIVIO_POSIZIONI_LAV);
+}
+
+void sbImpostaPosizioneINPSRecord(const char* parametri, char* recordLavoratore,
+                                  const char* recordPosizione) {
+    char* destinazione = recordLavoratore + pds::mtele::MT_POSIZIONE.offset;
+    if (filtroPosizioneImpostato(parametri))
+        std::memcpy(destinazione, parametri + PAR_FILTRO_POSIZIONE, LUNGHEZZA_POSIZIONE);
+    else
+        std::memcpy(destinazione, recordPosizione + pds::inps::IN_CODICE.offset,
+                    LUNGHEZZA_POSIZIONE);
+}
+
+int fnVerificaCampiBustaOpzioneN(const char* dipendente, const char* causaliBusta) {
+    return verificaCampiOpzione(dipendente, causaliBusta, 'N');
+}
+
+int fnVerificaCampiBustaOpzioneS(const char* dipendente, const char* causaliBusta) {
+    return verificaCampiOpzione(dipendente, causaliBusta, 'S');
+}
+
+}  // namespace kal::filing

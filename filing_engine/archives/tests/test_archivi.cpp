@@ -1,0 +1,376 @@
+// The declaration archives of a company: index check and key additions, period deletes by section,
+// the month reset and the atele records of a computed month.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/atele.hpp"
+#include "filing_engine/archives/cancellazioni.hpp"
+#include "filing_engine/archives/indici.hpp"
+#include "filing_engine/archives/letture_azienda.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using base::GenereMessaggio;
+using namespace prova;
+
+class ArchiviAzienda : public ::testing::Test {
+  protected:
+    ArchiviAzienda() { radice.cartellaDati("/usr/lav/0001"); }
+    kal::testing::RadiceTemporanea radice{true};
+    kal::testing::PromptScriptato prompt;
+};
+
+// ---- index check ----
+
+struct CasoIndici {
+    const char* archivio;
+    int chiaviIniziali;
+    int chiaviFinali;
+};
+
+TEST_F(ArchiviAzienda, LaVerificaIndiciAggiungeSoloLeChiaviMancanti) {
+    const CasoIndici casi[] = {
+        {"mtele", 2, 5},  {"mtele", 3, 5},   {"mtele", 4, 5},   {"mtele", 5, 5},  {"tele_r", 1, 3},
+        {"tele_r", 2, 3}, {"tele_da", 1, 2}, {"tele_rv", 1, 2}, {"tele_s", 2, 2}, {"mtele", 1, 1},
+    };
+    for (const CasoIndici& c : casi) {
+        ASSERT_EQ(creaConChiavi(c.archivio, c.chiaviIniziali), 0) << c.archivio;
+        EXPECT_EQ(fnVerificaIndiciArchiviTele(AZIENDA), 0) << c.archivio << " " << c.chiaviIniziali;
+        EXPECT_EQ(fnNumeroChiaviArchivio(AZIENDA, c.archivio), c.chiaviFinali)
+            << c.archivio << " with " << c.chiaviIniziali << " keys";
+    }
+}
+
+TEST_F(ArchiviAzienda, LeChiaviAggiunteOrdinanoComeQuelleDelTracciato) {
+    ASSERT_EQ(creaConChiavi("mtele", 2), 0);
+    // Two workers of May: key 3 orders by kind, year, position, worker, month.
+    ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", recordTele("mtele", "DC", 2024, 5, "P2", "B")), 0);
+    ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", recordTele("mtele", "DC", 2024, 4, "P1", "A")), 0);
+    ASSERT_EQ(fnVerificaIndiciArchiviTele(AZIENDA), 0);
+    const int fd = isam::isamoo("/usr/lav/0001/mtele", 'r', 'm');
+    ASSERT_GE(fd, 0);
+    ASSERT_GE(isam::isamkey(fd, 3), 0);
+    std::string r(2048, '\0');
+    ASSERT_EQ(isam::isamrf(fd, r.data(), 0), 0);
+    EXPECT_EQ(r.substr(6, 2), "P1");
+    isam::isamcl(fd);
+}
+
+TEST_F(ArchiviAzienda, UnaChiaveCheNonSiPuoAggiungereEDenunciata) {
+    // A record too short for key 4 (which reads 140-149) refuses that key.
+    ASSERT_EQ(creaConChiavi("mtele", 4, 100), 0);
+    prompt.atteso(GenereMessaggio::Errore, "Errore in aggiunta nuova chiave: mtele");
+    EXPECT_LT(fnVerificaIndiciArchiviTele(AZIENDA), 0);
+    EXPECT_EQ(fnNumeroChiaviArchivio(AZIENDA, "mtele"), 4);
+}
+
+TEST_F(ArchiviAzienda, UnArchivioApertoInEsclusivaAltroveNonEToccato) {
+    ASSERT_EQ(creaConChiavi("tele_da", 1), 0);
+    const int fd = isam::isamoo("/usr/lav/0001/tele_da", 'r', 'm');
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(fnAggiungiChiaveArchivio(AZIENDA, "tele_da", 1), 0);
+    isam::isamcl(fd);
+    EXPECT_EQ(fnNumeroChiaviArchivio(AZIENDA, "tele_da"), 1);
+}
+
+TEST_F(ArchiviAzienda, UnArchivioSenzaLaChiaveERicostruitoDalModello) {
+    ASSERT_EQ(creaConChiavi("tele_da", 1), 0);
+    aggiungi("/usr/lav/0001/tele_da", recordTele("tele_da", "AD", 2024, 5, "P1", "", 3));
+    EXPECT_EQ(fnVerificaIndiceArchivio(1, "tele_da", "/usr/lav/0001", "/usr/lav/idx"), 0);
+    EXPECT_EQ(fnNumeroChiaviArchivio(AZIENDA, "tele_da"), 2);
+    EXPECT_EQ(tutti("/usr/lav/0001/tele_da").size(), 1u);
+    EXPECT_EQ(fnVerificaIndiceArchivio(1, "tele_da", "/usr/lav/0002", "/usr/lav/idx"), 1);
+}
+
+TEST_F(ArchiviAzienda, LetturaDellAziendaDiUnArea) {
+    base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
+    std::string ditta(2048, '\0');
+    pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
+    ditta[0] = 'A';
+    core::salvaInt16(ditta.data() + 1, AZIENDA);
+    ditta.replace(19, 5, "ROSSI");
+    aggiungi("/usr/lav/base/lavditte", ditta);
+    std::string letto(2048, '\0');
+    EXPECT_EQ(fnLeggiAziendaArea(AZIENDA, letto.data(), "lav", "lavditte", 1), 0);
+    EXPECT_EQ(letto.substr(19, 5), "ROSSI");
+    prompt.atteso(GenereMessaggio::Errore, "Attenzione !! Azienda <2> non presente in archivio");
+    EXPECT_EQ(fnLeggiAziendaArea(2, letto.data(), "lav", "lavditte", 1), 1);
+    EXPECT_EQ(fnLeggiAziendaArea(2, letto.data(), "lav", "lavditte", 0), 1);
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/ditte");
+    EXPECT_EQ(fnLeggiAziendaArea(AZIENDA, letto.data(), "pag", "ditte", 1), 1);
+}
+
+// ---- deletes of a section's period ----
+
+class CancellazioniPeriodo : public ArchiviAzienda {
+  protected:
+    CancellazioniPeriodo() {
+        for (const char* a :
+             {"mtele", "tele_rv", "tele_da", "tele_r", "tele_r2", "unicig_r", "unicigrv", "tele_p",
+              "tele_s", "tele_cg", "tele_cig", "cigcongd", "cigcongq", "exenpdet", "exdmag",
+              "tele_som", "dmag_evf", "tele_ril", "tsub_ril"})
+            creaDaModello(a);
+        // Months 4, 5 and 6 of 2024 for two workers of two positions.
+        for (int mese : {4, 5, 6}) {
+            for (const char* tipo : {"DC", "CC", "EC"})
+                aggiungi("/usr/lav/0001/mtele", recordTele("mtele", tipo, 2024, mese, "P1", "W1"));
+            for (char l = 'A'; l <= 'Z'; ++l)
+                aggiungi("/usr/lav/0001/tele_rv",
+                         recordTele("tele_rv", std::string{l, 'C'}, 2024, mese, "P1", "W1"));
+            for (const char* tipo : {"RC", "IC"})
+                aggiungi("/usr/lav/0001/tele_r",
+                         recordTele("tele_r", tipo, 2024, mese, "P1", "W1"));
+            aggiungi("/usr/lav/0001/tele_r", recordTele("tele_r", "RC", 2024, mese, "P2", "W2"));
+            aggiungi("/usr/lav/0001/tele_s", recordTele("tele_s", "BC", 2024, mese, "P1", "W1"));
+            aggiungi("/usr/lav/0001/tele_s", recordTele("tele_s", "BC", 2024, mese, "P2", "W2"));
+        }
+    }
+    static std::string lettere(const std::vector<std::string>& record, int mese) {
+        std::string l;
+        for (const std::string& r : record)
+            if (core::caricaInt16(r.data() + 2) == mese) l += r[0];
+        return l;
+    }
+};
+
+TEST_F(CancellazioniPeriodo, LaSezioneDipendentiTogliesoloIlMeseELeLettereDelDipendente) {
+    const std::string p = parametri(2024, 5);
+    EXPECT_EQ(fnArchiviUniemens_Cancellazione(p.data(), 1, 0, 1, 1, nullptr), 0);
+    const auto mtele = tutti("/usr/lav/0001/mtele");
+    EXPECT_EQ(lettere(mtele, 4), "CDE");
+    EXPECT_EQ(lettere(mtele, 5), "CE");
+    EXPECT_EQ(lettere(mtele, 6), "CDE");
+    const auto rv = tutti("/usr/lav/0001/tele_rv");
+    EXPECT_EQ(lettere(rv, 4).size(), 26u);
+    std::string rimaste = lettere(rv, 5);
+    std::sort(rimaste.begin(), rimaste.end());
+    EXPECT_EQ(rimaste, "BCWXY");
+    EXPECT_EQ(lettere(rv, 6).size(), 26u);
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 5), "I");
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 4), "IRR");
+}
+
+TEST_F(CancellazioniPeriodo, IlFiltroPosizioneLimitaLaCancellazione) {
+    const std::string p = parametri(2024, 5, 'D', 0, "P2");
+    EXPECT_EQ(fnArchiviUniemens_Cancellazione(p.data(), 1, 0, 1, 0, nullptr), 0);
+    // Only the P2 worker's record of May goes.
+    std::string maggio;
+    for (const std::string& r : tutti("/usr/lav/0001/tele_r"))
+        if (core::caricaInt16(r.data() + 2) == 5) maggio += r.substr(0, 1) + r.substr(6, 2);
+    std::sort(maggio.begin(), maggio.end());
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 5), "IR");
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_s"), 5), "B");
+}
+
+TEST_F(CancellazioniPeriodo, SenzaTuttiNeLavoratoreRestanoMteleETeleR) {
+    const std::string p = parametri(2024, 5);
+    EXPECT_EQ(fnArchiviUniemens_Cancellazione(p.data(), 1, 0, 0, 0, nullptr), 0);
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/mtele"), 5), "CDE");
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 5), "IRR");
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_s"), 5), "");
+    std::string rimaste = lettere(tutti("/usr/lav/0001/tele_rv"), 5);
+    std::sort(rimaste.begin(), rimaste.end());
+    EXPECT_EQ(rimaste, "BCWXY");
+}
+
+TEST_F(CancellazioniPeriodo, ConIlRecordDelLavoratoreTogliesoloIlSuo) {
+    const std::string p = parametri(2024, 5);
+    const std::string lavoratore = recordTele("tele_s", "BC", 2024, 5, "P2", "W2");
+    EXPECT_EQ(fnArchiviUniemens_Cancellazione(p.data(), 1, 0, 0, 0, lavoratore.data()), 0);
+    int rimasti = 0;
+    for (const std::string& r : tutti("/usr/lav/0001/tele_s"))
+        if (core::caricaInt16(r.data() + 2) == 5) {
+            EXPECT_EQ(r.substr(16, 2), "W1");
+            ++rimasti;
+        }
+    EXPECT_EQ(rimasti, 1);
+}
+
+struct CasoSezione {
+    int sezione;
+    const char* mteleRestanti;  // kinds of May left in mtele
+};
+
+TEST_F(CancellazioniPeriodo, OgniSezioneTogliesoloLaSuaLettera) {
+    const CasoSezione casi[] = {{2, "DE"}, {3, "CDE"}, {5, "CD"}, {4, "CDE"}, {9, "CDE"}};
+    for (const CasoSezione& c : casi) {
+        const std::string p = parametri(2024, 5);
+        EXPECT_EQ(fnArchiviUniemens_Cancellazione(p.data(), c.sezione, 0, 1, 0, nullptr), 0);
+        std::string maggio = lettere(tutti("/usr/lav/0001/mtele"), 5);
+        std::sort(maggio.begin(), maggio.end());
+        EXPECT_EQ(maggio, c.mteleRestanti) << "section " << c.sezione;
+        // Put the month back for the next case.
+        for (const char* tipo : {"DC", "CC", "EC"})
+            aggiungi("/usr/lav/0001/mtele", recordTele("mtele", tipo, 2024, 5, "P1", "W1"));
+    }
+}
+
+TEST_F(CancellazioniPeriodo, UnArchivioMancanteDaMenoUno) {
+    ASSERT_EQ(
+        std::system(("rm -f '" + radice.cartellaDati("/usr/lav/0001") + "/tele_p.'*").c_str()), 0);
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0001/tele_p");
+    const std::string p = parametri(2024, 5);
+    EXPECT_EQ(fnArchiviUniemens_Cancellazione(p.data(), 1, 0, 1, 0, nullptr), -1);
+    // The other archives were still cleared.
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 5), "I");
+}
+
+TEST_F(CancellazioniPeriodo, UnaCancellazioneRifiutataEDenunciata) {
+    // The record file refuses every deletion, as a damaged or read-only archive would.
+    const std::string dat = radice.cartellaDati("/usr/lav/0001") + "/tele_r.dat";
+    const std::string comando =
+        "sqlite3 '" + dat +
+        "' \"CREATE TRIGGER guasto BEFORE DELETE ON rec BEGIN SELECT RAISE(ABORT, 'guasto'); "
+        "END;\" >/dev/null 2>&1";
+    if (std::system(comando.c_str()) != 0) GTEST_SKIP() << "sqlite3 command not available";
+    prompt.atteso(GenereMessaggio::Errore, "in cancellazione archivio: /usr/lav/0001/tele_r");
+    const std::string p = parametri(2024, 5);
+    EXPECT_EQ(fnCancellaPeriodoArchivio(p.data(), "tele_r", 1, "CDER", nullptr, 0), -1);
+}
+
+// ---- month reset ----
+
+TEST_F(CancellazioniPeriodo, LAzzeramentoTieneIMesiNonCalcolati) {
+    base::MCopy("/usr/lav/base/idx/atele.*", "/usr/lav/base");
+    // May has an atele record not written by the computation; April and June have none.
+    std::string atele(512, '\0');
+    pds::recordVuoto(*pds::trovaTracciato("atele"), atele.data());
+    atele[0] = 'A';
+    core::salvaInt16(atele.data() + 1, 2024);
+    core::salvaInt16(atele.data() + 3, 5);
+    core::salvaInt16(atele.data() + 5, AZIENDA);
+    atele.replace(7, 2, "P1");
+    atele[115] = 'P';
+    atele[171] = 'N';
+    ASSERT_EQ(aggiungi("/usr/lav/base/atele", atele), 0);
+    const std::string p = parametri(2024, 4, 'D', 6);
+    EXPECT_EQ(fnAzzeraMesiSezione(p.data(), 1, 0), 0);
+    const auto mtele = tutti("/usr/lav/0001/mtele");
+    EXPECT_EQ(lettere(mtele, 4), "CE");
+    EXPECT_EQ(lettere(mtele, 5), "CDE");
+    EXPECT_EQ(lettere(mtele, 6), "CE");
+    // W, X and Y go with the month reset; B and C belong to the other sections.
+    std::string aprile = lettere(tutti("/usr/lav/0001/tele_rv"), 4);
+    std::sort(aprile.begin(), aprile.end());
+    EXPECT_EQ(aprile, "BC");
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_rv"), 5).size(), 26u);
+    // The other position's tele_r record of April stays: its worker has no mtele record.
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 4), "IR");
+}
+
+TEST_F(ArchiviAzienda, LAzzeramentoSenzaArchiviEUnFallimento) {
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/lav/base/atele");
+    const std::string p = parametri(2024, 4);
+    EXPECT_EQ(fnAzzeraMesiSezione(p.data(), 1, 0), 1);
+}
+
+// ---- atele ----
+
+class RecordAtele : public ArchiviAzienda {
+  protected:
+    RecordAtele() {
+        base::MCopy("/usr/lav/base/idx/atele.*", "/usr/lav/base");
+        base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
+        std::string ditta(2048, '\0');
+        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
+        ditta[0] = 'A';
+        core::salvaInt16(ditta.data() + 1, AZIENDA);
+        core::salvaInt16(ditta.data() + 293, 7);
+        aggiungi("/usr/lav/base/lavditte", ditta);
+    }
+    std::string posizione(const std::string& codice) {
+        std::string r(512, ' ');
+        r.replace(35, codice.size(), codice);
+        r.replace(351, 4, "COD1");
+        r.replace(78, 3, "AB1");
+        return r;
+    }
+};
+
+TEST_F(RecordAtele, IlMeseCalcolatoEScrittoUnaVolta) {
+    const std::string p = parametri(2024, 5);
+    std::string ditta(2048, '\0');
+    const int fd = isam::isamoo("/usr/lav/base/atele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(fnScriviRecordAtele(p.data(), 1, fd, ditta.data(), posizione("P1").data()), 0);
+    EXPECT_EQ(fnScriviRecordAtele(p.data(), 1, fd, ditta.data(), posizione("P1").data()), 0);
+    isam::isamcl(fd);
+    const auto record = tutti("/usr/lav/base/atele");
+    ASSERT_EQ(record.size(), 1u);
+    const std::string& r = record[0];
+    EXPECT_EQ(r[0], 'A');
+    EXPECT_EQ(core::caricaInt16(r.data() + 1), 2024);
+    EXPECT_EQ(core::caricaInt16(r.data() + 3), 5);
+    EXPECT_EQ(core::caricaInt16(r.data() + 5), AZIENDA);
+    EXPECT_EQ(r.substr(7, 10), "P1        ");
+    EXPECT_EQ(r.substr(17, 4), "COD1");
+    EXPECT_EQ(r.substr(81, 3), "AB1");
+    EXPECT_EQ(r[115], 'P');
+    EXPECT_EQ(core::caricaInt16(r.data() + 116), 7);
+    EXPECT_EQ(r[128], 'S');
+    EXPECT_EQ(r[171], 'S');
+}
+
+TEST_F(RecordAtele, SiCancellanoSoloIRecordCalcolatiDellaCategoria) {
+    const std::string p = parametri(2024, 5, 'D', 6);
+    std::string ditta(2048, '\0');
+    const int fd = isam::isamoo("/usr/lav/base/atele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    for (const char* pos : {"P1", "P2"})
+        EXPECT_EQ(fnScriviRecordAtele(p.data(), 1, fd, ditta.data(), posizione(pos).data()), 0);
+    isam::isamcl(fd);
+    // A collaborators' record and a record not written by the computation.
+    std::string altro = tutti("/usr/lav/base/atele")[0];
+    altro[115] = 'S';
+    aggiungi("/usr/lav/base/atele", altro);
+    altro[115] = 'C';
+    altro[171] = 'N';
+    aggiungi("/usr/lav/base/atele", altro);
+    const std::string filtrati = parametri(2024, 5, 'D', 6, "P2");
+    EXPECT_EQ(fnCancellaAteleCalcolati(filtrati.data(), 1, 2), 0);
+    EXPECT_EQ(tutti("/usr/lav/base/atele").size(), 3u);
+    EXPECT_EQ(fnCancellaAteleCalcolati(p.data(), 1, 2), 0);
+    EXPECT_EQ(tutti("/usr/lav/base/atele").size(), 2u);
+    EXPECT_EQ(fnCancellaAteleCalcolati(p.data(), 0, 1), 0);
+    const auto rimasti = tutti("/usr/lav/base/atele");
+    ASSERT_EQ(rimasti.size(), 1u);
+    EXPECT_EQ(rimasti[0][171], 'N');
+}
+
+// ---- existing declaration ----
+
+TEST_F(ArchiviAzienda, UnaDenunciaEsisteSoloPerLaLetteraDellaSezione) {
+    creaDaModello("mtele");
+    aggiungi("/usr/lav/0001/mtele", recordTele("mtele", "CC", 2024, 5, "P1", "W1"));
+    struct Caso {
+        char sezione;
+        int mese;
+        int atteso;
+    };
+    for (const Caso& c : {Caso{'C', 5, 1}, Caso{'D', 5, 0}, Caso{'T', 5, 1}, Caso{'T', 6, 0}}) {
+        const std::string p = parametri(2024, c.mese, c.sezione);
+        EXPECT_EQ(fnEsisteDenunciaPeriodo(p.data()), c.atteso) << c.sezione << c.mese;
+    }
+}
+
+TEST_F(ArchiviAzienda, LaCartellaAziendaDiventaQuellaCorrente) {
+    radice.cartellaDati("/usr/pag/0001");
+    EXPECT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
+    EXPECT_EQ(env::cartellaCorrente(), radice.cartellaDati("/usr/pag/0001"));
+    EXPECT_NE(fnCambiaCartellaAzienda(2, "pag"), 0);
+    EXPECT_EQ(env::cartellaCorrente(), radice.cartellaDati("/usr/pag/0001"));
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,309 @@
+// Period, calendar, week-group and classification helpers of the declaration records.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/calendar/calendario.hpp"
+#include "platform/core/codifiche.hpp"
+
+namespace kal::filing {
+namespace {
+
+std::string data(int anno, int mese, int giorno) {
+    std::string d(4, '\0');
+    core::salvaInt32(d.data(), core::numeroGiorno(anno, mese, giorno));
+    return d;
+}
+
+TEST(Periodo, GiorniDelMese) {
+    struct Caso {
+        int mese, anno, giorni;
+    };
+    for (const Caso& c : {Caso{2, 1900, 28}, Caso{2, 2000, 29}, Caso{2, 2024, 29},
+                          Caso{2, 2023, 28}, Caso{4, 2024, 30}, Caso{11, 2024, 30},
+                          Caso{1, 2024, 31}, Caso{13, 2024, 31}, Caso{0, 2024, 31}})
+        EXPECT_EQ(fnGiorniMese(c.mese, c.anno), c.giorni) << c.mese << "/" << c.anno;
+}
+
+TEST(Periodo, MesePrecedenteESuccessivo) {
+    int m = 0, a = 0;
+    sbMeseAnnoPrecedente(1, 2024, &m, &a);
+    EXPECT_EQ(m * 10000 + a, 122023);
+    sbMeseAnnoPrecedente(7, 2024, &m, &a);
+    EXPECT_EQ(m * 10000 + a, 62024);
+    sbMeseSuccessivo(12, 2024, &m, &a);
+    EXPECT_EQ(m * 10000 + a, 12025);
+}
+
+TEST(Periodo, ConfrontoConIlPeriodoDellaDenuncia) {
+    const std::string p = prova::parametri(2024, 5);
+    struct Caso {
+        int mese, anno, relazione, atteso;
+    };
+    const Caso casi[] = {
+        {5, 2024, PERIODO_UGUALE, 1},
+        {4, 2024, PERIODO_UGUALE, 0},
+        {4, 2024, PERIODO_PRECEDENTE, 1},
+        {5, 2024, PERIODO_PRECEDENTE, 0},
+        {5, 2024, PERIODO_NON_SUCCESSIVO, 1},
+        {6, 2024, PERIODO_NON_SUCCESSIVO, 0},
+        {5, 2024, PERIODO_SUCCESSIVO, 0},
+        {1, 2025, PERIODO_SUCCESSIVO, 1},
+        {5, 2024, PERIODO_NON_PRECEDENTE, 1},
+        {12, 2023, PERIODO_NON_PRECEDENTE, 0},
+        {5, 2024, 7, 0},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnConfrontaConPeriodoDenuncia(p.data(), c.mese, c.anno, c.relazione), c.atteso)
+            << c.mese << "/" << c.anno << " relation " << c.relazione;
+    EXPECT_EQ(fnPeriodoNonSuccessivo(p.data(), 2024, 5), 1);
+    EXPECT_EQ(fnIsPeriodoDaMarzo2017(p.data()), 1);
+    EXPECT_EQ(fnIsPeriodoDaMarzo2017(prova::parametri(2017, 2).data()), 0);
+}
+
+TEST(Periodo, MeseNelPeriodoEDate) {
+    const std::string nessuna(4, '\0');
+    EXPECT_EQ(fnMeseNelPeriodo(5, 2024, data(2024, 5, 31).data(), nessuna.data()), 1);
+    EXPECT_EQ(fnMeseNelPeriodo(4, 2024, data(2024, 5, 1).data(), nessuna.data()), 0);
+    EXPECT_EQ(fnMeseNelPeriodo(1, 1900, nessuna.data(), data(2024, 5, 1).data()), 1);
+    EXPECT_EQ(fnMeseNelPeriodo(6, 2024, nessuna.data(), data(2024, 5, 1).data()), 0);
+    EXPECT_EQ(fnDataInAnnoMese(data(2024, 5, 3).data(), 2024, 0), 1);
+    EXPECT_EQ(fnDataInAnnoMese(data(2024, 5, 3).data(), 0, 6), 0);
+    std::string d(4, '\0');
+    sbComponiData(29, 2, 2024, d.data());
+    EXPECT_EQ(d, data(2024, 2, 29));
+    EXPECT_EQ(fnDataCompresa(d.data(), data(2024, 2, 29).data(), data(2024, 3, 1).data()), 1);
+    EXPECT_EQ(fnDataCompresa(d.data(), data(2024, 3, 1).data(), data(2024, 3, 2).data()), 0);
+}
+
+TEST(Calendario, NomeDelGiorno) {
+    std::string d(4, '\0');
+    char nome[11] = {};
+    // 2024-05-06 is a Monday, 2024-05-12 a Sunday.
+    EXPECT_EQ(fnNomeGiornoSettimana(2024, 5, 6, d.data(), nome, 10), 1);
+    EXPECT_EQ(std::string(nome, 10), "Lunedi'   ");
+    EXPECT_EQ(d, data(2024, 5, 6));
+    EXPECT_EQ(fnNomeGiornoSettimana(2024, 5, 8, d.data(), nome, 10), 3);
+    EXPECT_EQ(std::string(nome, 10), "Mercoledi'");
+    EXPECT_EQ(fnNomeGiornoSettimana(2024, 5, 12, d.data(), nome, 4), 7);
+    EXPECT_EQ(std::string(nome, 4), "Dome");
+}
+
+TEST(Calendario, SettimaneDomenicheEGiorniLavorativi) {
+    struct Caso {
+        const char* cosa;
+        int risultato, atteso;
+    };
+    std::string inizio = data(2024, 5, 12);  // Sunday
+    const int unaSettimana = fnNumeroSettimaneDaDomenica(inizio.data(), data(2024, 5, 18).data());
+    inizio = data(2024, 5, 12);
+    const int dueSettimane = fnNumeroSettimaneDaDomenica(inizio.data(), data(2024, 5, 19).data());
+    std::string mercoledi = data(2024, 5, 15);
+    const int daMercoledi = fnNumeroSettimaneDaDomenica(mercoledi.data(), data(2024, 5, 18).data());
+    std::string calendario(31, ' ');
+    std::string festivi = calendario;
+    festivi[0] = festivi[14] = 'F';
+    const Caso casi[] = {
+        {"Sunday to Saturday", unaSettimana, 1},
+        {"Sunday to Sunday", dueSettimane, 2},
+        {"Wednesday to Saturday", daMercoledi, 1},
+        {"start moved to Sunday", mercoledi == data(2024, 5, 12), 1},
+        {"Sundays of May",
+         fnNumeroDomenichePeriodo(data(2024, 5, 1).data(), data(2024, 5, 31).data()), 4},
+        {"no Sunday", fnNumeroDomenichePeriodo(data(2024, 5, 6).data(), data(2024, 5, 11).data()),
+         0},
+        {"whole month",
+         fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 1).data(),
+                                        data(2024, 5, 31).data()),
+         26},
+        {"whole month, two holidays",
+         fnGiorniLavorativiDaCalendario(festivi.data(), data(2024, 5, 1).data(),
+                                        data(2024, 5, 31).data()),
+         24},
+        {"2nd to 8th, one Sunday",
+         fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 2).data(),
+                                        data(2024, 5, 8).data()),
+         6},
+        {"14th to 16th, holiday 15th",
+         fnGiorniLavorativiDaCalendario(festivi.data(), data(2024, 5, 14).data(),
+                                        data(2024, 5, 16).data()),
+         2},
+        {"at most 26",
+         fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 2).data(),
+                                        data(2024, 5, 31).data()),
+         26},
+        {"triple index 1", fnIndiceTerna(1), 1},
+        {"triple index 3", fnIndiceTerna(3), 7},
+        {"triple index 0", fnIndiceTerna(0), 0},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(c.risultato, c.atteso) << c.cosa;
+}
+
+// ---- week groups and event entries of tele_r ----
+
+class SettimaneTeleR : public ::testing::Test {
+  protected:
+    SettimaneTeleR() : record(2048, ' ') {
+        for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
+            core::salvaInt16(settimana(n), 0);
+    }
+    char* settimana(int n) { return record.data() + 110 + 60 * n; }
+    void imposta(int n, int numero) {
+        core::salvaInt16(settimana(n), static_cast<int16_t>(numero));
+        settimana(n)[2] = static_cast<char>('a' + numero);
+    }
+    std::string numeri() {
+        std::string s;
+        for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
+            s += std::to_string(core::caricaInt16(settimana(n)));
+        return s;
+    }
+    std::string record;
+};
+
+TEST_F(SettimaneTeleR, InserireETogliereUnaSettimana) {
+    for (int n = 0; n < 4; ++n)
+        imposta(n, n + 1);
+    sbInserisciSettimana(record.data(), 1);
+    EXPECT_EQ(numeri(), "102340");
+    EXPECT_EQ(settimana(2)[2], 'a' + 2);  // the whole group moves, not just its number
+    sbTogliSettimana(record.data(), 1);
+    EXPECT_EQ(numeri(), "123400");
+    sbAzzeraSettimana(record.data(), 0);
+    EXPECT_EQ(numeri(), "023400");
+    EXPECT_EQ(settimana(0)[2], ' ');
+    sbAzzeraSettimana(record.data(), 6);  // beyond the groups: nothing changes
+    EXPECT_EQ(record[110 + 360], ' ');
+}
+
+TEST_F(SettimaneTeleR, CompattareICodiciEvento) {
+    auto voce = [&](int i, const char* codice, long importo) {
+        std::memcpy(record.data() + 470 + 3 * i, codice, 3);
+        std::memset(record.data() + 527 + 7 * i, 0, 7);
+        if (importo)
+            core::salvaInt32(record.data() + 527 + 7 * i + 3, static_cast<int32_t>(importo));
+        core::salvaInt16(record.data() + 660 + 2 * i, static_cast<int16_t>(i + 100));
+    };
+    for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i)
+        voce(i, "   ", 0);
+    EXPECT_EQ(fnHaCodiciEventoSettimana(record.data()), 0);
+    voce(0, "AAA", 0);  // no amount
+    voce(1, "BBB", 5);
+    voce(2, "   ", 7);  // no code
+    voce(3, "CCC", 9);
+    EXPECT_EQ(fnHaCodiciEventoDa(record.data(), 1, 3), 1);
+    EXPECT_EQ(fnHaCodiciEventoDa(record.data(), 4, 19), 0);
+    sbCompattaCodiciEvento(record.data());
+    EXPECT_EQ(std::string(record.data() + 470, 12), "BBBCCCAAA   ");
+    EXPECT_EQ(core::caricaInt16(record.data() + 660), 101);
+    EXPECT_EQ(core::caricaInt16(record.data() + 664), 100);
+    EXPECT_EQ(core::caricaInt32(record.data() + 527 + 3), 5);
+    EXPECT_EQ(core::caricaInt32(record.data() + 527 + 7 * 3 + 3), 7);
+}
+
+TEST(GruppiEvento, AzzeraDateTieneCodiceEImporti) {
+    std::string r(2048, '\0');
+    core::salvaInt16(r.data() + 1303, 12);     // code of group 1
+    r[975 + 6] = 5;                            // amount of group 1
+    core::salvaInt32(r.data() + 1307, 45000);  // start date of group 1
+    core::salvaInt16(r.data() + 1339, 3);      // last integer of group 1
+    EXPECT_EQ(fnHaDatiGruppoEvento(r.data(), 0), 0);
+    EXPECT_EQ(fnHaDatiGruppoEvento(r.data(), 1), 1);
+    sbAzzeraDateGruppiEvento(r.data());
+    EXPECT_EQ(core::caricaInt16(r.data() + 1303), 12);
+    EXPECT_EQ(r[975 + 6], 5);
+    EXPECT_EQ(core::caricaInt32(r.data() + 1307), 0);
+    EXPECT_EQ(core::caricaInt16(r.data() + 1339), 0);
+    sbAzzeraGruppiEvento(r.data());
+    EXPECT_EQ(fnHaDatiGruppiEvento(r.data()), 0);
+}
+
+TEST(GruppiEvento, OffsetDegliImportiEvento) {
+    int (*const funzioni[])(int) = {fnOffsetImportoEvento1, fnOffsetImportoEvento2,
+                                    fnOffsetImportoEvento3, fnOffsetImportoEvento4,
+                                    fnOffsetImportoEvento5, fnOffsetImportoEvento6};
+    struct Caso {
+        int indice;
+        int offset[6];
+    };
+    const Caso casi[] = {
+        {1, {1511, 1518, 1525, 1532, 1539, 1757}},
+        {9, {40, 47, 54, 61, 68, 1905}},
+        {12, {2203, 2210, 2217, 2224, 2231, 2245}},
+        {0, {-1, -1, -1, -1, -1, -1}},
+        {13, {-1, -1, -1, -1, -1, -1}},
+    };
+    for (const Caso& c : casi)
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(funzioni[k](c.indice), c.offset[k])
+                << "group " << c.indice << " field " << k + 1;
+}
+
+// ---- classification checks ----
+
+TEST(Classificazioni, CodiciACoppie) {
+    struct Caso {
+        const char* cosa;
+        int risultato, atteso;
+    };
+    std::string mtele(2048, ' ');
+    mtele[210] = 'C';
+    std::string cessazione = "xx3Ayy";
+    const Caso casi[] = {
+        {"SC", fnIsCategoriaSpettacoloSC_SR_SI_ST("SC"), 1},
+        {"SY in first", fnIsCategoriaSpettacoloSC_SR_SI_ST("SY"), 0},
+        {"SZ", fnIsCategoriaSpettacoloSY_SX_SZ("SZ"), 1},
+        {"sport worker C", fnIsTipoLavoratoreSportSpettacolo(mtele.data()), 1},
+        {"P8", fnIsTipoRetribuzioneRN_P1_P8("P8"), 1},
+        {"P9", fnIsTipoRetribuzioneRN_P1_P8("P9"), 0},
+        {"3A", fnIsCausaleCessazione1A_6A(cessazione.data(), 2), 1},
+        {"7A", fnIsCausaleCessazione1A_6A("7A", 0), 0},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(c.risultato, c.atteso) << c.cosa;
+    const int elenco[] = {3, 4, 8, 15};
+    EXPECT_EQ(fnValoreInElenco(elenco, 15), 1);
+    EXPECT_EQ(fnValoreInElenco(elenco, 3), 0);
+}
+
+TEST(Classificazioni, CategoriaSpettacoloNonCompatibile) {
+    struct Caso {
+        const char* categoria;
+        char tipo, tempo, durata;
+        int numero;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {"SR", '2', 'F', 'I', 91, 0},  {"SR", '2', 'F', 'I', 220, 1}, {"SC", '1', 'F', 'I', 91, 1},
+        {"SC", '1', 'P', 'D', 5, 0},   {"SC", 'U', 'F', 'I', 5, 1},   {"SI", 'Q', 'M', 'S', 83, 0},
+        {"ST", 'U', 'F', 'I', 473, 0}, {"SZ", 'U', 'X', 'I', 220, 1}, {"SY", '1', 'F', 'Z', 5, 1},
+        {"SY", 'T', 'V', 'G', 91, 0},  {"XX", '?', '?', '?', 0, 0},
+    };
+    for (const Caso& c : casi) {
+        std::string lavoratore(2048, ' ');
+        lavoratore[126] = c.tipo;
+        lavoratore[127] = c.tempo;
+        lavoratore[128] = c.durata;
+        std::string costruzione(2048, '\0');
+        core::salvaInt16(costruzione.data() + 1282, static_cast<int16_t>(c.numero));
+        EXPECT_EQ(fnIsCategoriaSpettacoloNonCompatibile(lavoratore.data(), costruzione.data(),
+                                                        c.categoria),
+                  c.atteso)
+            << c.categoria << " " << c.tipo << c.tempo << c.durata << " " << c.numero;
+    }
+    std::string quinto(2048, ' ');
+    quinto[126] = '5';
+    EXPECT_EQ(fnIsQualifica5CategoriaSP_SE_SF(quinto.data(), "SE"), 1);
+    EXPECT_EQ(fnIsQualifica5CategoriaSP_SE_SF(quinto.data(), "SC"), 0);
+}
+
+}  // namespace
+}  // namespace kal::filing

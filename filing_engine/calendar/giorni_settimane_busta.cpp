@@ -1,0 +1,122 @@
+#include "filing_engine/calendar/giorni_settimane_busta.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/giorni_part_time.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace lf = labor::files;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LD = 7;
+// Contract table (kind '1'): the weekly hours the month's hours are measured against.
+constexpr int CODICE_TABELLA_CONTRATTI = '1';
+constexpr int TC_ORE_SETTIMANALI = 72;
+// Other payslip data: the hours of the month. New-adjustment data: the days of the month.
+constexpr int AD_ORE = 1819;
+constexpr int NC_GIORNI = 172;
+// Employee master: the flag that declares a full-time worker's hours too.
+constexpr int DIP_ORE_DICHIARATE = 530;
+// Company record: attendance kept.
+constexpr int AZ_PRESENZE = 424;
+constexpr int GIORNI_MESE_CONVENZIONALI = 26;
+
+// A vertical part-time month that the relationship does not fill: hired after its first day or
+// ended before its last.
+bool meseParziale(const char* dipendente, const char* busta) {
+    const int anno = intero(busta, bu::BU_ANNO.offset);
+    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int32_t primo = core::numeroGiorno(anno, mese, 1);
+    const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
+    const int32_t assunzione = core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    return (assunzione > primo && assunzione <= ultimo) ||
+           (cessazione >= primo && cessazione < ultimo);
+}
+
+void salvaIntero(char* uscita, long long valore) {
+    core::salvaInt16(uscita, static_cast<int16_t>(valore));
+}
+
+}  // namespace
+
+void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
+                            const char* recordLavoratore, const char* busta, const char* dipendente,
+                            const char* supplementari, char* giorni, char* settimane, int flagParte,
+                            int flagOre, const char* giorniUlteriori) {
+    std::memset(giorni, 0, LD);
+    std::memset(settimane, 0, LD);
+    std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
+    contratto[0] = CODICE_TABELLA_CONTRATTI;
+    std::memcpy(contratto.data() + 1, dipendente + dp::DIP_CONTRATTO.offset, 2);
+    contratto[3] = dipendente[dp::DIP_LIVELLO.offset];
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
+                                            contratto.data(), 1) != 1)
+        return;
+    std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, 0), nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0 ||
+        lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) != 0)
+        return;
+    const Dec oreContratto = decimale(contratto.data(), TC_ORE_SETTIMANALI);
+    // From November 2015 the days are the new-adjustment data's.
+    const bool da2015 = fnPeriodoNonSuccessivo(parametri, 2015, 11) == 1;
+    const Dec ulteriori = giorniUlteriori != nullptr ? Dec::carica(giorniUlteriori, LD) : Dec{};
+    Dec g, ore;
+    if (busta[bu::BU_PART_TIME.offset] != 'P') {
+        g = (da2015 ? Dec::daIntero(intero(nc.data(), NC_GIORNI))
+                    : decimale(busta, bu::BU_48.offset)) +
+            ulteriori;
+        if (dipendente[DIP_ORE_DICHIARATE] == 'S') ore = decimale(altri.data(), AD_ORE);
+    } else {
+        const char tipo = dipendente[dp::DIP_TIPO_PART_TIME.offset];
+        const char classe = dipendente[dp::DIP_CLASSE_ORARIO.offset];
+        const bool verticale = tipo == 'I' && classe == '3';
+        if (!verticale && tipo != 'R' && classe == '3') {
+            // A vertical class without kind 'I' or 'R' gives neither days nor hours.
+        } else if (!verticale || meseParziale(dipendente, busta) || flagParte != 0) {
+            // From November 2015 the calendar computation gives the days in its hours output.
+            Dec primo, secondo;
+            fnOreAltriRapporti(parametri, recordAzienda, recordLavoratore, busta, primo, secondo, 0,
+                               giorniUlteriori);
+            g = da2015 ? primo : secondo;
+            ore = da2015 ? secondo : primo;
+        } else {
+            Dec assenze, lavorati, oreLavorate;
+            fnGiorniOreAltriRapporti(parametri, recordLavoratore, dipendente, supplementari, busta,
+                                     nc.data(), assenze, lavorati, oreLavorate, giorniUlteriori);
+            if (da2015) {
+                g = lavorati - assenze;
+                ore = oreLavorate;
+            } else {
+                g = Dec::daIntero(GIORNI_MESE_CONVENZIONALI) - assenze;
+                ore = oreLavorate;
+                if (!oreLavorate.zero() || recordAzienda[AZ_PRESENZE] == 'S') {
+                    g = lavorati;
+                    if (flagOre != 0)
+                        ore = lavorati * decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+                }
+            }
+        }
+    }
+    salvaIntero(giorni, g.arrotondato(0).parteIntera());
+    salvaIntero(settimane, (Dec::dividi(ore, oreContratto) * Dec::daIntero(100)).parteIntera());
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,96 @@
+#include "filing_engine/calendar/ore_giornaliere_conor.hpp"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "platform/base/date.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace ca = pds::causa;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int VOCI = 40;
+constexpr int CODICE_TABELLA_CAUSALI = 32;
+constexpr int CODICE_TABELLA_CONTRATTI = 49;
+constexpr int GIORNI_SETTIMANA_CORTA = 5;
+constexpr int GIORNI_SETTIMANA = 6;
+
+// The leave codes that do not give the daily hours.
+constexpr std::string_view ESCLUSI[] = {"L072", "L073", "S119", "S121", "S122", "S123", "S124",
+                                        "S125", "S126", "L074", "L075", "L076", "L077"};
+
+bool escluso(const char* codice) {
+    for (std::string_view e : ESCLUSI)
+        if (std::memcmp(codice, e.data(), e.size()) == 0) return true;
+    return false;
+}
+
+bool nelMese(int32_t giorno, int anno, int mese) {
+    char data[4];
+    core::salvaInt32(data, giorno);
+    return base::getanno(data) == anno && base::getmmgg(data, 0) == mese;
+}
+
+}  // namespace
+
+int fnOreGiornaliereConor(const char* /*parametri*/, const char* recordAzienda,
+                          const char* dipendente, const char* busta, const char* voci, int mese,
+                          int anno, char* ore) {
+    if (voci == nullptr) return 0;
+    std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
+    int trovata = -1;
+    for (int i = 0; i < VOCI && trovata < 0; ++i) {
+        const int codice = core::caricaInt16(voci + cb::CB_CODICE.offsetDi(i));
+        if (codice <= 0) continue;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
+                                                "/usr/pag/base/causa", definizione.data(), 1) != 1)
+            continue;
+        if (std::memcmp(definizione.data() + ca::CA_CLASSE.offset, "CONOR", 5) == 0 &&
+            !escluso(definizione.data() + ca::CA_CODICE_DM10.offset))
+            trovata = i;
+    }
+    if (trovata < 0) return 0;
+    const int32_t dal = core::caricaInt32(voci + cb::CB_DATA_INIZIO.offsetDi(trovata));
+    const int32_t al = core::caricaInt32(voci + cb::CB_DATA_FINE.offsetDi(trovata));
+    if (dal == 0 || al == 0 || !(nelMese(dal, anno, mese) || nelMese(al, anno, mese))) return 0;
+    std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
+    contratto[0] = '1';
+    std::memcpy(contratto.data() + 1, busta + bu::BU_CONTRATTO.offset, 2);
+    contratto[3] = busta[bu::BU_LIVELLO.offset];
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
+                                            contratto.data(), 1) != 1)
+        return 0;
+    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
+    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    const bool cinqueGiorni =
+        fnIsGiornoFestivoCalendario(
+            recordAzienda,
+            fnCodiceOrarioDipendente(recordAzienda, dipendente, busta, annoBusta, meseBusta),
+            annoBusta, meseBusta, campi::intero(busta, bu::BU_DIPENDENTE.offset)) != 0;
+    const Dec settimanali =
+        campi::decimale(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI.offset);
+    const Dec giornaliere =
+        Dec::dividi(settimanali,
+                    Dec::daIntero(cinqueGiorni ? GIORNI_SETTIMANA_CORTA : GIORNI_SETTIMANA))
+            .arrotondato(2);
+    campi::salvaDecimale(ore, 0, giornaliere);
+    return 0;
+}
+
+}  // namespace kal::filing

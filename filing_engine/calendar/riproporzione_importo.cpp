@@ -1,0 +1,67 @@
+#include "filing_engine/calendar/riproporzione_importo.hpp"
+
+#include <cstdio>
+
+#include "filing_engine/archives/report.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+
+constexpr int LD = 7;
+constexpr int DIP_OPZIONE_MESE = 664;
+constexpr int SCALA_DIVISORE = 2055;
+constexpr int SCALA_MOLTIPLICATORE = 2062;
+
+Dec valore(const char* campo) {
+    return campo != nullptr ? Dec::carica(campo, LD) : Dec();
+}
+
+}  // namespace
+
+void sbRiproporzionaImporto(const char* dipendente, const char* busta, char* scala, char* importo,
+                            const char* divisoreGiorni, const char* moltiplicatoreGiorni,
+                            const char* divisoreOre, const char* moltiplicatoreOre,
+                            const char* orePartTime) {
+    if (dipendente == nullptr || busta == nullptr || importo == nullptr) return;
+    const char classe = dipendente[dp::DIP_CLASSE_ORARIO.offset];
+    bool perOre = classe == '1';
+    Dec moltiplicatore = valore(moltiplicatoreOre);
+    if (classe != '1' && classe != '2' && busta[bu::BU_PART_TIME.offset] == 'P' &&
+        !valore(busta + bu::BU_ORE.offset).zero()) {
+        perOre = true;
+        if (dipendente[dp::DIP_TIPO_PART_TIME.offset] == 'I' && orePartTime != nullptr)
+            moltiplicatore = valore(orePartTime);
+    } else if (classe != '1' && classe != '2' && dipendente[DIP_OPZIONE_MESE] == 'S' &&
+               valore(divisoreGiorni) <= valore(moltiplicatoreGiorni)) {
+        return;
+    }
+    const Dec divisore = perOre ? valore(divisoreOre) : valore(divisoreGiorni);
+    if (!perOre) moltiplicatore = valore(moltiplicatoreGiorni);
+
+    bool zero = false;
+    const Dec valoreImporto = Dec::carica(importo, LD);
+    const Dec quota = Dec::dividi(valoreImporto, divisore, &zero);
+    // A zero amount stays zero whatever the divisor: only a lost amount is worth a warning.
+    if (zero && !valoreImporto.zero()) {
+        char testo[120];
+        std::snprintf(testo, sizeof testo,
+                      "Dipendente %d: divisore a zero, retribuzione teorica non riproporzionata",
+                      core::caricaInt16(dipendente + dp::DIP_NUMERO.offset));
+        fnScriviMessaggioReport(0, testo);
+    }
+    (quota * moltiplicatore).salva(importo, LD);
+    if (scala == nullptr) return;
+    if (Dec::carica(scala + SCALA_DIVISORE, LD).zero()) divisore.salva(scala + SCALA_DIVISORE, LD);
+    moltiplicatore.salva(scala + SCALA_MOLTIPLICATORE, LD);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,341 @@
+// The weekly coverage builder: the day work area cut into weeks and each week written into the
+// worker's pay-data record it belongs to.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/contatore_tele_r.hpp"
+#include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/costruisci_settimane.hpp"
+#include "filing_engine/calendar/righe_eventi.hpp"
+#include "filing_engine/calendar/scrivi_settimana.hpp"
+#include "filing_engine/calendar/tabella_settimana.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using base::GenereMessaggio;
+using prova_anagrafica::giorno;
+using testing::aggiungiRecord;
+using testing::CostruttoreRecord;
+using testing::creaArchivio;
+
+constexpr int DIPENDENTE = 5;
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+constexpr const char* TELE_R = "/usr/lav/0001/tele_r";
+constexpr const char* UNICIG_R = "/usr/lav/0001/unicig_r";
+constexpr int MAL = TIPO_MALATTIA;
+
+class ProfonditaStorico {
+  public:
+    explicit ProfonditaStorico(int anni) : precedente_(statoCalcolo().anniFinestraCig) {
+        statoCalcolo().anniFinestraCig = anni;
+    }
+    ~ProfonditaStorico() { statoCalcolo().anniFinestraCig = precedente_; }
+
+  private:
+    int precedente_;
+};
+
+std::string calendario(int codice, int anno) {
+    std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
+    sbCreaCalendarioPredefinito(anno, 1, 0, 0, r.data());
+    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, static_cast<int16_t>(codice));
+    return std::string(r.begin(), r.end());
+}
+
+// A company without attendance sheets, a worker on the five-day calendar 1 hired in 2020, his
+// current mtele record of the declaration month and a work area of free days.
+class CostruisciSettimane : public prova_anagrafica::FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        radice.cartellaDati("/usr/lav/0001");
+        for (const char* a : {"calenda", "orari", "ditte", "tabco", "tabqu", "eventi"})
+            creaArchivio(a, std::string("/usr/pag/base/") + a);
+        for (const char* a : {"dip", "ripres", "pres", "buste", "evcigbs"})
+            creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        for (const char* a : {"tele_r", "unicig_r", "mtele", "tele_p", "tele_s", "tele_cg"})
+            creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        for (int anno = 2003; anno <= 2025; ++anno)
+            aggiungiRecord("/usr/pag/base/calenda", calendario(1, anno));
+        azienda = CostruttoreRecord("ditte")
+                      .testo("DT_TIPO", "A")
+                      .intero("DT_DITTA", prova::AZIENDA)
+                      .testo("DT_424", "N")
+                      .dati();
+        aggiungiRecord("/usr/pag/base/ditte", azienda);
+        dipendente = CostruttoreRecord("dip")
+                         .testo("DIP_TIPO", "A")
+                         .intero("DIP_NUMERO", DIPENDENTE)
+                         .intero("DIP_ANNO", 2024)
+                         .intero("DIP_CODICE_ORARIO", 1)
+                         .data("DIP_DATA_ASSUNZIONE", 2020, 1, 1)
+                         .dati();
+        aggiungiRecord("/usr/pag/0001/dip", dipendente);
+        dichiarazione(2024, 6);
+        std::fill(std::begin(IndicatoriSezioniLavoratore), std::end(IndicatoriSezioniLavoratore),
+                  ' ');
+    }
+    void TearDown() override {
+        if (fdMtele >= 0) isam::isamcl(fdMtele);
+    }
+
+    // The run of (anno, mese): parameters, payslip number 0 of kind 'B', mtele "DC" record.
+    void dichiarazione(int anno, int mese, int numero = 0) {
+        par = prova::parametri(anno, mese);
+        b = busta(anno, DIPENDENTE, mese, 'B', numero).dati();
+        mtele = prova::recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE, 1);
+        sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
+        if (fdMtele >= 0) isam::isamcl(fdMtele);
+        fdMtele = isam::isamoo("/usr/lav/0001/mtele", 'u', 'm');
+    }
+    void dataBusta(int offset, int32_t g) { core::salvaInt32(b.data() + offset, g); }
+
+    // Day (anno, mese, g) of the work area marked with an event of kind `bit`.
+    RigaEvento& evento(int anno, int mese, int g, int bit = MAL) {
+        RigaEvento& r = righe[static_cast<std::size_t>(
+            fnIndiceGiornoFinestra(par.data(), giorno(anno, mese, g)))];
+        r.stato = GIORNO_EVENTO;
+        r.tipiBassi |= 1u << bit;
+        r.pagaGiorno = *core::Dec::daTesto("100");
+        r.oreGiorno = *core::Dec::daTesto("8");
+        return r;
+    }
+
+    int costruisci(int modo = SETTIMANE_SALTA_NON_IN_FORZA) {
+        return fnCostruisciSettimane(righe.data(), par.data(), fdMtele, mtele.data(), b.data(),
+                                     dipendente.data(), vuoto.data(), azienda.data(), 1,
+                                     RIGHE_FINESTRA, vuoto.data(), zeri.data(), vuoto.data(), modo);
+    }
+
+    // Each record of an archive as "type:progressive:counter:" and the week numbers of its groups.
+    static std::vector<std::string> settimane(const char* archivio) {
+        std::vector<std::string> esito;
+        for (const std::string& r : prova::tutti(archivio)) {
+            std::string s = r.substr(0, 2) + ":" +
+                            std::to_string(core::caricaInt16(r.data() + 34)) + ":" +
+                            std::to_string(core::caricaInt16(r.data() + 36)) + ":";
+            for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
+                if (const int w = core::caricaInt16(r.data() + 110 + 60 * n); w != 0)
+                    s += std::to_string(w) + ",";
+            esito.push_back(s);
+        }
+        return esito;
+    }
+
+    ProfonditaStorico profondita{1};
+    testing::PromptScriptato prompt;
+    std::string par, b, mtele, azienda, dipendente;
+    std::string vuoto = std::string(2048, ' ');
+    std::string zeri = std::string(2048, '\0');
+    std::vector<RigaEvento> righe = std::vector<RigaEvento>(RIGHE_FINESTRA);
+    int fdMtele = -1;
+};
+
+TEST_F(CostruisciSettimane, SettimaneDelMeseInRCFinoAllUltimoGiornoLavorativo) {
+    evento(2024, 6, 11);
+    evento(2024, 6, 12);
+    ASSERT_EQ(costruisci(), 0);
+    // 26 May - 1 June is week 23; Sunday 30 June (week 27) is not in the range.
+    EXPECT_EQ(settimane(TELE_R), std::vector<std::string>{"RC:1:0:23,24,25,26,"});
+    EXPECT_EQ(IndicatoriSezioniLavoratore[43 - 40], 'S');
+}
+
+TEST_F(CostruisciSettimane, SettimanaACavalloDellInizioInRPEPoiInRC) {
+    dataBusta(pds::buste::BU_PERIODO_INIZIO.offset, giorno(2024, 6, 5));
+    evento(2024, 6, 3);
+    evento(2024, 6, 4);
+    ASSERT_EQ(costruisci(), 0);
+    EXPECT_EQ(settimane(TELE_R), (std::vector<std::string>{"RC:1:0:23,24,25,26,", "RP:1:0:23,"}));
+    // The "RC" copy of week 23 carries no events, the "RP" week does.
+    const auto r = prova::tutti(TELE_R);
+    EXPECT_EQ(r[0].substr(113, 3), "   ");
+    EXPECT_NE(r[1].substr(113, 3), "   ");
+}
+
+TEST_F(CostruisciSettimane, SecondaBustaDalGiornoDopoLaPrimaESabatoIsolato) {
+    aggiungiRecord("/usr/pag/0001/buste",
+                   busta(2024, DIPENDENTE, 6, 'B', 0).data("BU_DATA", 2024, 6, 14).dati());
+    dichiarazione(2024, 6, 1);
+    evento(2024, 6, 13);  // payslip 0's
+    evento(2024, 6, 15);  // a Saturday alone in the range: it waits for the next week
+    evento(2024, 6, 17);
+    ASSERT_EQ(costruisci(), 0);
+    EXPECT_EQ(settimane(TELE_R), std::vector<std::string>{"RC:1:0:25,26,"});
+}
+
+TEST_F(CostruisciSettimane, Settimana53Del2004ScrittaUnaVoltaComeSettimana1) {
+    dichiarazione(2005, 1);
+    dataBusta(pds::buste::BU_PERIODO_INIZIO.offset, giorno(2004, 12, 27));
+    evento(2004, 12, 6);  // week 50 of 2004, before the range: not written
+    evento(2004, 12, 28);
+    evento(2004, 12, 29);
+    evento(2005, 1, 1);
+    ASSERT_EQ(costruisci(), 0);
+    EXPECT_EQ(settimane(TELE_R), std::vector<std::string>{"RC:1:0:1,2,3,4,5,6,"});
+}
+
+TEST_F(CostruisciSettimane, SettimaneCigDelMesePrecedenteInCC) {
+    evento(2024, 5, 7, TIPO_CIG_ORDINARIA).pagaEvento = *core::Dec::daTesto("40");
+    evento(2024, 5, 14, TIPO_CIG_ORDINARIA).pagaEvento = *core::Dec::daTesto("40");
+    evento(2024, 4, 9, TIPO_CIG_ORDINARIA).pagaEvento = *core::Dec::daTesto("40");
+    ASSERT_EQ(costruisci(), 0);
+    // One record per earlier month, numbered in the order met: April, then May.
+    EXPECT_EQ(settimane(TELE_R),
+              (std::vector<std::string>{"CC:0:1:15,", "CC:0:2:19,20,", "RC:1:0:23,24,25,26,"}));
+    const std::string maggio = prova::tutti(TELE_R)[1];
+    EXPECT_EQ(core::caricaInt16(maggio.data() + 93), 2024);
+    EXPECT_EQ(core::caricaInt16(maggio.data() + 95), 5);
+    EXPECT_EQ(maggio.substr(97, 2), "0 ");
+}
+
+TEST_F(CostruisciSettimane, LavoroADomicilioInDCEUnRecordPerSettimana) {
+    evento(2024, 6, 4, TIPO_LAVORO_DOMICILIO);
+    evento(2024, 6, 11, TIPO_LAVORO_DOMICILIO);
+    ASSERT_EQ(costruisci(), 0);
+    EXPECT_EQ(settimane(TELE_R),
+              (std::vector<std::string>{"DC:1:0:", "EC:1:1:23,", "EC:1:2:24,", "RC:1:0:25,26,"}));
+    EXPECT_EQ(IndicatoriSezioniLavoratore[50 - 40], 'S');
+}
+
+TEST_F(CostruisciSettimane, SportSpettacoloOgniGiornoNelGruppoDellaSettimana) {
+    mtele[210] = 'D';
+    evento(2024, 6, 10);
+    evento(2024, 6, 11);
+    ASSERT_EQ(costruisci(), 0);
+    // Each day is written at once, both into week 24's group; the range keeps Sunday 30 June.
+    EXPECT_EQ(settimane(TELE_R), std::vector<std::string>{"RC:1:0:23,24,25,26,27,"});
+}
+
+TEST_F(CostruisciSettimane, MesePrecedenteInRPNuovoConRecordIndicatori) {
+    std::string aprile = prova::recordTele("tele_r", "RP", 2024, 6, POSIZIONE, LAVORATORE, 1, 1);
+    core::salvaInt16(aprile.data() + 1329, 2024);
+    core::salvaInt16(aprile.data() + 1331, 4);
+    ASSERT_EQ(prova::aggiungi(TELE_R, aprile), 0);
+    evento(2024, 3, 12);
+    evento(2024, 5, 7);
+    evento(2024, 5, 14);
+    ASSERT_EQ(costruisci(), 0);
+    // April's record stays as it is; March and May get the next progressives in the order met,
+    // each with the flag record "RC" of its previous-month set.
+    EXPECT_EQ(settimane(TELE_R),
+              (std::vector<std::string>{"RC:1:0:23,24,25,26,", "RC:2:0:", "RC:3:0:", "RP:1:0:",
+                                        "RP:2:0:11,", "RP:3:0:19,20,"}));
+    const auto r = prova::tutti(TELE_R);
+    EXPECT_EQ(core::caricaInt16(r[5].data() + 1329), 2024);
+    EXPECT_EQ(core::caricaInt16(r[5].data() + 1331), 5);
+    EXPECT_EQ(r[2][1022], 'S');
+    EXPECT_EQ(r[2][1023], 'S');
+    EXPECT_EQ(r[2][834], 'N');
+    EXPECT_EQ(IndicatoriSezioniLavoratore[61 - 40], 'S');
+    EXPECT_EQ(IndicatoriSezioniLavoratore[62 - 40], 'S');
+}
+
+TEST_F(CostruisciSettimane, SettimaneSenzaEventiDelMeseDiAssunzioneInRP) {
+    azienda[pds::ditte::DT_569.offset] = 'S';
+    core::salvaInt32(dipendente.data() + pds::dip::DIP_DATA_ASSUNZIONE.offset, giorno(2024, 5, 20));
+    // Without the mode's bit 0 they stay out.
+    ASSERT_EQ(costruisci(0), 0);
+    EXPECT_EQ(settimane(TELE_R).size(), 1u);
+    ASSERT_EQ(costruisci(), 0);
+    // 12-18 May lies before the hiring; 19-25 May and 26-31 May are declared as May's.
+    const auto s = settimane(TELE_R);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1], "RP:1:0:21,22,");
+}
+
+TEST_F(CostruisciSettimane, UniemensCigSoloLeSettimaneConEventiInUnicigR) {
+    evento(2024, 6, 11, TIPO_CIG_ORDINARIA).pagaEvento = *core::Dec::daTesto("40");
+    ASSERT_EQ(costruisci(SETTIMANE_UNIEMENS_CIG), 0);
+    EXPECT_EQ(settimane(UNICIG_R), std::vector<std::string>{"UC:1:0:24,"});
+    EXPECT_TRUE(prova::tutti(TELE_R).empty());
+    EXPECT_EQ(IndicatoriSezioniLavoratore[43 - 40], ' ');
+}
+
+TEST_F(CostruisciSettimane, ArchiviMancanti) {
+    par = prova::parametri(2024, 6);
+    pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 2);
+    prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: unicig_r");
+    EXPECT_EQ(
+        fnScriviSettimana(righe.data(), par.data(), fdMtele, mtele.data(), b.data(),
+                          dipendente.data(), vuoto.data(), "UC", 24, nullptr, giorno(2024, 6, 11),
+                          azienda.data(), vuoto.data(), vuoto.data(), zeri.data(), vuoto.data(), 0),
+        1);
+    azienda[pds::ditte::DT_424.offset] = 'S';
+    prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: /usr/pag/0002/pres");
+    EXPECT_EQ(costruisci(), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST(ContatoreTeleR, PerMeseDiRiferimentoPerSettimanaOProssimo) {
+    testing::RadiceTemporanea radice{false};
+    radice.cartellaDati("/usr/lav/0001");
+    creaArchivio("tele_r", TELE_R);
+    const auto record = [](const char* tipo, int contatore, int numero) {
+        std::string r =
+            prova::recordTele("tele_r", tipo, 2024, 6, POSIZIONE, LAVORATORE, 1, 0, contatore);
+        core::salvaInt16(r.data() + 93, 2024);
+        core::salvaInt16(r.data() + 95, static_cast<int16_t>(numero));
+        core::salvaInt16(r.data() + 110, static_cast<int16_t>(numero));
+        return r;
+    };
+    for (int c : {1, 2, 3}) {
+        ASSERT_EQ(prova::aggiungi(TELE_R, record("CC", c, c + 2)), 0);
+        ASSERT_EQ(prova::aggiungi(TELE_R, record("EC", c, c + 20)), 0);
+    }
+    const std::string par = prova::parametri(2024, 6);
+    struct Caso {
+        const char* tipo;
+        int numero, settimana, atteso;
+    } const casi[] = {{"CC", 4, 0, 2},  {"CC", 9, 0, 4},  {"EC", 0, 22, 2},
+                      {"EC", 0, 30, 4}, {"RC", 0, 22, 1}, {"DC", 0, 0, 1}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(
+            fnProssimoContatoreTeleR(par.data(), record(c.tipo, 0, c.numero).data(), c.settimana),
+            c.atteso)
+            << c.tipo << c.numero << "/" << c.settimana;
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: tele_r");
+    std::string altra = prova::parametri(2024, 6);
+    pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
+    EXPECT_EQ(fnProssimoContatoreTeleR(altra.data(), record("CC", 0, 4).data(), 0), -1);
+}
+
+TEST(CompattaSettimane, GruppiSuccessiviSalgonoEUltimoVuoto) {
+    std::string r(2048, ' ');
+    for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n) {
+        core::salvaInt16(r.data() + 110 + 60 * n, static_cast<int16_t>(10 + n));
+        r[112 + 60 * n] = static_cast<char>('A' + n);
+    }
+    sbCompattaSettimane(r.data(), 1);
+    std::string esito;
+    for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
+        esito += std::to_string(core::caricaInt16(r.data() + 110 + 60 * n)) + r[112 + 60 * n];
+    EXPECT_EQ(esito, "10A12C13D14E15F0 ");
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,101 @@
+// Paid days and hours ratio of a payslip for the worker records of sports and entertainment
+// workers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/calendar/giorni_settimane_busta.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/core/decimale.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+
+namespace kal::filing {
+namespace {
+
+using namespace prova_anagrafica;
+using prova::dec7;
+using testing::aggiungiRecord;
+using testing::CostruttoreRecord;
+
+// Contract "01" level A measures the month against 40 hours; the payslip has 22 days at 48, its
+// other data 120 hours, its new-adjustment data 20 days.
+class GiorniSettimaneBusta : public FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
+                                                  .testo("TC_TIPO", "1")
+                                                  .testo("TC_CONTRATTO", "01")
+                                                  .testo("TC_LIVELLO", "A")
+                                                  .byte(72, dec7("40"))
+                                                  .dati());
+    }
+    void datiBusta(const std::string& b, bool altri, bool conguaglio) {
+        testing::creaArchivio("abuste", "abuste");
+        std::string d(2048, '\0'), e(2048, '\0');
+        for (std::string* r : {&d, &e})
+            r->replace(1, 9, b.substr(1, 9));
+        d[0] = 'D';
+        e[0] = 'E';
+        d.replace(1819, 7, dec7("120"));
+        core::salvaInt16(e.data() + 172, 20);
+        if (altri) aggiungiRecord("abuste", d);
+        if (conguaglio) aggiungiRecord("abuste", e);
+    }
+    // "days/ratio" of the payslip in the run of `anno`/`mese`.
+    std::string calcola(int anno, int mese, char partTime, char flag530, const char* contratto,
+                        bool altri = true, bool conguaglio = true, const char* ulteriori = nullptr,
+                        char tipoPartTime = ' ', char classe = ' ') {
+        const std::string b = busta(anno, 5, mese, 'B')
+                                  .testo("BU_PART_TIME", std::string(1, partTime))
+                                  .decimale("BU_48", "22")
+                                  .dati();
+        datiBusta(b, altri, conguaglio);
+        std::string d = CostruttoreRecord("dip")
+                            .testo("DIP_TIPO", "A")
+                            .intero("DIP_NUMERO", 5)
+                            .testo("DIP_CONTRATTO", contratto)
+                            .testo("DIP_LIVELLO", "A")
+                            .dati();
+        d[530] = flag530;
+        d[312] = tipoPartTime;
+        d[170] = classe;
+        const std::string par = parametri(anno, mese);
+        const std::string azienda(2048, ' '), lavoratore(2048, ' ');
+        char giorni[7], settimane[7];
+        std::fill(std::begin(giorni), std::end(giorni), 'x');
+        std::fill(std::begin(settimane), std::end(settimane), 'x');
+        const std::string extra = ulteriori != nullptr ? dec7(ulteriori) : std::string();
+        sbGiorniSettimaneBusta(par.data(), azienda.data(), lavoratore.data(), b.data(), d.data(),
+                               nullptr, giorni, settimane, 0, 0,
+                               ulteriori != nullptr ? extra.data() : nullptr);
+        return std::to_string(core::caricaInt16(giorni)) + "/" +
+               std::to_string(core::caricaInt16(settimane));
+    }
+};
+
+TEST_F(GiorniSettimaneBusta, GiorniERapportoOrario) {
+    EXPECT_EQ(calcola(2015, 10, 'F', 'S', "01"), "22/300") << "before November 2015: days at 48";
+    EXPECT_EQ(calcola(2015, 11, 'F', 'S', "01"), "20/300") << "from November 2015: adjustment days";
+    EXPECT_EQ(calcola(2015, 11, 'F', ' ', "01"), "20/0") << "no hours without flag 530";
+    EXPECT_EQ(calcola(2015, 10, 'F', ' ', "01", true, true, "2"), "24/0") << "extra days";
+}
+
+TEST_F(GiorniSettimaneBusta, VerticaleSenzaAssenzePrimaDel2015) {
+    kal::testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    EXPECT_EQ(calcola(2015, 10, 'P', ' ', "01", true, true, nullptr, 'I', '3'), "26/0");
+}
+
+TEST_F(GiorniSettimaneBusta, DatiMancantiLascianoZero) {
+    EXPECT_EQ(calcola(2015, 11, 'F', 'S', "99"), "0/0") << "contract missing";
+    EXPECT_EQ(calcola(2015, 11, 'F', 'S', "01", false, true), "0/0") << "other data missing";
+    EXPECT_EQ(calcola(2015, 11, 'F', 'S', "01", true, false), "0/0") << "adjustment data missing";
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,414 @@
+#include "filing_engine/cig/cig_eventi.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/aiuti_paghe.hpp"
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/driver/calcolo_mensilizzazione.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "platform/base/testi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ec = pds::evcig;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+
+// The payslip's single authorisation.
+constexpr int BU_AUT_NUMERO = 1100, BU_AUT_INIZIO = 31, BU_AUT_FINE = 35, BU_AUT_CODICE = 1116,
+              BU_AUT_VALORE1 = 1121, BU_AUT_VALORE2 = 1119;
+// Its multiple authorisations: entry i at 31 i further on.
+constexpr int BU_AUTM_NUMERO = 1124, BU_AUTM_INIZIO = 1140, BU_AUTM_FINE = 1144,
+              BU_AUTM_CODICE = 1148, BU_AUTM_VALORE1 = 1153, BU_AUTM_VALORE2 = 1151,
+              BU_AUTM_PASSO = 31;
+// The payslip's day window.
+constexpr int BU_FINESTRA_DATA = 23, BU_FINESTRA_GIORNI = 211;
+// Event row: the MV flag word.
+constexpr int RIGA_FLAG_MV = 24;
+// evcig: the previous-month section made for hours not authorised.
+constexpr int EC_NON_AUTORIZZATO = 262, EC_MESE_BUSTA = 246, EC_ANNO_BUSTA = 248;
+// Pay-item record and definition.
+constexpr int NUMERO_VOCI = 40;
+constexpr int CB_CODICE = 10;
+constexpr int CA_DESCRIZIONE = 3, LUNGHEZZA_DESCRIZIONE = 30;
+constexpr int CB_DATA_INIZIO = 1709, CB_DATA_FINE = 1869;
+// Event slots: where the event found for an "ASSCI" item is kept.
+constexpr int SL_EVENTO_ASSCI = 977, SL_CAUSALE_ASSCI = 975;
+
+constexpr int DOMENICA = 7;
+
+bool pieno(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return true;
+    return false;
+}
+int32_t data(const char* r, int offset) {
+    return core::caricaInt32(r + offset);
+}
+
+void compila(const char* busta, int numero, int inizio, int fine, int codice, int valore1,
+             int valore2, AutorizzazioneCIG* a) {
+    std::memcpy(a->numero, busta + numero, sizeof a->numero);
+    std::memcpy(a->codice, busta + codice, sizeof a->codice);
+    a->inizio = data(busta, inizio);
+    a->fine = data(busta, fine);
+    a->valore1 = core::caricaInt16(busta + valore1);
+    a->valore2 = core::caricaInt16(busta + valore2);
+}
+
+bool multiplaPiena(const char* busta, int i) {
+    return pieno(busta + BU_AUTM_CODICE + BU_AUTM_PASSO * i, 3) &&
+           pieno(busta + BU_AUTM_NUMERO + BU_AUTM_PASSO * i, 16);
+}
+
+bool nelPeriodo(const AutorizzazioneCIG& a, int32_t giorno) {
+    return giorno >= a.inizio && giorno <= a.fine;
+}
+
+// Every authorisation of the payslip: the single one, or the multiple ones.
+std::vector<AutorizzazioneCIG> autorizzazioni(const char* busta) {
+    std::vector<AutorizzazioneCIG> tutte(NUMERO_AUTORIZZAZIONI_CIG);
+    int n = sbAutorizzazioneCIGSingola(busta, tutte.data());
+    if (n == 0) n = sbAutorizzazioniCIGMultiple(busta, tutte.data());
+    tutte.resize(static_cast<std::size_t>(n));
+    return tutte;
+}
+
+// The employee's surname and name joined into 51 characters and trimmed.
+std::string nomeDipendente(const char* dipendente) {
+    char nome[51];
+    base::FieldCat(dipendente + pds::dip::DIP_COGNOME.offset, pds::dip::DIP_COGNOME.lunghezza,
+                   dipendente + pds::dip::DIP_NOME.offset, pds::dip::DIP_NOME.lunghezza, nome,
+                   sizeof nome);
+    std::string testo(nome, sizeof nome);
+    testo.erase(testo.find_last_not_of(' ') + 1);
+    return testo;
+}
+
+std::string ritagliato(const char* testo, int lunghezza) {
+    std::string t(testo, static_cast<std::size_t>(lunghezza));
+    t.erase(t.find_last_not_of(" \0", std::string::npos, 2) + 1);
+    return t;
+}
+
+}  // namespace
+
+int fnHaAutorizzazioneCIGSingola(const char* busta) {
+    return pieno(busta + BU_AUT_CODICE, 3) && pieno(busta + BU_AUT_NUMERO, 16) ? 1 : 0;
+}
+
+int fnHaAutorizzazioniCIG(const char* busta) {
+    return fnHaAutorizzazioneCIGSingola(busta) == 1 || multiplaPiena(busta, 0) ? 1 : 0;
+}
+
+void sbAzzeraAutorizzazioneCIG(AutorizzazioneCIG* a) {
+    std::memset(a->numero, ' ', sizeof a->numero);
+    std::memset(a->codice, ' ', sizeof a->codice);
+    a->inizio = a->fine = 0;
+    a->valore1 = a->valore2 = 0;
+}
+
+void sbAzzeraAutorizzazioniCIG(AutorizzazioneCIG* autorizzazioni) {
+    for (int i = 0; i < NUMERO_AUTORIZZAZIONI_CIG; ++i)
+        sbAzzeraAutorizzazioneCIG(autorizzazioni + i);
+}
+
+int sbAutorizzazioneCIGSingola(const char* busta, AutorizzazioneCIG* a) {
+    sbAzzeraAutorizzazioneCIG(a);
+    if (fnHaAutorizzazioneCIGSingola(busta) != 1) return 0;
+    compila(busta, BU_AUT_NUMERO, BU_AUT_INIZIO, BU_AUT_FINE, BU_AUT_CODICE, BU_AUT_VALORE1,
+            BU_AUT_VALORE2, a);
+    return 1;
+}
+
+int sbAutorizzazioniCIGMultiple(const char* busta, AutorizzazioneCIG* autorizzazioni) {
+    sbAzzeraAutorizzazioniCIG(autorizzazioni);
+    if (fnHaAutorizzazioneCIGSingola(busta) == 1) return 0;
+    int n = 0;
+    for (; n < NUMERO_AUTORIZZAZIONI_CIG && multiplaPiena(busta, n); ++n) {
+        const int d = BU_AUTM_PASSO * n;
+        compila(busta, BU_AUTM_NUMERO + d, BU_AUTM_INIZIO + d, BU_AUTM_FINE + d, BU_AUTM_CODICE + d,
+                BU_AUTM_VALORE1 + d, BU_AUTM_VALORE2 + d, autorizzazioni + n);
+    }
+    return n;
+}
+
+int fnAutorizzazioneCIGData(int32_t giorno, const char* busta, AutorizzazioneCIG* a) {
+    if (sbAutorizzazioneCIGSingola(busta, a) == 1) return 1;
+    for (const AutorizzazioneCIG& m : autorizzazioni(busta))
+        if (nelPeriodo(m, giorno)) {
+            *a = m;
+            return 1;
+        }
+    return 0;
+}
+
+int fnEsisteAutorizzazioneCIGCodice(int32_t giorno, const char* busta, const char* codice) {
+    if (codice == nullptr || !pieno(codice, 3)) return 0;
+    for (const AutorizzazioneCIG& a : autorizzazioni(busta))
+        if (std::memcmp(a.codice, codice, 3) == 0 && nelPeriodo(a, giorno)) return 1;
+    return 0;
+}
+
+int fnGiornoInAutorizzazioni(int32_t giorno, const char* busta) {
+    for (const AutorizzazioneCIG& a : autorizzazioni(busta))
+        if (nelPeriodo(a, giorno)) return 1;
+    return 0;
+}
+
+int fnGiornoInFinestraBusta(int32_t giorno, const char* busta) {
+    const int giorni = core::caricaInt16(busta + BU_FINESTRA_GIORNI);
+    if (giorni <= 0) return 0;
+    const int32_t inizio = data(busta, BU_FINESTRA_DATA);
+    return giorno >= inizio && giorno < inizio + giorni ? 1 : 0;
+}
+
+int fnGiorniScopertiPeriodo(const char* busta, int32_t da, int32_t a) {
+    AutorizzazioneCIG singola;
+    sbAutorizzazioneCIGSingola(busta, &singola);
+    const int32_t primo = std::max(da, singola.inizio);
+    const int32_t ultimo = std::min(a - 1, singola.fine);
+    int32_t giorno = primo;
+    do {
+        if (fnGiornoInFinestraBusta(giorno, busta) != 1 &&
+            fnGiornoInAutorizzazioni(giorno, busta) != 1 &&
+            core::giornoSettimana(giorno) != DOMENICA)
+            return 0;
+    } while (++giorno <= ultimo);
+    return 1;
+}
+
+int fnPeriodoCopertoAutorizzazione(const AutorizzazioneCIG* a, const char* busta, int32_t da,
+                                   int32_t fino) {
+    if (da >= a->inizio && fino <= a->fine) return 1;
+    if (da < a->inizio && fnGiorniScopertiPeriodo(busta, da, a->inizio) != 1) return 0;
+    if (fino > a->fine) return fnGiorniScopertiPeriodo(busta, a->fine, fino);
+    return 1;
+}
+
+void sbFlagCodiceMV(const AutorizzazioneCIG* a, char* riga, int32_t giorno) {
+    uint64_t flag = 0;
+    if (nelPeriodo(*a, giorno)) {
+        if (std::memcmp(a->codice, "MV6", 3) == 0) flag = 0x10000;
+        if (std::memcmp(a->codice, "MV7", 3) == 0) flag = 0x20000;
+        if (std::memcmp(a->codice, "MV8", 3) == 0) flag = 0x40000;
+    }
+    for (int b = 0; b < 8; ++b)
+        riga[RIGA_FLAG_MV + b] = static_cast<char>((flag >> (56 - 8 * b)) & 0xff);
+}
+
+int fnLeggiEventoCIG(int azienda, int anno, int mese, int posizione, int evento, char* record) {
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/evcig", azienda);
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        return -1;
+    }
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    core::salvaInt16(r.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + ec::EC_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    core::salvaInt16(r.data() + ec::EC_EVENTO.offset, static_cast<int16_t>(evento));
+    if (archivio.leggiEsatto(r) != 0) return 0;
+    std::memcpy(record, r.data(), r.size());
+    return 1;
+}
+
+int fnCercaEventoCIGPeriodo(int azienda, const char* busta, int32_t da, int32_t a, char* record) {
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/evcig", azienda);
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        return -1;
+    }
+    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int posizione = core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset);
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    core::salvaInt16(r.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + ec::EC_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (core::caricaInt16(r.data() + ec::EC_ANNO.offset) != anno ||
+            core::caricaInt16(r.data() + ec::EC_MESE.offset) != mese ||
+            core::caricaInt16(r.data() + ec::EC_POSIZIONE.offset) != posizione)
+            break;
+        if (da >= data(r.data(), ec::EC_PERIODO_INIZIO.offset) &&
+            a <= data(r.data(), ec::EC_PERIODO_FINE.offset)) {
+            std::memcpy(record, r.data(), r.size());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int fnEsisteEventoCIGAutorizzato(const char* percorsoEvCigBs, int causale, const char* busta,
+                                 char* record) {
+    std::vector<char> collegamento(LUNGHEZZA_RECORD, 0);
+    if (fnLeggiEvCigBs(percorsoEvCigBs, busta, causale, collegamento.data()) != 1) return 0;
+    isam::ArchivioAperto archivio("evcig", 'r', 'm');
+    if (!archivio) return 0;
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    core::salvaInt16(r.data() + ec::EC_ANNO.offset, core::caricaInt16(busta + bu::BU_ANNO.offset));
+    core::salvaInt16(r.data() + ec::EC_MESE.offset, core::caricaInt16(busta + bu::BU_MESE.offset));
+    core::salvaInt16(r.data() + ec::EC_POSIZIONE.offset,
+                     core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset));
+    core::salvaInt16(r.data() + ec::EC_EVENTO.offset,
+                     core::caricaInt16(collegamento.data() + pds::evcigbs::EB_EVENTO.offset));
+    if (archivio.leggiEsatto(r) != 0) return 0;
+    if (record != nullptr) std::memcpy(record, r.data(), r.size());
+    return 1;
+}
+
+void sbAvvisoCausaliBusta(int azienda, const char* percorsoEvCigBs, const char* dipendente,
+                          const char* busta, const char* vociBusta) {
+    bool primo = true;
+    std::vector<char> causa(LUNGHEZZA_RECORD, 0);
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = core::caricaInt16(vociBusta + CB_CODICE + 2 * i);
+        if (codice == 0) break;
+        if (fnLeggiCausa(codice, causa.data()) != 1 ||
+            fnIsCausaleCIG(causa.data() + pds::causa::CA_CLASSE.offset) != 1 ||
+            fnEsisteEventoCIGAutorizzato(percorsoEvCigBs, codice, busta, nullptr) == 1)
+            continue;
+        if (primo) {
+            const std::string testo = fmt::format(
+                "Per il dip. {:04d} {}, nella busta {}{:<2d} del mese {:2d}/{:4d}, e' stata "
+                "riscontrata la presenza di causali di CIG senza il relativo evento all'interno "
+                "della Gestione Ammortizzatori Sociali:",
+                core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
+                nomeDipendente(dipendente), busta[bu::BU_GENERE.offset],
+                core::caricaInt16(busta + bu::BU_NUMERO.offset),
+                core::caricaInt16(busta + bu::BU_MESE.offset),
+                core::caricaInt16(busta + bu::BU_ANNO.offset));
+            fnScriviMessaggioReport(azienda, testo.c_str());
+            primo = false;
+        }
+        const std::string riga = fmt::format(
+            "- {} ({})", codice, ritagliato(causa.data() + CA_DESCRIZIONE, LUNGHEZZA_DESCRIZIONE));
+        fnScriviRigaReport(azienda, riga.c_str(), 0);
+    }
+}
+
+void sbVerificaCausaleASSCI(int azienda, const char* percorsoEvCigBs, const char* dipendente,
+                            const char* busta, char* slotEventi, const char* vociBusta) {
+    std::vector<std::pair<int, int>> coppie;
+    for (int i = 0; i < 5; ++i) {
+        coppie.emplace_back(284 + 2 * i, 304 + 2 * i);
+        coppie.emplace_back(294 + 2 * i, 314 + 2 * i);
+        coppie.emplace_back(1853 + 2 * i, 1843 + 2 * i);
+    }
+    for (auto c : {std::pair{1902, 1904}, {1906, 1908}, {1898, 1900}, {977, 975}})
+        coppie.push_back(c);
+    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int posizione = core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset);
+    std::vector<char> record(LUNGHEZZA_RECORD, 0);
+    for (auto [offsetEvento, offsetValore] : coppie) {
+        const int evento = core::caricaInt16(slotEventi + offsetEvento);
+        const int valore = core::caricaInt16(slotEventi + offsetValore);
+        if (evento == 0 || valore == 0 ||
+            fnLeggiEvCigBs(percorsoEvCigBs, busta, valore, record.data()) == 1)
+            continue;
+        if (fnLeggiEventoCIG(azienda, anno, mese, posizione, evento, record.data()) != 0) continue;
+        const std::string testo = fmt::format(
+            "Per il dip. {:04d} {}, nella busta {}{:<2d} del mese {:2d}/{:4d}, e' stata "
+            "riscontrata la presenza di una causale di CIG senza il relativo evento {} pos. INPS "
+            "{} all'interno della Gestione Ammortizzatori Sociali.",
+            core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset), nomeDipendente(dipendente),
+            busta[bu::BU_GENERE.offset], core::caricaInt16(busta + bu::BU_NUMERO.offset), mese,
+            anno, evento, posizione);
+        fnScriviMessaggioReport(azienda, testo.c_str());
+    }
+    std::vector<char> causa(LUNGHEZZA_RECORD, 0);
+    for (int k = 0; k < NUMERO_VOCI; ++k) {
+        const int codice = core::caricaInt16(vociBusta + CB_CODICE + 2 * k);
+        if (codice == 0) break;
+        if (fnLeggiCausa(codice, causa.data()) != 1 ||
+            std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "ASSCI", 5) != 0 ||
+            fnLeggiEvCigBs(percorsoEvCigBs, busta, codice, record.data()) == 1)
+            continue;
+        if (fnCercaEventoCIGPeriodo(azienda, busta, data(vociBusta, CB_DATA_INIZIO + 4 * k),
+                                    data(vociBusta, CB_DATA_FINE + 4 * k), record.data()) == 1) {
+            core::salvaInt16(slotEventi + SL_EVENTO_ASSCI,
+                             core::caricaInt16(record.data() + ec::EC_EVENTO.offset));
+            core::salvaInt16(slotEventi + SL_CAUSALE_ASSCI, static_cast<int16_t>(codice));
+        }
+    }
+}
+
+void sbSegnalaMesePrecedenteCIG(const char* dipendente, int azienda, const char* busta) {
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/evcig", azienda);
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "evcig");
+        return;
+    }
+    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int posizione = core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset);
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    bool trovato = false;
+    int ultimoAnno = -1, ultimoMese = -1;
+    char riga[160];
+    for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (core::caricaInt16(r.data() + ec::EC_POSIZIONE.offset) != posizione ||
+            r[EC_NON_AUTORIZZATO] != 'N' || core::caricaInt16(r.data() + EC_MESE_BUSTA) != mese ||
+            core::caricaInt16(r.data() + EC_ANNO_BUSTA) != anno)
+            continue;
+        if (!trovato) {
+            std::snprintf(riga, sizeof riga, "Per il dip. %04d %25.25s %25.25s",
+                          core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
+                          dipendente + pds::dip::DIP_COGNOME.offset,
+                          dipendente + pds::dip::DIP_NOME.offset);
+            fnScriviRigaReport(azienda, riga, 1);
+            fnScriviRigaReport(azienda,
+                               "e' stata creata la sezione Mese Precedente dei mesi di :      ", 0);
+            trovato = true;
+        }
+        const int annoEvento = core::caricaInt16(r.data() + ec::EC_ANNO.offset);
+        const int meseEvento = core::caricaInt16(r.data() + ec::EC_MESE.offset);
+        if (annoEvento == ultimoAnno && meseEvento == ultimoMese) continue;
+        std::snprintf(riga, sizeof riga, "- (%-9.9s/%d)", nomeMese(meseEvento), annoEvento);
+        fnScriviRigaReport(azienda, riga, 0);
+        ultimoAnno = annoEvento;
+        ultimoMese = meseEvento;
+    }
+    if (!trovato) return;
+    for (const char* testo :
+         {"tenendo conto delle ore di CIG/Assegno ordinario non autorizzate  e ",
+          "considerate effettivamente lavorate e retribuite dal datore di lavoro.",
+          "Di conseguenza sono  state  rideterminate  le  coperture giornaliere/", "settimanali."})
+        fnScriviRigaReport(azienda, testo, 0);
+}
+
+void sbLimitaImportoSettimanaMalattia(char* totale, char* importo, const char* massimale) {
+    const Dec t = Dec::carica(totale, 7);
+    Dec i = Dec::carica(importo, 7);
+    const Dec m = Dec::carica(massimale, 7);
+    if (t + i > m) i = m - t;
+    i.salva(importo, 7);
+    (t + i).salva(totale, 7);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,213 @@
+#include "filing_engine/cig/eventi_cig_denuncia.hpp"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace ec = pds::evcig;
+namespace da = pds::tele_da;
+
+constexpr int EC_FLAG_DENUNCIA = 806;
+constexpr int EC_NUMERO_AUTORIZZAZIONE = 41;
+constexpr int EC_DATA_AUTORIZZAZIONE = 56;
+constexpr int EC_TICKET = 321;
+constexpr int LUNGHEZZA_AUTORIZZAZIONE = 15;
+constexpr int AZ_FONDO = 1189;
+constexpr int FS_AOA = 67;
+constexpr int DA_NUMERO_AUTORIZZAZIONE = 139;
+constexpr int DA_DATA_AUTORIZZAZIONE = 226;
+
+bool tra(int valore, std::initializer_list<int> valori) {
+    for (int v : valori)
+        if (v == valore) return true;
+    return false;
+}
+
+bool impostato(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return true;
+    return false;
+}
+
+std::string_view campo(const char* r, int offset, int lunghezza) {
+    std::string_view t(r + offset, static_cast<std::size_t>(lunghezza));
+    return t.substr(0, t.find('\0'));
+}
+
+// The flag an event takes in the declaration of its month.
+char flagDenuncia(const char* recordAzienda, int azienda, const char* evento) {
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
+    char flag = tipo == 8 ? 'N' : 'S';
+    const std::string_view contribuzione(evento + ec::EC_TIPO_CONTRIBUZIONE.offset, 2);
+    if (contribuzione == "97" || contribuzione == "98" || contribuzione == "99") {
+        flag = 'N';
+        if (tipo == 10) {
+            std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
+            if (fnLeggiFondoSolidarieta(azienda, core::caricaInt16(recordAzienda + AZ_FONDO),
+                                        pds::intero(evento, ec::EC_POSIZIONE), fondo.data(),
+                                        nullptr) == 1 &&
+                std::memcmp(fondo.data() + FS_AOA, "AOA", 3) == 0)
+                flag = 'S';
+        }
+    }
+    return flag;
+}
+
+// Whether tele_da holds an advanced-CIG record "CC" of the month with the event's authorisation.
+bool anticipataRiportata(isam::ArchivioAperto& teleDa, int mese, int anno, const char* evento) {
+    std::vector<char> r(static_cast<std::size_t>(teleDa.lunghezzaRecord()), ' ');
+    if (r.size() < static_cast<std::size_t>(DA_DATA_AUTORIZZAZIONE + 4)) return false;
+    std::memcpy(r.data() + da::DA_TIPO.offset, "CC", 2);
+    core::salvaInt16(r.data() + da::DA_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + da::DA_ANNO.offset, static_cast<int16_t>(anno));
+    std::memset(r.data() + da::DA_POSIZIONE.offset, '\0', da::DA_POSIZIONE.lunghezza);
+    core::salvaInt16(r.data() + da::DA_PROGRESSIVO.offset, 0);
+    const std::span<char> record(r);
+    for (int rc = teleDa.leggiDaChiave(record);
+         rc == 0 && std::memcmp(r.data() + da::DA_TIPO.offset, "CC", 2) == 0 &&
+         pds::intero(r.data(), da::DA_MESE) == mese && pds::intero(r.data(), da::DA_ANNO) == anno;
+         rc = teleDa.leggiSuccessivo(record))
+        if (std::memcmp(r.data() + DA_NUMERO_AUTORIZZAZIONE, evento + EC_NUMERO_AUTORIZZAZIONE,
+                        LUNGHEZZA_AUTORIZZAZIONE) == 0 &&
+            core::caricaInt32(r.data() + DA_DATA_AUTORIZZAZIONE) ==
+                core::caricaInt32(evento + EC_DATA_AUTORIZZAZIONE))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int fnImpostaFlagDenunciaEventiCig(const char* recordAzienda, int anno, int mese) {
+    if (recordAzienda == nullptr) return 0;
+    const int azienda = core::caricaInt16(recordAzienda + 1);
+    isam::ArchivioAperto eventi("evcig", 'u', 'm');
+    if (!eventi) return 0;
+    std::vector<char> r(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
+    if (r.size() <= static_cast<std::size_t>(EC_FLAG_DENUNCIA)) return 0;
+    core::salvaInt16(r.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
+    const std::span<char> record(r);
+    for (int rc = eventi.leggiDaChiave(record);
+         rc == 0 && pds::intero(r.data(), ec::EC_ANNO) == anno &&
+         pds::intero(r.data(), ec::EC_MESE) == mese;
+         rc = eventi.leggiSuccessivo(record)) {
+        if (r[EC_FLAG_DENUNCIA] != ' ' && r[EC_FLAG_DENUNCIA] != '\0') continue;
+        if (!tra(pds::intero(r.data(), ec::EC_TIPO), {6, 7, 8, 10, 12, 14})) continue;
+        r[EC_FLAG_DENUNCIA] = flagDenuncia(recordAzienda, azienda, r.data());
+        if (eventi.riscrivi(record) != 0) {
+            mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", eventi.errore(), "evcig");
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
+    if (parametri == nullptr) return 0;
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    char percorsoEventi[64], percorsoTeleDa[64];
+    std::snprintf(percorsoEventi, sizeof percorsoEventi, "/usr/pag/%04d/evcig", azienda);
+    std::snprintf(percorsoTeleDa, sizeof percorsoTeleDa, "/usr/lav/%04d/tele_da", azienda);
+    isam::ArchivioAperto eventi(percorsoEventi, 'r', 'm');
+    if (!eventi) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", eventi.errore(),
+                             percorsoEventi);
+        return -1;
+    }
+    isam::ArchivioAperto teleDa(percorsoTeleDa, 'r', 'm');
+    if (!teleDa) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", teleDa.errore(),
+                             percorsoTeleDa);
+        return -1;
+    }
+    if (eventi.selezionaChiave(1) != 0) return 0;
+    std::vector<char> r(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
+    if (r.size() < static_cast<std::size_t>(EC_TICKET + 16)) return 0;
+    core::salvaInt16(r.data() + ec::EC_ANNO_2.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + ec::EC_MESE_2.offset, static_cast<int16_t>(mese));
+    const std::span<char> record(r);
+    int segnalati = 0;
+    for (int rc = eventi.leggiDaChiave(record);
+         rc == 0 && pds::intero(r.data(), ec::EC_ANNO_2) == anno &&
+         pds::intero(r.data(), ec::EC_MESE_2) == mese;
+         rc = eventi.leggiSuccessivo(record)) {
+        if (!impostato(r.data() + EC_NUMERO_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE) ||
+            core::caricaInt32(r.data() + EC_DATA_AUTORIZZAZIONE) == 0)
+            continue;
+        if (tra(pds::intero(r.data(), ec::EC_TIPO), {5, 6, 7, 8, 10, 12, 14})) continue;
+        if (anticipataRiportata(teleDa, mese, anno, r.data())) continue;
+        if (segnalati++ == 0)
+            fnScriviMessaggioReport(
+                azienda,
+                "L'importo della CIG anticipata dal datore di lavoro, relativo ai seguenti "
+                "eventi, non \xe8 stato riportato in Uniemens.\n"
+                "Verificare se nelle buste paga dei dipendenti a cui \xe8 stata specificata la "
+                "causale di CIG risulta associato il relativo evento.");
+        const std::string riga =
+            fmt::format("- Ticket: {:>16.16} Autor.: {:>15.15} Buste del: {:02d}/{:04d}",
+                        campo(r.data(), EC_TICKET, 16),
+                        campo(r.data(), EC_NUMERO_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE),
+                        pds::intero(r.data(), ec::EC_MESE), pds::intero(r.data(), ec::EC_ANNO));
+        fnScriviRigaReport(azienda, riga.c_str(), 0);
+    }
+    return segnalati;
+}
+
+void sbSegnalaConguagliCigSenzaCausale(int azienda) {
+    isam::ArchivioAperto conguagli(env::KalGetEnv32("HOME") + "/evcigtm2", 'r', 'm');
+    if (!conguagli) return;
+    std::vector<char> r(static_cast<std::size_t>(conguagli.lunghezzaRecord()), '\0');
+    if (r.size() < static_cast<std::size_t>(EC_NUMERO_AUTORIZZAZIONE + LUNGHEZZA_AUTORIZZAZIONE))
+        return;
+    const std::span<char> record(r);
+    bool primo = true;
+    for (int rc = conguagli.leggiPrimo(record); rc == 0; rc = conguagli.leggiSuccessivo(record)) {
+        if (primo) {
+            primo = false;
+            fnScriviRigaReport(
+                azienda, "Per  i seguenti eventi l'importo del conguaglio CIG a credito non e'", 1);
+            fnScriviRigaReport(
+                azienda, "stato riportato per la mancanza del  codice  in  corrispondenza  del", 0);
+            fnScriviRigaReport(
+                azienda, "campo  \"Causale  recupero  conguaglio\"  all'interno  della  gestione",
+                0);
+            fnScriviRigaReport(
+                azienda, "ammortizzatori sociali.  Per  il  corretto  riporto  del  conguaglio", 0);
+            fnScriviRigaReport(
+                azienda, "occorre  obbligatoriamente  valorizzare detto campo e ricalcolare la", 0);
+            fnScriviRigaReport(azienda, "denuncia Uniemens.", 0);
+        }
+        // The list holds ordinary CIG (kind 1) and ordinary allowance (kind 9) adjustments.
+        const int tipo = pds::intero(r.data(), ec::EC_TIPO);
+        const char* evento = tipo == 1   ? "CIG ordinaria       "
+                             : tipo == 9 ? "Assegno ordinario   "
+                                         : "";
+        const std::string riga =
+            fmt::format("EVENTO: {:>20.20}  AUT.: {:>15.15}", evento,
+                        campo(r.data(), EC_NUMERO_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE));
+        fnScriviRigaReport(azienda, riga.c_str(), 0);
+    }
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,108 @@
+#include "filing_engine/cig/importi_eventi_periodo.hpp"
+
+#include <cstring>
+#include <string_view>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/cig/importi_eventi_cig.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace tr = pds::tele_r;
+using campi::intero;
+using core::Dec;
+
+constexpr int LD = 7;
+constexpr int NUMERO_EVENTI = 19;
+constexpr int LUNGHEZZA_CODICE = 3;
+constexpr int NUMERO_SETTIMANE = 6;
+constexpr int LUNGHEZZA_SETTIMANA = 60;
+constexpr int TR_ANNO_CC = 93;
+constexpr int TR_MESE_CC = 95;
+constexpr const char* ARCHIVIO = "evcigtm3";
+
+bool isTipo(const char* record, const char* tipo) {
+    return record[0] == tipo[0] && record[1] == tipo[1];
+}
+
+// None of the six week groups is covered: every coverage is 'X' or blank.
+bool settimaneScoperte(const char* record) {
+    for (int n = 0; n < NUMERO_SETTIMANE; ++n) {
+        const char tipo = record[tr::TR_SETTIMANA_TIPO.offset + LUNGHEZZA_SETTIMANA * n];
+        if (tipo != 'X' && tipo != ' ') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void sbImportiEventiRecordPeriodo(const char* parametri, const char* recordAzienda,
+                                  const char* dipendente, const char* mtele, char* record) {
+    if (record == nullptr) return;
+    int mese = intero(record, tr::TR_MESE.offset);
+    int anno = intero(record, tr::TR_ANNO.offset);
+    if (isTipo(record, "CC")) {
+        mese = intero(record, TR_MESE_CC);
+        anno = intero(record, TR_ANNO_CC);
+    } else if (isTipo(record, "RP")) {
+        mese = intero(record, tr::TR_MESE_RIFERIMENTO.offset);
+        anno = intero(record, tr::TR_ANNO_RIFERIMENTO.offset);
+    }
+    const bool rp = isTipo(record, "RP");
+    const int meseChiave = intero(record, tr::TR_MESE.offset);
+    const int annoChiave = intero(record, tr::TR_ANNO.offset);
+    bool risolto = false;
+
+    for (int i = 0; i < NUMERO_EVENTI; ++i) {
+        char* codice = record + tr::TR_EVENTO_CODICE.offset + LUNGHEZZA_CODICE * i;
+        const std::string_view c(codice, LUNGHEZZA_CODICE);
+        if (c == "   " || c[0] == '\0') continue;
+        char* importo = record + tr::TR_EVENTO_IMPORTO.offset + LD * i;
+        char totale[LD];
+        // The total of the events noted for the period: found, and for the fall-backs positive.
+        auto totaleDi = [&](const char* codiceLista, int m, int a, bool positivo = true) {
+            return fnImportoEventiCigCodice(parametri, recordAzienda, dipendente, mtele, record, m,
+                                            a, codiceLista, codice, -1, totale, ARCHIVIO) == 1 &&
+                   (!positivo || Dec::carica(totale, LD).segno() > 0);
+        };
+        // A code whose amount stands without a covered week loses both.
+        auto azzeraSenzaSettimane = [&] {
+            if (Dec::carica(importo, LD).zero() || !settimaneScoperte(record)) return false;
+            std::memset(codice, ' ', LUNGHEZZA_CODICE);
+            Dec{}.salva(importo, LD);
+            risolto = true;
+            return true;
+        };
+
+        if (totaleDi(codice, mese, anno, false)) {
+            std::memcpy(importo, totale, LD);
+            risolto = true;
+            continue;
+        }
+        if (azzeraSenzaSettimane() || risolto) continue;
+        if (rp && totaleDi(codice, meseChiave, annoChiave)) {
+            (Dec::carica(importo, LD) + Dec::carica(totale, LD)).salva(importo, LD);
+            risolto = true;
+            continue;
+        }
+        if (azzeraSenzaSettimane()) continue;
+        if ((c == "CSR" || c == "CGS") && totaleDi("SLR", mese, anno)) {
+            std::memcpy(importo, totale, LD);
+            risolto = true;
+            continue;
+        }
+        if (azzeraSenzaSettimane()) continue;
+        if (rp && totaleDi(codice, meseChiave, annoChiave)) {
+            std::memcpy(importo, totale, LD);
+            risolto = true;
+            continue;
+        }
+        azzeraSenzaSettimane();
+    }
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,283 @@
+#include "filing_engine/cig/liste_eventi_cig.hpp"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/mesi_trascorsi.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace ec = pds::evcig;
+namespace rs = pds::rectfrso;
+
+constexpr const char* LISTA_CIG = "amsoctmp";
+constexpr const char* LISTA_SOLIDARIETA = "amsocsoltmp";
+// Fields of the event read here besides those named with the archive: the flag of the recovery
+// request, the integer copied into the lists and the date of the grant provision.
+constexpr int EC_FLAG_262 = 262;
+constexpr int EC_INTERO_254 = 254;
+constexpr int EC_DATA_PROVVEDIMENTO = 282;
+constexpr int LUNGHEZZA_AUTORIZZAZIONE = 15;
+constexpr int LUNGHEZZA_TICKET = 16;
+constexpr int CHIAVE_RECUPERO = 1;
+
+std::string percorso(const char* nome) {
+    return env::KalGetEnv32("HOME") + "/" + nome;
+}
+
+int creaLista(const char* nome) {
+    sbCancellaArchivioTemp(nome);
+    isam::DescrizioneChiave d{};
+    d.flag = 0;
+    d.numeroParti = 7;
+    d.parti[0] = {isam::PARTE_INTERO, LE_POSIZIONE, 2};
+    d.parti[1] = {isam::PARTE_INTERO, LE_254, 2};
+    d.parti[2] = {isam::PARTE_INTERO, LE_TIPO, 2};
+    d.parti[3] = {isam::PARTE_LUNGO, LE_DAL, 4};
+    d.parti[4] = {isam::PARTE_LUNGO, LE_AL, 4};
+    d.parti[5] = {isam::PARTE_CARATTERI, LE_TICKET, LUNGHEZZA_TICKET};
+    d.parti[6] = {isam::PARTE_CARATTERI, LE_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE};
+    const int rc = isam::ais_build(percorso(nome).c_str(), LUNGHEZZA_LISTA_EVENTI, 0, &d, 1, 'C');
+    return rc < 0 ? rc : 0;
+}
+
+// The final date of the event, or the first entered one when it is empty.
+const char* data(const char* evento, int finale, int iniziale) {
+    return evento + (core::caricaInt32(evento + finale) != 0 ? finale : iniziale);
+}
+
+int scriviLista(const char* nome, const char* e) {
+    if (e == nullptr) return 0;
+    isam::ArchivioAperto a(percorso(nome), 'u', 'm');
+    if (!a || a.lunghezzaRecord() < LUNGHEZZA_LISTA_EVENTI) return 0;
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    std::memcpy(r.data() + LE_POSIZIONE, e + ec::EC_POSIZIONE.offset, 2);
+    std::memcpy(r.data() + LE_254, e + EC_INTERO_254, 2);
+    std::memcpy(r.data() + LE_TIPO, e + ec::EC_TIPO.offset, 2);
+    std::memcpy(r.data() + LE_DAL, data(e, ec::EC_274.offset, ec::EC_PERIODO_INIZIO.offset), 4);
+    std::memcpy(r.data() + LE_AL, data(e, ec::EC_278.offset, ec::EC_PERIODO_FINE.offset), 4);
+    std::memcpy(r.data() + LE_TICKET, e + ec::EC_AUTORIZZAZIONE.offset, LUNGHEZZA_TICKET);
+    std::memcpy(r.data() + LE_AUTORIZZAZIONE, e + ec::EC_41.offset, LUNGHEZZA_AUTORIZZAZIONE);
+    std::memcpy(r.data() + LE_DATA_AUTORIZZAZIONE, e + ec::EC_56.offset, 4);
+    std::memcpy(r.data() + LE_DATA_PROVVEDIMENTO, e + EC_DATA_PROVVEDIMENTO, 4);
+    return a.aggiungi(r);
+}
+
+bool pieno(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return true;
+    return false;
+}
+
+bool autorizzato(const char* e) {
+    return pieno(e + ec::EC_41.offset, LUNGHEZZA_AUTORIZZAZIONE) && pds::data(e, ec::EC_56) != 0;
+}
+
+int tipo(const char* e) {
+    return pds::intero(e, ec::EC_TIPO);
+}
+
+std::string testoData(const char* campo) {
+    const core::DataCivile d = core::dataDaNumero(core::caricaInt32(campo));
+    return fmt::format("{:02d}/{:02d}/{:04d}", d.giorno, d.mese, d.anno);
+}
+
+const char* testoTipo(int t) {
+    switch (t) {
+        case 1:
+            return "CIG ordinaria            ";
+        case 2:
+            return "CIG straordinaria        ";
+        case 3:
+            return "CIG ord.(int.stag.)      ";
+        case 4:
+            return "CIG straord.(int.stag.)  ";
+        case 5:
+            return "CIG deroga               ";
+        case 11:
+            return "CIG straord.(solid.)     ";
+        case 12:
+            return "CIG straord.fig.(solid.) ";
+        default:
+            return "                         ";
+    }
+}
+
+std::string rigaTipo(const char* r) {
+    return fmt::format("TIPO EVENTO:{:25.25}  DAL:{:10.10}  AL:{:10.10}",
+                       testoTipo(core::caricaInt16(r + LE_TIPO)), testoData(r + LE_DAL),
+                       testoData(r + LE_AL));
+}
+
+std::string rigaAutorizzazione(const char* r, bool conProvvedimento) {
+    const std::string numero(r + LE_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE);
+    if (conProvvedimento)
+        return fmt::format("AUTOR.:{:15.15}  DEL:{:10.10}  PROVV.CONCESSIONE:{:10.10}", numero,
+                           testoData(r + LE_DATA_AUTORIZZAZIONE),
+                           testoData(r + LE_DATA_PROVVEDIMENTO));
+    return fmt::format("AUTOR.:{:15.15}  DEL:{:10.10}", numero,
+                       testoData(r + LE_DATA_AUTORIZZAZIONE));
+}
+
+// Writes the list `nome` as one numbered message: the opening lines before the first event, then
+// the lines `righeEvento` gives for each event in key order.
+template <typename Righe>
+void stampa(int azienda, const char* nome, std::initializer_list<const char*> apertura,
+            Righe righeEvento) {
+    isam::ArchivioAperto a(percorso(nome), 'r', 'm');
+    if (!a) return;
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    bool primo = true;
+    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+        if (primo) {
+            bool nuovo = true;
+            for (const char* riga : apertura) {
+                fnScriviRigaReport(azienda, riga, nuovo ? 1 : 0);
+                nuovo = false;
+            }
+            primo = false;
+        }
+        for (const std::string& riga : righeEvento(r.data()))
+            fnScriviRigaReport(azienda, riga.c_str(), 0);
+    }
+}
+
+}  // namespace
+
+int sbCreaListaEventiCig() {
+    return creaLista(LISTA_CIG);
+}
+
+int sbCreaListaEventiSolidarieta() {
+    return creaLista(LISTA_SOLIDARIETA);
+}
+
+int fnScriviListaEventiCig(const char* evento) {
+    return scriviLista(LISTA_CIG, evento);
+}
+
+int fnScriviListaEventiSolidarieta(const char* evento) {
+    return scriviLista(LISTA_SOLIDARIETA, evento);
+}
+
+int sbRiempiListaEventiCig(const char* parametri) {
+    if (parametri == nullptr) return 0;
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    isam::ArchivioAperto a(fmt::format("/usr/pag/{:04d}/evcig", azienda), 'r', 'm');
+    if (!a || a.selezionaChiave(CHIAVE_RECUPERO) != 0) return 0;
+    std::vector<char> e(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    // The events whose recovery is not requested: recovery month and year both 0.
+    for (int rc = a.leggiDaChiave(e); rc == 0; rc = a.leggiSuccessivo(e)) {
+        if (pds::intero(e.data(), ec::EC_MESE_2) != 0 || pds::intero(e.data(), ec::EC_ANNO_2) != 0)
+            break;
+        const int t = tipo(e.data());
+        if (t == 6 || t == 7 || t == 8 || t == 10 || t == 14) continue;
+        if (!autorizzato(e.data())) continue;
+        if (e[ec::EC_265.offset] != 'X' || e[EC_FLAG_262] != 'N') continue;
+        const core::DataCivile fine = core::dataDaNumero(pds::data(e.data(), ec::EC_278));
+        const core::DataCivile autorizzazione = core::dataDaNumero(pds::data(e.data(), ec::EC_56));
+        int riferimento = fine.anno * 12 + fine.mese;
+        if (autorizzazione.anno * 12 + autorizzazione.mese > riferimento)
+            riferimento = autorizzazione.anno * 12 + autorizzazione.mese;
+        if (riferimento > anno * 12 + mese) continue;
+        const int annoRif = (riferimento - 1) / 12, meseRif = (riferimento - 1) % 12 + 1;
+        if (labor::svc5::fnMesiTrascorsiW32(annoRif, meseRif, anno, mese) > 7) continue;
+        fnScriviListaEventiCig(e.data());
+    }
+    return 0;
+}
+
+int sbRiempiListaEventiSolidarieta(const char* parametri) {
+    if (parametri == nullptr) return 0;
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri);
+    isam::ArchivioAperto a(fmt::format("/usr/pag/{:04d}/evcig", azienda), 'r', 'm');
+    if (!a) return 0;
+    std::vector<char> e(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    for (int annoChiave = anno - 2; annoChiave <= anno; ++annoChiave) {
+        std::fill(e.begin(), e.end(), '\0');
+        core::salvaInt16(e.data() + ec::EC_ANNO.offset, static_cast<int16_t>(annoChiave));
+        for (int rc = a.leggiDaChiave(e); rc == 0; rc = a.leggiSuccessivo(e)) {
+            if (pds::intero(e.data(), ec::EC_ANNO) != annoChiave) break;
+            const int t = tipo(e.data());
+            if (t != 11 && t != 12) continue;
+            if (core::dataDaNumero(pds::data(e.data(), ec::EC_278)).anno != anno) continue;
+            if (!autorizzato(e.data()) || e[ec::EC_10.offset] != 'S') continue;
+            if (fnEsisteRecuperoTfrSolidarieta(azienda, e.data()) != 0) continue;
+            fnScriviListaEventiSolidarieta(e.data());
+        }
+    }
+    return 0;
+}
+
+int fnEsisteRecuperoTfrSolidarieta(int azienda, const char* evento) {
+    if (evento == nullptr) return 0;
+    isam::ArchivioAperto a(fmt::format("/usr/pag/{:04d}/rectfrso", azienda), 'r', 'm');
+    if (!a) return 0;
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    r[rs::RS_TIPO.offset] = 'A';
+    for (int rc = a.leggiDaChiave(r); rc == 0 && r[rs::RS_TIPO.offset] == 'A';
+         rc = a.leggiSuccessivo(r)) {
+        if (pds::intero(r.data(), rs::RS_POSIZIONE) == pds::intero(evento, ec::EC_POSIZIONE) &&
+            std::memcmp(r.data() + rs::RS_AUTORIZZAZIONE.offset, evento + ec::EC_41.offset,
+                        LUNGHEZZA_AUTORIZZAZIONE) == 0 &&
+            std::memcmp(r.data() + rs::RS_DATA_AUTORIZZAZIONE.offset, evento + ec::EC_56.offset,
+                        4) == 0 &&
+            pds::intero(r.data(), rs::RS_DIPENDENTE) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+void sbStampaListaEventiCig(int azienda) {
+    stampa(
+        azienda, LISTA_CIG,
+        {"All'interno  della  Gestione degli ammortizzatori sociali sono stati",
+         "riscontrati i seguenti eventi autorizzati per i quali non  e' ancora",
+         "stato richiesto il conguaglio.",
+         "Si ricorda che il conguaglio delle integrazioni salariali erogate, a",
+         "pena  di  decadenza, deve  essere eseguito entro sei mesi dalla fine",
+         "del periodo di paga in corso alla scadenza  del  termine  di  durata",
+         "dell'autorizzazione  o  della  data del provvedimento concessione se", "successivo.",
+         "Verificare il mese e l'anno di recupero del conguaglio."},
+        [](const char* r) {
+            const int t = core::caricaInt16(r + LE_TIPO);
+            const bool provvedimento = t == 2 || t == 4 || t == 7 || t == 11 || t == 12;
+            return std::vector<std::string>{rigaTipo(r), rigaAutorizzazione(r, provvedimento), " "};
+        });
+}
+
+void sbStampaListaEventiSolidarieta(int azienda) {
+    stampa(
+        azienda, LISTA_SOLIDARIETA,
+        {"All'interno  della  Gestione degli ammortizzatori sociali sono stati",
+         "riscontrati i seguenti  eventi di  CIG  Straordinaria (Solidarieta')",
+         "autorizzati per i quali non  e' ancora stato eseguito il calcolo del",
+         "\"Recupero  TFR  solidarieta'\". Eseguire detto lavoro se  si vogliono",
+         "recuperare le quote di TFR maturate dai lavoratori con  contratto di",
+         "solidarieta', che  ricordiamo  sono poste  a  carico  della relativa", "gestione INPS."},
+        [](const char* r) {
+            std::vector<std::string> righe{rigaTipo(r)};
+            const int t = core::caricaInt16(r + LE_TIPO);
+            if (t == 11 || t == 12) righe.push_back(rigaAutorizzazione(r, true));
+            return righe;
+        });
+}
+
+}  // namespace kal::filing

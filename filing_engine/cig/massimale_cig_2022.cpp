@@ -1,0 +1,25 @@
+#include "filing_engine/cig/massimale_cig_2022.hpp"
+
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace ec = pds::evcig;
+
+constexpr int ANNO_MASSIMALE_UNICO = 2022;
+
+bool daAnno(const char* evento, int offset) {
+    return core::dataDaNumero(core::caricaInt32(evento + offset)).anno >= ANNO_MASSIMALE_UNICO;
+}
+
+}  // namespace
+
+int fnTestCigMassimaleUnico2022(const char* evento) {
+    if (evento[ec::EC_MASSIMALE_2022.offset] != 'S') return 0;
+    return daAnno(evento, ec::EC_274.offset) || daAnno(evento, ec::EC_278.offset) ? 1 : 0;
+}
+
+}  // namespace kal::filing

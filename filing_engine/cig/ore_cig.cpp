@@ -1,0 +1,424 @@
+#include "filing_engine/cig/ore_cig.hpp"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/calendario_cig_settimane.hpp"
+#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/cig/causale_cigfi.hpp"
+#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/cig/evcigdip_dipendente.hpp"
+#include "filing_engine/employees/stessa_denuncia_codici.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/base/aritmetica.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ec = pds::evcig;
+namespace ed = pds::evcigdip;
+namespace ev = pds::eventi;
+namespace pr = pds::pres;
+
+constexpr int GIORNI_CALENDARIO = 31;
+constexpr int SLOT_EVENTO = 5;
+constexpr int PASSO_SLOT = 12;
+// Hours of day d of an event that gives them day by day ('S' at 441).
+constexpr int EC_ORE_GIORNO = 442;
+// Pay-item definition: '4' a holiday item of class 4.
+constexpr int CAUSA_129 = 129;
+constexpr int CODICE_TABELLA_CAUSALI = 32;
+// Week record of the caller: kind letter, and the week's year of a kind 'C' record.
+constexpr int SETTIMANA_ANNO = 93;
+
+int intero(const char* r, int offset) {
+    return core::caricaInt16(r + offset);
+}
+
+bool oreGiornoZero(const char* evento, int giorno) {
+    return core::Dec::carica(evento + EC_ORE_GIORNO + 7 * (giorno - 1), 7).zero();
+}
+
+bool leggiCausale(int codice, std::vector<char>& causa) {
+    return codice != 0 &&
+           labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
+                                               "/usr/pag/base/causa", causa.data(), 1) > 0;
+}
+
+constexpr int BU_172 = 172;
+constexpr int DIP_TIPO_PART_TIME = 312;
+constexpr int DIP_NUMERO = 2;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+
+// A chain of KalBase operations on one 7-byte decimal, each truncating as the payroll does.
+class Calcolo {
+  public:
+    explicit Calcolo(const char* valore) { std::memcpy(v_, valore, LUNGHEZZA_DECIMALE); }
+    Calcolo& per(const char* b) {
+        base::mul_buf(v_, b, v_);
+        return *this;
+    }
+    Calcolo& diviso(const char* b) {
+        base::div_buf(v_, b, v_);
+        return *this;
+    }
+    // The same with a constant written as text.
+    Calcolo& perCostante(const char* testo) {
+        return per(base::DecConst(testo, LUNGHEZZA_DECIMALE));
+    }
+    Calcolo& divisoCostante(const char* testo) {
+        return diviso(base::DecConst(testo, LUNGHEZZA_DECIMALE));
+    }
+    const char* valore() const { return v_; }
+
+  private:
+    char v_[LUNGHEZZA_DECIMALE];
+};
+
+// The day record of the employee in the attendance archive; false when missing.
+bool leggiGiorno(isam::ArchivioAperto& presenze, int32_t giorno, int dipendente,
+                 std::vector<char>& r) {
+    const core::DataCivile g = core::dataDaNumero(giorno);
+    std::fill(r.begin(), r.end(), 0);
+    r[pr::PR_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(g.anno));
+    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(g.mese));
+    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(g.giorno));
+    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    return presenze.leggiEsatto(r) == 0;
+}
+
+// The hours of a day for CIG: the day's hours and those of each slot whose event is defined, has
+// no pay item or a defined one, and is of kind 'A' or flagged 'S' with "T " at 47. With
+// `esclusioneFestiva`, on a holiday a holiday slot of a class-4 holiday item does not count.
+core::Dec oreGiornoCig(const char* p, bool esclusioneFestiva) {
+    core::Dec ore = core::Dec::carica(p + pr::PR_ORE.offset, 7);
+    std::vector<char> evento(LUNGHEZZA_EVENTO),
+        causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza));
+    for (int i = 0; i < SLOT_EVENTO; ++i) {
+        if (fnLeggiEvento(intero(p, pr::PR_EVENTO.offsetDi(i)), NESSUN_ARCHIVIO_EVENTI,
+                          evento.data()) != 1)
+            continue;
+        const int codiceCausale = intero(evento.data(), ev::EV_CAUSALE.offset);
+        const bool conCausale = codiceCausale != 0;
+        if (conCausale && !leggiCausale(codiceCausale, causa)) continue;
+        const bool valido = evento[ev::EV_GENERE.offset] == 'A' ||
+                            (evento[ev::EV_122.offset] == 'S' &&
+                             std::memcmp(evento.data() + ev::EV_47.offset, "T ", 2) == 0);
+        if (!valido) continue;
+        if (esclusioneFestiva && p[pr::PR_FESTIVO.offset] == 'S' &&
+            std::memcmp(p + pr::PR_MARCA_EVENTO.offsetDi(i), "FES", 3) == 0 && conCausale &&
+            causa[CAUSA_129] == '4')
+            continue;
+        ore += core::Dec::carica(p + pr::PR_ORE_EVENTO.offsetDi(i), 7);
+    }
+    return ore;
+}
+
+}  // namespace
+
+void sbCalcolaImportoOrarioEvento(const char*, const char*, const char* dipendente,
+                                  const char* busta, const char* nuovoConguaglio, const char* ore,
+                                  char* importo) {
+    const core::DataCivile inizio =
+        core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+    const int giorniMese = fnGiorniMese(inizio.mese, inizio.anno);
+    int giorni = giorniMese;
+    const core::DataCivile cessazione =
+        core::dataDaNumero(core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset));
+    if (cessazione.anno == inizio.anno && cessazione.mese == inizio.mese && cessazione.giorno > 0)
+        giorni = cessazione.giorno;
+    const core::DataCivile assunzione =
+        core::dataDaNumero(core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset));
+    if (assunzione.anno == inizio.anno && assunzione.mese == inizio.mese && assunzione.giorno > 0)
+        giorni = giorni + 1 - assunzione.giorno;
+
+    Calcolo base(nuovoConguaglio + NC_RETRIBUZIONE_TEORICA);
+    base.per(nuovoConguaglio + NC_MENSILITA).perCostante("1000").divisoCostante("12000");
+
+    const char* oreMese = nuovoConguaglio + NC_ORE_MESE;
+    const char* oreSettimana = nuovoConguaglio + NC_ORE_SETTIMANALI;
+    const char codiceOrario = nuovoConguaglio[NC_CODICE_ORARIO];
+    const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
+    Calcolo risultato(base.valore());
+    if (giorni != giorniMese || core::caricaInt16(busta + BU_172) != 0 || codiceOrario == 'G' ||
+        codiceOrario == 'H' || (partTime && dipendente[DIP_TIPO_PART_TIME] == 'R')) {
+        risultato.diviso(oreMese).divisoCostante("100").per(ore).perCostante("100");
+    } else if (!partTime && codiceOrario == 'M') {
+        risultato.diviso(oreSettimana)
+            .divisoCostante("100")
+            .per(ore)
+            .perCostante("100")
+            .per(oreSettimana)
+            .perCostante("100")
+            .diviso(oreMese)
+            .divisoCostante("100");
+    } else {
+        const char* percentuale2 = nuovoConguaglio + NC_PERCENTUALE_2;
+        const char* percentuale = nuovoConguaglio + NC_PERCENTUALE_PART_TIME;
+        const bool zero2 = core::Dec::carica(percentuale2, LUNGHEZZA_DECIMALE).zero();
+        if (!zero2 || !core::Dec::carica(percentuale, LUNGHEZZA_DECIMALE).zero()) {
+            const char* p = zero2 ? percentuale : percentuale2;
+            Calcolo quota(p);
+            quota.divisoCostante("1000");
+            risultato.perCostante("100")
+                .diviso(quota.valore())
+                .diviso(oreSettimana)
+                .divisoCostante("100")
+                .per(ore)
+                .perCostante("100");
+            // R = (W x 100) / ((100000 / P) x M x 100), the product formed left to right.
+            Calcolo numeratore(oreSettimana);
+            numeratore.perCostante("100");
+            Calcolo denominatore(base::DecConst("100000", LUNGHEZZA_DECIMALE));
+            denominatore.diviso(p).per(oreMese).perCostante("100");
+            numeratore.diviso(denominatore.valore());
+            risultato.per(numeratore.valore());
+        }
+    }
+    char valore[LUNGHEZZA_DECIMALE];
+    std::memcpy(valore, risultato.valore(), LUNGHEZZA_DECIMALE);
+    labor::svc4::fnArrotondLire_EuroW32(valore, 0, statoCalcolo().gestioneEuro);
+    base::piu_dec(importo, valore, importo);
+}
+
+void sbOreEventoCigPresenze(const char* parametri, const char* busta, const char* eventoCig,
+                            char* ore) {
+    if (ore != nullptr) core::Dec().salva(ore, 7);
+    int32_t primo = core::caricaInt32(eventoCig + ec::EC_PERIODO_INIZIO.offset);
+    int32_t ultimo = core::caricaInt32(eventoCig + ec::EC_PERIODO_FINE.offset);
+    const core::DataCivile inizioEvento = core::dataDaNumero(primo);
+    const int32_t inizioBusta = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+    const int32_t fineBusta = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    int da = inizioEvento.giorno, a = core::dataDaNumero(ultimo).giorno;
+    if (inizioBusta > primo) da = core::dataDaNumero(inizioBusta).giorno;
+    if (fineBusta != 0 && fineBusta < ultimo) a = core::dataDaNumero(fineBusta).giorno;
+    isam::ArchivioAperto presenze(
+        fmt::format("/usr/pag/{:04d}/pres", core::caricaInt16(parametri + PAR_AZIENDA)), 'r', 'm');
+    if (!presenze) return;
+    std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    const bool giornoPerGiorno = eventoCig[ec::EC_441.offset] == 'S';
+    core::Dec totale;
+    for (int d = da; d <= a; ++d) {
+        const int32_t giorno = core::numeroGiorno(inizioEvento.anno, inizioEvento.mese, d);
+        if (giorno == 0 || !leggiGiorno(presenze, giorno, dipendente, r)) continue;
+        if (r[pr::PR_FESTIVO.offset] != 'N' || ore == nullptr) continue;
+        if (giornoPerGiorno && oreGiornoZero(eventoCig, d)) continue;
+        totale += oreGiornoCig(r.data(), false);
+    }
+    if (ore != nullptr) totale.salva(ore, 7);
+}
+
+int fnOreGiornoEventoCig(int azienda, int dipendente, const char* eventoCig, int giorno,
+                         char* ore) {
+    if (eventoCig == nullptr || fnIsTipoEvento15_18(eventoCig) == 0 ||
+        fnEsisteEvCigDip(azienda, eventoCig, dipendente, nullptr) == 0 ||
+        giorno < core::caricaInt32(eventoCig + ec::EC_PERIODO_INIZIO.offset) ||
+        giorno > core::caricaInt32(eventoCig + ec::EC_PERIODO_FINE.offset))
+        return 0;
+    isam::ArchivioAperto presenze(fmt::format("/usr/pag/{:04d}/pres", azienda), 'r', 'm');
+    if (!presenze) return 0;
+    std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+    if (!leggiGiorno(presenze, giorno, dipendente, r)) return 0;
+    if (eventoCig[ec::EC_441.offset] == 'S' &&
+        oreGiornoZero(eventoCig, core::dataDaNumero(giorno).giorno))
+        return 0;
+    if (ore != nullptr) (core::Dec::carica(ore, 7) + oreGiornoCig(r.data(), true)).salva(ore, 7);
+    return 1;
+}
+
+int fnCumulaBusteVisitatore(char* busta, void* contesto) {
+    auto* c = static_cast<ContestoCumulaBuste*>(contesto);
+    std::vector<char> altri(sizeof c->altriDati, ' '), nc(sizeof c->nuovoConguaglio, ' ');
+    if (labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(
+            busta, altri.data(), 1, core::caricaInt16(c->parametri + PAR_AZIENDA), 0) != 0 ||
+        labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), 1, 0) != 0)
+        return 1;
+    const core::Dec paga = core::Dec::carica(c->nuovoConguaglio + NC_RETRIBUZIONE_TEORICA, 7);
+    const core::Dec oreMese = core::Dec::carica(c->nuovoConguaglio + NC_ORE_MESE, 7);
+    const int32_t inizio = core::caricaInt32(c->busta + bu::BU_PERIODO_INIZIO.offset);
+    const int32_t fine = core::caricaInt32(c->busta + bu::BU_PERIODO_FINE.offset);
+    std::memcpy(c->busta, busta, sizeof c->busta);
+    std::memcpy(c->altriDati, altri.data(), sizeof c->altriDati);
+    std::memcpy(c->nuovoConguaglio, nc.data(), sizeof c->nuovoConguaglio);
+    if (c->trovato) {
+        char* n = c->nuovoConguaglio;
+        (core::Dec::carica(n + NC_RETRIBUZIONE_TEORICA, 7) + paga)
+            .salva(n + NC_RETRIBUZIONE_TEORICA, 7);
+        (core::Dec::carica(n + NC_ORE_MESE, 7) + oreMese).salva(n + NC_ORE_MESE, 7);
+        char* b = c->busta;
+        if (inizio < core::caricaInt32(b + bu::BU_PERIODO_INIZIO.offset))
+            core::salvaInt32(b + bu::BU_PERIODO_INIZIO.offset, inizio);
+        if (fine > core::caricaInt32(b + bu::BU_PERIODO_FINE.offset))
+            core::salvaInt32(b + bu::BU_PERIODO_FINE.offset, fine);
+    }
+    c->trovato = 1;
+    return 1;
+}
+
+void sbImportoEventoCigBuste(const char* parametri, const char* recordAzienda,
+                             const char* dipendente, const void*, const char* eventoCig,
+                             char* importo) {
+    core::Dec().salva(importo, 7);
+    auto contesto = std::make_unique<ContestoCumulaBuste>();
+    contesto->parametri = parametri;
+    const std::string percorso = fmt::format(
+        "/usr/pag/{:04d}/buste", core::caricaInt16(recordAzienda + pds::ditte::DT_DITTA.offset));
+    const int anno = intero(eventoCig, ec::EC_ANNO.offset);
+    const int mese = intero(eventoCig, ec::EC_MESE.offset);
+    labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
+        percorso.c_str(), anno, mese, core::caricaInt16(dipendente + DIP_NUMERO), "AB", 0, mese, 32,
+        0, 0, fnCumulaBusteVisitatore, contesto.get());
+    if (!contesto->trovato) return;
+    char ore[7];
+    sbOreEventoCigPresenze(parametri, contesto->busta, eventoCig, ore);
+    sbCalcolaImportoOrarioEvento(parametri, recordAzienda, dipendente, contesto->busta,
+                                 contesto->nuovoConguaglio, ore, importo);
+}
+
+int fnCalendarioEventiCigDipendente(int azienda, int anno, int mese, int posizione, int dipendente,
+                                    char* calendario) {
+    if (calendario != nullptr) std::memset(calendario, ' ', GIORNI_CALENDARIO);
+    isam::ArchivioAperto a(fmt::format("/usr/pag/{:04d}/evcigdip", azienda), 'r', 'm');
+    if (!a) return 0;
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+    core::salvaInt16(r.data() + ed::ED_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + ed::ED_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + ed::ED_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    std::vector<char> evento(static_cast<std::size_t>(ec::tracciato.lunghezza), 0);
+    int esito = 0;
+    for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+        if (intero(r.data(), ed::ED_ANNO.offset) != anno ||
+            intero(r.data(), ed::ED_MESE.offset) != mese ||
+            intero(r.data(), ed::ED_POSIZIONE.offset) != posizione)
+            break;
+        if (intero(r.data(), ed::ED_DIPENDENTE.offset) != dipendente || calendario == nullptr)
+            continue;
+        esito = 1;
+        if (fnLeggiEventoCIG(azienda, anno, mese, posizione, intero(r.data(), ed::ED_EVENTO.offset),
+                             evento.data()) != 1)
+            continue;
+        const bool giornoPerGiorno = evento[ec::EC_441.offset] == 'S';
+        for (int d = 1; d <= GIORNI_CALENDARIO; ++d)
+            if (!giornoPerGiorno || !oreGiornoZero(evento.data(), d)) calendario[d - 1] = 'X';
+    }
+    return esito;
+}
+
+void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana, const char* busta,
+                          int settimana, int, const char* dataRiferimento) {
+    char calendario[GIORNI_CALENDARIO];
+    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    if (fnCalendarioEventiCigDipendente(
+            azienda, intero(busta, bu::BU_ANNO.offset), intero(busta, bu::BU_MESE.offset),
+            intero(busta, bu::BU_POSIZIONE_INPS.offset), dipendente, calendario) == 0)
+        return;
+    const int32_t riferimento = core::caricaInt32(dataRiferimento);
+    const core::DataCivile rif = core::dataDaNumero(riferimento);
+    const int32_t primoDelMese = core::numeroGiorno(rif.anno, rif.mese, 1);
+    const int32_t ultimoDelMese =
+        core::numeroGiorno(rif.anno, rif.mese, fnGiorniMese(rif.mese, rif.anno));
+    const int annoSettimana =
+        recordSettimana[0] == 'C' ? intero(recordSettimana, SETTIMANA_ANNO) : rif.anno;
+    char inizio[4], fine[4];
+    sbDateSettimana(settimana, annoSettimana, inizio, fine);
+    const int32_t domenica = core::caricaInt32(inizio), sabato = core::caricaInt32(fine);
+
+    core::Dec oreCig, altreOre;
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (presenze) {
+        isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
+        const int archivioEventi = eventi ? eventi.handle() : NESSUN_ARCHIVIO_EVENTI;
+        std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+        std::vector<char> evento(LUNGHEZZA_EVENTO), secondo(LUNGHEZZA_EVENTO);
+        std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza));
+        int32_t primo = domenica;
+        if (rif.mese > core::dataDaNumero(domenica).mese && domenica < primoDelMese)
+            primo = primoDelMese;
+        for (int32_t giorno = primo; giorno <= sabato && giorno <= ultimoDelMese; ++giorno) {
+            const core::DataCivile g = core::dataDaNumero(giorno);
+            std::fill(r.begin(), r.end(), 0);
+            r[pr::PR_TIPO.offset] = 'A';
+            core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(g.anno));
+            core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(g.mese));
+            core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(g.giorno));
+            core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+            if (presenze.leggiEsatto(r) != 0) continue;
+            const char* p = r.data();
+            const bool festivo = p[pr::PR_FESTIVO.offset] == 'S';
+            const bool giornoCig =
+                p[pr::PR_FESTIVO.offset] == 'N' && calendario[g.giorno - 1] == 'X';
+            (giornoCig ? oreCig : altreOre) += core::Dec::carica(p + pr::PR_ORE.offset, 7);
+            auto slotFestivo = [&](int i) {
+                return std::memcmp(p + pr::PR_MARCA_EVENTO.offsetDi(i), "FES", 3) == 0;
+            };
+            auto leggiSlot = [&](int i, std::vector<char>& e) {
+                return fnLeggiEvento(intero(p, pr::PR_EVENTO.offsetDi(i)), archivioEventi,
+                                     e.data()) == 1;
+            };
+
+            // Holiday pass: a holiday slot on a holiday, and whether its item is of class 4.
+            bool festaVista = false, festaClasse4 = false;
+            for (int i = 0; i < SLOT_EVENTO; ++i) {
+                if (!leggiSlot(i, evento) ||
+                    !leggiCausale(intero(evento.data(), ev::EV_CAUSALE.offset), causa))
+                    continue;
+                if (festivo && slotFestivo(i)) {
+                    festaVista = true;
+                    if (causa[CAUSA_129] == '4') festaClasse4 = true;
+                } else if (festaClasse4 && evento[ev::EV_123.offset] == 'N') {
+                    festaVista = false;
+                    break;
+                }
+            }
+
+            // Hours pass.
+            for (int i = 0; i < SLOT_EVENTO; ++i) {
+                if (!leggiSlot(i, evento)) continue;
+                if (std::memcmp(evento.data() + ev::EV_MARCA.offset, "MAL", 3) == 0) return;
+                bool salta = false;
+                if (slotFestivo(i))
+                    salta = leggiSlot(1, secondo) && fnIsCausaleCIGFI(secondo.data()) == 1;
+                if (!leggiCausale(intero(evento.data(), ev::EV_CAUSALE.offset), causa)) continue;
+                const core::Dec ore = core::Dec::carica(p + pr::PR_ORE_EVENTO.offsetDi(i), 7);
+                // A holiday slot on a holiday counts only while the holiday pass saw it.
+                const bool festaEsclusa = festivo && slotFestivo(i) && !festaVista;
+                if (salta) continue;
+                if (giornoCig)
+                    oreCig += ore;
+                else if (!festaEsclusa)
+                    altreOre += ore;
+            }
+        }
+    }
+    if (!oreCig.zero() && !altreOre.zero())
+        *classe = '2';
+    else if (!oreCig.zero())
+        *classe = '1';
+    else if (!altreOre.zero())
+        *classe = 'X';
+}
+
+}  // namespace kal::filing

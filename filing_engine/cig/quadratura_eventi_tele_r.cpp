@@ -1,0 +1,138 @@
+#include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace tr = pds::tele_r;
+using campi::decimale;
+using core::Dec;
+
+constexpr int LUNGHEZZA_CODICE = 3;
+constexpr int NUMERO_EVENTI = 19;
+// The worker's key in mtele and tele_r: kind, month, year, position, worker, progressive.
+constexpr int FINE_CHIAVE_LAVORATORE = 34;
+// The payroll's rounding of declared amounts: to the whole currency unit.
+constexpr int ARROTONDAMENTO_INTERO = 1;
+constexpr int ARROTONDAMENTO_CENTESIMI = 0;
+constexpr int MESI_ANNO = 12;
+
+// Absence events: single codes, and code families given as a prefix with a range of final digits.
+constexpr std::string_view EVENTI_ASSENZA[] = {
+    "MAL", "INF", "MZ5", "MZ6", "MC1", "MD1", "AOA", "ASA", "ACT", "DON", "IDS",
+    "DMO", "DVO", "DVV", "PAP", "PD1", "PG1", "PE1", "PB1", "TB1", "PD0", "PG0",
+    "PE0", "PB0", "RA1", "PF1", "QB5", "TA1", "YA1", "YA2", "XB3"};
+struct FamigliaEventi {
+    std::string_view prefisso;
+    char prima, ultima;
+};
+constexpr FamigliaEventi FAMIGLIE_ASSENZA[] = {
+    {"MV", '0', '9'}, {"MZ", '0', '3'}, {"MA", '0', '9'}, {"MB", '0', '5'}};
+
+constexpr std::string_view EVENTI_CIG[] = {"COR", "CSR", "CDR", "FDR", "AOR", "ASR", "AUA"};
+
+bool eventoAssenza(std::string_view codice) {
+    for (std::string_view c : EVENTI_ASSENZA)
+        if (codice == c) return true;
+    for (const FamigliaEventi& f : FAMIGLIE_ASSENZA)
+        if (codice.substr(0, 2) == f.prefisso && codice[2] >= f.prima && codice[2] <= f.ultima)
+            return true;
+    return false;
+}
+
+bool eventoCig(std::string_view codice) {
+    for (std::string_view c : EVENTI_CIG)
+        if (codice == c) return true;
+    return false;
+}
+
+// Walks the worker's "RC" records of tele_r: `quadra` gets each record and answers whether it
+// changed; a changed record is rewritten. 0 or the last rewrite's result; 1 when tele_r cannot be
+// opened.
+template <typename F>
+int perRecordRC(const char* parametri, const char* chiaveMtele, F quadra) {
+    const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), "tele_r");
+    isam::ArchivioAperto archivio(percorso, 'u', 'a');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        return 1;
+    }
+    std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    chiave[0] = 'R';
+    chiave[1] = 'C';
+    std::memcpy(chiave.data() + 2, chiaveMtele + 2, FINE_CHIAVE_LAVORATORE - 2);
+    std::vector<char> r = chiave;
+    int esito = 0;
+    for (int rc = archivio.leggiDaChiave(r);
+         rc == 0 && std::memcmp(r.data(), chiave.data(), FINE_CHIAVE_LAVORATORE) == 0;
+         rc = archivio.leggiSuccessivo(r))
+        if (quadra(r.data())) esito = fnScriviRecord(archivio.handle(), r.data(), "tele_r");
+    return esito;
+}
+
+// The events of the record that `scelto` accepts: the sum of their amounts, each through
+// `valore`, and the slot of the first one with the largest amount (-1 when none).
+template <typename S, typename V>
+int eventiScelti(const char* r, S scelto, V valore, Dec* somma) {
+    int massimo = -1;
+    Dec importoMassimo;
+    for (int i = 0; i < NUMERO_EVENTI; ++i) {
+        const std::string_view codice(r + tr::TR_EVENTO_CODICE.offsetDi(i), LUNGHEZZA_CODICE);
+        if (!scelto(codice)) continue;
+        const Dec importo = decimale(r, tr::TR_EVENTO_IMPORTO.offsetDi(i));
+        *somma += valore(importo);
+        if (massimo < 0 || importo > importoMassimo) {
+            massimo = i;
+            importoMassimo = importo;
+        }
+    }
+    return massimo;
+}
+
+}  // namespace
+
+int fnQuadraImportiEventiTeleR(const char* parametri, const char* chiaveMtele) {
+    const auto intero = [](Dec v) { return arrotondatoValuta(v, ARROTONDAMENTO_INTERO); };
+    return perRecordRC(parametri, chiaveMtele, [&](char* r) {
+        Dec somma;
+        const int massimo = eventiScelti(r, eventoAssenza, intero, &somma);
+        const Dec riferimento = intero(pds::dec(r, tr::TR_RETRIBUZIONE_TEORICA));
+        if (massimo < 0 || somma <= riferimento) return false;
+        const int offset = tr::TR_EVENTO_IMPORTO.offsetDi(massimo);
+        campi::salvaDecimale(r, offset, riferimento - (somma - intero(decimale(r, offset))));
+        return true;
+    });
+}
+
+int fnQuadraImportiCigTeleR(const char* parametri, const char* mtele) {
+    const Dec fattore = pds::dec(mtele, pds::mtele::MT_MENSILITA);
+    return perRecordRC(parametri, mtele, [&](char* r) {
+        Dec somma;
+        const int massimo = eventiScelti(
+            r, eventoCig, [](Dec v) { return v; }, &somma);
+        const Dec riferimento = pds::dec(r, tr::TR_RETRIBUZIONE_TEORICA);
+        const Dec massimale = arrotondatoValuta(
+            Dec::dividi(riferimento * fattore, Dec::daIntero(MESI_ANNO)), ARROTONDAMENTO_CENTESIMI);
+        if (massimo < 0 || somma <= massimale) return false;
+        const int offset = tr::TR_EVENTO_IMPORTO.offsetDi(massimo);
+        campi::salvaDecimale(r, offset, decimale(r, offset) - (somma - massimale));
+        return true;
+    });
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,280 @@
+#include "filing_engine/cig/recupero_aliquote_bis_2022.hpp"
+
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/cig/voce_recupero_2022.hpp"
+#include "filing_engine/employees/rapporti_persona.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
+#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/trova_decorrenza.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace lf = labor::files;
+using core::Dec;
+
+constexpr int LD = 7;
+constexpr int NUMERO_VOCI = 40;
+constexpr int MASSIMO_RAPPORTI = 100;
+constexpr int AZ_FONDO = 1189;
+constexpr int DIP_NUMERO = 2;
+constexpr int DIP_ANNO = 1821;
+constexpr int DIP_CATEGORIA = 618;
+constexpr int DC_CLASSE_FONDO = 1775;
+constexpr int NC_CHIAVE_1 = 166;
+constexpr int NC_CHIAVE_2 = 168;
+constexpr int BU_DATA = 33;
+constexpr int BU_BASE_MESE = 698;
+constexpr int BU_BASE_CESSAZIONE = 437;
+constexpr int QU_CODICE = 70;
+constexpr int QU_CLASSE = 1310;
+constexpr int QU_PRIMA_ALIQUOTA = 433;
+constexpr int QU_SECONDA_ALIQUOTA = 440;
+constexpr int QU_ALIQUOTA_APPRENDISTI = 447;
+constexpr int DEC_PRIMA_ALIQUOTA = 126;
+constexpr int DEC_SECONDA_ALIQUOTA = 214;
+constexpr int FO_CODICE = 84;
+
+Dec aliquota(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+Dec decimale(const char* r, int offset) {
+    return Dec::carica(r + offset, LD);
+}
+bool chiaveRinnovo(const char* nuovoConguaglio, int* primo, int* secondo) {
+    *primo = nuovoConguaglio != nullptr ? core::caricaInt16(nuovoConguaglio + NC_CHIAVE_1) : 0;
+    *secondo = nuovoConguaglio != nullptr ? core::caricaInt16(nuovoConguaglio + NC_CHIAVE_2) : 0;
+    return *primo != 0 || *secondo != 0;
+}
+// The dated rate record of the payslip's period for its renewal key pair; false without one.
+bool elementoDatato(const char* busta, const char* nuovoConguaglio, std::vector<char>& elemento) {
+    int primo = 0, secondo = 0;
+    if (!chiaveRinnovo(nuovoConguaglio, &primo, &secondo)) return false;
+    elemento.assign(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
+    return lf::fnLAVTrovaDecorrenzaW32(primo, secondo, busta + BU_DATA, elemento.data()) >= 0;
+}
+
+// What the walk of the person's payslips carries.
+struct Serie {
+    const char* parametri;
+    const char* mtele;
+    const char* codice;
+    int azienda;
+    int voce;
+    Dec primaAliquota;
+    char* secondoImporto;
+    bool fermo = false;
+};
+
+int visitaBusta(char* busta, void* dati) {
+    auto* s = static_cast<Serie*>(dati);
+    if (s->fermo) return 1;
+    const char genere = busta[bu::BU_GENERE.offset];
+    Dec base;
+    std::vector<char> bustaBase(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    const char* riferimento = busta;
+    if (genere == 'A' || genere == 'B') {
+        base = decimale(busta, BU_BASE_MESE);
+    } else if (genere == 'C' || genere == 'I' || genere == 'L') {
+        base = decimale(busta, BU_BASE_CESSAZIONE);
+        if (base.zero() || fnCercaBustaBase(s->azienda, busta, bustaBase.data()) <= 0) return 1;
+        riferimento = bustaBase.data();
+    } else {
+        return 1;
+    }
+    if (base.zero()) return 1;
+    std::vector<char> nuovo(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    const bool conNuovo =
+        lf::fnLAVAccessoDatiNuovoConguaglioW32(riferimento, nuovo.data(), lf::MODO_LEGGI, 0) == 0;
+    const char* nuovoConguaglio = conNuovo ? nuovo.data() : nullptr;
+    if (fnIsQualificaApprendista(riferimento, nuovoConguaglio) != 1) return 1;
+    Dec seconda;
+    std::vector<char> elemento;
+    int primo = 0, secondo = 0;
+    if (chiaveRinnovo(nuovoConguaglio, &primo, &secondo)) {
+        if (!elementoDatato(riferimento, nuovoConguaglio, elemento)) return 1;
+        seconda = decimale(elemento.data(), DEC_PRIMA_ALIQUOTA);
+    } else {
+        std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
+        if (fnPreparaDatiQualifica(riferimento, nuovoConguaglio, qualifica.data()) != 1) return 1;
+        seconda = decimale(qualifica.data(), QU_ALIQUOTA_APPRENDISTI);
+    }
+    char prima[LD], altra[LD];
+    s->primaAliquota.salva(prima, LD);
+    seconda.salva(altra, LD);
+    int voce = 0;
+    if (fnVoceDaCoppiaAliquoteBis(prima, altra, &voce) != 1 || voce != s->voce) return 1;
+    const Dec cento = Dec::daIntero(100);
+    Dec differenza =
+        Dec::dividi(base * s->primaAliquota, cento) - Dec::dividi(base * seconda, cento);
+    char importo[LD], campoBase[LD];
+    differenza.salva(importo, LD);
+    labor::svc4::fnArrotondLire_EuroW32(importo, 0, statoCalcolo().gestioneEuro);
+    differenza = Dec::carica(importo, LD);
+    if (differenza.segno() < 0) differenza = -differenza;
+    if (differenza.zero()) return 1;
+    differenza.salva(importo, LD);
+    base.salva(campoBase, LD);
+    if (fnPostaVoceRecupero(s->parametri, s->mtele, s->secondoImporto, s->codice,
+                            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                            campoBase, importo) < 1)
+        s->fermo = true;
+    return 1;
+}
+
+}  // namespace
+
+int fnVoceDaCoppiaAliquoteBis(const char* primaAliquota, const char* secondaAliquota, int* voce) {
+    if (primaAliquota == nullptr || secondaAliquota == nullptr || voce == nullptr) return 0;
+    const Dec a = decimale(primaAliquota, 0), b = decimale(secondaAliquota, 0);
+    struct Coppia {
+        const char* prima;
+        const char* seconda;
+        int voce;
+    };
+    static constexpr Coppia coppie[] = {{"0.27", "0.90", 10504}, {"0.09", "0.30", 10504},
+                                        {"0", "0.90", 10505},    {"0", "0.30", 10505},
+                                        {"0.27", "0", 10506},    {"0.90", "0", 10507}};
+    for (const Coppia& c : coppie)
+        if (a == aliquota(c.prima) && b == aliquota(c.seconda)) {
+            *voce = c.voce;
+            return 1;
+        }
+    return 0;
+}
+
+int fnIsQualificaApprendista(const char* busta, const char* nuovoConguaglio) {
+    if (busta == nullptr) return 0;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
+    if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) != 1) return 0;
+    const std::string_view codice(qualifica.data() + QU_CODICE, 2);
+    const std::string_view classe(qualifica.data() + QU_CLASSE, 2);
+    return codice == "A1" || codice == "A2" || classe == "D " || classe == "C " || classe == "R " ||
+                   classe == "W "
+               ? 1
+               : 0;
+}
+
+int fnIsContrattoOttobre2022(const char* dipendente, const char* busta,
+                             const char* nuovoConguaglio) {
+    if (dipendente == nullptr || busta == nullptr || nuovoConguaglio == nullptr) return 0;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
+    if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) != 1) return 0;
+    const std::string_view codice(qualifica.data() + QU_CODICE, 2);
+    const std::string_view categoria(dipendente + DIP_CATEGORIA, 2);
+    if ((codice != "A1" && codice != "A2") || (categoria != "PB" && categoria != "M1")) return 0;
+    const int primo = core::caricaInt16(nuovoConguaglio + NC_CHIAVE_1);
+    const int secondo = core::caricaInt16(nuovoConguaglio + NC_CHIAVE_2);
+    auto tra = [](int v, std::initializer_list<int> valori) {
+        for (int x : valori)
+            if (x == v) return true;
+        return false;
+    };
+    if (tra(primo, {93, 95, 96, 105, 106})) return tra(secondo, {12, 13}) ? 1 : 0;
+    if (tra(primo, {94, 107, 108})) return tra(secondo, {6, 11}) ? 1 : 0;
+    if (primo == 98) return secondo >= 10 && secondo <= 14 ? 1 : 0;
+    return 0;
+}
+
+int fnAliquotaDaTipoDipcBis(const char* parametri, const char* recordAzienda,
+                            const char* dipendente, const char* busta, const char* altriDati,
+                            const char* nuovoConguaglio, char* aliquotaOut) {
+    if (parametri == nullptr || recordAzienda == nullptr || dipendente == nullptr ||
+        busta == nullptr || aliquotaOut == nullptr)
+        return 0;
+    std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+            dipc.data(), core::caricaInt16(dipendente + DIP_ANNO),
+            core::caricaInt16(dipendente + DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
+        return 0;
+    int classe = core::caricaInt16(dipc.data() + DC_CLASSE_FONDO);
+    if (classe == 0) {
+        const bool ottobre =
+            pds::intero(busta, bu::BU_ANNO) == 2022 && pds::intero(busta, bu::BU_MESE) == 10;
+        if (!ottobre || fnIsContrattoOttobre2022(dipendente, busta, nuovoConguaglio) != 1) return 0;
+        classe = 11;
+    }
+    if (classe == 9) return 0;
+    Dec valore;
+    if (classe == 2 || classe == 3 || classe == 5 || classe == 7 || classe == 11) {
+        valore = aliquota("0.90");
+    } else if (classe == 8) {
+        valore = aliquota("0.27");
+        Dec prima, seconda;
+        std::vector<char> elemento;
+        if (elementoDatato(busta, nuovoConguaglio, elemento)) {
+            prima = decimale(elemento.data(), DEC_PRIMA_ALIQUOTA);
+            seconda = decimale(elemento.data(), DEC_SECONDA_ALIQUOTA);
+        } else {
+            std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
+            if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1) {
+                prima = decimale(qualifica.data(), QU_PRIMA_ALIQUOTA);
+                seconda = decimale(qualifica.data(), QU_SECONDA_ALIQUOTA);
+            }
+        }
+        if (prima == aliquota("0.30") && seconda == aliquota("0.30")) valore = aliquota("0.09");
+    }
+    std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
+    if (fnLeggiFondoSolidarietaDaDati(
+            aziendaParametri(parametri), core::caricaInt16(recordAzienda + AZ_FONDO),
+            pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(), busta, altriDati) == 1 &&
+        std::memcmp(fondo.data() + FO_CODICE, "11", 2) != 0)
+        valore = Dec{};
+    valore.salva(aliquotaOut, LD);
+    return 1;
+}
+
+void sbRecuperoAliquoteBisSettOtt2022(const char* parametri, const char* recordAzienda,
+                                      const char* dipendente, const char* busta,
+                                      const char* causali, const char* altriDati,
+                                      const char* nuovoConguaglio, const char* mtele, int voce,
+                                      const char* codice) {
+    if (parametri == nullptr || dipendente == nullptr || busta == nullptr || causali == nullptr ||
+        mtele == nullptr || codice == nullptr)
+        return;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (anno != 2022 || (mese != 9 && mese != 10)) return;
+    char secondo[LD];
+    bool trovata = false;
+    for (int i = 0; i < NUMERO_VOCI && !trovata; ++i) {
+        const int codiceVoce = core::caricaInt16(causali + pds::cbuste::CB_CODICE.offset + 2 * i);
+        if (codiceVoce == 0) break;
+        if (codiceVoce != voce) continue;
+        trovata = true;
+        Dec importo = pds::dec(causali, pds::cbuste::CB_IMPORTO, i);
+        if (importo.segno() < 0) importo = -importo;
+        importo.salva(secondo, LD);
+    }
+    if (!trovata) return;
+    char prima[LD];
+    if (fnAliquotaDaTipoDipcBis(parametri, recordAzienda, dipendente, busta, altriDati,
+                                nuovoConguaglio, prima) != 1)
+        return;
+    const int azienda = aziendaParametri(parametri);
+    Serie serie{parametri, mtele, codice, azienda, voce, decimale(prima, 0), secondo};
+    int numeri[MASSIMO_RAPPORTI];
+    const int rapporti = fnRapportiStessaPersona(azienda, dipendente, numeri, MASSIMO_RAPPORTI);
+    for (int k = 0; k < rapporti && !serie.fermo; ++k)
+        lf::fnLAVFunzioneStandardLetturaBusteW32(core::caricaInt16(dipendente + DIP_ANNO), 1,
+                                                 numeri[k], "ABCIL", 0, 6, ' ', 0, 0, visitaBusta,
+                                                 &serie);
+}
+
+}  // namespace kal::filing

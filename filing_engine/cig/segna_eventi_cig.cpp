@@ -1,0 +1,189 @@
+#include "filing_engine/cig/segna_eventi_cig.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/cig/eventi_cig_mese.hpp"
+#include "filing_engine/cig/eventi_fondo_solidarieta.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ec = pds::evcig;
+namespace lf = labor::files;
+using campi::intero;
+
+constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
+constexpr int TIPO_FONDO = 11;
+constexpr int TIPO_FONDO_NON_POSTATO = 12;
+
+bool bianco(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+bool stessoPeriodo(const char* record, int offsetAnno, int offsetMese, int anno, int mese) {
+    return intero(record, offsetAnno) == anno && intero(record, offsetMese) == mese;
+}
+
+struct VerificaEvento {
+    RigaEvento* righe;
+    const char* parametri;
+    const char* busta;
+    const char* azienda;
+    const char* dipendente;
+    char* evento;
+    int anno;
+    int mese;
+    bool altriMesi;
+    int trovate = 0;
+    int* coperto;
+};
+
+// Whether the payslip `b` of the event's month covers the event.
+bool copre(VerificaEvento& v, const char* b) {
+    std::vector<char> altri(LUNGHEZZA_ALTRI_DATI_PERIODI, 0);
+    std::vector<char> rbuste(static_cast<std::size_t>(pds::rbuste::tracciato.lunghezza), 0);
+    std::vector<char> nuovi(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
+    if (lf::fnLAVAccessoAltriDatiBustaW32(b, altri.data(), lf::MODO_LEGGI, 0) != 0) return false;
+    if (lf::fnLAVAccessoDatiArchivioRBusteW32(b, rbuste.data(), lf::MODO_LEGGI, 0) != 0 ||
+        intero(rbuste.data(), pds::rbuste::RB_TABELLA_FONDO.offset) == 0)
+        return false;
+    if (lf::fnLAVAccessoDatiNuovoConguaglioW32(b, nuovi.data(), lf::MODO_LEGGI, 0) != 0)
+        return false;
+    sbPeriodiEventiFondoSolidarieta(altri.data(), rbuste.data(), v.evento);
+    return fnVerificaCopertureEventoCig(v.righe, v.azienda, v.parametri, v.dipendente, b,
+                                        altri.data(), v.evento, v.anno, v.mese) > 0;
+}
+
+int visitaBusta(char* b, void* dati) {
+    auto& v = *static_cast<VerificaEvento*>(dati);
+    if (intero(b, bu::BU_POSIZIONE_INPS.offset) != intero(v.evento, ec::EC_POSIZIONE.offset))
+        return 3;
+    ++v.trovate;
+    if (std::memcmp(b, v.busta, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
+        if (intero(b, bu::BU_NUMERO.offset) != 0) {
+            // A further payslip of the month widens the event to its own period.
+            const int32_t inizio = core::caricaInt32(b + bu::BU_PERIODO_INIZIO.offset);
+            const int32_t fine = core::caricaInt32(b + bu::BU_PERIODO_FINE.offset);
+            char* dal = v.evento + ec::EC_PERIODO_INIZIO.offset;
+            char* al = v.evento + ec::EC_PERIODO_FINE.offset;
+            if (inizio > 0 && inizio < core::caricaInt32(dal)) core::salvaInt32(dal, inizio);
+            if (fine > core::caricaInt32(al)) core::salvaInt32(al, fine);
+        }
+    } else if (stessoPeriodo(b, bu::BU_ANNO.offset, bu::BU_MESE.offset,
+                             intero(v.busta, bu::BU_ANNO.offset),
+                             intero(v.busta, bu::BU_MESE.offset)) ||
+               !v.altriMesi) {
+        return 1;
+    }
+    if (copre(v, b)) {
+        if (stessoPeriodo(v.evento, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, v.anno, v.mese))
+            v.evento[ec::EC_DICHIARATO.offset] = 'S';
+        *v.coperto = 1;
+    }
+    return 1;
+}
+
+// The tests of the first pass on an event filed under the declaration period.
+bool daVerificarePeriodo(const char* parametri, const char* e, int anno, int mese) {
+    const int tipo = intero(e, ec::EC_TIPO.offset);
+    if (tipo != TIPO_FONDO && tipo != TIPO_FONDO_NON_POSTATO) return false;
+    if (e[ec::EC_257.offset] != 'N' &&
+        stessoPeriodo(e, ec::EC_ANNO.offset, ec::EC_MESE.offset, anno, mese))
+        return false;
+    if (tipo == TIPO_FONDO_NON_POSTATO) return true;
+    const bool riferimento = !bianco(e + ec::EC_41.offset, ec::EC_41.lunghezza);
+    if (fnIsPeriodoDaMarzo2017(parametri) == 1)
+        return riferimento && (e[ec::EC_265.offset] == 'X' || e[ec::EC_10.offset] == 'S');
+    return riferimento && e[ec::EC_10.offset] == 'S';
+}
+
+}  // namespace
+
+int fnVerificaCopertureEventoCig(RigaEvento* righe, const char* azienda, const char* parametri,
+                                 const char* dipendente, const char* busta, char* altriDati,
+                                 const char* evento, int anno, int mese) {
+    std::string classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+    int flagClassi = 0;
+    return fnEventiFondoSolidarietaBusta(righe, azienda, parametri, dipendente, busta, altriDati,
+                                         evento, anno, mese, &flagClassi, classi.data());
+}
+
+int fnVerificaEventoCigBusta(RigaEvento* righe, const char* parametri, const char* busta,
+                             const char* azienda, const char* dipendente, char* evento, int anno,
+                             int mese, int modo, int* coperto) {
+    const char genere = busta[bu::BU_GENERE.offset];
+    const int numero = intero(busta, bu::BU_NUMERO.offset);
+    const bool altriMesi =
+        modo != 0 &&
+        ((genere == 'A' &&
+          (numero != 0 || fnEsisteBustaBaseAzienda(busta, aziendaParametri(parametri)) == 1)) ||
+         (genere == 'B' && numero != 0));
+    VerificaEvento v{righe, parametri, busta,     azienda, dipendente, evento,
+                     anno,  mese,      altriMesi, 0,       coperto};
+    const int meseEvento = intero(evento, ec::EC_MESE.offset);
+    const int letti = lf::fnLAVFunzioneStandardLetturaBusteW32(
+        intero(evento, ec::EC_ANNO.offset), meseEvento, intero(busta, bu::BU_DIPENDENTE.offset),
+        "AB", 0, meseEvento, ' ', 0, 0, visitaBusta, &v);
+    if (letti < 0) return -1;
+    return v.trovate == 0 ? 1 : 0;
+}
+
+int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* busta,
+                          const char* azienda, const char* dipendente, int anno, int mese,
+                          int modo) {
+    if (fnVerificaArchivioBusteCig() != 0) return -1;
+    isam::ArchivioAperto evcig("evcig", 'u', 'm');
+    if (!evcig) return 0;
+    std::vector<char> e(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
+    int coperto = 0;
+    // Tests one event and rewrites it when its month has payslips; false on a failed rewrite.
+    auto verifica = [&]() {
+        const int esito = fnVerificaEventoCigBusta(righe, parametri, busta, azienda, dipendente,
+                                                   e.data(), anno, mese, modo, &coperto);
+        if (esito < 0) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", esito, "buste");
+            return false;
+        }
+        if (esito == 0 && evcig.riscrivi(e) != 0) {
+            mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(), "evcig");
+            return false;
+        }
+        return true;
+    };
+    // A walk of the events of one key filed under `anno`/`mese`.
+    auto scorri = [&](int chiave, int offsetAnno, int offsetMese, auto daVerificare) {
+        return fnScorriEventiCigMese(evcig, e, chiave, offsetAnno, offsetMese, anno, mese,
+                                     [&]() { return !daVerificare(e.data()) || verifica(); });
+    };
+    if (!scorri(1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset,
+                [&](const char* r) { return daVerificarePeriodo(parametri, r, anno, mese); }))
+        return -1;
+    if (!scorri(0, ec::EC_ANNO.offset, ec::EC_MESE.offset, [](const char* r) {
+            const int tipo = intero(r, ec::EC_TIPO.offset);
+            return (tipo == TIPO_FONDO || tipo == TIPO_FONDO_NON_POSTATO) &&
+                   r[ec::EC_257.offset] == 'S';
+        }))
+        return -1;
+    return coperto;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,226 @@
+#include "filing_engine/cig/settimana_solo_cig.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/calendario_cig_settimane.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/coperture_settimana.hpp"
+#include "filing_engine/calendar/righe_eventi.hpp"
+#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace cb = pds::cbuste;
+namespace ec = pds::evcig;
+namespace eb = pds::evcigbs;
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+constexpr int BU_ANNO = 1;
+constexpr int BU_DIPENDENTE = 3;
+constexpr int BU_MESE = 5;
+constexpr int BU_POSIZIONE_INPS = 162;
+constexpr int BU_ORE_GIORNALIERE = 1230;
+constexpr int BU_PERIODO_INIZIO = 1969;
+constexpr int BU_PERIODO_FINE = 1973;
+constexpr int AZ_PRESENZE = 424;
+constexpr int AZ_MESE_PRECEDENTE = 569;
+constexpr int DI_PRESENZE_1 = 530;
+constexpr int DI_PRESENZE_2 = 1831;
+constexpr int EC_IMPORTO = 60;
+constexpr int NUMERO_VOCI = 40;
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+constexpr char GIORNO_CIG = '#';
+
+bool vuoto(const char* testo, int n) {
+    for (int i = 0; i < n; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+bool tipoDellaFamiglia(int famiglia, int tipo) {
+    switch (famiglia) {
+        case FAMIGLIA_CIG_ORDINARIA:
+            return tipo == 1 || tipo == 3 || tipo == 6 || tipo == 7 || tipo == 8 || tipo == 10;
+        case FAMIGLIA_CIG_STRAORDINARIA:
+            return tipo == 2 || tipo == 4;
+        case FAMIGLIA_CIG_DEROGA:
+            return tipo == 5;
+        default:
+            return false;
+    }
+}
+
+// The hours of the payslip's item `codice`: its quantity, times the hours per day for an item
+// counted in days.
+Dec oreVoce(const char* voci, const char* busta, int codice) {
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int c = intero(voci, cb::CB_CODICE.offsetDi(i));
+        if (c == 0) break;
+        if (c != codice) continue;
+        std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
+        if (fnLeggiCausa(codice, causa.data()) != 1) return {};
+        const Dec quantita = decimale(voci, cb::CB_QUANTITA.offsetDi(i));
+        switch (causa[pds::causa::CA_UNITA.offset]) {
+            case 'H':
+                return quantita;
+            case 'G':
+                return quantita * decimale(busta, BU_ORE_GIORNALIERE);
+            default:
+                return {};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+int& indicatoreSettimaneCig() {
+    static int indicatore = 0;
+    return indicatore;
+}
+
+int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* azienda,
+                             const char* dipendente, const char* busta, const char* voci,
+                             char* classi, int* trovato) {
+    const int codiceAzienda = aziendaParametri(parametri);
+    char percorso[256];
+    if (fnPathArchivioEvCigBs(codiceAzienda, percorso, sizeof percorso) == 0) return 0;
+    const bool presenze = azienda[AZ_PRESENZE] == 'S';
+    const bool conPresenze = dipendente[DI_PRESENZE_1] == 'S' || dipendente[DI_PRESENZE_2] == 'S';
+    const int codiceDipendente = intero(busta, BU_DIPENDENTE);
+    const char* gruppo = famiglia == FAMIGLIA_CIG_STRAORDINARIA ? "CIS" : "CIG";
+    std::vector<char> riga(LUNGHEZZA_RECORD, 0), evento(LUNGHEZZA_RECORD, 0);
+    int esito = 0;
+    int fd = -1;
+    while (fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, riga.data()) == 1) {
+        if (!tipoDellaFamiglia(famiglia, intero(riga.data(), eb::EB_TIPO_CIG.offset))) continue;
+        const int letto =
+            fnLeggiEventoCIG(codiceAzienda, intero(busta, BU_ANNO), intero(busta, BU_MESE),
+                             intero(busta, BU_POSIZIONE_INPS),
+                             intero(riga.data(), eb::EB_EVENTO.offset), evento.data());
+        if (letto < 0) {
+            esito = 1;
+            break;
+        }
+        const char* e = evento.data();
+        const int32_t dal = core::caricaInt32(e + ec::EC_PERIODO_INIZIO.offset);
+        const int32_t al = core::caricaInt32(e + ec::EC_PERIODO_FINE.offset);
+        if (letto == 0 ||
+            (e[ec::EC_10.offset] == 'S' && !vuoto(e + ec::EC_41.offset, ec::EC_41.lunghezza)) ||
+            dal <= 0 || al <= 0 || decimale(e, EC_IMPORTO).zero())
+            continue;
+        *trovato = 1;
+
+        // Without the attendance sheet the item's hours are spread evenly over the event's days.
+        Dec oreCigGiorno, oreGiorno;
+        if (!presenze) {
+            int giorni = 0;
+            int flagClassi = 0;
+            sbContaGiorniCalendario(azienda, parametri, dipendente, busta, &giorni, nullptr,
+                                    e + ec::EC_PERIODO_INIZIO.offset,
+                                    e + ec::EC_PERIODO_FINE.offset, nullptr, &flagClassi, nullptr);
+            if (giorni <= 0) continue;
+            oreCigGiorno =
+                Dec::dividi(oreVoce(voci, busta, intero(riga.data(), eb::EB_CAUSALE.offset)),
+                            Dec::daIntero(giorni));
+            oreGiorno = decimale(busta, BU_ORE_GIORNALIERE);
+        }
+        for (int32_t g = dal; g <= al; ++g) {
+            char data[4];
+            core::salvaInt32(data, g);
+            if (presenze) {
+                char ore[LD];
+                Dec{}.salva(ore, LD);
+                fnOreOrarioGiorno(busta, ore, data, parametri, azienda, dipendente);
+                oreGiorno = Dec::carica(ore, LD);
+                Dec{}.salva(ore, LD);
+                fnOreCigPresenzeGiorno(codiceDipendente, g, gruppo, ore);
+                oreCigGiorno = Dec::carica(ore, LD);
+            }
+            if (oreCigGiorno < oreGiorno || (conPresenze && oreCigGiorno.zero())) continue;
+            const int indice = fnIndiceGiornoFinestra(parametri, g);
+            if (indice < 0 || indice >= LUNGHEZZA_CLASSI_GIORNO) continue;
+            char& lettera = classi[indice];
+            if (lettera != 'C' && lettera != 'F' && lettera != 'R' && lettera != 'W')
+                lettera = GIORNO_CIG;
+        }
+    }
+    if (fd >= 0) isam::isamcl(fd);
+    return esito;
+}
+
+int fnIsSettimanaSoloCig(const char* parametri, const char* azienda, const char* dipendente,
+                         const char* busta, int settimana, const char* classi, const char* voci,
+                         const char* record) {
+    if (fnVociBustaConClasse(voci, "CIGOIA") == 1 || fnVociBustaConClasse(voci, "CIGSIA") == 1)
+        return 0;
+    std::vector<char> copia(classi, classi + LUNGHEZZA_CLASSI_GIORNO);
+    int trovato = 0;
+    for (int famiglia : {FAMIGLIA_CIG_ORDINARIA, FAMIGLIA_CIG_STRAORDINARIA, FAMIGLIA_CIG_DEROGA})
+        fnMarcaGiorniCigDaEventi(famiglia, parametri, azienda, dipendente, busta, voci,
+                                 copia.data(), &trovato);
+    if (trovato == 0) return 0;
+    indicatoreSettimaneCig() = 1;
+
+    char d1[4], d2[4];
+    sbDateSettimana(settimana, intero(busta, BU_ANNO), d1, d2);
+    const int32_t domenica = core::caricaInt32(d1), sabato = core::caricaInt32(d2);
+    int32_t dal = domenica, al = sabato;
+    const int32_t inizio = core::caricaInt32(busta + BU_PERIODO_INIZIO);
+    const int32_t fine = core::caricaInt32(busta + BU_PERIODO_FINE);
+    if (inizio > dal) dal = inizio;
+    const bool settimanaTraDueMesi =
+        core::dataDaNumero(domenica).mese != core::dataDaNumero(sabato).mese;
+    const bool fineIntera = azienda[AZ_MESE_PRECEDENTE] == 'S' &&
+                            std::memcmp(record, "RC", 2) == 0 && settimanaTraDueMesi;
+    if (fine > 0 && fine < al && !fineIntera) al = fine;
+    if (dal > al) return 0;
+
+    int lavorativi = 0, altri = 0, cig = 0;
+    for (int32_t g = dal; g <= al; ++g) {
+        const int indice = fnIndiceGiornoFinestra(parametri, g);
+        if (indice < 0 || indice >= LUNGHEZZA_CLASSI_GIORNO) continue;
+        switch (copia[indice]) {
+            case 'L':
+            case 'X':
+            case 'Y':
+                ++lavorativi;
+                break;
+            case 'C':
+            case 'E':
+            case 'F':
+            case 'R':
+            case 'W':
+                ++altri;
+                break;
+            case GIORNO_CIG:
+                ++cig;
+                break;
+            default:
+                break;
+        }
+    }
+    return lavorativi == 0 && altri == 0 && cig != 0 ? 1 : 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,51 @@
+#include "filing_engine/cig/slot_evento_causale_cig.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ec = pds::evcig;
+
+// R data: the pay item and the event number of each slot, in slot order.
+struct Slot {
+    int causale;
+    int evento;
+};
+constexpr Slot SLOT_EVENTO[] = {{1128, 1089}, {1130, 1091}, {1132, 1093}, {2043, 2041}};
+
+}  // namespace
+
+int fnSlotEventoCausaleCig(int causale, const char* busta, const char* datiR, char* evento) {
+    if (busta == nullptr || datiR == nullptr) return -1;
+    isam::ArchivioAperto archivio("evcig", 'r', 'm');
+    if (!archivio) return -1;
+    for (int i = 0; i < static_cast<int>(std::size(SLOT_EVENTO)); ++i) {
+        if (core::caricaInt16(datiR + SLOT_EVENTO[i].causale) != causale) continue;
+        if (evento != nullptr) {
+            std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+            core::salvaInt16(r.data() + ec::EC_ANNO.offset,
+                             core::caricaInt16(busta + bu::BU_ANNO.offset));
+            core::salvaInt16(r.data() + ec::EC_MESE.offset,
+                             core::caricaInt16(busta + bu::BU_MESE.offset));
+            core::salvaInt16(r.data() + ec::EC_POSIZIONE.offset,
+                             core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset));
+            core::salvaInt16(r.data() + ec::EC_EVENTO.offset,
+                             core::caricaInt16(datiR + SLOT_EVENTO[i].evento));
+            if (archivio.leggiEsatto(r) != 0) return -1;
+            std::memcpy(evento, r.data(), r.size());
+        }
+        return i + 1;
+    }
+    return -1;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,227 @@
+// The additional contribution of an authorised CIG event for the worker's payslip: the lost pay
+// of its CIG item at the event's rate, posted under the event's code and detailed in cigcongd.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/cig/contributo_addizionale.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/cigcongd.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+namespace bu = pds::buste;
+namespace cd = pds::cigcongd;
+namespace ec = pds::evcig;
+namespace lf = labor::files;
+using core::Dec;
+using prova::dec7;
+
+constexpr int DIPENDENTE = 7;
+constexpr int QUALIFICA = 5;
+constexpr int VOCE_CIG = 601;
+
+class CalcoloContributoAddizionale : public ::testing::Test {
+  protected:
+    testing::RadiceTemporanea radice{true};
+    std::string parametri = prova::parametri(2024, 3);
+    std::string mtele = prova::recordTele("mtele", "DC", 2024, 3, "1234567890", "RSSMRA80A01H501U");
+    std::string azienda = std::string(2048, ' ');
+    std::string dipendente = std::string(2048, ' ');
+    std::string busta = std::string(2048, '\0');
+    std::string evento = std::string(ec::tracciato.lunghezza, '\0');
+
+    void SetUp() override {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
+        for (const char* a : {"tele_da", "tele_ril", "tsub_ril", "mtele"})
+            prova::creaDaModello(a);
+        for (const char* a : {"codm10", "tabe", "tabqu", "causa", "tabco", "inps"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        for (const char* a : {"buste", "abuste", "cbuste", "evcigbs", "cigsol", "evcig"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        for (const char* a : {"cigcongd", "cigcongq"})
+            testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        core::salvaInt16(azienda.data() + 1, prova::AZIENDA);
+        dipendente.replace(198, 3, "01A");
+
+        std::string codice(512, ' ');
+        codice.replace(0, 4, "C343");
+        codice[131] = codice[133] = codice[134] = 'X';
+        core::salvaInt16(codice.data() + 191, 5);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
+        std::string tabe(2048, ' ');
+        tabe[0] = '6';
+        core::salvaInt16(tabe.data() + 1, 1);
+        tabe.replace(343, 4, "C343");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", tabe), 0);
+        std::string qualifica(2048, '\0');
+        qualifica[0] = '2';
+        core::salvaInt16(qualifica.data() + 1, QUALIFICA);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
+                                                                     .testo("TC_TIPO", "1")
+                                                                     .testo("TC_CONTRATTO", "01")
+                                                                     .testo("TC_LIVELLO", "A")
+                                                                     .dati()),
+                  0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
+                                                                     .testo("CA_TIPO", " ")
+                                                                     .intero("CA_CODICE", VOCE_CIG)
+                                                                     .testo("CA_CLASSE", "CIGOR ")
+                                                                     .dati()),
+                  0);
+
+        busta[0] = 'B';
+        core::salvaInt16(busta.data() + bu::BU_ANNO.offset, 2024);
+        core::salvaInt16(busta.data() + bu::BU_DIPENDENTE.offset, DIPENDENTE);
+        core::salvaInt16(busta.data() + bu::BU_MESE.offset, 3);
+        busta[bu::BU_GENERE.offset] = 'B';
+        core::salvaInt16(busta.data() + bu::BU_POSIZIONE_INPS.offset, 1);
+        core::salvaInt16(busta.data() + bu::BU_QUALIFICA.offset, QUALIFICA);
+        core::salvaInt32(busta.data() + bu::BU_PERIODO_INIZIO.offset,
+                         core::numeroGiorno(2024, 3, 1));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
+        std::string nuovo(2048, '\0');
+        nuovo[12] = 'H';
+        nuovo.replace(71, 7, dec7("13"));
+        nuovo.replace(78, 7, dec7("173"));
+        nuovo.replace(92, 7, dec7("2000"));
+        ASSERT_EQ(
+            lf::fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), nuovo.data(), lf::MODO_SCRIVI, 1),
+            0);
+
+        core::salvaInt16(evento.data() + ec::EC_ANNO.offset, 2024);
+        core::salvaInt16(evento.data() + ec::EC_MESE.offset, 3);
+        core::salvaInt16(evento.data() + ec::EC_POSIZIONE.offset, 1);
+        core::salvaInt16(evento.data() + ec::EC_EVENTO.offset, 4);
+        core::salvaInt16(evento.data() + ec::EC_TIPO.offset, 1);
+        core::salvaInt16(evento.data() + ec::EC_DIPENDENTE.offset, DIPENDENTE);
+        evento.replace(ec::EC_41.offset, 5, "AUT-4");
+        evento[ec::EC_265.offset] = 'X';
+        evento.replace(ec::EC_ALIQUOTA.offset, 7, dec7("10"));
+
+        std::string riga = testing::CostruttoreRecord("evcigbs")
+                               .testo("EB_TIPO", "A")
+                               .intero("EB_ANNO", 2024)
+                               .intero("EB_DIPENDENTE", DIPENDENTE)
+                               .intero("EB_MESE", 3)
+                               .testo("EB_GENERE", "B")
+                               .intero("EB_EVENTO", 4)
+                               .intero("EB_CAUSALE", VOCE_CIG)
+                               .dati();
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcigbs", riga), 0);
+    }
+
+    void voceCig(const char* ore) {
+        std::string c = testing::CostruttoreRecord("cbuste")
+                            .testo("CB_TIPO", "C")
+                            .intero("CB_ANNO", 2024)
+                            .intero("CB_DIPENDENTE", DIPENDENTE)
+                            .intero("CB_MESE", 3)
+                            .testo("CB_GENERE", "B")
+                            .intero("CB_CODICE", VOCE_CIG, 0)
+                            .decimale("CB_QUANTITA", ore, 0)
+                            .dati();
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
+    }
+
+    void esenzione(int annoDal, int meseDal, int annoAl, int meseAl) {
+        std::string p = testing::CostruttoreRecord("inps")
+                            .testo("IN_TIPO", "A")
+                            .intero("IN_DITTA", prova::AZIENDA)
+                            .intero("IN_NUMERO", 1)
+                            .dati();
+        for (auto [offset, valore] : {std::pair{177, annoDal}, std::pair{179, meseDal},
+                                      std::pair{181, annoAl}, std::pair{183, meseAl}})
+            core::salvaInt16(p.data() + offset, static_cast<int16_t>(valore));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
+    }
+
+    // The items posted into tele_da as "code amount;".
+    static std::string postati() {
+        std::string voci;
+        isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            voci += r.substr(31, 4) + " " + Dec::carica(r.data() + 35, 7).testo(2) + ";";
+        return voci;
+    }
+
+    int calcola() {
+        return fnElaboraEventoContributoAddizionale(parametri.data(), mtele.data(), azienda.data(),
+                                                    dipendente.data(), busta.data(), evento.data());
+    }
+};
+
+TEST_F(CalcoloContributoAddizionale, AliquotaDellEventoSullaRetribuzionePersa) {
+    voceCig("10");
+    EXPECT_EQ(calcola(), 1);
+    // 10 hours at 12.52 an hour (2,000 x 13 / 12 / 173): 125.24 lost, 10 %.
+    EXPECT_EQ(postati(), "C343 12.52;");
+    const auto righe = prova::tutti("/usr/lav/0001/cigcongd");
+    ASSERT_EQ(righe.size(), 1u);
+    const char* d = righe[0].data();
+    EXPECT_EQ(pds::dec(d, cd::CCD_RETRIBUZIONE_PERSA).testo(2), "125.24");
+    EXPECT_EQ(pds::dec(d, cd::CCD_ALIQUOTA).testo(2), "10.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_CONTRIBUTO).testo(2), "12.52");
+    // The figures of the computation, scaled as the desk shows them.
+    EXPECT_EQ(pds::dec(d, cd::CCD_MENSILITA).testo(0), "13000");
+    EXPECT_EQ(pds::dec(d, cd::CCD_ORE_CIG).testo(0), "1000");
+    EXPECT_EQ(pds::dec(d, cd::CCD_DIVISORI_ORARI).testo(0), "17300");
+    EXPECT_EQ(pds::intero(d, cd::CCD_METODO), 2);
+}
+
+TEST_F(CalcoloContributoAddizionale, RetribuzionePersaNegativaContributoPositivo) {
+    voceCig("-10");
+    EXPECT_EQ(calcola(), 1);
+    EXPECT_EQ(postati(), "C343 12.52;");
+}
+
+struct CasoEsenzione {
+    int annoDal, meseDal, annoAl, meseAl;
+    int esito;
+};
+
+class EsenzionePosizione : public CalcoloContributoAddizionale,
+                           public ::testing::WithParamInterface<CasoEsenzione> {};
+
+TEST_P(EsenzionePosizione, PeriodoDellaPosizione) {
+    const CasoEsenzione& c = GetParam();
+    voceCig("10");
+    esenzione(c.annoDal, c.meseDal, c.annoAl, c.meseAl);
+    EXPECT_EQ(calcola(), c.esito);
+    EXPECT_EQ(prova::tutti("/usr/lav/0001/cigcongd").size(), static_cast<std::size_t>(c.esito));
+}
+
+INSTANTIATE_TEST_SUITE_P(Periodi, EsenzionePosizione,
+                         ::testing::Values(CasoEsenzione{2024, 1, 2024, 6, 0},
+                                           CasoEsenzione{2024, 3, 2024, 3, 0},
+                                           CasoEsenzione{2024, 4, 2024, 6, 1},
+                                           // Incomplete or reversed periods exempt nothing.
+                                           CasoEsenzione{2024, 1, 0, 0, 1},
+                                           CasoEsenzione{2024, 6, 2024, 1, 1}));
+
+TEST_F(CalcoloContributoAddizionale, SenzaVociCigNienteDovuto) {
+    EXPECT_EQ(calcola(), 0);
+    EXPECT_TRUE(prova::tutti("/usr/lav/0001/cigcongd").empty());
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,353 @@
+// The additional CIG contribution: the events' index by payment period, the figurative events,
+// the DM10 codes and the detail archives cigcongd and cigcongq.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/cig/codice_contributo_addizionale.hpp"
+#include "filing_engine/cig/dettaglio_contributo_addizionale.hpp"
+#include "filing_engine/cig/evento_figurativo.hpp"
+#include "filing_engine/cig/indice_evcig.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/cigcongq.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+namespace ec = pds::evcig;
+namespace cd = pds::cigcongd;
+namespace cq = pds::cigcongq;
+using core::Dec;
+
+Dec dec(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+
+// An event of the company: year, month, position number, event number and kind.
+std::string evento(int tipo, int anno = 2024, int mese = 3, int numero = 1, int posizione = 1) {
+    std::string e(ec::tracciato.lunghezza, '\0');
+    pds::recordVuoto(ec::tracciato, e.data());
+    core::salvaInt16(e.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(e.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(e.data() + ec::EC_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    core::salvaInt16(e.data() + ec::EC_EVENTO.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(e.data() + ec::EC_TIPO.offset, static_cast<int16_t>(tipo));
+    return e;
+}
+
+void imposta(std::string& r, int offset, const std::string& testo) {
+    r.replace(static_cast<std::size_t>(offset), testo.size(), testo);
+}
+
+// ---- key 2 of the events -------------------------------------------------------------------
+
+class IndiceEventiCig : public ::testing::Test {
+  protected:
+    testing::RadiceTemporanea radice{false};
+    const std::string percorso = "/usr/pag/0001/evcig";
+    void SetUp() override { radice.cartellaDati("/usr/pag/0001"); }
+
+    void creaConChiavi(int numero) {
+        const auto chiavi = pds::descrizioniChiavi(ec::tracciato);
+        ASSERT_EQ(isam::ais_build(percorso.c_str(), ec::tracciato.lunghezza, 0, chiavi.data(),
+                                  numero, 'C'),
+                  0);
+    }
+};
+
+TEST_F(IndiceEventiCig, ChiaveMancanteAggiuntaEArchivioRiaperto) {
+    creaConChiavi(2);
+    std::string e = evento(1);
+    core::salvaInt16(e.data() + ec::EC_ANNO_3.offset, 2024);
+    core::salvaInt16(e.data() + ec::EC_MESE_3.offset, 4);
+    ASSERT_EQ(testing::aggiungiRecord(percorso, e), 0);
+
+    std::optional<isam::ArchivioAperto> evcig;
+    evcig.emplace(percorso, 'u', 'm');
+    ASSERT_NE(evcig->selezionaChiave(2), 0);
+    EXPECT_EQ(fnVerificaIndiceEvCig(evcig, percorso), 0);
+    ASSERT_TRUE(evcig.has_value() && *evcig);
+    // The reopened archive reads the existing event by the payment period.
+    ASSERT_EQ(evcig->selezionaChiave(2), 0);
+    std::vector<char> r(e.size(), '\0');
+    core::salvaInt16(r.data() + ec::EC_ANNO_3.offset, 2024);
+    core::salvaInt16(r.data() + ec::EC_MESE_3.offset, 4);
+    ASSERT_EQ(evcig->leggiDaChiave(r), 0);
+    EXPECT_EQ(std::string(r.data(), r.size()), e);
+    // A second check finds the key at once.
+    EXPECT_EQ(fnVerificaIndiceEvCig(evcig, percorso), 0);
+}
+
+TEST_F(IndiceEventiCig, ArchivioCompletoNonToccato) {
+    creaConChiavi(3);
+    std::optional<isam::ArchivioAperto> evcig;
+    evcig.emplace(percorso, 'u', 'm');
+    const int prima = evcig->handle();
+    EXPECT_EQ(fnVerificaIndiceEvCig(evcig, percorso), 0);
+    EXPECT_EQ(evcig->handle(), prima);
+}
+
+TEST_F(IndiceEventiCig, ArchivioTenutoAltroveSegnalato) {
+    creaConChiavi(2);
+    // Another handle keeps the archive: it cannot be held exclusively.
+    isam::ArchivioAperto altro(percorso, 'r', 'm');
+    std::optional<isam::ArchivioAperto> evcig;
+    evcig.emplace(percorso, 'u', 'm');
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Errore in aggiunta nuova chiave: evcig");
+    EXPECT_EQ(fnVerificaIndiceEvCig(evcig, percorso), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// ---- figurative events ---------------------------------------------------------------------
+
+struct CasoFigurativo {
+    int tipo;
+    int anno;
+    int mese;
+    char proroga;
+    const char* tipoContribuzione;
+    int valido;
+};
+
+class EventoFigurativo : public ::testing::TestWithParam<CasoFigurativo> {};
+
+TEST_P(EventoFigurativo, Validita) {
+    const CasoFigurativo& c = GetParam();
+    std::string e = evento(c.tipo, c.anno, c.mese);
+    e[ec::EC_PROROGA_FONDO.offset] = c.proroga;
+    imposta(e, ec::EC_TIPO_CONTRIBUZIONE.offset, c.tipoContribuzione);
+    EXPECT_EQ(fnIsEventoFigurativoValido(e.data()), c.valido);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipi, EventoFigurativo,
+    ::testing::Values(
+        CasoFigurativo{1, 2024, 3, ' ', "  ", 1}, CasoFigurativo{6, 2024, 3, ' ', "  ", 0},
+        CasoFigurativo{7, 2024, 3, 'S', "  ", 1}, CasoFigurativo{8, 2024, 3, ' ', "  ", 0},
+        CasoFigurativo{8, 2024, 3, 'S', "  ", 1},
+        // March to May 2020 without a contribution type is not counted.
+        CasoFigurativo{8, 2020, 4, 'S', "  ", 0}, CasoFigurativo{8, 2020, 4, 'S', "54", 1},
+        CasoFigurativo{8, 2020, 6, 'S', "  ", 1}, CasoFigurativo{7, 2020, 4, 'S', "  ", 1}));
+
+// ---- DM10 codes ----------------------------------------------------------------------------
+
+struct CasoCodice {
+    const char* nome;
+    int tipo;
+    char autorizzato;   // 265
+    char informazione;  // 257
+    const char* tipoContribuzione;
+    char flag798;
+    char flag799;
+    int sottotipo;
+    char flagAzienda387;
+    char carattereContratto111;
+    const char* atteso;
+};
+
+// Each code of the table named by its own offset.
+std::string tabeDiProva() {
+    std::string t(2048, ' ');
+    for (int o : {258, 262, 266, 270, 274, 278, 282, 286, 343, 355, 359, 383, 387, 399, 407, 415})
+        imposta(t, o, "T" + std::to_string(o));
+    return t;
+}
+
+class CodiceContributoCig : public ::testing::TestWithParam<CasoCodice> {};
+
+TEST_P(CodiceContributoCig, PerTipoEvento) {
+    const CasoCodice& c = GetParam();
+    std::string e = evento(c.tipo);
+    e[ec::EC_265.offset] = c.autorizzato;
+    e[ec::EC_257.offset] = c.informazione;
+    imposta(e, ec::EC_TIPO_CONTRIBUZIONE.offset, c.tipoContribuzione);
+    e[ec::EC_798.offset] = c.flag798;
+    e[ec::EC_799.offset] = c.flag799;
+    core::salvaInt16(e.data() + ec::EC_SOTTOTIPO.offset, static_cast<int16_t>(c.sottotipo));
+    imposta(e, ec::EC_CODICE_DM10.offset, "Z858");
+    std::string azienda(2048, ' ');
+    azienda[387] = c.flagAzienda387;
+    std::string contratto(512, ' ');
+    contratto[111] = c.carattereContratto111;
+    const std::string tabe = tabeDiProva();
+    char codice[4];
+    const int esito = fnCodiceContributoAddizionaleCig(e.data(), azienda.data(), tabe.data(),
+                                                       contratto.data(), codice);
+    EXPECT_EQ(std::string(codice, 4), c.atteso) << c.nome;
+    EXPECT_EQ(esito, std::string(c.atteso) == "    " ? 0 : 1) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, CodiceContributoCig,
+    ::testing::Values(
+        CasoCodice{"ordinaria 54", 1, 'X', 'S', "54", ' ', ' ', 0, ' ', ' ', "E610"},
+        CasoCodice{"ordinaria", 1, 'X', 'S', "  ", ' ', ' ', 0, ' ', ' ', "T359"},
+        CasoCodice{"ordinaria senza voce", 1, 'X', 'N', "  ", ' ', ' ', 0, ' ', ' ', "T343"},
+        CasoCodice{"ordinaria non autorizzata", 1, ' ', 'S', "  ", ' ', ' ', 0, ' ', ' ', "T258"},
+        CasoCodice{"ordinaria edilizia", 1, ' ', ' ', "  ", ' ', ' ', 0, ' ', '3', "T262"},
+        CasoCodice{"straordinaria E611", 2, 'X', 'S', "55", ' ', ' ', 0, 'S', ' ', "E611"},
+        CasoCodice{"straordinaria 55", 2, 'X', 'S', "55", ' ', ' ', 0, ' ', ' ', "E608"},
+        CasoCodice{"straordinaria 53", 2, 'X', 'S', "53", ' ', ' ', 0, ' ', ' ', "E609"},
+        CasoCodice{"straordinaria 51", 2, 'X', 'S', "51", ' ', ' ', 0, ' ', ' ', "E612"},
+        CasoCodice{"straordinaria 00", 2, 'X', 'S', "00", ' ', ' ', 0, ' ', ' ', "Z858"},
+        CasoCodice{"straordinaria 798", 2, 'X', 'S', "  ", 'S', ' ', 0, ' ', ' ', "T387"},
+        CasoCodice{"straordinaria 799", 2, 'X', 'S', "  ", ' ', 'S', 0, ' ', ' ', "T407"},
+        CasoCodice{"straordinaria", 2, 'X', 'S', "  ", ' ', ' ', 0, ' ', ' ', "T266"},
+        // Kind 11 never takes the codes by contribution type.
+        CasoCodice{"solidarieta 55", 11, 'X', 'S', "55", ' ', ' ', 0, 'S', ' ', "T266"},
+        CasoCodice{"straordinaria senza voce 798", 2, 'X', ' ', "  ", 'S', ' ', 0, ' ', ' ',
+                   "T399"},
+        CasoCodice{"straordinaria senza voce", 11, 'X', ' ', "  ", ' ', 'S', 0, ' ', ' ', "T355"},
+        CasoCodice{"straordinaria non autorizzata", 2, ' ', 'S', "  ", ' ', 'S', 0, ' ', ' ',
+                   "T407"},
+        CasoCodice{"deroga 94", 5, 'X', 'S', "94", ' ', ' ', 0, ' ', ' ', "E602"},
+        CasoCodice{"deroga", 5, 'X', 'S', "  ", ' ', ' ', 0, ' ', ' ', "T286"},
+        CasoCodice{"deroga senza voce", 5, 'X', ' ', "  ", ' ', ' ', 0, ' ', ' ', "T383"},
+        CasoCodice{"deroga non autorizzata 2", 5, ' ', ' ', "  ", ' ', ' ', 2, ' ', ' ', "T278"},
+        CasoCodice{"deroga sottotipo fuori", 5, ' ', ' ', "  ", ' ', ' ', 4, ' ', ' ', "    "},
+        CasoCodice{"figurativa", 6, 'X', 'S', "  ", ' ', ' ', 0, ' ', ' ', "    "}),
+    [](const auto& info) {
+        std::string n = info.param.nome;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
+TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
+    std::string fondo(2048, ' ');
+    imposta(fondo, 238, "F238");
+    imposta(fondo, 242, "F242");
+    imposta(fondo, 238 + 155, "M393");
+    char codice[4];
+    std::string e = evento(9);
+    e[ec::EC_265.offset] = 'X';
+    EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 0);
+    e[ec::EC_257.offset] = 'S';
+    EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 1);
+    EXPECT_EQ(std::string(codice, 4), "F238");
+    core::salvaInt16(e.data() + ec::EC_TIPO.offset, 13);
+    fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice);
+    EXPECT_EQ(std::string(codice, 4), "F242");
+    imposta(e, ec::EC_TIPO_CONTRIBUZIONE.offset, "16");
+    fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice);
+    EXPECT_EQ(std::string(codice, 4), "A107");
+    // Under the single 2022 ceiling the fund's second code.
+    e = evento(9);
+    e[ec::EC_265.offset] = 'X';
+    e[ec::EC_257.offset] = 'S';
+    e[ec::EC_MASSIMALE_2022.offset] = 'S';
+    core::salvaInt32(e.data() + ec::EC_274.offset, core::numeroGiorno(2022, 3, 1));
+    fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice);
+    EXPECT_EQ(std::string(codice, 4), "M393");
+    core::salvaInt16(e.data() + ec::EC_TIPO.offset, 1);
+    EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 0);
+}
+
+// ---- detail archives -----------------------------------------------------------------------
+
+class DettaglioContributo : public ::testing::Test {
+  protected:
+    testing::RadiceTemporanea radice{false};
+    std::string mtele;
+
+    void SetUp() override {
+        radice.cartellaDati("/usr/lav/0001");
+        testing::creaArchivio("cigcongd", "/usr/lav/0001/cigcongd");
+        testing::creaArchivio("cigcongq", "/usr/lav/0001/cigcongq");
+        mtele = prova::recordTele("mtele", "DC", 2024, 4, "1234567890", "RSSMRA80A01H501U");
+        imposta(mtele, pds::mtele::MT_COGNOME.offset, "ROSSI");
+        imposta(mtele, pds::mtele::MT_NOME.offset, "MARIO");
+    }
+
+    static std::string autorizzato(int numero, const char* autorizzazione) {
+        std::string e = evento(1, 2024, 3, numero);
+        imposta(e, ec::EC_41.offset, autorizzazione);
+        core::salvaInt16(e.data() + ec::EC_DIPENDENTE.offset, 7);
+        return e;
+    }
+};
+
+TEST_F(DettaglioContributo, RecordDelLavoratoreAccumulato) {
+    const std::string e = autorizzato(1, "AUT-1          ");
+    std::vector<char> r(LUNGHEZZA_RECORD_CIGCONG);
+    sbAzzeraRecordCigCongD(r.data());
+    sbImpostaRecordCigCongD(r.data(), mtele.data(), e.data(), dec("1000"), dec("4.5"), dec("45"));
+    pds::setDec(r.data(), cd::CCD_ORE_CIG, dec("4000"));
+    pds::setDec(r.data(), cd::CCD_RETRIBUZIONI, dec("2000"));
+    ASSERT_EQ(fnScriviCigCongD(prova::AZIENDA, r.data()), 0);
+    // A second payslip of the same authorisation adds to the worker's record.
+    sbAzzeraRecordCigCongD(r.data());
+    sbImpostaRecordCigCongD(r.data(), mtele.data(), e.data(), dec("200"), dec("6"), dec("12"));
+    pds::setDec(r.data(), cd::CCD_ORE_CIG, dec("800"));
+    pds::setDec(r.data(), cd::CCD_RETRIBUZIONI, dec("999"));
+    ASSERT_EQ(fnScriviCigCongD(prova::AZIENDA, r.data()), 0);
+
+    const auto righe = prova::tutti("/usr/lav/0001/cigcongd");
+    ASSERT_EQ(righe.size(), 1u);
+    const char* d = righe[0].data();
+    EXPECT_EQ(pds::dec(d, cd::CCD_RETRIBUZIONE_PERSA).testo(2), "1200.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_CONTRIBUTO).testo(2), "57.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_ORE_CIG).testo(2), "4800.00");
+    EXPECT_EQ(pds::dec(d, cd::CCD_ALIQUOTA).testo(2), "6.00");
+    // The other fields stay as first written.
+    EXPECT_EQ(pds::dec(d, cd::CCD_RETRIBUZIONI).testo(2), "2000.00");
+    EXPECT_EQ(righe[0].substr(cd::CCD_AUTORIZZAZIONE.offset, 5), "AUT-1");
+    EXPECT_EQ(righe[0].substr(cd::CCD_LAVORATORE.offset, 16), "RSSMRA80A01H501U");
+    EXPECT_EQ(righe[0].substr(cd::CCD_COGNOME.offset, 5), "ROSSI");
+    EXPECT_EQ(pds::intero(d, cd::CCD_ANNO), 2024);
+    EXPECT_EQ(pds::intero(d, cd::CCD_MESE_EVENTO), 3);
+}
+
+TEST_F(DettaglioContributo, SettimaneRiscritteConLoStessoProgressivo) {
+    const std::string corrente = autorizzato(5, "AUT-5          ");
+    std::vector<char> r(LUNGHEZZA_RECORD_CIGCONG);
+    auto scrivi = [&](const std::string& precedente, const char* settimane) {
+        sbImpostaRecordCigCongQ(r.data(), mtele.data(), corrente.data(), precedente.data(),
+                                dec(settimane));
+        return fnScriviCigCongQ(prova::AZIENDA, r.data());
+    };
+    const std::string primo = autorizzato(1, "AUT-1          ");
+    const std::string secondo = autorizzato(2, "AUT-2          ");
+    ASSERT_EQ(scrivi(primo, "3"), 0);
+    ASSERT_EQ(scrivi(secondo, "2"), 0);
+    // A recomputation meets the first earlier event again.
+    ASSERT_EQ(scrivi(primo, "4"), 0);
+
+    const auto righe = prova::tutti("/usr/lav/0001/cigcongq");
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(core::caricaInt16(righe[0].data() + cq::CCQ_PROGRESSIVO.offset), 1);
+    EXPECT_EQ(righe[0].substr(cq::CCQ_AUTORIZZAZIONE_PRECEDENTE.offset, 5), "AUT-1");
+    EXPECT_EQ(campi::decimale(righe[0].data(), cq::CCQ_SETTIMANE.offset).testo(0), "4");
+    EXPECT_EQ(core::caricaInt16(righe[1].data() + cq::CCQ_PROGRESSIVO.offset), 2);
+    EXPECT_EQ(core::caricaInt16(righe[1].data() + cq::CCQ_DIPENDENTE_PRECEDENTE.offset), 7);
+    EXPECT_EQ(righe[1].substr(cq::CCQ_AUTORIZZAZIONE.offset, 5), "AUT-5");
+}
+
+TEST_F(DettaglioContributo, ArchivioMancanteSegnalato) {
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
+    std::vector<char> r(LUNGHEZZA_RECORD_CIGCONG);
+    const std::string e = autorizzato(1, "AUT-1          ");
+    sbImpostaRecordCigCongQ(r.data(), mtele.data(), e.data(), e.data(), dec("1"));
+    // Company 2 has no declaration folder.
+    EXPECT_EQ(fnProgressivoCigCongQ(2, r.data()), -1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,177 @@
+// The declaration flag of the month's authorised CIG events, and the warnings about advanced CIG
+// not carried into the declaration and about CIG adjustments without a recovery cause.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/cig/eventi_cig_denuncia.hpp"
+#include "filing_engine/driver/tests/test_driver_archivi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "testing/registro_report.hpp"
+
+namespace kal::filing {
+namespace {
+
+using namespace prova;
+
+// The text with every run of blanks made one: the report justifies its full lines.
+std::string compatta(const std::string& testo) {
+    std::string esito;
+    for (char c : testo)
+        if (c != ' ' || esito.empty() || esito.back() != ' ') esito += c;
+    return esito;
+}
+
+class EventiCigDenuncia : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* c :
+             {"/usr/lav/base", "/usr/base", "/usr/pag/base", "/usr/pag/0001", "/usr/lav/0001"})
+            radice.cartellaDati(c);
+        prova::aggiungiAzienda(1, "ALFA", "SRL");
+        ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
+        kal::testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+        kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da");
+        kal::testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
+        azienda.assign(2048, ' ');
+        core::salvaInt16(azienda.data() + 1, 1);
+        core::salvaInt16(azienda.data() + 1189, 30);
+        sbAvviaReport(&kal::testing::RegistroReport::callback, 0);
+    }
+    void TearDown() override { fnChiudiReport(); }
+
+    // An event of 2023 with its kind, type, declaration flag and period, authorisation and ticket.
+    static std::string evento(int numero, int mese, int tipo, const char* contribuzione = "  ",
+                              char flag = ' ', const char* autorizzazione = nullptr,
+                              int dataAutorizzazione = 0) {
+        std::string e(2048, ' ');
+        core::salvaInt16(e.data() + 0, 2023);
+        core::salvaInt16(e.data() + 2, static_cast<int16_t>(mese));
+        core::salvaInt16(e.data() + 4, 1);
+        core::salvaInt16(e.data() + 6, static_cast<int16_t>(numero));
+        core::salvaInt16(e.data() + 8, static_cast<int16_t>(tipo));
+        e.replace(659, 2, contribuzione);
+        e[806] = flag;
+        core::salvaInt16(e.data() + 230, static_cast<int16_t>(mese));
+        core::salvaInt16(e.data() + 232, 2023);
+        core::salvaInt16(e.data() + 421, 0);
+        core::salvaInt16(e.data() + 423, 0);
+        if (autorizzazione != nullptr) e.replace(41, 15, autorizzazione);
+        core::salvaInt32(e.data() + 56, dataAutorizzazione);
+        e.replace(321, 16, "TICKET" + std::to_string(1000000000 + numero));
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
+        return e;
+    }
+    static std::string flags() {
+        std::string esito;
+        for (const std::string& r : tutti("/usr/pag/0001/evcig"))
+            esito += std::to_string(core::caricaInt16(r.data() + 6)) + r[806] + ";";
+        return esito;
+    }
+    std::vector<std::string> righe() const {
+        std::vector<std::string> r;
+        for (std::size_t i = 1; i < registro.righe().size(); ++i)
+            r.push_back(registro.righe()[i].substr(11));
+        return r;
+    }
+
+    kal::testing::RadiceTemporanea radice{true};
+    kal::testing::PromptScriptato prompt;
+    kal::testing::RegistroReport registro;
+    std::string azienda;
+};
+
+TEST_F(EventiCigDenuncia, FlagDiDenunciaPerTipoEContribuzione) {
+    std::string f(2048, ' ');
+    f[0] = 'F';
+    core::salvaInt16(f.data() + 1, 30);
+    f.replace(67, 3, "AOA");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", f), 0);
+    evento(1, 5, 6);
+    evento(2, 5, 8);
+    evento(3, 5, 7, "98");
+    evento(4, 5, 10, "98");       // the company's fund has AOA
+    evento(5, 5, 12, "  ", 'N');  // already set
+    evento(6, 5, 9);              // a kind that is not flagged here
+    evento(7, 6, 6);              // another month
+    EXPECT_EQ(fnImpostaFlagDenunciaEventiCig(azienda.data(), 2023, 5), 0);
+    EXPECT_EQ(flags(), "1S;2N;3N;4S;5N;6 ;7 ;");
+}
+
+TEST_F(EventiCigDenuncia, FondoSenzaAOA) {
+    evento(4, 5, 10, "98");
+    EXPECT_EQ(fnImpostaFlagDenunciaEventiCig(azienda.data(), 2023, 5), 0);
+    EXPECT_EQ(flags(), "4N;");
+}
+
+TEST_F(EventiCigDenuncia, CigAnticipataNonRiportata) {
+    const int data = core::numeroGiornoDaTesto("20230410");
+    evento(1, 5, 1, "  ", ' ', "AUT000000000001", data);
+    evento(2, 5, 1, "  ", ' ', "AUT000000000002", data);
+    evento(3, 5, 6, "  ", ' ', "AUT000000000003", data);  // kind left out of the check
+    evento(4, 5, 1);                                      // no authorisation
+    // The advanced CIG of event 1 is declared; that of event 2 carries another date.
+    for (auto [autorizzazione, giorno] :
+         {std::pair{"AUT000000000001", data}, std::pair{"AUT000000000002", data + 1}}) {
+        std::string cc(2048, ' ');
+        cc.replace(0, 2, "CC");
+        core::salvaInt16(cc.data() + 2, 5);
+        core::salvaInt16(cc.data() + 4, 2023);
+        cc.replace(6, 10, "1234567890");
+        core::salvaInt16(cc.data() + 16, giorno == data ? 1 : 2);
+        cc.replace(139, 15, autorizzazione);
+        core::salvaInt32(cc.data() + 226, giorno);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_da", cc), 0);
+    }
+    EXPECT_EQ(fnSegnalaCigAnticipataNonRiportata(parametri(2023, 5).data()), 1);
+    const std::vector<std::string> r = righe();
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(compatta(r[0]).rfind("L'importo della CIG anticipata dal datore di lavoro", 0), 0u)
+        << r[0];
+    EXPECT_EQ(r.back(), "- Ticket: TICKET1000000002 Autor.: AUT000000000002 Buste del: 05/2023");
+}
+
+TEST_F(EventiCigDenuncia, CigAnticipataArchivioMancante) {
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_da");
+    radice.cartellaDati("/usr/pag/0002");
+    kal::testing::creaArchivio("evcig", "/usr/pag/0002/evcig");
+    std::string p = parametri(2023, 5);
+    core::salvaInt16(p.data() + PAR_AZIENDA, 2);
+    EXPECT_EQ(fnSegnalaCigAnticipataNonRiportata(p.data()), -1);
+}
+
+TEST_F(EventiCigDenuncia, ConguagliSenzaCausale) {
+    sbSegnalaConguagliCigSenzaCausale(1);
+    EXPECT_TRUE(registro.righe().empty()) << "no list, no message";
+    const std::string lista = env::KalGetEnv32("HOME") + "/evcigtm2";
+    isam::DescrizioneChiave c{};
+    c.numeroParti = 1;
+    c.parti[0] = {isam::PARTE_CARATTERI, 0, 8};
+    ASSERT_GE(isam::ais_build(lista.c_str(), 2048, 0, &c, 1, 'C'), 0);
+    for (auto [numero, tipo] : {std::pair{1, 1}, std::pair{2, 9}}) {
+        std::string e(2048, ' ');
+        core::salvaInt16(e.data() + 6, static_cast<int16_t>(numero));
+        core::salvaInt16(e.data() + 8, static_cast<int16_t>(tipo));
+        e.replace(41, 15, "AUT00000000000" + std::to_string(numero));
+        ASSERT_EQ(kal::testing::aggiungiRecord(lista, e), 0);
+    }
+    sbSegnalaConguagliCigSenzaCausale(1);
+    const std::vector<std::string> r = righe();
+    ASSERT_EQ(r.size(), 8u);
+    EXPECT_EQ(r[0], "Per  i seguenti eventi l'importo del conguaglio CIG a credito non e'");
+    EXPECT_EQ(r[5], "denuncia Uniemens.");
+    EXPECT_EQ(r[6], "EVENTO: CIG ordinaria         AUT.: AUT000000000001");
+    EXPECT_EQ(r[7], "EVENTO: Assegno ordinario     AUT.: AUT000000000002");
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,271 @@
+// The amounts of the authorised CIG events credited in a worker's week records: the events noted
+// in the work folder's temporary archive that fall in the record's weeks carrying their code,
+// each valued from the pay items its payslips link to it; the fall-backs of "CSR"/"CGS" to "SLR"
+// and of a previous-period record to its own month; and the previous-period amounts over
+// evcigtm3.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/calendar/date_finestra.hpp"
+#include "filing_engine/cig/importi_eventi_cig.hpp"
+#include "filing_engine/cig/importi_eventi_periodo.hpp"
+#include "filing_engine/cig/importo_evento_cig.hpp"
+#include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
+
+namespace kal::filing {
+namespace {
+
+using namespace prova_eventi_cig;
+
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+constexpr int VOCE_ALTRA = 604;
+
+int settimana(int anno, int mese, int giorno) {
+    char d[4];
+    core::salvaInt32(d, core::numeroGiorno(anno, mese, giorno));
+    return fnProgressivoSettimana(d);
+}
+
+class ImportiEventiCig : public FixtureEventiCig {
+  protected:
+    void SetUp() override {
+        FixtureEventiCig::SetUp();
+        radice.cartellaDati("/usr/lav/0001");
+        creaArchivio("tele_r", "/usr/lav/0001/tele_r");
+        aggiungiRecord("/usr/pag/0001/buste", b);
+        // The June payslip pays 250 on item CIGOR and 40 on another item.
+        CostruttoreRecord c("cbuste");
+        c.testo("CB_TIPO", "C").byte(1, b.substr(1, 9));
+        c.intero("CB_CODICE", VOCE_CIGOR, 0).decimale("CB_IMPORTO", "250", 0);
+        c.intero("CB_CODICE", VOCE_ALTRA, 1).decimale("CB_IMPORTO", "40", 1);
+        aggiungiRecord("/usr/pag/0001/cbuste", c.dati());
+    }
+    // Event `numero` of June 2024 (type 1) from `dal` to `al`, linked by the June payslip's
+    // row `progressivo` to item `voce`, and noted in `archivio` under `codice`.
+    void registraEvento(int numero, int32_t dal, int32_t al, const char* codice,
+                        const char* archivio = "evcigtmp", int voce = VOCE_CIGOR) {
+        std::string e = evento(1).intero("EC_EVENTO", numero).dati();
+        core::salvaInt32(e.data() + 67, dal);
+        core::salvaInt32(e.data() + 71, al);
+        aggiungiRecord("/usr/pag/0001/evcig", e);
+        std::string r(2048, '\0');
+        r.replace(0, 10, b.substr(0, 10));
+        r[0] = 'A';
+        core::salvaInt16(r.data() + 10, 1);
+        core::salvaInt16(r.data() + 12, static_cast<int16_t>(numero));
+        core::salvaInt16(r.data() + 14, static_cast<int16_t>(numero));
+        core::salvaInt16(r.data() + 16, static_cast<int16_t>(voce));
+        aggiungiRecord("/usr/pag/0001/evcigbs", r);
+        ASSERT_EQ(fnScriviEvCigTemporaneo(archivio, e.data(), codice), 0);
+    }
+    // A week record of the worker: kind, own month of 2024, weeks (number, coverage, codes) and
+    // the month's codes with their amounts.
+    struct Settimana {
+        int numero;
+        char copertura;
+        const char* codici;
+    };
+    static std::string teleR(const char* tipo, int mese, std::vector<Settimana> settimane,
+                             std::vector<std::pair<const char*, const char*>> eventi) {
+        std::string r = prova::recordTele("tele_r", tipo, 2024, mese, POSIZIONE, LAVORATORE);
+        for (std::size_t n = 0; n < 6; ++n) {
+            core::salvaInt16(r.data() + 110 + 60 * n, 0);
+            std::memset(r.data() + 112 + 60 * n, ' ', 58);
+        }
+        std::memset(r.data() + 470, ' ', 57);
+        for (int i = 0; i < 19; ++i)
+            r.replace(527 + 7 * static_cast<std::size_t>(i), 7, prova::dec7("0"));
+        for (std::size_t n = 0; n < settimane.size(); ++n) {
+            char* g = r.data() + 110 + 60 * n;
+            core::salvaInt16(g, static_cast<int16_t>(settimane[n].numero));
+            g[2] = settimane[n].copertura;
+            std::memset(g + 3, ' ', 57);
+            std::memcpy(g + 3, settimane[n].codici, std::strlen(settimane[n].codici));
+        }
+        for (std::size_t i = 0; i < eventi.size(); ++i) {
+            std::memcpy(r.data() + 470 + 3 * i, eventi[i].first, 3);
+            r.replace(527 + 7 * i, 7, prova::dec7(eventi[i].second));
+        }
+        return r;
+    }
+    // The amounts of the month's codes, as "code amount;".
+    static std::string importi(const std::string& r) {
+        std::string esito;
+        for (int i = 0; i < 19; ++i) {
+            const std::string codice = r.substr(470 + 3 * static_cast<std::size_t>(i), 3);
+            const Dec importo = Dec::carica(r.data() + 527 + 7 * i, 7);
+            if (codice == "   " && importo.zero()) continue;
+            esito += codice + " " + importo.testo(2) + ";";
+        }
+        return esito;
+    }
+    std::string mtele = prova::recordTele("mtele", "DC", 2024, 6, POSIZIONE, LAVORATORE);
+    const int settimana10 = settimana(2024, 6, 10);
+};
+
+TEST_F(ImportiEventiCig, ImportoDellEventoDalleVociCollegate) {
+    registraEvento(EVENTO, core::numeroGiorno(2024, 6, 10), core::numeroGiorno(2024, 6, 14), "CSR");
+    registraEvento(8, core::numeroGiorno(2024, 6, 10), core::numeroGiorno(2024, 6, 14), "CSR",
+                   "evcigtmp", 999);  // the payslip has no such item
+    char importo[7];
+    std::string e = evento(1).dati();
+    EXPECT_EQ(
+        fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
+        1);
+    EXPECT_EQ(Dec::carica(importo, 7).testo(2), "250.00");
+    core::salvaInt16(e.data() + 6, 8);
+    EXPECT_EQ(
+        fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
+        0);
+    EXPECT_TRUE(Dec::carica(importo, 7).zero());
+    core::salvaInt16(e.data() + 4, 2);  // another INPS position
+    core::salvaInt16(e.data() + 6, EVENTO);
+    EXPECT_EQ(
+        fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
+        0);
+}
+
+TEST_F(ImportiEventiCig, EventiDelCodiceNelleSettimane) {
+    // An event from 28 June to 2 July counts for the week of the 28th and for that of the 2nd.
+    registraEvento(EVENTO, core::numeroGiorno(2024, 6, 28), core::numeroGiorno(2024, 7, 2), "CSR");
+    struct Caso {
+        const char* descrizione;
+        Settimana settimana;
+        const char* lista;
+        const char* codiceSettimane;
+        int filtro;
+        int atteso;
+    } casi[] = {
+        {"week of the 28th", {settimana(2024, 6, 28), '1', "CGOCSR"}, "CSR", "CSR", -1, 1},
+        {"week of the 2nd", {settimana(2024, 7, 2), '1', "CSR"}, "CSR", "CSR", -1, 1},
+        {"an earlier week", {settimana10, '1', "CSR"}, "CSR", "CSR", -1, 0},
+        {"a week without events", {settimana(2024, 6, 28), 'X', "CSR"}, "CSR", "CSR", -1, 0},
+        {"the week lacks the code", {settimana(2024, 6, 28), '1', "CGO"}, "CSR", "CSR", -1, 0},
+        {"a code after a blank", {settimana(2024, 6, 28), '1', "   CSR"}, "CSR", "CSR", -1, 0},
+        {"another list code", {settimana(2024, 6, 28), '1', "CSR"}, "SLR", "CSR", -1, 0},
+        {"the event's number", {settimana(2024, 6, 28), '1', "CSR"}, "CSR", "CSR", EVENTO, 1},
+        {"another number", {settimana(2024, 6, 28), '1', "CSR"}, "CSR", "CSR", 8, 0},
+    };
+    for (const Caso& c : casi) {
+        const std::string r = teleR("RC", 6, {c.settimana}, {});
+        char totale[7];
+        EXPECT_EQ(fnImportoEventiCigCodice(par.data(), azienda.data(), dip.data(), mtele.data(),
+                                           r.data(), 6, 2024, c.lista, c.codiceSettimane, c.filtro,
+                                           totale, "evcigtmp"),
+                  c.atteso)
+            << c.descrizione;
+        EXPECT_EQ(Dec::carica(totale, 7).testo(2), c.atteso ? "250.00" : "0.00") << c.descrizione;
+    }
+    char totale[7];
+    const std::string r = teleR("RC", 6, {{settimana(2024, 6, 28), '1', "CSR"}}, {});
+    EXPECT_EQ(fnImportoEventiCigCodice(par.data(), azienda.data(), dip.data(), mtele.data(),
+                                       r.data(), 5, 2024, "CSR", "CSR", -1, totale, "evcigtmp"),
+              0)
+        << "events noted for another month";
+    EXPECT_EQ(fnImportoEventiCigCodice(par.data(), azienda.data(), dip.data(), mtele.data(),
+                                       r.data(), 6, 2024, "CSR", "CSR", -1, totale, "evcigtm9"),
+              0)
+        << "no such archive";
+}
+
+TEST_F(ImportiEventiCig, ImportiScrittiNeiRecordDelLavoratore) {
+    registraEvento(EVENTO, core::numeroGiorno(2024, 6, 10), core::numeroGiorno(2024, 6, 14), "CSR");
+    registraEvento(8, core::numeroGiorno(2024, 6, 17), core::numeroGiorno(2024, 6, 18), "SLR",
+                   "evcigtmp", VOCE_ALTRA);
+    // An event of June whose first day lies in May, for the previous-period record of May.
+    registraEvento(9, core::numeroGiorno(2024, 5, 27), core::numeroGiorno(2024, 5, 31), "CGO",
+                   "evcigtmp", VOCE_ALTRA);
+    const int settimana17 = settimana(2024, 6, 17);
+    const int settimana27 = settimana(2024, 5, 27);
+    std::string rc = teleR("RC", 6, {{settimana10, '1', "CSR"}, {settimana17, '1', "CGS"}},
+                           {{"CSR", "1.00"}, {"CGS", "0"}, {"MAL", "7.00"}});
+    std::string rp = teleR("RP", 6, {{settimana27, '1', "CGO"}}, {{"CGO", "3.00"}});
+    core::salvaInt16(rp.data() + 1329, 2024);
+    core::salvaInt16(rp.data() + 1331, 5);
+    std::string altro = prova::recordTele("tele_r", "RC", 2024, 6, POSIZIONE, "ALTRO");
+    altro.replace(470, 3, "CSR");
+    for (const std::string* r : {&rc, &rp, &altro})
+        aggiungiRecord("/usr/lav/0001/tele_r", *r);
+
+    EXPECT_EQ(sbValorizzaImportiEventiTeleR(par.data(), azienda.data(), dip.data(), mtele.data()),
+              0);
+    std::vector<std::string> letti;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_r"))
+        letti.push_back(r.substr(0, 2) + " " + r.substr(16, 5) + " " + importi(r));
+    EXPECT_EQ(letti, (std::vector<std::string>{
+                         "RC ALTRO CSR 0.00;",
+                         "RC RSSMR CSR 250.00;CGS 40.00;MAL 7.00;",
+                         "RP RSSMR CGO 43.00;",
+                     }))
+        << "CSR from its events, CGS from SLR, the May record adds its own month's events";
+}
+
+TEST(ImportiEventiCigSenzaArchivio, TeleRNonApribile) {
+    testing::RadiceTemporanea radice{false};
+    testing::PromptScriptato prompt;
+    const std::string par = prova::parametri(2024, 6);
+    const std::string mtele = prova::recordTele("mtele", "DC", 2024, 6, POSIZIONE, LAVORATORE);
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0001/tele_r");
+    EXPECT_EQ(sbValorizzaImportiEventiTeleR(par.data(), nullptr, nullptr, mtele.data()), 1);
+}
+
+TEST_F(ImportiEventiCig, ImportiDelRecordDelPeriodoPrecedente) {
+    ASSERT_EQ(fnCreaArchivioTemporaneo("evcigtm3", et::tracciato.lunghezza), 0);
+    // Event 7 (CSR, first day in May) noted in June; event 8 (SLR) of the week of 17 June.
+    registraEvento(EVENTO, core::numeroGiorno(2024, 5, 27), core::numeroGiorno(2024, 5, 31), "CSR",
+                   "evcigtm3");
+    registraEvento(8, core::numeroGiorno(2024, 6, 17), core::numeroGiorno(2024, 6, 18), "SLR",
+                   "evcigtm3", VOCE_ALTRA);
+    const int settimana27 = settimana(2024, 5, 27);
+    const int settimana17 = settimana(2024, 6, 17);
+    struct Caso {
+        const char* descrizione;
+        const char* tipo;
+        int meseCorrezione;
+        std::vector<Settimana> settimane;
+        std::vector<std::pair<const char*, const char*>> eventi;
+        const char* atteso;
+    } casi[] = {
+        {"the correction period has none: the key's period is added",
+         "RP",
+         5,
+         {{settimana27, '1', "CSR"}},
+         {{"CSR", "5.00"}},
+         "CSR 255.00;"},
+        {"no events and no covered week: the code goes",
+         "RP",
+         5,
+         {{settimana27, 'X', "CSR"}},
+         {{"CSR", "5.00"}},
+         ""},
+        {"CGS takes the SLR events of its own period",
+         "RC",
+         0,
+         {{settimana17, '1', "CGS"}},
+         {{"CGS", "0"}},
+         "CGS 40.00;"},
+        {"once a code is resolved the next ones keep their amount",
+         "RC",
+         0,
+         {{settimana17, '1', "SLRCGS"}},
+         {{"SLR", "0"}, {"CGS", "2.00"}},
+         "SLR 40.00;CGS 2.00;"},
+    };
+    for (const Caso& c : casi) {
+        std::string r = teleR(c.tipo, 6, c.settimane, c.eventi);
+        if (c.meseCorrezione != 0) {
+            core::salvaInt16(r.data() + 1329, 2024);
+            core::salvaInt16(r.data() + 1331, static_cast<int16_t>(c.meseCorrezione));
+        }
+        sbImportiEventiRecordPeriodo(par.data(), azienda.data(), dip.data(), mtele.data(),
+                                     r.data());
+        EXPECT_EQ(importi(r), c.atteso) << c.descrizione;
+    }
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,113 @@
+// The tele_cig sections of the DM10 codes and the removal of a period's tele_cig records, with
+// the company reconciliation following.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "filing_engine/cig/sezioni_tele_cig.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+class SezioniTeleCig : public ::testing::Test {
+  protected:
+    SezioniTeleCig() {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/base"})
+            radice.cartellaDati(c);
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        for (auto [codice, sezione] :
+             {std::pair{"C015", 15}, {"C016", 16}, {"C017", 17}, {"C030", 30}}) {
+            std::string r(512, ' ');
+            r.replace(0, 4, codice);
+            core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+            kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
+        }
+    }
+    static void teleCig(const char* tipo, int progressivo, int sequenza, const char* codice) {
+        std::string r(2048, '\0');
+        r.replace(0, 2, tipo);
+        core::salvaInt16(r.data() + 2, 3);
+        core::salvaInt16(r.data() + 4, 2024);
+        r.replace(6, 10, "1234567890");
+        core::salvaInt16(r.data() + 16, static_cast<int16_t>(progressivo));
+        core::salvaInt16(r.data() + 18, static_cast<int16_t>(sequenza));
+        r.replace(20, 4, codice);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_cig", r), 0);
+    }
+    static std::string rimasti() {
+        std::string s;
+        isam::ArchivioAperto a("/usr/lav/0001/tele_cig", 'r', 'm');
+        std::string r(2048, '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            s += r.substr(0, 2) + std::to_string(core::caricaInt16(r.data() + 16)) + "/" +
+                 std::to_string(core::caricaInt16(r.data() + 18)) + " ";
+        return s;
+    }
+
+    testing::RadiceTemporanea radice;
+    testing::PromptScriptato prompt;
+};
+
+TEST_F(SezioniTeleCig, SezioniDeiCodici) {
+    struct Caso {
+        const char* codice;
+        int sezione, teleCig, s17, s16;
+    } casi[] = {
+        {"C015", 15, 1, 0, 0}, {"C016", 16, 0, 0, 1}, {"C017", 17, 1, 1, 0}, {"C030", 30, 0, 0, 0}};
+    for (const Caso& c : casi) {
+        EXPECT_EQ(fnSezioneCodiceDM10(c.codice, nullptr), c.sezione) << c.codice;
+        EXPECT_EQ(fnIsSezioneTeleCig(c.codice), c.teleCig) << c.codice;
+        EXPECT_EQ(fnIsSezioneCig17_20_23(c.codice), c.s17) << c.codice;
+        EXPECT_EQ(fnIsSezioneCig16_19_22_24(c.codice), c.s16) << c.codice;
+    }
+    std::string record(512, ' ');
+    core::salvaInt16(record.data() + 191, 21);
+    EXPECT_EQ(fnSezioneCodiceDM10(nullptr, record.data()), 21);
+}
+
+TEST_F(SezioniTeleCig, CancellaIRecordDelProgressivoEAggiornaLaQuadratura) {
+    kal::testing::creaArchivio("tele_cig", "/usr/lav/0001/tele_cig");
+    kal::testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
+    teleCig("AD", 1, 1, "C030");
+    teleCig("AD", 2, 1, "C015");
+    teleCig("AD", 2, 2, "C017");
+    teleCig("AD", 3, 1, "C016");
+    teleCig("AC", 2, 1, "C016");
+    // The company reconciliation holds the item of progressive 2.
+    std::string ril(2048, '\0');
+    std::memset(ril.data() + 13, ' ', 160);
+    std::memset(ril.data() + 493, ' ', 160);
+    ril[0] = 'A';
+    core::salvaInt16(ril.data() + 1, 2024);
+    core::salvaInt16(ril.data() + 3, 3);
+    ril.replace(493, 4, "C015");
+    core::Dec::daTesto("50").value().salva(ril.data() + 653, 7);
+    core::salvaInt16(ril.data() + 1340, 2);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", ril), 0);
+
+    EXPECT_EQ(fnSezioneUniEmens_CancellaFileTeleCig(1, "AD", 2024, 3, "1234567890", 0, 2), 0);
+    EXPECT_EQ(rimasti(), "AC2/1 AD1/1 AD3/1 ");
+    isam::ArchivioAperto a("/usr/lav/0001/tele_ril", 'r', 'm');
+    ASSERT_EQ(a.leggiPrimo(ril), 0);
+    EXPECT_EQ(ril.substr(493, 4), "    ");
+
+    // Nothing to delete: done, nothing changed.
+    EXPECT_EQ(fnSezioneUniEmens_CancellaFileTeleCig(1, "AD", 2024, 4, "1234567890", 0, 2), 0);
+    EXPECT_EQ(rimasti(), "AC2/1 AD1/1 AD3/1 ");
+}
+
+TEST_F(SezioniTeleCig, ArchivioMancanteEUnFallimento) {
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: ");
+    EXPECT_EQ(fnSezioneUniEmens_CancellaFileTeleCig(1, "AD", 2024, 3, "1234567890", 0, 2), -1);
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,312 @@
+// The completion of the UniEmens-CIG elements from the 'U' calendar and the company passes: the
+// cap of the CIG totals and the worked-day correction.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/cig/unicig_completamento.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/registro_report.hpp"
+
+namespace kal::filing {
+namespace {
+
+namespace ur = pds::unicig_r;
+namespace cg = pds::tele_cg;
+using base::GenereMessaggio;
+using testing::aggiungiRecord;
+using testing::CostruttoreRecord;
+using testing::creaArchivio;
+
+constexpr const char* UNICIG_R = "/usr/lav/0001/unicig_r";
+constexpr const char* TELE_CG = "/usr/lav/0001/tele_cg";
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+constexpr int CAUSALE_CIG = 701;
+
+core::Dec dec(const char* t) {
+    return *core::Dec::daTesto(t);
+}
+core::Dec decimaleIn(const std::string& r, int offset) {
+    return core::Dec::carica(r.data() + offset, 7);
+}
+
+// Declaration March 2022 of worker RSSMRA80A01H501U (employee 5, mtele kind 'C').
+class CompletamentoUnicig : public prova_anagrafica::FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        radice.cartellaDati("/usr/lav/0001");
+        for (const char* a : {"unicig_r", "tele_cg", "tele_r", "unicigrv"})
+            creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        for (const char* a : {"cigsol", "evcigbs", "evcig"})
+            creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        par = prova::parametri(2022, 3);
+        mtele = prova::recordTele("mtele", "DC", 2022, 3, POSIZIONE, LAVORATORE, 1);
+        dipendente = CostruttoreRecord("dip").testo("DIP_TIPO", "A").intero("DIP_NUMERO", 5).dati();
+        dipendente.replace(6, 25, std::string("ROSSI") + std::string(20, ' '));
+        dipendente.replace(31, 25, std::string("MARIO") + std::string(20, ' '));
+        supplementare.assign(2048, ' ');
+        altri.assign(2048, ' ');
+        b = busta(2022, 5, 3, 'B').dati();
+        prova::dec7("50").copy(b.data() + 1597, 7);
+        std::string cigsol = CostruttoreRecord("cigsol").dati();
+        std::memcpy(cigsol.data(), b.data(), 10);
+        cigsol[0] = 'A';
+        core::salvaInt16(cigsol.data() + 10, CAUSALE_CIG);
+        core::salvaInt16(cigsol.data() + 142, 26);
+        aggiungiRecord("/usr/pag/0001/cigsol", cigsol);
+    }
+
+    // Element `n` of kind `tipo` (pay-data number 1) over the days `dal` to `al` of (anno, mese).
+    std::string elemento(int n, int dal, int al, int mese = 3, char tipo = 'C', int anno = 2022,
+                         int meseFine = 0) {
+        std::string e = prova::recordTele("unicig_r", std::string("U") + tipo, 2022, 3, POSIZIONE,
+                                          LAVORATORE, 1, 1, n);
+        core::salvaInt16(e.data() + ur::UR_CAUSALE.offset, CAUSALE_CIG);
+        core::salvaInt32(e.data() + ur::TUCDATAIN.offset, core::numeroGiorno(anno, mese, dal));
+        core::salvaInt32(e.data() + ur::TUCDATAFINE.offset,
+                         core::numeroGiorno(anno, meseFine ? meseFine : mese, al));
+        e.replace(ur::TUCIDENT.offset, 16, std::string(16, ' '));
+        return e;
+    }
+    static void settimana(std::string& e, int g, int numero, char copertura) {
+        core::salvaInt16(e.data() + ur::UR_SETTIMANA_NUMERO.offsetDi(g),
+                         static_cast<int16_t>(numero));
+        e[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))] = copertura;
+    }
+    static void totale(std::string& e, int i, const char* codice, const char* importo) {
+        e.replace(static_cast<std::size_t>(ur::UR_EVENTO_CODICE.offsetDi(i)), 3, codice);
+        prova::dec7(importo).copy(e.data() + ur::UR_EVENTO_IMPORTO.offsetDi(i), 7);
+    }
+    // A 'U' day of kind `tipo`, pay-data number 1, of (mese, giorno): worked flag, coverage and
+    // an event with its identifier (none when `codice` is null).
+    static std::string giorno(int giornoN, char lavorato, char copertura, const char* codice,
+                              const char* id = "", int mese = 3, char tipo = 'C') {
+        std::string g = prova::recordTele("tele_cg", std::string("U") + tipo, 2022, 3, POSIZIONE,
+                                          LAVORATORE, 1, 1, giornoN);
+        core::salvaInt16(g.data() + cg::TCGMESERIF.offset, static_cast<int16_t>(mese));
+        core::salvaInt16(g.data() + cg::TCGANNORIF.offset, 2022);
+        g[cg::TCGLAV.offset] = lavorato;
+        g[cg::TCGTIPCOP.offset] = copertura;
+        g.replace(cg::TCGEVE1COD.offset, 3, codice ? codice : "   ");
+        g[cg::TCGEVE1TIP.offset] = codice ? 'T' : ' ';
+        g.replace(cg::TCGEVE1ID.offset, 16, (std::string(id) + std::string(16, ' ')).substr(0, 16));
+        return g;
+    }
+    void completa(char tipo = 'C') {
+        ASSERT_EQ(fnCompletaElementiUnicig(par.data(), mtele.data(), dipendente.data(),
+                                           supplementare.data(), b.data(), altri.data(), 'U', tipo),
+                  0);
+    }
+
+    std::string par, mtele, dipendente, supplementare, altri, b;
+};
+
+TEST_F(CompletamentoUnicig, AssegniSoloConTutteLeSettimaneCoperte) {
+    struct Caso {
+        char seconda;
+        const char* atteso;
+    } casi[] = {{'2', "0"}, {'1', "50"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.seconda);
+        creaArchivio("unicig_r", UNICIG_R);
+        std::string a = elemento(1, 7, 11), e2 = elemento(2, 14, 18);
+        settimana(a, 0, 11, '1');
+        settimana(e2, 0, 12, c.seconda);
+        aggiungiRecord(UNICIG_R, a);
+        aggiungiRecord(UNICIG_R, e2);
+        completa();
+        for (const std::string& r : prova::tutti(UNICIG_R))
+            EXPECT_EQ(decimaleIn(r, ur::TUCIMPASSFAM.offset), dec(c.atteso));
+    }
+}
+
+TEST_F(CompletamentoUnicig, LavoratoreDelloSpettacoloGiudicatoSuiGiorni) {
+    mtele[210] = 'D';
+    altri.replace(508, 2, "SI");
+    std::string a = elemento(1, 10, 14);
+    settimana(a, 0, 11, '1');
+    aggiungiRecord(UNICIG_R, a);
+    aggiungiRecord(TELE_CG, giorno(10, 'N', '1', "COR", "A"));
+    aggiungiRecord(TELE_CG, giorno(11, 'N', '2', "COR", "A"));
+    completa();
+    const auto r = prova::tutti(UNICIG_R);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(core::caricaInt16(r[0].data() + ur::UR_SETTIMANA_NUMERO.offset), 0)
+        << "the week groups are cleared";
+    EXPECT_EQ(decimaleIn(r[0], ur::TUCIMPASSFAM.offset), core::Dec{})
+        << "a day of coverage 2 stops the allowances";
+}
+
+TEST_F(CompletamentoUnicig, IdentificativoDallUltimoGiornoConEvento) {
+    aggiungiRecord(TELE_CG, giorno(9, 'N', '1', "COR", "Z"));
+    aggiungiRecord(TELE_CG, giorno(10, 'N', '1', "COR", "A"));
+    aggiungiRecord(TELE_CG, giorno(14, 'N', '1', "COR", "B"));
+    aggiungiRecord(TELE_CG, giorno(15, 'N', '1', "COR", "C"));
+    std::string e = elemento(1, 10, 14);
+    EXPECT_EQ(fnIdentificativoDaCalendario(par.data(), e.data()), 1);
+    EXPECT_EQ(e.substr(ur::TUCIDENT.offset, 1), "B");
+    EXPECT_EQ(e[ur::TUCTIPO.offset], 'T');
+    std::string aCavallo = elemento(1, 25, 3, 3, 'C', 2022, 4);
+    EXPECT_EQ(fnIdentificativoDaCalendario(par.data(), aCavallo.data()), 0);
+    EXPECT_EQ(aCavallo.substr(ur::TUCIDENT.offset, 16), std::string(16, ' '));
+}
+
+TEST_F(CompletamentoUnicig, DetrazioniConUnGiornoDiEventoNonLavorato) {
+    struct Caso {
+        char lavorato, flag543, flag1794, atteso;
+    } casi[] = {
+        {'N', 'S', ' ', 'S'}, {'S', 'S', ' ', 'N'}, {'N', 'N', ' ', 'N'}, {'N', 'S', 'S', 'N'}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.lavorato) + c.flag543 + c.flag1794);
+        creaArchivio("unicig_r", UNICIG_R);
+        creaArchivio("tele_cg", TELE_CG);
+        std::string e = elemento(1, 10, 14);
+        e[ur::TUCDETLAV.offset] = 'N';
+        e[ur::TUCDETFAM.offset] = 'N';
+        aggiungiRecord(UNICIG_R, e);
+        aggiungiRecord(TELE_CG, giorno(11, c.lavorato, '1', "COR", "A"));
+        dipendente[543] = c.flag543;
+        dipendente[1794] = c.flag1794;
+        completa();
+        const auto r = prova::tutti(UNICIG_R);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0][ur::TUCDETLAV.offset], c.atteso);
+        EXPECT_EQ(r[0][ur::TUCDETFAM.offset], c.atteso);
+    }
+}
+
+TEST_F(CompletamentoUnicig, ElementoDelMesePrecedenteScriveIlPromemoria) {
+    // The company's entry in the labour-area register gives the report its heading.
+    creaArchivio("lavditte", "/usr/lav/base/lavditte");
+    aggiungiRecord(
+        "/usr/lav/base/lavditte",
+        CostruttoreRecord("lavditte").testo("LD_TIPO", "A").intero("LD_DITTA", 1).dati());
+    testing::RegistroReport registro;
+    sbAvviaReport(&testing::RegistroReport::callback, 0);
+    std::string e = elemento(1, 25, 28, 2, 'P');
+    e.replace(ur::TUCIDENT.offset, 16, "TK22            ");
+    aggiungiRecord(UNICIG_R, e);
+    completa('P');
+    fnChiudiReport();
+    // The report justifies its lines: runs of blanks are folded before the text is searched.
+    std::string testo;
+    for (const std::string& riga : registro.righe())
+        for (char ch : riga + " ")
+            if (ch != ' ' || testo.empty() || testo.back() != ' ') testo += ch;
+    for (const char* parte : {"Per il dip. 0005 ROSSI MARIO,", "25/02/2022", "28/02/2022", "TK22.",
+                              "Marzo/2022,", "Febbraio/2022", "Uniemens-Cig."})
+        EXPECT_NE(testo.find(parte), std::string::npos) << parte << " in " << testo;
+}
+
+class QuadraturaUnicig : public CompletamentoUnicig {
+  protected:
+    void SetUp() override {
+        CompletamentoUnicig::SetUp();
+        std::string rc = prova::recordTele("tele_r", "RC", 2022, 3, POSIZIONE, LAVORATORE, 1, 1);
+        prova::dec7("1200").copy(rc.data() + 800, 7);
+        aggiungiRecord("/usr/lav/0001/tele_r", rc);
+        prova::dec7("10").copy(mtele.data() + 281, 7);
+    }
+};
+
+TEST_F(QuadraturaUnicig, LEccedenzaEsceDalTotalePiuAlto) {
+    struct Caso {
+        const char *primo, *secondo, *primoAtteso, *secondoAtteso;
+    } casi[] = {
+        {"600", "500", "500", "500"}, {"500", "500", "500", "500"}, {"300", "800", "300", "700"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.primo) + "+" + c.secondo);
+        creaArchivio("unicig_r", UNICIG_R);
+        std::string a = elemento(1, 7, 11), e2 = elemento(2, 14, 18);
+        totale(a, 0, "COR", c.primo);
+        totale(a, 1, "MAL", "900");
+        totale(e2, 0, "COR", c.secondo);
+        aggiungiRecord(UNICIG_R, a);
+        aggiungiRecord(UNICIG_R, e2);
+        EXPECT_EQ(fnQuadraImportiCigUnicig(par.data(), mtele.data(), 'C'), 0);
+        const auto r = prova::tutti(UNICIG_R);
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(decimaleIn(r[0], ur::UR_EVENTO_IMPORTO.offset), dec(c.primoAtteso));
+        EXPECT_EQ(decimaleIn(r[1], ur::UR_EVENTO_IMPORTO.offset), dec(c.secondoAtteso));
+        EXPECT_EQ(decimaleIn(r[0], ur::UR_EVENTO_IMPORTO.offsetDi(1)), dec("900"));
+    }
+}
+
+TEST_F(QuadraturaUnicig, SenzaRecordRPNienteDaQuadrare) {
+    std::string p = elemento(1, 7, 11, 2, 'P');
+    totale(p, 0, "COR", "5000");
+    aggiungiRecord(UNICIG_R, p);
+    EXPECT_EQ(fnQuadraImportiCigUnicig(par.data(), mtele.data(), 'P'), 0);
+    EXPECT_EQ(decimaleIn(prova::tutti(UNICIG_R)[0], ur::UR_EVENTO_IMPORTO.offset), dec("5000"));
+}
+
+TEST_F(CompletamentoUnicig, CorrezioneSenzaArchivioElementiSegnalata) {
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/unicig_r");
+    std::string altro = prova::parametri(2022, 3);
+    pds::setIntero(altro.data(), pds::parametri::PAR_AZIENDA, 2);
+    EXPECT_EQ(sbGiorniLavoratiUnicig(altro.data(), mtele.data()), -1);
+}
+
+TEST_F(CompletamentoUnicig, GiorniLavoratiFuoriDaiPeriodiONonDiEvento) {
+    mtele[1] = 'C';
+    aggiungiRecord(UNICIG_R, elemento(1, 10, 14));
+    aggiungiRecord(UNICIG_R, elemento(2, 25, 28, 2));
+    aggiungiRecord(UNICIG_R, elemento(3, 25, 3, 2, 'C', 2022, 3));
+    struct Giorno {
+        int giorno, mese;
+        const char* codice;
+        char atteso;
+    } giorni[] = {{11, 3, "COR", 'S'},    // in a range, with an event
+                  {12, 3, nullptr, 'N'},  // in a range, no event
+                  {20, 3, "COR", 'N'},    // outside every range
+                  {26, 2, "COR", 'S'},    // previous month, in a range
+                  {1, 2, "COR", 'N'},     // previous month, outside
+                  {27, 1, "COR", 'S'}};   // two months back: unchanged
+    for (const Giorno& g : giorni) {
+        aggiungiRecord(TELE_CG, giorno(g.giorno, 'S', '1', g.codice, "A", g.mese));
+    }
+    for (int volta = 0; volta < 2; ++volta) {
+        ASSERT_EQ(sbGiorniLavoratiUnicig(par.data(), mtele.data()), 0);
+        const auto r = prova::tutti(TELE_CG);
+        ASSERT_EQ(r.size(), std::size(giorni));
+        for (const std::string& g : r) {
+            const int n = core::caricaInt16(g.data() + cg::TCGGIORNO.offset);
+            const int m = core::caricaInt16(g.data() + cg::TCGMESERIF.offset);
+            for (const Giorno& atteso : giorni)
+                if (atteso.giorno == n && atteso.mese == m) {
+                    EXPECT_EQ(g[cg::TCGLAV.offset], atteso.atteso) << m << "/" << n;
+                }
+        }
+    }
+}
+
+TEST_F(CompletamentoUnicig, GennaioNonToccaDicembre) {
+    par = prova::parametri(2022, 1);
+    mtele[1] = 'C';
+    std::string g = giorno(20, 'S', '1', "COR", "A", 12);
+    aggiungiRecord(TELE_CG, g);
+    ASSERT_EQ(sbGiorniLavoratiUnicig(par.data(), mtele.data()), 0);
+    EXPECT_EQ(prova::tutti(TELE_CG)[0][cg::TCGLAV.offset], 'S');
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,151 @@
+// The company items posted by the CIG and solidarity-fund event builders: only when the worker's
+// mtele record is given, and once for an event paid directly.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/cig/eventi_cig_giornalieri.hpp"
+#include "filing_engine/cig/eventi_fondo_solidarieta.hpp"
+#include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
+
+namespace kal::filing {
+namespace {
+
+using namespace prova_eventi_cig;
+
+constexpr int VOCE_CIGDE1 = 604;
+
+// The company's declaration archives and the tables of the items.
+class VociEventiCigCollegamento : public FixtureEventiCig {
+  protected:
+    void SetUp() override {
+        FixtureEventiCig::SetUp();
+        radice.cartellaDati("/usr/lav/0001");
+        for (const char* a : {"tele_da", "tele_ril", "tsub_ril", "mtele", "tele_cig", "tele_rv"})
+            creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        for (const char* a : {"codm10", "tabe"})
+            creaArchivio(a, std::string("/usr/pag/base/") + a);
+        for (const char* c : {"D270", "GF00"})
+            codice(c, 9);
+        codice("9002", 9002);
+        std::string tabe(2048, ' ');
+        tabe[0] = '6';
+        core::salvaInt16(tabe.data() + 1, 1);
+        tabe.replace(270, 4, "D270");
+        aggiungiRecord("/usr/pag/base/tabe", tabe);
+        // The fund's table record named by the payslip's R data (3).
+        std::string fondo(2048, ' ');
+        fondo[0] = 'S';
+        core::salvaInt16(fondo.data() + 1, 3);
+        aggiungiRecord("/usr/pag/base/tabe", fondo);
+        std::string contratto(2048, ' ');
+        contratto[0] = '1';
+        aggiungiRecord("/usr/pag/base/tabco", contratto);
+        std::string qualifica(2048, '\0');
+        qualifica[0] = '2';
+        aggiungiRecord("/usr/pag/base/tabqu", qualifica);
+        mtele = prova::recordTele("mtele", "DC", 2024, 6, "1234567890", "RSSMRA80A01H501U");
+    }
+
+    static void codice(const char* c, int sezione) {
+        std::string r(512, ' ');
+        r.replace(0, 4, c);
+        r[131] = r[133] = r[134] = 'X';
+        core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+        aggiungiRecord("/usr/pag/base/codm10", r);
+    }
+
+    static int voci(const char* archivio) {
+        isam::ArchivioAperto a(archivio, 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+        int n = 0;
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            ++n;
+        return n;
+    }
+
+    std::string mtele;
+};
+
+// A June 2024 in-derogation event of the worker paid directly by INPS (160.00), its first
+// extension posted under the event table's code "D270".
+class VociEventoDiretto : public VociEventiCigCollegamento {
+  protected:
+    void SetUp() override {
+        VociEventiCigCollegamento::SetUp();
+        aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                  .testo("CA_TIPO", " ")
+                                                  .intero("CA_CODICE", VOCE_CIGDE1)
+                                                  .testo("CA_CLASSE", "CIGDE1")
+                                                  .testo("CA_UNITA", "H")
+                                                  .dati());
+        registraBusta(b, 0, EVENTO + 50, VOCE_CIGOR, "0");
+        aggiungiRecord("/usr/pag/0001/evcigdip", CostruttoreRecord("evcigdip")
+                                                     .intero("ED_ANNO", 2024)
+                                                     .intero("ED_MESE", 6)
+                                                     .intero("ED_POSIZIONE", 1)
+                                                     .intero("ED_EVENTO", EVENTO)
+                                                     .intero("ED_DIPENDENTE", DIPENDENTE)
+                                                     .decimale("ED_IMPORTO_DIRETTO", "160")
+                                                     .dati());
+    }
+
+    static std::string eventoDiretto() {
+        std::string ev = evento(5).testo("EC_256", "D").testo("EC_257", "S").dati();
+        core::salvaInt16(ev.data() + 230, 6);
+        core::salvaInt16(ev.data() + 232, 2024);
+        ev[264] = 'S';
+        return ev;
+    }
+
+    int diretto(const char* conMtele) {
+        const std::string ev = eventoDiretto();
+        return fnEventiCigPagamentoDiretto(righe.data(), azienda.data(), par.data(), dip.data(),
+                                           b.data(), ev.data(), 2024, 6, &flagClassi, classi.data(),
+                                           conMtele);
+    }
+};
+
+TEST_F(VociEventoDiretto, ConMteleLeVociUnaVoltaSola) {
+    EXPECT_EQ(diretto(mtele.data()), 1);
+    EXPECT_EQ(prova::vociTeleDA(false), "D270 160.00;");
+    EXPECT_EQ(voci("/usr/lav/0001/tele_rv"), 0);  // no information item for a direct payment
+}
+
+TEST_F(VociEventoDiretto, SenzaMteleNessunaVoce) {
+    EXPECT_EQ(diretto(nullptr), 1);  // the day events are still built
+    EXPECT_EQ(prova::vociTeleDA(false), "");
+}
+
+// The fixture's fund item SOLID1 of 16 hours on slot 0 of event 7, advanced in the payslip.
+class VociFondoAnticipato : public VociEventiCigCollegamento {
+  protected:
+    void SetUp() override {
+        VociEventiCigCollegamento::SetUp();
+        registraBusta(b);
+    }
+    int fondo(const char* conMtele) {
+        const std::string ev = evento().dati();
+        sbPeriodiEventiFondoSolidarieta(altri.data(), rbuste().data(), ev.data());
+        return fnEventiFondoSolidarietaBusta(righe.data(), azienda.data(), par.data(), dip.data(),
+                                             b.data(), altri.data(), ev.data(), 2024, 6,
+                                             &flagClassi, classi.data(), conMtele);
+    }
+};
+
+TEST_F(VociFondoAnticipato, ConMteleDettaglioEInformativa) {
+    EXPECT_EQ(fondo(mtele.data()), 1);
+    EXPECT_EQ(prova::vociTeleDA(false), "GF00 0.00;");
+    EXPECT_EQ(voci("/usr/lav/0001/tele_rv"), 1);  // "9002" with the event's authorisation
+}
+
+TEST_F(VociFondoAnticipato, SenzaMteleNessunaVoce) {
+    EXPECT_EQ(fondo(nullptr), 1);
+    EXPECT_EQ(prova::vociTeleDA(false), "");
+    EXPECT_EQ(voci("/usr/lav/0001/tele_rv"), 0);
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,688 @@
+#include "filing_engine/cig/unicig_elementi.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/calendar/calendario_cig_settimane.hpp"
+#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/cig/cigsol_busta.hpp"
+#include "filing_engine/cig/eventi_cig_tele_cg.hpp"
+#include "filing_engine/cig/importi_eventi_cig.hpp"
+#include "filing_engine/cig/massimale_cig_2022.hpp"
+#include "filing_engine/cig/tipi_evento_cig_contribuzione.hpp"
+#include "filing_engine/cig/unicig_record.hpp"
+#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/voci_informative_tele_rv.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
+#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/causali_fisse_dipendente.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace ur = pds::unicig_r;
+namespace ec = pds::evcig;
+namespace eb = pds::evcigbs;
+namespace bu = pds::buste;
+namespace pr = pds::pres;
+namespace lf = labor::files;
+namespace svc5 = labor::svc5;
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_CODICE = 3;
+constexpr int CELLE_SETTIMANA = 19;
+constexpr int FINE_CHIAVE_LAVORATORE = 34;
+constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
+constexpr int NUMERO_VOCI = 40;
+constexpr int SLOT_PRESENZA = 5;
+
+// The payslip's pay-item record: codes, quantities, rates and amounts of the 40 items.
+constexpr int VOCE_CODICE = 10;
+constexpr int VOCE_QUANTITA = 130;
+constexpr int VOCE_TARIFFA = 690;
+constexpr int VOCE_IMPORTO = 970;
+// The payslip: monthly family allowance.
+constexpr int BUSTA_ANF_MENSILE = 1597;
+// The payslip's supplementary data (sbuste): daily allowance, cap and daily amount of the second
+// allowance.
+constexpr int SBUSTE_ANF_GIORNALIERO = 859;
+constexpr int SBUSTE_MASSIMALE_SECONDO = 925;
+constexpr int SBUSTE_SECONDO_GIORNALIERO = 932;
+// The employee's yearly C data: the monthly family allowances of July to December at 776 + 7m
+// and, in the record of the year before, of January to June at 860 + 7m (m the month less one).
+constexpr int DIPC_ANF_LUGLIO_DICEMBRE = 776;
+constexpr int DIPC_ANF_GENNAIO_GIUGNO = 860;
+// The employee supplementary record: union code; fiscal code for the information items.
+constexpr int SUP_SINDACATO = 37;
+constexpr int SUP_CODICE_FISCALE_VOCI = 2017;
+// The employee master: the employee's number.
+constexpr int DIP_NUMERO = 2;
+// The company record: the solidarity-fund code.
+constexpr int DITTA_FONDO = 1189;
+// The solidarity fund record: codes that replace AOR and ASR.
+constexpr int FONDO_CODICE_AOR = 375;
+constexpr int FONDO_CODICE_ASR = 378;
+// The union table (/usr/pag/base/sindac, kind 83): the union code of the declaration.
+constexpr const char* SINDACATI = "/usr/pag/base/sindac";
+constexpr int LAYOUT_SINDACATI = 83;
+constexpr int SINDACATO_CODICE = 149;
+// The pay-item definition: exposure and kind of the RIPEN items.
+constexpr int CAUSA_ESPOSIZIONE = 77;
+constexpr int CAUSA_TIPO_RIPEN = 556;
+// The fixed pay item of an employee (dipcau): code and amount.
+constexpr int DIPCAU_CODICE = 7;
+constexpr int DIPCAU_IMPORTO = 17;
+// The information item of the family allowance.
+constexpr int LAYOUT_VOCE_INFORMATIVA = 36;
+constexpr int VOCE_IDENTIFICATIVO = 45;
+constexpr int VOCE_IMPORTO_INFORMATIVA = 147;
+constexpr int VOCE_MESE = 231;
+constexpr int VOCE_ANNO = 270;
+constexpr int VOCE_CODICE_INFORMATIVA = 454;
+constexpr int VOCE_CHIAVE_FISCALE = 458;
+constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
+// Flag 4 of the worker record: the worker has UniEmens-CIG elements.
+constexpr int INDICATORE_UNIEMENS_CIG = 4;
+
+constexpr int TIPO_CIG_ORDINARIA = 6;
+constexpr int TIPO_CIG_STRAORDINARIA = 7;
+constexpr int TIPO_CIG_DEROGA = 8;
+constexpr int TIPO_CIG_ASSEGNO_ORDINARIO = 10;
+constexpr int TIPO_CIG_ASSEGNO_SOLIDARIETA = 14;
+
+bool vuoto(const char* testo, int n) {
+    for (int i = 0; i < n; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+bool tipoCigElemento(int tipo) {
+    return tipo == TIPO_CIG_ORDINARIA || tipo == TIPO_CIG_STRAORDINARIA ||
+           tipo == TIPO_CIG_DEROGA || tipo == TIPO_CIG_ASSEGNO_ORDINARIO ||
+           tipo == TIPO_CIG_ASSEGNO_SOLIDARIETA;
+}
+
+int numeroGruppo(const char* r, int g) {
+    return intero(r, ur::UR_SETTIMANA_NUMERO.offsetDi(g));
+}
+char* codiceGruppo(char* r, int g, int i) {
+    return r + ur::UR_SETTIMANA_EVENTI.offsetDi(g) + LUNGHEZZA_CODICE * i;
+}
+
+// The code of a CIG type: 6 COR, 7 CSR, 8 CDR, 10 AOR, 14 ASR; three blanks for any other.
+void sbCodiceEventoTipoCig(int tipo, char* codice) {
+    const char* c = "   ";
+    switch (tipo) {
+        case TIPO_CIG_ORDINARIA:
+            c = "COR";
+            break;
+        case TIPO_CIG_STRAORDINARIA:
+            c = "CSR";
+            break;
+        case TIPO_CIG_DEROGA:
+            c = "CDR";
+            break;
+        case TIPO_CIG_ASSEGNO_ORDINARIO:
+            c = "AOR";
+            break;
+        case TIPO_CIG_ASSEGNO_SOLIDARIETA:
+            c = "ASR";
+            break;
+        default:
+            break;
+    }
+    std::memcpy(codice, c, LUNGHEZZA_CODICE);
+}
+
+// The personalisation (class) a pay item must begin with for an event of CIG type `tipo`.
+const char* classeTipoCig(int tipo) {
+    switch (tipo) {
+        case TIPO_CIG_ORDINARIA:
+        case TIPO_CIG_ASSEGNO_ORDINARIO:
+        case TIPO_CIG_ASSEGNO_SOLIDARIETA:
+            return "CIGFI";
+        case TIPO_CIG_STRAORDINARIA:
+            return "CGSFI";
+        case TIPO_CIG_DEROGA:
+            return "CGDFI";
+        default:
+            return nullptr;
+    }
+}
+
+std::string percorsoEvCigBs(int azienda) {
+    char percorso[512];
+    if (fnPathArchivioEvCigBs(azienda, percorso, sizeof percorso) == 0) return {};
+    return percorso;
+}
+
+// The code of the event for the week: the type's code, FDR for a fund CDR, the fund's codes (or
+// AIO / AIS) for AOR and ASR under the single ceiling.
+void codiceSettimana(const char* azienda, const char* evento, const char* busta, char* codice) {
+    sbCodiceEventoTipoCig(intero(evento, ec::EC_TIPO.offset), codice);
+    if (fnIsCdrFondo(codice, busta) == 1) {
+        std::memcpy(codice, "FDR", LUNGHEZZA_CODICE);
+        return;
+    }
+    if (fnIsAorAsrMassimaleUnico(codice, busta) != 1) return;
+    const bool aor = std::memcmp(codice, "AOR", LUNGHEZZA_CODICE) == 0;
+    std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
+    if (fnLeggiFondoSolidarieta(
+            intero(azienda, pds::ditte::DT_DITTA.offset), intero(azienda, DITTA_FONDO),
+            intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1)
+        std::memcpy(codice, fondo.data() + (aor ? FONDO_CODICE_AOR : FONDO_CODICE_ASR),
+                    LUNGHEZZA_CODICE);
+    else
+        std::memcpy(codice, aor ? "AIO" : "AIS", LUNGHEZZA_CODICE);
+}
+
+// Whether one of the event slots of the attendance record is an event linked to pay item
+// `causale`.
+bool presenzaConCausale(const char* presenza, int causale, std::vector<char>& definizione) {
+    for (int i = 0; i < SLOT_PRESENZA; ++i) {
+        const int codice = intero(presenza, pr::PR_EVENTO.offsetDi(i));
+        if (codice == 0) continue;
+        if (fnLeggiEvento(codice, NESSUN_ARCHIVIO_EVENTI, definizione.data()) != 1) continue;
+        if (intero(definizione.data(), pds::eventi::EV_CAUSALE.offset) == causale) return true;
+    }
+    return false;
+}
+
+// Whether pay item `causale` stands on an attendance day of the employee in week `settimana`.
+bool settimanaConCausale(isam::ArchivioAperto& presenze, int dipendente, int causale, int settimana,
+                         int anno) {
+    char inizio[4], fine[4];
+    sbDateSettimana(settimana, anno, inizio, fine);
+    std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
+    std::vector<char> definizione(LUNGHEZZA_EVENTO, ' ');
+    if (r.size() < static_cast<std::size_t>(pr::PR_EVENTO.fine())) return false;
+    for (int32_t g = core::caricaInt32(inizio); g <= core::caricaInt32(fine); ++g) {
+        const core::DataCivile d = core::dataDaNumero(g);
+        std::fill(r.begin(), r.end(), 0);
+        r[pr::PR_TIPO.offset] = 'A';
+        core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(d.anno));
+        core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(d.mese));
+        core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(d.giorno));
+        core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+        if (presenze.leggiEsatto(r) != 0) continue;
+        if (presenzaConCausale(r.data(), causale, definizione)) return true;
+    }
+    return false;
+}
+
+// Merges the week groups of `m` (up to the first without number) into `e`.
+void unisciSettimane(char* e, const char* m) {
+    for (int g = 0; g < NUMERO_SETTIMANE_TELE_R && numeroGruppo(m, g) != 0; ++g) {
+        const int numero = numeroGruppo(m, g);
+        int dest = -1;
+        for (int k = 0; k < NUMERO_SETTIMANE_TELE_R && dest < 0; ++k)
+            if (numeroGruppo(e, k) == numero) dest = k;
+        for (int k = 0; k < NUMERO_SETTIMANE_TELE_R && dest < 0; ++k)
+            if (numeroGruppo(e, k) == 0) dest = k;
+        if (dest < 0) continue;
+        const char coperturaPrima = e[ur::UR_SETTIMANA_TIPO.offsetDi(dest)];
+        const bool eraCoperta = numeroGruppo(e, dest) != 0 && coperturaPrima == '1';
+        std::memcpy(e + ur::UR_SETTIMANA_NUMERO.offsetDi(dest),
+                    m + ur::UR_SETTIMANA_NUMERO.offsetDi(g), ur::UR_SETTIMANA_NUMERO.passo);
+        if (eraCoperta) e[ur::UR_SETTIMANA_TIPO.offsetDi(dest)] = '1';
+    }
+}
+
+// The union code of the employee for the element (4 characters), when one is to be given.
+bool codiceSindacato(int azienda, const char* dipendente, const char* supplementare,
+                     const char* voci, char* codice) {
+    if (fnSindacatoDaIndicare(azienda, dipendente, supplementare, voci) != 1) return false;
+    const int sindacato = intero(supplementare, SUP_SINDACATO);
+    if (sindacato == 0) return false;
+    std::vector<char> r(LUNGHEZZA_RECORD, ' ');
+    if (labor::svc4::LeggiArchivioLire_Euro(sindacato, 0, LAYOUT_SINDACATI, SINDACATI, r.data(),
+                                            0) != 1)
+        return false;
+    std::memcpy(codice, r.data() + SINDACATO_CODICE, ur::TUCCODSIN.lunghezza);
+    return true;
+}
+
+// Clears the event fields of the base element.
+void azzeraCampiEvento(char* r) {
+    r[ur::TUCTIPO.offset] = ' ';
+    std::memset(r + ur::TUCIDENT.offset, ' ', ur::TUCIDENT.lunghezza);
+    std::memset(r + ur::TUCIBAN.offset, ' ', ur::TUCIBAN.lunghezza);
+    std::memset(r + ur::TUCCODSIN.offset, ' ', ur::TUCCODSIN.lunghezza);
+    for (const auto* c : {&ur::TUCIMPASSFAM, &ur::TUCIMPTRAPEN, &ur::TUCIMPANFDL79})
+        campi::salvaDecimale(r, c->offset, Dec{});
+    r[ur::TUCDETLAV.offset] = 'N';
+    r[ur::TUCDETFAM.offset] = 'N';
+    core::salvaInt32(r + ur::TUCDATAIN.offset, 0);
+    core::salvaInt32(r + ur::TUCDATAFINE.offset, 0);
+    r[ur::TUCTIPOELEM.offset] = ' ';
+    std::memset(r + ur::UR_BUSTA.offset, ' ', ur::UR_BUSTA.lunghezza);
+    core::salvaInt16(r + ur::UR_CAUSALE.offset, 0);
+    core::salvaInt16(r + ur::UR_EVENTO_CIG.offset, 0);
+}
+
+struct CercaDipCau {
+    const char* personalizzazione = nullptr;  // 5 characters; null: the union-dues test
+    bool trovato = false;
+    Dec importo;
+};
+
+bool personalizzazioneSindacale(const char* classe) {
+    return std::memcmp(classe, "TRSIN", 5) == 0 || std::memcmp(classe, "TRSFIS", 6) == 0;
+}
+
+int visitaDipCau(char* causale, void* dati) {
+    auto* c = static_cast<CercaDipCau*>(dati);
+    std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
+    if (fnLeggiCausa(intero(causale, DIPCAU_CODICE), definizione.data()) != 1)
+        return svc5::VISITA_CAUSALE_PROSEGUI;
+    const char* classe = definizione.data() + pds::causa::CA_CLASSE.offset;
+    const bool coincide = c->personalizzazione == nullptr
+                              ? personalizzazioneSindacale(classe)
+                              : std::memcmp(classe, c->personalizzazione, 5) == 0;
+    if (!coincide) return svc5::VISITA_CAUSALE_PROSEGUI;
+    c->trovato = true;
+    c->importo = decimale(causale, DIPCAU_IMPORTO);
+    return svc5::VISITA_CAUSALE_FERMA;
+}
+
+void visitaCausaliDipendente(int azienda, const char* dipendente, CercaDipCau& cerca) {
+    svc5::StrutturaArchDipCau s;
+    svc5::sbInizializzaStruttura_ArchDipCauW32(&s);
+    if (svc5::fnImpostaStruttura_ArchDipCauW32(&s, azienda, dipendente) != 0) return;
+    svc5::fnLetturaArchivioDipCAU_W32(&s, visitaDipCau, &cerca);
+}
+
+Dec arrotondato(Dec v) {
+    return arrotondatoValuta(v, 0);
+}
+
+}  // namespace
+
+int fnIsCdrFondo(const char* codice, const char* busta) {
+    return std::memcmp(codice, "CDR", LUNGHEZZA_CODICE) == 0 &&
+                   fnIsTipoContribuzione82_87(busta) == 1
+               ? 1
+               : 0;
+}
+
+int fnIsAorAsrMassimaleUnico(const char* codice, const char* busta) {
+    const bool aorAsr = std::memcmp(codice, "AOR", LUNGHEZZA_CODICE) == 0 ||
+                        std::memcmp(codice, "ASR", LUNGHEZZA_CODICE) == 0;
+    return aorAsr && fnTestCigMassimaleUnico2022(busta) == 1 ? 1 : 0;
+}
+
+int fnCausaleCigEvento(int azienda, const char* evento, const char* busta, const char* voci) {
+    const char* classe = classeTipoCig(intero(evento, ec::EC_TIPO.offset));
+    if (classe == nullptr) return 0;
+    const std::string percorso = percorsoEvCigBs(azienda);
+    if (percorso.empty()) return 0;
+    const int numero = intero(evento, ec::EC_EVENTO.offset);
+    std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
+    std::vector<char> base(LUNGHEZZA_RECORD, 0);
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = intero(voci, VOCE_CODICE + 2 * i);
+        if (codice == 0) continue;
+        if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
+        if (std::memcmp(definizione.data() + pds::causa::CA_CLASSE.offset, classe, 5) != 0)
+            continue;
+        if (fnCercaEvCigBs(percorso.c_str(), busta, codice, numero, base.data()) == 1)
+            return codice;
+    }
+    return 0;
+}
+
+void sbSettimaneEvento(const char* azienda, int dipendente, int causale, char* elemento,
+                       const char* evento, const char* busta) {
+    isam::ArchivioAperto presenze(
+        fmt::format("/usr/pag/{:04d}/pres", intero(azienda, pds::ditte::DT_DITTA.offset)), 'r',
+        'm');
+    if (!presenze) return;
+    char codice[LUNGHEZZA_CODICE];
+    codiceSettimana(azienda, evento, busta, codice);
+    // Week numbers count from the year of the days they hold: a previous-month element of a
+    // January declaration numbers its December weeks in the year before.
+    const int riferimento = intero(elemento, ur::UR_ANNO_RIFERIMENTO.offset);
+    const int anno =
+        elemento[1] == 'P' && riferimento != 0 ? riferimento : intero(elemento, ur::UR_ANNO.offset);
+    int g = 0;
+    while (g < NUMERO_SETTIMANE_TELE_R && numeroGruppo(elemento, g) != 0) {
+        if (!settimanaConCausale(presenze, dipendente, causale, numeroGruppo(elemento, g), anno)) {
+            sbAzzeraSettimana(elemento, g);
+            sbCompattaSettimane(elemento, g);
+            continue;
+        }
+        if (!vuoto(codice, LUNGHEZZA_CODICE))
+            for (int i = 0; i < CELLE_SETTIMANA; ++i) {
+                char* c = codiceGruppo(elemento, g, i);
+                if (std::memcmp(c, codice, LUNGHEZZA_CODICE) != 0)
+                    std::memset(c, ' ', LUNGHEZZA_CODICE);
+            }
+        ++g;
+    }
+}
+
+int fnDipendenteConTrattenutaSindacale(int azienda, const char* dipendente) {
+    CercaDipCau cerca;
+    visitaCausaliDipendente(azienda, dipendente, cerca);
+    return cerca.trovato ? 1 : 0;
+}
+
+int fnSindacatoDaIndicare(int azienda, const char* dipendente, const char* /*supplementare*/,
+                          const char* voci) {
+    std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = intero(voci, VOCE_CODICE + 2 * i);
+        if (codice == 0) continue;
+        if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
+        if (!personalizzazioneSindacale(definizione.data() + pds::causa::CA_CLASSE.offset))
+            continue;
+        if (decimale(voci, VOCE_IMPORTO + 7 * i).segno() != 0) return 0;
+    }
+    return fnDipendenteConTrattenutaSindacale(azienda, dipendente);
+}
+
+int fnImportoCausaleDipCau(const char* personalizzazione, int azienda, const char* dipendente,
+                           Dec* importo) {
+    CercaDipCau cerca;
+    cerca.personalizzazione = personalizzazione;
+    visitaCausaliDipendente(azienda, dipendente, cerca);
+    *importo = cerca.trovato ? cerca.importo : Dec{};
+    return cerca.trovato ? -1 : 0;
+}
+
+void sbImportoMensileANFSupplementare(const char* busta, Dec* importo) {
+    *importo = Dec{};
+    const int anno = intero(busta, bu::BU_ANNO.offset);
+    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    if (mese < 1 || mese > 12) return;
+    const bool secondoSemestre = mese >= 7;
+    std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPC, 0);
+    if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+            dipc.data(), secondoSemestre ? anno : anno - 1, dipendente, lf::MODO_LEGGI, 0) != 0)
+        return;
+    const int base = secondoSemestre ? DIPC_ANF_LUGLIO_DICEMBRE : DIPC_ANF_GENNAIO_GIUGNO;
+    *importo = decimale(dipc.data(), base + 7 * (mese - 1));
+}
+
+int fnPostaANFUnicig(const char* parametri, const char* supplementare, Dec importo,
+                     const char* elemento) {
+    if (importo.segno() == 0) return 0;
+    std::vector<char> voce(LUNGHEZZA_VOCE_INFORMATIVA, ' ');
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(voce.data(), LUNGHEZZA_VOCE_INFORMATIVA,
+                                                   LAYOUT_VOCE_INFORMATIVA) != 0)
+        return 0;
+    std::memcpy(voce.data() + VOCE_CODICE_INFORMATIVA, "0035", 4);
+    const char* fiscale =
+        supplementare != nullptr &&
+                !vuoto(supplementare + SUP_CODICE_FISCALE_VOCI, LUNGHEZZA_CODICE_FISCALE)
+            ? supplementare + SUP_CODICE_FISCALE_VOCI
+            : elemento + ur::UR_LAVORATORE.offset;
+    std::memcpy(voce.data() + VOCE_CHIAVE_FISCALE, fiscale, LUNGHEZZA_CODICE_FISCALE);
+    core::salvaInt16(voce.data() + VOCE_MESE, static_cast<int16_t>(meseParametri(parametri)));
+    core::salvaInt16(voce.data() + VOCE_ANNO, static_cast<int16_t>(annoParametri(parametri)));
+    campi::salvaDecimale(voce.data(), VOCE_IMPORTO_INFORMATIVA, importo);
+    std::memcpy(voce.data() + VOCE_IDENTIFICATIVO, elemento + ur::TUCIDENT.offset,
+                ur::TUCIDENT.lunghezza);
+    return fnAggiornaVoceTeleRV(parametri, voce.data(), elemento);
+}
+
+void sbImportiANFElemento(const char* parametri, const char* supplementare, const char* busta,
+                          char* elemento) {
+    const int azienda = aziendaParametri(parametri);
+    const int causale = intero(elemento, ur::UR_CAUSALE.offset);
+    std::vector<char> cigsol(LUNGHEZZA_RECORD_CIGSOL, 0);
+    if (fnLeggiCigSol(azienda, causale, busta, cigsol.data()) != 1) return;
+
+    // An ordinary allowance (type 10) pays family allowances only as a special event or under the
+    // single ceiling of 2022.
+    const std::string percorso = percorsoEvCigBs(azienda);
+    std::vector<char> base(LUNGHEZZA_RECORD, 0);
+    std::vector<char> evento(LUNGHEZZA_RECORD, 0);
+    if (!percorso.empty() && fnLeggiEvCigBs(percorso.c_str(), busta, causale, base.data()) == 1 &&
+        intero(base.data(), eb::EB_TIPO_CIG.offset) == TIPO_CIG_ASSEGNO_ORDINARIO &&
+        fnLeggiEventoCIG(azienda, intero(busta, bu::BU_ANNO.offset),
+                         intero(busta, bu::BU_MESE.offset),
+                         intero(busta, bu::BU_POSIZIONE_INPS.offset),
+                         intero(base.data(), eb::EB_EVENTO.offset), evento.data()) == 1) {
+        const bool speciale = !vuoto(evento.data() + EVENTO_CIG_TIPO_SPECIALE, 2) &&
+                              fnIsTipoEventoCigSpeciale(evento.data()) == 1;
+        if (!speciale && fnTestCigMassimaleUnico2022(evento.data()) != 1) return;
+    }
+
+    const Dec mensile = decimale(busta, BUSTA_ANF_MENSILE);
+    std::vector<char> sbuste(lf::LUNGHEZZA_RECORD_SBUSTE, 0);
+    const bool conSbuste =
+        lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_LEGGI, 0) == 0;
+    Dec giornaliero;
+    if (conSbuste) {
+        giornaliero = decimale(sbuste.data(), SBUSTE_ANF_GIORNALIERO);
+        if (giornaliero.segno() == 0) sbImportoMensileANFSupplementare(busta, &giornaliero);
+    } else {
+        giornaliero = Dec::dividi(mensile, Dec::daIntero(26));
+    }
+    const int giorni = intero(cigsol.data(), pds::cigsol::CS_GIORNI_EVENTO.offset);
+    Dec importo = giorni == 26
+                      ? mensile
+                      : std::min(arrotondato(Dec::daIntero(giorni) * giornaliero), mensile);
+    const bool daGiugno2022 =
+        annoParametri(parametri) * 100 + meseParametri(parametri) >= 2022 * 100 + 6;
+    if (daGiugno2022)
+        fnPostaANFUnicig(parametri, supplementare, importo, elemento);
+    else
+        campi::salvaDecimale(elemento, ur::TUCIMPASSFAM.offset,
+                             decimale(elemento, ur::TUCIMPASSFAM.offset) + importo);
+    if (!conSbuste) return;
+    const Dec massimale = decimale(sbuste.data(), SBUSTE_MASSIMALE_SECONDO);
+    const Dec secondo =
+        giorni == 26 ? massimale
+                     : std::min(arrotondato(Dec::daIntero(giorni) *
+                                            decimale(sbuste.data(), SBUSTE_SECONDO_GIORNALIERO)),
+                                massimale);
+    campi::salvaDecimale(elemento, ur::TUCIMPANFDL79.offset,
+                         decimale(elemento, ur::TUCIMPANFDL79.offset) + secondo);
+}
+
+void sbImportoRIPENElemento(int azienda, const char* dipendente, const char* busta,
+                            const char* voci, const char* evento, Dec* importo) {
+    if (!tipoCigElemento(intero(evento, ec::EC_TIPO.offset))) return;
+    const std::string percorso = percorsoEvCigBs(azienda);
+    if (percorso.empty()) return;
+    const int numero = intero(evento, ec::EC_EVENTO.offset);
+    std::vector<char> base(LUNGHEZZA_RECORD, 0);
+    Dec ore;
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = intero(voci, VOCE_CODICE + 2 * i);
+        if (codice == 0) continue;
+        if (fnCercaEvCigBs(percorso.c_str(), busta, codice, numero, base.data()) != 1) continue;
+        ore = decimale(voci, VOCE_QUANTITA + 7 * i);
+        break;
+    }
+    if (ore.segno() == 0) return;
+    std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = intero(voci, VOCE_CODICE + 2 * i);
+        if (codice == 0) continue;
+        if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
+        if (std::memcmp(definizione.data() + pds::causa::CA_CLASSE.offset, "RIPEN", 5) != 0)
+            continue;
+        if (definizione[CAUSA_ESPOSIZIONE] != 'G' || definizione[CAUSA_TIPO_RIPEN] != '2') return;
+        bool divisoreZero = false;
+        const Dec giorni =
+            Dec::dividi(ore, decimale(busta, bu::BU_ORE_GIORNALIERE.offset), &divisoreZero);
+        if (divisoreZero) return;
+        Dec tariffa = decimale(voci, VOCE_TARIFFA + 7 * i);
+        if (tariffa.segno() == 0) fnImportoCausaleDipCau("RIPEN", azienda, dipendente, &tariffa);
+        *importo += giorni * tariffa;
+        return;
+    }
+}
+
+int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
+                               const char* datiRetributivi, const char* dipendente,
+                               const char* supplementare, const char* busta, const char* voci,
+                               char famiglia, char tipo) {
+    std::vector<char> aggiuntivi(LUNGHEZZA_RECORD, 0);
+    if (lf::fnLAVAccessoDatiArchivioRBusteW32(busta, aggiuntivi.data(), lf::MODO_LEGGI, 1) != 0)
+        return 0;
+    const int codiceAzienda = aziendaParametri(parametri);
+    const std::string percorso = percorsoArchivioLav(codiceAzienda, "unicig_r");
+    isam::ArchivioAperto elementi(percorso, 'u', 'a');
+    if (!elementi || elementi.lunghezzaRecord() != LUNGHEZZA_ELEMENTO_UNICIG) return 0;
+    isam::ArchivioAperto eventi("evcig", 'r', 'm');
+    if (!eventi) return 0;
+
+    std::vector<char> t(LUNGHEZZA_ELEMENTO_UNICIG, 0);
+    t[0] = famiglia;
+    t[1] = tipo;
+    std::memcpy(t.data() + 2, datiRetributivi + 2, FINE_CHIAVE_LAVORATORE - 2);
+    core::salvaInt16(t.data() + FINE_CHIAVE_LAVORATORE, 1);
+    core::salvaInt16(t.data() + ur::UR_PROGRESSIVO_3.offset, 0);
+    if (elementi.leggiEsatto(t) != 0) return 0;
+    azzeraCampiEvento(t.data());
+    sbFiltraCodiciCIG(t.data());
+
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const int posizione = intero(busta, bu::BU_POSIZIONE_INPS.offset);
+    const int numeroDipendente = intero(dipendente, DIP_NUMERO);
+    std::vector<char> ev(static_cast<std::size_t>(eventi.lunghezzaRecord()), 0);
+    if (ev.size() < static_cast<std::size_t>(ec::EC_MASSIMALE_2022.fine())) return 0;
+    core::salvaInt16(ev.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(ev.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
+    std::vector<char> m(LUNGHEZZA_ELEMENTO_UNICIG), e(LUNGHEZZA_ELEMENTO_UNICIG);
+    for (int rc = eventi.leggiDaChiave(ev);
+         rc == 0 && intero(ev.data(), ec::EC_ANNO.offset) == anno &&
+         intero(ev.data(), ec::EC_MESE.offset) == mese;
+         rc = eventi.leggiSuccessivo(ev)) {
+        if (ev[ec::EC_257.offset] != 'S' ||
+            !tipoCigElemento(intero(ev.data(), ec::EC_TIPO.offset)) ||
+            intero(ev.data(), ec::EC_POSIZIONE.offset) != posizione)
+            continue;
+        const int causale = fnCausaleCigEvento(codiceAzienda, ev.data(), busta, voci);
+        if (causale == 0) continue;
+
+        m = t;
+        sbSettimaneEvento(azienda, numeroDipendente, causale, m.data(), ev.data(), busta);
+
+        e = t;
+        sbAzzeraSettimaneRecord(e.data());
+        e[ur::TUCTIPOELEM.offset] = 'A';
+        std::memcpy(e.data() + ur::TUCDATAIN.offset, ev.data() + ec::EC_PERIODO_INIZIO.offset, 4);
+        std::memcpy(e.data() + ur::TUCDATAFINE.offset, ev.data() + ec::EC_PERIODO_FINE.offset, 4);
+        std::memcpy(e.data() + ur::UR_BUSTA.offset, busta, LUNGHEZZA_CHIAVE_BUSTA);
+        core::salvaInt16(e.data() + ur::UR_CAUSALE.offset, static_cast<int16_t>(causale));
+        core::salvaInt16(e.data() + ur::UR_EVENTO_CIG.offset,
+                         static_cast<int16_t>(intero(ev.data(), ec::EC_EVENTO.offset)));
+        if (fnCercaElementoUnicig(elementi.handle(), e.data()) != 1)
+            core::salvaInt16(
+                e.data() + ur::UR_PROGRESSIVO_3.offset,
+                static_cast<int16_t>(fnProssimoElementoUnicig(elementi.handle(), e.data())));
+        unisciSettimane(e.data(), m.data());
+        if (numeroGruppo(m.data(), 0) == 0) continue;
+
+        fnCostruisciIBAN(dipendente, supplementare, e.data() + ur::TUCIBAN.offset, nullptr);
+        char sindacato[4];
+        if (codiceSindacato(codiceAzienda, dipendente, supplementare, voci, sindacato))
+            std::memcpy(e.data() + ur::TUCCODSIN.offset, sindacato, ur::TUCCODSIN.lunghezza);
+        Dec ripen;
+        sbImportoRIPENElemento(codiceAzienda, dipendente, busta, voci, ev.data(), &ripen);
+        campi::salvaDecimale(e.data(), ur::TUCIMPTRAPEN.offset, ripen);
+        if (fnScriviRecord(elementi.handle(), e.data(), percorso.c_str()) != 0) break;
+        fnIndicatoriRecordLavoratore()[INDICATORE_UNIEMENS_CIG] = 'S';
+    }
+
+    if (elementi.cancella(t) != 0)
+        mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", elementi.errore(),
+                             percorso);
+    return 0;
+}
+
+int fnImportiEventiUnicig(const char* parametri, const char* azienda, const char* dipendente,
+                          const char* datiRetributivi) {
+    const int codiceAzienda = aziendaParametri(parametri);
+    const std::string percorso = percorsoArchivioLav(codiceAzienda, "unicig_r");
+    isam::ArchivioAperto archivio(percorso, 'u', 'a');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        return 1;
+    }
+    const int fd = archivio.handle();
+    std::vector<char> e(LUNGHEZZA_ELEMENTO_UNICIG, 0);
+    for (char tipo : {'C', 'P'}) {
+        std::vector<char> chiave(LUNGHEZZA_ELEMENTO_UNICIG, 0);
+        chiave[0] = 'U';
+        chiave[1] = tipo;
+        std::memcpy(chiave.data() + 2, datiRetributivi + 2, FINE_CHIAVE_LAVORATORE - 2);
+        e = chiave;
+        for (int rc = isam::isamrg(fd, e.data(), 0);
+             rc == 0 && std::memcmp(e.data(), chiave.data(), FINE_CHIAVE_LAVORATORE) == 0;
+             rc = isam::isamrn(fd, e.data(), 0)) {
+            const bool precedente = tipo == 'P';
+            const int mese =
+                intero(e.data(), precedente ? ur::UR_MESE_RIFERIMENTO.offset : ur::UR_MESE.offset);
+            const int anno =
+                intero(e.data(), precedente ? ur::UR_ANNO_RIFERIMENTO.offset : ur::UR_ANNO.offset);
+            const int evento = intero(e.data(), ur::UR_EVENTO_CIG.offset);
+            bool trovatoPrima = false;
+            for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
+                char* codice = e.data() + ur::UR_EVENTO_CODICE.offsetDi(i);
+                if (vuoto(codice, LUNGHEZZA_CODICE)) continue;
+                const int offsetImporto = ur::UR_EVENTO_IMPORTO.offsetDi(i);
+                char totale[7];
+                const std::string c(codice, LUNGHEZZA_CODICE);
+                if (fnImportoEventiCigCodice(parametri, azienda, dipendente, nullptr, e.data(),
+                                             mese, anno, c.c_str(), c.c_str(), evento, totale,
+                                             "evcigtmp") == 1) {
+                    std::memcpy(e.data() + offsetImporto, totale, sizeof totale);
+                    trovatoPrima = true;
+                } else if (precedente && !trovatoPrima &&
+                           fnImportoEventiCigCodice(parametri, azienda, dipendente, nullptr,
+                                                    e.data(), meseParametri(parametri),
+                                                    annoParametri(parametri), c.c_str(), c.c_str(),
+                                                    evento, totale, "evcigtmp") == 1) {
+                    campi::salvaDecimale(
+                        e.data(), offsetImporto,
+                        decimale(e.data(), offsetImporto) + Dec::carica(totale, sizeof totale));
+                }
+                if (decimale(e.data(), offsetImporto).segno() != 0) continue;
+                std::memset(codice, ' ', LUNGHEZZA_CODICE);
+                campi::salvaDecimale(e.data(), offsetImporto, Dec{});
+                core::salvaInt16(e.data() + ur::UR_EVENTO_NUMERO.offsetDi(i), 0);
+            }
+            sbCompattaCodiciEvento(e.data());
+            if (fnScriviRecord(fd, e.data(), percorso.c_str()) != 0) break;
+        }
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

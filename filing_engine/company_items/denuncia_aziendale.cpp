@@ -1,0 +1,465 @@
+#include "filing_engine/company_items/denuncia_aziendale.hpp"
+#include "filing_engine/company_items/ripartizione_importi_azienda.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/company_items/dipendenti_sostituiti.hpp"
+#include "filing_engine/company_items/forza_aziendale.hpp"
+#include "filing_engine/company_items/voci_l238_l239.hpp"
+#include "filing_engine/company_items/voci_qv_scaglioni.hpp"
+#include "filing_engine/company_items/voci_sindacali.hpp"
+#include "filing_engine/company_items/voci_sospensione_covid.hpp"
+#include "filing_engine/posting/voci_singole.hpp"
+#include "filing_engine/reconciliation/totali_quadratura.hpp"
+#include "filing_engine/reliefs/arretrati_sgravio_edilizia.hpp"
+#include "filing_engine/reliefs/sgravio_contratti_solidarieta.hpp"
+#include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "filing_engine/tfr_funds/compensazione_tesoreria_ril.hpp"
+#include "filing_engine/tfr_funds/fondi_adesione.hpp"
+#include "filing_engine/tfr_funds/recupero_cf30.hpp"
+#include "filing_engine/tfr_funds/tfr_fondo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+namespace at = pds::atele;
+namespace mt = pds::mtele;
+
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_MATRICOLA = 10;
+constexpr const char* ATELE = "/usr/lav/base/atele";
+
+// Company record (payroll "ditte"): the construction relief arrears.
+constexpr int DT_ARRETRATI_SGRAVIO = 409;
+constexpr int DT_MESE_ARRETRATI = 1451;
+
+// atele record of the position: what the company declaration stores.
+constexpr int AT_ADDETTI = 129;
+constexpr int AT_FORZA_EQUIVALENTE = 131;
+constexpr int AT_NUMERO_RECORD = 144;
+
+// Worker's mtele record.
+constexpr int MT_QUALIFICA = 200;
+constexpr int MT_PERCENTUALE = 274;
+constexpr int MT_PERCENTUALE_FORZATA = 485;
+constexpr int MT_CALCOLATO = 505;
+constexpr int MT_ESCLUSO = 506;
+constexpr int MT_IGNORATO = 515;
+
+// tele_r "RC": the code that leaves the worker out of the counts.
+constexpr int TR_CODICE_ESCLUSIONE = 807;
+// tele_p "PC": the treasury-fund amounts.
+constexpr int TP_COMPENSAZIONE_1 = 451, TP_COMPENSAZIONE_2 = 458;
+constexpr int TP_QUOTA = 465, TP_QUOTA_AGGIUNTIVA = 472, TP_PF30 = 530;
+
+// Qualification table: the qualifications that are not part of the workforce.
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+constexpr int TQ_CLASSE = 70;
+
+// The work values of one atele record.
+struct Accumuli {
+    char dare[LD], avere[LD];
+    Dec compensazione, quota, aggiuntiva, pf30, percentuali;
+    int addetti = 0, record = 0;
+    bool nessunoDaCalcolare = true;
+};
+
+// The first failure of the run, kept for the driver.
+struct PrimoErrore {
+    int codice = 0;
+    void registra(int esito) {
+        if (codice == 0 && esito != 0) codice = esito;
+    }
+};
+
+bool selezionato(const char* atele, const char* parametri) {
+    const char* filtro = parametri + PAR_FILTRO_POSIZIONE;
+    const bool tutte = std::string_view(filtro, LUNGHEZZA_MATRICOLA).find_first_not_of(" ") ==
+                           std::string_view::npos ||
+                       filtro[0] == '\0';
+    if (!tutte && std::memcmp(atele + at::AT_POSIZIONE.offset, filtro, LUNGHEZZA_MATRICOLA) != 0)
+        return false;
+    return atele[at::AT_CATEGORIA.offset] == 'P';
+}
+
+// Positions the atele archive on the company's first record of the month: key "A", year, month,
+// company and the position filter.
+void chiaveAtele(char* r, const char* parametri) {
+    std::memset(r, ' ', LUNGHEZZA_RECORD);
+    r[at::AT_TIPO.offset] = 'A';
+    core::salvaInt16(r + at::AT_ANNO.offset, static_cast<int16_t>(annoParametri(parametri)));
+    core::salvaInt16(r + at::AT_MESE.offset, static_cast<int16_t>(meseParametri(parametri)));
+    core::salvaInt16(r + at::AT_DITTA.offset, static_cast<int16_t>(aziendaParametri(parametri)));
+    std::memcpy(r + at::AT_POSIZIONE.offset, parametri + PAR_FILTRO_POSIZIONE, LUNGHEZZA_MATRICOLA);
+}
+
+bool dellAzienda(const char* r, const char* parametri) {
+    return r[at::AT_TIPO.offset] == 'A' &&
+           pds::intero(r, at::AT_ANNO) == annoParametri(parametri) &&
+           pds::intero(r, at::AT_MESE) == meseParametri(parametri) &&
+           pds::intero(r, at::AT_DITTA) == aziendaParametri(parametri);
+}
+
+// 1 when the qualification leaves the worker out of the workforce: its record is missing or of
+// class "C1" or "C2".
+bool qualificaEsclusa(int qualifica) {
+    if (qualifica == 0) return false;
+    std::vector<char> q(LUNGHEZZA_RECORD, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(qualifica, 1, CODICE_TABELLA_QUALIFICHE,
+                                            "/usr/pag/base/tabqu", q.data(), 1) != 1)
+        return true;
+    return std::memcmp(q.data() + TQ_CLASSE, "C1", 2) == 0 ||
+           std::memcmp(q.data() + TQ_CLASSE, "C2", 2) == 0;
+}
+
+// 1 when the worker's percentage does not enter the full-time-equivalent sum.
+bool fuoriDallaForza(const char* m, bool sostituito) {
+    if (std::memcmp(m + mt::MT_TIPO_CONTRIBUZIONE.offset, "73", 2) == 0) return true;
+    const char t = m[mt::MT_TIPO_LAVORATORE.offset];
+    if ((t == 'S' || t == 'U') && m[mt::MT_PART_TIME.offset] == 'F' &&
+        m[mt::MT_TEMPO_DETERMINATO.offset] == 'D')
+        return true;
+    return qualificaEsclusa(campi::intero(m, MT_QUALIFICA)) || sostituito;
+}
+
+// The worker's share of the full-time-equivalent sum.
+Dec percentualeLavoratore(const char* m) {
+    const Dec forzata = campi::decimale(m, MT_PERCENTUALE_FORZATA);
+    if (forzata.segno() >= 0) return forzata;
+    const Dec percentuale = campi::decimale(m, MT_PERCENTUALE);
+    if (!percentuale.zero()) return percentuale;
+    return Dec::daIntero(100);
+}
+
+// The workers' records of the position: their reconciliation totals, treasury-fund amounts and
+// counts.
+void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, PrimoErrore& errore,
+                        uint32_t finestra) {
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const std::string nomeMtele = percorsoArchivioLav(azienda, "mtele");
+    const std::string nomeTeleR = percorsoArchivioLav(azienda, "tele_r");
+    const std::string nomeTeleP = percorsoArchivioLav(azienda, "tele_p");
+    isam::ArchivioAperto mtele(nomeMtele, 'u', 'm');
+    if (!mtele) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", mtele.errore(), nomeMtele);
+        errore.registra(mtele.errore());
+    }
+    isam::ArchivioAperto teleR(nomeTeleR, 'r', 'm');
+    if (!teleR) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", teleR.errore(), nomeTeleR);
+        errore.registra(teleR.errore());
+    }
+    isam::ArchivioAperto teleP(nomeTeleP, 'r', 'm');
+    if (!teleP) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", teleP.errore(), nomeTeleP);
+        errore.registra(teleP.errore());
+    }
+    if (!mtele || !teleR || !teleP) return;
+    const char* posizione = atele + at::AT_POSIZIONE.offset;
+    std::vector<char> buffer(
+        static_cast<std::size_t>(std::max(mtele.lunghezzaRecord(), LUNGHEZZA_RECORD)), ' ');
+    sbCostruisciRecordDenunciaAziendale(parametri, posizione, buffer.data());
+    const std::span<char> m(buffer.data(), static_cast<std::size_t>(mtele.lunghezzaRecord()));
+    std::vector<char> r(static_cast<std::size_t>(teleR.lunghezzaRecord()), '\0');
+    std::vector<char> p(static_cast<std::size_t>(teleP.lunghezzaRecord()), '\0');
+    std::string ultimoLavoratore;
+    for (int rc = mtele.leggiDaChiave(m); rc == 0; rc = mtele.leggiSuccessivo(m)) {
+        const char* d = m.data();
+        if (std::memcmp(d + mt::MT_TIPO.offset, "DC", 2) != 0 ||
+            pds::intero(d, mt::MT_ANNO) != anno || pds::intero(d, mt::MT_MESE) != mese ||
+            std::memcmp(d + mt::MT_POSIZIONE.offset, posizione, LUNGHEZZA_MATRICOLA) != 0)
+            break;
+        if (d[MT_IGNORATO] == 'S') continue;
+        sbMostraProgresso(finestra, fmt::format(" | |Dip.            [{:20.20}] [{:20.20}]|",
+                                                std::string(d + mt::MT_COGNOME.offset, 20),
+                                                std::string(d + mt::MT_NOME.offset, 20)));
+        if (d[MT_CALCOLATO] == ' ') acc.nessunoDaCalcolare = false;
+        const std::string lavoratore(d + mt::MT_LAVORATORE.offset, 16);
+        const int progressivo = pds::intero(d, mt::MT_PROGRESSIVO);
+        // The worker's pay data: the key of his record with 1 and 0 in the last two integers.
+        auto chiaveDati = [&](std::vector<char>& k, const char* tipo) {
+            std::fill(k.begin(), k.end(), '\0');
+            std::memcpy(k.data(), d, 34);
+            std::memcpy(k.data(), tipo, 2);
+            core::salvaInt16(k.data() + 34, 1);
+            if (k.size() > 37) core::salvaInt16(k.data() + 36, 0);
+        };
+        chiaveDati(r, "RC");
+        if (teleR.leggiEsatto(r) == 0) {
+            fnCalcolaTotaliQuadratura(azienda, anno, mese, posizione, nullptr, 0, 0, r.data(),
+                                      nullptr, 0, 0, acc.dare, acc.avere, 0);
+            if (std::memcmp(r.data() + TR_CODICE_ESCLUSIONE, "NFOR", 4) == 0) {
+                m[MT_ESCLUSO] = 'S';
+                const int esito = mtele.riscrivi(m);
+                if (esito != 0) {
+                    mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", esito, nomeMtele);
+                    errore.registra(esito);
+                }
+            }
+        }
+        chiaveDati(p, "PC");
+        if (teleP.leggiEsatto(p) == 0) {
+            acc.quota += campi::decimale(p.data(), TP_QUOTA);
+            acc.aggiuntiva += campi::decimale(p.data(), TP_QUOTA_AGGIUNTIVA);
+            acc.pf30 += campi::decimale(p.data(), TP_PF30);
+            acc.compensazione += campi::decimale(p.data(), TP_COMPENSAZIONE_1) +
+                                 campi::decimale(p.data(), TP_COMPENSAZIONE_2);
+            fnCalcolaTotaliQuadratura(azienda, anno, mese, posizione, nullptr, 0, 0, nullptr,
+                                      p.data(), 0, 0, acc.dare, acc.avere, 0);
+        }
+        fnCalcolaTotaliQuadratura(azienda, anno, mese, posizione, lavoratore.c_str(), progressivo,
+                                  1, nullptr, nullptr, 0, 1, acc.dare, acc.avere, 0);
+        // Each worker counts once, whatever the number of his records.
+        if (lavoratore != ultimoLavoratore) {
+            const bool escluso = m[MT_ESCLUSO] == 'S';
+            const char t = d[mt::MT_TIPO_LAVORATORE.offset];
+            if (t != 'Z' && t != 'T' && t != 'V') {
+                const bool sostituito = fnEsisteDipSost(lavoratore.c_str()) == 1;
+                if (!sostituito && !escluso) ++acc.addetti;
+                if (!escluso && !fuoriDallaForza(d, sostituito))
+                    acc.percentuali += percentualeLavoratore(d);
+            }
+            if (!escluso) ultimoLavoratore = lavoratore;
+        }
+        ++acc.record;
+    }
+}
+
+void postaTesoreria(char* parametri, const char* denuncia, Accumuli& acc) {
+    char quota[LD], aggiuntiva[LD], compensazione[LD];
+    acc.quota.salva(quota, LD);
+    acc.aggiuntiva.salva(aggiuntiva, LD);
+    acc.compensazione.salva(compensazione, LD);
+    VociTesoreria voci;
+    sbRipartisciQuoteTesoreria(quota, aggiuntiva, compensazione, &voci);
+    const int anno = annoParametri(parametri);
+    const std::pair<const char*, const char*> poste[] = {
+        {"PF10", voci.pf10}, {"PF20", voci.pf20}, {"PA10", voci.pa10}, {"PA20", voci.pa20}};
+    for (const auto& [codice, importo] : poste)
+        if (!Dec::carica(importo, LD).zero())
+            fnPostaVociFondoTFR(parametri, denuncia, codice, importo, anno);
+    if (!acc.pf30.zero()) {
+        char pf30[LD];
+        acc.pf30.salva(pf30, LD);
+        fnPostaVociFondoTFR(parametri, denuncia, "PF30", pf30, anno);
+    }
+}
+
+// The company declaration of one atele record; the record is rewritten by the caller.
+void calcolaPosizione(char* parametri, const char* azienda, char* atele, int addettiArretrati,
+                      PrimoErrore& errore, int mascheraModuli, uint32_t finestra) {
+    const int codiceAzienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const char* posizione = atele + at::AT_POSIZIONE.offset;
+    Accumuli acc;
+    Dec{}.salva(acc.dare, LD);
+    Dec{}.salva(acc.avere, LD);
+    const std::string codicePosizione(posizione, LUNGHEZZA_MATRICOLA);
+
+    errore.registra(sbCreaArchivioDipSost());
+    // The employees of the workforce without a declaration record of the month start the count.
+    if (fnContaDipendentiForzaAziendale(codiceAzienda, anno, mese, codicePosizione.c_str(),
+                                        &acc.addetti) < 0)
+        errore.registra(-1);
+    sbElaboraCessatiAnnoPrecedente(parametri, azienda);
+    sbRicalcolaVociQV(azienda, atele);
+
+    std::vector<char> denuncia(LUNGHEZZA_RECORD, ' ');
+    sbCostruisciRecordDenunciaAziendale(parametri, posizione, denuncia.data());
+    if (fnContributoMobilita(parametri, denuncia.data(), azienda) < 0) errore.registra(-1);
+    // The solidarity-contract reliefs of the periods that declare them.
+    char sgravioSolidarieta[LD];
+    sbSgravioSolidarietaDenuncia(parametri, azienda, denuncia.data(), mascheraModuli,
+                                 sgravioSolidarieta);
+    fnCalcolaCodiciL238_L239(parametri, azienda, denuncia.data(), finestra);
+    // The company master's period amounts, shared out over the position's workers.
+    fnRipartisciImportiAziendaLavoratori(parametri, denuncia.data(), azienda);
+
+    sbMostraProgresso(finestra, "Calcolo totali ...| |");
+    percorriLavoratori(parametri, atele, acc, errore, finestra);
+    sbCancellaArchivioDipSost();
+
+    postaTesoreria(parametri, denuncia.data(), acc);
+    // The compensation covers the workers' quota items up to its total, PF10 first.
+    char compensazione[LD];
+    acc.compensazione.salva(compensazione, LD);
+    for (const char* codice : {"PF10", "PA10"})
+        if (fnRipartisciCompensazioneTeleRil(atele, codiceAzienda, compensazione, codice) < 0)
+            errore.registra(-1);
+    fnCalcolaTotaliQuadratura(codiceAzienda, anno, mese, codicePosizione.c_str(), nullptr, -1, -1,
+                              nullptr, nullptr, 1, 0, acc.dare, acc.avere, 0);
+    // The COVID suspension items take up what the debit leaves uncovered; the position's
+    // suspension mode is not known here, so only the negative items and shares are settled.
+    if (fnRettificaVociACSospensioneCovid(parametri, azienda, denuncia.data(), ' ', acc.dare,
+                                          acc.avere) != 0)
+        errore.registra(-1);
+
+    // A month without worker records takes the head count the arrears step gave.
+    if (acc.record == 0 && addettiArretrati > 0) acc.addetti = addettiArretrati;
+    core::salvaInt16(atele + AT_ADDETTI, static_cast<int16_t>(acc.addetti));
+    core::salvaInt16(atele + AT_NUMERO_RECORD, static_cast<int16_t>(acc.record));
+    atele[at::AT_CONGELATO.offset] = 'N';
+    std::memcpy(atele + at::AT_TOTALE_1.offset, acc.dare, LD);
+    std::memcpy(atele + at::AT_TOTALE_1_RIPORTO.offset, acc.dare, LD);
+    std::memcpy(atele + at::AT_TOTALE_2.offset, acc.avere, LD);
+    std::memcpy(atele + at::AT_TOTALE_2_RIPORTO.offset, acc.avere, LD);
+    char somma[LD];
+    acc.percentuali.salva(somma, LD);
+    core::salvaInt16(atele + AT_FORZA_EQUIVALENTE,
+                     static_cast<int16_t>(fnForzaAziendaleEquivalente(somma, acc.addetti)));
+
+    // The fund membership items of the position: head counts, then joinings and leavings.
+    TabellaFondi fondi;
+    sbAzzeraTabellaFondi(&fondi);
+    sbContaDipendentiFondi(parametri, denuncia.data(), &fondi);
+    sbVociAdesioneRecessoFondi(parametri, denuncia.data(), azienda, &fondi);
+    // The union data of the month (and, in 2015, of its flagged months).
+    sbVociSindacaliDenuncia(parametri, azienda, denuncia.data());
+    if (acc.nessunoDaCalcolare) atele[at::AT_CALCOLATO.offset] = 'N';
+}
+
+int calcolaDenuncia(char* parametri, const char* azienda, int mascheraModuli, uint32_t finestra) {
+    PrimoErrore errore;
+    // Company items carry no worker.
+    core::salvaInt16(parametri + PAR_DIPENDENTE, 0);
+    core::salvaInt16(parametri + PAR_LAVORO_1, 0);
+    core::salvaInt16(parametri + PAR_LAVORO_2, 0);
+    core::salvaInt16(parametri + PAR_LAVORO_3, 0);
+    std::vector<char> r(LUNGHEZZA_RECORD, ' ');
+    int addettiArretrati = 0;
+    {
+        isam::ArchivioAperto atele(ATELE, 'r', 'm');
+        if (!atele) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", atele.errore(), ATELE);
+            errore.registra(atele.errore());
+        } else {
+            const bool arretrati =
+                azienda[DT_ARRETRATI_SGRAVIO] == 'S' &&
+                campi::intero(azienda, DT_MESE_ARRETRATI) == meseParametri(parametri);
+            int daChiedere = 1, risposta = 0;
+            chiaveAtele(r.data(), parametri);
+            std::span<char> letto(r.data(), static_cast<std::size_t>(atele.lunghezzaRecord()));
+            for (int rc = atele.leggiDaChiave(letto); rc == 0 && dellAzienda(r.data(), parametri);
+                 rc = atele.leggiSuccessivo(letto)) {
+                if (!selezionato(r.data(), parametri)) continue;
+                std::vector<char> denuncia(LUNGHEZZA_RECORD, ' ');
+                sbCostruisciRecordDenunciaAziendale(parametri, r.data() + at::AT_POSIZIONE.offset,
+                                                    denuncia.data());
+                sbRecuperoCF30AnnoPrecedente(parametri, denuncia.data(), azienda);
+                if (!arretrati || daChiedere == 0) continue;
+                sbRiportaArretratiSgravioEdilizia(parametri, denuncia.data(), azienda,
+                                                  &addettiArretrati, 0, &daChiedere, &risposta,
+                                                  nullptr);
+            }
+        }
+    }
+    isam::ArchivioAperto atele(ATELE, 'u', 'm');
+    if (!atele) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", atele.errore(), ATELE);
+        errore.registra(atele.errore());
+        return errore.codice;
+    }
+    chiaveAtele(r.data(), parametri);
+    std::span<char> letto(r.data(), static_cast<std::size_t>(atele.lunghezzaRecord()));
+    for (int rc = atele.leggiDaChiave(letto); rc == 0 && dellAzienda(r.data(), parametri);
+         rc = atele.leggiSuccessivo(letto)) {
+        if (!selezionato(r.data(), parametri)) continue;
+        calcolaPosizione(parametri, azienda, r.data(), addettiArretrati, errore, mascheraModuli,
+                         finestra);
+        const int esito = atele.riscrivi(letto);
+        if (esito != 0) {
+            mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", esito, ATELE);
+            errore.registra(esito);
+        }
+    }
+    return errore.codice;
+}
+
+}  // namespace
+
+void sbCostruisciRecordDenunciaAziendale(const char* parametri, const char* posizione,
+                                         char* denuncia) {
+    std::memset(denuncia, ' ', LUNGHEZZA_RECORD);
+    std::memcpy(denuncia + mt::MT_TIPO.offset, "DC", 2);
+    core::salvaInt16(denuncia + mt::MT_MESE.offset, static_cast<int16_t>(meseParametri(parametri)));
+    core::salvaInt16(denuncia + mt::MT_ANNO.offset, static_cast<int16_t>(annoParametri(parametri)));
+    std::memcpy(denuncia + mt::MT_POSIZIONE.offset, posizione, LUNGHEZZA_MATRICOLA);
+    core::salvaInt16(denuncia + mt::MT_PROGRESSIVO.offset, 0);
+}
+
+int fnForzaAziendaleEquivalente(const char* sommaPercentuali, int addetti) {
+    const Dec s =
+        Dec::dividi(Dec::carica(sommaPercentuali, LD) - *Dec::daTesto("0.01"), Dec::daIntero(100));
+    const int forza = s.segno() > 0 && s < Dec::daIntero(1)
+                          ? 1
+                          : static_cast<int>(s.arrotondato(0).parteIntera());
+    return forza == 0 ? addetti : forza;
+}
+
+void sbRipartisciQuoteTesoreria(const char* quota, const char* aggiuntiva, char* compensazione,
+                                VociTesoreria* voci) {
+    Dec pf10, pf20, pa10, pa20;
+    const Dec f = Dec::carica(quota, LD), a = Dec::carica(aggiuntiva, LD);
+    Dec c = Dec::carica(compensazione, LD);
+    if (f.segno() > 0) {
+        if (c.zero()) {
+            pf20 = f;
+        } else if (f <= c) {
+            pf10 = f;
+            c -= f;
+        } else {
+            pf10 = c;
+            pf20 = f - c;
+            c = Dec{};
+        }
+    }
+    if (a.segno() > 0) {
+        if (c.zero())
+            pa20 = a;
+        else if (a <= c)
+            pa10 = a;
+        else {
+            pa10 = c;
+            pa20 = a - c;
+        }
+    }
+    c.salva(compensazione, LD);
+    pf10.salva(voci->pf10, LD);
+    pf20.salva(voci->pf20, LD);
+    pa10.salva(voci->pa10, LD);
+    pa20.salva(voci->pa20, LD);
+}
+
+void sbCalcolaDenunciaAziendale(char* parametri, const char* azienda, int mascheraModuli,
+                                uint32_t finestraProgresso) {
+    calcolaDenuncia(parametri, azienda, mascheraModuli, finestraProgresso);
+}
+
+int fnCalcolaDenunciaAziendale(char* parametri, const char* azienda, int mascheraModuli,
+                               uint32_t finestraProgresso) {
+    return calcolaDenuncia(parametri, azienda, mascheraModuli, finestraProgresso);
+}
+
+}  // namespace kal::filing

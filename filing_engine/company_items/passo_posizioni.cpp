@@ -1,0 +1,360 @@
+#include "filing_engine/company_items/passo_posizioni.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/atele.hpp"
+#include "filing_engine/archives/ced.hpp"
+#include "filing_engine/archives/indicatori_sezioni.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/declarants/apri_atele.hpp"
+#include "filing_engine/declarants/dichiaranti_alias.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace lv = pds::lavdip;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+
+constexpr const char* PERCORSO_LAVINPS = "/usr/lav/base/lavinps";
+constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
+constexpr const char* PERCORSO_POSENP = "/usr/lav/base/posenp";
+constexpr int LUNGHEZZA_RECORD_LAVORATORE = 2048;
+constexpr int LAYOUT_MTELE = 4;
+constexpr int LAYOUT_TELE_R = 5;
+constexpr int CATEGORIA_DIPENDENTI = 1;
+
+using Buffer = std::vector<char>;
+Buffer buffer(int lunghezza = pds::MAX_LUNGHEZZA_RECORD) {
+    return Buffer(static_cast<std::size_t>(lunghezza), 0);
+}
+
+bool vuoto(std::string_view testo) {
+    return testo.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
+std::string_view campo(const char* record, const pds::Campo& c) {
+    return {record + c.offset, c.lunghezza};
+}
+void copia(char* destinazione, const char* sorgente, int lunghezza) {
+    std::memcpy(destinazione, sorgente, static_cast<std::size_t>(lunghezza));
+}
+
+// The kinds of the registry in walk order, with the flag that declares each.
+struct TipoRegistro {
+    char tipo;
+    int indiceFlag;
+};
+constexpr TipoRegistro tipiRegistro[] = {{'D', 0}, {'C', 1}, {'P', 2},
+                                         {'I', 3}, {'E', 4}, {'M', 5}};
+
+bool dichiarato(const char* registro, const TipoRegistro& t) {
+    return registro[lv::LV_DICHIARATO.offsetDi(t.indiceFlag)] == 'S';
+}
+
+// Registry kinds whose records this step builds now: employees, collaborators and payees. The
+// ex-INPDAP record takes the public-sector data of the ex-INPDAP builder, the ex-ENPALS record the
+// code of the entertainment position and the ex-DMAG record the composed agricultural position
+// code, which come with the builders of those kinds.
+bool tipoCostruito(char tipo) {
+    return tipo == 'D' || tipo == 'C' || tipo == 'P';
+}
+
+}  // namespace
+
+std::vector<TipoAtele> fnTipiAteleDaLettera(char lettera) {
+    switch (lettera) {
+        case 'D':
+            return {TipoAtele::PosizioniInps};
+        case 'C':
+        case 'P':
+            return {TipoAtele::Collaboratori};
+        case 'I':
+            return {TipoAtele::ExInpdap};
+        case 'E':
+            return {TipoAtele::ExEnpals};
+        case 'M':
+            return {TipoAtele::ExDmag};
+        case 'T':
+            return {TipoAtele::PosizioniInps, TipoAtele::Collaboratori, TipoAtele::ExInpdap,
+                    TipoAtele::ExEnpals, TipoAtele::ExDmag};
+        default:
+            return {};
+    }
+}
+
+namespace {
+// Whether the company keeps a public-sector company record (dmaditte), read silently.
+bool haDittaDma(int azienda) {
+    Buffer dmaditte = buffer();
+    return fnLeggiDittaDma(azienda, dmaditte.data(), 0) == 0;
+}
+
+// Whether the labour area keeps the entertainment positions' archive.
+bool esistonoPosizioniEnpals() {
+    isam::ArchivioAperto posizioni(PERCORSO_POSENP, 'r', 'm');
+    return static_cast<bool>(posizioni);
+}
+
+}  // namespace
+
+int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
+                              char* recordAziendaLav, char lettera, uint32_t finestraProgresso) {
+    sbMostraProgresso(finestraProgresso, "Calcolo ...| |");
+    // The first failure of the company records counts: a later kind that succeeds does not hide
+    // it.
+    int esito = 0;
+    for (TipoAtele tipo : fnTipiAteleDaLettera(lettera)) {
+        int r = 0;
+        if (tipo == TipoAtele::PosizioniInps)
+            r = fnScriviAteleDaPosizioniINPS(parametri, recordAziendaLav, PERCORSO_LAVINPS, 1);
+        else if (tipo == TipoAtele::Collaboratori)
+            r = fnApriAtele(parametri, recordAziendaLav);
+        // The public-sector record only for a company that has one in dmaditte, the
+        // entertainment records from the labour area's positions; a company without either runs
+        // as before. The ex-DMAG records are not written here.
+        else if (tipo == TipoAtele::ExInpdap && haDittaDma(aziendaParametri(parametri)))
+            r = fnAteleDma(parametri, recordUnica, nullptr, 2);
+        else if (tipo == TipoAtele::ExEnpals && esistonoPosizioniEnpals())
+            r = fnAteleEnpals(parametri, recordAziendaLav, PERCORSO_POSENP, 0);
+        if (r != 0 && esito == 0) esito = r;
+    }
+    if (esito != 0) return esito;
+    if (int r = fnVerificaPersonalizzazioneCed(parametri, 1); r != 0) return r;
+    fnCalcolaLavoratoriRegistroLav(parametri, recordAziendaLav, lettera, nullptr,
+                                   finestraProgresso);
+    return 0;
+}
+
+int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
+                                 const char* percorsoPosizioni, int /*flag*/) {
+    isam::ArchivioAperto posizioni(percorsoPosizioni, 'r', 'm');
+    if (!posizioni) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", posizioni.errore(),
+                             percorsoPosizioni);
+        return 0;
+    }
+    isam::ArchivioAperto atele(PERCORSO_ATELE, 'u', 'm');
+    if (!atele) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", atele.errore(),
+                             PERCORSO_ATELE);
+        return 0;
+    }
+    const int azienda = aziendaParametri(parametri);
+    const bool conFiltro = filtroPosizioneImpostato(parametri);
+    const std::string_view filtro = filtroPosizione(parametri);
+    Buffer r = buffer(posizioni.lunghezzaRecord());
+    r[pds::inps::IN_TIPO.offset] = 'A';
+    isam::stint(azienda, r.data() + pds::inps::IN_DITTA.offset);
+    isam::stint(0, r.data() + pds::inps::IN_NUMERO.offset);
+    for (int rc = posizioni.leggiDaChiave(r);
+         rc == 0 && r[pds::inps::IN_TIPO.offset] == 'A' &&
+         isam::ldint(r.data() + pds::inps::IN_DITTA.offset) == azienda;
+         rc = posizioni.leggiSuccessivo(r)) {
+        const std::string_view codice = campo(r.data(), pds::inps::IN_CODICE);
+        if (vuoto(codice) || (conFiltro && codice != filtro)) continue;
+        if (fnScriviRecordAtele(parametri, CATEGORIA_DIPENDENTI, atele.handle(), recordAzienda,
+                                r.data()) != 0)
+            break;
+    }
+    return 0;
+}
+
+int fnLeggiPosizioneLavinps(int azienda, int numero, char* record) {
+    isam::ArchivioAperto a(PERCORSO_LAVINPS, 'r', 'm');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), PERCORSO_LAVINPS);
+        return -1;
+    }
+    Buffer r = buffer(a.lunghezzaRecord());
+    r[pds::inps::IN_TIPO.offset] = 'A';
+    isam::stint(azienda, r.data() + pds::inps::IN_DITTA.offset);
+    isam::stint(numero, r.data() + pds::inps::IN_NUMERO.offset);
+    if (a.leggiEsatto(r) != 0) return 0;
+    std::copy(r.begin(), r.end(), record);
+    return 1;
+}
+
+int fnPosizioneINPSEsclusaDaFiltro(const char* parametri, const char* recordRegistro) {
+    if (!filtroPosizioneImpostato(parametri)) return 0;
+    Buffer posizione = buffer();
+    const int numero = isam::ldint(recordRegistro + lv::LV_POSIZIONE_INPS.offset);
+    if (fnLeggiPosizioneLavinps(aziendaParametri(parametri), numero, posizione.data()) != 1)
+        return 0;
+    return campo(posizione.data(), pds::inps::IN_CODICE) != filtroPosizione(parametri) ? 1 : 0;
+}
+
+int fnHaPosizioneINPSDipendente(const char* recordDipendente) {
+    return isam::ldint(recordDipendente + pds::dip::DIP_POSIZIONE_INPS.offset) != 0 ? 1 : 0;
+}
+
+void sbChiaveTeleRDaMtele(const char* recordLavoratore, char* recordTeleR, const char* tipo) {
+    copia(recordTeleR + tr::TR_TIPO.offset, tipo, tr::TR_TIPO.lunghezza);
+    for (const auto* c :
+         {&mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE, &mt::MT_LAVORATORE, &mt::MT_PROGRESSIVO})
+        copia(recordTeleR + c->offset, recordLavoratore + c->offset, c->lunghezza);
+    isam::stint(1, recordTeleR + tr::TR_PROGRESSIVO_2.offset);
+    isam::stint(0, recordTeleR + tr::TR_PROGRESSIVO_3.offset);
+}
+
+void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordAziendaLav*/,
+                                    const char* recordRegistro, const char* /*recordPosizione*/,
+                                    char* recordLavoratore, char tipo) {
+    copia(recordLavoratore + mt::MT_COGNOME.offset, recordRegistro + lv::LV_COGNOME.offset, 25);
+    copia(recordLavoratore + mt::MT_NOME.offset, recordRegistro + lv::LV_NOME.offset,
+          mt::MT_NOME.lunghezza);
+    switch (tipo) {
+        case 'C':
+        case 'P':
+            copia(recordLavoratore + mt::MT_TIPO_RAPPORTO.offset,
+                  recordRegistro + lv::LV_1823.offset, 2);
+            copia(recordLavoratore + mt::MT_ATTIVITA.offset, recordRegistro + lv::LV_1825.offset,
+                  2);
+            copia(recordLavoratore + mt::MT_CONTRATTO_COLLABORATORE.offset,
+                  recordRegistro + lv::LV_1827.offset, 3);
+            break;
+        case 'D': {
+            // The municipality: the registry's code when it has one. The look-up of the code by
+            // the position's or the registry's place name needs the municipalities' layout.
+            if (!vuoto(campo(recordRegistro, lv::LV_COMUNE)))
+                copia(recordLavoratore + mt::MT_COMUNE.offset,
+                      recordRegistro + lv::LV_COMUNE.offset, 4);
+            const int32_t inizio = core::caricaInt32(recordRegistro + lv::LV_DATA_INIZIO.offset);
+            if (inizio > 0) {
+                const core::DataCivile d = core::dataDaNumero(inizio);
+                if (d.anno == annoParametri(parametri) && d.mese == meseParametri(parametri)) {
+                    isam::stint(d.giorno, recordLavoratore + mt::MT_GIORNO_ASSUNZIONE.offset);
+                    copia(recordLavoratore + mt::MT_CODICE_ASSUNZIONE.offset, "1 ", 2);
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAziendaLav,
+                                const char* recordRegistro, char tipo, int mteleHandle,
+                                int teleRHandle) {
+    if (!tipoCostruito(tipo)) return 0;
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    Buffer posizione = buffer();
+    if (tipo == 'D') {
+        const int32_t fineMese = core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno));
+        const int32_t inizio = core::caricaInt32(recordRegistro + lv::LV_DATA_INIZIO.offset);
+        const int numero = isam::ldint(recordRegistro + lv::LV_POSIZIONE_INPS.offset);
+        if (fineMese < inizio || numero == 0 ||
+            fnPosizioneINPSEsclusaDaFiltro(parametri, recordRegistro) != 0 ||
+            fnLeggiPosizioneLavinps(aziendaParametri(parametri), numero, posizione.data()) != 1)
+            return 0;
+    }
+    char indicatori[NUMERO_INDICATORI_SEZIONE];
+    std::fill(std::begin(indicatori), std::end(indicatori), ' ');
+    Buffer lavoratore = buffer(LUNGHEZZA_RECORD_LAVORATORE);
+    Buffer settimane = buffer(LUNGHEZZA_RECORD_LAVORATORE);
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(lavoratore.data(), LUNGHEZZA_RECORD_LAVORATORE,
+                                                   LAYOUT_MTELE) != 0)
+        return 1;
+    if (tipo == 'D' && labor::svc4::fnLAVAzzeraBufferConLimiteW32(
+                           settimane.data(), LUNGHEZZA_RECORD_LAVORATORE, LAYOUT_TELE_R) != 0)
+        return 1;
+    char* r = lavoratore.data();
+    r[mt::MT_TIPO.offset] = tipo;
+    r[mt::MT_TIPO.offset + 1] = 'C';
+    isam::stint(mese, r + mt::MT_MESE.offset);
+    isam::stint(anno, r + mt::MT_ANNO.offset);
+    if (tipo == 'D') {
+        const char* codice = filtroPosizioneImpostato(parametri)
+                                 ? parametri + PAR_FILTRO_POSIZIONE
+                                 : posizione.data() + pds::inps::IN_CODICE.offset;
+        copia(r + mt::MT_POSIZIONE.offset, codice, mt::MT_POSIZIONE.lunghezza);
+    }
+    copia(r + mt::MT_LAVORATORE.offset, recordRegistro + lv::LV_CODICE_LAVORATORE.offset,
+          mt::MT_LAVORATORE.lunghezza);
+    isam::stint(1, r + mt::MT_PROGRESSIVO.offset);
+    // A worker who already has his record of the month (from the payroll, say) keeps it.
+    Buffer esistente = lavoratore;
+    if (isam::isamrk(mteleHandle, esistente.data(), 0) == 0) return 0;
+    sbCompilaDenunciaDaRegistroLav(parametri, recordAziendaLav, recordRegistro, posizione.data(), r,
+                                   tipo);
+    if (tipo == 'D') {
+        std::fill(indicatori, indicatori + 4, 'S');
+        sbChiaveTeleRDaMtele(r, settimane.data(), "RC");
+        sbImpostaIndicatoriSezioni(indicatori, r, settimane.data(), 1);
+    } else {
+        std::fill(indicatori, indicatori + 3, 'S');
+        sbImpostaIndicatoriSezioni(indicatori, r, nullptr, 1);
+    }
+    if (fnScriviRecord(mteleHandle, r, "mtele") != 0) return 1;
+    if (tipo == 'D' && fnScriviRecord(teleRHandle, settimane.data(), "tele_r") != 0) return 1;
+    return 0;
+}
+
+int fnCalcolaLavoratoriRegistroLav(const char* parametri, char* recordAziendaLav, char lettera,
+                                   const char* primoLavoratore, uint32_t finestraProgresso) {
+    const int azienda = aziendaParametri(parametri);
+    isam::ArchivioAperto mtele(percorsoArchivioLav(azienda, "mtele"), 'u', 'm');
+    isam::ArchivioAperto teleR(percorsoArchivioLav(azienda, "tele_r"), 'u', 'm');
+    isam::ArchivioAperto registro(percorsoArchivioLav(azienda, "lavdip"), 'r', 'm');
+    const std::pair<const isam::ArchivioAperto*, const char*> aperture[] = {
+        {&mtele, "mtele"}, {&teleR, "tele_r"}, {&registro, "lavdip"}};
+    for (const auto& [archivio, nome] : aperture) {
+        if (!*archivio) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio->errore(),
+                                 percorsoArchivioLav(azienda, nome));
+            return 1;
+        }
+    }
+    if (registro.selezionaChiave(lv::CHIAVE_LAVORATORE) != 0) return 1;
+    Buffer r = buffer(registro.lunghezzaRecord());
+    r[lv::LV_TIPO.offset] = 'A';
+    isam::stint(0, r.data() + lv::LV_ANNO.offset);
+    std::fill_n(r.data() + lv::LV_CODICE_LAVORATORE.offset, lv::LV_CODICE_LAVORATORE.lunghezza,
+                ' ');
+    if (primoLavoratore != nullptr)
+        copia(r.data() + lv::LV_CODICE_LAVORATORE.offset, primoLavoratore,
+              lv::LV_CODICE_LAVORATORE.lunghezza);
+    isam::stint(0, r.data() + lv::LV_NUMERO.offset);
+    for (int rc = registro.leggiDaChiave(r); rc == 0 && r[lv::LV_TIPO.offset] == 'A';
+         rc = registro.leggiSuccessivo(r)) {
+        if (primoLavoratore != nullptr &&
+            std::memcmp(r.data() + lv::LV_CODICE_LAVORATORE.offset, primoLavoratore,
+                        lv::LV_CODICE_LAVORATORE.lunghezza) != 0)
+            break;
+        sbMostraProgresso(
+            finestraProgresso,
+            fmt::format(" | |Lav.    [{:04d}]  [{:20.20}] [{:20.20}]|",
+                        isam::ldint(r.data() + lv::LV_NUMERO.offset),
+                        campo(r.data(), lv::LV_COGNOME), campo(r.data(), lv::LV_NOME)));
+        for (const TipoRegistro& t : tipiRegistro) {
+            if ((lettera != 'T' && lettera != t.tipo) || !dichiarato(r.data(), t)) continue;
+            if (fnCreaDenunciaDaRegistroLav(parametri, recordAziendaLav, r.data(), t.tipo,
+                                            mtele.handle(), teleR.handle()) != 0)
+                return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

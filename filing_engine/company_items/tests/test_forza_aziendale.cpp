@@ -1,0 +1,278 @@
+// The workforce count of a month and position with its leavers counted as substituted, the
+// payslip scan of the workforce count (which payslips belong to a leaver's current
+// employment) and the yearly contribution of the employees of the year before.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/company_items/dipendenti_sostituiti.hpp"
+#include "filing_engine/company_items/forza_aziendale.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+
+TEST(VisitaBustaRapportoCorrente, FermaSullaBustaDelRapportoCorrente) {
+    struct Caso {
+        int32_t assunzioneAnagrafica, assunzioneBusta, cessazione;
+        char byte218;
+        int esito, trovata;
+    };
+    const Caso casi[] = {
+        {1000, 1000, 2000, ' ', 2, 1},  // termination of the current hiring
+        {1000, 900, 2000, ' ', 1, 0},   // termination of an earlier hiring
+        {0, 900, 2000, ' ', 2, 1},      // a master without hiring date: any termination
+        {1000, 1000, 0, ' ', 1, 0},     // no termination
+        {1000, 900, 0, '5', 2, 1},      // marked as of the current employment
+    };
+    for (const Caso& c : casi) {
+        std::string anagrafica(2048, '\0'), busta(2400, '\0');
+        core::salvaInt32(anagrafica.data() + dp::DIP_DATA_ASSUNZIONE.offset,
+                         c.assunzioneAnagrafica);
+        core::salvaInt32(busta.data() + bu::BU_DATA_ASSUNZIONE.offset, c.assunzioneBusta);
+        core::salvaInt32(busta.data() + bu::BU_DATA_CESSAZIONE.offset, c.cessazione);
+        busta[bu::BU_218.offset] = c.byte218;
+        ContestoRapportoCorrente contesto{anagrafica.data()};
+        EXPECT_EQ(fnVisitaBustaRapportoCorrente(busta.data(), &contesto), c.esito)
+            << c.assunzioneBusta << " " << c.cessazione << " " << c.byte218;
+        EXPECT_EQ(contesto.trovata, c.trovata);
+    }
+}
+
+constexpr int ANNO = 2024;
+
+void salvaDec(std::string& r, int offset, const char* valore) {
+    core::Dec::daTesto(valore).value().salva(r.data() + offset, 7);
+}
+
+class CessatiAnnoPrecedente : public ::testing::Test {
+  protected:
+    CessatiAnnoPrecedente() {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        for (const char* a : {"tele_ril", "tele_da", "mtele"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        fnCambiaCartellaAzienda(prova::AZIENDA, "pag");
+        for (const char* a : {"buste", "dip"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        for (const char* a : {"codm10", "tabe", "inps"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        std::string codice(512, ' ');
+        codice.replace(0, 4, "AN01");
+        codice.replace(131, 4, "XXXX");
+        core::salvaInt16(codice.data() + 191, 9);
+        kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+        std::string tabe =
+            testing::CostruttoreRecord("tabe").testo("TE_TIPO", "1").intero("TE_NUMERO", 1).dati();
+        core::salvaInt16(tabe.data() + 269, 3);
+        tabe.replace(401, 4, "AN01");
+        salvaDec(tabe, 449, "500");
+        salvaDec(tabe, 484, "2");
+        kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
+                                                               .testo("IN_TIPO", "A")
+                                                               .intero("IN_DITTA", prova::AZIENDA)
+                                                               .intero("IN_NUMERO", 1)
+                                                               .testo("IN_CODICE", POSIZIONE)
+                                                               .dati());
+        azienda.assign(2048, ' ');
+        core::salvaInt16(azienda.data() + 1, prova::AZIENDA);
+        azienda[461] = 'N';
+        salvaDec(azienda, 898, "0");
+    }
+
+    // An employee record of the year before, hired in 2020, flagged for the yearly contribution.
+    static void dipendente(int numero, const char* lavoratore, int32_t cessazione = 0,
+                           char contributo = 'S') {
+        std::string r(2048, ' ');
+        r[dp::DIP_TIPO.offset] = 'A';
+        core::salvaInt16(r.data() + dp::DIP_NUMERO.offset, static_cast<int16_t>(numero));
+        core::salvaInt16(r.data() + dp::DIP_ANNO.offset, ANNO - 1);
+        r.replace(dp::DIP_CODICE_LAVORATORE.offset, 16, lavoratore);
+        core::salvaInt32(r.data() + dp::DIP_DATA_ASSUNZIONE.offset, core::numeroGiorno(2020, 5, 1));
+        core::salvaInt32(r.data() + 843, cessazione);
+        core::salvaInt16(r.data() + dp::DIP_POSIZIONE_INPS.offset, 1);
+        core::salvaInt16(r.data() + 233, 4);
+        core::salvaInt16(r.data() + 235, 5);
+        r[1885] = contributo;
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
+    }
+
+    static constexpr const char* POSIZIONE = "1234567890";
+    testing::RadiceTemporanea radice{false};
+    testing::PromptScriptato prompt;
+    std::string azienda;
+};
+
+TEST_F(CessatiAnnoPrecedente, OgniLavoratoreUnaVoltaSoloSeDaTrattare) {
+    dipendente(7, "AAAAAA80A01H501A");  // two records of the same worker
+    dipendente(8, "AAAAAA80A01H501A");
+    dipendente(9, "BBBBBB80A01H501B", core::numeroGiorno(2023, 6, 30));  // left in the year before
+    dipendente(10, "CCCCCC80A01H501C", 0, ' ');                          // not flagged
+    dipendente(11, "DDDDDD80A01H501D");  // already declared this month
+    kal::testing::aggiungiRecord(
+        "/usr/lav/0001/mtele",
+        prova::recordTele("mtele", "DC", ANNO, 3, POSIZIONE, "DDDDDD80A01H501D"));
+    std::string p = prova::parametri(ANNO, 3);
+    sbElaboraCessatiAnnoPrecedente(p.data(), azienda.data());
+    EXPECT_EQ(prova::vociTeleDA(false), "AN01 10.00;");
+    for (int campo : {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3})
+        EXPECT_EQ(core::caricaInt16(p.data() + campo), 0) << campo;
+}
+
+// The employees of the workforce count, each with what the count makes of it.
+class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        for (const char* a : {"dip", "buste", "abuste", "dipa"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        for (const char* a : {"inps", "tabqu"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, POSIZIONE));
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(2, "9999999999"));
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
+        ASSERT_EQ(sbCreaArchivioDipSost(), 0);
+    }
+    void TearDown() override { sbCancellaArchivioDipSost(); }
+
+    struct Dipendente {
+        int numero;
+        char stato;
+        int sostituzione = 0;    // 467
+        int32_t cessazione = 0;  // 843
+        const char* codice1550 = "    ";
+        int posizione = 1;
+        int qualifica = 0;          // 301
+        char tipoLavoratore = ' ';  // supplementary data 793
+    };
+
+    static std::string lavoratore(int numero) { return fmt::format("LAVORATORE{:06d}", numero); }
+
+    static void aggiungiDipendente(const Dipendente& d, int anno) {
+        std::string r(2048, ' ');
+        r[dp::DIP_TIPO.offset] = 'A';
+        core::salvaInt16(r.data() + dp::DIP_NUMERO.offset, static_cast<int16_t>(d.numero));
+        core::salvaInt16(r.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
+        r.replace(dp::DIP_CODICE_LAVORATORE.offset, 16, lavoratore(d.numero));
+        core::salvaInt32(r.data() + dp::DIP_DATA_ASSUNZIONE.offset, core::numeroGiorno(2005, 1, 1));
+        r[194] = d.stato;
+        core::salvaInt16(r.data() + 467, static_cast<int16_t>(d.sostituzione));
+        core::salvaInt32(r.data() + 843, d.cessazione);
+        r.replace(dp::DIP_CODICE_1550.offset, 4, d.codice1550);
+        core::salvaInt16(r.data() + dp::DIP_POSIZIONE_INPS.offset,
+                         static_cast<int16_t>(d.posizione));
+        core::salvaInt16(r.data() + 301, static_cast<int16_t>(d.qualifica));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
+        std::string a(2048, ' ');
+        a[1] = 'A';
+        core::salvaInt16(a.data() + 2, static_cast<int16_t>(d.numero));
+        core::salvaInt16(a.data() + 1821, static_cast<int16_t>(anno));
+        a[793] = d.tipoLavoratore;
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipa", a), 0);
+    }
+
+    // A payslip of the employee with its byte 218 and, when given, the contribution type of its
+    // new-adjustment data.
+    static void aggiungiBusta(int anno, int numero, int mese, char byte218,
+                              const char* contribuzione = nullptr) {
+        const std::string b =
+            busta(anno, numero, mese, 'B').testo("BU_218", std::string(1, byte218)).dati();
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        if (contribuzione == nullptr) return;
+        std::string nc(2048, ' ');
+        nc[0] = 'E';
+        nc.replace(1, 9, b.substr(1, 9));
+        nc.replace(228, 2, contribuzione);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc), 0);
+    }
+
+    static constexpr const char* POSIZIONE = "1234567890";
+};
+
+TEST_F(ContaForzaAziendale, ContaISospesiEdElencaICessatiSostituiti) {
+    constexpr int anno = 2024, mese = 3;
+    const int32_t nelMese = core::numeroGiorno(anno, mese, 10);
+    const int32_t prima = core::numeroGiorno(anno, mese - 1, 28);
+    struct Caso {
+        Dipendente d;
+        int busta218 = 0;                     // payslip of the month, when not 0
+        const char* contribuzione = nullptr;  // its contribution type
+        bool bustaMesePrima = false;          // payslip of the month before of the current hiring
+        bool contato = false, sostituito = false;
+    };
+    const Caso casi[] = {
+        {{1, '7'}, 0, nullptr, false, true, false},
+        {{2, '7', 0, 0, "ABCD"}, 0, nullptr, false, false, false},            // code at 1550
+        {{3, '7'}, '1', nullptr, false, false, false},                        // flagged payslip
+        {{4, '7', 0, 0, "    ", 2}, 0, nullptr, false, false, false},         // another position
+        {{5, '7', 0, 0, "    ", 1, 1, 'T'}, '0', "  ", false, false, false},  // type 'T'
+        {{6, '7', 0, 0, "    ", 1, 1, 'T'}, 0, nullptr, false, true, false},  // no type read
+        {{7, '7', 0, 0, "    ", 1, 1, 'Q'}, '0', "  ", false, true, false},
+        {{8, '3', 1, nelMese}, 0, nullptr, false, false, true},    // leaves in the month
+        {{9, '5', 1, prima}, 0, nullptr, false, false, false},     // left before
+        {{10, '3', 0, nelMese}, 0, nullptr, false, false, false},  // no substitution
+        {{11, '6', 1}, 0, nullptr, false, false, true},            // no payslip before
+        {{12, '6', 1}, 0, nullptr, true, false, false},
+    };
+    int attesi = 0;
+    for (const Caso& c : casi) {
+        aggiungiDipendente(c.d, anno);
+        if (c.busta218 != 0)
+            aggiungiBusta(anno, c.d.numero, mese, static_cast<char>(c.busta218), c.contribuzione);
+        if (c.bustaMesePrima) aggiungiBusta(anno, c.d.numero, mese - 1, '5');
+        attesi += c.contato ? 1 : 0;
+    }
+    int contatore = 10;
+    EXPECT_EQ(fnContaDipendentiForzaAziendale(prova::AZIENDA, anno, mese, POSIZIONE, &contatore),
+              0);
+    EXPECT_EQ(contatore, 10 + attesi);
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnEsisteDipSost(lavoratore(c.d.numero).c_str()), c.sostituito ? 1 : 0)
+            << c.d.numero;
+}
+
+TEST_F(ContaForzaAziendale, Contribuzione94DaGiugno2011Conta) {
+    aggiungiDipendente({5, '7', 0, 0, "    ", 1, 1, 'T'}, 2011);
+    for (int mese : {5, 6})
+        aggiungiBusta(2011, 5, mese, '0', "94");
+    for (int mese : {5, 6}) {
+        int contatore = 0;
+        fnContaDipendentiForzaAziendale(prova::AZIENDA, 2011, mese, POSIZIONE, &contatore);
+        // May 2011 keeps the worker type 'T' of the employee; from June "94" makes it '4'.
+        EXPECT_EQ(contatore, mese == 6 ? 1 : 0) << mese;
+    }
+}
+
+TEST_F(ContaForzaAziendale, ArchivioDipendentiMancante) {
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0002/dip");
+    int contatore = 0;
+    EXPECT_EQ(fnContaDipendentiForzaAziendale(2, 2024, 3, POSIZIONE, &contatore), -1);
+    EXPECT_EQ(contatore, 0);
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/company_items/passo_posizioni.hpp"
+#include "filing_engine/driver/tests/test_driver_archivi.hpp"
+#include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/campi.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using kal::testing::CostruttoreRecord;
+
+TEST(TipiAtele, OrdineDeiTipiPerLettera) {
+    using T = TipoAtele;
+    const struct {
+        char lettera;
+        std::vector<T> attesi;
+    } casi[] = {
+        {'T', {T::PosizioniInps, T::Collaboratori, T::ExInpdap, T::ExEnpals, T::ExDmag}},
+        {'D', {T::PosizioniInps}},
+        {'C', {T::Collaboratori}},
+        {'P', {T::Collaboratori}},
+        {'I', {T::ExInpdap}},
+        {'E', {T::ExEnpals}},
+        {'M', {T::ExDmag}},
+        {'X', {}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(fnTipiAteleDaLettera(c.lettera), c.attesi) << c.lettera;
+}
+
+// One record of a worker: kind, position, worker code and progressives.
+struct Chiave {
+    std::string tipo, posizione, lavoratore;
+    int progressivo;
+    bool operator==(const Chiave&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Chiave& c) {
+    return o << c.tipo << "/" << c.posizione << "/" << c.lavoratore << "/" << c.progressivo;
+}
+
+class PassoPosizioni : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* cartella : {"/usr/lav/base", "/usr/base", "/usr/lav/0001"})
+            radice_.cartellaDati(cartella);
+        prova::aggiungiAzienda(1, "ALFA", "SRL");
+        kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
+        kal::testing::creaArchivio("lavinps", "/usr/lav/base/lavinps");
+        prova::creaArchiviAzienda(1);
+        for (auto [numero, codice] : {std::pair{1, "1111111111"}, std::pair{2, "2222222222"}})
+            kal::testing::aggiungiRecord("/usr/lav/base/lavinps", CostruttoreRecord("lavinps")
+                                                                      .testo("IN_TIPO", "A")
+                                                                      .intero("IN_DITTA", 1)
+                                                                      .intero("IN_NUMERO", numero)
+                                                                      .testo("IN_CODICE", codice)
+                                                                      .dati());
+        std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
+        par_.dati[PAR_SEZIONE] = 'T';
+        isam::stint(2024, par_.dati + PAR_ANNO);
+        isam::stint(3, par_.dati + PAR_MESE);
+        isam::stint(1, par_.dati + PAR_AZIENDA);
+    }
+
+    void filtro(const char* codice) { std::copy_n(codice, 10, par_.dati + PAR_FILTRO_POSIZIONE); }
+
+    void registro(int numero, const char* codice, const char* flag, int posizione, int anno,
+                  int mese, int giorno) {
+        CostruttoreRecord r("lavdip");
+        r.testo("LV_TIPO", "A")
+            .intero("LV_NUMERO", numero)
+            .testo("LV_COGNOME", "VERDI")
+            .testo("LV_NOME", "LUCA")
+            .testo("LV_CODICE_LAVORATORE", codice)
+            .intero("LV_POSIZIONE_INPS", posizione)
+            .data("LV_DATA_INIZIO", anno, mese, giorno);
+        for (int i = 0; flag[i] != '\0'; ++i)
+            if (flag[i] == 'S') r.testo("LV_DICHIARATO", "S", i);
+        kal::testing::aggiungiRecord("/usr/lav/0001/lavdip", r.dati());
+    }
+
+    std::vector<Chiave> chiavi(const char* archivio) {
+        std::vector<Chiave> out;
+        isam::ArchivioAperto a(std::string("/usr/lav/0001/") + archivio, 'r', 'm');
+        EXPECT_TRUE(a);
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()));
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            out.push_back({std::string(r.data(), 2), std::string(r.data() + 6, 10),
+                           std::string(r.data() + 16, 16), isam::ldint(r.data() + 32)});
+        return out;
+    }
+    std::vector<std::string> posizioniAtele() {
+        std::vector<std::string> out;
+        isam::ArchivioAperto a("/usr/lav/base/atele", 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()));
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            out.emplace_back(r.data() + 7, 10);
+        return out;
+    }
+
+    kal::testing::RadiceTemporanea radice_{true};
+    kal::testing::PromptScriptato prompt_;
+    ParametriMensilizzazione par_;
+    std::vector<char> azienda_ = std::vector<char>(8192, 0);
+};
+
+const std::string lav1 = "LAVORATORE00001 ", lav2 = "LAVORATORE00002 ", lav3 = "LAVORATORE00003 ";
+
+TEST_F(PassoPosizioni, LavoratoreDelRegistroHaRecordDCeRC) {
+    registro(1, lav1.c_str(), "S", 1, 2024, 3, 15);  // starts within the month
+    registro(2, lav2.c_str(), "S", 1, 2024, 4, 1);   // starts after the month: nothing
+    registro(3, lav3.c_str(), "S", 0, 2020, 1, 1);   // no position: nothing
+    ASSERT_EQ(fnCalcolaLavoratoriRegistroLav(par_.dati, azienda_.data(), 'D', nullptr, 0), 0);
+    EXPECT_EQ(chiavi("mtele"), (std::vector<Chiave>{{"DC", "1111111111", lav1, 1}}));
+    EXPECT_EQ(chiavi("tele_r"), (std::vector<Chiave>{{"RC", "1111111111", lav1, 1}}));
+    isam::ArchivioAperto m("/usr/lav/0001/mtele", 'r', 'm');
+    std::vector<char> r(static_cast<std::size_t>(m.lunghezzaRecord()));
+    ASSERT_EQ(m.leggiPrimo(r), 0);
+    EXPECT_EQ(isam::ldint(r.data() + 138), 15);  // hiring day of the month
+    EXPECT_EQ(std::string(r.data() + 140, 2), "1 ");
+    EXPECT_EQ(std::string(r.data() + 86, 5), "SSSS ");  // section flags 0 to 3
+}
+
+TEST_F(PassoPosizioni, LetteraTDichiaraOgniTipoConProgressivo1) {
+    registro(1, lav1.c_str(), "SSS", 2, 2020, 1, 1);
+    ASSERT_EQ(fnCalcolaLavoratoriRegistroLav(par_.dati, azienda_.data(), 'T', nullptr, 0), 0);
+    const std::string blank(10, ' ');
+    EXPECT_EQ(chiavi("mtele"),
+              (std::vector<Chiave>{
+                  {"CC", blank, lav1, 1}, {"DC", "2222222222", lav1, 1}, {"PC", blank, lav1, 1}}));
+    // A second pass finds the records and keeps them.
+    ASSERT_EQ(fnCalcolaLavoratoriRegistroLav(par_.dati, azienda_.data(), 'T', nullptr, 0), 0);
+    EXPECT_EQ(chiavi("mtele").size(), 3u);
+}
+
+TEST_F(PassoPosizioni, FiltroPosizione) {
+    filtro("2222222222");
+    registro(1, lav1.c_str(), "S", 1, 2020, 1, 1);
+    registro(2, lav2.c_str(), "S", 2, 2020, 1, 1);
+    ASSERT_EQ(fnCalcolaLavoratoriRegistroLav(par_.dati, azienda_.data(), 'D', nullptr, 0), 0);
+    EXPECT_EQ(chiavi("mtele"), (std::vector<Chiave>{{"DC", "2222222222", lav2, 1}}));
+    EXPECT_EQ(fnScriviAteleDaPosizioniINPS(par_.dati, azienda_.data(), "/usr/lav/base/lavinps", 1),
+              0);
+    EXPECT_EQ(posizioniAtele(), (std::vector<std::string>{"2222222222"}));
+}
+
+TEST_F(PassoPosizioni, AteleUnoPerPosizione) {
+    EXPECT_EQ(fnScriviAteleDaPosizioniINPS(par_.dati, azienda_.data(), "/usr/lav/base/lavinps", 1),
+              0);
+    EXPECT_EQ(posizioniAtele(), (std::vector<std::string>{"1111111111", "2222222222"}));
+}
+
+TEST_F(PassoPosizioni, ArchivioPosizioniAssenteMostraLErrore) {
+    prompt_.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/base/manca");
+    EXPECT_EQ(fnScriviAteleDaPosizioniINPS(par_.dati, azienda_.data(), "/usr/lav/base/manca", 1),
+              0);
+    EXPECT_TRUE(posizioniAtele().empty());
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,356 @@
+#include "filing_engine/company_items/voci_l238_l239.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/company_items/posta_codice_esonero.hpp"
+#include "filing_engine/company_items/tele_da_ac.hpp"
+#include "filing_engine/company_items/totali_codice_aziendale.hpp"
+#include "filing_engine/employees/anagrafica_dipendente.hpp"
+#include "filing_engine/exemptions/base_contributiva_dipendente.hpp"
+#include "filing_engine/exemptions/esclusioni_tele_ril.hpp"
+#include "filing_engine/exemptions/incentivo_dichiarato.hpp"
+#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
+#include "filing_engine/reconciliation/aggiorna_file_ril_sal.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+
+constexpr int LUNGHEZZA_DEC = 7;
+
+// Position record.
+constexpr int PI_IMPORTO = 26;
+constexpr int PI_MESE_ARRETRATI = 201;
+constexpr int PI_ANNO_ARRETRATI = 203;
+constexpr int PI_MESE_FINE = 205;
+constexpr int PI_ANNO_FINE = 207;
+constexpr int PI_MESE_INIZIO = 209;
+constexpr int PI_ANNO_INIZIO = 211;
+constexpr int PI_LIMITE_UNO_PER_CENTO = 268;
+
+// Totals record of the item.
+constexpr int TC_IMPONIBILI = 247;  // four amounts
+constexpr int TC_QUOTA = 282;
+constexpr int TC_LIMITE = 296;
+constexpr int TC_ARROTONDATI[] = {317, 310, 275};
+constexpr int TC_COPIATI[] = {317, 310, 275, 303, 282, 289, 296};
+
+int intero(const char* r, int o) {
+    return core::caricaInt16(r + o);
+}
+int periodo(int anno, int mese) {
+    return anno * 12 + (mese - 1);
+}
+
+void arrotonda(char* campo) {
+    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
+}
+
+bool arretratiPieni(const char* p) {
+    return intero(p, PI_MESE_ARRETRATI) != 0 && intero(p, PI_ANNO_ARRETRATI) != 0;
+}
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_GRANDE = 4096;
+constexpr int CODICE_TABELLA_POSIZIONI = 65;
+constexpr int TOTALI_TIPO_RICONCILIAZIONE = 255;
+constexpr int LAYOUT_TOTALI = 12;
+
+// Declaration records (mtele): period, position, worker code, progressive.
+constexpr int DN_MESE = 2;
+constexpr int DN_ANNO = 4;
+constexpr int DN_POSIZIONE = 6;
+constexpr int DN_LAVORATORE = 16;
+constexpr int DN_PROGRESSIVO = 32;
+
+// Employee record, supplementary records.
+constexpr int DIP_TIPO = 1;
+constexpr int DIP_NUMERO = 2;
+constexpr int DIP_COGNOME = 6;
+constexpr int DIP_NOME = 31;
+constexpr int DIP_CODICE_FISCALE = 60;
+constexpr int DIP_CLASSE = 194;
+constexpr int DIP_ANNO = 1821;
+// The exclusion of the worker from L238 and L239 in the dipc supplementary data.
+constexpr int DC_ESCLUSO_L238 = 1738;
+constexpr int DS_CODICE_INCENTIVO = 1370;
+constexpr int CDM_CUMULABILE = 210;
+
+bool codiceUguale(const char* a, const char* b) {
+    return std::memcmp(a, b, 4) == 0;
+}
+
+// 1 when the DM10 record of `codice` exists and does not let incentives go together with it.
+bool nonCumulabile(const char* codice) {
+    VoceDM10 voce{};
+    std::memcpy(voce.Codice, codice, 4);
+    return fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) == 1 &&
+           voce.RecordCodice[CDM_CUMULABILE] != 'X';
+}
+
+// The worker has a declaration record "DC" of the period in the position.
+bool haRecordDenuncia(int azienda, int anno, int mese, const char* posizione,
+                      const char* lavoratore) {
+    isam::ArchivioAperto mt(percorsoArchivioLav(azienda, "mtele"), 'r', 'm');
+    if (!mt) return false;
+    std::vector<char> r(static_cast<std::size_t>(std::max(mt.lunghezzaRecord(), LUNGHEZZA_RECORD)),
+                        '\0');
+    const std::span<char> letto(r.data(), static_cast<std::size_t>(mt.lunghezzaRecord()));
+    std::memcpy(r.data(), "DC", 2);
+    core::salvaInt16(r.data() + DN_MESE, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + DN_ANNO, static_cast<int16_t>(anno));
+    std::memcpy(r.data() + DN_POSIZIONE, posizione, 10);
+    std::memcpy(r.data() + DN_LAVORATORE, lavoratore, 16);
+    core::salvaInt16(r.data() + DN_PROGRESSIVO, 0);
+    return mt.leggiDaChiave(letto) == 0 && std::memcmp(r.data(), "DC", 2) == 0 &&
+           intero(r.data(), DN_ANNO) == anno && intero(r.data(), DN_MESE) == mese &&
+           std::memcmp(r.data() + DN_POSIZIONE, posizione, 10) == 0 &&
+           std::memcmp(r.data() + DN_LAVORATORE, lavoratore, 16) == 0;
+}
+
+// Workers of classes 3 and 5 with a hiring incentive that does not go together with L238.
+bool incentivoEscluso(const char* rapporto, const char* dati) {
+    if (rapporto[DIP_CLASSE] != '3' && rapporto[DIP_CLASSE] != '5') return false;
+    const char* incentivo = dati + DS_CODICE_INCENTIVO;
+    for (const char* c : {"GI36", "GI48", "EG36", "EG48", "ESCA", "ESWB"})
+        if (codiceUguale(incentivo, c)) return nonCumulabile("L238");
+    return false;
+}
+
+std::string testo(const char* campo, int lunghezza) {
+    return std::string(campo, static_cast<std::size_t>(lunghezza));
+}
+
+}  // namespace
+
+int fnPeriodoInFinestraPosizione(const char* posizione, int mese, int anno) {
+    const int mi = intero(posizione, PI_MESE_INIZIO), ai = intero(posizione, PI_ANNO_INIZIO);
+    const int mf = intero(posizione, PI_MESE_FINE), af = intero(posizione, PI_ANNO_FINE);
+    if (mi == 0 || ai == 0 || mf == 0 || af == 0) return 0;
+    const int p = periodo(anno, mese);
+    return p >= periodo(ai, mi) && p <= periodo(af, mf) ? 1 : 0;
+}
+
+int fnPeriodoInizioFinestraConArretrati(const char* posizione, int mese, int anno) {
+    const int mi = intero(posizione, PI_MESE_INIZIO), ai = intero(posizione, PI_ANNO_INIZIO);
+    if (mi != mese || ai != anno || !arretratiPieni(posizione)) return 0;
+    return periodo(intero(posizione, PI_ANNO_ARRETRATI), intero(posizione, PI_MESE_ARRETRATI)) <
+                   periodo(ai, mi)
+               ? 1
+               : 0;
+}
+
+std::vector<std::pair<int, int>> fnMesiArretratiPosizione(const char* posizione) {
+    std::vector<std::pair<int, int>> mesi;
+    const int mi = intero(posizione, PI_MESE_INIZIO), ai = intero(posizione, PI_ANNO_INIZIO);
+    if (fnPeriodoInizioFinestraConArretrati(posizione, mi, ai) == 0) return mesi;
+    const int ma = intero(posizione, PI_MESE_ARRETRATI), aa = intero(posizione, PI_ANNO_ARRETRATI);
+    for (int anno = aa; anno <= ai; ++anno) {
+        const int da = anno == aa ? ma : 1;
+        const int a = anno == ai ? mi - 1 : 12;
+        for (int mese = da; mese <= a; ++mese)
+            mesi.emplace_back(anno, mese);
+    }
+    return mesi;
+}
+
+void sbQuotaMensilePosizione(const char* posizione, char* risultato) {
+    Dec::daIntero(0).salva(risultato, LUNGHEZZA_DEC);
+    const Dec importo = Dec::carica(posizione + PI_IMPORTO, LUNGHEZZA_DEC);
+    const int ma = intero(posizione, PI_MESE_ARRETRATI), aa = intero(posizione, PI_ANNO_ARRETRATI);
+    const int mf = intero(posizione, PI_MESE_FINE), af = intero(posizione, PI_ANNO_FINE);
+    if (importo.zero() || ma == 0 || aa == 0 || mf == 0 || af == 0) return;
+    const int mesi = periodo(af, mf) - periodo(aa, ma) + 1;
+    if (mesi <= 0) return;
+    Dec::dividi(importo, Dec::daIntero(mesi)).salva(risultato, LUNGHEZZA_DEC);
+    arrotonda(risultato);
+}
+
+int fnQuotaTotaliCodicePosizione(char* totali, const char* posizione, char* quota) {
+    sbArrotondaTotaliCodice(totali);
+    char campo[LUNGHEZZA_DEC];
+    sbBaseTotaliCodice(totali, campo);
+    const Dec base = Dec::carica(campo, LUNGHEZZA_DEC);
+    Dec valore;
+    if (!base.zero()) {
+        sbQuotaMensilePosizione(posizione, campo);
+        valore = Dec::carica(campo, LUNGHEZZA_DEC);
+        if (posizione[PI_LIMITE_UNO_PER_CENTO] == 'S') {
+            // The cap is taken to the cent below: rounded up it would let the quota pass 1 %.
+            const Dec limite =
+                Dec::daScalato(core::dividiArrotondando(base.scalato(), 100,
+                                                        core::ModoArrotondamento::Difetto))
+                    .arrotondato(2, core::ModoArrotondamento::Difetto);
+            limite.salva(totali + TC_LIMITE, LUNGHEZZA_DEC);
+            if (valore > limite) valore = limite;
+        }
+        if (valore > base) valore = base;
+    }
+    valore.salva(totali + TC_QUOTA, LUNGHEZZA_DEC);
+    valore.salva(quota, LUNGHEZZA_DEC);
+    return base.zero() ? 0 : 1;
+}
+
+void sbArrotondaTotaliCodice(char* totali) {
+    for (int k = 0; k < 4; ++k)
+        arrotonda(totali + TC_IMPONIBILI + LUNGHEZZA_DEC * k);
+    for (int offset : TC_ARROTONDATI)
+        arrotonda(totali + offset);
+}
+
+void sbCopiaTotaliCodice(const char* totali, char* record) {
+    std::memcpy(record + TC_IMPONIBILI, totali + TC_IMPONIBILI, 4 * LUNGHEZZA_DEC);
+    for (int offset : TC_COPIATI)
+        std::memcpy(record + offset, totali + offset, LUNGHEZZA_DEC);
+}
+
+int fnEsclusoDaCodiceArretrati(int azienda, const char* denuncia, const char* dipendente,
+                               int indice, const char* datiSupplementari, const char* codice) {
+    if (!codiceUguale(datiSupplementari + DS_CODICE_INCENTIVO, "RIOC") || !nonCumulabile(codice))
+        return 0;
+    return fnTotaleVociTeleRV(azienda, intero(denuncia, DN_ANNO), intero(denuncia, DN_MESE),
+                              nullptr, dipendente + DIP_CODICE_FISCALE, indice, -1, "RIOC", 0, 0,
+                              nullptr) > 0
+               ? 1
+               : 0;
+}
+
+int fnPostaTotaliCodicePosizione(const char* parametri, const char* denuncia, char* totali,
+                                 const char* posizione, const char* codice, int lavoratori) {
+    const int azienda = intero(parametri, PAR_AZIENDA);
+    const int anno = intero(denuncia, DN_ANNO), mese = intero(denuncia, DN_MESE);
+    const char* matricola = denuncia + DN_POSIZIONE;
+    char voce[5] = {};
+    std::memcpy(voce, codice, 4);
+    char quota[LUNGHEZZA_DEC];
+    const int conBase = fnQuotaTotaliCodicePosizione(totali, posizione, quota);
+    if (Dec::carica(totali + TC_QUOTA, LUNGHEZZA_DEC).zero()) {
+        if (conBase == 0 && lavoratori == 0) return 0;
+        return fnAggiornaRilSalBase(azienda, anno, mese, matricola, nullptr,
+                                    TOTALI_TIPO_RICONCILIAZIONE, voce, quota, 0);
+    }
+    sbPostaCodiceEsonero(parametri, denuncia, voce, quota);
+    fnAggiornaRilSalBase(azienda, anno, mese, matricola, nullptr, TOTALI_TIPO_RICONCILIAZIONE, voce,
+                         quota, 0);
+    std::vector<char> record(LUNGHEZZA_RECORD, '\0');
+    const int trovato = fnCercaTeleDA_AC(azienda, anno, mese, matricola, voce, record.data());
+    if (trovato < 1) return trovato;
+    sbCopiaTotaliCodice(totali, record.data());
+    return fnScriviTeleDA_AC(azienda, record.data());
+}
+
+int fnCalcolaCodiciL238_L239(const char* parametri, const char* azienda, char* denuncia,
+                             uint32_t finestraProgresso) {
+    const int numeroAzienda = intero(parametri, PAR_AZIENDA);
+    const int anno = intero(parametri, PAR_ANNO), mese = intero(parametri, PAR_MESE);
+    const char* matricola = denuncia + DN_POSIZIONE;
+    const int numeroPosizione = fnCercaPosizioneINPS_DaMatricola(numeroAzienda, matricola);
+    if (numeroPosizione == 0) return 0;
+    std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(numeroPosizione, numeroAzienda,
+                                            CODICE_TABELLA_POSIZIONI, "/usr/pag/base/inps",
+                                            posizione.data(), 1) != 1 ||
+        fnPeriodoInFinestraPosizione(posizione.data(), mese, anno) == 0)
+        return 0;
+
+    std::vector<char> totaliL238(LUNGHEZZA_RECORD), totaliL239(LUNGHEZZA_RECORD);
+    labor::svc4::fnLAVAzzeraBufferConLimiteW32(totaliL238.data(), LUNGHEZZA_RECORD, LAYOUT_TOTALI);
+    labor::svc4::fnLAVAzzeraBufferConLimiteW32(totaliL239.data(), LUNGHEZZA_RECORD, LAYOUT_TOTALI);
+    sbMostraProgresso(finestraProgresso, "Calcolo dipendenti per codice L238/L239...| |");
+    int lavoratoriL238 = 0, lavoratoriL239 = 0;
+    const std::vector<std::pair<int, int>> arretrati =
+        fnPeriodoInizioFinestraConArretrati(posizione.data(), mese, anno) == 1
+            ? fnMesiArretratiPosizione(posizione.data())
+            : std::vector<std::pair<int, int>>{};
+
+    const std::string nome = fmt::format("/usr/pag/{:04d}/dip", numeroAzienda);
+    isam::ArchivioAperto dip(nome, 'r', 'm');
+    if (!dip) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", dip.errore(), nome);
+    } else {
+        std::vector<char> r(
+            static_cast<std::size_t>(std::max(dip.lunghezzaRecord(), LUNGHEZZA_RECORD)), '\0');
+        const std::span<char> letto(r.data(), static_cast<std::size_t>(dip.lunghezzaRecord()));
+        r[DIP_TIPO] = 'A';
+        core::salvaInt16(r.data() + DIP_ANNO, static_cast<int16_t>(anno));
+        std::vector<char> rapporto(LUNGHEZZA_RECORD), dipc(LUNGHEZZA_GRANDE),
+            dati(LUNGHEZZA_GRANDE);
+        for (int rc = dip.leggiDaChiave(letto); rc == 0 && r[DIP_TIPO] == 'A';
+             rc = dip.leggiSuccessivo(letto)) {
+            if (intero(r.data(), DIP_ANNO) != anno) continue;
+            if (fnLeggiAnagraficaDipendente(numeroAzienda, anno, r.data() + DIP_CODICE_FISCALE,
+                                            rapporto.data()) <= 0)
+                continue;
+            const int annoRapporto = intero(rapporto.data(), DIP_ANNO);
+            const int numero = intero(rapporto.data(), DIP_NUMERO);
+            // A worker with several employments of the year is reached through each of them:
+            // it is taken once, through its current employment, so that nothing counts twice.
+            if (numero != intero(letto.data(), DIP_NUMERO)) continue;
+            if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                    dipc.data(), annoRapporto, numero, labor::files::MODO_LEGGI, 0) != 0 ||
+                dipc[DC_ESCLUSO_L238] == 'S' ||
+                labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+                    dati.data(), annoRapporto, numero, labor::files::MODO_LEGGI, 0) != 0 ||
+                fnEsisteIncentivoIncompatibileTeleRil(numeroAzienda, anno, mese, numero, matricola,
+                                                      "L238") != 0)
+                continue;
+            const char* lavoratore = rapporto.data() + DIP_CODICE_FISCALE;
+            if (!haRecordDenuncia(numeroAzienda, anno, mese, matricola, lavoratore) ||
+                incentivoEscluso(rapporto.data(), dati.data()))
+                continue;
+            if (fnTotaleVociTeleRVPerCodice(parametri, lavoratore, -1, dati.data(), "L238") != 0 ||
+                fnEsisteCodiceL983_L990(numeroAzienda, anno, mese, numero, matricola) != 0)
+                continue;
+            sbMostraProgresso(finestraProgresso,
+                              fmt::format(" | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|", numero,
+                                          testo(rapporto.data() + DIP_COGNOME, 25),
+                                          testo(rapporto.data() + DIP_NOME, 25)));
+            sbAccumulaBaseDipendente(parametri, azienda, denuncia, rapporto.data(), dati.data(),
+                                     totaliL238.data(), "L238", nullptr);
+            ++lavoratoriL238;
+            if (arretrati.empty()) continue;
+            const int16_t meseDenuncia = static_cast<int16_t>(intero(denuncia, DN_MESE));
+            const int16_t annoDenuncia = static_cast<int16_t>(intero(denuncia, DN_ANNO));
+            bool contato = false;
+            for (auto [a, m] : arretrati) {
+                core::salvaInt16(denuncia + DN_MESE, static_cast<int16_t>(m));
+                core::salvaInt16(denuncia + DN_ANNO, static_cast<int16_t>(a));
+                if (fnEsclusoDaCodiceArretrati(numeroAzienda, denuncia, rapporto.data(), -1,
+                                               dati.data(), "L239") == 1)
+                    continue;
+                sbAccumulaBaseDipendente(parametri, azienda, denuncia, rapporto.data(), dati.data(),
+                                         totaliL239.data(), "L239", nullptr);
+                contato = true;
+            }
+            core::salvaInt16(denuncia + DN_MESE, meseDenuncia);
+            core::salvaInt16(denuncia + DN_ANNO, annoDenuncia);
+            if (contato) ++lavoratoriL239;
+        }
+    }
+    fnPostaTotaliCodicePosizione(parametri, denuncia, totaliL238.data(), posizione.data(), "L238",
+                                 lavoratoriL238);
+    return fnPostaTotaliCodicePosizione(parametri, denuncia, totaliL239.data(), posizione.data(),
+                                        "L239", lavoratoriL239);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,86 @@
+#include "filing_engine/declarants/collaboratori_secondo_record.hpp"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/declarants/collaboratori_tracciati.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace co = collaboratori;
+namespace mt = pds::mtele;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_CONTRIB = 512;
+constexpr int LAYOUT_CONTRIB = 65;
+
+Dec decimale(const char* record, int offset) {
+    return Dec::carica(record + offset, co::LUNGHEZZA_DECIMALE);
+}
+
+// A rate as stored in the worker record: x 100, four digits.
+std::string cifreAliquota(Dec aliquota) {
+    return fmt::format("{:04d}", (aliquota * Dec::daIntero(100)).parteIntera() % 10000);
+}
+
+Dec aliquotaTabella(const char* busta) {
+    std::vector<char> tabella(LUNGHEZZA_CONTRIB, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(isam::ldint(busta + co::BUSTA_CODICE_CONTRIBUTO), 0,
+                                            LAYOUT_CONTRIB, "/usr/sub/base/contrib", tabella.data(),
+                                            1) <= 0)
+        return {};
+    return decimale(tabella.data(), co::CONTRIB_ALIQUOTA);
+}
+
+}  // namespace
+
+int fnStessoRecordCollaboratore(char* record, const char* /*parametri*/, int mteleHandle,
+                                const char* busta, const char* contratto, int secondo) {
+    std::vector<char> precedente(record, record + LUNGHEZZA_RECORD);
+    const int progressivo = isam::ldint(record + mt::MT_PROGRESSIVO.offset);
+    isam::stint(progressivo - 1, precedente.data() + mt::MT_PROGRESSIVO.offset);
+    if (isam::isamkey(mteleHandle, 0) != 0 || isam::isamrk(mteleHandle, precedente.data(), 0) != 0)
+        return 0;
+    const int k = secondo != 0 ? 1 : 0;
+    const std::string aliquota =
+        cifreAliquota(decimale(busta, co::BUSTA_ALIQUOTA + co::PASSO_CONTRIBUTO * k));
+    if (std::memcmp(precedente.data() + mt::MT_ALIQUOTA_COLLABORATORE.offset, aliquota.data(), 4) !=
+            0 ||
+        std::memcmp(precedente.data() + mt::MT_TIPO_RAPPORTO.offset,
+                    contratto + co::CONTR_TIPO_RAPPORTO, 2) != 0)
+        return 0;
+    std::memcpy(record, precedente.data(), LUNGHEZZA_RECORD);
+    return 1;
+}
+
+int fnScriviSecondoRecordCollaboratore(int mteleHandle, const char* record, const char* contratto,
+                                       const char* busta, int progressivo) {
+    std::vector<char> secondo(record, record + LUNGHEZZA_RECORD);
+    char* r = secondo.data();
+    isam::stint(progressivo, r + mt::MT_PROGRESSIVO.offset);
+    std::memcpy(r + mt::MT_TIPO_RAPPORTO.offset, contratto + co::CONTR_TIPO_SECONDO, 2);
+    Dec aliquota = decimale(busta, co::BUSTA_ALIQUOTA_SECONDO_RECORD);
+    if (aliquota.zero()) aliquota = aliquotaTabella(busta);
+    if (!aliquota.zero())
+        std::memcpy(r + mt::MT_ALIQUOTA_COLLABORATORE.offset, cifreAliquota(aliquota).data(), 4);
+    Dec base = decimale(busta, co::BUSTA_IMPONIBILE_SECONDO_RECORD);
+    if (base.zero())
+        base =
+            decimale(busta, co::BUSTA_IMPONIBILE) + decimale(busta, co::BUSTA_IMPONIBILE_FORZATO);
+    base.salva(r + mt::MT_IMPONIBILE_COLLABORATORE.offset, co::LUNGHEZZA_DECIMALE);
+    return fnScriviRecord(mteleHandle, r, "mtele");
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,175 @@
+#include "filing_engine/declarants/importi_spettacolo_tele_p.hpp"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
+#include "filing_engine/employees/dati_anagrafici_mese.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace tp = pds::tele_p;
+namespace lf = labor::files;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+constexpr int TABELLA_CAUSALI = 32;
+constexpr int DIP_NUMERO = 2;
+constexpr int DIP_CATEGORIA = 618;
+constexpr int AD_CATEGORIA = 508;
+constexpr int RAPPORTO_FLAG = 440;
+constexpr int BU_RETRIBUZIONE[] = {122, 136, 129, 143};
+constexpr int BU_ORE = 39;
+constexpr int BU_GIORNI = 37;
+constexpr int BU_FATTORE_RETRIBUZIONE = 48;
+constexpr int VOCI = 40;
+constexpr int VOCI_CODICI = 10;
+constexpr int VOCI_RIGA = 90;
+constexpr int VOCI_IMPORTI = 970;
+
+// The factors of the pay-type conversion of a payslip, as 7-byte decimals.
+struct Fattori {
+    char ore[LD] = {}, giorni[LD] = {}, retribuzione[LD] = {};
+
+    explicit Fattori(const char* busta = nullptr) {
+        if (busta == nullptr) return;
+        std::memcpy(ore, busta + BU_ORE, LD);
+        Dec::daIntero(campi::intero(busta, BU_GIORNI)).salva(giorni, LD);
+        std::memcpy(retribuzione, busta + BU_FATTORE_RETRIBUZIONE, LD);
+    }
+};
+
+Dec converti(const char* dipendente, const char* busta, const Fattori& f, Dec importo) {
+    char valore[LD];
+    importo.salva(valore, LD);
+    sbConvertiImportoTipoPaga(dipendente, busta, f.ore, f.giorni, f.retribuzione, valore);
+    return Dec::carica(valore, LD);
+}
+
+bool nelMese(int32_t data, int mese, int anno) {
+    if (data <= 0) return false;
+    const core::DataCivile d = core::dataDaNumero(data);
+    return d.mese == mese && d.anno == anno;
+}
+
+struct Totali {
+    Dec b, f1, f2, v, s;
+};
+
+// Adds one payslip's pay and items to the totals.
+void sommaBusta(const char* dipendente, const char* busta, const char* causali, int mese, int anno,
+                Totali* t) {
+    for (int offset : BU_RETRIBUZIONE)
+        t->b += campi::decimale(busta, offset);
+    const Fattori fattori(busta);
+    const bool entrataUscita =
+        nelMese(core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset), mese, anno) ||
+        nelMese(core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset), mese, anno);
+    std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
+    for (int i = 0; i < VOCI; ++i) {
+        const int codice = campi::intero(causali, VOCI_CODICI + 2 * i);
+        if (codice == 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, TABELLA_CAUSALI, "/usr/pag/base/causa",
+                                                causa.data(), 1) != 1)
+            continue;
+        const char tipo = causa[pds::causa::CA_TIPO_VOCE.offset];
+        const char riga = causali[VOCI_RIGA + i];
+        Dec importo = campi::decimale(causali, VOCI_IMPORTI + LD * i);
+        if ((tipo == 'V' || tipo == 'S') && riga == 'T')
+            importo = converti(dipendente, busta, fattori, importo);
+        if (tipo == 'F') {
+            if (riga == 'T')
+                t->f1 += importo;
+            else if (importo.segno() >= 0 || entrataUscita)
+                t->f2 += importo;
+        } else if (tipo == 'S' && riga == 'C') {
+            t->s += importo;
+        } else if (tipo == 'V' && riga == 'C') {
+            t->v += importo;
+        }
+    }
+}
+
+void salvaNonNegativo(char* teleP, const pds::Campo& campo, Dec valore) {
+    if (valore.segno() < 0) valore = Dec{};
+    valore.salva(teleP + campo.offset, LD);
+}
+
+}  // namespace
+
+void sbImportiSpettacoloTeleP(const char* parametri, const char* dipendente, const char* rapporto,
+                              const char* busta, const char* altriDati, char* teleP, int mese,
+                              int anno) {
+    char categoria[2];
+    sbCodiceOPredefinito(
+        dipendente + DIP_CATEGORIA,
+        altriDati != nullptr ? altriDati + AD_CATEGORIA : dipendente + DIP_CATEGORIA, categoria);
+    if (fnIsCategoriaPM_MF(dipendente, categoria) != 1) return;
+    MarcatoreImportiSpettacolo = 'S';
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
+    isam::ArchivioAperto buste(percorso, 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
+        return;
+    }
+    const int numero = campi::intero(dipendente, DIP_NUMERO);
+    std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+    b[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    b[bu::BU_GENERE.offset] = 'A';
+    Totali t;
+    Fattori ultimi;
+    const char* ultimaBusta = busta;
+    std::vector<char> causali(LUNGHEZZA_RECORD, 0);
+    std::vector<char> ultimaLetta;
+    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
+        if (b[bu::BU_TIPO.offset] != 'B' || campi::intero(b.data(), bu::BU_ANNO.offset) != anno ||
+            campi::intero(b.data(), bu::BU_DIPENDENTE.offset) != numero ||
+            campi::intero(b.data(), bu::BU_MESE.offset) != mese)
+            break;
+        const char genere = b[bu::BU_GENERE.offset];
+        if (genere != 'A' && genere != 'B') break;
+        std::fill(causali.begin(), causali.end(), 0);
+        if (lf::fnLAVLeggiRecordCausaleW32(b.data(), causali.data(), lf::MODO_LEGGI, 0) != 0)
+            continue;
+        if (fnVerificaCampiBustaOpzioneN(dipendente, causali.data()) == 1 ||
+            fnVerificaCampiBustaOpzioneS(dipendente, causali.data()) == 1 ||
+            fnHaPosizioneINPSBusta(b.data()) != 1 ||
+            fnIsPosizioneINPSBustaDiversa(parametri, b.data()) == 1)
+            continue;
+        sommaBusta(dipendente, b.data(), causali.data(), mese, anno, &t);
+        ultimi = Fattori(b.data());
+        ultimaLetta = b;
+    }
+    if (!ultimaLetta.empty()) ultimaBusta = ultimaLetta.data();
+    if (!t.b.zero()) t.b = converti(dipendente, ultimaBusta, ultimi, t.b);
+    if (!t.f1.zero()) t.f1 = converti(dipendente, ultimaBusta, ultimi, t.f1);
+    salvaNonNegativo(teleP, tp::TP_1203, t.b + t.f1 + t.f2);
+    salvaNonNegativo(teleP, tp::TP_1210, campi::decimale(teleP, tp::TP_1210.offset) + t.v);
+    salvaNonNegativo(teleP, tp::TP_1217, campi::decimale(teleP, tp::TP_1217.offset) + t.s);
+    if (rapporto != nullptr && rapporto[RAPPORTO_FLAG] == 'S') teleP[tp::TP_186.offset] = 'S';
+}
+
+}  // namespace kal::filing

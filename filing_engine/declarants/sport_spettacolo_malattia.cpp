@@ -1,0 +1,144 @@
+#include "filing_engine/declarants/sport_spettacolo_malattia.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/declarants/causale_contratto.hpp"
+#include "filing_engine/declarants/percentuale_infortunio.hpp"
+#include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace tb = pds::tabae;
+using core::Dec;
+
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int CODICE_TABELLA_CAUSALI = 32;
+constexpr int CODICE_TABELLA_SETTORE = 65;
+constexpr int ENTI_SETTORE = 12;
+constexpr int CAUSA_UNITA = 77;
+constexpr int CAUSA_CLASSE = 133;
+constexpr int DIP_TIPO_PAGA = 170;
+constexpr int DIP_237 = 237;
+constexpr int BU_SETTORE = 150;
+constexpr int BU_ORE_GIORNO = 1230;
+constexpr int BU_QUALIFICA = 1747;
+constexpr int VOCI = 40;
+constexpr int VOCI_CODICI = 10;
+constexpr int VOCI_QUANTITA = 130;
+constexpr int VOCI_PERCENTUALE = 410;
+constexpr int VOCI_IMPORTI = 970;
+constexpr int VOCI_DAL = 1709;
+constexpr int VOCI_AL = 1869;
+
+bool classe(const char* definizione, const char* nome) {
+    return std::memcmp(definizione + CAUSA_CLASSE, nome, 6) == 0;
+}
+
+// Sickness items in hours are counted in days: by the agreement's "ITMLDT" item, else by the
+// worker's pay.
+bool malattiaAOre(const char* dipendente, bool partTime) {
+    std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
+    int codice = 0;
+    if (fnLeggiCausaleContratto("ITMLDT", &codice, definizione.data(), dipendente,
+                                partTime ? 1 : 0) == 1)
+        return definizione[CAUSA_UNITA] == 'H';
+    return core::caricaInt16(dipendente + DIP_237) == 0 &&
+           (dipendente[DIP_TIPO_PAGA] == '1' || partTime);
+}
+
+// The bodies of the payslip's sector; false when the sector or its record is missing.
+bool entiSettore(const char* busta, std::vector<char>& tabae) {
+    const int settore = core::caricaInt16(busta + BU_SETTORE);
+    if (settore == 0) return false;
+    tabae.assign(LUNGHEZZA_RECORD, 0);
+    return labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
+                                               "/usr/pag/base/tabae", tabae.data(), 1) == 1;
+}
+
+bool enteSpettacolo(const std::vector<char>& tabae, int k) {
+    return std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), "0001", 4) == 0;
+}
+
+}  // namespace
+
+int fnIndiceEnteSpettacolo(const char* busta) {
+    std::vector<char> tabae;
+    if (!entiSettore(busta, tabae)) return -1;
+    for (int k = 0; k < ENTI_SETTORE; ++k)
+        if (enteSpettacolo(tabae, k)) return k;
+    return -1;
+}
+
+void sbTabellaImportiMalattiaSpettacolo(const char* azienda, const char* dipendente,
+                                        const char* busta, const char* voci, int indiceEnte,
+                                        char* tabella, const char* chiaveLavoratore) {
+    std::vector<char> tabae;
+    if (indiceEnte < 0 || indiceEnte >= ENTI_SETTORE || !entiSettore(busta, tabae) ||
+        !enteSpettacolo(tabae, indiceEnte))
+        return;
+    const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
+    const bool giorniAOre = malattiaAOre(dipendente, partTime);
+    const int mese = campi::intero(busta, bu::BU_MESE.offset);
+    const int ditta = campi::intero(azienda, 1);
+    const Dec oreGiorno = campi::decimale(busta, BU_ORE_GIORNO);
+    int infortunio = -1;  // the injury percentage's test, read once
+    std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
+    for (int i = 0; i < VOCI; ++i) {
+        const int codice = core::caricaInt16(voci + VOCI_CODICI + 2 * i);
+        if (codice < 1) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
+                                                "/usr/pag/base/causa", definizione.data(), 1) != 1)
+            continue;
+        const char* d = definizione.data();
+        const bool itmldt = classe(d, "ITMLDT");
+        const bool mcaren = classe(d, "MCAREN");
+        if (classe(d, "CAREN ") || mcaren) {
+            const Dec p = campi::decimale(voci, VOCI_PERCENTUALE + LD * i);
+            if (p.segno() <= 0 || p >= Dec::daIntero(100)) continue;
+        } else if (classe(d, "CAREIF")) {
+            if (infortunio < 0) {
+                char percentuale[LD];
+                infortunio = fnPercentualeInfortunio(azienda, busta, percentuale) == 1 &&
+                                     Dec::carica(percentuale, LD) == Dec::daIntero(100)
+                                 ? 1
+                                 : 0;
+            }
+            if (infortunio == 1) continue;
+        } else if (!itmldt && !classe(d, "ITIFDT")) {
+            continue;
+        }
+        const int32_t dal = core::caricaInt32(voci + VOCI_DAL + 4 * i);
+        const int32_t al = core::caricaInt32(voci + VOCI_AL + 4 * i);
+        const int posto =
+            fnCercaVoceSpettacolo(tabella, "IM", mese, dal, al, ditta, chiaveLavoratore);
+        if (posto < 0) continue;
+        char* voce = tabella + posto * LUNGHEZZA_VOCE_SPETTACOLO;
+        std::memcpy(voce + TS_VOCE_CODICE, "IM", 2);
+        core::salvaInt32(voce + TS_VOCE_MESE, mese);
+        core::salvaInt32(voce + TS_VOCE_QUALIFICA, core::caricaInt16(busta + BU_QUALIFICA));
+        (Dec::carica(voce + TS_VOCE_IMPORTO, LD) + campi::decimale(voci, VOCI_IMPORTI + LD * i))
+            .salva(voce + TS_VOCE_IMPORTO, LD);
+        Dec quantita = campi::decimale(voci, VOCI_QUANTITA + LD * i);
+        const bool aOre = itmldt ? giorniAOre : d[CAUSA_UNITA] != 'G';
+        if (aOre && !oreGiorno.zero()) quantita = Dec::dividi(quantita, oreGiorno).arrotondato(3);
+        (Dec::carica(voce + TS_VOCE_QUANTITA, LD) + quantita).salva(voce + TS_VOCE_QUANTITA, LD);
+        if (mcaren) {
+            core::salvaInt32(voce + TS_VOCE_INIZIO, dal);
+            core::salvaInt32(voce + TS_VOCE_FINE, al);
+        }
+    }
+}
+
+}  // namespace kal::filing

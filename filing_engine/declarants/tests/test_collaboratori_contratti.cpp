@@ -1,0 +1,178 @@
+// A collaborator payslip's contract and the earliest of his contracts, and the worker records of
+// the month written for one collaborator payslip: its first and second contribution and, from July
+// 2023, the further record of a contract with a second relationship type.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/declarants/collaboratori_record_busta.hpp"
+#include "filing_engine/declarants/collaboratori_tracciati.hpp"
+#include "filing_engine/declarants/contratti_collaboratore.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+namespace co = collaboratori;
+namespace mt = pds::mtele;
+
+constexpr int COLLABORATORE = 42;
+
+class ContrattiCollaboratore : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* c : {"/usr/lav/0001", "/usr/sub/0001", "/usr/sub/base"})
+            radice.cartellaDati(c);
+        kal::testing::creaArchivio("contratt", "/usr/sub/0001/contratt");
+        kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+    }
+
+    static void contratto(int anno, int collaboratore, int numero, int32_t inizio,
+                          const char* tipoSecondo = "  ") {
+        const std::string c = testing::CostruttoreRecord("contratt")
+                                  .testo("CO_TIPO", "A")
+                                  .intero("CO_ANNO", anno)
+                                  .intero("CO_COLLABORATORE", collaboratore)
+                                  .intero("CO_NUMERO", numero)
+                                  .testo("CO_TIPO_RAPPORTO", "D3")
+                                  .testo("CO_ATTIVITA", "01")
+                                  .testo("CO_TIPO_SECONDO", tipoSecondo)
+                                  .dati();
+        std::string r = c;
+        core::salvaInt32(r.data() + 54, inizio);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/0001/contratt", r), 0);
+    }
+
+    // A payslip of contract `numero` of 2023 with its first contribution (and a second one when
+    // given).
+    static std::string busta(int numero, const char* secondaAliquota = nullptr) {
+        std::string b(2400, '\0');
+        b[0] = 'B';
+        core::salvaInt16(b.data() + 3, COLLABORATORE);
+        core::salvaInt16(b.data() + 46, static_cast<int16_t>(numero));
+        core::salvaInt16(b.data() + 154, 2023);
+        core::salvaInt16(b.data() + co::BUSTA_NUMERO_POSIZIONE, 1);
+        core::Dec::daTesto("1000")->salva(b.data() + co::BUSTA_IMPONIBILE, 7);
+        core::Dec::daTesto("33.72")->salva(b.data() + co::BUSTA_ALIQUOTA, 7);
+        core::Dec::daTesto("10")->salva(b.data() + co::BUSTA_ALIQUOTA_SECONDO_RECORD, 7);
+        core::Dec::daTesto("250")->salva(b.data() + co::BUSTA_IMPONIBILE_SECONDO_RECORD, 7);
+        if (secondaAliquota != nullptr) {
+            core::Dec::daTesto("500")->salva(b.data() + co::BUSTA_IMPONIBILE_SECONDO, 7);
+            core::Dec::daTesto(secondaAliquota)
+                ->salva(b.data() + co::BUSTA_ALIQUOTA + co::PASSO_CONTRIBUTO, 7);
+        }
+        return b;
+    }
+
+    static std::string collaboratore() {
+        std::string c(2048, ' ');
+        core::salvaInt16(c.data() + co::COLL_CODICE, COLLABORATORE);
+        c.replace(co::COLL_COGNOME, 25, "BIANCHI                  ");
+        c.replace(co::COLL_NOME, 25, "LUCA                     ");
+        c.replace(60, 16, "BNCLCU70C10F205X");
+        return c;
+    }
+
+    // Each "CC" record as "progressive type rate base".
+    static std::vector<std::string> recordScritti() {
+        std::vector<std::string> esito;
+        for (const std::string& r : prova::tutti("/usr/lav/0001/mtele"))
+            esito.push_back(
+                std::to_string(core::caricaInt16(r.data() + mt::MT_PROGRESSIVO.offset)) + " " +
+                r.substr(mt::MT_TIPO_RAPPORTO.offset, 2) + " " +
+                r.substr(mt::MT_ALIQUOTA_COLLABORATORE.offset, 4) + " " +
+                core::Dec::carica(r.data() + mt::MT_IMPONIBILE_COLLABORATORE.offset, 7).testo(2));
+        return esito;
+    }
+
+    testing::RadiceTemporanea radice{false};
+};
+
+TEST_F(ContrattiCollaboratore, ContrattoDellaBusta) {
+    contratto(2023, COLLABORATORE, 3, core::numeroGiorno(2023, 1, 1));
+    contratto(2022, COLLABORATORE, 4, core::numeroGiorno(2022, 1, 1));
+    const std::string p = prova::parametri(2023, 7, 'C');
+    std::vector<char> c(LUNGHEZZA_CONTRATTO_COLLABORATORE, '\0');
+    EXPECT_EQ(fnLeggiContrattoCollaboratore(p.data(), busta(3).data(), c.data()), 0);
+    EXPECT_EQ(core::caricaInt16(c.data() + 5), 3);
+    EXPECT_EQ(std::string(c.data() + 254, 2), "D3");
+    // Contract 4 is of 2022: the payslip's contract year is 2023.
+    EXPECT_EQ(fnLeggiContrattoCollaboratoreBusta(p.data(), busta(4).data(), c.data()), 1);
+    std::string senzaArchivio = prova::parametri(2023, 7, 'C');
+    core::salvaInt16(senzaArchivio.data() + PAR_AZIENDA, 2);
+    EXPECT_EQ(fnLeggiContrattoCollaboratore(senzaArchivio.data(), busta(3).data(), c.data()), -1);
+}
+
+TEST_F(ContrattiCollaboratore, InizioPiuAnticoDeiContratti) {
+    contratto(2023, COLLABORATORE, 1, core::numeroGiorno(2023, 1, 1));
+    contratto(2022, COLLABORATORE, 2, core::numeroGiorno(2022, 3, 1));
+    contratto(2021, COLLABORATORE, 3, 0);                                   // no start date
+    contratto(2020, COLLABORATORE + 1, 1, core::numeroGiorno(2020, 1, 1));  // someone else
+    const std::string c = collaboratore();
+    struct Caso {
+        int32_t data, attesa;
+    } casi[] = {{0, core::numeroGiorno(2022, 3, 1)},
+                {core::numeroGiorno(2022, 6, 1), core::numeroGiorno(2022, 3, 1)},
+                {core::numeroGiorno(2019, 1, 1), core::numeroGiorno(2019, 1, 1)}};
+    for (Caso caso : casi) {
+        int32_t data = caso.data;
+        sbLeggiContrattiCollaboratore(prova::AZIENDA, c.data(), &data);
+        EXPECT_EQ(data, caso.attesa) << caso.data;
+    }
+    int32_t data = 7;
+    sbLeggiContrattiCollaboratore(2, c.data(), &data);
+    EXPECT_EQ(data, 7) << "no contract archive";
+}
+
+TEST_F(ContrattiCollaboratore, RecordDellaBusta) {
+    struct Caso {
+        int anno, mese;
+        const char* tipoSecondo;
+        const char* secondaAliquota;
+        std::vector<std::string> attesi;
+        int sequenza;
+    };
+    const Caso casi[] = {
+        {2023, 6, "D5", nullptr, {"1 D3 3372 1000.00"}, 1},
+        {2023, 7, "  ", "24.00", {"1 D3 3372 1000.00", "2 D3 2400 500.00"}, 2},
+        // From July 2023 the contract's second type gets a record of its own; the next payslip
+        // is numbered after it.
+        {2023, 7, "D5", nullptr, {"1 D3 3372 1000.00", "2 D5 1000 250.00"}, 2},
+    };
+    for (const Caso& c : casi) {
+        SetUp();
+        contratto(2023, COLLABORATORE, 3, core::numeroGiorno(2023, 1, 1), c.tipoSecondo);
+        std::string p = prova::parametri(c.anno, c.mese, 'C');
+        isam::ArchivioAperto mtele("/usr/lav/0001/mtele", 'u', 'm');
+        ASSERT_TRUE(mtele);
+        int sequenza = 1;
+        EXPECT_EQ(
+            fnCompilaRecordCollaboratoreBusta(p.data(), mtele.handle(), collaboratore().data(),
+                                              busta(3, c.secondaAliquota).data(), &sequenza),
+            0);
+        EXPECT_EQ(recordScritti(), c.attesi) << c.mese << c.tipoSecondo;
+        EXPECT_EQ(sequenza, c.sequenza) << c.mese << c.tipoSecondo;
+    }
+}
+
+TEST_F(ContrattiCollaboratore, SenzaContrattoNessunRecord) {
+    std::string p = prova::parametri(2023, 7, 'C');
+    isam::ArchivioAperto mtele("/usr/lav/0001/mtele", 'u', 'm');
+    int sequenza = 1;
+    EXPECT_EQ(fnCompilaRecordCollaboratoreBusta(p.data(), mtele.handle(), collaboratore().data(),
+                                                busta(3).data(), &sequenza),
+              1);
+    EXPECT_TRUE(recordScritti().empty());
+}
+
+}  // namespace
+}  // namespace kal::filing

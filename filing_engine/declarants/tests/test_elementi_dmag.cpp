@@ -1,0 +1,381 @@
+// The pay elements of an agricultural worker's month: the row prepared from the "MC" record, the
+// equal elements of a worker record merged into one row, the amount routing and the flags.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/declarants/elementi_dmag.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "testing/registro_report.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+using namespace dmagr;
+
+constexpr const char* EXDMAG = "/usr/lav/0001/exdmag";
+constexpr int DIPENDENTE = 42;
+
+Dec dec(const char* t) {
+    return *Dec::daTesto(t);
+}
+Dec campo(const std::string& r, int offset) {
+    return Dec::carica(r.data() + offset, 7);
+}
+int32_t giorno(int a, int m, int g) {
+    return core::numeroGiorno(a, m, g);
+}
+
+// A table with a unique key of one part.
+void creaTabella(const char* percorso, int lunghezza, pds::ParteChiave parte) {
+    const pds::ParteChiave parti[] = {parte};
+    const pds::Chiave chiavi[] = {{false, parti}};
+    const pds::Tracciato t{"prova", lunghezza, {}, chiavi, 0, ""};
+    const auto descrizioni = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(percorso, lunghezza, 0, descrizioni.data(),
+                              static_cast<int>(descrizioni.size()), 'C'),
+              0);
+}
+
+void qualifica(const char* tabella, int chiave, const char* codice) {
+    std::string r(64, '\0');
+    core::salvaInt16(r.data(), static_cast<int16_t>(chiave));
+    r.replace(3, 3, codice);
+    ASSERT_EQ(kal::testing::aggiungiRecord(tabella, r), 0);
+}
+
+TEST(ElementiDmagPeriodo, TrimestriDelPeriodoDellaDenuncia) {
+    struct Caso {
+        int anno, mese, annoTrimestre, trimestre, da, dopo;
+    } casi[] = {
+        {2019, 3, 2019, 1, 1, 0}, {2019, 4, 2019, 1, 1, 1},  {2018, 12, 2019, 1, 0, 0},
+        {2019, 9, 2019, 4, 0, 0}, {2019, 10, 2019, 4, 1, 0}, {2020, 1, 2019, 4, 1, 1},
+        {2019, 1, 2019, 0, 1, 1},
+    };
+    for (const Caso& c : casi) {
+        const std::string p = prova::parametri(c.anno, c.mese);
+        EXPECT_EQ(fnPeriodoDaTrimestre(p.data(), c.annoTrimestre, c.trimestre), c.da)
+            << c.mese << "/" << c.anno << " Q" << c.trimestre;
+        EXPECT_EQ(fnPeriodoDopoTrimestre(p.data(), c.annoTrimestre, c.trimestre), c.dopo)
+            << c.mese << "/" << c.anno << " Q" << c.trimestre;
+    }
+    EXPECT_EQ(fnPrimoMeseTrimestre(-1), 0);
+    EXPECT_EQ(fnPrimoMeseTrimestre(3), 7);
+}
+
+TEST(ElementiDmagPeriodo, ParteInteraVersoZero) {
+    for (auto [valore, atteso] : {std::pair{"7.99999", "7"}, {"-7.5", "-7"}, {"0.4", "0"}}) {
+        char c[7];
+        dec(valore).salva(c, 7);
+        sbParteInteraDecimale(c);
+        EXPECT_EQ(Dec::carica(c, 7), dec(atteso)) << valore;
+    }
+}
+
+TEST(ElementiDmagPeriodo, FlagSupplementareInVigoreFinoAllaFine) {
+    struct Caso {
+        char flag;
+        int annoFine, meseFine;
+        bool atteso;
+    } casi[] = {{'S', 0, 0, true},
+                {'S', 2024, 6, true},
+                {'S', 2024, 5, false},
+                {'S', 2025, 1, true},
+                {'N', 0, 0, false}};
+    std::string busta(2400, '\0');
+    core::salvaInt16(busta.data() + 1, 2024);
+    core::salvaInt16(busta.data() + 5, 6);
+    for (const Caso& c : casi) {
+        std::string s(2048, '\0');
+        s[304] = c.flag;
+        core::salvaInt16(s.data() + 305, static_cast<int16_t>(c.meseFine));
+        core::salvaInt16(s.data() + 307, static_cast<int16_t>(c.annoFine));
+        EXPECT_EQ(fnIsFlagSupplementareInVigore(busta.data(), s.data()), c.atteso)
+            << c.flag << " " << c.meseFine << "/" << c.annoFine;
+    }
+}
+
+class ElementiDmag : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* c :
+             {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base", "/usr/lav/base", "/usr/base"})
+            radice.cartellaDati(c);
+        ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
+        kal::testing::creaArchivio("exdmag", EXDMAG);
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        kal::testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+        creaTabella("/usr/lav/base/qdmag", 64, pds::parteIntero(0));
+        creaTabella("/usr/pag/base/qdmag", 64, pds::parteIntero(0));
+        creaTabella("/usr/base/alici1", 128, pds::parteTesto(0, 4));
+        prova::registraAziendaLavoro(prova::AZIENDA);
+        sbAvviaReport(kal::testing::RegistroReport::callback, 0);
+        sbAzzeraMessaggiLavoratoreDmag();
+
+        core::salvaInt16(mc.data() + 2, 6);
+        core::salvaInt16(mc.data() + 4, 2024);
+        mc.replace(6, 10, "1234567890");
+        mc.replace(16, 16, "RSSMRA80A01H501U");
+        core::salvaInt16(mc.data() + 32, 1);
+
+        b[0] = 'B';
+        core::salvaInt16(b.data() + 1, 2024);
+        core::salvaInt16(b.data() + 3, DIPENDENTE);
+        core::salvaInt16(b.data() + 5, 6);
+        b[7] = 'B';
+        b[185] = 'N';
+        core::salvaInt32(b.data() + 1540, giorno(2020, 3, 1));
+        b.replace(2087, 2, "2 ");
+        b.replace(1965, 4, "H501");
+        dec("8").salva(b.data() + 1230, 7);
+        altri[0] = 'D';
+        std::memcpy(altri.data() + 1, b.data() + 1, 9);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri), 0);
+
+        dip.replace(6, 25, "ROSSI                    ");
+        dip.replace(31, 25, "MARIO                    ");
+    }
+    void TearDown() override { fnChiudiReport(); }
+
+    // One element of the June 2024 payslip; the row's buffer starts from the "MC" record.
+    void scrivi(char tipo, const char* paga, const char* giorni, int flagImporti = 0,
+                char partTime = ' ', char lavoro = LAVORO_OTD,
+                const std::string* periodo = nullptr) {
+        std::string e(LUNGHEZZA_ELEMENTO_DMAG, '\0');
+        const std::string p = periodo != nullptr ? *periodo : prova::parametri(2024, 6);
+        sbPreparaElementoDmag(mc.data(), e.data(), lavoro, p.data(), dip.data(), b.data());
+        sbInizializzaFlagElementoDmag(e.data());
+        if (!codiceAgio.empty()) e.replace(DMAGR_CODAGIO, 2, codiceAgio);
+        sbScriviElementoRetributivoDmag(e.data(), ' ', partTime, tipo, dec(paga), dec(giorni),
+                                        nullptr, Dec(), Dec(), p.data(), b.data(), dip.data(),
+                                        sup.data(), azienda.data(), flagImporti, nullptr, nullptr);
+    }
+
+    std::vector<std::string> righe() const { return prova::tutti(EXDMAG); }
+
+    kal::testing::RadiceTemporanea radice{true};
+    kal::testing::PromptScriptato prompt;
+    kal::testing::RegistroReport report;
+    std::string mc = std::string(512, ' ');
+    std::string b = std::string(2400, '\0');
+    std::string altri = std::string(2048, '\0');
+    std::string dip = std::string(2048, ' ');
+    std::string sup = std::string(2048, ' ');
+    std::string azienda = std::string(2048, ' ');
+    std::string codiceAgio;
+};
+
+TEST_F(ElementiDmag, PreparaChiaveEDateDelRapporto) {
+    struct Caso {
+        const char* motivo;
+        int32_t cessazione, assunzioneAnagrafica, data205;
+        char dimissioni;
+        int32_t assunzione;
+    } casi[] = {
+        {"1B", giorno(2024, 6, 15), giorno(2019, 1, 1), 0, 'S', giorno(2020, 3, 1)},
+        {"1A", giorno(2024, 6, 15), giorno(2019, 1, 1), 0, 'N', giorno(2020, 3, 1)},
+        // Hired again after the termination: the master's date at 205 is the relationship's.
+        {"1A", giorno(2024, 6, 15), giorno(2024, 6, 20), giorno(2020, 2, 1), 'N',
+         giorno(2020, 2, 1)},
+        {"1B", 0, giorno(2024, 6, 20), giorno(2020, 2, 1), 'N', giorno(2020, 3, 1)},
+    };
+    for (const Caso& c : casi) {
+        b.replace(1757, 2, c.motivo);
+        core::salvaInt32(b.data() + 1765, c.cessazione);
+        core::salvaInt32(dip.data() + 56, c.assunzioneAnagrafica);
+        core::salvaInt32(dip.data() + 205, c.data205);
+        std::string e(LUNGHEZZA_ELEMENTO_DMAG, '\0');
+        const std::string p = prova::parametri(2024, 6);
+        sbPreparaElementoDmag(mc.data(), e.data(), LAVORO_OTI, p.data(), dip.data(), b.data());
+        EXPECT_EQ(core::caricaInt16(e.data() + DMAGR_ANNO), 2024);
+        EXPECT_EQ(core::caricaInt16(e.data() + DMAGR_MESE), 6);
+        EXPECT_EQ(e.substr(DMAGR_MATRINPS, 26), "1234567890RSSMRA80A01H501U");
+        EXPECT_EQ(core::caricaInt16(e.data() + DMAGR_PROREC), 1);
+        EXPECT_EQ(e[DMAGR_TIPO_LAVORO], LAVORO_OTI);
+        EXPECT_EQ(e[DMAGR_DIMISS], c.dimissioni) << c.motivo;
+        EXPECT_EQ(core::caricaInt32(e.data() + DMAGR_DADALIC), c.cessazione);
+        EXPECT_EQ(core::caricaInt32(e.data() + DMAGR_DASS), c.assunzione) << c.motivo;
+    }
+}
+
+TEST_F(ElementiDmag, ElementiUgualiSiSommanoZonaDiversaNuovaRiga) {
+    scrivi('A', "100", "2");
+    scrivi('A', "50.5", "3");
+    auto r = righe();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(campo(r[0], DMAGR_GIORNI), dec("5"));
+    EXPECT_EQ(campo(r[0], DMAGR_RETRIB), dec("150.5"));
+    EXPECT_EQ(r[0][DMAGR_ANTICIPAZ], 'S');
+    EXPECT_EQ(core::caricaInt16(r[0].data() + DMAGR_CODDIP), DIPENDENTE);
+
+    b.replace(2087, 2, "3 ");
+    scrivi('A', "10", "1");
+    r = righe();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(core::caricaInt16(r[1].data() + DMAGR_PROREC), 2);
+    EXPECT_EQ(r[1].substr(DMAGR_ZONAT, 2), "3 ");
+    EXPECT_EQ(campo(r[1], DMAGR_GIORNI), dec("1"));
+    EXPECT_TRUE(report.righe().empty());
+}
+
+TEST_F(ElementiDmag, ZonaNonPrevistaScrittaESegnalataUnaVolta) {
+    b.replace(2087, 2, "6 ");
+    scrivi('A', "100", "2");
+    scrivi('N', "40", "0");
+    const auto r = righe();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].substr(DMAGR_ZONAT, 2), "6 ");
+    std::string testo;
+    for (const std::string& riga : report.righe())
+        testo += riga;
+    EXPECT_NE(testo.find("Dip.0042 ROSSI MARIO"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("il codice 6 ."), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("zona tariffaria"), testo.rfind("zona tariffaria")) << testo;
+}
+
+TEST_F(ElementiDmag, MensilitaOtiDaAprile2019AlMassimo15) {
+    for (int o : {1877, 1879, 1605, 1606})
+        dip[o] = 'S';
+    sup[2041] = 'S';
+    scrivi('O', "0", "0", 0, ' ', LAVORO_OTI);
+    EXPECT_EQ(campo(righe().at(0), DMAGR_NMC), dec("15"));
+    EXPECT_EQ(righe().at(0)[DMAGR_FLAG_SUPPL_2041], 'S');
+
+    const std::string marzo = prova::parametri(2019, 3);
+    mc.replace(16, 16, "BNCLGU80A01H501U");
+    scrivi('O', "0", "0", 0, ' ', LAVORO_OTI, &marzo);
+    const auto r = righe();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(campo(r[0], DMAGR_NMC), Dec());
+    EXPECT_EQ(r[0][DMAGR_FLAG_SUPPL_2041], ' ');
+}
+
+TEST_F(ElementiDmag, OrdinarioConQualificaEsclusaSenzaRetribuzione) {
+    dec("1000").salva(b.data() + 698, 7);
+    std::string causali(2048, '\0');
+    causali[0] = 'C';
+    std::memcpy(causali.data() + 1, b.data() + 1, 9);
+    core::salvaInt16(causali.data() + 1707, 7);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", causali), 0);
+    qualifica("/usr/pag/base/qdmag", 7, "014");
+    scrivi('O', "0", "0");
+    EXPECT_EQ(campo(righe().at(0), DMAGR_RETRIB), Dec());
+    // With the builder's amounts flag the pay counts; the second call merges into the row.
+    scrivi('O', "0", "0", 1);
+    ASSERT_EQ(righe().size(), 1u);
+    EXPECT_EQ(campo(righe()[0], DMAGR_RETRIB), dec("1000"));
+}
+
+TEST_F(ElementiDmag, OrdinarioGiorniEOreDellaBustaBase) {
+    dec("800").salva(b.data() + 698, 7);
+    core::salvaInt16(b.data() + 37, 3);
+    scrivi('O', "200", "0", 1, '7');
+    auto r = righe().at(0);
+    // Part-time "7": the pay as given, the days of the payslip not added.
+    EXPECT_EQ(campo(r, DMAGR_RETRIB), dec("200"));
+    EXPECT_EQ(r[DMAGR_ASSLAVGOR], 'S');
+
+    mc.replace(16, 16, "BNCLGU80A01H501U");
+    std::string e(LUNGHEZZA_ELEMENTO_DMAG, '\0');
+    const std::string p = prova::parametri(2024, 6);
+    sbPreparaElementoDmag(mc.data(), e.data(), LAVORO_OTD, p.data(), dip.data(), b.data());
+    const Dec giorniOre = dec("2.5");
+    sbAccumulaImportiElementoDmag(e.data(), b.data(), ' ', '2', 'O', dec("300"), dec("4"),
+                                  &giorniOre, dec("50"), dec("1"), dip.data(), azienda.data(), 0, 1,
+                                  nullptr, p.data());
+    // 800 - 300 + 50; days 4 + 1 + 3 of the payslip, the third quantity moved to 110.
+    EXPECT_EQ(campo(e, DMAGR_RETRIB), dec("550"));
+    EXPECT_EQ(campo(e, DMAGR_GIORNI), dec("5.5"));
+    EXPECT_EQ(campo(e, DMAGR_TERZA_QUANTITA), dec("2.5"));
+    EXPECT_EQ(campo(e, DMAGR_ORE_INTERE), dec("44"));
+    EXPECT_EQ(campo(e, DMAGR_ORE_DECIMALI), Dec());
+}
+
+TEST_F(ElementiDmag, CodiceContributoDegliIncentivi) {
+    struct Caso {
+        const char* gia;
+        char in304, c322;
+        const char* atteso;
+        char incentivoGiovani;
+    } casi[] = {
+        {"  ", ' ', '2', "U2", 'N'},
+        {"  ", 'S', ' ', "2H", 'N'},
+        {"  ", 'N', ' ', "  ", 'N'},
+        {"B2", 'S', '1', "B2", 'S'},
+    };
+    for (const Caso& c : casi) {
+        sup[304] = c.in304;
+        sup[322] = c.c322;
+        codiceAgio = c.gia;
+        scrivi('Y', "10", "0");
+        const auto r = righe();
+        ASSERT_EQ(r.size(), 1u) << c.gia << c.in304 << c.c322;
+        EXPECT_EQ(r[0].substr(DMAGR_CODAGIO, 2), c.atteso) << c.gia << c.in304 << c.c322;
+        EXPECT_EQ(r[0][DMAGR_INCASSGIO], c.incentivoGiovani);
+        EXPECT_EQ(r[0][DMAGR_PARTTIME], ' ');
+        kal::testing::creaArchivio("exdmag", EXDMAG);
+    }
+}
+
+TEST_F(ElementiDmag, ClassificazioneDaTabelleEAnagrafica) {
+    core::salvaInt16(b.data() + 2290, 12);
+    qualifica("/usr/lav/base/qdmag", 12, "OTD");
+    std::string comune(128, ' ');
+    comune.replace(0, 4, "H501");
+    comune.replace(91, 6, "058091");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/alici1", comune), 0);
+    dip.replace(196, 2, "7 ");
+    dip.replace(1915, 3, "03X");
+    dip.replace(171, 2, "B1");
+    core::salvaInt16(dip.data() + 684, 102);
+    scrivi('M', "10", "1", 0, ' ', LAVORO_OTI);
+    auto r = righe().at(0);
+    EXPECT_EQ(r.substr(DMAGR_TIPCONTRC, 3), "OTD");
+    EXPECT_EQ(r.substr(DMAGR_CATE, 2), "07");
+    EXPECT_EQ(r[DMAGR_AREA], '2');
+    EXPECT_EQ(r.substr(DMAGR_LIV, 2), "B1");
+    EXPECT_EQ(r.substr(DMAGR_ISTAT, 6), "058091");
+    EXPECT_EQ(r.substr(DMAGR_CODCOM, 4), "H501");
+    EXPECT_EQ(r[DMAGR_FLAG_OTI_684], 'S');
+    EXPECT_EQ(r[DMAGR_ANTICIPAZ], 'N');
+
+    // The payslip's grade decides over the master's.
+    b.replace(1611, 3, "01 ");
+    b.replace(2028, 2, "A2");
+    scrivi('M', "10", "1", 0, ' ', LAVORO_OTI);
+    r = righe().at(1);
+    EXPECT_EQ(r[DMAGR_AREA], '3');
+    EXPECT_EQ(r.substr(DMAGR_LIV, 2), "A2");
+}
+
+TEST_F(ElementiDmag, SenzaAltriDatiNessunElemento) {
+    core::salvaInt16(b.data() + 8, 5);  // another payslip number: no other-data record
+    scrivi('A', "100", "2");
+    EXPECT_TRUE(righe().empty());
+}
+
+TEST_F(ElementiDmag, ArchivioNonApribileElementoPerso) {
+    isam::rilasciaArchivio(EXDMAG);
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::remove(env::percorsoReale(EXDMAG) + estensione);
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0001/exdmag");
+    scrivi('A', "100", "2");
+}
+
+}  // namespace
+}  // namespace kal::filing

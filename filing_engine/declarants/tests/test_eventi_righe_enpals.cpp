@@ -1,0 +1,567 @@
+// The absence events of an entertainment worker's month (from the pay items, the event payslips
+// and the calendar) and the pieces of the detail rows: relief codes of the recoveries, waiting
+// and holiday days, the relief cap, the accrual period of an additional pay and the event rows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/declarants/eventi_assenza_enpals.hpp"
+#include "filing_engine/declarants/righe_dettaglio_enpals.hpp"
+#include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+using prova::dec7;
+using namespace enpals;
+
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+constexpr const char* EXENPDET = "/usr/lav/0001/exenpdet";
+constexpr int SETTORE = 5;
+constexpr int ENTE = 2;  // the sector's body "0001"
+constexpr int DIPENDENTE = 5;
+constexpr int ORARIO = 10;
+// Item codes of the definitions.
+enum : int {
+    MALATTIA = 1,
+    CARENZA,
+    DONAZIONE,
+    ALLATTAMENTO,
+    PROVA,
+    ORDINARIA,
+    RECUPERO,
+    MCARENZA,
+    FERIE,
+    QUATTORDICESIMA,
+    QUATTORDICESIMA_ORE,
+    TREDICESIMA
+};
+
+std::string testo(const char* campo, int decimali = 2) {
+    return Dec::carica(campo, 7).testo(decimali);
+}
+
+int32_t data(int anno, int mese, int giorno) {
+    return core::numeroGiorno(anno, mese, giorno);
+}
+
+class EventiRigheEnpals : public ::testing::Test {
+  protected:
+    EventiRigheEnpals() {
+        radice.cartellaDati("/usr/lav/0001");
+        radice.cartellaDati("/usr/pag/base");
+        radice.cartellaDati("/usr/pag/0001");
+        radice.cartellaDati("/usr/sub/base");
+        prova::creaDaModello("exenpdet");
+        for (const char* a : {"tabae", "causa", "tabco", "calenda", "orari", "ditte"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        kal::testing::creaArchivio("causa", "/usr/sub/base/causa");
+        for (const char* a : {"infor", "buste", "dip"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        std::string settore(2048, ' ');
+        settore[0] = 'A';
+        core::salvaInt16(settore.data() + 1, SETTORE);
+        settore.replace(459 + 4 * ENTE, 4, "0001");
+        kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore);
+        for (auto [codice, classe, unita, flag93] : {std::tuple{MALATTIA, "ITMLDT", "G", "1"},
+                                                     {CARENZA, "CAREN ", "G", "1"},
+                                                     {DONAZIONE, "DOSAN ", "H", "1"},
+                                                     {ALLATTAMENTO, "ALCIN ", "H", "0"},
+                                                     {PROVA, "PROVA1", "H", "1"},
+                                                     {ORDINARIA, "ORDIN ", "H", "1"},
+                                                     {RECUPERO, "SPREC3", "G", "1"},
+                                                     {MCARENZA, "MCAREN", "H", "1"},
+                                                     {FERIE, "FERSO ", "G", "1"},
+                                                     {QUATTORDICESIMA, "QUATT ", "M", "1"},
+                                                     {QUATTORDICESIMA_ORE, "QUATTP", "H", "1"},
+                                                     {TREDICESIMA, "TREDI ", "M", "1"}}) {
+            std::string definizione = kal::testing::CostruttoreRecord("causa")
+                                          .intero("CA_CODICE", codice)
+                                          .testo("CA_CLASSE", classe)
+                                          .testo("CA_UNITA", unita)
+                                          .dati();
+            definizione[93] = flag93[0];
+            definizione[129] = 'R';
+            kal::testing::aggiungiRecord("/usr/pag/base/causa", definizione);
+        }
+        azienda[0] = 'A';
+        core::salvaInt16(azienda.data() + 1, 1);
+        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
+        core::salvaInt16(dipendente.data() + 237, 1);  // sickness in days
+        core::salvaInt16(dipendente.data() + 825, ORARIO);
+        busta[7] = 'B';
+        core::salvaInt16(busta.data() + 1, 2024);
+        core::salvaInt16(busta.data() + 3, DIPENDENTE);
+        core::salvaInt16(busta.data() + 5, 3);
+        core::salvaInt16(busta.data() + 150, SETTORE);
+        core::salvaInt16(busta.data() + 1747, 44);
+        busta.replace(1230, 7, dec7("8"));
+        sbAzzeraTabellaEventi(tabella.data(), NUMERO_VOCI_SPETTACOLO);
+    }
+
+    void voce(int i, int codice, const char* importo, const char* quantita,
+              const char* percentuale = "0", int32_t dal = 0, int32_t al = 0) {
+        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(codice));
+        voci.replace(static_cast<std::size_t>(970 + 7 * i), 7, dec7(importo));
+        voci.replace(static_cast<std::size_t>(130 + 7 * i), 7, dec7(quantita));
+        voci.replace(static_cast<std::size_t>(410 + 7 * i), 7, dec7(percentuale));
+        core::salvaInt32(voci.data() + 1709 + 4 * i, dal);
+        core::salvaInt32(voci.data() + 1869 + 4 * i, al);
+    }
+
+    // An event payslip of the worker's month: kind, absence kind, period, amounts.
+    void bustaEvento(int numero, char genere, char assenza, int32_t dal, int32_t al,
+                     const char* importo, const char* importo574 = "0") {
+        std::string e(2048, '\0');
+        e[0] = 'B';
+        core::salvaInt16(e.data() + 1, 2024);
+        core::salvaInt16(e.data() + 3, DIPENDENTE);
+        core::salvaInt16(e.data() + 5, 3);
+        e[7] = genere;
+        core::salvaInt16(e.data() + 8, static_cast<int16_t>(numero));
+        core::salvaInt32(e.data() + 31, dal);
+        core::salvaInt32(e.data() + 35, al);
+        e[39] = assenza;
+        core::salvaInt16(e.data() + 41, 3);
+        core::salvaInt16(e.data() + 43, 2024);
+        e.replace(511, 7, dec7(importo));
+        e.replace(574, 7, dec7(importo574));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", e), 0);
+    }
+
+    // The five-day calendar 1 of 2024 reached through the weekly timetable of the master.
+    void calendario() {
+        std::vector<char> c(LUNGHEZZA_CALENDARIO, 0);
+        sbCreaCalendarioPredefinito(2024, 1, 0, 0, c.data());
+        core::salvaInt16(c.data(), 1);
+        kal::testing::aggiungiRecord("/usr/pag/base/calenda", std::string(c.begin(), c.end()));
+        kal::testing::CostruttoreRecord orario("orari");
+        orario.testo("OR_TIPO", "A").intero("OR_CODICE", ORARIO).intero("OR_CALENDARIO", 1);
+        for (int k = 0; k < 5; ++k)
+            orario.decimale("OR_ORE_GIORNO", "8", k);
+        kal::testing::aggiungiRecord("/usr/pag/base/orari", orario.dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/ditte", kal::testing::CostruttoreRecord("ditte")
+                                                                .testo("DT_TIPO", "A")
+                                                                .intero("DT_DITTA", 1)
+                                                                .testo("DT_424", "S")
+                                                                .dati());
+    }
+
+    const char* riga(int i) const { return tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO; }
+    char* riga(int i) { return tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO; }
+
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+    std::string tabella = std::string(NUMERO_VOCI_SPETTACOLO * LUNGHEZZA_VOCE_SPETTACOLO, ' ');
+    std::string chiave = prova::recordTele("mtele", "DC", 2024, 3, POSIZIONE, LAVORATORE);
+    std::string parametri = prova::parametri(2024, 3);
+    std::string azienda = std::string(2048, ' ');
+    std::string dipendente = std::string(2048, ' ');
+    std::string busta = std::string(2048, '\0');
+    std::string altriDati = std::string(2048, '\0');
+    std::string voci = std::string(2048, '\0');
+};
+
+TEST_F(EventiRigheEnpals, EventiDalleVociDelloSlot) {
+    const int32_t dal = data(2024, 3, 4), al = data(2024, 3, 8);
+    voce(0, MALATTIA, "300", "2");
+    voce(1, CARENZA, "70", "1", "100", dal, al);  // at 100 percent: no event
+    voce(2, CARENZA, "50", "1", "50", dal, al);   // at 50 percent: an event of its dates
+    voce(3, DONAZIONE, "90", "8", "0", data(2024, 3, 12), data(2024, 3, 12));
+    voce(4, ALLATTAMENTO, "40", "16", "0", dal, al);  // flag 93 "0": days without amount
+    voce(5, PROVA, "120", "16");
+    voce(6, ORDINARIA, "999", "8");
+    const std::string prima = voci;
+    ProveEnpals prove;
+    ASSERT_EQ(fnRaccogliEventiDaVoci(azienda.data(), dipendente.data(), busta.data(), voci.data(),
+                                     ENTE, &prove, tabella.data(), chiave.data()),
+              1);
+    EXPECT_EQ(voci, prima);  // the rehearsal hours stay as the payslip has them
+    EXPECT_EQ(prove.importo, Dec::daIntero(120));
+    EXPECT_EQ(prove.giorni, Dec::daIntero(2));
+    EXPECT_TRUE(prove.contano);
+    EXPECT_EQ(prove.classe, 'R');
+    const struct {
+        const char* codice;
+        const char* imponibile;
+        const char* quantita;
+        int32_t inizio;
+    } attese[] = {{"IM", "300.00", "2.00", 0},
+                  {"IM", "50.00", "1.00", 0},  // its own row, dates not taken
+                  {"DS", "0.00", "1.00", data(2024, 3, 12)},
+                  {"AC", "0.00", "2.00", dal}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::string(riga(i), 2), attese[i].codice);
+        EXPECT_EQ(testo(riga(i) + EV_IMPONIBILE), attese[i].imponibile);
+        EXPECT_EQ(testo(riga(i) + EV_QUANTITA), attese[i].quantita);
+        EXPECT_EQ(core::caricaInt32(riga(i) + EV_INIZIO), attese[i].inizio);
+        EXPECT_EQ(core::caricaInt32(riga(i) + EV_MESE), 3);
+        EXPECT_EQ(core::caricaInt32(riga(i) + EV_CODICE_TABQU), 44);
+    }
+    EXPECT_EQ(fnIsVoceSpettacoloLibera(riga(4)), 1);
+
+    // Another body of the sector, or no sector, collects nothing.
+    sbAzzeraTabellaEventi(tabella.data(), NUMERO_VOCI_SPETTACOLO);
+    EXPECT_EQ(fnRaccogliEventiDaVoci(azienda.data(), dipendente.data(), busta.data(), voci.data(),
+                                     ENTE + 1, &prove, tabella.data(), chiave.data()),
+              0);
+    EXPECT_EQ(fnIsVoceSpettacoloLibera(riga(0)), 1);
+    EXPECT_TRUE(prove.giorni.zero());
+}
+
+TEST_F(EventiRigheEnpals, TabellaPienaScartaLEvento) {
+    for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i) {
+        riga(i)[0] = 'A';
+        riga(i)[1] = 'B';
+    }
+    voce(0, MALATTIA, "300", "2");
+    fnRaccogliEventiDaVoci(azienda.data(), dipendente.data(), busta.data(), voci.data(), ENTE,
+                           nullptr, tabella.data(), chiave.data());
+    for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i)
+        EXPECT_EQ(std::string(riga(i), 2), "AB") << i;
+}
+
+TEST_F(EventiRigheEnpals, EventiDelleBusteDiMalattia) {
+    // Sickness in hours: 20 hours at 8 a day are 2.5 days.
+    core::salvaInt16(dipendente.data() + 237, 0);
+    dipendente[170] = '1';
+    bustaEvento(1, 'M', '1', data(2024, 3, 11), data(2024, 3, 13), "20");
+    bustaEvento(2, 'N', '3', data(2024, 3, 20), data(2024, 3, 20), "8", "75");  // "AF" paid
+    sbRaccogliEventiMalattia(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
+                             chiave.data());
+    EXPECT_EQ(std::string(riga(0), 2), "IM");
+    EXPECT_EQ(testo(riga(0) + EV_QUANTITA, 3), "2.500");
+    EXPECT_EQ(core::caricaInt32(riga(0) + EV_INIZIO), data(2024, 3, 11));
+    EXPECT_EQ(core::caricaInt32(riga(0) + EV_FINE), data(2024, 3, 13));
+    EXPECT_EQ(std::string(riga(1), 2), "AF");
+    EXPECT_EQ(testo(riga(1) + EV_IMPONIBILE), "75.00");
+    EXPECT_EQ(testo(riga(1) + EV_QUANTITA), "1.00");
+}
+
+TEST_F(EventiRigheEnpals, GiorniDiCalendarioSuDueMesi) {
+    calendario();
+    // Maternity without amounts from Wednesday 28 February to Sunday 3 March: 28, 29 February
+    // and Friday 1 March are working days of the five-day week.
+    bustaEvento(1, 'M', '2', data(2024, 2, 28), data(2024, 3, 3), "0");
+    sbRaccogliEventiMalattia(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
+                             chiave.data());
+    EXPECT_EQ(std::string(riga(0), 2), "MT");
+    EXPECT_EQ(testo(riga(0) + EV_QUANTITA), "3.00");
+    EXPECT_EQ(core::caricaInt32(riga(0) + EV_INIZIO), data(2024, 2, 28));
+
+    std::string evento(2048, '\0');
+    core::salvaInt16(evento.data() + 41, 3);
+    core::salvaInt16(evento.data() + 43, 2024);
+    char giorni[64];
+    EXPECT_EQ(fnGiorniCalendarioMese(azienda.data(), evento.data(), 1, giorni, DIPENDENTE), 29);
+    EXPECT_EQ(giorni[28 - 1], giorni[29 - 1]);  // Wednesday and Thursday alike
+    EXPECT_EQ(fnGiorniCalendarioMese(azienda.data(), evento.data(), 7, giorni, DIPENDENTE), -2);
+}
+
+TEST_F(EventiRigheEnpals, CodiceAgevolazioneDelRecupero) {
+    voce(0, ORDINARIA, "999", "8");
+    voce(1, RECUPERO, "-35.5", "0");
+    char codice[2];
+    char importo[7];
+    ASSERT_EQ(fnCodiceAgevolazioneSprec(busta.data(), voci.data(), codice, importo), 1);
+    EXPECT_EQ(std::string(codice, 2), "4A");
+    EXPECT_EQ(testo(importo), "35.50");
+    // The collaborators' definitions know no recovery item.
+    EXPECT_EQ(fnCodiceAgevolazioneSprecCollaboratore(busta.data(), voci.data(), codice, importo),
+              0);
+    voce(0, 0, "0", "0");  // a zero code ends the list
+    EXPECT_EQ(fnCodiceAgevolazioneSprec(busta.data(), voci.data(), codice, importo), 0);
+}
+
+TEST_F(EventiRigheEnpals, GiorniDiCarenzaEFerieELimiteAgevolazione) {
+    voce(0, MCARENZA, "0", "16", "0");   // no percentage: 2 days
+    voce(1, MCARENZA, "0", "8", "100");  // 100 percent: 1 day
+    voce(2, MCARENZA, "0", "8", "50");   // an event, not a waiting day
+    voce(3, FERIE, "0", "3");
+    char totale[7];
+    sbGiorniCarenza(busta.data(), voci.data(), totale);
+    EXPECT_EQ(testo(totale), "3.00");
+    sbGiorniFerie(busta.data(), voci.data(), totale);
+    EXPECT_EQ(testo(totale), "3.00");
+
+    for (int j = 0; j < 6; ++j)
+        altriDati.replace(1427 + 7 * j, 7, dec7("10"));
+    for (int j = 0; j < 6; ++j)
+        altriDati.replace(1350 + 7 * j, 7, dec7("1"));
+    const struct {
+        const char* agevolazione;
+        bool collaboratore;
+        const char* atteso;
+    } casi[] = {{"45", false, "45.00"}, {"75", false, "60.00"}, {"75", true, "6.00"}};
+    for (const auto& c : casi) {
+        std::string a = dec7(c.agevolazione);
+        if (c.collaboratore)
+            sbLimitaAgevolazioneCollaboratore(altriDati.data(), a.data());
+        else
+            sbLimitaAgevolazione(altriDati.data(), a.data());
+        EXPECT_EQ(testo(a.data()), c.atteso) << c.agevolazione << " " << c.collaboratore;
+    }
+}
+
+TEST_F(EventiRigheEnpals, PeriodoEGiorniDellaQuattordicesima) {
+    core::salvaInt16(azienda.data() + 389, 6);
+    dipendente.replace(650, 7, dec7("26"));
+    dipendente.replace(657, 7, dec7("2080"));
+    std::string definizione(2048, ' ');
+    definizione.replace(133, 6, "QUATT ");
+    definizione[77] = 'M';
+    std::string r(2048, '\0');
+    EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
+                                           definizione.data(), Dec::daIntero(1), r.data()),
+              26);
+    EXPECT_EQ(core::caricaInt16(r.data() + ENR_GIORNI), 26);
+    EXPECT_EQ(core::caricaInt32(r.data() + ENR_INIZIO), data(2023, 7, 1));
+    EXPECT_EQ(core::caricaInt32(r.data() + ENR_FINE), data(2024, 6, 30));
+    // Hired later: the period starts at the hiring; 173.333 hours of 2,080 a year are 26 days.
+    core::salvaInt32(busta.data() + 1540, data(2023, 10, 2));
+    definizione[77] = 'H';
+    EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
+                                           definizione.data(), *Dec::daTesto("173.334"), r.data()),
+              26);
+    EXPECT_EQ(core::caricaInt32(r.data() + ENR_INIZIO), data(2023, 10, 2));
+    EXPECT_EQ(core::caricaInt16(r.data() + ENR_GIORNI), 52);
+    definizione.replace(133, 6, "ORDIN ");
+    EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
+                                           definizione.data(), Dec::daIntero(1), r.data()),
+              -1);
+}
+
+TEST_F(EventiRigheEnpals, BustaConEventiDiMalattia) {
+    EXPECT_EQ(fnBustaConEventiMalattia(azienda.data(), busta.data()), 0);
+    std::string b = busta;
+    b[0] = 'B';
+    b[119] = 'S';
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    EXPECT_EQ(fnBustaConEventiMalattia(azienda.data(), busta.data()), 1);
+    core::salvaInt16(busta.data() + 5, 4);  // another month
+    EXPECT_EQ(fnBustaConEventiMalattia(azienda.data(), busta.data()), 0);
+}
+
+TEST_F(EventiRigheEnpals, RigheDegliEventi) {
+    const pds::Tracciato* t = pds::trovaTracciato("exenpdet");
+    std::string modello(static_cast<std::size_t>(t->lunghezza), '\0');
+    pds::recordVuoto(*t, modello.data());
+    // The ordinary row of March: 1,000 taxable, contributions 100, 50, 10 and relief 20.
+    std::string ordinaria = kal::testing::CostruttoreRecord("exenpdet")
+                                .intero("EXE_ANNO", 2024)
+                                .intero("EXE_MESE", 3)
+                                .testo("EXE_POSIZIONE", "123456789 ")
+                                .testo("EXE_LAVORATORE", LAVORATORE)
+                                .intero("EXE_PROGRESSIVO", 1)
+                                .intero("EXE_PROGRESSIVO_2", 1)
+                                .dati();
+    ordinaria.replace(ENR_CODICE, 2, "RN");
+    ordinaria[34] = '1';
+    ordinaria.replace(37, 2, "XY");
+    ordinaria.replace(39, 2, "2A");
+    core::salvaInt16(ordinaria.data() + 35, 12);
+    core::salvaInt16(ordinaria.data() + 118, 3);
+    for (auto [campo, valore] : {std::pair{ENR_IMPONIBILE, "1000"},
+                                 {ENR_CONBASE, "100"},
+                                 {ENR_CONAGG, "50"},
+                                 {ENR_CONSOL, "10"},
+                                 {ENR_AGEVOLAZIONE, "20"}})
+        ordinaria.replace(static_cast<std::size_t>(campo), 7, dec7(valore));
+    ASSERT_EQ(kal::testing::aggiungiRecord(EXENPDET, ordinaria), 0);
+
+    std::memcpy(riga(0), "IM", 2);
+    riga(0)[49] = ' ';
+    core::salvaInt32(riga(0) + EV_MESE, 3);
+    campi::salvaDecimale(riga(0), EV_IMPONIBILE, Dec::daIntero(250));
+    campi::salvaDecimale(riga(0), EV_QUANTITA, *Dec::daTesto("2.5"));
+    core::salvaInt32(riga(0) + EV_INIZIO, data(2024, 3, 4));
+    core::salvaInt32(riga(0) + EV_FINE, data(2024, 3, 6));
+    sbScriviDettagliEventi(parametri.data(), azienda.data(), dipendente.data(), chiave.data(),
+                           modello.data(), tabella.data());
+
+    const auto righe = prova::tutti(EXENPDET);
+    ASSERT_EQ(righe.size(), 2u);
+    const char* rn = righe[0].data();
+    const char* im = righe[1].data();
+    EXPECT_EQ(std::string(rn + ENR_CODICE, 2), "RN");
+    EXPECT_EQ(std::string(im + ENR_CODICE, 2), "IM");
+    EXPECT_EQ(core::caricaInt16(im + ENR_PROREC), 2);
+    EXPECT_EQ(core::caricaInt16(im + ENR_GIORNI), 2);
+    const struct {
+        int campo;
+        const char *ordinario, *evento;
+    } importi[] = {{ENR_IMPONIBILE, "750.00", "250.00"},
+                   {ENR_CONBASE, "75.00", "25.00"},
+                   {ENR_CONAGG, "37.50", "12.50"},
+                   {ENR_CONSOL, "7.50", "2.50"},
+                   {ENR_AGEVOLAZIONE, "15.00", "5.00"}};
+    for (const auto& c : importi) {
+        EXPECT_EQ(testo(rn + c.campo), c.ordinario) << c.campo;
+        EXPECT_EQ(testo(im + c.campo), c.evento) << c.campo;
+    }
+    EXPECT_EQ(std::string(im + 37, 4), "XY2A");
+    EXPECT_EQ(im[34], '1');
+    EXPECT_EQ(core::caricaInt16(im + 35), 12);
+    EXPECT_EQ(core::caricaInt16(im + 118), 3);
+    EXPECT_EQ(core::caricaInt32(im + ENR_INIZIO), data(2024, 3, 4));
+    EXPECT_EQ(fnIsVoceSpettacoloLibera(riga(0)), 1);
+}
+
+std::string modelloDettaglio() {
+    const pds::Tracciato* t = pds::trovaTracciato("exenpdet");
+    std::string modello(static_cast<std::size_t>(t->lunghezza), '\0');
+    pds::recordVuoto(*t, modello.data());
+    return modello;
+}
+
+TEST_F(EventiRigheEnpals, RigaDelloSlotConTredicesima) {
+    dipendente.replace(1395, 2, "RN");
+    dipendente.replace(1864, 3, "AB ");
+    dipendente.replace(650, 7, dec7("26"));
+    core::salvaInt16(azienda.data() + 393, 12);
+    core::salvaInt16(busta.data() + 37, 20);
+    busta.replace(733, 7, dec7("50"));
+    core::salvaInt32(busta.data() + 1969, data(2024, 3, 1));
+    core::salvaInt32(busta.data() + 1973, data(2024, 3, 31));
+    altriDati.replace(136, 7, dec7("1"));
+    altriDati.replace(66, 7, dec7("1000"));
+    altriDati.replace(1406, 7, dec7("1000"));
+    altriDati.replace(1427, 7, dec7("60"));
+    altriDati.replace(1448, 7, dec7("40"));
+    voce(0, ORDINARIA, "900", "160");
+    voce(1, TREDICESIMA, "100", "1");
+    const std::string modello = modelloDettaglio();
+    sbScriviDettaglioEnpalsDipendente(parametri.data(), azienda.data(), dipendente.data(),
+                                      busta.data(), altriDati.data(), voci.data(), 0, chiave.data(),
+                                      modello.data(), 1, tabella.data());
+    EXPECT_EQ(testo(altriDati.data() + 66), "900.00");  // the 13th moved out of the slot
+    // A second slot of the same position adds its pay into the same row, without days.
+    altriDati.replace(1406, 21, std::string(21, '\0'));
+    altriDati.replace(136 + 7, 7, dec7("1"));
+    altriDati.replace(66 + 7, 7, dec7("500"));
+    voce(1, 0, "0", "0");
+    sbScriviDettaglioEnpalsDipendente(parametri.data(), azienda.data(), dipendente.data(),
+                                      busta.data(), altriDati.data(), voci.data(), 1, chiave.data(),
+                                      modello.data(), 0, tabella.data());
+    const auto righe = prova::tutti(EXENPDET);
+    ASSERT_EQ(righe.size(), 2u);
+    const char* rn = righe[0].data();
+    const char* tr = righe[1].data();
+    EXPECT_EQ(std::string(rn + ENR_CODICE, 2), "RN");
+    EXPECT_EQ(core::caricaInt16(rn + ENR_GIORNI), 20);
+    EXPECT_EQ(testo(rn + ENR_TRATPENS), "50.00");
+    EXPECT_EQ(testo(rn + ENR_IMPONIBILE), "1400.00");
+    EXPECT_EQ(testo(rn + ENR_CONBASE), "90.00");
+    EXPECT_EQ(std::string(rn + 39, 2), "AB");
+    EXPECT_EQ(core::caricaInt32(rn + ENR_INIZIO), data(2024, 3, 1));
+    EXPECT_EQ(std::string(tr + ENR_CODICE, 2), "TR");
+    EXPECT_EQ(core::caricaInt16(tr + ENR_PROREC), 2);
+    EXPECT_EQ(testo(tr + ENR_IMPONIBILE), "100.00");
+    EXPECT_EQ(testo(tr + ENR_CONBASE), "10.00");
+    EXPECT_EQ(core::caricaInt16(tr + ENR_GIORNI), 26);
+    EXPECT_EQ(core::caricaInt16(tr + 118), 3);
+    EXPECT_EQ(core::caricaInt32(tr + ENR_INIZIO), data(2024, 1, 1));
+    EXPECT_EQ(core::caricaInt32(tr + ENR_FINE), data(2024, 12, 31));
+}
+
+TEST_F(EventiRigheEnpals, AgevolazioneOltreIlContributoBase) {
+    busta[7] = 'A';
+    busta[12] = 'X';  // a separate payslip of an unknown sub-kind: no pay code
+    altriDati.replace(136, 7, dec7("1"));
+    altriDati.replace(66, 7, dec7("1000"));
+    const char* parti[][3] = {{"1000", "60", "40"}, {"1000", "20", "10"}, {"1000", "5", "5"}};
+    for (int k = 0; k < 3; ++k) {
+        altriDati.replace(1406 + 7 * k, 7, dec7(parti[k][0]));
+        altriDati.replace(1427 + 7 * k, 7, dec7(parti[k][1]));
+        altriDati.replace(1448 + 7 * k, 7, dec7(parti[k][2]));
+    }
+    altriDati.replace(481, 7, dec7("120"));
+    const std::string modello = modelloDettaglio();
+    sbScriviDettaglioEnpalsDipendente(parametri.data(), azienda.data(), dipendente.data(),
+                                      busta.data(), altriDati.data(), voci.data(), 0, chiave.data(),
+                                      modello.data(), 1, tabella.data());
+    const auto righe = prova::tutti(EXENPDET);
+    ASSERT_EQ(righe.size(), 1u);
+    const char* r = righe[0].data();
+    EXPECT_EQ(std::string(r + ENR_CODICE, 2), "  ");
+    EXPECT_EQ(testo(r + ENR_CONBASE), "0.00");
+    EXPECT_EQ(testo(r + ENR_CONAGG), "10.00");  // 30 less the 20 beyond the base part's 100
+    EXPECT_EQ(testo(r + ENR_CONSOL), "10.00");
+    EXPECT_EQ(testo(r + ENR_AGEVOLAZIONE), "120.00");
+    EXPECT_EQ(testo(r + ENR_IMPONIBILE), "1000.00");
+}
+
+TEST_F(EventiRigheEnpals, RigaDelCollaboratore) {
+    std::string collaboratore(2048, ' ');
+    collaboratore.replace(1395, 2, "CO");
+    collaboratore.replace(198, 2, "Q1");
+    collaboratore.replace(1864, 3, "   ");
+    core::salvaInt32(collaboratore.data() + 56, 0);
+    core::salvaInt32(collaboratore.data() + 843, data(2024, 3, 20));
+    core::salvaInt16(busta.data() + 152, 10);
+    core::salvaInt32(busta.data() + 1540, data(2024, 2, 15));  // before the declaration month
+    core::salvaInt32(busta.data() + 1554, data(2024, 3, 31));
+    altriDati.replace(66, 7, dec7("800"));
+    altriDati.replace(1329, 7, dec7("800"));
+    altriDati.replace(1350, 7, dec7("50"));
+    altriDati.replace(1371, 7, dec7("30"));
+    altriDati.replace(481, 7, dec7("90"));  // beyond the base part's 80
+    altriDati.replace(1336, 7, dec7("800"));
+    altriDati.replace(1357, 7, dec7("20"));
+    const std::string modello = modelloDettaglio();
+    for (int volta = 0; volta < 2; ++volta)
+        sbScriviDettaglioEnpalsCollaboratore(parametri.data(), azienda.data(), collaboratore.data(),
+                                             busta.data(), altriDati.data(), voci.data(), 0,
+                                             chiave.data(), modello.data());
+    const auto righe = prova::tutti(EXENPDET);
+    ASSERT_EQ(righe.size(), 2u);  // every payslip its own row
+    const char* r = righe[0].data();
+    EXPECT_EQ(core::caricaInt16(righe[1].data() + ENR_PROREC), 2);
+    EXPECT_EQ(std::string(r + ENR_CODICE, 2), "CO");
+    EXPECT_EQ(r[34], '3');
+    EXPECT_EQ(std::string(r + 35, 2), "Q1");
+    EXPECT_EQ(core::caricaInt16(r + ENR_GIORNI), 10);
+    EXPECT_EQ(testo(r + ENR_IMPONIBILE), "800.00");
+    EXPECT_EQ(testo(r + ENR_CONBASE), "0.00");
+    EXPECT_EQ(testo(r + ENR_CONAGG), "10.00");  // 20 less the 10 beyond the base part
+    EXPECT_EQ(testo(r + ENR_AGEVOLAZIONE), "90.00");
+    EXPECT_EQ(core::caricaInt32(r + ENR_INIZIO), data(2024, 3, 1));
+    EXPECT_EQ(core::caricaInt32(r + ENR_FINE), data(2024, 3, 20));
+}
+
+TEST_F(EventiRigheEnpals, ArchiviMancantiSegnalati) {
+    // Another company has neither payslips nor detail rows: each failure is shown, nothing added.
+    core::salvaInt16(azienda.data() + 1, 2);
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0002/buste")
+        .atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0002/buste")
+        .atteso(base::GenereMessaggio::Errore, "in apertura archivio:");
+    sbRaccogliEventiMalattia(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
+                             chiave.data());
+    EXPECT_EQ(fnBustaConEventiMalattia(azienda.data(), busta.data()), -1);
+    std::memcpy(riga(0), "IM", 2);
+    const std::string modello = modelloDettaglio();
+    sbScriviDettagliEventi(parametri.data(), azienda.data(), dipendente.data(), chiave.data(),
+                           modello.data(), tabella.data());
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(std::string(riga(0), 2), "IM");  // the event stays for a later run
+    EXPECT_EQ(fnIsVoceSpettacoloLibera(riga(1)), 1);
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,44 @@
+// The public-sector workers of a company: only the worker's own record (kind 0) counts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+constexpr const char* ALTRO = "VRDLGU70B02F205X";
+
+TEST(LavoratoreDma, SoloIlRecordDiGenereZero) {
+    kal::testing::RadiceTemporanea radice;
+    radice.cartellaDati("/usr/lav/0001");
+    EXPECT_EQ(fnEsisteLavoratoreDmaDip(1, LAVORATORE, nullptr, 0), 0) << "no archive";
+    kal::testing::creaArchivio("dmadip", "/usr/lav/0001/dmadip");
+    auto scrivi = [](const char* lavoratore, int genere, char segno) {
+        std::string r(2048, ' ');
+        r[0] = 'A';
+        core::salvaInt16(r.data() + 1, static_cast<int16_t>(genere));
+        r.replace(3, 16, lavoratore);
+        r[326] = segno;
+        ASSERT_EQ(prova::aggiungi("/usr/lav/0001/dmadip", r), 0);
+    };
+    scrivi(LAVORATORE, 0, 'S');
+    scrivi(ALTRO, 1, 'S');
+    char record[400] = {};
+    EXPECT_EQ(fnEsisteLavoratoreDmaDip(1, LAVORATORE, record, sizeof record), 1);
+    EXPECT_EQ(std::string(record + 3, 16), LAVORATORE);
+    EXPECT_EQ(record[326], 'S');
+    EXPECT_EQ(fnEsisteLavoratoreDmaDip(1, ALTRO, nullptr, 0), 0) << "kind 1 only";
+    EXPECT_EQ(fnEsisteLavoratoreDmaDip(2, LAVORATORE, nullptr, 0), 0) << "another company";
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,221 @@
+// The public-sector worker records of mtele: deletion of a worker's old records with their pay
+// records and detail rows, the worker record's progressive and defaults, and the company record
+// "I" of atele before and after the worker loop.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/declarants/lavoratori_dma.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+constexpr int ANNO = 2024, MESE = 3;
+
+std::string campo(const std::string& testo, std::size_t lunghezza) {
+    return (testo + std::string(lunghezza, ' ')).substr(0, lunghezza);
+}
+
+std::string lavoratoreMtele(const std::string& lavoratore, int progressivo, int ente, int sede,
+                            int mese = MESE) {
+    std::string r = prova::recordTele("mtele", "IC", ANNO, mese, "", lavoratore, progressivo);
+    core::salvaInt16(r.data() + 368, static_cast<int16_t>(ente));
+    core::salvaInt16(r.data() + 370, static_cast<int16_t>(sede));
+    return r;
+}
+
+// Worker code and progressive(s) of each record, as "W1", "W1/2", "W1/2/1".
+std::vector<std::string> chiavi(const std::string& archivio, int interi) {
+    std::vector<std::string> esito;
+    const CampiArchivio c = campiArchivio(archivio);
+    for (const std::string& r : prova::tutti("/usr/lav/0001/" + archivio)) {
+        std::string k = r.substr(static_cast<std::size_t>(c.lavoratore), 1);
+        for (int i = 0; i < interi; ++i)
+            k += (i ? "/" : "") + std::to_string(core::caricaInt16(r.data() + c.interi[i]));
+        if (core::caricaInt16(r.data() + c.mese) != MESE) k += "*";
+        esito.push_back(k);
+    }
+    return esito;
+}
+
+class LavoratoriDma : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        radice.cartellaDati("/usr/lav/0001");
+        radice.cartellaDati("/usr/lav/base");
+        for (const char* a : {"mtele", "tele_r", "tele_f1"})
+            prova::creaDaModello(a);
+        parametri = prova::parametri(ANNO, MESE);
+        dmaditte.assign(512, ' ');
+        dmaditte[0] = 'A';
+        core::salvaInt16(dmaditte.data() + 1, prova::AZIENDA);
+        dmaditte.replace(3, 11, "01234567890");
+        dmaditte.replace(19, 40, campo("COMUNE DI PROVA", 40));
+        dmaditte.replace(85, 11, "98765432109");
+        dmaditte.replace(96, 5, "00042");
+    }
+
+    std::string dmadip(const std::string& lavoratore) const {
+        std::string r(512, ' ');
+        r[0] = 'A';
+        core::salvaInt16(r.data() + 1, 0);
+        r.replace(3, 16, campo(lavoratore, 16));
+        r.replace(19, 25, campo("ROSSI", 25));
+        r.replace(44, 20, campo("MARIO", 20));
+        std::memset(r.data() + 274, 0, 4);
+        return r;
+    }
+
+    kal::testing::RadiceTemporanea radice{true};
+    std::string parametri, dmaditte;
+};
+
+TEST_F(LavoratoriDma, CancellazioneDellAssegnazione) {
+    // W has two assignments in March (entity 1 and 2) and one in April; X shares entity 1.
+    for (const std::string& r : {lavoratoreMtele("W", 1, 1, 0), lavoratoreMtele("W", 2, 2, 0),
+                                 lavoratoreMtele("W", 1, 1, 0, 4), lavoratoreMtele("X", 1, 1, 0)})
+        ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", r), 0);
+    for (const char* tipo : {"IC", "IP"})
+        for (const auto& [lav, prog, ret] : std::vector<std::tuple<std::string, int, int>>{
+                 {"W", 1, 1}, {"W", 1, 2}, {"W", 2, 1}, {"X", 1, 1}})
+            ASSERT_EQ(
+                prova::aggiungi("/usr/lav/0001/tele_r",
+                                prova::recordTele("tele_r", tipo, ANNO, MESE, "", lav, prog, ret)),
+                0);
+    for (const auto& [lav, prog, ret, riga] : std::vector<std::tuple<std::string, int, int, int>>{
+             {"W", 1, 1, 1}, {"W", 1, 1, 2}, {"W", 1, 2, 1}, {"W", 2, 1, 1}, {"X", 1, 1, 1}})
+        ASSERT_EQ(
+            prova::aggiungi("/usr/lav/0001/tele_f1", prova::recordTele("tele_f1", "F1", ANNO, MESE,
+                                                                       "", lav, prog, ret, riga)),
+            0);
+
+    const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    fnCancellaDichiarazioneLavoratoreDma(fd, parametri.data(), campo("W", 16).c_str(), 1, 0);
+    isam::isamcl(fd);
+
+    EXPECT_EQ(chiavi("mtele", 1), (std::vector<std::string>{"W2", "X1", "W1*"}));
+    EXPECT_EQ(chiavi("tele_r", 2), (std::vector<std::string>{"W2/1", "X1/1", "W2/1", "X1/1"}));
+    EXPECT_EQ(chiavi("tele_f1", 3), (std::vector<std::string>{"W2/1/1", "X1/1/1"}));
+}
+
+TEST_F(LavoratoriDma, RecordRestaSenzaTeleR) {
+    ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", lavoratoreMtele("W", 1, 1, 0)), 0);
+    std::filesystem::remove(env::percorsoReale("/usr/lav/0001/tele_r.dat"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: tele_r");
+    const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    fnCancellaDichiarazioneLavoratoreDma(fd, parametri.data(), campo("W", 16).c_str(), 1, 0);
+    isam::isamcl(fd);
+    EXPECT_EQ(chiavi("mtele", 1), (std::vector<std::string>{"W1"}));
+}
+
+TEST_F(LavoratoriDma, ProgressivoERecordRipreso) {
+    ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", lavoratoreMtele("W", 2, 2, 0)), 0);
+    ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", lavoratoreMtele("X", 7, 1, 0)), 0);
+    const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    std::string record(2048, '\0');
+    int progressivo = 0;
+    // A new assignment follows the worker's last progressive of the month; without the entity
+    // and seat tables the company's fiscal code and name stand in.
+    ASSERT_EQ(fnCostruisciRecordMteleDma(fd, record.data(), parametri.data(), dmaditte.data(),
+                                         dmadip("W").data(), nullptr, 1, 0, &progressivo),
+              0);
+    EXPECT_EQ(progressivo, 3);
+    EXPECT_EQ(record.substr(126, 11), "98765432109");
+    EXPECT_EQ(record.substr(152, 15), "COMUNE DI PROVA");
+    EXPECT_EQ(record.substr(257, 11), "98765432109");
+    EXPECT_EQ(core::caricaInt16(record.data() + 368), 0);
+    EXPECT_EQ(record.substr(86, 5), "SSS  ");
+    EXPECT_EQ(record.substr(217, 5), "SSS  ");
+
+    // The same assignment again takes over the stored record of entity 2.
+    ASSERT_EQ(fnCostruisciRecordMteleDma(fd, record.data(), parametri.data(), dmaditte.data(),
+                                         dmadip("W").data(), nullptr, 2, 0, &progressivo),
+              0);
+    EXPECT_EQ(progressivo, 2);
+    isam::isamcl(fd);
+    EXPECT_EQ(chiavi("mtele", 1), (std::vector<std::string>{"W2", "W3", "X7"}));
+    EXPECT_EQ(prova::tutti("/usr/lav/0001/mtele")[1].substr(34, 5), "ROSSI");
+}
+
+class AteleDma : public LavoratoriDma {
+  protected:
+    void SetUp() override {
+        LavoratoriDma::SetUp();
+        kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
+        prova::registraAziendaLavoro(prova::AZIENDA);
+        anagrafica.assign(2048, ' ');
+        anagrafica.replace(338, 16, "RSSMRA80A01H501U");
+    }
+
+    static std::string atele() {
+        const auto tutti = prova::tutti("/usr/lav/base/atele");
+        return tutti.size() == 1 ? tutti[0] : std::string();
+    }
+
+    std::string anagrafica;
+};
+
+TEST_F(AteleDma, FasiPrimaEDopoILavoratori) {
+    ASSERT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), dmaditte.data(), 2), 0);
+    std::string r = atele();
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r[115], 'I');
+    EXPECT_EQ(r[171], 'S');
+    EXPECT_EQ(r[110], 'N');
+    EXPECT_EQ(r.substr(190, 5), "00042");
+    EXPECT_EQ(r.substr(195, 16), "RSSMRA80A01H501U");
+
+    // After the loop: the codes of the first worker record whose entity is the company itself.
+    std::string altro = lavoratoreMtele("A", 1, 1, 0), proprio = lavoratoreMtele("B", 1, 2, 0);
+    altro.replace(126, 11, "11111111111");
+    altro.replace(142, 10, "ALTRO     ");
+    proprio.replace(126, 11, "01234567890");
+    proprio.replace(142, 10, "PROPRIO   ");
+    proprio.replace(192, 8, "ABCDEF  ");
+    ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", altro), 0);
+    ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", proprio), 0);
+    ASSERT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), dmaditte.data(), 3), 0);
+    r = atele();
+    EXPECT_EQ(r.substr(211, 10), "PROPRIO   ");
+    EXPECT_EQ(r.substr(221, 8), "ABCDEF  ");
+
+    // The end step's phase 2 without the dmaditte record keeps the stored codes.
+    ASSERT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), nullptr, 2), 0);
+    r = atele();
+    EXPECT_EQ(r.substr(190, 5), "00042");
+    EXPECT_EQ(r.substr(211, 10), "PROPRIO   ");
+}
+
+TEST_F(AteleDma, MteleMancanteScriveComunque) {
+    std::filesystem::remove(env::percorsoReale("/usr/lav/0001/mtele.dat"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: mtele");
+    EXPECT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), dmaditte.data(), 3), 1);
+    EXPECT_EQ(atele()[115], 'I');
+}
+
+TEST_F(AteleDma, AteleMancante) {
+    std::filesystem::remove(env::percorsoReale("/usr/lav/base/atele.dat"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/base/atele");
+    EXPECT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), dmaditte.data(), 2), 1);
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,554 @@
+// The other payees of the monthly declaration: the payments that qualify, the "PC" records they
+// group into, the company's payee record of atele and its deletion, the temporary archive.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
+#include "filing_engine/declarants/percipienti.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using base::GenereMessaggio;
+
+constexpr const char* DICHIARANTE = "DICHIARANTE0001 ";
+
+// A payment of the tax archives, with the fields the payee step reads.
+struct Pagamento {
+    std::string percipiente = "RSSMRA70A01H501X";
+    int mese = 3;
+    const char* importo = "100.00";
+    int tributo = 1040;               // 276
+    int rapporto = 1;                 // 280
+    char tipoA = 'M';                 // 252
+    char tipoB = 'P';                 // 258
+    char cifra = '1';                 // 250
+    std::string tipoRapporto = "  ";  // 568
+    const char* inizio = "20240301";
+    const char* fine = "20240331";
+    const char* registrazione = "20240310";  // 45
+    int anno = 2024;
+    char stato = '0';
+    std::string dichiarante = DICHIARANTE;
+    int treCifre = 0;              // 282
+    std::string secondo = "  ";    // 570
+    std::string quattro = "    ";  // 588
+    int progressivo = 0;           // 34, keeps payments of one payee apart in the archive
+};
+
+void parte(isam::DescrizioneChiave& d, int16_t tipo, int16_t inizio, int16_t lunghezza) {
+    d.parti[d.numeroParti++] = {tipo, inizio, lunghezza};
+}
+
+void costruisci(const char* percorso, int lunghezza, std::vector<isam::DescrizioneChiave> chiavi) {
+    ASSERT_GE(
+        isam::ais_build(percorso, lunghezza, 0, chiavi.data(), static_cast<int>(chiavi.size()), 3),
+        0)
+        << percorso << " " << isam::get_iserrno();
+}
+
+std::string immagine(const Pagamento& p) {
+    std::string r(1024, ' ');
+    auto intero = [&](int o, int v) { core::salvaInt16(r.data() + o, static_cast<int16_t>(v)); };
+    auto data = [&](int o, const char* t) { isam::stdata(t, r.data() + o, 8); };
+    r.replace(0, 16, "PAG" + p.percipiente.substr(0, 13));
+    r.replace(16, 16, p.percipiente);
+    r[32] = p.stato;
+    intero(34, p.progressivo);
+    data(45, p.registrazione);
+    intero(99, p.mese);
+    data(136, p.inizio);
+    intero(143, prova::AZIENDA);
+    intero(145, p.anno);
+    data(162, p.fine);
+    r.replace(185, 16, p.dichiarante);
+    r[250] = p.cifra;
+    r[252] = p.tipoA;
+    r[258] = p.tipoB;
+    intero(276, p.tributo);
+    intero(280, p.rapporto);
+    intero(282, p.treCifre);
+    r.replace(316, 7, prova::dec7(p.importo));
+    r.replace(568, 2, p.tipoRapporto);
+    r.replace(570, 2, p.secondo);
+    r.replace(588, 4, p.quattro);
+    return r;
+}
+
+class Percipienti : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* c :
+             {"/usr/lav/base", "/usr/lav/0001", "/usr/base", "/usr/cin", "/usr/red7"})
+            radice.cartellaDati(c);
+        kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
+        kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+        kal::testing::creaArchivio("lavditte", "/usr/lav/base/lavditte");
+        std::string ditta(2048, '\0');
+        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
+        ditta[0] = 'A';
+        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
+        core::salvaInt16(ditta.data() + 293, 77);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta), 0);
+
+        isam::DescrizioneChiave chiaveAzienda{};
+        parte(chiaveAzienda, isam::PARTE_CARATTERI, 0, 1);
+        parte(chiaveAzienda, isam::PARTE_INTERO, 1, 2);
+        costruisci("/usr/base/unica", 2048, {chiaveAzienda});
+        std::string unica(2048, ' ');
+        unica[0] = 'A';
+        core::salvaInt16(unica.data() + 1, prova::AZIENDA);
+        unica.replace(131, 5, "U0131");
+        unica.replace(1106, 6, "UNI106");
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/unica", unica), 0);
+    }
+
+    // The tax archives of a folder set with the company's registry record.
+    void archiviFiscali(int insieme) {
+        const PercorsiPercipienti p = percorsiPercipienti(insieme);
+        isam::DescrizioneChiave chiaveAzienda{};
+        parte(chiaveAzienda, isam::PARTE_CARATTERI, 0, 1);
+        parte(chiaveAzienda, isam::PARTE_INTERO, 1, 2);
+        costruisci(p.anagrafica, 64, {chiaveAzienda});
+        std::string registro(64, ' ');
+        registro[0] = 'A';
+        core::salvaInt16(registro.data() + 1, prova::AZIENDA);
+        registro.replace(3, 16, DICHIARANTE);
+        ASSERT_EQ(kal::testing::aggiungiRecord(p.anagrafica, registro), 0);
+
+        isam::DescrizioneChiave chiavePagamenti{};
+        chiavePagamenti.flag = isam::CHIAVE_DUPLICATI;
+        parte(chiavePagamenti, isam::PARTE_INTERO, 143, 2);
+        parte(chiavePagamenti, isam::PARTE_INTERO, 145, 2);
+        parte(chiavePagamenti, isam::PARTE_CARATTERI, 185, 16);
+        parte(chiavePagamenti, isam::PARTE_CARATTERI, 16, 16);
+        parte(chiavePagamenti, isam::PARTE_CARATTERI, 32, 1);
+        parte(chiavePagamenti, isam::PARTE_INTERO, 34, 2);
+        costruisci(p.pagamenti, 1024, {chiavePagamenti});
+
+        isam::DescrizioneChiave chiaveNomi{};
+        parte(chiaveNomi, isam::PARTE_CARATTERI, 0, 1);
+        parte(chiaveNomi, isam::PARTE_CARATTERI, 20, 16);
+        parte(chiaveNomi, isam::PARTE_INTERO, 282, 2);
+        parte(chiaveNomi, isam::PARTE_INTERO, 284, 2);
+        parte(chiaveNomi, isam::PARTE_CARATTERI, 360, 16);
+        isam::DescrizioneChiave primaria = chiaveNomi;
+        primaria.flag = isam::CHIAVE_DUPLICATI;
+        costruisci(p.nominativi, 400, {primaria, chiaveNomi});
+    }
+
+    void aggiungiPagamento(int insieme, const Pagamento& p) {
+        ASSERT_EQ(kal::testing::aggiungiRecord(percorsiPercipienti(insieme).pagamenti, immagine(p)),
+                  0);
+    }
+
+    void aggiungiNominativo(int insieme, const Pagamento& p, const char* cognome,
+                            const char* nome) {
+        std::string r(400, ' ');
+        r[0] = '0';
+        r.replace(20, 16, p.percipiente);
+        core::salvaInt16(r.data() + 282, prova::AZIENDA);
+        core::salvaInt16(r.data() + 284, static_cast<int16_t>(p.anno));
+        r.replace(360, 16, immagine(p).substr(0, 16));
+        r.replace(36, 40, (std::string(cognome) + std::string(40, ' ')).substr(0, 40));
+        r.replace(77, 20, (std::string(nome) + std::string(20, ' ')).substr(0, 20));
+        ASSERT_EQ(kal::testing::aggiungiRecord(percorsiPercipienti(insieme).nominativi, r), 0);
+    }
+
+    // The payee step of the company as the monthly computation runs it; the temporary archive's
+    // records are kept in `terzi` before it is deleted. The count of payments copied.
+    int passo(int insieme, std::vector<std::string>* terzi = nullptr, int anno = 2024) {
+        const std::string par = prova::parametri(anno, 3, 'P');
+        const PercorsiPercipienti p = percorsiPercipienti(insieme);
+        const int fdAnagrafica = isam::isamoo(p.anagrafica, 'r', 'm');
+        const int fdPagamenti = isam::isamoo(p.pagamenti, 'r', 'm');
+        EXPECT_GE(fdAnagrafica, 0);
+        EXPECT_GE(fdPagamenti, 0);
+        const int fdTerzi = fnCreaArchivioTerzi(insieme);
+        EXPECT_GE(fdTerzi, 0);
+        const int copiati = fnCopiaPagamentiPercipienti(insieme, fdTerzi, fdAnagrafica, fdPagamenti,
+                                                        prova::AZIENDA, par.data());
+        if (terzi) {
+            std::string r(1024, '\0');
+            for (int rc = isam::isamrf(fdTerzi, r.data(), 0); rc == 0;
+                 rc = isam::isamrn(fdTerzi, r.data(), 0))
+                terzi->push_back(r);
+        }
+        if (copiati > 0 && fnScriviAtelePercipienti(insieme, par.data()) == 0)
+            sbCostruisciMtelePercipienti(insieme, fdTerzi, par.data());
+        isam::isamcl(fdTerzi);
+        sbCancellaArchivioTerzi();
+        isam::isamcl(fdAnagrafica);
+        isam::isamcl(fdPagamenti);
+        return copiati;
+    }
+
+    testing::RadiceTemporanea radice{false};
+};
+
+TEST_F(Percipienti, TipoRapporto) {
+    const struct {
+        int codice;
+        char tipoA;
+        const char* atteso;
+    } casi[] = {{1, 'C', "13"},  {99, 'C', "13"}, {1, 'M', "01"}, {3, 'M', "02"},
+                {4, ' ', "03"},  {27, 'M', "04"}, {5, 'M', "05"}, {28, 'M', "07"},
+                {29, 'M', "09"}, {2, 'M', "  "},  {0, 'M', "  "}};
+    for (const auto& c : casi) {
+        char campo[3] = "xx";
+        fnCodiceTipoRapportoPercipiente(c.codice, campo, c.tipoA);
+        EXPECT_EQ(std::string(campo, 2), c.atteso) << c.codice << " " << c.tipoA;
+    }
+}
+
+TEST_F(Percipienti, PagamentiQualificati) {
+    struct Caso {
+        const char* nome;
+        void (*modifica)(Pagamento&);
+        bool cin, red7;  // qualifies in each folder set
+    };
+    const Caso casi[] = {
+        {"base", [](Pagamento&) {}, true, true},
+        {"cifra 5 con P", [](Pagamento& p) { p.cifra = '5'; }, true, false},
+        {"cifra 3 con P", [](Pagamento& p) { p.cifra = '3'; }, false, false},
+        {"L con cifra 3",
+         [](Pagamento& p) {
+             p.tipoB = 'L';
+             p.cifra = '3';
+         },
+         true, true},
+        {"L con cifra 1",
+         [](Pagamento& p) {
+             p.tipoB = 'L';
+             p.cifra = '1';
+         },
+         false, false},
+        {"importo zero", [](Pagamento& p) { p.importo = "0"; }, false, false},
+        {"senza data 45", [](Pagamento& p) { p.registrazione = "00000000"; }, false, false},
+        {"altro mese", [](Pagamento& p) { p.mese = 4; }, false, false},
+        {"stato 1", [](Pagamento& p) { p.stato = '1'; }, false, false},
+        {"altro dichiarante", [](Pagamento& p) { p.dichiarante = "ALTRO           "; }, false,
+         false},
+        {"tributo zero", [](Pagamento& p) { p.tributo = 0; }, false, true},
+        {"rapporto 2", [](Pagamento& p) { p.rapporto = 2; }, false, false},
+        {"rapporto 2 tipo C",
+         [](Pagamento& p) {
+             p.rapporto = 2;
+             p.tipoA = 'C';
+         },
+         true, true},
+        {"rapporto 2 con tipo",
+         [](Pagamento& p) {
+             p.rapporto = 2;
+             p.tipoRapporto = "05";
+         },
+         true, false},
+        {"tipo B altro",
+         [](Pagamento& p) {
+             p.tipoB = 'X';
+             p.tipoA = 'X';
+         },
+         false, false},
+        {"altro anno", [](Pagamento& p) { p.anno = 2023; }, false, false},
+    };
+    for (const int insieme : {ARCHIVI_CIN, ARCHIVI_RED7}) {
+        for (const Caso& c : casi) {
+            archiviFiscali(insieme);
+            Pagamento p;
+            c.modifica(p);
+            aggiungiPagamento(insieme, p);
+            const bool atteso = insieme == ARCHIVI_CIN ? c.cin : c.red7;
+            EXPECT_EQ(passo(insieme), atteso ? 1 : 0) << c.nome << " insieme " << insieme;
+        }
+    }
+}
+
+TEST_F(Percipienti, TipoRapportoDerivatoNelTemporaneo) {
+    archiviFiscali(ARCHIVI_CIN);
+    Pagamento p;
+    p.rapporto = 28;
+    aggiungiPagamento(ARCHIVI_CIN, p);
+    std::vector<std::string> terzi;
+    ASSERT_EQ(passo(ARCHIVI_CIN, &terzi), 1);
+    ASSERT_EQ(terzi.size(), 1u);
+    EXPECT_EQ(terzi[0].substr(568, 2), "07");
+}
+
+TEST_F(Percipienti, AnagraficaSenzaAzienda) {
+    archiviFiscali(ARCHIVI_CIN);
+    aggiungiPagamento(ARCHIVI_CIN, Pagamento{});
+    const int fdAnagrafica = isam::isamoo("/usr/cin/anacin", 'u', 'm');
+    std::string r(64, '\0');
+    r[0] = 'A';
+    core::salvaInt16(r.data() + 1, prova::AZIENDA);
+    ASSERT_EQ(isam::isamrk(fdAnagrafica, r.data(), 0), 0);
+    ASSERT_EQ(isam::isamdr(fdAnagrafica, r.data()), 0);
+    isam::isamcl(fdAnagrafica);
+    EXPECT_EQ(passo(ARCHIVI_CIN), 0);
+    EXPECT_TRUE(prova::tutti("/usr/lav/base/atele").empty());
+    EXPECT_TRUE(prova::tutti("/usr/lav/0001/mtele").empty());
+}
+
+// Two payments of one group, one of another code, and a second payee without a name record.
+TEST_F(Percipienti, RecordPCRaggruppati) {
+    for (const int insieme : {ARCHIVI_CIN, ARCHIVI_RED7}) {
+        SCOPED_TRACE(insieme);
+        archiviFiscali(insieme);
+        kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+        Pagamento a1;
+        a1.importo = "10.40";
+        a1.inizio = "20240305";
+        a1.fine = "20240310";
+        a1.registrazione = "20240312";
+        a1.quattro = "AAAA";
+        a1.treCifre = 101;
+        a1.secondo = "X1";
+        a1.tipoRapporto = "02";
+        Pagamento a2 = a1;
+        a2.progressivo = 1;
+        a2.inizio = "20240301";
+        a2.fine = "20240308";
+        a2.registrazione = "20240311";  // earlier: its code does not replace the group's
+        a2.quattro = "BBBB";
+        Pagamento a3 = a1;
+        a3.progressivo = 2;
+        a3.tributo = 1041;
+        a3.importo = "5.00";
+        a3.treCifre = 0;
+        Pagamento b;
+        b.percipiente = "VRDLGU80A01F205Y";
+        b.treCifre = 7;
+        b.tipoA = 'C';
+        b.rapporto = 99;
+        for (const Pagamento& p : {a1, a2, a3, b})
+            aggiungiPagamento(insieme, p);
+        aggiungiNominativo(insieme, a1, "ROSSI", "MARIO");
+        ASSERT_EQ(passo(insieme), 4);
+
+        const auto pc = prova::tutti("/usr/lav/0001/mtele");
+        ASSERT_EQ(pc.size(), 3u);
+        const bool cin = insieme == ARCHIVI_CIN;
+        const struct {
+            const char* lavoratore;
+            int progressivo;
+            const char* importo;
+            const char* inizio;
+            const char* fine;
+            const char* tributo;
+            const char* treCifre;
+            const char* tipo;
+            const char* codice213;
+            const char* cognome;
+        } attesi[] = {
+            // 10.40 + 10.40: the rounding of the total, 21, not of the partial sums.
+            {"RSSMRA70A01H501X", 1, "21.00", "20240301", "20240310", "1040", "101",
+             cin ? "02" : "01", cin ? "AAAA" : "    ", "ROSSI"},
+            {"RSSMRA70A01H501X", 2, "5.00", "20240305", "20240310", "1041", "   ",
+             cin ? "02" : "01", cin ? "AAAA" : "    ", "ROSSI"},
+            {"VRDLGU80A01F205Y", 1, "100.00", "20240301", "20240331", "1040", "007", "13", "    ",
+             ""},
+        };
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string& r = pc[i];
+            const auto& e = attesi[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(r.substr(0, 2), "PC");
+            EXPECT_EQ(core::caricaInt16(r.data() + 2), 3);
+            EXPECT_EQ(core::caricaInt16(r.data() + 4), 2024);
+            EXPECT_EQ(r.substr(6, 10), std::string(10, ' '));
+            EXPECT_EQ(r.substr(16, 16), e.lavoratore);
+            EXPECT_EQ(core::caricaInt16(r.data() + 32), e.progressivo);
+            EXPECT_EQ(r.substr(34, 30),
+                      (std::string(e.cognome) + std::string(30, ' ')).substr(0, 30));
+            EXPECT_EQ(
+                r.substr(64, 20),
+                (std::string(*e.cognome ? "MARIO" : "") + std::string(20, ' ')).substr(0, 20));
+            EXPECT_EQ(core::Dec::carica(r.data() + 164, 7).testo(2), e.importo);
+            char testo[9];
+            isam::lddata(r.data() + 178, testo, 8);
+            EXPECT_EQ(std::string(testo, 8), e.inizio);
+            isam::lddata(r.data() + 182, testo, 8);
+            EXPECT_EQ(std::string(testo, 8), e.fine);
+            EXPECT_EQ(r.substr(171, 4), e.tributo);
+            EXPECT_EQ(r.substr(175, 3), e.treCifre);
+            EXPECT_EQ(r.substr(160, 2), e.tipo);
+            EXPECT_EQ(r.substr(162, 2), cin && i < 2 ? "X1" : "  ");
+            EXPECT_EQ(r.substr(213, 4), e.codice213);
+            EXPECT_EQ(r.substr(86, 4), "SSSS");
+            EXPECT_EQ(r.substr(217, 4), "SSSS");
+        }
+        EXPECT_FALSE(std::filesystem::exists(radice.home() + "/terzi.dat"));
+    }
+}
+
+TEST_F(Percipienti, Codice213PrimaDel2007) {
+    archiviFiscali(ARCHIVI_CIN);
+    Pagamento p;
+    p.anno = 2006;
+    p.inizio = "20060301";
+    p.fine = "20060331";
+    p.registrazione = "20060310";
+    p.quattro = "AAAA";
+    aggiungiPagamento(ARCHIVI_CIN, p);
+    // Without the name archive the record is written with blank names.
+    isam::rilasciaArchivio("/usr/cin/qcom");
+    std::filesystem::remove(radice.dati() + "/cin/qcom.dat");
+    std::filesystem::remove(radice.dati() + "/cin/qcom.idx");
+    ASSERT_EQ(passo(ARCHIVI_CIN, nullptr, 2006), 1);
+    const auto pc = prova::tutti("/usr/lav/0001/mtele");
+    ASSERT_EQ(pc.size(), 1u);
+    EXPECT_EQ(pc[0].substr(213, 4), "    ");
+    EXPECT_EQ(pc[0].substr(34, 50), std::string(50, ' '));
+}
+
+std::string recordAtele(int mese, char categoria, const char* codice118, char emens = ' ') {
+    return kal::testing::CostruttoreRecord("atele")
+        .testo("AT_TIPO", "A")
+        .intero("AT_ANNO", 2024)
+        .intero("AT_MESE", mese)
+        .intero("AT_DITTA", prova::AZIENDA)
+        .testo("AT_CATEGORIA", std::string(1, categoria))
+        .testo("AT_CODICE_ANAGRAFICO_2", codice118)
+        .testo("AT_EMENS", std::string(1, emens))
+        .decimale("AT_TOTALE_1", "7.00")
+        .dati();
+}
+
+TEST_F(Percipienti, RecordAteleDellAzienda) {
+    const std::string par = prova::parametri(2024, 3, 'T');
+    // cin: the stored payee record is updated in place; the codes come from the master data.
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", recordAtele(3, 'C', "")), 0);
+    ASSERT_EQ(fnScriviAtelePercipienti(ARCHIVI_CIN, par.data()), 0);
+    auto atele = prova::tutti("/usr/lav/base/atele");
+    ASSERT_EQ(atele.size(), 1u);
+    EXPECT_EQ(atele[0].substr(105, 5), "U0131");
+    EXPECT_EQ(atele[0][115], 'C');
+    EXPECT_EQ(core::caricaInt16(atele[0].data() + 116), 77);
+    EXPECT_EQ(atele[0].substr(118, 6), "UNI106");
+    EXPECT_EQ(atele[0][171], 'S');
+    EXPECT_EQ(core::Dec::carica(atele[0].data() + 146, 7).testo(2), "7.00");
+
+    // red7: the code at 118 comes only from the company's earlier records of the year.
+    kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", recordAtele(1, 'P', "12345")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", recordAtele(2, 'P', "")), 0);
+    ASSERT_EQ(fnScriviAtelePercipienti(ARCHIVI_RED7, par.data()), 0);
+    atele = prova::tutti("/usr/lav/base/atele");
+    ASSERT_EQ(atele.size(), 3u);
+    EXPECT_EQ(atele[2].substr(105, 5), "U0131");
+    EXPECT_EQ(atele[2].substr(118, 6), "12345 ");
+    EXPECT_EQ(atele[2][115], 'C');
+}
+
+TEST_F(Percipienti, RecordAteleErrori) {
+    const std::string par = prova::parametri(2024, 3, 'P');
+    {
+        std::string ditta(2048, '\0');
+        ditta[0] = 'A';
+        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
+        const int fd = isam::isamoo("/usr/lav/base/lavditte", 'u', 'm');
+        ASSERT_EQ(isam::isamrk(fd, ditta.data(), 0), 0);
+        ASSERT_EQ(isam::isamdr(fd, ditta.data()), 0);
+        isam::isamcl(fd);
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, "non presente in archivio");
+        EXPECT_EQ(fnScriviAtelePercipienti(ARCHIVI_CIN, par.data()), 1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    isam::rilasciaArchivio("/usr/lav/base/atele");
+    std::filesystem::remove(radice.dati() + "/lav/base/atele.dat");
+    std::filesystem::remove(radice.dati() + "/lav/base/atele.idx");
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/lav/base/atele");
+    EXPECT_EQ(fnScriviAtelePercipienti(ARCHIVI_CIN, par.data()), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(Percipienti, CancellazioneDelMese) {
+    const std::string par = prova::parametri(2024, 3, 'P');
+    const auto riempi = [] {
+        kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
+        for (const auto& r : {recordAtele(3, 'C', "", 'S'), recordAtele(3, 'P', "", 'S'),
+                              recordAtele(4, 'C', "", 'S')})
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", r), 0);
+    };
+    const auto rimasti = [] {
+        std::vector<std::string> esito;
+        for (const auto& r : prova::tutti("/usr/lav/base/atele"))
+            esito.push_back(std::to_string(core::caricaInt16(r.data() + 3)) + r[115]);
+        return esito;
+    };
+    riempi();
+    EXPECT_EQ(fnCancellaRecordAteleRed7(par.data()), 0);
+    EXPECT_EQ(rimasti(), (std::vector<std::string>{"3P", "4C"}));
+    // Without "S" at 171 the payee record survives in red7, not with the cin deletion.
+    kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", recordAtele(3, 'C', "", 'N')), 0);
+    EXPECT_EQ(fnCancellaRecordAteleRed7(par.data()), 0);
+    EXPECT_EQ(rimasti(), (std::vector<std::string>{"3C"}));
+    EXPECT_EQ(fnCancellaRecordAtele(par.data(), 2), 0);
+    EXPECT_TRUE(rimasti().empty());
+}
+
+TEST_F(Percipienti, ChiaveAteleAggiunta) {
+    const pds::Tracciato& t = *pds::trovaTracciato("atele");
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_GE(isam::ais_build("/usr/lav/base/atele", t.lunghezza, 0, chiavi.data(), 1, 3), 0);
+    for (const auto& r :
+         {recordAtele(1, 'P', "11111"), recordAtele(2, 'P', "22222"), recordAtele(3, 'P', "")})
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", r), 0);
+    sbAggiungiChiaveAtele();
+    sbAggiungiChiaveAtele();  // a second run finds the key there
+    const int fd = isam::isamoo("/usr/lav/base/atele", 'r', 'm');
+    int16_t numero = 0;
+    ASSERT_EQ(isam::ais_indexinfo(fd, &numero, 0), 0);
+    isam::isamcl(fd);
+    EXPECT_EQ(numero, 2);
+    std::string r(512, ' ');
+    fnCercaCodicePrecedenteAtele(prova::parametri(2024, 3).data(), r.data(), 5);
+    EXPECT_EQ(r.substr(118, 5), "22222");
+}
+
+TEST_F(Percipienti, InsiemeEArchivioTemporaneo) {
+    EXPECT_EQ(fnEsisteArchivioPercipientiCin(), 0);
+    archiviFiscali(ARCHIVI_CIN);
+    EXPECT_EQ(fnEsisteArchivioPercipientiCin(), 1);
+
+    // A file left by an interrupted run is replaced by an empty archive.
+    const int prima = fnCreaArchivioTerzi(ARCHIVI_CIN);
+    ASSERT_GE(prima, 0);
+    ASSERT_EQ(isam::isamwa(prima, immagine(Pagamento{}).data()), 0);
+    isam::isamcl(prima);
+    const int fd = fnCreaArchivioTerzi(ARCHIVI_RED7);
+    ASSERT_GE(fd, 0);
+    std::string r(1024, '\0');
+    EXPECT_NE(isam::isamrf(fd, r.data(), 0), 0);
+    isam::isamcl(fd);
+    sbCancellaArchivioTerzi();
+    EXPECT_FALSE(std::filesystem::exists(radice.home() + "/terzi.dat"));
+    EXPECT_FALSE(std::filesystem::exists(radice.home() + "/terzi.idx"));
+
+    env::impostaImpostazione("HOME", radice.home() + "/manca/ancora");
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "Creazione File Temporaneo terzitmp");
+    EXPECT_LT(fnCreaArchivioTerzi(ARCHIVI_CIN), 0);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,596 @@
+// The agricultural worker's theoretical pay, lost pay and figurative events, and the day counts
+// they rest on.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/declarants/retribuzione_teorica_dmag.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/registro_report.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+using prova_anagrafica::FixturePaghe;
+using prova_anagrafica::giorno;
+using testing::aggiungiRecord;
+using testing::CostruttoreRecord;
+using testing::creaArchivio;
+namespace el = elemento_dmag;
+namespace ev = dmag_evf_riga;
+
+constexpr int DIPENDENTE = 7;
+constexpr int CALENDARIO = 1;
+constexpr int TABELLA_MINIMALE = 12;
+constexpr int CIG = 601;
+
+Dec d(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+Dec in(const char* r, int o) {
+    return Dec::carica(r + o, 7);
+}
+void metti(std::string& r, int o, const char* testo) {
+    d(testo).salva(r.data() + o, 7);
+}
+
+// Company 1 with calendar 1 of 2019 and 2021; June 2021 of the calendar has every day worked, so
+// that the Sundays are only told apart by the weekday rule.
+class RetribuzioneTeoricaDmag : public FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        creaArchivio("ditte", "/usr/pag/base/ditte");
+        azienda_ = CostruttoreRecord("ditte")
+                       .testo("DT_TIPO", "A")
+                       .intero("DT_DITTA", prova_anagrafica::AZIENDA)
+                       .dati();
+        azienda_[424] = 'N';
+        azienda_[569] = 'N';
+        aggiungiRecord("/usr/pag/base/ditte", azienda_);
+        creaArchivio("calenda", "/usr/pag/base/calenda");
+        for (int anno : {2019, 2021}) {
+            std::vector<char> c(LUNGHEZZA_CALENDARIO, 0);
+            sbCreaCalendarioPredefinito(anno, CALENDARIO, 0, 0, c.data());
+            core::salvaInt16(c.data() + pds::calenda::CA_CODICE.offset, CALENDARIO);
+            if (anno == 2021)
+                for (int k = 0; k < 42; ++k) {
+                    char& cella = c[54 * 6 - 20 + k];
+                    if (cella != 'N') cella = 'L';
+                }
+            aggiungiRecord("/usr/pag/base/calenda", std::string(c.begin(), c.end()));
+        }
+        for (const char* a : {"causa", "tabco"})
+            creaArchivio(a, std::string("/usr/pag/base/") + a);
+        for (const char* a : {"buste", "cbuste", "abuste", "evcigbs", "evcig"})
+            creaArchivio(a, a);
+        creaArchivio("dmag_evf", "/usr/lav/0001/dmag_evf");
+        creaArchivio("lavditte", "/usr/lav/base/lavditte");
+        aggiungiRecord("/usr/lav/base/lavditte",
+                       CostruttoreRecord("lavditte")
+                           .testo("LD_TIPO", "A")
+                           .intero("LD_DITTA", prova_anagrafica::AZIENDA)
+                           .testo("LD_RAGIONE_SOCIALE", "AZIENDA AGRICOLA")
+                           .dati());
+        dipendente_ = CostruttoreRecord("dip")
+                          .testo("DIP_TIPO", "A")
+                          .intero("DIP_NUMERO", DIPENDENTE)
+                          .testo("DIP_COGNOME", "ROSSI")
+                          .testo("DIP_NOME", "MARIO")
+                          .intero("DIP_CODICE_ORARIO", CALENDARIO)
+                          .dati();
+        dipendente_.resize(2048, '\0');
+        supplementare_.assign(2048, '\0');
+        elemento_.assign(2048, '\0');
+        teorica_.assign(7, '\0');
+    }
+
+    void minimale(const char* mensile, const char* giornaliero) {
+        core::salvaInt16(dipendente_.data() + 256, TABELLA_MINIMALE);
+        std::string r(2048, '\0');
+        r[0] = '4';
+        core::salvaInt16(r.data() + 1, TABELLA_MINIMALE);
+        r[3] = 'M';
+        metti(r, 44, mensile);
+        metti(r, 51, giornaliero);
+        aggiungiRecord("/usr/pag/base/tabco", r);
+    }
+
+    std::string busta(int anno, int mese, char partTime = 'F', char genere = 'A') {
+        std::string b = FixturePaghe::busta(anno, DIPENDENTE, mese, genere).dati();
+        b.resize(2048, '\0');
+        b[187] = partTime;
+        core::salvaInt32(b.data() + 1969, giorno(anno, mese, 1));
+        core::salvaInt32(b.data() + 1973, giorno(anno, mese, core::giorniNelMese(anno, mese)));
+        return b;
+    }
+    void registra(const std::string& b) { aggiungiRecord("/usr/pag/0001/buste", b); }
+    void altriDati(const std::string& b, const char* importo) {
+        std::string a(2048, '\0');
+        a[0] = 'D';
+        a.replace(1, 9, b.substr(1, 9));
+        metti(a, 38, importo);
+        aggiungiRecord("/usr/pag/0001/abuste", a);
+    }
+    void nuovoConguaglio(const std::string& b, const char* mensile, char cadenza = 'M') {
+        std::string a(2048, '\0');
+        a[0] = 'E';
+        a.replace(1, 9, b.substr(1, 9));
+        a[12] = cadenza;
+        metti(a, 92, mensile);
+        aggiungiRecord("/usr/pag/0001/abuste", a);
+    }
+
+    void elemento(char lavoro, char tipo, char partTime = ' ', const char* giorni = "0") {
+        elemento_.assign(2048, '\0');
+        core::salvaInt16(elemento_.data(), 2021);
+        core::salvaInt16(elemento_.data() + 2, 6);
+        elemento_.replace(4, 10, "0123456789");
+        elemento_.replace(14, 16, "RSSMRA80A01H501U");
+        core::salvaInt16(elemento_.data() + 30, 1);
+        core::salvaInt16(elemento_.data() + 32, 1);
+        elemento_[el::TIPO_LAVORO] = lavoro;
+        elemento_[el::DMAGR_TIPRETR_R] = tipo;
+        elemento_[el::DMAGR_PARTTIME] = partTime;
+        metti(elemento_, el::DMAGR_GIORNI, giorni);
+    }
+
+    std::string testoReport() const {
+        std::string t;
+        for (const std::string& r : registro_.righe())
+            t += r + "\n";
+        return t;
+    }
+
+    testing::RegistroReport registro_;
+    std::string azienda_, dipendente_, supplementare_, elemento_, teorica_;
+};
+
+TEST_F(RetribuzioneTeoricaDmag, GiorniCalendarioPeriodo) {
+    const std::string b = busta(2021, 6);
+    struct Caso {
+        const char* nome;
+        int anno, mese;
+        int32_t dal, al;
+        int regola;
+        int atteso;
+    } casi[] = {
+        {"whole June, Sundays left out", 2021, 6, giorno(2021, 6, 1), giorno(2021, 6, 30), 1, 26},
+        {"whole June, every day", 2021, 6, giorno(2021, 6, 1), giorno(2021, 6, 30), 0, 30},
+        {"from the 10th", 2021, 6, giorno(2021, 6, 10), giorno(2021, 7, 15), 0, 21},
+        {"to the 6th (a Sunday)", 2021, 6, giorno(2021, 5, 1), giorno(2021, 6, 6), 1, 5},
+        {"last day before the first", 2021, 6, giorno(2021, 6, 20), giorno(2021, 6, 10), 0, 0},
+        {"no calendar record", 2020, 6, giorno(2020, 6, 1), giorno(2020, 6, 30), 0, 0},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(
+            fnGiorniCalendarioPeriodo(nullptr, c.anno, c.dal, c.al, c.mese, CALENDARIO,
+                                      dipendente_.data(), b.data(), azienda_.data(), c.regola),
+            c.atteso)
+            << c.nome;
+}
+
+TEST_F(RetribuzioneTeoricaDmag, TipiAmmessiPerInsiemeEPeriodo) {
+    const std::string marzo = prova_anagrafica::parametri(2019, 3);
+    const std::string aprile = prova_anagrafica::parametri(2019, 4);
+    struct Caso {
+        int insieme;
+        char tipo;
+        int prima, dopo;
+    } casi[] = {
+        {1, 'M', 1, 0}, {1, 'O', 1, 1}, {1, 'B', 0, 0}, {2, '0', 1, 0},
+        {2, 'T', 1, 0}, {2, 'O', 1, 1}, {2, 'U', 0, 0}, {3, 'Q', 1, 0},
+        {3, 'O', 1, 1}, {3, 'N', 0, 0}, {4, 'O', 0, 0},
+    };
+    for (const Caso& c : casi) {
+        elemento('2', c.tipo);
+        EXPECT_EQ(fnTipoTeoricoAmmesso(c.insieme, elemento_.data(), marzo.data()), c.prima)
+            << c.insieme << " " << c.tipo;
+        EXPECT_EQ(fnTipoTeoricoAmmesso(c.insieme, elemento_.data(), aprile.data()), c.dopo)
+            << c.insieme << " " << c.tipo;
+    }
+}
+
+TEST_F(RetribuzioneTeoricaDmag, VociDiClasseC) {
+    struct Definizione {
+        int codice;
+        char teorica, calcolo;
+        const char* tariffa;
+    } definizioni[] = {
+        {701, 'S', ' ', "0"}, {702, 'S', '2', "0"}, {703, 'S', '3', "4"},
+        {704, 'S', '3', "4"}, {705, 'N', ' ', "0"}, {706, 'S', ' ', "0"},
+    };
+    for (const Definizione& def : definizioni) {
+        std::string c = CostruttoreRecord("causa").intero("CA_CODICE", def.codice).dati();
+        c.resize(2048, '\0');
+        c[0] = ' ';
+        c[575] = def.teorica;
+        c[93] = def.calcolo;
+        metti(c, 507, def.tariffa);
+        aggiungiRecord("/usr/pag/base/causa", c);
+    }
+    const std::string b = busta(2021, 6);
+    std::string voci(2048, '\0');
+    voci[0] = 'C';
+    voci.replace(1, 9, b.substr(1, 9));
+    struct Voce {
+        int codice;
+        char classe;
+        const char* importo;
+        const char* quantita;
+    } righe[] = {
+        {701, 'C', "100.00", "0"},  // counted whole
+        {702, 'C', "50.01", "0"},   // halved to the cent: 25.01
+        {703, 'C', "60.00", "10"},  // less 4 x 10: 20.00
+        {704, 'C', "30.00", "10"},  // below 0: nothing
+        {705, 'C', "999.00", "0"},  // not in the theoretical pay
+        {701, 'X', "999.00", "0"},  // row of another class
+        {706, 'C', "-15.50", "0"},  // to the negative total
+        {0, 'C', "999.00", "0"},    // end of the list
+        {701, 'C', "999.00", "0"},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(righe)); ++i) {
+        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(righe[i].codice));
+        voci[90 + i] = righe[i].classe;
+        metti(voci, 970 + 7 * i, righe[i].importo);
+        metti(voci, 130 + 7 * i, righe[i].quantita);
+    }
+    aggiungiRecord("/usr/pag/0001/cbuste", voci);
+    Dec positivi, negativi;
+    sbVociClasseC(b.data(), &positivi, &negativi);
+    EXPECT_EQ(positivi, d("145.01"));
+    EXPECT_EQ(negativi, d("15.50"));
+}
+
+TEST_F(RetribuzioneTeoricaDmag, EventiFigurativiNumeratiPerElemento) {
+    std::string evento(2048, '\0');
+    elemento('2', 'N');
+    for (int atteso : {1, 2}) {
+        ASSERT_EQ(fnAggiungiEventoFigurativoDmag(1, elemento_.data(), evento.data()), 0);
+        EXPECT_EQ(core::caricaInt16(evento.data() + ev::EVF_PROREC), atteso);
+    }
+    core::salvaInt16(elemento_.data() + 32, 2);
+    ASSERT_EQ(fnAggiungiEventoFigurativoDmag(1, elemento_.data(), evento.data()), 0);
+    EXPECT_EQ(core::caricaInt16(evento.data() + ev::EVF_PROREC), 1) << "another element";
+
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Errore <2> in apertura archivio: /usr/lav/0002/dmag_evf");
+    EXPECT_EQ(fnAggiungiEventoFigurativoDmag(2, elemento_.data(), evento.data()), 1);
+}
+
+TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
+    const CellaEventoFigurativo malattia{d("500"), d("10"), d("0"), giorno(2019, 11, 4),
+                                         giorno(2019, 11, 13)};
+    struct Caso {
+        const char* nome;
+        int anno, mese;
+        char tipo;
+        bool conMinimale;
+        const char* attesa;
+    } casi[] = {
+        {"500.00 over 10 days", 2019, 3, 'O', true, "50"},
+        {"type N raised to the daily minimum", 2019, 3, 'N', true, "55"},
+        {"from October 2019: 10 x the theoretical 52.00", 2019, 11, 'N', true, "520"},
+        {"type N without a minimum table", 2019, 3, 'N', false, "50"},
+    };
+    minimale("0", "55");
+    for (const Caso& c : casi) {
+        core::salvaInt16(dipendente_.data() + 256, c.conMinimale ? TABELLA_MINIMALE : 0);
+        elemento('2', c.tipo, ' ', "10");
+        metti(teorica_, 0, "52");
+        metti(elemento_, el::DMAGR_RETEGI12, "52");
+        const std::string par = prova_anagrafica::parametri(c.anno, c.mese);
+        std::string evento(2048, '\0');
+        Dec persa;
+        bool daScrivere = false;
+        int messaggio = 0;
+        sbAvviaReport(&testing::RegistroReport::callback, 0);
+        registro_.svuota();
+        sbRetribuzionePersaDmag(elemento_.data(), malattia, teorica_.data(), dipendente_.data(),
+                                azienda_.data(), par.data(), evento.data(), d("500.40"), &persa,
+                                &daScrivere, &messaggio);
+        fnChiudiReport();
+        EXPECT_EQ(persa, d(c.attesa)) << c.nome;
+        EXPECT_TRUE(daScrivere) << c.nome;
+        EXPECT_EQ(core::caricaInt32(evento.data() + ev::EVF_DAT_DAL), malattia.dal) << c.nome;
+        EXPECT_EQ(in(evento.data(), ev::EVF_EVE_GG), d("10")) << c.nome;
+        EXPECT_EQ(in(evento.data(), ev::EVF_IMPORTO), d("500")) << c.nome;
+        EXPECT_EQ(messaggio, c.conMinimale ? 0 : 1) << c.nome;
+        if (!c.conMinimale) {
+            EXPECT_NE(testoReport().find("Dip.0007 ROSSI MARIO"), std::string::npos);
+            EXPECT_NE(testoReport().find("retribuzione persa"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(RetribuzioneTeoricaDmag, TeoricaPartTimeAssistito) {
+    minimale("0", "45");
+    dipendente_[170] = '3';
+    metti(dipendente_, 650, "100");
+    struct Caso {
+        const char* nome;
+        int anno;
+        const char* base;
+        const char* percentuale;
+        const char* giornaliera;  // element's 201
+        const char* uscita;
+        const char* perpt12;
+        const char* repegi12;  // hourly 13.00 less the part-time share, raised to the minimum
+        const char* ggpers12;  // 20 calendar days of February 2019 less the part-time share
+    } casi[] = {
+        {"1300.00 / 26 above the minimum", 2019, "1300", "50", "50", "50", "50", "45", "10"},
+        {"raised to the daily minimum", 2019, "1040", "50", "45", "45", "50", "45", "10"},
+        {"30% part-time: the reduction is 70", 2019, "1300", "30", "50", "50", "0", "45", "14"},
+    };
+    for (const Caso& c : casi) {
+        elemento('2', 'O', '1', "10");
+        std::string b = busta(c.anno, 2, 'P');
+        metti(b, 510, c.base);
+        metti(b, 1777, c.percentuale);
+        const std::string par = prova_anagrafica::parametri(c.anno, 2);
+        int messaggio = 0;
+        sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
+                                  supplementare_.data(), azienda_.data(), par.data(), '1',
+                                  teorica_.data(), &messaggio);
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), d(c.giornaliera)) << c.nome;
+        EXPECT_EQ(in(teorica_.data(), 0), d(c.uscita)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_PERPT12), d(c.perpt12)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_REPEGI12), d(c.repegi12)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_GGPERS12), d(c.ggpers12)) << c.nome;
+        EXPECT_EQ(core::caricaInt32(elemento_.data() + el::DMAGR_PERDAL12), giorno(2019, 2, 1))
+            << c.nome;
+        EXPECT_EQ(core::caricaInt32(elemento_.data() + el::DMAGR_PERAL12), giorno(2019, 2, 28))
+            << c.nome;
+        EXPECT_EQ(messaggio, 0) << c.nome;
+    }
+}
+
+TEST_F(RetribuzioneTeoricaDmag, TeoricaDaAprile2019PerIGiorniDellElemento) {
+    minimale("0", "55");
+    elemento('2', 'O', '1', "10");
+    std::string b = busta(2019, 5, 'F');
+    metti(b, 510, "1300");
+    const std::string par = prova_anagrafica::parametri(2019, 5);
+    sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(), supplementare_.data(),
+                              azienda_.data(), par.data(), '1', teorica_.data());
+    EXPECT_EQ(in(teorica_.data(), 0), d("55"));
+    EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), d("550"));
+}
+
+TEST_F(RetribuzioneTeoricaDmag, TeoricaTempoPienoDalConguaglio) {
+    minimale("1430", "0");
+    struct Caso {
+        const char* nome;
+        int anno;
+        char lavoro;
+        const char* base;
+        const char* teorica;  // element's 201
+        const char* uscita;
+    } casi[] = {
+        // 1560.00 / 26 = 60.00, above the monthly minimum.
+        {"OTI before April 2019", 2019, '2', "1560", "60", "60"},
+        // Below the minimum: the monthly minimum / 26 = 55.00.
+        {"OTI below the minimum", 2019, '2', "1300", "55", "55"},
+        // From April 2019 the monthly pay is kept as a period amount.
+        {"OTI from April 2019", 2019 + 1, '2', "1560", "1560", "60"},
+        {"OTI from April 2019 below the minimum", 2019 + 1, '2', "1300", "1430", "55"},
+        {"OTD from April 2019", 2019 + 1, '1', "1560", "60", "60"},
+    };
+    int numero = 0;
+    for (const Caso& c : casi) {
+        elemento(c.lavoro, 'O');
+        std::string b = busta(c.anno, 2, 'F');
+        core::salvaInt16(b.data() + 8, static_cast<int16_t>(++numero));  // a payslip of its own
+        metti(b, 510, c.base);
+        nuovoConguaglio(b, c.base);
+        const std::string par = prova_anagrafica::parametri(c.anno, 2);
+        sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
+                                  supplementare_.data(), azienda_.data(), par.data(), ' ',
+                                  teorica_.data());
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), d(c.teorica)) << c.nome;
+        EXPECT_EQ(in(teorica_.data(), 0), d(c.uscita)) << c.nome;
+    }
+}
+
+TEST_F(RetribuzioneTeoricaDmag, TabellaMinimaleMancanteUnaVoltaPerLavoratore) {
+    elemento('2', 'O', '1', "10");
+    std::string b = busta(2019, 2, 'F');
+    metti(b, 510, "1300");
+    const std::string par = prova_anagrafica::parametri(2019, 2);
+    sbAvviaReport(&testing::RegistroReport::callback, 0);
+    int messaggio = 0;
+    for (int volta = 0; volta < 2; ++volta)
+        sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
+                                  supplementare_.data(), azienda_.data(), par.data(), '1',
+                                  teorica_.data(), &messaggio);
+    fnChiudiReport();
+    EXPECT_TRUE(in(teorica_.data(), 0).zero());
+    EXPECT_TRUE(in(elemento_.data(), el::DMAGR_RETEGI12).zero());
+    const std::string t = testoReport();
+    EXPECT_NE(t.find("Dip.0007 ROSSI MARIO"), std::string::npos) << t;
+    EXPECT_NE(
+        t.find("Non \xe8 stato possibile valorizzare la retribuzione teorica per assenza della"),
+        std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("Dip.0007"), t.rfind("Dip.0007")) << "one message per worker\n" << t;
+}
+
+TEST_F(RetribuzioneTeoricaDmag, GiorniLavoratiDaiFogliPresenze) {
+    creaArchivio("eventi", "/usr/pag/base/eventi");
+    struct Evento {
+        int codice;
+        const char* classe;
+        char genere;
+    } eventi[] = {{50, "FER", ' '}, {51, "MAL", 'A'}, {52, "XXX", ' '}};
+    for (const Evento& e : eventi) {
+        std::string r = CostruttoreRecord("eventi")
+                            .testo("EV_TIPO", "A")
+                            .intero("EV_CODICE", e.codice)
+                            .testo("EV_MARCA", e.classe)
+                            .testo("EV_GENERE", std::string(1, e.genere))
+                            .dati();
+        aggiungiRecord("/usr/pag/base/eventi", r);
+    }
+    creaArchivio("pres", "pres");
+    struct Giorno {
+        int giorno, dipendente;
+        const char* ore;
+        int evento;
+        const char* marca;
+    } giorni[] = {
+        {1, DIPENDENTE, "8", 0, "   "},      // worked
+        {2, DIPENDENTE, "0", 50, "   "},     // leave: mode 0 only
+        {3, DIPENDENTE, "0", 51, "   "},     // event of kind 'A': mode 1 only
+        {4, DIPENDENTE, "0", 52, "FES"},     // holiday slot: mode 1 only
+        {6, DIPENDENTE + 1, "8", 0, "   "},  // another worker
+        {11, DIPENDENTE, "8", 0, "   "},     // after the payslip's period
+    };
+    for (const Giorno& g : giorni)
+        aggiungiRecord("/usr/pag/0001/pres", CostruttoreRecord("pres")
+                                                 .testo("PR_TIPO", "A")
+                                                 .intero("PR_ANNO", 2021)
+                                                 .intero("PR_MESE", 6)
+                                                 .intero("PR_GIORNO", g.giorno)
+                                                 .intero("PR_DIPENDENTE", g.dipendente)
+                                                 .decimale("PR_ORE", g.ore)
+                                                 .intero("PR_EVENTO", g.evento)
+                                                 .testo("PR_MARCA_EVENTO", g.marca)
+                                                 .dati());
+    std::string b = busta(2021, 6);
+    core::salvaInt32(b.data() + 1973, giorno(2021, 6, 10));
+    const std::string par = prova_anagrafica::parametri(2021, 6);
+    EXPECT_EQ(
+        fnGiorniLavoratiPresenze(b.data(), azienda_.data(), dipendente_.data(), par.data(), 0), 2);
+    EXPECT_EQ(
+        fnGiorniLavoratiPresenze(b.data(), azienda_.data(), dipendente_.data(), par.data(), 1), 3);
+}
+
+TEST_F(RetribuzioneTeoricaDmag, BustaConEventiCigBase) {
+    const std::string b = busta(2021, 6);
+    EXPECT_EQ(fnBustaConEventiCigBase(azienda_.data(), b.data()), 0);
+    for (int tipo : {0, 5, 3}) {
+        std::string r(2048, '\0');
+        r[0] = 'A';
+        r.replace(1, 9, b.substr(1, 9));
+        core::salvaInt16(r.data() + 10, static_cast<int16_t>(tipo));
+        aggiungiRecord("/usr/pag/0001/evcigbs", r);
+        EXPECT_EQ(fnBustaConEventiCigBase(azienda_.data(), b.data()), tipo == 3 ? 1 : 0) << tipo;
+    }
+}
+
+// The CIG pay item 601 of a June 2021 payslip, tied to authorised event 9.
+class ElementoCisoaDmag : public RetribuzioneTeoricaDmag {
+  protected:
+    void SetUp() override {
+        RetribuzioneTeoricaDmag::SetUp();
+        std::string c =
+            CostruttoreRecord("causa").intero("CA_CODICE", CIG).testo("CA_CLASSE", "CIGOR").dati();
+        c[0] = ' ';
+        aggiungiRecord("/usr/pag/base/causa", c);
+        corrente_ = busta(2021, 6);
+        registra(corrente_);
+        std::string base(2048, '\0');
+        base[0] = 'A';
+        base.replace(1, 9, corrente_.substr(1, 9));
+        core::salvaInt16(base.data() + 14, 9);
+        core::salvaInt16(base.data() + 16, CIG);
+        aggiungiRecord("/usr/pag/0001/evcigbs", base);
+        dipendente_[170] = '3';
+    }
+
+    void autorizzato(const std::string& ticket, const std::string& numero) {
+        std::string e(2048, '\0');
+        core::salvaInt16(e.data(), 2021);
+        core::salvaInt16(e.data() + 2, 6);
+        core::salvaInt16(e.data() + 4, 1);
+        core::salvaInt16(e.data() + 6, 9);
+        e.replace(748, 40, std::string(40, ' '));
+        e.replace(748, ticket.size(), ticket);
+        e.replace(788, 10, std::string(10, ' '));
+        e.replace(788, numero.size(), numero);
+        aggiungiRecord("/usr/pag/0001/evcig", e);
+    }
+
+    int cisoa(std::string& evento) {
+        const std::string par = prova_anagrafica::parametri(2021, 6);
+        return fnElementoCisoaDmag(evento.data(), corrente_.data(), dipendente_.data(),
+                                   azienda_.data(), par.data(), CIG);
+    }
+
+    std::string corrente_;
+};
+
+TEST_F(ElementoCisoaDmag, VoceNonCigONonAutorizzata) {
+    std::string evento(2048, '\0');
+    const std::string par = prova_anagrafica::parametri(2021, 6);
+    EXPECT_EQ(fnElementoCisoaDmag(evento.data(), corrente_.data(), dipendente_.data(),
+                                  azienda_.data(), par.data(), 999),
+              0);
+    EXPECT_EQ(cisoa(evento), 0) << "no authorised event";
+}
+
+TEST_F(ElementoCisoaDmag, TicketSenzaAutorizzazione) {
+    autorizzato("TICKET-0001", "");
+    std::string evento(2048, '\0');
+    EXPECT_EQ(cisoa(evento), -1);
+}
+
+// Three months before June without payslips: the search stops at May and June's payslip is the
+// reference.
+TEST_F(ElementoCisoaDmag, SenzaBusteNeiMesiPrecedentiRiferimentoCorrente) {
+    autorizzato("TICKET-0001", "AUT-42");
+    std::string marzo = busta(2021, 3, 'F', 'B');
+    metti(marzo, 510, "2600");
+    registra(marzo);
+    altriDati(marzo, "0");
+    metti(corrente_, 510, "1300");
+    altriDati(corrente_, "260");
+    std::string riferimento(2048, '\0');
+    int giorni = -1;
+    const std::string par = prova_anagrafica::parametri(2021, 6);
+    EXPECT_EQ(fnBustaRiferimentoMesePrecedente(par.data(), azienda_.data(), dipendente_.data(),
+                                               corrente_.data(), riferimento.data(), &giorni),
+              0);
+    std::string evento(2048, '\0');
+    ASSERT_EQ(cisoa(evento), 1);
+    EXPECT_EQ(std::string(evento.data() + ev::EVF_TICKCISOA, 11), "TICKET-0001");
+    EXPECT_EQ(std::string(evento.data() + ev::EVF_NAUTCISOA, 6), "AUT-42");
+    // Monthly-paid: (1300.00 + 260.00) / 26.
+    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), d("60"));
+}
+
+TEST_F(ElementoCisoaDmag, RiferimentoNelMesePrecedente) {
+    autorizzato("TICKET-0001", "AUT-42");
+    std::string maggio = busta(2021, 5, 'F', 'B');
+    metti(maggio, 510, "2600");
+    registra(maggio);
+    altriDati(maggio, "0");
+    nuovoConguaglio(corrente_, "1300", 'G');
+    std::string riferimento(2048, '\0');
+    int giorni = -1;
+    const std::string par = prova_anagrafica::parametri(2021, 6);
+    ASSERT_EQ(fnBustaRiferimentoMesePrecedente(par.data(), azienda_.data(), dipendente_.data(),
+                                               corrente_.data(), riferimento.data(), &giorni),
+              1);
+    EXPECT_EQ(core::caricaInt16(riferimento.data() + 5), 5);
+    EXPECT_EQ(giorni, 0) << "no attendance sheets";
+    std::string evento(2048, '\0');
+    ASSERT_EQ(cisoa(evento), 1);
+    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), d("100"));
+    EXPECT_EQ(evento[ev::EVF_CADRETR], 'G');
+}
+
+}  // namespace
+}  // namespace kal::filing

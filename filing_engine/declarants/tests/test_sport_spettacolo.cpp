@@ -1,0 +1,279 @@
+// The entertainment and sports worker sections: the table of amounts by code, the pay-type
+// conversion and the worker's 'O' section record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/declarants/sport_spettacolo_o.hpp"
+#include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
+#include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
+#include "platform/base/file.hpp"
+#include "platform/core/decimale.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "testing/registro_report.hpp"
+
+namespace kal::filing {
+namespace {
+
+using prova::dec7;
+
+using core::Dec;
+
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+
+std::string testo(const char* campo) {
+    return Dec::carica(campo, 7).testo(2);
+}
+
+class TabellaSpettacolo : public ::testing::Test {
+  protected:
+    TabellaSpettacolo() {
+        radice.cartellaDati("/usr/lav/base");
+        prova::registraAziendaLavoro(prova::AZIENDA);
+        sbAvviaReport(testing::RegistroReport::callback, 0);
+        sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
+    }
+    ~TabellaSpettacolo() override { fnChiudiReport(); }
+
+    void usa(int indice, const char* codice, int mese, const char* importo) {
+        char* voce = tabella.data() + indice * LUNGHEZZA_VOCE_SPETTACOLO;
+        std::memcpy(voce, codice, 2);
+        core::salvaInt32(voce + TS_VOCE_MESE, mese);
+        dec7(importo).copy(voce + TS_VOCE_IMPORTO, 7);
+    }
+
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+    testing::RegistroReport report;
+    std::string tabella = std::string(NUMERO_VOCI_SPETTACOLO * LUNGHEZZA_VOCE_SPETTACOLO, 'x');
+    std::string chiave = prova::recordTele("mtele", "DC", 2024, 3, POSIZIONE, LAVORATORE);
+};
+
+TEST_F(TabellaSpettacolo, AzzerataELibera) {
+    for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i) {
+        const char* voce = tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO;
+        EXPECT_EQ(fnIsVoceSpettacoloLibera(voce), 1);
+        EXPECT_EQ(voce[44], ' ');
+        EXPECT_EQ(voce[49], ' ');
+        EXPECT_TRUE(Dec::carica(voce + TS_VOCE_IMPORTO, 7).zero());
+    }
+    EXPECT_TRUE(fnTotaleTabellaSpettacolo(tabella.data()).zero());
+}
+
+TEST_F(TabellaSpettacolo, CercaPerCodiceEMese) {
+    usa(0, "IM", 2, "10");
+    usa(1, "IM", 3, "20");
+    usa(2, "TR", 3, "5");
+    struct Caso {
+        const char* codice;
+        int mese;
+        int indice;
+    } const casi[] = {{"IM", 3, 1}, {"IM", 2, 0}, {"IM", -1, 0},
+                      {"TR", 3, 2}, {"QR", 3, 3}, {"IM", 4, 3}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnCercaVoceSpettacolo(tabella.data(), c.codice, c.mese, 0, 0, prova::AZIENDA,
+                                        chiave.data()),
+                  c.indice)
+            << c.codice << " " << c.mese;
+    EXPECT_EQ(fnTotaleTabellaSpettacolo(tabella.data()), *Dec::daTesto("35"));
+    EXPECT_TRUE(report.righe().empty());
+}
+
+TEST_F(TabellaSpettacolo, IlTrentunesimoCodiceNonEntraMaSiSegnala) {
+    for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i)
+        usa(i, "IM", i + 1, "1");
+    EXPECT_EQ(fnCercaVoceSpettacolo(tabella.data(), "IM", 30, 0, 0, prova::AZIENDA, chiave.data()),
+              29);
+    EXPECT_EQ(fnCercaVoceSpettacolo(tabella.data(), "IM", 31, 0, 0, prova::AZIENDA, chiave.data()),
+              -1);
+    // The message is wrapped and justified: its words are compared with single blanks.
+    std::string messaggio;
+    for (const std::string& riga : report.righe())
+        for (char c : riga + " ")
+            if (c != ' ' || (!messaggio.empty() && messaggio.back() != ' ')) messaggio += c;
+    const bool segnalato = messaggio.find(LAVORATORE) != std::string::npos &&
+                           messaggio.find("codice IM") != std::string::npos;
+    EXPECT_TRUE(segnalato);
+}
+
+TEST(TipoPagaSpettacolo, Conversione) {
+    struct Caso {
+        const char* nome;
+        char tipoPaga;      // 170
+        char partTime;      // payslip 187
+        char tipoPartTime;  // 312
+        char modo;          // 664
+        const char* atteso;
+    };
+    // Amount 100; hourly divisor 8, daily divisor 25, part-time hours 20; factor 4, days 10,
+    // rate factor 2.
+    const Caso casi[] = {
+        {"orario", '1', 'F', ' ', ' ', "50.00"},
+        {"giornaliero", '2', 'F', ' ', ' ', "40.00"},
+        {"part-time I", '3', 'P', 'I', ' ', "250.00"},
+        {"part-time R", '3', 'P', 'R', ' ', "50.00"},
+        {"part-time altro", '3', 'P', ' ', ' ', "12.50"},
+        {"modo blank", '3', 'F', ' ', ' ', "40.00"},
+        {"modo N", '3', 'F', ' ', 'N', "40.00"},
+        {"modo R", '3', 'F', ' ', 'R', "8.00"},
+        {"modo altro", '3', 'F', ' ', 'X', "100.00"},
+    };
+    for (const Caso& c : casi) {
+        std::string d(2048, ' ');
+        d[170] = c.tipoPaga;
+        d[312] = c.tipoPartTime;
+        d[664] = c.modo;
+        d.replace(657, 7, dec7("8"));
+        d.replace(650, 7, dec7("25"));
+        d.replace(305, 7, dec7("20"));
+        std::string b(2048, ' ');
+        b[187] = c.partTime;
+        char importo[7];
+        Dec::daIntero(100).salva(importo, 7);
+        sbConvertiImportoTipoPaga(d.data(), b.data(), dec7("4").data(), dec7("10").data(),
+                                  dec7("2").data(), importo);
+        EXPECT_EQ(testo(importo), c.atteso) << c.nome;
+    }
+    // A zero divisor leaves the amount as it is.
+    std::string d(2048, '\0');
+    d[170] = '1';
+    char importo[7];
+    Dec::daIntero(100).salva(importo, 7);
+    sbConvertiImportoTipoPaga(d.data(), std::string(2048, ' ').data(), dec7("4").data(),
+                              dec7("10").data(), dec7("2").data(), importo);
+    EXPECT_EQ(testo(importo), "100.00");
+}
+
+TEST(TipoPagaSpettacolo, CategoriePM_MF) {
+    std::string d(2048, '\0');
+    EXPECT_EQ(fnIsCategoriaPM_MF(d.data(), "PM"), 0);
+    core::salvaInt16(d.data() + 563, 1);
+    EXPECT_EQ(fnIsCategoriaPM_MF(d.data(), "PM"), 1);
+    EXPECT_EQ(fnIsCategoriaPM_MF(d.data(), "MF"), 1);
+    EXPECT_EQ(fnIsCategoriaPM_MF(d.data(), "SX"), 0);
+}
+
+class RecordSpettacoloO : public ::testing::Test {
+  protected:
+    RecordSpettacoloO() {
+        radice.cartellaDati("/usr/lav/0001");
+        radice.cartellaDati("/usr/pag/base");
+        prova::creaDaModello("tele_s");
+        kal::testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        // Contract "01" level 'A': divisor 1, so the other data's 1819 gives the days.
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
+                                                                .testo("TC_TIPO", "1")
+                                                                .testo("TC_CONTRATTO", "01")
+                                                                .testo("TC_LIVELLO", "A")
+                                                                .decimale("TC_ORE_GIORNALIERE", "1")
+                                                                .dati());
+        sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
+        sbAzzeraTabellaImportiSpettacolo(seconda.data(), NUMERO_VOCI_SPETTACOLO);
+        dipendente.replace(1395, 2, "RN");
+        dipendente[530] = 'S';
+        voci.assign(2048, '\0');
+        MarcatoreSezioniSpettacolo = ' ';
+    }
+
+    // A base payslip of the period 1-10 March 2024 (days 45355-45364), contract 01/A.
+    std::string busta(int32_t inizio = 45355, int32_t fine = 45364) const {
+        std::string b(2048, ' ');
+        b[7] = 'B';
+        b.replace(164, 2, "01");
+        b[2032] = 'A';
+        core::salvaInt32(b.data() + 1969, inizio);
+        core::salvaInt32(b.data() + 1973, fine);
+        return b;
+    }
+
+    std::string altriDati(const char* giorni, const char* importoEnte) const {
+        std::string a(2048, '\0');
+        a.replace(1819, 7, dec7(giorni));
+        a.replace(66 + 7 * 2, 7, dec7(importoEnte));
+        return a;
+    }
+
+    int scrivi(const std::string& b, const std::string& a) {
+        return fnScriviRecordTeleS_O(tabella.data(), seconda.data(), chiave.data(), nullptr,
+                                     parametri.data(), nullptr, dipendente.data(), b.data(),
+                                     a.data(), voci.data(), 2);
+    }
+
+    static std::vector<std::string> records() { return prova::tutti("/usr/lav/0001/tele_s"); }
+
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+    std::string tabella = std::string(NUMERO_VOCI_SPETTACOLO * LUNGHEZZA_VOCE_SPETTACOLO, ' ');
+    std::string seconda = tabella;
+    std::string chiave = prova::recordTele("tele_r", "RC", 2024, 3, POSIZIONE, LAVORATORE, 1, 1);
+    std::string parametri = prova::parametri(2024, 3);
+    std::string dipendente = std::string(2048, ' ');
+    std::string voci;
+};
+
+TEST_F(RecordSpettacoloO, ScriveGiorniPeriodoEImponibile) {
+    ASSERT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
+    auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].substr(0, 2), "OC");
+    EXPECT_EQ(r[0].substr(277, 2), "RN");
+    EXPECT_EQ(core::caricaInt16(r[0].data() + 36), 1);
+    EXPECT_EQ(core::caricaInt16(r[0].data() + 224), 10);
+    EXPECT_EQ(core::caricaInt16(r[0].data() + 226), 1200);
+    EXPECT_EQ(testo(r[0].data() + 236), "1000.00");
+    EXPECT_EQ(MarcatoreSezioniSpettacolo, 'S');
+
+    // A second payslip of the month adds to the same record and widens its period; the
+    // hundredths of days stop at 2600.
+    ASSERT_EQ(scrivi(busta(45365, 45385), altriDati("20", "500")), 0);
+    r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(core::caricaInt32(r[0].data() + 228), 45355);
+    EXPECT_EQ(core::caricaInt32(r[0].data() + 232), 45385);
+    EXPECT_EQ(core::caricaInt16(r[0].data() + 224), 31);
+    EXPECT_EQ(core::caricaInt16(r[0].data() + 226), 2600);
+    EXPECT_EQ(testo(r[0].data() + 236), "1500.00");
+}
+
+TEST_F(RecordSpettacoloO, IlCodiceDeiTabellatiSiSottrae) {
+    tabella.replace(0, 2, "TR");
+    tabella.replace(TS_VOCE_IMPORTO, 7, dec7("300"));
+    seconda.replace(0, 2, "IM");
+    seconda.replace(TS_VOCE_IMPORTO, 7, dec7("200"));
+    ASSERT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(testo(r[0].data() + 236), "500.00");
+}
+
+TEST_F(RecordSpettacoloO, ImponibileNegativoNonScriveNulla) {
+    tabella.replace(0, 2, "TR");
+    tabella.replace(TS_VOCE_IMPORTO, 7, dec7("1200"));
+    EXPECT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
+    EXPECT_TRUE(records().empty());
+    EXPECT_EQ(MarcatoreSezioniSpettacolo, ' ');
+}
+
+TEST_F(RecordSpettacoloO, SoloPerLeRetribuzioniRegolari) {
+    dipendente.replace(1395, 2, "XX");
+    EXPECT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
+    EXPECT_TRUE(records().empty());
+}
+
+TEST_F(RecordSpettacoloO, SenzaGiorniNePeriodoNonScrive) {
+    dipendente[530] = ' ';
+    EXPECT_EQ(scrivi(busta(0, 0), altriDati("12", "1000")), 0);
+    EXPECT_TRUE(records().empty());
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,351 @@
+// The virtual DMAG print of a company: the records handed to the report and the order of the
+// callbacks, recorded.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/declarants/stampa_dmag_virtuale.hpp"
+#include "filing_engine/driver/stampe.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using Eventi = std::vector<std::string>;
+
+constexpr const char* POSIZIONE = "1111111111";
+constexpr const char* ALTRA_POSIZIONE = "2222222222";
+constexpr const char* ROSSI = "RSSMRA80A01H501Z";
+constexpr const char* VERDI = "VRDLGU70B02F205X";
+
+Eventi eventi;
+std::vector<std::string> record30;  // the text area at each hand-over of record type 30
+
+int32_t registraSlot0(char**, int32_t) {
+    eventi.push_back("aree");
+    return 0;
+}
+int32_t registraSlot1(char**, int32_t sezione) {
+    eventi.push_back("sezione" + std::to_string(sezione));
+    return 0;
+}
+int32_t registraSlot4(char**, const char* dati, int32_t tipo, int32_t lunghezza) {
+    EXPECT_EQ(lunghezza, LUNGHEZZA_RECORD_STAMPA);
+    if (dati == nullptr) {
+        eventi.push_back("svuota" + std::to_string(tipo));
+        return 0;
+    }
+    eventi.push_back("record" + std::to_string(tipo));
+    record30.emplace_back(dati, static_cast<std::size_t>(lunghezza));
+    return 0;
+}
+int32_t registraSlot3(char**, int32_t) {
+    eventi.push_back("avanza");
+    return 0;
+}
+
+CallbackStampa slot0 = &registraSlot0, slot1 = &registraSlot1, slot3 = &registraSlot3;
+CallbackRecordStampa slot4 = &registraSlot4;
+
+struct Etichetta : EtichettaProgresso {
+    Eventi testi;
+    void impostaTesto(std::string_view t) override { testi.emplace_back(t); }
+};
+
+core::Dec d(const std::string& testo) {
+    return *core::Dec::daTesto(testo);
+}
+
+std::string campo(const std::string& r, int offset, int lunghezza) {
+    return r.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(lunghezza));
+}
+
+// Company 1 with its agricultural workers; the print of January to March 2024.
+class StampaDmagVirtuale : public ::testing::Test {
+  protected:
+    StampaDmagVirtuale() : stampa(LUNGHEZZA_STAMPA_PARAMETRI, '\0') {
+        eventi.clear();
+        record30.clear();
+        radice.cartellaDati("/usr/lav/0001");
+        radice.cartellaDati("/usr/base");
+        for (const char* a : {"lavdip", "exdmag", "dmag_evf", "mtele"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        kal::testing::creaArchivio("anagra", "/usr/base/anagra");
+        handle = {core::registraHandle<CallbackStampa>(&slot0),
+                  core::registraHandle<CallbackStampa>(&slot1),
+                  core::registraHandle<CallbackStampa>(&slot3),
+                  core::registraHandle<CallbackRecordStampa>(&slot4),
+                  core::registraHandle<EtichettaProgresso>(&etichetta)};
+        for (auto [slot, h] : {std::pair{0, 0}, {1, 1}, {3, 2}, {4, 3}})
+            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * slot,
+                             static_cast<int32_t>(handle[static_cast<std::size_t>(h)]));
+        core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[4]));
+        char* o = stampa.data() + STP_OPZIONI;
+        core::salvaInt16(o + OPZ_ANNO, 2024);
+        core::salvaInt16(o + 21, 1);
+        core::salvaInt16(o + 335, 3);
+        core::salvaInt16(o + OPZ_AZIENDA, 1);
+        std::memset(o + 471, ' ', 10);
+        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "DMAG", 4);
+        azienda = std::string(2048, ' ');
+        azienda.replace(3, 16, "01234567890     ");
+        azienda.replace(19, 11, "AGRICOLA SU");
+    }
+    ~StampaDmagVirtuale() override {
+        for (uint32_t h : handle)
+            core::rilasciaHandle(h);
+    }
+
+    std::string lavoratore(int numero, const char* codice, const char* cognome) {
+        const std::string r = kal::testing::CostruttoreRecord("lavdip")
+                                  .testo("LV_TIPO", "A")
+                                  .intero("LV_NUMERO", numero)
+                                  .intero("LV_ANNO", 2024)
+                                  .testo("LV_COGNOME", cognome)
+                                  .testo("LV_NOME", "MARIO")
+                                  .testo("LV_CODICE_LAVORATORE", codice)
+                                  .dati();
+        kal::testing::aggiungiRecord("/usr/lav/0001/lavdip", r);
+        return r;
+    }
+    void recordMC(const char* codice, int mese, char tipoManodopera,
+                  const char* posizione = POSIZIONE) {
+        std::string r = kal::testing::CostruttoreRecord("mtele")
+                            .testo("MT_TIPO", "MC")
+                            .intero("MT_MESE", mese)
+                            .intero("MT_ANNO", 2024)
+                            .testo("MT_POSIZIONE", posizione)
+                            .testo("MT_LAVORATORE", codice)
+                            .intero("MT_PROGRESSIVO", 1)
+                            .byte(34, "ROSSI")
+                            .byte(64, "MARIO")
+                            .byte(139, std::string(1, tipoManodopera))
+                            .dati();
+        campi::salvaDecimale(r.data(), 190, d("120.50"));
+        campi::salvaDecimale(r.data(), 197, d("80"));
+        kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r);
+    }
+    void elemento(const char* codice, int anno, int mese, int numero = 1,
+                  const char* posizione = POSIZIONE) {
+        std::string r = kal::testing::CostruttoreRecord("exdmag")
+                            .intero("EXD_ANNO", anno)
+                            .intero("EXD_MESE", mese)
+                            .testo("EXD_POSIZIONE", posizione)
+                            .testo("EXD_LAVORATORE", codice)
+                            .intero("EXD_PROGRESSIVO", 1)
+                            .intero("EXD_PROGRESSIVO_2", numero)
+                            .byte(34, "2 ")
+                            .byte(36, "A01")
+                            .byte(44, "R")
+                            .byte(54, "058091")
+                            .dati();
+        campi::salvaDecimale(r.data(), 92, d(std::to_string(20 + mese)));
+        campi::salvaDecimale(r.data(), 47, d("1500"));
+        kal::testing::aggiungiRecord("/usr/lav/0001/exdmag", r);
+    }
+    void evento(const char* codice, int mese, int numeroEvento, int dal, int al) {
+        std::string r = kal::testing::CostruttoreRecord("dmag_evf")
+                            .intero("EVF_ANNO", 2024)
+                            .intero("EVF_MESE", mese)
+                            .testo("EVF_POSIZIONE", POSIZIONE)
+                            .testo("EVF_LAVORATORE", codice)
+                            .intero("EVF_PROGRESSIVO", 1)
+                            .intero("EVF_PROGRESSIVO_2", 1)
+                            .intero("EVF_PROGRESSIVO_3", numeroEvento)
+                            .dati();
+        core::salvaInt32(r.data() + 36, core::numeroGiorno(2024, mese, dal));
+        core::salvaInt32(r.data() + 40, core::numeroGiorno(2024, mese, al));
+        campi::salvaDecimale(r.data(), 65, d("55"));
+        kal::testing::aggiungiRecord("/usr/lav/0001/dmag_evf", r);
+    }
+    void filtro(const char* posizione) {
+        std::memcpy(stampa.data() + STP_OPZIONI + 471, posizione, 10);
+    }
+
+    kal::testing::RadiceTemporanea radice;
+    kal::testing::PromptScriptato prompt;
+    std::string stampa, azienda;
+    Etichetta etichetta;
+    std::vector<uint32_t> handle;
+};
+
+TEST_F(StampaDmagVirtuale, ElementiDeiMesiScelti) {
+    const std::string rossi = lavoratore(1, ROSSI, "ROSSI");
+    recordMC(ROSSI, 1, '1');
+    for (int mese : {1, 2, 3, 4})
+        elemento(ROSSI, 2024, mese);
+    elemento(ROSSI, 2023, 2);
+    elemento(ROSSI, 2025, 1);
+    EXPECT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 3);
+    EXPECT_EQ(eventi, (Eventi{"svuota30", "record30", "aree", "record30", "sezione1", "record30",
+                              "sezione2", "record30", "sezione2", "record30", "sezione2"}));
+    ASSERT_EQ(record30.size(), 5u);
+    const std::string& testata = record30[0];
+    EXPECT_EQ(core::caricaInt16(testata.data()), 2024);
+    EXPECT_EQ(core::caricaInt16(testata.data() + 2), 1);
+    EXPECT_EQ(core::caricaInt16(testata.data() + 19), 3);
+    EXPECT_EQ(campo(testata, 36, 16), "01234567890     ");
+    EXPECT_EQ(campo(testata, 52, 11), "AGRICOLA SU");
+    EXPECT_EQ(campo(testata, 385, 4), "DMAG");
+    const std::string& blocco = record30[1];
+    EXPECT_EQ(campo(blocco, 133, 16), ROSSI);
+    EXPECT_EQ(campo(blocco, 149, 5), "ROSSI");
+    EXPECT_EQ(campo(blocco, 179, 5), "MARIO");
+    EXPECT_EQ(blocco[298], '1');
+    EXPECT_EQ(campi::decimale(blocco.data(), 300), d("120.50"));
+    EXPECT_EQ(campi::decimale(blocco.data(), 307), d("80"));
+    EXPECT_EQ(campo(blocco, 389, 35), "- OTD (Operaio tempo determinato)  ");
+    for (int m = 0; m < 3; ++m) {
+        const std::string& riga = record30[2 + static_cast<std::size_t>(m)];
+        EXPECT_EQ(core::caricaInt16(riga.data() + 314), m + 1);
+        EXPECT_EQ(campo(riga, 331, 2), "2 ");
+        EXPECT_EQ(campo(riga, 333, 3), "A01");
+        EXPECT_EQ(riga[341], 'R');
+        EXPECT_EQ(campi::decimale(riga.data(), 343), d(std::to_string(21 + m)));
+        EXPECT_EQ(campi::decimale(riga.data(), 350), d("1500"));
+        EXPECT_EQ(campo(riga, 357, 6), "058091");
+    }
+    EXPECT_EQ(etichetta.testi.front(),
+              " |Dipendente [ROSSI                    ]|           [MARIO                    ]|");
+}
+
+TEST_F(StampaDmagVirtuale, SenzaElementiNeiMesiNonStampaNulla) {
+    const std::string rossi = lavoratore(1, ROSSI, "ROSSI");
+    recordMC(ROSSI, 5, '1');
+    elemento(ROSSI, 2024, 5);
+    elemento(VERDI, 2024, 2);
+    EXPECT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 0);
+    EXPECT_EQ(eventi, Eventi{"svuota30"}) << "no heading and no pending areas";
+}
+
+TEST_F(StampaDmagVirtuale, SenzaRecordMCSoloLaTestata) {
+    const std::string rossi = lavoratore(1, ROSSI, "ROSSI");
+    elemento(ROSSI, 2024, 1);
+    elemento(ROSSI, 2024, 2);
+    EXPECT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 0);
+    EXPECT_EQ(eventi, (Eventi{"svuota30", "record30", "aree"}));
+}
+
+TEST_F(StampaDmagVirtuale, TipoDiManodoperaERegistro) {
+    const std::string rossi = lavoratore(1, ROSSI, "ROSSI");
+    recordMC(ROSSI, 1, '2');
+    elemento(ROSSI, 2024, 1);
+    kal::testing::aggiungiRecord("/usr/base/anagra", kal::testing::CostruttoreRecord("anagra")
+                                                         .testo("AN_CODICE", ROSSI)
+                                                         .testo("AN_221", "H501")
+                                                         .testo("AN_225", "M")
+                                                         .testo("AN_189", "ROMA")
+                                                         .testo("AN_219", "RM")
+                                                         .testo("AN_91", "VIA APPIA 1")
+                                                         .testo("AN_123", "FROSINONE")
+                                                         .testo("AN_121", "FR")
+                                                         .testo("AN_86", "03100")
+                                                         .dati());
+    // What an earlier worker left in the address field is blanked before the copy.
+    std::memset(stampa.data() + STP_AREA_TESTO + 231, 'X', 35);
+    ASSERT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 1);
+    const std::string& blocco = record30[1];
+    EXPECT_EQ(campo(blocco, 389, 35), "- OTI (Operaio tempo indeterminato)");
+    EXPECT_EQ(campo(blocco, 199, 4), "H501");
+    EXPECT_EQ(blocco[203], 'M');
+    EXPECT_EQ(campo(blocco, 204, 4), "ROMA");
+    EXPECT_EQ(campo(blocco, 229, 2), "RM");
+    EXPECT_EQ(campo(blocco, 231, 35), "VIA APPIA 1" + std::string(24, ' '));
+    EXPECT_EQ(campo(blocco, 266, 9), "FROSINONE");
+    EXPECT_EQ(campo(blocco, 291, 2), "FR");
+    EXPECT_EQ(campo(blocco, 293, 5), "03100");
+}
+
+TEST_F(StampaDmagVirtuale, IlPrimoEventoFigurativoDellElemento) {
+    const std::string rossi = lavoratore(1, ROSSI, "ROSSI");
+    recordMC(ROSSI, 1, '1');
+    elemento(ROSSI, 2024, 1);
+    elemento(ROSSI, 2024, 2);
+    evento(ROSSI, 1, 2, 20, 22);
+    evento(ROSSI, 1, 1, 8, 10);
+    ASSERT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 2);
+    const std::string& gennaio = record30[2];
+    EXPECT_EQ(core::caricaInt32(gennaio.data() + 436), core::numeroGiorno(2024, 1, 8));
+    EXPECT_EQ(core::caricaInt32(gennaio.data() + 440), core::numeroGiorno(2024, 1, 10));
+    EXPECT_EQ(campi::decimale(gennaio.data(), 444), d("55"));
+    // February has no event: zero dates and amount, not January's.
+    const std::string& febbraio = record30[3];
+    EXPECT_EQ(core::caricaInt32(febbraio.data() + 436), 0);
+    EXPECT_EQ(core::caricaInt32(febbraio.data() + 440), 0);
+    EXPECT_EQ(campi::decimale(febbraio.data(), 444), core::Dec{});
+}
+
+TEST_F(StampaDmagVirtuale, IlFiltroDellaPosizioneTieneTuttiIMesiDelLavoratore) {
+    const std::string rossi = lavoratore(1, ROSSI, "ROSSI");
+    recordMC(ROSSI, 1, '1');
+    // Between the worker's months lie rows of another worker and of another position.
+    for (int mese : {1, 2, 3}) {
+        elemento(ROSSI, 2024, mese);
+        elemento(ROSSI, 2024, mese, 1, ALTRA_POSIZIONE);
+        elemento(VERDI, 2024, mese);
+    }
+    filtro(POSIZIONE);
+    EXPECT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 3);
+    EXPECT_EQ(campo(record30[0], 121, 10), POSIZIONE);
+    filtro("          ");
+    record30.clear();
+    EXPECT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 6);
+}
+
+TEST_F(StampaDmagVirtuale, LaDittaSommaISuoiLavoratori) {
+    lavoratore(1, ROSSI, "ROSSI");
+    lavoratore(2, VERDI, "VERDI");
+    recordMC(ROSSI, 1, '1');
+    recordMC(VERDI, 2, '2');
+    elemento(ROSSI, 2024, 1);
+    elemento(VERDI, 2024, 2);
+    elemento(VERDI, 2024, 3);
+    EXPECT_EQ(fnStampaDmagVirtualeAzienda(stampa.data(), azienda.data()), 3);
+    // Each printed worker gets the heading and the pending areas before his block.
+    EXPECT_EQ(std::count(eventi.begin(), eventi.end(), "aree"), 2);
+    EXPECT_EQ(std::count(eventi.begin(), eventi.end(), "sezione1"), 2);
+}
+
+TEST_F(StampaDmagVirtuale, SenzaLavdipNessunaStampa) {
+    radice.cartellaDati("/usr/lav/0002");
+    core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_AZIENDA, 2);
+    EXPECT_EQ(fnStampaDmagVirtualeAzienda(stampa.data(), azienda.data()), 0);
+    EXPECT_TRUE(eventi.empty());
+}
+
+TEST_F(StampaDmagVirtuale, LaStampaDelleDitteSelezionate) {
+    kal::testing::creaArchivio("lavditte", "/usr/lav/base/lavditte");
+    kal::testing::aggiungiRecord("/usr/lav/base/lavditte",
+                                 kal::testing::CostruttoreRecord("lavditte")
+                                     .testo("LD_TIPO", "A")
+                                     .intero("LD_DITTA", 1)
+                                     .byte(19, "AGRICOLA")
+                                     .byte(59, "SUD")
+                                     .dati());
+    lavoratore(1, ROSSI, "ROSSI");
+    recordMC(ROSSI, 1, '1');
+    elemento(ROSSI, 2024, 1);
+    const std::string lista = radice.home() + "/ditte.sel";
+    std::ofstream(lista) << "1\n";
+    lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
+    core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
+    EXPECT_EQ(sbStampaDmagVirtualeW32(stampa.data()), 1);
+    EXPECT_EQ(eventi.back(), "avanza");
+    ASSERT_GE(etichetta.testi.size(), 2u);
+    EXPECT_EQ(etichetta.testi[1], "Azienda    [   1] [AGRICOLA SUD                       ]|");
+}
+
+}  // namespace
+}  // namespace kal::filing

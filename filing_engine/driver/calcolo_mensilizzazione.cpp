@@ -1,0 +1,330 @@
+#include "filing_engine/driver/calcolo_mensilizzazione.hpp"
+#include "filing_engine/cig/eventi_cig_denuncia.hpp"
+#include "filing_engine/cig/eventi_cig_temporanei.hpp"
+#include "filing_engine/cig/liste_eventi_cig.hpp"
+#include "filing_engine/company_items/controlli_denuncia_alias.hpp"
+#include "filing_engine/declarants/dichiaranti_alias.hpp"
+#include "filing_engine/employees/importi_assoggettati_tele_p.hpp"
+#include "filing_engine/posting/copia_buste.hpp"
+#include "filing_engine/posting/tele_rv_temporaneo.hpp"
+#include "filing_engine/reliefs/buste_dopo_busta_base.hpp"
+#include "filing_engine/reliefs/requisito_occupazionale_settore.hpp"
+#include "filing_engine/tfr_funds/archivio_mtele402.hpp"
+#include "filing_engine/tfr_funds/lista_tabelle_solidarieta.hpp"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/atele.hpp"
+#include "filing_engine/archives/cancellazioni.hpp"
+#include "filing_engine/archives/ced.hpp"
+#include "filing_engine/archives/indici.hpp"
+#include "filing_engine/archives/letture_azienda.hpp"
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/company_items/denuncia_aziendale.hpp"
+#include "filing_engine/company_items/passo_posizioni.hpp"
+#include "filing_engine/company_items/verifica_cessazione_azienda.hpp"
+#include "filing_engine/declarants/apri_atele.hpp"
+#include "filing_engine/driver/ciclo_persone.hpp"
+#include "filing_engine/driver/impostazioni_sezioni.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/employees/scansioni_date_causali.hpp"
+#include "filing_engine/exemptions/esoneri_archivi.hpp"
+#include "filing_engine/exemptions/esoneri_finalizzazione.hpp"
+#include "filing_engine/run/esito_calcolo.hpp"
+#include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/base/testi.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/labor/commonsvc1.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc1.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+constexpr int OPERAZIONE_DITTA_SELEZIONATA = 2;
+constexpr int STILE_INFORMAZIONE = 12;
+constexpr int STILE_DOMANDA = 140;
+
+// The labour-area company record: the two parts of the company name.
+constexpr int RAGIONE_SOCIALE = 19, LUNGHEZZA_RAGIONE_SOCIALE = 40;
+constexpr int RAGIONE_SOCIALE_2 = 59, LUNGHEZZA_RAGIONE_SOCIALE_2 = 25;
+constexpr int LUNGHEZZA_NOME_AZIENDA = 66;
+
+constexpr int SEZIONE_DIPENDENTI = 1;
+
+// Record buffers of the readers: large enough for any catalogued record.
+using BufferRecord = std::vector<char>;
+BufferRecord bufferRecord() {
+    return BufferRecord(pds::MAX_LUNGHEZZA_RECORD, 0);
+}
+
+std::string_view primoNome(const BufferRecord& lavditte) {
+    return {lavditte.data() + RAGIONE_SOCIALE, LUNGHEZZA_RAGIONE_SOCIALE};
+}
+
+// The company name of the messages: both name parts joined into 66 characters, right-trimmed.
+std::string nomeAzienda(const BufferRecord& lavditte) {
+    std::string nome(LUNGHEZZA_NOME_AZIENDA, ' ');
+    base::FieldCat(lavditte.data() + RAGIONE_SOCIALE, LUNGHEZZA_RAGIONE_SOCIALE,
+                   lavditte.data() + RAGIONE_SOCIALE_2, LUNGHEZZA_RAGIONE_SOCIALE_2, nome.data(),
+                   LUNGHEZZA_NOME_AZIENDA);
+    nome.erase(nome.find_last_not_of(' ') + 1);
+    return nome;
+}
+
+void mostra(uint32_t finestra, const std::string& testo) {
+    sbMostraProgresso(finestra, testo);
+}
+
+// The question before a declaration of the period is replaced; true when the user goes on.
+bool confermaSovrascrittura(const char* parametri, int azienda, const std::string& nome) {
+    const std::string mese = nomeMese(meseParametri(parametri));
+    const int anno = annoParametri(parametri);
+    std::string testo =
+        filtroPosizioneImpostato(parametri)
+            ? fmt::format(
+                  "Per l'azienda [{:04d}] [{}], periodo {}/{}, matricola {:10.10}, \xe8 "
+                  "gi\xe0 presente una denuncia Uniemens.",
+                  azienda, nome, mese, anno, filtroPosizione(parametri))
+            : fmt::format(
+                  "Per l'azienda [{:04d}] [{}], periodo {}/{}, \xe8 gi\xe0 presente una "
+                  "denuncia Uniemens.",
+                  azienda, nome, mese, anno);
+    testo += "\nSi vuole proseguire?";
+    return base::KalMessaggio(0, 0, 0, STILE_DOMANDA, testo.c_str()) == 0;
+}
+
+// One person section of a company: employees (1) in the payroll area, collaborators (2) in the
+// collaborators' area.
+void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t finestra,
+                           int mascheraModuli, EsitoCalcolo& esito) {
+    if (fnCancellaAteleCalcolati(parametri, sezione, 2) != 0) return;
+    const char* area = sezione == SEZIONE_DIPENDENTI ? "pag" : "sub";
+    if (fnCambiaCartellaAzienda(azienda, area) != 0) return;
+    BufferRecord ditta = bufferRecord();
+    if (fnLeggiAziendaArea(azienda, ditta.data(), area, "ditte", 1) != 0) return;
+    mostra(finestra, sezione == SEZIONE_DIPENDENTI ? "Calcolo dipendenti ...| |"
+                                                   : "Calcolo collaboratori ...| |");
+    if (sezione == SEZIONE_DIPENDENTI) {
+        // The month's CIG events that the declaration carries; a payslip entered after the base
+        // payslip stops the employees' declaration of the company.
+        fnImpostaFlagDenunciaEventiCig(ditta.data(), annoParametri(parametri),
+                                       meseParametri(parametri));
+        if (fnVerificaBusteDopoBustaBase(ditta.data(), annoParametri(parametri),
+                                         meseParametri(parametri), ultimoMeseParametri(parametri),
+                                         1) != 0)
+            return;
+        // The company records of the payroll positions; the lavditte record that the writer
+        // reads goes into a buffer of its own, so that the payroll company record stays intact.
+        BufferRecord lavditte = bufferRecord();
+        if (esito.registra(fnScriviAteleDaPosizioniINPS(parametri, lavditte.data(),
+                                                        "/usr/pag/base/inps", 0)) != 0)
+            return;
+    } else {
+        // The collaborators' company record of the month.
+        BufferRecord lavditte = bufferRecord();
+        if (esito.registra(fnApriAtele(parametri, lavditte.data())) != 0) return;
+    }
+    if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, 1)) != 0) return;
+    StatoCalcolo& stato = statoCalcolo();
+    stato.anniFinestraCig =
+        sezione == SEZIONE_DIPENDENTI ? fnAnniFinestraCig(parametri, ditta.data()) : 1;
+    stato.fineRapportoTutti = false;
+    // The employees' hiring exemptions are queued worker by worker and settled for the company.
+    if (sezione == SEZIONE_DIPENDENTI) {
+        // Whether every worker of a company that ends its activity ends his relationship.
+        sbVerificaCessazioneAzienda(parametri, ditta.data());
+        fnCreaArchivioTempMtele("mtele700");
+        // Payslips carrying an additional ASpI contribution, shared out after the workers.
+        fnCreaCopiaBuste("bus_aspi");
+        // The authorised CIG events still open, and those of the solidarity funds in December,
+        // listed for the report; the events held back by the CIG items.
+        sbCreaListaEventiCig();
+        fnCreaArchivioTemporaneo("evcigtm2", 2048);  // whole event records
+        const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
+        if (periodo >= 201703) sbRiempiListaEventiCig(parametri);
+        sbCreaListaEventiSolidarieta();
+        if (meseParametri(parametri) == 12) sbRiempiListaEventiSolidarieta(parametri);
+        sbCreaListaTabelleSolidarieta();
+        // The TFR quotas of solidarity contracts, gathered worker by worker.
+        fnCreaCopiaMtele402();
+        // The items of sections 10124 and 10140, gathered for the whole company.
+        fnCreaArchivioTempTeleRV("telrvtmp");
+    }
+    fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr, finestra,
+                                mascheraModuli);
+    if (sezione == SEZIONE_DIPENDENTI) {
+        if (annoParametri(parametri) <= 2021)
+            fnVerificaRequisitoOccupazionaleSettore(parametri, ditta.data());
+        fnSegnalaCigAnticipataNonRiportata(parametri);
+        sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
+        sbRiportaVociTeleRVTemp(parametri);
+        sbRipartisciImportiAspi("bus_aspi", parametri);
+        sbCancellaArchivioTemp("bus_aspi");
+        sbCancellaArchivioTemp("amsoctmp");
+        sbCancellaArchivioTemp("amsocsoltmp");
+        // The company's own declaration over its workers' records.
+        esito.registra(
+            fnCalcolaDenunciaAziendale(parametri, ditta.data(), mascheraModuli, finestra));
+        sbCancellaArchivioTemp("mtele700");
+        sbCancellaArchivioTemp("mtele402");
+        sbCancellaArchivioTemp("telrvtmp");
+    }
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    // The company panel records that the section's declaration of the month was computed.
+    esito.registra(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32(
+        sezione == SEZIONE_DIPENDENTI ? "A" : "B", azienda, anno, mese, mese));
+}
+
+// The run's company selections: the second one only goes to the public-sector workers.
+struct SelezioniDitte {
+    int numeroDitte = 0;
+    int numeroDitte2 = 0;
+    const char* pathListaDitte2 = nullptr;
+};
+
+// The sender check of the other declarant kinds goes to the run log only when the run has no
+// person section (whose own check has then not run).
+int flagVerificaCed(const ImpostazioniSezioni& imp) {
+    return imp.sezioniPersone.empty() ? 1 : 0;
+}
+
+// The public-sector (ex-INPDAP) declaration of a company that has its dmaditte record; a company
+// without a labour-area folder or without the record is left silently.
+void calcolaSezioneExInpdap(char* parametri, int azienda, const char* unica,
+                            const ImpostazioniSezioni& imp, const SelezioniDitte& selezioni,
+                            uint32_t finestra, EsitoCalcolo& esito) {
+    if (fnCambiaCartellaAzienda(azienda, "lav") != 0) return;
+    BufferRecord dmaditte = bufferRecord();
+    if (fnLeggiDittaDma(azienda, dmaditte.data(), 0) != 0) return;
+    mostra(finestra, "Calcolo dipendenti ex INPDAP (DMA) ...| |");
+    const int anno = annoParametri(parametri);
+    if (esito.registra(fnControllaBusteDopoBase(dmaditte.data(), anno, meseParametri(parametri),
+                                                ultimoMeseParametri(parametri), 4)) != 0)
+        return;
+    if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed(imp))) != 0)
+        return;
+    if (esito.registra(fnAteleDma(parametri, unica, dmaditte.data(), 2)) != 0) return;
+    sbCalcolaDipendentiDma(parametri, unica, dmaditte.data(), selezioni.numeroDitte,
+                           selezioni.numeroDitte2, selezioni.pathListaDitte2, finestra);
+    esito.registra(fnAteleDma(parametri, unica, dmaditte.data(), 3));
+}
+
+// The entertainment (ex-ENPALS) declaration, up to 2014: the employees' positions of the payroll
+// area, then the collaborators'; an area where the company has no folder or no company record is
+// left silently.
+void calcolaSezioneExEnpals(char* parametri, int azienda, const ImpostazioniSezioni& imp,
+                            uint32_t finestra, EsitoCalcolo& esito) {
+    if (annoParametri(parametri) > 2014) return;
+    constexpr const char* aree[] = {"pag", "sub"};
+    for (int area = 1; area <= 2; ++area) {
+        const char* nomeArea = aree[area - 1];
+        if (fnCambiaCartellaAzienda(azienda, nomeArea) != 0) continue;
+        BufferRecord ditta = bufferRecord();
+        if (fnLeggiAziendaArea(azienda, ditta.data(), nomeArea, "ditte", 0) != 0) continue;
+        mostra(finestra, "Calcolo lavoratori ex ENPALS ...| |");
+        const std::string posizioni = fmt::format("/usr/{}/base/posent", nomeArea);
+        if (esito.registra(fnAteleEnpals(parametri, ditta.data(), posizioni.c_str(), area)) != 0)
+            continue;
+        if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed(imp))) != 0)
+            continue;
+        sbCalcolaLavoratoriEnpals(parametri, ditta.data(), area, finestra);
+    }
+}
+
+void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp,
+                    const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
+                    EsitoCalcolo& esito) {
+    sbImpostaAziendaParametri(parametri, azienda);
+    BufferRecord unica = bufferRecord(), lavditte = bufferRecord();
+    if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) return;
+    if (fnLeggiAziendaArea(azienda, lavditte.data(), "lav", "lavditte", 1) != 0) return;
+    StatoCalcolo& stato = statoCalcolo();
+    labor::svc4::fnSettaGestioneEuro_LireW32(azienda, annoParametri(parametri),
+                                             &stato.gestioneEuro);
+    const std::string nome = nomeAzienda(lavditte);
+    if (fnVerificaIndiciArchiviTele(azienda) < 0) {
+        const std::string testo = fmt::format(
+            "Per l'azienda [{:04d}] [{}], sono stati riscontrati alcuni archivi con indici "
+            "errati.\nEffettuare la ricostruzione archivi dai lavori di servizio.",
+            azienda, nome);
+        base::KalMessaggio(0, 0, 0, STILE_INFORMAZIONE, testo.c_str());
+        return;
+    }
+    if (fnEsisteDenunciaPeriodo(parametri) != 0 &&
+        !confermaSovrascrittura(parametri, azienda, nome))
+        return;
+    stato.avvisoAliquotaCigStraordinaria = true;
+    stato.avvisoAliquotaCigDeroga = true;
+    mostra(finestra, fmt::format("Preparazione archivi ...|Azienda [{:04d}]  [{:35.35}]||", azienda,
+                                 primoNome(lavditte)));
+    for (int sezione : imp.sezioniCancellate) {
+        // The employees' payslip items of the month lose the dates that mean "no date".
+        if (sezione == 1)
+            sbRipulisciCausaliBusteMese(azienda, annoParametri(parametri),
+                                        meseParametri(parametri));
+        fnArchiviUniemens_Cancellazione(parametri, sezione, finestra, 1, 1, nullptr);
+    }
+    for (int sezione : imp.sezioniPersone)
+        calcolaSezionePersone(parametri, sezione, azienda, finestra, mascheraModuli, esito);
+    if (imp.exInpdap)
+        calcolaSezioneExInpdap(parametri, azienda, unica.data(), imp, selezioni, finestra, esito);
+    if (imp.exEnpals) calcolaSezioneExEnpals(parametri, azienda, imp, finestra, esito);
+    // The position step's result is not recorded.
+    fnCalcolaPosizioniAzienda(parametri, unica.data(), lavditte.data(), sezioneParametri(parametri),
+                              finestra);
+}
+
+}  // namespace
+
+const char* nomeMese(int mese) {
+    static constexpr const char* nomi[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                           "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                           "Settembre", "Ottobre",  "Novembre", "Dicembre"};
+    return mese >= 1 && mese <= 12 ? nomi[mese - 1] : "";
+}
+
+RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
+                                              const char* pathListaDitte, int numeroDitte2,
+                                              const char* pathListaDitte2,
+                                              uint32_t finestraProgresso,
+                                              int32_t* contatoreMessaggi,
+                                              CallbackRigaReport callbackRiga, int mascheraModuli) {
+    mostra(finestraProgresso, " ");
+    labor::commonsvc1::KalLog_Init();
+    sbAvviaReport(callbackRiga, contatoreMessaggi != nullptr ? *contatoreMessaggi : 0);
+    // The run's values start afresh; the currency flag stays as the last company left it.
+    StatoCalcolo& stato = statoCalcolo();
+    stato = StatoCalcolo{.gestioneEuro = stato.gestioneEuro};
+    VoceE07Postata = false;
+    EsitoCalcolo esito;
+    if (parametri != nullptr) {
+        const ImpostazioniSezioni imp =
+            fnImpostazioniSezioni(sezioneParametri(parametri), mascheraModuli);
+        const SelezioniDitte selezioni{numeroDitte, numeroDitte2, pathListaDitte2};
+        for (int i = 0; i < numeroDitte; ++i) {
+            const int azienda =
+                labor::svc1::fnGestDittaW32(OPERAZIONE_DITTA_SELEZIONATA, i, pathListaDitte);
+            calcolaAzienda(parametri, azienda, imp, selezioni, finestraProgresso, mascheraModuli,
+                           esito);
+        }
+    }
+    labor::commonsvc1::KalLog_Show(0);
+    const int contatore = fnChiudiReport();
+    if (contatoreMessaggi != nullptr) *contatoreMessaggi = contatore;
+    return componiRisultato(esito.esito(), contatore);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,429 @@
+#include "filing_engine/driver/ciclo_persone.hpp"
+#include "filing_engine/calendar/periodi_precedenti.hpp"
+#include "filing_engine/cig/eventi_cig_denuncia.hpp"
+#include "filing_engine/cig/liste_eventi_cig.hpp"
+#include "filing_engine/cig/periodo_da_aprile_2021.hpp"
+#include "filing_engine/cig/unicig_alias.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voci_m7xx_pendenti.hpp"
+#include "filing_engine/tfr_funds/lista_tabelle_solidarieta.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/indicatori_sezioni.hpp"
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
+#include "filing_engine/declarants/collaboratori_busta_mese.hpp"
+#include "filing_engine/declarants/collaboratori_record_busta.hpp"
+#include "filing_engine/driver/liste_avvisi.hpp"
+#include "filing_engine/employees/dati_anagrafici_mese.hpp"
+#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/record_tele_p.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/employees/senza_busta_mese.hpp"
+#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/reliefs/sgravi_contributi_busta.hpp"
+#include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/base/memoria.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace dp = pds::dip;
+namespace bu = pds::buste;
+namespace mt = pds::mtele;
+namespace lf = labor::files;
+
+constexpr int SEZIONE_DIPENDENTI = 1;
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LAYOUT_MTELE = 4;
+constexpr int ANNO_DAL_QUALE_SPORT_SPETTACOLO = 2015;
+// Status of an employee who is declared only in a year in which he has a payslip.
+constexpr char STATO_SOLO_CON_BUSTE = '7';
+
+// The order in which the company's warning lists are printed.
+constexpr char motiviLista[] = {'C', 'E', 'F', 'H', 'I', 'J', 'K', 'M',
+                                'L', 'N', 'O', 'P', 'Q', 'R', 'S'};
+
+using Buffer = std::vector<char>;
+Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
+    return Buffer(static_cast<std::size_t>(lunghezza), 0);
+}
+
+std::string_view campo(const char* record, const pds::Campo& c) {
+    return {record + c.offset, c.lunghezza};
+}
+
+void copia(char* destinazione, const char* sorgente, int lunghezza) {
+    std::memcpy(destinazione, sorgente, static_cast<std::size_t>(lunghezza));
+}
+
+// 1 when the current folder's payslips hold one of the employee in the year.
+bool haBustaNellAnno(int anno, int dipendente) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return false;
+    Buffer b = buffer(buste.lunghezzaRecord());
+    b[bu::BU_TIPO.offset] = 'B';
+    isam::stint(anno, b.data() + bu::BU_ANNO.offset);
+    isam::stint(dipendente, b.data() + bu::BU_DIPENDENTE.offset);
+    isam::stint(0, b.data() + bu::BU_MESE.offset);
+    b[bu::BU_GENERE.offset] = ' ';
+    isam::stint(0, b.data() + bu::BU_NUMERO.offset);
+    return buste.leggiDaChiave(b) == 0 && b[bu::BU_TIPO.offset] == 'B' &&
+           isam::ldint(b.data() + bu::BU_ANNO.offset) == anno &&
+           isam::ldint(b.data() + bu::BU_DIPENDENTE.offset) == dipendente;
+}
+
+// The first line of a warning about a person: number, surname and name.
+std::string rigaPersona(const char* persona) {
+    return fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}",
+                       isam::ldint(persona + dp::DIP_NUMERO.offset),
+                       campo(persona, dp::DIP_COGNOME), campo(persona, dp::DIP_NOME));
+}
+
+// A payslip whose companion records cannot be read is set aside with a warning: declaring the
+// employee from his other payslips, or as an employee without a payslip, would be wrong.
+void avvisoBustaIlleggibile(const char* parametri, const char* persona, const char* busta,
+                            const char* dati, int errore) {
+    const int azienda = aziendaParametri(parametri);
+    fnScriviRigaReport(azienda, rigaPersona(persona).c_str(), 1);
+    const std::string riga = fmt::format(
+        "la busta {}{:<2d} del mese {:2d}/{:4d} non e' stata elaborata: errore <{}> in lettura "
+        "{}.",
+        busta[bu::BU_GENERE.offset], isam::ldint(busta + bu::BU_NUMERO.offset),
+        isam::ldint(busta + bu::BU_MESE.offset), isam::ldint(busta + bu::BU_ANNO.offset), errore,
+        dati);
+    fnScriviRigaReport(azienda, riga.c_str(), 0);
+}
+
+void avvisoMemoriaInsufficiente(const char* parametri, const char* persona) {
+    const int azienda = aziendaParametri(parametri);
+    fnScriviRigaReport(azienda, rigaPersona(persona).c_str(), 1);
+    fnScriviRigaReport(
+        azienda, "le buste paga del mese non sono state elaborate: memoria insufficiente.", 0);
+}
+
+// From 2015 the week groups of a sports or entertainment worker's week-data records are
+// cleared: his weeks are declared in the entertainment sections.
+void azzeraSettimaneSportSpettacolo(const char* parametri, const char* record) {
+    const int azienda = aziendaParametri(parametri);
+    Buffer teleR = buffer();
+    if (fnAccessoRecordTeleR(azienda, record, teleR.data(), 'C', ACCESSO_LEGGI) == 0) {
+        sbAzzeraSettimaneRecord(teleR.data());
+        fnAccessoRecordTeleR(azienda, record, teleR.data(), 'C', ACCESSO_SCRIVI);
+    }
+    for (int n = 1; fnEsisteRecordTeleR(azienda, record, "RP", n, teleR.data()) == 1; ++n) {
+        sbAzzeraSettimaneRecord(teleR.data());
+        fnAccessoRecordTeleRAnno(azienda, record, teleR.data(), 'P', n, ACCESSO_SCRIVI);
+    }
+}
+
+}  // namespace
+
+int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sezione,
+                             int mteleHandle, const char* persona, const char* datiSupplementari,
+                             char* busta, const char* altriDati, int* sequenza, const char* causali,
+                             const char* nuovoConguaglio, const char* sbuste, int mascheraModuli) {
+    if (sezione != SEZIONE_DIPENDENTI)
+        return fnCompilaRecordCollaboratoreBusta(parametri, mteleHandle, persona, busta, sequenza);
+    sbAzzeraIndicatoriSezioni();
+    Buffer lavoratore = buffer();
+    char* r = lavoratore.data();
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_RECORD, LAYOUT_MTELE) != 0)
+        return 1;
+    copia(r + mt::MT_TIPO.offset, "DC", 2);
+    isam::stint(meseParametri(parametri), r + mt::MT_MESE.offset);
+    isam::stint(annoParametri(parametri), r + mt::MT_ANNO.offset);
+    Buffer posizione = buffer(LUNGHEZZA_POSIZIONE_INPS);
+    if (fnLeggiPosizioneINPS_Busta(aziendaParametri(parametri), busta, posizione.data()) <= 0)
+        return 1;
+    sbImpostaPosizioneINPSRecord(parametri, r, posizione.data());
+    copia(r + mt::MT_LAVORATORE.offset, persona + dp::DIP_CODICE_LAVORATORE.offset,
+          mt::MT_LAVORATORE.lunghezza);
+    isam::stint(*sequenza, r + mt::MT_PROGRESSIVO.offset);
+    copia(r + mt::MT_COGNOME.offset, persona + dp::DIP_COGNOME.offset, dp::DIP_COGNOME.lunghezza);
+    copia(r + mt::MT_NOME.offset, persona + dp::DIP_NOME.offset, mt::MT_NOME.lunghezza);
+    std::fill_n(fnIndicatoriRecordLavoratore(), 4, 'S');
+    if (fnCercaRecordMteleLavoratore(r, parametri, mteleHandle, busta, nuovoConguaglio, persona,
+                                     datiSupplementari) < 0)
+        return 1;
+    sbQuotaOrariaRBuste(recordAzienda, persona, busta);
+    if (fnCompilaDatiLavoratoreMese(parametri, recordAzienda, persona, datiSupplementari, busta,
+                                    altriDati, nuovoConguaglio, causali, r,
+                                    MODO_DATI_LAVORATORE_BUSTA, mascheraModuli) != 0)
+        return 1;
+    // Payslips of option N were set aside by the payslip walk; option S marks the record.
+    if (fnVerificaCampiBustaOpzioneS(persona, causali) == 1) r[mt::MT_OPZIONE_S.offset] = 'S';
+    int contatore = 0;
+    sbMappaCausaliBusta(parametri, recordAzienda, persona, datiSupplementari, busta, altriDati,
+                        nuovoConguaglio, causali, 0, r, &contatore, mascheraModuli);
+    if (fnCompilaRecordTeleP(parametri, recordAzienda, persona, datiSupplementari, busta,
+                             mteleHandle, r, causali, nuovoConguaglio, sbuste, mascheraModuli) != 0)
+        return 1;
+    // The CIG items of a base payslip that no authorised event covers are reported.
+    if (busta[bu::BU_GENERE.offset] == 'B' || busta[bu::BU_BASE_N.offset] == 'N') {
+        char percorsoEvCigBs[1024];
+        if (fnPathArchivioEvCigBs(aziendaParametri(parametri), percorsoEvCigBs,
+                                  sizeof percorsoEvCigBs) > 0)
+            sbAvvisoCausaliBusta(aziendaParametri(parametri), percorsoEvCigBs, persona, busta,
+                                 causali);
+    }
+    // A payslip of option S carries no pay of its own.
+    if (r[mt::MT_OPZIONE_S.offset] != 'S' &&
+        fnCostruisciDatiRetributiviLavoratore(
+            parametri, recordAzienda, persona, datiSupplementari, busta, altriDati, nuovoConguaglio,
+            sbuste, r, nullptr, nullptr, nullptr, nullptr, causali, mascheraModuli) != 0)
+        return 1;
+    // The payslip's reliefs and the contributions of its position.
+    sbElaboraSgraviEContributi(parametri, r, recordAzienda, persona, datiSupplementari, busta,
+                               nuovoConguaglio);
+    // The pay records of the earlier periods the payslip corrects, with their CIG weeks; the
+    // section flags they switch on join the payslip's.
+    {
+        char periodi[NUMERO_INDICATORI_SEZIONE];
+        sbComponiIndicatoriSezioni(periodi);
+        sbCostruisciRecordPeriodiPrecedenti(periodi, parametri, recordAzienda, persona, busta,
+                                            altriDati, causali, mteleHandle, r);
+        for (int k = 0; k < NUMERO_INDICATORI_SEZIONE; ++k)
+            if (periodi[k] == 'S') sbImpostaIndicatoreSezione(k);
+    }
+    if (annoParametri(parametri) >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
+        fnIsTipoLavoratoreSportSpettacolo(r) != 0)
+        azzeraSettimaneSportSpettacolo(parametri, r);
+    // The caps of the absence and CIG event amounts of the worker's "RC" records.
+    fnQuadraImportiEventiTeleR(parametri, r);
+    fnQuadraImportiCigTeleR(parametri, r);
+    // From April 2021 the cap of the worker's UniEmens-CIG totals and the worked days of his 'U'
+    // calendar, before his record is written.
+    if (fnIsDaAprile2021(parametri) == 1) {
+        for (char tipo : {'C', 'P'})
+            sbUniemensCigLavoratore(parametri, r, tipo);
+        sbUniemensCigCalendario(parametri, r);
+    }
+    char indicatori[NUMERO_INDICATORI_SEZIONE];
+    sbComponiIndicatoriSezioni(indicatori);
+    if (fnScriviRecordTeleRSezioni(indicatori, r, parametri) != 0) return 1;
+    if (fnScriviRecord(mteleHandle, r, "mtele") != 0) return 1;
+    *sequenza = isam::ldint(r + mt::MT_PROGRESSIVO.offset);
+    return 0;
+}
+
+int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sezione,
+                             int mteleHandle, const char* persona, const char* datiSupplementari,
+                             uint32_t finestraProgresso, int* sequenza, int mascheraModuli) {
+    std::unique_ptr<char, void (*)(void*)> sbuste(
+        static_cast<char*>(base::KalGlobalMalloc(lf::LUNGHEZZA_RECORD_SBUSTE)),
+        base::KalGlobalFree);
+    if (!sbuste) {
+        avvisoMemoriaInsufficiente(parametri, persona);
+        return BUSTE_SCARTATE;
+    }
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
+        return BUSTE_ARCHIVIO_ASSENTE;
+    }
+    const bool dipendenti = sezione == SEZIONE_DIPENDENTI;
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const int dipendente = isam::ldint(persona + dp::DIP_NUMERO.offset);
+    Buffer b = buffer(buste.lunghezzaRecord());
+    b[bu::BU_TIPO.offset] = 'B';
+    isam::stint(anno, b.data() + bu::BU_ANNO.offset);
+    isam::stint(dipendente, b.data() + bu::BU_DIPENDENTE.offset);
+    isam::stint(dipendenti ? mese : 1, b.data() + bu::BU_MESE.offset);
+    b[bu::BU_GENERE.offset] = 'A';
+    isam::stint(0, b.data() + bu::BU_NUMERO.offset);
+    Buffer altri = buffer(), causali = buffer(), nuovoConguaglio = buffer();
+    int esito = BUSTE_NESSUNA_PRESA;
+    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
+        const char* p = b.data();
+        if (p[bu::BU_TIPO.offset] != 'B' || isam::ldint(p + bu::BU_ANNO.offset) > anno ||
+            isam::ldint(p + bu::BU_DIPENDENTE.offset) != dipendente ||
+            (dipendenti && isam::ldint(p + bu::BU_MESE.offset) != mese))
+            break;
+        const char genere = p[bu::BU_GENERE.offset];
+        if (genere != 'A' && genere != 'B') continue;
+        if (!dipendenti) {
+            // A collaborator's payslips of the whole year are read: those with a position and
+            // paid for the month are declared.
+            if (fnHaPosizioneINPSCollaboratore(p) == 0 ||
+                fnBustaCollaboratoreDelMese(parametri, p) == 0 ||
+                lf::fnLAVAccessoAltriDatiBustaW32(p, altri.data(), lf::MODO_LEGGI, 0) != 0 ||
+                lf::fnLAVLeggiRecordCausaleW32(p, causali.data(), lf::MODO_LEGGI, 0) != 0 ||
+                lf::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(), lf::MODO_LEGGI,
+                                                       0) != 0)
+                continue;
+            sbMostraProgresso(
+                finestraProgresso,
+                fmt::format(" | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|", dipendente,
+                            campo(persona, dp::DIP_COGNOME), campo(persona, dp::DIP_NOME)));
+            esito = BUSTE_PRESE;
+            if (fnElaboraBustaLavoratore(parametri, recordAzienda, sezione, mteleHandle, persona,
+                                         datiSupplementari, b.data(), altri.data(), sequenza,
+                                         causali.data(), nuovoConguaglio.data(), sbuste.get(),
+                                         mascheraModuli) != 0)
+                break;
+            ++*sequenza;
+            continue;
+        }
+        struct Lettura {
+            int errore;
+            const char* dati;
+        };
+        const Lettura letture[] = {
+            {lf::fnLAVAccessoAltriDatiBustaW32(p, altri.data(), lf::MODO_LEGGI, 0),
+             "degli altri dati"},
+            {lf::fnLAVLeggiRecordCausaleW32(p, causali.data(), lf::MODO_LEGGI, 0), "delle voci"},
+            {lf::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(), lf::MODO_LEGGI, 0),
+             "dei dati del nuovo conguaglio"},
+            {lf::fnLAVAccessoDatiArchivioSBusteW32(p, sbuste.get(), lf::MODO_LEGGI_ESTESO, 0),
+             "dei dati S"},
+        };
+        const auto illeggibile = std::find_if(std::begin(letture), std::end(letture),
+                                              [](const Lettura& l) { return l.errore != 0; });
+        if (illeggibile != std::end(letture)) {
+            avvisoBustaIlleggibile(parametri, persona, p, illeggibile->dati, illeggibile->errore);
+            esito = BUSTE_SCARTATE;
+            continue;
+        }
+        if (fnVerificaCampiBustaOpzioneN(persona, causali.data()) == 1) {
+            esito = BUSTE_SCARTATE;
+            continue;
+        }
+        if (fnHaPosizioneINPSBusta(p) == 0) continue;
+        if (fnIsPosizioneINPSBustaDiversa(parametri, p) != 0) {
+            esito = BUSTE_SCARTATE;
+            continue;
+        }
+        sbMostraProgresso(
+            finestraProgresso,
+            fmt::format(" | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|", dipendente,
+                        campo(persona, dp::DIP_COGNOME), campo(persona, dp::DIP_NOME)));
+        esito = BUSTE_PRESE;
+        if (fnElaboraBustaLavoratore(parametri, recordAzienda, sezione, mteleHandle, persona,
+                                     datiSupplementari, b.data(), altri.data(), sequenza,
+                                     causali.data(), nuovoConguaglio.data(), sbuste.get(),
+                                     mascheraModuli) != 0)
+            break;
+        ++*sequenza;
+    }
+    return esito;
+}
+
+int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int sezione,
+                                const char* primoLavoratore, uint32_t finestraProgresso,
+                                int mascheraModuli) {
+    const bool dipendenti = sezione == SEZIONE_DIPENDENTI;
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri);
+    fnCreaArchivioLavTmp();
+    const std::string percorsoPersone =
+        fmt::format("/usr/{}/{:04d}/dip", dipendenti ? "pag" : "sub", azienda);
+    const std::string percorsoDipa = fmt::format("/usr/pag/{:04d}/dipa", azienda);
+    int esito = 0;
+    {
+        isam::ArchivioAperto persone(percorsoPersone, 'r', 'm');
+        isam::ArchivioAperto mtele(percorsoArchivioLav(azienda, "mtele"), 'u', 'm');
+        if (!persone) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", persone.errore(),
+                                 percorsoPersone);
+            esito = 1;
+        } else if (!mtele) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", mtele.errore(), "mtele");
+            esito = 1;
+        } else if (persone.selezionaChiave(dp::CHIAVE_LAVORATORE) == 0) {
+            Buffer persona = buffer(persone.lunghezzaRecord());
+            Buffer supplementari = buffer();
+            persona[dp::DIP_TIPO.offset] = 'A';
+            isam::stint(anno, persona.data() + dp::DIP_ANNO.offset);
+            std::fill_n(persona.data() + dp::DIP_CODICE_LAVORATORE.offset,
+                        dp::DIP_CODICE_LAVORATORE.lunghezza, ' ');
+            if (primoLavoratore != nullptr)
+                copia(persona.data() + dp::DIP_CODICE_LAVORATORE.offset, primoLavoratore,
+                      dp::DIP_CODICE_LAVORATORE.lunghezza);
+            isam::stint(0, persona.data() + dp::DIP_NUMERO.offset);
+            std::string lavoratorePrecedente;
+            int sequenza = 1;
+            for (int rc = persone.leggiDaChiave(persona);
+                 rc == 0 && persona[dp::DIP_TIPO.offset] == 'A' &&
+                 isam::ldint(persona.data() + dp::DIP_ANNO.offset) == anno;
+                 rc = persone.leggiSuccessivo(persona)) {
+                const char* p = persona.data();
+                const int dipendente = isam::ldint(p + dp::DIP_NUMERO.offset);
+                if (dipendenti &&
+                    (fnIsCodiceDip1550Valorizzato(p) != 0 ||
+                     p[dp::DIP_CLASSE_LAVORATORE.offset] == STATO_SOLO_CON_BUSTE) &&
+                    !haBustaNellAnno(anno, dipendente))
+                    continue;
+                const std::string lavoratore(campo(p, dp::DIP_CODICE_LAVORATORE));
+                if (primoLavoratore != nullptr &&
+                    lavoratore !=
+                        std::string_view(primoLavoratore, dp::DIP_CODICE_LAVORATORE.lunghezza))
+                    break;
+                if (lavoratore != lavoratorePrecedente) {
+                    lavoratorePrecedente = lavoratore;
+                    sequenza = 1;
+                }
+                if (dipendenti && lf::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
+                                      percorsoDipa.c_str(), supplementari.data(), anno, dipendente,
+                                      lf::MODO_LEGGI, 1) != 0)
+                    continue;
+                isam::stint(dipendente, parametri + PAR_DIPENDENTE);
+                int risultato =
+                    fnElaboraBusteLavoratore(parametri, recordAzienda, sezione, mtele.handle(), p,
+                                             dipendenti ? supplementari.data() : nullptr,
+                                             finestraProgresso, &sequenza, mascheraModuli);
+                // An employee of the company without a payslip of the month is declared from
+                // his reference payslip.
+                if (dipendenti && risultato == BUSTE_NESSUNA_PRESA)
+                    risultato = fnElaboraDipendenteSenzaBustaMese(
+                        parametri, recordAzienda, mtele.handle(), p, supplementari.data(),
+                        &sequenza, mascheraModuli);
+                if (risultato < 0) break;
+            }
+        }
+    }
+    sbStampaListaEventiCig(azienda);
+    sbSegnalaConguagliCigSenzaCausale(azienda);
+    sbCancellaArchivioTemp("evcigtm2");
+    sbStampaListaEventiSolidarieta(azienda);
+    sbStampaListaTabelleSolidarieta(azienda, annoParametri(parametri));
+    sbCancellaArchivioCodiciPostati();
+    for (char motivo : motiviLista)
+        sbStampaElencoLavTmp(azienda, motivo);
+    sbCancellaArchivioTemp("lav_tmp");
+    // The pending renewal items "$nnn" of the month take their final codes M701-M709.
+    fnM7XX_ConvertiVociPendenti(parametri);
+    return esito;
+}
+
+}  // namespace kal::filing

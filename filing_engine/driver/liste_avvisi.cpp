@@ -1,0 +1,142 @@
+#include "filing_engine/driver/liste_avvisi.hpp"
+#include "filing_engine/driver/messaggi_lavoratori.hpp"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/report.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/campi.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace lt = pds::lav_tmp;
+
+// A fixed-width text field as the C formats read it: up to its first terminator.
+std::string_view campoTesto(const char* record, int offset, int lunghezza) {
+    std::string_view t(record + offset, static_cast<std::size_t>(lunghezza));
+    return t.substr(0, t.find('\0'));
+}
+
+// What a reason's block prints besides its worker lines.
+enum class Blocco {
+    IntestazioneERighe,     // the header at the first record, then a line per worker
+    SoloIntestazione,       // the header alone ends the block
+    IntestazionePerRecord,  // one header per record, no worker lines
+};
+
+using ScriviIntestazione = void (*)(int azienda, const char* record);
+
+void intestazioneSpettacolo(int azienda, const char*) {
+    fnScriviRigaReport(azienda,
+                       "Per  i seguenti dipendenti non verra' elaborata la denuncia Uniemens", 1);
+    fnScriviRigaReport(azienda,
+                       "perche' non risulta abilitato il modulo Lavoratori dello Spettacolo:", 0);
+}
+
+void intestazioneRecuperoL701(int azienda, const char*) {
+    sbMessaggioRecuperoL701(azienda);
+}
+
+struct Motivo {
+    int codice;
+    Blocco blocco;
+    // The header writer; none for the reasons whose header belongs to steps not yet present
+    // (their blocks then print as those of a reason without a header).
+    ScriviIntestazione intestazione;
+};
+
+// Reasons 69 to 83 have their headers written by the builders that note them.
+constexpr Motivo motivi[] = {
+    {MOTIVO_SPETTACOLO_NON_ABILITATO, Blocco::IntestazioneERighe, intestazioneSpettacolo},
+    {MOTIVO_SETTIMANE_CIG_QUINQUENNIO, Blocco::SoloIntestazione, nullptr},
+    {MOTIVO_SETTIMANE_BIENNIO, Blocco::IntestazionePerRecord, sbMessaggioBiennioMobile},
+    {MOTIVO_RECUPERO_L701, Blocco::IntestazioneERighe, intestazioneRecuperoL701},
+};
+
+const Motivo* cercaMotivo(int codice) {
+    for (const Motivo& m : motivi)
+        if (m.codice == codice) return &m;
+    return nullptr;
+}
+
+void rigaLavoratore(int azienda, const char* record) {
+    const std::string riga =
+        fmt::format("- {:04d} {:>25.25} {:>25.25}", isam::ldint(record + lt::LT_NUMERO.offset),
+                    campoTesto(record, lt::LT_COGNOME.offset, lt::LT_COGNOME.lunghezza),
+                    campoTesto(record, lt::LT_NOME.offset, lt::LT_NOME.lunghezza));
+    fnScriviRigaReport(azienda, riga.c_str(), 0);
+}
+
+bool tipoApprendistaVecchieRegole(std::string_view tipo) {
+    static constexpr std::string_view tipi[] = {"A0", "A1", "A2", "B0", "B1",
+                                                "B2", "C0", "C1", "C2"};
+    for (std::string_view t : tipi)
+        if (t == tipo) return true;
+    return false;
+}
+
+}  // namespace
+
+void sbStampaElencoLavTmp(int azienda, int motivo) {
+    isam::ArchivioAperto lista(env::KalGetEnv32("HOME") + "/lav_tmp", 'r', 'm');
+    if (!lista) return;
+    std::vector<char> record(static_cast<std::size_t>(lista.lunghezzaRecord()), ' ');
+    record[lt::LT_TIPO.offset] = static_cast<char>(motivo);
+    isam::stint(0, record.data() + lt::LT_NUMERO.offset);
+    const Motivo* m = cercaMotivo(motivo);
+    bool primo = true;
+    for (int rc = lista.leggiDaChiave(record);
+         rc == 0 && record[lt::LT_TIPO.offset] == static_cast<char>(motivo);
+         rc = lista.leggiSuccessivo(record)) {
+        if (m != nullptr && m->blocco == Blocco::IntestazionePerRecord) {
+            if (m->intestazione != nullptr) m->intestazione(azienda, record.data());
+            continue;
+        }
+        if (primo && m != nullptr && m->intestazione != nullptr)
+            m->intestazione(azienda, record.data());
+        if (m != nullptr && m->blocco == Blocco::SoloIntestazione) return;
+        primo = false;
+        rigaLavoratore(azienda, record.data());
+    }
+}
+
+int fnAvvisoApprendistaVecchieRegole(const char* recordAzienda, const char* recordDipendente,
+                                     const char* busta, const char* recordQualifica,
+                                     const char* tipoContribuzione) {
+    const int anno = isam::ldint(busta + 1);
+    const std::string_view qualifica(recordQualifica + 70, 2);
+    const std::string_view tipo(tipoContribuzione, 2);
+    if (anno <= 2012 || (qualifica != "A1" && qualifica != "A2") ||
+        !tipoApprendistaVecchieRegole(tipo))
+        return 0;
+    const int azienda = isam::ldint(recordAzienda + 1);
+    const std::vector<std::string> righe = {
+        fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}", isam::ldint(recordDipendente + 2),
+                    campoTesto(recordDipendente, 6, 25), campoTesto(recordDipendente, 31, 25)),
+        fmt::format("nella  busta  {}{:<2d}  del mese {:2d}/{:4d} \xe8 stata riscontrata la "
+                    "qualifica",
+                    busta[7], isam::ldint(busta + 8), isam::ldint(busta + 5), anno),
+        fmt::format("{:4d} - Apprendista con  \"Tipo contribuzione\"  uguale  a  {:2.2}  facente",
+                    isam::ldint(busta + 1747), tipo),
+        "riferimento  alla  vecchia  normativa  dell'apprendistato  e non pi\xf9",
+        "valido dal 2013.",
+        "E'  obbligatorio, prima del calcolo dell'uniemens, eseguire i lavori",
+        "di seguito:",
+        "- Elaborazione buste paga con nuove qualifiche di apprendista;",
+        "altrimenti  la  denuncia  uniemens non sar\xe0 accettata dall'istituto.",
+    };
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        fnScriviRigaReport(azienda, righe[i].c_str(), i == 0 ? 1 : 0);
+    return 1;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,153 @@
+#include "filing_engine/driver/ricalcolo_quadratura.hpp"
+
+#include <fmt/core.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/letture_azienda.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+constexpr int DECIMALE = 7;
+constexpr int LUNGHEZZA_RECORD_TELE = 2048;
+// Worker declaration keys: type, month, year, position, worker code, progressive, and the
+// integers at 34 and 36 of the week-data and pay-data records.
+constexpr int K_TIPO = 0, K_MESE = 2, K_ANNO = 4, K_POSIZIONE = 6, K_LAVORATORE = 16;
+constexpr int K_PROGRESSIVO = 32, K_SECONDO = 34, K_TERZO = 36;
+constexpr int LUNGHEZZA_POSIZIONE = 10, LUNGHEZZA_LAVORATORE = 16;
+
+// An archive of the recomputation: the caller's handle, or one opened (and closed) here.
+struct Archivio {
+    int fd = -1;
+    std::unique_ptr<isam::ArchivioAperto> proprio;
+};
+
+bool apri(int azienda, const char* nome, int handle, Archivio& a) {
+    if (handle >= 0) {
+        a.fd = handle;
+        return true;
+    }
+    const std::string percorso = percorsoArchivioLav(azienda, nome);
+    a.proprio = std::make_unique<isam::ArchivioAperto>(percorso, 'r', 'm');
+    if (!*a.proprio) {
+        base::errdisp(
+            99, fmt::format("Errore <{}> in apertura archivio: {}", a.proprio->errore(), percorso)
+                    .c_str());
+        return false;
+    }
+    a.fd = a.proprio->handle();
+    return true;
+}
+
+// The key of a worker record of the period.
+void chiaveLavoratore(char* r, const char* tipo, int anno, int mese, const char* posizione,
+                      const char* lavoratore, int progressivo) {
+    std::memcpy(r + K_TIPO, tipo, 2);
+    core::salvaInt16(r + K_MESE, static_cast<int16_t>(mese));
+    core::salvaInt16(r + K_ANNO, static_cast<int16_t>(anno));
+    std::memcpy(r + K_POSIZIONE, posizione, LUNGHEZZA_POSIZIONE);
+    std::memcpy(r + K_LAVORATORE, lavoratore, LUNGHEZZA_LAVORATORE);
+    core::salvaInt16(r + K_PROGRESSIVO, static_cast<int16_t>(progressivo));
+}
+
+// The worker's record of the key with 1 at 34 (0 at 36 for the week data), when it exists.
+bool leggiRecordPrimo(int fd, const char* tipo, int anno, int mese, const char* posizione,
+                      const char* lavoratore, int progressivo, bool conTerzo,
+                      std::vector<char>& r) {
+    std::fill(r.begin(), r.end(), 0);
+    chiaveLavoratore(r.data(), tipo, anno, mese, posizione, lavoratore, progressivo);
+    core::salvaInt16(r.data() + K_SECONDO, 1);
+    if (conTerzo) core::salvaInt16(r.data() + K_TERZO, 0);
+    if (isam::isamkey(fd, 0) != 0) return false;
+    return isam::isamrk(fd, r.data(), 0) == 0;
+}
+
+}  // namespace
+
+void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizione,
+                            const LavoratoreInModifica& inModifica, char* recordAtele,
+                            const ArchiviRicalcolo& archivi, CalcoloTotaliQuadratura calcola) {
+    namespace at = pds::atele;
+    std::vector<char> ditta(pds::MAX_LUNGHEZZA_RECORD);
+    if (fnLeggiAziendaArea(azienda, ditta.data(), "pag", "ditte", 0) != 0 &&
+        fnLeggiAziendaArea(azienda, ditta.data(), "lav", "lavditte", 0) != 0)
+        return;
+    char dare[DECIMALE], avere[DECIMALE];
+    core::Dec::daIntero(0).salva(dare, DECIMALE);
+    core::Dec::daIntero(0).salva(avere, DECIMALE);
+    // Frozen totals keep what the declaration was sent with.
+    if (recordAtele[at::AT_CONGELATO.offset] == 'S') return;
+
+    const char* teleR = inModifica.recordTeleR;
+    if (teleR != nullptr)
+        calcola(azienda, 0, 0, nullptr, nullptr, -1, -1, teleR, nullptr, 0, 0, dare, avere, 1);
+    if (inModifica.recordTeleP != nullptr)
+        calcola(azienda, 0, 0, nullptr, nullptr, -1, -1, nullptr, inModifica.recordTeleP, 0, 0,
+                dare, avere, 1);
+    if (teleR != nullptr)
+        calcola(azienda, anno, mese, teleR + K_POSIZIONE, teleR + K_LAVORATORE,
+                core::caricaInt16(teleR + K_PROGRESSIVO), core::caricaInt16(teleR + K_SECONDO),
+                nullptr, nullptr, 0, 1, dare, avere, 1);
+
+    Archivio mtele, teleRArch, telePArch;
+    if (!apri(azienda, "mtele", archivi.mtele, mtele) ||
+        !apri(azienda, "tele_r", archivi.teleR, teleRArch) ||
+        !apri(azienda, "tele_p", archivi.teleP, telePArch))
+        return;
+
+    const int annoAtele = core::caricaInt16(recordAtele + at::AT_ANNO.offset);
+    const int meseAtele = core::caricaInt16(recordAtele + at::AT_MESE.offset);
+    const char* posizioneAtele = recordAtele + at::AT_POSIZIONE.offset;
+    std::vector<char> r(LUNGHEZZA_RECORD_TELE, 0), altro(LUNGHEZZA_RECORD_TELE);
+    const std::string bianco(LUNGHEZZA_LAVORATORE, ' ');
+    chiaveLavoratore(r.data(), "DC", annoAtele, meseAtele, posizioneAtele, bianco.data(), 0);
+    // A worker code without the worker's tele_r record skips nothing: the skip needs the
+    // record's progressive.
+    const bool saltaInModifica = inModifica.lavoratore != nullptr && teleR != nullptr;
+    isam::isamkey(mtele.fd, 0);
+    for (int rc = isam::isamrg(mtele.fd, r.data(), 0); rc == 0;
+         rc = isam::isamrn(mtele.fd, r.data(), 0)) {
+        if (std::memcmp(r.data() + K_TIPO, "DC", 2) != 0 ||
+            core::caricaInt16(r.data() + K_ANNO) != annoAtele ||
+            core::caricaInt16(r.data() + K_MESE) != meseAtele ||
+            std::memcmp(r.data() + K_POSIZIONE, posizioneAtele, LUNGHEZZA_POSIZIONE) != 0)
+            break;
+        const char* lavoratore = r.data() + K_LAVORATORE;
+        const int progressivo = core::caricaInt16(r.data() + K_PROGRESSIVO);
+        if (saltaInModifica &&
+            std::memcmp(lavoratore, inModifica.lavoratore, LUNGHEZZA_LAVORATORE) == 0 &&
+            progressivo == core::caricaInt16(teleR + K_PROGRESSIVO))
+            continue;
+        calcola(azienda, anno, mese, posizione, lavoratore, progressivo, -1, nullptr, nullptr, 0, 1,
+                dare, avere, 1);
+        if (leggiRecordPrimo(teleRArch.fd, "RC", anno, mese, posizione, lavoratore, progressivo,
+                             true, altro))
+            calcola(azienda, 0, 0, nullptr, nullptr, -1, -1, altro.data(), nullptr, 0, 0, dare,
+                    avere, 1);
+        if (leggiRecordPrimo(telePArch.fd, "PC", anno, mese, posizione, lavoratore, progressivo,
+                             false, altro))
+            calcola(azienda, 0, 0, nullptr, nullptr, -1, -1, nullptr, altro.data(), 0, 0, dare,
+                    avere, 1);
+    }
+    calcola(azienda, anno, mese, posizione, nullptr, -1, -1, nullptr, nullptr, 1, 0, dare, avere,
+            1);
+
+    std::memcpy(recordAtele + at::AT_TOTALE_1.offset, dare, DECIMALE);
+    std::memcpy(recordAtele + at::AT_TOTALE_1_RIPORTO.offset, dare, DECIMALE);
+    std::memcpy(recordAtele + at::AT_TOTALE_2.offset, avere, DECIMALE);
+    std::memcpy(recordAtele + at::AT_TOTALE_2_RIPORTO.offset, avere, DECIMALE);
+}
+
+}  // namespace kal::filing

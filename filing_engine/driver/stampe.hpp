@@ -1,0 +1,144 @@
+#pragma once
+// The frame of the declaration prints: the print job fills a print-parameter record and the frame
+// walks the companies of the job's selection, sets each one up (folder, company record, currency)
+// and hands it to the company routine of the print, which sends its records back to the desk
+// through the record's callbacks. The printer is initialised before the first company only.
+
+#include <cstdint>
+#include <functional>
+
+#include "filing_engine/driver/esportazioni.hpp"
+
+namespace kal::filing {
+
+// The print-parameter record (5,676 bytes, the caller's).
+constexpr int LUNGHEZZA_STAMPA_PARAMETRI = 5676;
+constexpr int STP_CALLBACK = 0;              // seven 4-byte callback handles, slots 0 to 6
+constexpr int STP_AREA_TESTO = 28;           // the text area the company routines fill (4,096)
+constexpr int STP_OPZIONI = 4124;            // the job's options record (1,024 bytes)
+constexpr int STP_CODICE_LAVORO = 5148;      // 4 characters
+constexpr int STP_FINESTRA = 5152;           // handle of the progress label
+constexpr int STP_LISTA_DITTE = 5156;        // path of the company list (256, zero-terminated)
+constexpr int STP_LISTA_DIPENDENTI = 5412;   // path of the worker list (256, zero-terminated)
+constexpr int LUNGHEZZA_LISTA_STAMPA = 256;  // each of the two list paths
+constexpr int STP_NUMERO_DITTE = 5668;       // 32-bit
+constexpr int STP_NUMERO_DIPENDENTI = 5672;  // 32-bit, read when one company is selected
+// Fields of the options record.
+constexpr int OPZ_ANNO = 19;      // 2-byte
+constexpr int OPZ_AZIENDA = 111;  // 2-byte, written with each company
+constexpr int OPZ_TIPO_STAMPA = 163;
+constexpr int OPZ_SENZA_CHIUSURA = 324;  // "S": no closing part
+
+// The callbacks of the print record: the frame calls slots 2, 3 and 6, the company routines all
+// but slot 5.
+constexpr int SLOT_AREE_PENDENTI = 0;
+constexpr int SLOT_SEZIONE = 1;
+constexpr int SLOT_PARTE_PAGINA = 2;
+constexpr int SLOT_AVANZA_STAMPA = 3;
+constexpr int SLOT_IMPOSTA_RECORD = 4;
+constexpr int SLOT_INIZIALIZZA_STAMPANTE = 6;
+
+// The part of the text area that slot 4 copies into a report record.
+constexpr int LUNGHEZZA_RECORD_STAMPA = 1024;
+
+// A callback of the print record: its slot holds the handle (kal::core::registraHandle) of a
+// variable of this type. It receives the address of a variable holding the record's address and
+// one argument (the page part for slot 2, 0 otherwise).
+using CallbackStampa = int32_t (*)(char** stampa, int32_t argomento);
+
+// The callback of slot 4: copies `lunghezza` bytes of `dati` into the report record of the
+// record type, or clears that record when `dati` is null.
+using CallbackRecordStampa = int32_t (*)(char** stampa, const char* dati, int32_t tipo,
+                                         int32_t lunghezza);
+
+// Calls the callback of the slot; 0 when the slot holds no callback.
+int fnChiamaCallbackStampa(char* stampa, int slot, int argomento);
+
+// Hands the text area (`lunghezza` bytes, 1,024 unless a print's record is longer) to the report
+// record of `tipo` through slot 4, or clears that record when `svuota` is set; 0 when the slot
+// holds no callback.
+int fnImpostaRecordStampa(char* stampa, int tipo, bool svuota = false,
+                          int lunghezza = LUNGHEZZA_RECORD_STAMPA);
+
+// Where a print finds its companies: the payroll area whose company folder must exist, the area
+// and archive of the company record, and the year of the currency (0: the job's year).
+struct RequisitiStampa {
+    const char* areaCartella;
+    const char* areaAzienda;
+    const char* archivioAzienda;
+    int annoValuta = 0;
+};
+
+// One company as the company routine of a print receives it.
+struct AziendaInStampa {
+    int azienda;
+    const char* record;  // the company record
+    int gestioneEuro;    // currency flag of the company: 1 euro, 0 lire
+};
+
+using RoutineStampaAzienda = std::function<int(char* stampa, const AziendaInStampa& azienda)>;
+
+// How a print uses the company routine's results.
+enum class UsoRisultati {
+    Somma,            // summed over the companies
+    FermaSeNegativo,  // a negative result ends the loop
+};
+
+// Sets the progress label to " " and, unless the count is below 1, runs the routine for each
+// selected company that has its folder and company record, writing the company at 111 of the
+// options and calling slot 6 before the routine when the company is the first of the list. The
+// sum of the results (Somma), or the last result (FermaSeNegativo); 0 when no company ran.
+int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
+                         const RoutineStampaAzienda& routine, UsoRisultati uso);
+
+// The closing part of the company reconciliation prints: with a non-zero sum, print kind "3" and
+// no "S" at 324 of the options, slot 2 with part 1 and then slot 3.
+void sbChiusuraStampaQuadratura(char* stampa, int somma);
+
+}  // namespace kal::filing
+
+// The print entry points under the names the desk binds; the library exports each one once the
+// export table lists it as built.
+extern "C" {
+
+// The virtual DMAG print: each selected company with its declaration folder and company record
+// of "lav" shows its progress text and prints its agricultural workers; slot 3 follows a company
+// that printed at least one element. The count of the last company handled.
+KAL_FILING_ESPORTA int32_t sbStampaDmagVirtualeW32(char* stampa);
+
+// The company reconciliation print by item code: each selected company with its declaration
+// folder and company record of "lav", then the closing part.
+KAL_FILING_ESPORTA void sbStampaQuadraturaAziW32(char* stampa);
+
+// The company reconciliation print by pay-item cause: each selected company with its declaration
+// folder and company record of "lav", then the closing part.
+KAL_FILING_ESPORTA void sbStampaQuadraturaAziCauW32(char* stampa);
+
+// The CF03 payment-detail print: each selected company with its payroll folder and payroll
+// company record; a negative result of a company ends the loop.
+KAL_FILING_ESPORTA void sbStampaDettaglioVersamentoCF03W32(char* stampa);
+
+// The per-worker reconciliation print: each selected company with its declaration folder and
+// company record of "lav".
+KAL_FILING_ESPORTA void sbStampaQuadraturaDipW32(char* stampa);
+
+// The virtual DM10 print: each selected company with its declaration folder and payroll company
+// record.
+KAL_FILING_ESPORTA void sbStampaDm10Virtuale(char* stampa);
+
+// The R668 arrears print: each selected company with its payroll folder and payroll company
+// record, with the currency of 2017, gets the work archive made again and its arrears printed; a
+// negative result ends the loop. The work archive is deleted at the end.
+KAL_FILING_ESPORTA void sbStampaArretratiR668W32(char* stampa);
+
+// The L.190/2014 exemption print in layout `prospetto` (1 worker by worker, 2 summary): each
+// selected company with its payroll folder and payroll company record gets the work archive made
+// again and its exemptions gathered and printed; a negative result ends the loop. The work
+// archive is deleted at the end.
+KAL_FILING_ESPORTA void sbStampaEsoneroLegge190_2014W32(char* stampa, int32_t prospetto);
+
+// The building-sector reduction (L207) arrears print, with its own company loop over the options
+// record, the company count and list and the progress window of the print record.
+KAL_FILING_ESPORTA void sbStampaArretratiRiduzioneEdiliziaL207W32(char* stampa);
+
+}  // extern "C"

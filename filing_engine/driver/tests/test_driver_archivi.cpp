@@ -1,0 +1,60 @@
+#include "filing_engine/driver/tests/test_driver_archivi.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/file.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+
+namespace kal::filing::prova {
+
+namespace {
+
+void costruisci(const std::string& percorso, int lunghezza,
+                const std::vector<isam::DescrizioneChiave>& chiavi) {
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0)
+        << percorso;
+}
+
+bool esiste(const std::string& percorso) {
+    return base::Exists((percorso + ".dat").c_str()) == 1;
+}
+
+}  // namespace
+
+void creaArchiviAzienda(int azienda) {
+    for (const pds::Tracciato* t : pds::tracciati())
+        if (t->area == "lav")
+            testing::creaArchivio(t->nome, fmt::format("/usr/lav/{:04d}/{}", azienda, t->nome));
+}
+
+void aggiungiAzienda(int azienda, std::string_view nome1, std::string_view nome2) {
+    if (!esiste("/usr/lav/base/lavditte"))
+        testing::creaArchivio("lavditte", "/usr/lav/base/lavditte");
+    testing::aggiungiRecord("/usr/lav/base/lavditte", testing::CostruttoreRecord("lavditte")
+                                                          .testo("LD_TIPO", "A")
+                                                          .intero("LD_DITTA", azienda)
+                                                          .testo("LD_RAGIONE_SOCIALE", nome1)
+                                                          .testo("LD_RAGIONE_SOCIALE_2", nome2)
+                                                          .dati());
+    // The unified registry has no catalogued layout: 2,048 bytes keyed by 'A' and the code.
+    constexpr int LUNGHEZZA_UNICA = 2048;
+    if (!esiste("/usr/base/unica")) {
+        isam::DescrizioneChiave chiave{};
+        chiave.numeroParti = 2;
+        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
+        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+        costruisci("/usr/base/unica", LUNGHEZZA_UNICA, {chiave});
+    }
+    std::string unica(LUNGHEZZA_UNICA, ' ');
+    unica[0] = 'A';
+    isam::stint(azienda, unica.data() + 1);
+    testing::aggiungiRecord("/usr/base/unica", unica);
+}
+
+}  // namespace kal::filing::prova

@@ -1,0 +1,167 @@
+#include "filing_engine/employees/codice_retribuzione.hpp"
+#include "filing_engine/calendar/calendario_giornaliero.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/archives/tabelle_condivise.hpp"
+#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::intero;
+
+namespace bu = pds::buste;
+namespace tr = pds::tele_r;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+
+// Week groups of the tele_r record: week number (2-byte) and week type of group n.
+constexpr int TR_NUMERO_SETTIMANA = 110;
+constexpr int TR_TIPO_SETTIMANA = 112;
+constexpr int PASSO_SETTIMANA = 60;
+
+// Amounts of the worker's tele_p record that mean pay of the month.
+constexpr int TP_IMPORTI_RETRIBUZIONE[] = {735, 1224, 1245, 1266};
+
+// The relationship-state byte of the payslip, and its Covid event letter.
+constexpr int BU_STATO_RAPPORTO = 218;
+constexpr int BU_EVENTO_COVID = 1553;
+// Weekly hours of the employee master record: zero for a part-time worker paid by the hour.
+constexpr int DIP_ORE_SETTIMANALI = 85;
+
+constexpr int ANNO_CALENDARIO_SPETTACOLO = 2015;
+
+bool codiceUguale(const char* teleR, std::string_view codice) {
+    return std::memcmp(teleR + TR_CODICE_RETRIBUZIONE, codice.data(), 4) == 0;
+}
+void impostaCodice(char* teleR, std::string_view codice) {
+    std::memcpy(teleR + TR_CODICE_RETRIBUZIONE, codice.data(), 4);
+}
+
+bool imponibileZero(const char* teleR) {
+    return decimale(teleR, tr::TR_IMPONIBILE.offset).zero();
+}
+
+bool haSettimanaDiTipo(const char* teleR, std::string_view tipi) {
+    for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
+        if (tipi.find(teleR[TR_TIPO_SETTIMANA + PASSO_SETTIMANA * n]) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+// The month's base payslip: kind 'B' without a later base payslip of the employee in the month,
+// or kind 'A' while the company holds no base payslip of the month.
+bool isBustaBaseDelMese(const char* parametri, const char* mtele, const char* busta) {
+    const int azienda = aziendaParametri(parametri);
+    const char genere = busta[bu::BU_GENERE.offset];
+    if (genere == 'B') return fnEsisteBustaBasePrecedente(parametri, busta, azienda, mtele) == 0;
+    if (genere == 'A') return fnEsisteBustaBaseAzienda(busta, azienda) == 0;
+    return false;
+}
+
+// Sets the Covid code of the payslip's event letter ('E' or 'S'): the "..01" code when the
+// payslip carries a suspension pay item, else the "..00" code for a base payslip without pay.
+void impostaCodiceCovid(char* teleR, char lettera, bool conVoceSospensione, bool baseSenzaPaga) {
+    const std::string_view conVoce = lettera == 'E' ? "E001" : "S001";
+    const std::string_view senzaVoce = lettera == 'E' ? "E000" : "S000";
+    if (conVoceSospensione)
+        impostaCodice(teleR, conVoce);
+    else if (!codiceUguale(teleR, conVoce) && baseSenzaPaga)
+        impostaCodice(teleR, senzaVoce);
+}
+
+}  // namespace
+
+int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
+                        const char* /*datiDipendente*/, const char* busta, const char* dipendente) {
+    const bool base = isBustaBaseDelMese(parametri, mtele, busta);
+    const char genere = busta[bu::BU_GENERE.offset];
+
+    if (base && imponibileZero(teleR) && !codiceUguale(teleR, "CS01")) {
+        std::vector<char> teleP(LUNGHEZZA_RECORD, 0);
+        if (fnAccessoRecordTeleP(aziendaParametri(parametri), mtele, teleP.data(), mtele[1],
+                                 ACCESSO_LEGGI) == 0) {
+            bool senzaImporti = true;
+            for (int offset : TP_IMPORTI_RETRIBUZIONE)
+                if (!decimale(teleP.data(), offset).zero()) senzaImporti = false;
+            if (senzaImporti) {
+                impostaCodice(teleR, "NR00");
+                if (!haSettimanaDiTipo(teleR, "X2")) {
+                    core::salvaInt16(teleR + tr::TR_GIORNI_RETRIBUITI.offset, 0);
+                    core::salvaInt16(teleR + tr::TR_SETTIMANE.offset, 0);
+                    core::salvaInt16(teleR + tr::TR_825.offset, 0);
+                    core::Dec{}.salva(teleR + tr::TR_827.offset, LUNGHEZZA_DECIMALE);
+                }
+            }
+        }
+    }
+
+    if (busta[BU_STATO_RAPPORTO] == '2') {
+        bool conVoceSospensione = false;
+        if (genere == 'A') {
+            std::vector<char> voci(LUNGHEZZA_RECORD, 0);
+            conVoceSospensione =
+                labor::files::fnLAVLeggiRecordCausaleW32(busta, voci.data(), 1, 0) == 0 &&
+                fnVociBustaConClasse(voci.data(), "RETSOS") == 1;
+        }
+        const char lettera = busta[BU_EVENTO_COVID];
+        if (lettera == 'E' || lettera == 'S')
+            impostaCodiceCovid(teleR, lettera, conVoceSospensione,
+                               base && genere == 'B' && imponibileZero(teleR));
+        if (codiceUguale(teleR, "E000") || codiceUguale(teleR, "E001") ||
+            codiceUguale(teleR, "S000") || codiceUguale(teleR, "S001")) {
+            for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
+                if (intero(teleR, TR_NUMERO_SETTIMANA + PASSO_SETTIMANA * n) != 0)
+                    sbAzzeraSettimana(teleR, n);
+        }
+    }
+
+    if (fnIsDataCessazioneAnteriorePeriodo(parametri, dipendente) == 1)
+        impostaCodice(teleR, "NFOR");
+    else if (codiceUguale(teleR, "NFOR"))
+        impostaCodice(teleR, "    ");
+
+    return fnImpostaCodiceDR00(parametri, mtele, teleR, busta, dipendente);
+}
+
+int fnImpostaCodiceDR00(const char* parametri, const char* mtele, char* teleR, const char* busta,
+                        const char* dipendente) {
+    if (fnPeriodoDaPersonalizzazioneStudio(parametri) != 1) return 0;
+    if (!isBustaBaseDelMese(parametri, mtele, busta)) return 0;
+    const char tipo = fnCodificaTipoRapportoPT_FT(busta, dipendente, aziendaParametri(parametri));
+    if (tipo != 'V' && tipo != 'M') return 0;
+    if (!decimale(dipendente, DIP_ORE_SETTIMANALI).zero()) return 0;
+    if (annoParametri(parametri) < ANNO_CALENDARIO_SPETTACOLO ||
+        fnIsTipoLavoratoreSportSpettacolo(mtele) == 0) {
+        if (haSettimanaDiTipo(teleR, "12X")) return 0;
+    } else if (fnCalendarioAcConCopertura(parametri, teleR) == 1) {
+        // From 2015 a sports or entertainment worker's weeks are his daily calendar's days.
+        return 0;
+    }
+    impostaCodice(teleR, "DR00");
+    return 1;
+}
+
+}  // namespace kal::filing

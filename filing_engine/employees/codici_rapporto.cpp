@@ -1,0 +1,264 @@
+#include "filing_engine/employees/codici_rapporto.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/employees/dati_anagrafici_mese.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "platform/base/campi.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/svc5.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+
+constexpr int LUNGHEZZA_BUSTA = 2048;
+// Years searched for the current relationship: the given year and the 98 before it.
+constexpr int ANNI_RICERCA = 99;
+
+int intero(const char* r, int offset) {
+    return core::caricaInt16(r + offset);
+}
+
+// The payroll archive of the current company folder, read-only; an open failure is shown.
+struct ArchivioBuste {
+    isam::ArchivioAperto archivio{"buste", 'r', 'm'};
+    std::vector<char> r;
+
+    ArchivioBuste() {
+        if (!archivio) {
+            char testo[128];
+            std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste",
+                          archivio.errore());
+            base::errdisp(99, testo);
+            return;
+        }
+        r.assign(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    }
+    explicit operator bool() const { return static_cast<bool>(archivio); }
+
+    // Positions at 'B', year, employee, month, kind A, number 0 and reads the first payslip at or
+    // after it; false at the end of the archive.
+    bool posiziona(int anno, int dipendente, int mese) {
+        std::fill(r.begin(), r.end(), 0);
+        r[bu::BU_TIPO.offset] = 'B';
+        core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+        core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+        core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+        r[bu::BU_GENERE.offset] = 'A';
+        return archivio.leggiDaChiave(r) == 0;
+    }
+    bool successivo() { return archivio.leggiSuccessivo(r) == 0; }
+    int anno() const { return intero(r.data(), bu::BU_ANNO.offset); }
+    int mese() const { return intero(r.data(), bu::BU_MESE.offset); }
+    int dipendente() const { return intero(r.data(), bu::BU_DIPENDENTE.offset); }
+    char tipo() const { return r[bu::BU_TIPO.offset]; }
+    char genere() const { return r[bu::BU_GENERE.offset]; }
+    void copiaIn(char* busta) const {
+        std::memcpy(busta, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
+    }
+};
+
+// New adjustment data: the period codes of the qualification, the apprentice code, the override
+// of the fixed-term code.
+constexpr int NC_PERIODO_QUALIFICA_1 = 166;
+constexpr int NC_PERIODO_QUALIFICA_2 = 168;
+constexpr int NC_CODICE_RAPPORTO = 119;
+constexpr int NC_CODICE_APPRENDISTA = 228;
+// Qualification record: the period fields of its dated versions and the worker-type code.
+constexpr int TQ_DATA_PERIODO = 343;
+constexpr int TQ_PERIODO_1 = 1943;
+constexpr int TQ_PERIODO_2 = 1315;
+constexpr int TQ_TIPO_LAVORATORE = 1310;
+// Read modes of the qualification table: the dated version of the period, or the plain record.
+constexpr int LETTURA_QUALIFICA_PERIODO = 3;
+constexpr int LETTURA_QUALIFICA = 1;
+// The table reader's record kind of the qualifications.
+constexpr int TABELLA_QUALIFICHE = 50;
+constexpr int ANNO_REGOLE_APPRENDISTI = 2012;
+
+bool letteraEventoRapporto(char lettera) {
+    return std::strchr("ABCESZ", lettera) != nullptr && lettera != '\0';
+}
+
+}  // namespace
+
+int fnLeggiQualificaPeriodo(const char* busta, const char* nuovoConguaglio, char* recordQualifica) {
+    std::memcpy(recordQualifica + TQ_DATA_PERIODO, busta + bu::BU_DATA.offset, 4);
+    int modo = LETTURA_QUALIFICA;
+    if (nuovoConguaglio != nullptr) {
+        std::memcpy(recordQualifica + TQ_PERIODO_1, nuovoConguaglio + NC_PERIODO_QUALIFICA_1, 2);
+        std::memcpy(recordQualifica + TQ_PERIODO_2, nuovoConguaglio + NC_PERIODO_QUALIFICA_2, 2);
+        modo = LETTURA_QUALIFICA_PERIODO;
+    }
+    return labor::svc4::LeggiArchivioLire_Euro(intero(busta, bu::BU_QUALIFICA.offset), modo,
+                                               TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                               recordQualifica, 1);
+}
+
+namespace {
+
+bool tipoTra(const char* tipo, std::initializer_list<const char*> codici) {
+    for (const char* c : codici)
+        if (std::memcmp(tipo, c, 2) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+char fnCodificaTipoRapportoPT_FT(const char* busta, const char* dipendente, int azienda) {
+    char codice = busta[bu::BU_PART_TIME.offset];
+    if (codice == 'P') {
+        const char tipo = dipendente[pds::dip::DIP_PART_TIME_TIPO.offset];
+        if (tipo == 'M' || tipo == 'V') codice = tipo;
+    }
+    if (codice == 'F') return codice;
+    // Contribution types of work that counts as full time whatever the payslip says.
+    char tipo[2];
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) < 1) return codice;
+    return tipoTra(tipo, {"G0", "G1", "H0", "H1"}) ? 'F' : codice;
+}
+
+char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente,
+                                   const char* datiSupplementari, const char* busta,
+                                   const char* nuovoConguaglio) {
+    namespace lf = labor::files;
+    char risultato = ' ';
+    std::vector<char> conguaglio;
+    const char* nc = nuovoConguaglio;
+    if (nc == nullptr) {
+        conguaglio.assign(lf::LUNGHEZZA_RECORD_BUSTA, 0);
+        int rc = -1;
+        if (azienda >= 1)
+            rc = lf::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, conguaglio.data(),
+                                                                    lf::MODO_LEGGI, azienda, 0);
+        if (rc != 0)
+            rc =
+                lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0);
+        if (rc == 0) nc = conguaglio.data();
+    }
+    std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, ' ');
+    if (fnLeggiQualificaPeriodo(busta, nc, qualifica.data()) > 0)
+        qualifica[TQ_TIPO_LAVORATORE] =
+            fnCodiceTipoQualifica(nc, datiSupplementari, qualifica.data());
+    char tipo[2];
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) >= 1) {
+        if (qualifica[TQ_TIPO_LAVORATORE] != 'Z') {
+            risultato = busta[bu::BU_198.offset];
+            // The exemption kinds that turn an open-ended code into 'D' are tested by routines
+            // built with the hiring exemptions; until then only the "88" rule applies.
+            if (risultato == 'I' && std::memcmp(tipo, "88", 2) == 0) risultato = 'S';
+        }
+        if (tipoTra(tipo, {"G0", "G1"})) risultato = 'I';
+        if (tipoTra(tipo, {"H0", "H1"})) risultato = 'D';
+    }
+    if (nc != nullptr && anno > ANNO_REGOLE_APPRENDISTI) {
+        if (dipendente[pds::dip::DIP_CLASSE_LAVORATORE.offset] == '6' ||
+            std::memcmp(nc + NC_CODICE_APPRENDISTA, "82", 2) == 0)
+            risultato = 'A';
+        if (base::TestCampo(nc, NC_CODICE_RAPPORTO, 1, base::TIPO_CARATTERI) != 0)
+            return nc[NC_CODICE_RAPPORTO];
+    }
+    return risultato;
+}
+
+int fnCercaUltimaBustaRapportoCorrente(const char* parametri, const char* dipendente, int anno,
+                                       char* busta) {
+    ArchivioBuste buste;
+    if (!buste) return -1;
+    const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int32_t assunzione = core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+    const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
+    for (int y = anno; y > anno - ANNI_RICERCA; --y) {
+        for (bool ok = buste.posiziona(y, numero, 0); ok; ok = buste.successivo()) {
+            if (buste.tipo() != 'B' || buste.anno() != y || buste.dipendente() != numero) break;
+            if (y == annoRun && buste.mese() > meseRun) break;
+            const char* r = buste.r.data();
+            if (buste.genere() != 'A' && buste.genere() != 'B') continue;
+            if (fnHaPosizioneINPSBusta(r) == 0) continue;
+            if (fnIsPosizioneINPSBustaDiversa(parametri, r) != 0) continue;
+            if (core::caricaInt32(r + bu::BU_DATA_ASSUNZIONE.offset) != assunzione) continue;
+            if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r) == 0 &&
+                r[bu::BU_218.offset] != '5')
+                continue;
+            if (busta != nullptr) buste.copiaIn(busta);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int fnLeggiEventoBustaMesePrecedente(const char* busta, char* lettera, int32_t* primaData,
+                                     int32_t* secondaData) {
+    *lettera = ' ';
+    *primaData = 0;
+    *secondaData = 0;
+    const int anno = intero(busta, bu::BU_ANNO.offset);
+    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    int mesePrecedente = 0, annoPrecedente = 0;
+    sbMeseAnnoPrecedente(mese, anno, &mesePrecedente, &annoPrecedente);
+
+    ArchivioBuste buste;
+    if (!buste) return -1;
+    int trovato = 0;
+    // The previous month and the payslip's own month, each from its own key: in January the two
+    // months lie in different years, and the payslips of other employees lie between them.
+    const int periodi[2][2] = {{annoPrecedente, mesePrecedente}, {anno, mese}};
+    for (const auto& periodo : periodi) {
+        for (bool ok = buste.posiziona(periodo[0], dipendente, periodo[1]); ok;
+             ok = buste.successivo()) {
+            if (buste.tipo() != 'B' || buste.dipendente() != dipendente) break;
+            if (buste.anno() * 100 + buste.mese() > anno * 100 + mese) break;
+            // Only the payslips of this month: the next period has its own pass.
+            if (buste.anno() != periodo[0] || buste.mese() != periodo[1]) break;
+            const char* r = buste.r.data();
+            if (buste.genere() != 'A' && buste.genere() != 'B') continue;
+            if (!letteraEventoRapporto(r[bu::BU_LETTERA_EVENTO.offset])) continue;
+            *lettera = r[bu::BU_LETTERA_EVENTO.offset];
+            *primaData = core::caricaInt32(r + bu::BU_DATA_EVENTO.offset);
+            *secondaData = core::caricaInt32(r + bu::BU_DATA_EVENTO_2.offset);
+            trovato = 1;
+        }
+    }
+    return trovato;
+}
+
+void fnCodiceEventoRapporto(char lettera, char* destinazione) {
+    switch (lettera) {
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'Z':
+            std::memcpy(destinazione, "3 ", 2);
+            break;
+        case 'E':
+            std::memcpy(destinazione, "3E", 2);
+            break;
+        case 'S':
+            std::memcpy(destinazione, "3S", 2);
+            break;
+        default:
+            break;
+    }
+}
+
+void sbCopiaCodiceCessazione(const char* origine, char* destinazione) {
+    std::memcpy(destinazione, origine, 2);
+}
+
+}  // namespace kal::filing

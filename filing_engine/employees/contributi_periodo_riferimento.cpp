@@ -1,0 +1,215 @@
+#include "filing_engine/employees/contributi_periodo_riferimento.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/employees/dati_anagrafici_mese.hpp"
+#include "filing_engine/employees/variazioni_periodi.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/reliefs/sgravi.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::intero;
+
+namespace bu = pds::buste;
+namespace rb = pds::rbuste;
+namespace tr = pds::tele_r;
+namespace dp = pds::dip;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+
+// Leave ledger: the employee, and per slot the year, month and number of its payslip.
+constexpr int LF_DIPENDENTE = 5;
+constexpr int LF_ANNO = 85, LF_MESE = 95, LF_NUMERO = 105;
+
+// Payslip: the solidarity-contribution base and the contribution base of the month.
+constexpr int BU_BASE_SOLIDARIETA = 803;
+// New-adjustment data: the additional NASpI contribution and its refund.
+constexpr int NC_CONTRIBUTO_ADDIZIONALE = 370;
+constexpr int NC_RIMBORSO_ADDIZIONALE = 377;
+// Survey element of the employer INPS contributions.
+constexpr int ELEMENTO_CONTRIBUTI_INPS = 2;
+constexpr int ELEMENTI_SURVEY = 22;
+
+// Pay-item record and definitions.
+constexpr int VOCI = 40;
+constexpr int VOCI_CODICI = 10;
+constexpr int VOCI_IMPORTI = 970;
+constexpr int CAUSA_CLASSE = 133;
+
+// Employee master: the two marks that choose the relief flag of the period's payslip.
+constexpr int DIP_SGRAVIO_S = 297;
+constexpr int DIP_SGRAVIO_D = 1768;
+// Payslip of kind 'L': relief flag and the amount the relief reads.
+constexpr int BU_FLAG_SGRAVIO_L = 1573;
+constexpr int BU_IMPORTO_L = 1557;
+
+core::Dec percento(core::Dec valore, core::Dec aliquota) {
+    return core::Dec::dividi(valore * aliquota, core::Dec::daIntero(100));
+}
+
+bool classeFerieCorrente(const char* classe) {
+    for (const char* c : {"FERCOG", "FERCOH", "ALTCOG", "ALTCOH", "PERCOH"})
+        if (std::memcmp(classe, c, 6) == 0) return true;
+    return false;
+}
+
+// The payslip's pay without the current-year leave items, and those items (each rounded to the
+// currency, as the leave total of the declaration is).
+void retribuzioneEFerie(const char* busta, core::Dec& base, core::Dec& ferie) {
+    std::vector<char> voci(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, voci.data(), labor::files::MODO_LEGGI, 0) !=
+        0)
+        return;
+    std::vector<char> causa(LUNGHEZZA_RECORD, 0);
+    for (int i = 0; i < VOCI; ++i) {
+        const int codice = intero(voci.data(), VOCI_CODICI + 2 * i);
+        if (codice < 1) break;
+        if (fnLeggiCausa(codice, causa.data()) != 1) continue;
+        if (!classeFerieCorrente(causa.data() + CAUSA_CLASSE))
+            base += decimale(voci.data(), VOCI_IMPORTI + LUNGHEZZA_DECIMALE * i);
+    }
+    char totale[LUNGHEZZA_DECIMALE] = {};
+    fnSommaCausaliFeriePermessi(voci.data(), totale);
+    ferie = core::Dec::carica(totale, LUNGHEZZA_DECIMALE);
+}
+
+// The rate of the payslip that accrued the leave: its employer contributions (net of the
+// solidarity base and of the additional contribution, and of the share of its current-year
+// leave) over its pay without that leave, plus its employee rate.
+core::Dec aliquotaBusta(const char* busta) {
+    core::Dec base, ferie;
+    retribuzioneEFerie(busta, base, ferie);
+    core::Dec contributi;
+    std::vector<char> r(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta, r.data(), labor::files::MODO_LEGGI,
+                                                        0) == 0)
+        for (int i = 0; i < ELEMENTI_SURVEY; ++i)
+            if (intero(r.data(), rb::RB_CODICE_ELEMENTO.offsetDi(i)) == ELEMENTO_CONTRIBUTI_INPS) {
+                contributi = decimale(r.data(), rb::RB_IMPORTO_ELEMENTO.offsetDi(i));
+                break;
+            }
+    contributi -= decimale(busta, BU_BASE_SOLIDARIETA);
+    std::vector<char> nc(LUNGHEZZA_RECORD, 0);
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), labor::files::MODO_LEGGI,
+                                                         0) == 0)
+        contributi += decimale(nc.data(), NC_RIMBORSO_ADDIZIONALE) -
+                      decimale(nc.data(), NC_CONTRIBUTO_ADDIZIONALE);
+    const core::Dec aliquotaLavoratore = decimale(busta, bu::BU_ALIQUOTA.offset);
+    if (!ferie.zero()) contributi -= percento(ferie, aliquotaLavoratore);
+    // A payslip without pay of its own has no employer rate to give.
+    core::Dec aliquota;
+    if (!base.zero())
+        aliquota = core::Dec::dividi(contributi * core::Dec::daIntero(100), base).arrotondato(2);
+    return aliquota + aliquotaLavoratore;
+}
+
+// The further rates of the period's worker record, when the worker's declaration record of that
+// month matches the payslip.
+core::Dec aliquotaDichiarata(const char* parametri, const char* dipendente, const char* rapporto,
+                             const char* busta) {
+    const int azienda = aziendaParametri(parametri);
+    std::vector<char> dc(LUNGHEZZA_RECORD, ' ');
+    if (fnCercaRecordMteleDC(azienda, intero(busta, bu::BU_ANNO.offset),
+                             intero(busta, bu::BU_MESE.offset), nullptr,
+                             dipendente + dp::DIP_CODICE_LAVORATORE.offset, 1, dc.data()) != 1)
+        return {};
+    if (fnQualificaContribuzioneDiversa(dc.data(), rapporto, busta, parametri) != 0) return {};
+    std::vector<char> teleR(LUNGHEZZA_RECORD, ' ');
+    if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) != 1) return {};
+    return decimale(teleR.data(), tr::TR_1448.offset) + decimale(teleR.data(), tr::TR_1308.offset);
+}
+
+// Without the accruing payslip: the rate of the employee's qualification in the period less its
+// relief, worked out on a payslip of kind 'L' built for the period.
+core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
+                            const char* dipendente, const char* rapporto, int anno, int mese,
+                            int numeroDipendente) {
+    std::vector<char> dip(dipendente, dipendente + LUNGHEZZA_RECORD);
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(dip.data(), anno, numeroDipendente,
+                                                          labor::files::MODO_LEGGI, 0) != 0)
+        dip.assign(dipendente, dipendente + LUNGHEZZA_RECORD);
+    std::vector<char> sup(rapporto, rapporto + LUNGHEZZA_RECORD);
+    if (labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(sup.data(), anno, numeroDipendente,
+                                                                 labor::files::MODO_LEGGI, 0) != 0)
+        sup.assign(rapporto, rapporto + LUNGHEZZA_RECORD);
+
+    std::vector<char> busta(LUNGHEZZA_RECORD, 0);
+    busta[bu::BU_TIPO.offset] = 'B';
+    isam::stint(anno, busta.data() + bu::BU_ANNO.offset);
+    isam::stint(numeroDipendente, busta.data() + bu::BU_DIPENDENTE.offset);
+    isam::stint(mese, busta.data() + bu::BU_MESE.offset);
+    busta[bu::BU_GENERE.offset] = 'L';
+    isam::stint(intero(dip.data(), dp::DIP_QUALIFICA.offset),
+                busta.data() + bu::BU_QUALIFICA_CIL.offset);
+    // The qualification in the version of the first day of the period.
+    core::salvaInt32(busta.data() + bu::BU_DATA_CIL.offset, core::numeroGiorno(anno, mese, 1));
+    busta[BU_FLAG_SGRAVIO_L] = dip[DIP_SGRAVIO_S] == 'S'   ? 'S'
+                               : dip[DIP_SGRAVIO_D] == 'S' ? 'D'
+                                                           : 'I';
+    campi::salvaDecimale(busta.data(), BU_IMPORTO_L, core::Dec{});
+
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    if (fnPreparaDatiQualifica(busta.data(), nullptr, qualifica.data()) != 1) return {};
+    char primo[LUNGHEZZA_DECIMALE] = {};
+    char sgravio[LUNGHEZZA_DECIMALE] = {};
+    sbImportiRiferimentoTFR(parametri, recordAzienda, sup.data(), busta.data(), qualifica.data(),
+                            primo, nullptr);
+    sbCalcolaSgravi(parametri, recordAzienda, dip.data(), sup.data(), busta.data(),
+                    qualifica.data(), sgravio);
+    return core::Dec::carica(primo, LUNGHEZZA_DECIMALE) -
+           core::Dec::carica(sgravio, LUNGHEZZA_DECIMALE);
+}
+
+}  // namespace
+
+void fnContributiPeriodoRiferimento(const char* parametri, const char* recordAzienda,
+                                    const char* dipendente, const char* rapporto, const char* libro,
+                                    int slot, const char* importo, char* risultato) {
+    const int anno = intero(libro, LF_ANNO + 2 * slot);
+    const int mese = intero(libro, LF_MESE + 2 * slot);
+    const int numeroDipendente = intero(libro, LF_DIPENDENTE);
+    std::vector<char> busta(LUNGHEZZA_RECORD, 0);
+    bool trovata = false;
+    {
+        isam::ArchivioAperto buste("buste", 'r', 'm');
+        if (!buste) return;
+        busta.resize(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+        busta[bu::BU_TIPO.offset] = 'B';
+        isam::stint(anno, busta.data() + bu::BU_ANNO.offset);
+        isam::stint(numeroDipendente, busta.data() + bu::BU_DIPENDENTE.offset);
+        isam::stint(mese, busta.data() + bu::BU_MESE.offset);
+        busta[bu::BU_GENERE.offset] = 'B';
+        isam::stint(intero(libro, LF_NUMERO + 2 * slot), busta.data() + bu::BU_NUMERO.offset);
+        trovata = buste.leggiEsatto(busta) == 0;
+    }
+    if (busta.size() < LUNGHEZZA_RECORD) busta.resize(LUNGHEZZA_RECORD, 0);
+
+    const core::Dec aliquota =
+        trovata ? aliquotaBusta(busta.data()) +
+                      aliquotaDichiarata(parametri, dipendente, rapporto, busta.data())
+                : aliquotaQualifica(parametri, recordAzienda, dipendente, rapporto, anno, mese,
+                                    numeroDipendente);
+    arrotondatoValuta(percento(core::Dec::carica(importo, LUNGHEZZA_DECIMALE), aliquota))
+        .salva(risultato, LUNGHEZZA_DECIMALE);
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,272 @@
+#include "filing_engine/employees/contributo_lavoratore.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/employees/fringe_benefit.hpp"
+#include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/employees/ripartizione_10527.hpp"
+#include "filing_engine/employees/variazioni_ferie_permessi.hpp"
+#include "filing_engine/employees/voci_contratto_data.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/ente_inps_settore.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/massimali_spettacolo.hpp"
+#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
+#include "filing_engine/reliefs/sgravi.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ipsema.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::intero;
+using campi::salvaDecimale;
+
+namespace bu = pds::buste;
+namespace tr = pds::tele_r;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int NUMERO_VOCI = 40;
+
+// tele_r2: the two rows of five section bases, each with its contribution 35 bytes further on.
+constexpr int TR2_BASI[] = {58, 183};
+constexpr int TR2_DISTANZA_CONTRIBUTO = 35;
+constexpr int NUMERO_BASI_RIGA = 5;
+constexpr int TR2_PARTE_SPETTACOLO = 519;
+
+// Employee record: own maritime rate and maritime code.
+constexpr int DIP_ALIQUOTA_MARITTIMA = 333;
+constexpr int DIP_CODICE_IPSEMA = 563;
+constexpr int AD_ULTERIORE = 1427;
+// The worker's category: the employee's, else the further data's default.
+constexpr int DIP_CATEGORIA = 618;
+constexpr int AD_CATEGORIA = 508;
+// The ceilings: the payslip's pay up to the ceiling and its whole pay, the employee's flag of the
+// charge on the excess ('N'), the qualification's rate compared with the worker's, the worker
+// record's mark of a worker outside the entertainment fund ('I').
+constexpr int BU_IMPONIBILE_698 = 698;
+constexpr int BU_IMPONIBILE_MASSIMALE = 1684;
+constexpr int DIP_ECCEDENZA_MASSIMALE = 1718;
+constexpr int QU_ALIQUOTA_ECCEDENZA = 909;
+constexpr int MT_ESCLUSO_ENPALS = 128;
+constexpr int ULTIMO_ANNO_ENPALS = 2014;
+
+constexpr int MT_OPZIONE_SPETTACOLO = 516;
+
+// Payslip: further amounts of the worker's total.
+constexpr int BU_IMPORTO_705 = 705;
+constexpr int BU_IMPORTO_384 = 384;
+
+constexpr int CODICE_TABELLA_IPSEMA = 65;
+constexpr int ANNO_ALIQUOTA_MARITTIMA = 2014;
+constexpr int ANNO_SPETTACOLO = 2015;
+
+// Value x rate %, rounded to the currency of the run (cents in euro, units in lire).
+core::Dec percentualeArrotondata(core::Dec valore, core::Dec aliquota) {
+    char campo[LUNGHEZZA_DECIMALE];
+    core::Dec::dividi(valore * aliquota, core::Dec::daIntero(100)).salva(campo, LUNGHEZZA_DECIMALE);
+    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
+    return core::Dec::carica(campo, LUNGHEZZA_DECIMALE);
+}
+
+// The employee's maritime rate: the employee's own, else the maritime table's for the
+// employee's code and the company.
+core::Dec aliquotaMarittima(const char* dipendente, int azienda) {
+    const core::Dec propria = decimale(dipendente, DIP_ALIQUOTA_MARITTIMA);
+    if (!propria.zero()) return propria;
+    const int codice = intero(dipendente, DIP_CODICE_IPSEMA);
+    if (codice == 0) return core::Dec{};
+    std::vector<char> ipsema(LUNGHEZZA_RECORD, 0);
+    if (labor::svc4::LeggiArchivioLire_Euro(azienda, codice, CODICE_TABELLA_IPSEMA,
+                                            "/usr/pag/base/ipsema", ipsema.data(), 1) != 1)
+        return core::Dec{};
+    return decimale(ipsema.data(), pds::ipsema::IP_ALIQUOTA.offset);
+}
+
+// Total of the pay items of the entertainment codes 10465 to 10470 and 10474 to 10497.
+core::Dec totaleVociSpettacolo(const char* vociBusta) {
+    core::Dec totale;
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = intero(vociBusta, 10 + 2 * i);
+        if (codice == 0) break;
+        if ((codice >= 10465 && codice <= 10470) || (codice >= 10474 && codice <= 10497))
+            totale += decimale(vociBusta, 970 + LUNGHEZZA_DECIMALE * i);
+    }
+    return totale;
+}
+
+bool isBlank(const char* campo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (campo[i] != ' ') return false;
+    return true;
+}
+
+}  // namespace
+
+void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
+                                   const char* dipendente, const char* supplementare,
+                                   const char* busta, const char* altriDati, const char* vociBusta,
+                                   const char* mtele, char* teleR, char* teleR2,
+                                   const char* importoDaAggiungere, const char* importo) {
+    const core::Dec contributoPrecedente = decimale(teleR, tr::TR_CONTRIBUTO.offset);
+    const char genere = busta[bu::BU_GENERE.offset];
+    const bool ab = genere == 'A' || genere == 'B';
+    const int anno = annoParametri(parametri);
+    const bool spettacolo =
+        anno >= ANNO_SPETTACOLO && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;
+    const bool soloSpettacolo = mtele[MT_OPZIONE_SPETTACOLO] == 'S';
+
+    std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
+    if (ab && labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(),
+                                                               labor::files::MODO_LEGGI, 0) != 0)
+        return;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    if (fnPreparaDatiQualifica(busta, ab ? conguaglio.data() : nullptr, qualifica.data()) != 1)
+        return;
+    salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset, core::Dec{});
+    salvaDecimale(teleR, tr::TR_ALIQUOTA.offset, core::Dec{});
+
+    if (!soloSpettacolo) {
+        char primo[LUNGHEZZA_DECIMALE];
+        char sgravio[LUNGHEZZA_DECIMALE];
+        sbImportiRiferimentoTFR(parametri, recordAzienda, supplementare, busta, qualifica.data(),
+                                primo, nullptr);
+        sbCalcolaSgravi(parametri, recordAzienda, dipendente, supplementare, busta,
+                        qualifica.data(), sgravio);
+        core::Dec aliquota = core::Dec::carica(primo, LUNGHEZZA_DECIMALE) -
+                             core::Dec::carica(sgravio, LUNGHEZZA_DECIMALE);
+        if (anno >= ANNO_ALIQUOTA_MARITTIMA)
+            aliquota += aliquotaMarittima(dipendente, aziendaParametri(parametri));
+        salvaDecimale(teleR, tr::TR_ALIQUOTA.offset, aliquota);
+    } else {
+        // Option S: the rate is the sum of the contract amounts in force at the payslip's date.
+        sbSommaVociContrattoAllaData(busta, qualifica.data(), teleR + tr::TR_ALIQUOTA.offset);
+    }
+    const core::Dec aliquota = decimale(teleR, tr::TR_ALIQUOTA.offset);
+
+    // The contribution of the month on the base without the leave variations, which carry
+    // their own contribution.
+    const core::Dec baseFerie = decimale(teleR, tr::TR_BASE_FERIE.offset);
+    const core::Dec base = decimale(teleR, tr::TR_IMPONIBILE.offset) - baseFerie;
+    salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, base);
+    salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset,
+                  core::Dec::dividi(base * aliquota, core::Dec::daIntero(100)));
+    // The leave of the families holidays, permits and reduced hours accrued in earlier periods.
+    for (const char famiglia : {'F', 'P', 'A'})
+        sbVariazioniFeriePermessi(parametri, recordAzienda, dipendente, supplementare, mtele, teleR,
+                                  busta, vociBusta, teleR + tr::TR_BASE_FERIE.offset,
+                                  teleR + tr::TR_CONTRIBUTO_FERIE.offset,
+                                  teleR + tr::TR_ALIQUOTA.offset, famiglia);
+    sbRiattribuisciFringeBenefit2022(parametri, mtele, mtele, dipendente, vociBusta);
+    sbRipartisciCausale10527(parametri, mtele, teleR, dipendente, vociBusta);
+
+    if (spettacolo)
+        salvaDecimale(teleR, tr::TR_1469.offset,
+                      decimale(teleR, tr::TR_1469.offset) +
+                          core::Dec::carica(importiFondoBusta(), LUNGHEZZA_DECIMALE));
+
+    salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, base + baseFerie);
+    salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset,
+                  decimale(teleR, tr::TR_CONTRIBUTO.offset) +
+                      decimale(teleR, tr::TR_CONTRIBUTO_FERIE.offset));
+    // The employment's percentage reduction of the rate and of the contributions due.
+    sbRiduzioneContributiPercentuale(parametri, supplementare, busta,
+                                     ab ? conguaglio.data() : nullptr, qualifica.data(), mtele,
+                                     teleR);
+    core::Dec contributo = decimale(teleR, tr::TR_CONTRIBUTO.offset) +
+                           decimale(teleR, tr::TR_1322.offset) +
+                           decimale(teleR, tr::TR_1469.offset);
+
+    if (isBlank(teleR2 + TR2_PARTE_SPETTACOLO, LUNGHEZZA_DECIMALE))
+        salvaDecimale(teleR2, TR2_PARTE_SPETTACOLO, core::Dec{});
+
+    if (importo == nullptr && !soloSpettacolo)
+        salvaDecimale(teleR, tr::TR_1672.offset,
+                      decimale(teleR, tr::TR_1672.offset) + totaleVociSpettacolo(vociBusta));
+
+    // The entertainment sectors (those with the INPS body "0001") declare the contributions up
+    // to the daily ceiling, and from 2015 the items above it; elsewhere the pay above the
+    // payslip's ceiling (1684) is charged at the rate less the qualification's.
+    const char* categoria = dipendente + DIP_CATEGORIA;
+    if ((isBlank(categoria, 2) || (categoria[0] == '\0' && categoria[1] == '\0')) &&
+        altriDati != nullptr)
+        categoria = altriDati + AD_CATEGORIA;
+    const bool categoriaST_SZ =
+        std::memcmp(categoria, "ST", 2) == 0 || std::memcmp(categoria, "SZ", 2) == 0;
+    const bool enteInps = fnEsisteEnteCodice0001(parametri, busta) == 1;
+    const core::Dec imponibileBusta = decimale(busta, BU_IMPONIBILE_698);
+    if (enteInps && mtele[MT_ESCLUSO_ENPALS] != 'I') {
+        if (anno <= ULTIMO_ANNO_ENPALS) {
+            char totale[LUNGHEZZA_DECIMALE], residuo[LUNGHEZZA_DECIMALE];
+            std::memcpy(totale, teleR + tr::TR_IMPONIBILE.offset, LUNGHEZZA_DECIMALE);
+            contributo.salva(residuo, LUNGHEZZA_DECIMALE);
+            sbPostaContributiEnpals(parametri, mtele, qualifica.data(), busta, totale,
+                                    busta + BU_IMPONIBILE_698, residuo);
+            contributo = core::Dec::carica(residuo, LUNGHEZZA_DECIMALE);
+        } else if (!categoriaST_SZ) {
+            sbPostaContributiSopraMassimale(parametri, mtele, qualifica.data(), busta,
+                                            conguaglio.data());
+        }
+    } else if (imponibileBusta.segno() > 0 &&
+               decimale(busta, BU_IMPONIBILE_MASSIMALE) > imponibileBusta &&
+               dipendente[DIP_ECCEDENZA_MASSIMALE] == 'N') {
+        char autotr[LUNGHEZZA_DECIMALE] = {};
+        fnTotaleCausaliAUTOTR(busta, autotr);
+        const core::Dec eccedenza = decimale(busta, BU_IMPONIBILE_MASSIMALE) - imponibileBusta -
+                                    core::Dec::carica(autotr, LUNGHEZZA_DECIMALE);
+        contributo -= core::Dec::dividi(
+            eccedenza * (aliquota - decimale(qualifica.data(), QU_ALIQUOTA_ECCEDENZA)),
+            core::Dec::daIntero(100));
+    }
+    // October to December 2022: the yearly correction of the above-ceiling items.
+    const int mese = meseParametri(parametri);
+    if (anno == 2022 && mese >= 10 && enteInps && !categoriaST_SZ)
+        fnRecuperoContributiSopraMassimale(parametri, recordAzienda, busta, dipendente, mtele,
+                                           qualifica.data());
+
+    char campo[LUNGHEZZA_DECIMALE];
+    contributo.salva(campo, LUNGHEZZA_DECIMALE);
+    labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
+    std::memcpy(teleR + tr::TR_CONTRIBUTO.offset, campo, LUNGHEZZA_DECIMALE);
+    contributo = core::Dec::carica(campo, LUNGHEZZA_DECIMALE);
+    char differenza[LUNGHEZZA_DECIMALE];
+    (contributo - contributoPrecedente).salva(differenza, LUNGHEZZA_DECIMALE);
+    fnAggiornaRilSal(parametri, "10  ", differenza, mtele);
+
+    const core::Dec aliquotaTotale = aliquota + decimale(teleR, tr::TR_1448.offset);
+    for (int riga : TR2_BASI) {
+        for (int i = 0; i < NUMERO_BASI_RIGA; ++i) {
+            const int offset = riga + LUNGHEZZA_DECIMALE * i;
+            const core::Dec base2 = decimale(teleR2, offset);
+            if (!base2.zero())
+                salvaDecimale(teleR2, offset + TR2_DISTANZA_CONTRIBUTO,
+                              percentualeArrotondata(base2, aliquotaTotale));
+        }
+    }
+
+    if (ab && !soloSpettacolo && importo == nullptr) {
+        core::Dec ulteriore = decimale(teleR, tr::TR_1672.offset);
+        ulteriore += decimale(busta, BU_IMPORTO_705) +
+                     (altriDati != nullptr ? decimale(altriDati, AD_ULTERIORE) : core::Dec{}) -
+                     decimale(busta, BU_IMPORTO_384);
+        if (importoDaAggiungere != nullptr)
+            ulteriore += core::Dec::carica(importoDaAggiungere, LUNGHEZZA_DECIMALE);
+        salvaDecimale(teleR, tr::TR_1672.offset, ulteriore);
+    }
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,862 @@
+#include "filing_engine/employees/dati_retributivi.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "filing_engine/allowances/voci_anf_arretrati.hpp"
+#include "filing_engine/allowances/voci_anf_dl79.hpp"
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/aiuti_paghe.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/calendar/assenze_anno_precedente.hpp"
+#include "filing_engine/calendar/copertura_spettacolo.hpp"
+#include "filing_engine/calendar/esclusione_settimane.hpp"
+#include "filing_engine/calendar/eventi_periodici_conor.hpp"
+#include "filing_engine/calendar/giorni_part_time.hpp"
+#include "filing_engine/calendar/giorni_settimane_busta.hpp"
+#include "filing_engine/calendar/ore_mese.hpp"
+#include "filing_engine/calendar/tabelle_eventi_mese.hpp"
+#include "filing_engine/cig/adattatori_tabelle_cig.hpp"
+#include "filing_engine/cig/periodo_da_aprile_2021.hpp"
+#include "filing_engine/cig/recupero_aliquote_bis_2022.hpp"
+#include "filing_engine/cig/recupero_luglio_2022.hpp"
+#include "filing_engine/cig/recupero_m026_2022.hpp"
+#include "filing_engine/cig/unicig_completamento.hpp"
+#include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
+#include "filing_engine/employees/bonus_pta_alias.hpp"
+#include "filing_engine/employees/codice_retribuzione.hpp"
+#include "filing_engine/employees/contributo_lavoratore.hpp"
+#include "filing_engine/employees/fringe_benefit.hpp"
+#include "filing_engine/employees/importi_buste_cessazione.hpp"
+#include "filing_engine/employees/retribuzione_contrattuale.hpp"
+#include "filing_engine/employees/retribuzione_teorica.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/employees/stessa_denuncia_codici.hpp"
+#include "filing_engine/employees/variazioni_periodi.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/exemptions/esoneri_mese.hpp"
+#include "filing_engine/exemptions/esoneri_senza_busta.hpp"
+#include "filing_engine/exemptions/esoneri_tipi.hpp"
+#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/esoneri_voci_lavoratore.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voci_congedi_causali.hpp"
+#include "filing_engine/posting/voci_elam.hpp"
+#include "filing_engine/posting/voci_indennita_2022.hpp"
+#include "filing_engine/posting/voci_legge_104.hpp"
+#include "filing_engine/reliefs/decontribuzione_sud_arretrati.hpp"
+#include "filing_engine/reliefs/recupero_r668.hpp"
+#include "filing_engine/reliefs/riduzione_ivs_busta.hpp"
+#include "filing_engine/reliefs/riduzione_ivs_rinviata.hpp"
+#include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
+#include "filing_engine/tfr_funds/cassa_edile_tele_r2.hpp"
+#include "filing_engine/tfr_funds/voci_contributo_fondo.hpp"
+#include "filing_engine/tfr_funds/voci_fondo_solidarieta.hpp"
+#include "filing_engine/tfr_funds/voci_fsta.hpp"
+#include "filing_engine/tfr_funds/voci_mesi_fondo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/busta_recente.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+// The solidarity-fund record (fonsol).
+constexpr int LUNGHEZZA_RECORD_FONDO = 2048;
+}  // namespace
+
+namespace {
+
+using campi::decimale;
+using campi::salvaDecimale;
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace tr = pds::tele_r;
+using core::Dec;
+
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int LUNGHEZZA_TELE_R2 = 4096;
+// The qualification kind in the qualification work record (O, I, D, A, C, L, ...).
+constexpr int QU_TIPO_QUALIFICA = 70;
+// March 2015, as year x 12 + month: the first declaration month of the hiring exemptions.
+constexpr int PERIODO_ESONERI_ASSUNZIONE = 2015 * 12 + 3;
+constexpr int PERIODO_DA_APRILE_2021 = 2021 * 12 + 4;
+// Payroll releases of the family-allowance generations.
+constexpr long RELEASE_ANF_DM10 = 14260;
+constexpr long RELEASE_ANF_BUS_ANFP = 14270;
+constexpr int LAYOUT_TELE_R = 5;
+
+// Company payroll record: the flag of the companies that declare the previous month's weeks.
+constexpr int AZ_SETTIMANE_MESE_PRECEDENTE = 569;
+// Employee record.
+constexpr int DIP_DOMESTICO = 232;
+constexpr int DIP_DOMESTICO_2 = 673;
+constexpr int DIP_SPETTACOLO_530 = 530;
+constexpr int DIP_SPETTACOLO_1831 = 1831;
+constexpr int DIP_RIDUZIONE_IMPONIBILE = 1947;
+// Payslip amounts.
+constexpr int BU_IMPONIBILE_DOMESTICO = 1684;
+constexpr int BU_PARTE_EVENTO_1 = 1412;
+constexpr int BU_PARTE_EVENTO_2 = 1419;
+// Amount of the payslip's other data declared by sports and entertainment workers.
+constexpr int AD_IMPONIBILE_SPORT_SPETTACOLO = 1406;
+constexpr int ANNO_SPORT_SPETTACOLO = 2015;
+// S-archive amounts.
+constexpr int SB_PARTE_1 = 999;
+constexpr int SB_PARTE_2 = 1006;
+constexpr int SB_RIDUZIONE = 196;
+// tele_r record: hiring and termination days and codes, the hours of the month and the six
+// week groups' coverage types.
+constexpr int TR_GIORNO_ASSUNZIONE = 1369;
+constexpr int TR_CODICE_ASSUNZIONE = 1371;
+constexpr int TR_GIORNO_CESSAZIONE = 1373;
+constexpr int TR_CODICE_CESSAZIONE = 1375;
+constexpr int TR_ORE_MESE = 1441;
+constexpr int TR_TIPO_SETTIMANA = 112;
+constexpr int PASSO_SETTIMANA = 60;
+constexpr int NUMERO_SETTIMANE = 6;
+// Pay items whose amount corrects the taxable pay.
+constexpr int VOCE_RIDUZIONE = 10526;
+constexpr int VOCE_AUMENTO = 10527;
+// Indicator positions of the worker's sections.
+constexpr int INDICATORE_RETRIBUZIONE = 3;
+constexpr int INDICATORE_EVENTI_SETTIMANA = 21;
+constexpr int ARROTONDAMENTO_CENTESIMI = 0;
+// Contract table: the weekly hours of the entertainment part and the weekly contract hours.
+constexpr int CODICE_TABELLA_CONTRATTI = '1';
+constexpr int TC_ORE_SETTIMANA = 72;
+constexpr int TC_ORE_CONTRATTO = 100;
+// Paid days of a month for the companies that declare the previous month's weeks.
+constexpr int GIORNI_MESE_CONVENZIONALI = 26;
+// Supplementary data: the employee's CIG steps of the pay record, from the year given.
+constexpr int SUP_PASSI_CIG = 4;
+constexpr int ANNO_PASSI_CIG = 2011;
+
+Dec assoluto(Dec d) {
+    return d.segno() < 0 ? -d : d;
+}
+
+void aggiungiImponibile(char* teleR, Dec importo) {
+    salvaDecimale(teleR, tr::TR_IMPONIBILE.offset,
+                  decimale(teleR, tr::TR_IMPONIBILE.offset) + importo);
+}
+// A negative taxable pay is declared as zero.
+void azzeraImponibileNegativo(char* teleR) {
+    if (decimale(teleR, tr::TR_IMPONIBILE.offset).segno() < 0)
+        salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, Dec{});
+}
+
+bool spettacolo530o1831(const char* dipendente) {
+    return dipendente[DIP_SPETTACOLO_530] == 'S' || dipendente[DIP_SPETTACOLO_1831] == 'S';
+}
+
+// The amount rounded to the cent by the labour services.
+Dec arrotondato(Dec importo) {
+    char campo[LUNGHEZZA_DECIMALE];
+    importo.salva(campo, LUNGHEZZA_DECIMALE);
+    labor::svc4::fnArrotondLire_EuroW32(campo, ARROTONDAMENTO_CENTESIMI, 1);
+    return Dec::carica(campo, LUNGHEZZA_DECIMALE);
+}
+
+// The mark at 834: 'S' for the companies that declare the previous month's weeks, unless the
+// worker's 'P' record holds week event codes; otherwise, while blank, 'N' when the payslip's
+// events or its EDIFER item rule the weeks out, else 'S' for the first base payslip of the
+// relationship.
+void impostaSegno834(const char* parametri, const char* recordAzienda, const char* busta,
+                     const char* recordLavoratore, const char* causali, char* teleR) {
+    const int azienda = aziendaParametri(parametri);
+    char& segno = teleR[tr::TR_834.offset];
+    if (recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') {
+        segno = 'S';
+        std::vector<char> p(LUNGHEZZA_LAVORO_TELE_R, 0);
+        if (fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_LEGGI) == 0 &&
+            fnHaCodiciEventoSettimana(p.data()) != 0)
+            segno = 'N';
+        return;
+    }
+    if (segno != ' ' && segno != '\0') return;
+    if (IndicatoriSezioniLavoratore[INDICATORE_EVENTI_SETTIMANA] == 'S' ||
+        fnCercaVoceClasse(causali, "EDIFER") >= 0)
+        segno = 'N';
+    else if (fnEsisteBustaBasePrecedente(parametri, busta, azienda, recordLavoratore) == 0)
+        segno = 'S';
+}
+
+// The month's pay of the payslip. From 2015 the sports and entertainment workers, except those
+// of worker type '5' in the categories SP, SE and SF, declare the amount of the payslip's other
+// data.
+Dec retribuzioneMese(const char* parametri, const char* dipendente, const char* busta,
+                     const char* altriDati, const char* recordLavoratore, const char* teleR) {
+    const Dec imponibile = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
+    if (dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S')
+        return std::max(decimale(busta, BU_IMPONIBILE_DOMESTICO), imponibile);
+    if (annoParametri(parametri) >= ANNO_SPORT_SPETTACOLO &&
+        fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0 &&
+        fnIsQualifica5CategoriaSP_SE_SF(recordLavoratore, teleR + tr::TR_CATEGORIA.offset) == 0)
+        return decimale(altriDati, AD_IMPONIBILE_SPORT_SPETTACOLO);
+    return imponibile;
+}
+
+// The pay items that change the taxable pay, in the order of the pay-item record.
+void sbVociImponibile(char* teleR, const char* parametri, const char* recordAzienda,
+                      const char* dipendente, const char* altriDati, const char* recordLavoratore,
+                      const char* busta, const char* sbuste, const char* causali, char* teleR2) {
+    // January and February: the absences of the previous year already declared in their month.
+    const QuoteAssenzeAnnoPrecedente quote = fnQuoteAssenzeAnnoPrecedente(
+        parametri, dipendente, busta, altriDati, causali, recordAzienda);
+    // A pay variation of the worker, made positive, under `causale` for a month and year.
+    const auto variazione = [&](std::string_view causale, Dec importo, int mese, int anno) {
+        char nome[7];
+        std::snprintf(nome, sizeof nome, "%-6.6s", std::string(causale).c_str());
+        char valore[LUNGHEZZA_DECIMALE];
+        assoluto(importo).salva(valore, LUNGHEZZA_DECIMALE);
+        sbScriviVariazioneRetributiva(parametri, recordLavoratore, recordLavoratore, dipendente,
+                                      busta, altriDati, mese, anno, nome, valore, nullptr);
+    };
+    // Items 10526 and 10527 are declared as shares of their own code when the payslip's base is
+    // made only of its event parts; otherwise they correct the taxable pay.
+    const Dec base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
+    Dec parti = decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2);
+    if (sbuste != nullptr) parti += decimale(sbuste, SB_PARTE_1) + decimale(sbuste, SB_PARTE_2);
+    const bool soloParti = !base.zero() && base == parti;
+    for (int i = 0; i < NUMERO_VOCI_BUSTA; ++i) {
+        const int codice = isam::ldint(causali + cb::CB_CODICE.offsetDi(i));
+        if (codice <= 0) break;
+        const Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+        if (codice == VOCE_RIDUZIONE || codice == VOCE_AUMENTO) {
+            if (!soloParti)
+                aggiungiImponibile(
+                    teleR, codice == VOCE_RIDUZIONE ? -assoluto(importo) : assoluto(importo));
+            continue;
+        }
+        char classe[6];
+        if (fnClasseVoce(codice, classe) != 1) continue;
+        const std::string_view c(classe, sizeof classe);
+        if (c == "AUTOTR") {
+            aggiungiImponibile(teleR, importo);
+        } else if (c == "AUMIMP" || c == "DIMIMP") {
+            // Declared as a variation of the month before the payslip's.
+            int mese = 0, anno = 0;
+            sbMeseAnnoPrecedente(isam::ldint(busta + bu::BU_MESE.offset),
+                                 isam::ldint(busta + bu::BU_ANNO.offset), &mese, &anno);
+            variazione(c, importo, mese, anno);
+        } else if ((c == "ASMMPG" || c == "ASMMPH") && quote.meseEvento > 0) {
+            // What the previous year's month did not already declare lowers its taxable pay.
+            const Dec resto = fnRestoAssenzaMesePrecedente(quote, importo);
+            if (resto.segno() > 0) variazione("DIMIMP", resto, quote.meseEvento, quote.annoEvento);
+        } else if ((c == "ASIFPG" || c == "ASIFPH") && quote.meseEvento > 0) {
+            // The same for the injury of the previous year's month.
+            const Dec resto = fnRestoInfortunioMesePrecedente(quote, importo);
+            if (resto.segno() > 0) variazione("DIMIMP", resto, quote.meseEvento, quote.annoEvento);
+        } else if (c.substr(0, 5) == "RECAS") {
+            aggiungiImponibile(teleR, -arrotondato(importo));
+            fnSlotCassaEdileTeleR2(recordAzienda, dipendente, busta, causali, i, c, teleR2);
+        }
+    }
+}
+
+// The contract table entry of the payslip's contract and level; false when it is missing.
+bool leggiContrattoBusta(const char* busta, std::vector<char>& contratto) {
+    contratto.assign(LUNGHEZZA_LAVORO_TELE_R, ' ');
+    contratto[0] = CODICE_TABELLA_CONTRATTI;
+    std::memcpy(contratto.data() + 1, busta + bu::BU_CONTRATTO.offset, bu::BU_CONTRATTO.lunghezza);
+    contratto[3] = busta[bu::BU_LIVELLO.offset];
+    return labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI,
+                                               "/usr/pag/base/tabco", contratto.data(), 1) == 1;
+}
+
+// The employee's hours over the contract's hours, times 100.
+long long centesimiOre(const char* dipendente, const std::vector<char>& contratto, int offset,
+                       bool arrotonda) {
+    Dec quoziente = Dec::dividi(decimale(dipendente, pds::dip::DIP_305.offset),
+                                decimale(contratto.data(), offset));
+    if (arrotonda) quoziente = quoziente.arrotondato(2);
+    return (quoziente * Dec::daIntero(100)).parteIntera();
+}
+
+void salvaIntero(char* r, int offset, long long valore) {
+    isam::stint(static_cast<int>(valore), r + offset);
+}
+
+// Paid days and weeks of the payslip added to a pay record (a part-time payslip's replace them:
+// they are the month's, counted over all the worker's relationships); `flagOre` takes the hours
+// from the day count.
+void sbGiorniSettimaneRecordBusta(const char* parametri, const char* recordAzienda,
+                                  const char* dipendente, const char* supplementari,
+                                  const char* busta, const char* recordLavoratore, char* r,
+                                  int flagOre) {
+    const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
+    const bool spettacolo = fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0;
+    const int parte = partTime && dipendente[pds::dip::DIP_TIPO_PART_TIME.offset] == 'I' &&
+                              dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '3' &&
+                              fnHaCodiciEventoSettimana(r) != 0
+                          ? 1
+                          : 0;
+    // A count of the payslip added to a field, or replacing it for a part-time payslip.
+    auto somma = [&](int offset, const char* valore) {
+        const int calcolato = isam::ldint(valore);
+        salvaIntero(r, offset, partTime ? calcolato : isam::ldint(r + offset) + calcolato);
+    };
+    // The weeks of sports and entertainment workers go to their own field (947), not to 91;
+    // those without either flag take their paid days from the same count.
+    auto settimaneSpettacolo = [&](bool conGiorni) {
+        salvaIntero(r, tr::TR_SETTIMANE.offset, 0);
+        char giorni[LUNGHEZZA_DECIMALE] = {}, settimane[LUNGHEZZA_DECIMALE] = {};
+        sbGiorniSettimaneBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
+                               supplementari, giorni, settimane, parte, 0, nullptr);
+        if (conGiorni) somma(tr::TR_GIORNI_RETRIBUITI.offset, giorni);
+        somma(tr::TR_947.offset, settimane);
+    };
+    if (spettacolo && !spettacolo530o1831(dipendente)) {
+        settimaneSpettacolo(true);
+        return;
+    }
+    char giorni[LUNGHEZZA_DECIMALE] = {}, settimane[LUNGHEZZA_DECIMALE] = {};
+    if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
+                                    supplementari, giorni, settimane, parte, flagOre, nullptr) != 0)
+        return;
+    somma(tr::TR_GIORNI_RETRIBUITI.offset, giorni);
+    somma(tr::TR_SETTIMANE.offset, settimane);
+    if (spettacolo) settimaneSpettacolo(false);
+}
+
+// New-adjustment data of the payslip that complete the previous month's pay records.
+constexpr int NC_CODICE_ORARIO = 12;
+constexpr int NC_ORE_SETTIMANALI = 39;
+constexpr int NC_ORE_CONTRATTO = 48;
+constexpr int NC_PERCENTUALE_PART_TIME = 55;
+constexpr int NC_MENSILITA = 71;
+constexpr int NC_IMPORTO_85 = 85;
+constexpr int NC_ORE_MESE = 78;
+constexpr int NC_RETRIBUZIONE_TEORICA = 92;
+// tele_r record: the reference period of an "RP" record and the values taken from the
+// new-adjustment data.
+constexpr int TR_ANNO_RIFERIMENTO = 1329;
+constexpr int TR_MESE_RIFERIMENTO = 1331;
+constexpr int TR_ORE_CONTRATTO = 1355;
+constexpr int TR_PERCENTUALE_PART_TIME = 1362;
+constexpr int TR_IMPORTO_1315 = 1315;
+constexpr int TR_MENSILITA = 1400;
+constexpr int TR_ORE_SETTIMANALI = 1433;
+constexpr int TR_CODICE_ORARIO = 1440;
+constexpr int NC_IMPORTO_1539 = 1539;
+constexpr int TR_IMPORTO_1630 = 1630;
+constexpr int PERIODO_RETRIBUZIONE_TEORICA = 200807;
+constexpr int PERIODO_IMPORTO_1630 = 201705;
+constexpr int PERIODO_ORE_MESE = 201110;
+constexpr int LUNGHEZZA_RECORD_TABELLA_GENERALE = 2048;
+
+// The hours of the month of a pay record (1441): the new-adjustment hours added to them when
+// `conConguaglio` holds and the payslip's adjustment data carry hours, else the hours of the
+// payslip's days in month `mese` of `anno` from the timetable and the attendance sheet.
+void sbOreMeseRecord(const char* parametri, const char* recordAzienda, const char* dipendente,
+                     const char* busta, const char* nuovoConguaglio, char* r, int mese, int anno,
+                     bool conConguaglio, int flagOre) {
+    std::vector<char> opzioni(LUNGHEZZA_RECORD_TABELLA_GENERALE, ' ');
+    const bool tabella =
+        labor::svc4::LeggiArchivioLire_Euro(1, 0, pds::tabe::TIPO_OPZIONI_GENERALI,
+                                            "/usr/pag/base/tabe", opzioni.data(), 0) == 1;
+    const char* generale = tabella ? opzioni.data() : nullptr;
+    const Dec ore = nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_ORE_MESE) : Dec{};
+    if (conConguaglio && !ore.zero()) {
+        sbAggiungiOreMese(dipendente, busta, r + TR_ORE_MESE, ore, generale);
+        return;
+    }
+    // Without the attendance sheet or the timetable the hours stand as they are.
+    fnOreMeseDipendente(parametri, recordAzienda, dipendente, busta, mese, anno, r + TR_ORE_MESE,
+                        flagOre, generale);
+}
+
+// The worker's "RP" records of the month that refer to the previous month take the payslip's
+// days and weeks and, from October 2011, the values of its new-adjustment data.
+void sbCompletaRecordMesePrecedente(const char* parametri, const char* recordAzienda,
+                                    const char* dipendente, const char* supplementari,
+                                    const char* busta, const char* nuovoConguaglio,
+                                    const char* recordLavoratore) {
+    const int azienda = aziendaParametri(parametri);
+    int mesePrecedente = 0, annoPrecedente = 0;
+    sbMeseAnnoPrecedente(meseParametri(parametri), annoParametri(parametri), &mesePrecedente,
+                         &annoPrecedente);
+    std::vector<char> rp(LUNGHEZZA_LAVORO_TELE_R, 0);
+    for (int n = 1; fnEsisteRecordTeleR(azienda, recordLavoratore, "RP", n, rp.data()) == 1; ++n) {
+        char* p = rp.data();
+        const int anno = isam::ldint(p + TR_ANNO_RIFERIMENTO);
+        const int mese = isam::ldint(p + TR_MESE_RIFERIMENTO);
+        if (anno != annoPrecedente || mese != mesePrecedente) continue;
+        sbGiorniSettimaneRecordBusta(parametri, recordAzienda, dipendente, supplementari, busta,
+                                     recordLavoratore, p, 1);
+        if (anno * 100 + mese >= PERIODO_ORE_MESE)
+            sbOreMeseRecord(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, p, mese,
+                            anno, true, 1);
+        if (nuovoConguaglio != nullptr && anno * 100 + mese >= PERIODO_ORE_MESE) {
+            const char* nc = nuovoConguaglio;
+            if (nc[NC_CODICE_ORARIO] != ' ' && nc[NC_CODICE_ORARIO] != '\0')
+                p[TR_CODICE_ORARIO] = nc[NC_CODICE_ORARIO];
+            const Dec oreSettimanali = decimale(nc, NC_ORE_SETTIMANALI);
+            if (!oreSettimanali.zero())
+                salvaDecimale(p, TR_ORE_SETTIMANALI, oreSettimanali * Dec::daIntero(100));
+            for (auto [da, a] : {std::pair{NC_ORE_CONTRATTO, TR_ORE_CONTRATTO},
+                                 std::pair{NC_PERCENTUALE_PART_TIME, TR_PERCENTUALE_PART_TIME},
+                                 std::pair{NC_IMPORTO_85, TR_IMPORTO_1315},
+                                 std::pair{NC_MENSILITA, TR_MENSILITA}}) {
+                const Dec valore = decimale(nc, da);
+                if (!valore.zero()) salvaDecimale(p, a, valore);
+            }
+            const Dec teorica = decimale(nc, NC_RETRIBUZIONE_TEORICA);
+            if (!teorica.zero())
+                salvaDecimale(p, tr::TR_RETRIBUZIONE_TEORICA.offset,
+                              decimale(p, tr::TR_RETRIBUZIONE_TEORICA.offset) + teorica);
+        }
+        fnAccessoRecordTeleRAnno(azienda, recordLavoratore, p, 'P', n, ACCESSO_SCRIVI);
+    }
+}
+
+// Paid days and weeks of a base payslip whose days and weeks are declared through the payslip.
+void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
+                             const char* dipendente, const char* supplementari, const char* busta,
+                             const char* nuovoConguaglio, const char* recordLavoratore, char* r) {
+    if (busta[bu::BU_GENERE.offset] != 'B' ||
+        fnEsclusioneCausaleSettimane(recordAzienda, isam::ldint(busta + bu::BU_DIPENDENTE.offset),
+                                     isam::ldint(busta + bu::BU_ANNO.offset),
+                                     isam::ldint(busta + bu::BU_MESE.offset)) != 0)
+        return;
+    const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
+    const bool spettacolo = fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0;
+    if (recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') {
+        // A payslip that ends the employment declares no days: its month is the next one's
+        // previous month.
+        std::vector<char> contratto;
+        const bool cessato = isam::ldlong(busta + bu::BU_DATA_CESSAZIONE.offset) != 0;
+        if (cessato) {
+            for (int o :
+                 {tr::TR_GIORNI_RETRIBUITI.offset, tr::TR_SETTIMANE.offset, tr::TR_947.offset})
+                salvaIntero(r, o, 0);
+        } else {
+            salvaIntero(r, tr::TR_GIORNI_RETRIBUITI.offset, GIORNI_MESE_CONVENZIONALI);
+        }
+        if (!cessato && spettacolo && (partTime || spettacolo530o1831(dipendente))) {
+            salvaIntero(r, tr::TR_SETTIMANE.offset, 0);
+            if (leggiContrattoBusta(busta, contratto))
+                salvaIntero(r, tr::TR_947.offset,
+                            centesimiOre(dipendente, contratto, TC_ORE_SETTIMANA, true));
+        } else if (!cessato && !spettacolo && partTime && leggiContrattoBusta(busta, contratto)) {
+            salvaIntero(
+                r, tr::TR_SETTIMANE.offset,
+                std::min<long long>(centesimiOre(dipendente, contratto, TC_ORE_CONTRATTO, false),
+                                    FIGURA_PART_TIME_MASSIMA));
+        }
+        sbCompletaRecordMesePrecedente(parametri, recordAzienda, dipendente, supplementari, busta,
+                                       nuovoConguaglio, recordLavoratore);
+        return;
+    }
+    sbGiorniSettimaneRecordBusta(parametri, recordAzienda, dipendente, supplementari, busta,
+                                 recordLavoratore, r, 0);
+}
+
+// The theoretical pay of the month (from July 2008): the payslip's own, raised to the contract
+// pay; companies that declare the month's own weeks take instead the amount of the payslip's
+// new-adjustment data when these carry it. From May 2017 those companies also add the amount at
+// 1539 of the new-adjustment data to 1630.
+void sbRetribuzioneTeoricaConguaglio(const char* parametri, const char* recordAzienda,
+                                     const char* dipendente, const char* busta,
+                                     const char* nuovoConguaglio, const char* causali, char* r) {
+    const bool settimaneMese = recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] != 'S';
+    const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
+    if (periodo >= PERIODO_RETRIBUZIONE_TEORICA) {
+        const Dec teorica =
+            nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_RETRIBUZIONE_TEORICA) : Dec{};
+        if (settimaneMese && !teorica.zero()) {
+            salvaDecimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset,
+                          decimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset) + teorica);
+        } else {
+            std::vector<char> scala(LUNGHEZZA_SCALA_RETRIBUZIONE_TEORICA, 0);
+            sbValorizzaRetribuzioneTeorica(parametri, recordAzienda, dipendente, busta, r, causali,
+                                           scala.data());
+            sbRetribuzioneContrattuale(dipendente, busta, nuovoConguaglio, r);
+        }
+    }
+    if (nuovoConguaglio == nullptr || !settimaneMese) return;
+    const Dec importo1539 = decimale(nuovoConguaglio, NC_IMPORTO_1539);
+    if (periodo >= PERIODO_IMPORTO_1630 && !importo1539.zero())
+        salvaDecimale(r, TR_IMPORTO_1630, decimale(r, TR_IMPORTO_1630) + importo1539);
+}
+
+// The CIG steps of the written pay record: the worker's daily calendar of the month from the
+// month's three event tables (the payslip's own days, then the days with an event of the two CIG
+// tables, from April 2021 also the 'U' days of the first CIG table), the UniEmens-CIG elements
+// split from the weeks and completed from those days, the CIG event records of the calendar and the
+// "DR00" pay code. The weeks of the tables were written by the payslip's tele_p step.
+void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
+                               const char* dipendente, const char* supplementari, const char* busta,
+                               const char* altriDati, const char* nuovoConguaglio,
+                               const char* causali, const char* recordLavoratore,
+                               char tipoQualifica, char* r) {
+    std::vector<GiornoLavorabile> blocco(VOCI_GIORNI_LAVORABILI);
+    sbAzzeraGiorniLavorabili(blocco.data(), VOCI_GIORNI_LAVORABILI);
+    sbPreparaTabelleCig(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
+                        altriDati);
+    auto carica = [&](int tabella, int modo) {
+        sbCaricaTabellaCig(fnTabellaEventiMese(tabella), blocco.data(), parametri, recordLavoratore,
+                           r, recordAzienda, dipendente, supplementari, busta, nuovoConguaglio,
+                           modo);
+    };
+    carica(0, MODO_CALENDARIO_STANDARD);
+    carica(1, MODO_SOLO_GIORNI_CON_EVENTI);
+    carica(2, MODO_SOLO_GIORNI_CON_EVENTI);
+    if (fnIsDaAprile2021(parametri) == 1) {
+        carica(1, MODO_UNIEMENS_CIG);
+        for (char tipo : {'C', 'P'})
+            sbSezioniCigUniemens(parametri, recordAzienda, r, dipendente, supplementari, busta,
+                                 causali, 'U', tipo);
+        for (char tipo : {'C', 'P'})
+            fnCompletaElementiUnicig(parametri, recordLavoratore, dipendente, supplementari, busta,
+                                     altriDati, 'U', tipo);
+        // The coverage of an entertainment worker's 'U' days.
+        for (char tipo : {'C', 'P'})
+            fnRivediCoperturaSpettacolo(fnTabellaEventiMese(1), parametri, recordAzienda,
+                                        dipendente, busta, altriDati, causali, recordLavoratore, r,
+                                        'U', tipo);
+    }
+    for (char tipo : {'C', 'P'})
+        sbSettimaneCigRecord(parametri, r, recordAzienda, dipendente, supplementari, busta, tipo);
+    // The CONOR leaves of the resumption record into the 'A' days: the month's days by the pay
+    // record, the previous month's by the worker's 'RP' record when he has one.
+    fnEventiPeriodiciConor(parametri, recordAzienda, dipendente, busta, tipoQualifica, r, 'C');
+    std::vector<char> precedente(LUNGHEZZA_LAVORO_TELE_R, 0);
+    if (fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, precedente.data(), 'P',
+                             ACCESSO_LEGGI) == 0)
+        fnEventiPeriodiciConor(parametri, recordAzienda, dipendente, busta, tipoQualifica,
+                               precedente.data(), 'P');
+    // The coverage of an entertainment worker's 'A' days, of the month and of the month before.
+    for (char tipo : {'C', 'P'})
+        fnRivediCoperturaSpettacolo(fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
+                                    busta, altriDati, causali, recordLavoratore, r, 'A', tipo);
+    if (fnImpostaCodiceDR00(parametri, recordLavoratore, r, busta, dipendente) == 1)
+        fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r, recordLavoratore[1],
+                             ACCESSO_SCRIVI);
+    // The "PTA" days of the work block into the worker's daily calendar.
+    sbGiorniCigTeleCg(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
+                      altriDati, r);
+}
+
+}  // namespace
+
+int fnIsCategoriaSenzaOreContratto(const char* categoria) {
+    static constexpr std::string_view categorie[] = {"BR", "CF", "CR", "CS", "CX",
+                                                     "E2", "FX", "MF", "PM", "PT"};
+    const std::string_view c(categoria, 2);
+    return std::find(std::begin(categorie), std::end(categorie), c) != std::end(categorie) ? 1 : 0;
+}
+
+int fnCostruisciDatiRetributiviLavoratore(
+    char* parametri, const char* recordAzienda, const char* dipendente, const char* supplementari,
+    const char* busta, const char* altriDati, const char* nuovoConguaglio, const char* sbuste,
+    char* recordLavoratore, const char* imponibile, const char* valore1, const char* valore2,
+    const char* valore3, const char* causali, int /*mascheraModuli*/) {
+    const int azienda = aziendaParametri(parametri);
+    const char lettera = recordLavoratore[1];
+    std::vector<char> record(LUNGHEZZA_LAVORO_TELE_R, 0), record2(LUNGHEZZA_TELE_R2, 0);
+    char* r = record.data();
+    int esito = 0;
+    // Preparation: the worker's records of the month, new ones over their blank layouts.
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_LAVORO_TELE_R, LAYOUT_TELE_R) != 0)
+        esito = 1;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    if (esito == 0 && fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 0)
+        esito = 1;
+    if (esito == 0) {
+        const int lettura =
+            fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_LEGGI);
+        if (lettura != 0 && !(lettura < 0 && isam::get_iserrno() == isam::ENOREC)) esito = 1;
+    }
+    if (esito == 0 && fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,
+                                            ACCESSO_LEGGI) != 0)
+        esito = 1;
+
+    if (esito == 0) {
+        r[tr::TR_1399.offset] = 'N';
+        r[tr::TR_1827.offset] = 'N';
+        impostaSegno834(parametri, recordAzienda, busta, recordLavoratore, causali, r);
+        if (fnIsCategoriaSenzaOreContratto(r + tr::TR_CATEGORIA.offset) == 1)
+            salvaDecimale(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO.offset, Dec{});
+
+        // The month's main payslip: kind B, or kind A number 0 without a kind B payslip.
+        const char genere = busta[bu::BU_GENERE.offset];
+        const bool principale =
+            genere == 'B' || (genere == 'A' && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+                              fnEsisteBustaBaseAzienda(busta, azienda) == 0);
+        // Taxable pay of the month. A given taxable pay is already the month's: the pay items
+        // and the payslip's days and weeks are not counted again.
+        if (imponibile != nullptr) {
+            aggiungiImponibile(r, Dec::carica(imponibile, LUNGHEZZA_DECIMALE));
+        } else {
+            // The month's termination payslips, once for its main payslip: their items reach
+            // the worker's records, which are written first and read again after them.
+            const bool bustaDelMese =
+                isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+                (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N' &&
+                                   fnEsisteBustaBaseAzienda(busta, azienda) == 0));
+            if (bustaDelMese) {
+                fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI);
+                ImportiBusteCessazione cessazione;
+                fnSommaImportiBusteCessazione(parametri, recordAzienda, dipendente, supplementari,
+                                              busta, recordLavoratore, cessazione, true, 0);
+                if (!cessazione.a4.zero() &&
+                    fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 &&
+                    fnLavoratoreDmaConRiduzione(
+                        azienda, recordLavoratore + pds::mtele::MT_LAVORATORE.offset) == 0) {
+                    char imponibileCessazione[LUNGHEZZA_DECIMALE], base[LUNGHEZZA_DECIMALE];
+                    cessazione.a1.salva(imponibileCessazione, LUNGHEZZA_DECIMALE);
+                    cessazione.a4.salva(base, LUNGHEZZA_DECIMALE);
+                    fnPostaRiduzioneIVSBustaTFR(parametri, recordLavoratore, imponibileCessazione,
+                                                base);
+                }
+                fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_LEGGI);
+                // The one-off indemnity (ELAM) part of the termination payslips.
+                if (!cessazione.a5.zero()) {
+                    char elam[LUNGHEZZA_DECIMALE];
+                    cessazione.a5.salva(elam, LUNGHEZZA_DECIMALE);
+                    fnPostaELAMImporto(parametri, r, dipendente, elam);
+                }
+                aggiungiImponibile(r, cessazione.a1);
+                salvaDecimale(r, tr::TR_1322.offset,
+                              decimale(r, tr::TR_1322.offset) + cessazione.a2);
+                if (!cessazione.a6.zero()) salvaDecimale(r, tr::TR_1308.offset, cessazione.a6);
+                if (recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] != 'S')
+                    salvaDecimale(r, tr::TR_1672.offset,
+                                  decimale(r, tr::TR_1672.offset) + cessazione.a4);
+            }
+            aggiungiImponibile(
+                r, retribuzioneMese(parametri, dipendente, busta, altriDati, recordLavoratore, r));
+            sbVociImponibile(r, parametri, recordAzienda, dipendente, altriDati, recordLavoratore,
+                             busta, sbuste, causali, record2.data());
+            sbGiorniSettimaneRecord(parametri, recordAzienda, dipendente, supplementari, busta,
+                                    nuovoConguaglio, recordLavoratore, r);
+            // The IVS reductions of the payslip, unless the company declares April 2022's in
+            // May or the worker's reduction goes to the public-sector declaration.
+            const bool dmaConRiduzione =
+                fnLavoratoreDmaConRiduzione(
+                    azienda, recordLavoratore + pds::mtele::MT_LAVORATORE.offset) == 1;
+            if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
+                fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali,
+                                         altriDati, recordLavoratore);
+            // The leave items of Law 104/92 that start from May 2023.
+            const int32_t inizio = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+            if (inizio != 0) {
+                const core::DataCivile d = core::dataDaNumero(inizio);
+                if (fnIsDaMaggio2023(d.mese, d.anno) == 1)
+                    sbVociLegge104(parametri, recordLavoratore, dipendente, busta, causali);
+            }
+            sbPostaVociFondoSolidarieta(parametri, recordAzienda, recordLavoratore, busta,
+                                        nuovoConguaglio, qualifica.data());
+            // The fund-contribution recoveries (L029 to M051) of the payslip's busconfs records.
+            fnPostaVociContributoFondo(parametri, recordAzienda, busta, recordLavoratore);
+            fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, recordLavoratore);
+            // Coded items of October 2023's section-30 rows and of pay item 10625.
+            if (fnIsOttobre2023(meseParametri(parametri), annoParametri(parametri)) == 1)
+                sbVociTeleRVDaBusRes30(parametri, busta, r);
+            if (!dmaConRiduzione) {
+                VociTeleRVBusta voci10625{parametri, r};
+                sbVociTeleRV10625(const_cast<char*>(busta), &voci10625);
+            }
+            // The months flagged in the solidarity-fund record of the payslip's INPS position.
+            std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO, '\0');
+            if (principale && fnFlagDatiSupplementariF(dipendente) == 1 &&
+                fnFondoSolidarietaConFlag(recordAzienda,
+                                          isam::ldint(busta + bu::BU_POSIZIONE_INPS.offset), busta,
+                                          fondo.data()) == 1) {
+                if (fnPeriodoRecordCorrente(fondo.data(), parametri) == 1)
+                    fnVociTeleRVDaFlagMese(parametri, recordAzienda, dipendente, nullptr, r,
+                                           fondo.data());
+                if (fnPeriodoRecordRaggiunto(fondo.data(), busta) == 1)
+                    fnVociTeleRVDaFlagMese(parametri, recordAzienda, dipendente, busta, r,
+                                           fondo.data());
+            }
+        }
+        fnImpostaCodiceNR00(parametri, recordLavoratore, r, supplementari, busta, dipendente);
+
+        // Reductions of the taxable pay, then the worker's contribution.
+        if (dipendente[DIP_RIDUZIONE_IMPONIBILE] == 'S') {
+            Dec riduzione =
+                imponibile == nullptr
+                    ? decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2)
+                    : (valore2 != nullptr ? Dec::carica(valore2, LUNGHEZZA_DECIMALE) : Dec{});
+            if (sbuste != nullptr)
+                riduzione += decimale(sbuste, SB_PARTE_1) + decimale(sbuste, SB_PARTE_2);
+            aggiungiImponibile(r, -riduzione);
+            azzeraImponibileNegativo(r);
+        }
+        if (sbuste != nullptr) aggiungiImponibile(r, -decimale(sbuste, SB_RIDUZIONE));
+        azzeraImponibileNegativo(r);
+        sbCalcolaContributoLavoratore(parametri, recordAzienda, dipendente, supplementari, busta,
+                                      altriDati, causali, recordLavoratore, r, record2.data(),
+                                      valore1, valore3);
+        sbRetribuzioneTeoricaConguaglio(parametri, recordAzienda, dipendente, busta,
+                                        nuovoConguaglio, causali, r);
+
+        // The hiring exemptions: the arrears of earlier months, then the month's own, for the
+        // month's main payslip from March 2015 (never with option S).
+        const int periodo = annoParametri(parametri) * 12 + meseParametri(parametri);
+        if (recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] != 'S' && principale &&
+            periodo >= PERIODO_ESONERI_ASSUNZIONE) {
+            fnArretratiEsoneroBusta(parametri, recordAzienda, dipendente, supplementari, busta,
+                                    nuovoConguaglio, recordLavoratore, r, record2.data());
+            sbCalcolaEsoneroAssunzione(parametri, recordAzienda, dipendente, supplementari, busta,
+                                       altriDati, nuovoConguaglio, recordLavoratore, r,
+                                       record2.data());
+            sbAccodaEsoneroConArretrati(parametri, supplementari, busta, recordLavoratore, r);
+            // The South decontribution of earlier months still to recover, the July 2022
+            // catch-up and the reversal of 2020.
+            sbArretratiDecontribuzioneSud(parametri, recordAzienda, dipendente, supplementari,
+                                          busta, qualifica.data(), recordLavoratore, r,
+                                          imponibile == nullptr);
+        }
+
+        // Further item postings of the payslip. Option S keeps only the items of the person's
+        // other employee records; a payslip that is not the month's main one starts with the
+        // items that need no main payslip.
+        const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
+        const char* codiceLavoratore = recordLavoratore + pds::mtele::MT_LAVORATORE.offset;
+        if (!opzioneS && principale) {
+            // The R668 recovery plan of the supplementary data.
+            fnRecuperoR668(parametri, recordAzienda, supplementari, busta, nuovoConguaglio,
+                           recordLavoratore, r);
+            // The family allowance of the payslips of the older releases.
+            const long release = fnReleaseBusta(busta);
+            if (release < RELEASE_ANF_DM10)
+                fnVociANFArretratiMese(parametri, recordAzienda, supplementari, busta,
+                                       recordLavoratore, r, nuovoConguaglio, sbuste, causali);
+            else if (release < RELEASE_ANF_BUS_ANFP)
+                fnVociANFArretratiMeseDM10(parametri, recordAzienda, supplementari, busta,
+                                           recordLavoratore, r, nuovoConguaglio, sbuste, causali);
+        }
+        if (!opzioneS && principale && periodo >= PERIODO_DA_APRILE_2021) {
+            // In April 2021 the March leave items of code "S123" not yet declared are taken
+            // from the March payslips.
+            if (periodo == PERIODO_DA_APRILE_2021) {
+                char dichiarato[LUNGHEZZA_DECIMALE];
+                Dec{}.salva(dichiarato, LUNGHEZZA_DECIMALE);
+                if (fnTotaleVociTeleRV(azienda, 2021, 3, nullptr, codiceLavoratore, -1, -1, "S123",
+                                       0, 0, dichiarato) >= 0 &&
+                    Dec::carica(dichiarato, LUNGHEZZA_DECIMALE).zero()) {
+                    ContestoBustaCONOR contesto{parametri, dipendente, recordLavoratore};
+                    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+                        2021, 3, isam::ldint(busta + bu::BU_DIPENDENTE.offset), "AB", 0, 3, ' ', 0,
+                        0, fnBustaCONOR, &contesto);
+                }
+            }
+            fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali,
+                                   recordLavoratore, sbuste, -1);
+        }
+        if (!opzioneS && imponibile == nullptr) {
+            // The family allowance of the recent releases, of the pay-item definitions and of
+            // the pay items 10445 and 10446.
+            if (labor::fnIsBustaReleaseRecente(busta) == 1)
+                fnVociANFArretratiBusAnfp(parametri, recordAzienda, supplementari, busta,
+                                          recordLavoratore, r, causali);
+            if (periodo >= PERIODO_DA_APRILE_2021)
+                fnVociANFDaCausali(parametri, supplementari, busta, causali, recordLavoratore);
+            fnPostaVociANF_DL79(parametri, recordAzienda, supplementari, busta, causali,
+                                recordLavoratore);
+        }
+        // The employee's monthly FSTA items (the routine keeps to the month's main payslip).
+        if (!opzioneS && imponibile == nullptr)
+            fnPostaVociFSTA(parametri, recordAzienda, dipendente, busta, recordLavoratore);
+        if (!opzioneS && imponibile == nullptr &&
+            fnEsisteLavoratoreDmaDip(azienda, codiceLavoratore, nullptr, 0) == 0) {
+            fnPostaVociINDENN(parametri, busta, causali, recordLavoratore);
+            fnPostaVociINDEN2(parametri, causali, recordLavoratore, sbuste);
+        }
+        // The 2022 recoveries of the wage-supplement rates over the person's employee records.
+        sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
+                                       nuovoConguaglio, recordLavoratore, "M026", 0);
+        sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
+                                       nuovoConguaglio, recordLavoratore, "M032", 1);
+        sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio,
+                                 recordLavoratore, "M026");
+        for (const auto& [voce, codice] : {std::pair{10504, "L027"}, std::pair{10505, "L028"},
+                                           std::pair{10506, "M027"}, std::pair{10507, "M032"}})
+            sbRecuperoAliquoteBisSettOtt2022(parametri, recordAzienda, dipendente, busta, causali,
+                                             altriDati, nuovoConguaglio, recordLavoratore, voce,
+                                             codice);
+        if (imponibile == nullptr) {
+            fnPostaVociELAM(parametri, dipendente, busta, causali, recordLavoratore, 10510, "ELAM");
+            fnPostaVociELAMMensili(parametri, dipendente, busta, causali, recordLavoratore, 10511,
+                                   "ELAM");
+        }
+
+        // The hours of the month, from October 2011.
+        if (annoParametri(parametri) * 100 + meseParametri(parametri) >= PERIODO_ORE_MESE)
+            sbOreMeseRecord(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, r,
+                            meseParametri(parametri), annoParametri(parametri),
+                            recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] != 'S', 0);
+
+        // Last marks.
+        if (decimale(r, tr::TR_IMPONIBILE.offset).zero())
+            for (int k = 0; k < NUMERO_SETTIMANE; ++k) {
+                const char tipo = r[TR_TIPO_SETTIMANA + PASSO_SETTIMANA * k];
+                if (tipo == 'X' || tipo == '2') r[tr::TR_1399.offset] = 'S';
+            }
+        IndicatoriSezioniLavoratore[INDICATORE_RETRIBUZIONE] = 'S';
+        if (spettacolo530o1831(dipendente) && recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') {
+            salvaDecimale(r, TR_ORE_MESE, Dec{});
+            isam::stint(0, r + tr::TR_GIORNI_RETRIBUITI.offset);
+            isam::stint(0, r + tr::TR_825.offset);
+            salvaDecimale(r, tr::TR_827.offset, Dec{});
+            isam::stint(0, r + tr::TR_SETTIMANE.offset);
+        }
+        if (fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI) != 0 ||
+            fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,
+                                  ACCESSO_SCRIVI) != 0)
+            esito = 1;
+        // The CIG steps: employees whose supplementary data ask for them, kind 'B' payslips
+        // without a given taxable pay, from 2011.
+        if (esito == 0 && supplementari != nullptr && supplementari[SUP_PASSI_CIG] == 'S' &&
+            genere == 'B' && imponibile == nullptr && annoParametri(parametri) >= ANNO_PASSI_CIG)
+            sbPassiCigDatiRetributivi(parametri, recordAzienda, dipendente, supplementari, busta,
+                                      altriDati, nuovoConguaglio, causali, recordLavoratore,
+                                      qualifica[QU_TIPO_QUALIFICA], r);
+    }
+
+    // End: a hiring day after the termination day of the worker's 'P' record is cleared.
+    std::vector<char> p(LUNGHEZZA_LAVORO_TELE_R, 0);
+    if (fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_LEGGI) == 0) {
+        const int assunzione = isam::ldint(p.data() + TR_GIORNO_ASSUNZIONE);
+        const int cessazione = isam::ldint(p.data() + TR_GIORNO_CESSAZIONE);
+        if (assunzione != 0 && cessazione != 0 && assunzione > cessazione) {
+            for (int o : {TR_GIORNO_ASSUNZIONE, TR_GIORNO_CESSAZIONE})
+                isam::stint(0, p.data() + o);
+            for (int o : {TR_CODICE_ASSUNZIONE, TR_CODICE_CESSAZIONE})
+                std::memset(p.data() + o, ' ', 2);
+            fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_SCRIVI);
+        }
+    }
+    return esito;
+}
+
+}  // namespace kal::filing

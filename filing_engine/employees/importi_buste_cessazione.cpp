@@ -1,0 +1,91 @@
+#include "filing_engine/employees/importi_buste_cessazione.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/voci_qualifica_inps.hpp"
+#include "filing_engine/reliefs/sgravi_contributi_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace lf = labor::files;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+// Termination payslip amounts.
+constexpr int BC_IMPONIBILE = 437;
+constexpr int BC_SECONDA_PARTE = 451;
+constexpr int BC_SECONDA_PARTE_MENO = 79;
+constexpr int BC_BASE_RIDUZIONE_IVS = 633;
+constexpr int BC_ELAM = 675;
+constexpr int BC_TERZA_PARTE = 1073;
+// The employee's third part of the termination pay is declared.
+constexpr int DIP_TERZA_PARTE = 1947;
+
+Dec dec(const char* r, int offset) {
+    return Dec::carica(r + offset, 7);
+}
+
+}  // namespace
+
+int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const char* dipendente,
+                                  const char* supplementari, const char* chiave, char* mtele,
+                                  ImportiBusteCessazione& importi, bool conA2, int modo) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
+        return 1;
+    }
+    std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+    b[bu::BU_TIPO.offset] = 'B';
+    std::memcpy(b.data() + bu::BU_ANNO.offset, chiave + bu::BU_ANNO.offset, 2);
+    std::memcpy(b.data() + bu::BU_DIPENDENTE.offset, chiave + bu::BU_DIPENDENTE.offset, 2);
+    std::memcpy(b.data() + bu::BU_MESE.offset, chiave + bu::BU_MESE.offset, 2);
+    b[bu::BU_GENERE.offset] = 'C';
+    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
+        if (b[bu::BU_TIPO.offset] != 'B' ||
+            std::memcmp(b.data() + bu::BU_ANNO.offset, chiave + bu::BU_ANNO.offset, 2) != 0 ||
+            std::memcmp(b.data() + bu::BU_DIPENDENTE.offset, chiave + bu::BU_DIPENDENTE.offset,
+                        2) != 0 ||
+            std::memcmp(b.data() + bu::BU_MESE.offset, chiave + bu::BU_MESE.offset, 2) != 0)
+            break;
+        const char genere = b[bu::BU_GENERE.offset];
+        if ((genere != 'C' && genere != 'I' && genere != 'L') ||
+            fnHaPosizioneINPSBusta(b.data()) != 1)
+            continue;
+        if (dipendente[DIP_TERZA_PARTE] == 'S') importi.a6 += dec(b.data(), BC_TERZA_PARTE);
+        std::vector<char> altri(LUNGHEZZA_RECORD, ' '), nuovoConguaglio(LUNGHEZZA_RECORD, ' '),
+            causali(LUNGHEZZA_RECORD, 0), qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+        lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_LEGGI, 0);
+        lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nuovoConguaglio.data(), lf::MODO_LEGGI, 0);
+        lf::fnLAVLeggiRecordCausaleW32(b.data(), causali.data(), lf::MODO_LEGGI, 0);
+        int contatore = 0;
+        sbMappaCausaliBusta(parametri, azienda, dipendente, supplementari, b.data(), altri.data(),
+                            nuovoConguaglio.data(), causali.data(), modo, mtele, &contatore, 0);
+        sbElaboraSgraviEContributi(parametri, mtele, azienda, dipendente, supplementari, b.data(),
+                                   nuovoConguaglio.data());
+        if (fnPreparaDatiQualifica(b.data(), nullptr, qualifica.data()) == 1)
+            sbPostaDatiInps(parametri, mtele, azienda, dipendente, supplementari, b.data(),
+                            nuovoConguaglio.data(), qualifica.data(), nullptr, nullptr, nullptr);
+        if (!dec(b.data(), BC_IMPONIBILE).zero()) {
+            importi.a1 += dec(b.data(), BC_IMPONIBILE);
+            importi.a4 += dec(b.data(), BC_BASE_RIDUZIONE_IVS);
+        }
+        if (conA2)
+            importi.a2 += dec(b.data(), BC_SECONDA_PARTE) - dec(b.data(), BC_SECONDA_PARTE_MENO);
+        if (!dec(b.data(), BC_ELAM).zero()) importi.a5 += dec(b.data(), BC_ELAM);
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,490 @@
+#include "filing_engine/employees/record_tele_p.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/costruisci_settimane.hpp"
+#include "filing_engine/calendar/malattia_straordinari.hpp"
+#include "filing_engine/calendar/ore_mese.hpp"
+#include "filing_engine/calendar/tabelle_eventi_mese.hpp"
+#include "filing_engine/cig/elabora_eventi_cig.hpp"
+#include "filing_engine/cig/periodo_da_aprile_2021.hpp"
+#include "filing_engine/cig/segna_eventi_cig.hpp"
+#include "filing_engine/cig/unicig_alias.hpp"
+#include "filing_engine/employees/prove_busta_qualifica.hpp"
+#include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_una_tantum.hpp"
+#include "filing_engine/posting/voce_l603.hpp"
+#include "filing_engine/posting/voci_l810.hpp"
+#include "filing_engine/posting/voci_m7xx_arretrati.hpp"
+#include "filing_engine/posting/voci_m7xx_busta.hpp"
+#include "filing_engine/reliefs/sgravio_l602.hpp"
+#include "filing_engine/reliefs/voce_m038.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/classificazioni.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/calendario.hpp"
+#include "filing_engine/calendar/codice_ore_evento.hpp"
+#include "filing_engine/cig/buste_rapporto.hpp"
+#include "filing_engine/cig/importi_eventi_cig.hpp"
+#include "filing_engine/declarants/importi_spettacolo_tele_p.hpp"
+#include "filing_engine/declarants/sport_spettacolo_busta.hpp"
+#include "filing_engine/employees/bonus_pta_alias.hpp"
+#include "filing_engine/employees/importi_assoggettati_tele_p.hpp"
+#include "filing_engine/employees/lavoro_domestico.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/employees/scansioni_retribuzione_media.hpp"
+#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/employees/voci_cessazione_tele_p.hpp"
+#include "filing_engine/posting/apprendisti_m20x.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/tfr_funds/scansioni_fondo_tfr.hpp"
+#include "filing_engine/tfr_funds/sezioni_fondo_fa95.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/campi.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::salvaDecimale;
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace tp = pds::tele_p;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int LAYOUT_TELE_R = 5;
+constexpr int LUNGHEZZA_RECORD_TELE_R = 4096;
+// The key of the worker's records of the month, as tele_p and tele_r share it.
+constexpr int CHIAVE_TELE_P = 36;
+constexpr int LAYOUT_TELE_P = 6;
+
+// Event groups of the tele_p record, g = 0, 1, 2.
+constexpr int GR_ANNO[] = {1301, 1303, 1305};
+constexpr int GR_IMPORTO[] = {48, 975, 982};
+constexpr int GR_IMPORTO_PARTE[] = {989, 1003, 1017};
+constexpr int GR_INIZIO[] = {38, 1307, 1311};
+constexpr int GR_FINE[] = {42, 1315, 1319};
+constexpr int GR_SETTIMANE[] = {46, 1323, 1325};
+constexpr int GR_CODICE_ORE[] = {180, 1333, 1335};
+constexpr int GR_GIORNI[] = {1327, 1329, 1331};
+constexpr int GR_CODICE_ORE_SPETTACOLO[] = {1337, 1339, 1341};
+constexpr int MASSIMO_GIORNI_EVENTO = 312;
+constexpr int MASSIMO_SETTIMANE_EVENTO = 52;
+constexpr int SABATO = 6;
+
+// Event groups of the payslip's S-archive data, k = 0, 1, 2.
+constexpr int SB_IMPORTO[] = {971, 978, 985};
+constexpr int SB_INIZIO[] = {947, 951, 955};
+constexpr int SB_FINE[] = {959, 963, 967};
+constexpr int SB_IMPORTO_PARTE[] = {992, 999, 1006};
+
+// Payslip fields of the notice period and of the other kinds' pension amounts.
+constexpr int BU_PARTE_EVENTO_1 = 1412;
+constexpr int BU_PARTE_EVENTO_2 = 1419;
+constexpr int BU_POSPEN_ALTRI_GENERI = 346;
+// Employee fields of the special period.
+constexpr int DIP_SENZA_PERIODO_SPECIALE = 1874;
+constexpr int DIP_INIZIO_PERIODO_SPECIALE = 1903;
+constexpr int DIP_FINE_PERIODO_SPECIALE = 1911;
+constexpr int DIP_CATEGORIA = 618;
+constexpr int DIP_DOMESTICO = 232;
+constexpr int DIP_DOMESTICO_2 = 673;
+// Worker category of the payslip's other data.
+constexpr int AD_CATEGORIA = 508;
+
+// Indicator positions of the worker's sections filled here.
+constexpr int INDICATORE_GRUPPI_EVENTO = 4;
+constexpr int INDICATORE_POSPEN = 5;
+// The section flag of the recalculated months of 2011.
+constexpr int INDICATORE_RICALCOLO_2011 = 72;
+constexpr int INDICATORE_PERIODO_SPECIALE = 9;
+
+int32_t data(const char* record, int offset) {
+    return core::caricaInt32(record + offset);
+}
+
+bool categoriaSpettacolo(const char* categoria) {
+    return fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) != 0 ||
+           fnIsCategoriaSpettacoloSY_SX_SZ(categoria) != 0;
+}
+
+void imposta(int posizione) {
+    IndicatoriSezioniLavoratore[posizione] = 'S';
+}
+
+// The worker category of the payslip: the other data's when filled, else the employee's.
+void categoriaBusta(const char* altriDati, const char* dipendente, char* categoria) {
+    sbCodiceOPredefinito(dipendente + DIP_CATEGORIA, altriDati + AD_CATEGORIA, categoria);
+}
+
+int annoDi(int32_t giorno) {
+    return core::dataDaNumero(giorno).anno;
+}
+
+// Months as one comparable number.
+int periodo(int anno, int mese) {
+    return anno * 12 + mese;
+}
+
+}  // namespace
+
+int fnGiorniPeriodoEvento(int32_t inizio, int32_t fine) {
+    if (inizio <= 0 || fine < inizio) return 0;
+    char dal[4], al[4];
+    core::salvaInt32(dal, inizio);
+    core::salvaInt32(al, fine);
+    const int giorni = fine - inizio + 1 - fnNumeroDomenichePeriodo(dal, al);
+    return std::clamp(giorni, 0, MASSIMO_GIORNI_EVENTO);
+}
+
+int fnContaGiorniSettimana(int32_t inizio, int32_t fine, int giornoSettimana) {
+    if (inizio <= 0 || fine <= 0 || inizio >= fine) return 0;
+    int conta = 0;
+    for (int32_t g = inizio; g <= fine; ++g)
+        if (core::giornoSettimana(g) == giornoSettimana) ++conta;
+    return conta;
+}
+
+int fnAggiungiGruppoEvento(char* teleP, const char* categoria, int anno, Dec importo,
+                           Dec importoParte, int32_t inizio, int32_t fine, int settimane,
+                           int giorni, int codiceOre) {
+    int g = 0;
+    for (; g < NUMERO_GRUPPI_EVENTO; ++g) {
+        const int annoGruppo = isam::ldint(teleP + GR_ANNO[g]);
+        if (annoGruppo == 0 || annoGruppo == anno) break;
+    }
+    if (g == NUMERO_GRUPPI_EVENTO) return 0;
+    isam::stint(anno, teleP + GR_ANNO[g]);
+    const Dec netto = std::max(importo - importoParte, Dec{});
+    salvaDecimale(teleP, GR_IMPORTO[g], decimale(teleP, GR_IMPORTO[g]) + netto);
+    salvaDecimale(teleP, GR_IMPORTO_PARTE[g], decimale(teleP, GR_IMPORTO_PARTE[g]) + importoParte);
+    if (inizio > 0) core::salvaInt32(teleP + GR_INIZIO[g], inizio);
+    if (fine > 0) core::salvaInt32(teleP + GR_FINE[g], fine);
+    if (!categoriaSpettacolo(categoria)) {
+        isam::stint(std::min(settimane, MASSIMO_SETTIMANE_EVENTO), teleP + GR_SETTIMANE[g]);
+        isam::stint(codiceOre, teleP + GR_CODICE_ORE[g]);
+    } else {
+        isam::stint(giorni, teleP + GR_GIORNI[g]);
+        isam::stint(codiceOre, teleP + GR_CODICE_ORE_SPETTACOLO[g]);
+    }
+    return 1;
+}
+
+int fnHaGruppiEventoSArchivio(const char* sbuste) {
+    return std::any_of(std::begin(SB_IMPORTO), std::end(SB_IMPORTO),
+                       [&](int o) { return !decimale(sbuste, o).zero(); })
+               ? 1
+               : 0;
+}
+
+int sbGruppoEventoPreavviso(char* teleP, const char* parametri, const char* recordAzienda,
+                            const char* dipendente, const char* busta, const char* altriDati,
+                            const char* sbuste, int32_t inizio, int32_t fine, Dec importo) {
+    if (altriDati == nullptr || sbuste == nullptr) return 0;
+    char categoria[2];
+    categoriaBusta(altriDati, dipendente, categoria);
+    // The hours code of a part-time notice period, from the weeks of the period.
+    auto codiceOre = [&](int settimane) {
+        int c = 0;
+        sbCodiceOrePeriodoEvento(parametri, recordAzienda, dipendente, busta, settimane, &c);
+        return c;
+    };
+    if (fnHaGruppiEventoSArchivio(sbuste) == 0) {
+        const Dec parte = std::min(
+            decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2), importo);
+        const int settimane = fnContaGiorniSettimana(inizio, fine, SABATO);
+        fnAggiungiGruppoEvento(teleP, categoria, isam::ldint(busta + bu::BU_ANNO.offset), importo,
+                               parte, inizio, fine, settimane, fnGiorniPeriodoEvento(inizio, fine),
+                               codiceOre(settimane));
+    } else {
+        for (int k = 0; k < NUMERO_GRUPPI_EVENTO; ++k) {
+            const Dec importoGruppo = decimale(sbuste, SB_IMPORTO[k]);
+            if (importoGruppo.zero()) continue;
+            const int32_t dal = data(sbuste, SB_INIZIO[k]), al = data(sbuste, SB_FINE[k]);
+            const int settimane = fnContaGiorniSettimana(dal, al, SABATO);
+            fnAggiungiGruppoEvento(teleP, categoria, annoDi(dal), importoGruppo,
+                                   decimale(sbuste, SB_IMPORTO_PARTE[k]), dal, al, settimane,
+                                   fnGiorniPeriodoEvento(dal, al), codiceOre(settimane));
+        }
+    }
+    if (fnHaDatiGruppiEvento(teleP) != 0) imposta(INDICATORE_GRUPPI_EVENTO);
+    return 0;
+}
+
+void sbEventoPreavviso(char* teleP, const char* parametri, const char* dipendente,
+                       const char* busta, const char* recordAzienda, const char* causali,
+                       const char* altriDati, const char* sbuste) {
+    if (busta[bu::BU_MOTIVO_CESSAZIONE.offset] == '4') return;
+    const int i = fnCercaVoceClasse(causali, "PREAV");
+    if (i < 0) return;
+    const Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+    if (importo.zero()) return;
+    sbGruppoEventoPreavviso(teleP, parametri, recordAzienda, dipendente, busta, altriDati, sbuste,
+                            data(causali, cb::CB_DATA_INIZIO.offsetDi(i)),
+                            data(causali, cb::CB_DATA_FINE.offsetDi(i)), importo);
+}
+
+void sbImportoPOSPEN(char* teleP, const char* /*parametri*/, const char* /*dipendente*/,
+                     const char* busta, int indice, const char* causali) {
+    const char genere = busta[bu::BU_GENERE.offset];
+    Dec importo;
+    if (genere == 'A' || genere == 'B') {
+        const int i = fnCercaVoceClasse(causali, "POSPEN");
+        if (i >= 0) importo = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+    } else {
+        importo = decimale(busta, BU_POSPEN_ALTRI_GENERI + LUNGHEZZA_DECIMALE * indice);
+    }
+    const Dec totale = decimale(teleP, tp::TP_POSPEN.offset) + importo;
+    salvaDecimale(teleP, tp::TP_POSPEN.offset, totale);
+    if (!totale.zero()) imposta(INDICATORE_POSPEN);
+}
+
+void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char* dipendente,
+                              const char* busta) {
+    if (dipendente[DIP_SENZA_PERIODO_SPECIALE] == 'N') return;
+    const int32_t dal = data(dipendente, DIP_INIZIO_PERIODO_SPECIALE);
+    const int32_t al = data(dipendente, DIP_FINE_PERIODO_SPECIALE);
+    if (dal <= 0 || al <= 0) return;
+    const int meseBusta =
+        periodo(isam::ldint(busta + bu::BU_ANNO.offset), isam::ldint(busta + bu::BU_MESE.offset));
+    const core::DataCivile inizio = core::dataDaNumero(dal), fine = core::dataDaNumero(al);
+    if (meseBusta < periodo(inizio.anno, inizio.mese) || meseBusta > periodo(fine.anno, fine.mese))
+        return;
+    const int unita = tp::TP_PERIODO_SPECIALE_UNITA.offset;
+    const int importo = tp::TP_PERIODO_SPECIALE_IMPORTO.offset;
+    if (busta[bu::BU_GENERE.offset] == 'B')
+        isam::stint(isam::ldint(teleP + unita) +
+                        static_cast<int>(decimale(busta, bu::BU_48.offset).parteIntera()),
+                    teleP + unita);
+    salvaDecimale(teleP, importo,
+                  decimale(teleP, importo) + decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset));
+    if (isam::ldint(teleP + unita) != 0 || !decimale(teleP, importo).zero())
+        imposta(INDICATORE_PERIODO_SPECIALE);
+}
+
+int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char* dipendente,
+                         const char* supplementari, const char* busta, int mteleHandle,
+                         char* recordLavoratore, const char* causali, const char* nuovoConguaglio,
+                         const char* sbuste, int mascheraModuli) {
+    const int azienda = aziendaParametri(parametri);
+    isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_p"), 'u', 'a');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "tele_p");
+        return 1;
+    }
+    std::vector<char> record(LUNGHEZZA_RECORD, 0), altriDati(LUNGHEZZA_RECORD, 0);
+    char* r = record.data();
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_RECORD, LAYOUT_TELE_P) != 0)
+        return 1;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 0) return 1;
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
+                                                    labor::files::MODO_LEGGI, 0) != 0)
+        return 0;
+    fnAccessoRecordTeleP(azienda, recordLavoratore, r, recordLavoratore[1], ACCESSO_SOLO_CHIAVE);
+    // When there is no record yet the buffer keeps the key over the blank layout.
+    isam::isamrk(archivio.handle(), r, 0);
+
+    // The month's event tables: the payslip's own events in the first.
+    std::vector<char> vociBusta(causali, causali + LUNGHEZZA_RECORD);
+    int flagClassi = 0;
+    std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+    sbPreparaTabelleEventiMese(
+        parametri, recordAzienda, dipendente, busta, altriDati.data(), vociBusta.data(),
+        !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'), &flagClassi,
+        classi.data());
+
+    const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
+    const char genere = busta[bu::BU_GENERE.offset];
+    const bool baseOComeBase = genere == 'B' || busta[bu::BU_BASE_N.offset] == 'N';
+    if (!opzioneS) {
+        if (baseOComeBase) {
+            if (isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+                fnVociCessazioneTeleP(r, parametri, dipendente, busta, recordAzienda) != 0)
+                return 1;
+            sbEventoPreavviso(r, parametri, dipendente, busta, recordAzienda, causali,
+                              altriDati.data(), sbuste);
+            sbImportoPOSPEN(r, parametri, dipendente, busta, 0, causali);
+            // The groups stay only when the payslip that ends the relationship ends it in the
+            // payslip's month; otherwise only their years and amounts are declared.
+            std::vector<char> fine(LUNGHEZZA_RECORD, 0);
+            bool cessazioneNelMese = false;
+            if (fnCercaBustaFineRapporto(parametri, recordAzienda, dipendente, recordLavoratore,
+                                         fine.data()) == 1) {
+                const int32_t cessazione = data(fine.data(), bu::BU_DATA_CESSAZIONE.offset);
+                const core::DataCivile c = core::dataDaNumero(cessazione);
+                cessazioneNelMese = isam::ldint(fine.data() + bu::BU_ANNO.offset) ==
+                                        isam::ldint(busta + bu::BU_ANNO.offset) &&
+                                    isam::ldint(fine.data() + bu::BU_MESE.offset) ==
+                                        isam::ldint(busta + bu::BU_MESE.offset) &&
+                                    cessazione > 0 &&
+                                    c.anno == isam::ldint(busta + bu::BU_ANNO.offset) &&
+                                    c.mese == isam::ldint(busta + bu::BU_MESE.offset);
+            }
+            if (!cessazioneNelMese) sbAzzeraDateGruppiEvento(r);
+        }
+        sbSezioniSpettacoloDaBusta(recordLavoratore, r, parametri, recordAzienda, dipendente, busta,
+                                   altriDati.data(), causali);
+        sbImportiPeriodoSpeciale(r, parametri, dipendente, busta);
+        // The domestic-work periods of a base payslip, or of one marked 'N'.
+        if (baseOComeBase && fnElaboraLavoroDomestico(
+                                 fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
+                                 supplementari, busta, altriDati.data(), recordLavoratore, causali,
+                                 annoParametri(parametri), meseParametri(parametri)) != 0)
+            return 1;
+        // The average daily pay (up to 2014) and the apprentices' contribution codes, once for
+        // the month's main payslip.
+        if (baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0) {
+            sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta,
+                                   nuovoConguaglio, sbuste, causali, recordLavoratore, 1);
+            if (annoParametri(parametri) <= 2014)
+                sbCalcolaRetribuzioneMediaGiornaliera(r, parametri, meseParametri(parametri),
+                                                      annoParametri(parametri), dipendente, busta,
+                                                      altriDati.data());
+            else
+                sbImportiSpettacoloTeleP(parametri, dipendente, supplementari, busta,
+                                         altriDati.data(), r, meseParametri(parametri),
+                                         annoParametri(parametri));
+            fnCodiciApprendistiFebbraio2016(parametri, recordLavoratore, recordAzienda, dipendente,
+                                            supplementari, busta);
+            fnCodiciApprendistiLuglio2018(parametri, recordLavoratore, recordAzienda, dipendente,
+                                          supplementari, busta);
+            // The items declared once in their windows.
+            const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
+            if ((annoRun == 2018 && meseRun == 12) || (annoRun == 2019 && meseRun == 1))
+                fnPostaSgravioL602(parametri, recordLavoratore, dipendente, supplementari);
+            if ((annoRun == 2021 || annoRun == 2022) && (meseRun == 7 || meseRun == 8))
+                fnPostaL603(parametri, recordLavoratore, dipendente, supplementari, nullptr);
+            if (annoRun == 2021 && meseRun >= 11)
+                fnPostaM903(parametri, recordLavoratore, dipendente, supplementari, nullptr);
+            else if (annoRun == 2022 && meseRun <= 3)
+                fnPostaCodicePrimoTrimestre2022(parametri, recordLavoratore, dipendente,
+                                                supplementari, nullptr, "M904");
+            else if (annoRun == 2023 && meseRun <= 3)
+                fnPostaM038(parametri, recordLavoratore, 2022, dipendente, busta, nuovoConguaglio,
+                            qualifica.data(), "M038");
+            if (annoRun == 2020 && meseRun >= 9 && meseRun <= 11) {
+                // L810 works on a blank pay record keyed as the worker's 'R' record.
+                std::vector<char> chiave(LUNGHEZZA_RECORD_TELE_R, '\0');
+                if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(
+                        chiave.data(), LUNGHEZZA_RECORD_TELE_R, LAYOUT_TELE_R) == 0) {
+                    std::memcpy(chiave.data(), r, CHIAVE_TELE_P);
+                    chiave[0] = 'R';
+                    fnVociL810(parametri, recordLavoratore, chiave.data(), dipendente,
+                               supplementari);
+                }
+            }
+            // From September 2019 the renewal items of the month's payslips; in October 2019
+            // also the arrears from July 2018.
+            if (periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9)) {
+                if (annoParametri(parametri) == 2019 && meseParametri(parametri) == 10)
+                    fnVociM7XXArretrati(parametri, recordLavoratore, dipendente, supplementari);
+                fnVociM7XXMese(parametri, recordLavoratore, dipendente, supplementari, busta, 0);
+            }
+        }
+        // The month's wage-supplement events of the payslip: the authorised events in the
+        // second table, the fund events in the third.
+        if (baseOComeBase) {
+            fnElaboraEventiCigBusta(fnTabellaEventiMese(1), parametri, busta, recordAzienda,
+                                    dipendente, annoParametri(parametri), meseParametri(parametri),
+                                    0, supplementari, recordLavoratore, mascheraModuli);
+            fnSegnaEventiCigBuste(fnTabellaEventiMese(2), parametri, busta, recordAzienda,
+                                  dipendente, annoParametri(parametri), meseParametri(parametri),
+                                  0);
+        }
+        // The renewal item of a base payslip, or of one marked 'N', itself.
+        if (baseOComeBase &&
+            periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9))
+            fnVociM7XXMese(parametri, recordLavoratore, dipendente, supplementari, busta, 1);
+        // Every payslip: its liable items and "*E07", and its fund items.
+        sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta, nuovoConguaglio,
+                               sbuste, causali, recordLavoratore, 0);
+        sbPostaCausaliFA95(r, parametri, dipendente, busta, altriDati.data(), causali);
+        if (sbDatiFondoTFRTeleP(recordLavoratore, r, parametri, recordAzienda, dipendente,
+                                supplementari, busta, causali, nuovoConguaglio) != 0)
+            return 1;
+    }
+    // With option S only the relief of 2023 on the bases of 2022.
+    if (opzioneS && annoParametri(parametri) == 2023 && meseParametri(parametri) <= 3)
+        fnPostaM038(parametri, recordLavoratore, 2022, dipendente, busta, nuovoConguaglio,
+                    qualifica.data(), "M038");
+    // The weeks of the month's events: for every base payslip, and for an additional one when
+    // the month has no base payslip numbered 0 (with option S only for a qualification with
+    // relief).
+    const bool settimane =
+        (genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)) &&
+        !(opzioneS && fnIsQualificaConAgevolazione(busta) == 0);
+    if (settimane) {
+        auto costruisci = [&](int tabella, int modo) {
+            fnCostruisciSettimane(fnTabellaEventiMese(tabella), parametri, mteleHandle,
+                                  recordLavoratore, busta, dipendente, supplementari, recordAzienda,
+                                  1, GIORNI_FINESTRA, altriDati.data(), causali, nuovoConguaglio,
+                                  modo);
+        };
+        costruisci(0, SETTIMANE_SALTA_NON_IN_FORZA);
+        // From April 2021 the UniEmens-CIG base elements, split into one element per event.
+        if (fnIsDaAprile2021(parametri) == 1) {
+            costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG);
+            for (char tipo : {'C', 'P'})
+                sbElaboraUniCigR(parametri, recordAzienda, recordLavoratore, dipendente,
+                                 supplementari, busta, causali, 'U', tipo);
+        }
+        costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
+        costruisci(2, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
+        // Without an earlier base payslip of the relationship, the credited weeks follow the
+        // contract and the overtime lowers the sickness credited.
+        if (fnEsisteBustaBasePrecedente(parametri, busta, azienda, recordLavoratore) == 0) {
+            sbRiproporzionaSettimaneAccreditate(parametri, nullptr, recordLavoratore, busta,
+                                                dipendente, recordAzienda);
+            sbRiduciMalattiaStraordinari(parametri, recordLavoratore, busta, causali,
+                                         nuovoConguaglio, dipendente, recordAzienda);
+            // From March 2017 the credited events of the weeks carry their amounts.
+            if (fnIsPeriodoDaMarzo2017(parametri) == 1)
+                sbValorizzaImportiEventiTeleR(parametri, recordAzienda, dipendente,
+                                              recordLavoratore);
+            if (fnIsDaAprile2021(parametri) == 1)
+                sbRiepilogoEventiUniCig(parametri, recordAzienda, dipendente, recordLavoratore);
+        }
+    }
+    // From December 2020 the earlier months' variation records of the reworking payslips, once
+    // for the month's main payslip.
+    if (!opzioneS && baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+        periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
+        !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'))
+        fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari, mteleHandle,
+                                   recordLavoratore, busta, altriDati.data(), causali);
+    // The payslip's bonus items into the worker's tele_p record.
+    if (!opzioneS) sbPostaBonusBusta(r, parametri, recordAzienda, supplementari, causali);
+    // The months of 2011 the company's personalisation asks to recalculate.
+    if (!opzioneS &&
+        fnElaboraBusteRapporto(parametri, recordAzienda, dipendente, supplementari, busta,
+                               mteleHandle, recordLavoratore, r, mascheraModuli) > 0)
+        sbImpostaIndicatoreSezione(INDICATORE_RICALCOLO_2011);
+    return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
+}
+
+}  // namespace kal::filing

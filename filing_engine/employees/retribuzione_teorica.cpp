@@ -1,0 +1,189 @@
+#include "filing_engine/employees/retribuzione_teorica.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/esclusione_settimane.hpp"
+#include "filing_engine/calendar/giorni_teorici_mese.hpp"
+#include "filing_engine/calendar/riproporzione_importo.hpp"
+#include "filing_engine/cig/totali_causali_solidarieta.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
+#include "filing_engine/tfr_funds/retribuzione_cassa_edile_teorica.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace dp = pds::dip;
+
+constexpr int LD = 7;
+constexpr int NUMERO_VOCI = 40;
+constexpr int LUNGHEZZA_RECORD = 2048;
+// Run parameters.
+constexpr int PAR_ANNO = 19;
+constexpr int PAR_MESE = 21;
+// Result record: the theoretical pay and the solidarity-fund absences.
+constexpr int RIS_RETRIBUZIONE_TEORICA = 800;
+constexpr int RIS_ASSENZE_SOLIDARIETA = 1630;
+// Scale record: the eight decimals of the scaling, the full-month amount among them.
+constexpr int SCALA_INIZIO = 2055;
+constexpr int SCALA_DECIMALI = 8;
+constexpr int SCALA_MESE_INTERO = 2069;
+// Employee record.
+constexpr int DIP_SPETTACOLO_ESCLUSO = 673;
+constexpr int DIP_CODICE_CONTRATTO = 256;
+constexpr int DIP_RETRIBUZIONE_BUSTA = 530;
+constexpr int DIP_RETRIBUZIONE_BUSTA_2 = 1831;
+constexpr int DIP_OPZIONE_MESE = 664;
+// Payslip: the theoretical pay already computed by the payroll.
+constexpr int BU_RETRIBUZIONE_TEORICA = 698;
+// The contract table's monthly record of an entertainment contract.
+constexpr char TABCO_SPETTACOLO = '4';
+constexpr char TABCO_MENSILE = 'M';
+// Pay-item definition: month-bound flag, halving code and the rate of a quantity-based item.
+constexpr int CA_VOCE_MENSILE = 575;
+constexpr int CA_RIDUZIONE = 93;
+constexpr int CA_ALIQUOTA_QUANTITA = 507;
+
+Dec dec(const char* record, int offset) {
+    return Dec::carica(record + offset, LD);
+}
+
+void aggiungi(char* record, int offset, Dec valore) {
+    (dec(record, offset) + valore).salva(record + offset, LD);
+}
+
+// The monthly amount of the entertainment worker's contract, zero when there is none.
+Dec importoContrattoSpettacolo(const char* dipendente) {
+    if (dipendente[dp::DIP_232.offset] != 'D' || dipendente[DIP_SPETTACOLO_ESCLUSO] == 'S')
+        return Dec();
+    if (dipendente[DIP_CODICE_CONTRATTO] == ' ' && dipendente[DIP_CODICE_CONTRATTO + 1] == ' ')
+        return Dec();
+    if (dipendente[DIP_CODICE_CONTRATTO] == '\0' && dipendente[DIP_CODICE_CONTRATTO + 1] == '\0')
+        return Dec();
+    std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
+    contratto[pds::tabco::TC_TIPO.offset] = TABCO_SPETTACOLO;
+    std::memcpy(contratto.data() + pds::tabco::TC_CONTRATTO.offset,
+                dipendente + DIP_CODICE_CONTRATTO, 2);
+    contratto[pds::tabco::TC_LIVELLO.offset] = TABCO_MENSILE;
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TABCO_SPETTACOLO, "/usr/pag/base/tabco",
+                                            contratto.data(), 1) != 1)
+        return Dec();
+    return dec(contratto.data(), pds::tabco::TC_IMPORTO.offset);
+}
+
+// The month-bound body items of the payslip, each as its definition reduces it.
+Dec vociMensili(const char* vociBusta) {
+    Dec totale;
+    std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
+    for (int i = 0; i < NUMERO_VOCI; ++i) {
+        const int codice = core::caricaInt16(vociBusta + cb::CB_CODICE.offset + 2 * i);
+        if (codice < 1) break;
+        if (vociBusta[cb::CB_SEGNO.offset + i] != 'C') continue;
+        if (fnLeggiCausa(codice, causa.data()) != 1 || causa[CA_VOCE_MENSILE] != 'S') continue;
+        Dec importo = dec(vociBusta, cb::CB_IMPORTO.offset + LD * i);
+        if (causa[CA_RIDUZIONE] == '2') {
+            importo = arrotondatoValuta(Dec::dividi(importo, Dec::daIntero(2)));
+        } else if (causa[CA_RIDUZIONE] == '3') {
+            importo -= dec(causa.data(), CA_ALIQUOTA_QUANTITA) *
+                       dec(vociBusta, cb::CB_QUANTITA.offset + LD * i);
+            if (importo.segno() < 0) importo = Dec();
+        }
+        totale += importo;
+    }
+    return totale;
+}
+
+}  // namespace
+
+void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzienda,
+                                    const char* dipendente, const char* busta, char* risultato,
+                                    const char* vociBusta, char* scala) {
+    if (scala != nullptr)
+        for (int k = 0; k < SCALA_DECIMALI; ++k)
+            Dec().salva(scala + SCALA_INIZIO + LD * k, LD);
+    if (parametri == nullptr || recordAzienda == nullptr || dipendente == nullptr ||
+        busta == nullptr || risultato == nullptr || vociBusta == nullptr || scala == nullptr)
+        return;
+
+    const Dec contratto = importoContrattoSpettacolo(dipendente);
+    if (!contratto.zero()) {
+        contratto.salva(risultato + RIS_RETRIBUZIONE_TEORICA, LD);
+        return;
+    }
+    if (dipendente[DIP_RETRIBUZIONE_BUSTA] == 'S' || dipendente[DIP_RETRIBUZIONE_BUSTA_2] == 'S') {
+        std::memcpy(risultato + RIS_RETRIBUZIONE_TEORICA, busta + BU_RETRIBUZIONE_TEORICA, LD);
+        return;
+    }
+
+    const int anno = core::caricaInt16(parametri + PAR_ANNO);
+    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    Dec totale, vociMese, fondo;
+    char assenze[LD] = {}, assenzeCorpo[LD] = {};
+    if (fnEsclusioneCausaleSettimane(recordAzienda,
+                                     core::caricaInt16(dipendente + dp::DIP_NUMERO.offset), anno,
+                                     mese) == 0) {
+        sbTotaliCausaliSolidarieta(recordAzienda, dipendente, busta, vociBusta, assenze,
+                                   assenzeCorpo);
+
+        if (busta[bu::BU_GENERE.offset] == 'B') {
+            int lavorati = 0, periodo = 0;
+            char oreLavorate[LD], orePeriodo[LD], giorniLavorati[LD], giorniPeriodo[LD];
+            sbGiorniTeoriciMese(parametri, recordAzienda, dipendente, busta, &lavorati, &periodo,
+                                oreLavorate, orePeriodo);
+            Dec::daIntero(lavorati).salva(giorniLavorati, LD);
+            Dec::daIntero(periodo).salva(giorniPeriodo, LD);
+            char importo[LD];
+            std::memcpy(importo, busta + bu::BU_RETRIBUZIONE_MENSILE.offset, LD);
+            // The additional payslip's base brought to the full month, and the absences with it.
+            const auto alMese = [&](char* valore) {
+                sbRiproporzionaImporto(dipendente, busta, scala, valore,
+                                       dipendente + dp::DIP_ORE_MENSILI.offset, giorniLavorati,
+                                       dipendente + dp::DIP_ORE_TEMPO_PIENO.offset, oreLavorate,
+                                       busta + bu::BU_ORE.offset);
+            };
+            const auto alPeriodo = [&](char* valore) {
+                sbRiproporzionaImporto(dipendente, busta, scala, valore, giorniLavorati,
+                                       giorniPeriodo, oreLavorate, orePeriodo, nullptr);
+            };
+            alMese(importo);
+            if (!dec(assenze, 0).zero()) alMese(assenze);
+            const bool ogniGiorno = dipendente[dp::DIP_CLASSE_ORARIO.offset] == '3' &&
+                                    dipendente[DIP_OPZIONE_MESE] == 'S';
+            if (!ogniGiorno && (core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset) !=
+                                    core::numeroGiorno(anno, mese, 1) ||
+                                core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset) !=
+                                    core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno)))) {
+                alPeriodo(importo);
+                if (!dec(assenze, 0).zero()) alPeriodo(assenze);
+            }
+            totale = dec(importo, 0);
+            totale.salva(scala + SCALA_MESE_INTERO, LD);
+        }
+
+        char cassaEdile[LD] = {};
+        sbRetribuzioneCassaEdile(parametri, recordAzienda, dipendente, busta, vociBusta, cassaEdile,
+                                 nullptr, scala);
+        fondo = dec(cassaEdile, 0);
+        vociMese = vociMensili(vociBusta);
+    }
+
+    totale = totale + vociMese + fondo - dec(assenze, 0) - dec(assenzeCorpo, 0);
+    if (totale.segno() < 0) totale = Dec();
+    aggiungi(risultato, RIS_RETRIBUZIONE_TEORICA, totale);
+    aggiungi(risultato, RIS_ASSENZE_SOLIDARIETA, dec(assenze, 0) + dec(assenzeCorpo, 0));
+}
+
+}  // namespace kal::filing

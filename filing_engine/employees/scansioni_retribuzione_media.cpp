@@ -1,0 +1,112 @@
+#include "filing_engine/employees/scansioni_retribuzione_media.hpp"
+
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/base/arrotondamento.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace lf = labor::files;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int DIP_NUMERO = 2;
+constexpr int DIP_CATEGORIA = 618;
+constexpr int AD_CATEGORIA = 508;
+constexpr int AD_RETRIBUZIONE = 466;
+constexpr int BU_GIORNI = 48;
+constexpr int BU_POSIZIONE = 162;
+constexpr int BU_PART_TIME = 187;
+constexpr int BU_DIVISORE_PART_TIME = 1230;
+constexpr int PAR_POSIZIONE_NUMERO = 15;
+constexpr int TP_RETRIBUZIONE_MEDIA = 146;
+constexpr int INDICATORE_RETRIBUZIONE_MEDIA = 52 - 40;
+constexpr int VAI_AVANTI = 1;
+
+struct Somme {
+    int posizione = 0;
+    const char* dipendente = nullptr;
+    Dec retribuzione;
+    Dec giorni;
+};
+
+Dec decimale(const char* record, int offset) {
+    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
+}
+
+int sommaBusta(char* busta, void* dati) {
+    auto* s = static_cast<Somme*>(dati);
+    std::vector<char> causali(LUNGHEZZA_RECORD, '\0');
+    if (lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0) != 0)
+        return VAI_AVANTI;
+    if (fnVerificaCampiBustaOpzioneN(s->dipendente, causali.data()) != 0 ||
+        fnVerificaCampiBustaOpzioneS(s->dipendente, causali.data()) != 0)
+        return VAI_AVANTI;
+    if (core::caricaInt16(busta + BU_POSIZIONE) != s->posizione) return VAI_AVANTI;
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0)
+        return VAI_AVANTI;
+    const Dec retribuzione = decimale(altri.data(), AD_RETRIBUZIONE);
+    if (retribuzione == Dec{}) return VAI_AVANTI;
+    s->retribuzione += retribuzione;
+    Dec giorni = decimale(busta, BU_GIORNI);
+    // A part-time payslip counts its days in the proportion of its hours; without a divisor the
+    // days count whole.
+    const Dec divisore = decimale(busta, BU_DIVISORE_PART_TIME);
+    if (busta[BU_PART_TIME] == 'P' && divisore != Dec{}) giorni = Dec::dividi(giorni, divisore);
+    s->giorni += giorni;
+    return VAI_AVANTI;
+}
+
+}  // namespace
+
+int sbCalcolaRetribuzioneMediaGiornaliera(char* teleP, const char* parametri, int mese, int anno,
+                                          const char* dipendente, const char* /*busta*/,
+                                          const char* altriDati) {
+    char categoria[2];
+    sbCodiceOPredefinito(
+        dipendente + DIP_CATEGORIA,
+        altriDati != nullptr ? altriDati + AD_CATEGORIA : dipendente + DIP_CATEGORIA, categoria);
+    if (fnIsCategoriaPM_MF(dipendente, categoria) == 0) return 0;
+    {
+        isam::ArchivioAperto buste("buste", 'r', 'm');
+        if (!buste) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
+            return 1;
+        }
+    }
+    Somme somme;
+    somme.posizione = core::caricaInt16(parametri + PAR_POSIZIONE_NUMERO);
+    somme.dipendente = dipendente;
+    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, core::caricaInt16(dipendente + DIP_NUMERO),
+                                             "AB", 0, mese, ' ', 0, 0, sommaBusta, &somme);
+    char giorni[LUNGHEZZA_DECIMALE];
+    somme.giorni.salva(giorni, LUNGHEZZA_DECIMALE);
+    base::KalArrot(giorni, 0, 3, LUNGHEZZA_DECIMALE, 0, base::ARROTONDA_VICINO);
+    const Dec divisore = Dec::carica(giorni, LUNGHEZZA_DECIMALE);
+    if (divisore == Dec{}) return 0;
+    char media[LUNGHEZZA_DECIMALE];
+    Dec::dividi(somme.retribuzione, divisore).salva(media, LUNGHEZZA_DECIMALE);
+    labor::svc4::fnArrotondLire_EuroW32(media, 0, statoCalcolo().gestioneEuro);
+    for (int i = 0; i < LUNGHEZZA_DECIMALE; ++i)
+        teleP[TP_RETRIBUZIONE_MEDIA + i] = media[i];
+    if (Dec::carica(media, LUNGHEZZA_DECIMALE) != Dec{})
+        IndicatoriSezioniLavoratore[INDICATORE_RETRIBUZIONE_MEDIA] = 'S';
+    return 0;
+}
+
+}  // namespace kal::filing

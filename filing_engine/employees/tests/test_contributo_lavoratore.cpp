@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/employees/contributo_lavoratore.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+
+namespace kal::filing {
+namespace {
+
+using namespace prova_anagrafica;
+using core::Dec;
+
+std::string decimale7(const char* valore) {
+    char campo[7];
+    Dec::daTesto(valore).value().salva(campo, 7);
+    return {campo, 7};
+}
+Dec dec(const char* valore) {
+    return Dec::daTesto(valore).value();
+}
+Dec letto(const std::string& r, int offset) {
+    return Dec::carica(r.data() + offset, 7);
+}
+
+std::vector<std::string> tutti(const std::string& percorso) {
+    std::vector<std::string> esito;
+    const int fd = isam::isamoo(percorso.c_str(), 'r', 'm');
+    if (fd < 0) return esito;
+    std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
+    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
+        esito.push_back(r);
+    isam::isamcl(fd);
+    return esito;
+}
+
+// Employee 7 of March with a base payslip of taxable pay 2,000.00 and contribution rate 9.19.
+class ContributoLavoratore : public FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        radice.cartellaDati("/usr/lav/0001");
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        kal::testing::creaArchivio("ipsema", "/usr/pag/base/ipsema");
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        kal::testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
+        std::string codice(512, ' ');
+        codice.replace(0, 4, "10  ");
+        core::salvaInt16(codice.data() + 191, 5);
+        kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/ipsema", testing::CostruttoreRecord("ipsema")
+                                                                 .testo("IP_TIPO", "A")
+                                                                 .intero("IP_CODICE", 4)
+                                                                 .intero("IP_DITTA", AZIENDA)
+                                                                 .decimale("IP_ALIQUOTA", "2")
+                                                                 .dati());
+        bustaBase = busta(2024, 7, 3, 'B')
+                        .intero("BU_QUALIFICA", 1)
+                        .byte(698, decimale7("2000"))
+                        .byte(719, decimale7("9.19"))
+                        .dati();
+        std::string conguaglio(2048, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
+                      bustaBase.data(), conguaglio.data(), labor::files::MODO_SCRIVI, 0),
+                  0);
+        mtele = testing::CostruttoreRecord("mtele")
+                    .testo("MT_TIPO", "DC")
+                    .intero("MT_MESE", 3)
+                    .intero("MT_ANNO", 2024)
+                    .testo("MT_POSIZIONE", "1234567890")
+                    .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                    .intero("MT_PROGRESSIVO", 1)
+                    .dati();
+    }
+
+    // Runs the step on the record in work for the run of `anno`.
+    void calcola(int anno, const std::string& dipendente, std::string& teleR, std::string& teleR2) {
+        std::string p = parametri(anno, 3);
+        core::salvaInt16(p.data() + 109, 7);
+        core::salvaInt16(p.data() + 15, 1);
+        const std::string altri(2048, '\0');
+        const std::string voci = testing::CostruttoreRecord("cbuste").dati();
+        const std::string ditta(2048, ' ');
+        sbCalcolaContributoLavoratore(p.data(), ditta.data(), dipendente.data(), nullptr,
+                                      bustaBase.data(), altri.data(), voci.data(), mtele.data(),
+                                      teleR.data(), teleR2.data(), nullptr, nullptr);
+    }
+
+    static std::string teleR(const char* imponibile, const char* baseFerie = "0",
+                             const char* contributoFerie = "0") {
+        return testing::CostruttoreRecord("tele_r")
+            .decimale("TR_IMPONIBILE", imponibile)
+            .decimale("TR_BASE_FERIE", baseFerie)
+            .decimale("TR_CONTRIBUTO_FERIE", contributoFerie)
+            .dati();
+    }
+
+    std::string bustaBase;
+    std::string mtele;
+};
+
+TEST_F(ContributoLavoratore, ContributoERiconciliazioneDellaDifferenza) {
+    std::string r = teleR("2000");
+    std::string r2(4096, '\0');
+    calcola(2024, testing::CostruttoreRecord("dip").dati(), r, r2);
+    EXPECT_EQ(letto(r, 82), dec("2000"));
+    EXPECT_EQ(letto(r, 1301), dec("9.19"));
+    EXPECT_EQ(letto(r, 811), dec("183.80"));
+    auto righe = tutti("/usr/lav/0001/tele_ril");
+    ASSERT_EQ(righe.size(), 1u);
+    // The reconciliation keeps the item "10  " with the worker's progressive as third character.
+    EXPECT_EQ(righe[0].substr(493, 2), "10");
+    EXPECT_EQ(righe[0][495], '\x01');
+    EXPECT_EQ(letto(righe[0], 653), dec("183.80"));
+
+    // Again on the same record: the contribution is the same and the reconciliation unchanged.
+    calcola(2024, testing::CostruttoreRecord("dip").dati(), r, r2);
+    EXPECT_EQ(letto(r, 811), dec("183.80"));
+    righe = tutti("/usr/lav/0001/tele_ril");
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(letto(righe[0], 653), dec("183.80"));
+}
+
+TEST_F(ContributoLavoratore, EccedenzaDelMassimaleAllAliquotaRidotta) {
+    // Pay of 2,500.00 against 2,000.00 up to the ceiling: the 500.00 above it is charged at the
+    // rate less the qualification's 4.19, for an employee marked 'N' at 1718.
+    kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                            .testo("TQ_TIPO", "2")
+                                                            .intero("TQ_CODICE", 1)
+                                                            .byte(909, decimale7("4.19"))
+                                                            .dati());
+    bustaBase.replace(1684, 7, decimale7("2500"));
+    for (auto [flag, atteso] : {std::pair{'N', "158.80"}, {' ', "183.80"}}) {
+        std::string r = teleR("2000");
+        std::string r2(4096, '\0');
+        std::string dipendente = testing::CostruttoreRecord("dip").dati();
+        dipendente[1718] = flag;
+        calcola(2024, dipendente, r, r2);
+        EXPECT_EQ(letto(r, 811), dec(atteso)) << flag;
+    }
+}
+
+TEST_F(ContributoLavoratore, AliquotaEContributo) {
+    struct Caso {
+        const char* nome;
+        int anno;
+        const char* marittima;  // employee 333
+        int codiceIpsema;       // employee 563
+        const char* baseFerie;
+        const char* contributoFerie;
+        const char* aliquota;
+        const char* contributo;
+    } casi[] = {
+        {"aliquota marittima propria", 2014, "1.5", 4, "0", "0", "10.69", "213.80"},
+        {"aliquota della tabella marittima", 2014, "0", 4, "0", "0", "11.19", "223.80"},
+        {"codice marittimo senza tabella", 2014, "0", 5, "0", "0", "9.19", "183.80"},
+        {"nessuna aliquota marittima nel 2013", 2013, "1.5", 4, "0", "0", "9.19", "183.80"},
+        {"variazioni ferie col proprio contributo", 2024, "0", 0, "500", "40", "9.19", "177.85"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string r = teleR("2000", c.baseFerie, c.contributoFerie);
+        std::string r2(4096, '\0');
+        r2.replace(58, 7, decimale7("100"));
+        r2.replace(183 + 7 * 4, 7, decimale7("50"));
+        std::string dipendente =
+            testing::CostruttoreRecord("dip").byte(333, decimale7(c.marittima)).dati();
+        core::salvaInt16(dipendente.data() + 563, static_cast<int16_t>(c.codiceIpsema));
+        calcola(c.anno, dipendente, r, r2);
+        EXPECT_EQ(letto(r, 1301), dec(c.aliquota));
+        EXPECT_EQ(letto(r, 811), dec(c.contributo));
+        EXPECT_EQ(letto(r, 82), dec("2000"));
+        // The section bases of tele_r2 take the rate too, rounded to the cent.
+        const Dec aliquota = dec(c.aliquota);
+        EXPECT_EQ(letto(r2, 93), Dec::dividi(dec("100") * aliquota, dec("100")).arrotondato(2));
+        EXPECT_EQ(letto(r2, 218 + 7 * 4),
+                  Dec::dividi(dec("50") * aliquota, dec("100")).arrotondato(2));
+        EXPECT_EQ(letto(r2, 93 + 7), Dec{});
+    }
+}
+
+}  // namespace
+}  // namespace kal::filing

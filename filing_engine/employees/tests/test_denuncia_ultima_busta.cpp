@@ -1,0 +1,150 @@
+// The declaration of a month without a payslip, built from the worker's last payslip.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/employees/denuncia_ultima_busta.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+
+namespace kal::filing {
+namespace {
+
+using namespace prova_anagrafica;
+
+constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
+
+std::vector<std::string> tutti(const std::string& percorso) {
+    std::vector<std::string> v;
+    isam::ArchivioAperto a(percorso, 'r', 'm');
+    if (!a) return v;
+    std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+        v.push_back(r);
+    return v;
+}
+
+// Employee 7 of 2024 in position 1; his last payslip is the base payslip of February 2024.
+class DenunciaUltimaBusta : public FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        radice.cartellaDati("/usr/lav/0001");
+        for (const char* a : {"inps", "tabqu", "tabco", "ditte"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        for (const char* a : {"buste", "abuste", "cbuste", "dip", "dipa"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        for (const char* a : {"mtele", "tele_r", "tele_p"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, "1234567890"));
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
+                                                                .testo("TC_TIPO", "1")
+                                                                .testo("TC_CONTRATTO", "01")
+                                                                .testo("TC_LIVELLO", "A")
+                                                                .dati());
+        ASSERT_EQ(fnCreaArchivioLavTmp(), 0);
+        dip = testing::CostruttoreRecord("dip")
+                  .testo("DIP_TIPO", "A")
+                  .intero("DIP_NUMERO", 7)
+                  .intero("DIP_ANNO", 2024)
+                  .testo("DIP_COGNOME", "ROSSI")
+                  .testo("DIP_NOME", "MARIO")
+                  .testo("DIP_CODICE_LAVORATORE", LAVORATORE)
+                  .intero("DIP_POSIZIONE_INPS", 1)
+                  .decimale("DIP_ORE_TEMPO_PIENO", "40")
+                  .dati();
+        dipa = testing::CostruttoreRecord("dipa")
+                   .testo("DA_TIPO", "A")
+                   .intero("DA_NUMERO", 7)
+                   .intero("DA_ANNO", 2024)
+                   .dati();
+        ditta =
+            testing::CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
+        par = parametri(2024, 3);
+    }
+
+    void bustaFebbraio() {
+        const std::string b = busta(2024, 7, 2, 'B')
+                                  .intero("BU_QUALIFICA", 1)
+                                  .testo("BU_CONTRATTO", "01")
+                                  .testo("BU_LIVELLO", "A")
+                                  .data("BU_DATA_ASSUNZIONE", 2020, 1, 1)
+                                  .dati();
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
+        for (const char tipo : {'D', 'E'}) {
+            std::string d(2048, ' ');
+            d[0] = tipo;
+            d.replace(1, 9, b.substr(1, 9));
+            kal::testing::aggiungiRecord("/usr/pag/0001/abuste", d);
+        }
+        std::string c(2048, '\0');
+        c[0] = 'C';
+        c.replace(1, 9, b.substr(1, 9));
+        kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
+    }
+
+    void crea() {
+        sbCreaDenunciaDaUltimaBusta(par.data(), ditta.data(), dip.data(), dipa.data(), 0, ' ');
+    }
+
+    testing::PromptScriptato prompt;
+    std::string dip, dipa, ditta, par;
+};
+
+TEST_F(DenunciaUltimaBusta, SenzaBusteNelRapportoNonScriveNulla) {
+    crea();
+    EXPECT_TRUE(tutti("/usr/lav/0001/mtele").empty());
+    EXPECT_TRUE(tutti("/usr/lav/0001/tele_p").empty());
+}
+
+TEST_F(DenunciaUltimaBusta, ConUnRecordDelMeseNonScriveNulla) {
+    bustaFebbraio();
+    kal::testing::aggiungiRecord("/usr/lav/0001/mtele", testing::CostruttoreRecord("mtele")
+                                                            .testo("MT_TIPO", "DC")
+                                                            .intero("MT_MESE", 3)
+                                                            .intero("MT_ANNO", 2024)
+                                                            .testo("MT_POSIZIONE", "9999999999")
+                                                            .testo("MT_LAVORATORE", LAVORATORE)
+                                                            .intero("MT_PROGRESSIVO", 1)
+                                                            .dati());
+    crea();
+    EXPECT_EQ(tutti("/usr/lav/0001/mtele").size(), 1u);
+    EXPECT_TRUE(tutti("/usr/lav/0001/tele_p").empty());
+}
+
+TEST_F(DenunciaUltimaBusta, DallUltimaBustaIRecordDelMese) {
+    bustaFebbraio();
+    crea();
+    const auto m = tutti("/usr/lav/0001/mtele");
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].substr(0, 2), "DC");
+    EXPECT_EQ(core::caricaInt16(m[0].data() + 2), 3);
+    EXPECT_EQ(m[0].substr(6, 10), "1234567890");
+    EXPECT_EQ(m[0].substr(16, 16), LAVORATORE);
+    EXPECT_EQ(m[0].substr(34, 5), "ROSSI");
+    EXPECT_EQ(core::caricaInt16(m[0].data() + 200), 1);
+    const auto r = tutti("/usr/lav/0001/tele_r");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][1399], 'N');
+    const auto p = tutti("/usr/lav/0001/tele_p");
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0][186], 'N');
+    EXPECT_EQ(p[0].substr(1128, 5), "NNNNN");
+    // A second run leaves the month as it is.
+    crea();
+    EXPECT_EQ(tutti("/usr/lav/0001/mtele").size(), 1u);
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,171 @@
+// The further worker record of the month for a payslip of another declaration record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/employees/nuova_denuncia_lavoratore.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+
+namespace kal::filing {
+namespace {
+
+using namespace prova_anagrafica;
+
+constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
+constexpr const char* POSIZIONE = "1234567890";
+
+std::vector<std::string> tutti(const std::string& percorso) {
+    std::vector<std::string> v;
+    isam::ArchivioAperto a(percorso, 'r', 'm');
+    if (!a) return v;
+    std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+        v.push_back(r);
+    return v;
+}
+
+// Employee 7 of 2024 in position 1 with his base payslip of March 2024, the run of March.
+class NuovaDenunciaLavoratore : public FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        radice.cartellaDati("/usr/lav/0001");
+        for (const char* a : {"inps", "tabqu", "tabco", "ditte"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        for (const char* a : {"buste", "abuste", "dipa"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        for (const char* a : {"mtele", "tele_r", "tele_p"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, POSIZIONE));
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
+                                                                .testo("TC_TIPO", "1")
+                                                                .testo("TC_CONTRATTO", "01")
+                                                                .testo("TC_LIVELLO", "A")
+                                                                .dati());
+        ASSERT_EQ(fnCreaArchivioLavTmp(), 0);
+        dip = testing::CostruttoreRecord("dip")
+                  .testo("DIP_TIPO", "A")
+                  .intero("DIP_NUMERO", 7)
+                  .intero("DIP_ANNO", 2024)
+                  .testo("DIP_COGNOME", "ROSSI")
+                  .testo("DIP_NOME", "MARIO")
+                  .testo("DIP_CODICE_LAVORATORE", LAVORATORE)
+                  .intero("DIP_POSIZIONE_INPS", 1)
+                  .decimale("DIP_ORE_TEMPO_PIENO", "40")
+                  .dati();
+        dipa = testing::CostruttoreRecord("dipa")
+                   .testo("DA_TIPO", "A")
+                   .intero("DA_NUMERO", 7)
+                   .intero("DA_ANNO", 2024)
+                   .dati();
+        ditta =
+            testing::CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
+        par = parametri(2024, 3);
+        bustaMarzo = busta(2024, 7, 3, 'B')
+                         .intero("BU_QUALIFICA", 1)
+                         .testo("BU_CONTRATTO", "01")
+                         .testo("BU_LIVELLO", "A")
+                         .data("BU_DATA_ASSUNZIONE", 2020, 1, 1)
+                         .dati();
+        // The payslip's other data and new adjustment data.
+        for (const char tipo : {'D', 'E'}) {
+            std::string d(2048, ' ');
+            d[0] = tipo;
+            d.replace(1, 9, bustaMarzo.substr(1, 9));
+            kal::testing::aggiungiRecord("/usr/pag/0001/abuste", d);
+        }
+    }
+
+    void recordEsistente(int progressivo) {
+        kal::testing::aggiungiRecord("/usr/lav/0001/mtele",
+                                     testing::CostruttoreRecord("mtele")
+                                         .testo("MT_TIPO", "DC")
+                                         .intero("MT_MESE", 3)
+                                         .intero("MT_ANNO", 2024)
+                                         .testo("MT_POSIZIONE", POSIZIONE)
+                                         .testo("MT_LAVORATORE", LAVORATORE)
+                                         .intero("MT_PROGRESSIVO", progressivo)
+                                         .dati());
+    }
+
+    int crea() {
+        isam::ArchivioAperto mtele("/usr/lav/0001/mtele", 'u', 'a');
+        EXPECT_TRUE(static_cast<bool>(mtele));
+        const std::string vuoto(2048, '\0');
+        std::string altri(2048, ' '), conguaglio = vuoto, causali = vuoto;
+        return fnCreaNuovaDenunciaLavoratore(
+            par.data(), ditta.data(), dip.data(), dipa.data(), bustaMarzo.data(), altri.data(),
+            conguaglio.data(), causali.data(), mtele.handle(), nuovo.data(), teleP.data(), 0);
+    }
+
+    testing::PromptScriptato prompt;
+    std::string dip, dipa, ditta, par, bustaMarzo;
+    std::string nuovo = std::string(2048, '\0'), teleP = std::string(2048, '\0');
+};
+
+TEST_F(NuovaDenunciaLavoratore, IlPrimoProgressivoLiberoDelLavoratore) {
+    struct Caso {
+        std::vector<int> esistenti;
+        int atteso;
+    };
+    for (const Caso& c :
+         {Caso{{}, 1}, Caso{{1}, 2}, Caso{{1, 2}, 3}, Caso{{2}, 1}, Caso{{1, 3}, 2}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.esistenti));
+        kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+        for (int p : c.esistenti)
+            recordEsistente(p);
+        ASSERT_EQ(crea(), 0);
+        EXPECT_EQ(core::caricaInt16(nuovo.data() + 32), c.atteso);
+        EXPECT_EQ(tutti("/usr/lav/0001/mtele").size(), c.esistenti.size() + 1);
+    }
+}
+
+TEST_F(NuovaDenunciaLavoratore, ScriveIlRecordDelLavoratoreConLeSezioniEIlTelePVuoto) {
+    recordEsistente(1);
+    ASSERT_EQ(crea(), 0);
+    const auto m = tutti("/usr/lav/0001/mtele");
+    ASSERT_EQ(m.size(), 2u);
+    const std::string& scritto = m[1];
+    EXPECT_EQ(scritto.substr(0, 2), "DC");
+    EXPECT_EQ(core::caricaInt16(scritto.data() + 2), 3);
+    EXPECT_EQ(core::caricaInt16(scritto.data() + 4), 2024);
+    EXPECT_EQ(scritto.substr(6, 10), POSIZIONE);
+    EXPECT_EQ(scritto.substr(16, 16), LAVORATORE);
+    EXPECT_EQ(core::caricaInt16(scritto.data() + 32), 2);
+    EXPECT_EQ(scritto.substr(34, 5), "ROSSI");
+    // The first four sections are the worker record's own flags.
+    EXPECT_EQ(scritto.substr(86, 4), "SSSS");
+    const auto r = tutti("/usr/lav/0001/tele_r");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0], 'R');
+    EXPECT_EQ(core::caricaInt16(r[0].data() + 32), 2);
+    EXPECT_EQ(r[0][961 + 72], 'S') << "the recalculated-months section";
+    const auto p = tutti("/usr/lav/0001/tele_p");
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0][0], 'P');
+    EXPECT_EQ(core::caricaInt16(p[0].data() + 32), 2);
+    EXPECT_EQ(p[0], teleP);
+}
+
+TEST_F(NuovaDenunciaLavoratore, SenzaPosizioneNonScriveNulla) {
+    kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
+    EXPECT_EQ(crea(), 1);
+    EXPECT_TRUE(tutti("/usr/lav/0001/mtele").empty());
+    EXPECT_TRUE(tutti("/usr/lav/0001/tele_r").empty());
+    EXPECT_TRUE(tutti("/usr/lav/0001/tele_p").empty());
+}
+
+}  // namespace
+}  // namespace kal::filing

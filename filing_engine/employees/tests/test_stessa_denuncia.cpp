@@ -1,0 +1,141 @@
+// Whether two payslips go into the same worker declaration, and the code and date tests of the
+// declaration builders.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "filing_engine/employees/stessa_denuncia.hpp"
+#include "filing_engine/employees/stessa_denuncia_codici.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/core/codifiche.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+
+namespace kal::filing {
+namespace {
+
+using prova_anagrafica::FixturePaghe;
+
+// Employees 5 and 6 of 2024, payslips of March 2024 with their new-adjustment data.
+class StessaDenuncia : public FixturePaghe {
+  protected:
+    void SetUp() override {
+        FixturePaghe::SetUp();
+        for (const char* a : {"abuste", "dip", "dipa"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        for (int numero : {5, 6}) {
+            kal::testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
+                                                                  .testo("DIP_TIPO", "A")
+                                                                  .intero("DIP_NUMERO", numero)
+                                                                  .intero("DIP_ANNO", 2024)
+                                                                  .dati());
+            kal::testing::aggiungiRecord("/usr/pag/0001/dipa", testing::CostruttoreRecord("dipa")
+                                                                   .testo("DA_TIPO", "A")
+                                                                   .intero("DA_NUMERO", numero)
+                                                                   .intero("DA_ANNO", 2024)
+                                                                   .dati());
+        }
+    }
+
+    static std::string bustaDi(int dipendente, const char* partTime, int qualifica = 1,
+                               bool conDati = true) {
+        const std::string b = busta(2024, dipendente, 3, 'B')
+                                  .intero("BU_QUALIFICA", qualifica)
+                                  .testo("BU_PART_TIME", partTime)
+                                  .dati();
+        if (conDati) {
+            std::string nc(2048, ' ');
+            nc[0] = 'E';
+            nc.replace(1, 9, b.substr(1, 9));
+            kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc);
+        }
+        return b;
+    }
+
+    testing::PromptScriptato prompt;
+};
+
+TEST_F(StessaDenuncia, StessaQualificaERapporto) {
+    const std::string a = bustaDi(5, "F"), b = bustaDi(6, "F");
+    EXPECT_EQ(PAG_fnBustePagaStessaDenunciaUniemens(1, a.data(), nullptr, b.data()), 1);
+}
+
+TEST_F(StessaDenuncia, PartTimeAccantoATempoPienoNo) {
+    const std::string a = bustaDi(5, "P"), b = bustaDi(6, "F");
+    EXPECT_EQ(PAG_fnBustePagaStessaDenunciaUniemens(1, a.data(), nullptr, b.data()), 0);
+}
+
+TEST_F(StessaDenuncia, QualificaDiversaODatiMancantiNo) {
+    const std::string a = bustaDi(5, "F"), b = bustaDi(6, "F", 2);
+    EXPECT_EQ(PAG_fnBustePagaStessaDenunciaUniemens(1, a.data(), nullptr, b.data()), 0);
+    const std::string senzaDati = busta(2024, 6, 4, 'B').intero("BU_QUALIFICA", 1).dati();
+    EXPECT_EQ(PAG_fnBustePagaStessaDenunciaUniemens(1, a.data(), nullptr, senzaDati.data()), 0);
+    // An employee without records of the year.
+    const std::string altro = bustaDi(9, "F");
+    EXPECT_EQ(PAG_fnBustePagaStessaDenunciaUniemens(1, a.data(), nullptr, altro.data()), 0);
+}
+
+TEST(CodiciDenuncia, CongedoELegge104) {
+    for (const char* c : {"L062", "L050", "L320", "L328", "M047"})
+        EXPECT_EQ(fnIsCodiceCongedoParentale(c), 1) << c;
+    for (const char* c : {"L329", "L300", "M048"})
+        EXPECT_EQ(fnIsCodiceCongedoParentale(c), 0) << c;
+    for (const char* c : {"L300", "L303", "L306", "L308"})
+        EXPECT_EQ(fnIsCodiceLegge104(c), 1) << c;
+    for (const char* c : {"L304", "L305", "L309"})
+        EXPECT_EQ(fnIsCodiceLegge104(c), 0) << c;
+}
+
+TEST(CodiciDenuncia, BitDelCodiceEvento) {
+    struct Caso {
+        const char* codice;
+        bool tabellaA;
+        uint32_t basso, alto;
+    };
+    const Caso casi[] = {{"MA0X", true, 1u << 29, 0}, {"PB01", true, 0, 1u},
+                         {"PG0 ", true, 0, 1u << 13}, {"RA1 ", true, 0, 0},
+                         {"RA1 ", false, 0, 1u << 5}, {"MB4 ", false, 0, 1u << 11},
+                         {"MA0 ", false, 0, 0}};
+    for (const Caso& c : casi) {
+        uint32_t flag[2] = {0, 0};
+        EXPECT_EQ(c.tabellaA ? fnFlagDaCodiceEventoA(c.codice, flag)
+                             : fnFlagDaCodiceEventoB(c.codice, flag),
+                  0);
+        EXPECT_EQ(flag[0], c.basso) << c.codice;
+        EXPECT_EQ(flag[1], c.alto) << c.codice;
+    }
+}
+
+TEST(CodiciDenuncia, PeriodiETipiEvento) {
+    EXPECT_EQ(fnIsDaMaggio2023(4, 2023), 0);
+    EXPECT_EQ(fnIsDaMaggio2023(5, 2023), 1);
+    EXPECT_EQ(fnIsDaMaggio2023(1, 2024), 1);
+    EXPECT_EQ(fnIsDaMaggio2023(12, 2022), 0);
+    char evento[16] = {};
+    for (const auto& [tipo, atteso] :
+         {std::pair{14, 0}, std::pair{15, 1}, std::pair{18, 1}, std::pair{19, 0}}) {
+        core::salvaInt16(evento + 8, static_cast<int16_t>(tipo));
+        EXPECT_EQ(fnIsTipoEvento15_18(evento), atteso) << tipo;
+    }
+    struct Caso {
+        int mese, anno;
+        int data[3];
+        int atteso;
+    };
+    const Caso casi[] = {{7, 2022, {2022, 7, 1}, 0}, {6, 2023, {2023, 6, 30}, 0},
+                         {6, 2022, {2022, 7, 1}, 1}, {7, 2023, {2023, 6, 30}, 1},
+                         {1, 2023, {2023, 7, 1}, 1}, {1, 2023, {2022, 6, 30}, 1}};
+    for (const Caso& c : casi) {
+        char data[4];
+        core::salvaInt32(data, core::numeroGiorno(c.data[0], c.data[1], c.data[2]));
+        EXPECT_EQ(fnVerificaFinestra2022_2023(c.mese, c.anno, data), c.atteso)
+            << c.mese << "/" << c.anno;
+    }
+}
+
+}  // namespace
+}  // namespace kal::filing

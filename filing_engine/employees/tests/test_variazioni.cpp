@@ -1,0 +1,221 @@
+// Pay variations of earlier periods: "AC" or "MC" by how far back the holidays or leave lie, the
+// worker list and the reconciliation that go with them, the merging of equal variations, the
+// reference period of a worker with a category, and the sum of the current-year leave items.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/driver/tests/test_driver_archivi.hpp"
+#include "filing_engine/employees/variazioni_periodi.hpp"
+#include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+using namespace prova;
+
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+constexpr const char* POSIZIONE = "1234567890";
+constexpr int RV_ANNO_RIF = 38, RV_MESE_RIF = 40, RV_NOME = 272, RV_IMPORTO = 278,
+              RV_CONTRIBUTI = 285, RV_PROGRESSIVO = 36;
+constexpr int RIL_CODICI_CREDITO = 493, RIL_IMPORTI_CREDITO = 653;
+
+std::string amount(const char* testo) {
+    std::string d(7, '\0');
+    Dec::daTesto(testo)->salva(d.data(), 7);
+    return d;
+}
+
+std::string testoDec(const std::string& r, int offset) {
+    return Dec::carica(r.data() + offset, 7).testo(2);
+}
+
+std::vector<std::string> tutti(const std::string& percorso) {
+    std::vector<std::string> v;
+    isam::ArchivioAperto a(percorso, 'r', 'm');
+    if (!a) return v;
+    std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+        v.push_back(r);
+    return v;
+}
+
+class Variazioni : public ::testing::Test {
+  protected:
+    Variazioni() {
+        for (const char* c : {"/usr/base", "/usr/lav/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        for (const char* a : {"tele_rv", "tele_ril", "mtele", "tele_r"})
+            creaDaModello(a);
+        aggiungiAzienda(AZIENDA, "ROSSI COSTRUZIONI", "S.R.L.");
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        std::string codice(512, ' ');
+        codice.replace(0, 4, "11  ");
+        codice[129] = 'D';
+        kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+        fnCreaArchivioLavTmp();
+    }
+
+    // The variation written for a run of `anno`/`mese`, the worker's key from the month's record.
+    void scrivi(int anno, int mese, int annoRif, int meseRif, const char* nome,
+                const char* dipendente = nullptr, const char* altriDati = nullptr,
+                const char* importo = "100.00", const char* contributi = "30.00") {
+        std::string par = parametri(anno, mese);
+        core::salvaInt16(par.data() + PAR_DIPENDENTE, 7);
+        const std::string corrente = recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE);
+        const std::string i = amount(importo), c = amount(contributi);
+        sbScriviVariazioneRetributiva(par.data(), corrente.data(), corrente.data(), dipendente,
+                                      nullptr, altriDati, meseRif, annoRif, nome, i.data(),
+                                      c.data());
+    }
+
+    static std::vector<std::string> variazioni() { return tutti("/usr/lav/0001/tele_rv"); }
+    std::vector<std::string> lista() { return tutti(env::KalGetEnv32("HOME") + "/lav_tmp"); }
+
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+};
+
+// Holidays and leave more than 18 months back in 2019, or 12 from 2020, are no longer a
+// variation of the declaration: "MC", and the worker is listed under 75.
+TEST_F(Variazioni, FeriePermessiTroppoIndietroDiventanoMC) {
+    struct Caso {
+        int anno, mese, annoRif, meseRif;
+        const char* nome;
+        const char* tipo;
+    };
+    const Caso casi[] = {
+        {2019, 12, 2018, 4, "FERIE ", "MC"},  // 20 months back
+        {2019, 12, 2018, 6, "FERIE ", "AC"},  // 18 months back
+        {2021, 6, 2020, 5, "FERIE ", "MC"},   // 13 months back
+        {2021, 6, 2020, 6, "FERIE ", "AC"},   // 12 months back
+        {2021, 6, 2020, 5, "ROL   ", "MC"},
+        {2018, 12, 2016, 1, "FERIE ", "AC"},  // before 2019 no period is too far back
+        {2021, 6, 2019, 1, "FRIBEN", "AC"},   // not holidays or leave
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.anno) + "/" + std::to_string(c.mese) + " " + c.nome +
+                     std::to_string(c.annoRif) + "/" + std::to_string(c.meseRif));
+        kal::testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+        kal::testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
+        fnCreaArchivioLavTmp();
+        scrivi(c.anno, c.mese, c.annoRif, c.meseRif, c.nome);
+        const auto v = variazioni();
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].substr(0, 2), c.tipo);
+        EXPECT_EQ(v[0].substr(16, 16), LAVORATORE);
+        EXPECT_EQ(core::caricaInt16(v[0].data() + RV_ANNO_RIF), c.annoRif);
+        EXPECT_EQ(core::caricaInt16(v[0].data() + RV_MESE_RIF), c.meseRif);
+        EXPECT_EQ(v[0].substr(RV_NOME, 6), c.nome);
+        EXPECT_EQ(testoDec(v[0], RV_IMPORTO), "100.00");
+        EXPECT_EQ(testoDec(v[0], RV_CONTRIBUTI), "30.00");
+        const bool mc = std::string(c.tipo) == "MC";
+        const auto l = lista();
+        ASSERT_EQ(l.size(), mc ? 1u : 0u);
+        if (mc) {
+            EXPECT_EQ(l[0][0], 75);
+            EXPECT_EQ(l[0].substr(3, 16), LAVORATORE);
+        }
+        // The contributions of an "AC" variation are reconciled under "11  |<name>".
+        const auto ril = tutti("/usr/lav/0001/tele_ril");
+        ASSERT_EQ(ril.size(), mc ? 0u : 1u);
+        if (!mc) {
+            EXPECT_EQ(ril[0].substr(RIL_CODICI_CREDITO, 2), "11");
+            EXPECT_EQ(testoDec(ril[0], RIL_IMPORTI_CREDITO), "30.00");
+        }
+    }
+}
+
+TEST_F(Variazioni, VariazioniUgualiSiSommano) {
+    scrivi(2021, 6, 2021, 2, "FERIE ");
+    scrivi(2021, 6, 2021, 2, "FERIE ", nullptr, nullptr, "50.00", "15.00");
+    scrivi(2021, 6, 2021, 3, "FERIE ");  // another reference month
+    scrivi(2021, 6, 2021, 2, "ROL   ");  // another name
+    const auto v = variazioni();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(testoDec(v[0], RV_IMPORTO), "150.00");
+    EXPECT_EQ(testoDec(v[0], RV_CONTRIBUTI), "45.00");
+    std::vector<int> progressivi;
+    for (const auto& r : v)
+        progressivi.push_back(core::caricaInt16(r.data() + RV_PROGRESSIVO));
+    EXPECT_EQ(progressivi, (std::vector<int>{1, 2, 3}));
+}
+
+// A worker with a category other than the entertainment ones refers the variation to December
+// of the year before the run.
+TEST_F(Variazioni, LaCategoriaPortaADicembreDellAnnoPrima) {
+    struct Caso {
+        const char* categoria;
+        int annoRif, meseRif;
+    };
+    const Caso casi[] = {{"A1", 2020, 12}, {"SY", 2021, 3}, {"  ", 2021, 3}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.categoria);
+        kal::testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+        const std::string dip = kal::testing::CostruttoreRecord("dip")
+                                    .intero("DIP_NUMERO", 7)
+                                    .testo("DIP_CATEGORIA", c.categoria)
+                                    .dati();
+        const std::string altri(2048, ' ');
+        scrivi(2021, 6, 2021, 3, "FRIBEN", dip.data(), altri.data());
+        const auto v = variazioni();
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(core::caricaInt16(v[0].data() + RV_ANNO_RIF), c.annoRif);
+        EXPECT_EQ(core::caricaInt16(v[0].data() + RV_MESE_RIF), c.meseRif);
+    }
+}
+
+TEST_F(Variazioni, SenzaArchivioNonScriveNulla) {
+    radice.cartellaDati("/usr/lav/0002");
+    std::string par = parametri(2021, 6);
+    core::salvaInt16(par.data() + PAR_AZIENDA, 2);
+    const std::string corrente = recordTele("mtele", "DC", 2021, 6, POSIZIONE, LAVORATORE);
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/mtele");
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: tele_rv");
+    sbScriviVariazioneRetributiva(par.data(), corrente.data(), corrente.data(), nullptr, nullptr,
+                                  nullptr, 3, 2021, "FRIBEN", nullptr, nullptr);
+    EXPECT_TRUE(variazioni().empty());
+}
+
+TEST(SommaFeriePermessi, SoloLeClassiDellAnnoCorrenteArrotondate) {
+    testing::RadiceTemporanea radice{false};
+    radice.cartellaDati("/usr/pag/base");
+    kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
+    const std::pair<int, const char*> definizioni[] = {
+        {1, "FERCOG"}, {2, "FGOACG"}, {3, "PERCOH"}, {4, "ALTCOH"}};
+    for (const auto& [codice, classe] : definizioni) {
+        std::string d = kal::testing::CostruttoreRecord("causa").dati();
+        d[0] = ' ';  // the kind of the definitions read by table code 32
+        core::salvaInt16(d.data() + 1, static_cast<int16_t>(codice));
+        d.replace(133, 6, classe);
+        kal::testing::aggiungiRecord("/usr/pag/base/causa", d);
+    }
+    std::string voci(2048, '\0');
+    const std::pair<int, const char*> righe[] = {
+        {1, "10.004"}, {2, "99.00"}, {3, "5.006"}, {9, "7.00"}, {4, "1.00"}};
+    for (std::size_t i = 0; i < std::size(righe); ++i) {
+        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(righe[i].first));
+        Dec::daTesto(righe[i].second)->salva(voci.data() + 970 + 7 * i, 7);
+    }
+    // Item 9 has no definition; the list ends at the first empty code.
+    core::salvaInt16(voci.data() + 10 + 2 * 5, 0);
+    core::salvaInt16(voci.data() + 10 + 2 * 6, 1);
+    std::string totale = amount("2.00");
+    fnSommaCausaliFeriePermessi(voci.data(), totale.data());
+    EXPECT_EQ(testoDec(totale, 0), "18.01");  // 2 + 10.00 + 5.01 + 1.00
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,181 @@
+// The earlier-month variation records from the reworking payslips: the months walked, the
+// payslips used and the variation record written for a further progressive.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
+#include "platform/core/codifiche.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using base::GenereMessaggio;
+
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* CF = "RSSMRA80A01H501U";
+constexpr int DIPENDENTE = 7;
+
+class VariazioniMesiPrecedenti : public ::testing::Test {
+  protected:
+    VariazioniMesiPrecedenti() {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001"})
+            radice.cartellaDati(c);
+        EXPECT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
+        busta[0] = 'B';
+        core::salvaInt16(busta.data() + 1, 2022);
+        core::salvaInt16(busta.data() + 3, DIPENDENTE);
+        core::salvaInt16(busta.data() + 5, 3);
+        busta[7] = 'B';
+    }
+
+    // An 'M' payslip of February 2021 whose single CIG event refers to March 2022.
+    static std::string bustaM(char tipo) {
+        std::string m(2048, ' ');
+        m[0] = 'B';
+        core::salvaInt16(m.data() + 1, 2021);
+        core::salvaInt16(m.data() + 3, DIPENDENTE);
+        core::salvaInt16(m.data() + 5, 2);
+        m[7] = 'M';
+        core::salvaInt16(m.data() + 8, 0);
+        m[39] = tipo;
+        m.replace(1116, 3, "MV6");
+        m.replace(1100, 16, "EVENTO-1        ");
+        core::salvaInt32(m.data() + 31, core::numeroGiorno(2021, 2, 1));
+        core::salvaInt32(m.data() + 35, core::numeroGiorno(2021, 2, 10));
+        core::salvaInt16(m.data() + 1119, 2022);
+        core::salvaInt16(m.data() + 1121, 3);
+        return m;
+    }
+
+    int variazioni(const std::string& parametri) {
+        return fnVariazioniMesiPrecedenti(parametri.data(), azienda.data(), dipendente.data(),
+                                          nullptr, -1, mtele.data(), busta.data(), altri.data(),
+                                          voci.data());
+    }
+
+    kal::testing::RadiceTemporanea radice{true};
+    kal::testing::PromptScriptato prompt;
+    std::string azienda = std::string(2048, ' ');
+    std::string dipendente = std::string(2048, ' ');
+    std::string busta = std::string(2048, ' ');
+    std::string altri = std::string(2048, ' ');
+    std::string voci = std::string(2048, '\0');
+    std::string mtele = prova::recordTele("mtele", "DC", 2022, 3, POSIZIONE, CF);
+};
+
+TEST_F(VariazioniMesiPrecedenti, MesiPercorsiDalFebbraio2020) {
+    // Without "buste" every month walked shows the opening error once.
+    struct Caso {
+        int anno, mese, mesi;
+    } casi[] = {{2020, 12, 11}, {2022, 3, 25}, {2021, 1, 11}, {2019, 12, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.anno * 100 + c.mese);
+        kal::testing::PromptScriptato conta;
+        for (int k = 0; k < c.mesi; ++k)
+            conta.atteso(GenereMessaggio::Errore, "Errore <");
+        EXPECT_EQ(variazioni(prova::parametri(c.anno, c.mese)), 0);
+        EXPECT_TRUE(conta.esaurito());
+        for (const auto& m : conta.mostrati())
+            EXPECT_NE(m.testo.find("in apertura archivio: buste"), std::string::npos) << m.testo;
+    }
+}
+
+TEST_F(VariazioniMesiPrecedenti, BusteCheNonSiAprono) {
+    std::vector<RigaEvento> righe(RIGHE_FINESTRA);
+    const std::string par = prova::parametri(2022, 3);
+    int flag = 0;
+    // A base payslip without linked payslips does not look for them.
+    busta[119] = 'N';
+    EXPECT_EQ(fnEventiBusteMCollegate(righe.data(), par.data(), azienda.data(), dipendente.data(),
+                                      busta.data(), altri.data(), voci.data(), &flag),
+              0);
+    busta[119] = 'S';
+    prompt.atteso(GenereMessaggio::Errore, "Errore <")
+        .atteso(GenereMessaggio::Errore, "in apertura archivio: buste");
+    EXPECT_EQ(fnEventiBusteMCollegate(righe.data(), par.data(), azienda.data(), dipendente.data(),
+                                      busta.data(), altri.data(), voci.data(), &flag),
+              0);
+    EXPECT_EQ(fnCercaBusteBMese(righe.data(), par.data(), azienda.data(), dipendente.data(),
+                                busta.data(), 5, 2021, &flag),
+              -1);
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// The worker's declaration of February 2021 and three 'RP' records of March 2022 for other
+// months: a variation of February 2021 gets the progressive 4 and is written at once as the
+// worker's record 'C' of index 4.
+class VariazioneDaBusteM : public VariazioniMesiPrecedenti {
+  protected:
+    VariazioneDaBusteM() {
+        prova::creaDaModello("tele_r");
+        prova::creaDaModello("mtele");
+        for (int indice : {1, 2, 3}) {
+            std::string rp = prova::recordTele("tele_r", "RP", 2022, 3, POSIZIONE, CF, 1, indice);
+            core::salvaInt16(rp.data() + 1329, 2021);
+            core::salvaInt16(rp.data() + 1331, static_cast<int16_t>(5 + indice));
+            EXPECT_EQ(prova::aggiungi("/usr/lav/0001/tele_r", rp), 0);
+        }
+        EXPECT_EQ(prova::aggiungi("/usr/lav/0001/tele_r",
+                                  prova::recordTele("tele_r", "RC", 2021, 2, POSIZIONE, CF, 1, 1)),
+                  0);
+        EXPECT_EQ(prova::aggiungi("/usr/lav/0001/mtele",
+                                  prova::recordTele("mtele", "DC", 2021, 2, POSIZIONE, CF)),
+                  0);
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    }
+
+    static std::vector<std::string> recordC() {
+        std::vector<std::string> c;
+        for (const std::string& r : prova::tutti("/usr/lav/0001/tele_r"))
+            if (r.substr(0, 2) == "RC" && core::caricaInt16(r.data() + 4) == 2022) c.push_back(r);
+        return c;
+    }
+
+    int esegui(int flag = 1) {
+        return fnRecordVariazioneDaBusteM(
+            righe.data(), par.data(), azienda.data(), dipendente.data(), nullptr, -1, mtele.data(),
+            prima.data(), busta.data(), altri.data(), voci.data(), 2, 2021, flag);
+    }
+
+    std::string par = prova::parametri(2022, 3);
+    std::vector<char> prima = std::vector<char>(2048, '\0');
+    std::vector<RigaEvento> righe = std::vector<RigaEvento>(RIGHE_FINESTRA);
+};
+
+TEST_F(VariazioneDaBusteM, BustaDiTipo2NonUsata) {
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", bustaM('2')), 0);
+    EXPECT_EQ(esegui(), 0);
+    EXPECT_TRUE(recordC().empty());
+}
+
+TEST_F(VariazioneDaBusteM, SenzaFlagDelMeseNienteUsato) {
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", bustaM('1')), 0);
+    EXPECT_EQ(esegui(0), 0);
+    EXPECT_TRUE(recordC().empty());
+}
+
+TEST_F(VariazioneDaBusteM, VariazioneUlterioreScrittaConIlSuoProgressivo) {
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", bustaM('1')), 0);
+    // The earlier month's mtele record cannot be written without the open mtele: the payslip
+    // ends there, after its variation record.
+    prompt.atteso(GenereMessaggio::Errore, "tele_cg").atteso(GenereMessaggio::Errore, "mtele");
+    EXPECT_EQ(esegui(), 0);
+    const auto c = recordC();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(core::caricaInt16(c[0].data() + 34), 4);
+    for (int f : {1022, 1023, 1172, 1173})
+        EXPECT_EQ(c[0][f], 'S') << f;
+    EXPECT_EQ(c[0].substr(16, 16), CF);
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,262 @@
+#include "filing_engine/employees/tredicesima_busta.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using core::Dec;
+namespace bu = pds::buste;
+namespace lf = labor::files;
+
+constexpr int LD = 7;
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int VOCI = 40;
+constexpr int VOCI_CODICI = 10;
+constexpr int VOCI_IMPORTI = 970;
+constexpr int CAUSA_CLASSE = 133;
+constexpr int CODICE_TABELLA_CAUSALI = 32;
+constexpr int CODICE_TABELLA_CONTRATTI = '1';
+// The thirteenth-month payslip: kind 'A' with 'T' at 12.
+constexpr char SEGNO_TREDICESIMA = 'T';
+// Payslip: the monthly amount, daily and hourly factors, part-time byte, the other payslip
+// deduction and hours.
+constexpr int BU_TREDICESIMA_MENSILE = bu::BU_RETRIBUZIONE_MENSILE.offset;
+constexpr int BU_FATTORE_ORARIO = bu::BU_PAGA_ORARIA.offset;
+constexpr int BU_FATTORE_GIORNALIERO = bu::BU_PAGA_GIORNALIERA.offset;
+constexpr int BU_PART_TIME = bu::BU_PART_TIME.offset;
+constexpr int BU_TRATTENUTA = 1749;
+constexpr int BU_ORE = bu::BU_ORE_GIORNALIERE.offset;
+constexpr int BU_CESSAZIONE = bu::BU_DATA_CESSAZIONE.offset;
+// Other payslip data: the accrued amount and the thirteenth-month kind.
+constexpr int AD_MATURATO = 10;
+constexpr int AD_TIPO = 283;
+// Employee: the thirteenth-month kind and the full-time hours.
+constexpr int DIP_TIPO_TREDICESIMA = 1790;
+constexpr int DIP_ORE_TEMPO_PIENO = 657;
+// Contract table: the divisor of the monthly amount.
+constexpr int TC_DIVISORE = 1533;
+constexpr int GIORNO_META_MESE = 15;
+constexpr int MESI_ANNO = 12;
+constexpr int GIORNI_CONVENZIONALI = 30;
+
+bool classe(const char* causa, const char* nome) {
+    return std::memcmp(causa + CAUSA_CLASSE, nome, std::strlen(nome)) == 0;
+}
+
+struct RicercaTredicesima {
+    const char* parametri;
+    const char* chiaveLavoratore;
+    std::vector<char> busta;
+    bool trovata = false;
+};
+
+int fnBustaTredicesima(char* busta, void* dati) {
+    auto* c = static_cast<RicercaTredicesima*>(dati);
+    if (busta[bu::BU_GENERE.offset] != 'A' || busta[bu::BU_BASE_N.offset] != SEGNO_TREDICESIMA)
+        return 1;
+    if (c->parametri != nullptr && c->chiaveLavoratore != nullptr) {
+        std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
+        std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
+        if (fnLeggiPosizioneINPS_Busta(aziendaParametri(c->parametri), busta, posizione.data()) <=
+                0 ||
+            lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) !=
+                0 ||
+            fnIsBustaAltroRapportoDenuncia(c->parametri, nullptr, c->chiaveLavoratore, busta,
+                                           conguaglio.data(), posizione.data()) != 0)
+            return 3;
+    }
+    std::memcpy(c->busta.data(), busta, LUNGHEZZA_RECORD);
+    c->trovata = true;
+    return 1;
+}
+
+// One month's share of the advance, gathered from the employee's payslips of the month.
+struct QuotaMese {
+    Dec anticipo;
+    bool trovato = false;
+    Dec maturato;
+    char tipo = ' ';
+    char partTime = ' ';
+    Dec trattenuta;
+    Dec* giorni = nullptr;
+};
+
+int fnQuotaTredicesimaOttDic(char* busta, void* dati) {
+    auto* q = static_cast<QuotaMese*>(dati);
+    std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
+    if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) == 0) {
+        char anticipo[LD];
+        Dec{}.salva(anticipo, LD);
+        lf::fnLAVLeggiImportoCausaleW32(voci.data(), anticipo, "ANTTRE", 0);
+        q->anticipo += Dec::carica(anticipo, LD);
+    }
+    if (busta[bu::BU_GENERE.offset] != 'B') return 1;
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    if (!q->trovato &&
+        lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0 &&
+        !decimale(altri.data(), AD_MATURATO).zero()) {
+        q->maturato = decimale(altri.data(), AD_MATURATO);
+        q->tipo = altri[AD_TIPO];
+        q->partTime = busta[BU_PART_TIME];
+        q->trovato = true;
+    }
+    const Dec trattenuta = decimale(busta, BU_TRATTENUTA);
+    q->trattenuta += trattenuta;
+    if (q->giorni != nullptr) {
+        if (q->tipo == 'H') {
+            const Dec ore = decimale(busta, BU_ORE);
+            if (!ore.zero()) *q->giorni += Dec::dividi(trattenuta, ore);
+        } else {
+            *q->giorni += trattenuta;
+        }
+    }
+    return 1;
+}
+
+// The factor of a kind: the daily one for 'G', the hourly one for 'H'.
+Dec perFattore(Dec valore, char tipo, const char* bustaTredicesima) {
+    if (tipo == 'G') return valore * decimale(bustaTredicesima, BU_FATTORE_GIORNALIERO);
+    if (tipo == 'H') return valore * decimale(bustaTredicesima, BU_FATTORE_ORARIO);
+    return valore;
+}
+
+// The thirteenth-month payslip's monthly amount, by the contract's divisor when it has one.
+Dec importoMensile(const char* bustaTredicesima, const char* dipendente, const char* contratto) {
+    Dec mensile = decimale(bustaTredicesima, BU_TREDICESIMA_MENSILE);
+    const Dec divisore = decimale(contratto, TC_DIVISORE);
+    const Dec ore = decimale(dipendente, DIP_ORE_TEMPO_PIENO);
+    if (!divisore.zero() && !ore.zero()) mensile = Dec::dividi(mensile, ore) * divisore;
+    return mensile;
+}
+
+}  // namespace
+
+int fnTotaleVociTredicesima(const char* causali, char* totale) {
+    if (causali == nullptr || totale == nullptr) return 0;
+    Dec somma = Dec::carica(totale, LD);
+    int numero = 0;
+    std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
+    for (int i = 0; i < VOCI; ++i) {
+        const int codice = campi::intero(causali, VOCI_CODICI + 2 * i);
+        if (codice == 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
+                                                "/usr/pag/base/causa", causa.data(), 1) <= 0)
+            continue;
+        const Dec valore = decimale(causali, VOCI_IMPORTI + LD * i);
+        if (classe(causa.data(), "TREDI")) {
+            somma += valore;
+            ++numero;
+        } else if (classe(causa.data(), "DANT13") || classe(causa.data(), "DAN13P")) {
+            somma += valore;
+        }
+    }
+    somma.salva(totale, LD);
+    return numero;
+}
+
+void fnImportoTredicesima(const char* parametri, const char* chiaveLavoratore, const char* busta,
+                          const char* causali, char* bustaTredicesima, char* importo) {
+    if (busta == nullptr || importo == nullptr) return;
+    Dec{}.salva(importo, LD);
+    const char* usata = busta;
+    RicercaTredicesima ricerca{parametri, chiaveLavoratore,
+                               std::vector<char>(LUNGHEZZA_RECORD, '\0')};
+    if (fnTotaleVociTredicesima(causali, importo) == 0) {
+        lf::fnLAVFunzioneStandardLetturaBusteW32(
+            core::caricaInt16(busta + bu::BU_ANNO.offset),
+            core::caricaInt16(busta + bu::BU_MESE.offset),
+            core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), "A", 0,
+            core::caricaInt16(busta + bu::BU_MESE.offset), ' ', 0, 0, fnBustaTredicesima, &ricerca);
+        std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
+        char tredicesima[LD];
+        Dec{}.salva(tredicesima, LD);
+        if (!ricerca.trovata ||
+            lf::fnLAVLeggiRecordCausaleW32(ricerca.busta.data(), voci.data(), lf::MODO_LEGGI, 0) !=
+                0 ||
+            fnTotaleVociTredicesima(voci.data(), tredicesima) == 0) {
+            Dec{}.salva(importo, LD);
+            return;
+        }
+        (Dec::carica(importo, LD) + Dec::carica(tredicesima, LD)).salva(importo, LD);
+        usata = ricerca.busta.data();
+    }
+    if (bustaTredicesima != nullptr) std::memcpy(bustaTredicesima, usata, LUNGHEZZA_RECORD);
+    arrotondatoValuta(Dec::carica(importo, LD), 1).salva(importo, LD);
+}
+
+int fnAnticipoTredicesimaOttDic(const char* dipendente, const char* busta,
+                                const char* bustaTredicesima, char* importo) {
+    if (importo == nullptr) return 0;
+    Dec{}.salva(importo, LD);
+    if (dipendente == nullptr || busta == nullptr || bustaTredicesima == nullptr) return 0;
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    if (lf::fnLAVAccessoAltriDatiBustaW32(bustaTredicesima, altri.data(), lf::MODO_LEGGI, 0) != 0)
+        return 0;
+    char tipo = altri[AD_TIPO];
+    const int32_t cessazione = core::caricaInt32(bustaTredicesima + BU_CESSAZIONE);
+    if (cessazione != 0 && core::dataDaNumero(cessazione).giorno < GIORNO_META_MESE && tipo == ' ')
+        tipo = dipendente[DIP_TIPO_TREDICESIMA];
+
+    std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
+    contratto[0] = static_cast<char>(CODICE_TABELLA_CONTRATTI);
+    std::memcpy(contratto.data() + 1, busta + bu::BU_CONTRATTO.offset, 2);
+    contratto[3] = busta[bu::BU_LIVELLO.offset];
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
+                                            contratto.data(), 1) <= 0)
+        return 0;
+    const Dec mensile = importoMensile(bustaTredicesima, dipendente, contratto.data());
+
+    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+    const int numero = core::caricaInt16(busta + bu::BU_DIPENDENTE.offset);
+    Dec giorni;
+    Dec totale;
+    char tipoOttobre = ' ', tipoNovembre = ' ';
+    for (int mese = 10; mese <= 12; ++mese) {
+        QuotaMese q;
+        q.giorni = &giorni;
+        lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, numero, "AB", 0, mese, ' ', 0, 0,
+                                                 fnQuotaTredicesimaOttDic, &q);
+        if (mese == 10) tipoOttobre = q.tipo;
+        if (mese == 11) tipoNovembre = q.tipo;
+        Dec quota;
+        if (q.trovato && !q.maturato.zero()) {
+            const Dec netto = Dec::dividi(q.maturato - q.trattenuta, Dec::daIntero(MESI_ANNO));
+            if (tipo != 'M' && q.tipo != 'M') {
+                quota = perFattore(netto, tipo, bustaTredicesima);
+            } else if (q.tipo == 'M' || bustaTredicesima[BU_PART_TIME] != 'F' ||
+                       q.partTime == 'F') {
+                quota = Dec::dividi(mensile, Dec::daIntero(MESI_ANNO));
+            } else {
+                quota = perFattore(netto, q.tipo, bustaTredicesima);
+                giorni = Dec{};
+            }
+        }
+        quota -= q.anticipo;
+        if (quota.segno() < 0) quota = Dec{};
+        totale += quota;
+    }
+    if ((tipo == 'M' || tipoOttobre == 'M' || tipoNovembre == 'M') && !giorni.zero()) {
+        const Dec mesi = Dec::dividi(giorni, Dec::daIntero(GIORNI_CONVENZIONALI)).arrotondato(2);
+        totale -= Dec::dividi(mensile, Dec::daIntero(MESI_ANNO)) * mesi;
+        if (totale.segno() < 0) totale = Dec{};
+    }
+    arrotondatoValuta(totale, 1).salva(importo, LD);
+    return 0;
+}
+
+}  // namespace kal::filing

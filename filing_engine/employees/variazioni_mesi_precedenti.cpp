@@ -1,0 +1,299 @@
+#include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
+
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/indicatori_sezioni.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/eventi_giornalieri.hpp"
+#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/cig/passo_settimanale_malattia.hpp"
+#include "filing_engine/employees/busta_riferita_periodo.hpp"
+#include "filing_engine/employees/dati_anagrafici_mese.hpp"
+#include "filing_engine/employees/progressivo_variazione_tele_r.hpp"
+#include "filing_engine/employees/record_mtele_precedente.hpp"
+#include "platform/base/memoria.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
+constexpr int LAYOUT_TELE_R = 5;
+
+// Payslip key and the fields of the linked payslips.
+constexpr int BU_TIPO = 0, BU_ANNO = 1, BU_DIPENDENTE = 3, BU_MESE = 5, BU_GENERE = 7,
+              BU_NUMERO = 8, BU_LEGAME_1 = 10, BU_LEGAME_2 = 12;
+constexpr int BU_CON_COLLEGATE = 119, BU_CHIAVE_COLLEGATA = 1910, BU_CAMPO_112 = 112,
+              BU_CAMPO_114 = 114, BU_RIFERITA = 58, BU_TIPO_EVENTO = 39;
+constexpr int BU_CARENZA = 210, BU_PERCENTUALE_CARENZA = 231;
+constexpr int BU_DATE_EVENTO[] = {585, 593, 601};
+constexpr int BU_INIZIO_EVENTO = 31;
+
+constexpr uint32_t TIPO_MALATTIA = 0x4000;
+constexpr uint32_t OPZIONE_EVENTO_MESE = 0x80000;
+
+// Worker key records (mtele, tele_r).
+constexpr int CH_POSIZIONE = 6, CH_LAVORATORE = 16, CH_PROGRESSIVO = 32, CH_INDICE = 34;
+
+// Variation record: flags and the section bytes taken over from the private flag area.
+constexpr int TR_FLAG_VARIAZIONE[] = {1022, 1023, 1172, 1173};
+constexpr int INDICATORI_COPIATI[][2] = {{63, 1276}, {64, 1277}, {65, 1278}, {66, 1279},
+                                         {67, 1280}, {68, 1281}, {69, 1282}, {70, 1283},
+                                         {71, 1284}, {77, 1290}, {80, 1293}, {95, 1308}};
+
+constexpr int PRIMO_ANNO = 2020, PRIMO_MESE_2020 = 2;
+
+// The private flag area of one payslip: taken from the work memory, released on every path.
+struct LiberaMemoria {
+    void operator()(char* p) const { base::KalGlobalFree(p); }
+};
+using AreaIndicatori = std::unique_ptr<char, LiberaMemoria>;
+
+int intero(const char* r, int offset) {
+    return campi::intero(r, offset);
+}
+
+bool tipoEventoUsato(char tipo) {
+    return tipo == '1' || tipo == '4' || tipo == '5';
+}
+
+// An 'M' payslip whose CIG event belongs to the declaration month.
+bool eventoDelMese(const char* m, const char* parametri) {
+    return fnHaAutorizzazioniCIG(m) == 1 && fnBustaRiferitaAlPeriodo(m, parametri) == 1 &&
+           tipoEventoUsato(m[BU_TIPO_EVENTO]);
+}
+
+// Key of the employee's payslips of (mese, anno) of kind `genere` from number 0.
+void chiaveBuste(char* r, int anno, int dipendente, int mese, char genere) {
+    r[BU_TIPO] = 'B';
+    core::salvaInt16(r + BU_ANNO, static_cast<int16_t>(anno));
+    core::salvaInt16(r + BU_DIPENDENTE, static_cast<int16_t>(dipendente));
+    core::salvaInt16(r + BU_MESE, static_cast<int16_t>(mese));
+    r[BU_GENERE] = genere;
+    core::salvaInt16(r + BU_NUMERO, 0);
+}
+
+bool stessoMese(const char* r, int anno, int dipendente, int mese, char genere) {
+    return r[BU_TIPO] == 'B' && intero(r, BU_ANNO) == anno &&
+           intero(r, BU_DIPENDENTE) == dipendente && intero(r, BU_MESE) == mese &&
+           r[BU_GENERE] == genere;
+}
+
+}  // namespace
+
+int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char* azienda,
+                            const char* dipendente, const char* bustaB, const char* altriDati,
+                            const char* voci, int* flag) {
+    if (bustaB[BU_CON_COLLEGATE] != 'S') return 0;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
+        return 0;
+    }
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    std::memcpy(r.data(), bustaB + BU_CHIAVE_COLLEGATA, LUNGHEZZA_CHIAVE_BUSTA);
+    r[BU_GENERE] = 'M';
+    core::salvaInt16(r.data() + BU_NUMERO, 0);
+    std::memcpy(r.data() + BU_LEGAME_1, bustaB + BU_CAMPO_112, 2);
+    std::memcpy(r.data() + BU_LEGAME_2, bustaB + BU_CAMPO_114, 2);
+    const int anno = intero(bustaB, BU_ANNO), mese = intero(bustaB, BU_MESE),
+              dip = intero(bustaB, BU_DIPENDENTE);
+    std::vector<char> causali(voci, voci + LUNGHEZZA_RECORD);
+    std::string classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
+    int flagClassi = 0;
+    int esito = 0;
+    const std::span<char> record(r.data(), r.size());
+    for (int rc = buste.leggiDaChiave(record);
+         rc == 0 && stessoMese(r.data(), anno, dip, mese, 'M');
+         rc = buste.leggiSuccessivo(record)) {
+        const char* m = r.data();
+        if (intero(m, BU_LEGAME_1) != intero(bustaB, BU_CAMPO_112) ||
+            intero(m, BU_LEGAME_2) != intero(bustaB, BU_CAMPO_114) ||
+            std::memcmp(m + BU_RIFERITA, bustaB, LUNGHEZZA_CHIAVE_BUSTA) != 0)
+            continue;
+        const uint32_t opzione = eventoDelMese(m, parametri) ? OPZIONE_EVENTO_MESE : 0;
+        esito = 1;
+        int senzaPosto = 0;
+        auto evento = [&](int codice) {
+            senzaPosto |= fnCostruisciEventiGiornalieri(
+                righe, azienda, parametri, dipendente, m, bustaB, altriDati, codice, 0,
+                TIPO_MALATTIA, 0, opzione, 0, causali.data(), &flagClassi, classi.data());
+        };
+        const bool cento = Dec::carica(m + BU_PERCENTUALE_CARENZA, 7) == Dec::daIntero(100);
+        if (m[BU_CARENZA] == 'C' || (m[BU_CARENZA] == 'S' && !cento))
+            evento(EVENTO_CARENZA);
+        else if (m[BU_CARENZA] == 'S')
+            evento(EVENTO_CARENZA_INTERA);
+        for (int k = 0; k < 3; ++k)
+            if (core::caricaInt32(m + BU_DATE_EVENTO[k]) > 0) evento(k);
+        if (senzaPosto == 0) *flag = 1;
+    }
+    return esito;
+}
+
+int fnCercaBusteBMese(RigaEvento* righe, const char* parametri, const char* azienda,
+                      const char* dipendente, const char* busta, int mese, int anno, int* flag) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
+        return -1;
+    }
+    const int dip = intero(busta, BU_DIPENDENTE);
+    std::vector<char> b(LUNGHEZZA_RECORD, '\0');
+    chiaveBuste(b.data(), anno, dip, mese, 'B');
+    std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    int esito = 0;
+    const std::span<char> record(b.data(), b.size());
+    for (int rc = buste.leggiDaChiave(record);
+         rc == 0 && stessoMese(b.data(), anno, dip, mese, 'B');
+         rc = buste.leggiSuccessivo(record)) {
+        if (fnHaPosizioneINPSBusta(b.data()) != 1 ||
+            fnIsPosizioneINPSBustaDiversa(parametri, b.data()) == 1)
+            continue;
+        if (labor::files::fnLAVLeggiRecordCausaleW32(b.data(), voci.data(),
+                                                     labor::files::MODO_LEGGI, 0) != 0)
+            continue;
+        if (fnVerificaCampiBustaOpzioneN(dipendente, voci.data()) != 0 ||
+            fnVerificaCampiBustaOpzioneS(dipendente, voci.data()) != 0)
+            continue;
+        if (labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(),
+                                                        labor::files::MODO_LEGGI, 0) != 0)
+            continue;
+        esito = 1;
+        fnEventiBusteMCollegate(righe, parametri, azienda, dipendente, b.data(), altri.data(),
+                                voci.data(), flag);
+    }
+    return esito;
+}
+
+int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const char* azienda,
+                               const char* dipendente, const char* datiSupplementari, int fdMtele,
+                               const char* mtele, char* primaVariazione, const char* busta,
+                               const char* altriDati, const char* voci, int mese, int anno,
+                               int flag) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return 0;
+    const int codiceAzienda = aziendaParametri(parametri);
+    const int dip = intero(busta, BU_DIPENDENTE);
+    std::vector<char> m(LUNGHEZZA_RECORD, '\0');
+    chiaveBuste(m.data(), anno, dip, mese, 'M');
+    std::vector<char> lavoro(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> recordDC(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> recordR(LUNGHEZZA_RECORD, '\0');
+    int passi = 0;
+    const std::span<char> record(m.data(), m.size());
+    for (int rc = buste.leggiDaChiave(record);
+         rc == 0 && stessoMese(m.data(), anno, dip, mese, 'M');
+         rc = buste.leggiSuccessivo(record)) {
+        if (flag == 0 || !eventoDelMese(m.data(), parametri)) continue;
+
+        // Step 1: the private flag area and the work record.
+        AreaIndicatori area(static_cast<char*>(base::KalGlobalMalloc(NUMERO_INDICATORI_PRIVATI)));
+        if (!area) continue;
+        char* w = lavoro.data();
+        if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(w, LUNGHEZZA_RECORD, LAYOUT_TELE_R) != 0)
+            continue;
+        sbAzzeraIndicatoriDatiAggiuntivi(w);
+        fnAccessoRecordTeleR(codiceAzienda, mtele, w, 'C', 99);
+
+        // Step 3: the worker's declaration of the earlier month.
+        if (fnCercaRecordMteleDC(codiceAzienda, anno, mese, nullptr, mtele + CH_LAVORATORE,
+                                 intero(mtele, CH_PROGRESSIVO), recordDC.data()) <= 0)
+            continue;
+        if (fnEsisteRecordTeleR_R(codiceAzienda, recordDC.data(), recordR.data()) != 1) continue;
+
+        // Step 4: the progressive of the variation record.
+        const core::DataCivile inizio =
+            core::dataDaNumero(core::caricaInt32(m.data() + BU_INIZIO_EVENTO));
+        const int d = fnProgressivoVariazioneTeleR(codiceAzienda, w, inizio.mese, inizio.anno);
+        core::salvaInt16(w + CH_INDICE, static_cast<int16_t>(d));
+
+        // Step 5: a further variation record of the month is written at once.
+        if (d > 1) {
+            for (int f : TR_FLAG_VARIAZIONE)
+                w[f] = 'S';
+            for (const auto& c : INDICATORI_COPIATI)
+                w[c[1]] = area.get()[c[0]];
+            std::memset(area.get(), 0, NUMERO_INDICATORI_PRIVATI);
+            std::vector<char> chiave(lavoro);
+            if (fnAccessoRecordTeleRAnno(codiceAzienda, chiave.data(), w, 'C', d, 3) != 0) continue;
+        }
+
+        // Step 6: the mtele record of the earlier month and the first variation record.
+        if (fnCostruisciRecordMtele(parametri, azienda, dipendente, busta, altriDati, voci, fdMtele,
+                                    mtele, w, inizio.mese, inizio.anno, 0, area.get()) == 0)
+            continue;
+        if (d == 1) {
+            std::memcpy(primaVariazione, w, LUNGHEZZA_RECORD);
+        } else if (std::memcmp(primaVariazione + CH_LAVORATORE, w + CH_LAVORATORE, 16) != 0) {
+            std::vector<char> chiave(lavoro);
+            fnAccessoRecordTeleRAnno(codiceAzienda, chiave.data(), primaVariazione, 'C', 1, 1);
+        }
+
+        // Step 7: the weekly step for each event of the payslip.
+        StatoMalattiaSettimane stato;
+        auto passo = [&](const AutorizzazioneCIG& e) {
+            passi += fnPassoSettimanaleMalattia(righe, nullptr, parametri, azienda, dipendente,
+                                                datiSupplementari, mtele, m.data(), &e, w,
+                                                recordR.data(), primaVariazione, d, &stato);
+        };
+        AutorizzazioneCIG eventi[NUMERO_AUTORIZZAZIONI_CIG];
+        if (sbAutorizzazioneCIGSingola(m.data(), eventi) == 1) {
+            passo(eventi[0]);
+        } else {
+            const int n = sbAutorizzazioniCIGMultiple(m.data(), eventi);
+            for (int k = 0; k < n; ++k)
+                if (eventi[k].valore2 == annoParametri(parametri) &&
+                    eventi[k].valore1 == meseParametri(parametri))
+                    passo(eventi[k]);
+        }
+        // Step 8: the flag area is cleared and released when `area` goes.
+        std::memset(area.get(), 0, NUMERO_INDICATORI_PRIVATI);
+    }
+    return passi;
+}
+
+int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const char* dipendente,
+                               const char* datiSupplementari, int fdMtele, const char* mtele,
+                               const char* busta, const char* altriDati, const char* voci) {
+    const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
+    if (annoRun < PRIMO_ANNO) return 0;
+    std::vector<RigaEvento> righe(RIGHE_FINESTRA);
+    sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
+    sbPreparaCalendarioMese(righe.data(), parametri, dipendente, busta);
+    std::vector<char> primaVariazione(LUNGHEZZA_RECORD, '\0');
+    int esito = 0;
+    for (int anno = PRIMO_ANNO; anno <= annoRun; ++anno) {
+        const int primo = anno == PRIMO_ANNO ? PRIMO_MESE_2020 : 1;
+        const int ultimo = anno == PRIMO_ANNO ? 12 : (anno < annoRun ? 12 : meseRun - 1);
+        for (int mese = primo; mese <= ultimo; ++mese) {
+            int flag = 0;
+            fnCercaBusteBMese(righe.data(), parametri, azienda, dipendente, busta, mese, anno,
+                              &flag);
+            esito += fnRecordVariazioneDaBusteM(
+                righe.data(), parametri, azienda, dipendente, datiSupplementari, fdMtele, mtele,
+                primaVariazione.data(), busta, altriDati, voci, mese, anno, flag);
+        }
+    }
+    return esito;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,143 @@
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+#include <vector>
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
+#include "platform/base/campi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+// Where the worker-type code lies in each record.
+constexpr int NC_TIPO_LAVORATORE = 223;
+constexpr int DA_TIPO_LAVORATORE = 793;
+constexpr int TQ_TIPO_LAVORATORE = 1310;
+constexpr int DA_OPZIONE_LUGLIO_GIUGNO = 1623;
+constexpr int DA_NUMERO = 2;
+constexpr int DA_ANNO = 1821;
+constexpr int LUNGHEZZA_DATI_SUPPLEMENTARI = 2048;
+constexpr int LUNGHEZZA_BUSTA = 2048;
+// The employee record's termination date.
+constexpr int DIP_DATA_CESSAZIONE = 843;
+
+bool pieno(const char* r, int offset, int lunghezza) {
+    return base::TestCampo(r, offset, lunghezza, base::TIPO_CARATTERI) != 0;
+}
+
+// Payslip walk: stops at the first payslip marked '1' at 218.
+int visitaBustaContrassegnata(char* busta, void* dati) {
+    if (busta[pds::buste::BU_218.offset] != '1') return 1;
+    *static_cast<int*>(dati) = 1;
+    return 2;
+}
+
+}  // namespace
+
+char fnCodiceTipoQualifica(const char* nuovoConguaglio, const char* datiSupplementari,
+                           const char* recordQualifica) {
+    if (nuovoConguaglio != nullptr && pieno(nuovoConguaglio, NC_TIPO_LAVORATORE, 1))
+        return nuovoConguaglio[NC_TIPO_LAVORATORE];
+    if (datiSupplementari != nullptr && pieno(datiSupplementari, DA_TIPO_LAVORATORE, 1))
+        return datiSupplementari[DA_TIPO_LAVORATORE];
+    if (recordQualifica != nullptr && pieno(recordQualifica, TQ_TIPO_LAVORATORE, 1))
+        return recordQualifica[TQ_TIPO_LAVORATORE];
+    return ' ';
+}
+
+void sbCodiceOPredefinito(const char* predefinito, const char* codice, char* destinazione) {
+    std::memcpy(destinazione, pieno(codice, 0, 2) ? codice : predefinito, 2);
+}
+
+int fnIsBustaPartTime(const char* /*dipendente*/, const char* busta) {
+    return busta[pds::buste::BU_PART_TIME.offset] == 'P' ? 1 : 0;
+}
+
+int fnIsCategoriaSpettacoloSport(const char* dipendente, const char* categoria) {
+    if (dipendente[pds::dip::DIP_SPETTACOLO.offset] != 'S') return 0;
+    // Without a category the employee's flag decides alone.
+    if (categoria == nullptr) return 1;
+    static constexpr const char* categorie[] = {"SC", "SR", "SI", "ST", "SY", "SX", "SZ"};
+    for (const char* c : categorie)
+        if (std::memcmp(categoria, c, 2) == 0) return 1;
+    return 0;
+}
+
+int fnOffsetPosizioneINPS(char genere) {
+    switch (genere) {
+        case 'A':
+        case 'B':
+            return 162;
+        case 'C':
+        case 'I':
+        case 'L':
+            return 10;
+        case 'M':
+        case 'N':
+            return 850;
+        default:
+            return -1;
+    }
+}
+
+int fnEsisteBustaDipendenteAnno(int anno, int mese, const char* dipendente, int azienda) {
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", azienda);
+    int trovata = 0;
+    labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
+        percorso, anno, mese, core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset), "AB", 0,
+        mese, ' ', 0, 0, visitaBustaContrassegnata, &trovata);
+    return trovata;
+}
+
+int fnIsOpzioneDatiSupplementariLuglioGiugno(const char* parametri, const char* datiSupplementari,
+                                             int mese, int anno) {
+    if (anno * 100 + mese < 2019 * 100 + 7) return 0;
+    const int riferimento = mese < 7 ? anno - 1 : anno;
+    if (core::caricaInt16(datiSupplementari + DA_ANNO) == riferimento)
+        return datiSupplementari[DA_OPZIONE_LUGLIO_GIUGNO] == 'S' ? 1 : 0;
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dipa", aziendaParametri(parametri));
+    std::vector<char> dati(LUNGHEZZA_DATI_SUPPLEMENTARI, 0);
+    if (labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
+            percorso, dati.data(), riferimento, core::caricaInt16(datiSupplementari + DA_NUMERO),
+            labor::files::MODO_LEGGI, 0) != 0)
+        return 0;
+    return dati[DA_OPZIONE_LUGLIO_GIUGNO] == 'S' ? 1 : 0;
+}
+
+int fnIsDataCessazioneAnteriorePeriodo(const char* parametri, const char* dipendente) {
+    namespace bu = pds::buste;
+    namespace dp = pds::dip;
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    int32_t cessazione = core::caricaInt32(dipendente + DIP_DATA_CESSAZIONE);
+    if (cessazione == 0) {
+        std::vector<char> busta(LUNGHEZZA_BUSTA, 0);
+        const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+        const bool trovata = fnCercaBustaAnniPrecedenti(parametri, numero, anno, busta.data()) == 1;
+        const char* b = busta.data();
+        // The month's own base payslip of the relationship still running: not ended.
+        const bool inCorso = trovata && b[bu::BU_GENERE.offset] == 'B' &&
+                             core::caricaInt16(b + bu::BU_ANNO.offset) == anno &&
+                             core::caricaInt16(b + bu::BU_MESE.offset) == mese &&
+                             core::caricaInt32(b + bu::BU_DATA_ASSUNZIONE.offset) ==
+                                 core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset) &&
+                             core::caricaInt32(b + bu::BU_DATA_CESSAZIONE.offset) == 0;
+        if (!inCorso &&
+            fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, anno, busta.data()) == 1)
+            cessazione = core::caricaInt32(b + bu::BU_DATA_CESSAZIONE.offset);
+    }
+    if (cessazione <= 0) return 0;
+    const core::DataCivile data = core::dataDaNumero(cessazione);
+    return data.anno * 12 + data.mese < anno * 12 + mese ? 1 : 0;
+}
+
+}  // namespace kal::filing

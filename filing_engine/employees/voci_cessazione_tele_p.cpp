@@ -1,0 +1,174 @@
+#include "filing_engine/employees/voci_cessazione_tele_p.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
+#include "filing_engine/employees/record_tele_p.hpp"
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::salvaDecimale;
+using core::Dec;
+
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace dp = pds::dip;
+namespace tp = pds::tele_p;
+namespace lf = labor::files;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int SABATO = 6;
+// Source record (termination payslip): its amount of the notice period and its three groups.
+constexpr int OR_IMPORTO_PARTE = 1073;
+constexpr int OR_IMPORTO_GRUPPO[] = {647, 654, 661};
+constexpr int OR_INIZIO_GRUPPO[] = {1152, 1156, 1160};
+constexpr int OR_FINE_GRUPPO[] = {1164, 1168, 1172};
+constexpr int OR_PARTE_GRUPPO[] = {1192, 1199, 1206};
+// Other payslip data: the worker category.
+constexpr int AD_CATEGORIA = 508;
+// Section-flag block: the availability allowance, and indicator position of the event groups.
+constexpr int INDICATORE_INDISP = 88 - 40;
+constexpr int INDICATORE_GRUPPI_EVENTO = 4;
+
+int32_t data(const char* record, int offset) {
+    return core::caricaInt32(record + offset);
+}
+
+int annoDi(int32_t giorno) {
+    return core::dataDaNumero(giorno).anno;
+}
+
+int settimane(int32_t inizio, int32_t fine) {
+    return inizio != 0 && fine != 0 ? fnContaGiorniSettimana(inizio, fine, SABATO) : 0;
+}
+
+int giorni(int32_t inizio, int32_t fine) {
+    return inizio != 0 && fine != 0 ? fnGiorniPeriodoEvento(inizio, fine) : 0;
+}
+
+bool classeVoce(const char* causa, const char* classe) {
+    return std::memcmp(causa + ca::CA_CLASSE.offset, classe, std::strlen(classe)) == 0 &&
+           (std::strlen(classe) == 6 || causa[ca::CA_CLASSE.offset + std::strlen(classe)] == ' ');
+}
+
+}  // namespace
+
+int sbGruppoEventoDaRecord(char* teleP, const char* /*parametri*/, const char* /*recordAzienda*/,
+                           const char* dipendente, const char* origine, const char* busta,
+                           int32_t inizio, int32_t fine, Dec importo) {
+    std::vector<char> altriDati(LUNGHEZZA_RECORD, 0);
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(), lf::MODO_LEGGI, 0) != 0)
+        return 0;
+    char categoria[2];
+    sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset, altriDati.data() + AD_CATEGORIA,
+                         categoria);
+    // The hours code of a part-time notice period needs the worker's calendar: it stays blank.
+    constexpr int codiceOre = 0;
+    const bool conGruppi = std::any_of(std::begin(OR_IMPORTO_GRUPPO), std::end(OR_IMPORTO_GRUPPO),
+                                       [origine](int o) { return !decimale(origine, o).zero(); });
+    if (!conGruppi) {
+        const Dec parte = std::min(decimale(origine, OR_IMPORTO_PARTE), importo);
+        fnAggiungiGruppoEvento(teleP, categoria, core::caricaInt16(origine + bu::BU_ANNO.offset),
+                               importo, parte, inizio, fine, settimane(inizio, fine),
+                               giorni(inizio, fine), codiceOre);
+    } else {
+        for (int k = 0; k < NUMERO_GRUPPI_EVENTO; ++k) {
+            const Dec importoGruppo = decimale(origine, OR_IMPORTO_GRUPPO[k]);
+            if (importoGruppo.zero()) continue;
+            const int32_t dal = data(origine, OR_INIZIO_GRUPPO[k]);
+            const int32_t al = data(origine, OR_FINE_GRUPPO[k]);
+            const int anno =
+                dal != 0 ? annoDi(dal) : core::caricaInt16(origine + bu::BU_ANNO.offset);
+            fnAggiungiGruppoEvento(teleP, categoria, anno, importoGruppo,
+                                   decimale(origine, OR_PARTE_GRUPPO[k]), dal, al,
+                                   settimane(dal, al), giorni(dal, al), codiceOre);
+        }
+    }
+    if (fnHaDatiGruppiEvento(teleP) != 0)
+        IndicatoriSezioniLavoratore[INDICATORE_GRUPPI_EVENTO] = 'S';
+    return 0;
+}
+
+void sbEventoINDISP(char* teleP, const char* /*parametri*/, const char* /*dipendente*/,
+                    const char* busta, int indice, const char* causali) {
+    const char genere = busta[bu::BU_GENERE.offset];
+    char importo[LUNGHEZZA_DECIMALE];
+    if (genere == 'A' || genere == 'B') {
+        if (causali == nullptr ||
+            lf::fnLAVLeggiImportoCausaleW32(causali, importo, "INDISP", 0) != 0)
+            return;
+    } else {
+        std::memcpy(importo, busta + BC_IMPORTO_VOCE + LUNGHEZZA_DECIMALE * indice,
+                    LUNGHEZZA_DECIMALE);
+    }
+    labor::svc4::fnArrotondLire_EuroW32(importo, 1, statoCalcolo().gestioneEuro);
+    const Dec totale = decimale(teleP, tp::TP_INDISP.offset) + Dec::carica(importo, 7);
+    salvaDecimale(teleP, tp::TP_INDISP.offset, totale);
+    if (!totale.zero()) IndicatoriSezioniLavoratore[INDICATORE_INDISP] = 'S';
+}
+
+int fnVociCessazioneTeleP(char* teleP, const char* parametri, const char* dipendente,
+                          const char* busta, const char* recordAzienda) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
+        return 1;
+    }
+    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+    const int dipendenteBusta = core::caricaInt16(busta + bu::BU_DIPENDENTE.offset);
+    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+    b[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendenteBusta));
+    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    b[bu::BU_GENERE.offset] = 'C';
+    core::salvaInt16(b.data() + bu::BU_NUMERO.offset, 0);
+    std::vector<char> causa(LUNGHEZZA_RECORD, 0);
+    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
+        const char* p = b.data();
+        if (p[bu::BU_TIPO.offset] != 'B' || core::caricaInt16(p + bu::BU_ANNO.offset) != anno ||
+            core::caricaInt16(p + bu::BU_DIPENDENTE.offset) != dipendenteBusta ||
+            core::caricaInt16(p + bu::BU_MESE.offset) != mese)
+            break;
+        const char genere = p[bu::BU_GENERE.offset];
+        if (genere != 'C' && genere != 'L') continue;
+        for (int i = 0; i < NUMERO_VOCI_CESSAZIONE; ++i) {
+            const int codice = core::caricaInt16(p + BC_CODICE_VOCE + 2 * i);
+            if (codice == 0 || fnLeggiCausa(codice, causa.data()) != 1) continue;
+            const Dec importo = decimale(p, BC_IMPORTO_VOCE + LUNGHEZZA_DECIMALE * i);
+            if (classeVoce(causa.data(), "PREAV")) {
+                if (p[BC_PREAVVISO_ESCLUSO] != '4' && p[BC_CARATTERE_VOCE + i] != 'B')
+                    sbGruppoEventoDaRecord(teleP, parametri, recordAzienda, dipendente, p, busta, 0,
+                                           0, importo);
+            } else if (classeVoce(causa.data(), "POSPEN")) {
+                sbImportoPOSPEN(teleP, parametri, dipendente, p, i, nullptr);
+            } else if (classeVoce(causa.data(), "INDISP")) {
+                sbEventoINDISP(teleP, parametri, dipendente, p, i, nullptr);
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

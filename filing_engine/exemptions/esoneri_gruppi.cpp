@@ -1,0 +1,182 @@
+#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/exemptions/esoneri_tipi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace rv = pds::tele_rv;
+
+constexpr const char* GRUPPO_PRINCIPALE[] = {
+    "TRIE", "BIEN", "BIAG", "BSUD", "D367", "OCGI", "D394", "BASL", "GECO", "GAPP", "GALT", "NEET",
+    "DION", "IONC", "NETC", "OMEZ", "DEMO", "MEZC", "IOMC", "NE19", "NEDE", "NEGE", "NEC9", "IOSS",
+    "ISOD", "RDCP", "RDCD", "DOVI", "BADR", "IOLA", "ILAV", "IOLC", "ILAC", "IREC", "IRST", "ACAS"};
+constexpr const char* GRUPPO_DISABILI[] = {"DI79", "DI67", "DI45"};
+constexpr const char* GRUPPO_GECO[] = {"GECO"};
+constexpr const char* GRUPPO_ACAS[] = {"ACAS"};
+constexpr const char* GRUPPO_PRINCIPALE_RIDOTTO[] = {
+    "TRIE", "BIEN", "BIAG", "BSUD", "D367", "OCGI", "D394", "BASL", "GAPP", "GALT", "NEET", "DION",
+    "IONC", "NETC", "OMEZ", "DEMO", "MEZC", "IOMC", "NE19", "NEDE", "NEGE", "NEC9", "IOSS", "ISOD",
+    "RDCP", "RDCD", "DOVI", "BADR", "IOLA", "ILAV", "IOLC", "ILAC", "IREC", "IRST"};
+constexpr const char* GRUPPO_GECO_GAPP_GALT[] = {"GECO", "GAPP", "GALT"};
+
+static_assert(std::size(GRUPPO_PRINCIPALE) == 36 && std::size(GRUPPO_PRINCIPALE_RIDOTTO) == 34);
+
+constexpr int SUP_TIPO_ESONERO = pds::dipa::DA_TIPO_ESONERO.offset;
+
+// Event groups of a worker record: where the five amounts start and the further amount.
+struct GruppoEventi {
+    int cinqueImporti;
+    int ulterioreImporto;
+};
+constexpr GruppoEventi GRUPPI_EVENTI[] = {{1511, 1757}, {1546, 1764}, {1694, 1771}, {1785, 1820},
+                                          {1828, 1729}, {1870, 1736}, {1912, 1743}, {1947, 1863},
+                                          {40, 1905},   {1982, 2036}, {2168, 2238}, {2203, 2245}};
+constexpr GruppoEventi MESE_PROPRIO{1476, 1778};
+
+bool importoPresente(const char* record, int offset) {
+    return !core::Dec::carica(record + offset, 7).zero();
+}
+
+bool gruppoConImporti(const char* record, const GruppoEventi& g) {
+    for (int i = 0; i < 5; ++i)
+        if (importoPresente(record, g.cinqueImporti + 7 * i)) return true;
+    return importoPresente(record, g.ulterioreImporto);
+}
+
+void aggiungi(char* importo, const char* voce) {
+    if (importo == nullptr) return;
+    (core::Dec::carica(importo, 7) + core::Dec::carica(voce, 7)).salva(importo, 7);
+}
+
+// Qualification record (tabqu).
+constexpr int QUAL_CATEGORIA = 1310;
+constexpr int QUAL_CLASSE_CONTRIBUTIVA = 1775;
+constexpr int LUNGHEZZA_QUALIFICA = 2048;
+constexpr int LAYOUT_QUALIFICA = 50;
+
+}  // namespace
+
+ListaCodici fnListaGruppoIncentivi(int gruppo) {
+    switch (gruppo) {
+        case 0:
+            return GRUPPO_PRINCIPALE;
+        case 1:
+            return GRUPPO_DISABILI;
+        case 2:
+            return GRUPPO_GECO;
+        case 3:
+            return GRUPPO_ACAS;
+        case 4:
+            return GRUPPO_PRINCIPALE_RIDOTTO;
+        case 5:
+            return GRUPPO_GECO_GAPP_GALT;
+        default:
+            return {};
+    }
+}
+
+int fnCodiceInLista(const char* codice, ListaCodici lista) {
+    if (codice == nullptr) return 0;
+    for (const char* c : lista)
+        if (std::memcmp(codice, c, 4) == 0) return 1;
+    return 0;
+}
+
+int fnTotaleVociCodiceTeleRV(int azienda, int anno, int mese, const char* lavoratore,
+                             int progressivo, char* importo1, char* importo2, ListaCodici lista) {
+    const std::string percorso = percorsoArchivioLav(azienda, "tele_rv");
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        return 0;
+    }
+    if (lavoratore == nullptr || archivio.lunghezzaRecord() < rv::RV_IMPORTO_V_2.fine()) return 0;
+    std::vector<char> voce(static_cast<std::size_t>(archivio.lunghezzaRecord()), ' ');
+    std::memcpy(voce.data() + rv::RV_TIPO.offset, "VC", 2);
+    isam::stint(anno, voce.data() + rv::RV_ANNO.offset);
+    isam::stint(mese, voce.data() + rv::RV_MESE.offset);
+    isam::stint(0, voce.data() + rv::RV_PROGRESSIVO.offset);
+    isam::stint(0, voce.data() + rv::RV_PROGRESSIVO_2.offset);
+    isam::stint(0, voce.data() + rv::RV_PROGRESSIVO_3.offset);
+    int trovate = 0;
+    for (int rc = archivio.leggiDaChiave(voce); rc == 0; rc = archivio.leggiSuccessivo(voce)) {
+        const char* v = voce.data();
+        if (std::memcmp(v + rv::RV_TIPO.offset, "VC", 2) != 0 ||
+            isam::ldint(v + rv::RV_ANNO.offset) != anno ||
+            isam::ldint(v + rv::RV_MESE.offset) != mese)
+            break;
+        if (std::memcmp(v + rv::RV_LAVORATORE.offset, lavoratore, rv::RV_LAVORATORE.lunghezza) != 0)
+            continue;
+        if (progressivo >= 0 && isam::ldint(v + rv::RV_PROGRESSIVO.offset) != progressivo) continue;
+        if (fnCodiceInLista(v + rv::RV_CODICE_V.offset, lista) == 0) continue;
+        aggiungi(importo1, v + rv::RV_IMPORTO_V.offset);
+        aggiungi(importo2, v + rv::RV_IMPORTO_V_2.offset);
+        trovate = 1;
+    }
+    return trovate;
+}
+
+int fnCercaCodiceIncentivoGruppo(int azienda, int anno, int mese, const char* lavoratore,
+                                 int progressivo, char* importo1, char* importo2, int gruppo) {
+    if (gruppo < 0 || gruppo > 5) return gruppo;
+    return fnTotaleVociCodiceTeleRV(azienda, anno, mese, lavoratore, progressivo, importo1,
+                                    importo2, fnListaGruppoIncentivi(gruppo));
+}
+
+int fnTotaleIncentiviGruppoPrincipale(int azienda, int anno, int mese, const char* lavoratore,
+                                      int progressivo, char* importo1, char* importo2) {
+    if (importo1 != nullptr) core::Dec().salva(importo1, 7);
+    if (importo2 != nullptr) core::Dec().salva(importo2, 7);
+    return fnCercaCodiceIncentivoGruppo(azienda, anno, mese, lavoratore, progressivo, importo1,
+                                        importo2, 0);
+}
+
+int fnTipoEsoneroDipendente(const char* datiSupplementari) {
+    if (datiSupplementari == nullptr) return 0;
+    return fnTipoEsoneroAssunzione(datiSupplementari,
+                                   core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO));
+}
+
+int fnHaImportiEventi(const char* recordLavoratore, int maschera, int meseProprio) {
+    if (recordLavoratore == nullptr) return 0;
+    for (int k = 0; k < 12; ++k)
+        if ((maschera & (1 << k)) != 0 && gruppoConImporti(recordLavoratore, GRUPPI_EVENTI[k]))
+            return 1;
+    if (meseProprio != 0 && gruppoConImporti(recordLavoratore, MESE_PROPRIO)) return 1;
+    return 0;
+}
+
+int fnEsoneroBiennaleTriennale_CodQualAgricoltura(int codice, const char* qualifica,
+                                                  char letteraTipo) {
+    char record[LUNGHEZZA_QUALIFICA];
+    if (qualifica != nullptr) {
+        std::memcpy(record, qualifica, sizeof record);
+    } else {
+        if (codice <= 0) return 0;
+        std::memset(record, 0, sizeof record);
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, LAYOUT_QUALIFICA, "/usr/pag/base/tabqu",
+                                                record, 0) <= 0)
+            return 0;
+    }
+    if (letteraTipo != ' ' && letteraTipo != '\0') record[QUAL_CATEGORIA] = letteraTipo;
+    if (core::caricaInt16(record + QUAL_CLASSE_CONTRIBUTIVA) != 5) return 0;
+    const char* c = record + QUAL_CATEGORIA;
+    return c[1] == ' ' && (c[0] == '2' || c[0] == '3' || c[0] == '9') ? 1 : 0;
+}
+
+}  // namespace kal::filing

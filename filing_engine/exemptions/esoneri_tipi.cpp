@@ -1,0 +1,381 @@
+#include "filing_engine/exemptions/esoneri_tipi.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
+#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+// Supplementary data of the year (dipa).
+constexpr int SUP_FINE_ESONERO = pds::dipa::DA_FINE_ESONERO.offset;
+constexpr int SUP_FINE_SECONDA_PARTE = pds::dipa::DA_FINE_SECONDA_PARTE.offset;
+constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
+constexpr int SUP_CODICE_ESONERO = pds::dipa::DA_CODICE_ESONERO.offset;
+
+// Employee master (dip).
+constexpr int DIP_NUMERO = 2;
+constexpr int DIP_ANNO = 1821;
+constexpr int DIP_FLAG_NOVEMBRE_2023 = 1856;
+constexpr int DIP_CARATTERE_NOVEMBRE_2023 = 1857;
+
+// Supplementary F data of the employee (dipf).
+constexpr int SUPF_CODICE = 296;
+constexpr int SUPF_FLAG = 300;
+
+// Payslip.
+constexpr int BUSTA_ANNO = 1;
+constexpr int BUSTA_MESE = 5;
+constexpr int BUSTA_GENERE = 7;
+constexpr int BUSTA_NUMERO = 8;
+
+// Qualification record (tabqu).
+constexpr int QUAL_CATEGORIA_ASSICURATIVA = 1310;
+
+// A month as one number, so that months compare in calendar order.
+constexpr int mese(int anno, int m) {
+    return anno * 12 + (m - 1);
+}
+
+int meseDiData(const char* campo) {
+    const core::DataCivile d = core::dataDaNumero(core::caricaInt32(campo));
+    return d.anno == 0 ? 0 : mese(d.anno, d.mese);
+}
+
+bool inElenco(const char* codice, std::size_t lunghezza,
+              std::initializer_list<std::string_view> elenco) {
+    if (codice == nullptr) return false;
+    const std::string_view c(codice, lunghezza);
+    for (std::string_view e : elenco)
+        if (e == c) return true;
+    return false;
+}
+
+bool coppiaNelMese(int tipo, int primo, int secondo, int anno, int m, int daMese, int aMese) {
+    return (tipo == primo || tipo == secondo) && anno == 2023 && m >= daMese && m <= aMese;
+}
+
+// The employee's supplementary F data of the master's year; true when read.
+bool leggiDatiSupplementariF(const char* dipendente, char* dati) {
+    if (dipendente == nullptr) return false;
+    return labor::files::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
+               dati, core::caricaInt16(dipendente + DIP_ANNO),
+               core::caricaInt16(dipendente + DIP_NUMERO), labor::files::MODO_LEGGI, 0) == 0;
+}
+
+}  // namespace
+
+int fnTipoEsoneroAssunzione(const char* datiSupplementari, int tipo) {
+    if (datiSupplementari == nullptr) return 0;
+    const int anno =
+        core::dataDaNumero(core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE)).anno;
+    if (anno < 2015) return 0;
+    if (anno == 2015) return 1;
+    if (anno == 2016) return 2;
+    if (anno == 2017) return tipo >= 1 && tipo <= 3 ? tipo + 2 : 0;
+    switch (tipo) {
+        case 3:
+            return 5;
+        case 4:
+            return 7;
+        case 5:
+            return 8;
+        case 6:
+            return 9;
+        case 7:
+            return anno == 2018 ? 10 : 14;
+        case 8:
+            return anno == 2018 ? 11 : 15;
+        case 9:
+            return anno == 2018 ? 12 : 16;
+        case 10:
+            return 13;
+        case 11:
+            return std::memcmp(datiSupplementari + SUP_CODICE_ESONERO, "RDCM", 4) == 0 ? 36 : 18;
+        case 12:
+            return anno == 2021 ? 27 : 19;
+        case 13:
+            return 20;
+        case 14:
+            return 21;
+        case 15:
+            return 22;
+        case 16:
+            return 23;
+        case 17:
+            return 25;
+        case 18:
+            return 26;
+        default:
+            break;
+    }
+    // Types 19 to 26 give kinds 28 to 35, types 27 to 33 kinds 37 to 43.
+    if (tipo >= 19 && tipo <= 26) return tipo + 9;
+    if (tipo >= 27 && tipo <= 33) return tipo + 10;
+    return 0;
+}
+
+FinestraEsonero fnFinestraEsonero(int tipo) {
+    switch (tipo) {
+        case 2:
+            return {2016, 4, 0, 0, ' '};
+        case 3:
+        case 4:
+            return {2017, 4, 0, 0, ' '};
+        case 5:
+            return {2017, 7, 0, 0, ' '};
+        case 7:
+        case 8:
+        case 9:
+            return {2018, 3, 0, 0, ' '};
+        case 10:
+        case 12:
+            return {2018, 4, 2020, 1, ' '};
+        case 11:
+        case 13:
+            return {2018, 4, 0, 0, ' '};
+        case 14:
+            return {2019, 4, 2021, 1, ' '};
+        case 15:
+            return {2019, 4, 0, 0, ' '};
+        case 16:
+            return {2019, 7, 2021, 1, ' '};
+        case 18:
+            return {2019, 11, 0, 0, ' '};
+        case 19:
+            return {2020, 4, 2020, 11, ' '};
+        case 20:
+        case 21:
+            return {2020, 6, 0, 0, ' '};
+        case 22:
+            return {2020, 11, 2022, 1, ' '};
+        case 23:
+        case 25:
+        case 26:
+            return {2020, 11, 0, 0, ' '};
+        case 27:
+        case 28:
+            return {2021, 10, 0, 0, 'A'};
+        case 29:
+        case 30:
+            return {2021, 11, 0, 0, 'A'};
+        case 31:
+        case 32:
+            return {2021, 10, 0, 0, 'B'};
+        case 33:
+        case 34:
+            return {2022, 7, 0, 0, 'A'};
+        case 35:
+        case 36:
+            return {2022, 9, 0, 0, 'A'};
+        case 37:
+            return {2022, 10, 0, 0, 'A'};
+        case 38:
+        case 39:
+            return {2023, 7, 0, 0, 'A'};
+        case 40:
+        case 41:
+            return {2023, 7, 0, 0, 'B'};
+        case 42:
+        case 43:
+            return {2023, 9, 0, 0, 'C'};
+        default:
+            return {0, 0, 0, 0, ' '};
+    }
+}
+
+int fnIsMeseInFinestraEsonero(int tipo, int anno, int m) {
+    const FinestraEsonero f = fnFinestraEsonero(tipo);
+    const int corrente = mese(anno, m);
+    if (f.annoDa != 0 && corrente < mese(f.annoDa, f.meseDa)) return 0;
+    if (f.annoA != 0 && corrente > mese(f.annoA, f.meseA)) return 0;
+    return 1;
+}
+
+int fnIsMeseNelPeriodoEsonero(const char* datiSupplementari, int anno, int m) {
+    if (datiSupplementari == nullptr) return 0;
+    const int corrente = mese(anno, m);
+    const int inizio = meseDiData(datiSupplementari + SUP_DATA_ASSUNZIONE);
+    const int fine = meseDiData(datiSupplementari + SUP_FINE_ESONERO);
+    return corrente >= inizio && corrente <= fine ? 1 : 0;
+}
+
+int fnTipiParteEsonero(int tipo, const char* datiSupplementari, int anno, int m, int* secondo) {
+    int limite = 0;
+    switch (tipo) {
+        case 11:
+        case 13:
+            limite = mese(2020, 1);
+            break;
+        case 15:
+            limite = mese(2021, 1);
+            break;
+        case 23:
+            limite = mese(2022, 1);
+            break;
+        default:
+            if (secondo != nullptr) *secondo = 0;
+            return tipo;
+    }
+    const int corrente = mese(anno, m);
+    const int fineSeconda =
+        datiSupplementari != nullptr ? meseDiData(datiSupplementari + SUP_FINE_SECONDA_PARTE) : 0;
+    const bool valida = corrente <= fineSeconda && corrente <= limite;
+    if (secondo != nullptr) *secondo = valida ? tipo : -1;
+    return 7;
+}
+
+int fnEsonero29_30Periodo(int m, int anno, int tipo) {
+    return coppiaNelMese(tipo, 29, 30, anno, m, 9, 10) ? 1 : 0;
+}
+
+int fnEsonero31_32Periodo(int m, int anno, int tipo) {
+    return coppiaNelMese(tipo, 31, 32, anno, m, 9, 10) ? 1 : 0;
+}
+
+int fnEsonero29_30Set2023(const char* parametri, int tipo) {
+    return fnEsonero29_30Periodo(meseParametri(parametri), annoParametri(parametri), tipo);
+}
+
+int fnEsonero31_32Set2023(const char* parametri, int tipo) {
+    return fnEsonero31_32Periodo(meseParametri(parametri), annoParametri(parametri), tipo);
+}
+
+int fnEsonero38_39Set2023(const char* parametri, int tipo) {
+    return coppiaNelMese(tipo, 38, 39, annoParametri(parametri), meseParametri(parametri), 9, 10)
+               ? 1
+               : 0;
+}
+
+int fnEsonero40_41Set2023(const char* parametri, int tipo) {
+    return coppiaNelMese(tipo, 40, 41, annoParametri(parametri), meseParametri(parametri), 9, 10)
+               ? 1
+               : 0;
+}
+
+int fnEsonero42_43Set2023(const char* parametri, int tipo) {
+    return coppiaNelMese(tipo, 42, 43, annoParametri(parametri), meseParametri(parametri), 9, 11)
+               ? 1
+               : 0;
+}
+
+int fnNovembre2023(int m, int anno) {
+    return anno == 2023 && m == 11 ? 1 : 0;
+}
+
+int fnPassoNovembre2023(const char* parametri, const char* dipendente, const char* busta) {
+    if (busta == nullptr || fnNovembre2023(meseParametri(parametri), annoParametri(parametri)) == 0)
+        return 0;
+    if (busta[BUSTA_GENERE] != 'B' || core::caricaInt16(busta + BUSTA_NUMERO) != 0) return 0;
+    return fnDipendenteConCodiceF2(dipendente);
+}
+
+int fnDipendenteConCodiceF2(const char* dipendente) {
+    if (dipendente == nullptr || dipendente[DIP_FLAG_NOVEMBRE_2023] != 'S' ||
+        dipendente[DIP_CARATTERE_NOVEMBRE_2023] != '2')
+        return 0;
+    return fnCodiceDatiSupplementariF(dipendente, nullptr);
+}
+
+int fnCodiceDatiSupplementariF(const char* dipendente, char* codice) {
+    char dati[labor::files::LUNGHEZZA_RECORD_DIPENDENTE];
+    if (!leggiDatiSupplementariF(dipendente, dati)) return 0;
+    bool presente = false;
+    for (int i = 0; i < 4; ++i)
+        if (dati[SUPF_CODICE + i] != ' ' && dati[SUPF_CODICE + i] != '\0') presente = true;
+    if (!presente) return 0;
+    if (codice != nullptr) std::memcpy(codice, dati + SUPF_CODICE, 4);
+    return 1;
+}
+
+int fnFlagDatiSupplementariF(const char* dipendente) {
+    char dati[labor::files::LUNGHEZZA_RECORD_DIPENDENTE];
+    if (!leggiDatiSupplementariF(dipendente, dati)) return 0;
+    return dati[SUPF_FLAG] == 'S' ? 1 : 0;
+}
+
+int fnPeriodoRecordCorrente(const char* record, const char* parametri) {
+    constexpr int MESE = 606, ANNO = 608;
+    if (record == nullptr) return 0;
+    const int m = core::caricaInt16(record + MESE), anno = core::caricaInt16(record + ANNO);
+    if (m == 0 || anno == 0) return 0;
+    return m == meseParametri(parametri) && anno == annoParametri(parametri) ? 1 : 0;
+}
+
+int fnPeriodoRecordRaggiunto(const char* record, const char* busta) {
+    constexpr int MESE = 684, ANNO = 686;
+    if (record == nullptr || busta == nullptr) return 0;
+    const int m = core::caricaInt16(record + MESE), anno = core::caricaInt16(record + ANNO);
+    if (m == 0 || anno == 0) return 0;
+    const int periodoBusta =
+        mese(core::caricaInt16(busta + BUSTA_ANNO), core::caricaInt16(busta + BUSTA_MESE));
+    return periodoBusta >= mese(anno, m) ? 1 : 0;
+}
+
+int fnTipoContribuzioneEsonero(const char* codice) {
+    return inElenco(codice, 2, {"53", "54", "56", "57", "65", "69", "76", "78", "82", "83", "B3",
+                                "B4", "C3", "C4", "D3", "D4", "E1", "E2", "E3", "E4", "F1", "F2",
+                                "F3", "F4", "17", "F6", "M6", "P6", "S2", "S6", "V2", "V5"})
+               ? 1
+               : 0;
+}
+
+int fnQualificaTipoD(const char* qualifica, const char* codice) {
+    if (qualifica != nullptr && qualifica[QUAL_CATEGORIA_ASSICURATIVA] == '5') return 0;
+    return inElenco(codice, 2, {"A0", "B1", "B2", "C1", "C2", "D1", "D2"}) ? 1 : 0;
+}
+
+int fnFondoSolidarietaConFlag(const char* recordAzienda, int codice, const char* busta,
+                              char* fondo) {
+    if (recordAzienda == nullptr) return 0;
+    std::vector<char> record(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
+    if (fnLeggiFondoSolidarieta(core::caricaInt16(recordAzienda + 1),
+                                core::caricaInt16(recordAzienda + 1189), codice, record.data(),
+                                busta) != 1 ||
+        record[605] != 'S')
+        return 0;
+    if (fondo != nullptr) std::copy(record.begin(), record.end(), fondo);
+    return 1;
+}
+
+int fnCodiceEsoneroConVociTeleRV(const char* parametri, int mese, const char* recordLavoratore,
+                                 const char* datiSupplementari, const char* codice) {
+    constexpr int SUP_CODICE_ESONERO = 1370;
+    constexpr int LAV_CODICE_LAVORATORE = 16;
+    constexpr int DM10_CUMULABILE = 210;
+    if (parametri == nullptr || recordLavoratore == nullptr || datiSupplementari == nullptr ||
+        codice == nullptr ||
+        !inElenco(datiSupplementari + SUP_CODICE_ESONERO, 4,
+                  {"EG48", "EG36", "ESCA", "ESWB", "GI48", "GI36", "RIOC"}))
+        return 0;
+    VoceDM10 voce{};
+    std::memcpy(voce.Codice, codice, 4);
+    if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1 ||
+        voce.RecordCodice[DM10_CUMULABILE] == 'X')
+        return 0;
+    const std::string esonero(datiSupplementari + SUP_CODICE_ESONERO, 4);
+    char totale[7];
+    core::Dec{}.salva(totale, 7);
+    if (fnTotaleVociTeleRV(core::caricaInt16(parametri + PAR_AZIENDA),
+                           core::caricaInt16(parametri + PAR_ANNO), mese, nullptr,
+                           recordLavoratore + LAV_CODICE_LAVORATORE, -1, -1, esonero.c_str(), 0, 0,
+                           totale) <= 0)
+        return 0;
+    return core::Dec::carica(totale, 7).zero() ? 0 : 1;
+}
+
+}  // namespace kal::filing

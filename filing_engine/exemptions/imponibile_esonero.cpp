@@ -1,0 +1,37 @@
+#include "filing_engine/exemptions/imponibile_esonero.hpp"
+
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/declarants/sport_spettacolo_malattia.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace lf = labor::files;
+
+// Other payslip data: the base of each of the sector's twelve bodies.
+constexpr int AD_IMPONIBILE_ENTE = 66;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+// Payslip: the base the payroll keeps when the payslip has no contribution base.
+constexpr int BU_IMPONIBILE_1202 = 1202;
+
+}  // namespace
+
+void sbImponibileEsonero(const char* busta, char* imponibile) {
+    core::Dec base = campi::decimale(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI.offset);
+    if (base.zero()) {
+        const int indice = fnIndiceEnteSpettacolo(busta);
+        std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, 0);
+        if (indice >= 0 &&
+            lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
+            base = campi::decimale(altri.data(), AD_IMPONIBILE_ENTE + LUNGHEZZA_DECIMALE * indice);
+    }
+    if (base.zero()) base = campi::decimale(busta, BU_IMPONIBILE_1202);
+    campi::salvaDecimale(imponibile, 0, base);
+}
+
+}  // namespace kal::filing

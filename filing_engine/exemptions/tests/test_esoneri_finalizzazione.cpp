@@ -1,0 +1,507 @@
+// The company finalisation of the hiring exemptions: the applied amount, the carry and its
+// recovery, the recovery and restitution postings, the end of the exemption in the period and
+// the settlement of the progressive totals.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/exemptions/esoneri_archivi.hpp"
+#include "filing_engine/exemptions/esoneri_finalizzazione.hpp"
+#include "filing_engine/exemptions/esoneri_progressivi.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "testing/registro_report.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+
+Dec dec(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+Dec letto(const std::string& record, int offset) {
+    return Dec::carica(record.data() + offset, 7);
+}
+void scrivi(std::string& record, int offset, const char* testo) {
+    dec(testo).salva(record.data() + offset, 7);
+}
+std::string importo(const char* testo) {
+    std::string campo(7, '\0');
+    dec(testo).salva(campo.data(), 7);
+    return campo;
+}
+
+std::string teleR(const char* quota, const char* capienza) {
+    std::string r(4096, '\0');
+    scrivi(r, 1476, quota);
+    scrivi(r, 1483, capienza);
+    return r;
+}
+
+// Quota 100 with 60 available: 60 applied, 40 carried. The next month, quota 50 with 80
+// available leaves room for 30 of the carry, which is recovered; 10 stay carried.
+TEST(FinalizzazioneEsonero, ApplicatoRiportoERecupero) {
+    std::string r = teleR("100", "60");
+    sbApplicatoEsonero(r.data());
+    EXPECT_EQ(letto(r, 1490), dec("60"));
+    EXPECT_EQ(letto(r, 1497), dec("40"));
+    std::string riporto = importo("0");
+    std::string recupero(7, '\0');
+    EXPECT_EQ(fnRiportoRecuperoEsonero(1, r.data(), riporto.data(), recupero.data()), 0);
+    EXPECT_EQ(letto(r, 1504), dec("40"));
+
+    std::string dopo = teleR("50", "80");
+    riporto = r.substr(1504, 7);
+    sbApplicatoEsonero(dopo.data());
+    EXPECT_EQ(letto(dopo, 1490), dec("50"));
+    EXPECT_EQ(letto(dopo, 1497), Dec{});
+    EXPECT_EQ(fnRiportoRecuperoEsonero(1, dopo.data(), riporto.data(), recupero.data()), 1);
+    EXPECT_EQ(letto(recupero, 0), dec("30"));
+    EXPECT_EQ(letto(dopo, 1504), dec("10"));
+
+    // A carry smaller than the room is recovered whole.
+    std::string piccolo = teleR("50", "80");
+    riporto = importo("12");
+    sbApplicatoEsonero(piccolo.data());
+    EXPECT_EQ(fnRiportoRecuperoEsonero(2, piccolo.data(), riporto.data(), recupero.data()), 1);
+    EXPECT_EQ(letto(recupero, 0), dec("12"));
+    EXPECT_EQ(letto(piccolo, 1504), Dec{});
+
+    // The kinds of the later laws carry nothing.
+    std::string senza = teleR("100", "60");
+    riporto = importo("25");
+    sbApplicatoEsonero(senza.data());
+    EXPECT_EQ(fnRiportoRecuperoEsonero(10, senza.data(), riporto.data(), recupero.data()), 0);
+    EXPECT_EQ(letto(senza, 1497), Dec{});
+    EXPECT_EQ(letto(senza, 1504), Dec{});
+}
+
+TEST(FinalizzazioneEsonero, FineEsoneroNelPeriodo) {
+    // Run of June 2021.
+    const std::string p = prova::parametri(2021, 6);
+    struct Caso {
+        int offset, anno, mese, giorno, campo, atteso;
+    } casi[] = {
+        {477, 2021, 5, 31, -1, 1},  // last day of the previous month
+        {477, 2021, 5, 30, -1, 0},
+        {481, 2021, 6, 15, -1, 1},  // a day of the run's month other than its last
+        {473, 2021, 6, 30, -1, 0},
+        {473, 2021, 4, 30, -1, 0},   // an earlier month decides nothing
+        {477, 2021, 6, 15, 473, 0},  // only the date asked for
+        {473, 2021, 6, 15, 473, 1},
+    };
+    for (const Caso& c : casi) {
+        std::string s(2048, '\0');
+        core::salvaInt32(s.data() + c.offset, core::numeroGiorno(c.anno, c.mese, c.giorno));
+        EXPECT_EQ(fnFineEsoneroNelPeriodo(p.data(), s.data(), c.campo), c.atteso)
+            << c.offset << " " << c.giorno << "/" << c.mese;
+    }
+    // The first date filled in either month decides.
+    std::string s(2048, '\0');
+    core::salvaInt32(s.data() + 477, core::numeroGiorno(2021, 6, 30));
+    core::salvaInt32(s.data() + 473, core::numeroGiorno(2021, 6, 10));
+    EXPECT_EQ(fnFineEsoneroNelPeriodo(p.data(), s.data(), -1), 0);
+}
+
+TEST(FinalizzazioneEsonero, CodiceAssunzioneDelTrasferimento) {
+    struct Caso {
+        int tipo;
+        const char* atteso;
+    } casi[] = {{1, "1M"},  {2, "1M"}, {3, "2T"},  {12, "2T"}, {23, "2T"},
+                {26, "2T"}, {5, "  "}, {17, "  "}, {42, "  "}};
+    for (const Caso& c : casi) {
+        char codice[3] = "xx";
+        sbCodiceAssunzioneTrasferimento(c.tipo, codice);
+        EXPECT_STREQ(codice, c.atteso) << c.tipo;
+    }
+}
+
+TEST(ProgressiviEsonero, DifferenzaDelConguaglio) {
+    struct Caso {
+        int tipo;
+        const char *quote, *capienza, *applicato, *recuperi, *annuo, *atteso;
+    } casi[] = {
+        {5, "4000", "5000", "3000", "0", "8060", "250"},     // capped at 3,250.00
+        {1, "4000", "3500", "3000", "0", "8060", "500"},     // the smaller of the two
+        {1, "4000", "3500", "3000", "600", "8060", "-100"},  // more applied than due
+        {2, "4000", "5000", "0", "0", "3250", "3250"},       // at most the annual amount
+        {6, "4000", "5000", "3900", "0", "0", "100"},        // a kind without an annual amount
+    };
+    for (const Caso& c : casi) {
+        std::string r(4096, '\0');
+        scrivi(r, 1637, c.quote);
+        scrivi(r, 1644, c.capienza);
+        scrivi(r, 1658, c.applicato);
+        scrivi(r, 1665, c.recuperi);
+        std::string differenza(7, '\0');
+        sbDifferenzaConguaglioEsonero(c.tipo, r.data(), importo(c.annuo).data(), differenza.data());
+        EXPECT_EQ(letto(differenza, 0), dec(c.atteso)) << "kind " << c.tipo;
+    }
+    // The month's figures: the quota and available amounts with the event groups.
+    std::string r(4096, '\0');
+    scrivi(r, 1637, "100");
+    scrivi(r, 1476, "50");
+    scrivi(r, 1483, "40");
+    scrivi(r, 1511, "7");
+    scrivi(r, 1518, "3");
+    scrivi(r, 2203, "1");
+    sbAggiungiImportiMeseEsonero(r.data(), r.data());
+    EXPECT_EQ(letto(r, 1637), dec("158"));
+    EXPECT_EQ(letto(r, 1644), dec("43"));
+}
+
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+
+// The company's declaration archives and the DM10 codes of the exemption of kind 1.
+class PostingEsonero : public ::testing::Test {
+  protected:
+    PostingEsonero() {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        for (const char* a : {"tele_da", "tele_cig", "tele_r", "tele_p", "tele_rv", "tele_s",
+                              "tele_ril", "tsub_ril", "mtele", "tele_r2"})
+            prova::creaDaModello(a);
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        for (const char* codice : {"L700", "M304", "TRIE"}) {
+            std::string r(512, ' ');
+            r.replace(0, 4, codice);
+            r.replace(131, 4, "XXXX");
+            r[132] = ' ';
+            core::salvaInt16(r.data() + 191, 5);
+            kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
+        }
+        std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
+        // The company of the report's heading.
+        prova::registraAziendaLavoro(prova::AZIENDA);
+        sbAvviaReport(testing::RegistroReport::callback, 0);
+    }
+    ~PostingEsonero() override { fnChiudiReport(); }
+
+    static std::vector<std::string> recordTeleDA() {
+        std::vector<std::string> tutti;
+        isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            tutti.push_back(r);
+        return tutti;
+    }
+
+    std::string parametri = prova::parametri(2021, 6);
+    std::string lavoratore = prova::recordTele("mtele", "DC", 2021, 6, POSIZIONE, LAVORATORE);
+    std::string busta = [] {
+        std::string b(2048, '\0');
+        b[0] = 'B';
+        core::salvaInt16(b.data() + 1, 2021);
+        core::salvaInt16(b.data() + 3, 7);
+        core::salvaInt16(b.data() + 5, 6);
+        b[7] = 'X';
+        return b;
+    }();
+    std::string supplementari = std::string(2048, '\0');
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+    testing::RegistroReport report;
+};
+
+TEST_F(PostingEsonero, RecuperoERestituzione) {
+    EXPECT_EQ(sbPostaRecuperoEsonero(parametri.data(), lavoratore.data(), supplementari.data(),
+                                     busta.data(), nullptr, 1, importo("30").data(), 0),
+              1);
+    // A negative settlement difference is returned under the restitution code.
+    EXPECT_EQ(sbPostaRecuperoEsonero(parametri.data(), lavoratore.data(), supplementari.data(),
+                                     busta.data(), nullptr, 1, importo("-12.50").data(), 1),
+              1);
+    const auto r = recordTeleDA();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].substr(31, 4), "L700");
+    EXPECT_EQ(letto(r[0], 35), dec("30"));
+    EXPECT_EQ(r[1].substr(31, 4), "M304");
+    EXPECT_EQ(letto(r[1], 35), dec("12.50"));
+
+    // A kind without a recovery code, or nothing to post: no item.
+    EXPECT_EQ(sbPostaRecuperoEsonero(parametri.data(), lavoratore.data(), supplementari.data(),
+                                     busta.data(), nullptr, 10, importo("30").data(), 0),
+              0);
+    EXPECT_EQ(sbPostaRecuperoEsonero(parametri.data(), lavoratore.data(), supplementari.data(),
+                                     busta.data(), nullptr, 1, importo("0").data(), 0),
+              0);
+    EXPECT_EQ(recordTeleDA().size(), 2u);
+}
+
+TEST_F(PostingEsonero, TotaleDeiRecuperiDelLavoratore) {
+    auto voce = [&](const char* lav, int progressivo, const char* codice, const char* valore,
+                    int idx) {
+        std::string r =
+            prova::recordTele("tele_rv", "OC", 2021, 6, POSIZIONE, lav, progressivo, idx);
+        r.replace(183, 4, codice);
+        scrivi(r, 187, valore);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
+    };
+    voce(LAVORATORE, 1, "L700", "30", 1);
+    voce(LAVORATORE, 1, "L709", "5", 2);
+    voce(LAVORATORE, 1, "TRIE", "100", 3);  // not a recovery
+    voce(LAVORATORE, 2, "L700", "7", 4);    // another progressive
+    voce("ALTROLAVORATORE1", 1, "L700", "9", 5);
+    std::string totale(7, '\0');
+    sbTotaleRecuperiEsonero(1, 2021, 6, LAVORATORE, 1, totale.data());
+    EXPECT_EQ(letto(totale, 0), dec("35"));
+    sbTotaleRecuperiEsonero(1, 2021, 5, LAVORATORE, 1, totale.data());
+    EXPECT_EQ(letto(totale, 0), Dec{});
+}
+
+TEST_F(PostingEsonero, AvvisoMatricolaDiProvenienza) {
+    std::string azienda(2048, '\0');
+    core::salvaInt16(azienda.data() + 1, 1);
+    sbAvvisoMatricolaINPSProvenienza(azienda.data(), 7, "ROSSI                         ",
+                                     "MARIO               ", "1M");
+    const auto& righe = report.righe();
+    ASSERT_GE(righe.size(), 4u);
+    const std::size_t n = righe.size();
+    EXPECT_NE(righe[n - 4].find("Per il dip. 0007 ROSSI"), std::string::npos);
+    EXPECT_NE(righe[n - 3].find("il codice \"1M\" in corrispondenza del campo \"Tipo"),
+              std::string::npos);
+    EXPECT_NE(
+        righe[n - 1].find("provenienza  (sezione  Denunce individuali/Dati anagrafici 2^ parte)"),
+        std::string::npos);
+}
+
+// Kind 1: the "DL76" item is held to the room the exemption leaves, and its reconciliation with
+// it; without room the item goes.
+TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
+    struct Caso {
+        const char* capienza;
+        size_t voci;
+        const char* voce;
+        const char* riconciliazione;
+    } casi[] = {{"80", 1, "30", "30"}, {"50", 0, "", "0"}, {"500", 1, "100", "100"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string("available ") + c.capienza);
+        std::string r(4096, '\0');
+        fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
+        scrivi(r, 1483, c.capienza);
+        scrivi(r, 1490, "50");
+        std::string dl76 = prova::recordTele("tele_rv", "VC", 2021, 6, POSIZIONE, LAVORATORE, 1, 1);
+        dl76.replace(323, 4, "DL76");
+        scrivi(dl76, 330, "100");
+        {
+            isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'u', 'a');
+            a.cancella(dl76);
+            ASSERT_EQ(a.aggiungi(dl76), 0);
+        }
+        core::salvaInt16(busta.data() + 112, 3);
+        core::salvaInt16(busta.data() + 162, 1);
+        std::string ril(2048, '\0');
+        ril[0] = 'A';
+        const int chiave[] = {2021, 6, 1, 3, 0, 7};
+        for (int k = 0; k < 6; ++k)
+            core::salvaInt16(ril.data() + 1 + 2 * k, static_cast<int16_t>(chiave[k]));
+        ril.replace(493, 8, "XXXXDL76");
+        scrivi(ril, 653, "5");
+        scrivi(ril, 660, "100");
+        {
+            isam::ArchivioAperto a("/usr/lav/0001/tele_ril", 'u', 'a');
+            a.cancella(ril);
+            ASSERT_EQ(a.aggiungi(ril), 0);
+        }
+        sbRiduciDL76EsoneroTipo1(1, busta.data(), r.data());
+        isam::ArchivioAperto rv("/usr/lav/0001/tele_rv", 'r', 'm');
+        std::string letta = dl76;
+        if (c.voci == 0) {
+            EXPECT_NE(rv.leggiEsatto(letta), 0);
+        } else {
+            ASSERT_EQ(rv.leggiEsatto(letta), 0);
+            EXPECT_EQ(letto(letta, 330), dec(c.voce));
+        }
+        isam::ArchivioAperto a("/usr/lav/0001/tele_ril", 'r', 'm');
+        ASSERT_EQ(a.leggiEsatto(ril), 0);
+        EXPECT_EQ(letto(ril, 660), dec(c.riconciliazione));
+        EXPECT_EQ(letto(ril, 653), dec("5"));
+    }
+}
+
+// The whole finalisation of one queued worker of kind 1 in June 2021: May carried 40; June's
+// quota 50 with 80 available applies 50 under "TRIE" and recovers 30 of the carry under "L700".
+class FinalizzazioneAzienda : public PostingEsonero {
+  protected:
+    FinalizzazioneAzienda() {
+        radice.cartellaDati("/usr/pag/0001");
+        EXPECT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
+        for (const char* a : {"dip", "dipa", "dipc", "abuste", "buste"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        using namespace labor::files;
+        std::string dati(2048, '\0');
+        EXPECT_EQ(fnLAVAccessoAnagraficaDipendentiW32(dati.data(), 2021, 7, MODO_SCRIVI, 1), 0);
+        dati.assign(2048, '\0');
+        EXPECT_EQ(fnLAVAccessoNumericaDipendentiW32(dati.data(), 2021, 7, MODO_SCRIVI, 1), 0);
+        dati.assign(2048, '\0');
+        dati[472] = 'S';
+        core::salvaInt32(dati.data() + 485, core::numeroGiorno(2015, 3, 1));
+        core::salvaInt16(dati.data() + 1359, 1);
+        EXPECT_EQ(
+            fnLAVAccessoAnagraficaSupplementareDipendentiW32(dati.data(), 2021, 7, MODO_SCRIVI, 1),
+            0);
+        dati.assign(2048, '\0');
+        EXPECT_EQ(
+            fnLAVAccessoDatiSupplementariDipcDipendentiW32(dati.data(), 2021, 7, MODO_SCRIVI, 0),
+            0);
+        busta = testing::CostruttoreRecord("buste")
+                    .testo("BU_TIPO", "B")
+                    .intero("BU_ANNO", 2021)
+                    .intero("BU_DIPENDENTE", 7)
+                    .intero("BU_MESE", 6)
+                    .testo("BU_GENERE", "B")
+                    .intero("BU_NUMERO", 0)
+                    .dati();
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
+        dati.assign(2048, '\0');
+        EXPECT_EQ(fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), dati.data(), MODO_SCRIVI, 1), 0);
+
+        // The worker's records of May (carry 40) and June (quota 50, available 80).
+        const std::string maggio = prova::recordTele("mtele", "DC", 2021, 5, POSIZIONE, LAVORATORE);
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", maggio), 0);
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", lavoratore), 0);
+        std::string r(4096, '\0');
+        fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
+        scrivi(r, 1504, "40");
+        EXPECT_EQ(fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
+        r.assign(4096, '\0');
+        fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
+        scrivi(r, 1476, "50");
+        scrivi(r, 1483, "80");
+        EXPECT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
+        EXPECT_EQ(fnCreaArchivioTempMtele("mtele700"), 0);
+        EXPECT_EQ(fnAccodaArchivioTempMtele(lavoratore.data(), busta.data(), "mtele700"), 0);
+    }
+    std::string teleRGiugno() {
+        std::string r(4096, '\0');
+        fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_LEGGI);
+        return r;
+    }
+    std::string azienda = [] {
+        std::string a(2048, '\0');
+        core::salvaInt16(a.data() + 1, 1);
+        return a;
+    }();
+};
+
+TEST_F(FinalizzazioneAzienda, ApplicaERecuperaIlRiporto) {
+    sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
+    const auto voci = recordTeleDA();
+    ASSERT_EQ(voci.size(), 2u);
+    EXPECT_EQ(voci[0].substr(31, 4), "TRIE");
+    EXPECT_EQ(letto(voci[0], 35), dec("50"));
+    EXPECT_EQ(voci[1].substr(31, 4), "L700");
+    EXPECT_EQ(letto(voci[1], 35), dec("30"));
+    const std::string r = teleRGiugno();
+    EXPECT_EQ(letto(r, 1490), dec("50"));
+    EXPECT_EQ(letto(r, 1504), dec("10"));
+    EXPECT_EQ(r[1048], 'S');
+    EXPECT_EQ(r[1198], 'S');
+    // The month's progressives: the quota and the available amount.
+    EXPECT_EQ(letto(r, 1637), dec("50"));
+    EXPECT_EQ(letto(r, 1644), dec("80"));
+}
+
+TEST_F(FinalizzazioneAzienda, SenzaCodaNonFaNulla) {
+    sbCancellaArchivioTemp("mtele700");
+    sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
+    EXPECT_TRUE(recordTeleDA().empty());
+    EXPECT_EQ(letto(teleRGiugno(), 1490), Dec{});
+}
+
+// A payslip with a termination date settles the exemption: the totals brought forward from May
+// plus June's figures are due 1,050.00, but 1,100.00 were applied: 50.00 are returned under
+// "M304" and the termination is marked.
+TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
+    const std::string maggio = prova::recordTele("mtele", "DC", 2021, 5, POSIZIONE, LAVORATORE);
+    std::string r(4096, '\0');
+    fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_LEGGI);
+    scrivi(r, 1637, "1000");
+    scrivi(r, 1644, "1000");
+    scrivi(r, 1658, "1100");
+    ASSERT_EQ(fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
+    core::salvaInt32(busta.data() + 1765, core::numeroGiorno(2021, 6, 20));
+    {
+        isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'a');
+        ASSERT_EQ(buste.riscrivi(busta), 0);
+    }
+    sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
+    const auto voci = recordTeleDA();
+    ASSERT_EQ(voci.size(), 3u);
+    EXPECT_EQ(voci[2].substr(31, 4), "M304");
+    EXPECT_EQ(letto(voci[2], 35), dec("50"));
+    const std::string giugno = teleRGiugno();
+    EXPECT_EQ(giugno[1679], 'L');
+    EXPECT_EQ(core::caricaInt32(giugno.data() + 1680), core::numeroGiorno(2021, 6, 20));
+    EXPECT_EQ(letto(giugno, 1637), dec("1050"));
+    EXPECT_EQ(letto(giugno, 1658), dec("1100"));
+}
+
+// A worker hired by direct transfer brings 20.00 used at the previous employer: they join May's
+// carry of 40.00, June recovers 30.00 of the 60.00, and the card is marked with June 2021 only
+// once the worker's record has been written. Without the previous registration number the
+// worker is reported.
+TEST_F(FinalizzazioneAzienda, TrasferimentoDiretto) {
+    auto scheda = [] {
+        std::string n(2048, '\0');
+        labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7, labor::files::MODO_LEGGI,
+                                                        1);
+        return n;
+    };
+    std::string n = scheda();
+    scrivi(n, 910, "20");
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7,
+                                                              labor::files::MODO_SCRIVI, 1),
+              0);
+    sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
+    const std::string r = teleRGiugno();
+    EXPECT_EQ(letto(r, 1504), dec("30"));
+    n = scheda();
+    EXPECT_EQ(core::caricaInt16(n.data() + 1119), 6);
+    EXPECT_EQ(core::caricaInt16(n.data() + 1121), 2021);
+    std::string m(2048, '\0');
+    ASSERT_EQ(fnCercaRecordMteleDC(1, 2021, 6, nullptr, LAVORATORE, 1, m.data()), 1);
+    EXPECT_EQ(m.substr(140, 2), "1M");
+    std::string testo;
+    for (const std::string& riga : report.righe())
+        testo += riga + "\n";
+    EXPECT_NE(testo.find("Per il dip. 0007"), std::string::npos) << testo;
+}
+
+TEST_F(FinalizzazioneAzienda, IlTrasferimentoNonSiPerdeSeIlRecordManca) {
+    std::string n(2048, '\0');
+    labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7, labor::files::MODO_LEGGI, 1);
+    scrivi(n, 910, "20");
+    labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7, labor::files::MODO_SCRIVI,
+                                                    1);
+    {
+        std::string r(4096, '\0');
+        fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_LEGGI);
+        isam::ArchivioAperto a("/usr/lav/0001/tele_r", 'u', 'a');
+        ASSERT_EQ(a.cancella({r.data(), static_cast<std::size_t>(a.lunghezzaRecord())}), 0);
+    }
+    sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
+    labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7, labor::files::MODO_LEGGI, 1);
+    EXPECT_EQ(core::caricaInt16(n.data() + 1119), 0) << "the next run can still take it over";
+    EXPECT_TRUE(recordTeleDA().empty());
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,301 @@
+#include "filing_engine/posting/apprendisti_m20x.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voce_dm10_periodo.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/trova_decorrenza.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DEC = 7;
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+
+// Qualification record.
+constexpr int TQ_CODICE_QUALIFICA = 70;
+constexpr int TQ_CATEGORIA = 1310;
+constexpr int TQ_TIPO_CONTRIBUZIONE = 1315;
+constexpr int TQ_CHIAVE_ALIQUOTE = 1943;
+// Supplementary data: the apprentices' own rate.
+constexpr int DS_ALIQUOTA_APPRENDISTI = 577;
+// Other payslip data: the category code that replaces the employee's.
+constexpr int AD_CATEGORIA = 508;
+// Rate records of the two steps.
+constexpr int AL_PRIMA_2016 = 118;
+constexpr int AL_SECONDA_2016 = 126;
+constexpr int AL_PRIMA_2018 = 126;
+constexpr int AL_SECONDA_2018 = 214;
+
+int intero(const char* r, int o) {
+    return core::caricaInt16(r + o);
+}
+Dec dec(const char* campo) {
+    return Dec::carica(campo, LUNGHEZZA_DEC);
+}
+
+bool isGenereAB(char g) {
+    return g == 'A' || g == 'B';
+}
+bool isGenereCIL(char g) {
+    return g == 'C' || g == 'I' || g == 'L';
+}
+
+bool categoriaWR(const char* qualifica) {
+    return qualifica[TQ_CATEGORIA] == 'W' || qualifica[TQ_CATEGORIA] == 'R';
+}
+bool categoriaApprendisti(const char* categoria) {
+    return std::memcmp(categoria, "PB", 2) == 0 || std::memcmp(categoria, "M1", 2) == 0;
+}
+
+// The qualification of the employee record and the category code of the payslip.
+bool leggiQualificaDipendente(const char* dipendente, const char* busta, char* qualifica,
+                              char* categoria) {
+    const int codice = intero(dipendente, pds::dip::DIP_QUALIFICA.offset);
+    core::salvaInt16(qualifica + 1, static_cast<int16_t>(codice));
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_QUALIFICHE,
+                                            "/usr/pag/base/tabqu", qualifica, 1) != 1)
+        return false;
+    std::vector<char> altriDati(LUNGHEZZA_RECORD, ' ');
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
+                                                    labor::files::MODO_LEGGI, 0) != 0)
+        std::memset(altriDati.data(), ' ', altriDati.size());
+    sbCodiceOPredefinito(dipendente + pds::dip::DIP_CATEGORIA.offset,
+                         altriDati.data() + AD_CATEGORIA, categoria);
+    return true;
+}
+
+// The payslip's contribution base and the qualification record of its period; false when the
+// payslip is of another kind or its qualification cannot be read.
+bool imponibileEQualifica(const char* busta, char* qualifica, Dec* imponibile) {
+    const char genere = busta[bu::BU_GENERE.offset];
+    if (!isGenereAB(genere) && !isGenereCIL(genere)) return false;
+    std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
+    const bool conConguaglio =
+        isGenereAB(genere) && labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
+                                  busta, conguaglio.data(), labor::files::MODO_LEGGI, 0) == 0;
+    if (fnPreparaDatiQualifica(busta, conConguaglio ? conguaglio.data() : nullptr, qualifica) != 1)
+        return false;
+    *imponibile =
+        dec(busta + (isGenereAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI.offset : bu::BU_437.offset));
+    return true;
+}
+
+// The two rates of the rate record in force at the payslip's date; false when there is none.
+bool aliquoteDecorrenza(const char* qualifica, const char* busta, int primaOffset,
+                        int secondaOffset, Dec* prima, Dec* seconda) {
+    const char* data = busta + (isGenereCIL(busta[bu::BU_GENERE.offset]) ? bu::BU_DATA_CIL.offset
+                                                                         : bu::BU_DATA.offset);
+    std::vector<char> aliquote(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, 0);
+    if (labor::files::fnLAVTrovaDecorrenzaW32(intero(qualifica, TQ_CHIAVE_ALIQUOTE),
+                                              intero(qualifica, TQ_TIPO_CONTRIBUZIONE), data,
+                                              aliquote.data()) < 0)
+        return false;
+    *prima = dec(aliquote.data() + primaOffset);
+    *seconda = dec(aliquote.data() + secondaOffset);
+    return true;
+}
+
+// total x rate / 100, to the cent.
+Dec quota(Dec totale, Dec aliquota) {
+    return Dec::daScalato(core::dividiArrotondando(totale.scalato() * aliquota.scalato(),
+                                                   Dec::SCALA * 100,
+                                                   core::ModoArrotondamento::Vicino))
+        .arrotondato(2);
+}
+
+// Posts the item; true when something was written.
+bool posta(const char* parametri, const char* mtele, const char* qualifica, const char* codice,
+           Dec imponibile, Dec importo, Dec aggiuntivo) {
+    VoceDM10 voce;
+    sbInizializzaVoceDM10(&voce, parametri, mtele);
+    voce.RecordQualifica = qualifica;
+    std::memcpy(voce.Codice, codice, 4);
+    imponibile.salva(voce.Imponibile, LUNGHEZZA_DEC);
+    importo.salva(voce.Importo, LUNGHEZZA_DEC);
+    aggiuntivo.salva(voce.ImportoAggiuntivo, LUNGHEZZA_DEC);
+    return fnPostaVoceDM10(&voce) > 0;
+}
+
+// Whether the worker record is of the step's month, or of the month after when the step's month
+// carried no item.
+bool meseDelPasso(const char* parametri, const char* mtele, int anno, int mese) {
+    if (intero(mtele, pds::mtele::MT_ANNO.offset) != anno) return false;
+    const int meseRecord = intero(mtele, pds::mtele::MT_MESE.offset);
+    if (meseRecord == mese) return true;
+    if (meseRecord != mese + 1) return false;
+    VoceDM10 voce;
+    sbInizializzaVoceDM10(&voce, parametri, mtele);
+    return fnEsisteCodiceM201_M202(&voce, mese) == 0;
+}
+
+struct Accumulo2018 {
+    const char* dipendente;
+    Dec totale;
+};
+
+int visitaBusta2018(char* busta, void* dati) {
+    auto* accumulo = static_cast<Accumulo2018*>(dati);
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, ' ');
+    Dec imponibile;
+    if (!imponibileEQualifica(busta, qualifica.data(), &imponibile)) return 1;
+    char categoria[2];
+    std::memcpy(categoria, accumulo->dipendente + pds::dip::DIP_CATEGORIA.offset, 2);
+    if (isGenereAB(busta[bu::BU_GENERE.offset])) {
+        std::vector<char> altriDati(LUNGHEZZA_RECORD, ' ');
+        if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
+                                                        labor::files::MODO_LEGGI, 0) == 0)
+            std::memcpy(categoria, altriDati.data() + AD_CATEGORIA, 2);
+    }
+    if (categoriaWR(qualifica.data()) || categoriaApprendisti(categoria))
+        accumulo->totale += imponibile;
+    return 1;
+}
+
+}  // namespace
+
+int fnEsisteCodiceM201_M202(const VoceDM10* voce, int mese) {
+    if (fnEsisteVoceDM10Periodo(voce, mese, voce->Anno, "M201") == 1) return 1;
+    return fnEsisteVoceDM10Periodo(voce, mese, voce->Anno, "M202");
+}
+
+void sbTotaleBusteApprendisti2015(const char* dipendente, char* totale) {
+    isam::ArchivioAperto archivio("buste", 'r', 'm');
+    if (!archivio) {
+        char testo[120];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste",
+                      archivio.errore());
+        base::errdisp(99, testo);
+        return;
+    }
+    const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    r[bu::BU_TIPO.offset] = 'B';
+    core::salvaInt16(r.data() + bu::BU_ANNO.offset, 2015);
+    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(r.data() + bu::BU_MESE.offset, 9);
+    r[bu::BU_GENERE.offset] = 'A';
+    core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+    Dec somma = dec(totale);
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, ' ');
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != 2015 ||
+            intero(r.data(), bu::BU_DIPENDENTE.offset) != numero)
+            break;
+        std::memset(qualifica.data(), ' ', qualifica.size());
+        Dec imponibile;
+        if (imponibileEQualifica(r.data(), qualifica.data(), &imponibile) &&
+            categoriaWR(qualifica.data()))
+            somma += imponibile;
+    }
+    somma.salva(totale, LUNGHEZZA_DEC);
+}
+
+void sbTotaleBusteApprendisti2018(const char* dipendente, char* totale) {
+    Accumulo2018 accumulo{dipendente, dec(totale)};
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        2018, 1, intero(dipendente, pds::dip::DIP_NUMERO.offset), "ABCIL", 0, 6, 32, 0, 0,
+        visitaBusta2018, &accumulo);
+    accumulo.totale.salva(totale, LUNGHEZZA_DEC);
+}
+
+int fnCodiciApprendistiFebbraio2016(const char* parametri, const char* mtele,
+                                    const char* /*azienda*/, const char* dipendente,
+                                    const char* datiSupplementari, const char* busta) {
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, ' ');
+    char categoria[2];
+    if (!leggiQualificaDipendente(dipendente, busta, qualifica.data(), categoria)) return 0;
+    const char* q = qualifica.data();
+    const int chiave = intero(q, TQ_CHIAVE_ALIQUOTE);
+    const int tipo = intero(q, TQ_TIPO_CONTRIBUZIONE);
+    const Dec propria = dec(datiSupplementari + DS_ALIQUOTA_APPRENDISTI);
+    const bool apprendista = (std::memcmp(q + TQ_CODICE_QUALIFICA, "A1", 2) == 0 ||
+                              std::memcmp(q + TQ_CODICE_QUALIFICA, "A2", 2) == 0) &&
+                             categoriaApprendisti(categoria) && chiave >= 93 && chiave <= 97 &&
+                             tipo >= 1 && tipo <= 7;
+    const bool assimilato = categoriaWR(q) && chiave == 98 && tipo >= 1 && tipo <= 9;
+    if (!apprendista && !assimilato && propria.zero()) return 0;
+    if (!meseDelPasso(parametri, mtele, 2016, 2)) return 0;
+
+    char campo[LUNGHEZZA_DEC];
+    Dec::daIntero(0).salva(campo, LUNGHEZZA_DEC);
+    sbTotaleBusteApprendisti2015(dipendente, campo);
+    const Dec totale = dec(campo);
+    if (totale.zero()) return 0;
+
+    Dec prima, seconda;
+    if (!propria.zero()) {
+        if (propria == *Dec::daTesto("0.9"))
+            seconda = propria;
+        else
+            prima = propria;
+    } else if (!aliquoteDecorrenza(q, busta, AL_PRIMA_2016, AL_SECONDA_2016, &prima, &seconda)) {
+        return 0;
+    }
+
+    int esito = 0;
+    if (!prima.zero()) {
+        const Dec importo = quota(totale, prima);
+        if (!importo.zero() && posta(parametri, mtele, q, "M201", totale, importo, Dec()))
+            esito = 1;
+    }
+    const bool senzaM202 = chiave == 98 && (tipo == 2 || tipo == 4 || tipo == 6 || tipo == 8);
+    if (!seconda.zero() && !senzaM202) {
+        const Dec importo = quota(totale, seconda);
+        if (!importo.zero() && posta(parametri, mtele, q, "M202", totale, importo, Dec()))
+            esito = 1;
+    }
+    return esito;
+}
+
+int fnCodiciApprendistiLuglio2018(const char* parametri, const char* mtele, const char* /*azienda*/,
+                                  const char* dipendente, const char* datiSupplementari,
+                                  const char* busta) {
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, ' ');
+    char categoria[2];
+    if (!leggiQualificaDipendente(dipendente, busta, qualifica.data(), categoria)) return 0;
+    const char* q = qualifica.data();
+    const int chiave = intero(q, TQ_CHIAVE_ALIQUOTE);
+    const int tipo = intero(q, TQ_TIPO_CONTRIBUZIONE);
+    const bool apprendista = (std::memcmp(q + TQ_CODICE_QUALIFICA, "A1", 2) == 0 ||
+                              std::memcmp(q + TQ_CODICE_QUALIFICA, "A2", 2) == 0) &&
+                             categoriaApprendisti(categoria) && (chiave == 121 || chiave == 122) &&
+                             tipo >= 1 && tipo <= 7;
+    const bool assimilato = categoriaWR(q) && chiave == 98 && (tipo == 11 || tipo == 12);
+    const bool propria = dec(datiSupplementari + DS_ALIQUOTA_APPRENDISTI) == *Dec::daTesto("0.9");
+    if (!apprendista && !assimilato && !propria) return 0;
+    if (!meseDelPasso(parametri, mtele, 2018, 7)) return 0;
+
+    char campo[LUNGHEZZA_DEC];
+    Dec::daIntero(0).salva(campo, LUNGHEZZA_DEC);
+    sbTotaleBusteApprendisti2018(dipendente, campo);
+    const Dec totale = dec(campo);
+    if (totale.zero()) return 0;
+
+    Dec prima, seconda;
+    if (!aliquoteDecorrenza(q, busta, AL_PRIMA_2018, AL_SECONDA_2018, &prima, &seconda)) return 0;
+    if (prima.zero()) return 0;
+    const Dec importo = quota(totale, prima);
+    if (importo.zero()) return 0;
+    return posta(parametri, mtele, q, "M202", totale, importo, quota(totale, seconda)) ? 1 : 0;
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,199 @@
+#include "filing_engine/posting/copia_buste.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/exemptions/esoneri_progressivi.hpp"
+#include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace fs = std::filesystem;
+using core::Dec;
+
+constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
+constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
+constexpr int LUNGHEZZA_IMPORTO = 7;
+constexpr int BUSTA_GENERE = pds::buste::BU_GENERE.offset;
+// Where the payslip keeps its additional ASpI share.
+constexpr int BUSTE_IMPORTO_ASPI = 1935;
+constexpr int ABUSTE_IMPORTO_ASPI = 183;
+// The worker's tele_r record: available contributions, applied exemption and ASpI share of the
+// month, exemption kind.
+constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
+constexpr int TR_DISPONIBILE = 1483;
+constexpr int TR_APPLICATO = 1490;
+constexpr int TR_QUOTA_ASPI = 1778;
+constexpr int TR_TIPO_ESONERO = 1692;
+
+std::string percorsoHome(const char* nome) {
+    return env::KalGetEnv32("HOME") + "/" + nome;
+}
+
+bool copia(const std::string& da, const std::string& a) {
+    std::error_code e;
+    fs::remove(a + "-wal", e);
+    fs::remove(a + "-shm", e);
+    return fs::copy_file(da, a, fs::copy_options::overwrite_existing, e) && !e;
+}
+
+isam::DescrizioneChiave indiceDichiarazione() {
+    isam::DescrizioneChiave d{};
+    d.flag = isam::CHIAVE_DUPLICATI;
+    d.numeroParti = 6;
+    d.parti[0] = {isam::PARTE_CARATTERI, COPIA_BUSTE_CHIAVE_LAVORATORE, 2};
+    d.parti[1] = {isam::PARTE_INTERO, COPIA_BUSTE_CHIAVE_LAVORATORE + 4, 2};
+    d.parti[2] = {isam::PARTE_INTERO, COPIA_BUSTE_CHIAVE_LAVORATORE + 2, 2};
+    d.parti[3] = {isam::PARTE_CARATTERI, COPIA_BUSTE_CHIAVE_LAVORATORE + 6, 10};
+    d.parti[4] = {isam::PARTE_CARATTERI, COPIA_BUSTE_CHIAVE_LAVORATORE + 16, 16};
+    d.parti[5] = {isam::PARTE_INTERO, COPIA_BUSTE_CHIAVE_LAVORATORE + 32, 2};
+    return d;
+}
+
+}  // namespace
+
+int fnCreaCopiaBuste(const char* nome) {
+    if (nome == nullptr || *nome == '\0') return -1;
+    sbCancellaArchivioTemp(nome);
+    const std::string modello = env::WKalChangePathNameArch(std::string_view("/usr/pag/idx"));
+    const std::string destinazione = env::percorsoReale(percorsoHome(nome));
+    if (modello.empty() || destinazione.empty()) return -1;
+    if (!copia(modello + "/buste.dat", destinazione + ".dat") ||
+        !copia(modello + "/buste.idx", destinazione + ".idx")) {
+        sbCancellaArchivioTemp(nome);
+        return -1;
+    }
+    isam::ArchivioAperto a(percorsoHome(nome), 'u', 'x');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(),
+                             percorsoHome(nome));
+        return -1;
+    }
+    const isam::DescrizioneChiave indice = indiceDichiarazione();
+    return isam::ais_addindex(a.handle(), &indice) == 0 ? 0 : -1;
+}
+
+int fnScriviCopiaBuste(const char* nome, const char* busta, const char* recordLavoratore,
+                       const char* importo) {
+    if (nome == nullptr || busta == nullptr || recordLavoratore == nullptr || importo == nullptr)
+        return 0;
+    isam::ArchivioAperto a(percorsoHome(nome), 'u', 'a');
+    if (!a || a.lunghezzaRecord() < COPIA_BUSTE_IMPORTO + LUNGHEZZA_IMPORTO) return 0;
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    std::memcpy(r.data() + COPIA_BUSTE_CHIAVE_BUSTA, busta, LUNGHEZZA_CHIAVE_BUSTA);
+    std::memcpy(r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE, recordLavoratore,
+                LUNGHEZZA_CHIAVE_LAVORATORE);
+    std::memcpy(r.data() + COPIA_BUSTE_IMPORTO, importo, LUNGHEZZA_IMPORTO);
+    return a.aggiungi(r);
+}
+
+void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
+    if (nome == nullptr || parametri == nullptr) return;
+    isam::ArchivioAperto a(percorsoHome(nome), 'r', 'm');
+    if (!a || a.lunghezzaRecord() < COPIA_BUSTE_IMPORTO + LUNGHEZZA_IMPORTO) return;
+    int16_t chiavi = 0;
+    isam::ais_indexinfo(a.handle(), &chiavi, 0);
+    if (chiavi < 2 || a.selezionaChiave(chiavi - 1) != 0) return;
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
+    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+    const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    char* chiave = r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE;
+    std::memcpy(chiave, "DC", 2);
+    core::salvaInt16(chiave + 2, static_cast<int16_t>(mese));
+    core::salvaInt16(chiave + 4, static_cast<int16_t>(anno));
+    std::memset(chiave + 6, ' ', 26);
+    core::salvaInt16(chiave + 32, 0);
+    std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
+    for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+        const char* busta = r.data() + COPIA_BUSTE_CHIAVE_BUSTA;
+        const int annoBusta = pds::intero(busta, pds::buste::BU_ANNO);
+        const int meseBusta = pds::intero(busta, pds::buste::BU_MESE);
+        int base = TR_DISPONIBILE, parte = TR_APPLICATO, destinazione = TR_QUOTA_ASPI;
+        if (annoBusta * 12 + meseBusta < anno * 12 + mese) {
+            base = fnOffsetImportoEvento2(meseBusta);
+            parte = fnOffsetImportoEvento3(meseBusta);
+            destinazione = fnOffsetImportoEvento6(meseBusta);
+        }
+        if (base < 0 || parte < 0 || destinazione <= 0) continue;
+        if (fnAccessoRecordTeleR(azienda, chiave, teleR.data(), chiave[1], ACCESSO_LEGGI) != 0)
+            continue;
+        const int tipo = core::caricaInt16(teleR.data() + TR_TIPO_ESONERO);
+        if (tipo != 4 && tipo != 20 && tipo != 21) continue;
+        char extra[LUNGHEZZA_IMPORTO];
+        Dec{}.salva(extra, LUNGHEZZA_IMPORTO);
+        if (annoBusta * 12 + meseBusta >= 2017 * 12 + 4)
+            sbTotaleRecuperiEsonero(azienda, annoBusta, meseBusta, chiave + 16,
+                                    core::caricaInt16(chiave + 32), extra);
+        const Dec disponibile = campi::decimale(teleR.data(), base);
+        // Nothing available: no part of the amount is borne by the exemption.
+        if (disponibile.zero()) continue;
+        Dec percentuale = Dec::dividi(
+            (campi::decimale(teleR.data(), parte) + Dec::carica(extra, LUNGHEZZA_IMPORTO)) *
+                Dec::daIntero(100),
+            disponibile);
+        percentuale = std::min(percentuale, Dec::daIntero(100));
+        char quota[LUNGHEZZA_IMPORTO];
+        Dec::dividi(Dec::carica(r.data() + COPIA_BUSTE_IMPORTO, LUNGHEZZA_IMPORTO) * percentuale,
+                    Dec::daIntero(100))
+            .salva(quota, LUNGHEZZA_IMPORTO);
+        labor::svc4::fnArrotondLire_EuroW32(quota, 0, statoCalcolo().gestioneEuro);
+        const Dec q = Dec::carica(quota, LUNGHEZZA_IMPORTO);
+        if (q.zero()) continue;
+        campi::salvaDecimale(teleR.data(), destinazione,
+                             campi::decimale(teleR.data(), destinazione) + q);
+        if (fnAccessoRecordTeleR(azienda, chiave, teleR.data(), chiave[1], ACCESSO_SCRIVI) != 0)
+            continue;
+        fnScriviImportoAspiBusta(azienda, busta, quota);
+    }
+}
+
+int fnScriviImportoAspiBusta(int azienda, const char* chiaveBusta, const char* importo) {
+    if (chiaveBusta == nullptr || importo == nullptr) return -1;
+    const char genere = chiaveBusta[BUSTA_GENERE];
+    const bool base = genere == 'A' || genere == 'B';
+    const std::string percorso =
+        fmt::format("/usr/pag/{:04d}/{}", azienda, base ? "abuste" : "buste");
+    isam::ArchivioAperto a(percorso, 'u', 'a');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
+        return -1;
+    }
+    const int destinazione = base ? ABUSTE_IMPORTO_ASPI : BUSTE_IMPORTO_ASPI;
+    if (a.lunghezzaRecord() < destinazione + LUNGHEZZA_IMPORTO) return -1;
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    std::memcpy(r.data(), chiaveBusta, LUNGHEZZA_CHIAVE_BUSTA);
+    if (base) r[0] = 'E';
+    if (a.leggiEsatto(r) != 0) return 0;
+    std::memcpy(r.data() + destinazione, importo, LUNGHEZZA_IMPORTO);
+    if (a.riscrivi(r) != 0) {
+        mostraErroreArchivio("Errore <%d> in aggiornamento archivio: %s", a.errore(), percorso);
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace kal::filing

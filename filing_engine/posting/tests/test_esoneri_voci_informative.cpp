@@ -1,0 +1,105 @@
+// The worker's coded information items of tele_rv: merging an item of the same identity,
+// numbering a new one, the base codes and the items kept apart by their personalisation code.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/posting/voci_informative_tele_rv.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+
+std::string importo(const char* testo) {
+    std::string campo(7, '\0');
+    Dec::daTesto(testo)->salva(campo.data(), 7);
+    return campo;
+}
+Dec letto(const std::string& r, int offset) {
+    return Dec::carica(r.data() + offset, 7);
+}
+
+class VociInformative : public ::testing::Test {
+  protected:
+    VociInformative() {
+        radice.cartellaDati("/usr/lav/0001");
+        prova::creaDaModello("tele_rv");
+    }
+    static std::vector<std::string> voci() {
+        std::vector<std::string> tutte;
+        isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'r', 'm');
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            tutte.push_back(r);
+        return tutte;
+    }
+    int scrivi(const char* codice, const char* testo, const char* valore, int mese = 5) {
+        return fnScriviVoceTeleRV(parametri.data(), lavoratore.data(), codice, testo, mese, 2023,
+                                  importo(valore).data());
+    }
+    std::string parametri = prova::parametri(2023, 10);
+    std::string lavoratore =
+        prova::recordTele("tele_r", "RC", 2023, 10, "1234567890", "RSSMRA80A01H501U", 1, 0);
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+};
+
+TEST_F(VociInformative, StessaVoceSiSommaUnaNuovaSiNumera) {
+    EXPECT_EQ(scrivi("GIOV", "IDENTIFICATIVO-0001-A", "10"), 1);
+    // The identifiers differ only after their 16th character: the same item.
+    EXPECT_EQ(scrivi("GIOV", "identificativo-0001-B", "2.50"), 1);
+    EXPECT_EQ(scrivi("GIOV", "ALTRO", "1"), 1);
+    EXPECT_EQ(scrivi("GIOV", "IDENTIFICATIVO-0001-A", "4", 6), 1);  // another month of reference
+    const auto v = voci();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].substr(0, 2), "KC");
+    EXPECT_EQ(core::caricaInt16(v[0].data() + 36), 1);
+    EXPECT_EQ(letto(v[0], 147), *Dec::daTesto("12.50"));
+    EXPECT_EQ(core::caricaInt16(v[1].data() + 36), 2);
+    EXPECT_EQ(core::caricaInt16(v[2].data() + 36), 3);
+    EXPECT_EQ(v[0].substr(454, 4), "GIOV");
+    EXPECT_EQ(core::caricaInt16(v[0].data() + 231), 5);
+    EXPECT_EQ(core::caricaInt16(v[0].data() + 270), 2023);
+}
+
+TEST_F(VociInformative, CodiciDiBaseEPersonalizzazione) {
+    auto voce = [](const char* codice, const char* base, const char* personalizzazione) {
+        std::string v(512, '\0');
+        v.replace(454, 4, codice);
+        v.replace(458, 5, "PRIMO");
+        core::salvaInt16(v.data() + 231, 9);
+        core::salvaInt16(v.data() + 270, 2023);
+        Dec::daTesto("1")->salva(v.data() + 147, 7);
+        Dec::daTesto(base)->salva(v.data() + 278, 7);
+        v.replace(272, 6, personalizzazione);
+        return v;
+    };
+    std::string a = voce("L024", "1000", "      ");
+    std::string b = voce("L024", "234", "      ");
+    b.replace(458, 5, "ALTRO");
+    EXPECT_EQ(fnAggiornaVoceTeleRV(parametri.data(), a.data(), lavoratore.data()), 1);
+    EXPECT_EQ(fnAggiornaVoceTeleRV(parametri.data(), b.data(), lavoratore.data()), 1);
+    std::string c = voce("L074", "0", "CURA01");
+    std::string d = voce("L074", "0", "CURA02");
+    EXPECT_EQ(fnAggiornaVoceTeleRV(parametri.data(), c.data(), lavoratore.data()), 1);
+    EXPECT_EQ(fnAggiornaVoceTeleRV(parametri.data(), d.data(), lavoratore.data()), 1);
+    const auto v = voci();
+    ASSERT_EQ(v.size(), 3u) << "base codes merge whatever their identifiers";
+    EXPECT_EQ(letto(v[0], 278), *Dec::daTesto("1234"));
+    EXPECT_EQ(v[0].substr(458, 12), "        1234");
+    EXPECT_EQ(v[1].substr(272, 6), "CURA01");
+    EXPECT_EQ(v[2].substr(272, 6), "CURA02");
+}
+
+}  // namespace
+}  // namespace kal::filing

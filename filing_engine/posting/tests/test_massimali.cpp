@@ -1,0 +1,200 @@
+// Entertainment workers' contributions up to the daily ceiling and above it.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/posting/massimali_spettacolo.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using prova::dec7;
+
+using core::Dec;
+
+class Massimali : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        for (const char* a : {"tele_da", "tele_ril", "tsub_ril", "mtele"})
+            prova::creaDaModello(a);
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        for (const char* codice : {"E001", "E002", "R808", "R809"}) {
+            std::string r(512, ' ');
+            r.replace(0, 4, codice);
+            r[131] = r[133] = r[134] = 'X';
+            core::salvaInt16(r.data() + 191, 5);
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
+        }
+        kal::testing::creaArchivio("enpals", "/usr/pag/base/enpals");
+        std::string enpals(2048, '\0');
+        enpals[0] = 'M';
+        core::salvaInt16(enpals.data() + 1, 2024);
+        enpals.replace(436, 7, dec7("100"));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/enpals", enpals), 0);
+
+        qualifica_.assign(2048, '\0');
+        qualifica_.replace(727, 4, "E001");
+        qualifica_.replace(762, 7, dec7("10"));
+        qualifica_.replace(731, 4, "E002");
+        qualifica_.replace(769, 7, dec7("1"));
+        parametri_ = prova::parametri(2024, 3);
+        core::salvaInt16(parametri_.data() + 109, 7);
+        mtele_ = prova::recordTele("mtele", "DC", 2024, 3, "1234567890", "RSSMRA80A01H501U");
+    }
+
+    static std::string busta(int anno, int giorni, const char* retribuzione) {
+        std::string b(2048, '\0');
+        b[0] = 'B';
+        core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
+        core::salvaInt16(b.data() + 3, 7);
+        core::salvaInt16(b.data() + 5, 3);
+        b[7] = 'B';
+        core::salvaInt16(b.data() + 37, static_cast<int16_t>(giorni));
+        b.replace(698, 7, dec7(retribuzione));
+        return b;
+    }
+
+    static std::map<std::string, std::string> postati() {
+        std::map<std::string, std::string> voci;
+        isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            voci[r.substr(31, 4)] = Dec::carica(r.data() + 35, 7).testo(2);
+        return voci;
+    }
+
+    static void svuota() {
+        isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'u', 'm');
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        while (a.leggiPrimo(r) == 0)
+            ASSERT_EQ(a.cancella(r), 0);
+    }
+
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+    std::string qualifica_, parametri_, mtele_;
+};
+
+using Voci = std::map<std::string, std::string>;
+
+TEST_F(Massimali, ContributiEntroIlMassimale) {
+    struct Caso {
+        const char* nome;
+        int anno, giorni;
+        Voci attese;
+    } const casi[] = {
+        // 20 days x 100.00 = 2,000.00 is below the base of 2,500.00: 10 % and 1 % of 2,000.
+        {"base oltre il massimale", 2024, 20, {{"E001", "200.00"}, {"E002", "20.00"}}},
+        {"senza giorni: la base intera", 2024, 0, {{"E001", "250.00"}, {"E002", "25.00"}}},
+        {"anno senza massimale: nulla", 2023, 20, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        svuota();
+        const std::string base = dec7("2500"), totale = dec7("3000");
+        std::string residuo = dec7("1000");
+        sbPostaContributiEnpals(parametri_.data(), mtele_.data(), qualifica_.data(),
+                                busta(c.anno, c.giorni, "0").data(), totale.data(), base.data(),
+                                residuo.data());
+        EXPECT_EQ(postati(), c.attese);
+        // The rest less 11 % of the total base, whatever the ceiling.
+        EXPECT_EQ(Dec::carica(residuo.data(), 7).testo(2), c.attese.empty() ? "1000.00" : "670.00");
+    }
+}
+
+TEST_F(Massimali, VociSopraIlMassimale) {
+    std::string datiMese(2048, '\0');
+    core::salvaInt16(datiMese.data() + 172, 20);
+    // Pay of 2,000.00 is not above 20 x 100.00: nothing.
+    sbPostaContributiSopraMassimale(parametri_.data(), mtele_.data(), qualifica_.data(),
+                                    busta(2024, 20, "2000").data(), datiMese.data());
+    EXPECT_EQ(postati(), Voci{});
+    // 3,000.40 is 1,000.40 above it, taken as 1,000: 100.00 and 10.00.
+    sbPostaContributiSopraMassimale(parametri_.data(), mtele_.data(), qualifica_.data(),
+                                    busta(2024, 20, "3000.40").data(), datiMese.data());
+    EXPECT_EQ(postati(), (Voci{{"R808", "100.00"}, {"R809", "10.00"}}));
+}
+
+// The yearly correction of the above-ceiling items: employee 7 of 2024 with a July payslip of
+// 3,000.00 for 20 days (1,000.00 above the ceiling: 100.00 at 10 % and 10.00 at 1 %), while the
+// July reconciliation holds 150.00 of R808 and 10.00 of R809.
+class RecuperoSopraMassimale : public Massimali {
+  protected:
+    void SetUp() override {
+        Massimali::SetUp();
+        radice.cartellaDati("/usr/pag/0001");
+        ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        for (const char* codice : {"E775", "E776"}) {
+            std::string r(512, ' ');
+            r.replace(0, 4, codice);
+            r[131] = r[133] = r[134] = 'X';
+            core::salvaInt16(r.data() + 191, 5);
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
+        }
+        std::string luglio = busta(2024, 20, "3000");
+        core::salvaInt16(luglio.data() + 5, 7);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", luglio), 0);
+        for (int mese : {7, 10, 11})
+            ASSERT_EQ(
+                kal::testing::aggiungiRecord(
+                    "/usr/lav/0001/mtele",
+                    prova::recordTele("mtele", "DC", 2024, mese, "1234567890", "RSSMRA80A01H501U")),
+                0);
+        std::string ril(2048, '\0');
+        ril[0] = 'A';
+        core::salvaInt16(ril.data() + 1, 2024);
+        core::salvaInt16(ril.data() + 3, 7);
+        core::salvaInt16(ril.data() + 11, 7);
+        ril.replace(13, 8, "R808R809");
+        ril.replace(173, 7, dec7("150"));
+        ril.replace(180, 7, dec7("10"));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", ril), 0);
+        azienda_.assign(2048, ' ');
+        core::salvaInt16(azienda_.data() + 1431, 0);
+        dipendente_.assign(2048, ' ');
+        core::salvaInt16(dipendente_.data() + 2, 7);
+    }
+    int recupera(int mese) {
+        const std::string p = prova::parametri(2024, mese);
+        std::string par = p;
+        core::salvaInt16(par.data() + 109, 7);
+        const std::string m =
+            prova::recordTele("mtele", "DC", 2024, mese, "1234567890", "RSSMRA80A01H501U");
+        const std::string b = busta(2024, 20, "3000");
+        return fnRecuperoContributiSopraMassimale(par.data(), azienda_.data(), b.data(),
+                                                  dipendente_.data(), m.data(), qualifica_.data());
+    }
+
+    std::string azienda_, dipendente_;
+};
+
+TEST_F(RecuperoSopraMassimale, EccedenzaDichiarataRecuperata) {
+    EXPECT_EQ(recupera(11), 1);
+    EXPECT_EQ(postati(), (Voci{{"E775", "50.00"}}));
+}
+
+TEST_F(RecuperoSopraMassimale, SoloNelMeseDellAzienda) {
+    core::salvaInt16(azienda_.data() + 1431, 12);
+    EXPECT_EQ(recupera(11), 0);
+    EXPECT_EQ(postati(), Voci{});
+}
+
+TEST_F(RecuperoSopraMassimale, GiaRecuperatoInOttobre) {
+    EXPECT_EQ(recupera(10), 1);
+    EXPECT_EQ(recupera(11), 0);
+    EXPECT_EQ(postati(), (Voci{{"E775", "50.00"}}));
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,126 @@
+// The pending renewal items "$nnn" of tele_rv: their total for a worker, and their conversion at
+// the company's end into M701-M708 in place, or into M709 groups and a remainder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/posting/voci_m7xx_pendenti.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+using namespace prova;
+
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+constexpr const char* TELE_RV = "/usr/lav/0001/tele_rv";
+
+class VociM7XXPendenti : public ::testing::Test {
+  protected:
+    VociM7XXPendenti() {
+        radice.cartellaDati("/usr/lav/0001");
+        creaDaModello("tele_rv");
+    }
+
+    // An "NC" item of October 2019 with its code and amount.
+    static void voce(const char* codice, const char* importo, int progressivo = 1,
+                     const char* lavoratore = LAVORATORE, int mese = 10,
+                     const char* posizione = POSIZIONE, int primo = 1) {
+        std::string r =
+            recordTele("tele_rv", "NC", 2019, mese, posizione, lavoratore, primo, 0, progressivo);
+        r.replace(161, 4, codice);
+        r.replace(176, 7, dec7(importo));
+        ASSERT_EQ(aggiungi(TELE_RV, r), 0);
+    }
+
+    // Code and amount of each item in key order (of one worker when given), as "M709 45.00;".
+    static std::string voci(const std::string& lavoratore = "") {
+        std::string esito;
+        for (const std::string& r : tutti(TELE_RV))
+            if (lavoratore.empty() || r.compare(16, lavoratore.size(), lavoratore) == 0)
+                esito += r.substr(161, 4) + " " + Dec::carica(r.data() + 176, 7).testo(2) + ";";
+        return esito;
+    }
+
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+};
+
+TEST_F(VociM7XXPendenti, LaConversioneDelleVociPendenti) {
+    struct Caso {
+        const char* codice;
+        const char* importo;
+        const char* attese;
+    };
+    const Caso casi[] = {
+        {"$005", "30.00", "M705 30.00;"},
+        {"$009", "90.00", "M709 90.00;"},
+        {"$020", "100.00", "M709 45.00;M709 45.00;M702 10.00;"},
+        {"$010", "33.33", "M709 30.00;M701 3.33;"},
+        {"$000", "5.00", ""},
+        {"M703", "7.00", "M703 7.00;"},  // a final code is left alone
+    };
+    // One worker for each case, all converted in one run.
+    auto lavoratore = [](const Caso& c) { return std::string("CASO") + (c.codice + 1); };
+    for (const Caso& c : casi)
+        voce(c.codice, c.importo, 1, lavoratore(c).c_str());
+    EXPECT_EQ(fnM7XX_ConvertiVociPendenti(parametri(2019, 10).data()), 0);
+    for (const Caso& c : casi)
+        EXPECT_EQ(voci(lavoratore(c)), c.attese) << c.codice;
+}
+
+TEST_F(VociM7XXPendenti, LePartiSiNumeranoDopoLeVociDelLavoratore) {
+    voce("$010", "90.00", 1);
+    voce("$003", "6.00", 2);
+    voce("$012", "12.00", 1, "VRDGPP70B02F205X");
+    voce("$004", "8.00", 1, LAVORATORE, 11);  // another month: untouched
+    EXPECT_EQ(fnM7XX_ConvertiVociPendenti(parametri(2019, 10).data()), 0);
+    const auto r = tutti(TELE_RV);
+    std::vector<std::string> chiavi;
+    for (const std::string& x : r)
+        chiavi.push_back(x.substr(16, 1) + std::to_string(core::caricaInt16(x.data() + 2)) + "/" +
+                         std::to_string(core::caricaInt16(x.data() + 36)) + " " + x.substr(161, 4));
+    EXPECT_EQ(chiavi, (std::vector<std::string>{"R10/2 M703", "R10/3 M709", "R10/4 M701",
+                                                "V10/2 M709", "V10/3 M703", "R11/1 $004"}));
+}
+
+TEST_F(VociM7XXPendenti, IlFiltroDellaPosizioneLimitaLaConversione) {
+    voce("$002", "2.00", 1, LAVORATORE, 10, "9999999999");
+    voce("$003", "3.00");
+    EXPECT_EQ(fnM7XX_ConvertiVociPendenti(parametri(2019, 10, 'D', 0, POSIZIONE).data()), 0);
+    EXPECT_EQ(voci(), "M703 3.00;$002 2.00;");
+}
+
+TEST_F(VociM7XXPendenti, SenzaArchivioLaConversioneFallisce) {
+    std::filesystem::remove(radice.cartellaDati("/usr/lav/0001") + "/tele_rv.idx");
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
+    EXPECT_EQ(fnM7XX_ConvertiVociPendenti(parametri(2019, 10).data()), 1);
+}
+
+TEST_F(VociM7XXPendenti, LaSommaDelleVociPendentiDelLavoratore) {
+    voce("$005", "30.00", 1);
+    voce("$012", "12.50", 2);
+    voce("M703", "7.00", 3);                                // final code
+    voce("$002", "1.00", 4, LAVORATORE, 10, POSIZIONE, 2);  // other integer
+    voce("$002", "2.00", 1, "VRDGPP70B02F205X");            // other worker
+    std::string totale = dec7("1.00");
+    EXPECT_EQ(fnSommaVociM7XXPendenti(parametri(2019, 10).data(), LAVORATORE, 1, 0, totale.data()),
+              1);
+    EXPECT_EQ(Dec::carica(totale.data(), 7), *Dec::daTesto("43.50"));
+    totale = dec7("0");
+    EXPECT_EQ(fnSommaVociM7XXPendenti(parametri(2019, 11).data(), LAVORATORE, 1, 0, totale.data()),
+              0);
+    EXPECT_EQ(Dec::carica(totale.data(), 7), Dec());
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,158 @@
+#include "filing_engine/posting/voci_l810.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
+#include "filing_engine/posting/voce_dm10_periodo.hpp"
+#include "filing_engine/posting/voci_informative_tele_rv.hpp"
+#include "filing_engine/run/arrotondamento_valuta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace lf = labor::files;
+using core::Dec;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+constexpr int ULTIMO_MESE_CONTATO = 8;
+// Supplementary data: the worker is concerned.
+constexpr int SUPP_FLAG_L810 = 2036;
+// mtele record: the worker kind; 'A' and 'I' records add nothing.
+constexpr int MT_GENERE_LAVORATORE = 128;
+// New-adjustment data of a base or additional payslip, and the payslip's own amounts for the
+// other kinds.
+constexpr int NC_IMPORTO_1 = 272;
+constexpr int NC_IMPORTO_2 = 370;
+constexpr int BU_IMPORTO_1 = 165;
+constexpr int BU_IMPORTO_2 = 1557;
+
+Dec decimale(const char* record, int offset) {
+    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
+}
+
+// The payslips of one month of the worker's declaration record.
+struct SommaMese {
+    const char* parametri;
+    const char* recordDenuncia;
+    int azienda;
+    Dec totale;
+    bool trovata = false;
+    // A base payslip without an earlier base payslip of its position.
+    bool senzaBasePrecedente = false;
+};
+
+int fnL810_Busta(char* busta, void* dati) {
+    auto& s = *static_cast<SommaMese*>(dati);
+    std::vector<char> posizione(LUNGHEZZA_RECORD, '\0');
+    if (fnLeggiPosizioneINPS_Busta(s.azienda, busta, posizione.data()) <= 0) return 3;
+    const char genere = busta[bu::BU_GENERE.offset];
+    if (genere == 'A' || genere == 'B') {
+        std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
+        if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) !=
+                0 ||
+            fnIsBustaAltroRapportoDenuncia(s.parametri, nullptr, s.recordDenuncia, busta,
+                                           conguaglio.data(), posizione.data()) == 1)
+            return 3;
+        if (genere == 'B' &&
+            fnEsisteBustaBasePrecedente(s.parametri, busta, s.azienda, s.recordDenuncia) == 0)
+            s.senzaBasePrecedente = true;
+        s.totale +=
+            decimale(conguaglio.data(), NC_IMPORTO_1) + decimale(conguaglio.data(), NC_IMPORTO_2);
+    } else {
+        s.totale += decimale(busta, BU_IMPORTO_1) + decimale(busta, BU_IMPORTO_2);
+    }
+    s.trovata = true;
+    return 1;
+}
+
+// The two amounts of the employee's payslips of the month of the declaration record: base and
+// additional payslips, and the termination and adjustment payslips too when there is none or a
+// base payslip is the first of its position.
+Dec importoMese(const char* parametri, const char* recordDenuncia, int numero, int anno, int mese) {
+    SommaMese s{parametri, recordDenuncia, aziendaParametri(parametri), Dec{}};
+    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, numero, "AB", 0, mese, ' ', 0, 0,
+                                             fnL810_Busta, &s);
+    if (!s.trovata || s.senzaBasePrecedente)
+        lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, numero, "CIL", 0, mese, ' ', 0, 0,
+                                                 fnL810_Busta, &s);
+    return s.totale;
+}
+
+}  // namespace
+
+int fnVociL810(const char* parametri, const char* mtele, const char* chiaveLavoratore,
+               const char* dipendente, const char* supplementari) {
+    if (parametri == nullptr || mtele == nullptr || chiaveLavoratore == nullptr ||
+        dipendente == nullptr || supplementari == nullptr || supplementari[SUPP_FLAG_L810] != 'S')
+        return 0;
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri), meseDenuncia = meseParametri(parametri);
+    VoceDM10 voce;
+    std::memset(&voce, 0, sizeof voce);
+    sbInizializzaVoceDM10(&voce, parametri, mtele);
+    // Declared once in the year.
+    for (int mese = 1; mese <= meseDenuncia; ++mese)
+        if (fnEsisteVoceDM10Periodo(&voce, mese, anno, "L810") == 1) return 0;
+
+    Dec totale;
+    {
+        isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "mtele"), 'r', 'm');
+        if (!archivio) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(),
+                                 "mtele");
+        } else {
+            std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+            std::memcpy(r.data(), mtele, 2);
+            core::salvaInt16(r.data() + 4, static_cast<int16_t>(anno));
+            core::salvaInt16(r.data() + 2, 0);
+            std::memset(r.data() + 6, ' ', 10);
+            const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+            for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+                const int mese = core::caricaInt16(r.data() + 2);
+                if (std::memcmp(r.data(), mtele, 2) != 0 ||
+                    core::caricaInt16(r.data() + 4) != anno || mese > ULTIMO_MESE_CONTATO)
+                    break;
+                if (std::memcmp(r.data() + 16, mtele + 16, 16) != 0) continue;
+                const char genere = r[MT_GENERE_LAVORATORE];
+                if (genere == 'A' || genere == 'I') continue;
+                const Dec importo = importoMese(parametri, r.data(), numero, anno, mese);
+                totale += importo;
+                if (importo.zero()) continue;
+                char campo[LUNGHEZZA_DECIMALE];
+                importo.salva(campo, LUNGHEZZA_DECIMALE);
+                fnScriviVoceTeleRV(parametri, chiaveLavoratore, "L810", "N", mese, anno, campo);
+            }
+        }
+    }
+    if (totale.zero()) return 0;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(
+            core::caricaInt16(dipendente + dp::DIP_QUALIFICA.offset), 1, CODICE_TABELLA_QUALIFICHE,
+            "/usr/pag/base/tabqu", qualifica.data(), 1) != 1)
+        return 0;
+    voce.RecordQualifica = qualifica.data();
+    std::memcpy(voce.Codice, "L810", sizeof voce.Codice);
+    arrotondatoValuta(totale, 0).salva(voce.Importo, LUNGHEZZA_DECIMALE);
+    return fnPostaVoceDM10(&voce) > 0 ? 1 : 0;
+}
+
+}  // namespace kal::filing

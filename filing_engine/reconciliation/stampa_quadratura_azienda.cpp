@@ -1,0 +1,403 @@
+#include "filing_engine/reconciliation/stampa_quadratura_azienda.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/driver/avanzamento_stampa.hpp"
+#include "filing_engine/driver/stampe.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/reconciliation/quadratura_causali.hpp"
+#include "platform/base/testi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace at = pds::atele;
+namespace rq = riga_quadratura;
+using core::Dec;
+
+constexpr const char* ATELE = "/usr/lav/base/atele";
+constexpr int LUNGHEZZA_ATELE = 512;
+constexpr int LUNGHEZZA_POSIZIONE = 10;
+constexpr int LUNGHEZZA_CODICE = 4;
+
+// Options of the print.
+constexpr int OPZ_MESE = 21;
+constexpr int OPZ_DETTAGLIO = OPZ_TIPO_STAMPA;         // '1' all codes, '2' chosen codes, '3' none
+constexpr int OPZ_TOTALI_CODICI = OPZ_SENZA_CHIUSURA;  // 'S' print them, 'N' not
+constexpr int OPZ_POSIZIONE = 471;
+constexpr int OPZ_CODICI_SCELTI = 512;
+constexpr int CODICI_SCELTI = 20;
+
+// Record type 3.
+constexpr int T3_CODICE_STAMPA = 578;
+constexpr int T3_NOME = 582;
+constexpr int T3_NOME_2 = 622;
+constexpr int T3_DIFFERENZA = 647;
+constexpr int T3_MESE = 654;
+// Record type 14.
+constexpr int T14_CODICE = 0;
+constexpr int T14_DESCRIZIONE = 4;
+constexpr int T14_DARE = 154;
+constexpr int T14_AVERE = 161;
+constexpr int T14_NOME = 168;
+constexpr int LUNGHEZZA_NOME = 51;
+constexpr int T14_ZERO_1 = 448;
+constexpr int T14_ZERO_2 = 450;
+constexpr int T14_TERZO = 452;
+constexpr int T14_ZERO_3 = 459;
+
+// Company record: the two name parts.
+constexpr int AZ_NOME = 19;
+constexpr int AZ_NOME_2 = 59;
+// Employee master record: surname and name.
+constexpr int DIP_COGNOME = 6;
+constexpr int DIP_NOME = 31;
+constexpr int LUNGHEZZA_PARTE_NOME = 25;
+
+constexpr int SEZIONE_TESTATA = 1;
+constexpr int SEZIONE_CODICE = 3;
+constexpr int SEZIONE_DETTAGLIO = 4;
+constexpr int SEZIONE_INIZIO_DETTAGLIO = 5;
+constexpr int PARTE_POSIZIONE = 2;
+constexpr int PARTE_CHIUSURA_CODICI = 3;
+constexpr int PARTE_LAVORATORE = 4;
+
+constexpr int COLLABORATORI = 1;
+constexpr int TIPO_PER_CODICE = 1;
+constexpr int TIPO_PER_CAUSALE = 2;
+constexpr int ESTESO = 1;
+
+constexpr const char* MESI[] = {"Gennaio  ", "Febbraio ", "Marzo    ", "Aprile   ",
+                                "Maggio   ", "Giugno   ", "Luglio   ", "Agosto   ",
+                                "Settembre", "Ottobre  ", "Novembre ", "Dicembre "};
+constexpr int LUNGHEZZA_MESE = 15;
+
+char* area(char* stampa) {
+    return stampa + STP_AREA_TESTO;
+}
+const char* opzioni(const char* stampa) {
+    return stampa + STP_OPZIONI;
+}
+int intero(const char* record, int offset) {
+    return core::caricaInt16(record + offset);
+}
+
+bool vuoto(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+
+// The code as a line shows it: blank for "*" codes and the pay-data pseudo-codes.
+void impostaCodiceRiga(char* a, const char* codice) {
+    if (codice[0] == '*' || std::memcmp(codice, "10  ", LUNGHEZZA_CODICE) == 0 ||
+        std::memcmp(codice, "11  ", LUNGHEZZA_CODICE) == 0)
+        std::memset(a + T14_CODICE, ' ', LUNGHEZZA_CODICE);
+    else
+        std::memcpy(a + T14_CODICE, codice, LUNGHEZZA_CODICE);
+}
+
+std::string percorsoHome(const char* nome) {
+    return env::KalGetEnv32("HOME") + "/" + nome;
+}
+
+// Writes the employee and then the collaborator lines of the atele record's position into the
+// work archive. false when an archive did not open.
+bool scriviRighePosizione(const std::string& percorso, const char* stampa, const char* atele,
+                          const char* codice) {
+    const int azienda = intero(opzioni(stampa), OPZ_AZIENDA);
+    const int anno = intero(atele, at::AT_ANNO.offset), mese = intero(atele, at::AT_MESE.offset);
+    const char* posizione = atele + at::AT_POSIZIONE.offset;
+    for (int collaboratori : {0, COLLABORATORI})
+        if (fnSezioneUniEmens_FileQuadraturaLavScriviRecord(percorso.c_str(), azienda, anno, mese,
+                                                            posizione, nullptr, codice, 0,
+                                                            collaboratori) < 0)
+            return false;
+    return true;
+}
+
+std::vector<std::string> righeArchivio(const std::string& percorso) {
+    std::vector<std::string> righe;
+    isam::ArchivioAperto lavoro(percorso, 'r', 'm');
+    if (!lavoro) return righe;
+    std::string riga(static_cast<std::size_t>(lavoro.lunghezzaRecord()), '\0');
+    for (int rc = lavoro.leggiPrimo(riga); rc == 0; rc = lavoro.leggiSuccessivo(riga))
+        righe.push_back(riga);
+    return righe;
+}
+
+// The worker of a detail line: his name at 168 and, when found, his progress text and page
+// part 4.
+void impostaLavoratoreRiga(char* stampa, const char* atele, const std::string& riga) {
+    char* a = area(stampa);
+    std::memset(a + T14_NOME, ' ', LUNGHEZZA_NOME);
+    const int lavoratore = intero(riga.data(), rq::LAVORATORE);
+    if (lavoratore < 1) return;
+    const int azienda = intero(opzioni(stampa), OPZ_AZIENDA);
+    const bool collaboratore = riga[rq::GENERE] == 'S';
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso,
+                  collaboratore ? "/usr/sub/%04d/dip" : "/usr/pag/%04d/dip", azienda);
+    std::vector<char> dipendente(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
+            percorso, dipendente.data(), intero(atele, at::AT_ANNO.offset), lavoratore,
+            labor::files::MODO_LEGGI, 0) == 0) {
+        base::FieldCat(dipendente.data() + DIP_COGNOME, LUNGHEZZA_PARTE_NOME,
+                       dipendente.data() + DIP_NOME, LUNGHEZZA_PARTE_NOME, a + T14_NOME,
+                       LUNGHEZZA_NOME);
+        char testo[160];
+        std::snprintf(testo, sizeof testo,
+                      collaboratore ? " |Codice     [%-4.4s] Collab.  . [%-25.25s]|          "
+                                      "                   [%-25.25s]|"
+                                    : " |Codice     [%-4.4s] Dipendente [%-25.25s]|          "
+                                      "                   [%-25.25s]|",
+                      riga.data() + rq::CODICE, dipendente.data() + DIP_COGNOME,
+                      dipendente.data() + DIP_NOME);
+        sbMostraProgresso(static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA)), testo);
+    }
+    fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_LAVORATORE);
+}
+
+}  // namespace
+
+void sbAzzeraVoceElencoCodici(VoceElencoCodici& voce) {
+    std::memset(voce.codice, ' ', sizeof voce.codice);
+    std::memset(voce.descrizione, ' ', sizeof voce.descrizione);
+    for (char* importo : {voce.dare, voce.avere, voce.terzo})
+        campi::salvaDecimale(importo, 0, Dec{});
+}
+
+void sbDescrizioneBreveCodice(const VoceElencoCodici& voce, char* descrizione, int lunghezza) {
+    const char* codice = voce.codice;
+    if (codice[0] == '*') return;
+    std::string testo;
+    if (std::memcmp(codice, "10  ", LUNGHEZZA_CODICE) == 0) {
+        testo = "Contrib.Totale";
+    } else if (std::memcmp(codice, "11  ", LUNGHEZZA_CODICE) == 0) {
+        testo = "Var.Dati Retr.";
+    } else {
+        const std::string c(codice, LUNGHEZZA_CODICE);
+        if (fnEsisteCodiceDM10(c.c_str(), 0) != 1) return;
+        VoceDM10 v;
+        std::memcpy(v.Codice, codice, LUNGHEZZA_CODICE);
+        std::vector<char> record(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
+        if (fnLeggiTabellaCodiceDM10(&v, record.data()) != 1) return;
+        testo.assign(record.data() + pds::codm10::CDM_CHIAVE2.offset,
+                     pds::codm10::CDM_CHIAVE2.lunghezza);
+    }
+    std::memset(descrizione, ' ', static_cast<std::size_t>(lunghezza));
+    std::memcpy(descrizione, testo.data(), std::min<std::size_t>(testo.size(), lunghezza));
+}
+
+void sbStampaTotaliElencoCodici(char* stampa, const char* /*atele*/, const VoceElencoCodici* elenco,
+                                int numero, int& righe, const char* etichetta) {
+    char* a = area(stampa);
+    const std::string testoEtichetta = etichetta != nullptr ? etichetta : "Totali";
+    for (int i = 0; i < numero; ++i) {
+        const VoceElencoCodici& voce = elenco[i];
+        if (vuoto(voce.codice, LUNGHEZZA_CODICE)) break;
+        if (campi::decimale(voce.dare, 0).zero() && campi::decimale(voce.avere, 0).zero()) continue;
+        std::memset(a + T14_NOME, ' ', LUNGHEZZA_NOME);
+        if (righe == 0) {
+            std::memcpy(a + T14_NOME, testoEtichetta.data(),
+                        std::min<std::size_t>(testoEtichetta.size(), LUNGHEZZA_NOME));
+            fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_LAVORATORE);
+        }
+        impostaCodiceRiga(a, voce.codice);
+        std::memcpy(a + T14_DESCRIZIONE, voce.descrizione, LUNGHEZZA_DESCRIZIONE_ELENCO);
+        std::memcpy(a + T14_DARE, voce.dare, 7);
+        std::memcpy(a + T14_AVERE, voce.avere, 7);
+        std::memcpy(a + T14_TERZO, voce.terzo, 7);
+        core::salvaInt16(a + T14_ZERO_1, 0);
+        core::salvaInt16(a + T14_ZERO_2, 0);
+        campi::salvaDecimale(a, T14_ZERO_3, Dec{});
+        fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
+        fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_DETTAGLIO);
+        ++righe;
+    }
+}
+
+void sbStampaTotaliCodiciAzienda(char* stampa, const char* atele) {
+    const std::string percorso = percorsoHome("unieme_sta");
+    if (fnSezioneUniEmens_FileQuadraturaLavCrea(percorso.c_str(), 0) < 0) return;
+    if (!scriviRighePosizione(percorso, stampa, atele, nullptr)) return;
+    const std::vector<std::string> righe = righeArchivio(percorso);
+    char* a = area(stampa);
+    for (const std::string& riga : righe) {
+        impostaCodiceRiga(a, riga.data() + rq::CODICE);
+        std::memcpy(a + T14_DESCRIZIONE, riga.data() + rq::DESCRIZIONE, rq::LUNGHEZZA_DESCRIZIONE);
+        std::memcpy(a + T14_DARE, riga.data() + rq::DARE, 7);
+        std::memcpy(a + T14_AVERE, riga.data() + rq::AVERE, 7);
+        fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
+        fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_CODICE);
+    }
+    if (!righe.empty()) fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_CHIUSURA_CODICI);
+    sbCancellaFileArchivio(percorso.c_str());
+}
+
+void sbElencoCodiciQuadratura(char* stampa, const char* atele, VoceElencoCodici* elenco,
+                              int& numero) {
+    const std::string percorso = percorsoHome("quad_tutti");
+    if (fnSezioneUniEmens_FileQuadraturaLavCrea(percorso.c_str(), 0) < 0) return;
+    if (scriviRighePosizione(percorso, stampa, atele, nullptr))
+        for (const std::string& riga : righeArchivio(percorso)) {
+            if (numero >= MASSIMO_ELENCO_CODICI) break;
+            std::memcpy(elenco[numero++].codice, riga.data() + rq::CODICE, LUNGHEZZA_CODICE);
+        }
+    sbCancellaFileArchivio(percorso.c_str());
+}
+
+void sbStampaDettaglioDipendentiCodici(char* stampa, const char* atele) {
+    std::vector<VoceElencoCodici> elenco(MASSIMO_ELENCO_CODICI);
+    for (VoceElencoCodici& v : elenco)
+        sbAzzeraVoceElencoCodici(v);
+    int numero = 0;
+    const char modo = opzioni(stampa)[OPZ_DETTAGLIO];
+    if (modo == '1') {
+        sbElencoCodiciQuadratura(stampa, atele, elenco.data(), numero);
+    } else if (modo == '2') {
+        for (int i = 0; i < CODICI_SCELTI; ++i)
+            std::memcpy(elenco[static_cast<std::size_t>(i)].codice,
+                        opzioni(stampa) + OPZ_CODICI_SCELTI + LUNGHEZZA_CODICE * i,
+                        LUNGHEZZA_CODICE);
+        numero = CODICI_SCELTI;
+    }
+    const std::string percorso = percorsoHome("unieme_sta");
+    char* a = area(stampa);
+    int stampate = 0;
+    for (int i = 0; i < numero; ++i) {
+        VoceElencoCodici& voce = elenco[static_cast<std::size_t>(i)];
+        if (vuoto(voce.codice, LUNGHEZZA_CODICE)) break;
+        if (fnSezioneUniEmens_FileQuadraturaLavCrea(percorso.c_str(), ESTESO) < 0) continue;
+        const std::string codice(voce.codice, LUNGHEZZA_CODICE);
+        if (scriviRighePosizione(percorso, stampa, atele, codice.c_str())) {
+            for (const std::string& riga : righeArchivio(percorso)) {
+                if (stampate == 0)
+                    fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_INIZIO_DETTAGLIO);
+                impostaLavoratoreRiga(stampa, atele, riga);
+                std::memcpy(voce.descrizione, riga.data() + rq::DESCRIZIONE,
+                            LUNGHEZZA_DESCRIZIONE_ELENCO);
+                sbDescrizioneBreveCodice(voce, voce.descrizione, LUNGHEZZA_DESCRIZIONE_ELENCO);
+                campi::salvaDecimale(
+                    voce.dare, 0,
+                    campi::decimale(voce.dare, 0) + campi::decimale(riga.data(), rq::DARE));
+                campi::salvaDecimale(
+                    voce.avere, 0,
+                    campi::decimale(voce.avere, 0) + campi::decimale(riga.data(), rq::AVERE));
+                impostaCodiceRiga(a, voce.codice);
+                std::memcpy(a + T14_DESCRIZIONE, voce.descrizione, LUNGHEZZA_DESCRIZIONE_ELENCO);
+                std::memcpy(a + T14_DARE, riga.data() + rq::DARE, 7);
+                std::memcpy(a + T14_AVERE, riga.data() + rq::AVERE, 7);
+                fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
+                fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_DETTAGLIO);
+                ++stampate;
+            }
+        }
+        sbCancellaFileArchivio(percorso.c_str());
+    }
+    if (stampate == 0) return;
+    int righe = 0;
+    sbStampaTotaliElencoCodici(stampa, atele, elenco.data(), numero, righe, nullptr);
+    if (righe > 0) fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_LAVORATORE);
+}
+
+int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int tipo) {
+    if (tipo != TIPO_PER_CODICE && tipo != TIPO_PER_CAUSALE) return 0;
+    fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_QUADRATURA, true);
+    char nome[LUNGHEZZA_NOME_AZIENDA_STAMPA + 1];
+    sbNomeAziendaStampa(recordAzienda, nome);
+    bool primo = true;
+
+    isam::ArchivioAperto archivio(ATELE, 'r', 'm');
+    if (!archivio) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), ATELE);
+        return 0;
+    }
+    const char* o = opzioni(stampa);
+    const int anno = intero(o, OPZ_ANNO), mese = intero(o, OPZ_MESE);
+    const int azienda = intero(o, OPZ_AZIENDA);
+    const char* filtro = o + OPZ_POSIZIONE;
+    const bool filtrato = !vuoto(filtro, LUNGHEZZA_POSIZIONE);
+    const char dettaglio = o[OPZ_DETTAGLIO];
+    const char totali = o[OPZ_TOTALI_CODICI];
+
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    pds::recordVuoto(at::tracciato, r.data(), static_cast<int>(r.size()));
+    r[at::AT_TIPO.offset] = 'A';
+    core::salvaInt16(r.data() + at::AT_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(r.data() + at::AT_MESE.offset, static_cast<int16_t>(mese));
+    core::salvaInt16(r.data() + at::AT_DITTA.offset, static_cast<int16_t>(azienda));
+    std::memset(r.data() + at::AT_POSIZIONE.offset, ' ', LUNGHEZZA_POSIZIONE);
+    int risultato = 0;
+    char* a = area(stampa);
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (r[at::AT_TIPO.offset] != 'A' || intero(r.data(), at::AT_ANNO.offset) != anno ||
+            intero(r.data(), at::AT_MESE.offset) != mese ||
+            intero(r.data(), at::AT_DITTA.offset) != azienda)
+            break;
+        const char* posizione = r.data() + at::AT_POSIZIONE.offset;
+        if (vuoto(posizione, LUNGHEZZA_POSIZIONE)) continue;
+        if (filtrato && std::memcmp(posizione, filtro, LUNGHEZZA_POSIZIONE) != 0) continue;
+        if (r[at::AT_CATEGORIA.offset] != 'P' || r[at::AT_EMENS.offset] != 'S') continue;
+
+        sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
+        std::memcpy(a, r.data(), LUNGHEZZA_ATELE);
+        sbQuadratura_CalcolaDifferenzaDebitoCredito(
+            azienda, anno, r.data() + at::AT_TOTALE_1.offset, r.data() + at::AT_TOTALE_2.offset,
+            a + T3_DIFFERENZA);
+        const int meseRecord = intero(r.data(), at::AT_MESE.offset);
+        std::memset(a + T3_MESE, ' ', LUNGHEZZA_MESE);
+        if (meseRecord >= 1 && meseRecord <= 12)
+            std::memcpy(a + T3_MESE, MESI[meseRecord - 1], std::strlen(MESI[meseRecord - 1]));
+        std::memcpy(a + T3_CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
+        std::memcpy(a + T3_NOME, recordAzienda + AZ_NOME, 40);
+        std::memcpy(a + T3_NOME_2, recordAzienda + AZ_NOME_2, 25);
+        fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_QUADRATURA);
+
+        if (primo || totali == 'S' || dettaglio != '3') {
+            fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);
+            fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_TESTATA);
+            primo = false;
+        }
+        fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_POSIZIONE);
+        risultato = 1;
+        if (totali == 'S') {
+            fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_POSIZIONE);
+            if (tipo == TIPO_PER_CODICE) {
+                sbStampaTotaliCodiciAzienda(stampa, r.data());
+            } else {
+                fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_INIZIO_DETTAGLIO);
+                fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_CHIUSURA_CODICI);
+                sbStampaQuadraturaAziCauPosizione(stampa, r.data());
+            }
+            if (dettaglio == '3') {
+                fnChiamaCallbackStampa(stampa, SLOT_AVANZA_STAMPA, 0);
+                continue;
+            }
+        } else if (dettaglio == '3') {
+            continue;
+        }
+        if (totali == 'N') fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_POSIZIONE);
+        sbStampaDettaglioDipendentiCodici(stampa, r.data());
+        fnChiamaCallbackStampa(stampa, SLOT_AVANZA_STAMPA, 0);
+    }
+    return risultato;
+}
+
+}  // namespace kal::filing

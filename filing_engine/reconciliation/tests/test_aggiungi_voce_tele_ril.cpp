@@ -1,0 +1,157 @@
+// Adding a company-level amount to the reconciliation records of a month: even shares among the
+// records holding the code, else one free slot in each record, the remainder to the last.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/reconciliation/aggiungi_voce_tele_ril.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+using Voci = std::vector<std::pair<const char*, const char*>>;
+
+constexpr const char* TELE_RIL = "/usr/lav/0001/tele_ril";
+constexpr int ANNO = 2021;
+constexpr int MESE = 5;
+constexpr int DEBITO_CODICI = 13, DEBITO_IMPORTI = 173;
+constexpr int CREDITO_CODICI = 493, CREDITO_IMPORTI = 653, CREDITO_ELEMENTI = 1340;
+
+class AggiungiVoceTeleRil : public ::testing::Test {
+  protected:
+    testing::RadiceTemporanea radice{false};
+
+    void SetUp() override {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base"})
+            radice.cartellaDati(c);
+        testing::creaArchivio("tele_ril", TELE_RIL);
+        testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        for (auto [codice, tipo] : {std::pair{"N970", 'C'}, {"M050", 'D'}, {"11  ", 'C'}}) {
+            std::string r(512, ' ');
+            r.replace(0, 4, codice);
+            r[129] = tipo;
+            core::salvaInt16(r.data() + 191, 9);
+            testing::aggiungiRecord("/usr/pag/base/codm10", r);
+        }
+    }
+
+    // A record of the month for `dipendente` with the credit items given (element numbers 0).
+    static void record(int dipendente, const Voci& voci) {
+        std::string r(2048, '\0');
+        std::memset(r.data() + DEBITO_CODICI, ' ', 160);
+        std::memset(r.data() + CREDITO_CODICI, ' ', 160);
+        r[0] = 'A';
+        core::salvaInt16(r.data() + 1, ANNO);
+        core::salvaInt16(r.data() + 3, MESE);
+        core::salvaInt16(r.data() + 11, static_cast<int16_t>(dipendente));
+        int i = 0;
+        for (auto [codice, importo] : voci) {
+            r.replace(CREDITO_CODICI + 4 * i, 4, codice);
+            prova::dec7(importo).copy(r.data() + CREDITO_IMPORTI + 7 * i, 7);
+            ++i;
+        }
+        testing::aggiungiRecord(TELE_RIL, r);
+    }
+
+    // "D"/"C", code and amount of every item, a record per "|".
+    static std::string stato() {
+        std::string esito;
+        for (const std::string& r : prova::tutti(TELE_RIL)) {
+            for (auto [lato, codici, importi] : {std::tuple{"D", DEBITO_CODICI, DEBITO_IMPORTI},
+                                                 std::tuple{"C", CREDITO_CODICI, CREDITO_IMPORTI}})
+                for (int i = 0; i < 40; ++i) {
+                    std::string codice = r.substr(codici + 4 * i, 4);
+                    if (codice == "    " || codice == std::string(4, '\0')) continue;
+                    if (static_cast<unsigned char>(codice[2]) == 255) codice[2] = '#';
+                    esito += lato + codice + " " +
+                             Dec::carica(r.data() + importi + 7 * i, 7).testo(2) + ";";
+                }
+            esito += "|";
+        }
+        return esito;
+    }
+
+    static int aggiungi(const char* codice, const char* importo, const int* elemento = nullptr) {
+        return fnAggiungiVoceTeleRil(prova::AZIENDA, ANNO, MESE, "1234567890", 255, codice,
+                                     prova::dec7(importo).data(), elemento);
+    }
+};
+
+TEST_F(AggiungiVoceTeleRil, RipartizioneSuiRecordDelMese) {
+    struct Caso {
+        const char* nome;
+        std::vector<Voci> records;
+        const char* codice;
+        const char* importo;
+        const char* atteso;
+    } casi[] = {
+        {"in parti uguali in uno slot libero",
+         {{{"C002", "1"}}, {}, {}},
+         "N970",
+         "100",
+         "CC002 1.00;CN970 33.33;|CN970 33.33;|CN970 33.34;|"},
+        {"solo ai record che hanno la voce",
+         {{{"N970", "10"}}, {{"C002", "5"}}, {{"N970", "20"}}},
+         "N970",
+         "30.01",
+         "CN970 25.01;|CC002 5.00;|CN970 35.00;|"},
+        {"lato del codice", {{}}, "M050", "12", "DM050 12.00;|"},
+        {"variazione: il marcatore e il lato dalla causale",
+         {{}},
+         "11   AUMMAS",
+         "7",
+         "D11#  7.00;|"},
+        {"variazione a credito", {{}}, "11   FERIE", "7", "C11#  7.00;|"},
+        {"mese senza record: uno nuovo", {}, "N970", "80", "CN970 80.00;|"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("tele_ril", TELE_RIL);
+        for (std::size_t k = 0; k < c.records.size(); ++k)
+            record(static_cast<int>(k) + 1, c.records[k]);
+        EXPECT_EQ(aggiungi(c.codice, c.importo), 0);
+        EXPECT_EQ(stato(), c.atteso);
+    }
+}
+
+TEST_F(AggiungiVoceTeleRil, CodiceAssenteDalleTabelleNienteDaFare) {
+    record(1, {{"N970", "10"}});
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "<X999> non presente in archivio");
+    EXPECT_EQ(aggiungi("X999", "50"), 0);
+    EXPECT_EQ(stato(), "CN970 10.00;|");
+}
+
+TEST_F(AggiungiVoceTeleRil, ElementoDistingueLaVoce) {
+    record(1, {{"N970", "10"}});
+    const int elemento = 3;
+    ASSERT_EQ(aggiungi("N970", "5", &elemento), 0);
+    EXPECT_EQ(stato(), "CN970 10.00;CN970 5.00;|");
+    const std::string r = prova::tutti(TELE_RIL)[0];
+    EXPECT_EQ(core::caricaInt16(r.data() + CREDITO_ELEMENTI + 2), 3);
+}
+
+TEST_F(AggiungiVoceTeleRil, ArchivioMancanteSegnalato) {
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: tele_ril");
+    EXPECT_EQ(fnAggiungiVoceTeleRil(2, ANNO, MESE, "1234567890", 255, "N970",
+                                    prova::dec7("1").data(), nullptr),
+              -1);
+}
+
+}  // namespace
+}  // namespace kal::filing

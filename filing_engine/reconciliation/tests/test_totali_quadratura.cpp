@@ -1,0 +1,115 @@
+// The reconciliation totals of a company declaration, source by source: the worker's pay-data
+// and tele_p records, the company items of the period, and the worker's items with the
+// additional-information items from July 2020.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/reconciliation/totali_quadratura.hpp"
+#include "platform/core/decimale.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+
+class TotaliQuadratura : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        for (const char* a : {"tele_rv", "tele_s", "tele_da", "tele_cig"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        std::string codice(512, ' ');
+        codice.replace(0, 4, "L570");
+        codice[129] = 'D';
+        kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+        dare = prova::dec7("0");
+        avere = prova::dec7("0");
+    }
+
+    static void voce(const char* archivio, const char* tipo, int anno, int mese, int offset,
+                     const char* importo, const char* lavoratore = LAVORATORE,
+                     const char* codice = nullptr) {
+        std::string r = prova::recordTele(archivio, tipo, anno, mese, POSIZIONE, lavoratore);
+        r.replace(static_cast<std::size_t>(offset), 7, prova::dec7(importo));
+        if (codice != nullptr) r.replace(454, 4, codice);
+        ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/lav/0001/") + archivio, r), 0);
+    }
+
+    int calcola(int anno, int mese, const char* teleR, const char* teleP, int azienda,
+                int lavoratore) {
+        return fnCalcolaTotaliQuadratura(prova::AZIENDA, anno, mese, POSIZIONE, LAVORATORE, -1, -1,
+                                         teleR, teleP, azienda, lavoratore, dare.data(),
+                                         avere.data(), 1);
+    }
+
+    std::string totale(const std::string& t) const {
+        return core::Dec::carica(t.data(), 7).testo(2);
+    }
+
+    testing::RadiceTemporanea radice{false};
+    std::string dare, avere;
+};
+
+TEST_F(TotaliQuadratura, NessunaFonteNessunaSomma) {
+    dare = prova::dec7("5");
+    EXPECT_EQ(calcola(2024, 3, nullptr, nullptr, 0, 0), 0);
+    EXPECT_EQ(totale(dare), "5.00");
+    EXPECT_EQ(totale(avere), "0.00");
+}
+
+TEST_F(TotaliQuadratura, AssegniFamiliariDelRecordRetributivoFinoAGiugno2020) {
+    for (auto [mese, attesa] : {std::pair{6, "40.00"}, {7, "30.00"}}) {
+        std::string r = prova::recordTele("tele_r", "RC", 2020, mese, POSIZIONE, LAVORATORE);
+        r.replace(811, 7, prova::dec7("100"));
+        r.replace(905, 7, prova::dec7("10"));
+        r.replace(994, 7, prova::dec7("30"));
+        std::string p(2048, '\0');
+        p.replace(968, 7, prova::dec7("1.5"));
+        dare = prova::dec7("0");
+        avere = prova::dec7("0");
+        EXPECT_EQ(calcola(2020, mese, r.data(), p.data(), 0, 0), 0);
+        EXPECT_EQ(totale(dare), "101.50") << mese;
+        EXPECT_EQ(totale(avere), attesa) << mese;
+    }
+}
+
+TEST_F(TotaliQuadratura, VociDellAzienda) {
+    voce("tele_da", "AD", 2024, 3, 92, "70", "");
+    voce("tele_da", "AC", 2024, 3, 103, "20", "");
+    voce("tele_cig", "AC", 2024, 3, 35, "5", "");
+    voce("tele_da", "AD", 2024, 4, 92, "999", "");  // another month
+    EXPECT_EQ(calcola(2024, 3, nullptr, nullptr, 1, 0), 0);
+    EXPECT_EQ(totale(dare), "70.00");
+    EXPECT_EQ(totale(avere), "25.00");
+}
+
+TEST_F(TotaliQuadratura, VociDelLavoratorePrimaEDopoLuglio2020) {
+    struct Caso {
+        int anno, mese;
+        const char *dare, *avere;
+    };
+    for (const Caso& c : {Caso{2020, 6, "18.00", "10.00"}, Caso{2020, 7, "20.00", "3.00"}}) {
+        SetUp();
+        voce("tele_rv", "DC", c.anno, c.mese, 71, "10");
+        voce("tele_rv", "HC", c.anno, c.mese, 115, "2");  // debit only before July 2020
+        voce("tele_rv", "IC", c.anno, c.mese, 126, "7");  // credit only before July 2020
+        voce("tele_s", "FC", c.anno, c.mese, 98, "6");
+        voce("tele_s", "GC", c.anno, c.mese, 109, "3");
+        // An additional-information item of a debit code, from July 2020 only.
+        voce("tele_rv", "KC", c.anno, c.mese, 147, "4", LAVORATORE, "L570");
+        EXPECT_EQ(calcola(c.anno, c.mese, nullptr, nullptr, 0, 1), 0);
+        EXPECT_EQ(totale(dare), c.dare) << c.mese;
+        EXPECT_EQ(totale(avere), c.avere) << c.mese;
+    }
+}
+
+}  // namespace
+}  // namespace kal::filing

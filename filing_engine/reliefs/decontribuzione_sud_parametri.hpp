@@ -1,0 +1,33 @@
+#pragma once
+// The run parameters' employee and INPS position integers set to those of a payslip while the
+// South decontribution of its worker is declared, and given back when the guard goes.
+
+#include <cstring>
+
+#include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+
+namespace kal::filing {
+
+class DipendenteBustaParametri {
+  public:
+    DipendenteBustaParametri(char* parametri, const char* busta) : parametri_(parametri) {
+        std::memcpy(dipendente_, parametri + PAR_DIPENDENTE, 2);
+        std::memcpy(posizione_, parametri + PAR_LAVORO_3, 2);
+        std::memcpy(parametri + PAR_DIPENDENTE, busta + pds::buste::BU_DIPENDENTE.offset, 2);
+        std::memcpy(parametri + PAR_LAVORO_3, busta + pds::buste::BU_POSIZIONE_INPS.offset, 2);
+    }
+    ~DipendenteBustaParametri() {
+        std::memcpy(parametri_ + PAR_DIPENDENTE, dipendente_, 2);
+        std::memcpy(parametri_ + PAR_LAVORO_3, posizione_, 2);
+    }
+    DipendenteBustaParametri(const DipendenteBustaParametri&) = delete;
+    DipendenteBustaParametri& operator=(const DipendenteBustaParametri&) = delete;
+
+  private:
+    char* parametri_;
+    char dipendente_[2];
+    char posizione_[2];
+};
+
+}  // namespace kal::filing

@@ -1,0 +1,387 @@
+#include "filing_engine/reliefs/stampa_arretrati_r668.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/driver/righe_stampa_arretrati.hpp"
+#include "filing_engine/driver/stampe.hpp"
+#include "filing_engine/employees/anagrafica_dipendente.hpp"
+#include "filing_engine/employees/busta_conguaglio_periodo.hpp"
+#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
+#include "filing_engine/posting/voce_dm10_archivio.hpp"
+#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/reliefs/recupero_r668.hpp"
+#include "platform/base/testi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace lf = labor::files;
+namespace ar = arr668st;
+namespace rg = riga_r668;
+using core::Dec;
+
+constexpr const char* ARCHIVIO = "arr668st";
+constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
+constexpr int LD = 7;
+constexpr int LUNGHEZZA_MTELE = 2048;
+constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
+constexpr int LUNGHEZZA_FILTRO = 10;
+constexpr int LUNGHEZZA_ETICHETTA = 20;
+constexpr int CHIAVE_MTELE_TIPO = 0;     // kind, year, month, position, worker, progressive
+constexpr int CHIAVE_MTELE_PERIODO = 2;  // year, month, position, worker, progressive
+
+// Declaration records (mtele).
+constexpr int MT_MESE = 2;
+constexpr int MT_ANNO = 4;
+constexpr int MT_POSIZIONE = 6;
+constexpr int MT_LAVORATORE = 16;
+constexpr int MT_PROGRESSIVO = 32;
+constexpr int MT_COGNOME = 34;
+constexpr int MT_NOME = 64;
+constexpr int LUNGHEZZA_COGNOME = 30;
+constexpr int LUNGHEZZA_NOME_MTELE = 20;
+constexpr int LUNGHEZZA_NOME = 30;
+// Employee master and supplementary master: the employee code and the master's year.
+constexpr int DIP_CODICE = 2;
+constexpr int DIP_ANNO = 1821;
+// The recovery plan of the supplementary master.
+constexpr int SU_MASSIMO = 1741;
+constexpr int SU_PERCENTUALE = 1748;
+constexpr int SU_ARRETRATO_DA_MESE = 1755;
+constexpr int SU_ARRETRATO_DA_ANNO = 1757;
+constexpr int SU_ARRETRATO_A_MESE = 1759;
+constexpr int SU_ARRETRATO_A_ANNO = 1761;
+// tele_r: the taxable pay.
+constexpr int TR_IMPONIBILE = 82;
+// Company record: the company code.
+constexpr int AZ_CODICE = 1;
+// Options.
+constexpr int OPZ_MESE = 21;
+constexpr int OPZ_FILTRO = 471;
+
+constexpr int PRIMO_PERIODO = 2017 * 12 + 11;
+constexpr int ULTIMO_PERIODO = 2018 * 12 + 1;
+
+constexpr int SEZIONE_LAVORATORE = 1;
+constexpr int SEZIONE_PIANO = 2;
+constexpr int SEZIONE_MESE = 3;
+constexpr int SEZIONE_TOTALE = 4;
+constexpr int PARTE_CHIUSURA = 1;
+
+int intero(const char* r, int o) {
+    return core::caricaInt16(r + o);
+}
+void impostaIntero(char* r, int o, int valore) {
+    core::salvaInt16(r + o, static_cast<int16_t>(valore));
+}
+char* opzioni(char* stampa) {
+    return stampa + STP_OPZIONI;
+}
+char* area(char* stampa) {
+    return stampa + STP_AREA_TESTO;
+}
+bool vuoto(const char* testo, int lunghezza) {
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] != ' ' && testo[i] != '\0') return false;
+    return true;
+}
+int periodo(const char* r, int offsetMese, int offsetAnno) {
+    return intero(r, offsetAnno) * 12 + intero(r, offsetMese);
+}
+int periodoMtele(const char* r) {
+    return periodo(r, MT_MESE, MT_ANNO);
+}
+
+// A new work record: texts blank, integers and amounts zero.
+std::vector<char> nuovoRecord(char tipo) {
+    std::vector<char> r(LUNGHEZZA_RECORD_ARR668ST, '\0');
+    r[ar::TIPO] = tipo;
+    std::memset(r.data() + ar::CODICE_FISCALE, ' ', LUNGHEZZA_CODICE_FISCALE);
+    std::memset(r.data() + ar::COGNOME, ' ', LUNGHEZZA_COGNOME);
+    std::memset(r.data() + ar::NOME, ' ', LUNGHEZZA_NOME);
+    return r;
+}
+
+// The worker's part of a work record: tax code, names and payroll code.
+void impostaLavoratore(char* r, const char* mtele, int dipendente) {
+    std::memcpy(r + ar::CODICE_FISCALE, mtele + MT_LAVORATORE, LUNGHEZZA_CODICE_FISCALE);
+    std::memcpy(r + ar::COGNOME, mtele + MT_COGNOME, LUNGHEZZA_COGNOME);
+    std::memcpy(r + ar::NOME, mtele + MT_NOME, LUNGHEZZA_NOME_MTELE);
+    impostaIntero(r, ar::DIPENDENTE, dipendente);
+}
+
+// The line's fields of the report: cleared for the company's header.
+void azzeraRiga(char* a) {
+    std::memset(a, ' ', LUNGHEZZA_RIGA_ARRETRATI_R668);
+    impostaIntero(a, rg::AZIENDA, 0);
+    impostaIntero(a, rg::DIPENDENTE, 0);
+    impostaIntero(a, rg::ANNO, 0);
+    for (int o : {rg::MASSIMO, rg::IMPONIBILE, rg::PERCENTUALE})
+        Dec{}.salva(a + o, LD);
+    for (int k = 0; k < IMPORTI_R668; ++k)
+        Dec{}.salva(a + rg::IMPORTI + LD * k, LD);
+}
+
+void campoMese(char* a, const char* testo) {
+    std::memset(a + rg::MESE, ' ', LUNGHEZZA_NOME_MESE_RIGA - 1);
+    a[rg::MESE + LUNGHEZZA_NOME_MESE_RIGA - 1] = '\0';
+    std::memcpy(a + rg::MESE, testo, std::strlen(testo));
+}
+
+// The archive's open handle, closed with the guard.
+struct Handle {
+    int fd = -1;
+    ~Handle() {
+        if (fd >= 0) isam::isamcl(fd);
+    }
+};
+
+}  // namespace
+
+int fnCreaArchivioArretratiR668() {
+    const std::string percorso = percorsoArchivioHome(ARCHIVIO);
+    sbCancellaFileArchivio(percorso.c_str());
+    isam::DescrizioneChiave chiave{};
+    chiave.numeroParti = 5;
+    chiave.parti[0] = {isam::PARTE_CARATTERI, ar::TIPO, 1};
+    chiave.parti[1] = {isam::PARTE_CARATTERI, ar::CODICE_FISCALE, LUNGHEZZA_CODICE_FISCALE};
+    chiave.parti[2] = {isam::PARTE_INTERO, ar::ANNO, 2};
+    chiave.parti[3] = {isam::PARTE_INTERO, ar::MESE, 2};
+    chiave.parti[4] = {isam::PARTE_INTERO, ar::ELEMENTO, 2};
+    const int fatto =
+        isam::ais_build(percorso.c_str(), LUNGHEZZA_RECORD_ARR668ST, 0, &chiave, 1, 'C');
+    const int fd = fatto == 0 ? isam::isamoo(percorso.c_str(), 'u', 'a') : -1;
+    if (fd < 0) {
+        mostraErroreArchivio(FORMATO_APERTURA, isam::get_iserrno(), percorso);
+        return fatto < 0 ? fatto : -1;
+    }
+    return fd;
+}
+
+int fnScriviArretratiR668Lavoratore(char* stampa, const char* recordAzienda, const char* mtele,
+                                    const char* busta) {
+    const std::string percorso = percorsoArchivioHome(ARCHIVIO);
+    Handle lavoro{isam::isamoo(percorso.c_str(), 'u', 'm')};
+    if (lavoro.fd < 0) return 0;
+    char* parametri = opzioni(stampa);
+    const int azienda = intero(parametri, OPZ_AZIENDA);
+    std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    if (fnLeggiAnagraficaDipendente(azienda, intero(mtele, MT_ANNO), mtele + MT_LAVORATORE,
+                                    dipendente.data()) != 1)
+        return 0;
+    const int codice = intero(dipendente.data(), DIP_CODICE);
+    char cartella[64];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/dipa", azienda);
+    std::vector<char> supplementari(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(cartella, supplementari.data(),
+                                                               intero(dipendente.data(), DIP_ANNO),
+                                                               codice, lf::MODO_LEGGI, 1) != 0)
+        return 0;
+
+    std::vector<char> a = nuovoRecord('A');
+    impostaLavoratore(a.data(), mtele, codice);
+    impostaIntero(a.data(), ar::ANNO, intero(mtele, MT_ANNO));
+    impostaIntero(a.data(), ar::MESE, intero(mtele, MT_MESE));
+    impostaIntero(a.data(), ar::ELEMENTO, 1);
+    std::memcpy(a.data() + ar::MASSIMO, supplementari.data() + SU_MASSIMO, LD);
+    std::memcpy(a.data() + ar::PERCENTUALE, supplementari.data() + SU_PERCENTUALE, LD);
+    fnScriviRecord(lavoro.fd, a.data(), percorso.c_str());
+    int scritti = 1;
+
+    isam::ArchivioAperto denunce(percorsoArchivioLav(azienda, "mtele"), 'r', 'm');
+    if (!denunce || denunce.selezionaChiave(CHIAVE_MTELE_TIPO) != 0) return scritti;
+    const int da = periodo(supplementari.data(), SU_ARRETRATO_DA_MESE, SU_ARRETRATO_DA_ANNO);
+    const int fino = periodo(supplementari.data(), SU_ARRETRATO_A_MESE, SU_ARRETRATO_A_ANNO);
+    std::vector<char> r(static_cast<std::size_t>(denunce.lunghezzaRecord()), '\0');
+    std::memset(r.data(), ' ', r.size());
+    std::memcpy(r.data(), mtele, 2);
+    impostaIntero(r.data(), MT_ANNO, (da - 1) / 12);
+    impostaIntero(r.data(), MT_MESE, (da - 1) % 12 + 1);
+    impostaIntero(r.data(), MT_PROGRESSIVO, 0);
+    std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
+    std::vector<char> trovata(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    std::vector<char> conguaglio(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    for (int rc = denunce.leggiDaChiave(r); rc == 0; rc = denunce.leggiSuccessivo(r)) {
+        if (std::memcmp(r.data(), mtele, 2) != 0 || periodoMtele(r.data()) > fino) break;
+        if (std::memcmp(r.data() + MT_LAVORATORE, mtele + MT_LAVORATORE,
+                        LUNGHEZZA_CODICE_FISCALE) != 0)
+            continue;
+        std::fill(teleR.begin(), teleR.end(), '\0');
+        if (fnAccessoRecordTeleR(azienda, r.data(), teleR.data(), r[1], ACCESSO_LEGGI) != 0)
+            continue;
+        const char* b = busta;
+        if (fnCercaBustaConguaglioPeriodo(parametri, azienda, codice, r.data(), trovata.data()) ==
+            1)
+            b = trovata.data();
+        if (lf::fnLAVAccessoDatiNuovoConguaglioW32(b, conguaglio.data(), lf::MODO_LEGGI, 1) != 0)
+            continue;
+        std::vector<char> m = nuovoRecord('B');
+        impostaLavoratore(m.data(), mtele, codice);
+        impostaIntero(m.data(), ar::ANNO, intero(r.data(), MT_ANNO));
+        impostaIntero(m.data(), ar::MESE, intero(r.data(), MT_MESE));
+        impostaIntero(m.data(), ar::ELEMENTO, intero(r.data(), MT_PROGRESSIVO));
+        sbImportoR668Busta(parametri, recordAzienda, supplementari.data(), b, conguaglio.data(),
+                           r.data(), teleR.data(), m.data() + ar::IMPORTI, false);
+        std::memcpy(m.data() + ar::IMPONIBILE, teleR.data() + TR_IMPONIBILE, LD);
+        fnScriviRecord(lavoro.fd, m.data(), percorso.c_str());
+        ++scritti;
+    }
+    return scritti;
+}
+
+int fnCaricaArretratiR668(char* stampa, const char* recordAzienda) {
+    char* parametri = opzioni(stampa);
+    const int azienda = intero(parametri, OPZ_AZIENDA);
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/lav/%04d/mtele", azienda);
+    isam::ArchivioAperto denunce(percorso, 'r', 'm');
+    if (!denunce) {
+        mostraErroreArchivio(FORMATO_APERTURA, denunce.errore(), percorso);
+        return -1;
+    }
+    if (denunce.selezionaChiave(CHIAVE_MTELE_PERIODO) != 0) return 0;
+    const char* filtro = parametri + OPZ_FILTRO;
+    const bool filtrato = !vuoto(filtro, LUNGHEZZA_FILTRO);
+    std::vector<char> r(static_cast<std::size_t>(denunce.lunghezzaRecord()), '\0');
+    std::memset(r.data(), ' ', r.size());
+    std::memcpy(r.data(), "DC", 2);
+    impostaIntero(r.data(), MT_MESE, 11);
+    impostaIntero(r.data(), MT_ANNO, 2017);
+    if (filtrato) std::memcpy(r.data() + MT_POSIZIONE, filtro, LUNGHEZZA_FILTRO);
+    impostaIntero(r.data(), MT_PROGRESSIVO, 0);
+    int risultato = 0;
+    std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    std::vector<char> busta(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    for (int rc = denunce.leggiDaChiave(r); rc == 0; rc = denunce.leggiSuccessivo(r)) {
+        if (periodoMtele(r.data()) > ULTIMO_PERIODO) break;
+        if (std::memcmp(r.data(), "DC", 2) != 0) continue;
+        if (filtrato && std::memcmp(r.data() + MT_POSIZIONE, filtro, LUNGHEZZA_FILTRO) != 0)
+            continue;
+        const int anno = intero(r.data(), MT_ANNO), mese = intero(r.data(), MT_MESE);
+        impostaIntero(parametri, OPZ_ANNO, anno);
+        impostaIntero(parametri, OPZ_MESE, mese);
+        auto voce = std::make_unique<VoceDM10>();
+        sbInizializzaVoceDM10(voce.get(), parametri, r.data());
+        voce->Mese = mese;
+        voce->Anno = anno;
+        std::memcpy(voce->Codice, "R668", 4);
+        if (fnLeggiVoceDM10Archivio(voce.get()) != 1) continue;
+        std::fill(dipendente.begin(), dipendente.end(), '\0');
+        if (fnLeggiAnagraficaDipendente(azienda, anno, r.data() + MT_LAVORATORE,
+                                        dipendente.data()) != 1)
+            continue;
+        std::fill(busta.begin(), busta.end(), '\0');
+        const bool trovata =
+            fnCercaBustaConguaglioPeriodo(parametri, azienda, intero(dipendente.data(), DIP_CODICE),
+                                          r.data(), busta.data()) == 1 ||
+            fnCercaUltimaBustaRapportoCorrente(parametri, dipendente.data(), anno, busta.data()) ==
+                1;
+        if (!trovata) continue;
+        if (fnScriviArretratiR668Lavoratore(stampa, recordAzienda, r.data(), busta.data()) != 0)
+            risultato = 1;
+    }
+    return risultato;
+}
+
+int fnStampaArchivioArretratiR668(char* stampa, const char* recordAzienda) {
+    (void)recordAzienda;
+    char* a = area(stampa);
+    fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_R668, false, LUNGHEZZA_RIGA_ARRETRATI_R668);
+    fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);
+    const std::string percorso = percorsoArchivioHome(ARCHIVIO);
+    isam::ArchivioAperto lavoratori(percorso, 'r', 'm');
+    isam::ArchivioAperto mesi(percorso, 'r', 'm');
+    if (!lavoratori || !mesi) return 0;
+    const auto riga = [&] {
+        fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_R668, false,
+                              LUNGHEZZA_RIGA_ARRETRATI_R668);
+    };
+    int righe = 0;
+    std::vector<char> w = nuovoRecord('A');
+    for (int rc = lavoratori.leggiDaChiave(w); rc == 0 && w[ar::TIPO] == 'A';
+         rc = lavoratori.leggiSuccessivo(w)) {
+        impostaIntero(a, rg::DIPENDENTE, intero(w.data(), ar::DIPENDENTE));
+        std::memcpy(a + rg::CODICE_FISCALE, w.data() + ar::CODICE_FISCALE,
+                    LUNGHEZZA_CODICE_FISCALE);
+        base::FieldCat(w.data() + ar::COGNOME, LUNGHEZZA_COGNOME, w.data() + ar::NOME,
+                       LUNGHEZZA_NOME_MTELE, a + rg::NOMINATIVO, rg::LUNGHEZZA_NOMINATIVO);
+        std::memcpy(a + rg::MASSIMO, w.data() + ar::MASSIMO, LD);
+        std::memcpy(a + rg::PERCENTUALE, w.data() + ar::PERCENTUALE, LD);
+        riga();
+        fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_LAVORATORE);
+        fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_PIANO);
+        ++righe;
+
+        std::vector<char> m = nuovoRecord('B');
+        std::memcpy(m.data() + ar::CODICE_FISCALE, w.data() + ar::CODICE_FISCALE,
+                    LUNGHEZZA_CODICE_FISCALE);
+        Dec totale;
+        int lineeMese = 0;
+        for (int rm = mesi.leggiDaChiave(m);
+             rm == 0 && m[ar::TIPO] == 'B' &&
+             std::memcmp(m.data() + ar::CODICE_FISCALE, w.data() + ar::CODICE_FISCALE,
+                         LUNGHEZZA_CODICE_FISCALE) == 0;
+             rm = mesi.leggiSuccessivo(m)) {
+            sbNomeMeseRigaStampa(intero(m.data(), ar::MESE), a + rg::MESE);
+            impostaIntero(a, rg::ANNO, intero(m.data(), ar::ANNO));
+            std::memcpy(a + rg::IMPORTI, m.data() + ar::IMPORTI, LD * IMPORTI_R668);
+            std::memcpy(a + rg::IMPONIBILE, m.data() + ar::IMPONIBILE, LD);
+            totale += campi::decimale(m.data(), ar::IMPORTI + LD * R668_RISULTATO);
+            riga();
+            fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_MESE);
+            impostaIntero(a, rg::ANNO, 0);
+            sbNomeMeseRigaStampa(0, a + rg::MESE);
+            for (int k = 0; k < IMPORTI_R668; ++k)
+                Dec{}.salva(a + rg::IMPORTI + LD * k, LD);
+            ++righe;
+            ++lineeMese;
+        }
+        if (lineeMese > 0) {
+            campoMese(a, "TOTALE");
+            totale.salva(a + rg::TOTALE, LD);
+            riga();
+            fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_TOTALE);
+            ++righe;
+        }
+    }
+    return righe;
+}
+
+int fnStampaArretratiR668Azienda(char* stampa, const char* recordAzienda) {
+    char* a = area(stampa);
+    const char* o = opzioni(stampa);
+    fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_R668, true, LUNGHEZZA_RIGA_ARRETRATI_R668);
+    azzeraRiga(a);
+    std::memcpy(a + rg::CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
+    impostaIntero(a, rg::AZIENDA, intero(recordAzienda, AZ_CODICE));
+    sbNomeAziendaRigaStampa(recordAzienda, a + rg::NOME_AZIENDA);
+    std::memset(a + rg::ETICHETTA_FILTRO, ' ', LUNGHEZZA_ETICHETTA);
+    std::memset(a + rg::FILTRO, ' ', LUNGHEZZA_FILTRO);
+    if (!vuoto(o + OPZ_FILTRO, LUNGHEZZA_FILTRO)) {
+        std::memcpy(a + rg::ETICHETTA_FILTRO, "Matricola INPS", 14);
+        std::memcpy(a + rg::FILTRO, o + OPZ_FILTRO, LUNGHEZZA_FILTRO);
+    }
+    fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_R668, false, LUNGHEZZA_RIGA_ARRETRATI_R668);
+    const int risultato = fnCaricaArretratiR668(stampa, recordAzienda);
+    if (risultato != 0) {
+        fnStampaArchivioArretratiR668(stampa, recordAzienda);
+        fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_CHIUSURA);
+        fnChiamaCallbackStampa(stampa, SLOT_AVANZA_STAMPA, 0);
+    }
+    return risultato;
+}
+
+}  // namespace kal::filing

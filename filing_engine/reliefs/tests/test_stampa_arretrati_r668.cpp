@@ -1,0 +1,317 @@
+// The R668 arrears print: the workers with an archived R668 posting at the end of 2017, their
+// catch-up months computed again, the order of the report's callbacks and the lines they get.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/driver/stampe.hpp"
+#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
+#include "filing_engine/reliefs/recupero_r668.hpp"
+#include "filing_engine/reliefs/stampa_arretrati_r668.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using core::Dec;
+using namespace prova;
+using Eventi = std::vector<std::string>;
+namespace rg = riga_r668;
+
+constexpr const char* POSIZIONE = "1234567890";
+constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+constexpr int DIPENDENTE = 7;
+
+Eventi eventi;
+std::vector<std::string> righe;
+template <int Slot>
+int32_t registra(char**, int32_t n) {
+    eventi.push_back("slot" + std::to_string(Slot) + ":" + std::to_string(n));
+    return 0;
+}
+int32_t registraRecord(char**, const char* dati, int32_t tipo, int32_t lunghezza) {
+    if (dati == nullptr) {
+        eventi.push_back("svuota" + std::to_string(tipo) + ":" + std::to_string(lunghezza));
+        return 0;
+    }
+    eventi.push_back("record" + std::to_string(tipo) + ":" + std::to_string(lunghezza));
+    righe.emplace_back(dati, static_cast<std::size_t>(lunghezza));
+    return 0;
+}
+CallbackStampa c0 = &registra<0>, c1 = &registra<1>, c2 = &registra<2>, c3 = &registra<3>,
+               c6 = &registra<6>;
+CallbackRecordStampa c4 = &registraRecord;
+
+std::string importo(const std::string& r, int o) {
+    return campi::decimale(r.data(), o).testo(2);
+}
+
+class StampaArretratiR668 : public ::testing::Test {
+  protected:
+    StampaArretratiR668() : stampa(LUNGHEZZA_STAMPA_PARAMETRI, '\0') {
+        eventi.clear();
+        righe.clear();
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        for (const char* a : {"tele_rv", "tele_r", "tele_s", "tele_ril", "tsub_ril", "mtele"})
+            creaDaModello(a);
+        for (const char* a : {"buste", "abuste", "cbuste", "dip", "dipa"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        for (const char* a : {"codm10", "tabqu", "inps", "ditte"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        std::string codice(512, ' ');
+        codice.replace(0, 4, "R668");
+        codice[129] = 'D';
+        codice[131] = 'X';
+        codice[133] = 'X';
+        codice[134] = 'X';
+        core::salvaInt16(codice.data() + 191, 123);
+        kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
+                                                               .testo("IN_TIPO", "A")
+                                                               .intero("IN_DITTA", 1)
+                                                               .intero("IN_NUMERO", 1)
+                                                               .testo("IN_CODICE", POSIZIONE)
+                                                               .dati());
+        std::string ditta = testing::CostruttoreRecord("ditte")
+                                .testo("DT_TIPO", "A")
+                                .intero("DT_DITTA", 1)
+                                .testo("DT_RAGIONE_SOCIALE", "ALFA")
+                                .testo("DT_RAGIONE_SOCIALE_2", "COSTRUZIONI SRL")
+                                .dati();
+        kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta);
+        EXPECT_EQ(fnCambiaCartellaAzienda(AZIENDA, "pag"), 0);
+
+        handle = {core::registraHandle<CallbackStampa>(&c0),
+                  core::registraHandle<CallbackStampa>(&c1),
+                  core::registraHandle<CallbackStampa>(&c2),
+                  core::registraHandle<CallbackStampa>(&c3),
+                  core::registraHandle<CallbackRecordStampa>(&c4),
+                  core::registraHandle<CallbackStampa>(&c6)};
+        for (int s : {0, 1, 2, 3, 4})
+            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
+                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
+        core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 6, static_cast<int32_t>(handle[5]));
+        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "R668", 4);
+        std::memset(stampa.data() + STP_OPZIONI, ' ', 1024);
+        core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_ANNO, 2024);
+        const std::string lista = radice.home() + "/ditte.sel";
+        lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
+
+        // A plan with 10 % of the taxable pay and a catch-up of September and October 2017.
+        supplementari[1732] = 'S';
+        supplementari.replace(1741, 7, dec7("1000.00"));
+        supplementari.replace(1748, 7, dec7("10"));
+        for (auto [o, v] : {std::pair{1733, 9},
+                            {1735, 2017},
+                            {1737, 12},
+                            {1739, 2018},
+                            {1755, 9},
+                            {1757, 2017},
+                            {1759, 10},
+                            {1761, 2017}})
+            core::salvaInt16(supplementari.data() + o, static_cast<int16_t>(v));
+    }
+    ~StampaArretratiR668() override {
+        for (uint32_t h : handle)
+            core::rilasciaHandle(h);
+    }
+
+    void seleziona(const std::vector<int>& codici) {
+        std::ofstream lista(radice.home() + "/ditte.sel");
+        for (int c : codici)
+            lista << c << "\n";
+        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
+    }
+    // The employee's master and, unless left out, supplementary master of 2017.
+    void dipendente(bool conSupplementari = true) {
+        std::string d(2048, '\0');
+        d[1] = 'A';
+        core::salvaInt16(d.data() + 2, DIPENDENTE);
+        d.replace(60, 16, LAVORATORE);
+        core::salvaInt16(d.data() + 1821, 2017);
+        EXPECT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(d.data(), 2017, DIPENDENTE,
+                                                                    labor::files::MODO_SCRIVI, 1),
+                  0);
+        if (conSupplementari) {
+            EXPECT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+                          supplementari.data(), 2017, DIPENDENTE, labor::files::MODO_SCRIVI, 1),
+                      0);
+        }
+    }
+    // The worker's declaration record of a month with its tele_r record (unless left out) and the
+    // base payslip of the month with its adjustment data.
+    std::string mese(int anno, int m, const char* imponibile, bool conTeleR = true) {
+        std::string r = recordTele("mtele", "DC", anno, m, POSIZIONE, LAVORATORE, 1);
+        r.replace(34, 5, "ROSSI");
+        r.replace(64, 5, "MARIO");
+        EXPECT_EQ(aggiungi("/usr/lav/0001/mtele", r), 0);
+        if (conTeleR) {
+            std::vector<char> t(LUNGHEZZA_LAVORO_TELE_R, '\0');
+            dec7(imponibile).copy(t.data() + 82, 7);
+            EXPECT_EQ(fnAccessoRecordTeleR(AZIENDA, r.data(), t.data(), 'C', ACCESSO_SCRIVI), 0);
+        }
+        std::string b = testing::CostruttoreRecord("buste")
+                            .testo("BU_TIPO", "B")
+                            .intero("BU_ANNO", anno)
+                            .intero("BU_DIPENDENTE", DIPENDENTE)
+                            .intero("BU_MESE", m)
+                            .testo("BU_GENERE", "B")
+                            .intero("BU_NUMERO", 0)
+                            .intero("BU_POSIZIONE_INPS", 1)
+                            .dati();
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        std::string c(2048, '\0');
+        EXPECT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), c.data(),
+                                                                   labor::files::MODO_SCRIVI, 1),
+                  0);
+        return r;
+    }
+    // An archived R668 posting of the record's month.
+    static void postaR668(const std::string& mtele, int anno, int m) {
+        const std::string par = parametri(anno, m);
+        auto v = std::make_unique<VoceDM10>();
+        sbInizializzaVoceDM10(v.get(), par.data(), mtele.data());
+        std::memcpy(v->Codice, "R668", 4);
+        dec7("1.00").copy(v->Importo, 7);
+        ASSERT_GE(fnPostaVoceDM10(v.get()), 0);
+    }
+    bool archivioPresente() const {
+        for (const auto& f : std::filesystem::directory_iterator(radice.home()))
+            if (f.path().filename().string().rfind("arr668st", 0) == 0) return true;
+        return false;
+    }
+
+    testing::RadiceTemporanea radice{true};
+    testing::PromptScriptato prompt;
+    std::string stampa;
+    std::string supplementari = std::string(2048, '\0');
+    std::vector<uint32_t> handle;
+};
+
+// One worker with an R668 posting in November 2017 and a catch-up of two months: his header
+// sections, a line per month with the six amounts and the total of the results.
+TEST_F(StampaArretratiR668, LavoratoreConDueMesiDiArretrato) {
+    dipendente();
+    mese(2017, 9, "333.33");
+    mese(2017, 10, "300.00");
+    postaR668(mese(2017, 11, "0"), 2017, 11);
+    seleziona({1});
+    // The job's year keeps lire: the amounts still follow the euro of 2017.
+    core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_ANNO, 1999);
+    sbStampaArretratiR668W32(stampa.data());
+    EXPECT_EQ(eventi, (Eventi{"slot6:0", "svuota97:2048", "record97:2048", "record97:2048",
+                              "slot0:0", "record97:2048", "slot1:1", "slot1:2", "record97:2048",
+                              "slot1:3", "record97:2048", "slot1:3", "record97:2048", "slot1:4",
+                              "slot2:1", "slot3:0"}));
+    ASSERT_EQ(righe.size(), 6u);
+    const std::string& testata = righe[0];
+    EXPECT_EQ(testata.substr(rg::CODICE_STAMPA, 4), "R668");
+    EXPECT_EQ(core::caricaInt16(testata.data() + rg::AZIENDA), 1);
+    EXPECT_EQ(testata.substr(rg::NOME_AZIENDA, 21), "ALFA COSTRUZIONI SRL ");
+    EXPECT_EQ(testata.substr(rg::ETICHETTA_FILTRO, 20), std::string(20, ' '));
+
+    const std::string& lavoratore = righe[2];
+    EXPECT_EQ(core::caricaInt16(lavoratore.data() + rg::DIPENDENTE), DIPENDENTE);
+    EXPECT_EQ(lavoratore.substr(rg::CODICE_FISCALE, 16), LAVORATORE);
+    EXPECT_EQ(lavoratore.substr(rg::NOMINATIVO, 12), "ROSSI MARIO ");
+    EXPECT_EQ(importo(lavoratore, rg::MASSIMO), "1000.00");
+    EXPECT_EQ(importo(lavoratore, rg::PERCENTUALE), "10.00");
+
+    // 10 % of the taxable pay is what is due; 80 % of it is taken back.
+    struct Riga {
+        std::size_t indice;
+        const char* mese;
+        const char* dovuto;
+        const char* risultato;
+        const char* imponibile;
+    } attese[] = {{3, "Settembre", "33.33", "26.67", "333.33"},
+                  {4, "Ottobre  ", "30.00", "24.00", "300.00"}};
+    for (const Riga& r : attese) {
+        const std::string& l = righe[r.indice];
+        EXPECT_EQ(l.substr(rg::MESE, 10), std::string(r.mese) + '\0') << r.mese;
+        EXPECT_EQ(core::caricaInt16(l.data() + rg::ANNO), 2017);
+        EXPECT_EQ(importo(l, rg::IMPORTI), r.dovuto);
+        for (int k = 1; k < 5; ++k)
+            EXPECT_EQ(importo(l, rg::IMPORTI + 7 * k), "0.00") << r.mese << k;
+        EXPECT_EQ(importo(l, rg::IMPORTI + 35), r.risultato);
+        EXPECT_EQ(importo(l, rg::IMPONIBILE), r.imponibile);
+    }
+    EXPECT_EQ(righe[5].substr(rg::MESE, 6), "TOTALE");
+    EXPECT_EQ(importo(righe[5], rg::TOTALE), "50.67");
+    EXPECT_FALSE(archivioPresente()) << "the work archive goes at the end";
+}
+
+// A worker without an archived R668 posting in the three months gets no line; with an INPS
+// position filter the header shows it.
+TEST_F(StampaArretratiR668, SenzaR668NessunaRiga) {
+    dipendente();
+    mese(2017, 9, "500.00");
+    const std::string dicembre = mese(2017, 12, "0");
+    postaR668(mese(2018, 2, "0"), 2018, 2);
+    std::memcpy(stampa.data() + STP_OPZIONI + 471, POSIZIONE, 10);
+    seleziona({1});
+    sbStampaArretratiR668W32(stampa.data());
+    EXPECT_EQ(eventi, (Eventi{"slot6:0", "svuota97:2048", "record97:2048"}));
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0].substr(rg::ETICHETTA_FILTRO, 14), "Matricola INPS");
+    EXPECT_EQ(righe[0].substr(rg::FILTRO, 10), POSIZIONE);
+    EXPECT_FALSE(archivioPresente());
+}
+
+// Without the months of the catch-up the worker prints his two header sections and no total;
+// without his supplementary master he gets no record at all.
+TEST_F(StampaArretratiR668, RecordDelLavoratoreSenzaMesi) {
+    dipendente();
+    mese(2017, 9, "500.00", false);
+    const std::string novembre = mese(2017, 11, "0");
+    postaR668(novembre, 2017, 11);
+    core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_AZIENDA, 1);
+    ASSERT_EQ(isam::isamcl(fnCreaArchivioArretratiR668()), 0);
+    std::vector<char> busta(2048, '\0');
+    EXPECT_EQ(
+        fnScriviArretratiR668Lavoratore(stampa.data(), nullptr, novembre.data(), busta.data()), 1);
+    EXPECT_EQ(fnStampaArchivioArretratiR668(stampa.data(), nullptr), 1);
+    EXPECT_EQ(eventi, (Eventi{"record97:2048", "slot0:0", "record97:2048", "slot1:1", "slot1:2"}));
+
+    ASSERT_EQ(isam::isamcl(fnCreaArchivioArretratiR668()), 0);
+    kal::testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+    EXPECT_EQ(
+        fnScriviArretratiR668Lavoratore(stampa.data(), nullptr, novembre.data(), busta.data()), 0);
+    EXPECT_TRUE(tutti(radice.home() + "/arr668st").empty());
+}
+
+// A company whose declarations do not open still closes its page and ends the print.
+TEST_F(StampaArretratiR668, DenunceMancantiFermanoLaStampa) {
+    std::filesystem::remove_all(radice.cartellaDati("/usr/lav/0001"));
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
+    seleziona({1, 1});
+    sbStampaArretratiR668W32(stampa.data());
+    EXPECT_EQ(eventi, (Eventi{"slot6:0", "svuota97:2048", "record97:2048", "record97:2048",
+                              "slot0:0", "slot2:1", "slot3:0"}))
+        << "one company only: -1 ends the loop";
+    EXPECT_FALSE(archivioPresente());
+}
+
+}  // namespace
+}  // namespace kal::filing

@@ -1,0 +1,183 @@
+#include "filing_engine/tfr_funds/fondi_adesione.hpp"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/company_items/passo_posizioni.hpp"
+#include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditfon.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace dp = pds::dip;
+
+constexpr int LUNGHEZZA_CODICE = 4;
+constexpr int LUNGHEZZA_RECORD = 2048;
+
+// Employee record: the fund item code, the fund code and the category character.
+constexpr int DIP_VOCE_FONDO = 1550;
+constexpr int DIP_FONDO = 1554;
+constexpr int DIP_CATEGORIA_FONDO = 194;
+// The item code of the workers outside any fund, declared only for category '7'.
+constexpr const char* VOCE_SENZA_FONDO = "Z000";
+constexpr char CATEGORIA_SENZA_FONDO = '7';
+
+// Fund table "/usr/pag/base/ditfon": the company's funds with their joining and leaving items.
+constexpr const char* TABELLA_FONDI = "/usr/pag/base/ditfon";
+constexpr int DF_TIPO = pds::ditfon::DF_TIPO.offset;
+constexpr int DF_DITTA = pds::ditfon::DF_DITTA.offset;
+constexpr int DF_NUMERO = pds::ditfon::DF_NUMERO.offset;
+constexpr int DF_VOCE_ADESIONE = pds::ditfon::DF_VOCE_ADESIONE.offset;
+constexpr int DF_DATA_ADESIONE = pds::ditfon::DF_DATA_ADESIONE.offset;
+constexpr int DF_DATA_RECESSO = pds::ditfon::DF_DATA_RECESSO.offset;
+constexpr int DF_VOCE_RECESSO = pds::ditfon::DF_VOCE_RECESSO.offset;
+constexpr int DF_LUNGHEZZA_MINIMA = 21;
+
+bool codiceBianco(const char* codice) {
+    for (int k = 0; k < LUNGHEZZA_CODICE; ++k)
+        if (codice[k] != ' ' && codice[k] != '\0') return false;
+    return true;
+}
+
+bool dataNelPeriodo(const char* campo, int anno, int mese) {
+    const int32_t numero = core::caricaInt32(campo);
+    if (numero == 0) return false;
+    const core::DataCivile d = core::dataDaNumero(numero);
+    return d.anno == anno && d.mese == mese;
+}
+
+// One item of the company declaration record: the code with its kind and number of workers.
+void posta(const char* parametri, const char* denuncia, const char* codice, char tipo,
+           int lavoratori) {
+    VoceDM10 voce;
+    std::memset(&voce, 0, sizeof voce);
+    std::memset(voce.RecordCodice, ' ', sizeof voce.RecordCodice);
+    std::memset(voce.RecordArchivio, ' ', sizeof voce.RecordArchivio);
+    sbInizializzaVoceDM10(&voce, parametri, denuncia);
+    std::memcpy(voce.Codice, codice, LUNGHEZZA_CODICE);
+    voce.Qualificatore = tipo;
+    voce.NumeroLavoratori = static_cast<int16_t>(lavoratori);
+    fnPostaVoceDM10(&voce);
+}
+
+// The employee's position carries the code of the declaration's position.
+bool dellaPosizione(int azienda, const char* dipendente, const char* posizione) {
+    if (fnHaPosizioneINPSDipendente(dipendente) == 0) return false;
+    std::vector<char> inps(LUNGHEZZA_RECORD, '\0');
+    if (fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, inps.data()) <= 0) return false;
+    return std::memcmp(inps.data() + pds::inps::IN_CODICE.offset, posizione,
+                       static_cast<std::size_t>(pds::inps::IN_CODICE.lunghezza)) == 0;
+}
+
+}  // namespace
+
+void sbAzzeraTabellaFondi(TabellaFondi* tabella) {
+    for (TabellaFondi::Fondo& f : tabella->fondi) {
+        std::memset(f.codice, ' ', LUNGHEZZA_CODICE);
+        f.lavoratori = 0;
+    }
+}
+
+void sbContaCodiceFondo(TabellaFondi* tabella, const char* codice) {
+    if (codiceBianco(codice)) return;
+    for (TabellaFondi::Fondo& f : tabella->fondi) {
+        if (std::memcmp(f.codice, codice, LUNGHEZZA_CODICE) == 0) {
+            ++f.lavoratori;
+            return;
+        }
+        if (codiceBianco(f.codice)) {
+            std::memcpy(f.codice, codice, LUNGHEZZA_CODICE);
+            f.lavoratori = 1;
+            return;
+        }
+    }
+}
+
+int fnNumeroDipendentiFondo(const TabellaFondi* tabella, const char* codice) {
+    if (codiceBianco(codice)) return 0;
+    for (const TabellaFondi::Fondo& f : tabella->fondi)
+        if (std::memcmp(f.codice, codice, LUNGHEZZA_CODICE) == 0) return f.lavoratori;
+    return 0;
+}
+
+void sbContaDipendentiFondi(const char* parametri, const char* denuncia, TabellaFondi* tabella) {
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri);
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/dip", azienda);
+    isam::ArchivioAperto dipendenti(percorso, 'r', 'm');
+    if (!dipendenti) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", dipendenti.errore(), percorso);
+        return;
+    }
+    if (dipendenti.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0 ||
+        dipendenti.lunghezzaRecord() < LUNGHEZZA_RECORD)
+        return;
+    std::vector<char> record(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
+    char* r = record.data();
+    r[dp::DIP_TIPO.offset] = 'A';
+    core::salvaInt16(r + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
+    std::memset(r + dp::DIP_CODICE_LAVORATORE.offset, ' ', dp::DIP_CODICE_LAVORATORE.lunghezza);
+    const char* posizione = denuncia + pds::mtele::MT_POSIZIONE.offset;
+    // A person with several employee records of the year is one worker of his fund item.
+    std::string ultimoPostato;
+    for (int rc = dipendenti.leggiDaChiave(record);
+         rc == 0 && r[dp::DIP_TIPO.offset] == 'A' && pds::intero(r, dp::DIP_ANNO) == anno;
+         rc = dipendenti.leggiSuccessivo(record)) {
+        if (!dellaPosizione(azienda, r, posizione)) continue;
+        sbContaCodiceFondo(tabella, r + DIP_FONDO);
+        const char* voce = r + DIP_VOCE_FONDO;
+        if (codiceBianco(voce)) continue;
+        if (std::memcmp(voce, VOCE_SENZA_FONDO, LUNGHEZZA_CODICE) == 0 &&
+            r[DIP_CATEGORIA_FONDO] != CATEGORIA_SENZA_FONDO)
+            continue;
+        const std::string lavoratore(r + dp::DIP_CODICE_LAVORATORE.offset,
+                                     dp::DIP_CODICE_LAVORATORE.lunghezza);
+        if (lavoratore == ultimoPostato) continue;
+        posta(parametri, denuncia, voce, ' ', 1);
+        ultimoPostato = lavoratore;
+    }
+}
+
+void sbVociAdesioneRecessoFondi(const char* parametri, const char* denuncia,
+                                const char* /*azienda*/, const TabellaFondi* tabella) {
+    const int codiceAzienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    isam::ArchivioAperto fondi(TABELLA_FONDI, 'r', 'm');
+    if (!fondi) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", fondi.errore(), TABELLA_FONDI);
+        return;
+    }
+    if (fondi.lunghezzaRecord() < DF_LUNGHEZZA_MINIMA) return;
+    std::vector<char> record(static_cast<std::size_t>(fondi.lunghezzaRecord()), '\0');
+    char* r = record.data();
+    r[DF_TIPO] = 'A';
+    core::salvaInt16(r + DF_DITTA, static_cast<int16_t>(codiceAzienda));
+    core::salvaInt16(r + DF_NUMERO, 0);
+    for (int rc = fondi.leggiDaChiave(record);
+         rc == 0 && r[DF_TIPO] == 'A' && core::caricaInt16(r + DF_DITTA) == codiceAzienda;
+         rc = fondi.leggiSuccessivo(record)) {
+        if (dataNelPeriodo(r + DF_DATA_ADESIONE, anno, mese)) {
+            const int lavoratori = fnNumeroDipendentiFondo(tabella, r + DF_VOCE_ADESIONE);
+            if (lavoratori > 0) posta(parametri, denuncia, r + DF_VOCE_ADESIONE, 'A', lavoratori);
+        }
+        if (dataNelPeriodo(r + DF_DATA_RECESSO, anno, mese))
+            posta(parametri, denuncia, r + DF_VOCE_RECESSO, 'R', 0);
+    }
+}
+
+}  // namespace kal::filing

@@ -1,0 +1,213 @@
+#include "filing_engine/tfr_funds/forza_media_fondo.hpp"
+
+#include <cstring>
+#include <map>
+#include <span>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/base/arrotondamento.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+namespace bd = pds::busdimd;
+using core::Dec;
+
+constexpr int MESI_FORZA = 6;
+
+struct Mese {
+    int mese = 0;
+    int anno = 0;
+    int tempoPieno = 0;
+    int tempoParziale = 0;
+    Dec percentuali;
+    Dec altro;
+};
+
+// Rounds with the base library's rounding, as the workforce rules ask.
+Dec arrotonda(Dec valore, int unita, int decimali, int precisione) {
+    char campo[7];
+    valore.salva(campo, 7);
+    base::KalArrot(campo, unita, decimali, 7, precisione, base::ARROTONDA_VICINO);
+    return Dec::carica(campo, 7);
+}
+
+// Whether the employee counts: not an employee of class '7' with "Z000" at 1550 in the year's
+// master record. The answer is kept only for employees that have a record.
+class DipendentiInForza {
+  public:
+    DipendentiInForza(int azienda, int anno)
+        : percorso_(fmt::format("/usr/pag/{:04d}/dip", azienda)), anno_(anno) {}
+
+    bool conta(int numero) {
+        const auto trovato = cache_.find(numero);
+        if (trovato != cache_.end()) return trovato->second;
+        std::vector<char> dip(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
+                percorso_.c_str(), dip.data(), anno_, numero, labor::files::MODO_LEGGI, 0) != 0)
+            return true;
+        const bool conta =
+            !(dip[pds::dip::DIP_CLASSE_LAVORATORE.offset] == '7' &&
+              std::memcmp(dip.data() + pds::dip::DIP_CODICE_1550.offset, "Z000", 4) == 0);
+        cache_[numero] = conta;
+        return conta;
+    }
+
+  private:
+    std::string percorso_;
+    int anno_;
+    std::map<int, bool> cache_;
+};
+
+// The company's positions whose workers count with `posizione`: the positions of its fund group,
+// or, without a group, the positions of no group. Position 0 always counts.
+std::vector<int> posizioniDelGruppo(int azienda, int posizione) {
+    std::vector<int> posizioni{0};
+    isam::ArchivioAperto inps("/usr/pag/base/inps", 'r', 'm');
+    if (!inps) return posizioni;
+    std::vector<char> r(static_cast<std::size_t>(inps.lunghezzaRecord()), '\0');
+    const std::span<char> record(r);
+    struct Posizione {
+        int numero, gruppo;
+    };
+    std::vector<Posizione> tutte;
+    r[0] = 'A';
+    core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
+    core::salvaInt16(r.data() + pds::inps::IN_NUMERO.offset, 0);
+    for (int rc = inps.leggiDaChiave(record); rc == 0; rc = inps.leggiSuccessivo(record)) {
+        if (r[0] != 'A' || pds::intero(r.data(), pds::inps::IN_DITTA) != azienda) break;
+        const int gruppo = r.size() >= static_cast<std::size_t>(pds::inps::IN_GRUPPO_FONDO.fine())
+                               ? pds::intero(r.data(), pds::inps::IN_GRUPPO_FONDO)
+                               : 0;
+        tutte.push_back({pds::intero(r.data(), pds::inps::IN_NUMERO), gruppo});
+    }
+    int gruppo = 0;
+    for (const Posizione& p : tutte)
+        if (p.numero == posizione) gruppo = p.gruppo;
+    for (const Posizione& p : tutte)
+        if (p.numero != 0 && (p.gruppo == gruppo || (gruppo != 0 && p.numero == posizione)))
+            posizioni.push_back(p.numero);
+    return posizioni;
+}
+
+void contaPosizione(isam::ArchivioAperto& archivio, int posizione, Mese& m,
+                    DipendentiInForza& inForza) {
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    if (r.size() < static_cast<std::size_t>(bd::BD_VALORE.offset + 7)) return;
+    const std::span<char> record(r);
+    r[0] = 'A';
+    core::salvaInt16(r.data() + bd::BD_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    core::salvaInt16(r.data() + bd::BD_ANNO.offset, static_cast<int16_t>(m.anno));
+    core::salvaInt16(r.data() + bd::BD_MESE.offset, static_cast<int16_t>(m.mese));
+    core::salvaInt16(r.data() + bd::BD_DIPENDENTE.offset, 0);
+    for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
+        if (r[0] != 'A' || pds::intero(r.data(), bd::BD_POSIZIONE) != posizione ||
+            pds::intero(r.data(), bd::BD_ANNO) != m.anno ||
+            pds::intero(r.data(), bd::BD_MESE) != m.mese)
+            break;
+        if (!inForza.conta(pds::intero(r.data(), bd::BD_DIPENDENTE))) continue;
+        const Dec valore = Dec::carica(r.data() + bd::BD_VALORE.offset, 7);
+        switch (r[bd::BD_GENERE.offset]) {
+            case 'F':
+                ++m.tempoPieno;
+                break;
+            case 'P':
+                ++m.tempoParziale;
+                m.percentuali += valore;
+                break;
+            case 'I':
+                m.altro += valore;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese, char* righe,
+                                  char* media) {
+    Mese mesi[MESI_FORZA];
+    for (int i = 0; i < MESI_FORZA; ++i) {
+        int m = mese - MESI_FORZA + i, a = anno;
+        if (m < 1) {
+            m += 12;
+            --a;
+        }
+        mesi[i].mese = m;
+        mesi[i].anno = a;
+    }
+
+    char percorso[260];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/busdimd", azienda);
+    {
+        isam::ArchivioAperto archivio(percorso, 'r', 'm');
+        if (archivio) {
+            DipendentiInForza inForza(azienda, mesi[MESI_FORZA - 1].anno);
+            for (int p : posizioniDelGruppo(azienda, posizione))
+                for (Mese& m : mesi)
+                    contaPosizione(archivio, p, m, inForza);
+        }
+    }
+
+    Dec somma;
+    int contati = 0;
+    Dec totali[MESI_FORZA], parziali[MESI_FORZA];
+    for (int i = 0; i < MESI_FORZA; ++i) {
+        const Mese& m = mesi[i];
+        Dec parziale;
+        if (!m.percentuali.zero())
+            parziale = m.tempoPieno == 0 && m.tempoParziale == 1
+                           ? Dec::daIntero(1)
+                           : arrotonda(Dec::dividi(m.percentuali - Dec::daScalato(1000),
+                                                   Dec::daIntero(100)),
+                                       0, 2, 2);
+        parziali[i] = parziale;
+        totali[i] = arrotonda(Dec::daIntero(m.tempoPieno) + arrotonda(m.altro, 0, 2, 2) + parziale,
+                              1, 0, 4);
+        if (totali[i] > Dec()) {
+            somma += totali[i];
+            ++contati;
+        }
+    }
+    Dec valore = contati > 0 ? Dec::dividi(somma, Dec::daIntero(contati)).arrotondato(2) : Dec();
+    if (valore.zero()) {
+        std::vector<char> ditta(2048, '\0');
+        if (labor::svc4::LeggiArchivioLire_Euro(azienda, 0, 'A', "/usr/pag/base/ditte",
+                                                ditta.data(), 0) == 1)
+            valore = pds::dec(ditta.data(), pds::ditte::DT_FORZA_AZIENDALE);
+    }
+    if (media != nullptr) valore.salva(media, 7);
+
+    if (righe != nullptr) {
+        std::memset(righe, 0, LUNGHEZZA_RIGHE_FORZA_MEDIA);
+        for (int i = 0; i < MESI_FORZA; ++i) {
+            char* riga = righe + 34 * i;
+            core::salvaInt16(riga, static_cast<int16_t>(mesi[i].mese));
+            core::salvaInt16(riga + 2, static_cast<int16_t>(mesi[i].anno));
+            core::salvaInt16(riga + 4, static_cast<int16_t>(mesi[i].tempoPieno));
+            parziali[i].salva(riga + 6, 7);
+            mesi[i].altro.salva(riga + 13, 7);
+            totali[i].salva(riga + 20, 7);
+        }
+        core::salvaInt16(righe + 211, static_cast<int16_t>(contati));
+        valore.salva(righe + 220, 7);
+    }
+    return contati > 0 ? 1 : 0;
+}
+
+}  // namespace kal::filing

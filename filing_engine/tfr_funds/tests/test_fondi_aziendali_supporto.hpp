@@ -1,0 +1,131 @@
+#pragma once
+// Fixture support for the company fund and severance-recovery items: employee records, numeric
+// cards, positions, DM10 codes, the fund table "ditfon" and the items posted in tele_da.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/ditfon.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+
+namespace kal::filing::prova_fondi {
+
+// An employee record of a year: position number, tax code, fund item code (1550), fund code
+// (1554), category character (194), cost centre (233) and work site (235).
+struct Dipendente {
+    int numero;
+    int anno;
+    int posizione;
+    std::string lavoratore;
+    std::string voceFondo = "    ";
+    std::string fondo = "    ";
+    char categoria = ' ';
+    int centro = 0, sede = 0;
+};
+
+inline void aggiungiDipendente(const Dipendente& d) {
+    std::string r = testing::CostruttoreRecord("dip")
+                        .testo("DIP_TIPO", "A")
+                        .intero("DIP_NUMERO", d.numero)
+                        .intero("DIP_ANNO", d.anno)
+                        .intero("DIP_POSIZIONE_INPS", d.posizione)
+                        .testo("DIP_CODICE_LAVORATORE", d.lavoratore)
+                        .testo("DIP_CODICE_1550", d.voceFondo)
+                        .testo("DIP_CLASSE_LAVORATORE", std::string(1, d.categoria))
+                        .dati();
+    r.replace(1554, 4, d.fondo);
+    core::salvaInt16(r.data() + 233, static_cast<int16_t>(d.centro));
+    core::salvaInt16(r.data() + 235, static_cast<int16_t>(d.sede));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
+}
+
+// The employee's numeric card of the year with the severance balance at 2029.
+inline void aggiungiScheda(int numero, int anno, const char* saldo) {
+    std::vector<char> scheda(2048, 0);
+    core::Dec::daTesto(saldo)->salva(scheda.data() + 2029, 7);
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, numero,
+                                                              labor::files::MODO_SCRIVI, 1),
+              0);
+}
+
+inline void aggiungiPosizione(int numero, const std::string& codice) {
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
+                                                                .testo("IN_TIPO", "A")
+                                                                .intero("IN_DITTA", prova::AZIENDA)
+                                                                .intero("IN_NUMERO", numero)
+                                                                .testo("IN_CODICE", codice)
+                                                                .dati()),
+              0);
+}
+
+// A DM10 code of tele_da section `sezione` that carries amounts and the number of workers, with
+// its reconciliation flag.
+inline void aggiungiCodice(const char* codice, int sezione, char flag = 'F') {
+    std::string r(512, ' ');
+    r.replace(0, 4, codice);
+    r[131] = 'X';
+    r[133] = 'X';
+    r[134] = 'X';
+    r[190] = flag;
+    core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << codice;
+}
+
+inline constexpr const pds::Tracciato& DITFON = pds::ditfon::tracciato;
+
+inline void creaTabellaFondi() {
+    const auto chiavi = pds::descrizioniChiavi(DITFON);
+    ASSERT_GE(isam::ais_build("/usr/pag/base/ditfon", DITFON.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 'C'),
+              0);
+}
+
+inline void aggiungiFondo(int azienda, int numero, const char* adesione, int32_t dataAdesione,
+                          const char* recesso, int32_t dataRecesso) {
+    std::string r(static_cast<std::size_t>(DITFON.lunghezza), ' ');
+    r[0] = 'A';
+    core::salvaInt16(r.data() + 1, static_cast<int16_t>(azienda));
+    core::salvaInt16(r.data() + 3, static_cast<int16_t>(numero));
+    r.replace(5, 4, adesione);
+    core::salvaInt32(r.data() + 9, dataAdesione);
+    core::salvaInt32(r.data() + 13, dataRecesso);
+    r.replace(17, 4, recesso);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditfon", r), 0);
+}
+
+// Head-count items of tele_da section 1 (records "IS": code 18, workers 22) with kind '-', and
+// fund joining and leaving items of sections 2 and 3 (records "FI": code 25, kind 24, workers
+// 29), as code -> (kind, workers).
+inline std::map<std::string, std::pair<char, int>> vociFondi() {
+    std::map<std::string, std::pair<char, int>> voci;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_da")) {
+        if (r.compare(0, 2, "IS") == 0)
+            voci[r.substr(18, 4)] = {'-', core::caricaInt16(r.data() + 22)};
+        if (r.compare(0, 2, "FI") == 0)
+            voci[r.substr(25, 4)] = {r[24], core::caricaInt16(r.data() + 29)};
+    }
+    return voci;
+}
+
+// Amount items of tele_da section 5 (records "RT": code 31, amount 35) as code -> amount.
+inline std::map<std::string, std::string> vociImporto() {
+    std::map<std::string, std::string> voci;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_da"))
+        if (r.compare(0, 2, "RT") == 0)
+            voci[r.substr(31, 4)] = core::Dec::carica(r.data() + 35, 7).testo(2);
+    return voci;
+}
+
+}  // namespace kal::filing::prova_fondi

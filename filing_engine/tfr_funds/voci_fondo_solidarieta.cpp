@@ -1,0 +1,150 @@
+#include "filing_engine/tfr_funds/voci_fondo_solidarieta.hpp"
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "filing_engine/archives/archivi_busta.hpp"
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/posting/famiglie_codici_dm10.hpp"
+#include "filing_engine/posting/posta_voce_codice.hpp"
+#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/tfr_funds/forza_media_fondo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using campi::decimale;
+using campi::intero;
+using core::Dec;
+
+constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int LUNGHEZZA_BUSCONFS = 1024;
+constexpr int AZ_FONDO = 1189;
+constexpr int FS_CODICE_DM10 = 335;
+constexpr int NC_IMPORTO_FONDO = 328;
+constexpr int BF_DIPENDENTE = 3;
+
+struct Gruppo {
+    Dec primo, secondo, terzo;
+};
+
+// A kind-'A' record counts when its base payslip exists and the average workforce of that
+// payslip's INPS position is not strictly between 3 and 5.
+bool contaRecordA(int azienda, const char* record) {
+    char chiave[14] = {};
+    chiave[0] = 'B';
+    std::memcpy(chiave + 1, record + BF_ANNO_BASE, 2);
+    std::memcpy(chiave + 3, record + BF_DIPENDENTE, 2);
+    std::memcpy(chiave + 5, record + BF_MESE_BASE, 2);
+    chiave[7] = record[BF_GENERE_BASE];
+    std::memcpy(chiave + 8, record + BF_NUMERO_BASE, 2);
+    std::memcpy(chiave + 10, record + BF_ANNO_BASE, 2);
+    std::memcpy(chiave + 12, record + BF_MESE_BASE, 2);
+    std::vector<char> base(LUNGHEZZA_BUSTA, 0);
+    if (fnLeggiBustaPeriodo(azienda, chiave, base.data()) != 1) return false;
+    char media[LUNGHEZZA_DECIMALE];
+    Dec{}.salva(media, LUNGHEZZA_DECIMALE);
+    fnElaboraPosizioniINPSAzienda(azienda,
+                                  intero(base.data(), pds::buste::BU_POSIZIONE_INPS.offset),
+                                  intero(base.data(), pds::buste::BU_ANNO.offset),
+                                  intero(base.data(), pds::buste::BU_MESE.offset), nullptr, media);
+    const Dec forza = Dec::carica(media, LUNGHEZZA_DECIMALE);
+    return forza <= Dec::daIntero(3) || forza >= Dec::daIntero(5);
+}
+
+// The sums of one kind of the payslip's busconfs records, by code; `visti` is set when the kind
+// has a record.
+std::map<std::string, Gruppo> perCodice(const char* percorso, char genere, int azienda,
+                                        const char* busta, bool* visti) {
+    std::map<std::string, Gruppo> somme;
+    std::vector<char> r(LUNGHEZZA_BUSCONFS, 0);
+    int fd = -1;
+    while (fnLeggiSuccessivoBusConfs(percorso, genere, busta, &fd, r.data(), 0) == 1) {
+        *visti = true;
+        const std::string codice(r.data() + BF_CODICE, 4);
+        if (codice == "    " || fnIsCodiceListaL029M051(codice.c_str()) == 1) continue;
+        if (genere == 'A' && !contaRecordA(azienda, r.data())) continue;
+        Gruppo& g = somme[codice];
+        g.primo += decimale(r.data(), BF_IMPORTO_PRIMO);
+        g.secondo += decimale(r.data(), BF_IMPORTO_SECONDO);
+        g.terzo += decimale(r.data(), BF_IMPORTO_TERZO);
+    }
+    if (fd >= 0) isam::isamcl(fd);
+    return somme;
+}
+
+bool archivioPresente(const char* percorso) {
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    return static_cast<bool>(archivio);
+}
+
+}  // namespace
+
+int fnGruppiFondoSolidarieta(int azienda, const char* busta,
+                             std::vector<GruppoFondoBusta>* gruppi) {
+    char percorso[300];
+    if (fnPathArchivioBusConfs(azienda, percorso, sizeof percorso) <= 0 ||
+        !archivioPresente(percorso))
+        return -1;
+    bool conDettaglioC = false;
+    for (char genere : {'A', 'B', 'C'}) {
+        bool visti = false;
+        for (const auto& [codice, g] : perCodice(percorso, genere, azienda, busta, &visti)) {
+            if (g.secondo.zero()) continue;
+            GruppoFondoBusta gruppo;
+            gruppo.genere = genere;
+            std::memcpy(gruppo.codice, codice.data(), 4);
+            gruppo.primo = g.primo;
+            gruppo.secondo = g.secondo;
+            gruppo.terzo = g.terzo;
+            gruppo.conTerzo = genere == 'C' && (codice == "L221" || codice == "L222");
+            if (gruppi != nullptr) gruppi->push_back(gruppo);
+        }
+        if (genere == 'C') conDettaglioC = visti;
+    }
+    return conDettaglioC ? 1 : 0;
+}
+
+void sbPostaVociFondoSolidarieta(const char* parametri, const char* recordAzienda,
+                                 const char* mtele, const char* busta, const char* nuovoConguaglio,
+                                 const char* qualifica) {
+    const int azienda = aziendaParametri(parametri);
+    std::vector<GruppoFondoBusta> gruppi;
+    const bool conDettaglioC = fnGruppiFondoSolidarieta(azienda, busta, &gruppi) == 1;
+    for (const GruppoFondoBusta& g : gruppi) {
+        std::array<char, LUNGHEZZA_DECIMALE> primo{}, secondo{}, terzo{};
+        g.primo.salva(primo.data(), LUNGHEZZA_DECIMALE);
+        g.secondo.salva(secondo.data(), LUNGHEZZA_DECIMALE);
+        g.terzo.salva(terzo.data(), LUNGHEZZA_DECIMALE);
+        sbPostaVoceCodiceImporti(parametri, mtele, busta, qualifica, g.codice, primo.data(),
+                                 secondo.data(), g.conTerzo ? terzo.data() : nullptr);
+    }
+    if (conDettaglioC || nuovoConguaglio == nullptr) return;
+
+    // Without the payroll's detail the worker's fund gives the code of the new-adjustment amount.
+    std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
+    if (fnLeggiFondoSolidarieta(azienda, intero(recordAzienda, AZ_FONDO),
+                                intero(busta, pds::buste::BU_POSIZIONE_INPS.offset), fondo.data(),
+                                busta) != 1)
+        return;
+    const std::string codice(fondo.data() + FS_CODICE_DM10, 4);
+    if (codice == "    " || codice.find('\0') != std::string::npos ||
+        fnIsCodiceListaL029M051(codice.c_str()) == 1)
+        return;
+    if (decimale(nuovoConguaglio, NC_IMPORTO_FONDO).zero()) return;
+    sbPostaVoceCodiceImporti(parametri, mtele, busta, qualifica, codice.c_str(), nullptr,
+                             nuovoConguaglio + NC_IMPORTO_FONDO, nullptr);
+}
+
+}  // namespace kal::filing

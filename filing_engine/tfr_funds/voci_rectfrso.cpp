@@ -1,0 +1,121 @@
+#include "filing_engine/tfr_funds/voci_rectfrso.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/posting/posta_voce_codice.hpp"
+#include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "filing_engine/tfr_funds/lista_tabelle_solidarieta.hpp"
+#include "filing_engine/tfr_funds/rectfrso_mese.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::filing {
+
+namespace {
+
+using core::Dec;
+namespace rs = pds::rectfrso;
+
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_IMPORTO = 7;
+constexpr int LUNGHEZZA_CODICE = 4;
+constexpr int MTELE_POSIZIONE = 6;
+constexpr int TABE_SOLIDARIETA = 'S';
+constexpr int TS_CODICE_ANTE = 36;
+constexpr int TS_CODICE_POST = 113;
+// The employee's cost centre and work site.
+constexpr int DIP_CENTRO_COSTO = 233;
+constexpr int DIP_CANTIERE = 235;
+
+// The run parameters' four integers of the person in work set from the employee while the
+// recoveries are posted, and given back after.
+class DipendenteParametri {
+  public:
+    DipendenteParametri(char* parametri, const char* dipendente) : parametri_(parametri) {
+        for (int i = 0; i < 4; ++i) {
+            std::memcpy(salvati_[i], parametri + CAMPI[i], 2);
+            std::memcpy(parametri + CAMPI[i], dipendente + ORIGINI[i], 2);
+        }
+    }
+    ~DipendenteParametri() {
+        for (int i = 0; i < 4; ++i)
+            std::memcpy(parametri_ + CAMPI[i], salvati_[i], 2);
+    }
+    DipendenteParametri(const DipendenteParametri&) = delete;
+    DipendenteParametri& operator=(const DipendenteParametri&) = delete;
+
+  private:
+    static constexpr int CAMPI[4] = {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
+    static constexpr int ORIGINI[4] = {pds::dip::DIP_NUMERO.offset, DIP_CENTRO_COSTO, DIP_CANTIERE,
+                                       pds::dip::DIP_POSIZIONE_INPS.offset};
+    char* parametri_;
+    char salvati_[4][2];
+};
+
+bool codiceVuoto(const char* c) {
+    for (int i = 0; i < LUNGHEZZA_CODICE; ++i)
+        if (c[i] != ' ' && c[i] != '\0') return false;
+    return true;
+}
+
+}  // namespace
+
+void sbVociRectfrso(char* parametri, const char* mtele, const char* /*azienda*/,
+                    const char* dipendente, const char* busta, const char* qualifica, int* flag) {
+    if (parametri == nullptr || mtele == nullptr || dipendente == nullptr) return;
+    const int azienda = aziendaParametri(parametri);
+    const bool accentrata = fnLeggiPosizioneINPS_ConAccentramento(azienda, nullptr) == 1;
+    int numeroPosizione = 0;
+    if (!accentrata) {
+        numeroPosizione = fnCercaPosizioneINPS_DaMatricola(azienda, mtele + MTELE_POSIZIONE);
+        if (numeroPosizione == 0) return;
+    }
+    Dec ante, post;
+    int tabella = 0;
+    const bool letto = fnScorriRectfrsoMese(
+        parametri, dipendente, accentrata ? -1 : numeroPosizione, [&](const char* r) {
+            const Dec importo = campi::decimale(r, rs::RS_IMPORTO.offset);
+            if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
+                post = post + importo;
+            else
+                ante = ante + importo;
+            tabella = core::caricaInt16(r + rs::RS_TABELLA.offset);
+        });
+    if (!letto) return;
+    const int numeroDipendente = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    if (ante.zero() && post.zero()) return;
+
+    std::vector<char> tabe(LUNGHEZZA_RECORD, 0);
+    char codici[2][LUNGHEZZA_CODICE];
+    std::memset(codici, ' ', sizeof codici);
+    if (labor::svc4::LeggiArchivioLire_Euro(tabella, 0, TABE_SOLIDARIETA, "/usr/pag/base/tabe",
+                                            tabe.data(), 0) == 1) {
+        std::memcpy(codici[0], tabe.data() + TS_CODICE_ANTE, LUNGHEZZA_CODICE);
+        std::memcpy(codici[1], tabe.data() + TS_CODICE_POST, LUNGHEZZA_CODICE);
+    }
+    const Dec* totali[2] = {&ante, &post};
+    for (int q = 0; q < 2; ++q) {
+        if (totali[q]->zero()) continue;
+        if (codiceVuoto(codici[q])) {
+            fnScriviListaTabelleSolidarieta(azienda, tabella, numeroDipendente);
+            continue;
+        }
+        char importo[LUNGHEZZA_IMPORTO];
+        totali[q]->salva(importo, LUNGHEZZA_IMPORTO);
+        {
+            DipendenteParametri guardia(parametri, dipendente);
+            sbPostaVoceCodiceImporti(parametri, mtele, busta, qualifica, codici[q], nullptr,
+                                     importo, nullptr);
+        }
+        if (flag != nullptr) *flag |= FLAG_VOCI_RECTFRSO;
+    }
+}
+
+}  // namespace kal::filing
