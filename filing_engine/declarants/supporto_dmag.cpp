@@ -56,10 +56,6 @@ using core::Dec;
 
 constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
 
-// Payslip byte the reference payslip of a termination is recognised by ('C'); it lies inside the
-// decimal at 107 of the termination kinds, so it is not a field of the empty payslip.
-constexpr int BU_TIPO_CESSAZIONE = 109;
-
 // Joint companies.
 constexpr const char* PERCORSO_CONGIUNTE = "/usr/lav/base/azcongiu";
 constexpr int LUNGHEZZA_AZIENDA_CONGIUNTA = ac::tracciato.lunghezza;
@@ -132,7 +128,8 @@ int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* param
         if (!bustaDiRiferimento(r.data(), parametri, posizione)) continue;
         if (!collegata &&
             (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r.data()) != 1 ||
-             (r[BU_TIPO_CESSAZIONE] != 'C' && pds::testo(r.data(), bu::BU_218)[0] != '5')))
+             (!pds::inizia(r.data(), bu::BU_TIPO_CESSAZIONE, "C") &&
+              pds::testo(r.data(), bu::BU_218)[0] != '5')))
             continue;
         std::memcpy(risultato, r.data(), LUNGHEZZA_BUSTA_AGRICOLA);
         return 1;

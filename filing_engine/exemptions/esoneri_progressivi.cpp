@@ -54,8 +54,6 @@ constexpr int NUMERO_GRUPPI = 12;
 // Progressive totals of tele_r: quotas, available, applied and recovered.
 constexpr const pds::Campo* TOTALI[] = {&tr::TR_PROGRESSIVO_1637, &tr::TR_PROGRESSIVO_1644,
                                         &tr::TR_PROGRESSIVO_1658, &tr::TR_PROGRESSIVO_1665};
-// The section flag (occurrence of both sets of tele_r's section flags) of a posted recovery.
-constexpr int INDICATORE_RECUPERO_ESONERO = 47;
 
 // Event groups of the months of kind 23 (groups 1 to 10).
 constexpr int MASCHERA_MESI_TIPO_23 = 1023;
@@ -316,8 +314,9 @@ void conguaglioFinale(const char* parametri, const char* recordAzienda,
     if (!Dec::carica(differenza, LD).zero()) {
         sbPostaRecuperoEsonero(parametri, recordLavoratore, datiSupplementari, busta,
                                nuovoConguaglio, tipo, differenza, 1);
-        pds::setTesto(teleR, tr::TR_INDICATORI_SEZIONE, "S", INDICATORE_RECUPERO_ESONERO);
-        pds::setTesto(teleR, tr::TR_INDICATORI_SEZIONE_2, "S", INDICATORE_RECUPERO_ESONERO);
+        // A posted recovery flags section 124 in both sets.
+        pds::setTesto(teleR, tr::TR_INDICATORE_SEZIONE_124, "S");
+        pds::setTesto(teleR, tr::TR_INDICATORE_SEZIONE_124_2, "S");
     }
     if (cessazione > 0) {
         // Ended relationship: 'L' and the termination date.

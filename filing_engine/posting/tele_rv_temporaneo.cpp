@@ -46,9 +46,6 @@ constexpr char TIPO_124 = 'O';
 constexpr char TIPO_140 = 'V';
 
 constexpr int FLAG_SOSPENSIONE_DICHIARAZIONE = 471;
-// tele_r section indicators of the replayed sections, set in both indicator tables.
-constexpr int INDICATORE_SEZIONE_124 = 47;
-constexpr int INDICATORE_SEZIONE_140 = 51;
 
 std::string percorsoHome(const char* nome) {
     return env::KalGetEnv32("HOME") + "/" + nome;
@@ -172,10 +169,16 @@ void riportaSezione(char* parametri, char tipo) {
                 ? riportaVoce124(parametri, mtele.data(), entrata, supplementari.data())
                 : riportaVoce140(parametri, mtele.data(), entrata, supplementari.data());
         if (postata) {
-            const int indicatore =
-                tipo == TIPO_124 ? INDICATORE_SEZIONE_124 : INDICATORE_SEZIONE_140;
-            *pds::posto(teleR.data(), pds::tele_r::TR_INDICATORI_SEZIONE, indicatore) = 'S';
-            *pds::posto(teleR.data(), pds::tele_r::TR_INDICATORI_SEZIONE_2, indicatore) = 'S';
+            // The replayed section's flag, in both indicator sets.
+            namespace tr = pds::tele_r;
+            const bool sezione124 = tipo == TIPO_124;
+            pds::setTesto(
+                teleR.data(),
+                sezione124 ? tr::TR_INDICATORE_SEZIONE_124 : tr::TR_INDICATORE_SEZIONE_140, "S");
+            pds::setTesto(
+                teleR.data(),
+                sezione124 ? tr::TR_INDICATORE_SEZIONE_124_2 : tr::TR_INDICATORE_SEZIONE_140_2,
+                "S");
         }
         fnAccessoRecordTeleR(azienda, mtele.data(), teleR.data(),
                              pds::posto(mtele.data(), pds::mtele::MT_TIPO)[1], ACCESSO_SCRIVI);

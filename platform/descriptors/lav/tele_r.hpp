@@ -55,6 +55,16 @@ inline constexpr Campo TR_INDICATORI_SEZIONE{
     "TR_INDICATORI_SEZIONE", 1001, 1, TipoCampo::Testo, 0, "", 150, 1};
 inline constexpr Campo TR_INDICATORI_SEZIONE_2{
     "TR_INDICATORI_SEZIONE_2", 1151, 1, TipoCampo::Testo, 0, "", 150, 1};
+// The flags of the replayed sections 124 (also set by a posted exemption recovery) and 140, in
+// both sets.
+inline constexpr Campo TR_INDICATORE_SEZIONE_124{"TR_INDICATORE_SEZIONE_124", 1048, 1,
+                                                 TipoCampo::Testo, 0, "TR_INDICATORI_SEZIONE"};
+inline constexpr Campo TR_INDICATORE_SEZIONE_140{"TR_INDICATORE_SEZIONE_140", 1052, 1,
+                                                 TipoCampo::Testo, 0, "TR_INDICATORI_SEZIONE"};
+inline constexpr Campo TR_INDICATORE_SEZIONE_124_2{
+    "TR_INDICATORE_SEZIONE_124_2", 1198, 1, TipoCampo::Testo, 0, "TR_INDICATORI_SEZIONE_2"};
+inline constexpr Campo TR_INDICATORE_SEZIONE_140_2{
+    "TR_INDICATORE_SEZIONE_140_2", 1202, 1, TipoCampo::Testo, 0, "TR_INDICATORI_SEZIONE_2"};
 inline constexpr Campo TR_ALIQUOTA{"TR_ALIQUOTA", 1301, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1308{"TR_1308", 1308, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1315{"TR_1315", 1315, 7, TipoCampo::Decimale, 5};
@@ -476,6 +486,10 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_949,
                                   TR_INDICATORI_SEZIONE,
                                   TR_INDICATORI_SEZIONE_2,
+                                  TR_INDICATORE_SEZIONE_124,
+                                  TR_INDICATORE_SEZIONE_140,
+                                  TR_INDICATORE_SEZIONE_124_2,
+                                  TR_INDICATORE_SEZIONE_140_2,
                                   TR_ALIQUOTA,
                                   TR_1308,
                                   TR_1315,

@@ -47,6 +47,10 @@ inline constexpr Campo BU_CONGUAGLIO_SPETTACOLO{"BU_CONGUAGLIO_SPETTACOLO", 108,
 // with the second amount of kinds C, I, L (107), so it stays out of the field list and out of the
 // empty record.
 inline constexpr Campo BU_CONTRIBUTIVA{"BU_CONTRIBUTIVA", 109, 1, TipoCampo::Testo, 0};
+// The same byte as the agricultural builders read it: 'C' marks the reference payslip of a
+// termination. Out of the field list for the same reason.
+inline constexpr Campo BU_TIPO_CESSAZIONE{"BU_TIPO_CESSAZIONE", 109, 1, TipoCampo::Testo, 0,
+                                          "BU_CONTRIBUTIVA"};
 inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
