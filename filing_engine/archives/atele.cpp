@@ -10,6 +10,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -22,13 +23,6 @@ namespace {
 using namespace pds::atele;
 
 constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
-
-int intero(const char* r, const pds::Campo& c) {
-    return core::caricaInt16(r + c.offset);
-}
-void impostaIntero(char* r, const pds::Campo& c, int v) {
-    core::salvaInt16(r + c.offset, static_cast<int16_t>(v));
-}
 
 char letteraCategoria(int categoria) {
     return categoria == 1 ? 'P' : categoria == 2 ? 'S' : categoria == 3 ? 'C' : '\0';
@@ -52,9 +46,9 @@ int fnCancellaAteleCalcolati(const char* parametri, int categoria, int ambito) {
     const bool conFiltro = filtroPosizioneImpostato(parametri);
     const std::string_view filtro = filtroPosizione(parametri);
     r[AT_TIPO.offset] = 'A';
-    impostaIntero(r, AT_ANNO, anno);
-    impostaIntero(r, AT_MESE, mese);
-    impostaIntero(r, AT_DITTA, azienda);
+    pds::setIntero(r, AT_ANNO, anno);
+    pds::setIntero(r, AT_MESE, mese);
+    pds::setIntero(r, AT_DITTA, azienda);
     std::memcpy(r + AT_POSIZIONE.offset, filtro.data(), filtro.size());
 
     // Scope 1 runs over the months of a multi-month run; any other stays within the month.
@@ -67,11 +61,11 @@ int fnCancellaAteleCalcolati(const char* parametri, int categoria, int ambito) {
 
     int rc = a.leggiDaChiave(record);
     while (rc == 0) {
-        if (r[AT_TIPO.offset] != 'A' || intero(r, AT_ANNO) != anno) break;
-        const int m = intero(r, AT_MESE);
-        if (suPiuMesi ? m > ultimoMese : (m != mese || intero(r, AT_DITTA) != azienda)) break;
+        if (r[AT_TIPO.offset] != 'A' || pds::intero(r, AT_ANNO) != anno) break;
+        const int m = pds::intero(r, AT_MESE);
+        if (suPiuMesi ? m > ultimoMese : (m != mese || pds::intero(r, AT_DITTA) != azienda)) break;
         const bool scelto =
-            intero(r, AT_DITTA) == azienda && r[AT_EMENS.offset] == 'S' &&
+            pds::intero(r, AT_DITTA) == azienda && r[AT_EMENS.offset] == 'S' &&
             (daCancellare == '\0' || r[AT_CATEGORIA.offset] == daCancellare) &&
             (!conFiltro || std::memcmp(r + AT_POSIZIONE.offset, filtro.data(), filtro.size()) == 0);
         if (scelto) {
@@ -105,9 +99,9 @@ int fnScriviRecordAtele(const char* parametri, int categoria, int fd, char* reco
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, lunghezza, tracciato.numeroLayout) != 0)
         return 1;
     r[AT_TIPO.offset] = 'A';
-    impostaIntero(r, AT_ANNO, annoParametri(parametri));
-    impostaIntero(r, AT_MESE, meseParametri(parametri));
-    impostaIntero(r, AT_DITTA, azienda);
+    pds::setIntero(r, AT_ANNO, annoParametri(parametri));
+    pds::setIntero(r, AT_MESE, meseParametri(parametri));
+    pds::setIntero(r, AT_DITTA, azienda);
     if (categoria == 1)
         sbCopiaCodiciPosizioneAtele(fd, r, datiPosizione);
     else

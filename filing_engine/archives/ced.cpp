@@ -11,6 +11,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/base/verifica_archivio.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -24,13 +25,6 @@ using namespace pds::ced;
 
 constexpr const char* PERCORSO_CED = "/usr/lav/base/ced";
 constexpr const char* TIPO_CED = "ced ";
-
-int intero(const char* r, const pds::Campo& c) {
-    return core::caricaInt16(r + c.offset);
-}
-void impostaIntero(char* r, const pds::Campo& c, int v) {
-    core::salvaInt16(r + c.offset, static_cast<int16_t>(v));
-}
 
 }  // namespace
 
@@ -52,7 +46,7 @@ int fnADE_AdeguaArchivioCed() {
         std::memcpy(r, TIPO_CED, 4);
         for (int rc = a.leggiDaChiave(record); rc == 0 && std::memcmp(r, TIPO_CED, 4) == 0;
              rc = a.leggiSuccessivo(record)) {
-            impostaIntero(r, CED_CODICE_MITTENTE, 0);
+            pds::setIntero(r, CED_CODICE_MITTENTE, 0);
             if (a.riscrivi(record) != 0) riscrittiTutti = false;
         }
     }
@@ -77,9 +71,9 @@ int fnVerificaPersonalizzazioneCed(const char* parametri, int log) {
     if (buffer.size() < static_cast<std::size_t>(CED_TIPO_MITTENTE.offset + 2)) return 1;
     char* r = buffer.data();
     std::memcpy(r, TIPO_CED, 4);
-    impostaIntero(r, CED_ANNO, 0);
-    impostaIntero(r, CED_MESE, 0);
-    impostaIntero(r, CED_CODICE_MITTENTE, codice);
+    pds::setIntero(r, CED_ANNO, 0);
+    pds::setIntero(r, CED_MESE, 0);
+    pds::setIntero(r, CED_CODICE_MITTENTE, codice);
     const bool trovato = a.leggiEsatto(buffer) == 0;
     const char* formato = nullptr;
     if (!trovato)
@@ -87,7 +81,7 @@ int fnVerificaPersonalizzazioneCed(const char* parametri, int log) {
             codice != 0
                 ? "Azienda [%0.4d] [%35.35s]\nnon \xE8 presente la tabella dati mittente cod.%d."
                 : "Azienda [%0.4d] [%35.35s]\nnon \xE8 presente la Personalizzazione CED.";
-    else if (intero(r, CED_TIPO_MITTENTE) == 0)
+    else if (pds::intero(r, CED_TIPO_MITTENTE) == 0)
         formato = codice != 0 ? "Azienda [%0.4d] [%35.35s]\nnon \xE8 presente il campo Tipo "
                                 "all'interno della tabella dati mittente cod.%d."
                               : "Azienda [%0.4d] [%35.35s]\nnon \xE8 presente il campo Tipo "
@@ -101,8 +95,8 @@ int fnVerificaPersonalizzazioneCed(const char* parametri, int log) {
             base::errdisp(99, testo);
         return 1;
     }
-    impostaIntero(r, CED_ANNO, annoParametri(parametri));
-    impostaIntero(r, CED_MESE, meseParametri(parametri));
+    pds::setIntero(r, CED_ANNO, annoParametri(parametri));
+    pds::setIntero(r, CED_MESE, meseParametri(parametri));
     return fnScriviRecord(a.handle(), r, PERCORSO_CED);
 }
 

@@ -9,6 +9,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/declarants/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/employees/ricerca_codice_fiscale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -19,13 +20,6 @@ namespace {
 namespace ril = pds::tele_ril;
 
 constexpr int LUNGHEZZA_CODICE_POSIZIONE = 10;
-
-int intero(const char* r, const pds::Campo& campo) {
-    return isam::ldint(r + campo.offset);
-}
-void impostaIntero(char* r, const pds::Campo& campo, int valore) {
-    isam::stint(valore, r + campo.offset);
-}
 
 // The position code as ten characters; empty when none is given (null or blank).
 std::string codicePosizione(const char* posizione) {
@@ -85,15 +79,15 @@ int fnSezioneUniEmens_CancellaFileRilSal(int azienda, int anno, int mese, const 
     auto cancellaLavoratore = [&](int lavoratore) {
         std::fill(buffer.begin(), buffer.end(), '\0');
         r[ril::RIL_TIPO.offset] = 'A';
-        impostaIntero(r, ril::RIL_ANNO, anno);
-        impostaIntero(r, ril::RIL_MESE, mese);
-        impostaIntero(r, ril::RIL_NUMERO_POSIZIONE, numero);
-        impostaIntero(r, ril::RIL_DIPENDENTE, lavoratore);
+        pds::setIntero(r, ril::RIL_ANNO, anno);
+        pds::setIntero(r, ril::RIL_MESE, mese);
+        pds::setIntero(r, ril::RIL_NUMERO_POSIZIONE, numero);
+        pds::setIntero(r, ril::RIL_DIPENDENTE, lavoratore);
         for (int rc = a.leggiDaChiave(buffer); rc == 0; rc = a.leggiDaChiave(buffer)) {
-            if (r[ril::RIL_TIPO.offset] != 'A' || intero(r, ril::RIL_ANNO) != anno ||
-                intero(r, ril::RIL_MESE) != mese ||
-                (perLavoratore && intero(r, ril::RIL_DIPENDENTE) != lavoratore) ||
-                (numero != 0 && intero(r, ril::RIL_NUMERO_POSIZIONE) != numero))
+            if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r, ril::RIL_ANNO) != anno ||
+                pds::intero(r, ril::RIL_MESE) != mese ||
+                (perLavoratore && pds::intero(r, ril::RIL_DIPENDENTE) != lavoratore) ||
+                (numero != 0 && pds::intero(r, ril::RIL_NUMERO_POSIZIONE) != numero))
                 return;
             if (a.cancella(buffer) != 0) {
                 mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", a.errore(), nome);
