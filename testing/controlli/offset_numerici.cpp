@@ -36,13 +36,19 @@ std::string soloCodice(std::string_view s) {
                 if (t[i] != '\n') t[i] = ' ';
         } else if (t[i] == '"' || (t[i] == '\'' && (i == 0 || !std::isxdigit(static_cast<unsigned char>(t[i - 1]))))) {
             // A quote after a hex digit is a digit separator (1'000), not a character literal.
+            // A string keeps its quotes, so that a call naming its field ("DIP_ANNO") is told
+            // from one giving an offset.
             const char q = t[i];
-            t[i++] = ' ';
+            if (q != '"') t[i] = ' ';
+            ++i;
             while (i < t.size() && t[i] != q && t[i] != '\n') {
                 if (t[i] == '\\' && i + 1 < t.size()) t[i++] = ' ';
                 t[i++] = ' ';
             }
-            if (i < t.size() && t[i] == q) t[i++] = ' ';
+            if (i < t.size() && t[i] == q) {
+                if (q != '"') t[i] = ' ';
+                ++i;
+            }
         } else {
             ++i;
         }
@@ -113,9 +119,16 @@ const std::set<std::string>& chiamateCodifica() {
     return r;
 }
 
-// The name of the call whose parenthesis encloses token i, and the index of token i's argument in
-// it (0-based); empty when token i is not inside a call.
-std::pair<std::string, int> chiamataAttorno(const std::vector<Token>& v, std::size_t i) {
+struct Chiamata {
+    std::string nome;
+    int argomento = 0;
+    // The first argument is a string: the field is named, not placed (`intero("DIP_ANNO", 2024)`).
+    bool perNome = false;
+};
+
+// The call whose parenthesis encloses token i, and the index of token i's argument in it
+// (0-based); no name when token i is not inside a call.
+Chiamata chiamataAttorno(const std::vector<Token>& v, std::size_t i) {
     int profondita = 0, argomento = 0;
     for (std::size_t k = i; k-- > 0;) {
         const Token& t = v[k];
@@ -124,17 +137,17 @@ std::pair<std::string, int> chiamataAttorno(const std::vector<Token>& v, std::si
             ++profondita;
         } else if (t.testo == "(" || t.testo == "[" || t.testo == "{") {
             if (profondita == 0) {
-                if (t.testo != "(" || k == 0 || v[k - 1].tipo != Token::Nome) return {{}, 0};
-                return {v[k - 1].testo, argomento};
+                if (t.testo != "(" || k == 0 || v[k - 1].tipo != Token::Nome) return {};
+                return {v[k - 1].testo, argomento, simbolo(v, k + 1, "\"")};
             }
             --profondita;
         } else if (t.testo == "," && profondita == 0) {
             ++argomento;
         } else if (t.testo == ";" && profondita == 0) {
-            return {{}, 0};
+            return {};
         }
     }
-    return {{}, 0};
+    return {};
 }
 
 // True when the token before position i (the left operand of a '+' at i) ends an expression that
@@ -222,8 +235,8 @@ std::vector<OffsetNumerico> offsetNumerici(std::string_view sorgente) {
                 i >= 2 && (v[i - 2].tipo == Token::Nome || simbolo(v, i - 2, ")")))
                 offset = true;
             if (simbolo(v, i - 1, ",")) {
-                const auto [chiamata, argomento] = chiamataAttorno(v, i);
-                if (argomento == 1 && routineOffset().count(chiamata)) offset = true;
+                const Chiamata c = chiamataAttorno(v, i);
+                if (c.argomento == 1 && !c.perNome && routineOffset().count(c.nome)) offset = true;
             }
             if (offset) {
                 segnalate.insert(t.testo);
@@ -235,11 +248,12 @@ std::vector<OffsetNumerico> offsetNumerici(std::string_view sorgente) {
             const bool piu = simbolo(v, i - 1, "+") && operandoRecord(v, i - 1);
             const bool virgola = simbolo(v, i - 1, ",");
             if (!piu && !virgola) continue;
-            const auto [chiamata, argomento] = chiamataAttorno(v, i);
-            if (chiamata.empty()) continue;
-            const bool sommato = piu && chiamateCodifica().count(chiamata);
-            const bool argomentoOffset = virgola && argomento == 1 && routineOffset().count(chiamata);
-            if (sommato || argomentoOffset) trovati.push_back({t.riga, chiamata + "(... " + t.testo + ")"});
+            const Chiamata c = chiamataAttorno(v, i);
+            if (c.nome.empty()) continue;
+            const bool sommato = piu && chiamateCodifica().count(c.nome);
+            const bool argomentoOffset =
+                virgola && c.argomento == 1 && !c.perNome && routineOffset().count(c.nome);
+            if (sommato || argomentoOffset) trovati.push_back({t.riga, c.nome + "(... " + t.testo + ")"});
         }
     }
     return trovati;

@@ -55,6 +55,10 @@ TEST(OffsetNumerici, DistingueGliOffsetDaLunghezzeConteggiECodici) {
          "int f(const char* r) { return pds::intero(r, pds::tele_r::TR_TIPO); }", {}},
         {"numbers in comments and strings",
          "// record + 1692 is the type\nconst char* t = \"caricaInt16(r + 152)\";", {}},
+        {"value of a field named by the record builder",
+         "std::string r = CostruttoreRecord(\"dip\").intero(\"DIP_ANNO\", 2024).dati();\n"
+         "int f(const char* r) { return campi::intero(r, 2024); }",
+         {"intero(... 2024)"}},
         {"single-digit step of a text", "void f(char* d, const char* c) { std::memcpy(d, c + 5, 4); }", {}},
     };
     for (const Caso& c : casi) {
