@@ -282,8 +282,9 @@ TEST_F(DenunciaEnpals, CollaboratoriDellePosizioniDiSpettacolo) {
     const auto righe = prova::tutti(EXENPDET);
     ASSERT_EQ(righe.size(), 2u);
     for (const std::string& d : righe) {
-        EXPECT_EQ(d.substr(ENR_CFDIP, 16), ROSSI);
-        EXPECT_EQ(d.substr(ENR_MATRINPS, 9), "123456789");
+        EXPECT_EQ(pds::testo(d.data(), ex::EXE_LAVORATORE), ROSSI);
+        EXPECT_EQ(pds::testo(d.data(), ex::EXE_POSIZIONE).substr(0, LUNGHEZZA_POSIZIONE_ENPALS),
+                  "123456789");
     }
 }
 
@@ -306,7 +307,7 @@ TEST_F(DenunciaEnpals, FiltroDiPosizioneEQualificaMancante) {
         if (riga.find("Per il lav. 0002") != std::string::npos) ++avvisi;
     EXPECT_EQ(avvisi, 1);
     for (const std::string& d : prova::tutti(EXENPDET))
-        EXPECT_EQ(d.substr(ENR_CFDIP, 16), ROSSI);
+        EXPECT_EQ(pds::testo(d.data(), ex::EXE_LAVORATORE), ROSSI);
 }
 
 TEST_F(DenunciaEnpals, DipendentiDellaPosizioneEArchiviMancanti) {
@@ -342,7 +343,7 @@ TEST_F(DenunciaEnpals, DipendentiDellaPosizioneEArchiviMancanti) {
     EXPECT_EQ(r[137], 'N');
     const auto righe = prova::tutti(EXENPDET);
     ASSERT_EQ(righe.size(), 1u);
-    EXPECT_EQ(righe[0].substr(ENR_CFDIP, 16), "NREPLA60D04A662D");
+    EXPECT_EQ(pds::testo(righe[0].data(), ex::EXE_LAVORATORE), "NREPLA60D04A662D");
     int avvisi = 0;
     for (const std::string& riga : report.righe())
         if (riga.find("Per il lav. 0002") != std::string::npos) ++avvisi;

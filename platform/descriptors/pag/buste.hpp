@@ -75,6 +75,8 @@ inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 // 'S': the payslip has injury statements linked to it.
 inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
+// The hours of a part-time payslip.
+inline constexpr Campo BU_ORE_PART_TIME{"BU_ORE_PART_TIME", 305, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 // Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
 // 2-byte integers from 186),
@@ -104,6 +106,8 @@ inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698,
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
+// The pension deduction the entertainment declaration's rows take.
+inline constexpr Campo BU_TRATPENS{"BU_TRATPENS", 733, 7, TipoCampo::Decimale, 5};
 // ... the start and end of each slot's period (notice period of a notice item),
 inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
@@ -150,6 +154,8 @@ inline constexpr Campo BU_MOTIVO_CESSAZIONE{"BU_MOTIVO_CESSAZIONE", 1757, 2, Tip
 inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
                                                 TipoCampo::Decimale, 5};
+// The days of a part-time payslip of the entertainment declaration.
+inline constexpr Campo BU_GIORNI_1785{"BU_GIORNI_1785", 1785, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
 // Total rate over the contribution ceiling.
 inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, TipoCampo::Decimale,
@@ -196,6 +202,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_198,
                                   BU_INFORTUNIO,
                                   BU_218,
+                                  BU_ORE_PART_TIME,
                                   BU_328,
                                   BU_VOCE_IMPORTO,
                                   BU_437,
@@ -214,6 +221,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
+                                  BU_TRATPENS,
                                   BU_VOCE_DAL,
                                   BU_VOCE_AL,
                                   BU_QUALIFICA_MN,
@@ -245,6 +253,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_MOTIVO_CESSAZIONE,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
+                                  BU_GIORNI_1785,
                                   BU_1797,
                                   BU_ALIQUOTA_MASSIMALE,
                                   BU_1861,

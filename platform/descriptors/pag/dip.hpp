@@ -64,7 +64,10 @@ inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
 // Part-time hours flag: 'O' horizontal, 'V' vertical, 'M' mixed (hours from attendance).
+// Two-character code the entertainment declaration's rows take.
+inline constexpr Campo DIP_CODICE_1719{"DIP_CODICE_1719", 1719, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_1768{"DIP_1768", 1768, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of class 3 are in hours.
 inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
@@ -100,6 +103,8 @@ inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCamp
 inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
+// Qualification code of the entertainment declaration's rows.
+inline constexpr Campo DIP_CODICE_QUALIFICA{"DIP_CODICE_QUALIFICA", 323, 2, TipoCampo::Intero, 0};
 // Not zero: the further hours at 2027 add to the daily hours.
 inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
 // Monthly and full-time weekly hours.
@@ -180,7 +185,9 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_SCHEDA_QUOTE_SUCCESSIVE,
                                   DIP_SCHEDA_SALDO_FONDO,
                                   DIP_INIZIO_TURNO,
+                                  DIP_CODICE_1719,
                                   DIP_TIPO_ORARIO,
+                                  DIP_1768,
                                   DIP_1769,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
@@ -202,6 +209,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ORE_DICHIARATE,
                                   DIP_SETTORE,
                                   DIP_TIPO_PART_TIME,
+                                  DIP_CODICE_QUALIFICA,
                                   DIP_CON_ORE_ULTERIORI,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
