@@ -26,6 +26,10 @@ inline constexpr Campo AB_CONTRIBUTI_ENTI_1{"AB_CONTRIBUTI_ENTI_1", 136, 7,
                                             TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,
                                             TipoCampo::Decimale, 5, "", 12, 7};
+// Other data ('D'), out of the checked list like the bases: the progressive of the INPS position
+// each of the ten position slots belongs to.
+inline constexpr Campo AB_PROGRESSIVI_POSIZIONE{"AB_PROGRESSIVI_POSIZIONE", 394, 2,
+                                                TipoCampo::Intero, 0, "", 10, 2};
 // New-adjustment data ('E'): number of the worker's detail entry of kind R (diptpdet), 0 for none.
 inline constexpr Campo AB_NUMERO_DETTAGLIO{"AB_NUMERO_DETTAGLIO", 69, 2, TipoCampo::Intero, 0};
 // New-adjustment data (E): the pay the relief is measured against.

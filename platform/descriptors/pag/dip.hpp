@@ -12,7 +12,13 @@ inline constexpr Campo DIP_COGNOME{"DIP_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_NOME{"DIP_NOME", 31, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_ASSUNZIONE{"DIP_DATA_ASSUNZIONE", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, TipoCampo::Testo, 0};
+// A collaborator's location code of the INPS office.
+inline constexpr Campo DIP_SEDE_COLLABORATORE{"DIP_SEDE_COLLABORATORE", 196, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CONTRATTO{"DIP_CONTRATTO", 198, 2, TipoCampo::Testo, 0};
+// A collaborator's qualification code, read as a number. Out of campi[]: the empty record keeps
+// the contract code's blanks.
+inline constexpr Campo DIP_QUALIFICA_COLLABORATORE{"DIP_QUALIFICA_COLLABORATORE", 198, 2,
+                                                   TipoCampo::Intero, 0, "DIP_CONTRATTO"};
 inline constexpr Campo DIP_LIVELLO{"DIP_LIVELLO", 200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero, 0};
 // Not 0 when the deductions of item R666 are split over six amounts of the supplementary data.
@@ -103,6 +109,8 @@ inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCamp
 inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
+// The employee's location code of the INPS office (a collaborator's is at 196).
+inline constexpr Campo DIP_CODICE_SEDE{"DIP_CODICE_SEDE", 321, 2, TipoCampo::Testo, 0};
 // Qualification code of the entertainment declaration's rows.
 inline constexpr Campo DIP_CODICE_QUALIFICA{"DIP_CODICE_QUALIFICA", 323, 2, TipoCampo::Intero, 0};
 // Not zero: the further hours at 2027 add to the daily hours.
@@ -155,6 +163,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_NOME,
                                   DIP_DATA_ASSUNZIONE,
                                   DIP_CODICE_LAVORATORE,
+                                  DIP_SEDE_COLLABORATORE,
                                   DIP_CONTRATTO,
                                   DIP_LIVELLO,
                                   DIP_QUALIFICA,
@@ -209,6 +218,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ORE_DICHIARATE,
                                   DIP_SETTORE,
                                   DIP_TIPO_PART_TIME,
+                                  DIP_CODICE_SEDE,
                                   DIP_CODICE_QUALIFICA,
                                   DIP_CON_ORE_ULTERIORI,
                                   DIP_ORE_MENSILI,
