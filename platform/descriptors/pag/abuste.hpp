@@ -26,8 +26,14 @@ inline constexpr Campo AB_CONTRIBUTI_ENTI_1{"AB_CONTRIBUTI_ENTI_1", 136, 7,
                                             TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,
                                             TipoCampo::Decimale, 5, "", 12, 7};
+// Other data ('D'), out of the checked list like the bases: the code of the entity position of each
+// of the twelve bodies of the sector, as the entertainment fund's position is looked up.
+inline constexpr Campo AB_POSIZIONI_ENTE{"AB_POSIZIONI_ENTE", 392, 2, TipoCampo::Intero, 0, "", 12,
+                                         2};
 // Other data ('D'), out of the checked list like the bases: the progressive of the INPS position
 // each of the ten position slots belongs to.
+// The entertainment declaration reads this table two bytes on from the bodies' one above; each
+// reader keeps its own start.
 inline constexpr Campo AB_PROGRESSIVI_POSIZIONE{"AB_PROGRESSIVI_POSIZIONE", 394, 2,
                                                 TipoCampo::Intero, 0, "", 10, 2};
 // New-adjustment data ('E'): number of the worker's detail entry of kind R (diptpdet), 0 for none.

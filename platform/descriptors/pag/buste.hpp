@@ -68,6 +68,9 @@ inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, 
 inline constexpr Campo BU_154{"BU_154", 154, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
+// Kinds C, I, L: the codes of the payslip's ten own pay items (0 ends the list). They share
+// bytes with the fields of the other kinds, so they stay out of the field list.
+inline constexpr Campo BU_VOCE_CODICE_CIL{"BU_VOCE_CODICE_CIL", 186, 2, TipoCampo::Intero, 0, "", 10, 2};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
 // The base of relief code "45  ".
 inline constexpr Campo BU_BASE_CODICE_45{"BU_BASE_CODICE_45", 190, 7, TipoCampo::Decimale, 5};
@@ -114,6 +117,8 @@ inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_
 // Kinds M, N: the qualification code.
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: one character per item slot; 'B' keeps the slot out of the notice pay.
+inline constexpr Campo BU_CARATTERE_VOCE_CIL{"BU_CARATTERE_VOCE_CIL", 888, 1, TipoCampo::Testo, 0, "", 10, 1};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};

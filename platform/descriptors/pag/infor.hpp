@@ -16,10 +16,16 @@ inline constexpr Campo IF_NUMERO{"IF_NUMERO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IF_10{"IF_10", 10, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IF_12{"IF_12", 12, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IF_BUSTA_COLLEGATA{"IF_BUSTA_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
+// The injury's percentage, and the recalculated one that replaces it when not zero.
+inline constexpr Campo IF_PERCENTUALE{"IF_PERCENTUALE", 278, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IF_ORE{"IF_ORE", 285, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IF_PERCENTUALE_RICALCOLATA{"IF_PERCENTUALE_RICALCOLATA", 1312, 7,
+                                                  TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {
     IF_TIPO, IF_ANNO, IF_DIPENDENTE,      IF_MESE, IF_GENERE, IF_NUMERO,
+    IF_PERCENTUALE,
+    IF_PERCENTUALE_RICALCOLATA,
     IF_10,   IF_12,   IF_BUSTA_COLLEGATA, IF_ORE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
