@@ -114,7 +114,8 @@ void impostaChiaveRiga(char* record, int riga, int anno, int mese, const char* c
 
 int aggiungiRiga(char* record, int anno, int mese, const char* codice, const Dec* secondo,
                  const Dec* primo) {
-    char s[LD], p[LD];
+    char s[LD];
+    char p[LD];
     if (secondo != nullptr) secondo->salva(s, LD);
     if (primo != nullptr) primo->salva(p, LD);
     return fnAggiungiRigaAgevolazione(record, anno, mese, codice, secondo != nullptr ? s : nullptr,
@@ -448,7 +449,8 @@ void sbRigheEsoneroDma(const char* recordAzienda, const char* busta, char* recor
         const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, n);
         if (importo.zero() || voce < 10465 || voce > 10470) continue;
         if (voce <= 10467) {
-            char imponibile[LD] = {}, aliquota[LD] = {};
+            char imponibile[LD] = {};
+            char aliquota[LD] = {};
             if (fnEsoneroContributivoVoce(azienda, busta, voce, imponibile, nullptr, aliquota, 0,
                                           0) == 0)
                 continue;
@@ -467,7 +469,9 @@ void sbRigheEsoneroDma(const char* recordAzienda, const char* busta, char* recor
         else if (anno >= 2023)
             daMese = 1, aMese = 1;
         for (int k = daMese; k <= aMese; ++k) {
-            char imponibile[LD] = {}, importoMese[LD] = {}, aliquota[LD] = {};
+            char imponibile[LD] = {};
+            char importoMese[LD] = {};
+            char aliquota[LD] = {};
             if (fnEsoneroContributivoVoce(azienda, busta, voce, imponibile, importoMese, aliquota,
                                           k, anno) == 0)
                 continue;

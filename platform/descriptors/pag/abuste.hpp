@@ -31,11 +31,11 @@ inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,
 inline constexpr Campo AB_POSIZIONI_ENTE{"AB_POSIZIONI_ENTE", 392, 2, TipoCampo::Intero, 0, "", 12,
                                          2};
 // Other data ('D'), out of the checked list like the bases: the progressive of the INPS position
-// each of the ten position slots belongs to.
-// The entertainment declaration reads this table two bytes on from the bodies' one above; each
-// reader keeps its own start.
+// of each position slot, as the entertainment declaration and the sports and entertainment pay
+// record read it (slot = body of the sector). They read the table two bytes on from the entity
+// positions above; each reader keeps its own start.
 inline constexpr Campo AB_PROGRESSIVI_POSIZIONE{"AB_PROGRESSIVI_POSIZIONE", 394, 2,
-                                                TipoCampo::Intero, 0, "", 10, 2};
+                                                TipoCampo::Intero, 0, "", 12, 2};
 // New-adjustment data ('E'): number of the worker's detail entry of kind R (diptpdet), 0 for none.
 inline constexpr Campo AB_NUMERO_DETTAGLIO{"AB_NUMERO_DETTAGLIO", 69, 2, TipoCampo::Intero, 0};
 // New-adjustment data (E): the pay the relief is measured against.

@@ -107,6 +107,8 @@ inline constexpr Campo DIP_CESSAZIONE_504{"DIP_CESSAZIONE_504", 504, 4, TipoCamp
 inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
 // Sector code (tabae) used when the payslip carries none.
 inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
+// The employee's code in the maritime table (0: none).
+inline constexpr Campo DIP_CODICE_IPSEMA{"DIP_CODICE_IPSEMA", 563, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
 // The employee's location code of the INPS office (a collaborator's is at 196).
@@ -217,6 +219,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CESSAZIONE_504,
                                   DIP_ORE_DICHIARATE,
                                   DIP_SETTORE,
+                                  DIP_CODICE_IPSEMA,
                                   DIP_TIPO_PART_TIME,
                                   DIP_CODICE_SEDE,
                                   DIP_CODICE_QUALIFICA,
