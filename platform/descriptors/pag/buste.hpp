@@ -27,6 +27,9 @@ inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Inte
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
 inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
+// A figure of the payslip that, like the days at 37, leaves a type-3 worker's daily CIG amount as
+// it is.
+inline constexpr Campo BU_39{"BU_39", 39, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
@@ -61,6 +64,11 @@ inline constexpr Campo BU_MALATTIA{"BU_MALATTIA", 119, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_AGGIORNA_SCHEDA{"BU_AGGIORNA_SCHEDA", 120, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L.
 inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
+// Kinds A and B: four pay amounts (at 122, 129, 136 and 143) that the entertainment totals and
+// the construction fund add up. Out of the field list: they share bytes with the date of kinds C,
+// I and L above.
+inline constexpr Campo BU_IMPORTI_RETRIBUZIONE{"BU_IMPORTI_RETRIBUZIONE", 122, 7,
+                                               TipoCampo::Decimale, 5, "", 4, 7};
 inline constexpr Campo BU_SETTORE{"BU_SETTORE", 150, 2, TipoCampo::Intero, 0};
 // Insurance table code (tabass).
 inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, TipoCampo::Intero,
@@ -186,6 +194,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CANTIERE_CIL,
                                   BU_DATA,
                                   BU_GIORNI,
+                                  BU_39,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
