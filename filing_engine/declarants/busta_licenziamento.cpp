@@ -8,6 +8,8 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -17,7 +19,6 @@ namespace kal::filing {
 
 namespace {
 namespace bu = pds::buste;
-constexpr int CHIAVE_ANNO = 4;
 constexpr std::size_t LUNGHEZZA_BUSTA = 2048;
 }  // namespace
 
@@ -28,7 +29,7 @@ int fnCercaBustaLicenziamento(const char* recordChiave, const char* /*azienda*/,
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "buste");
         return -1;
     }
-    const int anno = campi::intero(recordChiave, CHIAVE_ANNO);
+    const int anno = pds::intero(recordChiave, pds::mtele::MT_ANNO);
     const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
     std::vector<char> r(std::max<std::size_t>(static_cast<std::size_t>(archivio.lunghezzaRecord()),
                                               LUNGHEZZA_BUSTA),

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -14,7 +16,6 @@ namespace {
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int TIPO_ACCORDO = '3';
 constexpr int CODICE_TABELLA_CAUSALI = 32;
-constexpr int DIP_CONTRATTO = 254;
 
 struct PosizioneCausale {
     const char* personalizzazione;
@@ -47,10 +48,12 @@ int fnPosizioneCausaleContratto(const char* personalizzazione, int partTime) {
 int fnLeggiCausaleContratto(const char* personalizzazione, int* codiceVoce, char* definizione,
                             const char* dipendente, int partTime) {
     *codiceVoce = 0;
-    if (vuoto(dipendente + DIP_CONTRATTO, 2)) return 0;
+    // The agreement code is the master's INPS indemnity table, copied into the key as stored.
+    const pds::Campo& tabella = pds::dip::DIP_TABELLA_INDENNITA;
+    if (vuoto(pds::posto(dipendente, tabella), tabella.lunghezza)) return 0;
     std::vector<char> accordo(LUNGHEZZA_RECORD, ' ');
     accordo[0] = TIPO_ACCORDO;
-    std::memcpy(accordo.data() + 1, dipendente + DIP_CONTRATTO, 2);
+    std::memcpy(accordo.data() + 1, pds::posto(dipendente, tabella), tabella.lunghezza);
     accordo[3] = 'I';
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TIPO_ACCORDO, "/usr/pag/base/tabco",
                                             accordo.data(), 1) != 1)

@@ -22,7 +22,7 @@ namespace co = collaboratori;
 namespace mt = pds::mtele;
 using core::Dec;
 
-constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int LUNGHEZZA_RECORD = mt::tracciato.lunghezza;
 constexpr int LUNGHEZZA_CONTRIB = 512;
 constexpr int LAYOUT_CONTRIB = 65;
 

@@ -9,6 +9,9 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -19,11 +22,7 @@ namespace {
 
 namespace co = pds::contratt;
 
-// The payslip's selectors of its contract.
-constexpr int BUSTA_COLLABORATORE = 3;
-constexpr int BUSTA_NUMERO_CONTRATTO = 46;
-constexpr int BUSTA_ANNO_CONTRATTO = 154;
-constexpr int COLL_CODICE = 2;
+namespace sb = pds::sub_buste;
 
 std::string percorsoContratti(int azienda) {
     return fmt::format("/usr/sub/{:04d}/contratt", azienda);
@@ -43,9 +42,10 @@ int fnLeggiContrattoCollaboratore(const char* parametri, const char* busta, char
     if (!a) return -1;
     std::vector<char> r = record(a);
     r[co::CO_TIPO.offset] = 'A';
-    isam::stint(isam::ldint(busta + BUSTA_ANNO_CONTRATTO), r.data() + co::CO_ANNO.offset);
-    isam::stint(isam::ldint(busta + BUSTA_COLLABORATORE), r.data() + co::CO_COLLABORATORE.offset);
-    isam::stint(isam::ldint(busta + BUSTA_NUMERO_CONTRATTO), r.data() + co::CO_NUMERO.offset);
+    // The payslip's selectors of its contract.
+    pds::setIntero(r.data(), co::CO_ANNO, pds::intero(busta, sb::SB_ANNO_CONTRATTO));
+    pds::setIntero(r.data(), co::CO_COLLABORATORE, pds::intero(busta, sb::SB_COLLABORATORE));
+    pds::setIntero(r.data(), co::CO_NUMERO, pds::intero(busta, sb::SB_NUMERO_CONTRATTO));
     if (a.leggiEsatto(r) != 0) return 1;
     std::memcpy(contratto, r.data(), LUNGHEZZA_CONTRATTO_COLLABORATORE);
     return 0;
@@ -55,7 +55,7 @@ void sbLeggiContrattiCollaboratore(int azienda, const char* collaboratore, int32
     if (collaboratore == nullptr || data == nullptr) return;
     isam::ArchivioAperto a(percorsoContratti(azienda), 'r', 'm');
     if (!a) return;
-    const int codice = isam::ldint(collaboratore + COLL_CODICE);
+    const int codice = pds::intero(collaboratore, pds::dip::DIP_NUMERO);
     std::vector<char> r = record(a);
     for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         if (r[co::CO_TIPO.offset] != 'A' ||

@@ -16,7 +16,14 @@
 #include "filing_engine/declarants/righe_dettaglio_enpals.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/posent.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -37,66 +44,15 @@ constexpr int LUNGHEZZA_LAVORO = 4096;  // work copies of payslips and their com
 constexpr int LAYOUT_MTELE = 23;
 constexpr int LAYOUT_EXENPDET = 24;
 
-// Company record of the area's "ditte".
-constexpr int AZ_CODICE = 1;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace di = pds::dip;
+namespace mt = pds::mtele;
+namespace pe = pds::posent;
+namespace un = pds::unica;
 
-// Position record of posent.
-constexpr int POS_TIPO = 0;
-constexpr int POS_DITTA = 1;
-constexpr int POS_PROGRESSIVO = 3;
-constexpr int POS_NUMERO = 65;
-constexpr int LUNGHEZZA_NUMERO = 10;
 constexpr int LUNGHEZZA_MATRICOLA = 9;  // the declaration keeps the first 9 characters
-
-// Worker master record of dip.
-constexpr int DIP_TIPO = 1;
-constexpr int DIP_CODICE = 2;
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
-constexpr int DIP_CODICE_FISCALE = 60;
-constexpr int DIP_SEDE_COLLABORATORE = 196;
-constexpr int DIP_QUALIFICA_COLLABORATORE = 198;
-constexpr int DIP_SEDE_DIPENDENTE = 321;
-constexpr int DIP_QUALIFICA_DIPENDENTE = 323;
-constexpr int DIP_ANNO = 1821;
-constexpr int DIP_SPETTACOLO = 1856;
-
-// The "EC" worker record of mtele.
-constexpr int MT_TIPO = 0;
-constexpr int MT_MESE = 2;
-constexpr int MT_ANNO = 4;
-constexpr int MT_POSIZIONE = 6;
-constexpr int MT_CODICE_FISCALE = 16;
-constexpr int MT_PROGRESSIVO = 32;
-constexpr int MT_COGNOME = 34;
-constexpr int MT_NOME = 64;
-constexpr int MT_PROGRESSIVO_POSIZIONE = 84;
-constexpr int MT_SEDE = 126;
-constexpr int MT_INVIATO = 137;
-constexpr int MT_AREA = 138;
-
-// Payslip record of buste and its other data.
-constexpr int BU_TIPO = 0;
-constexpr int BU_ANNO = 1;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_MESE = 5;
-constexpr int BU_GENERE = 7;
-constexpr int BU_NUMERO = 8;
-constexpr int BU_MALATTIA = 119;
-constexpr int BU_INFORTUNIO = 199;
-constexpr int AD_IMPORTO_A = 136;
-constexpr int AD_IMPORTO_B = 324;
-constexpr int AD_POSIZIONI = 394;
 constexpr int SLOT_DIPENDENTE = 10;
-
-// The company's unified master record.
-constexpr int AU_CAMPO_1114 = 1114;
-constexpr int AU_SEDE_1184 = 1184;
-constexpr int AU_CAMPO_59 = 59;
-constexpr int AU_CAMPO_96 = 96;
-constexpr int AU_CAMPO_194 = 194;
-constexpr int AU_SEDE_161 = 161;
-constexpr int AU_SEDE_259 = 259;
 
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -104,35 +60,32 @@ bool vuoto(const char* testo, int lunghezza) {
     return true;
 }
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
-
-bool importoNonNullo(const char* r, int offset) {
-    return !core::Dec::carica(r + offset, 7).zero();
+bool importoNonNullo(const char* r, const pds::Campo& campo, int ripetizione) {
+    return !pds::dec(r, campo, ripetizione).zero();
 }
 
 // The two areas differ in these points only.
 struct Area {
-    const char* parola;     // payroll folder word
-    char lettera;           // the worker record's area at 138
-    int sede;               // master's location code
-    int slot;               // position slots of the other data
-    bool eventi;            // payslip flags and absence events count
-    const char* etichetta;  // progress text
+    const char* parola;      // payroll folder word
+    char lettera;            // the worker record's area at 138
+    const pds::Campo& sede;  // master's location code
+    int slot;                // position slots of the other data
+    bool eventi;             // payslip flags and absence events count
+    const char* etichetta;   // progress text
 };
 
-constexpr Area DIPENDENTI{"pag",           'P',  DIP_SEDE_DIPENDENTE,
+constexpr Area DIPENDENTI{"pag",           'P',  di::DIP_CODICE_SEDE,
                           SLOT_DIPENDENTE, true, " | |Dip.    [%04d]  [%20.20s] [%20.20s]|"};
-constexpr Area COLLABORATORI{"sub", 'S',   DIP_SEDE_COLLABORATORE,
+constexpr Area COLLABORATORI{"sub", 'S',   di::DIP_SEDE_COLLABORATORE,
                              1,     false, " | |Coll.   [%04d]  [%20.20s] [%20.20s]|"};
 
 // The four-line warning of a worker without qualification code.
 void avvisoQualifica(const char* recordAzienda, const char* anagrafica) {
-    const int azienda = intero(recordAzienda, AZ_CODICE);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     char riga[128];
     std::snprintf(riga, sizeof riga, "Per il lav. %04d %25.25s %25.25s",
-                  intero(anagrafica, DIP_CODICE), anagrafica + DIP_COGNOME, anagrafica + DIP_NOME);
+                  pds::intero(anagrafica, di::DIP_NUMERO), pds::posto(anagrafica, di::DIP_COGNOME),
+                  pds::posto(anagrafica, di::DIP_NOME));
     fnScriviRigaReport(azienda, riga, 1);
     fnScriviRigaReport(azienda,
                        "non  \xe8"
@@ -143,8 +96,9 @@ void avvisoQualifica(const char* recordAzienda, const char* anagrafica) {
     fnScriviRigaReport(azienda, "anagrafica del lavoratore.", 0);
 }
 
-int verificaQualifica(const char* recordAzienda, const char* anagrafica, int offset, int avvisa) {
-    if (intero(anagrafica, offset) != 0) return 1;
+int verificaQualifica(const char* recordAzienda, const char* anagrafica,
+                      const pds::Campo& qualifica, int avvisa) {
+    if (pds::intero(anagrafica, qualifica) != 0) return 1;
     if (avvisa != 0) avvisoQualifica(recordAzienda, anagrafica);
     return 0;
 }
@@ -153,31 +107,33 @@ bool posizioneSpettacolo(const char* parametri, const char* posizione, int area)
     const int confronto = area == 1 ? fnConfrontaEnteRimappato(ENTE_SPETTACOLO, posizione)
                                     : fnConfrontaEnte(ENTE_SPETTACOLO, posizione);
     if (confronto != 0) return false;
-    if (vuoto(posizione + POS_NUMERO, LUNGHEZZA_NUMERO)) return false;
+    if (vuoto(pds::posto(posizione, pe::PE_POSIZIONE), pe::PE_POSIZIONE.lunghezza)) return false;
     if (!filtroPosizioneImpostato(parametri)) return true;
     const std::string_view filtro = filtroPosizione(parametri);
-    return filtro.size() >= static_cast<std::size_t>(LUNGHEZZA_NUMERO) &&
-           std::memcmp(posizione + POS_NUMERO, filtro.data(), LUNGHEZZA_NUMERO) == 0;
+    return filtro.size() >= pe::PE_POSIZIONE.lunghezza &&
+           pds::inizia(posizione, pe::PE_POSIZIONE, filtro.substr(0, pe::PE_POSIZIONE.lunghezza));
 }
 
 // One worker of one position, employee or collaborator as `a` says.
 void costruisciLavoratore(const Area& a, int mtele, char* recordLavoratore, const char* parametri,
                           const char* recordAzienda, const char* anagrafica, const char* posizione,
                           uint32_t finestraProgresso) {
-    const int azienda = intero(recordAzienda, AZ_CODICE);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     std::vector<char> modello(LUNGHEZZA_LAVORATORE_ENPALS, '\0');
     s4::fnLAVAzzeraBufferConLimiteW32(modello.data(), LUNGHEZZA_LAVORATORE_ENPALS, LAYOUT_EXENPDET);
     char indicatori[NUMERO_INDICATORI_SEZIONE];
     std::memset(indicatori, ' ', sizeof indicatori);
 
     if (fnImpostaMteleEnpals(parametri, recordLavoratore, anagrafica, posizione, 1) != 0) return;
-    std::memcpy(recordLavoratore + MT_PROGRESSIVO_POSIZIONE, posizione + POS_PROGRESSIVO, 2);
-    if (vuoto(anagrafica + a.sede, 2))
-        sbCodiceSedeDaAnagraficaUnica(azienda, recordLavoratore + MT_SEDE);
+    std::memcpy(pds::posto(recordLavoratore, mt::MTE_PROGRESSIVO_POSIZIONE),
+                pds::posto(posizione, pe::PE_CODICE), mt::MTE_PROGRESSIVO_POSIZIONE.lunghezza);
+    if (vuoto(pds::posto(anagrafica, a.sede), a.sede.lunghezza))
+        sbCodiceSedeDaAnagraficaUnica(azienda, pds::posto(recordLavoratore, mt::MTE_SEDE));
     else
-        std::memcpy(recordLavoratore + MT_SEDE, anagrafica + a.sede, 2);
-    recordLavoratore[MT_AREA] = a.lettera;
-    recordLavoratore[MT_INVIATO] = 'N';
+        std::memcpy(pds::posto(recordLavoratore, mt::MTE_SEDE), pds::posto(anagrafica, a.sede),
+                    mt::MTE_SEDE.lunghezza);
+    *pds::posto(recordLavoratore, mt::MTE_AREA) = a.lettera;
+    *pds::posto(recordLavoratore, mt::MTE_INVIATO) = 'N';
     std::memset(indicatori, 'S', 4);
     // A second master record of the same person continues the record of the first.
     fnCercaMteleEnpals(mtele, recordLavoratore, posizione);
@@ -196,25 +152,28 @@ void costruisciLavoratore(const Area& a, int mtele, char* recordLavoratore, cons
         }
         const int anno = annoParametri(parametri);
         const int mese = meseParametri(parametri);
-        const int codice = intero(anagrafica, DIP_CODICE);
+        const int codice = pds::intero(anagrafica, di::DIP_NUMERO);
         std::vector<char> busta(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
         std::vector<char> lavoro(LUNGHEZZA_LAVORO, '\0');
         std::vector<char> altriDati(LUNGHEZZA_LAVORO, '\0');
         std::vector<char> voci(LUNGHEZZA_LAVORO, '\0');
         char* b = busta.data();
-        b[BU_TIPO] = 'B';
-        core::salvaInt16(b + BU_ANNO, static_cast<int16_t>(anno));
-        core::salvaInt16(b + BU_DIPENDENTE, static_cast<int16_t>(codice));
-        core::salvaInt16(b + BU_MESE, static_cast<int16_t>(mese));
-        b[BU_GENERE] = ' ';
-        core::salvaInt16(b + BU_NUMERO, 0);
-        const int progressivo = intero(posizione, POS_PROGRESSIVO);
+        // The key fields of the two payrolls' payslips lie at the same places.
+        pds::setTesto(b, bu::BU_TIPO, "B");
+        pds::setIntero(b, bu::BU_ANNO, anno);
+        pds::setIntero(b, bu::BU_DIPENDENTE, codice);
+        pds::setIntero(b, bu::BU_MESE, mese);
+        pds::setTesto(b, bu::BU_GENERE, "");
+        pds::setIntero(b, bu::BU_NUMERO, 0);
+        const int progressivo = pds::intero(posizione, pe::PE_CODICE);
         bool qualificaMancante = false;
         for (int rc = buste.leggiDaChiave(busta);
-             rc == 0 && !qualificaMancante && b[BU_TIPO] == 'B' && intero(b, BU_ANNO) <= anno &&
-             intero(b, BU_DIPENDENTE) == codice && intero(b, BU_MESE) == mese;
+             rc == 0 && !qualificaMancante && pds::inizia(b, bu::BU_TIPO, "B") &&
+             pds::intero(b, bu::BU_ANNO) <= anno && pds::intero(b, bu::BU_DIPENDENTE) == codice &&
+             pds::intero(b, bu::BU_MESE) == mese;
              rc = buste.leggiSuccessivo(busta)) {
-            if (b[BU_GENERE] != 'A' && b[BU_GENERE] != 'B') continue;
+            if (!pds::inizia(b, bu::BU_GENERE, "A") && !pds::inizia(b, bu::BU_GENERE, "B"))
+                continue;
             std::memcpy(lavoro.data(), b, busta.size());
             if (lf::fnLAVAccessoAltriDatiBustaW32(lavoro.data(), altriDati.data(), lf::MODO_LEGGI,
                                                   1) != 0 ||
@@ -222,7 +181,8 @@ void costruisciLavoratore(const Area& a, int mtele, char* recordLavoratore, cons
                 continue;
             bool primo = true;
             for (int i = 0; i < a.slot; ++i) {
-                if (intero(altriDati.data(), AD_POSIZIONI + 2 * i) != progressivo) continue;
+                if (pds::intero(altriDati.data(), ab::AB_PROGRESSIVI_POSIZIONE, i) != progressivo)
+                    continue;
                 const int qualifica =
                     a.eventi ? fnVerificaCodiceQualificaDipendente(recordAzienda, anagrafica, 1)
                              : fnVerificaCodiceQualificaCollaboratore(recordAzienda, anagrafica, 1);
@@ -230,9 +190,11 @@ void costruisciLavoratore(const Area& a, int mtele, char* recordLavoratore, cons
                     qualificaMancante = true;
                     break;
                 }
-                const bool importi = importoNonNullo(altriDati.data(), AD_IMPORTO_A + 7 * i) ||
-                                     importoNonNullo(altriDati.data(), AD_IMPORTO_B + 7 * i);
-                const bool eventi = a.eventi && (b[BU_MALATTIA] == 'S' || b[BU_INFORTUNIO] == 'S');
+                const bool importi =
+                    importoNonNullo(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_1, i) ||
+                    importoNonNullo(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_2, i);
+                const bool eventi = a.eventi && (pds::inizia(b, bu::BU_MALATTIA, "S") ||
+                                                 pds::inizia(b, bu::BU_INFORTUNIO, "S"));
                 if (!importi && !eventi) continue;
                 if (a.eventi)
                     sbScriviDettaglioEnpalsDipendente(parametri, recordAzienda, anagrafica,
@@ -253,8 +215,8 @@ void costruisciLavoratore(const Area& a, int mtele, char* recordLavoratore, cons
     if (!conRighe) return;
 
     char testo[96];
-    std::snprintf(testo, sizeof testo, a.etichetta, intero(anagrafica, DIP_CODICE),
-                  anagrafica + DIP_COGNOME, anagrafica + DIP_NOME);
+    std::snprintf(testo, sizeof testo, a.etichetta, pds::intero(anagrafica, di::DIP_NUMERO),
+                  pds::posto(anagrafica, di::DIP_COGNOME), pds::posto(anagrafica, di::DIP_NOME));
     sbMostraProgresso(finestraProgresso, testo);
 
     if (a.eventi)
@@ -284,14 +246,14 @@ void sbMensilizzazioneEnpalsAzienda(const char* parametri, const char* recordAzi
         mostraErroreArchivio(ERRORE_APERTURA, posizioni.errore(), percorso);
         return;
     }
-    const int azienda = intero(recordAzienda, AZ_CODICE);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     std::vector<char> record(static_cast<std::size_t>(posizioni.lunghezzaRecord()), '\0');
     char* p = record.data();
-    p[POS_TIPO] = 'A';
-    core::salvaInt16(p + POS_DITTA, static_cast<int16_t>(azienda));
-    core::salvaInt16(p + POS_PROGRESSIVO, 0);
+    pds::setTesto(p, pe::PE_TIPO, "A");
+    pds::setIntero(p, pe::PE_DITTA, azienda);
+    pds::setIntero(p, pe::PE_CODICE, 0);
     for (int rc = posizioni.leggiDaChiave(record);
-         rc == 0 && p[POS_TIPO] == 'A' && intero(p, POS_DITTA) == azienda;
+         rc == 0 && pds::inizia(p, pe::PE_TIPO, "A") && pds::intero(p, pe::PE_DITTA) == azienda;
          rc = posizioni.leggiSuccessivo(record)) {
         if (!posizioneSpettacolo(parametri, p, area)) continue;
         if (fnMensilizzazioneEnpalsPosizione(parametri, recordAzienda, p, area,
@@ -302,7 +264,7 @@ void sbMensilizzazioneEnpalsAzienda(const char* parametri, const char* recordAzi
 
 int fnMensilizzazioneEnpalsPosizione(const char* parametri, const char* recordAzienda,
                                      const char* posizione, int area, uint32_t finestraProgresso) {
-    const int azienda = intero(recordAzienda, AZ_CODICE);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/%s/%04d/dip", area == 1 ? "pag" : "sub",
                   azienda);
@@ -323,12 +285,12 @@ int fnMensilizzazioneEnpalsPosizione(const char* parametri, const char* recordAz
     const int anno = annoParametri(parametri);
     std::vector<char> record(static_cast<std::size_t>(anagrafiche.lunghezzaRecord()), '\0');
     char* d = record.data();
-    d[DIP_TIPO] = 'A';
-    core::salvaInt16(d + DIP_ANNO, static_cast<int16_t>(anno));
-    std::memset(d + DIP_CODICE_FISCALE, ' ', 16);
+    pds::setTesto(d, di::DIP_TIPO, "A");
+    pds::setIntero(d, di::DIP_ANNO, anno);
+    pds::setTesto(d, di::DIP_CODICE_LAVORATORE, "");
     std::vector<char> lavoratore(LUNGHEZZA_LAVORATORE_ENPALS, '\0');
     for (int rc = anagrafiche.leggiDaChiave(record);
-         rc == 0 && d[DIP_TIPO] == 'A' && intero(d, DIP_ANNO) == anno;
+         rc == 0 && pds::inizia(d, di::DIP_TIPO, "A") && pds::intero(d, di::DIP_ANNO) == anno;
          rc = anagrafiche.leggiSuccessivo(record)) {
         // Every flagged master record counts here, whatever its worker category.
         if (fnIsCollaboratoreSpettacolo(d) != 1) continue;
@@ -361,30 +323,37 @@ int fnImpostaMteleEnpals(const char* parametri, char* recordLavoratore, const ch
     if (s4::fnLAVAzzeraBufferConLimiteW32(recordLavoratore, LUNGHEZZA_LAVORATORE_ENPALS,
                                           LAYOUT_MTELE) != 0)
         return 1;
-    std::memcpy(recordLavoratore + MT_TIPO, "EC", 2);
-    core::salvaInt16(recordLavoratore + MT_MESE, static_cast<int16_t>(meseParametri(parametri)));
-    core::salvaInt16(recordLavoratore + MT_ANNO, static_cast<int16_t>(annoParametri(parametri)));
-    std::memcpy(recordLavoratore + MT_POSIZIONE, posizione + POS_NUMERO, LUNGHEZZA_MATRICOLA);
-    std::memcpy(recordLavoratore + MT_CODICE_FISCALE, dipendente + DIP_CODICE_FISCALE, 16);
-    core::salvaInt16(recordLavoratore + MT_PROGRESSIVO, static_cast<int16_t>(progressivo));
-    std::memcpy(recordLavoratore + MT_COGNOME, dipendente + DIP_COGNOME, 25);
-    std::memcpy(recordLavoratore + MT_NOME, dipendente + DIP_NOME, 20);
+    std::memcpy(pds::posto(recordLavoratore, mt::MT_TIPO), "EC", mt::MT_TIPO.lunghezza);
+    pds::setIntero(recordLavoratore, mt::MT_MESE, meseParametri(parametri));
+    pds::setIntero(recordLavoratore, mt::MT_ANNO, annoParametri(parametri));
+    std::memcpy(pds::posto(recordLavoratore, mt::MT_POSIZIONE),
+                pds::posto(posizione, pe::PE_POSIZIONE), LUNGHEZZA_MATRICOLA);
+    std::memcpy(pds::posto(recordLavoratore, mt::MT_LAVORATORE),
+                pds::posto(dipendente, di::DIP_CODICE_LAVORATORE), mt::MT_LAVORATORE.lunghezza);
+    pds::setIntero(recordLavoratore, mt::MT_PROGRESSIVO, progressivo);
+    // The master's 25-character surname into the first 25 of the worker record's 30; the first
+    // name cut at the worker record's 20.
+    std::memcpy(pds::posto(recordLavoratore, mt::MT_COGNOME),
+                pds::posto(dipendente, di::DIP_COGNOME), di::DIP_COGNOME.lunghezza);
+    std::memcpy(pds::posto(recordLavoratore, mt::MT_NOME), pds::posto(dipendente, di::DIP_NOME),
+                mt::MT_NOME.lunghezza);
     return 0;
 }
 
 int fnCercaMteleEnpals(int mtele, char* recordLavoratore, const char* posizione) {
     std::vector<char> r(recordLavoratore, recordLavoratore + LUNGHEZZA_LAVORATORE_ENPALS);
-    core::salvaInt16(r.data() + MT_PROGRESSIVO, 1);
-    const int mese = intero(recordLavoratore, MT_MESE);
-    const int anno = intero(recordLavoratore, MT_ANNO);
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 1);
+    const int mese = pds::intero(recordLavoratore, mt::MT_MESE);
+    const int anno = pds::intero(recordLavoratore, mt::MT_ANNO);
     for (int rc = isam::isamrg(mtele, r.data(), 0);
-         rc == 0 && std::memcmp(r.data() + MT_TIPO, recordLavoratore + MT_TIPO, 2) == 0 &&
-         intero(r.data(), MT_ANNO) == anno && intero(r.data(), MT_MESE) == mese;
+         rc == 0 &&
+         pds::testo(r.data(), mt::MT_TIPO) == pds::testo(recordLavoratore, mt::MT_TIPO) &&
+         pds::intero(r.data(), mt::MT_ANNO) == anno && pds::intero(r.data(), mt::MT_MESE) == mese;
          rc = isam::isamrn(mtele, r.data(), 0)) {
-        if (std::memcmp(r.data() + MT_CODICE_FISCALE, recordLavoratore + MT_CODICE_FISCALE, 16) ==
-                0 &&
-            std::memcmp(r.data() + MT_POSIZIONE, posizione + POS_NUMERO, LUNGHEZZA_MATRICOLA) ==
-                0) {
+        if (pds::testo(r.data(), mt::MT_LAVORATORE) ==
+                pds::testo(recordLavoratore, mt::MT_LAVORATORE) &&
+            std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE),
+                        pds::posto(posizione, pe::PE_POSIZIONE), LUNGHEZZA_MATRICOLA) == 0) {
             std::memcpy(recordLavoratore, r.data(), LUNGHEZZA_LAVORATORE_ENPALS);
             return 1;
         }
@@ -396,28 +365,28 @@ void sbCodiceSedeDaAnagraficaUnica(int azienda, char* destinazione) {
     std::vector<char> u(LUNGHEZZA_LAVORO, '\0');
     if (fnLeggiAnagraficaUnica(azienda, u.data()) != 0) return;
     const char* r = u.data();
-    int sede;
-    if (!vuoto(r + AU_CAMPO_1114, 35))
-        sede = AU_SEDE_1184;
-    else if (!vuoto(r + AU_CAMPO_59, 20))
-        sede = vuoto(r + AU_CAMPO_96, 35) ? AU_SEDE_259 : AU_SEDE_161;
-    else
-        sede = vuoto(r + AU_CAMPO_194, 35) ? AU_SEDE_161 : AU_SEDE_259;
-    std::memcpy(destinazione, r + sede, 2);
+    auto pieno = [r](const pds::Campo& campo) {
+        return !vuoto(pds::posto(r, campo), campo.lunghezza);
+    };
+    const pds::Campo& sede = pieno(un::AU_CAMPO_1114) ? un::AU_SEDE_1184
+                             : pieno(un::AU_CAMPO_59)
+                                 ? (pieno(un::AU_CAMPO_96) ? un::AU_SEDE_161 : un::AU_SEDE_259)
+                                 : (pieno(un::AU_CAMPO_194) ? un::AU_SEDE_259 : un::AU_SEDE_161);
+    std::memcpy(destinazione, pds::posto(r, sede), sede.lunghezza);
 }
 
 int fnIsCollaboratoreSpettacolo(const char* anagrafica) {
-    return anagrafica[DIP_SPETTACOLO] == 'S' ? 1 : 0;
+    return pds::inizia(anagrafica, di::DIP_SPETTACOLO, "S") ? 1 : 0;
 }
 
 int fnVerificaCodiceQualificaDipendente(const char* recordAzienda, const char* dipendente,
                                         int avvisa) {
-    return verificaQualifica(recordAzienda, dipendente, DIP_QUALIFICA_DIPENDENTE, avvisa);
+    return verificaQualifica(recordAzienda, dipendente, di::DIP_CODICE_QUALIFICA, avvisa);
 }
 
 int fnVerificaCodiceQualificaCollaboratore(const char* recordAzienda, const char* collaboratore,
                                            int avvisa) {
-    return verificaQualifica(recordAzienda, collaboratore, DIP_QUALIFICA_COLLABORATORE, avvisa);
+    return verificaQualifica(recordAzienda, collaboratore, di::DIP_QUALIFICA_COLLABORATORE, avvisa);
 }
 
 }  // namespace kal::filing

@@ -18,6 +18,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/posent.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -28,37 +30,19 @@ namespace kal::filing {
 namespace {
 
 namespace at = pds::atele;
+namespace mt = pds::mtele;
 namespace pe = pds::posent;
 using core::Dec;
 using namespace enpals;
 
 constexpr const char* ATELE = "/usr/lav/base/atele";
-constexpr int LUNGHEZZA_ATELE = 512;
+constexpr int LUNGHEZZA_ATELE = at::tracciato.lunghezza;
 constexpr int LAYOUT_ATELE = 3;
 
-// The worker record of mtele: its key fields.
-constexpr int MT_MESE = 2;
-constexpr int MT_ANNO = 4;
-constexpr int MT_POSIZIONE = 6;
-constexpr int MT_LAVORATORE = 16;
-constexpr int MT_PROGRESSIVO = 32;
-
-// Position record of posent/posenp: the entity code follows the 10-character number.
-constexpr int POS_CODICE_ENTE = 75;
-constexpr int LUNGHEZZA_ENTE = 4;
 constexpr const char* ENTE_SPETTACOLO = "0001";
 
 // The entertainment company record of atele (category 'E').
 constexpr char CATEGORIA_ENPALS = 'E';
-constexpr int AT_POSIZIONE_6 = 250;       // the position number's first 6 characters
-constexpr int AT_POSIZIONE_ULTIME = 256;  // its 7th to 9th digits as a 2-byte integer
-constexpr int AT_258 = 258;               // 3 characters, cleared
-constexpr int AT_261 = 261;               // 2 characters, cleared
-constexpr int AT_IMPORTO_263 = 263;       // decimal, zero
-constexpr int AT_270 = 270;               // 1 character, cleared
-constexpr int AT_IMPORTO_271 = 271;       // decimal, zero
-constexpr int AT_DATA_278 = 278;          // date, none
-constexpr int AT_DATA_282 = 282;          // date, none
 
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -90,29 +74,35 @@ int ultimeCifrePosizione(const char* numero) {
 // filter's position; row progressive 0, so that the read starts at the first row.
 void chiaveInizio(char* riga, const char* parametri, const char* lavoratore, bool mese,
                   bool filtrato) {
-    std::memcpy(riga + ENR_ANNO, lavoratore + MT_ANNO, 2);
-    std::memcpy(riga + ENR_MESE, lavoratore + MT_MESE, 2);
-    std::memset(riga + ENR_MATRINPS, ' ', LUNGHEZZA_MATRINPS);
+    std::memcpy(pds::posto(riga, ex::EXE_ANNO), pds::posto(lavoratore, mt::MT_ANNO),
+                ex::EXE_ANNO.lunghezza);
+    std::memcpy(pds::posto(riga, ex::EXE_MESE), pds::posto(lavoratore, mt::MT_MESE),
+                ex::EXE_MESE.lunghezza);
+    std::memset(pds::posto(riga, ex::EXE_POSIZIONE), ' ', LUNGHEZZA_MATRINPS);
     if (mese) {
         if (filtrato)
-            std::memcpy(riga + ENR_MATRINPS, parametri + PAR_FILTRO_POSIZIONE,
+            std::memcpy(pds::posto(riga, ex::EXE_POSIZIONE),
+                        pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE),
                         LUNGHEZZA_POSIZIONE_ENPALS);
-        std::memset(riga + ENR_CFDIP, ' ', LUNGHEZZA_CFDIP);
-        core::salvaInt16(riga + ENR_NUMELE, 0);
+        std::memset(pds::posto(riga, ex::EXE_LAVORATORE), ' ', LUNGHEZZA_CFDIP);
+        pds::setIntero(riga, ex::EXE_PROGRESSIVO, 0);
     } else {
-        std::memcpy(riga + ENR_MATRINPS, lavoratore + MT_POSIZIONE, LUNGHEZZA_MATRINPS);
-        std::memcpy(riga + ENR_CFDIP, lavoratore + MT_LAVORATORE, LUNGHEZZA_CFDIP);
-        std::memcpy(riga + ENR_NUMELE, lavoratore + MT_PROGRESSIVO, 2);
+        std::memcpy(pds::posto(riga, ex::EXE_POSIZIONE), pds::posto(lavoratore, mt::MT_POSIZIONE),
+                    LUNGHEZZA_MATRINPS);
+        std::memcpy(pds::posto(riga, ex::EXE_LAVORATORE), pds::posto(lavoratore, mt::MT_LAVORATORE),
+                    LUNGHEZZA_CFDIP);
+        std::memcpy(pds::posto(riga, ex::EXE_PROGRESSIVO),
+                    pds::posto(lavoratore, mt::MT_PROGRESSIVO), ex::EXE_PROGRESSIVO.lunghezza);
     }
-    core::salvaInt16(riga + ENR_PROREC, 0);
+    pds::setIntero(riga, ex::EXE_PROGRESSIVO_2, 0);
 }
 
 bool daCancellare(const char* riga, int opzioni) {
     if (opzioni & (ENPALS_CANCELLA_LAVORATORE | ENPALS_CANCELLA_MESE)) return true;
     if ((opzioni & ENPALS_CANCELLA_NEGATIVI) && fnIsCodiceRetribuzioneOrdinaria(riga) == 1 &&
-        campi::decimale(riga, ENR_IMPONIBILE).segno() < 0)
+        pds::dec(riga, ex::EXE_IMPONIBILE).segno() < 0)
         return true;
-    return (opzioni & ENPALS_CANCELLA_SENZA_CODICE) && vuoto(riga + ENR_CODICE, 2);
+    return (opzioni & ENPALS_CANCELLA_SENZA_CODICE) && vuoto(pds::posto(riga, ex::EXE_CODICE), 2);
 }
 
 // Option 32: an ordinary row declares at most 26 days; another row at most the days of its
@@ -122,25 +112,26 @@ bool limitaGiorni(char* riga) {
     if (fnIsCodiceRetribuzioneOrdinaria(riga) == 1) {
         limite = GIORNI_MASSIMI_ORDINARI;
     } else {
-        const int32_t inizio = core::caricaInt32(riga + ENR_INIZIO);
-        const int32_t fine = core::caricaInt32(riga + ENR_FINE);
+        const int32_t inizio = pds::intero(riga, ex::EXE_INIZIO);
+        const int32_t fine = pds::intero(riga, ex::EXE_FINE);
         if (inizio != 0 && fine != 0) limite = fine - inizio + 1;
     }
-    const int giorni = core::caricaInt16(riga + ENR_GIORNI);
+    const int giorni = pds::intero(riga, ex::EXE_GIORNI);
     if (limite < 0 || giorni <= limite) return false;
-    core::salvaInt16(riga + ENR_GIORNI, static_cast<int16_t>(limite));
+    pds::setIntero(riga, ex::EXE_GIORNI, static_cast<int16_t>(limite));
     return true;
 }
 
 void arrotonda(char* riga) {
-    for (int offset : IMPORTI_ARROTONDATI)
-        labor::svc4::fnArrotondLire_EuroW32(riga + offset, 0, statoCalcolo().gestioneEuro);
+    for (const pds::Campo* campo : IMPORTI_ARROTONDATI)
+        labor::svc4::fnArrotondLire_EuroW32(pds::posto(riga, *campo), 0,
+                                            statoCalcolo().gestioneEuro);
 }
 
 }  // namespace
 
 int fnIsCodiceRetribuzioneOrdinaria(const char* riga) {
-    return fnIsTipoRetribuzioneRN_P1_P8(riga + ENR_CODICE);
+    return fnIsTipoRetribuzioneRN_P1_P8(pds::posto(riga, ex::EXE_CODICE));
 }
 
 void ExEnpals_sbAggiornaCancellaDettagliModello(int azienda, const char* parametri,
@@ -162,17 +153,19 @@ void ExEnpals_sbAggiornaCancellaDettagliModello(int azienda, const char* paramet
     const std::span<char> record(riga, static_cast<std::size_t>(dettagli.lunghezzaRecord()));
     chiaveInizio(riga, parametri, recordLavoratore, mese, filtrato);
     const std::string chiave(riga, LUNGHEZZA_CHIAVE_LAVORATORE);
-    const int anno = core::caricaInt16(recordLavoratore + MT_ANNO);
-    const int numeroMese = core::caricaInt16(recordLavoratore + MT_MESE);
+    const int anno = pds::intero(recordLavoratore, mt::MT_ANNO);
+    const int numeroMese = pds::intero(recordLavoratore, mt::MT_MESE);
 
     for (int rc = dettagli.leggiDaChiave(record); rc == 0;) {
-        if (core::caricaInt16(riga + ENR_ANNO) != anno ||
-            core::caricaInt16(riga + ENR_MESE) != numeroMese)
+        if (pds::intero(riga, ex::EXE_ANNO) != anno ||
+            pds::intero(riga, ex::EXE_MESE) != numeroMese)
             break;
-        if (mese ? filtrato && std::memcmp(riga + ENR_MATRINPS, chiave.data() + ENR_MATRINPS,
+        if (mese ? filtrato && std::memcmp(pds::posto(riga, ex::EXE_POSIZIONE),
+                                           pds::posto(chiave.data(), ex::EXE_POSIZIONE),
                                            LUNGHEZZA_POSIZIONE_ENPALS) != 0
-                 : std::memcmp(riga + ENR_MATRINPS, chiave.data() + ENR_MATRINPS,
-                               ENR_PROREC - ENR_MATRINPS) != 0)
+                 : std::memcmp(pds::posto(riga, ex::EXE_POSIZIONE),
+                               pds::posto(chiave.data(), ex::EXE_POSIZIONE),
+                               ex::EXE_PROGRESSIVO_2.offset - ex::EXE_POSIZIONE.offset) != 0)
             break;
         if (daCancellare(riga, opzioni)) {
             if (dettagli.cancella(record) == 0) {
@@ -228,34 +221,34 @@ int ExEnpals_fnFileQuadraturaScrivi(const char* percorso, int azienda, int anno,
 
     const std::string matricola = testoFisso(posizione, LUNGHEZZA_MATRINPS);
     std::copy(vuota.begin(), vuota.end(), riga);
-    core::salvaInt16(riga + ENR_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(riga + ENR_MESE, static_cast<int16_t>(mese));
-    std::memcpy(riga + ENR_MATRINPS, matricola.data(), LUNGHEZZA_MATRINPS);
-    std::memset(riga + ENR_CFDIP, ' ', LUNGHEZZA_CFDIP);
-    core::salvaInt16(riga + ENR_NUMELE, 0);
-    core::salvaInt16(riga + ENR_PROREC, 0);
+    pds::setIntero(riga, ex::EXE_ANNO, static_cast<int16_t>(anno));
+    pds::setIntero(riga, ex::EXE_MESE, static_cast<int16_t>(mese));
+    std::memcpy(pds::posto(riga, ex::EXE_POSIZIONE), matricola.data(), LUNGHEZZA_MATRINPS);
+    std::memset(pds::posto(riga, ex::EXE_LAVORATORE), ' ', LUNGHEZZA_CFDIP);
+    pds::setIntero(riga, ex::EXE_PROGRESSIVO, 0);
+    pds::setIntero(riga, ex::EXE_PROGRESSIVO_2, 0);
 
     Dec somma;
     for (int rc = dettagli.leggiDaChiave(recordRiga); rc == 0;
          rc = dettagli.leggiSuccessivo(recordRiga)) {
-        if (core::caricaInt16(riga + ENR_ANNO) != anno ||
-            core::caricaInt16(riga + ENR_MESE) != mese ||
-            std::memcmp(riga + ENR_MATRINPS, matricola.data(), LUNGHEZZA_MATRINPS) != 0)
+        if (pds::intero(riga, ex::EXE_ANNO) != anno || pds::intero(riga, ex::EXE_MESE) != mese ||
+            std::memcmp(pds::posto(riga, ex::EXE_POSIZIONE), matricola.data(),
+                        LUNGHEZZA_MATRINPS) != 0)
             break;
         // Each worker's record starts from the empty one: a worker without a record yet must not
         // take the amounts of the one read before him.
         const auto nuovo = [&] {
             std::copy(vuota.begin(), vuota.end(), totali);
-            std::memcpy(totali, riga, ENR_NUMELE);
-            core::salvaInt16(totali + ENR_NUMELE, 1);
-            core::salvaInt16(totali + ENR_PROREC, 1);
+            std::memcpy(totali, riga, ex::EXE_PROGRESSIVO.offset);  // the key up to the worker
+            pds::setIntero(totali, ex::EXE_PROGRESSIVO, 1);
+            pds::setIntero(totali, ex::EXE_PROGRESSIVO_2, 1);
         };
         nuovo();
         const bool esiste = file.leggiEsatto(recordTotali) == 0;
         if (!esiste) nuovo();
-        for (int offset : IMPORTI_QUADRATURA) {
-            const Dec importo = campi::decimale(riga, offset);
-            campi::salvaDecimale(totali, offset, campi::decimale(totali, offset) + importo);
+        for (const pds::Campo* campo : IMPORTI_QUADRATURA) {
+            const Dec importo = pds::dec(riga, *campo);
+            pds::setDec(totali, *campo, pds::dec(totali, *campo) + importo);
             somma += importo;
         }
         if (esiste ? file.riscrivi(recordTotali) != 0 : file.aggiungi(recordTotali) != 0)
@@ -277,7 +270,10 @@ int fnConfrontaEnteRimappato(const char* codice, const char* posizione) {
 }
 
 int fnConfrontaEnte(const char* codice, const char* posizione) {
-    return std::memcmp(posizione + POS_CODICE_ENTE, codice, LUNGHEZZA_ENTE) == 0 ? 0 : 1;
+    return pds::inizia(posizione, pe::PE_CODICE_ENTE,
+                       std::string_view(codice, pe::PE_CODICE_ENTE.lunghezza))
+               ? 0
+               : 1;
 }
 
 int fnScriviAteleEnpals(int atele, const char* parametri, const char* posizione, int /*area*/) {
@@ -302,15 +298,15 @@ int fnScriviAteleEnpals(int atele, const char* parametri, const char* posizione,
     std::memcpy(r + at::AT_CODICE_MITTENTE.offset,
                 ditta.data() + pds::lavditte::LD_CODICE_MITTENTE.offset, 2);
     r[at::AT_EMENS.offset] = 'S';
-    std::memcpy(r + AT_POSIZIONE_6, numero, 6);
-    core::salvaInt16(r + AT_POSIZIONE_ULTIME, static_cast<int16_t>(ultimeCifrePosizione(numero)));
-    std::memset(r + AT_258, ' ', 3);
-    std::memset(r + AT_261, ' ', 2);
-    campi::salvaDecimale(r, AT_IMPORTO_263, Dec{});
-    r[AT_270] = ' ';
-    campi::salvaDecimale(r, AT_IMPORTO_271, Dec{});
-    core::salvaInt32(r + AT_DATA_278, 0);
-    core::salvaInt32(r + AT_DATA_282, 0);
+    std::memcpy(pds::posto(r, at::AT_ENPALS_POSIZIONE), numero, at::AT_ENPALS_POSIZIONE.lunghezza);
+    pds::setIntero(r, at::AT_ENPALS_CIFRE_POSIZIONE, ultimeCifrePosizione(numero));
+    pds::setTesto(r, at::AT_ENPALS_258, "");
+    pds::setTesto(r, at::AT_ENPALS_261, "");
+    pds::setDec(r, at::AT_ENPALS_IMPORTO_263, Dec{});
+    pds::setTesto(r, at::AT_ENPALS_270, "");
+    pds::setDec(r, at::AT_ENPALS_IMPORTO_271, Dec{});
+    pds::setData(r, at::AT_ENPALS_DATA_278, 0);
+    pds::setData(r, at::AT_ENPALS_DATA_282, 0);
     return fnScriviRecord(atele, r, ATELE);
 }
 

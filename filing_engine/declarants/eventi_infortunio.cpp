@@ -11,6 +11,9 @@
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -20,18 +23,12 @@ namespace {
 namespace inf = pds::infor;
 using core::Dec;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
-constexpr int AZIENDA_CODICE = 1;
-constexpr int IF_INIZIO = 31;
-constexpr int IF_FINE = 35;
-constexpr int IF_GIORNI = 356;
-constexpr int CONTEGGI_GIORNI = 5;
-constexpr int IF_IMPORTO = 574;
-constexpr int BU_QUALIFICA = 1747;
+constexpr int CONTEGGI_GIORNI = inf::IF_GIORNI.ripetizioni;
 }  // namespace
 
 void sbRaccogliEventiInfortunio(const char* azienda, const char* /*dipendente*/, const char* busta,
                                 char* tabella, const char* chiaveLavoratore) {
-    const int ditta = campi::intero(azienda, AZIENDA_CODICE);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/infor", ditta);
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) {
@@ -42,7 +39,7 @@ void sbRaccogliEventiInfortunio(const char* azienda, const char* /*dipendente*/,
     const int lavoratore = campi::intero(busta, inf::IF_DIPENDENTE.offset);
     const int mese = campi::intero(busta, inf::IF_MESE.offset);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    if (r.size() < static_cast<std::size_t>(IF_IMPORTO + LD)) return;
+    if (r.size() < static_cast<std::size_t>(inf::IF_IMPORTO.fine())) return;
     r[inf::IF_TIPO.offset] = 'B';
     core::salvaInt16(r.data() + inf::IF_ANNO.offset, static_cast<int16_t>(anno));
     core::salvaInt16(r.data() + inf::IF_DIPENDENTE.offset, static_cast<int16_t>(lavoratore));
@@ -54,15 +51,15 @@ void sbRaccogliEventiInfortunio(const char* azienda, const char* /*dipendente*/,
             break;
         if (r[inf::IF_GENERE.offset] != 'I') continue;
         int giorni = 0;
-        if (campi::decimale(r.data(), IF_IMPORTO).zero())
+        if (pds::dec(r.data(), inf::IF_IMPORTO).zero())
             for (int k = 0; k < CONTEGGI_GIORNI; ++k)
-                giorni += campi::intero(r.data(), IF_GIORNI + 2 * k);
+                giorni += pds::intero(r.data(), inf::IF_GIORNI, k);
         const int posto = fnCercaVoceSpettacolo(tabella, "IM", mese, 0, 0, ditta, chiaveLavoratore);
         if (posto < 0) continue;
         char* voce = tabella + posto * LUNGHEZZA_VOCE_SPETTACOLO;
         if (fnIsVoceSpettacoloLibera(voce) == 0 || giorni != 0) {
-            const int32_t inizio = core::caricaInt32(r.data() + IF_INIZIO);
-            const int32_t fine = core::caricaInt32(r.data() + IF_FINE);
+            const int32_t inizio = pds::data(r.data(), inf::IF_INIZIO);
+            const int32_t fine = pds::data(r.data(), inf::IF_FINE);
             const int32_t dal = core::caricaInt32(voce + TS_VOCE_INIZIO);
             if (inizio != 0 && (dal == 0 || inizio < dal))
                 core::salvaInt32(voce + TS_VOCE_INIZIO, inizio);
@@ -72,7 +69,7 @@ void sbRaccogliEventiInfortunio(const char* azienda, const char* /*dipendente*/,
         if (giorni == 0) continue;
         std::memcpy(voce + TS_VOCE_CODICE, "IM", 2);
         core::salvaInt32(voce + TS_VOCE_MESE, mese);
-        core::salvaInt32(voce + TS_VOCE_QUALIFICA, core::caricaInt16(busta + BU_QUALIFICA));
+        core::salvaInt32(voce + TS_VOCE_QUALIFICA, pds::intero(busta, pds::buste::BU_QUALIFICA));
         (Dec::carica(voce + TS_VOCE_QUANTITA, LD) + Dec::daIntero(giorni))
             .salva(voce + TS_VOCE_QUANTITA, LD);
     }

@@ -15,9 +15,13 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -34,18 +38,10 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int TABELLA_CAUSALI = 32;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_CATEGORIA = 618;
-constexpr int AD_CATEGORIA = 508;
+// The supplementary record's flag that marks the pay record at 186.
 constexpr int RAPPORTO_FLAG = 440;
-constexpr int BU_RETRIBUZIONE[] = {122, 136, 129, 143};
-constexpr int BU_ORE = 39;
-constexpr int BU_GIORNI = 37;
-constexpr int BU_FATTORE_RETRIBUZIONE = 48;
-constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_RIGA = 90;
-constexpr int VOCI_IMPORTI = 970;
+namespace cb = pds::cbuste;
+namespace di = pds::dip;
 
 // The factors of the pay-type conversion of a payslip, as 7-byte decimals.
 struct Fattori {
@@ -53,9 +49,9 @@ struct Fattori {
 
     explicit Fattori(const char* busta = nullptr) {
         if (busta == nullptr) return;
-        std::memcpy(ore, busta + BU_ORE, LD);
-        Dec::daIntero(campi::intero(busta, BU_GIORNI)).salva(giorni, LD);
-        std::memcpy(retribuzione, busta + BU_FATTORE_RETRIBUZIONE, LD);
+        std::memcpy(ore, pds::posto(busta, bu::BU_39), bu::BU_39.lunghezza);
+        Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)).salva(giorni, LD);
+        std::memcpy(retribuzione, pds::posto(busta, bu::BU_48), bu::BU_48.lunghezza);
     }
 };
 
@@ -79,22 +75,22 @@ struct Totali {
 // Adds one payslip's pay and items to the totals.
 void sommaBusta(const char* dipendente, const char* busta, const char* causali, int mese, int anno,
                 Totali* t) {
-    for (int offset : BU_RETRIBUZIONE)
-        t->b += campi::decimale(busta, offset);
+    for (int k = 0; k < bu::BU_IMPORTI_RETRIBUZIONE.ripetizioni; ++k)
+        t->b += pds::dec(busta, bu::BU_IMPORTI_RETRIBUZIONE, k);
     const Fattori fattori(busta);
     const bool entrataUscita =
         nelMese(core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset), mese, anno) ||
         nelMese(core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset), mese, anno);
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
-    for (int i = 0; i < VOCI; ++i) {
-        const int codice = campi::intero(causali, VOCI_CODICI + 2 * i);
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, TABELLA_CAUSALI, "/usr/pag/base/causa",
                                                 causa.data(), 1) != 1)
             continue;
         const char tipo = causa[pds::causa::CA_TIPO_VOCE.offset];
-        const char riga = causali[VOCI_RIGA + i];
-        Dec importo = campi::decimale(causali, VOCI_IMPORTI + LD * i);
+        const char riga = *pds::posto(causali, cb::CB_SEGNO, i);
+        Dec importo = pds::dec(causali, cb::CB_IMPORTO, i);
         if ((tipo == 'V' || tipo == 'S') && riga == 'T')
             importo = converti(dipendente, busta, fattori, importo);
         if (tipo == 'F') {
@@ -121,9 +117,10 @@ void sbImportiSpettacoloTeleP(const char* parametri, const char* dipendente, con
                               const char* busta, const char* altriDati, char* teleP, int mese,
                               int anno) {
     char categoria[2];
-    sbCodiceOPredefinito(
-        dipendente + DIP_CATEGORIA,
-        altriDati != nullptr ? altriDati + AD_CATEGORIA : dipendente + DIP_CATEGORIA, categoria);
+    sbCodiceOPredefinito(pds::posto(dipendente, di::DIP_CATEGORIA),
+                         altriDati != nullptr ? pds::posto(altriDati, pds::abuste::AB_CATEGORIA)
+                                              : pds::posto(dipendente, di::DIP_CATEGORIA),
+                         categoria);
     if (fnIsCategoriaPM_MF(dipendente, categoria) != 1) return;
     MarcatoreImportiSpettacolo = 'S';
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
@@ -132,7 +129,7 @@ void sbImportiSpettacoloTeleP(const char* parametri, const char* dipendente, con
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
         return;
     }
-    const int numero = campi::intero(dipendente, DIP_NUMERO);
+    const int numero = pds::intero(dipendente, di::DIP_NUMERO);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     b[bu::BU_TIPO.offset] = 'B';
     core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));

@@ -9,6 +9,8 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -16,14 +18,11 @@ namespace kal::filing {
 
 namespace {
 namespace inf = pds::infor;
-constexpr int AZIENDA_CODICE = 1;
-constexpr int IF_PERCENTUALE = 278;
-constexpr int IF_PERCENTUALE_RICALCOLATA = 1312;
 }  // namespace
 
 int fnPercentualeInfortunio(const char* azienda, const char* busta, char* percentuale) {
     const std::string percorso =
-        fmt::format("/usr/pag/{:04d}/infor", campi::intero(azienda, AZIENDA_CODICE));
+        fmt::format("/usr/pag/{:04d}/infor", pds::intero(azienda, pds::ditte::DT_DITTA));
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
@@ -33,7 +32,7 @@ int fnPercentualeInfortunio(const char* azienda, const char* busta, char* percen
     const int dipendente = campi::intero(busta, inf::IF_DIPENDENTE.offset);
     const int mese = campi::intero(busta, inf::IF_MESE.offset);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    if (r.size() < static_cast<std::size_t>(IF_PERCENTUALE_RICALCOLATA + 7)) return 0;
+    if (r.size() < static_cast<std::size_t>(inf::IF_PERCENTUALE_RICALCOLATA.fine())) return 0;
     r[inf::IF_TIPO.offset] = 'B';
     core::salvaInt16(r.data() + inf::IF_ANNO.offset, static_cast<int16_t>(anno));
     core::salvaInt16(r.data() + inf::IF_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
@@ -45,8 +44,8 @@ int fnPercentualeInfortunio(const char* azienda, const char* busta, char* percen
             campi::intero(r.data(), inf::IF_MESE.offset) != mese)
             break;
         if (r[inf::IF_GENERE.offset] != 'I') continue;
-        const core::Dec ricalcolata = campi::decimale(r.data(), IF_PERCENTUALE_RICALCOLATA);
-        (ricalcolata.zero() ? campi::decimale(r.data(), IF_PERCENTUALE) : ricalcolata)
+        const core::Dec ricalcolata = pds::dec(r.data(), inf::IF_PERCENTUALE_RICALCOLATA);
+        (ricalcolata.zero() ? pds::dec(r.data(), inf::IF_PERCENTUALE) : ricalcolata)
             .salva(percentuale, campi::LUNGHEZZA_DECIMALE_CAMPO);
         return 1;
     }

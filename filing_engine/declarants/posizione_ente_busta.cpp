@@ -6,6 +6,8 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/declarants/sport_spettacolo_malattia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/posent.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -17,8 +19,6 @@ namespace {
 namespace pe = pds::posent;
 
 constexpr const char* POSENT = "/usr/pag/base/posent";
-// Other data of the payslip: the entity positions, one 2-byte code per entity of the sector.
-constexpr int AD_POSIZIONE_ENTE = 392;
 
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -50,7 +50,8 @@ int fnCodiciPosizioneEnteBusta(int azienda, const char* busta, char* codice6, ch
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
                                                     labor::files::MODO_LEGGI, 0) != 0)
         return 0;
-    const int codice = core::caricaInt16(altriDati.data() + AD_POSIZIONE_ENTE + 2 * indice);
+    // The entity positions of the other data, one code per body of the sector.
+    const int codice = pds::intero(altriDati.data(), pds::abuste::AB_POSIZIONI_ENTE, indice);
     if (codice == 0) return 0;
     std::vector<char> posizione(static_cast<std::size_t>(pe::tracciato.lunghezza), ' ');
     if (fnLeggiPosizioneEnte(azienda, codice, posizione.data()) != 0) return 0;

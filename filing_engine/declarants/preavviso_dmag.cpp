@@ -44,11 +44,7 @@ constexpr int MESI = 12;
 
 // Termination payslips (kinds 'C' and 'L'): ten item slots with code, amount, notice period
 // and the mark 'B' of the items kept out of the spreading.
-constexpr int SLOT_PREAVVISO = 10;
-constexpr int BU_PREAVVISO_CODICE = 186;
-// One character per slot ('B': kept out); the bytes are shared with a decimal at 884 of other
-// payslip kinds, so they are not a field of the empty payslip.
-constexpr int BU_PREAVVISO_ESCLUSO = 888;
+constexpr int SLOT_PREAVVISO = pds::buste::BU_VOCE_CODICE_CIL.ripetizioni;
 
 std::string percorsoBuste(const char* azienda) {
     return fmt::format("/usr/pag/{:04d}/buste",
@@ -165,9 +161,10 @@ void sbPreavvisoCessazioneDmag(const char* parametri, const char* dipendente, co
         const char genere = r[bu::BU_GENERE.offset];
         if (genere != 'C' && genere != 'L') continue;
         for (int k = 0; k < SLOT_PREAVVISO; ++k) {
-            const int codice = core::caricaInt16(r.data() + BU_PREAVVISO_CODICE + 2 * k);
+            const int codice = pds::intero(r.data(), bu::BU_VOCE_CODICE_CIL, k);
             if (codice == 0) break;
-            if (r[BU_PREAVVISO_ESCLUSO + k] == 'B' || !vocePreavviso(codice)) continue;
+            if (pds::inizia(r.data(), bu::BU_CARATTERE_VOCE_CIL, "B", k) || !vocePreavviso(codice))
+                continue;
             trovato = true;
             const int32_t dal = pds::data(r.data(), bu::BU_VOCE_DAL, k);
             const int32_t al = pds::data(r.data(), bu::BU_VOCE_AL, k);

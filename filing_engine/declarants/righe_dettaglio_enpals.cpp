@@ -17,8 +17,19 @@
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contratt.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -29,56 +40,24 @@ namespace kal::filing {
 namespace {
 
 namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace di = pds::dip;
+namespace mt = pds::mtele;
 using core::Dec;
 using namespace enpals;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int AZIENDA_CODICE = 1;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr const char* CAUSE_DIPENDENTI = "/usr/pag/base/causa";
 constexpr const char* CAUSE_COLLABORATORI = "/usr/sub/base/causa";
 
-constexpr int CAUSA_UNITA = 77;
-constexpr int CAUSA_PERSONALIZZAZIONE = 133;
-constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_QUANTITA = 130;
-constexpr int VOCI_PERCENTUALE = 410;
-constexpr int VOCI_IMPORTI = 970;
-
-constexpr int BU_FLAG_MALATTIA = 119;
-constexpr int BU_FLAG_INFORTUNIO = 199;
-constexpr int BU_ORE_GIORNO = 1230;
-constexpr int BU_ASSUNZIONE = 1540;
-constexpr int BU_CESSAZIONE = 1765;
-constexpr int BU_ORE_305 = 305;
-
-constexpr int DIP_TIPO_PAGA = 170;
-constexpr int DIP_ORE_305 = 305;
-constexpr int DIP_TIPO_PART_TIME = 312;
-constexpr int DIP_GIORNI_650 = 650;
-constexpr int DIP_ORE_657 = 657;
-constexpr int DIP_GIORNALIERO = 664;
-
-constexpr int AD_CONTRIBUTI_DIPENDENTI = 1427;
-constexpr int AD_CONTRIBUTI_COLLABORATORI = 1350;
-
-// Row fields of the detail record without a name of their own.
-constexpr int ENR_TIPO_CONTRIBUZIONE = 34;
-constexpr int ENR_QUALIFICA = 35;
-constexpr int ENR_CODICE_37 = 37;
-constexpr int ENR_CODICE_AGEVOLAZIONE = 39;
-constexpr int ENR_MESE_BUSTA = 118;
-// The worker record's key.
-constexpr int MT_MESE = 2;
-constexpr int MT_ANNO = 4;
-constexpr int MT_POSIZIONE = 6;
-constexpr int MT_LAVORATORE = 16;
-constexpr int MT_PROGRESSIVO = 32;
+constexpr int VOCI = cb::CB_CODICE.ripetizioni;
 
 bool personalizzazione(const char* definizione, std::string_view nome) {
-    return std::memcmp(definizione + CAUSA_PERSONALIZZAZIONE, nome.data(), nome.size()) == 0;
+    return pds::inizia(definizione, ca::CA_CLASSE, nome);
 }
 
 bool leggiDefinizione(const char* percorso, int codice, std::vector<char>& definizione) {
@@ -91,14 +70,14 @@ int codiceSprec(const char* percorso, const char* voci, char* codice, char* impo
     static constexpr const char* CODICI[] = {"2A", "3A", "4A", "5A", "6A"};
     std::vector<char> definizione;
     for (int k = 0; k < VOCI; ++k) {
-        const int voce = core::caricaInt16(voci + VOCI_CODICI + 2 * k);
+        const int voce = pds::intero(voci, cb::CB_CODICE, k);
         if (voce == 0) break;
         if (!leggiDefinizione(percorso, voce, definizione)) continue;
         for (int n = 0; n < 5; ++n) {
             const std::string nome = fmt::format("SPREC{}", n + 1);
             if (!personalizzazione(definizione.data(), nome)) continue;
             std::memcpy(codice, CODICI[n], 2);
-            (-campi::decimale(voci, VOCI_IMPORTI + LD * k)).salva(importo, LD);
+            (-pds::dec(voci, cb::CB_IMPORTO, k)).salva(importo, LD);
             return 1;
         }
     }
@@ -112,23 +91,25 @@ Dec inGiorni(Dec quantita, Dec oreGiorno) {
 
 template <typename Scelta>
 void sommaGiorni(const char* busta, const char* voci, char* totale, Scelta scelta) {
-    const Dec oreGiorno = campi::decimale(busta, BU_ORE_GIORNO);
+    const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     std::vector<char> definizione;
     Dec somma;
     for (int k = 0; k < VOCI; ++k) {
-        const int voce = core::caricaInt16(voci + VOCI_CODICI + 2 * k);
+        const int voce = pds::intero(voci, cb::CB_CODICE, k);
         if (voce == 0 || !leggiDefinizione(CAUSE_DIPENDENTI, voce, definizione)) continue;
-        if (!scelta(definizione.data(), campi::decimale(voci, VOCI_PERCENTUALE + LD * k))) continue;
-        const Dec q = campi::decimale(voci, VOCI_QUANTITA + LD * k);
-        somma += definizione[CAUSA_UNITA] == 'H' ? inGiorni(q, oreGiorno) : q;
+        if (!scelta(definizione.data(), pds::dec(voci, cb::CB_PERCENTUALE, k))) continue;
+        const Dec q = pds::dec(voci, cb::CB_QUANTITA, k);
+        somma += pds::inizia(definizione.data(), ca::CA_UNITA, "H") ? inGiorni(q, oreGiorno) : q;
     }
     somma.salva(totale, LD);
 }
 
-void limita(const char* altriDati, int primo, char* agevolazione) {
+// The cap of the relief: the two contribution amounts of the three parts.
+void limita(const char* altriDati, const pds::Campo& contributoB, const pds::Campo& contributoC,
+            char* agevolazione) {
     Dec tetto;
-    for (int j = 0; j < 6; ++j)
-        tetto += campi::decimale(altriDati, primo + LD * j);
+    for (int k = 0; k < contributoB.ripetizioni; ++k)
+        tetto += pds::dec(altriDati, contributoB, k) + pds::dec(altriDati, contributoC, k);
     if (Dec::carica(agevolazione, LD) > tetto) tetto.salva(agevolazione, LD);
 }
 
@@ -144,9 +125,9 @@ int fnVisitaBustaPartTime(char* busta, void* dati) {
     auto* cerca = static_cast<CercaPartTime*>(dati);
     if (campi::intero(busta, bu::BU_MESE.offset) != cerca->mese ||
         busta[bu::BU_GENERE.offset] != 'B' || busta[bu::BU_PART_TIME.offset] != 'P' ||
-        core::caricaInt32(busta + BU_ASSUNZIONE) != cerca->assunzione)
+        pds::data(busta, bu::BU_DATA_ASSUNZIONE) != cerca->assunzione)
         return 1;
-    cerca->ore = campi::decimale(busta, BU_ORE_305);
+    cerca->ore = pds::dec(busta, bu::BU_ORE_PART_TIME);
     cerca->trovata = true;
     return 2;
 }
@@ -154,9 +135,9 @@ int fnVisitaBustaPartTime(char* busta, void* dati) {
 Dec orePartTimeBase(const char* azienda, const char* busta) {
     CercaPartTime cerca;
     cerca.mese = campi::intero(busta, bu::BU_MESE.offset);
-    cerca.assunzione = core::caricaInt32(busta + BU_ASSUNZIONE);
+    cerca.assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     const std::string percorso =
-        fmt::format("/usr/pag/{:04d}/buste", campi::intero(azienda, AZIENDA_CODICE));
+        fmt::format("/usr/pag/{:04d}/buste", pds::intero(azienda, pds::ditte::DT_DITTA));
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
         percorso.c_str(), campi::intero(busta, bu::BU_ANNO.offset), cerca.mese,
         campi::intero(busta, bu::BU_DIPENDENTE.offset), "B", 0, cerca.mese, ' ', 0, 0,
@@ -166,19 +147,24 @@ Dec orePartTimeBase(const char* azienda, const char* busta) {
 
 // The key of the worker's rows (row progressive 0) from the worker record.
 void chiaveLavoratore(char* riga, const char* recordLavoratore) {
-    std::memcpy(riga + ENR_ANNO, recordLavoratore + MT_ANNO, 2);
-    std::memcpy(riga + ENR_MESE, recordLavoratore + MT_MESE, 2);
-    std::memset(riga + ENR_MATRINPS, ' ', LUNGHEZZA_MATRINPS);
-    std::memcpy(riga + ENR_MATRINPS, recordLavoratore + MT_POSIZIONE, LUNGHEZZA_POSIZIONE_ENPALS);
-    std::memcpy(riga + ENR_CFDIP, recordLavoratore + MT_LAVORATORE, LUNGHEZZA_CFDIP);
-    std::memcpy(riga + ENR_NUMELE, recordLavoratore + MT_PROGRESSIVO, 2);
-    core::salvaInt16(riga + ENR_PROREC, 0);
+    std::memcpy(pds::posto(riga, ex::EXE_ANNO), pds::posto(recordLavoratore, mt::MT_ANNO),
+                ex::EXE_ANNO.lunghezza);
+    std::memcpy(pds::posto(riga, ex::EXE_MESE), pds::posto(recordLavoratore, mt::MT_MESE),
+                ex::EXE_MESE.lunghezza);
+    std::memset(pds::posto(riga, ex::EXE_POSIZIONE), ' ', LUNGHEZZA_MATRINPS);
+    std::memcpy(pds::posto(riga, ex::EXE_POSIZIONE), pds::posto(recordLavoratore, mt::MT_POSIZIONE),
+                LUNGHEZZA_POSIZIONE_ENPALS);
+    std::memcpy(pds::posto(riga, ex::EXE_LAVORATORE),
+                pds::posto(recordLavoratore, mt::MT_LAVORATORE), LUNGHEZZA_CFDIP);
+    std::memcpy(pds::posto(riga, ex::EXE_PROGRESSIVO),
+                pds::posto(recordLavoratore, mt::MT_PROGRESSIVO), ex::EXE_PROGRESSIVO.lunghezza);
+    pds::setIntero(riga, ex::EXE_PROGRESSIVO_2, 0);
 }
 
 // A row that takes no event share: an additional-pay row or an event row.
 bool rigaSenzaEventi(const char* riga) {
     for (const char* c : {"QR", "TR", "IM", "MT", "AF", "AB", "AC"})
-        if (std::memcmp(riga + ENR_CODICE, c, 2) == 0) return true;
+        if (std::memcmp(pds::posto(riga, ex::EXE_CODICE), c, 2) == 0) return true;
     return false;
 }
 
@@ -189,28 +175,28 @@ void spostaQuota(isam::ArchivioAperto& exenpdet, const std::string& percorso,
     const int mese = core::caricaInt32(evento + EV_MESE);
     for (int rc = exenpdet.leggiDaChiave(riga); rc == 0; rc = exenpdet.leggiSuccessivo(riga)) {
         if (std::memcmp(riga.data(), chiave.data(), LUNGHEZZA_CHIAVE_LAVORATORE) != 0) return;
-        if (campi::intero(riga.data(), ENR_MESE_BUSTA) != mese || rigaSenzaEventi(riga.data()))
+        if (pds::intero(riga.data(), ex::EXE_MESE_BUSTA) != mese || rigaSenzaEventi(riga.data()))
             continue;
         char* r = riga.data();
         const Dec imponibileEvento = campi::decimale(evento, EV_IMPONIBILE);
-        const Dec imponibileRiga = campi::decimale(r, ENR_IMPONIBILE);
-        for (auto [campoRiga, campoEvento] : {std::pair{ENR_CONBASE, EV_CONBASE},
-                                              {ENR_CONAGG, EV_CONAGG},
-                                              {ENR_CONSOL, EV_CONSOL},
-                                              {ENR_AGEVOLAZIONE, EV_AGEVOLAZIONE}}) {
+        const Dec imponibileRiga = pds::dec(r, ex::EXE_IMPONIBILE);
+        for (auto [campoRiga, campoEvento] : {std::pair{&ex::EXE_CONBASE, EV_CONBASE},
+                                              {&ex::EXE_CONAGG, EV_CONAGG},
+                                              {&ex::EXE_CONSOL, EV_CONSOL},
+                                              {&ex::EXE_AGEVOLAZIONE, EV_AGEVOLAZIONE}}) {
             // A row without taxable pay has nothing to share out.
             const Dec quota =
                 imponibileRiga.zero()
                     ? Dec()
-                    : Dec::dividi(campi::decimale(r, campoRiga) * imponibileEvento, imponibileRiga);
+                    : Dec::dividi(pds::dec(r, *campoRiga) * imponibileEvento, imponibileRiga);
             quota.salva(evento + campoEvento, LD);
-            campi::salvaDecimale(r, campoRiga, campi::decimale(r, campoRiga) - quota);
+            pds::setDec(r, *campoRiga, pds::dec(r, *campoRiga) - quota);
         }
-        campi::salvaDecimale(r, ENR_IMPONIBILE, imponibileRiga - imponibileEvento);
-        std::memcpy(evento + EV_CODICE_AGEVOLAZIONE, r + ENR_CODICE_AGEVOLAZIONE, 2);
-        evento[EV_TIPO_CONTRIBUZIONE] = r[ENR_TIPO_CONTRIBUZIONE];
-        std::memcpy(evento + EV_CODICE_37, r + ENR_CODICE_37, 2);
-        core::salvaInt32(evento + EV_QUALIFICA, core::caricaInt16(r + ENR_QUALIFICA));
+        pds::setDec(r, ex::EXE_IMPONIBILE, imponibileRiga - imponibileEvento);
+        std::memcpy(evento + EV_CODICE_AGEVOLAZIONE, pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE), 2);
+        evento[EV_TIPO_CONTRIBUZIONE] = *pds::posto(r, ex::EXE_TIPO_CONTRIBUZIONE);
+        std::memcpy(evento + EV_CODICE_37, pds::posto(r, ex::EXE_CODICE_37), 2);
+        core::salvaInt32(evento + EV_QUALIFICA, pds::intero(r, ex::EXE_QUALIFICA));
         const int esito = exenpdet.riscrivi(riga);
         if (esito != 0)
             mostraErroreArchivio("Errore <%d> in aggiornamento archivio: %s", esito, percorso);
@@ -231,7 +217,7 @@ int fnCodiceAgevolazioneSprecCollaboratore(const char* /*busta*/, const char* vo
 }
 
 int fnBustaConEventiMalattia(const char* azienda, const char* busta) {
-    const int ditta = campi::intero(azienda, AZIENDA_CODICE);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", ditta);
     isam::ArchivioAperto buste(percorso, 'r', 'm');
     if (!buste) {
@@ -256,19 +242,20 @@ int fnBustaConEventiMalattia(const char* azienda, const char* busta) {
             campi::intero(b, bu::BU_MESE.offset) != mese)
             break;
         if (b[bu::BU_GENERE.offset] != 'A' && b[bu::BU_GENERE.offset] != 'B') continue;
-        if (b[BU_FLAG_MALATTIA] == 'S' || b[BU_FLAG_INFORTUNIO] == 'S') return 1;
+        if (pds::inizia(b, bu::BU_MALATTIA, "S") || pds::inizia(b, bu::BU_INFORTUNIO, "S"))
+            return 1;
         std::fill(voci.begin(), voci.end(), 0);
         if (labor::files::fnLAVLeggiRecordCausaleWithPathNameW32(b, voci.data(), 1, ditta, 0) != 0)
             continue;
         for (int k = 0; k < VOCI; ++k) {
-            const int voce = core::caricaInt16(voci.data() + VOCI_CODICI + 2 * k);
+            const int voce = pds::intero(voci.data(), cb::CB_CODICE, k);
             if (voce == 0) break;
             if (!leggiDefinizione(CAUSE_DIPENDENTI, voce, definizione)) continue;
             const char* d = definizione.data();
             for (const char* nome : {"ALCIN ", "FIMIN ", "FIOTT ", "DOSAN ", "DOSAH "})
                 if (personalizzazione(d, nome)) return 1;
             if (personalizzazione(d, "MCAREN")) {
-                const Dec p = campi::decimale(voci.data(), VOCI_PERCENTUALE + LD * k);
+                const Dec p = pds::dec(voci.data(), cb::CB_PERCENTUALE, k);
                 if (p.segno() > 0 && p < Dec::daIntero(100)) return 1;
             }
         }
@@ -277,15 +264,18 @@ int fnBustaConEventiMalattia(const char* azienda, const char* busta) {
 }
 
 int fnIsGiornalieroTempoPieno(const char* dipendente, const char* busta) {
-    return fnIsBustaPartTime(dipendente, busta) == 0 && dipendente[DIP_TIPO_PAGA] == '3' &&
-                   dipendente[DIP_GIORNALIERO] == 'S'
+    return fnIsBustaPartTime(dipendente, busta) == 0 &&
+                   pds::inizia(dipendente, di::DIP_CLASSE_ORARIO, "3") &&
+                   pds::inizia(dipendente, di::DIP_664, "S")
                ? 1
                : 0;
 }
 
 int fnIsPartTimeTipoI(const char* dipendente, const char* busta) {
-    return fnIsBustaPartTime(dipendente, busta) != 0 && dipendente[DIP_TIPO_PART_TIME] == 'I' ? 1
-                                                                                              : 0;
+    return fnIsBustaPartTime(dipendente, busta) != 0 &&
+                   pds::inizia(dipendente, di::DIP_TIPO_PART_TIME, "I")
+               ? 1
+               : 0;
 }
 
 void sbGiorniCarenza(const char* busta, const char* voci, char* totale) {
@@ -303,11 +293,12 @@ void sbGiorniFerie(const char* busta, const char* voci, char* totale) {
 }
 
 void sbLimitaAgevolazione(const char* altriDati, char* agevolazione) {
-    limita(altriDati, AD_CONTRIBUTI_DIPENDENTI, agevolazione);
+    limita(altriDati, ab::AB_CONTRIBUTO_B, ab::AB_CONTRIBUTO_C, agevolazione);
 }
 
 void sbLimitaAgevolazioneCollaboratore(const char* altriDati, char* agevolazione) {
-    limita(altriDati, AD_CONTRIBUTI_COLLABORATORI, agevolazione);
+    limita(altriDati, ab::AB_CONTRIBUTO_B_COLLABORATORE, ab::AB_CONTRIBUTO_C_COLLABORATORE,
+           agevolazione);
 }
 
 const char* fnCodiceMensilitaAggiuntiva(const char* definizione, int* mensilita) {
@@ -336,26 +327,26 @@ int fnPeriodoMensilitaAggiuntiva(const char* azienda, const char* dipendente, co
                                  const char* definizione, Dec quantita, char* riga) {
     int mensilita = 0;
     if (fnCodiceMensilitaAggiuntiva(definizione, &mensilita) == nullptr) return -1;
-    const int offsetMese = mensilita == 13   ? 393
-                           : mensilita == 14 ? 389
-                           : mensilita == 15 ? 411
-                                             : 413;
-    int ultimo = campi::intero(azienda, offsetMese);
+    const pds::Campo& fineMaturazione = mensilita == 13   ? pds::ditte::DT_FINE_MATURAZIONE_13
+                                        : mensilita == 14 ? pds::ditte::DT_FINE_MATURAZIONE_14
+                                        : mensilita == 15 ? pds::ditte::DT_FINE_MATURAZIONE_15
+                                                          : pds::ditte::DT_FINE_MATURAZIONE_16;
+    int ultimo = pds::intero(azienda, fineMaturazione);
     if (ultimo < 1 || ultimo > 12) ultimo = 12;  // no accrual month set: the calendar year
     const int anno = campi::intero(busta, bu::BU_ANNO.offset);
     int32_t inizio =
         ultimo == 12 ? core::numeroGiorno(anno, 1, 1) : core::numeroGiorno(anno - 1, ultimo + 1, 1);
     int32_t fine = core::numeroGiorno(anno, ultimo, fnGiorniMese(ultimo, anno));
-    const int32_t assunzione = core::caricaInt32(busta + BU_ASSUNZIONE);
-    const int32_t cessazione = core::caricaInt32(busta + BU_CESSAZIONE);
+    const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     if (inizio < assunzione) inizio = assunzione;
     if (cessazione != 0 && cessazione < fine) fine = cessazione;
-    core::salvaInt32(riga + ENR_INIZIO, inizio);
-    core::salvaInt32(riga + ENR_FINE, fine);
+    pds::setIntero(riga, ex::EXE_INIZIO, inizio);
+    pds::setIntero(riga, ex::EXE_FINE, fine);
 
-    const Dec giorniMese = campi::decimale(dipendente, DIP_GIORNI_650);
+    const Dec giorniMese = pds::dec(dipendente, di::DIP_ORE_MENSILI);
     Dec giorni;
-    switch (definizione[CAUSA_UNITA]) {
+    switch (*pds::posto(definizione, ca::CA_UNITA)) {
         case 'M':
             giorni = quantita * giorniMese;
             break;
@@ -363,13 +354,13 @@ int fnPeriodoMensilitaAggiuntiva(const char* azienda, const char* dipendente, co
             giorni = quantita * Dec::daIntero(12);
             break;
         case 'H': {
-            Dec ore = campi::decimale(dipendente, DIP_ORE_657);
+            Dec ore = pds::dec(dipendente, di::DIP_ORE_TEMPO_PIENO);
             if (personalizzazione(definizione, "TREDIP") ||
                 personalizzazione(definizione, "QUATTP") ||
                 personalizzazione(definizione, "QUINDP") ||
                 personalizzazione(definizione, "SEDICP")) {
                 if (fnIsBustaPartTime(dipendente, busta) != 0) {
-                    ore = campi::decimale(dipendente, DIP_ORE_305);
+                    ore = pds::dec(dipendente, di::DIP_305);
                 } else {
                     const Dec base = orePartTimeBase(azienda, busta);
                     if (!base.zero()) ore = base;
@@ -384,8 +375,8 @@ int fnPeriodoMensilitaAggiuntiva(const char* azienda, const char* dipendente, co
             break;
     }
     const int interi = static_cast<int>(giorni.parteIntera());
-    core::salvaInt16(riga + ENR_GIORNI,
-                     static_cast<int16_t>(core::caricaInt16(riga + ENR_GIORNI) + interi));
+    pds::setIntero(riga, ex::EXE_GIORNI,
+                   static_cast<int16_t>(pds::intero(riga, ex::EXE_GIORNI) + interi));
     return interi;
 }
 
@@ -393,7 +384,7 @@ void sbScriviDettagliEventi(const char* /*parametri*/, const char* azienda,
                             const char* /*dipendente*/, const char* recordLavoratore,
                             const char* modello, char* tabella) {
     const std::string percorso =
-        percorsoArchivioLav(campi::intero(azienda, AZIENDA_CODICE), "exenpdet");
+        percorsoArchivioLav(pds::intero(azienda, pds::ditte::DT_DITTA), "exenpdet");
     isam::ArchivioAperto exenpdet(percorso, 'u', 'm');
     if (!exenpdet) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", exenpdet.errore(), percorso);
@@ -414,27 +405,29 @@ void sbScriviDettagliEventi(const char* /*parametri*/, const char* azienda,
         char* evento = tabella + i * LUNGHEZZA_VOCE_SPETTACOLO;
         if (!conCodice(evento)) continue;
         std::vector<char> riga(chiave);
-        const int progressivo = fnCercaUltimo(chiave.data(), percorso.c_str(), ENR_PROREC);
-        core::salvaInt16(riga.data() + ENR_PROREC, static_cast<int16_t>(std::max(progressivo, 1)));
+        const int progressivo =
+            fnCercaUltimo(chiave.data(), percorso.c_str(), ex::EXE_PROGRESSIVO_2.offset);
+        pds::setIntero(riga.data(), ex::EXE_PROGRESSIVO_2,
+                       static_cast<int16_t>(std::max(progressivo, 1)));
         char* r = riga.data();
-        std::memcpy(r + ENR_CODICE, evento + EV_CODICE, 2);
-        core::salvaInt16(r + ENR_GIORNI,
-                         static_cast<int16_t>(campi::decimale(evento, EV_QUANTITA).parteIntera()));
-        for (auto [campoRiga, campoEvento] : {std::pair{ENR_IMPONIBILE, EV_IMPONIBILE},
-                                              {ENR_CONBASE, EV_CONBASE},
-                                              {ENR_CONAGG, EV_CONAGG},
-                                              {ENR_CONSOL, EV_CONSOL},
-                                              {ENR_AGEVOLAZIONE, EV_AGEVOLAZIONE}})
-            campi::salvaDecimale(r, campoRiga, campi::decimale(evento, campoEvento));
-        core::salvaInt16(r + ENR_MESE_BUSTA,
-                         static_cast<int16_t>(core::caricaInt32(evento + EV_MESE)));
-        std::memcpy(r + ENR_CODICE_AGEVOLAZIONE, evento + EV_CODICE_AGEVOLAZIONE, 2);
-        core::salvaInt32(r + ENR_INIZIO, core::caricaInt32(evento + EV_INIZIO));
-        core::salvaInt32(r + ENR_FINE, core::caricaInt32(evento + EV_FINE));
-        r[ENR_TIPO_CONTRIBUZIONE] = evento[EV_TIPO_CONTRIBUZIONE];
-        std::memcpy(r + ENR_CODICE_37, evento + EV_CODICE_37, 2);
-        core::salvaInt16(r + ENR_QUALIFICA,
-                         static_cast<int16_t>(core::caricaInt32(evento + EV_QUALIFICA)));
+        std::memcpy(pds::posto(r, ex::EXE_CODICE), evento + EV_CODICE, 2);
+        pds::setIntero(r, ex::EXE_GIORNI,
+                       static_cast<int16_t>(campi::decimale(evento, EV_QUANTITA).parteIntera()));
+        for (auto [campoRiga, campoEvento] : {std::pair{&ex::EXE_IMPONIBILE, EV_IMPONIBILE},
+                                              {&ex::EXE_CONBASE, EV_CONBASE},
+                                              {&ex::EXE_CONAGG, EV_CONAGG},
+                                              {&ex::EXE_CONSOL, EV_CONSOL},
+                                              {&ex::EXE_AGEVOLAZIONE, EV_AGEVOLAZIONE}})
+            pds::setDec(r, *campoRiga, campi::decimale(evento, campoEvento));
+        pds::setIntero(r, ex::EXE_MESE_BUSTA,
+                       static_cast<int16_t>(core::caricaInt32(evento + EV_MESE)));
+        std::memcpy(pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE), evento + EV_CODICE_AGEVOLAZIONE, 2);
+        pds::setIntero(r, ex::EXE_INIZIO, core::caricaInt32(evento + EV_INIZIO));
+        pds::setIntero(r, ex::EXE_FINE, core::caricaInt32(evento + EV_FINE));
+        *pds::posto(r, ex::EXE_TIPO_CONTRIBUZIONE) = evento[EV_TIPO_CONTRIBUZIONE];
+        std::memcpy(pds::posto(r, ex::EXE_CODICE_37), evento + EV_CODICE_37, 2);
+        pds::setIntero(r, ex::EXE_QUALIFICA,
+                       static_cast<int16_t>(core::caricaInt32(evento + EV_QUALIFICA)));
         sbAzzeraTabellaEventi(evento, 1);
         const int esito = exenpdet.aggiungi(riga);
         if (esito != 0)
@@ -453,62 +446,26 @@ using namespace enpals;
 
 constexpr int LD7 = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;  // record kind '2'
-constexpr int QU_1310 = 1310;
-constexpr int DIP_GENERE_232 = 232;
-constexpr int DIP_CODICE_194 = 194;
-constexpr int DIP_CODICE_1719 = 1719;
-constexpr int DIP_FLAG_1768 = 1768;
-constexpr int DIP_QUALIFICA_323 = 323;
-constexpr int DIP_CODICE_PROPRIO = 1395;
-constexpr int DIP_AGEVOLAZIONE = 1864;
-constexpr int DIP_ORE = 305;
-constexpr int DIP_GIORNI = 650;
-constexpr int B_SOTTOTIPO = 12;
-constexpr int B_GIORNI_37 = 37;
-constexpr int B_LAVORATO_48 = 48;
-constexpr int B_SETTORE = 150;
-constexpr int B_FLAG_MALATTIA = 119;
-constexpr int B_FLAG_INFORTUNIO = 199;
-constexpr int B_TRATPENS = 733;
-constexpr int B_QUALIFICA = 1747;
-constexpr int B_ASSUNZIONE = 1540;
-constexpr int B_CESSAZIONE = 1765;
-constexpr int B_GIORNI_1785 = 1785;
-constexpr int B_PERIODO_DAL = 1969;
-constexpr int B_PERIODO_AL = 1973;
-constexpr int AD_IMPONIBILE_SLOT = 66;
-constexpr int AD_IMPORTO_136 = 136;
-constexpr int AD_IMPORTO_324 = 324;
-constexpr int AD_AGEVOLAZIONE = 481;
-constexpr int AD_IMPONIBILE_PARTE = 1406;
-constexpr int AD_CONTRIBUTO_B = 1427;
-constexpr int AD_CONTRIBUTO_C = 1448;
-constexpr int R_TIPO = 34;
-constexpr int R_QUALIFICA = 35;
-constexpr int R_CODICE_37 = 37;
-constexpr int R_CODICE_AGEVOLAZIONE = 39;
-constexpr int R_MESE_BUSTA = 118;
-constexpr int PAR_ANNO_DENUNCIA = 19;
-constexpr int PAR_MESE_DENUNCIA = 21;
-constexpr int V_CODICI = 10, V_QUANTITA = 130, V_IMPORTI = 970, V_VOCI = 40;
-
-Dec dec(const char* r, int offset) {
-    return campi::decimale(r, offset);
-}
-void piu(char* r, int offset, Dec v) {
-    campi::salvaDecimale(r, offset, dec(r, offset) + v);
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace di = pds::dip;
+namespace sb = pds::sub_buste;
+constexpr int V_VOCI = cb::CB_CODICE.ripetizioni;
+void piu(char* r, const pds::Campo& campo, Dec v) {
+    pds::setDec(r, campo, pds::dec(r, campo) + v);
 }
 void piuGiorni(char* r, long long giorni) {
-    core::salvaInt16(r + ENR_GIORNI,
-                     static_cast<int16_t>(core::caricaInt16(r + ENR_GIORNI) + giorni));
+    pds::setIntero(r, ex::EXE_GIORNI,
+                   static_cast<int16_t>(pds::intero(r, ex::EXE_GIORNI) + giorni));
 }
 bool codice(const char* r, const char* c) {
-    return std::memcmp(r + ENR_CODICE, c, 2) == 0;
+    return std::memcmp(pds::posto(r, ex::EXE_CODICE), c, 2) == 0;
 }
 
 bool definizioneVoce(const char* voci, int k, std::vector<char>& definizione) {
     definizione.assign(2048, ' ');
-    return labor::svc4::LeggiArchivioLire_Euro(core::caricaInt16(voci + V_CODICI + 2 * k), 0, 32,
+    return labor::svc4::LeggiArchivioLire_Euro(pds::intero(voci, cb::CB_CODICE, k), 0, 32,
                                                "/usr/pag/base/causa", definizione.data(), 1) == 1;
 }
 
@@ -518,12 +475,12 @@ template <typename Trova>
 int scorriRighe(isam::ArchivioAperto& a, const std::vector<char>& chiave, Trova trova,
                 std::vector<char>* trovata) {
     std::vector<char> r(chiave);
-    core::salvaInt16(r.data() + ENR_PROREC, 1);
+    pds::setIntero(r.data(), ex::EXE_PROGRESSIVO_2, 1);
     int massimo = 0;
     bool preso = false;
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         if (std::memcmp(r.data(), chiave.data(), LUNGHEZZA_CHIAVE_LAVORATORE) != 0) break;
-        massimo = std::max(massimo, static_cast<int>(core::caricaInt16(r.data() + ENR_PROREC)));
+        massimo = std::max(massimo, static_cast<int>(pds::intero(r.data(), ex::EXE_PROGRESSIVO_2)));
         if (!preso && trovata != nullptr && trova(r.data())) {
             *trovata = r;
             preso = true;
@@ -547,14 +504,14 @@ void scorporaMensilitaAggiuntive(isam::ArchivioAperto& a, const std::vector<char
                                  const char* azienda, const char* dipendente, const char* busta,
                                  const char* voci, const char* ordinaria, Contributi& ct,
                                  Dec& imponibile) {
-    if (busta[pds::buste::BU_GENERE.offset] != 'B') return;
+    if (!pds::inizia(busta, bu::BU_GENERE, "B")) return;
     std::vector<char> definizione;
     for (int k = 0; k < V_VOCI; ++k) {
-        if (core::caricaInt16(voci + V_CODICI + 2 * k) == 0) break;
+        if (pds::intero(voci, cb::CB_CODICE, k) == 0) break;
         if (!definizioneVoce(voci, k, definizione)) continue;
         const char* classe = fnCodiceMensilitaAggiuntiva(definizione.data(), nullptr);
         if (classe == nullptr) continue;
-        const Dec importo = dec(voci, V_IMPORTI + LD7 * k);
+        const Dec importo = pds::dec(voci, cb::CB_IMPORTO, k);
         // Without taxable pay left there is nothing to share out.
         if (imponibile.zero()) continue;
         Dec quote[4];
@@ -565,34 +522,35 @@ void scorporaMensilitaAggiuntive(isam::ArchivioAperto& a, const std::vector<char
         quote[3] = Dec::dividi(ct.r * importo, imponibile);
         ct.r -= quote[3];
         imponibile -= importo;
-        const int mese = core::caricaInt16(ordinaria + R_MESE_BUSTA);
-        const int progressivo = core::caricaInt16(ordinaria + ENR_PROREC);
+        const int mese = pds::intero(ordinaria, ex::EXE_MESE_BUSTA);
+        const int progressivo = pds::intero(ordinaria, ex::EXE_PROGRESSIVO_2);
         std::vector<char> riga;
         const int esito = scorriRighe(
             a, chiave,
             [&](const char* r) {
-                return core::caricaInt16(r + ENR_PROREC) != progressivo &&
-                       core::caricaInt16(r + R_MESE_BUSTA) == mese && codice(r, classe);
+                return pds::intero(r, ex::EXE_PROGRESSIVO_2) != progressivo &&
+                       pds::intero(r, ex::EXE_MESE_BUSTA) == mese && codice(r, classe);
             },
             &riga);
         const bool presa = esito < 0;
         if (!presa) {
             riga.assign(chiave.begin(), chiave.end());
-            core::salvaInt16(riga.data() + ENR_PROREC, static_cast<int16_t>(esito + 1));
+            pds::setIntero(riga.data(), ex::EXE_PROGRESSIVO_2, static_cast<int16_t>(esito + 1));
         }
         char* r = riga.data();
         fnImpostaQualificaDettaglio(azienda, dipendente, busta, r);
-        std::memcpy(r + ENR_INIZIO, ordinaria + ENR_INIZIO, 8);
+        pds::copia(r, ordinaria, ex::EXE_INIZIO);
+        pds::copia(r, ordinaria, ex::EXE_FINE);
         fnPeriodoMensilitaAggiuntiva(azienda, dipendente, busta, definizione.data(),
-                                     dec(voci, V_QUANTITA + LD7 * k), r);
-        std::memcpy(r + ENR_CODICE, classe, 2);
-        piu(r, ENR_CONBASE, quote[0]);
-        piu(r, ENR_CONAGG, quote[1]);
-        piu(r, ENR_CONSOL, quote[2]);
-        piu(r, ENR_AGEVOLAZIONE, quote[3]);
-        piu(r, ENR_IMPONIBILE, importo);
-        std::memcpy(r + R_MESE_BUSTA, ordinaria + R_MESE_BUSTA, 2);
-        std::memcpy(r + R_CODICE_AGEVOLAZIONE, ordinaria + R_CODICE_AGEVOLAZIONE, 2);
+                                     pds::dec(voci, cb::CB_QUANTITA, k), r);
+        std::memcpy(pds::posto(r, ex::EXE_CODICE), classe, 2);
+        piu(r, ex::EXE_CONBASE, quote[0]);
+        piu(r, ex::EXE_CONAGG, quote[1]);
+        piu(r, ex::EXE_CONSOL, quote[2]);
+        piu(r, ex::EXE_AGEVOLAZIONE, quote[3]);
+        piu(r, ex::EXE_IMPONIBILE, importo);
+        pds::copia(r, ordinaria, ex::EXE_MESE_BUSTA);
+        pds::copia(r, ordinaria, ex::EXE_CODICE_AGEVOLAZIONE);
         const int rc = presa ? a.riscrivi(riga) : a.aggiungi(riga);
         if (rc != 0)
             mostraErroreArchivio(presa ? "Errore <%d> in aggiornamento archivio: %s"
@@ -608,18 +566,20 @@ void calcolaContributiDettaglio(isam::ArchivioAperto& a, const std::vector<char>
                                 char* altriDati, const char* voci, int slot, char* riga,
                                 Dec sprec) {
     std::vector<char> ageali(pds::ageali::tracciato.lunghezza, ' ');
-    std::memcpy(ageali.data() + pds::ageali::AG_CODICE.offset, dipendente + DIP_AGEVOLAZIONE, 3);
+    std::memcpy(pds::posto(ageali.data(), pds::ageali::AG_CODICE),
+                pds::posto(dipendente, di::DIP_CODICE_AGEVOLAZIONE),
+                di::DIP_CODICE_AGEVOLAZIONE.lunghezza);
     const bool conAgevolazione = labor::svc4::LeggiArchivioLire_Euro(
                                      0, 0, 'A', "/usr/pag/base/ageali", ageali.data(), 1) == 1;
-    const Dec p1 = dec(ageali.data(), pds::ageali::AG_ALIQUOTA_1.offset);
-    const Dec p2 = dec(ageali.data(), pds::ageali::AG_ALIQUOTA_2.offset);
-    const bool suiContributi = ageali[pds::ageali::AG_SUI_CONTRIBUTI.offset] == 'C';
+    const Dec p1 = pds::dec(ageali.data(), pds::ageali::AG_ALIQUOTA_1);
+    const Dec p2 = pds::dec(ageali.data(), pds::ageali::AG_ALIQUOTA_2);
+    const bool suiContributi = pds::inizia(ageali.data(), pds::ageali::AG_SUI_CONTRIBUTI, "C");
     Contributi ct;
     for (int k = 0; k < 3; ++k) {
-        const Dec imponibile = dec(altriDati, AD_IMPONIBILE_PARTE + LD7 * k);
+        const Dec imponibile = pds::dec(altriDati, ab::AB_IMPONIBILE_PARTE, k);
         if (imponibile.zero()) continue;
-        const Dec b = dec(altriDati, AD_CONTRIBUTO_B + LD7 * k);
-        const Dec c = dec(altriDati, AD_CONTRIBUTO_C + LD7 * k);
+        const Dec b = pds::dec(altriDati, ab::AB_CONTRIBUTO_B, k);
+        const Dec c = pds::dec(altriDati, ab::AB_CONTRIBUTO_C, k);
         ct.c[k] = b + c;
         Dec sgravio;
         if (conAgevolazione) {
@@ -634,22 +594,23 @@ void calcolaContributiDettaglio(isam::ArchivioAperto& a, const std::vector<char>
         ct.c[k] -= sgravio;
         ct.r += sgravio;
     }
-    const int offsetSlot = AD_IMPONIBILE_SLOT + LD7 * slot;
-    Dec imponibileSlot = dec(altriDati, offsetSlot);
+    Dec imponibileSlot = pds::dec(altriDati, ab::AB_IMPONIBILI_ENTI, slot);
     scorporaMensilitaAggiuntive(a, chiave, azienda, dipendente, busta, voci, riga, ct,
                                 imponibileSlot);
-    campi::salvaDecimale(altriDati, offsetSlot, imponibileSlot);
-    const Dec g = dec(altriDati, AD_AGEVOLAZIONE) + sprec;
-    const Dec h = dec(altriDati, AD_CONTRIBUTO_B) + dec(altriDati, AD_CONTRIBUTO_C);
-    const Dec l = h + dec(altriDati, AD_CONTRIBUTO_B + LD7) + dec(altriDati, AD_CONTRIBUTO_C + LD7);
+    pds::setDec(altriDati, ab::AB_IMPONIBILI_ENTI, imponibileSlot, slot);
+    const Dec g = pds::dec(altriDati, ab::AB_IMPORTO_RECUPERO_L701) + sprec;
+    const Dec h =
+        pds::dec(altriDati, ab::AB_CONTRIBUTO_B) + pds::dec(altriDati, ab::AB_CONTRIBUTO_C);
+    const Dec l = h + pds::dec(altriDati, ab::AB_CONTRIBUTO_B, 1) +
+                  pds::dec(altriDati, ab::AB_CONTRIBUTO_C, 1);
     const Dec zero;
-    auto aggiorna = [&](int campo, Dec valore) {
-        campi::salvaDecimale(riga, campo, std::max(dec(riga, campo) + valore, zero));
+    auto aggiorna = [&](const pds::Campo& campo, Dec valore) {
+        pds::setDec(riga, campo, std::max(pds::dec(riga, campo) + valore, zero));
     };
-    aggiorna(ENR_CONBASE, ct.c[0] - g);
-    aggiorna(ENR_CONAGG, g > h ? ct.c[1] - (g - h) : ct.c[1]);
-    aggiorna(ENR_CONSOL, g > l ? ct.c[2] - (g - l) : ct.c[2]);
-    piu(riga, ENR_AGEVOLAZIONE, ct.r + dec(altriDati, AD_AGEVOLAZIONE));
+    aggiorna(ex::EXE_CONBASE, ct.c[0] - g);
+    aggiorna(ex::EXE_CONAGG, g > h ? ct.c[1] - (g - h) : ct.c[1]);
+    aggiorna(ex::EXE_CONSOL, g > l ? ct.c[2] - (g - l) : ct.c[2]);
+    piu(riga, ex::EXE_AGEVOLAZIONE, ct.r + pds::dec(altriDati, ab::AB_IMPORTO_RECUPERO_L701));
 }
 
 }  // namespace
@@ -665,7 +626,7 @@ int fnIsTipoContribuzioneElenco(const char* tipo) {
 }
 
 int fnIsTipoContribuzioneElencoQualifica(const char* qualifica, const char* tipo) {
-    if (qualifica[QU_1310] == '5') return 0;
+    if (pds::inizia(qualifica, pds::tabqu::TQ_TIPO_QUALIFICA, "5")) return 0;
     for (const char* t : {"A0", "B1", "B2", "C1", "C2", "D1", "D2"})
         if (std::memcmp(tipo, t, 2) == 0) return 1;
     return 0;
@@ -673,15 +634,15 @@ int fnIsTipoContribuzioneElencoQualifica(const char* qualifica, const char* tipo
 
 void sbImpostaTipoContribuzioneEnpals(const char* azienda, const char* dipendente,
                                       const char* busta, char* riga) {
-    const int codice = core::caricaInt16(busta + B_QUALIFICA);
+    const int codice = pds::intero(busta, bu::BU_QUALIFICA);
     if (codice == 0) return;
     std::vector<char> qualifica(2048, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 1, CODICE_TABELLA_QUALIFICHE,
                                             "/usr/pag/base/tabqu", qualifica.data(), 1) != 1)
         return;
     char tipo[2] = {' ', ' '};
-    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, campi::intero(azienda, 1), 0, 0) !=
-        1)
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(
+            busta, 2, tipo, pds::intero(azienda, pds::ditte::DT_DITTA), 0, 0) != 1)
         return;
     auto tra = [&](std::initializer_list<const char*> tipi) {
         for (const char* t : tipi)
@@ -699,9 +660,9 @@ void sbImpostaTipoContribuzioneEnpals(const char* azienda, const char* dipendent
         const bool elenco = fnIsTipoContribuzioneElenco(tipo) == 1;
         const bool test =
             elenco || fnIsTipoContribuzioneElencoQualifica(qualifica.data(), tipo) == 1;
-        const bool flagS = dipendente[DIP_FLAG_1768] == 'S';
-        const bool codice6 = dipendente[DIP_CODICE_194] == '6';
-        switch (dipendente[DIP_GENERE_232]) {
+        const bool flagS = pds::inizia(dipendente, di::DIP_1768, "S");
+        const bool codice6 = pds::inizia(dipendente, di::DIP_CLASSE_LAVORATORE, "6");
+        switch (*pds::posto(dipendente, di::DIP_232)) {
             case 'C':
                 if (flagS || test) esito = '0';
                 break;
@@ -709,7 +670,7 @@ void sbImpostaTipoContribuzioneEnpals(const char* azienda, const char* dipendent
             case 'S':
                 if (codice6 || flagS || test)
                     esito = '8';
-                else if (dipendente[DIP_FLAG_1768] == 'N' && !elenco)
+                else if (pds::inizia(dipendente, di::DIP_1768, "N") && !elenco)
                     esito = '7';
                 break;
             case 'N':
@@ -719,24 +680,26 @@ void sbImpostaTipoContribuzioneEnpals(const char* azienda, const char* dipendent
                 break;
         }
     }
-    riga[R_TIPO] = esito;
+    *pds::posto(riga, ex::EXE_TIPO_CONTRIBUZIONE) = esito;
 }
 
 int fnImpostaQualificaDettaglio(const char* azienda, const char* dipendente, const char* busta,
                                 char* riga) {
     sbImpostaTipoContribuzioneEnpals(azienda, dipendente, busta, riga);
-    std::memcpy(riga + R_CODICE_37, dipendente + DIP_CODICE_1719, 2);
-    std::memcpy(riga + R_QUALIFICA, dipendente + DIP_QUALIFICA_323, 2);
+    std::memcpy(pds::posto(riga, ex::EXE_CODICE_37), pds::posto(dipendente, di::DIP_CODICE_1719),
+                ex::EXE_CODICE_37.lunghezza);
+    std::memcpy(pds::posto(riga, ex::EXE_QUALIFICA),
+                pds::posto(dipendente, di::DIP_CODICE_QUALIFICA), ex::EXE_QUALIFICA.lunghezza);
     return 0;
 }
 
 void sbImpostaPeriodoDettaglio(const char* busta, char* riga) {
-    const int32_t dal = core::caricaInt32(busta + B_PERIODO_DAL);
-    const int32_t al = core::caricaInt32(busta + B_PERIODO_AL);
-    const int32_t inizio = core::caricaInt32(riga + ENR_INIZIO);
-    const int32_t fine = core::caricaInt32(riga + ENR_FINE);
-    if (inizio == 0 || inizio > dal) core::salvaInt32(riga + ENR_INIZIO, dal);
-    if (fine == 0 || fine < al) core::salvaInt32(riga + ENR_FINE, al);
+    const int32_t dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
+    const int32_t inizio = pds::intero(riga, ex::EXE_INIZIO);
+    const int32_t fine = pds::intero(riga, ex::EXE_FINE);
+    if (inizio == 0 || inizio > dal) pds::setIntero(riga, ex::EXE_INIZIO, dal);
+    if (fine == 0 || fine < al) pds::setIntero(riga, ex::EXE_FINE, al);
 }
 
 void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* azienda,
@@ -746,16 +709,16 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
     if (slot < 0 || slot > 9) return;
     // 1. The pay code of the slot.
     char codicePaga[2] = {' ', ' '};
-    const char genere = busta[pds::buste::BU_GENERE.offset];
-    if (!dec(altriDati, AD_IMPORTO_136 + LD7 * slot).zero() ||
-        !dec(altriDati, AD_IMPORTO_324 + LD7 * slot).zero()) {
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    if (!pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, slot).zero() ||
+        !pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_2, slot).zero()) {
         const char* c = nullptr;
         if (genere == 'B') {
-            c = dipendente + DIP_CODICE_PROPRIO;
+            c = pds::posto(dipendente, di::DIP_1395);
         } else if (genere == 'A') {
-            switch (busta[B_SOTTOTIPO]) {
+            switch (*pds::posto(busta, bu::BU_SOTTOGENERE)) {
                 case 'N':
-                    c = dipendente + DIP_CODICE_PROPRIO;
+                    c = pds::posto(dipendente, di::DIP_1395);
                     break;
                 case 'D':
                 case 'S':
@@ -773,7 +736,8 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
         }
         if (c != nullptr) std::memcpy(codicePaga, c, 2);
     }
-    const std::string percorso = percorsoArchivioLav(campi::intero(azienda, 1), "exenpdet");
+    const std::string percorso =
+        percorsoArchivioLav(pds::intero(azienda, pds::ditte::DT_DITTA), "exenpdet");
     isam::ArchivioAperto a(percorso, 'u', 'm');
     if (!a) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
@@ -785,67 +749,72 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
     std::memcpy(chiave.data(), modello, static_cast<std::size_t>(LUNGHEZZA_DETTAGLIO));
     chiaveLavoratore(chiave.data(), recordLavoratore);
     // 3. The row of the payslip's month and pay code, else a new one after the last.
-    const int mese = campi::intero(busta, pds::buste::BU_MESE.offset);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     std::vector<char> riga;
     const int esito = scorriRighe(
         a, chiave,
         [&](const char* r) {
-            return core::caricaInt16(r + R_MESE_BUSTA) == mese && codice(r, codicePaga);
+            return pds::intero(r, ex::EXE_MESE_BUSTA) == mese && codice(r, codicePaga);
         },
         &riga);
     const bool presa = esito < 0;
     if (!presa) {
         riga = chiave;
-        core::salvaInt16(riga.data() + ENR_PROREC, static_cast<int16_t>(esito + 1));
+        pds::setIntero(riga.data(), ex::EXE_PROGRESSIVO_2, static_cast<int16_t>(esito + 1));
     }
     char* r = riga.data();
-    const Dec agevolazionePrecedente = presa ? dec(r, ENR_AGEVOLAZIONE) : Dec();
+    const Dec agevolazionePrecedente = presa ? pds::dec(r, ex::EXE_AGEVOLAZIONE) : Dec();
     // 4, 5. Month, relief code and pay code.
-    core::salvaInt16(r + R_MESE_BUSTA, static_cast<int16_t>(mese));
+    pds::setIntero(r, ex::EXE_MESE_BUSTA, mese);
     char codiceSprec[2];
     char importoSprec[7];
     Dec sprec;
     if (fnCodiceAgevolazioneSprec(busta, voci, codiceSprec, importoSprec) == 1) {
-        std::memcpy(r + R_CODICE_AGEVOLAZIONE, codiceSprec, 2);
+        std::memcpy(pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE), codiceSprec, 2);
         sprec = Dec::carica(importoSprec, 7);
-        piu(r, ENR_AGEVOLAZIONE, sprec);
+        piu(r, ex::EXE_AGEVOLAZIONE, sprec);
     } else {
-        std::memcpy(r + R_CODICE_AGEVOLAZIONE, dipendente + DIP_AGEVOLAZIONE, 2);
+        std::memcpy(pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE),
+                    pds::posto(dipendente, di::DIP_CODICE_AGEVOLAZIONE),
+                    ex::EXE_CODICE_AGEVOLAZIONE.lunghezza);
     }
-    std::memcpy(r + ENR_CODICE, codicePaga, 2);
+    std::memcpy(pds::posto(r, ex::EXE_CODICE), codicePaga, 2);
     // 6. Days, from the payslip's first slot only.
     const bool ordinario = fnIsCodiceRetribuzioneOrdinaria(r) == 1;
     if (primoSlot != 0) {
         if (genere == 'B') {
             if (ordinario && fnBustaConEventiMalattia(azienda, busta) == 0) {
                 if (fnIsGiornalieroTempoPieno(dipendente, busta) == 1) {
-                    piuGiorni(r, dec(busta, B_LAVORATO_48).parteIntera());
+                    piuGiorni(r, pds::dec(busta, bu::BU_48).parteIntera());
                 } else if (fnIsPartTimeTipoI(dipendente, busta) == 1) {
-                    const int giorni = core::caricaInt16(busta + B_GIORNI_1785);
-                    const int anno = core::caricaInt16(parametri + PAR_ANNO_DENUNCIA);
-                    const int meseDenuncia = core::caricaInt16(parametri + PAR_MESE_DENUNCIA);
+                    const int giorni = pds::intero(busta, bu::BU_GIORNI_1785);
+                    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+                    const int meseDenuncia = pds::intero(parametri, pds::parametri::PAR_MESE);
                     if (giorni != 0) {
                         piuGiorni(r, giorni);
-                    } else if (fnDataInAnnoMese(busta + B_ASSUNZIONE, anno, meseDenuncia) == 1 ||
-                               fnDataInAnnoMese(busta + B_CESSAZIONE, anno, meseDenuncia) == 1) {
-                        const Dec ore = dec(dipendente, DIP_ORE);
+                    } else if (fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_ASSUNZIONE), anno,
+                                                meseDenuncia) == 1 ||
+                               fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno,
+                                                meseDenuncia) == 1) {
+                        const Dec ore = pds::dec(dipendente, di::DIP_305);
                         const Dec g = ore.zero() ? Dec()
-                                                 : Dec::dividi(dec(busta, B_LAVORATO_48), ore) *
-                                                       dec(dipendente, DIP_GIORNI);
-                        core::salvaInt16(r + ENR_GIORNI, static_cast<int16_t>(g.parteIntera()));
+                                                 : Dec::dividi(pds::dec(busta, bu::BU_48), ore) *
+                                                       pds::dec(dipendente, di::DIP_ORE_MENSILI);
+                        pds::setIntero(r, ex::EXE_GIORNI, static_cast<int16_t>(g.parteIntera()));
                     } else {
-                        core::salvaInt16(
-                            r + ENR_GIORNI,
-                            static_cast<int16_t>(dec(dipendente, DIP_GIORNI).parteIntera()));
+                        pds::setIntero(
+                            r, ex::EXE_GIORNI,
+                            static_cast<int16_t>(
+                                pds::dec(dipendente, di::DIP_ORE_MENSILI).parteIntera()));
                     }
                 } else {
                     char carenza[7];
                     sbGiorniCarenza(busta, voci, carenza);
-                    piuGiorni(r, core::caricaInt16(busta + B_GIORNI_37) +
+                    piuGiorni(r, pds::intero(busta, bu::BU_GIORNI) +
                                      Dec::carica(carenza, 7).parteIntera());
                 }
             } else {
-                piuGiorni(r, core::caricaInt16(busta + B_GIORNI_37));
+                piuGiorni(r, pds::intero(busta, bu::BU_GIORNI));
             }
             if (ordinario) {
                 char ferie[7];
@@ -853,18 +822,18 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
                 piuGiorni(r, Dec::carica(ferie, 7).parteIntera());
             }
         }
-        piu(r, ENR_TRATPENS, dec(busta, B_TRATPENS));
+        piu(r, ex::EXE_TRATPENS, pds::dec(busta, bu::BU_TRATPENS));
     }
     // 7. The slot's events and rehearsals.
-    if (core::caricaInt16(busta + B_SETTORE) != 0) {
+    if (pds::intero(busta, bu::BU_SETTORE) != 0) {
         ProveEnpals prove;
         fnRaccogliEventiDaVoci(azienda, dipendente, busta, voci, slot, &prove, tabella,
                                recordLavoratore);
         if (!prove.giorni.zero() && primoSlot != 0 && prove.contano)
             piuGiorni(r, prove.giorni.parteIntera());
-        if (busta[B_FLAG_MALATTIA] == 'S')
+        if (pds::inizia(busta, bu::BU_MALATTIA, "S"))
             sbRaccogliEventiMalattia(azienda, dipendente, busta, tabella, recordLavoratore);
-        else if (busta[B_FLAG_INFORTUNIO] == 'S')
+        else if (pds::inizia(busta, bu::BU_INFORTUNIO, "S"))
             sbRaccogliEventiInfortunio(azienda, dipendente, busta, tabella, recordLavoratore);
     }
     // 8, 9. Qualification, period, the accrual of an additional pay.
@@ -873,10 +842,10 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
     if (codice(r, "TR") || codice(r, "QR") || codice(r, "GR")) {
         std::vector<char> definizione;
         for (int k = 0; k < V_VOCI; ++k) {
-            if (core::caricaInt16(voci + V_CODICI + 2 * k) == 0) break;
+            if (pds::intero(voci, cb::CB_CODICE, k) == 0) break;
             if (definizioneVoce(voci, k, definizione))
                 fnPeriodoMensilitaAggiuntiva(azienda, dipendente, busta, definizione.data(),
-                                             dec(voci, V_QUANTITA + LD7 * k), r);
+                                             pds::dec(voci, cb::CB_QUANTITA, k), r);
         }
     }
     // 10. The row is stored before the additional pays' rows are looked up.
@@ -890,39 +859,38 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
     // 11 to 13. Contributions, taxable pay, relief within the contributions.
     calcolaContributiDettaglio(a, chiave, azienda, dipendente, busta, altriDati, voci, slot, r,
                                sprec);
-    piu(r, ENR_IMPONIBILE, dec(altriDati, AD_IMPONIBILE_SLOT + LD7 * slot));
+    piu(r, ex::EXE_IMPONIBILE, pds::dec(altriDati, ab::AB_IMPONIBILI_ENTI, slot));
     char agevolazione[7];
-    (dec(r, ENR_AGEVOLAZIONE) - agevolazionePrecedente).salva(agevolazione, 7);
+    (pds::dec(r, ex::EXE_AGEVOLAZIONE) - agevolazionePrecedente).salva(agevolazione, 7);
     sbLimitaAgevolazione(altriDati, agevolazione);
-    campi::salvaDecimale(r, ENR_AGEVOLAZIONE,
-                         Dec::carica(agevolazione, 7) + agevolazionePrecedente);
+    pds::setDec(r, ex::EXE_AGEVOLAZIONE, Dec::carica(agevolazione, 7) + agevolazionePrecedente);
     rc = a.riscrivi(riga);
     if (rc != 0) mostraErroreArchivio("Errore <%d> in aggiornamento archivio: %s", rc, percorso);
 }
 
 void sbImpostaPeriodoDettaglioCollaboratore(const char* parametri, const char* collaboratore,
                                             const char* busta, char* riga) {
-    const int anno = core::caricaInt16(parametri + PAR_ANNO_DENUNCIA);
-    const int mese = core::caricaInt16(parametri + PAR_MESE_DENUNCIA);
+    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+    const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     const int32_t primo = core::numeroGiorno(anno, mese, 1);
     const int32_t ultimo = core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno));
-    int32_t inizio = core::caricaInt32(busta + B_ASSUNZIONE);
-    const int32_t inizioContratto = core::caricaInt32(collaboratore + 56);
+    int32_t inizio = pds::data(busta, sb::SB_DATA_INIZIO);
+    const int32_t inizioContratto = pds::data(collaboratore, di::DIP_DATA_ASSUNZIONE);
     if (inizio < inizioContratto) inizio = inizioContratto;
     if (inizio < primo || inizio > ultimo) inizio = primo;
-    int32_t fine = core::caricaInt32(busta + 1554);
-    const int32_t fineContratto = core::caricaInt32(collaboratore + 843);
-    const int32_t cessazione = core::caricaInt32(busta + B_CESSAZIONE);
+    int32_t fine = pds::data(busta, sb::SB_DATA_FINE);
+    const int32_t fineContratto = pds::data(collaboratore, di::DIP_DATA_CESSAZIONE);
+    const int32_t cessazione = pds::data(busta, sb::SB_DATA_CESSAZIONE);
     if (fineContratto != 0) {
         if (fineContratto < fine) fine = fineContratto;
     } else if (cessazione != 0 && cessazione < fine) {
         fine = cessazione;
     }
     if (fine < primo || fine > ultimo) fine = ultimo;
-    const int32_t dal = core::caricaInt32(riga + ENR_INIZIO);
-    const int32_t al = core::caricaInt32(riga + ENR_FINE);
-    if (dal == 0 || dal > inizio) core::salvaInt32(riga + ENR_INIZIO, inizio);
-    if (al == 0 || al < fine) core::salvaInt32(riga + ENR_FINE, fine);
+    const int32_t dal = pds::intero(riga, ex::EXE_INIZIO);
+    const int32_t al = pds::intero(riga, ex::EXE_FINE);
+    if (dal == 0 || dal > inizio) pds::setIntero(riga, ex::EXE_INIZIO, inizio);
+    if (al == 0 || al < fine) pds::setIntero(riga, ex::EXE_FINE, fine);
 }
 
 void sbScriviDettaglioEnpalsCollaboratore(const char* parametri, const char* azienda,
@@ -933,10 +901,11 @@ void sbScriviDettaglioEnpalsCollaboratore(const char* parametri, const char* azi
     char tipo = '3';
     std::vector<char> contratto(LUNGHEZZA_CONTRATTO_COLLABORATORE, ' ');
     if (fnLeggiContrattoCollaboratoreBusta(parametri, busta, contratto.data()) == 0) {
-        if (std::memcmp(contratto.data() + 254, "09", 2) == 0) tipo = '5';
-        if (std::memcmp(contratto.data() + 254, "13", 2) == 0) tipo = '4';
+        if (pds::inizia(contratto.data(), pds::contratt::CO_TIPO_RAPPORTO, "09")) tipo = '5';
+        if (pds::inizia(contratto.data(), pds::contratt::CO_TIPO_RAPPORTO, "13")) tipo = '4';
     }
-    const std::string percorso = percorsoArchivioLav(campi::intero(azienda, 1), "exenpdet");
+    const std::string percorso =
+        percorsoArchivioLav(pds::intero(azienda, pds::ditte::DT_DITTA), "exenpdet");
     isam::ArchivioAperto a(percorso, 'u', 'm');
     if (!a) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
@@ -951,58 +920,68 @@ void sbScriviDettaglioEnpalsCollaboratore(const char* parametri, const char* azi
     const int ultimo = scorriRighe(
         a, riga, [](const char*) { return false; }, nullptr);
     char* r = riga.data();
-    core::salvaInt16(r + ENR_PROREC, static_cast<int16_t>(ultimo + 1));
-    core::salvaInt16(r + R_MESE_BUSTA,
-                     static_cast<int16_t>(campi::intero(busta, pds::buste::BU_MESE.offset)));
+    pds::setIntero(r, ex::EXE_PROGRESSIVO_2, static_cast<int16_t>(ultimo + 1));
+    pds::setIntero(r, ex::EXE_MESE_BUSTA, pds::intero(busta, sb::SB_MESE));
     char codiceSprec[2];
     char importoSprec[7];
     Dec sprec;
     if (fnCodiceAgevolazioneSprecCollaboratore(busta, voci, codiceSprec, importoSprec) == 1) {
-        std::memcpy(r + R_CODICE_AGEVOLAZIONE, codiceSprec, 2);
+        std::memcpy(pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE), codiceSprec, 2);
         sprec = Dec::carica(importoSprec, 7);
-        piu(r, ENR_AGEVOLAZIONE, sprec);
+        piu(r, ex::EXE_AGEVOLAZIONE, sprec);
     } else {
-        std::memcpy(r + R_CODICE_AGEVOLAZIONE, collaboratore + DIP_AGEVOLAZIONE, 2);
+        std::memcpy(pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE),
+                    pds::posto(collaboratore, di::DIP_CODICE_AGEVOLAZIONE),
+                    ex::EXE_CODICE_AGEVOLAZIONE.lunghezza);
     }
-    std::memcpy(r + ENR_CODICE, collaboratore + DIP_CODICE_PROPRIO, 2);
-    if (busta[pds::buste::BU_GENERE.offset] == 'B') piuGiorni(r, core::caricaInt16(busta + 152));
-    piu(r, ENR_IMPONIBILE, dec(altriDati, AD_IMPONIBILE_SLOT + LD7 * slot));
-    r[R_TIPO] = tipo;
-    std::memcpy(r + R_CODICE_37, collaboratore + DIP_CODICE_1719, 2);
-    std::memcpy(r + R_QUALIFICA, collaboratore + 198, 2);
+    std::memcpy(pds::posto(r, ex::EXE_CODICE), pds::posto(collaboratore, di::DIP_1395),
+                ex::EXE_CODICE.lunghezza);
+    if (pds::inizia(busta, sb::SB_GENERE, "B")) piuGiorni(r, pds::intero(busta, sb::SB_GIORNI));
+    piu(r, ex::EXE_IMPONIBILE, pds::dec(altriDati, ab::AB_IMPONIBILI_ENTI, slot));
+    *pds::posto(r, ex::EXE_TIPO_CONTRIBUZIONE) = tipo;
+    std::memcpy(pds::posto(r, ex::EXE_CODICE_37), pds::posto(collaboratore, di::DIP_CODICE_1719),
+                ex::EXE_CODICE_37.lunghezza);
+    std::memcpy(pds::posto(r, ex::EXE_QUALIFICA), pds::posto(collaboratore, di::DIP_CONTRATTO),
+                ex::EXE_QUALIFICA.lunghezza);
 
     std::vector<char> ageali(pds::ageali::tracciato.lunghezza, ' ');
-    std::memcpy(ageali.data() + pds::ageali::AG_CODICE.offset, collaboratore + DIP_AGEVOLAZIONE, 3);
+    std::memcpy(pds::posto(ageali.data(), pds::ageali::AG_CODICE),
+                pds::posto(collaboratore, di::DIP_CODICE_AGEVOLAZIONE),
+                di::DIP_CODICE_AGEVOLAZIONE.lunghezza);
     const bool conAgevolazione = labor::svc4::LeggiArchivioLire_Euro(
                                      0, 0, 'A', "/usr/pag/base/ageali", ageali.data(), 1) == 1;
-    const Dec p1 = dec(ageali.data(), pds::ageali::AG_ALIQUOTA_1.offset);
-    const Dec p2 = dec(ageali.data(), pds::ageali::AG_ALIQUOTA_2.offset);
-    constexpr int CAMPI[] = {ENR_CONBASE, ENR_CONAGG, ENR_CONSOL};
+    const Dec p1 = pds::dec(ageali.data(), pds::ageali::AG_ALIQUOTA_1);
+    const Dec p2 = pds::dec(ageali.data(), pds::ageali::AG_ALIQUOTA_2);
+    const pds::Campo* const CAMPI[] = {&ex::EXE_CONBASE, &ex::EXE_CONAGG, &ex::EXE_CONSOL};
     for (int k = 0; k < 3; ++k) {
-        if (dec(altriDati, 1329 + LD7 * k).zero()) continue;
-        const Dec b = dec(altriDati, 1350 + LD7 * k);
-        const Dec c = dec(altriDati, 1371 + LD7 * k);
+        if (pds::dec(altriDati, ab::AB_IMPONIBILE_PARTE_COLLABORATORE, k).zero()) continue;
+        const Dec b = pds::dec(altriDati, ab::AB_CONTRIBUTO_B_COLLABORATORE, k);
+        const Dec c = pds::dec(altriDati, ab::AB_CONTRIBUTO_C_COLLABORATORE, k);
         Dec sgravio;
         if (conAgevolazione) {
             if (p1 > Dec()) sgravio += percento(c, p1);
             if (p2 > Dec()) sgravio += percento(b, p2);
         }
-        piu(r, CAMPI[k], b + c - sgravio);
-        piu(r, ENR_AGEVOLAZIONE, sgravio);
+        piu(r, *CAMPI[k], b + c - sgravio);
+        piu(r, ex::EXE_AGEVOLAZIONE, sgravio);
     }
-    const Dec g = dec(altriDati, AD_AGEVOLAZIONE) + sprec;
-    const Dec h = dec(altriDati, 1350) + dec(altriDati, 1371);
-    const Dec l = h + dec(altriDati, 1357) + dec(altriDati, 1378);
+    const Dec g = pds::dec(altriDati, ab::AB_IMPORTO_RECUPERO_L701) + sprec;
+    const Dec h = pds::dec(altriDati, ab::AB_CONTRIBUTO_B_COLLABORATORE) +
+                  pds::dec(altriDati, ab::AB_CONTRIBUTO_C_COLLABORATORE);
+    const Dec l = h + pds::dec(altriDati, ab::AB_CONTRIBUTO_B_COLLABORATORE, 1) +
+                  pds::dec(altriDati, ab::AB_CONTRIBUTO_C_COLLABORATORE, 1);
     const Dec zero;
-    campi::salvaDecimale(r, ENR_CONBASE, std::max(dec(r, ENR_CONBASE) - g, zero));
-    if (g > h) campi::salvaDecimale(r, ENR_CONAGG, std::max(dec(r, ENR_CONAGG) - (g - h), zero));
-    if (g > l) campi::salvaDecimale(r, ENR_CONSOL, std::max(dec(r, ENR_CONSOL) - (g - l), zero));
-    piu(r, ENR_AGEVOLAZIONE, dec(altriDati, AD_AGEVOLAZIONE));
+    pds::setDec(r, ex::EXE_CONBASE, std::max(pds::dec(r, ex::EXE_CONBASE) - g, zero));
+    if (g > h)
+        pds::setDec(r, ex::EXE_CONAGG, std::max(pds::dec(r, ex::EXE_CONAGG) - (g - h), zero));
+    if (g > l)
+        pds::setDec(r, ex::EXE_CONSOL, std::max(pds::dec(r, ex::EXE_CONSOL) - (g - l), zero));
+    piu(r, ex::EXE_AGEVOLAZIONE, pds::dec(altriDati, ab::AB_IMPORTO_RECUPERO_L701));
     sbImpostaPeriodoDettaglioCollaboratore(parametri, collaboratore, busta, r);
     char agevolazione[7];
-    campi::salvaDecimale(agevolazione, 0, dec(r, ENR_AGEVOLAZIONE));
+    pds::dec(r, ex::EXE_AGEVOLAZIONE).salva(agevolazione, 7);
     sbLimitaAgevolazioneCollaboratore(altriDati, agevolazione);
-    campi::salvaDecimale(r, ENR_AGEVOLAZIONE, Dec::carica(agevolazione, 7));
+    pds::setDec(r, ex::EXE_AGEVOLAZIONE, Dec::carica(agevolazione, 7));
     const int rc = a.aggiungi(riga);
     if (rc != 0) mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", rc, percorso);
 }

@@ -16,10 +16,16 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -35,45 +41,19 @@ using core::Dec;
 namespace bu = pds::buste;
 namespace lf = labor::files;
 
-constexpr int LD = 7;
+namespace ab = pds::abuste;
+namespace cb = pds::cbuste;
+namespace tb = pds::tabae;
+namespace tr = pds::tele_r;
+
+constexpr int LD = 7;  // the width of the amounts handed to and from the callers
 constexpr int LUNGHEZZA_RECORD = 2048;
 
-// Relief rows of the pay record "IC".
-constexpr int RIGA_ANNO = 1884;
-constexpr int RIGA_MESE = 1904;
-constexpr int RIGA_CODICE = 2025;
-constexpr int RIGA_SECONDO_IMPORTO = 922;
-constexpr int RIGA_PRIMO_IMPORTO_0 = 269;
-constexpr int RIGA_PRIMO_IMPORTO_1 = 276;
-constexpr int RIGA_PRIMO_IMPORTO_2 = 1932;  // rows 2-9
-// The pay record's key: month, year and worker code.
-constexpr int TR_MESE = 2;
-constexpr int TR_ANNO = 4;
-constexpr int TR_LAVORATORE = 16;
-
-// Payroll company record: the South relief is applied.
-constexpr int AZ_AGEVOLAZIONE_SUD = 291;
-// Employee C data (dipc): exclusion, relief period, the January 2021 mark.
-constexpr int DIPC_ESCLUSO = 1575;
-constexpr int DIPC_INIZIO = 1576;
-constexpr int DIPC_FINE = 1580;
-constexpr int DIPC_GENNAIO_2021 = 1584;
-// Other payslip data: the body slots' taxable pay and employer contributions.
+// Other payslip data: the body slots.
 constexpr int ENTI = 10;
-constexpr int AD_IMPONIBILE_ENTE = 66;
-constexpr int AD_CONTRIBUTO_ENTE = 324;
-// Sector table: total rate and worker's rate of each body.
 constexpr int TABELLA_SETTORE_ENTI = 65;
-constexpr int TB_ALIQUOTA_TOTALE = pds::tabae::TB_ALIQUOTA_ENTE.offset;  // 291 + 7k
-constexpr int TB_ALIQUOTA_LAVORATORE = 375;                              // 375 + 7k
-// Pay-item record and definitions.
-constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_IMPORTI = 970;
+// Pay-item definitions.
 constexpr int TABELLA_CAUSALI = 32;
-constexpr int CAUSA_CLASSE = pds::causa::CA_CLASSE.offset;
-// S data of the payslip: the amount declared with the one-off indemnity.
-constexpr int SB_IMPORTO_INDENNITA = 1120;
 
 constexpr int PERCENTUALE_AGEVOLAZIONE = 30;
 
@@ -90,13 +70,17 @@ int numeroDipendente(const char* dipendente) {
     return intero(dipendente, pds::dip::DIP_NUMERO.offset);
 }
 
-int offsetPrimoImporto(int riga) {
-    if (riga == 0) return RIGA_PRIMO_IMPORTO_0;
-    if (riga == 1) return RIGA_PRIMO_IMPORTO_1;
-    return RIGA_PRIMO_IMPORTO_2 + LD * (riga - 2);
+// An amount of a relief row: the field and its occurrence.
+struct ImportoRiga {
+    const pds::Campo& campo;
+    int ripetizione;
+};
+ImportoRiga posizionePrimoImporto(int riga) {
+    if (riga < tr::TRI_PRIMO_IMPORTO.ripetizioni) return {tr::TRI_PRIMO_IMPORTO, riga};
+    return {tr::TRI_PRIMO_IMPORTO_2, riga - tr::TRI_PRIMO_IMPORTO.ripetizioni};
 }
-int offsetSecondoImporto(int riga) {
-    return RIGA_SECONDO_IMPORTO + LD * riga;
+ImportoRiga posizioneSecondoImporto(int riga) {
+    return {tr::TRI_SECONDO_IMPORTO, riga};
 }
 
 bool carattereVuoto(char c) {
@@ -111,23 +95,27 @@ bool stessoCodice(const char* a, const char* b) {
     return true;
 }
 
-void aggiungi(char* record, int offset, Dec valore) {
-    salvaDecimale(record, offset, decimale(record, offset) + valore);
+void aggiungi(char* record, ImportoRiga importo, Dec valore) {
+    pds::setDec(record, importo.campo,
+                pds::dec(record, importo.campo, importo.ripetizione) + valore, importo.ripetizione);
 }
 
 Dec primoImporto(const char* record, int riga) {
-    return decimale(record, offsetPrimoImporto(riga));
+    const ImportoRiga importo = posizionePrimoImporto(riga);
+    return pds::dec(record, importo.campo, importo.ripetizione);
 }
 
 void impostaChiaveRiga(char* record, int riga, int anno, int mese, const char* codice) {
-    core::salvaInt16(record + RIGA_ANNO + 2 * riga, static_cast<int16_t>(anno));
-    core::salvaInt16(record + RIGA_MESE + 2 * riga, static_cast<int16_t>(mese));
-    std::memcpy(record + RIGA_CODICE + 2 * riga, codice, 2);
+    pds::setIntero(record, tr::TRI_ANNO_AGEVOLAZIONE, anno, riga);
+    pds::setIntero(record, tr::TRI_MESE_AGEVOLAZIONE, mese, riga);
+    std::memcpy(pds::posto(record, tr::TRI_CODICE_AGEVOLAZIONE, riga), codice,
+                tr::TRI_CODICE_AGEVOLAZIONE.lunghezza);
 }
 
 int aggiungiRiga(char* record, int anno, int mese, const char* codice, const Dec* secondo,
                  const Dec* primo) {
-    char s[LD], p[LD];
+    char s[LD];
+    char p[LD];
     if (secondo != nullptr) secondo->salva(s, LD);
     if (primo != nullptr) primo->salva(p, LD);
     return fnAggiungiRigaAgevolazione(record, anno, mese, codice, secondo != nullptr ? s : nullptr,
@@ -137,7 +125,7 @@ int aggiungiRiga(char* record, int anno, int mese, const char* codice, const Dec
 // Row 0 carries the relief of the month itself.
 void impostaRigaZero(char* record, int anno, int mese, const char* codice, Dec importo) {
     impostaChiaveRiga(record, 0, anno, mese, codice);
-    aggiungi(record, offsetPrimoImporto(0), importo);
+    aggiungi(record, posizionePrimoImporto(0), importo);
 }
 
 bool leggiDefinizione(int codice, char* causa) {
@@ -151,12 +139,13 @@ void perVociClasse(const char* busta, const char* classe, F&& azione) {
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return;
     std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
-    for (int n = 0; n < VOCI; ++n) {
-        const int codice = intero(voci.data(), VOCI_CODICI + 2 * n);
+    for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n) {
+        const int codice = pds::intero(voci.data(), cb::CB_CODICE, n);
         if (codice == 0) break;
-        const Dec importo = decimale(voci.data(), VOCI_IMPORTI + LD * n);
+        const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, n);
         if (importo.zero() || !leggiDefinizione(codice, causa.data())) continue;
-        if (std::memcmp(causa.data() + CAUSA_CLASSE, classe, 6) == 0) azione(importo);
+        if (pds::inizia(causa.data(), pds::causa::CA_CLASSE, std::string_view(classe, 6)))
+            azione(importo);
     }
 }
 
@@ -189,11 +178,11 @@ int regolaDicembre(const char* dipendente, const char* busta, Dec& totale) {
     int contati = 0;
     Dec somma;
     for (int k = 0; k < ENTI; ++k) {
-        const Dec imponibile = decimale(altri.data(), AD_IMPONIBILE_ENTE + LD * k);
+        const Dec imponibile = pds::dec(altri.data(), ab::AB_IMPONIBILI_ENTI, k);
         if (imponibile.zero()) continue;
         const Dec resto = imponibile - escluso;
-        const Dec aliquota = decimale(tabae.data(), TB_ALIQUOTA_TOTALE + LD * k) -
-                             decimale(tabae.data(), TB_ALIQUOTA_LAVORATORE + LD * k);
+        const Dec aliquota = pds::dec(tabae.data(), tb::TB_ALIQUOTA_ENTE, k) -
+                             pds::dec(tabae.data(), tb::TB_ALIQUOTA_LAVORATORE, k);
         if (resto.segno() <= 0 || aliquota.segno() <= 0) continue;
         somma += Dec::dividi(resto * aliquota, Dec::daIntero(100));
         ++contati;
@@ -208,7 +197,7 @@ int agevolazione30(const char* parametri, const char* recordAzienda, const char*
     if (parametri == nullptr || recordAzienda == nullptr || dipendente == nullptr ||
         busta == nullptr)
         return 0;
-    if (recordAzienda[AZ_AGEVOLAZIONE_SUD] != 'S') return 0;
+    if (!pds::inizia(recordAzienda, pds::ditte::DT_DECONTRIBUZIONE, "S")) return 0;
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/dipc", aziendaParametri(parametri));
@@ -217,11 +206,14 @@ int agevolazione30(const char* parametri, const char* recordAzienda, const char*
             percorso.c_str(), dipc.data(), intero(dipendente, pds::dip::DIP_ANNO.offset),
             numeroDipendente(dipendente), lf::MODO_LEGGI, 1) != 0)
         return 0;
-    if (dipc[DIPC_ESCLUSO] == 'S' || core::caricaInt32(dipc.data() + DIPC_INIZIO) == 0 ||
-        core::caricaInt32(dipc.data() + DIPC_FINE) == 0 ||
-        fnMeseNelPeriodo(mese, anno, dipc.data() + DIPC_INIZIO, dipc.data() + DIPC_FINE) != 1)
+    namespace dc = pds::dipc;
+    if (pds::inizia(dipc.data(), dc::DC_ESCLUSO_DECONTRIBUZIONE, "S") ||
+        pds::data(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE) == 0 ||
+        pds::data(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE) == 0 ||
+        fnMeseNelPeriodo(mese, anno, pds::posto(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE),
+                         pds::posto(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE)) != 1)
         return 0;
-    if (gennaio2021 && intero(dipc.data(), DIPC_GENNAIO_2021) == 0) return 0;
+    if (gennaio2021 && pds::intero(dipc.data(), dc::DC_GENNAIO_2021) == 0) return 0;
 
     Dec somma;
     int contati = 0;
@@ -233,7 +225,7 @@ int agevolazione30(const char* parametri, const char* recordAzienda, const char*
         if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 1) != 0)
             return 0;
         for (int k = 0; k < ENTI; ++k) {
-            const Dec contributo = decimale(altri.data(), AD_CONTRIBUTO_ENTE + LD * k);
+            const Dec contributo = pds::dec(altri.data(), ab::AB_CONTRIBUTI_ENTI_2, k);
             if (contributo.zero()) continue;
             somma += contributo;
             ++contati;
@@ -301,7 +293,8 @@ void sbArretratiAgevolazione2021(const char* parametri, const char* recordAziend
         std::vector<char> lavoratore(LUNGHEZZA_RECORD, '\0');
         std::vector<char> precedente(LUNGHEZZA_RECORD, '\0');
         for (int m = 1; m < mese; ++m) {
-            if (fnCercaRecordMtele(azienda, "IC", 2021, m, nullptr, teleR + TR_LAVORATORE, 1,
+            if (fnCercaRecordMtele(azienda, "IC", 2021, m, nullptr,
+                                   pds::posto(teleR, tr::TR_LAVORATORE), 1,
                                    lavoratore.data()) != 1 ||
                 fnEsisteRecordTeleR(azienda, lavoratore.data(), "IC", 1, precedente.data()) != 1)
                 continue;
@@ -310,10 +303,10 @@ void sbArretratiAgevolazione2021(const char* parametri, const char* recordAziend
                 const Dec dichiarato = primoImporto(precedente.data(), i);
                 if (rigaGennaio >= 0 &&
                     fnTrovaRigaAgevolazione(precedente.data(), i, 2021, 1, "17") == 1)
-                    aggiungi(teleR, offsetPrimoImporto(rigaGennaio), -dichiarato);
+                    aggiungi(teleR, posizionePrimoImporto(rigaGennaio), -dichiarato);
                 if (rigaFebbraio >= 0 &&
                     fnTrovaRigaAgevolazione(precedente.data(), i, 2021, 2, "17") == 1)
-                    aggiungi(teleR, offsetPrimoImporto(rigaFebbraio), -dichiarato);
+                    aggiungi(teleR, posizionePrimoImporto(rigaFebbraio), -dichiarato);
             }
         }
     }
@@ -346,7 +339,7 @@ int fnIndennitaDma_Busta(char* busta, void* dati) {
     std::vector<char> datiS(lf::LUNGHEZZA_RECORD_SBUSTE, '\0');
     if (trovata &&
         lf::fnLAVAccessoDatiArchivioSBusteW32(busta, datiS.data(), lf::MODO_LEGGI_ESTESO, 0) == 0) {
-        const Dec s = decimale(datiS.data(), SB_IMPORTO_INDENNITA);
+        const Dec s = pds::dec(datiS.data(), pds::sbuste::SB_BASE_INDEN2);
         aggiungiRiga(c.recordRetributivo, 2022, 11, "44", &s, nullptr);
     }
     return 1;
@@ -380,17 +373,18 @@ const char* codiceEsonero(int voce, int anno, int mese, Dec imponibile, Dec aliq
 int fnTrovaRigaAgevolazione(const char* record, int riga, int anno, int mese, const char* codice) {
     if (record == nullptr || codice == nullptr || riga < 0 || riga >= RIGHE_AGEVOLAZIONE_DMA)
         return 0;
-    return intero(record, RIGA_ANNO + 2 * riga) == anno &&
-                   intero(record, RIGA_MESE + 2 * riga) == mese &&
-                   stessoCodice(record + RIGA_CODICE + 2 * riga, codice)
+    return pds::intero(record, tr::TRI_ANNO_AGEVOLAZIONE, riga) == anno &&
+                   pds::intero(record, tr::TRI_MESE_AGEVOLAZIONE, riga) == mese &&
+                   stessoCodice(pds::posto(record, tr::TRI_CODICE_AGEVOLAZIONE, riga), codice)
                ? 1
                : 0;
 }
 
 int fnRigaAgevolazioneVuota(const char* record, int riga) {
     if (record == nullptr || riga < 0 || riga >= RIGHE_AGEVOLAZIONE_DMA) return 0;
-    const char* codice = record + RIGA_CODICE + 2 * riga;
-    return intero(record, RIGA_ANNO + 2 * riga) == 0 && intero(record, RIGA_MESE + 2 * riga) == 0 &&
+    const char* codice = pds::posto(record, tr::TRI_CODICE_AGEVOLAZIONE, riga);
+    return pds::intero(record, tr::TRI_ANNO_AGEVOLAZIONE, riga) == 0 &&
+                   pds::intero(record, tr::TRI_MESE_AGEVOLAZIONE, riga) == 0 &&
                    carattereVuoto(codice[0]) && carattereVuoto(codice[1])
                ? 1
                : 0;
@@ -398,10 +392,11 @@ int fnRigaAgevolazioneVuota(const char* record, int riga) {
 
 void sbAzzeraRigaAgevolazione(char* record, int riga) {
     if (record == nullptr || riga < 0 || riga >= RIGHE_AGEVOLAZIONE_DMA) return;
-    core::salvaInt16(record + RIGA_ANNO + 2 * riga, 0);
-    core::salvaInt16(record + RIGA_MESE + 2 * riga, 0);
-    std::memcpy(record + RIGA_CODICE + 2 * riga, "  ", 2);
-    salvaDecimale(record, offsetPrimoImporto(riga), Dec{});
+    pds::setIntero(record, tr::TRI_ANNO_AGEVOLAZIONE, 0, riga);
+    pds::setIntero(record, tr::TRI_MESE_AGEVOLAZIONE, 0, riga);
+    pds::setTesto(record, tr::TRI_CODICE_AGEVOLAZIONE, "", riga);
+    const ImportoRiga primo = posizionePrimoImporto(riga);
+    pds::setDec(record, primo.campo, Dec{}, primo.ripetizione);
 }
 
 int fnAggiungiRigaAgevolazione(char* record, int anno, int mese, const char* codice,
@@ -417,9 +412,9 @@ int fnAggiungiRigaAgevolazione(char* record, int anno, int mese, const char* cod
     if (riga < 0) return -1;
     impostaChiaveRiga(record, riga, anno, mese, codice);
     if (secondoImporto != nullptr)
-        aggiungi(record, offsetSecondoImporto(riga), Dec::carica(secondoImporto, LD));
+        aggiungi(record, posizioneSecondoImporto(riga), Dec::carica(secondoImporto, LD));
     if (primoImporto != nullptr)
-        aggiungi(record, offsetPrimoImporto(riga), Dec::carica(primoImporto, LD));
+        aggiungi(record, posizionePrimoImporto(riga), Dec::carica(primoImporto, LD));
     return riga;
 }
 
@@ -448,13 +443,14 @@ void sbRigheEsoneroDma(const char* recordAzienda, const char* busta, char* recor
     const int azienda = intero(recordAzienda, pds::ditte::DT_DITTA.offset);
     const int anno = annoBusta(busta);
     const int mese = meseBusta(busta);
-    for (int n = 0; n < VOCI; ++n) {
-        const int voce = intero(voci.data(), VOCI_CODICI + 2 * n);
+    for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n) {
+        const int voce = pds::intero(voci.data(), cb::CB_CODICE, n);
         if (voce == 0) break;
-        const Dec importo = decimale(voci.data(), VOCI_IMPORTI + LD * n);
+        const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, n);
         if (importo.zero() || voce < 10465 || voce > 10470) continue;
         if (voce <= 10467) {
-            char imponibile[LD] = {}, aliquota[LD] = {};
+            char imponibile[LD] = {};
+            char aliquota[LD] = {};
             if (fnEsoneroContributivoVoce(azienda, busta, voce, imponibile, nullptr, aliquota, 0,
                                           0) == 0)
                 continue;
@@ -473,7 +469,9 @@ void sbRigheEsoneroDma(const char* recordAzienda, const char* busta, char* recor
         else if (anno >= 2023)
             daMese = 1, aMese = 1;
         for (int k = daMese; k <= aMese; ++k) {
-            char imponibile[LD] = {}, importoMese[LD] = {}, aliquota[LD] = {};
+            char imponibile[LD] = {};
+            char importoMese[LD] = {};
+            char aliquota[LD] = {};
             if (fnEsoneroContributivoVoce(azienda, busta, voce, imponibile, importoMese, aliquota,
                                           k, anno) == 0)
                 continue;
@@ -492,10 +490,10 @@ void sbRigheVoce10625Dma(const char* recordAzienda, const char* busta, char* rec
     if (busta == nullptr || recordRetributivo == nullptr) return;
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return;
-    for (int n = 0; n < VOCI; ++n) {
-        const int voce = intero(voci.data(), VOCI_CODICI + 2 * n);
+    for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n) {
+        const int voce = pds::intero(voci.data(), cb::CB_CODICE, n);
         if (voce == 0) break;
-        const Dec importo = decimale(voci.data(), VOCI_IMPORTI + LD * n);
+        const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, n);
         if (voce == 10625 && !importo.zero())
             aggiungiRiga(recordRetributivo, annoBusta(busta), meseBusta(busta), "57", &importo,
                          nullptr);
@@ -508,8 +506,8 @@ void sbRigheAgevolazioniDma(const char* parametri, const char* recordAzienda,
     char* teleR = recordRetributivo;
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    const int annoRecord = intero(teleR, TR_ANNO);
-    const int meseRecord = intero(teleR, TR_MESE);
+    const int annoRecord = pds::intero(teleR, tr::TR_ANNO);
+    const int meseRecord = pds::intero(teleR, tr::TR_MESE);
     const bool meseIntero = busta == nullptr || bustaBase(busta);
 
     if (anno == 2021 && mese == 1) {

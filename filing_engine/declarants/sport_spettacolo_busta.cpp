@@ -15,6 +15,9 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
@@ -23,14 +26,9 @@ namespace kal::filing {
 namespace {
 
 namespace dp = pds::dip;
-constexpr int DIP_323 = 323;
-constexpr int DIP_CATEGORIA = 618;
-constexpr int AD_CATEGORIA = 508;
-constexpr int AD_POSIZIONI_ENTI = 394;
-constexpr int BU_MALATTIE = 119;
-constexpr int BU_INFORTUNI = 199;
-constexpr int TP_CODICE_1280 = 1280;
-constexpr int TP_1282 = 1282;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace tp = pds::tele_p;
 constexpr char LISTA_CATEGORIA_NON_COMPATIBILE = 'F';
 
 bool pieno(const char* campo, int lunghezza) {
@@ -45,11 +43,14 @@ int sbSezioniSpettacoloDaBusta(const char* chiaveLavoratore, char* teleP, const 
                                const char* azienda, const char* dipendente, const char* busta,
                                const char* altriDati, const char* voci) {
     if (annoParametri(parametri) < 2015) return 0;
-    std::memcpy(teleP + TP_1282, dipendente + DIP_323, 2);
+    std::memcpy(pds::posto(teleP, tp::TP_1282), pds::posto(dipendente, dp::DIP_CODICE_QUALIFICA),
+                tp::TP_1282.lunghezza);
     char categoria[2];
-    std::memcpy(categoria, dipendente + DIP_CATEGORIA, 2);
-    sbCodiceOPredefinito(dipendente + DIP_CATEGORIA, altriDati + AD_CATEGORIA, categoria);
-    if (pieno(teleP + TP_CODICE_1280, 2) || core::caricaInt16(teleP + TP_1282) != 0) {
+    std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), dp::DIP_CATEGORIA.lunghezza);
+    sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
+                         pds::posto(altriDati, ab::AB_CATEGORIA), categoria);
+    if (pieno(pds::posto(teleP, tp::TP_1280), tp::TP_1280.lunghezza) ||
+        pds::intero(teleP, tp::TP_1282) != 0) {
         if (fnIsCategoriaSpettacoloNonCompatibile(chiaveLavoratore, teleP, categoria) != 0) {
             const DatiLavoratoreLista dati{campi::intero(dipendente, dp::DIP_NUMERO.offset),
                                            dipendente + dp::DIP_CODICE_LAVORATORE.offset,
@@ -72,12 +73,12 @@ int sbSezioniSpettacoloDaBusta(const char* chiaveLavoratore, char* teleP, const 
     // position for it.
     const int enteSettore = fnIndiceEnteSpettacolo(busta);
     const int indiceEnte =
-        enteSettore >= 0 && core::caricaInt16(altriDati + AD_POSIZIONI_ENTI + 2 * enteSettore) != 0
+        enteSettore >= 0 && pds::intero(altriDati, ab::AB_PROGRESSIVI_POSIZIONE, enteSettore) != 0
             ? enteSettore
             : -1;
     sbTabellaImportiMalattiaSpettacolo(azienda, dipendente, busta, voci, enteSettore,
                                        tabella.data(), chiaveLavoratore);
-    if (busta[BU_MALATTIE] != 'S' && busta[BU_INFORTUNI] == 'S')
+    if (!pds::inizia(busta, bu::BU_MALATTIA, "S") && pds::inizia(busta, bu::BU_INFORTUNIO, "S"))
         sbRaccogliEventiInfortunio(azienda, dipendente, busta, tabella.data(), chiaveLavoratore);
 
     if (!campi::decimale(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI.offset).zero()) {

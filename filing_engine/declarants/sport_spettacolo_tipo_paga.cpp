@@ -5,6 +5,8 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 
 namespace kal::filing {
 
@@ -12,15 +14,10 @@ namespace {
 
 using core::Dec;
 
+namespace di = pds::dip;
+
+// The width of the amounts the callers hand over.
 constexpr int LUNGHEZZA_DEC = 7;
-// Employee record.
-constexpr int DIP_TIPO_PAGA = 170;
-constexpr int DIP_ORE_PART_TIME = 305;
-constexpr int DIP_TIPO_PART_TIME = 312;
-constexpr int DIP_SPETTACOLO_563 = 563;
-constexpr int DIP_DIVISORE_GIORNALIERO = 650;
-constexpr int DIP_DIVISORE_ORARIO = 657;
-constexpr int DIP_MODO_CONVERSIONE = 664;
 
 Dec dec(const char* campo) {
     return Dec::carica(campo, LUNGHEZZA_DEC);
@@ -38,10 +35,10 @@ bool proporziona(Dec* importo, Dec divisore, Dec fattore) {
 void sbConvertiImportoTipoPaga(const char* dipendente, const char* busta, const char* fattore,
                                const char* giorni, const char* fattoreRetribuzione, char* importo) {
     Dec valore = dec(importo);
-    const Dec orario = dec(dipendente + DIP_DIVISORE_ORARIO);
-    const Dec giornaliero = dec(dipendente + DIP_DIVISORE_GIORNALIERO);
+    const Dec orario = pds::dec(dipendente, di::DIP_ORE_TEMPO_PIENO);
+    const Dec giornaliero = pds::dec(dipendente, di::DIP_ORE_MENSILI);
     bool convertito = false;
-    switch (dipendente[DIP_TIPO_PAGA]) {
+    switch (*pds::posto(dipendente, di::DIP_CLASSE_ORARIO)) {
         case '1':
             convertito = proporziona(&valore, orario, dec(fattore));
             break;
@@ -52,15 +49,15 @@ void sbConvertiImportoTipoPaga(const char* dipendente, const char* busta, const 
             if (fnIsBustaPartTime(dipendente, busta)) {
                 if (orario.zero()) break;
                 valore = Dec::dividi(valore, orario);
-                if (dipendente[DIP_TIPO_PART_TIME] == 'I')
-                    valore = valore * dec(dipendente + DIP_ORE_PART_TIME);
-                else if (dipendente[DIP_TIPO_PART_TIME] == 'R')
+                if (pds::inizia(dipendente, di::DIP_TIPO_PART_TIME, "I"))
+                    valore = valore * pds::dec(dipendente, di::DIP_305);
+                else if (pds::inizia(dipendente, di::DIP_TIPO_PART_TIME, "R"))
                     valore = valore * dec(fattore);
                 convertito = true;
-            } else if (dipendente[DIP_MODO_CONVERSIONE] == ' ' ||
-                       dipendente[DIP_MODO_CONVERSIONE] == 'N') {
+            } else if (pds::inizia(dipendente, di::DIP_664, " ") ||
+                       pds::inizia(dipendente, di::DIP_664, "N")) {
                 convertito = proporziona(&valore, giornaliero, dec(giorni));
-            } else if (dipendente[DIP_MODO_CONVERSIONE] == 'R') {
+            } else if (pds::inizia(dipendente, di::DIP_664, "R")) {
                 convertito = proporziona(&valore, giornaliero, dec(fattoreRetribuzione));
             }
     }
@@ -68,7 +65,7 @@ void sbConvertiImportoTipoPaga(const char* dipendente, const char* busta, const 
 }
 
 int fnIsCategoriaPM_MF(const char* dipendente, const char* categoria) {
-    if (core::caricaInt16(dipendente + DIP_SPETTACOLO_563) == 0) return 0;
+    if (pds::intero(dipendente, di::DIP_CODICE_IPSEMA) == 0) return 0;
     return std::memcmp(categoria, "PM", 2) == 0 || std::memcmp(categoria, "MF", 2) == 0 ? 1 : 0;
 }
 

@@ -19,6 +19,8 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -30,29 +32,19 @@ namespace {
 namespace fs = std::filesystem;
 namespace at = pds::atele;
 namespace lv = pds::lavdip;
+namespace ld = pds::lavditte;
+namespace par = pds::parametri;
 using namespace enpals;
 
 constexpr const char* ATELE = "/usr/lav/base/atele";
-constexpr int LUNGHEZZA_ATELE = 512;
+constexpr int LUNGHEZZA_ATELE = at::tracciato.lunghezza;
 constexpr const char* MODELLI = "/usr/lav/idx";
 constexpr const char* DETTAGLI = "exenpdet";
 constexpr const char* FILE_QUADRATURA = "exenpst";
 constexpr char CATEGORIA_ENPALS = 'E';
 
-// Options of the print.
-constexpr int OPZ_MESE = 21;
-constexpr int OPZ_POSIZIONE = 471;
-
-// Fields of the heading (record type 3) after the atele record.
-constexpr int T3_CODICE_STAMPA = 578;
-constexpr int T3_NOME = 582;
-constexpr int T3_NOME_2 = 622;
-constexpr int T3_MESE = 654;
-constexpr int LUNGHEZZA_CAMPO_MESE = 15;
+// The month's name in the heading.
 constexpr int LUNGHEZZA_NOME_MESE = 9;
-// The company record's two name parts.
-constexpr int AZ_NOME = 19;
-constexpr int AZ_NOME_2 = 59;
 
 constexpr int SEZIONE_RIGA = 1;
 constexpr int SEZIONE_FINE_POSIZIONE = 2;
@@ -126,26 +118,30 @@ bool preparaFileQuadratura(char* stampa, const char* atele) {
 }  // namespace
 
 void sbLeggiNominativoLavoratore(int azienda, char* riga) {
-    std::memset(riga + ENR_COGNOME, ' ', LUNGHEZZA_COGNOME);
-    std::memset(riga + ENR_NOME, ' ', LUNGHEZZA_NOME);
-    std::memset(riga + ENR_NOMINATIVO, ' ', LUNGHEZZA_NOMINATIVO);
+    pds::setTesto(riga, ex::EXE_COGNOME, "");
+    pds::setTesto(riga, ex::EXE_NOME, "");
+    pds::setTesto(riga, ex::EXE_NOMINATIVO, "");
     isam::ArchivioAperto registro(percorsoArchivioLav(azienda, "lavdip"), 'r', 'm');
     if (!registro || registro.selezionaChiave(lv::CHIAVE_LAVORATORE) != 0) return;
     std::vector<char> r(static_cast<std::size_t>(registro.lunghezzaRecord()), '\0');
     char* d = r.data();
     d[lv::LV_TIPO.offset] = 'A';
     core::salvaInt16(d + lv::LV_ANNO.offset, 0);
-    std::memcpy(d + lv::LV_CODICE_LAVORATORE.offset, riga + ENR_CFDIP, LUNGHEZZA_CFDIP);
+    std::memcpy(d + lv::LV_CODICE_LAVORATORE.offset, pds::posto(riga, ex::EXE_LAVORATORE),
+                LUNGHEZZA_CFDIP);
     core::salvaInt16(d + lv::LV_NUMERO.offset, 0);
     // The key also orders by worker code: the first record of the tax code in year 0 answers.
     if (registro.leggiDaChiave(r) != 0 || d[lv::LV_TIPO.offset] != 'A' ||
         core::caricaInt16(d + lv::LV_ANNO.offset) != 0 ||
-        std::memcmp(d + lv::LV_CODICE_LAVORATORE.offset, riga + ENR_CFDIP, LUNGHEZZA_CFDIP) != 0)
+        std::memcmp(d + lv::LV_CODICE_LAVORATORE.offset, pds::posto(riga, ex::EXE_LAVORATORE),
+                    LUNGHEZZA_CFDIP) != 0)
         return;
-    std::memcpy(riga + ENR_COGNOME, d + lv::LV_COGNOME.offset, LUNGHEZZA_COGNOME);
-    std::memcpy(riga + ENR_NOME, d + lv::LV_NOME.offset, LUNGHEZZA_NOME);
-    base::FieldCat(riga + ENR_COGNOME, LUNGHEZZA_COGNOME, riga + ENR_NOME, LUNGHEZZA_NOME,
-                   riga + ENR_NOMINATIVO, LUNGHEZZA_NOMINATIVO);
+    std::memcpy(pds::posto(riga, ex::EXE_COGNOME), d + lv::LV_COGNOME.offset,
+                ex::EXE_COGNOME.lunghezza);
+    std::memcpy(pds::posto(riga, ex::EXE_NOME), d + lv::LV_NOME.offset, ex::EXE_NOME.lunghezza);
+    base::FieldCat(pds::posto(riga, ex::EXE_COGNOME), ex::EXE_COGNOME.lunghezza,
+                   pds::posto(riga, ex::EXE_NOME), ex::EXE_NOME.lunghezza,
+                   pds::posto(riga, ex::EXE_NOMINATIVO), ex::EXE_NOMINATIVO.lunghezza);
 }
 
 void sbStampaDettagliPosizione(char* stampa, const char* atele) {
@@ -158,18 +154,17 @@ void sbStampaDettagliPosizione(char* stampa, const char* atele) {
     const int anno = core::caricaInt16(atele + at::AT_ANNO.offset);
     const int mese = core::caricaInt16(atele + at::AT_MESE.offset);
     const char* posizione = atele + at::AT_POSIZIONE.offset;
-    core::salvaInt16(riga + ENR_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(riga + ENR_MESE, static_cast<int16_t>(mese));
-    std::memcpy(riga + ENR_MATRINPS, posizione, LUNGHEZZA_MATRINPS);
-    std::memset(riga + ENR_CFDIP, ' ', LUNGHEZZA_CFDIP);
-    core::salvaInt16(riga + ENR_NUMELE, 0);
-    core::salvaInt16(riga + ENR_PROREC, 0);
-    const int azienda = core::caricaInt16(opzioni(stampa) + OPZ_AZIENDA);
+    pds::setIntero(riga, ex::EXE_ANNO, static_cast<int16_t>(anno));
+    pds::setIntero(riga, ex::EXE_MESE, static_cast<int16_t>(mese));
+    std::memcpy(pds::posto(riga, ex::EXE_POSIZIONE), posizione, LUNGHEZZA_MATRINPS);
+    std::memset(pds::posto(riga, ex::EXE_LAVORATORE), ' ', LUNGHEZZA_CFDIP);
+    pds::setIntero(riga, ex::EXE_PROGRESSIVO, 0);
+    pds::setIntero(riga, ex::EXE_PROGRESSIVO_2, 0);
+    const int azienda = pds::intero(opzioni(stampa), par::PAR_AZIENDA);
     int righe = 0;
     for (int rc = file.leggiDaChiave(record); rc == 0; rc = file.leggiSuccessivo(record)) {
-        if (core::caricaInt16(riga + ENR_ANNO) != anno ||
-            core::caricaInt16(riga + ENR_MESE) != mese ||
-            std::memcmp(riga + ENR_MATRINPS, posizione, LUNGHEZZA_MATRINPS) != 0)
+        if (pds::intero(riga, ex::EXE_ANNO) != anno || pds::intero(riga, ex::EXE_MESE) != mese ||
+            std::memcmp(pds::posto(riga, ex::EXE_POSIZIONE), posizione, LUNGHEZZA_MATRINPS) != 0)
             break;
         if (righe == 0) fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);
         sbLeggiNominativoLavoratore(azienda, riga);
@@ -195,10 +190,10 @@ int ExEnpals_fnStampaQuadraturaAzienda(char* stampa, const char* recordAzienda, 
         return 0;
     }
     const char* o = opzioni(stampa);
-    const int anno = core::caricaInt16(o + OPZ_ANNO);
-    const int mese = core::caricaInt16(o + OPZ_MESE);
-    const int azienda = core::caricaInt16(o + OPZ_AZIENDA);
-    const char* filtro = o + OPZ_POSIZIONE;
+    const int anno = pds::intero(o, par::PAR_ANNO);
+    const int mese = pds::intero(o, par::PAR_MESE);
+    const int azienda = pds::intero(o, par::PAR_AZIENDA);
+    const char* filtro = pds::posto(o, par::PAR_FILTRO_POSIZIONE);
     const bool filtrato = !vuoto(filtro, LUNGHEZZA_MATRINPS);
 
     std::vector<char> buffer(
@@ -228,14 +223,19 @@ int ExEnpals_fnStampaQuadraturaAzienda(char* stampa, const char* recordAzienda, 
 
         sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
         std::memcpy(a, r, LUNGHEZZA_ATELE);
-        std::memset(a + T3_MESE, ' ', LUNGHEZZA_CAMPO_MESE);
-        const std::string_view nomeDelMese = nomeMese(core::caricaInt16(r + at::AT_MESE.offset));
-        std::memcpy(a + T3_MESE, nomeDelMese.data(),
-                    std::min<std::size_t>(nomeDelMese.size(), LUNGHEZZA_NOME_MESE));
-        std::memcpy(a + T3_NOME, recordAzienda + AZ_NOME, 40);
-        std::memcpy(a + T3_NOME_2, recordAzienda + AZ_NOME_2, 25);
+        const std::string_view nomeDelMese = nomeMese(pds::intero(r, at::AT_MESE));
+        pds::setTesto(
+            a, at::AT_STAMPA_MESE,
+            nomeDelMese.substr(0, std::min<std::size_t>(nomeDelMese.size(), LUNGHEZZA_NOME_MESE)));
+        std::memcpy(pds::posto(a, at::AT_STAMPA_NOME),
+                    pds::posto(recordAzienda, ld::LD_RAGIONE_SOCIALE),
+                    at::AT_STAMPA_NOME.lunghezza);
+        std::memcpy(pds::posto(a, at::AT_STAMPA_NOME_2),
+                    pds::posto(recordAzienda, ld::LD_RAGIONE_SOCIALE_2),
+                    at::AT_STAMPA_NOME_2.lunghezza);
         // The heading of the reconciliation prints carries the job's print code here.
-        std::memcpy(a + T3_CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
+        std::memcpy(pds::posto(a, at::AT_STAMPA_CODICE), stampa + STP_CODICE_LAVORO,
+                    at::AT_STAMPA_CODICE.lunghezza);
         fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_ENPALS);
 
         if (soloStampa == 0 && !preparaFileQuadratura(stampa, r)) continue;

@@ -48,12 +48,9 @@ namespace par = pds::parametri;
 using core::Dec;
 
 constexpr int VOCI = 40;
-constexpr int LUNGHEZZA_PERSONALIZZAZIONE = 6;
 constexpr const char* PERCORSO_CAUSALI = "/usr/pag/base/causa";
 // Record kind of the pay-item table.
 constexpr char TABELLA_CAUSALI = ' ';
-// Termination payslips: the pay-item codes of their own item slots.
-constexpr int BU_CODICI_PROPRI = 186;
 constexpr int VOCI_PROPRIE = bu::BU_VOCE_IMPORTO.ripetizioni;
 // Qualification table.
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
@@ -126,7 +123,7 @@ bool unaDi(const char* p, std::initializer_list<std::string_view> codici) {
                        [p](std::string_view c) { return personalizzazione(p, c); });
 }
 bool senzaPersonalizzazione(const char* p) {
-    return std::all_of(p, p + LUNGHEZZA_PERSONALIZZAZIONE,
+    return std::all_of(p, p + cau::CA_CLASSE.lunghezza,
                        [](char c) { return c == ' ' || c == '\0'; });
 }
 
@@ -343,8 +340,8 @@ int fnTotalePreavvisoBustaCessazione(char* parametri, const char* dipendente, co
         // The notice and additional-pay items the termination payslip carries itself.
         std::vector<char> causali(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
         for (int i = 0; i < VOCI_PROPRIE; ++i)
-            core::salvaInt16(causali.data() + cb::CB_CODICE.offsetDi(i),
-                             core::caricaInt16(r.data() + BU_CODICI_PROPRI + 2 * i));
+            pds::setIntero(causali.data(), cb::CB_CODICE,
+                           pds::intero(r.data(), bu::BU_VOCE_CODICE_CIL, i), i);
         VociBusta voci(causali.data(), true);
         for (const auto& v : voci.voci())
             if (fnClasseVocePreavvisoMensilita(genere, pds::testo(r.data(), bu::BU_SOTTOGENERE)[0],

@@ -117,6 +117,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 
 namespace kal::pds {
@@ -161,6 +162,7 @@ constexpr const Tracciato* catalogo[] = {
     &mtele402::tracciato,
     &busta_dmag::tracciato,
     &azcongiu::tracciato,
+    &sub_buste::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
     &unitop::tracciato2,

@@ -6,6 +6,8 @@
 
 #include "filing_engine/declarants/collaboratori_codice_fiscale.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -52,7 +54,7 @@ TEST_F(CollaboratorePerCodiceFiscale, DalNumeroDiPartenza) {
             << c.anno << " " << c.primo;
         EXPECT_EQ(trovato, c.atteso > 0 ? 1 : 0);
         if (c.atteso > 0) {
-            EXPECT_EQ(core::caricaInt16(record.data() + 1821), c.anno);
+            EXPECT_EQ(pds::intero(record.data(), pds::dip::DIP_ANNO), c.anno);
         }
     }
 }

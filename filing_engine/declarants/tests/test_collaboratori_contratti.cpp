@@ -13,7 +13,9 @@
 #include "filing_engine/declarants/contratti_collaboratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -108,7 +110,7 @@ TEST_F(ContrattiCollaboratore, ContrattoDellaBusta) {
     // Contract 4 is of 2022: the payslip's contract year is 2023.
     EXPECT_EQ(fnLeggiContrattoCollaboratoreBusta(p.data(), busta(4).data(), c.data()), 1);
     std::string senzaArchivio = prova::parametri(2023, 7, 'C');
-    core::salvaInt16(senzaArchivio.data() + PAR_AZIENDA, 2);
+    pds::setIntero(senzaArchivio.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnLeggiContrattoCollaboratore(senzaArchivio.data(), busta(3).data(), c.data()), -1);
 }
 

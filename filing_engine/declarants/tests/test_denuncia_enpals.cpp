@@ -17,8 +17,18 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/posent.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -27,8 +37,14 @@ namespace kal::filing {
 namespace {
 
 using base::GenereMessaggio;
-using prova::dec7;
 using namespace enpals;
+using kal::testing::dec;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace di = pds::dip;
+namespace mt = pds::mtele;
+namespace pe = pds::posent;
+namespace un = pds::unica;
 
 // The progress label's texts in the order they were set.
 struct Etichetta : EtichettaProgresso {
@@ -47,11 +63,11 @@ constexpr const char* EXENPDET = "/usr/lav/0001/exenpdet";
 
 std::string posizione(int progressivo, const char* numero, const char* ente = "0001") {
     std::string p(512, ' ');
-    p[0] = 'A';
-    core::salvaInt16(p.data() + 1, prova::AZIENDA);
-    core::salvaInt16(p.data() + 3, static_cast<int16_t>(progressivo));
-    p.replace(65, 10, numero);
-    p.replace(75, 4, ente);
+    pds::setTesto(p.data(), pe::PE_TIPO, "A");
+    pds::setIntero(p.data(), pe::PE_DITTA, prova::AZIENDA);
+    pds::setIntero(p.data(), pe::PE_CODICE, progressivo);
+    pds::setTesto(p.data(), pe::PE_POSIZIONE, numero);
+    pds::setTesto(p.data(), pe::PE_CODICE_ENTE, ente);
     return p;
 }
 
@@ -60,18 +76,18 @@ std::string posizione(int progressivo, const char* numero, const char* ente = "0
 std::string anagrafica(int codice, const char* codiceFiscale, bool spettacolo, int qualifica,
                        bool collaboratore, const char* sede = "RM") {
     std::string d(2048, ' ');
-    d[1] = 'A';
-    core::salvaInt16(d.data() + 2, static_cast<int16_t>(codice));
-    d.replace(6, 25, std::string("COGNOME") + std::to_string(codice) + std::string(25, ' '), 0, 25);
-    d.replace(31, 25, std::string("NOME") + std::to_string(codice) + std::string(25, ' '), 0, 25);
-    d.replace(60, 16, codiceFiscale);
-    core::salvaInt16(d.data() + 1821, ANNO);
-    d[1856] = spettacolo ? 'S' : 'N';
-    core::salvaInt16(d.data() + 198, 0);
-    core::salvaInt16(d.data() + 323, 0);
-    core::salvaInt16(d.data() + (collaboratore ? 198 : 323), static_cast<int16_t>(qualifica));
-    d.replace(collaboratore ? 196 : 321, 2, sede);
-    d.replace(1395, 2, "CO");  // the collaborator's own pay code of the rows
+    char* r = d.data();
+    pds::setTesto(r, di::DIP_TIPO, "A");
+    pds::setIntero(r, di::DIP_NUMERO, codice);
+    pds::setTesto(r, di::DIP_COGNOME, "COGNOME" + std::to_string(codice));
+    pds::setTesto(r, di::DIP_NOME, "NOME" + std::to_string(codice));
+    pds::setTesto(r, di::DIP_CODICE_LAVORATORE, codiceFiscale);
+    pds::setIntero(r, di::DIP_ANNO, ANNO);
+    pds::setTesto(r, di::DIP_SPETTACOLO, spettacolo ? "S" : "N");
+    pds::setIntero(r, di::DIP_QUALIFICA_COLLABORATORE, collaboratore ? qualifica : 0);
+    pds::setIntero(r, di::DIP_CODICE_QUALIFICA, collaboratore ? 0 : qualifica);
+    pds::setTesto(r, collaboratore ? di::DIP_SEDE_COLLABORATORE : di::DIP_CODICE_SEDE, sede);
+    pds::setTesto(r, di::DIP_1395, "CO");  // the collaborator's own pay code of the rows
     return d;
 }
 
@@ -90,8 +106,8 @@ class DenunciaEnpals : public ::testing::Test {
             for (const char* a : {"dip", "buste", "abuste", "cbuste"})
                 kal::testing::creaArchivio(a, std::string("/usr/") + area + "/0001/" + a);
         }
-        azienda[0] = 'A';
-        core::salvaInt16(azienda.data() + 1, prova::AZIENDA);
+        pds::setTesto(azienda.data(), pds::ditte::DT_TIPO, "A");
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
         sbAvviaReport(kal::testing::RegistroReport::callback, 0);
     }
     ~DenunciaEnpals() override { fnChiudiReport(); }
@@ -101,25 +117,32 @@ class DenunciaEnpals : public ::testing::Test {
     void busta(const char* area, int codice, int numero, int progressivo, const char* importo,
                int slot = 0, char malattia = ' ', char genere = 'A') {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, ANNO);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(codice));
-        core::salvaInt16(b.data() + 5, MESE);
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
-        b[119] = malattia;
+        // The key fields of the two payrolls' payslips lie at the same places.
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, ANNO);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, codice);
+        pds::setIntero(b.data(), bu::BU_MESE, MESE);
+        pds::setTesto(b.data(), bu::BU_GENERE, std::string(1, genere));
+        pds::setIntero(b.data(), bu::BU_NUMERO, numero);
+        pds::setTesto(b.data(), bu::BU_MALATTIA, std::string(1, malattia));
         const std::string cartella = std::string("/usr/") + area + "/0001/";
         ASSERT_EQ(kal::testing::aggiungiRecord(cartella + "buste", b), 0);
         std::string d(2048, '\0');
-        d[0] = 'D';
-        std::memcpy(d.data() + 1, b.data() + 1, 9);
-        core::salvaInt16(d.data() + 394 + 2 * slot, static_cast<int16_t>(progressivo));
-        d.replace(136 + 7 * slot, 7, dec7(importo));
-        d.replace(66, 7, dec7(importo));  // the collaborator's taxable pay of the row
+        pds::setTesto(d.data(), ab::AB_TIPO, "D");
+        for (const pds::Campo* c :
+             {&ab::AB_ANNO, &ab::AB_DIPENDENTE, &ab::AB_MESE, &ab::AB_GENERE, &ab::AB_NUMERO})
+            pds::copia(d.data(), b.data(), *c);
+        pds::setIntero(d.data(), ab::AB_PROGRESSIVI_POSIZIONE, progressivo, slot);
+        pds::setDec(d.data(), ab::AB_CONTRIBUTI_ENTI_1, dec(importo), slot);
+        // The collaborator's taxable pay of the row.
+        pds::setDec(d.data(), ab::AB_IMPONIBILI_ENTI, dec(importo));
         ASSERT_EQ(kal::testing::aggiungiRecord(cartella + "abuste", d), 0);
         std::string c(2048, '\0');
-        c[0] = 'C';
-        std::memcpy(c.data() + 1, b.data() + 1, 9);
+        pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
+        for (const pds::Campo* k :
+             {&pds::cbuste::CB_ANNO, &pds::cbuste::CB_DIPENDENTE, &pds::cbuste::CB_MESE,
+              &pds::cbuste::CB_GENERE, &pds::cbuste::CB_NUMERO})
+            pds::copia(c.data(), b.data(), *k);
         ASSERT_EQ(kal::testing::aggiungiRecord(cartella + "cbuste", c), 0);
     }
 
@@ -135,8 +158,10 @@ class DenunciaEnpals : public ::testing::Test {
     static std::vector<std::string> lavoratori() {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti(MTELE))
-            esito.push_back(r.substr(0, 2) + "/" + r.substr(6, 10) + "/" + r.substr(16, 1) + "/" +
-                            r.substr(138, 1));
+            esito.push_back(std::string(pds::testo(r.data(), mt::MT_TIPO)) + "/" +
+                            std::string(pds::testo(r.data(), mt::MT_POSIZIONE)) + "/" +
+                            std::string(pds::testo(r.data(), mt::MT_LAVORATORE).substr(0, 1)) +
+                            "/" + std::string(pds::testo(r.data(), mt::MTE_AREA)));
         return esito;
     }
 
@@ -153,16 +178,20 @@ TEST_F(DenunciaEnpals, RecordLavoratoreESezioni) {
     const std::string pos = posizione(3, POSIZIONE);
     std::string r(LUNGHEZZA_LAVORATORE_ENPALS, 'x');
     ASSERT_EQ(fnImpostaMteleEnpals(parametri.data(), r.data(), dip.data(), pos.data(), 1), 0);
-    EXPECT_EQ(r.substr(0, 2), "EC");
-    EXPECT_EQ(core::caricaInt16(r.data() + 2), MESE);
-    EXPECT_EQ(core::caricaInt16(r.data() + 4), ANNO);
-    EXPECT_EQ(r.substr(6, 9), "123456789");  // the 10th character stays as cleared
-    EXPECT_NE(r[15], '0');
-    EXPECT_EQ(r.substr(16, 16), ROSSI);
-    EXPECT_EQ(core::caricaInt16(r.data() + 32), 1);
-    EXPECT_EQ(r.substr(34, 25), dip.substr(6, 25));
-    EXPECT_EQ(r.substr(64, 20), dip.substr(31, 20));
-    EXPECT_NE(r[84 + 20], 'x');  // the rest is cleared
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_TIPO), "EC");
+    EXPECT_EQ(pds::intero(r.data(), mt::MT_MESE), MESE);
+    EXPECT_EQ(pds::intero(r.data(), mt::MT_ANNO), ANNO);
+    // The 10th character stays as cleared.
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_POSIZIONE).substr(0, 9), "123456789");
+    EXPECT_NE(pds::testo(r.data(), mt::MT_POSIZIONE)[9], '0');
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_LAVORATORE), ROSSI);
+    EXPECT_EQ(pds::intero(r.data(), mt::MT_PROGRESSIVO), 1);
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_COGNOME).substr(0, di::DIP_COGNOME.lunghezza),
+              pds::testo(dip.data(), di::DIP_COGNOME));
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_NOME),
+              pds::testo(dip.data(), di::DIP_NOME).substr(0, mt::MT_NOME.lunghezza));
+    // The rest is cleared.
+    EXPECT_NE(*pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE, 18), 'x');
 
     // Flags already "S" stay; the others take the worker's flags, in both areas.
     char indicatori[NUMERO_INDICATORI_SEZIONE];
@@ -170,16 +199,19 @@ TEST_F(DenunciaEnpals, RecordLavoratoreESezioni) {
     std::memset(indicatori, 'S', 4);
     indicatori[39] = 'N';
     indicatori[40] = 'S';  // beyond the merged flags
-    r[86 + 10] = 'S';
-    r[217 + 39] = 'S';
+    const pds::Campo& primi = mt::MT_INDICATORI_SEZIONE;
+    const pds::Campo& secondi = mt::MT_INDICATORI_SEZIONE_2;
+    *pds::posto(r.data(), primi, 10) = 'S';
+    *pds::posto(r.data(), secondi, 39) = 'S';
     sbUnisciIndicatoriSezioni(indicatori, r.data());
-    EXPECT_EQ(r.substr(86, 4), "SSSS");
-    EXPECT_EQ(r.substr(217, 4), "SSSS");
-    EXPECT_EQ(r[86 + 10], 'S');
-    EXPECT_EQ(r[217 + 10], ' ');
-    EXPECT_EQ(r[86 + 39], 'N');
-    EXPECT_EQ(r[217 + 39], 'S');
-    EXPECT_NE(r[86 + 40], 'S');
+    EXPECT_EQ(std::string(pds::posto(r.data(), primi), 4), "SSSS");
+    EXPECT_EQ(std::string(pds::posto(r.data(), secondi), 4), "SSSS");
+    EXPECT_EQ(*pds::posto(r.data(), primi, 10), 'S');
+    EXPECT_EQ(*pds::posto(r.data(), secondi, 10), ' ');
+    EXPECT_EQ(*pds::posto(r.data(), primi, 39), 'N');
+    EXPECT_EQ(*pds::posto(r.data(), secondi, 39), 'S');
+    // The byte after the first flags is not one of them.
+    EXPECT_NE(*pds::posto(r.data(), mt::MTE_SEDE), 'S');
     sbUnisciIndicatoriSezioni(indicatori, nullptr);  // no record, nothing done
 }
 
@@ -200,15 +232,15 @@ TEST_F(DenunciaEnpals, SedeDallAnagraficaUnica) {
     };
     for (const Caso& c : casi) {
         std::string u(2048, ' ');
-        u[0] = 'A';
-        core::salvaInt16(u.data() + 1, prova::AZIENDA);
-        u.replace(1114, std::strlen(c.campo1114), c.campo1114);
-        u.replace(59, std::strlen(c.campo59), c.campo59);
-        u.replace(96, std::strlen(c.campo96), c.campo96);
-        u.replace(194, std::strlen(c.campo194), c.campo194);
-        u.replace(1184, 2, "AA");
-        u.replace(161, 2, "BB");
-        u.replace(259, 2, "CC");
+        pds::setTesto(u.data(), un::AUTR, "A");
+        pds::setIntero(u.data(), un::AUCODNO, prova::AZIENDA);
+        pds::setTesto(u.data(), un::AU_CAMPO_1114, c.campo1114);
+        pds::setTesto(u.data(), un::AU_CAMPO_59, c.campo59);
+        pds::setTesto(u.data(), un::AU_CAMPO_96, c.campo96);
+        pds::setTesto(u.data(), un::AU_CAMPO_194, c.campo194);
+        pds::setTesto(u.data(), un::AU_SEDE_1184, "AA");
+        pds::setTesto(u.data(), un::AU_SEDE_161, "BB");
+        pds::setTesto(u.data(), un::AU_SEDE_259, "CC");
         {
             isam::ArchivioAperto a("/usr/base/unica", 'u', 'm');
             ASSERT_EQ(a.riscrivi(u), 0);
@@ -269,11 +301,12 @@ TEST_F(DenunciaEnpals, CollaboratoriDellePosizioniDiSpettacolo) {
 
     ASSERT_EQ(lavoratori(), (std::vector<std::string>{"EC/123456789 /R/S"}));
     const std::string r = prova::tutti(MTELE).front();
-    EXPECT_EQ(r.substr(126, 2), "MI");  // the second master continued the first's record
-    EXPECT_EQ(r[137], 'N');
-    EXPECT_EQ(core::caricaInt16(r.data() + 84), 1);
-    EXPECT_EQ(r.substr(86, 4), "SSSS");
-    EXPECT_EQ(r.substr(217, 4), "SSSS");
+    // The second master continued the first's record.
+    EXPECT_EQ(pds::testo(r.data(), mt::MTE_SEDE), "MI");
+    EXPECT_EQ(pds::testo(r.data(), mt::MTE_INVIATO), "N");
+    EXPECT_EQ(pds::intero(r.data(), mt::MTE_PROGRESSIVO_POSIZIONE), 1);
+    EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE), 4), "SSSS");
+    EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE_2), 4), "SSSS");
     EXPECT_EQ(etichetta.testi,
               (std::vector<std::string>{
                   " | |Coll.   [0001]  [COGNOME1            ] [NOME1               ]|",
@@ -282,8 +315,9 @@ TEST_F(DenunciaEnpals, CollaboratoriDellePosizioniDiSpettacolo) {
     const auto righe = prova::tutti(EXENPDET);
     ASSERT_EQ(righe.size(), 2u);
     for (const std::string& d : righe) {
-        EXPECT_EQ(d.substr(ENR_CFDIP, 16), ROSSI);
-        EXPECT_EQ(d.substr(ENR_MATRINPS, 9), "123456789");
+        EXPECT_EQ(pds::testo(d.data(), ex::EXE_LAVORATORE), ROSSI);
+        EXPECT_EQ(pds::testo(d.data(), ex::EXE_POSIZIONE).substr(0, LUNGHEZZA_POSIZIONE_ENPALS),
+                  "123456789");
     }
 }
 
@@ -306,7 +340,7 @@ TEST_F(DenunciaEnpals, FiltroDiPosizioneEQualificaMancante) {
         if (riga.find("Per il lav. 0002") != std::string::npos) ++avvisi;
     EXPECT_EQ(avvisi, 1);
     for (const std::string& d : prova::tutti(EXENPDET))
-        EXPECT_EQ(d.substr(ENR_CFDIP, 16), ROSSI);
+        EXPECT_EQ(pds::testo(d.data(), ex::EXE_LAVORATORE), ROSSI);
 }
 
 TEST_F(DenunciaEnpals, DipendentiDellaPosizioneEArchiviMancanti) {
@@ -327,10 +361,10 @@ TEST_F(DenunciaEnpals, DipendentiDellaPosizioneEArchiviMancanti) {
     busta("pag", 4, 1, 1, "800", 3, ' ', 'B');
     {
         std::string u(2048, ' ');
-        u[0] = 'A';
-        core::salvaInt16(u.data() + 1, prova::AZIENDA);
-        u.replace(1114, 1, "X");
-        u.replace(1184, 2, "TO");
+        pds::setTesto(u.data(), un::AUTR, "A");
+        pds::setIntero(u.data(), un::AUCODNO, prova::AZIENDA);
+        *pds::posto(u.data(), un::AU_CAMPO_1114) = 'X';
+        pds::setTesto(u.data(), un::AU_SEDE_1184, "TO");
         isam::ArchivioAperto a("/usr/base/unica", 'u', 'm');
         ASSERT_EQ(a.riscrivi(u), 0);
     }
@@ -338,23 +372,23 @@ TEST_F(DenunciaEnpals, DipendentiDellaPosizioneEArchiviMancanti) {
     costruisci(1);
     ASSERT_EQ(lavoratori(), (std::vector<std::string>{"EC/123456789 /N/P"}));
     const std::string r = prova::tutti(MTELE).front();
-    EXPECT_EQ(r.substr(126, 2), "TO");
-    EXPECT_EQ(r[137], 'N');
+    EXPECT_EQ(pds::testo(r.data(), mt::MTE_SEDE), "TO");
+    EXPECT_EQ(pds::testo(r.data(), mt::MTE_INVIATO), "N");
     const auto righe = prova::tutti(EXENPDET);
     ASSERT_EQ(righe.size(), 1u);
-    EXPECT_EQ(righe[0].substr(ENR_CFDIP, 16), "NREPLA60D04A662D");
+    EXPECT_EQ(pds::testo(righe[0].data(), ex::EXE_LAVORATORE), "NREPLA60D04A662D");
     int avvisi = 0;
     for (const std::string& riga : report.righe())
         if (riga.find("Per il lav. 0002") != std::string::npos) ++avvisi;
     EXPECT_EQ(avvisi, 1);
 
     // A company without masters: the failure is shown and the company ends.
-    core::salvaInt16(azienda.data() + 1, 2);
+    pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 2);
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0002/dip");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/posent",
                                            [] {
                                                std::string p = posizione(1, POSIZIONE);
-                                               core::salvaInt16(p.data() + 1, 2);
+                                               pds::setIntero(p.data(), pe::PE_DITTA, 2);
                                                return p;
                                            }()),
               0);

@@ -19,8 +19,11 @@
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -28,6 +31,9 @@ namespace kal::filing {
 namespace {
 
 using namespace enpals;
+using kal::testing::importo;
+namespace at = pds::atele;
+namespace par = pds::parametri;
 using base::GenereMessaggio;
 
 constexpr const char* EXENPDET = "/usr/lav/0001/exenpdet";
@@ -66,33 +72,29 @@ std::string immagine(const Riga& d) {
                         .testo("EXE_LAVORATORE", d.lavoratore)
                         .intero("EXE_PROGRESSIVO", 1)
                         .intero("EXE_PROGRESSIVO_2", d.progressivo)
+                        .testo("EXE_CODICE", d.codice)
+                        .intero("EXE_GIORNI", d.giorni)
+                        .decimale("EXE_IMPONIBILE", d.imponibile)
+                        .decimale("EXE_TRATPENS", d.trattenuta)
+                        .decimale("EXE_CONBASE", d.base)
+                        .decimale("EXE_CONAGG", d.aggiuntivo)
+                        .decimale("EXE_CONSOL", d.solidarieta)
                         .dati();
-    r.replace(ENR_CODICE, 2, (std::string(d.codice) + "  ").substr(0, 2));
-    core::salvaInt16(r.data() + ENR_GIORNI, static_cast<int16_t>(d.giorni));
-    core::salvaInt32(r.data() + ENR_INIZIO, giornoDiMaggio(d.inizio));
-    core::salvaInt32(r.data() + ENR_FINE, giornoDiMaggio(d.fine));
-    r.replace(ENR_IMPONIBILE, 7, prova::dec7(d.imponibile));
-    r.replace(ENR_TRATPENS, 7, prova::dec7(d.trattenuta));
-    r.replace(ENR_CONBASE, 7, prova::dec7(d.base));
-    r.replace(ENR_CONAGG, 7, prova::dec7(d.aggiuntivo));
-    r.replace(ENR_CONSOL, 7, prova::dec7(d.solidarieta));
+    pds::setData(r.data(), ex::EXE_INIZIO, giornoDiMaggio(d.inizio));
+    pds::setData(r.data(), ex::EXE_FINE, giornoDiMaggio(d.fine));
     return r;
-}
-
-std::string importo(const std::string& r, int offset) {
-    return campi::decimale(r.data(), offset).testo(2);
 }
 
 // The worker record of mtele whose key selects the rows.
 std::string lavoratore(const char* codiceFiscale) {
-    std::string r(2048, '\0');
-    r.replace(0, 2, "EC");
-    core::salvaInt16(r.data() + 2, MESE);
-    core::salvaInt16(r.data() + 4, ANNO);
-    r.replace(6, 10, POSIZIONE);
-    r.replace(16, 16, codiceFiscale);
-    core::salvaInt16(r.data() + 32, 1);
-    return r;
+    return kal::testing::CostruttoreRecord("mtele")
+        .testo("MT_TIPO", "EC")
+        .intero("MT_MESE", MESE)
+        .intero("MT_ANNO", ANNO)
+        .testo("MT_POSIZIONE", POSIZIONE)
+        .testo("MT_LAVORATORE", codiceFiscale)
+        .intero("MT_PROGRESSIVO", 1)
+        .dati();
 }
 
 class DettagliEnpals : public ::testing::Test {
@@ -110,10 +112,11 @@ class DettagliEnpals : public ::testing::Test {
     static std::vector<std::string> rimaste() {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti(EXENPDET))
-            esito.push_back(std::to_string(core::caricaInt16(r.data() + ENR_MESE)) +
-                            r.substr(ENR_MATRINPS, 1) + r.substr(ENR_CFDIP, 1) + "/" +
-                            std::to_string(core::caricaInt16(r.data() + ENR_PROREC)) + "/" +
-                            std::to_string(core::caricaInt16(r.data() + ENR_GIORNI)));
+            esito.push_back(std::to_string(pds::intero(r.data(), ex::EXE_MESE)) +
+                            std::string(pds::testo(r.data(), ex::EXE_POSIZIONE).substr(0, 1)) +
+                            std::string(pds::testo(r.data(), ex::EXE_LAVORATORE).substr(0, 1)) +
+                            "/" + std::to_string(pds::intero(r.data(), ex::EXE_PROGRESSIVO_2)) +
+                            "/" + std::to_string(pds::intero(r.data(), ex::EXE_GIORNI)));
         return esito;
     }
 
@@ -183,7 +186,7 @@ TEST_F(DettagliEnpals, LaPuliziaArrotondaGliImportiAlCentesimo) {
                                                ENPALS_PULIZIA_LAVORATORE, nullptr);
     const std::vector<std::string> r = prova::tutti(EXENPDET);
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(campi::decimale(r[0].data(), ENR_IMPONIBILE).testo(5), "100.46000");
+    EXPECT_EQ(pds::dec(r[0].data(), ex::EXE_IMPONIBILE).testo(5), "100.46000");
 }
 
 TEST_F(DettagliEnpals, ArchivioMancante) {
@@ -227,17 +230,19 @@ TEST_F(QuadraturaEnpals, UnRecordPerLavoratoreConLeSommeDelleSueRighe) {
         << "the four amounts of the three rows of the position and month";
     const std::vector<std::string> r = prova::tutti(file);
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0].substr(ENR_CFDIP, 16), ROSSI);
-    EXPECT_EQ(core::caricaInt16(r[0].data() + ENR_NUMELE), 1);
-    EXPECT_EQ(core::caricaInt16(r[0].data() + ENR_PROREC), 1);
-    EXPECT_EQ(importo(r[0], ENR_TRATPENS), "10.00");
-    EXPECT_EQ(importo(r[0], ENR_CONBASE), "120.00") << "the ordinary and the 13th-month rows";
-    EXPECT_EQ(importo(r[0], ENR_CONAGG), "5.00");
-    EXPECT_EQ(importo(r[0], ENR_CONSOL), "1.00");
-    EXPECT_EQ(importo(r[0], ENR_IMPONIBILE), "0.00") << "only the four amounts are totalled";
-    EXPECT_EQ(r[1].substr(ENR_CFDIP, 16), VERDI);
-    EXPECT_EQ(importo(r[1], ENR_CONBASE), "50.00") << "nothing of the worker before him";
-    EXPECT_EQ(importo(r[1], ENR_TRATPENS), "0.00");
+    EXPECT_EQ(pds::testo(r[0].data(), ex::EXE_LAVORATORE), ROSSI);
+    EXPECT_EQ(pds::intero(r[0].data(), ex::EXE_PROGRESSIVO), 1);
+    EXPECT_EQ(pds::intero(r[0].data(), ex::EXE_PROGRESSIVO_2), 1);
+    EXPECT_EQ(importo(r[0].data(), ex::EXE_TRATPENS), "10.00");
+    EXPECT_EQ(importo(r[0].data(), ex::EXE_CONBASE), "120.00")
+        << "the ordinary and the 13th-month rows";
+    EXPECT_EQ(importo(r[0].data(), ex::EXE_CONAGG), "5.00");
+    EXPECT_EQ(importo(r[0].data(), ex::EXE_CONSOL), "1.00");
+    EXPECT_EQ(importo(r[0].data(), ex::EXE_IMPONIBILE), "0.00")
+        << "only the four amounts are totalled";
+    EXPECT_EQ(pds::testo(r[1].data(), ex::EXE_LAVORATORE), VERDI);
+    EXPECT_EQ(importo(r[1].data(), ex::EXE_CONBASE), "50.00") << "nothing of the worker before him";
+    EXPECT_EQ(importo(r[1].data(), ex::EXE_TRATPENS), "0.00");
 }
 
 TEST_F(QuadraturaEnpals, ArchiviCheNonSiAprono) {
@@ -336,13 +341,14 @@ class StampaQuadraturaEnpals : public QuadraturaEnpals {
                              static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
         core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
         char* o = stampa.data() + STP_OPZIONI;
-        core::salvaInt16(o + OPZ_ANNO, ANNO);
-        core::salvaInt16(o + 21, MESE);
-        core::salvaInt16(o + OPZ_AZIENDA, 1);
-        std::memset(o + 471, ' ', 10);
+        pds::setIntero(o, par::PAR_ANNO, ANNO);
+        pds::setIntero(o, par::PAR_MESE, MESE);
+        pds::setIntero(o, par::PAR_AZIENDA, 1);
+        pds::setTesto(o, par::PAR_FILTRO_POSIZIONE, "");
         std::memcpy(stampa.data() + STP_CODICE_LAVORO, "QENP", 4);
-        azienda = std::string(2048, ' ');
-        azienda.replace(19, 8, "ALFA SRL");
+        azienda = kal::testing::CostruttoreRecord("lavditte")
+                      .testo("LD_RAGIONE_SOCIALE", "ALFA SRL")
+                      .dati();
     }
     ~StampaQuadraturaEnpals() override {
         for (uint32_t h : handle)
@@ -386,21 +392,22 @@ TEST_F(StampaQuadraturaEnpals, TestataERigheDeiLavoratoriDellaPosizione) {
     ASSERT_EQ(consegnati.size(), 3u);
     const std::string& testata = consegnati[0];
     EXPECT_EQ(testata.size(), 1024u);
-    EXPECT_EQ(testata.substr(7, 10), POSIZIONE);
-    EXPECT_EQ(testata.substr(578, 4), "QENP");
-    EXPECT_EQ(testata.substr(582, 8), "ALFA SRL");
-    EXPECT_EQ(testata.substr(654, 15), "Maggio         ");
+    EXPECT_EQ(pds::testo(testata.data(), at::AT_POSIZIONE), POSIZIONE);
+    EXPECT_EQ(pds::testo(testata.data(), at::AT_STAMPA_CODICE), "QENP");
+    EXPECT_TRUE(pds::inizia(testata.data(), at::AT_STAMPA_NOME, "ALFA SRL"));
+    EXPECT_EQ(pds::testo(testata.data(), at::AT_STAMPA_MESE), "Maggio         ");
 
     const std::string& rossi = consegnati[1];
     EXPECT_EQ(rossi.size(), 4096u);
-    EXPECT_EQ(rossi.substr(ENR_CFDIP, 16), ROSSI);
-    EXPECT_EQ(importo(rossi, ENR_CONBASE), "120.00");
-    EXPECT_EQ(rossi.substr(ENR_COGNOME, 6), "ROSSI ");
-    EXPECT_EQ(rossi.substr(ENR_NOMINATIVO, 12), "ROSSI MARIO ");
+    EXPECT_EQ(pds::testo(rossi.data(), ex::EXE_LAVORATORE), ROSSI);
+    EXPECT_EQ(importo(rossi.data(), ex::EXE_CONBASE), "120.00");
+    EXPECT_TRUE(pds::inizia(rossi.data(), ex::EXE_COGNOME, "ROSSI "));
+    EXPECT_TRUE(pds::inizia(rossi.data(), ex::EXE_NOMINATIVO, "ROSSI MARIO "));
     EXPECT_EQ(rossi.substr(LUNGHEZZA_RIGA_STAMPA), std::string(4096 - LUNGHEZZA_RIGA_STAMPA, '\0'));
     const std::string& verdi = consegnati[2];
-    EXPECT_EQ(verdi.substr(ENR_CFDIP, 16), VERDI);
-    EXPECT_EQ(verdi.substr(ENR_NOMINATIVO, 51), std::string(51, ' ')) << "no lavdip record";
+    EXPECT_EQ(pds::testo(verdi.data(), ex::EXE_LAVORATORE), VERDI);
+    EXPECT_EQ(pds::testo(verdi.data(), ex::EXE_NOMINATIVO), std::string(51, ' '))
+        << "no lavdip record";
 
     EXPECT_EQ(percorsoNelleOpzioni(), temporanea + "/exenpst");
     EXPECT_EQ(prova::tutti(temporanea + "/exenpst").size(), 2u);
@@ -414,8 +421,9 @@ TEST_F(StampaQuadraturaEnpals, IlFileSiRifaPerOgniPosizione) {
     EXPECT_EQ(ExEnpals_fnStampaQuadraturaAzienda(stampa.data(), azienda.data(), 0), 1);
     // Second position: Verdi alone, without the first position's workers.
     ASSERT_EQ(consegnati.size(), 5u);
-    EXPECT_EQ(consegnati[4].substr(ENR_CFDIP, 16), VERDI);
-    EXPECT_EQ(importo(consegnati[4], ENR_CONBASE), "140.00") << "his two rows of that position";
+    EXPECT_EQ(pds::testo(consegnati[4].data(), ex::EXE_LAVORATORE), VERDI);
+    EXPECT_EQ(importo(consegnati[4].data(), ex::EXE_CONBASE), "140.00")
+        << "his two rows of that position";
     EXPECT_EQ(prova::tutti(temporanea + "/exenpst").size(), 1u);
 }
 
@@ -481,13 +489,14 @@ class AteleEnpals : public ::testing::Test {
                                                            .intero("PE_DITTA", p.azienda)
                                                            .intero("PE_CODICE", p.codice)
                                                            .testo("PE_POSIZIONE", p.numero)
-                                                           .byte(75, p.ente)
+                                                           .testo("PE_CODICE_ENTE", p.ente)
                                                            .dati());
     }
     static std::vector<std::string> posizioni() {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti(ATELE_PROVA))
-            esito.push_back(r.substr(7, 10) + r[115]);
+            esito.push_back(std::string(pds::testo(r.data(), at::AT_POSIZIONE)) +
+                            std::string(pds::testo(r.data(), at::AT_CATEGORIA)));
         return esito;
     }
 
@@ -528,20 +537,20 @@ TEST_F(AteleEnpals, IlRecordEsistenteTieneICampiNonScritti) {
                                 .testo("AT_CATEGORIA", "E")
                                 .testo("AT_EMENS", "N")
                                 .dati();
-    esistente.replace(146, 7, prova::dec7("12.34"));
-    esistente.replace(263, 7, prova::dec7("9"));
+    pds::setDec(esistente.data(), at::AT_TOTALE_1, kal::testing::dec("12.34"));
+    pds::setDec(esistente.data(), at::AT_ENPALS_IMPORTO_263, kal::testing::dec("9"));
     kal::testing::aggiungiRecord(ATELE_PROVA, esistente);
     const std::string parametri = prova::parametri(ANNO, MESE, 'E');
     ASSERT_EQ(fnAggiornaAteleEnpals(parametri.c_str(), nullptr, POSENT, 1), 0);
     const std::vector<std::string> r = prova::tutti(ATELE_PROVA);
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(core::caricaInt16(r[0].data() + 116), 7) << "the sender code of lavditte";
-    EXPECT_EQ(r[0][171], 'S');
-    EXPECT_EQ(r[0].substr(250, 6), "123456");
-    EXPECT_EQ(core::caricaInt16(r[0].data() + 256), 789);
-    EXPECT_EQ(importo(r[0], 263), "0.00");
-    EXPECT_EQ(core::caricaInt32(r[0].data() + 278), 0);
-    EXPECT_EQ(importo(r[0], 146), "12.34") << "kept from the stored record";
+    EXPECT_EQ(pds::intero(r[0].data(), at::AT_CODICE_MITTENTE), 7) << "the sender code of lavditte";
+    EXPECT_EQ(pds::testo(r[0].data(), at::AT_EMENS), "S");
+    EXPECT_EQ(pds::testo(r[0].data(), at::AT_ENPALS_POSIZIONE), "123456");
+    EXPECT_EQ(pds::intero(r[0].data(), at::AT_ENPALS_CIFRE_POSIZIONE), 789);
+    EXPECT_EQ(importo(r[0].data(), at::AT_ENPALS_IMPORTO_263), "0.00");
+    EXPECT_EQ(pds::data(r[0].data(), at::AT_ENPALS_DATA_278), 0);
+    EXPECT_EQ(importo(r[0].data(), at::AT_TOTALE_1), "12.34") << "kept from the stored record";
 }
 
 TEST_F(AteleEnpals, ArchiviCheNonSiAprono) {

@@ -19,6 +19,7 @@
 #include "platform/descriptors/tracciato.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -28,6 +29,7 @@ namespace {
 using core::Dec;
 using prova::dec7;
 using namespace enpals;
+using kal::testing::importo;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -330,17 +332,17 @@ TEST_F(EventiRigheEnpals, PeriodoEGiorniDellaQuattordicesima) {
     EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
                                            definizione.data(), Dec::daIntero(1), r.data()),
               26);
-    EXPECT_EQ(core::caricaInt16(r.data() + ENR_GIORNI), 26);
-    EXPECT_EQ(core::caricaInt32(r.data() + ENR_INIZIO), data(2023, 7, 1));
-    EXPECT_EQ(core::caricaInt32(r.data() + ENR_FINE), data(2024, 6, 30));
+    EXPECT_EQ(pds::intero(r.data(), ex::EXE_GIORNI), 26);
+    EXPECT_EQ(pds::intero(r.data(), ex::EXE_INIZIO), data(2023, 7, 1));
+    EXPECT_EQ(pds::intero(r.data(), ex::EXE_FINE), data(2024, 6, 30));
     // Hired later: the period starts at the hiring; 173.333 hours of 2,080 a year are 26 days.
     core::salvaInt32(busta.data() + 1540, data(2023, 10, 2));
     definizione[77] = 'H';
     EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
                                            definizione.data(), *Dec::daTesto("173.334"), r.data()),
               26);
-    EXPECT_EQ(core::caricaInt32(r.data() + ENR_INIZIO), data(2023, 10, 2));
-    EXPECT_EQ(core::caricaInt16(r.data() + ENR_GIORNI), 52);
+    EXPECT_EQ(pds::intero(r.data(), ex::EXE_INIZIO), data(2023, 10, 2));
+    EXPECT_EQ(pds::intero(r.data(), ex::EXE_GIORNI), 52);
     definizione.replace(133, 6, "ORDIN ");
     EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
                                            definizione.data(), Dec::daIntero(1), r.data()),
@@ -370,19 +372,18 @@ TEST_F(EventiRigheEnpals, RigheDegliEventi) {
                                 .testo("EXE_LAVORATORE", LAVORATORE)
                                 .intero("EXE_PROGRESSIVO", 1)
                                 .intero("EXE_PROGRESSIVO_2", 1)
+                                .testo("EXE_CODICE", "RN")
+                                .testo("EXE_TIPO_CONTRIBUZIONE", "1")
+                                .testo("EXE_CODICE_37", "XY")
+                                .testo("EXE_CODICE_AGEVOLAZIONE", "2A")
+                                .intero("EXE_QUALIFICA", 12)
+                                .intero("EXE_MESE_BUSTA", 3)
+                                .decimale("EXE_IMPONIBILE", "1000")
+                                .decimale("EXE_CONBASE", "100")
+                                .decimale("EXE_CONAGG", "50")
+                                .decimale("EXE_CONSOL", "10")
+                                .decimale("EXE_AGEVOLAZIONE", "20")
                                 .dati();
-    ordinaria.replace(ENR_CODICE, 2, "RN");
-    ordinaria[34] = '1';
-    ordinaria.replace(37, 2, "XY");
-    ordinaria.replace(39, 2, "2A");
-    core::salvaInt16(ordinaria.data() + 35, 12);
-    core::salvaInt16(ordinaria.data() + 118, 3);
-    for (auto [campo, valore] : {std::pair{ENR_IMPONIBILE, "1000"},
-                                 {ENR_CONBASE, "100"},
-                                 {ENR_CONAGG, "50"},
-                                 {ENR_CONSOL, "10"},
-                                 {ENR_AGEVOLAZIONE, "20"}})
-        ordinaria.replace(static_cast<std::size_t>(campo), 7, dec7(valore));
     ASSERT_EQ(kal::testing::aggiungiRecord(EXENPDET, ordinaria), 0);
 
     std::memcpy(riga(0), "IM", 2);
@@ -399,27 +400,28 @@ TEST_F(EventiRigheEnpals, RigheDegliEventi) {
     ASSERT_EQ(righe.size(), 2u);
     const char* rn = righe[0].data();
     const char* im = righe[1].data();
-    EXPECT_EQ(std::string(rn + ENR_CODICE, 2), "RN");
-    EXPECT_EQ(std::string(im + ENR_CODICE, 2), "IM");
-    EXPECT_EQ(core::caricaInt16(im + ENR_PROREC), 2);
-    EXPECT_EQ(core::caricaInt16(im + ENR_GIORNI), 2);
+    EXPECT_EQ(std::string(pds::testo(rn, ex::EXE_CODICE)), "RN");
+    EXPECT_EQ(std::string(pds::testo(im, ex::EXE_CODICE)), "IM");
+    EXPECT_EQ(pds::intero(im, ex::EXE_PROGRESSIVO_2), 2);
+    EXPECT_EQ(pds::intero(im, ex::EXE_GIORNI), 2);
     const struct {
-        int campo;
+        const pds::Campo& campo;
         const char *ordinario, *evento;
-    } importi[] = {{ENR_IMPONIBILE, "750.00", "250.00"},
-                   {ENR_CONBASE, "75.00", "25.00"},
-                   {ENR_CONAGG, "37.50", "12.50"},
-                   {ENR_CONSOL, "7.50", "2.50"},
-                   {ENR_AGEVOLAZIONE, "15.00", "5.00"}};
+    } importi[] = {{ex::EXE_IMPONIBILE, "750.00", "250.00"},
+                   {ex::EXE_CONBASE, "75.00", "25.00"},
+                   {ex::EXE_CONAGG, "37.50", "12.50"},
+                   {ex::EXE_CONSOL, "7.50", "2.50"},
+                   {ex::EXE_AGEVOLAZIONE, "15.00", "5.00"}};
     for (const auto& c : importi) {
-        EXPECT_EQ(testo(rn + c.campo), c.ordinario) << c.campo;
-        EXPECT_EQ(testo(im + c.campo), c.evento) << c.campo;
+        EXPECT_EQ(importo(rn, c.campo), c.ordinario) << c.campo.nome;
+        EXPECT_EQ(importo(im, c.campo), c.evento) << c.campo.nome;
     }
-    EXPECT_EQ(std::string(im + 37, 4), "XY2A");
-    EXPECT_EQ(im[34], '1');
-    EXPECT_EQ(core::caricaInt16(im + 35), 12);
-    EXPECT_EQ(core::caricaInt16(im + 118), 3);
-    EXPECT_EQ(core::caricaInt32(im + ENR_INIZIO), data(2024, 3, 4));
+    EXPECT_EQ(pds::testo(im, ex::EXE_CODICE_37), "XY");
+    EXPECT_EQ(pds::testo(im, ex::EXE_CODICE_AGEVOLAZIONE), "2A");
+    EXPECT_EQ(pds::testo(im, ex::EXE_TIPO_CONTRIBUZIONE), "1");
+    EXPECT_EQ(pds::intero(im, ex::EXE_QUALIFICA), 12);
+    EXPECT_EQ(pds::intero(im, ex::EXE_MESE_BUSTA), 3);
+    EXPECT_EQ(pds::intero(im, ex::EXE_INIZIO), data(2024, 3, 4));
     EXPECT_EQ(fnIsVoceSpettacoloLibera(riga(0)), 1);
 }
 
@@ -463,21 +465,21 @@ TEST_F(EventiRigheEnpals, RigaDelloSlotConTredicesima) {
     ASSERT_EQ(righe.size(), 2u);
     const char* rn = righe[0].data();
     const char* tr = righe[1].data();
-    EXPECT_EQ(std::string(rn + ENR_CODICE, 2), "RN");
-    EXPECT_EQ(core::caricaInt16(rn + ENR_GIORNI), 20);
-    EXPECT_EQ(testo(rn + ENR_TRATPENS), "50.00");
-    EXPECT_EQ(testo(rn + ENR_IMPONIBILE), "1400.00");
-    EXPECT_EQ(testo(rn + ENR_CONBASE), "90.00");
+    EXPECT_EQ(std::string(pds::testo(rn, ex::EXE_CODICE)), "RN");
+    EXPECT_EQ(pds::intero(rn, ex::EXE_GIORNI), 20);
+    EXPECT_EQ(importo(rn, ex::EXE_TRATPENS), "50.00");
+    EXPECT_EQ(importo(rn, ex::EXE_IMPONIBILE), "1400.00");
+    EXPECT_EQ(importo(rn, ex::EXE_CONBASE), "90.00");
     EXPECT_EQ(std::string(rn + 39, 2), "AB");
-    EXPECT_EQ(core::caricaInt32(rn + ENR_INIZIO), data(2024, 3, 1));
-    EXPECT_EQ(std::string(tr + ENR_CODICE, 2), "TR");
-    EXPECT_EQ(core::caricaInt16(tr + ENR_PROREC), 2);
-    EXPECT_EQ(testo(tr + ENR_IMPONIBILE), "100.00");
-    EXPECT_EQ(testo(tr + ENR_CONBASE), "10.00");
-    EXPECT_EQ(core::caricaInt16(tr + ENR_GIORNI), 26);
+    EXPECT_EQ(pds::intero(rn, ex::EXE_INIZIO), data(2024, 3, 1));
+    EXPECT_EQ(std::string(pds::testo(tr, ex::EXE_CODICE)), "TR");
+    EXPECT_EQ(pds::intero(tr, ex::EXE_PROGRESSIVO_2), 2);
+    EXPECT_EQ(importo(tr, ex::EXE_IMPONIBILE), "100.00");
+    EXPECT_EQ(importo(tr, ex::EXE_CONBASE), "10.00");
+    EXPECT_EQ(pds::intero(tr, ex::EXE_GIORNI), 26);
     EXPECT_EQ(core::caricaInt16(tr + 118), 3);
-    EXPECT_EQ(core::caricaInt32(tr + ENR_INIZIO), data(2024, 1, 1));
-    EXPECT_EQ(core::caricaInt32(tr + ENR_FINE), data(2024, 12, 31));
+    EXPECT_EQ(pds::intero(tr, ex::EXE_INIZIO), data(2024, 1, 1));
+    EXPECT_EQ(pds::intero(tr, ex::EXE_FINE), data(2024, 12, 31));
 }
 
 TEST_F(EventiRigheEnpals, AgevolazioneOltreIlContributoBase) {
@@ -499,12 +501,12 @@ TEST_F(EventiRigheEnpals, AgevolazioneOltreIlContributoBase) {
     const auto righe = prova::tutti(EXENPDET);
     ASSERT_EQ(righe.size(), 1u);
     const char* r = righe[0].data();
-    EXPECT_EQ(std::string(r + ENR_CODICE, 2), "  ");
-    EXPECT_EQ(testo(r + ENR_CONBASE), "0.00");
-    EXPECT_EQ(testo(r + ENR_CONAGG), "10.00");  // 30 less the 20 beyond the base part's 100
-    EXPECT_EQ(testo(r + ENR_CONSOL), "10.00");
-    EXPECT_EQ(testo(r + ENR_AGEVOLAZIONE), "120.00");
-    EXPECT_EQ(testo(r + ENR_IMPONIBILE), "1000.00");
+    EXPECT_EQ(std::string(pds::testo(r, ex::EXE_CODICE)), "  ");
+    EXPECT_EQ(importo(r, ex::EXE_CONBASE), "0.00");
+    EXPECT_EQ(importo(r, ex::EXE_CONAGG), "10.00");  // 30 less the 20 beyond the base part's 100
+    EXPECT_EQ(importo(r, ex::EXE_CONSOL), "10.00");
+    EXPECT_EQ(importo(r, ex::EXE_AGEVOLAZIONE), "120.00");
+    EXPECT_EQ(importo(r, ex::EXE_IMPONIBILE), "1000.00");
 }
 
 TEST_F(EventiRigheEnpals, RigaDelCollaboratore) {
@@ -532,17 +534,17 @@ TEST_F(EventiRigheEnpals, RigaDelCollaboratore) {
     const auto righe = prova::tutti(EXENPDET);
     ASSERT_EQ(righe.size(), 2u);  // every payslip its own row
     const char* r = righe[0].data();
-    EXPECT_EQ(core::caricaInt16(righe[1].data() + ENR_PROREC), 2);
-    EXPECT_EQ(std::string(r + ENR_CODICE, 2), "CO");
+    EXPECT_EQ(pds::intero(righe[1].data(), ex::EXE_PROGRESSIVO_2), 2);
+    EXPECT_EQ(std::string(pds::testo(r, ex::EXE_CODICE)), "CO");
     EXPECT_EQ(r[34], '3');
     EXPECT_EQ(std::string(r + 35, 2), "Q1");
-    EXPECT_EQ(core::caricaInt16(r + ENR_GIORNI), 10);
-    EXPECT_EQ(testo(r + ENR_IMPONIBILE), "800.00");
-    EXPECT_EQ(testo(r + ENR_CONBASE), "0.00");
-    EXPECT_EQ(testo(r + ENR_CONAGG), "10.00");  // 20 less the 10 beyond the base part
-    EXPECT_EQ(testo(r + ENR_AGEVOLAZIONE), "90.00");
-    EXPECT_EQ(core::caricaInt32(r + ENR_INIZIO), data(2024, 3, 1));
-    EXPECT_EQ(core::caricaInt32(r + ENR_FINE), data(2024, 3, 20));
+    EXPECT_EQ(pds::intero(r, ex::EXE_GIORNI), 10);
+    EXPECT_EQ(importo(r, ex::EXE_IMPONIBILE), "800.00");
+    EXPECT_EQ(importo(r, ex::EXE_CONBASE), "0.00");
+    EXPECT_EQ(importo(r, ex::EXE_CONAGG), "10.00");  // 20 less the 10 beyond the base part
+    EXPECT_EQ(importo(r, ex::EXE_AGEVOLAZIONE), "90.00");
+    EXPECT_EQ(pds::intero(r, ex::EXE_INIZIO), data(2024, 3, 1));
+    EXPECT_EQ(pds::intero(r, ex::EXE_FINE), data(2024, 3, 20));
 }
 
 TEST_F(EventiRigheEnpals, ArchiviMancantiSegnalati) {

@@ -10,8 +10,16 @@
 #include "filing_engine/declarants/importi_spettacolo_tele_p.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -19,16 +27,12 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace di = pds::dip;
+namespace tp = pds::tele_p;
 
-std::string dec7(const char* valore) {
-    std::string campo(7, '\0');
-    Dec::daTesto(valore)->salva(campo.data(), 7);
-    return campo;
-}
-
-Dec d(const char* valore) {
-    return *Dec::daTesto(valore);
-}
+using kal::testing::dec;
 
 struct Voce {
     int codice;
@@ -55,12 +59,13 @@ class ImportiSpettacoloTeleP : public ::testing::Test {
         for (const char* a : {"buste", "cbuste"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         testing::creaArchivio("causa", "/usr/pag/base/causa");
-        core::salvaInt16(dipendente.data() + 2, 7);
-        core::salvaInt16(dipendente.data() + 563, 1);
-        dipendente.replace(618, 2, "PM");
-        dipendente[170] = '3';
-        dipendente[664] = ' ';
-        dipendente.replace(650, 7, dec7("20"));
+        char* d = dipendente.data();
+        pds::setIntero(d, di::DIP_NUMERO, 7);
+        pds::setIntero(d, di::DIP_CODICE_IPSEMA, 1);
+        pds::setTesto(d, di::DIP_CATEGORIA, "PM");
+        pds::setTesto(d, di::DIP_CLASSE_ORARIO, "3");
+        pds::setTesto(d, di::DIP_664, " ");
+        pds::setDec(d, di::DIP_ORE_MENSILI, dec("20"));
         for (auto [codice, tipo] : {std::pair{1, 'F'}, {2, 'V'}, {3, 'S'}, {4, ' '}})
             testing::aggiungiRecord("/usr/pag/base/causa",
                                     testing::CostruttoreRecord("causa")
@@ -80,17 +85,15 @@ class ImportiSpettacoloTeleP : public ::testing::Test {
                             .testo("BU_GENERE", std::string(1, genere))
                             .intero("BU_NUMERO", numero)
                             .dati();
-        core::salvaInt16(b.data() + 162, static_cast<int16_t>(posizione));
-        b.replace(122, 7, dec7(paga));
-        core::salvaInt16(b.data() + 37, static_cast<int16_t>(giorni));
-        std::string c(2048, '\0');
-        c.replace(0, 10, b.substr(0, 10));
-        c[0] = 'C';
+        pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, posizione);
+        pds::setDec(b.data(), bu::BU_IMPORTI_RETRIBUZIONE, dec(paga));
+        pds::setIntero(b.data(), bu::BU_GIORNI, giorni);
+        std::string c = recordVoci(b);
         int i = 0;
         for (const Voce& v : voci) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(v.codice));
-            c[90 + i] = v.riga;
-            c.replace(970 + 7 * i, 7, dec7(v.importo));
+            pds::setIntero(c.data(), cb::CB_CODICE, v.codice, i);
+            *pds::posto(c.data(), cb::CB_SEGNO, i) = v.riga;
+            pds::setDec(c.data(), cb::CB_IMPORTO, dec(v.importo), i);
             ++i;
         }
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
@@ -101,7 +104,16 @@ class ImportiSpettacoloTeleP : public ::testing::Test {
         sbImportiSpettacoloTeleP(parametri.data(), dipendente.data(), rapporto.data(), b.data(),
                                  altri.data(), teleP.data(), 5, 2024);
     }
-    Dec totale(int offset) const { return Dec::carica(teleP.data() + offset, 7); }
+    Dec totale(const pds::Campo& campo) const { return pds::dec(teleP.data(), campo); }
+    // The pay-item record of a payslip: its key, no items.
+    static std::string recordVoci(const std::string& b) {
+        std::string c(2048, '\0');
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
+        for (const pds::Campo* k :
+             {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO})
+            pds::copia(c.data(), b.data(), *k);
+        return c;
+    }
 };
 
 // The items by kind and row: 'F' on a 'T' row is converted with the pay; 'V' and 'S' on a 'T'
@@ -126,16 +138,16 @@ TEST_F(ImportiSpettacoloTeleP, VociPerTipoERiga) {
         testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
         teleP.assign(2048, '\0');
         calcola(busta('B', 0, "1000", 25, {c.voce}));
-        EXPECT_EQ(totale(1203), d(c.t1203));
-        EXPECT_EQ(totale(1210), d(c.t1210));
-        EXPECT_EQ(totale(1217), d(c.t1217));
+        EXPECT_EQ(totale(tp::TP_1203), dec(c.t1203));
+        EXPECT_EQ(totale(tp::TP_1210), dec(c.t1210));
+        EXPECT_EQ(totale(tp::TP_1217), dec(c.t1217));
     }
 }
 
 // The month's base and additional payslips with a position add up; one without position and one
 // of another month leave theirs out.
 TEST_F(ImportiSpettacoloTeleP, BusteDelMese) {
-    dipendente[664] = 'X';  // no conversion
+    pds::setTesto(dipendente.data(), di::DIP_664, "X");  // no conversion
     busta('A', 0, "100", 0, {{2, 'C', "5"}});
     const std::string b = busta('B', 0, "1000", 0, {{2, 'C', "7"}, {1, 'C', "10"}});
     busta('B', 1, "9999", 0, {{2, 'C', "9999"}}, 0);
@@ -146,17 +158,17 @@ TEST_F(ImportiSpettacoloTeleP, BusteDelMese) {
                                                        .intero("BU_MESE", 6)
                                                        .testo("BU_GENERE", "B")
                                                        .dati());
-    teleP.replace(1210, 7, dec7("1"));
+    pds::setDec(teleP.data(), tp::TP_1210, dec("1"));
     calcola(b);
-    EXPECT_EQ(totale(1203), d("1110"));
-    EXPECT_EQ(totale(1210), d("13"));
+    EXPECT_EQ(totale(tp::TP_1203), dec("1110"));
+    EXPECT_EQ(totale(tp::TP_1210), dec("13"));
     EXPECT_EQ(MarcatoreImportiSpettacolo, 'S');
 }
 
 // A negative 'F' amount of another row counts when the payslip hires or ends in the month; the
 // totals never go below zero; the employment record's flag 440 marks 186.
 TEST_F(ImportiSpettacoloTeleP, AssunzioneNegativiEFlag) {
-    dipendente[664] = 'X';
+    pds::setTesto(dipendente.data(), di::DIP_664, "X");
     std::string b = testing::CostruttoreRecord("buste")
                         .testo("BU_TIPO", "B")
                         .intero("BU_ANNO", 2024)
@@ -165,50 +177,48 @@ TEST_F(ImportiSpettacoloTeleP, AssunzioneNegativiEFlag) {
                         .testo("BU_GENERE", "B")
                         .data("BU_DATA_ASSUNZIONE", 2024, 5, 10)
                         .dati();
-    core::salvaInt16(b.data() + 162, 1);
-    b.replace(122, 7, dec7("50"));
-    std::string c(2048, '\0');
-    c.replace(0, 10, b.substr(0, 10));
-    c[0] = 'C';
-    core::salvaInt16(c.data() + 10, 1);
-    c[90] = 'C';
-    c.replace(970, 7, dec7("-80"));
-    core::salvaInt16(c.data() + 12, 3);
-    c[91] = 'C';
-    c.replace(977, 7, dec7("-5"));
+    pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
+    pds::setDec(b.data(), bu::BU_IMPORTI_RETRIBUZIONE, dec("50"));
+    std::string c = recordVoci(b);
+    pds::setIntero(c.data(), cb::CB_CODICE, 1, 0);
+    pds::setTesto(c.data(), cb::CB_SEGNO, "C", 0);
+    pds::setDec(c.data(), cb::CB_IMPORTO, dec("-80"), 0);
+    pds::setIntero(c.data(), cb::CB_CODICE, 3, 1);
+    pds::setTesto(c.data(), cb::CB_SEGNO, "C", 1);
+    pds::setDec(c.data(), cb::CB_IMPORTO, dec("-5"), 1);
     testing::aggiungiRecord("/usr/pag/0001/buste", b);
     testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
     rapporto[440] = 'S';
     calcola(b);
-    EXPECT_EQ(totale(1203), Dec{});  // 50 - 80
-    EXPECT_EQ(totale(1217), Dec{});
-    EXPECT_EQ(teleP[186], 'S');
+    EXPECT_EQ(totale(tp::TP_1203), Dec{});  // 50 - 80
+    EXPECT_EQ(totale(tp::TP_1217), Dec{});
+    EXPECT_EQ(pds::testo(teleP.data(), tp::TP_186), "S");
 }
 
 // Another category leaves the record as it was.
 TEST_F(ImportiSpettacoloTeleP, SoloCategoriePMeMF) {
     const std::string b = busta('B', 0, "1000", 25, {});
     for (auto [categoria, altra] : {std::pair{"SC", "  "}, {"PM", "SC"}}) {
-        dipendente.replace(618, 2, categoria);
-        altri.replace(508, 2, altra);
+        pds::setTesto(dipendente.data(), di::DIP_CATEGORIA, categoria);
+        pds::setTesto(altri.data(), pds::abuste::AB_CATEGORIA, altra);
         teleP.assign(2048, '\0');
         calcola(b);
-        EXPECT_EQ(totale(1203), Dec{}) << categoria << altra;
+        EXPECT_EQ(totale(tp::TP_1203), Dec{}) << categoria << altra;
     }
-    altri.replace(508, 2, "MF");
+    pds::setTesto(altri.data(), pds::abuste::AB_CATEGORIA, "MF");
     calcola(b);
-    EXPECT_EQ(totale(1203), d("1250"));
+    EXPECT_EQ(totale(tp::TP_1203), dec("1250"));
 }
 
 // A company folder without payslips: the failure is shown and the record stays as it was.
 TEST_F(ImportiSpettacoloTeleP, BusteMancanti) {
     const std::string b = busta('B', 0, "1000", 25, {});
-    core::salvaInt16(parametri.data() + PAR_AZIENDA, 2);
+    pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, 2);
     prompt.atteso(base::GenereMessaggio::Errore, "apertura archivio: /usr/pag/0002/buste");
-    teleP.replace(1203, 7, dec7("3"));
+    pds::setDec(teleP.data(), tp::TP_1203, dec("3"));
     calcola(b);
     EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(totale(1203), d("3"));
+    EXPECT_EQ(totale(tp::TP_1203), dec("3"));
 }
 
 }  // namespace

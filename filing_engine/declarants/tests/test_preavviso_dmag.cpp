@@ -126,12 +126,12 @@ class PreavvisoDmag : public FixturePaghe {
     void bustaCessazione(int anno, int mese, char genere, const std::vector<Notice>& slot) {
         std::string b = FixturePaghe::busta(anno, DIPENDENTE, mese, genere).dati();
         for (std::size_t k = 0; k < slot.size(); ++k) {
-            core::salvaInt16(b.data() + 186 + 2 * k, static_cast<int16_t>(slot[k].codice));
             const int i = static_cast<int>(k);
+            pds::setIntero(b.data(), bu::BU_VOCE_CODICE_CIL, slot[k].codice, i);
             pds::setDec(b.data(), bu::BU_VOCE_IMPORTO, slot[k].importo, i);
             pds::setData(b.data(), bu::BU_VOCE_DAL, slot[k].dal, i);
             pds::setData(b.data(), bu::BU_VOCE_AL, slot[k].al, i);
-            b[888 + k] = slot[k].escluso;
+            *pds::posto(b.data(), bu::BU_CARATTERE_VOCE_CIL, i) = slot[k].escluso;
         }
         aggiungiRecord("/usr/pag/0001/buste", b);
     }

@@ -12,59 +12,84 @@
 #include "filing_engine/declarants/sgravi_dma.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
 using core::Dec;
-using prova::dec7;
+using kal::testing::dec;
+using kal::testing::importo;
 namespace lf = labor::files;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace di = pds::dip;
+namespace tr = pds::tele_r;
 
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int DIPENDENTE = 7;
 
-std::string importo(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7).testo(2);
+// The first amount of relief row i: rows 0 and 1, then rows 2 to 9.
+std::string primo(const std::string& r, int riga) {
+    const int prime = tr::TRI_PRIMO_IMPORTO.ripetizioni;
+    return riga < prime ? importo(r.data(), tr::TRI_PRIMO_IMPORTO, riga)
+                        : importo(r.data(), tr::TRI_PRIMO_IMPORTO_2, riga - prime);
 }
-int primo(int riga) {
-    return riga == 0 ? 269 : riga == 1 ? 276 : 1932 + 7 * (riga - 2);
-}
-int secondo(int riga) {
-    return 922 + 7 * riga;
+std::string secondo(const std::string& r, int riga) {
+    return importo(r.data(), tr::TRI_SECONDO_IMPORTO, riga);
 }
 
 // Row i as "year/month/code first second".
 std::string riga(const std::string& r, int i) {
-    return std::to_string(core::caricaInt16(r.data() + 1884 + 2 * i)) + "/" +
-           std::to_string(core::caricaInt16(r.data() + 1904 + 2 * i)) + "/" +
-           r.substr(2025 + 2 * i, 2) + " " + importo(r, primo(i)) + " " + importo(r, secondo(i));
+    return std::to_string(pds::intero(r.data(), tr::TRI_ANNO_AGEVOLAZIONE, i)) + "/" +
+           std::to_string(pds::intero(r.data(), tr::TRI_MESE_AGEVOLAZIONE, i)) + "/" +
+           std::string(pds::testo(r.data(), tr::TRI_CODICE_AGEVOLAZIONE, i)) + " " + primo(r, i) +
+           " " + secondo(r, i);
 }
 
 std::string recordRetributivo(int anno, int mese) {
     std::string r(2048, '\0');
-    r.replace(0, 2, "IC");
-    core::salvaInt16(r.data() + 2, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + 4, static_cast<int16_t>(anno));
-    r.replace(6, 10, "1234567890");
-    r.replace(16, 16, LAVORATORE);
-    core::salvaInt16(r.data() + 32, 1);
-    core::salvaInt16(r.data() + 34, 1);
+    char* d = r.data();
+    pds::setTesto(d, tr::TR_TIPO, "IC");
+    pds::setIntero(d, tr::TR_MESE, mese);
+    pds::setIntero(d, tr::TR_ANNO, anno);
+    pds::setTesto(d, tr::TR_POSIZIONE, "1234567890");
+    pds::setTesto(d, tr::TR_LAVORATORE, LAVORATORE);
+    pds::setIntero(d, tr::TR_PROGRESSIVO, 1);
+    pds::setIntero(d, tr::TR_PROGRESSIVO_2, 1);
     for (int i = 0; i < RIGHE_AGEVOLAZIONE_DMA; ++i)
-        r.replace(2025 + 2 * i, 2, "  ");
+        pds::setTesto(d, tr::TRI_CODICE_AGEVOLAZIONE, "", i);
     return r;
 }
 
 TEST(RigheAgevolazioneDma, AggiuntaRicercaEAzzeramento) {
     std::string r = recordRetributivo(2022, 10);
-    const std::string cento = dec7("100.00"), dieci = dec7("10.00");
+    char cento[7], dieci[7];
+    dec("100.00").salva(cento, 7);
+    dec("10.00").salva(dieci, 7);
     EXPECT_EQ(fnRigaAgevolazioneVuota(r.data(), 0), 1);
-    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 7, "41", dieci.data(), cento.data()), 0);
-    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 8, "41", nullptr, cento.data()), 1);
-    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 7, "41", dieci.data(), cento.data()), 0)
+    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 7, "41", dieci, cento), 0);
+    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 8, "41", nullptr, cento), 1);
+    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 7, "41", dieci, cento), 0)
         << "the same key adds to its row";
     EXPECT_EQ(riga(r, 0), "2022/7/41 200.00 20.00");
     EXPECT_EQ(riga(r, 1), "2022/8/41 100.00 0.00");
@@ -75,18 +100,17 @@ TEST(RigheAgevolazioneDma, AggiuntaRicercaEAzzeramento) {
     // An emptied row is taken again, but never before the row that holds the key.
     sbAzzeraRigaAgevolazione(r.data(), 0);
     EXPECT_EQ(fnRigaAgevolazioneVuota(r.data(), 0), 1);
-    EXPECT_EQ(importo(r, primo(0)), "0.00");
-    EXPECT_EQ(importo(r, secondo(0)), "20.00") << "the second amount is not emptied";
-    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 8, "41", nullptr, cento.data()), 1);
-    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 9, "41", nullptr, cento.data()), 0);
+    EXPECT_EQ(primo(r, 0), "0.00");
+    EXPECT_EQ(secondo(r, 0), "20.00") << "the second amount is not emptied";
+    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 8, "41", nullptr, cento), 1);
+    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2022, 9, "41", nullptr, cento), 0);
 
     // A blank code is a key like any other; the eleventh key finds no row.
-    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2023, 9, "  ", nullptr, cento.data()), 2);
+    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2023, 9, "  ", nullptr, cento), 2);
     for (int m = 1; m <= 7; ++m)
-        EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2024, m, "57", cento.data(), nullptr),
-                  2 + m);
+        EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2024, m, "57", cento, nullptr), 2 + m);
     const std::string pieno = r;
-    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2024, 8, "57", cento.data(), nullptr), -1);
+    EXPECT_EQ(fnAggiungiRigaAgevolazione(r.data(), 2024, 8, "57", cento, nullptr), -1);
     EXPECT_EQ(r, pieno) << "a full set of rows is left as it was";
     EXPECT_EQ(riga(r, 9), "2024/7/57 0.00 100.00");
 }
@@ -96,25 +120,31 @@ TEST(RigheAgevolazioneDma, IndicatoriSezioniNonCancellanoUnaS) {
     for (int i = 0; i < 190; ++i)
         indicatori[i] = i % 2 ? 'S' : ' ';
     std::string lavoratore(2048, 'x'), retributivo(2048, 'x');
-    retributivo[1001 + 5] = 'S';  // flag 45 set by an earlier payslip
-    retributivo[1151 + 5] = 'S';
-    lavoratore[86] = 'S';
-    sbRiportaIndicatoriSezioni(indicatori, lavoratore.data(), retributivo.data());
-    EXPECT_EQ(retributivo[1001 + 5], 'S');
-    EXPECT_EQ(retributivo[1151 + 5], 'S');
-    EXPECT_EQ(lavoratore[86], 'S');
-    EXPECT_EQ(lavoratore[217], ' ');
-    EXPECT_EQ(lavoratore[86 + 39], 'S');
-    EXPECT_EQ(lavoratore[217 + 39], 'S');
-    EXPECT_EQ(lavoratore[86 + 40], 'x') << "flag 40 belongs to the pay record";
-    EXPECT_EQ(retributivo[1000], 'x');
-    EXPECT_EQ(retributivo[1001], ' ');
-    EXPECT_EQ(retributivo[1150], 'S');  // flag 189
-    EXPECT_EQ(retributivo[1300], 'S');
-    EXPECT_EQ(retributivo[1301], 'x');
+    char* l = lavoratore.data();
+    char* t = retributivo.data();
+    const pds::Campo& lav1 = pds::mtele::MT_INDICATORI_SEZIONE;
+    const pds::Campo& lav2 = pds::mtele::MT_INDICATORI_SEZIONE_2;
+    const pds::Campo& ret1 = tr::TR_INDICATORI_SEZIONE;  // flags 40 to 189
+    const pds::Campo& ret2 = tr::TR_INDICATORI_SEZIONE_2;
+    *pds::posto(t, ret1, 5) = 'S';  // flag 45 set by an earlier payslip
+    *pds::posto(t, ret2, 5) = 'S';
+    *pds::posto(l, lav1) = 'S';
+    sbRiportaIndicatoriSezioni(indicatori, l, t);
+    EXPECT_EQ(*pds::posto(t, ret1, 5), 'S');
+    EXPECT_EQ(*pds::posto(t, ret2, 5), 'S');
+    EXPECT_EQ(*pds::posto(l, lav1), 'S');
+    EXPECT_EQ(*pds::posto(l, lav2), ' ');
+    EXPECT_EQ(*pds::posto(l, lav1, 39), 'S');
+    EXPECT_EQ(*pds::posto(l, lav2, 39), 'S');
+    EXPECT_EQ(*(pds::posto(l, lav1, 39) + 1), 'x') << "flag 40 belongs to the pay record";
+    EXPECT_EQ(*(pds::posto(t, ret1) - 1), 'x');
+    EXPECT_EQ(*pds::posto(t, ret1), ' ');
+    EXPECT_EQ(*pds::posto(t, ret1, 149), 'S');  // flag 189
+    EXPECT_EQ(*pds::posto(t, ret2, 149), 'S');
+    EXPECT_EQ(*(pds::posto(t, ret2, 149) + 1), 'x');
     std::string soloLavoratore(2048, 'x');
     sbRiportaIndicatoriSezioni(indicatori, soloLavoratore.data(), nullptr);
-    EXPECT_EQ(soloLavoratore[87], 'S');
+    EXPECT_EQ(*pds::posto(soloLavoratore.data(), lav1, 1), 'S');
 }
 
 TEST(RigheAgevolazioneDma, CodiceAgevolazione30PerPeriodo) {
@@ -144,23 +174,24 @@ class AgevolazioniDma : public ::testing::Test {
         kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
         for (auto [codice, classe] : {std::pair{101, "INDENN"}, {102, "INDEN2"}, {103, "ORDIN "}}) {
             std::string d(2048, ' ');
-            core::salvaInt16(d.data() + 1, static_cast<int16_t>(codice));
-            d.replace(133, 6, classe);
+            pds::setIntero(d.data(), pds::causa::CA_CODICE, codice);
+            pds::setTesto(d.data(), pds::causa::CA_CLASSE, classe);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", d), 0);
         }
-        azienda[0] = 'A';
-        core::salvaInt16(azienda.data() + 1, 1);
-        azienda[291] = 'S';
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
-        dipendente.replace(60, 16, LAVORATORE);
+        pds::setTesto(azienda.data(), pds::ditte::DT_TIPO, "A");
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
+        pds::setTesto(azienda.data(), pds::ditte::DT_DECONTRIBUZIONE, "S");
+        pds::setIntero(dipendente.data(), di::DIP_NUMERO, DIPENDENTE);
+        pds::setTesto(dipendente.data(), di::DIP_CODICE_LAVORATORE, LAVORATORE);
     }
 
     void datiC(int anno, char escluso = ' ', int gennaio = 0) {
         std::string dipc(4096, '\0');
-        dipc[1575] = escluso;
-        core::salvaInt32(dipc.data() + 1576, core::numeroGiorno(2020, 10, 1));
-        core::salvaInt32(dipc.data() + 1580, core::numeroGiorno(2029, 12, 31));
-        core::salvaInt16(dipc.data() + 1584, static_cast<int16_t>(gennaio));
+        namespace dc = pds::dipc;
+        *pds::posto(dipc.data(), dc::DC_ESCLUSO_DECONTRIBUZIONE) = escluso;
+        pds::setData(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE, core::numeroGiorno(2020, 10, 1));
+        pds::setData(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE, core::numeroGiorno(2029, 12, 31));
+        pds::setIntero(dipc.data(), dc::DC_GENNAIO_2021, gennaio);
         ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), anno, DIPENDENTE,
                                                                      lf::MODO_SCRIVI, 0),
                   0);
@@ -171,33 +202,35 @@ class AgevolazioniDma : public ::testing::Test {
                       std::initializer_list<const char*> contributi,
                       std::initializer_list<std::pair<int, const char*>> voci = {}) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(b.data() + 3, DIPENDENTE);
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        *pds::posto(b.data(), bu::BU_GENERE) = genere;
+        pds::setIntero(b.data(), bu::BU_NUMERO, numero);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string altri(2048, '\0');
         int k = 0;
         for (const char* c : contributi)
-            altri.replace(324 + 7 * k++, 7, dec7(c));
+            pds::setDec(altri.data(), pds::abuste::AB_CONTRIBUTI_ENTI_2, dec(c), k++);
         EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_SCRIVI, 0), 0);
         std::string c(2048, '\0');
-        c.replace(0, 10, b.substr(0, 10));
-        c[0] = 'C';
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
+        for (const pds::Campo* k :
+             {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO})
+            pds::copia(c.data(), b.data(), *k);
         int n = 0;
         for (auto [codice, valore] : voci) {
-            core::salvaInt16(c.data() + 10 + 2 * n, static_cast<int16_t>(codice));
-            c.replace(970 + 7 * n++, 7, dec7(valore));
+            pds::setIntero(c.data(), cb::CB_CODICE, codice, n);
+            pds::setDec(c.data(), cb::CB_IMPORTO, dec(valore), n++);
         }
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
         return b;
     }
 
-    void datiS(const std::string& b, int offset, const char* valore) {
+    void datiS(const std::string& b, const pds::Campo& campo, const char* valore) {
         std::string s(4096, '\0');
-        s.replace(offset, 7, dec7(valore));
+        pds::setDec(s.data(), campo, dec(valore));
         ASSERT_EQ(
             lf::fnLAVAccessoDatiArchivioSBusteW32(b.data(), s.data(), lf::MODO_SCRIVI_ESTESO, 0),
             0);
@@ -205,16 +238,19 @@ class AgevolazioniDma : public ::testing::Test {
 
     void rigaLog(const std::string& b, int sezione, const std::string& testo) {
         const std::string percorso =
-            "/usr/pag/0001/bustelog" + std::to_string(core::caricaInt16(b.data() + 1));
+            "/usr/pag/0001/bustelog" + std::to_string(pds::intero(b.data(), bu::BU_ANNO));
         if (!logCreati[percorso]) {
             kal::testing::creaArchivio("bustelog", percorso);
             logCreati[percorso] = true;
         }
         std::string r(2048, ' ');
-        r.replace(0, 10, b.substr(0, 10));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(sezione));
-        core::salvaInt16(r.data() + 12, static_cast<int16_t>(++righeLog));
-        r.replace(14, testo.size(), testo);
+        namespace bl = pds::bustelog;
+        pds::setTesto(
+            r.data(), bl::BL_CHIAVE_BUSTA,
+            std::string_view(pds::posto(b.data(), bu::BU_TIPO), bl::BL_CHIAVE_BUSTA.lunghezza));
+        pds::setIntero(r.data(), bl::BL_SEZIONE, sezione);
+        pds::setIntero(r.data(), bl::BL_RIGA, ++righeLog);
+        r.replace(bl::BL_TESTO.offset, testo.size(), testo);
         ASSERT_EQ(kal::testing::aggiungiRecord(percorso, r), 0);
     }
 
@@ -238,22 +274,22 @@ class AgevolazioniDma : public ::testing::Test {
 };
 
 TEST_F(AgevolazioniDma, Agevolazione30DaiContributiDegliEnti) {
-    core::salvaInt16(dipendente.data() + 1821, 2022);
+    pds::setIntero(dipendente.data(), di::DIP_ANNO, 2022);
     datiC(2022);
     const std::string b = busta(2022, 6, 'B', 0, {"100.00", "0", "50.05"});
     int contati = 0;
     EXPECT_EQ(relief(2022, 6, b, false, &contati), "45.02");  // 30 % of 150.05, to the cent
     EXPECT_EQ(contati, 2) << "bodies without an amount do not count";
     EXPECT_EQ(relief(2022, 6, b, true), "0.00") << "the January rule needs the C data's mark";
-    azienda[291] = 'N';
+    pds::setTesto(azienda.data(), pds::ditte::DT_DECONTRIBUZIONE, "N");
     EXPECT_EQ(relief(2022, 6, b), "0.00") << "company without the relief";
-    azienda[291] = 'S';
-    core::salvaInt16(dipendente.data() + 1821, 2023);
+    pds::setTesto(azienda.data(), pds::ditte::DT_DECONTRIBUZIONE, "S");
+    pds::setIntero(dipendente.data(), di::DIP_ANNO, 2023);
     EXPECT_EQ(relief(2022, 6, b), "0.00") << "no C data of the employee's year";
 }
 
 TEST_F(AgevolazioniDma, RigheDelMeseConIlCodiceDelPeriodo) {
-    core::salvaInt16(dipendente.data() + 1821, 2022);
+    pds::setIntero(dipendente.data(), di::DIP_ANNO, 2022);
     datiC(2022);
     const struct {
         int mese;
@@ -266,14 +302,14 @@ TEST_F(AgevolazioniDma, RigheDelMeseConIlCodiceDelPeriodo) {
         sbRigheAgevolazioniDma(p.data(), azienda.data(), dipendente.data(), b.data(), r.data());
         EXPECT_EQ(riga(r, 0), c.riga);
         sbRigheAgevolazioniDma(p.data(), azienda.data(), dipendente.data(), b.data(), r.data());
-        EXPECT_EQ(importo(r, primo(0)), "60.00") << "a further payslip adds to row 0";
+        EXPECT_EQ(primo(r, 0), "60.00") << "a further payslip adds to row 0";
         sbRigheAgevolazioniDma(p.data(), nullptr, dipendente.data(), b.data(), r.data());
-        EXPECT_EQ(importo(r, primo(0)), "60.00") << "without the company record: nothing";
+        EXPECT_EQ(primo(r, 0), "60.00") << "without the company record: nothing";
     }
 }
 
 TEST_F(AgevolazioniDma, Gennaio2021ConIlSegnoDeiDatiC) {
-    core::salvaInt16(dipendente.data() + 1821, 2021);
+    pds::setIntero(dipendente.data(), di::DIP_ANNO, 2021);
     datiC(2021, ' ', 1);
     const std::string b = busta(2021, 1, 'B', 0, {"200.00"});
     std::string r = recordRetributivo(2021, 1);
@@ -283,7 +319,7 @@ TEST_F(AgevolazioniDma, Gennaio2021ConIlSegnoDeiDatiC) {
 }
 
 TEST_F(AgevolazioniDma, ArretratiDiGennaioAFebbraio2021) {
-    core::salvaInt16(dipendente.data() + 1821, 2021);
+    pds::setIntero(dipendente.data(), di::DIP_ANNO, 2021);
     datiC(2021);  // no January mark: January declared nothing
     busta(2021, 1, 'B', 0, {"100.00"});
     busta(2021, 1, 'A', 1, {"50.00"});
@@ -298,9 +334,13 @@ TEST_F(AgevolazioniDma, ArretratiDiGennaioAFebbraio2021) {
     kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
     std::string gennaio = recordRetributivo(2021, 1);
     std::string mtele(2048, '\0');
-    mtele.replace(0, 34, gennaio.substr(0, 34));
+    // The worker record takes the pay record's key, whose fields lie at the same places.
+    namespace mt = pds::mtele;
+    for (const pds::Campo* k : {&mt::MT_TIPO, &mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE,
+                                &mt::MT_LAVORATORE, &mt::MT_PROGRESSIVO})
+        pds::copia(mtele.data(), gennaio.data(), *k);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", mtele), 0);
-    const std::string quarantacinque = dec7("45.00");
+    const std::string quarantacinque = prova::dec7("45.00");
     fnAggiungiRigaAgevolazione(gennaio.data(), 2021, 1, "17", nullptr, quarantacinque.data());
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", gennaio), 0);
     r = recordRetributivo(2021, 2);
@@ -331,7 +371,7 @@ TEST_F(AgevolazioniDma, CodiciDelleRigheDiEsonero) {
         SCOPED_TRACE(c.rigaLog);
         // A payslip of its own per case (number = case), all of September 2023.
         const std::string b = busta(2023, 9, 'A', mese++, {}, {{10465, "40.00"}, {103, "9.00"}});
-        datiS(b, 1136, c.aliquotaS);
+        datiS(b, pds::sbuste::SB_ALIQUOTA_TAGLIO_CUNEO, c.aliquotaS);
         rigaLog(b, 373, c.rigaLog);
         std::string r = recordRetributivo(2023, 9);
         sbRigheEsoneroDma(azienda.data(), b.data(), r.data());
@@ -365,41 +405,45 @@ TEST_F(AgevolazioniDma, ArretratiDaOttobre2022UnaRigaPerMese) {
 }
 
 TEST_F(AgevolazioniDma, Dicembre2020SenzaLaTredicesima) {
-    core::salvaInt16(dipendente.data() + 1821, 2020);
+    pds::setIntero(dipendente.data(), di::DIP_ANNO, 2020);
     datiC(2020);
     std::string d(2048, ' ');
-    core::salvaInt16(d.data() + 1, 104);
-    d.replace(133, 6, "TREDI ");
+    pds::setIntero(d.data(), pds::causa::CA_CODICE, 104);
+    pds::setTesto(d.data(), pds::causa::CA_CLASSE, "TREDI ");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", d), 0);
     // Sector 5: body 0 at 30 % with 9 % on the worker, body 1 at 9 % all on the worker.
     kal::testing::creaArchivio("tabae", "/usr/pag/base/tabae");
     std::string settore(2048, '\0');
-    settore[0] = 'A';
-    core::salvaInt16(settore.data() + 1, 5);
-    settore.replace(291, 7, dec7("30"));
-    settore.replace(375, 7, dec7("9"));
-    settore.replace(298, 7, dec7("9"));
-    settore.replace(382, 7, dec7("9"));
+    namespace tb = pds::tabae;
+    pds::setTesto(settore.data(), tb::TB_TIPO, "A");
+    pds::setIntero(settore.data(), tb::TB_SETTORE, 5);
+    pds::setDec(settore.data(), tb::TB_ALIQUOTA_ENTE, dec("30"), 0);
+    pds::setDec(settore.data(), tb::TB_ALIQUOTA_LAVORATORE, dec("9"), 0);
+    pds::setDec(settore.data(), tb::TB_ALIQUOTA_ENTE, dec("9"), 1);
+    pds::setDec(settore.data(), tb::TB_ALIQUOTA_LAVORATORE, dec("9"), 1);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore), 0);
 
     std::string b(2048, '\0');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + 1, 2020);
-    core::salvaInt16(b.data() + 3, DIPENDENTE);
-    core::salvaInt16(b.data() + 5, 12);
-    b[7] = 'B';
-    core::salvaInt16(b.data() + 150, 5);
+    pds::setTesto(b.data(), bu::BU_TIPO, "B");
+    pds::setIntero(b.data(), bu::BU_ANNO, 2020);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b.data(), bu::BU_MESE, 12);
+    pds::setTesto(b.data(), bu::BU_GENERE, "B");
+    pds::setIntero(b.data(), bu::BU_SETTORE, 5);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     std::string altri(2048, '\0');
-    altri.replace(66, 7, dec7("3000.00"));
-    altri.replace(73, 7, dec7("3000.00"));
-    altri.replace(324, 7, dec7("900.00"));
+    namespace ab = pds::abuste;
+    pds::setDec(altri.data(), ab::AB_IMPONIBILI_ENTI, dec("3000.00"), 0);
+    pds::setDec(altri.data(), ab::AB_IMPONIBILI_ENTI, dec("3000.00"), 1);
+    pds::setDec(altri.data(), ab::AB_CONTRIBUTI_ENTI_2, dec("900.00"), 0);
     ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_SCRIVI, 0), 0);
     std::string c(2048, '\0');
-    c.replace(0, 10, b.substr(0, 10));
-    c[0] = 'C';
-    core::salvaInt16(c.data() + 10, 104);
-    c.replace(970, 7, dec7("1000.00"));
+    pds::setTesto(c.data(), cb::CB_TIPO, "C");
+    for (const pds::Campo* k :
+         {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO})
+        pds::copia(c.data(), b.data(), *k);
+    pds::setIntero(c.data(), cb::CB_CODICE, 104);
+    pds::setDec(c.data(), cb::CB_IMPORTO, dec("1000.00"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
 
     // 21 % of 3,000.00 less the thirteenth month: 420.00; its 30 %.
@@ -416,7 +460,7 @@ TEST_F(AgevolazioniDma, Dicembre2020SenzaLaTredicesima) {
 }
 
 TEST_F(AgevolazioniDma, RigheDiEsoneroSoloPerILavoratoriConRiduzioneDma) {
-    core::salvaInt16(dipendente.data() + 1821, 2022);
+    pds::setIntero(dipendente.data(), di::DIP_ANNO, 2022);
     datiC(2022, 'S');  // no South relief for this employee
     const std::string b = busta(2022, 10, 'B', 0, {}, {{10465, "40.00"}, {10625, "5.00"}});
     rigaLog(b, 373, "Riduz. IVS = 2,00% di 2.000,00");
@@ -427,16 +471,16 @@ TEST_F(AgevolazioniDma, RigheDiEsoneroSoloPerILavoratoriConRiduzioneDma) {
 
     kal::testing::creaArchivio("dmadip", "/usr/lav/0001/dmadip");
     std::string lavoratore(2048, ' ');
-    lavoratore[0] = 'A';
-    core::salvaInt16(lavoratore.data() + 1, 0);
-    lavoratore.replace(3, 16, LAVORATORE);
+    pds::setTesto(lavoratore.data(), pds::dmadip::DD_TIPO, "A");
+    pds::setIntero(lavoratore.data(), pds::dmadip::DD_GENERE, 0);
+    pds::setTesto(lavoratore.data(), pds::dmadip::DD_LAVORATORE, LAVORATORE);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/dmadip", lavoratore), 0);
     radice.cartellaDati("/usr/lav/base");
     kal::testing::creaArchivio("dmaditte", "/usr/lav/base/dmaditte");
     std::string ditta(512, ' ');
-    ditta[0] = 'A';
-    core::salvaInt16(ditta.data() + 1, 1);
-    ditta[84] = 'S';
+    pds::setTesto(ditta.data(), pds::dmaditte::DT_TIPO, "A");
+    pds::setIntero(ditta.data(), pds::dmaditte::DT_AZIENDA, 1);
+    pds::setTesto(ditta.data(), pds::dmaditte::DT_RIDUZIONE, "S");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/dmaditte", ditta), 0);
     sbRigheAgevolazioniDma(p.data(), azienda.data(), dipendente.data(), b.data(), r.data());
     EXPECT_EQ(riga(r, 0), "2022/10/38 40.00 2000.00");
@@ -456,7 +500,7 @@ TEST_F(AgevolazioniDma, IndennitaDel2022) {
     // The one-off indemnity of the month's 'B' payslips, with the S data's amount once each.
     const std::string novembre =
         busta(2022, 11, 'B', 0, {}, {{102, "150.00"}, {102, "50.00"}, {101, "9.00"}});
-    datiS(novembre, 1120, "1800.00");
+    datiS(novembre, pds::sbuste::SB_BASE_INDEN2, "1800.00");
     busta(2022, 11, 'A', 1, {}, {{102, "70.00"}});
     const std::string pn = prova::parametri(2022, 11);
     r = recordRetributivo(2022, 11);

@@ -10,8 +10,19 @@ namespace kal::pds::unica {
 inline constexpr Campo AUTR{"AUTR", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AUCODNO{"AUCODNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AUCODFI{"AUCODFI", 3, 16, TipoCampo::Testo, 0};
+// Three addresses of the company, each with the location code of the INPS office it belongs to:
+// the location code is taken from the first address that is filled.
+inline constexpr Campo AU_CAMPO_59{"AU_CAMPO_59", 59, 20, TipoCampo::Testo, 0};
+inline constexpr Campo AU_CAMPO_96{"AU_CAMPO_96", 96, 35, TipoCampo::Testo, 0};
+inline constexpr Campo AU_SEDE_161{"AU_SEDE_161", 161, 2, TipoCampo::Testo, 0};
+inline constexpr Campo AU_CAMPO_194{"AU_CAMPO_194", 194, 35, TipoCampo::Testo, 0};
+inline constexpr Campo AU_SEDE_259{"AU_SEDE_259", 259, 2, TipoCampo::Testo, 0};
+inline constexpr Campo AU_CAMPO_1114{"AU_CAMPO_1114", 1114, 35, TipoCampo::Testo, 0};
+inline constexpr Campo AU_SEDE_1184{"AU_SEDE_1184", 1184, 2, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {AUTR, AUCODNO, AUCODFI};
+inline constexpr Campo campi[] = {AUTR,          AUCODNO,      AUCODFI,     AU_CAMPO_59,
+                                  AU_CAMPO_96,   AU_SEDE_161,  AU_CAMPO_194, AU_SEDE_259,
+                                  AU_CAMPO_1114, AU_SEDE_1184};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -50,6 +50,22 @@ inline constexpr Campo ATDANUMLAV{"ATDANUMLAV", 255, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENANNO{"ATDENANNO", 257, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENMESE{"ATDENMESE", 259, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDATRQUOLAV{"ATDATRQUOLAV", 261, 1, TipoCampo::Testo, 0};
+// The entertainment workers' company record (category 'E') uses bytes 250 to 285 with a meaning of
+// its own: the position number's first six characters, its last three digits as a number, cleared
+// codes, two amounts and two dates. These fields stay out of campi[], as they overlay the company
+// declaration's fields above.
+inline constexpr Campo AT_ENPALS_POSIZIONE{"AT_ENPALS_POSIZIONE", 250, 6, TipoCampo::Testo, 0};
+inline constexpr Campo AT_ENPALS_CIFRE_POSIZIONE{"AT_ENPALS_CIFRE_POSIZIONE", 256, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo AT_ENPALS_258{"AT_ENPALS_258", 258, 3, TipoCampo::Testo, 0};
+inline constexpr Campo AT_ENPALS_261{"AT_ENPALS_261", 261, 2, TipoCampo::Testo, 0};
+inline constexpr Campo AT_ENPALS_IMPORTO_263{"AT_ENPALS_IMPORTO_263", 263, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AT_ENPALS_270{"AT_ENPALS_270", 270, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AT_ENPALS_IMPORTO_271{"AT_ENPALS_IMPORTO_271", 271, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AT_ENPALS_DATA_278{"AT_ENPALS_DATA_278", 278, 4, TipoCampo::Data, 0};
+inline constexpr Campo AT_ENPALS_DATA_282{"AT_ENPALS_DATA_282", 282, 4, TipoCampo::Data, 0};
 
 inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_ANNO,
@@ -95,5 +111,16 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
 
 inline constexpr Tracciato tracciato{"atele", 512, campi, chiavi, 3, "lav/base"};
 static_assert(tracciatoValido(tracciato));
+
+// The heading of the entertainment reconciliation print: the atele record followed by the print
+// code of the job, the company's two name parts and the month's name.
+inline constexpr Campo AT_STAMPA_CODICE{"AT_STAMPA_CODICE", 578, 4, TipoCampo::Testo, 0};
+inline constexpr Campo AT_STAMPA_NOME{"AT_STAMPA_NOME", 582, 40, TipoCampo::Testo, 0};
+inline constexpr Campo AT_STAMPA_NOME_2{"AT_STAMPA_NOME_2", 622, 25, TipoCampo::Testo, 0};
+inline constexpr Campo AT_STAMPA_MESE{"AT_STAMPA_MESE", 654, 15, TipoCampo::Testo, 0};
+inline constexpr Campo campiStampa[] = {AT_STAMPA_CODICE, AT_STAMPA_NOME, AT_STAMPA_NOME_2,
+                                        AT_STAMPA_MESE};
+inline constexpr Tracciato tracciatoStampa{"atele_stampa", 1024, campiStampa, {}, 0, ""};
+static_assert(tracciatoValido(tracciatoStampa));
 
 }  // namespace kal::pds::atele

@@ -289,6 +289,16 @@ inline constexpr Campo campiI[] = {
 inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campiI, chiavi, 19, ""};
 static_assert(tracciatoValido(tracciatoI));
 
+// The entertainment worker's record ("EC") gives some bytes of the employee's layout a meaning of
+// its own: the position's progressive, the INPS office's location code, the sent mark and the
+// payroll area ('P' employees, 'S' collaborators). They stay out of the lists: the record is
+// cleared as the employee's.
+inline constexpr Campo MTE_PROGRESSIVO_POSIZIONE{"MTE_PROGRESSIVO_POSIZIONE", 84, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo MTE_SEDE{"MTE_SEDE", 126, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MTE_INVIATO{"MTE_INVIATO", 137, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MTE_AREA{"MTE_AREA", 138, 1, TipoCampo::Testo, 0};
+
 // Entertainment workers of the former separate fund.
 inline constexpr Tracciato tracciatoE{"mtele_e", 2048, campi, chiavi, 23, ""};
 

@@ -753,4 +753,20 @@ static_assert(tracciatoValido(tracciato));
 // Public employees (kind I).
 inline constexpr Tracciato tracciatoI{"tele_r_i", 2048, campi, chiavi, 20, ""};
 
+// The public employee's relief rows (i = 0 to 9): year, month and code of each row, its first
+// amount (rows 0 and 1 at 269 and 276, rows 2 to 9 from 1932) and its second amount. They give
+// bytes of the employee's layout a meaning of their own, so they stay out of the lists.
+inline constexpr Campo TRI_ANNO_AGEVOLAZIONE{"TRI_ANNO_AGEVOLAZIONE", 1884, 2, TipoCampo::Intero, 0,
+                                             "", 10, 2};
+inline constexpr Campo TRI_MESE_AGEVOLAZIONE{"TRI_MESE_AGEVOLAZIONE", 1904, 2, TipoCampo::Intero, 0,
+                                             "", 10, 2};
+inline constexpr Campo TRI_CODICE_AGEVOLAZIONE{"TRI_CODICE_AGEVOLAZIONE", 2025, 2,
+                                               TipoCampo::Testo, 0, "", 10, 2};
+inline constexpr Campo TRI_PRIMO_IMPORTO{"TRI_PRIMO_IMPORTO", 269, 7, TipoCampo::Decimale, 5, "",
+                                         2, 7};
+inline constexpr Campo TRI_PRIMO_IMPORTO_2{"TRI_PRIMO_IMPORTO_2", 1932, 7, TipoCampo::Decimale, 5,
+                                           "", 8, 7};
+inline constexpr Campo TRI_SECONDO_IMPORTO{"TRI_SECONDO_IMPORTO", 922, 7, TipoCampo::Decimale, 5,
+                                           "", 10, 7};
+
 }  // namespace kal::pds::tele_r

@@ -21,6 +21,21 @@ inline constexpr Campo AB_ORE_ANNO{"AB_ORE_ANNO", 10, 7, TipoCampo::Decimale, 5}
 // stays out of the checked list (and of the empty record) until the two kinds have layouts of their own.
 inline constexpr Campo AB_IMPONIBILI_ENTI{"AB_IMPONIBILI_ENTI", 66, 7,
                                           TipoCampo::Decimale, 5, "", 12, 7};
+// Other data ('D'), out of the checked list like the bases: the two contributions of each body.
+inline constexpr Campo AB_CONTRIBUTI_ENTI_1{"AB_CONTRIBUTI_ENTI_1", 136, 7,
+                                            TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,
+                                            TipoCampo::Decimale, 5, "", 12, 7};
+// Other data ('D'), out of the checked list like the bases: the code of the entity position of each
+// of the twelve bodies of the sector, as the entertainment fund's position is looked up.
+inline constexpr Campo AB_POSIZIONI_ENTE{"AB_POSIZIONI_ENTE", 392, 2, TipoCampo::Intero, 0, "", 12,
+                                         2};
+// Other data ('D'), out of the checked list like the bases: the progressive of the INPS position
+// of each position slot, as the entertainment declaration and the sports and entertainment pay
+// record read it (slot = body of the sector). They read the table two bytes on from the entity
+// positions above; each reader keeps its own start.
+inline constexpr Campo AB_PROGRESSIVI_POSIZIONE{"AB_PROGRESSIVI_POSIZIONE", 394, 2,
+                                                TipoCampo::Intero, 0, "", 12, 2};
 // New-adjustment data ('E'): number of the worker's detail entry of kind R (diptpdet), 0 for none.
 inline constexpr Campo AB_NUMERO_DETTAGLIO{"AB_NUMERO_DETTAGLIO", 69, 2, TipoCampo::Intero, 0};
 // New-adjustment data (E): the pay the relief is measured against.
@@ -52,6 +67,23 @@ inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0}
 // Other data ('D'): the worker category used when the employee has none.
 inline constexpr Campo AB_CATEGORIA_PREDEFINITA{"AB_CATEGORIA_PREDEFINITA", 508, 2,
                                                 TipoCampo::Testo, 0, "AB_CATEGORIA"};
+// Other data ('D') of a collaborator's payslip: the three contribution parts (base, additional,
+// solidarity), each with its taxable and two contribution amounts. Out of the checked list: the
+// employees' data keep other amounts there.
+inline constexpr Campo AB_IMPONIBILE_PARTE_COLLABORATORE{"AB_IMPONIBILE_PARTE_COLLABORATORE", 1329,
+                                                         7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo AB_CONTRIBUTO_B_COLLABORATORE{"AB_CONTRIBUTO_B_COLLABORATORE", 1350, 7,
+                                                     TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo AB_CONTRIBUTO_C_COLLABORATORE{"AB_CONTRIBUTO_C_COLLABORATORE", 1371, 7,
+                                                     TipoCampo::Decimale, 5, "", 3, 7};
+// Other data ('D') of an employee's payslip: the same three parts. Out of the checked list: they
+// overlay the bases and the contributions named below.
+inline constexpr Campo AB_IMPONIBILE_PARTE{"AB_IMPONIBILE_PARTE", 1406, 7, TipoCampo::Decimale, 5,
+                                           "", 3, 7};
+inline constexpr Campo AB_CONTRIBUTO_B{"AB_CONTRIBUTO_B", 1427, 7, TipoCampo::Decimale, 5, "", 3,
+                                       7};
+inline constexpr Campo AB_CONTRIBUTO_C{"AB_CONTRIBUTO_C", 1448, 7, TipoCampo::Decimale, 5, "", 3,
+                                       7};
 // Other data ('D'): the sports and entertainment bases: reduced, of code M950, of the category.
 inline constexpr Campo AB_IMPONIBILE_RIDOTTO{"AB_IMPONIBILE_RIDOTTO", 1406, 7,
                                              TipoCampo::Decimale, 5};

@@ -27,6 +27,9 @@ inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Inte
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
 inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
+// A figure of the payslip that, like the days at 37, leaves a type-3 worker's daily CIG amount as
+// it is.
+inline constexpr Campo BU_39{"BU_39", 39, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
@@ -61,6 +64,11 @@ inline constexpr Campo BU_MALATTIA{"BU_MALATTIA", 119, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_AGGIORNA_SCHEDA{"BU_AGGIORNA_SCHEDA", 120, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L.
 inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
+// Kinds A and B: four pay amounts (at 122, 129, 136 and 143) that the entertainment totals and
+// the construction fund add up. Out of the field list: they share bytes with the date of kinds C,
+// I and L above.
+inline constexpr Campo BU_IMPORTI_RETRIBUZIONE{"BU_IMPORTI_RETRIBUZIONE", 122, 7,
+                                               TipoCampo::Decimale, 5, "", 4, 7};
 inline constexpr Campo BU_SETTORE{"BU_SETTORE", 150, 2, TipoCampo::Intero, 0};
 // Insurance table code (tabass).
 inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, TipoCampo::Intero,
@@ -68,6 +76,9 @@ inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, 
 inline constexpr Campo BU_154{"BU_154", 154, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
+// Kinds C, I, L: the codes of the payslip's ten own pay items (0 ends the list). They share
+// bytes with the fields of the other kinds, so they stay out of the field list.
+inline constexpr Campo BU_VOCE_CODICE_CIL{"BU_VOCE_CODICE_CIL", 186, 2, TipoCampo::Intero, 0, "", 10, 2};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
 // The base of relief code "45  ".
 inline constexpr Campo BU_BASE_CODICE_45{"BU_BASE_CODICE_45", 190, 7, TipoCampo::Decimale, 5};
@@ -75,6 +86,8 @@ inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 // 'S': the payslip has injury statements linked to it.
 inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
+// The hours of a part-time payslip.
+inline constexpr Campo BU_ORE_PART_TIME{"BU_ORE_PART_TIME", 305, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 // Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
 // 2-byte integers from 186),
@@ -104,12 +117,16 @@ inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698,
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
+// The pension deduction the entertainment declaration's rows take.
+inline constexpr Campo BU_TRATPENS{"BU_TRATPENS", 733, 7, TipoCampo::Decimale, 5};
 // ... the start and end of each slot's period (notice period of a notice item),
 inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 // Kinds M, N: the qualification code.
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: one character per item slot; 'B' keeps the slot out of the notice pay.
+inline constexpr Campo BU_CARATTERE_VOCE_CIL{"BU_CARATTERE_VOCE_CIL", 888, 1, TipoCampo::Testo, 0, "", 10, 1};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
@@ -150,6 +167,8 @@ inline constexpr Campo BU_MOTIVO_CESSAZIONE{"BU_MOTIVO_CESSAZIONE", 1757, 2, Tip
 inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
                                                 TipoCampo::Decimale, 5};
+// The days of a part-time payslip of the entertainment declaration.
+inline constexpr Campo BU_GIORNI_1785{"BU_GIORNI_1785", 1785, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
 // Total rate over the contribution ceiling.
 inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, TipoCampo::Decimale,
@@ -175,6 +194,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CANTIERE_CIL,
                                   BU_DATA,
                                   BU_GIORNI,
+                                  BU_39,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
@@ -196,6 +216,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_198,
                                   BU_INFORTUNIO,
                                   BU_218,
+                                  BU_ORE_PART_TIME,
                                   BU_328,
                                   BU_VOCE_IMPORTO,
                                   BU_437,
@@ -214,6 +235,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
+                                  BU_TRATPENS,
                                   BU_VOCE_DAL,
                                   BU_VOCE_AL,
                                   BU_QUALIFICA_MN,
@@ -245,6 +267,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_MOTIVO_CESSAZIONE,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
+                                  BU_GIORNI_1785,
                                   BU_1797,
                                   BU_ALIQUOTA_MASSIMALE,
                                   BU_1861,

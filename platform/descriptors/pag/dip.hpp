@@ -12,7 +12,13 @@ inline constexpr Campo DIP_COGNOME{"DIP_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_NOME{"DIP_NOME", 31, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_ASSUNZIONE{"DIP_DATA_ASSUNZIONE", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, TipoCampo::Testo, 0};
+// A collaborator's location code of the INPS office.
+inline constexpr Campo DIP_SEDE_COLLABORATORE{"DIP_SEDE_COLLABORATORE", 196, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CONTRATTO{"DIP_CONTRATTO", 198, 2, TipoCampo::Testo, 0};
+// A collaborator's qualification code, read as a number. Out of campi[]: the empty record keeps
+// the contract code's blanks.
+inline constexpr Campo DIP_QUALIFICA_COLLABORATORE{"DIP_QUALIFICA_COLLABORATORE", 198, 2,
+                                                   TipoCampo::Intero, 0, "DIP_CONTRATTO"};
 inline constexpr Campo DIP_LIVELLO{"DIP_LIVELLO", 200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero, 0};
 // Not 0 when the deductions of item R666 are split over six amounts of the supplementary data.
@@ -64,7 +70,10 @@ inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
 // Part-time hours flag: 'O' horizontal, 'V' vertical, 'M' mixed (hours from attendance).
+// Two-character code the entertainment declaration's rows take.
+inline constexpr Campo DIP_CODICE_1719{"DIP_CODICE_1719", 1719, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_1768{"DIP_1768", 1768, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of class 3 are in hours.
 inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
@@ -98,8 +107,14 @@ inline constexpr Campo DIP_CESSAZIONE_504{"DIP_CESSAZIONE_504", 504, 4, TipoCamp
 inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
 // Sector code (tabae) used when the payslip carries none.
 inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
+// The employee's code in the maritime table (0: none).
+inline constexpr Campo DIP_CODICE_IPSEMA{"DIP_CODICE_IPSEMA", 563, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
+// The employee's location code of the INPS office (a collaborator's is at 196).
+inline constexpr Campo DIP_CODICE_SEDE{"DIP_CODICE_SEDE", 321, 2, TipoCampo::Testo, 0};
+// Qualification code of the entertainment declaration's rows.
+inline constexpr Campo DIP_CODICE_QUALIFICA{"DIP_CODICE_QUALIFICA", 323, 2, TipoCampo::Intero, 0};
 // Not zero: the further hours at 2027 add to the daily hours.
 inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
 // Monthly and full-time weekly hours.
@@ -150,6 +165,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_NOME,
                                   DIP_DATA_ASSUNZIONE,
                                   DIP_CODICE_LAVORATORE,
+                                  DIP_SEDE_COLLABORATORE,
                                   DIP_CONTRATTO,
                                   DIP_LIVELLO,
                                   DIP_QUALIFICA,
@@ -180,7 +196,9 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_SCHEDA_QUOTE_SUCCESSIVE,
                                   DIP_SCHEDA_SALDO_FONDO,
                                   DIP_INIZIO_TURNO,
+                                  DIP_CODICE_1719,
                                   DIP_TIPO_ORARIO,
+                                  DIP_1768,
                                   DIP_1769,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
@@ -201,7 +219,10 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CESSAZIONE_504,
                                   DIP_ORE_DICHIARATE,
                                   DIP_SETTORE,
+                                  DIP_CODICE_IPSEMA,
                                   DIP_TIPO_PART_TIME,
+                                  DIP_CODICE_SEDE,
+                                  DIP_CODICE_QUALIFICA,
                                   DIP_CON_ORE_ULTERIORI,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,

@@ -18,10 +18,19 @@ inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::T
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
+// 'S': the 2021 relief arrears steps (south relief).
+inline constexpr Campo DT_DECONTRIBUZIONE{"DT_DECONTRIBUZIONE", 291, 1, TipoCampo::Testo, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
+// The last month of the accrual year of the 14th and 13th month's pay (0: December). The 13th's
+// stays out of campi[]: its bytes are also read with another meaning.
+inline constexpr Campo DT_FINE_MATURAZIONE_14{"DT_FINE_MATURAZIONE_14", 389, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_FINE_MATURAZIONE_13{"DT_FINE_MATURAZIONE_13", 393, 2, TipoCampo::Intero, 0};
 // 'S' when the company declaration carries the contribution reliefs.
 inline constexpr Campo DT_SGRAVI_DENUNCIA{"DT_SGRAVI_DENUNCIA", 409, 1, TipoCampo::Testo, 0};
+// The last month of the accrual year of the 15th and 16th month's pay (0: December).
+inline constexpr Campo DT_FINE_MATURAZIONE_15{"DT_FINE_MATURAZIONE_15", 411, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_FINE_MATURAZIONE_16{"DT_FINE_MATURAZIONE_16", 413, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
 // Start month of the leave year of the family A (other absences).
 inline constexpr Campo DT_INIZIO_ALTRI{"DT_INIZIO_ALTRI", 421, 2, TipoCampo::Intero, 0};
@@ -82,8 +91,12 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_CODICE_INTEGRAZIONE,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
+                                  DT_DECONTRIBUZIONE,
                                   DT_INIZIO_FERIE,
+                                  DT_FINE_MATURAZIONE_14,
                                   DT_SGRAVI_DENUNCIA,
+                                  DT_FINE_MATURAZIONE_15,
+                                  DT_FINE_MATURAZIONE_16,
                                   DT_INIZIO_PERMESSI,
                                   DT_INIZIO_ALTRI,
                                   DT_569,

@@ -12,6 +12,9 @@ inline constexpr Campo TB_SETTORE{"TB_SETTORE", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TB_CODICE_ENTE{"TB_CODICE_ENTE", 243, 4, TipoCampo::Testo, 0, "", 12, 4};
 inline constexpr Campo TB_ALIQUOTA_ENTE{
     "TB_ALIQUOTA_ENTE", 291, 7, TipoCampo::Decimale, 5, "", 12, 7};
+// The worker's share of each body's rate.
+inline constexpr Campo TB_ALIQUOTA_LAVORATORE{
+    "TB_ALIQUOTA_LAVORATORE", 375, 7, TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo TB_CODICE_ENTE_MAPPATO{
     "TB_CODICE_ENTE_MAPPATO", 459, 4, TipoCampo::Testo, 0, "", 12, 4};
 // The eight rate records (tcosol) of the sector; 0 = none.
@@ -20,6 +23,7 @@ inline constexpr Campo TB_ALIQUOTA_TCOSOL{
 
 inline constexpr Campo campi[] = {
     TB_TIPO,           TB_SETTORE, TB_CODICE_ENTE, TB_ALIQUOTA_ENTE, TB_CODICE_ENTE_MAPPATO,
+    TB_ALIQUOTA_LAVORATORE,
     TB_ALIQUOTA_TCOSOL};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

@@ -1,0 +1,48 @@
+#pragma once
+// sub_buste: the collaborators' payslips, in the company's folder "/usr/sub/<company>/buste"
+// (2,048 bytes): the letter 'B', the year, the collaborator, the month, the kind and the number
+// key each payslip.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::sub_buste {
+
+inline constexpr Campo SB_TIPO{"SB_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_ANNO{"SB_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_COLLABORATORE{"SB_COLLABORATORE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_MESE{"SB_MESE", 5, 2, TipoCampo::Intero, 0};
+// 'B' base payslip, 'A' additional.
+inline constexpr Campo SB_GENERE{"SB_GENERE", 7, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_NUMERO{"SB_NUMERO", 8, 2, TipoCampo::Intero, 0};
+// The number of the collaboration contract the payslip pays.
+inline constexpr Campo SB_NUMERO_CONTRATTO{"SB_NUMERO_CONTRATTO", 46, 2, TipoCampo::Intero, 0};
+// The days the entertainment declaration counts for a base payslip.
+inline constexpr Campo SB_GIORNI{"SB_GIORNI", 152, 2, TipoCampo::Intero, 0};
+// The year of the collaboration contract the payslip pays.
+inline constexpr Campo SB_ANNO_CONTRATTO{"SB_ANNO_CONTRATTO", 154, 2, TipoCampo::Intero, 0};
+// The period the payslip pays and the end of the collaboration.
+inline constexpr Campo SB_DATA_INIZIO{"SB_DATA_INIZIO", 1540, 4, TipoCampo::Data, 0};
+inline constexpr Campo SB_DATA_FINE{"SB_DATA_FINE", 1554, 4, TipoCampo::Data, 0};
+inline constexpr Campo SB_DATA_CESSAZIONE{"SB_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
+
+inline constexpr Campo campi[] = {SB_TIPO,
+                                  SB_ANNO,
+                                  SB_COLLABORATORE,
+                                  SB_MESE,
+                                  SB_GENERE,
+                                  SB_NUMERO,
+                                  SB_NUMERO_CONTRATTO,
+                                  SB_GIORNI,
+                                  SB_ANNO_CONTRATTO,
+                                  SB_DATA_INIZIO,
+                                  SB_DATA_FINE,
+                                  SB_DATA_CESSAZIONE};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"sub_buste", 2048, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::sub_buste
