@@ -21,6 +21,11 @@ inline constexpr Campo AB_ORE_ANNO{"AB_ORE_ANNO", 10, 7, TipoCampo::Decimale, 5}
 // stays out of the checked list (and of the empty record) until the two kinds have layouts of their own.
 inline constexpr Campo AB_IMPONIBILI_ENTI{"AB_IMPONIBILI_ENTI", 66, 7,
                                           TipoCampo::Decimale, 5, "", 12, 7};
+// Other data ('D'), out of the checked list like the bases: the two contributions of each body.
+inline constexpr Campo AB_CONTRIBUTI_ENTI_1{"AB_CONTRIBUTI_ENTI_1", 136, 7,
+                                            TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,
+                                            TipoCampo::Decimale, 5, "", 12, 7};
 // New-adjustment data ('E'): number of the worker's detail entry of kind R (diptpdet), 0 for none.
 inline constexpr Campo AB_NUMERO_DETTAGLIO{"AB_NUMERO_DETTAGLIO", 69, 2, TipoCampo::Intero, 0};
 // New-adjustment data (E): the pay the relief is measured against.
@@ -36,9 +41,13 @@ inline constexpr Campo AB_SETTORE{"AB_SETTORE", 166, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_CONGUAGLIO_166{"AB_CONGUAGLIO_166", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
 inline constexpr Campo AB_FASCIA{"AB_FASCIA", 168, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_CONGUAGLIO_168{"AB_CONGUAGLIO_168", 168, 2, TipoCampo::Intero, 0, "AB_FASCIA"};
+// New-adjustment data ('E'): the days of the payslip's month (the ceiling's days).
+inline constexpr Campo AB_GIORNI_MESE{"AB_GIORNI_MESE", 172, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_NC_CONTRIBUTO_1{"AB_NC_CONTRIBUTO_1", 185, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the payslip's solidarity-fund code (0 = the company's own reading).
 inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Intero, 0};
+// New-adjustment data ('E'): the key of the contract's assistance record (tcoass).
+inline constexpr Campo AB_CHIAVE_TCOASS{"AB_CHIAVE_TCOASS", 226, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
@@ -47,11 +56,23 @@ inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Dec
 inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
 inline constexpr Campo AB_AZIENDA_CONGIUNTA{"AB_AZIENDA_CONGIUNTA", 496, 2, TipoCampo::Intero, 0};
+// Other data ('D'): the worker's two-character category of the payslip's family-allowance item\n(blank: the employee's).
+inline constexpr Campo AB_CODICE_504{"AB_CODICE_504", 504, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the worker's category for the payslip (blank: the employee's).
 inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the worker category used when the employee has none.
 inline constexpr Campo AB_CATEGORIA_PREDEFINITA{"AB_CATEGORIA_PREDEFINITA", 508, 2,
                                                 TipoCampo::Testo, 0, "AB_CATEGORIA"};
+// New-adjustment data ('E'): the four parts of the ASpI end-of-employment contribution and what\nis taken off it.
+inline constexpr Campo AB_CONTRIBUTO_ASPI{"AB_CONTRIBUTO_ASPI", 538, 7, TipoCampo::Decimale, 5, "", 4, 7};
+// New-adjustment data ('E'): the base, the contribution and the further amount of the assistance\nitems.
+inline constexpr Campo AB_IMPONIBILE_ASSISTENZA{"AB_IMPONIBILE_ASSISTENZA", 656, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_CONTRIBUTO_ASSISTENZA{"AB_CONTRIBUTO_ASSISTENZA", 663, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ULTERIORE_ASSISTENZA{"AB_ULTERIORE_ASSISTENZA", 677, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_DETRAZIONE_ASPI{"AB_DETRAZIONE_ASPI", 684, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): per rate record of the sector, its base and its contribution.
+inline constexpr Campo AB_IMPONIBILE_ALIQUOTA{"AB_IMPONIBILE_ALIQUOTA", 704, 7, TipoCampo::Decimale, 5, "", 8, 7};
+inline constexpr Campo AB_CONTRIBUTO_ALIQUOTA{"AB_CONTRIBUTO_ALIQUOTA", 1258, 7, TipoCampo::Decimale, 5, "", 8, 7};
 // Other data ('D'): the sports and entertainment bases: reduced, of code M950, of the category.
 inline constexpr Campo AB_IMPONIBILE_RIDOTTO{"AB_IMPONIBILE_RIDOTTO", 1406, 7,
                                              TipoCampo::Decimale, 5};
@@ -70,6 +91,9 @@ inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIOR
 // Other data ('D'): the amount paid to the treasury fund.
 inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
+inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
 inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
                                                     TipoCampo::Decimale, 5};
@@ -91,15 +115,25 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_CONGUAGLIO_166,
                                   AB_FASCIA,
                                   AB_CONGUAGLIO_168,
+                                  AB_GIORNI_MESE,
                                   AB_NC_CONTRIBUTO_1,
                                   AB_CODICE_FONDO,
+                                  AB_CHIAVE_TCOASS,
                                   AB_TIPO_CONTRIBUZIONE,
                                   AB_NC_IMPORTO_2,
                                   AB_NC_IMPORTO_1,
                                   AB_IMPORTO_RECUPERO_L701,
                                   AB_AZIENDA_CONGIUNTA,
+                                  AB_CODICE_504,
                                   AB_CATEGORIA,
                                   AB_CATEGORIA_PREDEFINITA,
+                                  AB_CONTRIBUTO_ASPI,
+                                  AB_IMPONIBILE_ASSISTENZA,
+                                  AB_CONTRIBUTO_ASSISTENZA,
+                                  AB_ULTERIORE_ASSISTENZA,
+                                  AB_DETRAZIONE_ASPI,
+                                  AB_IMPONIBILE_ALIQUOTA,
+                                  AB_CONTRIBUTO_ALIQUOTA,
                                   AB_IMPONIBILE_RIDOTTO,
                                   AB_IMPONIBILE_M950,
                                   AB_IMPONIBILE_SPETTACOLO,
@@ -108,6 +142,8 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_QUOTA_TFR_2,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
+                                  AB_NC_ALIQUOTA,
+                                  AB_NC_ALIQUOTA_LAVORATORE,
                                   AB_FONDO_TESORERIA_ARRETRATI,
                                   AB_FONDO_TESORERIA_SUCCESSIVI};
 

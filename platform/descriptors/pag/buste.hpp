@@ -55,6 +55,8 @@ inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_116{"BU_116", 116, 2, TipoCampo::Testo, 0};
+// Kinds A and B: the end-of-employment type ('7', '8', 'A' choose the NASpI codes).
+inline constexpr Campo BU_TIPO_FINE_RAPPORTO{"BU_TIPO_FINE_RAPPORTO", 118, 1, TipoCampo::Testo, 0};
 // 'S': the payslip has sickness or maternity statements (kinds 'M' and 'N') linked to it.
 inline constexpr Campo BU_MALATTIA{"BU_MALATTIA", 119, 1, TipoCampo::Testo, 0};
 // 'S' when the payslip keeps the employee's numeric card in step.
@@ -68,6 +70,11 @@ inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, 
 inline constexpr Campo BU_154{"BU_154", 154, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
+// Kinds C, I, L: the first of the two amounts of the L810 item (the second at 1557). It overlays the\ncontract code of the other kinds, so it stays out of the field list.
+inline constexpr Campo BU_IMPORTO_CIL_165{"BU_IMPORTO_CIL_165", 165, 7, TipoCampo::Decimale, 5, "BU_CONTRATTO"};
+// Kinds C, I, L: the codes of the payslip's ten own pay items (0 ends the list). They share
+// bytes with the fields of the other kinds, so they stay out of the field list.
+inline constexpr Campo BU_VOCE_CODICE_CIL{"BU_VOCE_CODICE_CIL", 186, 2, TipoCampo::Intero, 0, "", 10, 2};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
 // The base of relief code "45  ".
 inline constexpr Campo BU_BASE_CODICE_45{"BU_BASE_CODICE_45", 190, 7, TipoCampo::Decimale, 5};
@@ -98,18 +105,31 @@ inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::D
 inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
 // The relief base the payslip applied.
 inline constexpr Campo BU_BASE_SGRAVIO{"BU_BASE_SGRAVIO", 670, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the ELAM amount of the payslip. It overlays the relief base and the amount at 677\nof the other kinds, so it stays out of the field list.
+inline constexpr Campo BU_IMPORTO_ELAM_CIL{"BU_IMPORTO_ELAM_CIL", 675, 7, TipoCampo::Decimale, 5, "BU_BASE_SGRAVIO"};
 inline constexpr Campo BU_677{"BU_677", 677, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
                                                 TipoCampo::Decimale, 5};
+// An amount added to the worker's further total.
+inline constexpr Campo BU_705{"BU_705", 705, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
 // ... the start and end of each slot's period (notice period of a notice item),
 inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
+// The solidarity-contribution base the employer contribution of a period leaves out; it shares
+// bytes with the slot periods, which only payslips with notice items fill.
+inline constexpr Campo BU_BASE_SOLIDARIETA{"BU_BASE_SOLIDARIETA", 803, 7, TipoCampo::Decimale, 5,
+                                           "BU_VOCE_DAL"};
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 // Kinds M, N: the qualification code.
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the amounts of the payslip's ten own pay items as the contribution helpers and
+// the period items read them (the pay-item record's amount column, at 970). The termination and
+// notice builders read the slot amounts at 346 instead (BU_VOCE_IMPORTO): both readings are kept
+// as each routine has them. Out of the field list for the same reason as the codes at 186.
+inline constexpr Campo BU_VOCE_IMPORTO_CIL{"BU_VOCE_IMPORTO_CIL", 970, 7, TipoCampo::Decimale, 5, "", 10, 7};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
@@ -120,6 +140,8 @@ inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCam
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5};
+// The base of the rate-record postings (they need it set).
+inline constexpr Campo BU_IMPONIBILE_ALIQUOTA{"BU_IMPONIBILE_ALIQUOTA", 1391, 7, TipoCampo::Decimale, 5};
 // Excess over the contribution ceiling not covered by pay items.
 inline constexpr Campo BU_ECCEDENZA_MASSIMALE_VOCI{"BU_ECCEDENZA_MASSIMALE_VOCI", 1412, 7,
                                                    TipoCampo::Decimale, 5};
@@ -136,11 +158,16 @@ inline constexpr Campo BU_TIPO_CONGUAGLIO{"BU_TIPO_CONGUAGLIO", 1457, 2, TipoCam
 // Not 0 when the payslip is left out of the year-end sports and entertainment adjustment.
 inline constexpr Campo BU_CONGUAGLIO_ESCLUSO{"BU_CONGUAGLIO_ESCLUSO", 1457, 2,
                                              TipoCampo::Intero, 0, "BU_TIPO_CONGUAGLIO"};
+// Kinds A and B: the amount of the company's section 13 code (0: the contribution base with the\nAUTOTR items).
+inline constexpr Campo BU_IMPORTO_SEZIONE_13{"BU_IMPORTO_SEZIONE_13", 1490, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CODICE_FONDO{"BU_CODICE_FONDO", 1514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_DATA_ASSUNZIONE{"BU_DATA_ASSUNZIONE", 1540, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_LETTERA_EVENTO{"BU_LETTERA_EVENTO", 1553, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data, 0};
+// Kind 'L' (a payslip rebuilt for a past period): the amount the relief reads, over the event
+// date's last byte, which that kind does not carry.
+inline constexpr Campo BU_IMPORTO_L{"BU_IMPORTO_L", 1557, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
@@ -183,6 +210,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_112,
                                   BU_114,
                                   BU_116,
+                                  BU_TIPO_FINE_RAPPORTO,
                                   BU_MALATTIA,
                                   BU_AGGIORNA_SCHEDA,
                                   BU_DATA_CIL,
@@ -211,10 +239,12 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_BASE_SGRAVIO,
                                   BU_677,
                                   BU_IMPONIBILE_CONTRIBUTI,
+                                  BU_705,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
                                   BU_VOCE_DAL,
+                                  BU_BASE_SOLIDARIETA,
                                   BU_VOCE_AL,
                                   BU_QUALIFICA_MN,
                                   BU_859,
@@ -225,6 +255,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ORE,
                                   BU_FONDO,
                                   BU_FONDO_2,
+                                  BU_IMPONIBILE_ALIQUOTA,
                                   BU_ECCEDENZA_MASSIMALE_VOCI,
                                   BU_IMPONIBILE_998,
                                   BU_ECCEDENZA_MASSIMALE,
@@ -232,11 +263,13 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_1435,
                                   BU_TIPO_CONGUAGLIO,
                                   BU_CONGUAGLIO_ESCLUSO,
+                                  BU_IMPORTO_SEZIONE_13,
                                   BU_CODICE_FONDO,
                                   BU_SOTTOCODICE_FONDO,
                                   BU_DATA_ASSUNZIONE,
                                   BU_LETTERA_EVENTO,
                                   BU_DATA_EVENTO,
+                                  BU_IMPORTO_L,
                                   BU_DATA_EVENTO_2,
                                   BU_1572,
                                   BU_1734,

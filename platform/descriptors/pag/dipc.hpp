@@ -9,6 +9,8 @@ namespace kal::pds::dipc {
 
 inline constexpr Campo DC_TIPO{"DC_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DC_NUMERO{"DC_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// 'X': the employee's year is marked suspended (Covid suspension).
+inline constexpr Campo DC_SOSPESO{"DC_SOSPESO", 1275, 1, TipoCampo::Testo, 0};
 // The amount of the first quarter of 2022.
 inline constexpr Campo DC_IMPORTO_2022{"DC_IMPORTO_2022", 1738, 7, TipoCampo::Decimale, 5};
 // The employee's class of the reduced-rate recoveries (0, 8 and 9: the qualification decides).
@@ -24,6 +26,7 @@ inline constexpr Campo DC_CODICE_FONDO{"DC_CODICE_FONDO", 2132, 2, TipoCampo::Te
 
 inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_NUMERO,
+                                  DC_SOSPESO,
                                   DC_IMPORTO_2022,
                                   DC_CLASSE,
                                   DC_AGEVOLAZIONE,

@@ -18,6 +18,8 @@ inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::T
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
+// 'S': the company applies the banded rates of section 13 (thresholds at 1821).
+inline constexpr Campo DT_FASCE_SEZIONE_13{"DT_FASCE_SEZIONE_13", 403, 1, TipoCampo::Testo, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 // 'S' when the company declaration carries the contribution reliefs.
@@ -43,6 +45,12 @@ inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1,
 inline constexpr Campo DT_FONDO_SOLIDARIETA{"DT_FONDO_SOLIDARIETA", 1189, 2, TipoCampo::Intero, 0};
 // The company's solidarity-fund field the fund record is read for.
 inline constexpr Campo DT_CAMPO_FONDO{"DT_CAMPO_FONDO", 1189, 2, TipoCampo::Intero, 0, "DT_FONDO_SOLIDARIETA"};
+// The month of the yearly recovery of the contributions over the ceiling (0 = any month).
+inline constexpr Campo DT_MESE_RECUPERO_MASSIMALE{"DT_MESE_RECUPERO_MASSIMALE", 1431, 2, TipoCampo::Intero, 0};
+// The six thresholds of the section 13 bands.
+inline constexpr Campo DT_SOGLIE_FASCE{"DT_SOGLIE_FASCE", 1821, 7, TipoCampo::Decimale, 5, "", 6, 7};
+// The company's section 13 code.
+inline constexpr Campo DT_CODICE_SEZIONE_13{"DT_CODICE_SEZIONE_13", 1905, 4, TipoCampo::Testo, 0};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
@@ -82,6 +90,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_CODICE_INTEGRAZIONE,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
+                                  DT_FASCE_SEZIONE_13,
                                   DT_INIZIO_FERIE,
                                   DT_SGRAVI_DENUNCIA,
                                   DT_INIZIO_PERMESSI,
@@ -91,6 +100,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_LEDGER_PERMESSI,
                                   DT_CODICE_INTEGRAZIONE_EVENTO,
                                   DT_LEDGER_ALTRI,
+                                  DT_MESE_RECUPERO_MASSIMALE,
                                   DT_ULTIMO_MESE_ARRETRATI,
                                   DT_OPZIONE_ASPI,
                                   DT_QUATTORDICESIMA,
@@ -102,6 +112,8 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_OPZIONE_APRILE_2022,
                                   DT_FONDO_SOLIDARIETA,
                                   DT_CAMPO_FONDO,
+                                  DT_SOGLIE_FASCE,
+                                  DT_CODICE_SEZIONE_13,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_FORZA_AZIENDALE,
