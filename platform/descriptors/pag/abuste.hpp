@@ -16,6 +16,8 @@ inline constexpr Campo AB_GENERE{"AB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NUMERO{"AB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 // Kind D: the year's working hours.
 inline constexpr Campo AB_ORE_ANNO{"AB_ORE_ANNO", 10, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the count of the M7XX item.
+inline constexpr Campo AB_NC_CONTEGGIO_M7XX{"AB_NC_CONTEGGIO_M7XX", 61, 2, TipoCampo::Intero, 0};
 // Other data ('D'): the bases of the twelve bodies of the payslip's sector.
 // Other data ('D') only: its slots share bytes with fields of the new-adjustment data ('E'), so it
 // stays out of the checked list (and of the empty record) until the two kinds have layouts of their own.
@@ -24,6 +26,10 @@ inline constexpr Campo AB_IMPONIBILI_ENTI{"AB_IMPONIBILI_ENTI", 66, 7,
 // Other data ('D'), out of the checked list like the bases: the two contributions of each body.
 inline constexpr Campo AB_CONTRIBUTI_ENTI_1{"AB_CONTRIBUTI_ENTI_1", 136, 7,
                                             TipoCampo::Decimale, 5, "", 12, 7};
+// New-adjustment data ('E') of a sports or entertainment worker: the days of the M7XX item. The\nbytes are those of the sector, so the field stays out of the field list.
+inline constexpr Campo AB_NC_GIORNI_M7XX{"AB_NC_GIORNI_M7XX", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
+// New-adjustment data ('E'): the amount of the M7XX item.
+inline constexpr Campo AB_NC_IMPORTO_M7XX{"AB_NC_IMPORTO_M7XX", 264, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,
                                             TipoCampo::Decimale, 5, "", 12, 7};
 // New-adjustment data ('E'): number of the worker's detail entry of kind R (diptpdet), 0 for none.
@@ -52,6 +58,8 @@ inline constexpr Campo AB_CHIAVE_TCOASS{"AB_CHIAVE_TCOASS", 226, 2, TipoCampo::I
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the days of the M7XX item.
+inline constexpr Campo AB_GIORNI_M7XX{"AB_GIORNI_M7XX", 424, 2, TipoCampo::Intero, 0};
 // Other data ('D'): the L701 recovery amount of an entertainment or sports worker.
 inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
@@ -67,6 +75,8 @@ inline constexpr Campo AB_CATEGORIA_PREDEFINITA{"AB_CATEGORIA_PREDEFINITA", 508,
 inline constexpr Campo AB_CONTRIBUTO_ASPI{"AB_CONTRIBUTO_ASPI", 538, 7, TipoCampo::Decimale, 5, "", 4, 7};
 // New-adjustment data ('E'): the base, the contribution and the further amount of the assistance\nitems.
 inline constexpr Campo AB_IMPONIBILE_ASSISTENZA{"AB_IMPONIBILE_ASSISTENZA", 656, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E') of a sports or entertainment worker: the hours of the M7XX item, as\nthat item reads them; they overlay the assistance base and contribution (656, 663), so the field\nstays out of the field list.
+inline constexpr Campo AB_NC_ORE_M7XX{"AB_NC_ORE_M7XX", 662, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_ASSISTENZA"};
 inline constexpr Campo AB_CONTRIBUTO_ASSISTENZA{"AB_CONTRIBUTO_ASSISTENZA", 663, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_ULTERIORE_ASSISTENZA{"AB_ULTERIORE_ASSISTENZA", 677, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_DETRAZIONE_ASPI{"AB_DETRAZIONE_ASPI", 684, 7, TipoCampo::Decimale, 5};
@@ -97,9 +107,13 @@ inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 16
 // Other data ('D'): the treasury-fund arrears.
 inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
                                                     TipoCampo::Decimale, 5};
+// Other data ('D'): the hours of the M7XX item.
+inline constexpr Campo AB_ORE_M7XX{"AB_ORE_M7XX", 1664, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund quotas of the months after the declaration month.
 inline constexpr Campo AB_FONDO_TESORERIA_SUCCESSIVI{"AB_FONDO_TESORERIA_SUCCESSIVI", 1679, 7,
                                                      TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the tax code of the first person assisted by the leave (CONORE, CONOR1).
+inline constexpr Campo AB_PRIMO_ASSISTITO{"AB_PRIMO_ASSISTITO", 1720, 16, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,
@@ -108,6 +122,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_GENERE,
                                   AB_NUMERO,
                                   AB_ORE_ANNO,
+                                  AB_NC_CONTEGGIO_M7XX,
                                   AB_NUMERO_DETTAGLIO,
                                   AB_BASE_RIDUZIONE,
                                   AB_NC_CONTRIBUTO_2,
@@ -120,8 +135,10 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_CODICE_FONDO,
                                   AB_CHIAVE_TCOASS,
                                   AB_TIPO_CONTRIBUZIONE,
+                                  AB_NC_IMPORTO_M7XX,
                                   AB_NC_IMPORTO_2,
                                   AB_NC_IMPORTO_1,
+                                  AB_GIORNI_M7XX,
                                   AB_IMPORTO_RECUPERO_L701,
                                   AB_AZIENDA_CONGIUNTA,
                                   AB_CODICE_504,
@@ -145,6 +162,8 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_NC_ALIQUOTA,
                                   AB_NC_ALIQUOTA_LAVORATORE,
                                   AB_FONDO_TESORERIA_ARRETRATI,
+                                  AB_ORE_M7XX,
+                                  AB_PRIMO_ASSISTITO,
                                   AB_FONDO_TESORERIA_SUCCESSIVI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

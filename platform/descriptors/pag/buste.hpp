@@ -63,6 +63,8 @@ inline constexpr Campo BU_MALATTIA{"BU_MALATTIA", 119, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_AGGIORNA_SCHEDA{"BU_AGGIORNA_SCHEDA", 120, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L.
 inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
+// Kinds C, I, L: the count of the M7XX item. Kinds A and B keep a pay element over these bytes, so\nit stays out of the field list.
+inline constexpr Campo BU_CONTEGGIO_CIL{"BU_CONTEGGIO_CIL", 129, 2, TipoCampo::Intero, 0, "BU_SUPERMINIMO"};
 inline constexpr Campo BU_SETTORE{"BU_SETTORE", 150, 2, TipoCampo::Intero, 0};
 // Insurance table code (tabass).
 inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, TipoCampo::Intero,
@@ -158,6 +160,8 @@ inline constexpr Campo BU_TIPO_CONGUAGLIO{"BU_TIPO_CONGUAGLIO", 1457, 2, TipoCam
 // Not 0 when the payslip is left out of the year-end sports and entertainment adjustment.
 inline constexpr Campo BU_CONGUAGLIO_ESCLUSO{"BU_CONGUAGLIO_ESCLUSO", 1457, 2,
                                              TipoCampo::Intero, 0, "BU_TIPO_CONGUAGLIO"};
+// Kinds C, I, L: the hours of the payslip (not zero: the M7XX item is qualified 'H').
+inline constexpr Campo BU_ORE_CIL{"BU_ORE_CIL", 1482, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: the amount of the company's section 13 code (0: the contribution base with the\nAUTOTR items).
 inline constexpr Campo BU_IMPORTO_SEZIONE_13{"BU_IMPORTO_SEZIONE_13", 1490, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CODICE_FONDO{"BU_CODICE_FONDO", 1514, 2, TipoCampo::Intero, 0};
@@ -263,6 +267,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_1435,
                                   BU_TIPO_CONGUAGLIO,
                                   BU_CONGUAGLIO_ESCLUSO,
+                                  BU_ORE_CIL,
                                   BU_IMPORTO_SEZIONE_13,
                                   BU_CODICE_FONDO,
                                   BU_SOTTOCODICE_FONDO,

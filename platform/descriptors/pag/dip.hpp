@@ -41,6 +41,8 @@ inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Te
 // The date from which the worker is suspended (Covid suspension).
 inline constexpr Campo DIP_DATA_SOSPENSIONE{"DIP_DATA_SOSPENSIONE", 1558, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// A flag read together with DIP_ORE_DICHIARATE ('S').
+inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
 // The pay-class option of class-3 employees ('S').
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 // 'S' when the employee has the building contribution relief.
@@ -176,6 +178,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CODICE_1550,
                                   DIP_DATA_SOSPENSIONE,
                                   DIP_ANNO,
+                                  DIP_1831,
                                   DIP_664,
                                   DIP_FLAG_SGRAVIO,
                                   DIP_LAVORO_DOMICILIO,

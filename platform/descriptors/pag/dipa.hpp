@@ -10,6 +10,11 @@ namespace kal::pds::dipa {
 
 inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// 'S': the employee takes the fund recovery.
+inline constexpr Campo DA_RECUPERO_FONDO{"DA_RECUPERO_FONDO", 304, 1, TipoCampo::Testo, 0};
+// The last month and year of the July 2013 grant (flag at 304).
+inline constexpr Campo DA_MESE_FINE_LUGLIO_2013{"DA_MESE_FINE_LUGLIO_2013", 305, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO_FINE_LUGLIO_2013{"DA_ANNO_FINE_LUGLIO_2013", 307, 2, TipoCampo::Intero, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
@@ -79,6 +84,9 @@ inline constexpr Campo DA_FLAG_L810{"DA_FLAG_L810", 2036, 1, TipoCampo::Testo, 0
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
+                                  DA_RECUPERO_FONDO,
+                                  DA_MESE_FINE_LUGLIO_2013,
+                                  DA_ANNO_FINE_LUGLIO_2013,
                                   DA_GARANZIA,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,

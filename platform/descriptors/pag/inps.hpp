@@ -11,6 +11,8 @@ inline constexpr Campo IN_DITTA{"IN_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_NUMERO{"IN_NUMERO", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_26{"IN_26", 26, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IN_CODICE{"IN_CODICE", 35, 10, TipoCampo::Testo, 0};
+// The position's amount that chooses between the month's two mobility codes.
+inline constexpr Campo IN_IMPORTO_MOBILITA{"IN_IMPORTO_MOBILITA", 66, 7, TipoCampo::Decimale, 5};
 // The position's four code pairs that the company-month record takes (a 16-character code and
 // a 6-character code each): the first pair at 351 and 78, the other three from 405 and 453.
 inline constexpr Campo IN_CODICE_BREVE_1{"IN_CODICE_BREVE_1", 78, 6, TipoCampo::Testo, 0};
@@ -37,6 +39,7 @@ inline constexpr Campo campi[] = {IN_TIPO,
                                   IN_NUMERO,
                                   IN_26,
                                   IN_CODICE,
+                                  IN_IMPORTO_MOBILITA,
                                   IN_CODICE_BREVE_1,
                                   IN_DESCRIZIONE,
                                   IN_ESENZIONE_ANNO_DAL,
