@@ -28,6 +28,8 @@ inline constexpr Campo AB_CONTRIBUTI_ENTI_1{"AB_CONTRIBUTI_ENTI_1", 136, 7,
                                             TipoCampo::Decimale, 5, "", 12, 7};
 // New-adjustment data ('E') of a sports or entertainment worker: the days of the M7XX item. The\nbytes are those of the sector, so the field stays out of the field list.
 inline constexpr Campo AB_NC_GIORNI_M7XX{"AB_NC_GIORNI_M7XX", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
+// New-adjustment data ('E'): the ASpI share the exemption bears, as the payslip copy writes it. It\nends over the first contribution at 185, so it stays out of the field list.
+inline constexpr Campo AB_QUOTA_ASPI{"AB_QUOTA_ASPI", 183, 7, TipoCampo::Decimale, 5, "AB_NC_CONTRIBUTO_1"};
 // New-adjustment data ('E'): the amount of the M7XX item.
 inline constexpr Campo AB_NC_IMPORTO_M7XX{"AB_NC_IMPORTO_M7XX", 264, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,

@@ -188,6 +188,8 @@ inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, T
 // Kinds A, B: the second contribution rate (of code 998 and of the sports category items).
 inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5, "BU_ALIQUOTA_MASSIMALE"};
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
+// Kinds C, I, L: the ASpI share the exemption bears (the other kinds keep it in their new-adjustment\ndata at 183).
+inline constexpr Campo BU_QUOTA_ASPI_CIL{"BU_QUOTA_ASPI_CIL", 1935, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
@@ -287,6 +289,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ALIQUOTA_MASSIMALE,
                                   BU_1861,
                                   BU_1920,
+                                  BU_QUOTA_ASPI_CIL,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,
                                   BU_LIVELLO};
