@@ -12,6 +12,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -112,26 +114,27 @@ int sbPostaVoceCovid(const VoceDM10* voce) {
         return 0;
     if (voce->Sezione == 13 && !fasceSezione13(voce->Azienda)) return 0;
     char segno = '+';
-    if (voce->RecordCodice[CDM_TIPO] == 'D') {
-        if (voce->RecordCodice[CDM_FLAG_IMPORTO] != 'X') return 0;
+    if (voce->RecordCodice[pds::codm10::CDM_TIPO.offset] == 'D') {
+        if (voce->RecordCodice[pds::codm10::CDM_FLAG_IMPORTO.offset] != 'X') return 0;
         segno = '-';
     }
     std::vector<char> parametri(LUNGHEZZA_PARAMETRI, ' ');
     char* p = parametri.data();
-    for (auto [offset, valore] :
-         {std::pair{PAR_AZIENDA, voce->Azienda}, std::pair{PAR_DIPENDENTE, voce->Dipendente},
-          std::pair{PAR_ANNO, voce->Anno}, std::pair{PAR_MESE, voce->Mese},
-          std::pair{PAR_LAVORO_1, voce->ParametroRil1},
-          std::pair{PAR_LAVORO_2, voce->ParametroRil2},
-          std::pair{PAR_LAVORO_3, voce->NumeroPosizioneInps}})
-        core::salvaInt16(p + offset, static_cast<int16_t>(valore));
+    namespace par = pds::parametri;
+    for (auto [campo, valore] :
+         {std::pair{&par::PAR_AZIENDA, voce->Azienda},
+          std::pair{&par::PAR_DIPENDENTE, voce->Dipendente}, std::pair{&par::PAR_ANNO, voce->Anno},
+          std::pair{&par::PAR_MESE, voce->Mese}, std::pair{&par::PAR_LAVORO_1, voce->ParametroRil1},
+          std::pair{&par::PAR_LAVORO_2, voce->ParametroRil2},
+          std::pair{&par::PAR_LAVORO_3, voce->NumeroPosizioneInps}})
+        pds::setIntero(p, *campo, valore);
     namespace mt = pds::mtele;
     std::vector<char> chiave(mt::tracciato.lunghezza, 0);
     labor::svc4::fnLAVAzzeraBufferConLimiteW32(chiave.data(), mt::tracciato.lunghezza,
                                                LAYOUT_MTELE);
-    std::memcpy(chiave.data() + mt::MT_TIPO.offset, "DC", 2);
-    core::salvaInt16(chiave.data() + mt::MT_MESE.offset, static_cast<int16_t>(voce->Mese));
-    core::salvaInt16(chiave.data() + mt::MT_ANNO.offset, static_cast<int16_t>(voce->Anno));
+    std::memcpy(pds::posto(chiave.data(), mt::MT_TIPO), "DC", 2);
+    pds::setIntero(chiave.data(), mt::MT_MESE, voce->Mese);
+    pds::setIntero(chiave.data(), mt::MT_ANNO, voce->Anno);
     std::memcpy(chiave.data() + mt::MT_POSIZIONE.offset, voce->PosizioneInps,
                 sizeof voce->PosizioneInps);
     std::memcpy(chiave.data() + mt::MT_LAVORATORE.offset, voce->CodiceLavoratore,
