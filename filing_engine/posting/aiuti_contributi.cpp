@@ -9,9 +9,13 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -87,24 +91,25 @@ int fnTotaleCausaliAUTOTR(const char* busta, char* totale) {
     const char genere = busta[BU_GENERE.offset];
     std::vector<char> causali(LUNGHEZZA_RECORD, ' ');
     const char* elenco;
-    int offsetCodici, numero;
+    const pds::Campo* campoCodice;
+    const pds::Campo* campoImporto;
     if (genere == 'C' || genere == 'I' || genere == 'L') {
         elenco = busta;
-        offsetCodici = 186;
-        numero = 10;
+        campoCodice = &BU_VOCE_CODICE_CIL;
+        campoImporto = &BU_VOCE_IMPORTO_CIL;
     } else {
         if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return 0;
         elenco = causali.data();
-        offsetCodici = 10;
-        numero = 40;
+        campoCodice = &pds::cbuste::CB_CODICE;
+        campoImporto = &pds::cbuste::CB_IMPORTO;
     }
     Dec somma;
-    for (int i = 0; i < numero; ++i) {
-        const int codice = core::caricaInt16(elenco + offsetCodici + 2 * i);
+    for (int i = 0; i < campoCodice->ripetizioni; ++i) {
+        const int codice = pds::intero(elenco, *campoCodice, i);
         if (codice == 0) break;
         if (!classeAutotr(codice)) continue;
         char importo[LUNGHEZZA_DEC];
-        std::memcpy(importo, elenco + 970 + 7 * i, LUNGHEZZA_DEC);
+        std::memcpy(importo, pds::posto(elenco, *campoImporto, i), LUNGHEZZA_DEC);
         labor::svc4::fnArrotondLire_EuroW32(importo, 1, statoCalcolo().gestioneEuro);
         const Dec v = dec(importo);
         somma += v.segno() < 0 ? -v : v;
@@ -122,7 +127,7 @@ int fnEsisteBustaTipoAAzienda(const char* busta, int azienda) {
 }
 
 int fnMesiPeriodicitaVersamento(const char* tcosol) {
-    switch (tcosol[72]) {
+    switch (tcosol[pds::tcosol::TS_PERIODICITA.offset]) {
         case '1':
             return 1;
         case '2':
@@ -140,8 +145,8 @@ int fnMesiPeriodicitaVersamento(const char* tcosol) {
 
 int fnPeriodoContributo(const char* tcosol, int mese, int* primoMese) {
     const int n = fnMesiPeriodicitaVersamento(tcosol);
-    for (int k = 0; k < 4; ++k)
-        if (core::caricaInt16(tcosol + 73 + 2 * k) == mese) {
+    for (int k = 0; k < pds::tcosol::TS_MESE_VERSAMENTO.ripetizioni; ++k)
+        if (pds::intero(tcosol, pds::tcosol::TS_MESE_VERSAMENTO, k) == mese) {
             *primoMese = mese - n + 1 < 1 ? 1 : mese - n + 1;
             return 1;
         }
@@ -156,7 +161,10 @@ int fnCodiceEsclusoTabellaTabe(const char* tabqu, int anno, const char* codice) 
     using namespace pds::tabe;
     for (int i = 0; i < TE_CODICE_ESCLUSO.ripetizioni; ++i)
         if (std::memcmp(tabe.data() + TE_CODICE_ESCLUSO.offsetDi(i), codice, 4) == 0)
-            return tabe[TE_FLAG_ESCLUSO.offsetDi(i)] == 'X' || tabqu[539] == 'S' ? 1 : 0;
+            return tabe[TE_FLAG_ESCLUSO.offsetDi(i)] == 'X' ||
+                           tabqu[pds::tabqu::TQ_ESCLUSI_TUTTI.offset] == 'S'
+                       ? 1
+                       : 0;
     return 0;
 }
 

@@ -11,9 +11,14 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -24,26 +29,12 @@ namespace kal::filing {
 namespace {
 
 namespace bu = pds::buste;
+namespace tq = pds::tabqu;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DEC = 7;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
-
-// Qualification record.
-constexpr int TQ_CODICE_QUALIFICA = 70;
-constexpr int TQ_CATEGORIA = 1310;
-constexpr int TQ_TIPO_CONTRIBUZIONE = 1315;
-constexpr int TQ_CHIAVE_ALIQUOTE = 1943;
-// Supplementary data: the apprentices' own rate.
-constexpr int DS_ALIQUOTA_APPRENDISTI = 577;
-// Other payslip data: the category code that replaces the employee's.
-constexpr int AD_CATEGORIA = 508;
-// Rate records of the two steps.
-constexpr int AL_PRIMA_2016 = 118;
-constexpr int AL_SECONDA_2016 = 126;
-constexpr int AL_PRIMA_2018 = 126;
-constexpr int AL_SECONDA_2018 = 214;
 
 int intero(const char* r, int o) {
     return core::caricaInt16(r + o);
@@ -60,7 +51,8 @@ bool isGenereCIL(char g) {
 }
 
 bool categoriaWR(const char* qualifica) {
-    return qualifica[TQ_CATEGORIA] == 'W' || qualifica[TQ_CATEGORIA] == 'R';
+    return qualifica[tq::TQ_TIPO_LAVORATORE.offset] == 'W' ||
+           qualifica[tq::TQ_TIPO_LAVORATORE.offset] == 'R';
 }
 bool categoriaApprendisti(const char* categoria) {
     return std::memcmp(categoria, "PB", 2) == 0 || std::memcmp(categoria, "M1", 2) == 0;
@@ -70,7 +62,7 @@ bool categoriaApprendisti(const char* categoria) {
 bool leggiQualificaDipendente(const char* dipendente, const char* busta, char* qualifica,
                               char* categoria) {
     const int codice = intero(dipendente, pds::dip::DIP_QUALIFICA.offset);
-    core::salvaInt16(qualifica + 1, static_cast<int16_t>(codice));
+    pds::setIntero(qualifica, tq::TQ_CODICE, codice);
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_QUALIFICHE,
                                             "/usr/pag/base/tabqu", qualifica, 1) != 1)
         return false;
@@ -79,7 +71,7 @@ bool leggiQualificaDipendente(const char* dipendente, const char* busta, char* q
                                                     labor::files::MODO_LEGGI, 0) != 0)
         std::memset(altriDati.data(), ' ', altriDati.size());
     sbCodiceOPredefinito(dipendente + pds::dip::DIP_CATEGORIA.offset,
-                         altriDati.data() + AD_CATEGORIA, categoria);
+                         altriDati.data() + pds::abuste::AB_CATEGORIA.offset, categoria);
     return true;
 }
 
@@ -100,17 +92,17 @@ bool imponibileEQualifica(const char* busta, char* qualifica, Dec* imponibile) {
 }
 
 // The two rates of the rate record in force at the payslip's date; false when there is none.
-bool aliquoteDecorrenza(const char* qualifica, const char* busta, int primaOffset,
-                        int secondaOffset, Dec* prima, Dec* seconda) {
+bool aliquoteDecorrenza(const char* qualifica, const char* busta, const pds::Campo& primaAliquota,
+                        const pds::Campo& secondaAliquota, Dec* prima, Dec* seconda) {
     const char* data = busta + (isGenereCIL(busta[bu::BU_GENERE.offset]) ? bu::BU_DATA_CIL.offset
                                                                          : bu::BU_DATA.offset);
     std::vector<char> aliquote(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, 0);
-    if (labor::files::fnLAVTrovaDecorrenzaW32(intero(qualifica, TQ_CHIAVE_ALIQUOTE),
-                                              intero(qualifica, TQ_TIPO_CONTRIBUZIONE), data,
+    if (labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica, tq::TQ_SETTORE),
+                                              pds::intero(qualifica, tq::TQ_FASCIA), data,
                                               aliquote.data()) < 0)
         return false;
-    *prima = dec(aliquote.data() + primaOffset);
-    *seconda = dec(aliquote.data() + secondaOffset);
+    *prima = pds::dec(aliquote.data(), primaAliquota);
+    *seconda = pds::dec(aliquote.data(), secondaAliquota);
     return true;
 }
 
@@ -163,7 +155,7 @@ int visitaBusta2018(char* busta, void* dati) {
         std::vector<char> altriDati(LUNGHEZZA_RECORD, ' ');
         if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
                                                         labor::files::MODO_LEGGI, 0) == 0)
-            std::memcpy(categoria, altriDati.data() + AD_CATEGORIA, 2);
+            std::memcpy(categoria, altriDati.data() + pds::abuste::AB_CATEGORIA.offset, 2);
     }
     if (categoriaWR(qualifica.data()) || categoriaApprendisti(categoria))
         accumulo->totale += imponibile;
@@ -224,11 +216,10 @@ int fnCodiciApprendistiFebbraio2016(const char* parametri, const char* mtele,
     char categoria[2];
     if (!leggiQualificaDipendente(dipendente, busta, qualifica.data(), categoria)) return 0;
     const char* q = qualifica.data();
-    const int chiave = intero(q, TQ_CHIAVE_ALIQUOTE);
-    const int tipo = intero(q, TQ_TIPO_CONTRIBUZIONE);
-    const Dec propria = dec(datiSupplementari + DS_ALIQUOTA_APPRENDISTI);
-    const bool apprendista = (std::memcmp(q + TQ_CODICE_QUALIFICA, "A1", 2) == 0 ||
-                              std::memcmp(q + TQ_CODICE_QUALIFICA, "A2", 2) == 0) &&
+    const int chiave = pds::intero(q, tq::TQ_SETTORE);
+    const int tipo = pds::intero(q, tq::TQ_FASCIA);
+    const Dec propria = pds::dec(datiSupplementari, pds::dipa::DA_ALIQUOTA_APPRENDISTI);
+    const bool apprendista = (pds::inizia(q, tq::TQ_70, "A1") || pds::inizia(q, tq::TQ_70, "A2")) &&
                              categoriaApprendisti(categoria) && chiave >= 93 && chiave <= 97 &&
                              tipo >= 1 && tipo <= 7;
     const bool assimilato = categoriaWR(q) && chiave == 98 && tipo >= 1 && tipo <= 9;
@@ -247,7 +238,8 @@ int fnCodiciApprendistiFebbraio2016(const char* parametri, const char* mtele,
             seconda = propria;
         else
             prima = propria;
-    } else if (!aliquoteDecorrenza(q, busta, AL_PRIMA_2016, AL_SECONDA_2016, &prima, &seconda)) {
+    } else if (!aliquoteDecorrenza(q, busta, pds::idsett::IS_ALIQUOTA_118,
+                                   pds::idsett::IS_ALIQUOTA_126, &prima, &seconda)) {
         return 0;
     }
 
@@ -273,14 +265,14 @@ int fnCodiciApprendistiLuglio2018(const char* parametri, const char* mtele, cons
     char categoria[2];
     if (!leggiQualificaDipendente(dipendente, busta, qualifica.data(), categoria)) return 0;
     const char* q = qualifica.data();
-    const int chiave = intero(q, TQ_CHIAVE_ALIQUOTE);
-    const int tipo = intero(q, TQ_TIPO_CONTRIBUZIONE);
-    const bool apprendista = (std::memcmp(q + TQ_CODICE_QUALIFICA, "A1", 2) == 0 ||
-                              std::memcmp(q + TQ_CODICE_QUALIFICA, "A2", 2) == 0) &&
+    const int chiave = pds::intero(q, tq::TQ_SETTORE);
+    const int tipo = pds::intero(q, tq::TQ_FASCIA);
+    const bool apprendista = (pds::inizia(q, tq::TQ_70, "A1") || pds::inizia(q, tq::TQ_70, "A2")) &&
                              categoriaApprendisti(categoria) && (chiave == 121 || chiave == 122) &&
                              tipo >= 1 && tipo <= 7;
     const bool assimilato = categoriaWR(q) && chiave == 98 && (tipo == 11 || tipo == 12);
-    const bool propria = dec(datiSupplementari + DS_ALIQUOTA_APPRENDISTI) == *Dec::daTesto("0.9");
+    const bool propria =
+        pds::dec(datiSupplementari, pds::dipa::DA_ALIQUOTA_APPRENDISTI) == *Dec::daTesto("0.9");
     if (!apprendista && !assimilato && !propria) return 0;
     if (!meseDelPasso(parametri, mtele, 2018, 7)) return 0;
 
@@ -291,7 +283,9 @@ int fnCodiciApprendistiLuglio2018(const char* parametri, const char* mtele, cons
     if (totale.zero()) return 0;
 
     Dec prima, seconda;
-    if (!aliquoteDecorrenza(q, busta, AL_PRIMA_2018, AL_SECONDA_2018, &prima, &seconda)) return 0;
+    if (!aliquoteDecorrenza(q, busta, pds::idsett::IS_ALIQUOTA_126,
+                            pds::idsett::IS_ALIQUOTA_CIGS_DIPENDENTE, &prima, &seconda))
+        return 0;
     if (prima.zero()) return 0;
     const Dec importo = quota(totale, prima);
     if (importo.zero()) return 0;

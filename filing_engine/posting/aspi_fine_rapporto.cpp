@@ -26,9 +26,14 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -43,18 +48,8 @@ namespace ril = pds::tele_ril;
 
 constexpr int LD = LUNGHEZZA_DECIMALE_VOCE;
 constexpr int LUNGHEZZA_RIL = 2048;
-constexpr int SLOT_RIL = 40;
 
-// New-adjustment data: the four parts of the contribution and what is taken off it.
-constexpr int NC_CONTRIBUTO[] = {538, 545, 552, 559};
-constexpr int NC_DETRAZIONE = 684;
-// Payslip: the end-of-relationship kind.
-constexpr int BU_TIPO_FINE_RAPPORTO = 118;
 constexpr int ANNO_CODICI_NASPI = 2018;
-
-// The two sides of the reconciliation record.
-constexpr int RIL_CODICI_DEBITO = 13, RIL_IMPORTI_DEBITO = 173;
-constexpr int RIL_CODICI_CREDITO = 493, RIL_IMPORTI_CREDITO = 653;
 
 // 1 when the worker's reconciliation of that month holds the code with an amount; -1 when the
 // archive cannot be opened.
@@ -76,11 +71,12 @@ int dichiarataNelMese(const VoceDM10* voce, bool debito, int mese, int anno) {
                      static_cast<int16_t>(voce->ParametroRil2));
     core::salvaInt16(r.data() + ril::RIL_DIPENDENTE.offset, static_cast<int16_t>(voce->Dipendente));
     if (archivio.leggiEsatto(r) != 0) return 0;
-    const int codici = debito ? RIL_CODICI_DEBITO : RIL_CODICI_CREDITO;
-    const int importi = debito ? RIL_IMPORTI_DEBITO : RIL_IMPORTI_CREDITO;
-    for (int j = 0; j < SLOT_RIL; ++j)
-        if (std::memcmp(r.data() + codici + 4 * j, voce->Codice, 4) == 0 &&
-            !Dec::carica(r.data() + importi + LD * j, LD).zero())
+    // The two sides of the reconciliation record.
+    const pds::Campo& codici = debito ? ril::RIL_CODICE_DEBITO : ril::RIL_CODICE;
+    const pds::Campo& importi = debito ? ril::RIL_IMPORTO_DEBITO : ril::RIL_IMPORTO;
+    for (int j = 0; j < codici.ripetizioni; ++j)
+        if (pds::inizia(r.data(), codici, std::string_view(voce->Codice, 4), j) &&
+            !pds::dec(r.data(), importi, j).zero())
             return 1;
     return 0;
 }
@@ -101,16 +97,16 @@ void segnalaGiaDichiarata(const VoceDM10* voce, const char* dipendente, int mese
 
 void sbSommaContributoAspiFineRapporto(const char* nuovoConguaglio, char* totale) {
     Dec somma = Dec::carica(totale, LD);
-    for (int offset : NC_CONTRIBUTO)
-        somma += Dec::carica(nuovoConguaglio + offset, LD);
-    somma -= Dec::carica(nuovoConguaglio + NC_DETRAZIONE, LD);
+    for (int k = 0; k < pds::abuste::AB_CONTRIBUTO_ASPI.ripetizioni; ++k)
+        somma += pds::dec(nuovoConguaglio, pds::abuste::AB_CONTRIBUTO_ASPI, k);
+    somma -= pds::dec(nuovoConguaglio, pds::abuste::AB_DETRAZIONE_ASPI);
     somma.salva(totale, LD);
 }
 
 void sbCodiceAspiFineRapporto(const char* busta, char* codice) {
     const char* scelto = "M400";
     if (core::caricaInt16(busta + pds::buste::BU_ANNO.offset) >= ANNO_CODICI_NASPI) {
-        switch (busta[BU_TIPO_FINE_RAPPORTO]) {
+        switch (busta[pds::buste::BU_TIPO_FINE_RAPPORTO.offset]) {
             case '7':
                 scelto = "M501";
                 break;
@@ -189,13 +185,6 @@ namespace {
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr const char* CODICI_ASPI[] = {"M400", "M501", "M502", "M503"};
-// Payslip: the box of the contribution and the end date of the relationship.
-constexpr int BU_CASELLA_ASPI = 1572;
-constexpr int BU_DATA_FINE = 1765;
-// Employee master record: the work integers of the reconciliation.
-constexpr int DIP_RIL_1 = 233, DIP_RIL_2 = 235, DIP_POSIZIONE = 1399;
-// The amount of a section record of the contribution.
-constexpr int REC_IMPORTO_ASPI = 176;
 
 struct SommaBuste {
     int azienda;
@@ -221,7 +210,7 @@ Dec giaPostato(const VoceDM10& base, const char* codice) {
     std::memcpy(v.Codice, codice, 4);
     if (fnEsisteCodiceDM10(codice, 0) != 1 || fnLeggiTabellaCodiceDM10(&v, v.RecordCodice) != 1)
         return Dec{};
-    v.Sezione = core::caricaInt16(v.RecordCodice + CDM_SEZIONE);
+    v.Sezione = pds::intero(v.RecordCodice, pds::codm10::CDM_SEZIONE);
     v.Passo = 1;
     fnPathArchivioSezione(&v);
     if (v.PathArchivio[0] == '\0' || fnImpostaRecordSezione(&v) == 0) return Dec{};
@@ -232,14 +221,14 @@ Dec giaPostato(const VoceDM10& base, const char* codice) {
         return Dec{};
     }
     const int lunghezza = archivio.lunghezzaRecord();
-    if (lunghezza < REC_IMPORTO_ASPI + LD || lunghezza > LUNGHEZZA_RECORD_ARCHIVIO_VOCE)
+    if (lunghezza < pds::tele_rv::RV_IMPORTO_N.fine() || lunghezza > LUNGHEZZA_RECORD_ARCHIVIO_VOCE)
         return Dec{};
     std::vector<char> letto(v.RecordArchivio, v.RecordArchivio + lunghezza);
     Dec somma;
     for (int rc = archivio.leggiDaChiave(letto); rc == 0; rc = archivio.leggiSuccessivo(letto)) {
         const int confronto = fnConfrontaRecordSezione(&v, letto.data(), 0);
         if (confronto == 2) break;
-        if (confronto == 1) somma += Dec::carica(letto.data() + REC_IMPORTO_ASPI, LD);
+        if (confronto == 1) somma += pds::dec(letto.data(), pds::tele_rv::RV_IMPORTO_N);
     }
     return somma;
 }
@@ -282,7 +271,9 @@ namespace mt = pds::mtele;
 
 constexpr int NUMERO_INDICATORI_ASPI = 190;
 constexpr int INDICATORE_ASPI = 87;
-constexpr int INTERI_LAVORO[] = {PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3, PAR_DIPENDENTE};
+namespace par = pds::parametri;
+constexpr const pds::Campo* INTERI_LAVORO[] = {&par::PAR_LAVORO_1, &par::PAR_LAVORO_2,
+                                               &par::PAR_LAVORO_3, &par::PAR_DIPENDENTE};
 
 struct BustePrecedenti {
     std::vector<std::string> buste;
@@ -364,7 +355,7 @@ int fnContributoAspiPeriodoPrecedente(char* parametri, const char* recordAzienda
 
     int postati = 0;
     bool ultimoRifiutato = false;
-    std::vector<char> ultimoRecord(mtele, mtele + LUNGHEZZA_RECORD);
+    std::vector<char> ultimoRecord(mtele, mtele + mt::tracciato.lunghezza);
     char ultimoCodice[4] = {' ', ' ', ' ', ' '};
     std::vector<char> nc(LUNGHEZZA_RECORD, 0), posizione(LUNGHEZZA_POSIZIONE_INPS, 0),
         altro(LUNGHEZZA_RECORD, 0);
@@ -381,7 +372,7 @@ int fnContributoAspiPeriodoPrecedente(char* parametri, const char* recordAzienda
 
         int salvati[std::size(INTERI_LAVORO)];
         for (std::size_t k = 0; k < std::size(INTERI_LAVORO); ++k)
-            salvati[k] = core::caricaInt16(parametri + INTERI_LAVORO[k]);
+            salvati[k] = pds::intero(parametri, *INTERI_LAVORO[k]);
         const char* destinazione = mtele;
         if (fnHaPosizioneINPSBusta(b.data()) == 1 &&
             fnLeggiPosizioneINPS_Busta(azienda, b.data(), posizione.data()) > 0 &&
@@ -393,7 +384,7 @@ int fnContributoAspiPeriodoPrecedente(char* parametri, const char* recordAzienda
         const int esito = fnPostaContributoAspi(parametri, destinazione, dipendente, b.data(),
                                                 codice, totale, 1, 0);
         for (std::size_t k = 0; k < std::size(INTERI_LAVORO); ++k)
-            core::salvaInt16(parametri + INTERI_LAVORO[k], static_cast<int16_t>(salvati[k]));
+            pds::setIntero(parametri, *INTERI_LAVORO[k], salvati[k]);
         if (esito == 1) ++postati;
         ultimoRifiutato = esito == 0;
         std::memcpy(ultimoRecord.data(), destinazione, LUNGHEZZA_RECORD);
@@ -421,9 +412,12 @@ int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", dip.errore(), percorsoDip);
         return -1;
     }
-    char salvati[8];
-    std::memcpy(salvati, parametri + PAR_LAVORO_1, 6);
-    std::memcpy(salvati + 6, parametri + PAR_DIPENDENTE, 2);
+    namespace par = pds::parametri;
+    const pds::Campo* const lavoro[] = {&par::PAR_LAVORO_1, &par::PAR_LAVORO_2, &par::PAR_LAVORO_3,
+                                        &par::PAR_DIPENDENTE};
+    int salvati[std::size(lavoro)];
+    for (std::size_t k = 0; k < std::size(lavoro); ++k)
+        salvati[k] = pds::intero(parametri, *lavoro[k]);
     int meseMassimo = 0;
     std::vector<char> anagrafica(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
     for (int rc = dip.leggiPrimo(anagrafica); rc == 0; rc = dip.leggiSuccessivo(anagrafica)) {
@@ -445,8 +439,8 @@ int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/
             [](char* busta, void* dati) {
                 auto* e = static_cast<Esame*>(dati);
                 const int mese = core::caricaInt16(busta + pds::buste::BU_MESE.offset);
-                const int32_t fine = core::caricaInt32(busta + BU_DATA_FINE);
-                if (busta[BU_CASELLA_ASPI] != 'S' || fine <= 0) return 1;
+                const int32_t fine = pds::data(busta, pds::buste::BU_DATA_CESSAZIONE);
+                if (busta[pds::buste::BU_1572.offset] != 'S' || fine <= 0) return 1;
                 if (mese == 1 && !dataNelMese(fine, 1)) return 1;
                 if (mese == 4 && dataNelMese(fine, 4)) return 1;
                 std::vector<char> voci(LUNGHEZZA_RECORD, 0);
@@ -483,10 +477,16 @@ int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/
         }
         if (esame.totale.segno() < 0) continue;
         // The reconciliation of the employee: the work integers of the employee's record.
-        core::salvaInt16(parametri + PAR_DIPENDENTE, static_cast<int16_t>(numero));
-        std::memcpy(parametri + PAR_LAVORO_1, anagrafica.data() + DIP_RIL_1, 2);
-        std::memcpy(parametri + PAR_LAVORO_2, anagrafica.data() + DIP_RIL_2, 2);
-        std::memcpy(parametri + PAR_LAVORO_3, anagrafica.data() + DIP_POSIZIONE, 2);
+        pds::setIntero(parametri, par::PAR_DIPENDENTE, numero);
+        std::memcpy(pds::posto(parametri, par::PAR_LAVORO_1),
+                    pds::posto(anagrafica.data(), pds::dip::DIP_CENTRO_COSTO),
+                    par::PAR_LAVORO_1.lunghezza);
+        std::memcpy(pds::posto(parametri, par::PAR_LAVORO_2),
+                    pds::posto(anagrafica.data(), pds::dip::DIP_SEDE_LAVORO),
+                    par::PAR_LAVORO_2.lunghezza);
+        std::memcpy(pds::posto(parametri, par::PAR_LAVORO_3),
+                    pds::posto(anagrafica.data(), pds::dip::DIP_POSIZIONE_INPS),
+                    par::PAR_LAVORO_3.lunghezza);
         VoceDM10 voce;
         std::memset(&voce, 0, sizeof voce);
         sbInizializzaVoceDM10(&voce, parametri, nullptr);
@@ -496,8 +496,8 @@ int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/
         voce.AggiornaQuadratura = 0;
         fnPostaVoceDM10(&voce);
         fnAggiornaRilSal(parametri, "M401", voce.Importo, nullptr);
-        std::memcpy(parametri + PAR_LAVORO_1, salvati, 6);
-        std::memcpy(parametri + PAR_DIPENDENTE, salvati + 6, 2);
+        for (std::size_t k = 0; k < std::size(lavoro); ++k)
+            pds::setIntero(parametri, *lavoro[k], salvati[k]);
         if (esame.meseMassimo > meseMassimo) meseMassimo = esame.meseMassimo;
     }
     return meseMassimo;

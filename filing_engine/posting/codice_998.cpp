@@ -29,7 +29,8 @@ void sbPostaCodice998(const char* parametri, const char* mtele, const char* dipe
     const char genere = busta[bu::BU_GENERE.offset];
     Dec base, tasso;
     if (genere == 'A' || genere == 'B') {
-        char primo[LUNGHEZZA_DECIMALE], secondo[LUNGHEZZA_DECIMALE];
+        char primo[LUNGHEZZA_DECIMALE];
+        char secondo[LUNGHEZZA_DECIMALE];
         fnLeggiImportiArchivioSBuste(busta, primo, secondo);
         base = pds::dec(busta, bu::BU_IMPONIBILE_998) + pds::dec(busta, bu::BU_IMPONIBILE_FERIE) +
                Dec::carica(primo, LUNGHEZZA_DECIMALE) + Dec::carica(secondo, LUNGHEZZA_DECIMALE);

@@ -21,6 +21,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -38,16 +40,10 @@ constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
 constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
 constexpr int LUNGHEZZA_IMPORTO = 7;
 constexpr int BUSTA_GENERE = pds::buste::BU_GENERE.offset;
-// Where the payslip keeps its additional ASpI share.
-constexpr int BUSTE_IMPORTO_ASPI = 1935;
-constexpr int ABUSTE_IMPORTO_ASPI = 183;
 // The worker's tele_r record: available contributions, applied exemption and ASpI share of the
 // month, exemption kind.
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
-constexpr int TR_DISPONIBILE = 1483;
-constexpr int TR_APPLICATO = 1490;
-constexpr int TR_QUOTA_ASPI = 1778;
-constexpr int TR_TIPO_ESONERO = 1692;
+namespace tr = pds::tele_r;
 
 std::string percorsoHome(const char* nome) {
     return env::KalGetEnv32("HOME") + "/" + nome;
@@ -122,17 +118,23 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
     const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     char* chiave = r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE;
-    std::memcpy(chiave, "DC", 2);
-    core::salvaInt16(chiave + 2, static_cast<int16_t>(mese));
-    core::salvaInt16(chiave + 4, static_cast<int16_t>(anno));
-    std::memset(chiave + 6, ' ', 26);
-    core::salvaInt16(chiave + 32, 0);
+    // The worker key (as the tele_r records begin): "DC", month, year, blank position and worker,
+    // progressive 0.
+    std::memcpy(pds::posto(chiave, tr::TR_TIPO), "DC", 2);
+    pds::setIntero(chiave, tr::TR_MESE, mese);
+    pds::setIntero(chiave, tr::TR_ANNO, anno);
+    pds::setTesto(chiave, tr::TR_POSIZIONE, "");
+    pds::setTesto(chiave, tr::TR_LAVORATORE, "");
+    pds::setIntero(chiave, tr::TR_PROGRESSIVO, 0);
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         const char* busta = r.data() + COPIA_BUSTE_CHIAVE_BUSTA;
         const int annoBusta = pds::intero(busta, pds::buste::BU_ANNO);
         const int meseBusta = pds::intero(busta, pds::buste::BU_MESE);
-        int base = TR_DISPONIBILE, parte = TR_APPLICATO, destinazione = TR_QUOTA_ASPI;
+        // The exemption figures of the month, or those of the payslip's month among the event
+        // groups.
+        int base = tr::TR_DISPONIBILE_ESONERO.offset, parte = tr::TR_APPLICATO_ESONERO.offset,
+            destinazione = tr::TR_1778.offset;
         if (annoBusta * 12 + meseBusta < anno * 12 + mese) {
             base = fnOffsetImportoEvento2(meseBusta);
             parte = fnOffsetImportoEvento3(meseBusta);
@@ -141,13 +143,14 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
         if (base < 0 || parte < 0 || destinazione <= 0) continue;
         if (fnAccessoRecordTeleR(azienda, chiave, teleR.data(), chiave[1], ACCESSO_LEGGI) != 0)
             continue;
-        const int tipo = core::caricaInt16(teleR.data() + TR_TIPO_ESONERO);
+        const int tipo = pds::intero(teleR.data(), tr::TR_TIPO_ESONERO);
         if (tipo != 4 && tipo != 20 && tipo != 21) continue;
         char extra[LUNGHEZZA_IMPORTO];
         Dec{}.salva(extra, LUNGHEZZA_IMPORTO);
         if (annoBusta * 12 + meseBusta >= 2017 * 12 + 4)
-            sbTotaleRecuperiEsonero(azienda, annoBusta, meseBusta, chiave + 16,
-                                    core::caricaInt16(chiave + 32), extra);
+            sbTotaleRecuperiEsonero(azienda, annoBusta, meseBusta,
+                                    pds::posto(chiave, tr::TR_LAVORATORE),
+                                    pds::intero(chiave, tr::TR_PROGRESSIVO), extra);
         const Dec disponibile = campi::decimale(teleR.data(), base);
         // Nothing available: no part of the amount is borne by the exemption.
         if (disponibile.zero()) continue;
@@ -182,13 +185,14 @@ int fnScriviImportoAspiBusta(int azienda, const char* chiaveBusta, const char* i
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
         return -1;
     }
-    const int destinazione = base ? ABUSTE_IMPORTO_ASPI : BUSTE_IMPORTO_ASPI;
-    if (a.lunghezzaRecord() < destinazione + LUNGHEZZA_IMPORTO) return -1;
+    const pds::Campo& destinazione =
+        base ? pds::abuste::AB_QUOTA_ASPI : pds::buste::BU_QUOTA_ASPI_CIL;
+    if (a.lunghezzaRecord() < destinazione.fine()) return -1;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     std::memcpy(r.data(), chiaveBusta, LUNGHEZZA_CHIAVE_BUSTA);
     if (base) r[0] = 'E';
     if (a.leggiEsatto(r) != 0) return 0;
-    std::memcpy(r.data() + destinazione, importo, LUNGHEZZA_IMPORTO);
+    std::memcpy(pds::posto(r.data(), destinazione), importo, destinazione.lunghezza);
     if (a.riscrivi(r) != 0) {
         mostraErroreArchivio("Errore <%d> in aggiornamento archivio: %s", a.errore(), percorso);
         return -1;

@@ -10,7 +10,12 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -22,37 +27,17 @@ namespace {
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-// Employee record: the date from which the worker is suspended.
-constexpr int DIP_DATA_SOSPENSIONE = 1558;
-// INPS position record: the validity of its Covid code.
-constexpr int IN_ANNO_INIZIO = 177;
-constexpr int IN_MESE_INIZIO = 179;
-constexpr int IN_ANNO_FINE = 181;
-constexpr int IN_MESE_FINE = 183;
 constexpr int TABELLA_POSIZIONI = 'A';
-// Worker key: the collaborator letters of the record kind.
-constexpr int MT_TIPO_COLLABORATORE = 126;
-// Payroll company record: the banded rates of section 13 and their six thresholds.
-constexpr int DT_FASCE_SEZIONE_13 = 403;
-constexpr int DT_SOGLIE_FASCE = 1821;
-constexpr int NUMERO_FASCE = 6;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LAYOUT_MTELE = 4;
-
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
 
 // 1 when the company applies the banded rates of section 13 with at least one threshold.
 bool fasceSezione13(int azienda) {
     std::vector<char> ditta(LUNGHEZZA_RECORD, ' ');
     if (fnLeggiAziendaArea(azienda, ditta.data(), "pag", "ditte", 0) != 0) return false;
-    if (ditta[DT_FASCE_SEZIONE_13] != 'S') return false;
-    for (int i = 0; i < NUMERO_FASCE; ++i)
-        if (!Dec::carica(ditta.data() + DT_SOGLIE_FASCE + LUNGHEZZA_DECIMALE * i,
-                         LUNGHEZZA_DECIMALE)
-                 .zero())
-            return true;
+    if (!pds::inizia(ditta.data(), pds::ditte::DT_FASCE_SEZIONE_13, "S")) return false;
+    for (int i = 0; i < pds::ditte::DT_SOGLIE_FASCE.ripetizioni; ++i)
+        if (!pds::dec(ditta.data(), pds::ditte::DT_SOGLIE_FASCE, i).zero()) return true;
     return false;
 }
 
@@ -66,7 +51,7 @@ int fnTestSospensioneCovidDipendente(int posizioneFlag, int anno, int mese, int 
                                                           labor::files::MODO_LEGGI, 0) != 0)
         return 0;
     const core::DataCivile data =
-        core::dataDaNumero(core::caricaInt32(d.data() + DIP_DATA_SOSPENSIONE));
+        core::dataDaNumero(pds::data(d.data(), pds::dip::DIP_DATA_SOSPENSIONE));
     const bool daQuestoMese = data.anno > anno || (data.anno == anno && data.mese >= mese);
     return data.anno > 0 && daQuestoMese && d[posizioneFlag] == 'S' ? 1 : 0;
 }
@@ -79,13 +64,16 @@ int fnCodiceCovidPosizione(const char* parametri, int numeroPosizione, char* cod
         return 0;
     const char* c = posizione.data() + pds::inps::IN_CODICE_COVID.offset;
     if (std::string_view(c, 4) == "    " || c[0] == '\0') return 0;
-    const int inizio =
-        intero(posizione.data(), IN_ANNO_INIZIO) * 100 + intero(posizione.data(), IN_MESE_INIZIO);
-    const int fine =
-        intero(posizione.data(), IN_ANNO_FINE) * 100 + intero(posizione.data(), IN_MESE_FINE);
+    // The validity of the position's code: from year and month to year and month.
+    namespace in = pds::inps;
+    const int inizio = pds::intero(posizione.data(), in::IN_ESENZIONE_ANNO_DAL) * 100 +
+                       pds::intero(posizione.data(), in::IN_ESENZIONE_MESE_DAL);
+    const int fine = pds::intero(posizione.data(), in::IN_ESENZIONE_ANNO_AL) * 100 +
+                     pds::intero(posizione.data(), in::IN_ESENZIONE_MESE_AL);
     const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
-    for (int o : {IN_ANNO_INIZIO, IN_MESE_INIZIO, IN_ANNO_FINE, IN_MESE_FINE})
-        if (intero(posizione.data(), o) == 0) return 0;
+    for (const pds::Campo* campo : {&in::IN_ESENZIONE_ANNO_DAL, &in::IN_ESENZIONE_MESE_DAL,
+                                    &in::IN_ESENZIONE_ANNO_AL, &in::IN_ESENZIONE_MESE_AL})
+        if (pds::intero(posizione.data(), *campo) == 0) return 0;
     if (periodo < inizio || periodo > fine) return 0;
     std::memcpy(codice, c, 4);
     return 1;
@@ -100,8 +88,9 @@ int fnPostaVoceCodicePosizione(const char* parametri, const char* chiaveLavorato
     std::memset(&voce, 0, sizeof voce);
     sbInizializzaVoceDM10(&voce, parametri, chiaveLavoratore);
     voce.RecordQualifica = recordQualifica;
-    if (recordQualifica == nullptr && (chiaveLavoratore[MT_TIPO_COLLABORATORE] == 'S' ||
-                                       chiaveLavoratore[MT_TIPO_COLLABORATORE] == 'U'))
+    if (recordQualifica == nullptr &&
+        (chiaveLavoratore[pds::mtele::MT_TIPO_LAVORATORE.offset] == 'S' ||
+         chiaveLavoratore[pds::mtele::MT_TIPO_LAVORATORE.offset] == 'U'))
         voce.Collaboratore = 1;
     std::memcpy(voce.Codice, codice, 4);
     const Dec valore = Dec::carica(importo, LUNGHEZZA_DECIMALE);
@@ -125,26 +114,27 @@ int sbPostaVoceCovid(const VoceDM10* voce) {
         return 0;
     if (voce->Sezione == 13 && !fasceSezione13(voce->Azienda)) return 0;
     char segno = '+';
-    if (voce->RecordCodice[CDM_TIPO] == 'D') {
-        if (voce->RecordCodice[CDM_FLAG_IMPORTO] != 'X') return 0;
+    if (voce->RecordCodice[pds::codm10::CDM_TIPO.offset] == 'D') {
+        if (voce->RecordCodice[pds::codm10::CDM_FLAG_IMPORTO.offset] != 'X') return 0;
         segno = '-';
     }
     std::vector<char> parametri(LUNGHEZZA_PARAMETRI, ' ');
     char* p = parametri.data();
-    for (auto [offset, valore] :
-         {std::pair{PAR_AZIENDA, voce->Azienda}, std::pair{PAR_DIPENDENTE, voce->Dipendente},
-          std::pair{PAR_ANNO, voce->Anno}, std::pair{PAR_MESE, voce->Mese},
-          std::pair{PAR_LAVORO_1, voce->ParametroRil1},
-          std::pair{PAR_LAVORO_2, voce->ParametroRil2},
-          std::pair{PAR_LAVORO_3, voce->NumeroPosizioneInps}})
-        core::salvaInt16(p + offset, static_cast<int16_t>(valore));
+    namespace par = pds::parametri;
+    for (auto [campo, valore] :
+         {std::pair{&par::PAR_AZIENDA, voce->Azienda},
+          std::pair{&par::PAR_DIPENDENTE, voce->Dipendente}, std::pair{&par::PAR_ANNO, voce->Anno},
+          std::pair{&par::PAR_MESE, voce->Mese}, std::pair{&par::PAR_LAVORO_1, voce->ParametroRil1},
+          std::pair{&par::PAR_LAVORO_2, voce->ParametroRil2},
+          std::pair{&par::PAR_LAVORO_3, voce->NumeroPosizioneInps}})
+        pds::setIntero(p, *campo, valore);
     namespace mt = pds::mtele;
     std::vector<char> chiave(mt::tracciato.lunghezza, 0);
     labor::svc4::fnLAVAzzeraBufferConLimiteW32(chiave.data(), mt::tracciato.lunghezza,
                                                LAYOUT_MTELE);
-    std::memcpy(chiave.data() + mt::MT_TIPO.offset, "DC", 2);
-    core::salvaInt16(chiave.data() + mt::MT_MESE.offset, static_cast<int16_t>(voce->Mese));
-    core::salvaInt16(chiave.data() + mt::MT_ANNO.offset, static_cast<int16_t>(voce->Anno));
+    std::memcpy(pds::posto(chiave.data(), mt::MT_TIPO), "DC", 2);
+    pds::setIntero(chiave.data(), mt::MT_MESE, voce->Mese);
+    pds::setIntero(chiave.data(), mt::MT_ANNO, voce->Anno);
     std::memcpy(chiave.data() + mt::MT_POSIZIONE.offset, voce->PosizioneInps,
                 sizeof voce->PosizioneInps);
     std::memcpy(chiave.data() + mt::MT_LAVORATORE.offset, voce->CodiceLavoratore,

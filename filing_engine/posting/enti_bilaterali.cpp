@@ -17,7 +17,10 @@
 #include "filing_engine/tfr_funds/fondi_integrativi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
@@ -32,7 +35,9 @@ namespace {
 using campi::decimale;
 using campi::intero;
 
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
+namespace en = pds::enbilbus;
 namespace eb = pds::tabebi;
 namespace ta = pds::tcoass;
 namespace ts = pds::tcosol;
@@ -42,13 +47,6 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int NUMERO_VOCI_ENTE = 5;
-
-// New-adjustment data of the payslip: the assistance record's key, the base, the contribution
-// and the further amount of the assistance items.
-constexpr int NC_CHIAVE_TCOASS = 226;
-constexpr int NC_IMPONIBILE_ASSISTENZA = 656;
-constexpr int NC_CONTRIBUTO_ASSISTENZA = 663;
-constexpr int NC_ULTERIORE_ASSISTENZA = 677;
 
 constexpr int CODICE_TABELLA_ALIQUOTE = 65;
 constexpr int CODICE_TABELLA_ENTI = 69;
@@ -79,13 +77,13 @@ bool leggiAliquota(int chiave, char* tcosol) {
                                                "/usr/pag/base/tcosol", tcosol, 1) == 1;
 }
 bool leggiTabebi(const char* riga, char* tabebi) {
-    const int chiave = intero(riga, RE_CHIAVE_TABEBI);
+    const int chiave = pds::intero(riga, en::EN_CODICE_ENTE);
     return chiave != 0 &&
            labor::svc4::LeggiArchivioLire_Euro(chiave, 0, CODICE_TABELLA_ENTI,
                                                "/usr/pag/base/tabebi", tabebi, 1) == 1;
 }
 bool leggiTcoass(const char* nuovoConguaglio, char* tcoass) {
-    const int chiave = intero(nuovoConguaglio, NC_CHIAVE_TCOASS);
+    const int chiave = pds::intero(nuovoConguaglio, ab::AB_CHIAVE_TCOASS);
     return chiave != 0 &&
            labor::svc4::LeggiArchivioLire_Euro(chiave, 0, CODICE_TABELLA_ASSISTENZA,
                                                "/usr/pag/base/tcoass", tcoass, 1) == 1;
@@ -110,8 +108,8 @@ void postaItemAssistenza(const char* parametri, const char* mtele, const char* b
                          const char* nuovoConguaglio, const char* tcoass, Dec quotaAggiunta) {
     const int mese = intero(busta, bu::BU_MESE.offset);
     const int anno = intero(busta, bu::BU_ANNO.offset);
-    Dec somma = decimale(nuovoConguaglio, NC_IMPONIBILE_ASSISTENZA) +
-                decimale(nuovoConguaglio, NC_ULTERIORE_ASSISTENZA);
+    Dec somma = pds::dec(nuovoConguaglio, ab::AB_IMPONIBILE_ASSISTENZA) +
+                pds::dec(nuovoConguaglio, ab::AB_ULTERIORE_ASSISTENZA);
     const char* codiceQuota = tcoass + ta::TA_CODICE_QUOTA_FISSA.offset;
     const Dec quota = decimale(tcoass, ta::TA_QUOTA_FISSA.offset);
     if (!bianco(codiceQuota, 4) && !quota.zero()) {
@@ -152,13 +150,14 @@ int fnRigaArretratiEnti2010(char* riga, void* dati) {
         if (tabebi[eb::EB_DICHIARA_ITEM.offsetDi(i)] != 'S' || bianco(codice, 4) ||
             !inSpan(codice, contesto->codici))
             continue;
-        const Dec totale = decimale(riga, RE_PRIMA_PARTE + LUNGHEZZA_DECIMALE * i) +
-                           decimale(riga, RE_SECONDA_PARTE + LUNGHEZZA_DECIMALE * i);
+        const Dec totale =
+            pds::dec(riga, en::EN_QUOTA_AZIENDA, i) + pds::dec(riga, en::EN_QUOTA_DIPENDENTE, i);
         if (totale.zero()) continue;
         char campo[LUNGHEZZA_DECIMALE];
         salva(campo, totale);
         sbAccumulaVoceEnte(accumulo, NUMERO_VOCI_ENTE, tabebi[eb::EB_PARTE_ITEM.offset], codice,
-                           riga + RE_IMPONIBILE, campo, riga + RE_IMPORTO_EBNA);
+                           pds::posto(riga, en::EN_IMPONIBILE), campo,
+                           pds::posto(riga, en::EN_ARRETRATI));
     }
     sbPostaAccumuloEnti9003(accumulo, NUMERO_VOCI_ENTE, contesto->parametri, contesto->mtele,
                             intero(contesto->busta, bu::BU_MESE.offset),
@@ -319,7 +318,7 @@ int fnEnteBilateraleRiga9003(char* riga, void* dati) {
                                     tcosol.data(), contesto->qualifica);
     else if (fnBustaPostaPeriodo(contesto->busta, aziendaParametri(contesto->parametri)))
         sbPostaContributoEnteTcosolPeriodo(contesto->parametri, contesto->mtele, contesto->busta,
-                                           tcosol.data(), intero(riga, RE_CHIAVE_TABEBI));
+                                           tcosol.data(), pds::intero(riga, en::EN_CODICE_ENTE));
     return labor::bilaterali::VISITA_PROSEGUI;
 }
 
@@ -356,10 +355,10 @@ void sbPostaCodiciEnteBilaterale(const char* riga, const char* parametri, const 
     const bool meseCorrente = intero(busta, bu::BU_MESE.offset) == meseParametri(parametri);
     for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
         const char* codice = tabebi + eb::EB_CODICE_DM10.offsetDi(i);
-        const Dec prima = decimale(riga, RE_PRIMA_PARTE + LUNGHEZZA_DECIMALE * i);
-        const Dec seconda = decimale(riga, RE_SECONDA_PARTE + LUNGHEZZA_DECIMALE * i);
+        const Dec prima = pds::dec(riga, en::EN_QUOTA_AZIENDA, i);
+        const Dec seconda = pds::dec(riga, en::EN_QUOTA_DIPENDENTE, i);
         if (bianco(codice, 4) || (prima.zero() && seconda.zero())) continue;
-        Dec base = decimale(riga, RE_IMPONIBILE);
+        Dec base = pds::dec(riga, en::EN_IMPONIBILE);
         if (inElenco(codice, {"X000", "XZ00", "S480"})) {
             char autotr[LUNGHEZZA_DECIMALE];
             fnTotaleCausaliAUTOTR(busta, autotr);
@@ -373,8 +372,8 @@ void sbPostaCodiciEnteBilaterale(const char* riga, const char* parametri, const 
 
 void sbPostaContributoEnteTcosol(const char* riga, const char* parametri, const char* mtele,
                                  const char* busta, const char* tcosol, const char* qualifica) {
-    const Dec contributo = decimale(riga, RE_CONTRIBUTO_ALIQUOTA);
-    const Dec base = decimale(riga, RE_IMPONIBILE_ALIQUOTA);
+    const Dec contributo = pds::dec(riga, en::EN_CONTRIBUTO_SOLIDARIETA);
+    const Dec base = pds::dec(riga, en::EN_IMPONIBILE_SOLIDARIETA);
     if (contributo.zero() || base.zero()) return;
     const char* codice = tcosol + ts::TS_CODICE_DM10.offset;
     const bool conta = fnLeggiTeleRilBusta(aziendaParametri(parametri), busta, codice) == 0 &&
@@ -393,13 +392,14 @@ void sbPostaVociEnteRiga9003(const char* riga, const char* parametri, const char
         const char* codice = tabebi + eb::EB_CODICE_ITEM.offsetDi(i);
         if (tabebi[eb::EB_DICHIARA_ITEM.offsetDi(i)] != 'S' || bianco(codice, 4)) continue;
         if (fnCodiceEnteEscluso2010(anno, mese, codice)) continue;
-        const Dec totale = decimale(riga, RE_PRIMA_PARTE + LUNGHEZZA_DECIMALE * i) +
-                           decimale(riga, RE_SECONDA_PARTE + LUNGHEZZA_DECIMALE * i);
+        const Dec totale =
+            pds::dec(riga, en::EN_QUOTA_AZIENDA, i) + pds::dec(riga, en::EN_QUOTA_DIPENDENTE, i);
         if (totale.zero()) continue;
         char campo[LUNGHEZZA_DECIMALE];
         salva(campo, totale);
         sbAccumulaVoceEnte(accumulo, NUMERO_VOCI_ENTE, tabebi[eb::EB_PARTE_ITEM.offset], codice,
-                           riga + RE_IMPONIBILE, campo, riga + RE_IMPORTO_EBNA);
+                           pds::posto(riga, en::EN_IMPONIBILE), campo,
+                           pds::posto(riga, en::EN_ARRETRATI));
     }
     sbPostaAccumuloEnti9003(accumulo, NUMERO_VOCI_ENTE, parametri, mtele,
                             intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_ANNO.offset));
@@ -443,15 +443,16 @@ void sbPostaEnteBilateraleTcoass(const char* parametri, const char* mtele, const
 void sbPostaContributoTcoass(const char* parametri, const char* mtele, const char* busta,
                              const char* nuovoConguaglio, const char* tcosol,
                              const char* qualifica) {
-    if (decimale(nuovoConguaglio, NC_CONTRIBUTO_ASSISTENZA).zero()) return;
+    if (pds::dec(nuovoConguaglio, ab::AB_CONTRIBUTO_ASSISTENZA).zero()) return;
     char contributo[LUNGHEZZA_DECIMALE];
-    std::memcpy(contributo, nuovoConguaglio + NC_CONTRIBUTO_ASSISTENZA, LUNGHEZZA_DECIMALE);
+    std::memcpy(contributo, pds::posto(nuovoConguaglio, ab::AB_CONTRIBUTO_ASSISTENZA),
+                LUNGHEZZA_DECIMALE);
     labor::svc4::fnArrotondLire_EuroW32(contributo, 0, statoCalcolo().gestioneEuro);
     const char* codice = tcosol + ts::TS_CODICE_DM10.offset;
     const bool conta = fnLeggiTeleRilBusta(aziendaParametri(parametri), busta, codice) == 0 &&
                        fnRegistraCodicePostato(codice) == 0;
     postaCodice(parametri, mtele, busta, qualifica, codice,
-                decimale(nuovoConguaglio, NC_IMPONIBILE_ASSISTENZA),
+                pds::dec(nuovoConguaglio, ab::AB_IMPONIBILE_ASSISTENZA),
                 Dec::carica(contributo, LUNGHEZZA_DECIMALE), conta);
 }
 

@@ -6,21 +6,12 @@
 // 2010: "EBNA" and "VITA" from September, "ASSP", "CIFE", "EBUC", "EST1" from November; the
 // months before are then declared as arrears.
 //
-// A body row is the image the bilateral-body rows of a payslip are read into: the payslip key at
-// 0 (letter, year at 1, employee at 3, month at 5, kind at 7, number at 8), the tabebi key
-// (2-byte) at 15, the base at 17, a second base at 24 and a contribution at 31, five first parts
-// at 38 + 7i and five second parts at 73 + 7i, and an amount at 122 (7-byte decimals). Other
+// A body row is the image the bilateral-body rows of a payslip are read into (an "enbilbus"
+// record): the payslip key, the tabebi key, the base, a second base and a contribution, five first
+// parts and five second parts, and an amount. Other
 // records as in fondi_integrativi.hpp; `nuovoConguaglio` is the payslip's new-adjustment data.
 
 namespace kal::filing {
-
-constexpr int RE_CHIAVE_TABEBI = 15;
-constexpr int RE_IMPONIBILE = 17;
-constexpr int RE_IMPONIBILE_ALIQUOTA = 24;
-constexpr int RE_CONTRIBUTO_ALIQUOTA = 31;
-constexpr int RE_PRIMA_PARTE = 38;
-constexpr int RE_SECONDA_PARTE = 73;
-constexpr int RE_IMPORTO_EBNA = 122;
 
 // 1 when `mese` closes a period of `periodicita` months (1, 2, 3, 4, 6 or 12), with the period's
 // first month in `*primoMese` and the month in `*meseOut`; 0 otherwise, also for any other

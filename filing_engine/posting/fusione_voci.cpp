@@ -11,7 +11,10 @@
 #include "filing_engine/posting/sezione_125.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::filing {
@@ -21,6 +24,7 @@ namespace {
 using D = DatoVoce;
 using F = FormaCampo;
 using S = FusioneSpeciale;
+namespace rv = pds::tele_rv;
 
 constexpr PassoFusione piu(int offset, DatoVoce dato, FormaCampo forma = F::Decimale) {
     return {OperazioneFusione::Somma, offset, dato, forma, forma == F::Intero ? 2 : 7};
@@ -277,11 +281,12 @@ void fusioneSpeciale(const VoceDM10* voce, FusioneSpeciale speciale, char* r) {
             break;
         }
         case S::Temporaneo:
-            std::memcpy(r + 454, voce->Testo, 4);
-            core::salvaInt16(r + 458, static_cast<int16_t>(voce->Dipendente));
-            core::salvaInt16(r + 460, static_cast<int16_t>(voce->ParametroRil1));
-            core::salvaInt16(r + 462, static_cast<int16_t>(voce->ParametroRil2));
-            core::salvaInt16(r + 464, static_cast<int16_t>(voce->NumeroPosizioneInps));
+            std::memcpy(pds::posto(r, rv::RV_CODICE_VOCE), voce->Testo,
+                        rv::RV_CODICE_VOCE.lunghezza);
+            pds::setIntero(r, rv::RV_DIPENDENTE, voce->Dipendente);
+            pds::setIntero(r, rv::RV_PARAMETRO_RIL_1, voce->ParametroRil1);
+            pds::setIntero(r, rv::RV_PARAMETRO_RIL_2, voce->ParametroRil2);
+            pds::setIntero(r, rv::RV_NUMERO_POSIZIONE_INPS, voce->NumeroPosizioneInps);
             break;
         case S::Valori9003:
             break;  // the two integers are steps of the rule
@@ -363,7 +368,8 @@ void sbCodiceQualificaIncentivo(const VoceDM10* voce, char* destinazione) {
     std::vector<char> dipendente(2048, ' ');
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(dipendente.data(), voce->Anno,
                                                           voce->Dipendente, 1, 0) == 0)
-        std::memcpy(destinazione, dipendente.data() + 522, 3);
+        std::memcpy(destinazione, pds::posto(dipendente.data(), pds::dip::DIP_QUALIFICA_INCENTIVO),
+                    pds::dip::DIP_QUALIFICA_INCENTIVO.lunghezza);
     if (codiceIncentivoH00(voce->Codice)) std::memcpy(destinazione, "H00", 3);
 }
 

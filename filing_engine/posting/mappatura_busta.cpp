@@ -515,7 +515,8 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         if (annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1) {
             // The recovery items of the payslip lower the contributions of the three slots of
             // its other data; the reduced totals are what the category items and M950 declare.
-            char totaleSprec[LUNGHEZZA_DECIMALE], recuperoSprec[LUNGHEZZA_DECIMALE];
+            char totaleSprec[LUNGHEZZA_DECIMALE];
+            char recuperoSprec[LUNGHEZZA_DECIMALE];
             fnCausaliRecuperoSprec(busta, vociBusta, totaleSprec, recuperoSprec);
             sbRiduzioneAliquoteAgeali(importiFondoBusta(), dipendente, busta, recordA,
                                       recuperoSprec);
@@ -576,8 +577,10 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
 
     if (!spettacolo && (isGenereAB(genere) || genere == 'C' || genere == 'I' || genere == 'L')) {
         // The fund items of the qualification.
-        char primo[LUNGHEZZA_DECIMALE] = {}, secondo[LUNGHEZZA_DECIMALE] = {};
-        char importo1[LUNGHEZZA_DECIMALE] = {}, importo2[LUNGHEZZA_DECIMALE] = {};
+        char primo[LUNGHEZZA_DECIMALE] = {};
+        char secondo[LUNGHEZZA_DECIMALE] = {};
+        char importo1[LUNGHEZZA_DECIMALE] = {};
+        char importo2[LUNGHEZZA_DECIMALE] = {};
         char importo3[LUNGHEZZA_DECIMALE] = {};
         const char tipoFondo = pds::testo(q, tq::TQ_TIPO_FONDO)[0];
         if (tipoFondo == '3') {

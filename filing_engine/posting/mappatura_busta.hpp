@@ -14,11 +14,8 @@ namespace kal::filing {
 
 constexpr int LUNGHEZZA_RECORD_QUALIFICA = 2048;
 
-// Offsets of the qualification work record read by the mapping.
-constexpr int QU_TIPO_CONTRIBUZIONE = 70;   // 'A' none, 'C'
-constexpr int QU_TIPO_FONDO = 71;           // '3', '4', '5'
-constexpr int QU_RIFERIMENTO_PRIMO = 72;    // decimal
-constexpr int QU_RIFERIMENTO_SECONDO = 93;  // decimal
+// The worker type of the qualification work record (pds::tabqu::TQ_TIPO_LAVORATORE), kept for
+// the callers not yet reading it by its catalogue name.
 constexpr int QU_TIPO_LAVORATORE = 1310;
 
 // Fills the qualification work record (2,048 bytes) of the payslip: the qualification code at 1

@@ -16,9 +16,14 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -36,19 +41,14 @@ constexpr int LD = LUNGHEZZA_DECIMALE_VOCE;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_ENPALS = 77;
 
-// Qualification record: the two contribution codes and their rates.
-constexpr int QU_CODICE_1 = 727, QU_ALIQUOTA_1 = 762;
-constexpr int QU_CODICE_2 = 731, QU_ALIQUOTA_2 = 769;
-// Payslip: days and taxable pay.
-constexpr int BU_GIORNI = 37;
-constexpr int BU_IMPONIBILE = 698;
-// Month's data: the month's days.
-constexpr int DM_GIORNI = 172;
+namespace bu = pds::buste;
+namespace tq = pds::tabqu;
 
-struct Aliquota {
-    int codice, aliquota;
-};
-constexpr Aliquota ALIQUOTE[] = {{QU_CODICE_1, QU_ALIQUOTA_1}, {QU_CODICE_2, QU_ALIQUOTA_2}};
+// The qualification's two contribution codes and their rates.
+constexpr int NUMERO_ALIQUOTE = tq::TQ_ALIQUOTA_SPETTACOLO.ripetizioni;
+Dec aliquotaQualifica(const char* qualifica, int i) {
+    return pds::dec(qualifica, tq::TQ_ALIQUOTA_SPETTACOLO, i);
+}
 
 Dec percento(Dec valore, Dec aliquota) {
     return Dec::dividi(valore * aliquota, Dec::daIntero(100));
@@ -86,15 +86,16 @@ void sbPostaContributiEnpals(const char* parametri, const char* mtele, const cha
                              char* residuo) {
     Dec massimale;
     if (!massimaleGiornaliero(busta, &massimale)) return;
-    const int giorni = core::caricaInt16(busta + BU_GIORNI);
-    for (const Aliquota& a : ALIQUOTE) {
-        const Dec aliquota = decimale(qualifica, a.aliquota);
+    const int giorni = pds::intero(busta, bu::BU_GIORNI);
+    for (int i = 0; i < NUMERO_ALIQUOTE; ++i) {
+        const Dec aliquota = aliquotaQualifica(qualifica, i);
         if (aliquota.zero()) continue;
         (decimale(residuo, 0) - percento(decimale(baseTotale, 0), aliquota)).salva(residuo, LD);
         Dec imponibile = decimale(baseMassimale, 0);
         const Dec tetto = massimale * Dec::daIntero(giorni);
         if (giorni != 0 && !massimale.zero() && tetto < imponibile) imponibile = tetto;
-        posta(parametri, mtele, qualifica, busta, qualifica + a.codice, imponibile,
+        posta(parametri, mtele, qualifica, busta,
+              pds::posto(qualifica, tq::TQ_CODICE_SPETTACOLO, i), imponibile,
               arrotondatoValuta(percento(imponibile, aliquota), 0));
     }
 }
@@ -104,12 +105,12 @@ void sbPostaContributiSopraMassimale(const char* parametri, const char* mtele,
                                      const char* datiMese) {
     Dec massimale;
     if (!massimaleGiornaliero(busta, &massimale)) return;
-    const int giorni = core::caricaInt16(datiMese + DM_GIORNI);
+    const int giorni = pds::intero(datiMese, pds::abuste::AB_GIORNI_MESE);
     const Dec tetto = massimale * Dec::daIntero(giorni);
-    const Dec retribuzione = decimale(busta, BU_IMPONIBILE);
+    const Dec retribuzione = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     const char* codici[] = {"R808", "R809"};
     for (int i = 0; i < 2; ++i) {
-        const Dec aliquota = decimale(qualifica, ALIQUOTE[i].aliquota);
+        const Dec aliquota = aliquotaQualifica(qualifica, i);
         if (aliquota.zero() || giorni == 0 || massimale.zero() || retribuzione <= tetto) continue;
         const Dec imponibile = arrotondatoValuta(retribuzione - tetto, 1);
         posta(parametri, mtele, qualifica, busta, codici[i], imponibile,
@@ -121,9 +122,6 @@ namespace {
 
 namespace mt = pds::mtele;
 
-constexpr int AZ_MESE_RECUPERO = 1431;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_QUALIFICA = 201;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int PRIMO_MESE_CONTROLLO = 10;
 constexpr int PRIMO_MESE_RICALCOLO = 7;
@@ -190,15 +188,15 @@ int fnBustaSopraMassimale(char* busta, void* dati) {
         r.meseCorrente = mese;
     }
     std::memcpy(r.ultimaBusta.data(), busta, LUNGHEZZA_RECORD);
-    const int giorni = core::caricaInt16(busta + BU_GIORNI);
+    const int giorni = pds::intero(busta, bu::BU_GIORNI);
     const Dec tetto = r.massimale * Dec::daIntero(giorni);
-    const Dec retribuzione = decimale(busta, BU_IMPONIBILE);
+    const Dec retribuzione = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     if (giorni == 0 || r.massimale.zero() || retribuzione <= tetto) return 1;
     const Dec eccedenza = arrotondatoValuta(retribuzione - tetto, 1);
     char* calcolati[] = {r.calcolato1, r.calcolato2};
     for (int i = 0; i < 2; ++i)
         (decimale(calcolati[i], 0) +
-         arrotondatoValuta(percento(eccedenza, decimale(r.qualifica, ALIQUOTE[i].aliquota)), 0))
+         arrotondatoValuta(percento(eccedenza, aliquotaQualifica(r.qualifica, i)), 0))
             .salva(calcolati[i], LD);
     return 1;
 }
@@ -209,7 +207,7 @@ void sbConfrontaSopraMassimaleMese(int fdMtele, const char* mtele, int mese, con
                                    const char* dipendente, char* calcolato1, char* recupero1,
                                    char* calcolato2, char* recupero2) {
     const int azienda = aziendaParametri(parametri);
-    const int numero = core::caricaInt16(dipendente + DIP_NUMERO);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     Dec dichiarato1, dichiarato2;
     perRecordMese(fdMtele, mtele, mese, [&](const char* record) {
         if (record[1] == 'I') return true;
@@ -230,7 +228,7 @@ void sbConfrontaSopraMassimaleMese(int fdMtele, const char* mtele, int mese, con
 int fnRecuperoContributiSopraMassimale(const char* parametri, const char* azienda,
                                        const char* busta, const char* dipendente, const char* mtele,
                                        const char* qualifica) {
-    const int meseRecupero = core::caricaInt16(azienda + AZ_MESE_RECUPERO);
+    const int meseRecupero = pds::intero(azienda, pds::ditte::DT_MESE_RECUPERO_MASSIMALE);
     const int meseDenuncia = meseParametri(parametri);
     if (meseRecupero != 0 && meseRecupero != meseDenuncia) return 0;
     const int codiceAzienda = aziendaParametri(parametri);
@@ -241,7 +239,7 @@ int fnRecuperoContributiSopraMassimale(const char* parametri, const char* aziend
     }
     std::vector<char> qualificaLetta(LUNGHEZZA_RECORD, 0);
     if (qualifica == nullptr) {
-        if (labor::svc4::LeggiArchivioLire_Euro(core::caricaInt16(dipendente + DIP_QUALIFICA), 1,
+        if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_QUALIFICA), 1,
                                                 CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                                 qualificaLetta.data(), 1) != 1)
             return 0;
@@ -268,8 +266,9 @@ int fnRecuperoContributiSopraMassimale(const char* parametri, const char* aziend
     Ricalcolo r{parametri, dipendente, qualifica, archivio.handle(), mtele, Dec()};
     if (!massimaleGiornaliero(busta, &r.massimale)) return 0;
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-        annoParametri(parametri), PRIMO_MESE_RICALCOLO, core::caricaInt16(dipendente + DIP_NUMERO),
-        "AB", 0, ULTIMO_MESE_RICALCOLO, ' ', 0, 0, fnBustaSopraMassimale, &r);
+        annoParametri(parametri), PRIMO_MESE_RICALCOLO,
+        pds::intero(dipendente, pds::dip::DIP_NUMERO), "AB", 0, ULTIMO_MESE_RICALCOLO, ' ', 0, 0,
+        fnBustaSopraMassimale, &r);
     r.confronta();
 
     bool postato = false;

@@ -17,6 +17,8 @@
 #include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
@@ -57,11 +59,11 @@ void avvisoVoceNonRiportata(const VoceDM10* voce) {
 // The reconciliation of the item after its first pass; the worst result of the writes.
 int aggiornaQuadratura(VoceDM10* voce, bool senzaTabella) {
     if (!senzaTabella && sezioneCC(voce->Sezione))
-        voce->NumeroRecord = core::caricaInt16(voce->RecordArchivio + 16);
+        voce->NumeroRecord = pds::intero(voce->RecordArchivio, pds::tele_da::DA_PROGRESSIVO);
     if (fnIsCodiceM7XX(voce->Codice)) return sbM7XX_SuddividiRiconciliazione(voce);
     if (voce->Sezione == 6 || voce->Sezione == 13) {
         if (voce->Anno > 0 && voce->Mese > 0 && voce->Dipendente > 0 &&
-            voce->RecordArchivio[246] != 'X')
+            voce->RecordArchivio[pds::tele_da::DA_QV_246.offset] != 'X')
             return fnAggiornaTeleRil(voce);
         return 0;
     }

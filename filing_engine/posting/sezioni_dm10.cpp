@@ -10,12 +10,22 @@
 #include "filing_engine/posting/fusione_voci.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
 namespace {
+
+// The archives of the sections share the key of the declaration records: kind, month, year and
+// INPS position, then the worker, his progressive and two further progressives (as in tele_r).
+namespace tr = pds::tele_r;
 
 using G = GruppoSezione;
 
@@ -86,10 +96,6 @@ const char* nomeArchivio(G g) {
     return "";
 }
 
-int16_t int16(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
-
 }  // namespace
 
 InstradamentoSezione instradamentoSezione(int s, int passo) {
@@ -144,26 +150,27 @@ int fnImpostaRecordSezione(VoceDM10* voce) {
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, i.lunghezza, i.layout) != 0) return 0;
     r[0] = i.tipo[0];
     r[1] = gruppoLavoratore(i.gruppo) ? voce->TipoChiave : i.tipo[1];
-    if (voce->Sezione == 2) r[24] = 'A';
-    if (voce->Sezione == 3) r[24] = 'R';
-    core::salvaInt16(r + 2, static_cast<int16_t>(voce->Mese));
-    core::salvaInt16(r + 4, static_cast<int16_t>(voce->Anno));
-    std::memcpy(r + 6, voce->PosizioneInps, 10);
+    if (voce->Sezione == 2) r[pds::tele_da::DA_SEGNO_SEZIONE.offset] = 'A';
+    if (voce->Sezione == 3) r[pds::tele_da::DA_SEGNO_SEZIONE.offset] = 'R';
+    pds::setIntero(r, tr::TR_MESE, voce->Mese);
+    pds::setIntero(r, tr::TR_ANNO, voce->Anno);
+    std::memcpy(pds::posto(r, tr::TR_POSIZIONE), voce->PosizioneInps, tr::TR_POSIZIONE.lunghezza);
     switch (i.gruppo) {
         case G::TeleDA:
-            core::salvaInt16(r + 16, 1);
+            pds::setIntero(r, pds::tele_da::DA_PROGRESSIVO, 1);
             break;
         case G::TeleCig:
-            core::salvaInt16(r + 16, static_cast<int16_t>(voce->NumeroRecord));
-            core::salvaInt16(r + 18, 1);
+            pds::setIntero(r, pds::tele_cig::CIG_PROGRESSIVO, voce->NumeroRecord);
+            pds::setIntero(r, pds::tele_cig::CIG_SEQUENZA, 1);
             break;
         default:
-            std::memcpy(r + 16, voce->CodiceLavoratore, 16);
-            core::salvaInt16(r + 32, static_cast<int16_t>(voce->Progressivo));
-            core::salvaInt16(r + 34, 1);
-            if (i.gruppo == G::TeleR) core::salvaInt16(r + 36, 0);
+            std::memcpy(pds::posto(r, tr::TR_LAVORATORE), voce->CodiceLavoratore,
+                        tr::TR_LAVORATORE.lunghezza);
+            pds::setIntero(r, tr::TR_PROGRESSIVO, voce->Progressivo);
+            pds::setIntero(r, tr::TR_PROGRESSIVO_2, 1);
+            if (i.gruppo == G::TeleR) pds::setIntero(r, tr::TR_PROGRESSIVO_3, 0);
             if (i.gruppo == G::TeleRV || i.gruppo == G::TeleS || i.gruppo == G::TelRVTmp)
-                core::salvaInt16(r + 36, 1);
+                pds::setIntero(r, tr::TR_PROGRESSIVO_3, 1);
             break;
     }
     return 1;
@@ -174,13 +181,18 @@ int fnConfrontaRecordSezione(const VoceDM10* voce, const char* record, int soloC
     if (i.gruppo == G::Nessuno) return 2;
     const bool lavoratore = gruppoLavoratore(i.gruppo);
     if (record[0] != i.tipo[0] || (!lavoratore && record[1] != i.tipo[1])) return 2;
-    if (int16(record, 4) != voce->Anno || int16(record, 2) != voce->Mese ||
-        std::memcmp(record + 6, voce->PosizioneInps, 10) != 0)
+    if (pds::intero(record, tr::TR_ANNO) != voce->Anno ||
+        pds::intero(record, tr::TR_MESE) != voce->Mese ||
+        std::memcmp(pds::posto(record, tr::TR_POSIZIONE), voce->PosizioneInps,
+                    tr::TR_POSIZIONE.lunghezza) != 0)
         return 2;
-    if (i.gruppo == G::TeleCig && int16(record, 16) != voce->NumeroRecord) return 2;
+    if (i.gruppo == G::TeleCig &&
+        pds::intero(record, pds::tele_cig::CIG_PROGRESSIVO) != voce->NumeroRecord)
+        return 2;
     if (lavoratore && (record[1] != voce->TipoChiave ||
-                       std::memcmp(record + 16, voce->CodiceLavoratore, 16) != 0 ||
-                       int16(record, 32) != voce->Progressivo))
+                       std::memcmp(pds::posto(record, tr::TR_LAVORATORE), voce->CodiceLavoratore,
+                                   tr::TR_LAVORATORE.lunghezza) != 0 ||
+                       pds::intero(record, tr::TR_PROGRESSIVO) != voce->Progressivo))
         return 2;
 
     const RegolaSezione* regola = regolaSezione(voce->Sezione, voce->Passo);
@@ -191,7 +203,7 @@ int fnConfrontaRecordSezione(const VoceDM10* voce, const char* record, int soloC
             if (voce->Sezione == 131) {
                 // The text holds a 2-byte number; a blank text matches any record.
                 if (!(voce->Testo[0] == ' ' && voce->Testo[1] == ' ') &&
-                    int16(record, 34) != core::caricaInt16(voce->Testo))
+                    pds::intero(record, tr::TR_PROGRESSIVO_2) != core::caricaInt16(voce->Testo))
                     return 3;
             } else if (std::memcmp(record + regola->testoA, voce->Testo,
                                    static_cast<std::size_t>(regola->lunghezzaTesto)) != 0) {
@@ -199,16 +211,22 @@ int fnConfrontaRecordSezione(const VoceDM10* voce, const char* record, int soloC
             }
         }
         if (voce->Sezione == 9003 && voce->Valore1 != 0 && voce->Valore2 != 0 &&
-            (int16(record, 127) != voce->Valore2 || int16(record, 129) != voce->Valore1))
+            (pds::intero(record, pds::tele_s::TSCBMESE) != voce->Valore2 ||
+             pds::intero(record, pds::tele_s::TSCBANNO) != voce->Valore1))
             return 3;
     }
     if (i.gruppo == G::TeleRV && fnIsVoceM7XX(voce)) {
-        if (!core::Dec::carica(record + 154, 7).zero() && voce->Giorni != 0) return 3;
-        if (int16(record, 165) != 0 && !core::Dec::carica(voce->Ore, 7).zero()) return 3;
-        return voce->Qualificatore == ' ' || voce->Qualificatore == record[488] ? 1 : 3;
+        namespace rv = pds::tele_rv;
+        if (!pds::dec(record, rv::RV_ORE_N).zero() && voce->Giorni != 0) return 3;
+        if (pds::intero(record, rv::RV_GIORNI_N) != 0 && !core::Dec::carica(voce->Ore, 7).zero())
+            return 3;
+        return voce->Qualificatore == ' ' ||
+                       voce->Qualificatore == record[rv::RV_QUALIFICATORE_N.offset]
+                   ? 1
+                   : 3;
     }
-    if (voce->Sezione == 2 && record[24] != 'A') return 3;
-    if (voce->Sezione == 3 && record[24] != 'R') return 3;
+    if (voce->Sezione == 2 && record[pds::tele_da::DA_SEGNO_SEZIONE.offset] != 'A') return 3;
+    if (voce->Sezione == 3 && record[pds::tele_da::DA_SEGNO_SEZIONE.offset] != 'R') return 3;
     return 1;
 }
 
@@ -219,22 +237,22 @@ int fnNuovoRecordSezione(VoceDM10* voce) {
     switch (i.gruppo) {
         case G::TeleDA:
             numero = fnProssimoProgressivoTeleDA(r, voce->PathArchivio);
-            if (numero > 0) core::salvaInt16(r + 16, static_cast<int16_t>(numero));
+            if (numero > 0) pds::setIntero(r, pds::tele_da::DA_PROGRESSIVO, numero);
             break;
         case G::TeleCig:
             numero = fnProssimoProgressivoTeleCig(r, voce->PathArchivio);
-            if (numero > 0) core::salvaInt16(r + 18, static_cast<int16_t>(numero));
+            if (numero > 0) pds::setIntero(r, pds::tele_cig::CIG_SEQUENZA, numero);
             break;
         case G::TeleRV:
         case G::TeleS:
         case G::TelRVTmp:
             numero = fnProssimoProgressivoTele(r, voce->PathArchivio);
-            if (numero > 0) core::salvaInt16(r + 36, static_cast<int16_t>(numero));
+            if (numero > 0) pds::setIntero(r, tr::TR_PROGRESSIVO_3, numero);
             break;
         case G::TeleR:
         case G::TeleP:
             if (voce->Sezione == 9005 || voce->Sezione == 9006) return 0;
-            core::salvaInt16(r + 34, 1);
+            pds::setIntero(r, tr::TR_PROGRESSIVO_2, 1);
             numero = 1;
             break;
         case G::Nessuno:

@@ -9,9 +9,14 @@
 #include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -31,28 +36,12 @@ namespace lf = labor::files;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int NUMERO_VOCI = 40;
-constexpr int CB_CODICE = 10;
 constexpr int CODICE_TABELLA_SETTORE = 65;
 constexpr int ENTI_SETTORE = 12;
 constexpr const char* ENTE_INPS = "0001";
 // The second suspension flag of the employee record.
 constexpr int FLAG_SOSPENSIONE_ENTI = 471;
-// Payslip.
-constexpr int BU_CONTRIBUTO = 705;
-constexpr int BU_RIDUZIONE_R = 803;
-// R data of the payslip: 22 codes and their amounts.
-constexpr int RB_CODICI = 10;
-constexpr int RB_IMPORTI = 217;
-constexpr int NUMERO_CODICI_R = 22;
 constexpr int CODICE_R_SOSPESO = 2;
-// Further data: the bodies' contributions.
-constexpr int AD_CONTRIBUTI_ENTI = 136;
-constexpr int AD_CONTRIBUTI_ENTI_2 = 324;
-// Supplementary data of the year: 'X' = suspended.
-constexpr int DS_SOSPESO = 1275;
-// mtele: a suspension item of kind '3' was found.
-constexpr int MT_SOSPENSIONE_3 = pds::mtele::MT_505.offset;
 
 bool sospensione(int posizioneFlag, const char* busta, int azienda, const char* mtele) {
     return fnTestSospensioneCovidDipendente(posizioneFlag, intero(busta, bu::BU_ANNO.offset),
@@ -71,22 +60,23 @@ Dec vociSospensione(const char* busta, char* mtele) {
     Dec totale = Dec::carica(importo, LUNGHEZZA_DECIMALE);
     bool segnata = false;
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
-    for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(voci.data(), CB_CODICE + 2 * i);
+    for (int i = 0; i < pds::cbuste::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(voci.data(), pds::cbuste::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
         const std::string_view classe(causa.data() + ca::CA_CLASSE.offset, 6);
         if (classe != "INPSOS" && classe != "ALTSOS") continue;
         segnata = true;
-        if (causa[ca::CA_CATEGORIA.offset] == '3') mtele[MT_SOSPENSIONE_3] = 'X';
+        // A suspension item of kind '3' marks the worker's record.
+        if (causa[ca::CA_CATEGORIA.offset] == '3') mtele[pds::mtele::MT_505.offset] = 'X';
     }
     if (!segnata) {
         std::vector<char> supplementari(LUNGHEZZA_RECORD, 0);
         if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
                 supplementari.data(), intero(busta, bu::BU_ANNO.offset),
                 intero(busta, bu::BU_DIPENDENTE.offset), lf::MODO_LEGGI, 0) == 0 &&
-            supplementari[DS_SOSPESO] == 'X')
-            totale += decimale(busta, BU_CONTRIBUTO);
+            supplementari[pds::dipc::DC_SOSPESO.offset] == 'X')
+            totale += pds::dec(busta, bu::BU_705);
     }
     return totale;
 }
@@ -96,10 +86,11 @@ Dec importoDatiR(const char* busta) {
     std::vector<char> r(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoDatiArchivioRBusteW32(busta, r.data(), lf::MODO_LEGGI, 0) != 0)
         return Dec();
-    for (int i = 0; i < NUMERO_CODICI_R; ++i)
-        if (intero(r.data(), RB_CODICI + 2 * i) == CODICE_R_SOSPESO)
-            return decimale(r.data(), RB_IMPORTI + LUNGHEZZA_DECIMALE * i) -
-                   decimale(busta, BU_RIDUZIONE_R);
+    namespace rb = pds::rbuste;
+    for (int i = 0; i < rb::RB_CODICE_ELEMENTO.ripetizioni; ++i)
+        if (pds::intero(r.data(), rb::RB_CODICE_ELEMENTO, i) == CODICE_R_SOSPESO)
+            return pds::dec(r.data(), rb::RB_IMPORTO_ELEMENTO, i) -
+                   pds::dec(busta, bu::BU_BASE_SOLIDARIETA);
     return Dec();
 }
 
@@ -113,14 +104,13 @@ Dec contributiEnti(const char* busta, const char* altriDati) {
         return Dec();
     Dec totale;
     for (int k = 0; k < ENTI_SETTORE; ++k) {
-        const Dec contributo = decimale(altriDati, AD_CONTRIBUTI_ENTI + LUNGHEZZA_DECIMALE * k);
+        const Dec contributo = pds::dec(altriDati, pds::abuste::AB_CONTRIBUTI_ENTI_1, k);
         const char* codice = tabae.data() + tb::TB_CODICE_ENTE.offsetDi(k);
         if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), ENTE_INPS, 4) == 0)
             totale += contributo;
         else if (std::string_view(codice, 4) != "    " &&
                  std::string_view(codice, 4) != std::string_view("\0\0\0\0", 4))
-            totale +=
-                decimale(altriDati, AD_CONTRIBUTI_ENTI_2 + LUNGHEZZA_DECIMALE * k) + contributo;
+            totale += pds::dec(altriDati, pds::abuste::AB_CONTRIBUTI_ENTI_2, k) + contributo;
     }
     return totale;
 }

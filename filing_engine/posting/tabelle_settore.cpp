@@ -14,8 +14,12 @@
 #include "filing_engine/tfr_funds/fondi_integrativi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -27,6 +31,7 @@ namespace {
 using campi::decimale;
 using campi::intero;
 
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace tb = pds::tabae;
 namespace ts = pds::tcosol;
@@ -41,19 +46,9 @@ constexpr int NUMERO_ALIQUOTE_SETTORE = 8;
 constexpr int CODICE_TABELLA_SETTORE_ALIQUOTE = 66;
 constexpr int CODICE_TABELLA_ALIQUOTE = 65;
 
-constexpr int QU_ALIQUOTA_TCOSOL = 1947;      // qualification: its rate record
-constexpr int BU_IMPONIBILE_ALIQUOTA = 1391;  // payslip: must be set for the base-rate postings
-// Further data of the payslip: per rate record of the sector, base and contribution.
-constexpr int AD_IMPONIBILE_ALIQUOTA = 704;
-constexpr int AD_CONTRIBUTO_ALIQUOTA = 1258;
-// Further data of the payslip: per body of the sector, base and two contributions.
-constexpr int AD_IMPONIBILE_ENTE = 66;
-constexpr int AD_CONTRIBUTO_ENTE = 136;
-constexpr int AD_CONTRIBUTO_ENTE_2 = 324;
 constexpr int NUMERO_ENTI_SETTORE = 10;
 constexpr int CODICE_TABELLA_SETTORE_ENTI = 65;
 constexpr int SEZIONE_DIFFERENZA = 142;
-constexpr int AZ_DIFFERENZA_142 = 424;  // company: 'S' = section 142 on the pay difference
 
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -113,11 +108,10 @@ void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azie
         const int sezione = fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) == 1
                                 ? intero(voce.RecordCodice, CDM_SEZIONE)
                                 : 0;
-        const int scarto = LUNGHEZZA_DECIMALE * k;
-        const Dec secondo = decimale(altriDati.data(), AD_CONTRIBUTO_ENTE_2 + scarto);
+        const Dec secondo = pds::dec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_2, k);
         Dec base, importo;
         bool aggiuntivo = true;
-        if (sezione == SEZIONE_DIFFERENZA && azienda[AZ_DIFFERENZA_142] == 'S') {
+        if (sezione == SEZIONE_DIFFERENZA && azienda[pds::ditte::DT_424.offset] == 'S') {
             char campo[LUNGHEZZA_DECIMALE];
             fnImponibileDifferenzaSezione142(azienda, dipendente, busta, altriDati.data(),
                                              vociBusta, campo);
@@ -132,10 +126,10 @@ void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azie
             fnTotaleCausaliAUTOTR(busta, autotr);
             base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) +
                    Dec::carica(autotr, LUNGHEZZA_DECIMALE);
-            importo = secondo + decimale(altriDati.data(), AD_CONTRIBUTO_ENTE + scarto);
+            importo = secondo + pds::dec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_1, k);
         } else {
-            base = decimale(altriDati.data(), AD_IMPONIBILE_ENTE + scarto);
-            importo = secondo + decimale(altriDati.data(), AD_CONTRIBUTO_ENTE + scarto);
+            base = pds::dec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, k);
+            importo = secondo + pds::dec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_1, k);
         }
         // A section-142 body without a base has nothing to declare.
         if (sezione == SEZIONE_DIFFERENZA && base.zero()) continue;
@@ -152,7 +146,7 @@ void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azie
 void sbPostaContributiTcosol(const char* parametri, const char* mtele, const char* busta,
                              const char* qualifica) {
     std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
-    if (!leggiAliquota(intero(qualifica, QU_ALIQUOTA_TCOSOL), tcosol.data())) {
+    if (!leggiAliquota(pds::intero(qualifica, pds::tabqu::TQ_CHIAVE_TCOSOL), tcosol.data())) {
         std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
         if (!leggiSettore(busta, tabae.data())) return;
         int chiave = 0;
@@ -178,28 +172,26 @@ void sbPostaContributiTcosolAltriDati(const char* parametri, const char* mtele, 
         return;
     std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
     for (int k = 0; k < NUMERO_ALIQUOTE_SETTORE; ++k) {
-        const Dec contributo =
-            decimale(altriDati.data(), AD_CONTRIBUTO_ALIQUOTA + LUNGHEZZA_DECIMALE * k);
+        const Dec contributo = pds::dec(altriDati.data(), ab::AB_CONTRIBUTO_ALIQUOTA, k);
         if (contributo.zero() ||
             !leggiAliquota(intero(tabae.data(), tb::TB_ALIQUOTA_TCOSOL.offsetDi(k)), tcosol.data()))
             continue;
         posta(parametri, mtele, busta, qualifica, tcosol.data() + ts::TS_CODICE_DM10.offset,
-              decimale(altriDati.data(), AD_IMPONIBILE_ALIQUOTA + LUNGHEZZA_DECIMALE * k),
-              contributo);
+              pds::dec(altriDati.data(), ab::AB_IMPONIBILE_ALIQUOTA, k), contributo);
     }
 }
 
 void sbPostaContributiTcosolImponibile(const char* parametri, const char* mtele, const char* busta,
                                        const char* qualifica) {
     std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
-    if (!leggiAliquota(intero(qualifica, QU_ALIQUOTA_TCOSOL), tcosol.data()) ||
+    if (!leggiAliquota(pds::intero(qualifica, pds::tabqu::TQ_CHIAVE_TCOSOL), tcosol.data()) ||
         intero(tcosol.data(), ts::TS_SU_IMPONIBILE.offset) != 1)
         return;
     char autotr[LUNGHEZZA_DECIMALE];
     fnTotaleCausaliAUTOTR(busta, autotr);
     const Dec base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) +
                      Dec::carica(autotr, LUNGHEZZA_DECIMALE);
-    if (decimale(busta, BU_IMPONIBILE_ALIQUOTA).zero() || base.zero()) return;
+    if (pds::dec(busta, bu::BU_IMPONIBILE_ALIQUOTA).zero() || base.zero()) return;
     const struct {
         int codice, aliquota;
     } contributi[] = {{ts::TS_CODICE_DM10.offset, ts::TS_ALIQUOTA.offset},

@@ -12,7 +12,13 @@
 #include "filing_engine/reconciliation/aggiorna_file_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -23,22 +29,8 @@ using core::Dec;
 namespace da = pds::tele_da;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int TR_CLASSE_VOCE = 272;       // tele_rv items: the six-letter pay-item class
-constexpr int CDM_RIMUOVI_PICCOLI = 133;  // with 134: the code's small debit items are removed
-
-// The evcig fields of the reset.
-constexpr int EV_DIPENDENTE = 4;
-constexpr int EV_TIPO_EVENTO = 8;
-constexpr int EV_DICHIARATO = 75;
-constexpr int EV_MESE = 230;
-constexpr int EV_ANNO = 232;
-constexpr int EV_RIFERIMENTO = 306;
-constexpr int LUNGHEZZA_RIFERIMENTO = 15;
+namespace ec = pds::evcig;
 constexpr int CHIAVE_PERIODO = 1;
-
-constexpr int CTX_ANNO = 19;
-constexpr int CTX_MESE = 21;
-constexpr int CB_DIPENDENTE = 3;
 
 // Whether a tele_rv item of class `classe` takes part with the item mode.
 bool voceAmmessa(const char* classe, int modo) {
@@ -65,29 +57,31 @@ bool voceADDaRimuovere(const char* record) {
     sbInizializzaVoceDM10(&voce, nullptr, nullptr);
     std::memcpy(voce.Codice, record + da::DA_CODICE_AD.offset, 4);
     if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1) return false;
-    return voce.RecordCodice[CDM_RIMUOVI_PICCOLI] == 'X' &&
-           voce.RecordCodice[CDM_RIMUOVI_PICCOLI + 1] == 'X';
+    // Both marks of the code (133 and 134) set: its small debit items are removed.
+    return voce.RecordCodice[pds::codm10::CDM_FLAG_IMPONIBILE.offset] == 'X' &&
+           voce.RecordCodice[pds::codm10::CDM_FLAG_IMPORTO.offset] == 'X';
 }
 
 int segnaEventi(const char* contesto, const char* chiaveBusta, bool soloNovDic) {
     isam::ArchivioAperto evcig("evcig", 'u', 'a');
     if (!evcig || evcig.selezionaChiave(CHIAVE_PERIODO) != 0) return 0;
-    const int anno = core::caricaInt16(contesto + CTX_ANNO);
-    const int mese = core::caricaInt16(contesto + CTX_MESE);
-    const int dipendente = core::caricaInt16(chiaveBusta + CB_DIPENDENTE);
+    const int anno = pds::intero(contesto, pds::parametri::PAR_ANNO);
+    const int mese = pds::intero(contesto, pds::parametri::PAR_MESE);
+    const int dipendente = pds::intero(chiaveBusta, pds::buste::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
-    if (r.size() < static_cast<std::size_t>(EV_RIFERIMENTO + LUNGHEZZA_RIFERIMENTO)) return 0;
-    core::salvaInt16(r.data() + EV_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + EV_MESE, static_cast<int16_t>(mese));
+    if (r.size() < static_cast<std::size_t>(ec::EC_RIFERIMENTO.fine())) return 0;
+    // The event's year and month of the reset (232, 230), its employee (4) and kind (8).
+    pds::setIntero(r.data(), ec::EC_ANNO_2, anno);
+    pds::setIntero(r.data(), ec::EC_MESE_2, mese);
     for (int rc = evcig.leggiDaChiave(r); rc == 0; rc = evcig.leggiSuccessivo(r)) {
-        if (core::caricaInt16(r.data() + EV_ANNO) != anno ||
-            core::caricaInt16(r.data() + EV_MESE) != mese)
+        if (pds::intero(r.data(), ec::EC_ANNO_2) != anno ||
+            pds::intero(r.data(), ec::EC_MESE_2) != mese)
             break;
-        if (core::caricaInt16(r.data() + EV_DIPENDENTE) != dipendente) continue;
-        const int tipo = core::caricaInt16(r.data() + EV_TIPO_EVENTO);
+        if (pds::intero(r.data(), ec::EC_POSIZIONE) != dipendente) continue;
+        const int tipo = pds::intero(r.data(), ec::EC_TIPO);
         if (soloNovDic && tipo != 11 && tipo != 12) continue;
-        r[EV_DICHIARATO] = 'N';
-        std::memset(r.data() + EV_RIFERIMENTO, ' ', LUNGHEZZA_RIFERIMENTO);
+        r[ec::EC_DICHIARATO.offset] = 'N';
+        pds::setTesto(r.data(), ec::EC_RIFERIMENTO, "");
         if (evcig.riscrivi(r) != 0) {
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(), "evcig");
             return -1;
@@ -157,7 +151,7 @@ int fnTotaleVociArchivioSezione(const char* archivio, int numeroTipi, const char
                 core::caricaInt16(r.data() + c.interi[1]) != secondoIntero)
                 continue;
             if (nome == "tele_rv" && tipo[0] == 'A' &&
-                !voceAmmessa(r.data() + TR_CLASSE_VOCE, modoVoci))
+                !voceAmmessa(pds::posto(r.data(), pds::tele_rv::RV_DENOMINAZIONE), modoVoci))
                 continue;
             if (teleDA && tipo[0] == 'Q' && tipo[1] == 'V' && r[da::DA_QV_246.offset] == 'X')
                 continue;

@@ -5,6 +5,9 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 
 namespace kal::filing {
 
@@ -34,22 +37,24 @@ void sbInizializzaVoceDM10(VoceDM10* voce, const char* parametri, const char* ch
     voce->Conteggio = 0;
 
     if (parametri) {
-        voce->Azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-        voce->Dipendente = core::caricaInt16(parametri + PAR_DIPENDENTE);
-        voce->Anno = core::caricaInt16(parametri + PAR_ANNO);
-        voce->Mese = core::caricaInt16(parametri + PAR_MESE);
-        voce->ParametroRil1 = core::caricaInt16(parametri + PAR_LAVORO_1);
-        voce->ParametroRil2 = core::caricaInt16(parametri + PAR_LAVORO_2);
-        voce->NumeroPosizioneInps = core::caricaInt16(parametri + PAR_LAVORO_3);
+        voce->Azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
+        voce->Dipendente = pds::intero(parametri, pds::parametri::PAR_DIPENDENTE);
+        voce->Anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+        voce->Mese = pds::intero(parametri, pds::parametri::PAR_MESE);
+        voce->ParametroRil1 = pds::intero(parametri, pds::parametri::PAR_LAVORO_1);
+        voce->ParametroRil2 = pds::intero(parametri, pds::parametri::PAR_LAVORO_2);
+        voce->NumeroPosizioneInps = pds::intero(parametri, pds::parametri::PAR_LAVORO_3);
     } else {
         voce->Azienda = voce->Dipendente = voce->Anno = voce->Mese = 0;
         voce->ParametroRil1 = voce->ParametroRil2 = voce->NumeroPosizioneInps = 0;
     }
     if (chiaveLavoratore) {
         voce->TipoChiave = chiaveLavoratore[1];
-        std::memcpy(voce->PosizioneInps, chiaveLavoratore + 6, sizeof voce->PosizioneInps);
-        std::memcpy(voce->CodiceLavoratore, chiaveLavoratore + 16, sizeof voce->CodiceLavoratore);
-        voce->Progressivo = core::caricaInt16(chiaveLavoratore + 32);
+        std::memcpy(voce->PosizioneInps, pds::posto(chiaveLavoratore, pds::mtele::MT_POSIZIONE),
+                    sizeof voce->PosizioneInps);
+        std::memcpy(voce->CodiceLavoratore, pds::posto(chiaveLavoratore, pds::mtele::MT_LAVORATORE),
+                    sizeof voce->CodiceLavoratore);
+        voce->Progressivo = pds::intero(chiaveLavoratore, pds::mtele::MT_PROGRESSIVO);
     } else {
         voce->TipoChiave = ' ';
         std::memset(voce->PosizioneInps, ' ', sizeof voce->PosizioneInps);

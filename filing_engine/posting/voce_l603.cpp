@@ -11,6 +11,12 @@
 #include "filing_engine/posting/voce_dm10_periodo.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -25,26 +31,8 @@ constexpr int LD = 7;
 constexpr int TABELLA_QUALIFICHE = 50;
 constexpr int KIND_L603 = 5;
 
-// Employee supplementary record.
-constexpr int SU_TIPO = 1483;
-// Employee record.
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_QUALIFICA = 201;
-constexpr int DIP_CODICE = 618;
-// Payslip.
-constexpr int BU_GENERE = 7;
-constexpr int BU_BASE = 698;
-constexpr int BU_ALIQUOTA_RIDOTTA = 712;
-constexpr int BU_ALIQUOTA = 719;
-constexpr int BU_BASE_CESSAZIONE = 437;
-// Other data and new-adjustment data of the payslip.
-constexpr int AD_CODICE = 504;
-constexpr int NC_ALIQUOTA = 1626;
-constexpr int NC_ALIQUOTA_AGGIUNTIVA = 1633;
-
-Dec decimale(const char* r, int o) {
-    return Dec::carica(r + o, LD);
-}
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
 
 Dec percentuale(Dec base, Dec aliquota) {
     return Dec::dividi(base * aliquota, Dec::daIntero(100));
@@ -58,7 +46,7 @@ bool codicePA(const char* codice) {
 
 int fnVisitaBustaL603(char* busta, void* dati) {
     auto& c = *static_cast<ContestoL603*>(dati);
-    const char genere = busta[BU_GENERE];
+    const char genere = busta[bu::BU_GENERE.offset];
     if (genere == 'A' || genere == 'B') {
         std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
         std::vector<char> conguaglio(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
@@ -66,19 +54,20 @@ int fnVisitaBustaL603(char* busta, void* dati) {
             lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) !=
                 0)
             return 1;
-        const char* codice = altri.data() + AD_CODICE;
+        const char* codice = pds::posto(altri.data(), ab::AB_CODICE_504);
         if ((codice[0] == ' ' || codice[0] == '\0') && (codice[1] == ' ' || codice[1] == '\0') &&
             c.dipendente != nullptr)
-            codice = c.dipendente + DIP_CODICE;
+            codice = pds::posto(c.dipendente, pds::dip::DIP_CATEGORIA);
         std::memcpy(c.codice, codice, 2);
         if (codicePA(c.codice)) {
-            c.aliquota = decimale(busta, BU_ALIQUOTA) - decimale(conguaglio.data(), NC_ALIQUOTA) -
-                         decimale(busta, BU_ALIQUOTA_RIDOTTA) +
-                         decimale(conguaglio.data(), NC_ALIQUOTA_AGGIUNTIVA);
-            c.totale += percentuale(decimale(busta, BU_BASE), c.aliquota);
+            c.aliquota = pds::dec(busta, bu::BU_ALIQUOTA_2) -
+                         pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA) -
+                         pds::dec(busta, bu::BU_ALIQUOTA) +
+                         pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA_LAVORATORE);
+            c.totale += percentuale(pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI), c.aliquota);
         }
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        const Dec base = decimale(busta, BU_BASE_CESSAZIONE);
+        const Dec base = pds::dec(busta, bu::BU_437);
         if (!base.zero() && codicePA(c.codice) && !c.aliquota.zero())
             c.totale += percentuale(base, c.aliquota);
     }
@@ -90,7 +79,7 @@ int fnPostaL603(const char* parametri, const char* mtele, const char* dipendente
     if (parametri == nullptr || mtele == nullptr || dipendente == nullptr ||
         supplementari == nullptr)
         return 0;
-    if (core::caricaInt16(supplementari + SU_TIPO) != KIND_L603) return 0;
+    if (pds::intero(supplementari, pds::dipa::DA_TIPO_SGRAVIO) != KIND_L603) return 0;
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
     auto voce = std::make_unique<VoceDM10>();
@@ -99,7 +88,7 @@ int fnPostaL603(const char* parametri, const char* mtele, const char* dipendente
 
     ContestoL603 contesto;
     contesto.dipendente = dipendente;
-    const int numero = core::caricaInt16(dipendente + DIP_NUMERO);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     auto percorri = [&](int a, int da, int finoA) {
         lf::fnLAVFunzioneStandardLetturaBusteW32(a, da, numero, "ABCIL", 0, finoA, ' ', 0, 0,
                                                  fnVisitaBustaL603, &contesto);
@@ -117,7 +106,7 @@ int fnPostaL603(const char* parametri, const char* mtele, const char* dipendente
     std::vector<char> letta;
     if (qualifica == nullptr) {
         letta.assign(LUNGHEZZA_RECORD_QUALIFICA, '\0');
-        if (labor::svc4::LeggiArchivioLire_Euro(core::caricaInt16(dipendente + DIP_QUALIFICA), 0,
+        if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_QUALIFICA), 0,
                                                 TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                                 letta.data(), 1) != 1)
             return 0;

@@ -15,9 +15,13 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -30,12 +34,8 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int SEZIONE_13 = 13;
-constexpr int BU_IMPORTO_SEZIONE_13 = 1490;
-constexpr int BU_IMPONIBILE = 698;
 constexpr int LUNGHEZZA_POSIZIONE = 2048;
 constexpr int TABELLA_POSIZIONI = 'A';
-constexpr int IN_CIG = 509;
-constexpr int CDM_COVID_DEBITO = 134;
 
 // The qualifier of the item: 'X' for a position of the wage-guarantee family valid in the period.
 char qualificatore(const char* parametri, const char* busta) {
@@ -46,7 +46,7 @@ char qualificatore(const char* parametri, const char* busta) {
                                             "/usr/pag/base/inps", posizione.data(), 0) != 1)
         return ' ';
     if (fnPeriodoDenunciaNelIntervallo(parametri, posizione.data()) != 1) return ' ';
-    return posizione[IN_CIG] == 'S' ? 'X' : ' ';
+    return posizione[pds::inps::IN_CIG.offset] == 'S' ? 'X' : ' ';
 }
 
 }  // namespace
@@ -54,21 +54,22 @@ char qualificatore(const char* parametri, const char* busta) {
 void sbPostaVoceSezione13Busta(const char* parametri, const char* mtele, const char* recordAzienda,
                                const char* dipendente, const char* busta, const char* qualifica) {
     if (recordAzienda == nullptr || dipendente == nullptr) return;
-    if (dipendente[DIP_SEZIONE_13] != 'S') return;
+    if (dipendente[pds::dip::DIP_SEZIONE_13.offset] != 'S') return;
     auto voce = std::make_unique<VoceDM10>();
     sbInizializzaVoceDM10(voce.get(), parametri, mtele);
     voce->RecordQualifica = qualifica;
-    std::memcpy(voce->Codice, recordAzienda + AZ_CODICE_SEZIONE_13, 4);
+    std::memcpy(voce->Codice, pds::posto(recordAzienda, pds::ditte::DT_CODICE_SEZIONE_13), 4);
     if (std::string_view(voce->Codice, 4) == "    " || voce->Codice[0] == '\0') return;
     if (fnLeggiTabellaCodiceDM10(voce.get(), voce->RecordCodice) != 1 ||
         intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE.offset) != SEZIONE_13)
         return;
 
-    Dec importo = decimale(busta, BU_IMPORTO_SEZIONE_13);
+    Dec importo = pds::dec(busta, pds::buste::BU_IMPORTO_SEZIONE_13);
     if (importo.zero()) {
         char autotr[LUNGHEZZA_DECIMALE] = {};
         fnTotaleCausaliAUTOTR(busta, autotr);
-        importo = decimale(busta, BU_IMPONIBILE) + Dec::carica(autotr, LUNGHEZZA_DECIMALE);
+        importo = pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI) +
+                  Dec::carica(autotr, LUNGHEZZA_DECIMALE);
     }
     importo.salva(voce->Importo, LUNGHEZZA_DECIMALE);
     voce->Qualificatore = qualificatore(parametri, busta);
@@ -82,8 +83,8 @@ void sbPostaVoceSezione13Busta(const char* parametri, const char* mtele, const c
             intero(busta, pds::buste::BU_DIPENDENTE.offset), aziendaParametri(parametri),
             mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
         return;
-    const bool debito = voce->RecordCodice[CDM_TIPO] == 'D';
-    if (debito && voce->RecordCodice[CDM_COVID_DEBITO] != 'X') return;
+    const bool debito = voce->RecordCodice[pds::codm10::CDM_TIPO.offset] == 'D';
+    if (debito && voce->RecordCodice[pds::codm10::CDM_FLAG_IMPORTO.offset] != 'X') return;
     fnPostaVoceCodicePosizione(parametri, mtele, qualifica, voce->Importo,
                                intero(busta, pds::buste::BU_POSIZIONE_INPS.offset),
                                debito ? '+' : '-');

@@ -7,6 +7,8 @@
 #include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -14,14 +16,7 @@ namespace kal::filing {
 namespace {
 constexpr int LD = 7;
 constexpr int RIEMPITIVO_VOCE = 36;
-constexpr int VO_BASE = 38;
-constexpr int VO_IMPORTO = 147;
-constexpr int VO_MESE_RIF = 231;
-constexpr int VO_ANNO_RIF = 270;
-constexpr int VO_CODICE = 454;
-constexpr int VO_IDENTIFICATIVO = 458;
-constexpr int LUNGHEZZA_IDENTIFICATIVO = 50;
-constexpr int IDENTIFICATIVO_PULITO = 30;
+namespace vo = pds::tele_rv_voce;
 }  // namespace
 
 int fnPostaVoceTeleRVBase(const char* parametri, const char* mtele, const char* codice,
@@ -34,15 +29,16 @@ int fnPostaVoceTeleRVBase(const char* parametri, const char* mtele, const char* 
                                                    RIEMPITIVO_VOCE) != 0)
         return 0;
     char* v = voce.data();
-    std::memcpy(v + VO_CODICE, codice, 4);
-    std::memset(v + VO_IDENTIFICATIVO, ' ', IDENTIFICATIVO_PULITO);
+    std::memcpy(pds::posto(v, vo::RVV_CODICE), codice, vo::RVV_CODICE.lunghezza);
+    // The text is blanked over its usual 30 characters; an identifier may run to 50.
+    std::memset(pds::posto(v, vo::RVV_TESTO), ' ', vo::RVV_TESTO.lunghezza);
     if (identificativo != nullptr)
-        std::memcpy(v + VO_IDENTIFICATIVO, identificativo,
-                    strnlen(identificativo, LUNGHEZZA_IDENTIFICATIVO));
-    if (base != nullptr) std::memcpy(v + VO_BASE, base, LD);
-    core::salvaInt16(v + VO_ANNO_RIF, static_cast<int16_t>(anno));
-    core::salvaInt16(v + VO_MESE_RIF, static_cast<int16_t>(mese));
-    std::memcpy(v + VO_IMPORTO, importo, LD);
+        std::memcpy(pds::posto(v, vo::TRVKINFOID), identificativo,
+                    strnlen(identificativo, vo::TRVKINFOID.lunghezza));
+    if (base != nullptr) std::memcpy(pds::posto(v, vo::RVV_IMPORTO_1), base, LD);
+    pds::setIntero(v, vo::RVV_ANNO_RIFERIMENTO, anno);
+    pds::setIntero(v, vo::RVV_MESE_RIFERIMENTO, mese);
+    std::memcpy(pds::posto(v, vo::RVV_IMPORTO), importo, LD);
     const int esito = fnAggiornaVoceTeleRV(parametri, v, mtele);
     if (esito == 1) {
         const bool conSecondo =

@@ -10,9 +10,14 @@
 #include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -27,20 +32,9 @@ using core::Dec;
 constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_CAUSA = 2048;
-constexpr int CB_PRIMO_IMPORTO = 690;
-constexpr int CB_DATA = 1869;
-constexpr int DIP_CODICE_FISCALE = 60;
-constexpr int NC_PRIMO_ASSISTITO = 1720;
-constexpr int SB_ASSISTITI[] = {271, 287, 303, 319};
-constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
+constexpr int LUNGHEZZA_CODICE_FISCALE = pds::dip::DIP_CODICE_LAVORATORE.lunghezza;
 constexpr int RIEMPITIVO_VOCE = 36;
-constexpr int VO_IMPORTO = 147;
-constexpr int VO_MESE_RIF = 231;
-constexpr int VO_ANNO_RIF = 270;
-constexpr int VO_PERSONALIZZAZIONE = 272;
-constexpr int VO_CODICE = 454;
-constexpr int VO_IDENTIFICATIVO = 458;
-constexpr int IDENTIFICATIVO_PULITO = 30;
+namespace vo = pds::tele_rv_voce;
 
 constexpr std::string_view CODICI_CONOR[] = {"L072", "L073", "S119", "S121", "S122", "S123",
                                              "S124", "S125", "S126", "L076", "L077"};
@@ -72,12 +66,16 @@ bool rigaGestita(std::string_view classe, std::string_view codice) {
 const char* assistito(std::string_view classe, std::string_view codice, const char* dipendente,
                       const char* nuovoConguaglio, const char* sbuste) {
     if (classe == "CONORE" || classe == "CONOR1")
-        return nuovoConguaglio != nullptr ? nuovoConguaglio + NC_PRIMO_ASSISTITO : nullptr;
+        return nuovoConguaglio != nullptr
+                   ? pds::posto(nuovoConguaglio, pds::abuste::AB_PRIMO_ASSISTITO)
+                   : nullptr;
     if (classe.size() == 6 && classe.substr(0, 5) == "CONOR" && classe[5] >= '2' &&
         classe[5] <= '5')
-        return sbuste != nullptr ? sbuste + SB_ASSISTITI[classe[5] - '2'] : nullptr;
+        return sbuste != nullptr ? pds::posto(sbuste, pds::sbuste::SB_ASSISTITO, classe[5] - '2')
+                                 : nullptr;
     if (classe == "HANDIC" && (codice == "L074" || codice == "L075"))
-        return dipendente != nullptr ? dipendente + DIP_CODICE_FISCALE : nullptr;
+        return dipendente != nullptr ? pds::posto(dipendente, pds::dip::DIP_CODICE_LAVORATORE)
+                                     : nullptr;
     return nullptr;
 }
 
@@ -96,9 +94,9 @@ int fnVociCongediDaCausali(const char* parametri, const char* dipendente,
     const int da = riga < 0 ? 0 : riga;
     const int a = riga < 0 ? NUMERO_VOCI : riga + 1;
     for (int r = da; r < a; ++r) {
-        const int codiceVoce = core::caricaInt16(causali + cb::CB_CODICE.offset + 2 * r);
+        const int codiceVoce = pds::intero(causali, cb::CB_CODICE, r);
         if (codiceVoce == 0) break;
-        if (Dec::carica(causali + CB_PRIMO_IMPORTO + LD * r, LD).zero()) continue;
+        if (pds::dec(causali, cb::CB_TARIFFA, r).zero()) continue;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
         const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
         const std::string_view codice(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4);
@@ -107,28 +105,28 @@ int fnVociCongediDaCausali(const char* parametri, const char* dipendente,
                                                        RIEMPITIVO_VOCE) != 0)
             continue;
         char* v = voce.data();
-        std::memcpy(v + VO_CODICE, codice.data(), 4);
+        std::memcpy(pds::posto(v, vo::RVV_CODICE), codice.data(), vo::RVV_CODICE.lunghezza);
         if (codice == "L074" || codice == "L075")
-            std::memcpy(v + VO_PERSONALIZZAZIONE, classe.data(), 6);
-        std::memset(v + VO_IDENTIFICATIVO, ' ', IDENTIFICATIVO_PULITO);
+            std::memcpy(pds::posto(v, vo::RVV_PERSONALIZZAZIONE), classe.data(),
+                        vo::RVV_PERSONALIZZAZIONE.lunghezza);
+        pds::setTesto(v, vo::RVV_TESTO, "");
         if (const char* persona = assistito(classe, codice, dipendente, nuovoConguaglio, sbuste))
-            std::memcpy(v + VO_IDENTIFICATIVO, persona, LUNGHEZZA_CODICE_FISCALE);
+            std::memcpy(pds::posto(v, vo::RVV_TESTO), persona, LUNGHEZZA_CODICE_FISCALE);
         int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
         int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
         if (codiceDatato(codice)) {
-            const core::DataCivile d =
-                core::dataDaNumero(core::caricaInt32(causali + CB_DATA + 4 * r));
+            const core::DataCivile d = core::dataDaNumero(pds::data(causali, cb::CB_DATA_FINE, r));
             anno = d.anno;
             mese = d.mese;
             if (codice == "S121" || codice == "S122" || codice == "S123") {
-                std::memset(v + VO_IDENTIFICATIVO, ' ', LUNGHEZZA_CODICE_FISCALE);
-                v[VO_IDENTIFICATIVO] = 'N';
+                std::memset(pds::posto(v, vo::RVV_TESTO), ' ', LUNGHEZZA_CODICE_FISCALE);
+                v[vo::RVV_TESTO.offset] = 'N';
             }
         }
-        core::salvaInt16(v + VO_ANNO_RIF, static_cast<int16_t>(anno));
-        core::salvaInt16(v + VO_MESE_RIF, static_cast<int16_t>(mese));
-        const char* importo = causali + cb::CB_IMPORTO.offset + LD * r;
-        std::memcpy(v + VO_IMPORTO, importo, LD);
+        pds::setIntero(v, vo::RVV_ANNO_RIFERIMENTO, anno);
+        pds::setIntero(v, vo::RVV_MESE_RIFERIMENTO, mese);
+        const char* importo = pds::posto(causali, cb::CB_IMPORTO, r);
+        std::memcpy(pds::posto(v, vo::RVV_IMPORTO), importo, LD);
         esito = fnAggiornaVoceTeleRV(parametri, v, mtele);
         if (esito < 1) return esito;
         if (codiceDatato(codice)) fnAggiornaRilSal(parametri, codice.data(), importo, mtele);
@@ -151,7 +149,7 @@ int fnBustaCONOR(char* busta, void* dati) {
         return 1;
     std::vector<char> causa(LUNGHEZZA_CAUSA, '\0');
     for (int r = 0; r < NUMERO_VOCI; ++r) {
-        const int codiceVoce = core::caricaInt16(causali.data() + cb::CB_CODICE.offset + 2 * r);
+        const int codiceVoce = pds::intero(causali.data(), cb::CB_CODICE, r);
         if (codiceVoce == 0) break;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
         if (std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "CONOR", 5) != 0 ||

@@ -7,9 +7,13 @@
 #include "filing_engine/posting/voce_tele_rv_riconciliata.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -23,12 +27,6 @@ using core::Dec;
 
 constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
-constexpr int BU_IMPORTO_ELAM = 675;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_ANNO = 1821;
-constexpr int DF_DATA_ELAM = 249;
-constexpr int SB_IMPORTI_MESE = 1034;
-constexpr int LUNGHEZZA_DATI_ESTESI = 4096;
 
 int annoBusta(const char* busta) {
     return core::caricaInt16(busta + bu::BU_ANNO.offset);
@@ -43,10 +41,10 @@ bool identificativoELAM(const char* dipendente, char* testo, int anno = 0) {
     if (dipendente == nullptr) return false;
     std::vector<char> dati(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (lf::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
-            dati.data(), anno != 0 ? anno : core::caricaInt16(dipendente + DIP_ANNO),
-            core::caricaInt16(dipendente + DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
+            dati.data(), anno != 0 ? anno : pds::intero(dipendente, pds::dip::DIP_ANNO),
+            pds::intero(dipendente, pds::dip::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
         return false;
-    isam::lddata(dati.data() + DF_DATA_ELAM, testo, 8);
+    isam::lddata(pds::posto(dati.data(), pds::dipf::DF_DATA_ELAM), testo, 8);
     testo[8] = '\0';
     return true;
 }
@@ -63,16 +61,16 @@ int fnTotaleVoceDaOttobre2022(const char* busta, const char* causali, int voce, 
         if (causali == nullptr) return 0;
         bool trovata = false;
         for (int i = 0; i < NUMERO_VOCI && !trovata; ++i) {
-            const int codice = core::caricaInt16(causali + pds::cbuste::CB_CODICE.offset + 2 * i);
+            const int codice = pds::intero(causali, pds::cbuste::CB_CODICE, i);
             if (codice == 0) break;
             if (codice != voce) continue;
             trovata = true;
-            aggiunta = Dec::carica(causali + pds::cbuste::CB_IMPORTO.offset + LD * i, LD);
+            aggiunta = pds::dec(causali, pds::cbuste::CB_IMPORTO, i);
             if (aggiunta.segno() < 0) aggiunta = -aggiunta;
         }
         if (!trovata) return 0;
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        aggiunta = Dec::carica(busta + BU_IMPORTO_ELAM, LD);
+        aggiunta = pds::dec(busta, bu::BU_IMPORTO_ELAM_CIL);
         if (aggiunta.zero()) return 0;
     } else {
         return 0;
@@ -96,19 +94,19 @@ int fnPostaVociELAM(const char* parametri, const char* dipendente, const char* b
 int fnPostaVociELAMMensili(const char* parametri, const char* dipendente, const char* busta,
                            const char* causali, const char* mtele, int voce, const char* codice) {
     if (fnCodicePresenteInBustaDaOttobre2022(busta, causali, voce) != 1) return 0;
-    std::vector<char> dati(LUNGHEZZA_DATI_ESTESI, '\0');
+    std::vector<char> dati(pds::sbuste::tracciato.lunghezza, '\0');
     if (lf::fnLAVAccessoDatiArchivioSBusteW32(busta, dati.data(), lf::MODO_LEGGI_ESTESO, 0) != 0)
         return 0;
     Dec totale;
     for (int mese = 1; mese <= 12; ++mese) {
-        const Dec importo = Dec::carica(dati.data() + SB_IMPORTI_MESE + LD * (mese - 1), LD);
+        const Dec importo = pds::dec(dati.data(), pds::sbuste::SB_ARRETRATI_MESE, mese - 1);
         if (importo.segno() > 0) totale += importo;
     }
     if (totale.segno() <= 0) return 0;
     char identificativo[9];
     if (!identificativoELAM(dipendente, identificativo)) return 0;
     for (int mese = 1; mese <= 12; ++mese) {
-        const char* importo = dati.data() + SB_IMPORTI_MESE + LD * (mese - 1);
+        const char* importo = pds::posto(dati.data(), pds::sbuste::SB_ARRETRATI_MESE, mese - 1);
         if (Dec::carica(importo, LD).segno() > 0)
             fnPostaVoceTeleRVTesto(parametri, mtele, codice, annoBusta(busta), mese, identificativo,
                                    importo);

@@ -30,9 +30,9 @@ int postaVociClasse(const char* parametri, const char* causali, const char* mtel
     int esito = 0;
     std::vector<char> causa(LUNGHEZZA_CAUSA, '\0');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int voce = core::caricaInt16(causali + cb::CB_CODICE.offset + 2 * i);
+        const int voce = pds::intero(causali, cb::CB_CODICE, i);
         if (voce == 0) break;
-        const char* importo = causali + cb::CB_IMPORTO.offset + LD * i;
+        const char* importo = pds::posto(causali, cb::CB_IMPORTO, i);
         if (core::Dec::carica(importo, LD).zero()) continue;
         if (fnLeggiCausa(voce, causa.data()) != 1 ||
             std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, classe, 6) != 0)

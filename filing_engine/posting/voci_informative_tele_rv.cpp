@@ -13,6 +13,10 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -24,21 +28,7 @@ namespace {
 constexpr int LD = 7;
 constexpr int LAYOUT_VOCE = 36;
 constexpr int LUNGHEZZA_CHIAVE = 38;
-constexpr int VO_MESE = 2;
-constexpr int VO_ANNO = 4;
-constexpr int VO_PROGRESSIVO = 36;
-constexpr int VO_BASE = 38;
-constexpr int VO_TICKET = 45;
-constexpr int VO_ULTERIORE = 61;
-constexpr int VO_IMPORTO = 147;
-constexpr int VO_MESE_RIF = 231;
-constexpr int VO_ANNO_RIF = 270;
-constexpr int VO_PERSONALIZZAZIONE = 272;
-constexpr int VO_BASE_ACCUMULATA = 278;
-constexpr int VO_CODICE = 454;
-constexpr int VO_IDENTIFICATIVO = 458;
-constexpr int LUNGHEZZA_IDENTIFICATIVO = 50;
-constexpr int LAV_TICKET = 39;
+namespace vo = pds::tele_rv_voce;
 
 constexpr std::string_view CODICI_BASE[] = {"L024", "L025", "L026", "L094", "L095", "L096",
                                             "L097", "L098", "L099", "L100", "M026", "M032",
@@ -51,43 +41,42 @@ bool codiceBase(const char* codice) {
     return false;
 }
 bool codice(const char* r, const char* atteso) {
-    return std::memcmp(r + VO_CODICE, atteso, 4) == 0;
-}
-core::Dec importo(const char* r, int offset) {
-    return core::Dec::carica(r + offset, LD);
-}
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
+    return std::memcmp(pds::posto(r, vo::RVV_CODICE), atteso, 4) == 0;
 }
 
 bool stessoIdentificativo(const char* a, const char* b) {
     char x[16], y[16];
-    std::memcpy(x, a + VO_IDENTIFICATIVO, 16);
-    std::memcpy(y, b + VO_IDENTIFICATIVO, 16);
+    std::memcpy(x, pds::posto(a, vo::TRVKINFOID), 16);
+    std::memcpy(y, pds::posto(b, vo::TRVKINFOID), 16);
     base::strconv(x, 0, 16, 1);
     base::strconv(y, 0, 16, 1);
     return std::memcmp(x, y, 16) == 0;
 }
 
 bool stessaVoce(const char* r, const char* nuova, bool cig) {
-    if (std::memcmp(r + VO_CODICE, nuova + VO_CODICE, 4) != 0) return false;
-    if (intero(r, VO_MESE_RIF) != intero(nuova, VO_MESE_RIF) ||
-        intero(r, VO_ANNO_RIF) != intero(nuova, VO_ANNO_RIF))
+    if (std::memcmp(pds::posto(r, vo::RVV_CODICE), pds::posto(nuova, vo::RVV_CODICE), 4) != 0)
         return false;
-    if (!codiceBase(nuova + VO_CODICE) && !stessoIdentificativo(r, nuova)) return false;
+    if (pds::intero(r, vo::RVV_MESE_RIFERIMENTO) != pds::intero(nuova, vo::RVV_MESE_RIFERIMENTO) ||
+        pds::intero(r, vo::RVV_ANNO_RIFERIMENTO) != pds::intero(nuova, vo::RVV_ANNO_RIFERIMENTO))
+        return false;
+    if (!codiceBase(pds::posto(nuova, vo::RVV_CODICE)) && !stessoIdentificativo(r, nuova))
+        return false;
     if ((codice(nuova, "L074") || codice(nuova, "L075")) &&
-        std::memcmp(r + VO_PERSONALIZZAZIONE, nuova + VO_PERSONALIZZAZIONE, 6) != 0)
+        std::memcmp(pds::posto(r, vo::RVV_PERSONALIZZAZIONE),
+                    pds::posto(nuova, vo::RVV_PERSONALIZZAZIONE), 6) != 0)
         return false;
-    if (cig && std::memcmp(r + VO_TICKET, nuova + VO_TICKET, 16) != 0) return false;
+    if (cig &&
+        std::memcmp(pds::posto(r, vo::RVV_TICKET), pds::posto(nuova, vo::RVV_TICKET), 16) != 0)
+        return false;
     return true;
 }
 
 // A base code's identifier is the text of the accumulated base, without decimals.
 void scriviBaseNellIdentificativo(char* r) {
     char testo[16] = {};
-    base::cfload(testo, r, VO_BASE_ACCUMULATA, LD, 5, 12, 0);
-    std::memset(r + VO_IDENTIFICATIVO, ' ', LUNGHEZZA_IDENTIFICATIVO);
-    std::memcpy(r + VO_IDENTIFICATIVO, testo, std::strlen(testo));
+    base::cfload(testo, r, vo::RVV_BASE_ACCUMULATA.offset, LD, 5, 12, 0);
+    std::memset(pds::posto(r, vo::TRVKINFOID), ' ', vo::TRVKINFOID.lunghezza);
+    std::memcpy(pds::posto(r, vo::TRVKINFOID), testo, std::strlen(testo));
 }
 
 }  // namespace
@@ -99,7 +88,7 @@ int fnAggiornaVoceTeleRV(const char* parametri, const char* voce, const char* ch
                                                    LAYOUT_VOCE) != 0)
         return 0;
     const bool cig = chiaveLavoratore[0] == 'U';
-    const int azienda = core::caricaInt16(parametri + 111);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     const char* archivio = cig ? "unicigrv" : "tele_rv";
     const int fd = fnApriArchivioLavAzienda(azienda, archivio, 'u', 'a');
     if (fd < 0) return -1;
@@ -111,37 +100,42 @@ int fnAggiornaVoceTeleRV(const char* parametri, const char* voce, const char* ch
         std::memcpy(n, "KC", 2);
     }
     std::memcpy(n + 2, chiaveLavoratore + 2, 34);
-    core::salvaInt16(n + VO_PROGRESSIVO, 0);
-    std::memcpy(n + VO_CODICE, voce + VO_CODICE, 4);
-    std::memcpy(n + VO_PERSONALIZZAZIONE, voce + VO_PERSONALIZZAZIONE, 6);
-    std::memcpy(n + VO_IDENTIFICATIVO, voce + VO_IDENTIFICATIVO, LUNGHEZZA_IDENTIFICATIVO);
-    std::memcpy(n + VO_MESE_RIF, voce + VO_MESE_RIF, 2);
-    std::memcpy(n + VO_ANNO_RIF, voce + VO_ANNO_RIF, 2);
-    std::memcpy(n + VO_IMPORTO, voce + VO_IMPORTO, LD);
-    std::memcpy(n + VO_BASE, voce + VO_BASE, LD);
-    if (codiceBase(n + VO_CODICE))
-        std::memcpy(n + VO_BASE_ACCUMULATA, voce + VO_BASE_ACCUMULATA, LD);
-    if (cig) std::memcpy(n + VO_TICKET, chiaveLavoratore + LAV_TICKET, 16);
-    std::memcpy(n + VO_ULTERIORE, voce + VO_ULTERIORE, LD);
+    pds::setIntero(n, vo::RVV_PROGRESSIVO_3, 0);
+    pds::copia(n, voce, vo::RVV_CODICE);
+    pds::copia(n, voce, vo::RVV_PERSONALIZZAZIONE);
+    pds::copia(n, voce, vo::TRVKINFOID);
+    pds::copia(n, voce, vo::RVV_MESE_RIFERIMENTO);
+    pds::copia(n, voce, vo::RVV_ANNO_RIFERIMENTO);
+    pds::copia(n, voce, vo::RVV_IMPORTO);
+    pds::copia(n, voce, vo::RVV_IMPORTO_1);
+    if (codiceBase(pds::posto(n, vo::RVV_CODICE))) pds::copia(n, voce, vo::RVV_BASE_ACCUMULATA);
+    if (cig)
+        std::memcpy(pds::posto(n, vo::RVV_TICKET),
+                    pds::posto(chiaveLavoratore, pds::unicig_r::TUCIDENT),
+                    vo::RVV_TICKET.lunghezza);
+    pds::copia(n, voce, vo::RVV_61);
 
     const std::string nome = fmt::format("/usr/lav/{:04d}/{}", azienda, archivio);
     std::vector<char> r(nuova);
     int esito = 0;
     bool trovata = false;
     for (int rc = isam::isamrg(fd, r.data(), 0);
-         rc == 0 && std::memcmp(r.data(), n, VO_PROGRESSIVO) == 0;
+         rc == 0 && std::memcmp(r.data(), n, vo::RVV_PROGRESSIVO_3.offset) == 0;
          rc = isam::isamrn(fd, r.data(), 0)) {
         if (!stessaVoce(r.data(), n, cig)) continue;
         trovata = true;
-        if (codiceBase(n + VO_CODICE)) {
-            (importo(r.data(), VO_BASE_ACCUMULATA) + importo(n, VO_BASE_ACCUMULATA))
-                .salva(r.data() + VO_BASE_ACCUMULATA, LD);
+        if (codiceBase(pds::posto(n, vo::RVV_CODICE))) {
+            pds::setDec(
+                r.data(), vo::RVV_BASE_ACCUMULATA,
+                pds::dec(r.data(), vo::RVV_BASE_ACCUMULATA) + pds::dec(n, vo::RVV_BASE_ACCUMULATA));
             if (!codice(n, "L098") && !codice(n, "L099") && !codice(n, "L100"))
                 scriviBaseNellIdentificativo(r.data());
         }
-        (importo(r.data(), VO_IMPORTO) + importo(n, VO_IMPORTO)).salva(r.data() + VO_IMPORTO, LD);
-        (importo(r.data(), VO_BASE) + importo(n, VO_BASE)).salva(r.data() + VO_BASE, LD);
-        std::memcpy(r.data() + VO_ULTERIORE, n + VO_ULTERIORE, LD);
+        pds::setDec(r.data(), vo::RVV_IMPORTO,
+                    pds::dec(r.data(), vo::RVV_IMPORTO) + pds::dec(n, vo::RVV_IMPORTO));
+        pds::setDec(r.data(), vo::RVV_IMPORTO_1,
+                    pds::dec(r.data(), vo::RVV_IMPORTO_1) + pds::dec(n, vo::RVV_IMPORTO_1));
+        pds::copia(r.data(), n, vo::RVV_61);
         esito = fnScriviRecord(fd, r.data(), nome.c_str()) == 0 ? 1 : 0;
         break;
     }
@@ -149,7 +143,7 @@ int fnAggiornaVoceTeleRV(const char* parametri, const char* voce, const char* ch
         // A new item takes the next progressive of the worker; without one nothing is written.
         const int progressivo = fnProssimoProgressivoTele(n, nome.c_str());
         if (progressivo > 0) {
-            core::salvaInt16(n + VO_PROGRESSIVO, static_cast<int16_t>(progressivo));
+            pds::setIntero(n, vo::RVV_PROGRESSIVO_3, progressivo);
             esito = fnScriviRecord(fd, n, nome.c_str()) == 0 ? 1 : 0;
         }
     }
@@ -164,13 +158,13 @@ int fnScriviVoceTeleRV(const char* parametri, const char* chiaveLavoratore, cons
                                                    LAYOUT_VOCE) != 0)
         return 0;
     char* v = voce.data();
-    if (codiceVoce != nullptr) std::memcpy(v + VO_CODICE, codiceVoce, 4);
-    std::memset(v + VO_IDENTIFICATIVO, ' ', 30);
+    if (codiceVoce != nullptr) std::memcpy(pds::posto(v, vo::RVV_CODICE), codiceVoce, 4);
+    pds::setTesto(v, vo::RVV_TESTO, "");
     if (testo != nullptr)
-        std::memcpy(v + VO_IDENTIFICATIVO, testo, strnlen(testo, LUNGHEZZA_IDENTIFICATIVO));
-    core::salvaInt16(v + VO_MESE_RIF, static_cast<int16_t>(mese));
-    core::salvaInt16(v + VO_ANNO_RIF, static_cast<int16_t>(anno));
-    if (importoVoce != nullptr) std::memcpy(v + VO_IMPORTO, importoVoce, LD);
+        std::memcpy(pds::posto(v, vo::TRVKINFOID), testo, strnlen(testo, vo::TRVKINFOID.lunghezza));
+    pds::setIntero(v, vo::RVV_MESE_RIFERIMENTO, mese);
+    pds::setIntero(v, vo::RVV_ANNO_RIFERIMENTO, anno);
+    if (importoVoce != nullptr) std::memcpy(pds::posto(v, vo::RVV_IMPORTO), importoVoce, LD);
     return fnAggiornaVoceTeleRV(parametri, v, chiaveLavoratore);
 }
 

@@ -1,6 +1,7 @@
 #include "filing_engine/posting/voci_l810.hpp"
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -15,8 +16,12 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -27,6 +32,7 @@ namespace {
 
 namespace bu = pds::buste;
 namespace dp = pds::dip;
+namespace mt = pds::mtele;
 namespace lf = labor::files;
 using core::Dec;
 
@@ -34,20 +40,6 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int ULTIMO_MESE_CONTATO = 8;
-// Supplementary data: the worker is concerned.
-constexpr int SUPP_FLAG_L810 = 2036;
-// mtele record: the worker kind; 'A' and 'I' records add nothing.
-constexpr int MT_GENERE_LAVORATORE = 128;
-// New-adjustment data of a base or additional payslip, and the payslip's own amounts for the
-// other kinds.
-constexpr int NC_IMPORTO_1 = 272;
-constexpr int NC_IMPORTO_2 = 370;
-constexpr int BU_IMPORTO_1 = 165;
-constexpr int BU_IMPORTO_2 = 1557;
-
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
 
 // The payslips of one month of the worker's declaration record.
 struct SommaMese {
@@ -75,10 +67,11 @@ int fnL810_Busta(char* busta, void* dati) {
         if (genere == 'B' &&
             fnEsisteBustaBasePrecedente(s.parametri, busta, s.azienda, s.recordDenuncia) == 0)
             s.senzaBasePrecedente = true;
-        s.totale +=
-            decimale(conguaglio.data(), NC_IMPORTO_1) + decimale(conguaglio.data(), NC_IMPORTO_2);
+        s.totale += pds::dec(conguaglio.data(), pds::abuste::AB_NC_IMPORTO_2) +
+                    pds::dec(conguaglio.data(), pds::abuste::AB_NC_IMPORTO_1);
     } else {
-        s.totale += decimale(busta, BU_IMPORTO_1) + decimale(busta, BU_IMPORTO_2);
+        // The payslip's own amounts for the other kinds.
+        s.totale += pds::dec(busta, bu::BU_IMPORTO_CIL_165) + pds::dec(busta, bu::BU_IMPORTO_L);
     }
     s.trovata = true;
     return 1;
@@ -102,7 +95,8 @@ Dec importoMese(const char* parametri, const char* recordDenuncia, int numero, i
 int fnVociL810(const char* parametri, const char* mtele, const char* chiaveLavoratore,
                const char* dipendente, const char* supplementari) {
     if (parametri == nullptr || mtele == nullptr || chiaveLavoratore == nullptr ||
-        dipendente == nullptr || supplementari == nullptr || supplementari[SUPP_FLAG_L810] != 'S')
+        dipendente == nullptr || supplementari == nullptr ||
+        supplementari[pds::dipa::DA_FLAG_L810.offset] != 'S')
         return 0;
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri), meseDenuncia = meseParametri(parametri);
@@ -121,18 +115,22 @@ int fnVociL810(const char* parametri, const char* mtele, const char* chiaveLavor
                                  "mtele");
         } else {
             std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-            std::memcpy(r.data(), mtele, 2);
-            core::salvaInt16(r.data() + 4, static_cast<int16_t>(anno));
-            core::salvaInt16(r.data() + 2, 0);
-            std::memset(r.data() + 6, ' ', 10);
+            std::memcpy(pds::posto(r.data(), mt::MT_TIPO), mtele, mt::MT_TIPO.lunghezza);
+            pds::setIntero(r.data(), mt::MT_ANNO, anno);
+            pds::setIntero(r.data(), mt::MT_MESE, 0);
+            pds::setTesto(r.data(), mt::MT_POSIZIONE, "");
             const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
             for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-                const int mese = core::caricaInt16(r.data() + 2);
-                if (std::memcmp(r.data(), mtele, 2) != 0 ||
-                    core::caricaInt16(r.data() + 4) != anno || mese > ULTIMO_MESE_CONTATO)
+                const int mese = pds::intero(r.data(), mt::MT_MESE);
+                if (!pds::inizia(r.data(), mt::MT_TIPO, std::string_view(mtele, 2)) ||
+                    pds::intero(r.data(), mt::MT_ANNO) != anno || mese > ULTIMO_MESE_CONTATO)
                     break;
-                if (std::memcmp(r.data() + 16, mtele + 16, 16) != 0) continue;
-                const char genere = r[MT_GENERE_LAVORATORE];
+                if (std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE),
+                                pds::posto(mtele, mt::MT_LAVORATORE),
+                                mt::MT_LAVORATORE.lunghezza) != 0)
+                    continue;
+                // The worker kind of the record: 'A' and 'I' records add nothing.
+                const char genere = r[mt::MT_TEMPO_DETERMINATO.offset];
                 if (genere == 'A' || genere == 'I') continue;
                 const Dec importo = importoMese(parametri, r.data(), numero, anno, mese);
                 totale += importo;

@@ -28,7 +28,8 @@ constexpr int VO_PRIMO_IMPORTO = 38, VO_IMPORTO = 147, VO_MESE_RIF = 231, VO_ANN
               VO_CODICE = 454, VO_TESTO = 458, LUNGHEZZA_TESTO = 50;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
+// The assisted person's tax code, as the item's detail record keeps it.
+constexpr int LUNGHEZZA_CODICE_FISCALE = pds::buscausa::BC_CODICE.lunghezza;
 
 // Class of the absence, the two DM10 codes its definition may carry and the credit code declared.
 struct Assenza104 {

@@ -17,7 +17,13 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -30,30 +36,11 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 
-// Payslip.
-constexpr int BU_GENERE = 7;
-constexpr int BU_FLAG_DENUNCIA = 12;
-constexpr int BU_CONTEGGIO = 129;
-constexpr int BU_IMPORTO = 165;
-constexpr int BU_IMPONIBILE = 437;
-constexpr int BU_QUALIFICA = 571;
-constexpr int BU_IMPONIBILE_AB = 698;
-constexpr int BU_ORE = 1482;
-constexpr int BU_QUALIFICA_AB = 1747;
-// Other data 'D' and new-adjustment data 'E' of base and additional payslips.
-constexpr int AD_GIORNI = 424;
-constexpr int AD_ORE = 1664;
-constexpr int NC_CONTEGGIO = 61;
-constexpr int NC_GIORNI = 166;
-constexpr int NC_IMPORTO = 264;
-constexpr int NC_ORE = 662;
-// Worker master and qualification.
-constexpr int DIP_FLAG_SPETTACOLO_1 = 530;
-constexpr int DIP_FLAG_SPETTACOLO_2 = 1831;
-constexpr int QU_PERCENTUALE_RIDUZIONE = 121;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
 
 bool bustaBaseOAggiuntiva(const char* busta) {
-    return busta[BU_GENERE] == 'A' || busta[BU_GENERE] == 'B';
+    return busta[bu::BU_GENERE.offset] == 'A' || busta[bu::BU_GENERE.offset] == 'B';
 }
 
 bool leggiQualifica(int qualifica, std::vector<char>& record) {
@@ -66,7 +53,7 @@ bool leggiQualifica(int qualifica, std::vector<char>& record) {
 Dec aliquotaVoce(const char* parametri, const char* dipendente, const char* supplementare,
                  const char* qualifica, const char* aliquota, int conteggio) {
     Dec r = campi::decimale(aliquota, 0);
-    const Dec p = campi::decimale(qualifica, QU_PERCENTUALE_RIDUZIONE);
+    const Dec p = pds::dec(qualifica, pds::tabqu::TQ_PERCENTUALE_RIDUZIONE);
     if (std::memcmp(dipendente + dp::DIP_CATEGORIA.offset, "SP", 2) != 0 && !p.zero())
         r = r - Dec::dividi(r * p, Dec::daIntero(100));
     if (fnIsFlagAttivoDaLuglio2013(parametri, supplementare)) r = Dec::dividi(r, Dec::daIntero(2));
@@ -91,8 +78,8 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
     if (fnLeggiAnagraficaDipendente(azienda, anno, dipendente + dp::DIP_CODICE_LAVORATORE.offset,
                                     anagrafica.data()) == 1) {
         const int numero = campi::intero(anagrafica.data(), dp::DIP_NUMERO.offset);
-        if (numero != core::caricaInt16(parametri + PAR_DIPENDENTE))
-            core::salvaInt16(parametriVoce.data() + PAR_DIPENDENTE, static_cast<int16_t>(numero));
+        if (numero != pds::intero(parametri, pds::parametri::PAR_DIPENDENTE))
+            pds::setIntero(parametriVoce.data(), pds::parametri::PAR_DIPENDENTE, numero);
     }
     VoceDM10 voce;
     std::memset(&voce, 0, sizeof voce);
@@ -109,27 +96,30 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
                                                       0) != 0 ||
             fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, conguaglio.data(), MODO_LEGGI,
                                                            azienda, 0) != 0 ||
-            !leggiQualifica(campi::intero(busta, BU_QUALIFICA_AB), qualifica))
+            !leggiQualifica(pds::intero(busta, bu::BU_QUALIFICA), qualifica))
             return 0;
-        if (conteggio == 0) conteggio = campi::intero(conguaglio.data(), NC_CONTEGGIO);
+        if (conteggio == 0) conteggio = pds::intero(conguaglio.data(), ab::AB_NC_CONTEGGIO_M7XX);
         const bool daConguaglio =
             fnIsTipoLavoratoreSportSpettacolo(mtele) &&
             (anno > 2015 || (anno == 2015 && meseParametri(parametri) >= 11)) &&
-            dipendente[DIP_FLAG_SPETTACOLO_1] != 'S' && dipendente[DIP_FLAG_SPETTACOLO_2] != 'S';
+            dipendente[dp::DIP_ORE_DICHIARATE.offset] != 'S' &&
+            dipendente[dp::DIP_1831.offset] != 'S';
         const char* giorniOre = daConguaglio ? conguaglio.data() : altriDati.data();
         voce.Giorni = static_cast<int16_t>(
-            voce.Giorni + campi::intero(giorniOre, daConguaglio ? NC_GIORNI : AD_GIORNI));
-        (Dec::carica(voce.Ore, 7) + campi::decimale(giorniOre, daConguaglio ? NC_ORE : AD_ORE))
+            voce.Giorni +
+            pds::intero(giorniOre, daConguaglio ? ab::AB_NC_GIORNI_M7XX : ab::AB_GIORNI_M7XX));
+        (Dec::carica(voce.Ore, 7) +
+         pds::dec(giorniOre, daConguaglio ? ab::AB_NC_ORE_M7XX : ab::AB_ORE_M7XX))
             .salva(voce.Ore, 7);
-        imponibile = campi::decimale(busta, BU_IMPONIBILE_AB);
-        importo = campi::decimale(conguaglio.data(), NC_IMPORTO);
+        imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+        importo = pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_M7XX);
         voce.Qualificatore = fnIsBustaPartTime(dipendente, busta) ? 'H' : 'G';
     } else {
-        if (!leggiQualifica(campi::intero(busta, BU_QUALIFICA), qualifica)) return 0;
-        if (conteggio == 0) conteggio = campi::intero(busta, BU_CONTEGGIO);
-        imponibile = campi::decimale(busta, BU_IMPONIBILE);
-        importo = campi::decimale(busta, BU_IMPORTO);
-        voce.Qualificatore = campi::decimale(busta, BU_ORE).zero() ? 'G' : 'H';
+        if (!leggiQualifica(pds::intero(busta, bu::BU_QUALIFICA_CIL), qualifica)) return 0;
+        if (conteggio == 0) conteggio = pds::intero(busta, bu::BU_CONTEGGIO_CIL);
+        imponibile = pds::dec(busta, bu::BU_437);
+        importo = pds::dec(busta, bu::BU_IMPORTO_CIL_165);
+        voce.Qualificatore = pds::dec(busta, bu::BU_ORE_CIL).zero() ? 'G' : 'H';
     }
     voce.RecordQualifica = qualifica.data();
     if (aliquota != nullptr) {
@@ -162,7 +152,8 @@ struct BusteMese {
 // mode 0.
 int fnM7XX_Busta(char* busta, void* dati) {
     auto* m = static_cast<BusteMese*>(dati);
-    if (m->modo == 0 && busta[BU_GENERE] == 'A' && busta[BU_FLAG_DENUNCIA] == 'N') return 1;
+    if (m->modo == 0 && busta[bu::BU_GENERE.offset] == 'A' && busta[bu::BU_BASE_N.offset] == 'N')
+        return 1;
     const int rc = fnPostaVoceM7XXBusta(m->parametri, m->mtele, m->dipendente, m->supplementare,
                                         busta, 0, nullptr, nullptr);
     if (rc > 0) m->esito = 1;
@@ -177,8 +168,8 @@ int fnVociM7XXMese(const char* parametri, const char* mtele, const char* dipende
                                     nullptr) > 0
                    ? 1
                    : 0;
-    const int anno = core::caricaInt16(mtele + 4);
-    const int mese = core::caricaInt16(mtele + 2);
+    const int anno = pds::intero(mtele, pds::mtele::MT_ANNO);
+    const int mese = pds::intero(mtele, pds::mtele::MT_MESE);
     BusteMese m{parametri, mtele, dipendente, supplementare, modo};
     if (labor::files::fnLAVFunzioneStandardLetturaBusteW32(
             anno, mese, campi::intero(dipendente, dp::DIP_NUMERO.offset),

@@ -15,20 +15,14 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
-constexpr int NC_MESE = 2;
-constexpr int NC_ANNO = 4;
-constexpr int NC_POSIZIONE = 6;
-constexpr int NC_LAVORATORE = 16;
-constexpr int NC_PRIMO = 32;
-constexpr int NC_SECONDO = 34;
-constexpr int NC_PROGRESSIVO = 36;
-constexpr int NC_CODICE = 161;
-constexpr int NC_IMPORTO = 176;
+namespace rv_ = pds::tele_rv;
 constexpr int GRUPPO = 9;
 
 // The renewal count of a pending code "$nnn"; -1 for any other code.
@@ -50,10 +44,10 @@ struct Somma {
 
 int sommaVoce(const char* r, void* contesto) {
     auto* s = static_cast<Somma*>(contesto);
-    if (campi::intero(r, NC_PRIMO) != s->primo || campi::intero(r, NC_SECONDO) != s->secondo ||
-        r[NC_CODICE] != '$')
+    if (pds::intero(r, rv_::RV_PROGRESSIVO) != s->primo ||
+        pds::intero(r, rv_::RV_PROGRESSIVO_2) != s->secondo || r[rv_::RV_CODICE_N.offset] != '$')
         return 0;
-    s->totale += campi::decimale(r, NC_IMPORTO);
+    s->totale += pds::dec(r, rv_::RV_IMPORTO_N);
     s->trovato = 1;
     return 0;
 }
@@ -63,16 +57,16 @@ int sommaVoce(const char* r, void* contesto) {
 int aggiungiParti(isam::ArchivioAperto& rv, const std::string& nome, const std::vector<char>& voce,
                   int n) {
     if (n <= 0) return 0;
-    const core::Dec importo = campi::decimale(voce.data(), NC_IMPORTO);
+    const core::Dec importo = pds::dec(voce.data(), rv_::RV_IMPORTO_N);
     const core::Dec quota = arrotondatoValuta(core::Dec::dividi(importo, core::Dec::daIntero(n)) *
                                               core::Dec::daIntero(GRUPPO));
     std::vector<char> parte = voce;
     auto aggiungi = [&](const char* codice, core::Dec valore) {
         const int progressivo = fnProssimoProgressivoTele(parte.data(), nome.c_str());
         if (progressivo < 0) return 1;
-        core::salvaInt16(parte.data() + NC_PROGRESSIVO, static_cast<int16_t>(progressivo));
-        std::memcpy(parte.data() + NC_CODICE, codice, 4);
-        campi::salvaDecimale(parte.data(), NC_IMPORTO, valore);
+        pds::setIntero(parte.data(), rv_::RV_PROGRESSIVO_3, progressivo);
+        std::memcpy(pds::posto(parte.data(), rv_::RV_CODICE_N), codice, rv_::RV_CODICE_N.lunghezza);
+        pds::setDec(parte.data(), rv_::RV_IMPORTO_N, valore);
         return fnScriviRecord(rv.handle(), parte.data(), nome.c_str());
     };
     core::Dec assegnato;
@@ -117,24 +111,30 @@ int fnM7XX_ConvertiVociPendenti(const char* parametri) {
     std::vector<char> r(static_cast<std::size_t>(rv.lunghezzaRecord()), ' ');
     const std::span<char> record(r.data(), r.size());
     std::memcpy(r.data(), "NC", 2);
-    core::salvaInt16(r.data() + NC_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + NC_ANNO, static_cast<int16_t>(anno));
-    std::memset(r.data() + NC_POSIZIONE, ' ', 10);
-    if (conFiltro) std::memcpy(r.data() + NC_POSIZIONE, filtro.data(), 10);
-    std::memset(r.data() + NC_LAVORATORE, ' ', 16);
-    for (int i : {NC_PRIMO, NC_SECONDO, NC_PROGRESSIVO})
-        core::salvaInt16(r.data() + i, 0);
+    pds::setIntero(r.data(), rv_::RV_MESE, mese);
+    pds::setIntero(r.data(), rv_::RV_ANNO, anno);
+    pds::setTesto(r.data(), rv_::RV_POSIZIONE, "");
+    if (conFiltro)
+        std::memcpy(pds::posto(r.data(), rv_::RV_POSIZIONE), filtro.data(),
+                    rv_::RV_POSIZIONE.lunghezza);
+    pds::setTesto(r.data(), rv_::RV_LAVORATORE, "");
+    for (const pds::Campo* campo :
+         {&rv_::RV_PROGRESSIVO, &rv_::RV_PROGRESSIVO_2, &rv_::RV_PROGRESSIVO_3})
+        pds::setIntero(r.data(), *campo, 0);
 
     int rc = rv.leggiDaChiave(record);
     while (rc == 0) {
-        if (std::memcmp(r.data(), "NC", 2) != 0 || campi::intero(r.data(), NC_ANNO) != anno ||
-            campi::intero(r.data(), NC_MESE) != mese ||
-            (conFiltro && std::memcmp(r.data() + NC_POSIZIONE, filtro.data(), 10) != 0))
+        if (!pds::inizia(r.data(), rv_::RV_TIPO, "NC") ||
+            pds::intero(r.data(), rv_::RV_ANNO) != anno ||
+            pds::intero(r.data(), rv_::RV_MESE) != mese ||
+            (conFiltro && std::memcmp(pds::posto(r.data(), rv_::RV_POSIZIONE), filtro.data(),
+                                      rv_::RV_POSIZIONE.lunghezza) != 0))
             break;
-        const int n = conteggioPendente(r.data() + NC_CODICE);
+        char* codice = pds::posto(r.data(), rv_::RV_CODICE_N);
+        const int n = conteggioPendente(codice);
         if (n >= 1 && n <= 8) {
-            r[NC_CODICE] = 'M';
-            r[NC_CODICE + 1] = '7';
+            codice[0] = 'M';
+            codice[1] = '7';
             if (fnScriviRecord(rv.handle(), r.data(), nome.c_str()) != 0) return 1;
             // Read again from the key: the rewritten item is no longer pending and is passed.
             rc = rv.leggiDaChiave(record);

@@ -17,6 +17,7 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -29,10 +30,8 @@ namespace bu = pds::buste;
 namespace ca = pds::causa;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
-// The items of a termination or adjustment payslip: ten codes from 186, amounts from 970.
-constexpr int BU_CODICI_VOCI = 186;
-constexpr int BU_IMPORTI_VOCI = 970;
-constexpr int NUMERO_VOCI = 10;
+// The items of a termination or adjustment payslip: ten codes and their amounts.
+constexpr int NUMERO_VOCI = bu::BU_VOCE_CODICE_CIL.ripetizioni;
 
 bool isGenereCIL(char genere) {
     return genere == 'C' || genere == 'I' || genere == 'L';
@@ -60,9 +59,9 @@ void postaVociBusta(const char* parametri, const char* mtele, const char* qualif
     std::vector<char> causa(ca::tracciato.lunghezza, 0);
     auto voce = std::make_unique<VoceDM10>();
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codiceVoce = campi::intero(voci, BU_CODICI_VOCI + 2 * i);
+        const int codiceVoce = pds::intero(voci, bu::BU_VOCE_CODICE_CIL, i);
         if (codiceVoce == 0) break;
-        core::Dec importo = campi::decimale(voci, BU_IMPORTI_VOCI + LUNGHEZZA_DECIMALE * i);
+        core::Dec importo = pds::dec(voci, bu::BU_VOCE_IMPORTO_CIL, i);
         if (importo.zero() || fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
         const std::string codice = codiceDM10(causa.data());
         if (codice == "    ") continue;

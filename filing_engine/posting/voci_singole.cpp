@@ -16,8 +16,12 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/inpsmob.hpp"
 #include "platform/descriptors/pag/inpsmobd.hpp"
@@ -30,29 +34,15 @@ namespace kal::filing {
 
 namespace {
 
-// Supplementary master record: the July 2013 grant and its last month.
-constexpr int DA_FLAG_LUGLIO_2013 = 304;
-constexpr int DA_MESE_FINE = 305;
-constexpr int DA_ANNO_FINE = 307;
-
 constexpr int ANNO_INIZIO = 2013;
 constexpr int MESE_INIZIO = 7;
 
 namespace im = pds::inpsmob;
+namespace par = pds::parametri;
 namespace imd = pds::inpsmobd;
 
-// Record 1 of the general table: the mobility codes of the arrears and of the month.
-constexpr int TE_CODICE_MOBILITA_ARRETRATI = 290;
-constexpr int TE_CODICE_MOBILITA = 294;
-// The INPS position's amount that decides between the month's two mobility codes.
-constexpr int IN_IMPORTO_MOBILITA = 66;
-constexpr int AZ_NUMERO = 1;
 constexpr const char* CODICE_MOBILITA_SENZA_IMPORTO = "G800";
 constexpr const char* PERCORSO_RATE = "/usr/pag/base/inpsmob";
-// The employee record's values that a posting for another employee takes into the work integers
-// of the parameter record.
-constexpr int DIP_LAVORO_1 = 233;
-constexpr int DIP_LAVORO_2 = 235;
 constexpr int LUNGHEZZA_DIPENDENTE = 2048;
 
 int periodo(int anno, int mese) {
@@ -90,11 +80,11 @@ int rateDelMese(int ditta, int posizione, int anno, int mese, const char* tabe,
             continue;
         if (!codice->empty() ||
             periodoCampi(r.data(), im::IM_ANNO_RIFERIMENTO, im::IM_MESE_RIFERIMENTO) != dovuta)
-            codice->assign(tabe + TE_CODICE_MOBILITA_ARRETRATI, 4);
-        else if (campi::decimale(posizioneInps, IN_IMPORTO_MOBILITA).segno() <= 0)
+            codice->assign(pds::posto(tabe, pds::tabe::TE_CODICE_MOBILITA_ARRETRATI), 4);
+        else if (pds::dec(posizioneInps, pds::inps::IN_IMPORTO_MOBILITA).segno() <= 0)
             codice->assign(CODICE_MOBILITA_SENZA_IMPORTO);
         else
-            codice->assign(tabe + TE_CODICE_MOBILITA, 4);
+            codice->assign(pds::posto(tabe, pds::tabe::TE_CODICE_MOBILITA), 4);
         r[im::IM_USATO.offset] = 'S';
         core::salvaInt16(r.data() + im::IM_ANNO_USO.offset, static_cast<int16_t>(anno));
         core::salvaInt16(r.data() + im::IM_MESE_USO.offset, static_cast<int16_t>(mese));
@@ -139,11 +129,13 @@ int lavoratoriMobilita(int ditta, int posizione, std::vector<LavoratoreMobilita>
 }  // namespace
 
 int fnIsFlagAttivoDaLuglio2013(const char* parametri, const char* supplementare) {
-    if (supplementare == nullptr || supplementare[DA_FLAG_LUGLIO_2013] != 'S') return 0;
+    // The July 2013 grant: the supplementary data's flag at 304 and its last month.
+    if (supplementare == nullptr || supplementare[pds::dipa::DA_RECUPERO_FONDO.offset] != 'S')
+        return 0;
     const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
     if (periodo < ANNO_INIZIO * 100 + MESE_INIZIO) return 0;
-    const int meseFine = core::caricaInt16(supplementare + DA_MESE_FINE);
-    const int annoFine = core::caricaInt16(supplementare + DA_ANNO_FINE);
+    const int meseFine = pds::intero(supplementare, pds::dipa::DA_MESE_FINE_LUGLIO_2013);
+    const int annoFine = pds::intero(supplementare, pds::dipa::DA_ANNO_FINE_LUGLIO_2013);
     if (meseFine == 0 && annoFine == 0) return 1;
     return periodo <= annoFine * 100 + meseFine ? 1 : 0;
 }
@@ -166,8 +158,8 @@ std::vector<core::Dec> sbQuoteMobilita(core::Dec totale, int lavoratori) {
 }
 
 int fnContributoMobilita(char* parametri, const char* lavoratore, const char* azienda) {
-    const int ditta = campi::intero(azienda, AZ_NUMERO);
-    const int posizione = campi::intero(parametri, PAR_LAVORO_3);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const int posizione = pds::intero(parametri, par::PAR_LAVORO_3);
     std::vector<char> posizioneInps(pds::inps::tracciato.lunghezza, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(posizione, ditta, 'A', "/usr/pag/base/inps",
                                             posizioneInps.data(), 1) < 0) {
@@ -194,34 +186,40 @@ int fnContributoMobilita(char* parametri, const char* lavoratore, const char* az
         sbQuoteMobilita(totale, static_cast<int>(lavoratori.size()));
 
     std::vector<char> chiave(lavoratore, lavoratore + pds::mtele::tracciato.lunghezza);
-    constexpr int LAVORO[] = {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
-    int16_t precedenti[std::size(LAVORO)];
-    for (std::size_t k = 0; k < std::size(LAVORO); ++k)
-        precedenti[k] = core::caricaInt16(parametri + LAVORO[k]);
+    const pds::Campo* const lavoro[] = {&par::PAR_DIPENDENTE, &par::PAR_LAVORO_1,
+                                        &par::PAR_LAVORO_2, &par::PAR_LAVORO_3};
+    int precedenti[std::size(lavoro)];
+    for (std::size_t k = 0; k < std::size(lavoro); ++k)
+        precedenti[k] = pds::intero(parametri, *lavoro[k]);
     std::vector<char> dipendente(LUNGHEZZA_DIPENDENTE, '\0');
     auto voce = std::make_unique<VoceDM10>();
     int postate = 0;
     for (std::size_t i = 0; i < lavoratori.size(); ++i) {
         std::memcpy(chiave.data() + pds::mtele::MT_LAVORATORE.offset, lavoratori[i].codice.data(),
                     pds::mtele::MT_LAVORATORE.lunghezza);
-        core::salvaInt16(parametri + PAR_DIPENDENTE,
-                         static_cast<int16_t>(lavoratori[i].dipendente));
+        pds::setIntero(parametri, par::PAR_DIPENDENTE, lavoratori[i].dipendente);
         // The reconciliation of the share goes to the worker's own key when his employee record
         // of the year is at hand.
         if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
                 dipendente.data(), annoParametri(parametri), lavoratori[i].dipendente,
                 labor::files::MODO_LEGGI, 0) == 0) {
-            std::memcpy(parametri + PAR_LAVORO_1, dipendente.data() + DIP_LAVORO_1, 2);
-            std::memcpy(parametri + PAR_LAVORO_2, dipendente.data() + DIP_LAVORO_2, 2);
-            std::memcpy(parametri + PAR_LAVORO_3,
-                        dipendente.data() + pds::dip::DIP_POSIZIONE_INPS.offset, 2);
+            // The employee record's values that the posting takes into the work integers.
+            std::memcpy(pds::posto(parametri, par::PAR_LAVORO_1),
+                        pds::posto(dipendente.data(), pds::dip::DIP_CENTRO_COSTO),
+                        par::PAR_LAVORO_1.lunghezza);
+            std::memcpy(pds::posto(parametri, par::PAR_LAVORO_2),
+                        pds::posto(dipendente.data(), pds::dip::DIP_SEDE_LAVORO),
+                        par::PAR_LAVORO_2.lunghezza);
+            std::memcpy(pds::posto(parametri, par::PAR_LAVORO_3),
+                        pds::posto(dipendente.data(), pds::dip::DIP_POSIZIONE_INPS),
+                        par::PAR_LAVORO_3.lunghezza);
         }
         sbInizializzaVoceDM10(voce.get(), parametri, chiave.data());
         std::memcpy(voce->Codice, codice.data(), sizeof voce->Codice);
         quote[i].salva(voce->Importo, LUNGHEZZA_DECIMALE_VOCE);
         if (fnPostaVoceDM10(voce.get()) == 1) ++postate;
-        for (std::size_t k = 0; k < std::size(LAVORO); ++k)
-            core::salvaInt16(parametri + LAVORO[k], precedenti[k]);
+        for (std::size_t k = 0; k < std::size(lavoro); ++k)
+            pds::setIntero(parametri, *lavoro[k], precedenti[k]);
     }
     return postate;
 }

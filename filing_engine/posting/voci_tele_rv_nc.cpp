@@ -5,26 +5,21 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int NC_MESE = 2;
-constexpr int NC_ANNO = 4;
-constexpr int NC_POSIZIONE = 6;
-constexpr int NC_LAVORATORE = 16;
-constexpr int NC_PROGRESSIVO = 32;
-constexpr int NC_INDICE = 34;
-constexpr int NC_TERZO = 36;
-constexpr int NC_CODICE = 161;
-constexpr int NC_IMPORTO = 176;
+namespace rv = pds::tele_rv;
 
 bool codiceM7(const char* c) {
     if (c[0] != 'M' || c[1] != '7') return false;
@@ -47,26 +42,30 @@ int fnTotaleVociTeleRV_NC(int azienda, int anno, int mese, const char* posizione
     std::vector<char> r(static_cast<std::size_t>(std::max(rv.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                         '\0');
     const std::span<char> letto(r.data(), static_cast<std::size_t>(rv.lunghezzaRecord()));
-    std::memcpy(r.data(), "NC", 2);
-    core::salvaInt16(r.data() + NC_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + NC_ANNO, static_cast<int16_t>(anno));
-    std::memcpy(r.data() + NC_POSIZIONE, posizione, 10);
-    std::memcpy(r.data() + NC_LAVORATORE, lavoratore, 16);
-    core::salvaInt16(r.data() + NC_PROGRESSIVO, static_cast<int16_t>(progressivo));
-    core::salvaInt16(r.data() + NC_INDICE, static_cast<int16_t>(indice));
-    core::salvaInt16(r.data() + NC_TERZO, 0);
+    std::memcpy(pds::posto(r.data(), rv::RV_TIPO), "NC", 2);
+    pds::setIntero(r.data(), rv::RV_MESE, mese);
+    pds::setIntero(r.data(), rv::RV_ANNO, anno);
+    std::memcpy(pds::posto(r.data(), rv::RV_POSIZIONE), posizione, rv::RV_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(r.data(), rv::RV_LAVORATORE), lavoratore, rv::RV_LAVORATORE.lunghezza);
+    pds::setIntero(r.data(), rv::RV_PROGRESSIVO, progressivo);
+    pds::setIntero(r.data(), rv::RV_PROGRESSIVO_2, indice);
+    pds::setIntero(r.data(), rv::RV_PROGRESSIVO_3, 0);
     int trovato = 0;
     core::Dec somma = campi::decimale(totale, 0);
     for (int rc = rv.leggiDaChiave(letto); rc == 0; rc = rv.leggiSuccessivo(letto)) {
-        if (std::memcmp(r.data(), "NC", 2) != 0 || campi::intero(r.data(), NC_ANNO) != anno ||
-            campi::intero(r.data(), NC_MESE) != mese)
+        if (!pds::inizia(r.data(), rv::RV_TIPO, "NC") ||
+            pds::intero(r.data(), rv::RV_ANNO) != anno ||
+            pds::intero(r.data(), rv::RV_MESE) != mese)
             break;
-        if (std::memcmp(r.data() + NC_POSIZIONE, posizione, 10) != 0 ||
-            std::memcmp(r.data() + NC_LAVORATORE, lavoratore, 16) != 0 ||
-            campi::intero(r.data(), NC_PROGRESSIVO) != progressivo ||
-            campi::intero(r.data(), NC_INDICE) != indice || !codiceM7(r.data() + NC_CODICE))
+        if (!pds::inizia(r.data(), rv::RV_POSIZIONE,
+                         std::string_view(posizione, rv::RV_POSIZIONE.lunghezza)) ||
+            !pds::inizia(r.data(), rv::RV_LAVORATORE,
+                         std::string_view(lavoratore, rv::RV_LAVORATORE.lunghezza)) ||
+            pds::intero(r.data(), rv::RV_PROGRESSIVO) != progressivo ||
+            pds::intero(r.data(), rv::RV_PROGRESSIVO_2) != indice ||
+            !codiceM7(pds::posto(r.data(), rv::RV_CODICE_N)))
             continue;
-        somma += campi::decimale(r.data(), NC_IMPORTO);
+        somma += pds::dec(r.data(), rv::RV_IMPORTO_N);
         trovato = 1;
     }
     campi::salvaDecimale(totale, 0, somma);

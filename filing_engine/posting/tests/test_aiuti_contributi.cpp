@@ -9,7 +9,14 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -17,6 +24,8 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace ts = pds::tcosol;
 
 TEST(AiutiContributi, CodiciDiGruppo) {
     struct Caso {
@@ -56,9 +65,9 @@ TEST(AiutiContributi, PeriodoDelContributo) {
     };
     for (const Caso& c : casi) {
         std::string tcosol(2048, ' ');
-        tcosol[72] = c.periodicita;
+        tcosol[ts::TS_PERIODICITA.offset] = c.periodicita;
         for (int k = 0; k < 4; ++k)
-            core::salvaInt16(tcosol.data() + 73 + 2 * k, static_cast<int16_t>(c.mesi[k]));
+            pds::setIntero(tcosol.data(), ts::TS_MESE_VERSAMENTO, c.mesi[k], k);
         int primo = 0;
         EXPECT_EQ(fnPeriodoContributo(tcosol.data(), c.mese, &primo), c.esito) << c.periodicita;
         if (c.esito) {
@@ -66,7 +75,7 @@ TEST(AiutiContributi, PeriodoDelContributo) {
         }
     }
     std::string altro(2048, ' ');
-    altro[72] = '9';
+    altro[ts::TS_PERIODICITA.offset] = '9';
     EXPECT_EQ(fnMesiPeriodicitaVersamento(altro.data()), 0);
 }
 
@@ -76,14 +85,14 @@ class EsclusioneTabe : public ::testing::Test {
         radice.cartellaDati("/usr/pag/base");
         kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
         std::string r(2048, ' ');
-        r[0] = 'N';
-        core::salvaInt16(r.data() + 1, 1);
+        pds::setTesto(r.data(), pds::tabe::TE_TIPO, "N");
+        pds::setIntero(r.data(), pds::tabe::TE_NUMERO, 1);
         // "E001" stands twice: its first place is not excluded.
         const char* codici[] = {"E001", "E002", "E001"};
         for (int i = 0; i < 3; ++i)
-            r.replace(static_cast<std::size_t>(3 + 4 * i), 4, codici[i]);
-        r[243 + 1] = 'X';
-        r[243 + 2] = 'X';
+            pds::setTesto(r.data(), pds::tabe::TE_CODICE_ESCLUSO, codici[i], i);
+        pds::setTesto(r.data(), pds::tabe::TE_FLAG_ESCLUSO, "X", 1);
+        pds::setTesto(r.data(), pds::tabe::TE_FLAG_ESCLUSO, "X", 2);
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", r);
     }
     testing::RadiceTemporanea radice{true};
@@ -93,7 +102,7 @@ class EsclusioneTabe : public ::testing::Test {
 TEST_F(EsclusioneTabe, CodiceEsclusoDallaTabellaGenerale) {
     std::string qualifica(2048, ' ');
     std::string tutti = qualifica;
-    tutti[539] = 'S';
+    pds::setTesto(tutti.data(), pds::tabqu::TQ_ESCLUSI_TUTTI, "S");
     struct Caso {
         const char* tabqu;
         int anno;
@@ -130,12 +139,12 @@ TEST(AiutiContributi, GiorniEOreDallaBusta) {
     };
     for (const Caso& c : casi) {
         std::string busta(2048, ' ');
-        busta[7] = c.genere;
-        busta[12] = c.baseN;
-        busta[187] = c.partTime;
-        core::salvaInt16(busta.data() + 46, static_cast<int16_t>(c.settimane));
-        Dec::daTesto(c.giorni48)->salva(busta.data() + 48, 7);
-        Dec::daTesto(c.fattore)->salva(busta.data() + 1230, 7);
+        busta[bu::BU_GENERE.offset] = c.genere;
+        busta[bu::BU_BASE_N.offset] = c.baseN;
+        busta[bu::BU_PART_TIME.offset] = c.partTime;
+        pds::setIntero(busta.data(), bu::BU_46, c.settimane);
+        pds::setDec(busta.data(), bu::BU_48, testing::dec(c.giorni48));
+        pds::setDec(busta.data(), bu::BU_ORE_GIORNALIERE, testing::dec(c.fattore));
         VoceDM10 v;
         sbInizializzaVoceDM10(&v, nullptr, nullptr);
         sbImpostaGiorniImportoVoce(&v, busta.data());
@@ -146,9 +155,9 @@ TEST(AiutiContributi, GiorniEOreDallaBusta) {
     // Other payslips leave the posting as it is.
     for (const auto& [genere, baseN] : {std::pair{'A', ' '}, std::pair{'C', 'N'}}) {
         std::string busta(2048, ' ');
-        busta[7] = genere;
-        busta[12] = baseN;
-        core::salvaInt16(busta.data() + 46, 3);
+        busta[bu::BU_GENERE.offset] = genere;
+        busta[bu::BU_BASE_N.offset] = baseN;
+        pds::setIntero(busta.data(), bu::BU_46, 3);
         VoceDM10 v;
         sbInizializzaVoceDM10(&v, nullptr, nullptr);
         v.Giorni = 9;
@@ -169,17 +178,17 @@ TEST(AiutiContributi, TotaleDelleVociAutotr) {
     for (const auto& [codice, classe] :
          {std::pair{5, "AUTOTR"}, std::pair{6, "ALTRA "}, std::pair{7, "AUTOTR"}}) {
         std::string r(static_cast<std::size_t>(t->lunghezza), ' ');
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(codice));
-        r.replace(133, 6, classe);
+        pds::setIntero(r.data(), pds::causa::CA_CODICE, codice);
+        pds::setTesto(r.data(), pds::causa::CA_CLASSE, classe);
         kal::testing::aggiungiRecord("/usr/pag/base/causa", r);
     }
     std::string busta(2048, ' ');
-    busta[7] = 'C';
+    busta[bu::BU_GENERE.offset] = 'C';
     const int codici[] = {5, 6, 5, 0, 7};
     const char* importi[] = {"-12.40", "50.00", "3.60", "0", "99.00"};
     for (int i = 0; i < 5; ++i) {
-        core::salvaInt16(busta.data() + 186 + 2 * i, static_cast<int16_t>(codici[i]));
-        Dec::daTesto(importi[i])->salva(busta.data() + 970 + 7 * i, 7);
+        pds::setIntero(busta.data(), bu::BU_VOCE_CODICE_CIL, codici[i], i);
+        pds::setDec(busta.data(), bu::BU_VOCE_IMPORTO_CIL, testing::dec(importi[i]), i);
     }
     char totale[7];
     EXPECT_EQ(fnTotaleCausaliAUTOTR(busta.data(), totale), 1);

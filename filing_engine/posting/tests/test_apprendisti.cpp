@@ -14,9 +14,17 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -24,11 +32,11 @@
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
-
 using core::Dec;
+namespace rv = pds::tele_rv;
 
 constexpr int DIPENDENTE = 7;
+constexpr int ALTRO_DIPENDENTE = 8;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
@@ -60,12 +68,12 @@ class Apprendisti : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"M201", "M202"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[129] = 'D';
-            r[131] = 'X';
-            r[133] = 'X';
-            r[134] = 'X';
-            core::salvaInt16(r.data() + 191, 123);
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
+            pds::setTesto(r.data(), pds::codm10::CDM_TIPO, "D");
+            pds::setTesto(r.data(), pds::codm10::CDM_FLAG_LAVORATORI, "X");
+            pds::setTesto(r.data(), pds::codm10::CDM_FLAG_IMPONIBILE, "X");
+            pds::setTesto(r.data(), pds::codm10::CDM_FLAG_IMPORTO, "X");
+            pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 123);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         for (const Qualifica& q : QUALIFICHE) {
@@ -73,10 +81,10 @@ class Apprendisti : public ::testing::Test {
                                 .testo("TQ_TIPO", "2")
                                 .intero("TQ_CODICE", q.codice)
                                 .testo("TQ_70", q.codice70)
+                                .testo("TQ_TIPO_QUALIFICA", std::string(1, q.categoria))
+                                .intero("TQ_SETTORE", q.chiave)
+                                .intero("TQ_FASCIA", q.tipo)
                                 .dati();
-            r[1310] = q.categoria;
-            core::salvaInt16(r.data() + 1943, static_cast<int16_t>(q.chiave));
-            core::salvaInt16(r.data() + 1315, static_cast<int16_t>(q.tipo));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", r), 0);
         }
         // Rates of 2016 at 118 and 126, of 2018 at 126 and 214, in force from 2015.
@@ -87,10 +95,10 @@ class Apprendisti : public ::testing::Test {
                                 .intero("IS_FASCIA", tipo)
                                 .intero("IS_ELEMENTO", 1)
                                 .data("IS_DECORRENZA", 2015, 1, 1)
+                                .decimale("IS_ALIQUOTA_118", "1.5")
+                                .decimale("IS_ALIQUOTA_126", "0.3")
+                                .decimale("IS_ALIQUOTA_CIGS_DIPENDENTE", "0.2")
                                 .dati();
-            r.replace(118, 7, dec7("1.5"));
-            r.replace(126, 7, dec7("0.3"));
-            r.replace(214, 7, dec7("0.2"));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett", r), 0);
         }
         prova::registraAziendaLavoro(prova::AZIENDA);
@@ -102,9 +110,9 @@ class Apprendisti : public ::testing::Test {
 
     static std::string dipendente(int qualifica, const char* categoria = "PB") {
         std::string d(2048, ' ');
-        core::salvaInt16(d.data() + 2, DIPENDENTE);
-        core::salvaInt16(d.data() + 201, static_cast<int16_t>(qualifica));
-        d.replace(618, 2, categoria);
+        pds::setIntero(d.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(d.data(), pds::dip::DIP_QUALIFICA, qualifica);
+        pds::setTesto(d.data(), pds::dip::DIP_CATEGORIA, categoria);
         return d;
     }
 
@@ -117,8 +125,8 @@ class Apprendisti : public ::testing::Test {
                             .testo("BU_GENERE", "B")
                             .intero("BU_QUALIFICA", qualifica)
                             .data("BU_DATA", anno, mese, 28)
+                            .decimale("BU_IMPONIBILE_CONTRIBUTI", imponibile)
                             .dati();
-        b.replace(698, 7, dec7(imponibile));
         return b;
     }
 
@@ -128,8 +136,8 @@ class Apprendisti : public ::testing::Test {
 
     static std::string parametri(int anno, int mese) {
         std::string p = prova::parametri(anno, mese);
-        core::salvaInt16(p.data() + 109, DIPENDENTE);
-        core::salvaInt16(p.data() + 15, 1);
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(p.data(), pds::parametri::PAR_LAVORO_3, 1);
         return p;
     }
 
@@ -160,11 +168,11 @@ class Apprendisti : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r[0] == 'N')
-                voci.push_back(r.substr(161, 4) + " " +
-                               std::to_string(core::caricaInt16(r.data() + 2)) + " " +
-                               Dec::carica(r.data() + 169, 7).testo(2) + " " +
-                               Dec::carica(r.data() + 176, 7).testo(2));
+            if (r[rv::RV_TIPO.offset] == 'N')
+                voci.push_back(std::string(pds::testo(r.data(), rv::RV_CODICE_N)) + " " +
+                               std::to_string(pds::intero(r.data(), rv::RV_MESE)) + " " +
+                               testing::importo(r.data(), rv::RV_IMPONIBILE_N) + " " +
+                               testing::importo(r.data(), rv::RV_IMPORTO_N));
         return voci;
     }
 
@@ -206,7 +214,9 @@ TEST_F(Apprendisti, Febbraio2016ChiEDove) {
         SCOPED_TRACE(c.nome);
         svuotaTeleRV();
         supplementari_.assign(2048, '\0');
-        if (*c.propria) supplementari_.replace(577, 7, dec7(c.propria));
+        if (*c.propria)
+            pds::setDec(supplementari_.data(), pds::dipa::DA_ALIQUOTA_APPRENDISTI,
+                        testing::dec(c.propria));
         EXPECT_EQ(febbraio(2016, c.mese, dipendente(c.qualifica, c.categoria)), c.esito);
         EXPECT_EQ(postati(), c.voci);
     }
@@ -236,7 +246,7 @@ TEST_F(Apprendisti, TotaleDel2015) {
     buste2015();
     // Another worker's payslip and one of 2016 stay out.
     std::string altro = busta(2015, 12, "900");
-    core::salvaInt16(altro.data() + 3, DIPENDENTE + 1);
+    pds::setIntero(altro.data(), pds::buste::BU_DIPENDENTE, ALTRO_DIPENDENTE);
     kal::testing::aggiungiRecord("/usr/pag/0001/buste", altro);
     kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta(2016, 1, "800"));
     char totale[7];

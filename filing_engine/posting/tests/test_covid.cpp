@@ -14,6 +14,12 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -22,6 +28,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace cdm = pds::codm10;
 
 using core::Dec;
 using namespace prova;
@@ -62,10 +70,12 @@ class SospensioneCovid : public ::testing::Test {
 
     static void aggiungiCodice(const char* codice, int sezione, char tipo) {
         std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r[129] = tipo;
-        r[131] = r[133] = r[134] = 'X';
-        core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+        pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+        r[cdm::CDM_TIPO.offset] = tipo;
+        for (const pds::Campo* c :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            pds::setTesto(r.data(), *c, "X");
+        pds::setIntero(r.data(), cdm::CDM_SEZIONE, sezione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << codice;
     }
     static void dipendente(char flag, int annoSospensione, int meseSospensione) {
@@ -75,8 +85,8 @@ class SospensioneCovid : public ::testing::Test {
                             .intero("DIP_ANNO", 2024)
                             .dati();
         d[FLAG_SOSPENSIONE_COVID] = flag;
-        core::salvaInt32(
-            d.data() + 1558,
+        pds::setData(
+            d.data(), pds::dip::DIP_DATA_SOSPENSIONE,
             annoSospensione == 0 ? 0 : core::numeroGiorno(annoSospensione, meseSospensione, 1));
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
     }
@@ -85,8 +95,8 @@ class SospensioneCovid : public ::testing::Test {
         VoceDM10 v;
         std::memset(&v, 0, sizeof v);
         std::string par = parametri(2024, 3);
-        core::salvaInt16(par.data() + 109, 7);
-        core::salvaInt16(par.data() + 15, 1);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         const std::string chiave = recordTele("mtele", "DC", 2024, 3, POSIZIONE, LAVORATORE);
         sbInizializzaVoceDM10(&v, par.data(), chiave.data());
         std::memcpy(v.Codice, codice, 4);
@@ -99,7 +109,8 @@ class SospensioneCovid : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r.compare(31, 4, codice) == 0) return Dec::carica(r.data() + 35, 7);
+            if (pds::inizia(r.data(), pds::tele_da::DA_CODICE_RT, codice))
+                return pds::dec(r.data(), pds::tele_da::DA_IMPORTO_RT);
         return Dec{};
     }
 
@@ -188,8 +199,8 @@ TEST_F(SospensioneCovid, Sezione13SoloConLeFasceDellAzienda) {
         kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
         std::string ditta =
             testing::CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
-        ditta[403] = c.fasce;
-        Dec::daTesto(c.soglia)->salva(ditta.data() + 1842, 7);
+        ditta[pds::ditte::DT_FASCE_SEZIONE_13.offset] = c.fasce;
+        pds::setDec(ditta.data(), pds::ditte::DT_SOGLIE_FASCE, *Dec::daTesto(c.soglia), 3);
         kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta);
         VoceDM10 v = voce("SC06", "10");
         ASSERT_EQ(fnLeggiTabellaCodiceDM10(&v, v.RecordCodice), 1);

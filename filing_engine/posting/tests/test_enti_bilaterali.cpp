@@ -16,19 +16,39 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
-
 using core::Dec;
+namespace ab = pds::abuste;
+namespace cdm = pds::codm10;
+namespace en = pds::enbilbus;
+namespace par = pds::parametri;
+namespace ts = pds::tele_s;
+
+// The four marks of a code's line (131 to 134: workers, unit, base and amount), all 'X'.
+void segniCodice(std::string& r) {
+    for (const pds::Campo* c : {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_UNITA,
+                                &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+        pds::setTesto(r.data(), *c, "X");
+}
 
 constexpr int AZIENDA = 1;
 constexpr int DIPENDENTE = 7;
@@ -82,11 +102,12 @@ std::vector<Item9003> items9003() {
     if (fd < 0) return esito;
     std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
     for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
-        if (r[0] != 'H') continue;
-        esito.push_back({r.substr(116, 4), core::caricaInt16(r.data() + 127),
-                         core::caricaInt16(r.data() + 129), Dec::carica(r.data() + 120, 7).testo(2),
-                         Dec::carica(r.data() + 297, 7).testo(2),
-                         Dec::carica(r.data() + 304, 7).testo(2)});
+        if (r[ts::TS_TIPO.offset] != 'H') continue;
+        esito.push_back({std::string(pds::testo(r.data(), ts::TS_CODICE_H)),
+                         pds::intero(r.data(), ts::TSCBMESE), pds::intero(r.data(), ts::TSCBANNO),
+                         testing::importo(r.data(), ts::TSCBIMP),
+                         testing::importo(r.data(), ts::TS_IMPORTO_H),
+                         testing::importo(r.data(), ts::TS_AGGIUNTIVO_H)});
     }
     isam::isamcl(fd);
     return esito;
@@ -107,10 +128,10 @@ std::string dichiaratoDA(const char* codice) {
     if (fd < 0) return esito;
     std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
     for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
-        if (r.compare(75, 4, codice) == 0)
-            esito += Dec::carica(r.data() + 85, 7).testo(2) + "/" +
-                     Dec::carica(r.data() + 92, 7).testo(2) + "/" +
-                     std::to_string(core::caricaInt16(r.data() + 83));
+        if (pds::inizia(r.data(), pds::tele_da::DA_CODICE_AD, codice))
+            esito += testing::importo(r.data(), pds::tele_da::DA_BASE_AD) + "/" +
+                     testing::importo(r.data(), pds::tele_da::DA_IMPORTO_AD) + "/" +
+                     std::to_string(pds::intero(r.data(), pds::tele_da::DA_NUMERO_AD));
     isam::isamcl(fd);
     return esito;
 }
@@ -129,9 +150,9 @@ class EntiBilateraliArchivi : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"EB01", "X000"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, 9);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            segniCodice(r);
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 9);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         kal::testing::aggiungiRecord("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
@@ -189,10 +210,10 @@ class EntiBilateraliArchivi : public ::testing::Test {
                       .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b.busta);
         b.conguaglio.assign(2048, '\0');
-        core::salvaInt16(b.conguaglio.data() + 226, static_cast<int16_t>(tcoass));
-        b.conguaglio.replace(656, 7, dec7(base));
-        b.conguaglio.replace(663, 7, dec7(contributo));
-        b.conguaglio.replace(677, 7, dec7(ulteriore));
+        pds::setIntero(b.conguaglio.data(), ab::AB_CHIAVE_TCOASS, tcoass);
+        pds::setDec(b.conguaglio.data(), ab::AB_IMPONIBILE_ASSISTENZA, testing::dec(base));
+        pds::setDec(b.conguaglio.data(), ab::AB_CONTRIBUTO_ASSISTENZA, testing::dec(contributo));
+        pds::setDec(b.conguaglio.data(), ab::AB_ULTERIORE_ASSISTENZA, testing::dec(ulteriore));
         labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.busta.data(), b.conguaglio.data(),
                                                          labor::files::MODO_SCRIVI, 0);
         return b;
@@ -200,17 +221,17 @@ class EntiBilateraliArchivi : public ::testing::Test {
 
     std::string parametri(int anno, int mese) const {
         std::string p(512, ' ');
-        core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(anno));
-        core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
-        core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
-        core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(p.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(p.data(), par::PAR_ANNO, anno);
+        pds::setIntero(p.data(), par::PAR_MESE, mese);
+        pds::setIntero(p.data(), par::PAR_AZIENDA, AZIENDA);
+        pds::setIntero(p.data(), par::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(p.data(), par::PAR_LAVORO_3, 1);
         return p;
     }
     std::string mteleDi(int anno, int mese) const {
         std::string m = mtele;
-        core::salvaInt16(m.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(m.data() + 4, static_cast<int16_t>(anno));
+        pds::setIntero(m.data(), pds::mtele::MT_MESE, mese);
+        pds::setIntero(m.data(), pds::mtele::MT_ANNO, anno);
         return m;
     }
 
@@ -230,13 +251,13 @@ class EntiBilateraliArchivi : public ::testing::Test {
                          const char* contributo = "0") {
         std::string r(256, '\0');
         r.replace(0, 10, b.busta, 0, 10);
-        core::salvaInt16(r.data() + 10, AZIENDA);
-        core::salvaInt16(r.data() + RE_CHIAVE_TABEBI, static_cast<int16_t>(ente));
-        r.replace(RE_IMPONIBILE, 7, dec7(base));
-        r.replace(RE_PRIMA_PARTE, 7, dec7(prima));
-        r.replace(RE_SECONDA_PARTE, 7, dec7(seconda));
-        r.replace(RE_IMPONIBILE_ALIQUOTA, 7, dec7(baseAliquota));
-        r.replace(RE_CONTRIBUTO_ALIQUOTA, 7, dec7(contributo));
+        pds::setIntero(r.data(), en::EN_DITTA, AZIENDA);
+        pds::setIntero(r.data(), en::EN_CODICE_ENTE, ente);
+        pds::setDec(r.data(), en::EN_IMPONIBILE, testing::dec(base));
+        pds::setDec(r.data(), en::EN_QUOTA_AZIENDA, testing::dec(prima));
+        pds::setDec(r.data(), en::EN_QUOTA_DIPENDENTE, testing::dec(seconda));
+        pds::setDec(r.data(), en::EN_IMPONIBILE_SOLIDARIETA, testing::dec(baseAliquota));
+        pds::setDec(r.data(), en::EN_CONTRIBUTO_SOLIDARIETA, testing::dec(contributo));
         kal::testing::aggiungiRecord("/usr/pag/0001/enbilbus", r);
     }
     static testing::CostruttoreRecord ente(int chiave, int periodicita) {
@@ -321,15 +342,15 @@ TEST_F(EntiBilateraliArchivi, VociDellaRigaDiUnEnte) {
                              .testo("EB_CODICE_ITEM", "ENT2", 1)
                              .dati();
     std::string riga(256, '\0');
-    core::salvaInt16(riga.data() + RE_CHIAVE_TABEBI, 4);
-    riga.replace(RE_IMPONIBILE, 7, dec7("500"));
-    riga.replace(RE_PRIMA_PARTE, 7, dec7("10"));
-    riga.replace(RE_SECONDA_PARTE, 7, dec7("5"));
-    riga.replace(RE_SECONDA_PARTE + 7, 7, dec7("1"));
-    riga.replace(RE_IMPORTO_EBNA, 7, dec7("2"));
+    pds::setIntero(riga.data(), en::EN_CODICE_ENTE, 4);
+    pds::setDec(riga.data(), en::EN_IMPONIBILE, testing::dec("500"));
+    pds::setDec(riga.data(), en::EN_QUOTA_AZIENDA, testing::dec("10"));
+    pds::setDec(riga.data(), en::EN_QUOTA_DIPENDENTE, testing::dec("5"));
+    pds::setDec(riga.data(), en::EN_QUOTA_DIPENDENTE, testing::dec("1"), 1);
+    pds::setDec(riga.data(), en::EN_ARRETRATI, testing::dec("2"));
     const Busta b = busta(2010, 9, 0, "0", "0", "0");
     std::string conBase = b.busta;
-    conBase.replace(698, 7, dec7("1500"));
+    pds::setDec(conBase.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, testing::dec("1500"));
     const std::string p = parametri(2010, 9);
     const std::string m = mteleDi(2010, 9);
     std::vector<char> qualifica(2048, 0);
@@ -385,9 +406,9 @@ TEST_F(EntiBilateraliArchivi, RigheEBNADaSettembre2010ConGliArretrati) {
 // month.
 TEST_F(EntiBilateraliArchivi, RigheDiEntiTrimestrali) {
     std::string codice(512, ' ');
-    codice.replace(0, 4, "EB02");
-    codice.replace(131, 4, "XXXX");
-    core::salvaInt16(codice.data() + 191, 9);
+    pds::setTesto(codice.data(), cdm::CDM_CODICE, "EB02");
+    segniCodice(codice);
+    pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 9);
     kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
     kal::testing::aggiungiRecord("/usr/pag/base/tabebi",
                                  ente(6, 3).testo("EB_CODICE_DM10", "EB02", 0).dati());

@@ -11,9 +11,17 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/busres30.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -23,6 +31,8 @@ namespace {
 using core::Dec;
 using prova::dec7;
 using prova::tutti;
+namespace vo = pds::tele_rv_voce;
+namespace rs = pds::busres30;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -36,13 +46,13 @@ class VociLavoratore : public ::testing::Test {
             prova::creaDaModello(a);
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         std::string codice(512, ' ');
-        codice.replace(0, 4, "ES99");
-        core::salvaInt16(codice.data() + 191, 5);
+        pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, "ES99");
+        pds::setIntero(codice.data(), pds::codm10::CDM_SEZIONE, 5);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         EXPECT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
         kal::testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
-        core::salvaInt16(par.data() + 109, 7);
-        core::salvaInt16(par.data() + 15, 1);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         busta = testing::CostruttoreRecord("buste")
                     .testo("BU_TIPO", "B")
                     .intero("BU_ANNO", 2023)
@@ -55,10 +65,12 @@ class VociLavoratore : public ::testing::Test {
     static std::string voci() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) +
-                     "/" + std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                     Dec::carica(r.data() + 38, 7).testo(2) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + " " + r.substr(458, 4) + ";";
+            esito += std::string(pds::testo(r.data(), vo::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), vo::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), vo::RVV_ANNO_RIFERIMENTO)) + " " +
+                     testing::importo(r.data(), vo::RVV_IMPORTO_1) + " " +
+                     testing::importo(r.data(), vo::RVV_IMPORTO) + " " +
+                     std::string(pds::testo(r.data(), vo::RVV_TESTO).substr(0, 4)) + ";";
         return esito;
     }
 
@@ -86,8 +98,8 @@ TEST_F(VociLavoratore, VoceConImportiERiconciliazione) {
               0);
     const auto righe = tutti("/usr/lav/0001/tele_ril");
     ASSERT_EQ(righe.size(), 1u);
-    EXPECT_EQ(righe[0].substr(493, 4), "ES99");
-    EXPECT_EQ(Dec::carica(righe[0].data() + 653, 7), *Dec::daTesto("100"));
+    EXPECT_EQ(pds::testo(righe[0].data(), pds::tele_ril::RIL_CODICE), "ES99");
+    EXPECT_EQ(pds::dec(righe[0].data(), pds::tele_ril::RIL_IMPORTO), testing::dec("100"));
 }
 
 // Each pay item 10625 with an amount gives an item "L107" of the payslip's month.
@@ -100,8 +112,8 @@ TEST_F(VociLavoratore, Causali10625) {
         const char* importo;
     } righe[] = {{10625, "40"}, {100, "99"}, {10625, "0"}, {10625, "2.50"}};
     for (int i = 0; i < 4; ++i) {
-        core::salvaInt16(voci10625.data() + 10 + 2 * i, static_cast<int16_t>(righe[i].codice));
-        voci10625.replace(970 + 7 * static_cast<std::size_t>(i), 7, dec7(righe[i].importo));
+        pds::setIntero(voci10625.data(), pds::cbuste::CB_CODICE, righe[i].codice, i);
+        pds::setDec(voci10625.data(), pds::cbuste::CB_IMPORTO, testing::dec(righe[i].importo), i);
     }
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci10625), 0);
     VociTeleRVBusta dati{par.data(), teleR.data()};
@@ -118,12 +130,12 @@ TEST_F(VociLavoratore, RigheDellaSezione30) {
         std::string r(2048, ' ');
         r[0] = 'A';
         r.replace(1, 9, busta.substr(1, 9));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + 12, 2023);
-        core::salvaInt16(r.data() + 14, static_cast<int16_t>(mese));
-        r.replace(24, 16, "TICKET0000000042");
-        r.replace(54, 7, dec7(m047));
-        r.replace(61, 7, dec7(l328));
+        pds::setIntero(r.data(), rs::BR_PROGRESSIVO, numero);
+        pds::setIntero(r.data(), rs::BR_ANNO_SORGENTE, 2023);
+        pds::setIntero(r.data(), rs::BR_MESE_SORGENTE, mese);
+        pds::setTesto(r.data(), rs::BR_CODICE, "TICKET0000000042");
+        pds::setDec(r.data(), rs::BR_IMPORTO_M047, testing::dec(m047));
+        pds::setDec(r.data(), rs::BR_IMPORTO_L328, testing::dec(l328));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busres30", r), 0);
     };
     riga(1, 2, "10", "0");

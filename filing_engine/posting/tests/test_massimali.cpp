@@ -8,8 +8,20 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/massimali_spettacolo.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/enpals.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -19,6 +31,9 @@ namespace {
 using prova::dec7;
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace cdm = pds::codm10;
+namespace tq = pds::tabqu;
 
 class Massimali : public ::testing::Test {
   protected:
@@ -30,37 +45,39 @@ class Massimali : public ::testing::Test {
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* codice : {"E001", "E002", "R808", "R809"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[131] = r[133] = r[134] = 'X';
-            core::salvaInt16(r.data() + 191, 5);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            for (const pds::Campo* c :
+                 {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *c, "X");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 5);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         kal::testing::creaArchivio("enpals", "/usr/pag/base/enpals");
         std::string enpals(2048, '\0');
-        enpals[0] = 'M';
-        core::salvaInt16(enpals.data() + 1, 2024);
-        enpals.replace(436, 7, dec7("100"));
+        pds::setTesto(enpals.data(), pds::enpals::EN_TIPO, "M");
+        pds::setIntero(enpals.data(), pds::enpals::EN_ANNO, 2024);
+        pds::setDec(enpals.data(), pds::enpals::EN_MASSIMALE_GIORNALIERO, testing::dec("100"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/enpals", enpals), 0);
 
         qualifica_.assign(2048, '\0');
-        qualifica_.replace(727, 4, "E001");
-        qualifica_.replace(762, 7, dec7("10"));
-        qualifica_.replace(731, 4, "E002");
-        qualifica_.replace(769, 7, dec7("1"));
+        pds::setTesto(qualifica_.data(), tq::TQ_CODICE_SPETTACOLO, "E001", 0);
+        pds::setDec(qualifica_.data(), tq::TQ_ALIQUOTA_SPETTACOLO, testing::dec("10"), 0);
+        pds::setTesto(qualifica_.data(), tq::TQ_CODICE_SPETTACOLO, "E002", 1);
+        pds::setDec(qualifica_.data(), tq::TQ_ALIQUOTA_SPETTACOLO, testing::dec("1"), 1);
         parametri_ = prova::parametri(2024, 3);
-        core::salvaInt16(parametri_.data() + 109, 7);
+        pds::setIntero(parametri_.data(), pds::parametri::PAR_DIPENDENTE, 7);
         mtele_ = prova::recordTele("mtele", "DC", 2024, 3, "1234567890", "RSSMRA80A01H501U");
     }
 
     static std::string busta(int anno, int giorni, const char* retribuzione) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(b.data() + 3, 7);
-        core::salvaInt16(b.data() + 5, 3);
-        b[7] = 'B';
-        core::salvaInt16(b.data() + 37, static_cast<int16_t>(giorni));
-        b.replace(698, 7, dec7(retribuzione));
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, 7);
+        pds::setIntero(b.data(), bu::BU_MESE, 3);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
+        pds::setIntero(b.data(), bu::BU_GIORNI, giorni);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, testing::dec(retribuzione));
         return b;
     }
 
@@ -69,7 +86,8 @@ class Massimali : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            voci[r.substr(31, 4)] = Dec::carica(r.data() + 35, 7).testo(2);
+            voci[std::string(pds::testo(r.data(), pds::tele_da::DA_CODICE_RT))] =
+                testing::importo(r.data(), pds::tele_da::DA_IMPORTO_RT);
         return voci;
     }
 
@@ -114,7 +132,7 @@ TEST_F(Massimali, ContributiEntroIlMassimale) {
 
 TEST_F(Massimali, VociSopraIlMassimale) {
     std::string datiMese(2048, '\0');
-    core::salvaInt16(datiMese.data() + 172, 20);
+    pds::setIntero(datiMese.data(), pds::abuste::AB_GIORNI_MESE, 20);
     // Pay of 2,000.00 is not above 20 x 100.00: nothing.
     sbPostaContributiSopraMassimale(parametri_.data(), mtele_.data(), qualifica_.data(),
                                     busta(2024, 20, "2000").data(), datiMese.data());
@@ -137,13 +155,15 @@ class RecuperoSopraMassimale : public Massimali {
         kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
         for (const char* codice : {"E775", "E776"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[131] = r[133] = r[134] = 'X';
-            core::salvaInt16(r.data() + 191, 5);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            for (const pds::Campo* c :
+                 {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *c, "X");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 5);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         std::string luglio = busta(2024, 20, "3000");
-        core::salvaInt16(luglio.data() + 5, 7);
+        pds::setIntero(luglio.data(), bu::BU_MESE, 7);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", luglio), 0);
         for (int mese : {7, 10, 11})
             ASSERT_EQ(
@@ -152,23 +172,25 @@ class RecuperoSopraMassimale : public Massimali {
                     prova::recordTele("mtele", "DC", 2024, mese, "1234567890", "RSSMRA80A01H501U")),
                 0);
         std::string ril(2048, '\0');
-        ril[0] = 'A';
-        core::salvaInt16(ril.data() + 1, 2024);
-        core::salvaInt16(ril.data() + 3, 7);
-        core::salvaInt16(ril.data() + 11, 7);
-        ril.replace(13, 8, "R808R809");
-        ril.replace(173, 7, dec7("150"));
-        ril.replace(180, 7, dec7("10"));
+        namespace ril_ = pds::tele_ril;
+        pds::setTesto(ril.data(), ril_::RIL_TIPO, "A");
+        pds::setIntero(ril.data(), ril_::RIL_ANNO, 2024);
+        pds::setIntero(ril.data(), ril_::RIL_MESE, 7);
+        pds::setIntero(ril.data(), ril_::RIL_DIPENDENTE, 7);
+        pds::setTesto(ril.data(), ril_::RIL_CODICE_DEBITO, "R808", 0);
+        pds::setTesto(ril.data(), ril_::RIL_CODICE_DEBITO, "R809", 1);
+        pds::setDec(ril.data(), ril_::RIL_IMPORTO_DEBITO, testing::dec("150"), 0);
+        pds::setDec(ril.data(), ril_::RIL_IMPORTO_DEBITO, testing::dec("10"), 1);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", ril), 0);
         azienda_.assign(2048, ' ');
-        core::salvaInt16(azienda_.data() + 1431, 0);
+        pds::setIntero(azienda_.data(), pds::ditte::DT_MESE_RECUPERO_MASSIMALE, 0);
         dipendente_.assign(2048, ' ');
-        core::salvaInt16(dipendente_.data() + 2, 7);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, 7);
     }
     int recupera(int mese) {
         const std::string p = prova::parametri(2024, mese);
         std::string par = p;
-        core::salvaInt16(par.data() + 109, 7);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
         const std::string m =
             prova::recordTele("mtele", "DC", 2024, mese, "1234567890", "RSSMRA80A01H501U");
         const std::string b = busta(2024, 20, "3000");
@@ -185,7 +207,7 @@ TEST_F(RecuperoSopraMassimale, EccedenzaDichiarataRecuperata) {
 }
 
 TEST_F(RecuperoSopraMassimale, SoloNelMeseDellAzienda) {
-    core::salvaInt16(azienda_.data() + 1431, 12);
+    pds::setIntero(azienda_.data(), pds::ditte::DT_MESE_RECUPERO_MASSIMALE, 12);
     EXPECT_EQ(recupera(11), 0);
     EXPECT_EQ(postati(), Voci{});
 }

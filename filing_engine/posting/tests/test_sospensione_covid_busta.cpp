@@ -14,10 +14,22 @@
 #include "filing_engine/posting/sospensione_covid_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -31,8 +43,8 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int DIPENDENTE = 7;
 
-void salvaDec(char* r, int offset, const char* valore) {
-    Dec::daTesto(valore).value().salva(r + offset, 7);
+void salvaDec(char* r, const pds::Campo& campo, const char* valore, int i = 0) {
+    pds::setDec(r, campo, testing::dec(valore), i);
 }
 
 // Employee 7 of March 2024, position 1 of the company with the Covid code "CV01" (section 5).
@@ -48,9 +60,12 @@ class SospensioneCovidBusta : public ::testing::Test {
         for (const char* a : {"dip", "dipc", "abuste", "cbuste", "rbuste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         std::string r(512, ' ');
-        r.replace(0, 4, "CV01");
-        r[131] = r[133] = r[134] = 'X';
-        core::salvaInt16(r.data() + 191, 5);
+        namespace cdm = pds::codm10;
+        pds::setTesto(r.data(), cdm::CDM_CODICE, "CV01");
+        for (const pds::Campo* c :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            pds::setTesto(r.data(), *c, "X");
+        pds::setIntero(r.data(), cdm::CDM_SEZIONE, 5);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         std::string posizione = testing::CostruttoreRecord("inps")
                                     .testo("IN_TIPO", "A")
@@ -69,7 +84,7 @@ class SospensioneCovidBusta : public ::testing::Test {
                                 .intero("CA_CODICE", codice)
                                 .testo("CA_CLASSE", classe)
                                 .dati();
-            c[129] = tipo;
+            c[pds::causa::CA_CATEGORIA.offset] = tipo;
             kal::testing::aggiungiRecord("/usr/pag/base/causa", c);
         }
         EXPECT_EQ(fnCambiaCartellaAzienda(AZIENDA, "pag"), 0);
@@ -80,14 +95,14 @@ class SospensioneCovidBusta : public ::testing::Test {
                     .intero("BU_MESE", 3)
                     .testo("BU_GENERE", "B")
                     .dati();
-        salvaDec(busta.data(), 705, "70");
-        salvaDec(busta.data(), 803, "10");
+        salvaDec(busta.data(), pds::buste::BU_705, "70");
+        salvaDec(busta.data(), pds::buste::BU_BASE_SOLIDARIETA, "10");
         std::vector<char> altri(2048, 0);
         labor::files::fnLAVAccessoAltriDatiBustaW32(busta.data(), altri.data(),
                                                     labor::files::MODO_SCRIVI, 0);
         par = parametri(2024, 3);
-        core::salvaInt16(par.data() + 109, DIPENDENTE);
-        core::salvaInt16(par.data() + 15, 1);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         mtele = recordTele("mtele", "DC", 2024, 3, POSIZIONE, LAVORATORE);
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
     }
@@ -99,7 +114,7 @@ class SospensioneCovidBusta : public ::testing::Test {
                             .intero("DIP_ANNO", 2024)
                             .dati();
         d[FLAG_SOSPENSIONE_COVID] = flag;
-        core::salvaInt32(d.data() + 1558, core::numeroGiorno(2024, 3, 1));
+        pds::setData(d.data(), pds::dip::DIP_DATA_SOSPENSIONE, core::numeroGiorno(2024, 3, 1));
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
     }
     void voci(std::initializer_list<std::pair<int, const char*>> elenco) const {
@@ -109,8 +124,8 @@ class SospensioneCovidBusta : public ::testing::Test {
                             .dati();
         int i = 0;
         for (auto [codice, importo] : elenco) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-            salvaDec(c.data(), 970 + 7 * i, importo);
+            pds::setIntero(c.data(), pds::cbuste::CB_CODICE, codice, i);
+            salvaDec(c.data(), pds::cbuste::CB_IMPORTO, importo, i);
             ++i;
         }
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
@@ -120,7 +135,8 @@ class SospensioneCovidBusta : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r.compare(31, 4, "CV01") == 0) return Dec::carica(r.data() + 35, 7);
+            if (pds::inizia(r.data(), pds::tele_da::DA_CODICE_RT, "CV01"))
+                return pds::dec(r.data(), pds::tele_da::DA_IMPORTO_RT);
         return Dec{};
     }
     void esegui() { sbPostaSospensioneCovid(par.data(), mtele.data(), busta.data(), nullptr, 1); }
@@ -135,28 +151,28 @@ TEST_F(SospensioneCovidBusta, VociDiSospensioneEMarcaDelTipo3) {
     voci({{501, "30"}, {502, "5"}});
     esegui();
     EXPECT_EQ(importoCovid().testo(2), "30.00");
-    EXPECT_EQ(mtele[505], 'X');
+    EXPECT_EQ(mtele[pds::mtele::MT_505.offset], 'X');
 }
 
 TEST_F(SospensioneCovidBusta, SenzaVociIlContributoDellAnnoSospeso) {
     dipendente('S');
     voci({{999, "30"}});
     std::vector<char> supplementari(2048, 0);
-    supplementari[1275] = 'X';
+    supplementari[pds::dipc::DC_SOSPESO.offset] = 'X';
     labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
         supplementari.data(), 2024, DIPENDENTE, labor::files::MODO_SCRIVI, 0);
     esegui();
     EXPECT_EQ(importoCovid().testo(2), "70.00");
-    EXPECT_NE(mtele[505], 'X');
+    EXPECT_NE(mtele[pds::mtele::MT_505.offset], 'X');
 }
 
 TEST_F(SospensioneCovidBusta, DatiRDelCodice2AncheSenzaSospensione) {
     dipendente('N');
     voci({{501, "30"}});
     std::vector<char> r(2048, 0);
-    core::salvaInt16(r.data() + 10, 7);
-    core::salvaInt16(r.data() + 12, 2);
-    salvaDec(r.data(), 217 + 7, "50");
+    pds::setIntero(r.data(), pds::rbuste::RB_CODICE_ELEMENTO, 7, 0);
+    pds::setIntero(r.data(), pds::rbuste::RB_CODICE_ELEMENTO, 2, 1);
+    salvaDec(r.data(), pds::rbuste::RB_IMPORTO_ELEMENTO, "50", 1);
     labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta.data(), r.data(),
                                                     labor::files::MODO_SCRIVI, 0);
     esegui();

@@ -11,14 +11,27 @@
 #include "filing_engine/posting/totali_sezione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace cdm = pds::codm10;
+namespace da = pds::tele_da;
+namespace ec = pds::evcig;
 
 using core::Dec;
 
@@ -26,8 +39,8 @@ constexpr int ANNO = 2024;
 constexpr int MESE = 3;
 constexpr const char* POSIZIONE = "1234567890";
 
-void salvaDec(std::string& r, int offset, const char* valore) {
-    Dec::daTesto(valore).value().salva(r.data() + offset, 7);
+void salvaDec(std::string& r, const pds::Campo& campo, const char* valore, int i = 0) {
+    pds::setDec(r.data(), campo, testing::dec(valore), i);
 }
 
 std::vector<std::string> records(const char* percorso) {
@@ -52,18 +65,20 @@ class TotaliSezione : public ::testing::Test {
         // AD01 has its small items removed; AD02 does not.
         for (auto [codice, segno] : {std::pair{"AD01", "XX"}, {"AD02", "X "}}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(133, 2, segno);
-            core::salvaInt16(r.data() + 191, 9);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            // The marks at 133 and 134.
+            pds::setTesto(r.data(), cdm::CDM_FLAG_IMPONIBILE, std::string_view(segno, 1));
+            pds::setTesto(r.data(), cdm::CDM_FLAG_IMPORTO, std::string_view(segno + 1, 1));
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 9);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
     }
 
     static void voceAD(int progressivo, const char* codice, const char* importo) {
         std::string r = prova::recordTele("tele_da", "AD", ANNO, MESE, POSIZIONE, "", progressivo);
-        r.replace(75, 4, codice);
-        salvaDec(r, 85, importo);
-        salvaDec(r, 92, importo);
+        pds::setTesto(r.data(), da::DA_CODICE_AD, codice);
+        salvaDec(r, da::DA_BASE_AD, importo);
+        salvaDec(r, da::DA_IMPORTO_AD, importo);
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_da", r);
     }
 
@@ -71,8 +86,8 @@ class TotaliSezione : public ::testing::Test {
                        const char* classe, const char* importo) {
         std::string r = prova::recordTele("tele_rv", tipo, ANNO, MESE, POSIZIONE, lavoratore,
                                           intero, 0, progressivo);
-        r.replace(272, 6, classe);
-        salvaDec(r, 285, importo);
+        pds::setTesto(r.data(), pds::tele_rv::RV_DENOMINAZIONE, classe);
+        salvaDec(r, pds::tele_rv::RV_285, importo);
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r);
     }
 
@@ -102,27 +117,30 @@ TEST_F(TotaliSezione, PiccoleVociADRimosse) {
     const auto rimasti = records("/usr/lav/0001/tele_da");
     ASSERT_EQ(rimasti.size(), 2u);
     for (const std::string& r : rimasti)
-        EXPECT_NE(Dec::carica(r.data() + 85, 7).testo(2), "0.49");
+        EXPECT_NE(testing::importo(r.data(), da::DA_BASE_AD), "0.49");
     EXPECT_TRUE(prompt.mostrati().empty());
 }
 
 TEST_F(TotaliSezione, VoceADRimossaToltaDallaQuadratura) {
     // The reconciliation of the month holds the small item and another one.
     std::string ril(2048, '\0');
-    ril[0] = 'A';
-    core::salvaInt16(ril.data() + 1, ANNO);
-    core::salvaInt16(ril.data() + 3, MESE);
-    core::salvaInt16(ril.data() + 11, 4);
-    ril.replace(493, 8, "AD01AD02");
-    salvaDec(ril, 653, "0.49");
-    salvaDec(ril, 660, "3");
+    namespace rl = pds::tele_ril;
+    pds::setTesto(ril.data(), rl::RIL_TIPO, "A");
+    pds::setIntero(ril.data(), rl::RIL_ANNO, ANNO);
+    pds::setIntero(ril.data(), rl::RIL_MESE, MESE);
+    pds::setIntero(ril.data(), rl::RIL_DIPENDENTE, 4);
+    pds::setTesto(ril.data(), rl::RIL_CODICE, "AD01", 0);
+    pds::setTesto(ril.data(), rl::RIL_CODICE, "AD02", 1);
+    salvaDec(ril, rl::RIL_IMPORTO, "0.49", 0);
+    salvaDec(ril, rl::RIL_IMPORTO, "3", 1);
     kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", ril);
     voceAD(1, "AD01", "0.49");
     totale("tele_da", "AD ", {92});
     const auto registrati = records("/usr/lav/0001/tele_ril");
     ASSERT_EQ(registrati.size(), 1u);
-    EXPECT_EQ(registrati[0].substr(493, 8), "AD02    ");
-    EXPECT_EQ(Dec::carica(registrati[0].data() + 653, 7).testo(2), "3.00");
+    EXPECT_EQ(pds::testo(registrati[0].data(), pds::tele_ril::RIL_CODICE, 0), "AD02");
+    EXPECT_EQ(pds::testo(registrati[0].data(), pds::tele_ril::RIL_CODICE, 1), "    ");
+    EXPECT_EQ(testing::importo(registrati[0].data(), pds::tele_ril::RIL_IMPORTO), "3.00");
     EXPECT_TRUE(prompt.mostrati().empty());
 }
 
@@ -135,11 +153,11 @@ TEST_F(TotaliSezione, SolaLetturaNonRimuoveNulla) {
 
 TEST_F(TotaliSezione, QVSegnatiEsclusi) {
     std::string qv = prova::recordTele("tele_da", "QV", ANNO, MESE, POSIZIONE, "", 1);
-    salvaDec(qv, 125, "10");
+    salvaDec(qv, da::DA_IMPORTO_QV, "10");
     kal::testing::aggiungiRecord("/usr/lav/0001/tele_da", qv);
     qv = prova::recordTele("tele_da", "QV", ANNO, MESE, POSIZIONE, "", 2);
-    salvaDec(qv, 125, "5");
-    qv[246] = 'X';
+    salvaDec(qv, da::DA_IMPORTO_QV, "5");
+    qv[da::DA_QV_246.offset] = 'X';
     kal::testing::aggiungiRecord("/usr/lav/0001/tele_da", qv);
     // Two types in one call, each at its own offset; the total is added to what it held.
     voceAD(3, "AD02", "1");
@@ -193,28 +211,30 @@ class EventiCig : public ::testing::Test {
         evento(4, 7, 3, 12);
         evento(5, 7, 4, 11);  // another month
         contesto.assign(512, ' ');
-        core::salvaInt16(contesto.data() + 19, ANNO);
-        core::salvaInt16(contesto.data() + 21, MESE);
+        pds::setIntero(contesto.data(), pds::parametri::PAR_ANNO, ANNO);
+        pds::setIntero(contesto.data(), pds::parametri::PAR_MESE, MESE);
         chiave.assign(10, ' ');
-        core::salvaInt16(chiave.data() + 3, 7);
+        pds::setIntero(chiave.data(), pds::buste::BU_DIPENDENTE, 7);
     }
     static void evento(int numero, int dipendente, int mese, int tipo) {
         std::string r = testing::CostruttoreRecord("evcig").dati();
-        core::salvaInt16(r.data() + 0, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + 4, static_cast<int16_t>(dipendente));
-        core::salvaInt16(r.data() + 8, static_cast<int16_t>(tipo));
-        core::salvaInt16(r.data() + 230, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + 232, ANNO);
-        r[75] = 'S';
-        r.replace(306, 15, "TICKET000000001");
+        // The event's number (0), employee (4), kind (8), month and year of the reset (230, 232).
+        pds::setIntero(r.data(), ec::EC_ANNO, numero);
+        pds::setIntero(r.data(), ec::EC_POSIZIONE, dipendente);
+        pds::setIntero(r.data(), ec::EC_TIPO, tipo);
+        pds::setIntero(r.data(), ec::EC_MESE_2, mese);
+        pds::setIntero(r.data(), ec::EC_ANNO_2, ANNO);
+        r[ec::EC_DICHIARATO.offset] = 'S';
+        pds::setTesto(r.data(), ec::EC_RIFERIMENTO, "TICKET000000001");
         kal::testing::aggiungiRecord("/usr/pag/0001/evcig", r);
     }
     // The events reset, by their number.
     static std::string azzerati() {
         std::string esito;
         for (const std::string& r : records("/usr/pag/0001/evcig")) {
-            const bool azzerato = r[75] == 'N' && r.compare(306, 15, std::string(15, ' ')) == 0;
-            if (azzerato) esito += std::to_string(core::caricaInt16(r.data()));
+            const bool azzerato = r[ec::EC_DICHIARATO.offset] == 'N' &&
+                                  pds::testo(r.data(), ec::EC_RIFERIMENTO) == std::string(15, ' ');
+            if (azzerato) esito += std::to_string(pds::intero(r.data(), ec::EC_ANNO));
         }
         return esito;
     }

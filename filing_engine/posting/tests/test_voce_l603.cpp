@@ -11,10 +11,18 @@
 #include "filing_engine/posting/voce_l603.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -50,17 +58,18 @@ class VoceL603 : public ::testing::Test {
             0);
         // "L603": a debit code with amount, kept in tele_rv.
         std::string codice(512, ' ');
-        codice.replace(0, 4, "L603");
-        codice[129] = 'D';
-        codice[131] = 'X';
-        codice[133] = 'X';
-        codice[134] = 'X';
-        core::salvaInt16(codice.data() + 191, 123);
+        pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, "L603");
+        namespace cdm = pds::codm10;
+        codice[cdm::CDM_TIPO.offset] = 'D';
+        for (const pds::Campo* c :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            pds::setTesto(codice.data(), *c, "X");
+        pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 123);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente.data() + 201, QUALIFICA);
-        dipendente.replace(618, 2, "PA");
-        core::salvaInt16(supplementari.data() + 1483, 5);
+        pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(dipendente.data(), pds::dip::DIP_QUALIFICA, QUALIFICA);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CATEGORIA, "PA");
+        pds::setIntero(supplementari.data(), pds::dipa::DA_TIPO_SGRAVIO, 5);
     }
 
     // A base or additional payslip with base, rates 719 and 712 of the payslip, 1626 and 1633 of
@@ -69,23 +78,25 @@ class VoceL603 : public ::testing::Test {
                       const char* aliquota = "10", const char* ridotta = "2",
                       const char* conguaglio = "3", const char* aggiuntiva = "1") {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(b.data() + 3, DIPENDENTE);
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = genere;
+        namespace bu = pds::buste;
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        b[bu::BU_GENERE.offset] = genere;
         const bool cessazione = genere == 'C' || genere == 'I' || genere == 'L';
-        b.replace(cessazione ? 437 : 698, 7, dec7(base));
-        b.replace(719, 7, dec7(aliquota));
-        b.replace(712, 7, dec7(ridotta));
+        pds::setDec(b.data(), cessazione ? bu::BU_437 : bu::BU_IMPONIBILE_CONTRIBUTI,
+                    testing::dec(base));
+        pds::setDec(b.data(), bu::BU_ALIQUOTA_2, testing::dec(aliquota));
+        pds::setDec(b.data(), bu::BU_ALIQUOTA, testing::dec(ridotta));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         if (cessazione) return;
         std::string d(2048, ' ');
-        d.replace(504, 2, codice);
+        pds::setTesto(d.data(), pds::abuste::AB_CODICE_504, codice);
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), d.data(), lf::MODO_SCRIVI, 0), 0);
         std::string e(2048, '\0');
-        e.replace(1626, 7, dec7(conguaglio));
-        e.replace(1633, 7, dec7(aggiuntiva));
+        pds::setDec(e.data(), pds::abuste::AB_NC_ALIQUOTA, testing::dec(conguaglio));
+        pds::setDec(e.data(), pds::abuste::AB_NC_ALIQUOTA_LAVORATORE, testing::dec(aggiuntiva));
         ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), e.data(), lf::MODO_SCRIVI, 0),
                   0);
     }
@@ -102,10 +113,10 @@ class VoceL603 : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r[0] == 'N' && r.substr(161, 4) == "L603")
-                voci.push_back(std::to_string(core::caricaInt16(r.data() + 2)) + "/" +
-                               std::to_string(core::caricaInt16(r.data() + 4)) + " " +
-                               Dec::carica(r.data() + 176, 7).testo(2));
+            if (r[0] == 'N' && pds::inizia(r.data(), pds::tele_rv::RV_CODICE_N, "L603"))
+                voci.push_back(std::to_string(pds::intero(r.data(), pds::tele_rv::RV_MESE)) + "/" +
+                               std::to_string(pds::intero(r.data(), pds::tele_rv::RV_ANNO)) + " " +
+                               testing::importo(r.data(), pds::tele_rv::RV_IMPORTO_N));
         return voci;
     }
 
@@ -154,14 +165,14 @@ TEST_F(VoceL603, CasiSenzaVoce) {
     busta(2020, 2, 'C', "500.00");
     EXPECT_EQ(posta(2021, 7), 0);
     busta(2020, 3, 'B', "100.00");
-    core::salvaInt16(supplementari.data() + 1483, 4);
+    pds::setIntero(supplementari.data(), pds::dipa::DA_TIPO_SGRAVIO, 4);
     EXPECT_EQ(posta(2021, 7), 0);
-    core::salvaInt16(supplementari.data() + 1483, 5);
+    pds::setIntero(supplementari.data(), pds::dipa::DA_TIPO_SGRAVIO, 5);
     EXPECT_EQ(posta(2023, 7), 0);
-    core::salvaInt16(dipendente.data() + 201, 99);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_QUALIFICA, 99);
     EXPECT_EQ(posta(2021, 7), 0);
     EXPECT_TRUE(postati().empty());
-    core::salvaInt16(dipendente.data() + 201, QUALIFICA);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_QUALIFICA, QUALIFICA);
     EXPECT_EQ(posta(2021, 7), 1);
     EXPECT_EQ(postati(), (std::vector<std::string>{"7/2021 6.00"}));
 }

@@ -10,13 +10,24 @@
 #include "filing_engine/posting/voci_congedi_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace vo = pds::tele_rv_voce;
 
 using core::Dec;
 using namespace prova;
@@ -46,31 +57,34 @@ class VociCongediCausali : public ::testing::Test {
                                      {407, "CONOR ", "S123"},
                                      {408, "PAGA  ", "L073"}}) {
             std::string c(2048, ' ');
-            core::salvaInt16(c.data() + 1, static_cast<int16_t>(d.codice));
-            c.replace(57, 4, d.dm10);
-            c.replace(133, 6, d.classe);
+            pds::setIntero(c.data(), pds::causa::CA_CODICE, d.codice);
+            pds::setTesto(c.data(), pds::causa::CA_CODICE_DM10, d.dm10);
+            pds::setTesto(c.data(), pds::causa::CA_CLASSE, d.classe);
             EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
         }
-        dipendente.replace(60, 16, "PROPRIOCF0000001");
-        nuovo.replace(1720, 16, "PRIMOASSISTITO01");
-        sbuste.replace(271, 16, "SECONDOASSIST002");
-        sbuste.replace(287, 16, "TERZOASSISTITO03");
-        core::salvaInt16(busta.data() + 1, 2021);
-        core::salvaInt16(busta.data() + 5, 4);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CODICE_LAVORATORE, "PROPRIOCF0000001");
+        pds::setTesto(nuovo.data(), pds::abuste::AB_PRIMO_ASSISTITO, "PRIMOASSISTITO01");
+        pds::setTesto(sbuste.data(), pds::sbuste::SB_ASSISTITO, "SECONDOASSIST002", 0);
+        pds::setTesto(sbuste.data(), pds::sbuste::SB_ASSISTITO, "TERZOASSISTITO03", 1);
+        pds::setIntero(busta.data(), pds::buste::BU_ANNO, 2021);
+        pds::setIntero(busta.data(), pds::buste::BU_MESE, 4);
     }
     void riga(std::string& causali, int r, int codice, const char* importo, int32_t data = 0) {
-        core::salvaInt16(causali.data() + 10 + 2 * r, static_cast<int16_t>(codice));
-        causali.replace(690 + 7 * static_cast<std::size_t>(r), 7, dec7("1"));
-        causali.replace(970 + 7 * static_cast<std::size_t>(r), 7, dec7(importo));
-        core::salvaInt32(causali.data() + 1869 + 4 * r, data);
+        namespace cb = pds::cbuste;
+        pds::setIntero(causali.data(), cb::CB_CODICE, codice, r);
+        pds::setDec(causali.data(), cb::CB_TARIFFA, testing::dec("1"), r);
+        pds::setDec(causali.data(), cb::CB_IMPORTO, testing::dec(importo), r);
+        pds::setData(causali.data(), cb::CB_DATA_FINE, data, r);
     }
     // The filed items as "code month/year amount identifier(16);".
     static std::string voci() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) +
-                     "/" + std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + " [" + r.substr(458, 16) + "];";
+            esito += std::string(pds::testo(r.data(), vo::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), vo::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), vo::RVV_ANNO_RIFERIMENTO)) + " " +
+                     testing::importo(r.data(), vo::RVV_IMPORTO) + " [" +
+                     std::string(pds::testo(r.data(), vo::RVV_TESTO).substr(0, 16)) + "];";
         return esito;
     }
 
@@ -107,7 +121,8 @@ TEST_F(VociCongediCausali, PersonaAssistitaEMeseDiRiferimento) {
 TEST_F(VociCongediCausali, UnaSolaRigaOSenzaPrimoImporto) {
     riga(causali, 0, 401, "10.00");
     riga(causali, 1, 406, "15.00");
-    causali.replace(690 + 7, 7, dec7("0"));  // row 1 without its first amount
+    pds::setDec(causali.data(), pds::cbuste::CB_TARIFFA, testing::dec("0"),
+                1);  // row 1 without its first amount
     riga(causali, 7, 403, "12.00");
     EXPECT_EQ(fnVociCongediDaCausali(par.data(), dipendente.data(), nuovo.data(), busta.data(),
                                      causali.data(), mtele.data(), sbuste.data(), 1),

@@ -11,14 +11,26 @@
 #include "filing_engine/posting/voci_elam.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace vo = pds::tele_rv_voce;
 
 using core::Dec;
 using namespace prova;
@@ -29,19 +41,19 @@ constexpr int DIPENDENTE = 12;
 
 std::string busta(int anno, int mese, char genere) {
     std::string b(2048, '\0');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + 3, DIPENDENTE);
-    core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-    b[7] = genere;
+    pds::setTesto(b.data(), bu::BU_TIPO, "B");
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    b[bu::BU_GENERE.offset] = genere;
     return b;
 }
 
 TEST(CodicePresenteInBustaDaOttobre2022, PeriodoGenereEVoce) {
     std::string causali(2048, '\0');
-    core::salvaInt16(causali.data() + 10, 100);
-    core::salvaInt16(causali.data() + 12, 10511);
-    core::salvaInt16(causali.data() + 16, 10510);  // after the end of the list
+    pds::setIntero(causali.data(), cb::CB_CODICE, 100, 0);
+    pds::setIntero(causali.data(), cb::CB_CODICE, 10511, 1);
+    pds::setIntero(causali.data(), cb::CB_CODICE, 10510, 3);  // after the end of the list
     struct Caso {
         int anno, mese;
         char genere;
@@ -68,28 +80,31 @@ class VociELAM : public ::testing::Test {
         for (const char* a : {"dipf", "sbuste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente.data() + 1821, 2022);
+        pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(dipendente.data(), pds::dip::DIP_ANNO, 2022);
     }
     void datiF() {
         std::string f(2048, '\0');
-        f[1] = 'A';
-        core::salvaInt16(f.data() + 2, DIPENDENTE);
-        core::salvaInt16(f.data() + 1821, 2022);
-        isam::stdata("20220915", f.data() + 249, 8);
+        namespace df = pds::dipf;
+        pds::setTesto(f.data(), df::DF_TIPO, "A");
+        pds::setIntero(f.data(), df::DF_NUMERO, DIPENDENTE);
+        pds::setIntero(f.data(), df::DF_ANNO, 2022);
+        isam::stdata("20220915", pds::posto(f.data(), df::DF_DATA_ELAM), 8);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipf", f), 0);
     }
     void voce(int riga, int codice, const char* importo) {
-        core::salvaInt16(causali.data() + 10 + 2 * riga, static_cast<int16_t>(codice));
-        causali.replace(970 + 7 * static_cast<std::size_t>(riga), 7, dec7(importo));
+        pds::setIntero(causali.data(), cb::CB_CODICE, codice, riga);
+        pds::setDec(causali.data(), cb::CB_IMPORTO, testing::dec(importo), riga);
     }
     // The filed items as "code month/year amount identifier;".
     static std::string voci() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) +
-                     "/" + std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + " " + r.substr(458, 8) + ";";
+            esito += std::string(pds::testo(r.data(), vo::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), vo::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), vo::RVV_ANNO_RIFERIMENTO)) + " " +
+                     testing::importo(r.data(), vo::RVV_IMPORTO) + " " +
+                     std::string(pds::testo(r.data(), vo::RVV_TESTO).substr(0, 8)) + ";";
         return esito;
     }
 
@@ -119,7 +134,7 @@ TEST_F(VociELAM, TotaleDallaVoceODallImportoDellaBusta) {
     };
     for (const Caso& c : casi) {
         std::string b = busta(c.anno, c.mese, c.genere);
-        b.replace(675, 7, dec7(c.importo675));
+        pds::setDec(b.data(), bu::BU_IMPORTO_ELAM_CIL, testing::dec(c.importo675));
         std::string totale = dec7("0");
         EXPECT_EQ(fnTotaleVoceDaOttobre2022(b.data(), causali.data(), 10510, totale.data()),
                   c.atteso)
@@ -152,9 +167,11 @@ TEST_F(VociELAM, GliImportiMensiliDeiDatiUlterioriUnaVoceAMese) {
     std::string s(4096, '\0');
     s[0] = 'S';
     s.replace(1, 9, b.substr(1, 9));
-    s.replace(1034 + 7 * 2, 7, dec7("40.00"));   // March
-    s.replace(1034 + 7 * 6, 7, dec7("25.00"));   // July
-    s.replace(1034 + 7 * 8, 7, dec7("-10.00"));  // a negative month is left out
+    namespace sb = pds::sbuste;
+    pds::setDec(s.data(), sb::SB_ARRETRATI_MESE, testing::dec("40.00"), 2);  // March
+    pds::setDec(s.data(), sb::SB_ARRETRATI_MESE, testing::dec("25.00"), 6);  // July
+    // A negative month is left out.
+    pds::setDec(s.data(), sb::SB_ARRETRATI_MESE, testing::dec("-10.00"), 8);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/sbuste", s), 0);
     fnPostaVociELAMMensili(par.data(), dipendente.data(), b.data(), causali.data(), mtele.data(),
                            10511, "ELAM");
@@ -178,7 +195,7 @@ TEST_F(VociELAM, SenzaLaVoceNellaBustaNienteImportiMensili) {
 // record's) identify it, and a zero amount declares nothing.
 TEST_F(VociELAM, ImportoDelRecordDiDenuncia) {
     datiF();
-    core::salvaInt16(dipendente.data() + 1821, 2023);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_ANNO, 2023);
     struct Caso {
         const char* importo;
         const char* voci;

@@ -10,12 +10,19 @@
 #include "filing_engine/posting/voci_indennita_2022.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace vo = pds::tele_rv_voce;
 
 using core::Dec;
 using namespace prova;
@@ -36,7 +43,7 @@ class VociIndennita2022 : public ::testing::Test {
         causa(303, "PAGA  ");
         core::salvaInt16(busta.data() + 1, 2022);
         core::salvaInt16(busta.data() + 5, 7);
-        sbuste.replace(1120, 7, dec7("1500.00"));
+        pds::setDec(sbuste.data(), pds::sbuste::SB_BASE_INDEN2, testing::dec("1500.00"));
     }
     static void causa(int codice, const char* classe) {
         std::string c(2048, ' ');
@@ -45,17 +52,19 @@ class VociIndennita2022 : public ::testing::Test {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     }
     void voce(int riga, int codice, const char* importo) {
-        core::salvaInt16(causali.data() + 10 + 2 * riga, static_cast<int16_t>(codice));
-        causali.replace(970 + 7 * static_cast<std::size_t>(riga), 7, dec7(importo));
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, codice, riga);
+        pds::setDec(causali.data(), pds::cbuste::CB_IMPORTO, testing::dec(importo), riga);
     }
     // The filed items as "code month/year base amount;".
     static std::string voci() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) +
-                     "/" + std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                     Dec::carica(r.data() + 38, 7).testo(2) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + " " + r.substr(458, 1) + ";";
+            esito += std::string(pds::testo(r.data(), vo::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), vo::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), vo::RVV_ANNO_RIFERIMENTO)) + " " +
+                     testing::importo(r.data(), vo::RVV_IMPORTO_1) + " " +
+                     testing::importo(r.data(), vo::RVV_IMPORTO) + " " +
+                     std::string(pds::testo(r.data(), vo::RVV_TESTO).substr(0, 1)) + ";";
         return esito;
     }
 

@@ -6,10 +6,17 @@
 
 #include "filing_engine/posting/tests/test_voci_datate_supporto.hpp"
 #include "filing_engine/posting/voci_l810.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace vo = pds::tele_rv_voce;
 
 using prova::dec7;
 namespace lf = labor::files;
@@ -75,10 +82,12 @@ class VociL810 : public prova::VociDatate {
     static std::vector<std::string> informative() {
         std::vector<std::string> voci;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
-            if (r.compare(0, 2, "KC") == 0 && r.compare(454, 4, "L810") == 0)
-                voci.push_back(std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
-                               std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                               core::Dec::carica(r.data() + 147, 7).testo(2));
+            if (pds::inizia(r.data(), vo::RVV_TIPO, "KC") &&
+                pds::inizia(r.data(), vo::RVV_CODICE, "L810"))
+                voci.push_back(std::to_string(pds::intero(r.data(), vo::RVV_MESE_RIFERIMENTO)) +
+                               "/" +
+                               std::to_string(pds::intero(r.data(), vo::RVV_ANNO_RIFERIMENTO)) +
+                               " " + testing::importo(r.data(), vo::RVV_IMPORTO));
         return voci;
     }
 
@@ -115,8 +124,8 @@ TEST_F(VociL810, NienteDaDichiarare) {
         kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
         kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
         if (c.conBusta) busta(1, 'B', "100", "0");
-        supplementari_[2036] = c.flag;
-        core::salvaInt16(dipendente_.data() + 201, static_cast<int16_t>(c.qualifica));
+        supplementari_[pds::dipa::DA_FLAG_L810.offset] = c.flag;
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_QUALIFICA, c.qualifica);
         EXPECT_EQ(vociL810(9), 0);
         EXPECT_TRUE(postati().empty());
     }

@@ -14,15 +14,22 @@
 #include "filing_engine/posting/voci_legge_104.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace vo = pds::tele_rv_voce;
 
 using core::Dec;
 
@@ -74,16 +81,18 @@ class VociLegge104 : public ::testing::Test {
         std::string r(2048, '\0');
         for (std::size_t i = 0; i < righe.size(); ++i) {
             const auto& [codice, importo, mese] = righe[i];
-            core::salvaInt16(r.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-            Dec::daTesto(importo)->salva(r.data() + 970 + 7 * i, 7);
-            core::salvaInt32(r.data() + 1709 + 4 * i, core::numeroGiorno(2023, mese, 3));
+            const int k = static_cast<int>(i);
+            pds::setIntero(r.data(), pds::cbuste::CB_CODICE, codice, k);
+            pds::setDec(r.data(), pds::cbuste::CB_IMPORTO, *Dec::daTesto(importo), k);
+            pds::setData(r.data(), pds::cbuste::CB_DATA_INIZIO, core::numeroGiorno(2023, mese, 3),
+                         k);
         }
         if (conDettaglio >= 0) {
             std::string d(2048, ' ');
             d[0] = 'A';
             d.replace(1, 9, busta_.substr(1, 9));
-            core::salvaInt16(d.data() + 10, static_cast<int16_t>(conDettaglio));
-            d.replace(12, 16, ASSISTITO);
+            pds::setIntero(d.data(), pds::buscausa::BC_RIGA, conDettaglio);
+            pds::setTesto(d.data(), pds::buscausa::BC_CODICE, ASSISTITO);
             kal::testing::aggiungiRecord("/usr/pag/0001/buscausa", d);
         }
         return r;
@@ -92,10 +101,11 @@ class VociLegge104 : public ::testing::Test {
     static std::vector<std::string> scritte() {
         std::vector<std::string> v;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
-            v.push_back(r.substr(454, 4) + " " + r.substr(458, 16) + " " +
-                        std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
-                        std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                        Dec::carica(r.data() + 147, 7).testo(2));
+            v.push_back(std::string(pds::testo(r.data(), vo::RVV_CODICE)) + " " +
+                        std::string(pds::testo(r.data(), vo::RVV_TESTO).substr(0, 16)) + " " +
+                        std::to_string(pds::intero(r.data(), vo::RVV_MESE_RIFERIMENTO)) + "/" +
+                        std::to_string(pds::intero(r.data(), vo::RVV_ANNO_RIFERIMENTO)) + " " +
+                        testing::importo(r.data(), vo::RVV_IMPORTO));
         std::sort(v.begin(), v.end());
         return v;
     }

@@ -8,6 +8,8 @@
 
 #include "filing_engine/posting/tests/test_voci_m7xx_supporto.hpp"
 #include "filing_engine/posting/voci_m7xx_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 
 namespace kal::filing {
 namespace {
@@ -97,7 +99,7 @@ TEST_F(VociM7XXBusta, LaVoceVaAlCodiceDellAnagraficaDellAnno) {
     EXPECT_EQ(posta(bustaAltra('C', 3, "1000.00", "15.00")), 1);
     const auto ril = tutti("/usr/lav/0001/tele_ril");
     ASSERT_EQ(ril.size(), 1u);
-    EXPECT_EQ(core::caricaInt16(ril[0].data() + 11), 9);
+    EXPECT_EQ(pds::intero(ril[0].data(), pds::tele_ril::RIL_DIPENDENTE), 9);
     // The run's parameters keep the employee in work.
     EXPECT_EQ(core::caricaInt16(par.data() + PAR_DIPENDENTE), DIPENDENTE);
 }

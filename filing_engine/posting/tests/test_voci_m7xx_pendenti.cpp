@@ -11,6 +11,9 @@
 #include "filing_engine/posting/voci_m7xx_pendenti.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -19,6 +22,7 @@ namespace {
 
 using core::Dec;
 using namespace prova;
+namespace rv = pds::tele_rv;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -37,8 +41,8 @@ class VociM7XXPendenti : public ::testing::Test {
                      const char* posizione = POSIZIONE, int primo = 1) {
         std::string r =
             recordTele("tele_rv", "NC", 2019, mese, posizione, lavoratore, primo, 0, progressivo);
-        r.replace(161, 4, codice);
-        r.replace(176, 7, dec7(importo));
+        pds::setTesto(r.data(), rv::RV_CODICE_N, codice);
+        pds::setDec(r.data(), rv::RV_IMPORTO_N, testing::dec(importo));
         ASSERT_EQ(aggiungi(TELE_RV, r), 0);
     }
 
@@ -46,8 +50,9 @@ class VociM7XXPendenti : public ::testing::Test {
     static std::string voci(const std::string& lavoratore = "") {
         std::string esito;
         for (const std::string& r : tutti(TELE_RV))
-            if (lavoratore.empty() || r.compare(16, lavoratore.size(), lavoratore) == 0)
-                esito += r.substr(161, 4) + " " + Dec::carica(r.data() + 176, 7).testo(2) + ";";
+            if (lavoratore.empty() || pds::inizia(r.data(), rv::RV_LAVORATORE, lavoratore))
+                esito += std::string(pds::testo(r.data(), rv::RV_CODICE_N)) + " " +
+                         testing::importo(r.data(), rv::RV_IMPORTO_N) + ";";
         return esito;
     }
 
@@ -87,8 +92,10 @@ TEST_F(VociM7XXPendenti, LePartiSiNumeranoDopoLeVociDelLavoratore) {
     const auto r = tutti(TELE_RV);
     std::vector<std::string> chiavi;
     for (const std::string& x : r)
-        chiavi.push_back(x.substr(16, 1) + std::to_string(core::caricaInt16(x.data() + 2)) + "/" +
-                         std::to_string(core::caricaInt16(x.data() + 36)) + " " + x.substr(161, 4));
+        chiavi.push_back(std::string(pds::testo(x.data(), rv::RV_LAVORATORE).substr(0, 1)) +
+                         std::to_string(pds::intero(x.data(), rv::RV_MESE)) + "/" +
+                         std::to_string(pds::intero(x.data(), rv::RV_PROGRESSIVO_3)) + " " +
+                         std::string(pds::testo(x.data(), rv::RV_CODICE_N)));
     EXPECT_EQ(chiavi, (std::vector<std::string>{"R10/2 M703", "R10/3 M709", "R10/4 M701",
                                                 "V10/2 M709", "V10/3 M703", "R11/1 $004"}));
 }

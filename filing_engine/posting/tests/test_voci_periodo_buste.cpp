@@ -12,13 +12,19 @@
 #include "filing_engine/posting/voci_periodo_buste.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace cdm = pds::codm10;
 
 struct Voce {
     int codice;
@@ -28,16 +34,17 @@ struct Voce {
 std::string busta(int dipendente, int mese, char genere, int numero,
                   std::initializer_list<Voce> voci = {}) {
     std::string b(2048, '\0');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + 1, 2024);
-    core::salvaInt16(b.data() + 3, static_cast<int16_t>(dipendente));
-    core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-    b[7] = genere;
-    core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
+    namespace bu = pds::buste;
+    pds::setTesto(b.data(), bu::BU_TIPO, "B");
+    pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    b[bu::BU_GENERE.offset] = genere;
+    pds::setIntero(b.data(), bu::BU_NUMERO, numero);
     int i = 0;
     for (const Voce& v : voci) {
-        core::salvaInt16(b.data() + 186 + 2 * i, static_cast<int16_t>(v.codice));
-        b.replace(970 + 7 * i, 7, prova::dec7(v.importo));
+        pds::setIntero(b.data(), bu::BU_VOCE_CODICE_CIL, v.codice, i);
+        pds::setDec(b.data(), bu::BU_VOCE_IMPORTO_CIL, testing::dec(v.importo), i);
         ++i;
     }
     return b;
@@ -56,9 +63,12 @@ class VociPeriodoBuste : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"AD01", "AD02", "77  "}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, 9);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            // The four marks 131 to 134: workers, unit, base and amount.
+            for (const pds::Campo* c : {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_UNITA,
+                                        &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *c, "X");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 9);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         voce(101, "AD01", 0);

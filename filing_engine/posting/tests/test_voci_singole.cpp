@@ -7,6 +7,8 @@
 
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/posting/voci_singole.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 
 namespace kal::filing {
 namespace {
@@ -31,9 +33,9 @@ TEST(VociSingole, FlagAttivoDaLuglio2013) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         std::string supplementare(2048, '\0');
-        supplementare[304] = c.flag;
-        core::salvaInt16(supplementare.data() + 305, static_cast<int16_t>(c.meseFine));
-        core::salvaInt16(supplementare.data() + 307, static_cast<int16_t>(c.annoFine));
+        supplementare[pds::dipa::DA_RECUPERO_FONDO.offset] = c.flag;
+        pds::setIntero(supplementare.data(), pds::dipa::DA_MESE_FINE_LUGLIO_2013, c.meseFine);
+        pds::setIntero(supplementare.data(), pds::dipa::DA_ANNO_FINE_LUGLIO_2013, c.annoFine);
         const std::string p = prova_anagrafica::parametri(c.anno, c.mese);
         EXPECT_EQ(fnIsFlagAttivoDaLuglio2013(p.data(), supplementare.data()), c.atteso);
     }

@@ -34,6 +34,15 @@ inline constexpr Campo RV_CODICE_L{"RV_CODICE_L", 133, 4, TipoCampo::Testo, 0};
 inline constexpr Campo RV_IMPORTO_L{"RV_IMPORTO_L", 137, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RV_CODICE_ENTE_POSIZIONE{"RV_CODICE_ENTE_POSIZIONE", 144, 3,
                                                 TipoCampo::Testo, 0};
+// Section 123 ('N', the M7XX items): hours x 100, code, days, count, base and amount of the item.
+// The code stays out of the field list: the blank record keeps zeros there, as the records of the
+// other sections have them.
+inline constexpr Campo RV_ORE_N{"RV_ORE_N", 154, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_CODICE_N{"RV_CODICE_N", 161, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_GIORNI_N{"RV_GIORNI_N", 165, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_CONTEGGIO_N{"RV_CONTEGGIO_N", 167, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RV_IMPONIBILE_N{"RV_IMPONIBILE_N", 169, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_IMPORTO_N{"RV_IMPORTO_N", 176, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RV_CODICE_O{"RV_CODICE_O", 183, 4, TipoCampo::Testo, 0};
 inline constexpr Campo RV_IMPORTO_O{"RV_IMPORTO_O", 187, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RV_CODICE_P{"RV_CODICE_P", 194, 4, TipoCampo::Testo, 0};
@@ -83,6 +92,8 @@ inline constexpr Campo TRVDATRET{"TRVDATRET", 34, 2, TipoCampo::Intero, 0, "RV_P
 inline constexpr Campo TRVPROREC{"TRVPROREC", 36, 2, TipoCampo::Intero, 0, "RV_PROGRESSIVO_3"};
 inline constexpr Campo TRV_ANNO{"TRV_ANNO", 38, 2, TipoCampo::Intero, 0, "RV_ANNO_RIFERIMENTO"};
 inline constexpr Campo TRVDAL{"TRVDAL", 40, 2, TipoCampo::Intero, 0, "RV_MESE_RIFERIMENTO"};
+// Section 123: the item's qualifier ('G', 'H'). Out of the field list like the code at 161.
+inline constexpr Campo RV_QUALIFICATORE_N{"RV_QUALIFICATORE_N", 488, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_MESE,
@@ -109,6 +120,11 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_CODICE_L,
                                   RV_IMPORTO_L,
                                   RV_CODICE_ENTE_POSIZIONE,
+                                  RV_ORE_N,
+                                  RV_GIORNI_N,
+                                  RV_CONTEGGIO_N,
+                                  RV_IMPONIBILE_N,
+                                  RV_IMPORTO_N,
                                   RV_CODICE_O,
                                   RV_IMPORTO_O,
                                   RV_CODICE_P,

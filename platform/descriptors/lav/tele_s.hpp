@@ -55,6 +55,10 @@ inline constexpr Campo TSCFDIP{"TSCFDIP", 16, 16, TipoCampo::Testo, 0, "TS_LAVOR
 inline constexpr Campo TSNUMELE{"TSNUMELE", 32, 2, TipoCampo::Intero, 0, "TS_PROGRESSIVO"};
 inline constexpr Campo TSDATRET{"TSDATRET", 34, 2, TipoCampo::Intero, 0, "TS_PROGRESSIVO_2"};
 inline constexpr Campo TSPROREC{"TSPROREC", 36, 2, TipoCampo::Intero, 0, "TS_PROGRESSIVO_3"};
+// Section 9003 ('H'): base, amount and additional amount of the item.
+inline constexpr Campo TS_IMPONIBILE_H{"TS_IMPONIBILE_H", 290, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TS_IMPORTO_H{"TS_IMPORTO_H", 297, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TS_AGGIUNTIVO_H{"TS_AGGIUNTIVO_H", 304, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {
     TS_TIPO,          TS_MESE,          TS_ANNO,     TS_POSIZIONE, TS_LAVORATORE, TS_PROGRESSIVO,
@@ -63,6 +67,9 @@ inline constexpr Campo campi[] = {
     TS_DATA_FINE,     TS_236,           TS_243,      TS_245,       TS_277,        TSTR_PER,
     TS_EVENTO,        TS_SETTIMANA,
     TSMESE,           TSANNO,           TSMATRINPS,  TSCFDIP,      TSNUMELE,      TSDATRET,
+    TS_IMPONIBILE_H,
+    TS_IMPORTO_H,
+    TS_AGGIUNTIVO_H,
     TSPROREC,         TSCBCOD,          TSCBIMP,     TSCBMESE,     TSCBANNO};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 

@@ -22,6 +22,9 @@ inline constexpr Campo BR_DATA_1{"BR_DATA_1", 16, 4, TipoCampo::Data, 0};
 inline constexpr Campo BR_DATA_2{"BR_DATA_2", 20, 4, TipoCampo::Data, 0};
 // The code to be returned.
 inline constexpr Campo BR_CODICE{"BR_CODICE", 24, 16, TipoCampo::Testo, 0};
+// The two amounts to be returned, under codes M047 and L328.
+inline constexpr Campo BR_IMPORTO_M047{"BR_IMPORTO_M047", 54, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BR_IMPORTO_L328{"BR_IMPORTO_L328", 61, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BR_CHIAVE_SORGENTE{"BR_CHIAVE_SORGENTE", 68, 10, TipoCampo::Testo, 0};
 // 'N' new, 'S' confirmed.
 inline constexpr Campo BR_STATO{"BR_STATO", 78, 1, TipoCampo::Testo, 0};
@@ -29,6 +32,8 @@ inline constexpr Campo BR_STATO{"BR_STATO", 78, 1, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {
     BR_TIPO,   BR_ANNO,        BR_DIPENDENTE,      BR_MESE,          BR_GENERE,
     BR_NUMERO, BR_PROGRESSIVO, BR_ANNO_SORGENTE,   BR_MESE_SORGENTE, BR_DATA_1,
+    BR_IMPORTO_M047,
+    BR_IMPORTO_L328,
     BR_DATA_2, BR_CODICE,      BR_CHIAVE_SORGENTE, BR_STATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

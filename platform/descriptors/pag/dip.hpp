@@ -27,6 +27,8 @@ inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203,
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
+// The worker's qualification code of the incentive items (section 140).
+inline constexpr Campo DIP_QUALIFICA_INCENTIVO{"DIP_QUALIFICA_INCENTIVO", 522, 3, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
                                                  TipoCampo::Decimale, 5};
 // Relief class ('1'; blank: the company's default class).
@@ -42,7 +44,11 @@ inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCam
 inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0, "DIP_CODICE_SGRAVIO"};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
+// The date from which the worker is suspended (Covid suspension).
+inline constexpr Campo DIP_DATA_SOSPENSIONE{"DIP_DATA_SOSPENSIONE", 1558, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// A flag read together with DIP_ORE_DICHIARATE ('S').
+inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
 // The pay-class option of class-3 employees ('S').
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 // 'S' when the employee has the building contribution relief.
@@ -76,6 +82,8 @@ inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Te
 inline constexpr Campo DIP_1768{"DIP_1768", 1768, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of class 3 are in hours.
 inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
+// 'S': the worker's pay is declared under the company's section 13 code.
+inline constexpr Campo DIP_SEZIONE_13{"DIP_SEZIONE_13", 1875, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
@@ -172,6 +180,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_DETRAZIONI_RIPARTITE,
                                   DIP_QUALIFICA_301,
                                   DIP_305,
+                                  DIP_QUALIFICA_INCENTIVO,
                                   DIP_PERCENTUALE_PART_TIME,
                                   DIP_CLASSE_SGRAVIO,
                                   DIP_ORE_GIORNALIERE,
@@ -183,7 +192,9 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CHIAVE_SGRAVIO,
                                   DIP_1452,
                                   DIP_CODICE_1550,
+                                  DIP_DATA_SOSPENSIONE,
                                   DIP_ANNO,
+                                  DIP_1831,
                                   DIP_664,
                                   DIP_FLAG_SGRAVIO,
                                   DIP_LAVORO_DOMICILIO,
@@ -200,6 +211,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_TIPO_ORARIO,
                                   DIP_1768,
                                   DIP_1769,
+                                  DIP_SEZIONE_13,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,

@@ -10,6 +10,11 @@ namespace kal::pds::dipa {
 
 inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// 'S': the employee takes the fund recovery.
+inline constexpr Campo DA_RECUPERO_FONDO{"DA_RECUPERO_FONDO", 304, 1, TipoCampo::Testo, 0};
+// The last month and year of the July 2013 grant (flag at 304).
+inline constexpr Campo DA_MESE_FINE_LUGLIO_2013{"DA_MESE_FINE_LUGLIO_2013", 305, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO_FINE_LUGLIO_2013{"DA_ANNO_FINE_LUGLIO_2013", 307, 2, TipoCampo::Intero, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
@@ -21,6 +26,8 @@ inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, Ti
 // End of the third part of the exemption.
 inline constexpr Campo DA_FINE_TERZA_PARTE{"DA_FINE_TERZA_PARTE", 481, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
+// The apprentices' own contribution rate.
+inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7, TipoCampo::Decimale, 5};
 // 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
 inline constexpr Campo DA_VARIAZIONE_PART_TIME{"DA_VARIAZIONE_PART_TIME", 755, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_MESE_VARIAZIONE{"DA_MESE_VARIAZIONE", 756, 2, TipoCampo::Intero, 0};
@@ -50,6 +57,8 @@ inline constexpr Campo DA_OPZIONE_ESONERO_2{"DA_OPZIONE_ESONERO_2", 1379, 1, Tip
 // Annual amount of the second exemption.
 inline constexpr Campo DA_SECONDO_IMPORTO_ANNUO{"DA_SECONDO_IMPORTO_ANNUO", 1461, 7,
                                                 TipoCampo::Decimale, 5};
+// The relief type of the L.602 relief (1 and 2 from September 2015, 3 and 4 from January 2017).
+inline constexpr Campo DA_TIPO_SGRAVIO{"DA_TIPO_SGRAVIO", 1483, 2, TipoCampo::Intero, 0};
 // Exemption code of the items of exemption kind 33.
 inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 1526, 4,
                                                  TipoCampo::Testo, 0};
@@ -70,9 +79,14 @@ inline constexpr Campo DA_TESTO_FRBI{"DA_TESTO_FRBI", 1964, 50, TipoCampo::Testo
 // checked list (and of the empty record) until the record's use of them is settled.
 inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 7,
                                                TipoCampo::Decimale, 5, "", 6, 7};
+// 'S': the worker is concerned by the L810 item.
+inline constexpr Campo DA_FLAG_L810{"DA_FLAG_L810", 2036, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
+                                  DA_RECUPERO_FONDO,
+                                  DA_MESE_FINE_LUGLIO_2013,
+                                  DA_ANNO_FINE_LUGLIO_2013,
                                   DA_GARANZIA,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,
@@ -80,6 +94,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_FINE_SECONDA_PARTE,
                                   DA_FINE_TERZA_PARTE,
                                   DA_DATA_ASSUNZIONE,
+                                  DA_ALIQUOTA_APPRENDISTI,
                                   DA_VARIAZIONE_PART_TIME,
                                   DA_MESE_VARIAZIONE,
                                   DA_ANNO_VARIAZIONE,
@@ -97,10 +112,12 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_OPZIONE_ESONERO_1,
                                   DA_OPZIONE_ESONERO_2,
                                   DA_SECONDO_IMPORTO_ANNUO,
+                                  DA_TIPO_SGRAVIO,
                                   DA_SECONDO_CODICE_ESONERO,
                                   DA_LIMITE_MENSILE,
                                   DA_CONDIZIONATO_2020,
                                   DA_ANNO,
+                                  DA_FLAG_L810,
                                   DA_PRESI_IN_CARICO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};

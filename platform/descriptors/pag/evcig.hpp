@@ -23,6 +23,8 @@ inline constexpr Campo EC_SOTTOTIPO{"EC_SOTTOTIPO", 234, 2, TipoCampo::Intero, 0
 inline constexpr Campo EC_DIPENDENTE{"EC_DIPENDENTE", 254, 2, TipoCampo::Intero, 0};
 // 'N' for the events that count in the window of the additional contribution.
 inline constexpr Campo EC_262{"EC_262", 262, 1, TipoCampo::Testo, 0};
+// The declaration reference of the event (blank when not yet declared).
+inline constexpr Campo EC_RIFERIMENTO{"EC_RIFERIMENTO", 306, 15, TipoCampo::Testo, 0};
 inline constexpr Campo EC_TIPO_CONTRIBUZIONE{"EC_TIPO_CONTRIBUZIONE", 659, 2, TipoCampo::Testo, 0};
 inline constexpr Campo EC_798{"EC_798", 798, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_799{"EC_799", 799, 1, TipoCampo::Testo, 0};
@@ -68,6 +70,7 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_SOTTOTIPO,
                                   EC_DIPENDENTE,
                                   EC_262,
+                                  EC_RIFERIMENTO,
                                   EC_TIPO_CONTRIBUZIONE,
                                   EC_798,
                                   EC_799,

@@ -11,10 +11,18 @@ inline constexpr Campo IN_DITTA{"IN_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_NUMERO{"IN_NUMERO", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_26{"IN_26", 26, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IN_CODICE{"IN_CODICE", 35, 10, TipoCampo::Testo, 0};
+// The position's amount that chooses between the month's two mobility codes.
+inline constexpr Campo IN_IMPORTO_MOBILITA{"IN_IMPORTO_MOBILITA", 66, 7, TipoCampo::Decimale, 5};
 // The position's four code pairs that the company-month record takes (a 16-character code and
 // a 6-character code each): the first pair at 351 and 78, the other three from 405 and 453.
 inline constexpr Campo IN_CODICE_BREVE_1{"IN_CODICE_BREVE_1", 78, 6, TipoCampo::Testo, 0};
 inline constexpr Campo IN_DESCRIZIONE{"IN_DESCRIZIONE", 125, 40, TipoCampo::Testo, 0};
+// The position's exemption from the CIG additional contribution: from year and month to year and
+// month.
+inline constexpr Campo IN_ESENZIONE_ANNO_DAL{"IN_ESENZIONE_ANNO_DAL", 177, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_ESENZIONE_MESE_DAL{"IN_ESENZIONE_MESE_DAL", 179, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_ESENZIONE_ANNO_AL{"IN_ESENZIONE_ANNO_AL", 181, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_ESENZIONE_MESE_AL{"IN_ESENZIONE_MESE_AL", 183, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_CODICE_COVID{"IN_CODICE_COVID", 261, 4, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_ATELE_1{"IN_CODICE_ATELE_1", 351, 16, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_ATELE{"IN_CODICE_ATELE", 405, 16, TipoCampo::Testo, 0, "", 3, 16};
@@ -23,19 +31,27 @@ inline constexpr Campo IN_CODICE_BREVE{"IN_CODICE_BREVE", 453, 6, TipoCampo::Tes
 inline constexpr Campo IN_ACCENTRAMENTO{"IN_ACCENTRAMENTO", 487, 1, TipoCampo::Testo, 0};
 // Group of INPS positions that share one solidarity fund; 0 = none.
 inline constexpr Campo IN_GRUPPO_FONDO{"IN_GRUPPO_FONDO", 505, 2, TipoCampo::Intero, 0};
+// 'S': a position of the wage-guarantee family (the section 13 item is qualified 'X').
+inline constexpr Campo IN_CIG{"IN_CIG", 509, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {IN_TIPO,
                                   IN_DITTA,
                                   IN_NUMERO,
                                   IN_26,
                                   IN_CODICE,
+                                  IN_IMPORTO_MOBILITA,
                                   IN_CODICE_BREVE_1,
                                   IN_DESCRIZIONE,
+                                  IN_ESENZIONE_ANNO_DAL,
+                                  IN_ESENZIONE_MESE_DAL,
+                                  IN_ESENZIONE_ANNO_AL,
+                                  IN_ESENZIONE_MESE_AL,
                                   IN_CODICE_COVID,
                                   IN_CODICE_ATELE_1,
                                   IN_CODICE_ATELE,
                                   IN_CODICE_BREVE,
                                   IN_ACCENTRAMENTO,
+                                  IN_CIG,
                                   IN_GRUPPO_FONDO};
 // Left out: a read at 1285, past the record.
 

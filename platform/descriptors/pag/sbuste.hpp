@@ -23,9 +23,13 @@ inline constexpr Campo SB_IMPORTO_ESCLUSO_L990_2{"SB_IMPORTO_ESCLUSO_L990_2", 18
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{"SB_IMPORTO_ANNUO_DUE_PARTI", 189, 7,
                                                   TipoCampo::Decimale, 5, "SB_IMPORTO_ESCLUSO_L990_2"};
+// The tax codes of the persons assisted by the leave of classes CONOR2 to CONOR5.
+inline constexpr Campo SB_ASSISTITO{"SB_ASSISTITO", 271, 16, TipoCampo::Testo, 0, "", 4, 16};
 // The two amounts that mark a payslip with S data.
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
+// The arrears amounts of the twelve months.
+inline constexpr Campo SB_ARRETRATI_MESE{"SB_ARRETRATI_MESE", 1034, 7, TipoCampo::Decimale, 5, "", 12, 7};
 // Base of the INDEN2 items.
 inline constexpr Campo SB_BASE_INDEN2{"SB_BASE_INDEN2", 1120, 7, TipoCampo::Decimale, 5};
 // The rate of the contribution cut applied by the payslip.
@@ -44,8 +48,10 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_IMPORTO_ANNUO_ESONERO,
                                   SB_IMPORTO_ESCLUSO_L990_2,
                                   SB_IMPORTO_ANNUO_DUE_PARTI,
+                                  SB_ASSISTITO,
                                   SB_IMPORTO_1,
                                   SB_IMPORTO_2,
+                                  SB_ARRETRATI_MESE,
                                   SB_BASE_INDEN2,
                                   SB_ALIQUOTA_TAGLIO_CUNEO,
                                   SB_BENEFIT};

@@ -19,10 +19,16 @@ inline constexpr Campo TE_FLAG_ESCLUSO{"TE_FLAG_ESCLUSO", 243, 1, TipoCampo::Tes
 // other records' flags.
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_1{"TE_IMPORTO_ESONERO_TIPO_1", 278, 7,
                                                  TipoCampo::Decimale, 5, "TE_FLAG_ESCLUSO"};
+// Record 1: the mobility codes of the arrears and of the month, over the bytes of the other
+// records' flags.
+inline constexpr Campo TE_CODICE_MOBILITA_ARRETRATI{"TE_CODICE_MOBILITA_ARRETRATI", 290, 4, TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
+inline constexpr Campo TE_CODICE_MOBILITA{"TE_CODICE_MOBILITA", 294, 4, TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_2{"TE_IMPORTO_ESONERO_TIPO_2", 435, 7,
                                                  TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_FLAG_ESCLUSO,
+                                  TE_CODICE_MOBILITA_ARRETRATI,
+                                  TE_CODICE_MOBILITA,
                                   TE_IMPORTO_ESONERO_TIPO_1, TE_IMPORTO_ESONERO_TIPO_2};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

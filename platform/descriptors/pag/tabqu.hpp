@@ -21,6 +21,8 @@ inline constexpr Campo TQ_TIPO_FONDO{"TQ_TIPO_FONDO", 71, 1, TipoCampo::Testo, 0
 inline constexpr Campo TQ_RIFERIMENTO_PRIMO{"TQ_RIFERIMENTO_PRIMO", 72, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TQ_RIFERIMENTO_SECONDO{"TQ_RIFERIMENTO_SECONDO", 93, 7, TipoCampo::Decimale,
                                               5};
+// The percentage of the M7XX reduction.
+inline constexpr Campo TQ_PERCENTUALE_RIDUZIONE{"TQ_PERCENTUALE_RIDUZIONE", 121, 7, TipoCampo::Decimale, 5};
 // Rate of the qualification's relief.
 inline constexpr Campo TQ_ALIQUOTA_AGEVOLAZIONE{"TQ_ALIQUOTA_AGEVOLAZIONE", 190, 7,
                                                 TipoCampo::Decimale, 5};
@@ -50,6 +52,11 @@ inline constexpr Campo TQ_ALIQUOTA_FONDO{"TQ_ALIQUOTA_FONDO", 440, 7, TipoCampo:
 // 'P' when the further code of that slot takes a rate of the payslip.
 inline constexpr Campo TQ_FLAG_ULTERIORI{"TQ_FLAG_ULTERIORI", 532, 1,
                                          TipoCampo::Testo, 0, "", 4, 1};
+// 'S': every code of the exclusion table counts as excluded for the qualification.
+inline constexpr Campo TQ_ESCLUSI_TUTTI{"TQ_ESCLUSI_TUTTI", 539, 1, TipoCampo::Testo, 0};
+// The two sports and entertainment contribution codes (727, 731) and their rates (762, 769).
+inline constexpr Campo TQ_CODICE_SPETTACOLO{"TQ_CODICE_SPETTACOLO", 727, 4, TipoCampo::Testo, 0, "", 2, 4};
+inline constexpr Campo TQ_ALIQUOTA_SPETTACOLO{"TQ_ALIQUOTA_SPETTACOLO", 762, 7, TipoCampo::Decimale, 5, "", 2, 7};
 // The four further codes and their rates.
 inline constexpr Campo TQ_ALIQUOTE_ULTERIORI{"TQ_ALIQUOTE_ULTERIORI", 1190, 7,
                                              TipoCampo::Decimale, 5, "", 4, 7};
@@ -69,6 +76,8 @@ inline constexpr Campo TQ_CLASSE_INPS{"TQ_CLASSE_INPS", 1775, 2, TipoCampo::Inte
 // Sector of the sector-identification table, placed like the band.
 inline constexpr Campo TQ_SETTORE{"TQ_SETTORE", 1943, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TQ_CONGUAGLIO_166{"TQ_CONGUAGLIO_166", 1943, 2, TipoCampo::Intero, 0, "TQ_SETTORE"};
+// The qualification's rate record (tcosol).
+inline constexpr Campo TQ_CHIAVE_TCOSOL{"TQ_CHIAVE_TCOSOL", 1947, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_CODICE,
@@ -78,6 +87,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_TIPO_FONDO,
                                   TQ_RIFERIMENTO_PRIMO,
                                   TQ_RIFERIMENTO_SECONDO,
+                                  TQ_PERCENTUALE_RIDUZIONE,
                                   TQ_ALIQUOTA_AGEVOLAZIONE,
                                   TQ_AGEVOLAZIONE,
                                   TQ_CODICI,
@@ -92,6 +102,9 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_ALIQUOTA_2,
                                   TQ_ALIQUOTA_FONDO,
                                   TQ_FLAG_ULTERIORI,
+                                  TQ_ESCLUSI_TUTTI,
+                                  TQ_CODICE_SPETTACOLO,
+                                  TQ_ALIQUOTA_SPETTACOLO,
                                   TQ_ALIQUOTE_ULTERIORI,
                                   TQ_TIPO_QUALIFICA,
                                   TQ_TIPO_LAVORATORE,
@@ -100,6 +113,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_CODICI_ULTERIORI,
                                   TQ_CLASSE_INPS,
                                   TQ_SETTORE,
+                                  TQ_CHIAVE_TCOSOL,
                                   TQ_CONGUAGLIO_166};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
