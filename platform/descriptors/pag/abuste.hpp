@@ -43,6 +43,8 @@ inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Int
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Decimale, 5};
+// New adjustment: the four amounts deducted from a CIG event's contribution.
+inline constexpr Campo AB_NC_DEDUZIONI{"AB_NC_DEDUZIONI", 440, 7, TipoCampo::Decimale, 5, "", 4, 7};
 // Other data ('D'): the L701 recovery amount of an entertainment or sports worker.
 inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
@@ -96,6 +98,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_TIPO_CONTRIBUZIONE,
                                   AB_NC_IMPORTO_2,
                                   AB_NC_IMPORTO_1,
+                                  AB_NC_DEDUZIONI,
                                   AB_IMPORTO_RECUPERO_L701,
                                   AB_AZIENDA_CONGIUNTA,
                                   AB_CATEGORIA,

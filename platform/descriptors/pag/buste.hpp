@@ -27,6 +27,9 @@ inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Inte
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
 inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
+// A figure of the payslip that, like the days at 37, leaves a type-3 worker's daily CIG amount as
+// it is.
+inline constexpr Campo BU_39{"BU_39", 39, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
@@ -175,6 +178,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CANTIERE_CIL,
                                   BU_DATA,
                                   BU_GIORNI,
+                                  BU_39,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,

@@ -50,6 +50,10 @@ inline constexpr Campo EC_440{"EC_440", 440, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_441{"EC_441", 441, 1, TipoCampo::Testo, 0};
 // 'S' when the solidarity fund extends the event.
 inline constexpr Campo EC_PROROGA_FONDO{"EC_PROROGA_FONDO", 806, 1, TipoCampo::Testo, 0};
+// The event's declaration flag, set by the declaration of its month: blank not yet set, 'S'
+// declared, 'N' not declared.
+inline constexpr Campo EC_FLAG_DENUNCIA{"EC_FLAG_DENUNCIA", 806, 1,
+                                        TipoCampo::Testo, 0, "EC_PROROGA_FONDO"};
 // DM10 code that replaces the caller's own code (blank when not set); not the code at 858.
 inline constexpr Campo EC_CODICE_SOSTITUTIVO{"EC_CODICE_SOSTITUTIVO", 812, 4, TipoCampo::Testo, 0};
 // 'S' when the event falls under the single 2022 ceiling.
@@ -91,6 +95,7 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_CONTEGGIO_246,
                                   EC_CONTEGGIO_248,
                                   EC_PROROGA_FONDO,
+                                  EC_FLAG_DENUNCIA,
                                   EC_CODICE_SOSTITUTIVO,
                                   EC_MASSIMALE_2022};
 

@@ -15,6 +15,12 @@ inline constexpr Campo IN_CODICE{"IN_CODICE", 35, 10, TipoCampo::Testo, 0};
 // a 6-character code each): the first pair at 351 and 78, the other three from 405 and 453.
 inline constexpr Campo IN_CODICE_BREVE_1{"IN_CODICE_BREVE_1", 78, 6, TipoCampo::Testo, 0};
 inline constexpr Campo IN_DESCRIZIONE{"IN_DESCRIZIONE", 125, 40, TipoCampo::Testo, 0};
+// The position's exemption from the CIG additional contribution: from year and month to year and
+// month.
+inline constexpr Campo IN_ESENZIONE_ANNO_DAL{"IN_ESENZIONE_ANNO_DAL", 177, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_ESENZIONE_MESE_DAL{"IN_ESENZIONE_MESE_DAL", 179, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_ESENZIONE_ANNO_AL{"IN_ESENZIONE_ANNO_AL", 181, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_ESENZIONE_MESE_AL{"IN_ESENZIONE_MESE_AL", 183, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_CODICE_COVID{"IN_CODICE_COVID", 261, 4, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_ATELE_1{"IN_CODICE_ATELE_1", 351, 16, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_ATELE{"IN_CODICE_ATELE", 405, 16, TipoCampo::Testo, 0, "", 3, 16};
@@ -31,6 +37,10 @@ inline constexpr Campo campi[] = {IN_TIPO,
                                   IN_CODICE,
                                   IN_CODICE_BREVE_1,
                                   IN_DESCRIZIONE,
+                                  IN_ESENZIONE_ANNO_DAL,
+                                  IN_ESENZIONE_MESE_DAL,
+                                  IN_ESENZIONE_ANNO_AL,
+                                  IN_ESENZIONE_MESE_AL,
                                   IN_CODICE_COVID,
                                   IN_CODICE_ATELE_1,
                                   IN_CODICE_ATELE,
