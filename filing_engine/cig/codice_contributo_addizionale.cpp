@@ -46,13 +46,13 @@ int imposta(char* codice, const char* origine) {
 const char* codiceStraordinaria(const char* evento, const char* tabe) {
     if (pds::inizia(evento, ec::EC_798, "S")) return pds::posto(tabe, te::TE_STRAORDINARIA_798);
     if (pds::inizia(evento, ec::EC_799, "S")) return pds::posto(tabe, te::TE_STRAORDINARIA_799);
-    return pds::posto(tabe, te::TE_STRAORDINARIA);
+    return pds::posto(tabe, te::TE_RECUPERO_STRAORDINARIA);
 }
 
 // The code of an extraordinary CIG event of kind 2 authorised with the information item, by
 // its contribution type; null when the type does not give one.
 const char* codiceStraordinariaPerTipo(const char* evento, const char* azienda) {
-    if (pds::inizia(azienda, pds::ditte::DT_FLAG_E611, "S")) return "E611";
+    if (pds::inizia(azienda, pds::ditte::DT_387, "S")) return "E611";
     if (tipoContribuzione(evento, "55")) return "E608";
     if (tipoContribuzione(evento, "53")) return "E609";
     if (tipoContribuzione(evento, "51")) return "E612";
@@ -80,8 +80,8 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
                 origine = pds::posto(tabe, te::TE_ORDINARIA_AUTORIZZATA);
             else
                 origine = pds::inizia(contratto, pds::tabco::TC_TIPO_PAGA, "3")
-                              ? pds::posto(tabe, te::TE_ORDINARIA_NON_AUTORIZZATA_EDILIZIA)
-                              : pds::posto(tabe, te::TE_ORDINARIA_NON_AUTORIZZATA);
+                              ? pds::posto(tabe, te::TE_RECUPERO_ORDINARIA_EDILIZIA)
+                              : pds::posto(tabe, te::TE_RECUPERO_ORDINARIA);
             break;
         case 2:
         case 11:
@@ -109,8 +109,8 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
                               : pds::posto(tabe, te::TE_DEROGA_AUTORIZZATA);
             } else {
                 const int sottotipo = pds::intero(evento, ec::EC_SOTTOTIPO);
-                if (sottotipo >= 0 && sottotipo < te::TE_DEROGA_NON_AUTORIZZATA.ripetizioni)
-                    origine = pds::posto(tabe, te::TE_DEROGA_NON_AUTORIZZATA, sottotipo);
+                if (sottotipo >= 0 && sottotipo < te::TE_DEROGA_SOTTOTIPO.ripetizioni)
+                    origine = pds::posto(tabe, te::TE_DEROGA_SOTTOTIPO, sottotipo);
             }
             break;
         default:

@@ -111,10 +111,10 @@ bool voceInformativa(const char* evento, const char* tabe, char* famiglia, const
             return true;
         case 5: {
             const int sottotipo = pds::intero(evento, ec::EC_SOTTOTIPO);
-            if (sottotipo < 0 || sottotipo >= te::TE_DEROGA_NON_AUTORIZZATA.ripetizioni)
+            if (sottotipo < 0 || sottotipo >= te::TE_DEROGA_SOTTOTIPO.ripetizioni)
                 return false;
             *famiglia = '3';
-            *codice = pds::posto(tabe, te::TE_DEROGA_NON_AUTORIZZATA, sottotipo);
+            *codice = pds::posto(tabe, te::TE_DEROGA_SOTTOTIPO, sottotipo);
             return true;
         }
         case 9:

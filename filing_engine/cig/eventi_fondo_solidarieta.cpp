@@ -17,6 +17,7 @@
 #include "filing_engine/cig/voci_fondo_solidarieta_anticipato.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -50,7 +51,6 @@ constexpr int LUNGHEZZA_RECORD_TABE = 2048;
 // Events of this type are never declared.
 constexpr int TIPO_EVENTO_NON_POSTATO = 12;
 // The code of the event's authorisation.
-constexpr int EV_CODICE_RIFERIMENTO = 56;
 constexpr std::array<std::string_view, SLOT_FONDO_SOLIDARIETA> CLASSI_FONDO = {"SOLID1", "SOLID2",
                                                                                "SOLID3", "SOLFIG"};
 
@@ -185,7 +185,7 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
                 char campo[LD];
                 decimale(causali.data(), cb::CB_IMPORTO.offsetDi(i)).salva(campo, LD);
                 sbPostaVoceCodice(parametri, mtele, busta, "9002", evento + ec::EC_41.offset,
-                                  evento + EV_CODICE_RIFERIMENTO, campo);
+                                  pds::posto(evento, ec::EC_56), campo);
             }
         }
         if (altroPeriodo) continue;

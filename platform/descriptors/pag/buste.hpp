@@ -71,6 +71,8 @@ inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, 
 inline constexpr Campo BU_154{"BU_154", 154, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
+// Not zero: the pay is valued by the hour.
+inline constexpr Campo BU_METODO_ORARIO{"BU_METODO_ORARIO", 172, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
 // The base of relief code "45  ".
 inline constexpr Campo BU_BASE_CODICE_45{"BU_BASE_CODICE_45", 190, 7, TipoCampo::Decimale, 5};
@@ -146,6 +148,8 @@ inline constexpr Campo BU_LETTERA_EVENTO{"BU_LETTERA_EVENTO", 1553, 1, TipoCampo
 inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
+// The payslip's monthly family allowance.
+inline constexpr Campo BU_ANF_MENSILE{"BU_ANF_MENSILE", 1597, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
@@ -162,6 +166,8 @@ inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5, "BU_A
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
+// The days of the solidarity-fund allowance of the payslip.
+inline constexpr Campo BU_GIORNI_FONDO{"BU_GIORNI_FONDO", 2008, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {BU_TIPO,
@@ -195,6 +201,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_154,
                                   BU_POSIZIONE_INPS,
                                   BU_CONTRATTO,
+                                  BU_METODO_ORARIO,
                                   BU_PART_TIME,
                                   BU_BASE_CODICE_45,
                                   BU_198,
@@ -243,6 +250,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_DATA_EVENTO,
                                   BU_DATA_EVENTO_2,
                                   BU_1572,
+                                  BU_ANF_MENSILE,
                                   BU_1734,
                                   BU_RILASCIO,
                                   BU_QUALIFICA,
@@ -255,6 +263,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_1920,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,
+                                  BU_GIORNI_FONDO,
                                   BU_LIVELLO};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.

@@ -28,6 +28,8 @@ inline constexpr Campo DIP_CLASSE_SGRAVIO{"DIP_CLASSE_SGRAVIO", 642, 1, TipoCamp
 inline constexpr Campo DIP_ORE_GIORNALIERE{"DIP_ORE_GIORNALIERE", 643, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
+// The bank of the worker's account (key of the banks' table) and the account number.
+inline constexpr Campo DIP_BANCA{"DIP_BANCA", 615, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1395{"DIP_1395", 1395, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_POSIZIONE_INPS{"DIP_POSIZIONE_INPS", 1399, 2, TipoCampo::Intero, 0};
 // Key of the employee's relief in /usr/pag/base/sgravi (0 = none).
@@ -36,7 +38,12 @@ inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCam
 inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0, "DIP_CODICE_SGRAVIO"};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
+// 'S': the deductions for dependants apply (with 'N' at 1794).
+inline constexpr Campo DIP_DETRAZIONI_FAMILIARI{"DIP_DETRAZIONI_FAMILIARI", 1601, 1,
+                                                TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// 'S', like 'S' at 530: the employee's CIG hours are read from the attendance sheet.
+inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
 // The pay-class option of class-3 employees ('S').
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 // 'S' when the employee has the building contribution relief.
@@ -48,6 +55,7 @@ inline constexpr Campo DIP_672{"DIP_672", 672, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_CONTO{"DIP_CONTO", 959, 15, TipoCampo::Testo, 0};
 // Numeric card (the employee's 'N' record): month and year in which the exemption used at the
 // previous employer was taken over, and that employer's INPS registration number.
 inline constexpr Campo DIP_NUM_MESE_PRESA{"DIP_NUM_MESE_PRESA", 1119, 2, TipoCampo::Intero, 0};
@@ -67,7 +75,12 @@ inline constexpr Campo DIP_INIZIO_TURNO{
 inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of class 3 are in hours.
 inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
+// 'N': the deductions at 543 and 1601 are not excluded.
+inline constexpr Campo DIP_DETRAZIONI{"DIP_DETRAZIONI", 1794, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
+// The worker's own contribution to the solidarity fund: its DM10 code and its rate.
+inline constexpr Campo DIP_CODICE_FONDO{"DIP_CODICE_FONDO", 2034, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_ALIQUOTA_FONDO{"DIP_ALIQUOTA_FONDO", 2038, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
 // Working-time class (1, 2, 3).
@@ -96,6 +109,9 @@ inline constexpr Campo DIP_CESSAZIONE_502{"DIP_CESSAZIONE_502", 502, 2, TipoCamp
 inline constexpr Campo DIP_CESSAZIONE_504{"DIP_CESSAZIONE_504", 504, 4, TipoCampo::Testo, 0};
 // 'S': the worker's hours are declared even for a full-time payslip.
 inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
+// 'S': the worker's own tax deductions apply (with 'N' at 1794).
+inline constexpr Campo DIP_DETRAZIONI_LAVORATORE{"DIP_DETRAZIONI_LAVORATORE", 543, 1,
+                                                 TipoCampo::Testo, 0};
 // Sector code (tabae) used when the payslip carries none.
 inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
@@ -135,7 +151,11 @@ inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Te
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
 // 'S': the agricultural worker is declared as fixed-term labour (OTD) whatever the relationship.
 inline constexpr Campo DIP_OTD_FORZATO{"DIP_OTD_FORZATO", 1938, 1, TipoCampo::Testo, 0};
+// IBAN elements of the worker's account: country code, check digits and national check character.
+inline constexpr Campo DIP_IBAN_PAESE{"DIP_IBAN_PAESE", 1939, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_IBAN_CONTROLLO{"DIP_IBAN_CONTROLLO", 1941, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_IBAN_CIN{"DIP_IBAN_CIN", 1950, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
 // Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
 // hiring.
@@ -161,19 +181,23 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ORE_GIORNALIERE,
                                   DIP_CATEGORIA,
                                   DIP_603,
+                                  DIP_BANCA,
                                   DIP_1395,
                                   DIP_POSIZIONE_INPS,
                                   DIP_CODICE_SGRAVIO,
                                   DIP_CHIAVE_SGRAVIO,
                                   DIP_1452,
                                   DIP_CODICE_1550,
+                                  DIP_DETRAZIONI_FAMILIARI,
                                   DIP_ANNO,
+                                  DIP_1831,
                                   DIP_664,
                                   DIP_FLAG_SGRAVIO,
                                   DIP_LAVORO_DOMICILIO,
                                   DIP_672,
                                   DIP_CODICE_ORARIO,
                                   DIP_DATA_CESSAZIONE,
+                                  DIP_CONTO,
                                   DIP_NUM_MESE_PRESA,
                                   DIP_NUM_ANNO_PRESA,
                                   DIP_NUM_MATRICOLA_PROVENIENZA,
@@ -182,7 +206,10 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_INIZIO_TURNO,
                                   DIP_TIPO_ORARIO,
                                   DIP_1769,
+                                  DIP_DETRAZIONI,
                                   DIP_ORE_ULTERIORI,
+                                  DIP_CODICE_FONDO,
+                                  DIP_ALIQUOTA_FONDO,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,
@@ -200,6 +227,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CESSAZIONE_502,
                                   DIP_CESSAZIONE_504,
                                   DIP_ORE_DICHIARATE,
+                                  DIP_DETRAZIONI_LAVORATORE,
                                   DIP_SETTORE,
                                   DIP_TIPO_PART_TIME,
                                   DIP_CON_ORE_ULTERIORI,
@@ -222,7 +250,10 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
                                   DIP_OTD_FORZATO,
+                                  DIP_IBAN_PAESE,
+                                  DIP_IBAN_CONTROLLO,
                                   DIP_1947,
+                                  DIP_IBAN_CIN,
                                   DIP_DATA_1969,
                                   DIP_SECONDA_DATA,
                                   DIP_OPZIONE,

@@ -12,6 +12,16 @@ inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
 // 'S': the employee's months of 2011 are recalculated.
 inline constexpr Campo DA_RICALCOLO{"DA_RICALCOLO", 4, 1, TipoCampo::Testo, 0};
+// The worker's day kind the yearly grid of the CIG days passes to the worked-day test.
+inline constexpr Campo DA_5{"DA_5", 5, 1, TipoCampo::Testo, 0};
+// The worker's qualification: a letter and three 10-character slices, copied into the CIG event
+// records.
+inline constexpr Campo DA_QUALIFICA{"DA_QUALIFICA", 6, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_QUALIFICHE{"DA_QUALIFICHE", 7, 10, TipoCampo::Testo, 0, "", 3, 10};
+// The worker's union (key of the union table); 0 = none.
+inline constexpr Campo DA_SINDACATO{"DA_SINDACATO", 37, 2, TipoCampo::Intero, 0};
+// The worker's own IBAN, used in place of the one built from the employee's bank data.
+inline constexpr Campo DA_IBAN{"DA_IBAN", 207, 27, TipoCampo::Testo, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
@@ -72,10 +82,18 @@ inline constexpr Campo DA_TESTO_FRBI{"DA_TESTO_FRBI", 1964, 50, TipoCampo::Testo
 // checked list (and of the empty record) until the record's use of them is settled.
 inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 7,
                                                TipoCampo::Decimale, 5, "", 6, 7};
+// The fiscal code the information items of the family allowance carry, when not the worker's.
+inline constexpr Campo DA_CODICE_FISCALE_VOCI{"DA_CODICE_FISCALE_VOCI", 2017, 16,
+                                              TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
                                   DA_RICALCOLO,
+                                  DA_5,
+                                  DA_QUALIFICA,
+                                  DA_QUALIFICHE,
+                                  DA_SINDACATO,
+                                  DA_IBAN,
                                   DA_GARANZIA,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,
@@ -104,6 +122,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_LIMITE_MENSILE,
                                   DA_CONDIZIONATO_2020,
                                   DA_ANNO,
+                                  DA_CODICE_FISCALE_VOCI,
                                   DA_PRESI_IN_CARICO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};

@@ -9,6 +9,12 @@ namespace kal::pds::dipc {
 
 inline constexpr Campo DC_TIPO{"DC_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DC_NUMERO{"DC_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// Two 12-month tables of monthly family allowances, slot m being month m + 1: the first read for
+// July to December of the year, the second, in the record of the year before, for January to June.
+inline constexpr Campo DC_ANF_LUGLIO_DICEMBRE{"DC_ANF_LUGLIO_DICEMBRE", 776, 7,
+                                              TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo DC_ANF_GENNAIO_GIUGNO{"DC_ANF_GENNAIO_GIUGNO", 860, 7,
+                                             TipoCampo::Decimale, 5, "", 12, 7};
 // The amount of the first quarter of 2022.
 inline constexpr Campo DC_IMPORTO_2022{"DC_IMPORTO_2022", 1738, 7, TipoCampo::Decimale, 5};
 // The employee's class of the reduced-rate recoveries (0, 8 and 9: the qualification decides).
@@ -24,6 +30,8 @@ inline constexpr Campo DC_CODICE_FONDO{"DC_CODICE_FONDO", 2132, 2, TipoCampo::Te
 
 inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_NUMERO,
+                                  DC_ANF_LUGLIO_DICEMBRE,
+                                  DC_ANF_GENNAIO_GIUGNO,
                                   DC_IMPORTO_2022,
                                   DC_CLASSE,
                                   DC_AGEVOLAZIONE,

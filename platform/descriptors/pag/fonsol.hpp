@@ -47,6 +47,11 @@ inline constexpr Campo FS_CODICE_ADDIZIONALE_ORDINARIO{"FS_CODICE_ADDIZIONALE_OR
                                                        TipoCampo::Testo, 0};
 inline constexpr Campo FS_CODICE_ADDIZIONALE_SOLIDARIETA{"FS_CODICE_ADDIZIONALE_SOLIDARIETA", 242, 4,
                                                          TipoCampo::Testo, 0};
+// DM10 codes of the fund's directly paid allowances: kind 9 and kind 13.
+inline constexpr Campo FS_CODICE_PAGAMENTO_ORDINARIO{"FS_CODICE_PAGAMENTO_ORDINARIO", 246, 4,
+                                                     TipoCampo::Testo, 0};
+inline constexpr Campo FS_CODICE_PAGAMENTO_SOLIDARIETA{"FS_CODICE_PAGAMENTO_SOLIDARIETA", 250, 4,
+                                                       TipoCampo::Testo, 0};
 inline constexpr Campo FS_MESE_VOCE{"FS_MESE_VOCE", 261, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNO_VOCE{"FS_ANNO_VOCE", 263, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNI_MESI_VOCE{
@@ -67,6 +72,11 @@ inline constexpr Campo FS_CODICE_AOR_MASSIMALE{"FS_CODICE_AOR_MASSIMALE", 375, 3
                                                TipoCampo::Testo, 0};
 inline constexpr Campo FS_CODICE_ASR_MASSIMALE{"FS_CODICE_ASR_MASSIMALE", 378, 3,
                                                TipoCampo::Testo, 0};
+// The same two codes for the events under the single ceiling of 2022.
+inline constexpr Campo FS_CODICE_PAGAMENTO_ORDINARIO_2022{"FS_CODICE_PAGAMENTO_ORDINARIO_2022", 385, 4,
+                                                          TipoCampo::Testo, 0};
+inline constexpr Campo FS_CODICE_PAGAMENTO_SOLIDARIETA_2022{"FS_CODICE_PAGAMENTO_SOLIDARIETA_2022", 389, 4,
+                                                            TipoCampo::Testo, 0};
 // The same two codes for the events under the single ceiling of 2022.
 inline constexpr Campo FS_CODICE_ADDIZIONALE_ORDINARIO_2022{"FS_CODICE_ADDIZIONALE_ORDINARIO_2022", 393, 4,
                                                             TipoCampo::Testo, 0};
@@ -97,6 +107,8 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_ALIQUOTA_FASCIA,
                                   FS_CODICE_ADDIZIONALE_ORDINARIO,
                                   FS_CODICE_ADDIZIONALE_SOLIDARIETA,
+                                  FS_CODICE_PAGAMENTO_ORDINARIO,
+                                  FS_CODICE_PAGAMENTO_SOLIDARIETA,
                                   FS_MESE_VOCE,
                                   FS_ANNO_VOCE,
                                   FS_ANNI_MESI_VOCE,
@@ -113,6 +125,8 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_CODICE_ADDIZIONALE_SOLIDARIETA_2022,
                                   FS_CODICE_AOR_MASSIMALE,
                                   FS_CODICE_ASR_MASSIMALE,
+                                  FS_CODICE_PAGAMENTO_ORDINARIO_2022,
+                                  FS_CODICE_PAGAMENTO_SOLIDARIETA_2022,
                                   FS_ALIQUOTA_DIP_3};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

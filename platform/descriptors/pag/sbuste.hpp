@@ -26,6 +26,16 @@ inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{"SB_IMPORTO_ANNUO_DUE_PARTI", 
 // The two amounts that mark a payslip with S data.
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
+// The daily rate of a solidarity-fund allowance. It overlaps the daily family allowance at 859
+// that the UniEmens-CIG elements read: each computation keeps reading the offset it has always
+// read, so both are described and this one overlays the other.
+inline constexpr Campo SB_TARIFFA_FONDO{"SB_TARIFFA_FONDO", 855, 7,
+                                        TipoCampo::Decimale, 5, "SB_ANF_GIORNALIERO"};
+// Family allowances: the daily allowance, the cap and the daily amount of the second allowance.
+inline constexpr Campo SB_ANF_GIORNALIERO{"SB_ANF_GIORNALIERO", 859, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_MASSIMALE_SECONDO{"SB_MASSIMALE_SECONDO", 925, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_SECONDO_GIORNALIERO{"SB_SECONDO_GIORNALIERO", 932, 7,
+                                              TipoCampo::Decimale, 5};
 // Base of the INDEN2 items.
 inline constexpr Campo SB_BASE_INDEN2{"SB_BASE_INDEN2", 1120, 7, TipoCampo::Decimale, 5};
 // The rate of the contribution cut applied by the payslip.
@@ -46,6 +56,10 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_IMPORTO_ANNUO_DUE_PARTI,
                                   SB_IMPORTO_1,
                                   SB_IMPORTO_2,
+                                  SB_TARIFFA_FONDO,
+                                  SB_ANF_GIORNALIERO,
+                                  SB_MASSIMALE_SECONDO,
+                                  SB_SECONDO_GIORNALIERO,
                                   SB_BASE_INDEN2,
                                   SB_ALIQUOTA_TAGLIO_CUNEO,
                                   SB_BENEFIT};
