@@ -18,6 +18,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/altri_periodi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -36,6 +37,7 @@ namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
 namespace ec = pds::evcig;
+namespace ap = pds::altri_periodi;
 namespace rb = pds::rbuste;
 using campi::decimale;
 using campi::intero;
@@ -100,8 +102,8 @@ int sbPeriodiEventiFondoSolidarieta(char* altriDati, const char* rbuste, const c
     const int32_t inizio = core::caricaInt32(evento + ec::EC_PERIODO_INIZIO.offset);
     const int32_t fine = core::caricaInt32(evento + ec::EC_PERIODO_FINE.offset);
     for (int k = 0; k < SLOT_FONDO_SOLIDARIETA; ++k) {
-        char* dal = altriDati + ALTRI_DATI_INIZIO_FONDO + 4 * k;
-        char* al = altriDati + ALTRI_DATI_FINE_FONDO + 4 * k;
+        char* dal = pds::posto(altriDati, ap::AP_INIZIO_FONDO, k);
+        char* al = pds::posto(altriDati, ap::AP_FINE_FONDO, k);
         core::salvaInt32(dal, 0);
         core::salvaInt32(al, 0);
         if (codiceEventoSlot(rbuste, k) == numero && fine >= sogliaDicembre2004()) {
@@ -190,8 +192,8 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
         }
         if (altroPeriodo) continue;
 
-        char* dal = altriDati + ALTRI_DATI_INIZIO_FONDO + 4 * k;
-        const char* al = altriDati + ALTRI_DATI_FINE_FONDO + 4 * k;
+        char* dal = pds::posto(altriDati, ap::AP_INIZIO_FONDO, k);
+        const char* al = pds::posto(altriDati, ap::AP_FINE_FONDO, k);
         const int32_t inizio = core::caricaInt32(dal);
         const int32_t fine = core::caricaInt32(al);
         if (inizio > 0 && inizio < soglia && fine >= soglia) {
@@ -229,8 +231,8 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
 
         PeriodoEventoSettimanale p;
         p.recordDate = altriDati;
-        p.posizioneInizio = ALTRI_DATI_INIZIO_FONDO + 4 * k;
-        p.posizioneFine = ALTRI_DATI_FINE_FONDO + 4 * k;
+        p.posizioneInizio = ap::AP_INIZIO_FONDO.offsetDi(k);
+        p.posizioneFine = ap::AP_FINE_FONDO.offsetDi(k);
         p.causali = causali.data();
         p.importo = tariffa;
         p.ore = ore;

@@ -9,6 +9,9 @@
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -97,8 +100,8 @@ std::string evento(const char* tipo, const char* codice = "    ") {
 
 std::string fondo(const char* tipo, const char* aliquota) {
     std::string f(2048, ' ');
-    f.replace(84, 2, tipo);
-    core::Dec::daTesto(aliquota)->salva(f.data() + 45, 7);
+    pds::setTesto(f.data(), pds::fonsol::FS_TIPO_FONDO, tipo);
+    pds::setDec(f.data(), pds::fonsol::FS_ALIQUOTA, *core::Dec::daTesto(aliquota));
     return f;
 }
 
@@ -177,7 +180,7 @@ TEST(CausaleCIGFI, ClasseDellaCausaleDellEvento) {
     radice.cartellaDati("/usr/pag/base");
     auto riga = [](int causale) {
         std::string r(128, ' ');
-        core::salvaInt16(r.data() + 41, static_cast<int16_t>(causale));
+        pds::setIntero(r.data(), pds::eventi::EV_CAUSALE, causale);
         return r;
     };
     // Without the pay-item table a code 0 answers without reading it.
