@@ -38,6 +38,8 @@ inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCam
 inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0, "DIP_CODICE_SGRAVIO"};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
+// The date from which the worker is suspended (Covid suspension).
+inline constexpr Campo DIP_DATA_SOSPENSIONE{"DIP_DATA_SOSPENSIONE", 1558, 4, TipoCampo::Data, 0};
 // 'S': the deductions for dependants apply (with 'N' at 1794).
 inline constexpr Campo DIP_DETRAZIONI_FAMILIARI{"DIP_DETRAZIONI_FAMILIARI", 1601, 1,
                                                 TipoCampo::Testo, 0};
@@ -118,6 +120,8 @@ inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
 // Not zero: the further hours at 2027 add to the daily hours.
 inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
+// 'S': the worker is under the Covid suspension from the date at 1558.
+inline constexpr Campo DIP_SOSPENSIONE_COVID{"DIP_SOSPENSIONE_COVID", 470, 1, TipoCampo::Testo, 0};
 // Monthly and full-time weekly hours.
 inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
@@ -188,6 +192,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CHIAVE_SGRAVIO,
                                   DIP_1452,
                                   DIP_CODICE_1550,
+                                  DIP_DATA_SOSPENSIONE,
                                   DIP_DETRAZIONI_FAMILIARI,
                                   DIP_ANNO,
                                   DIP_1831,
@@ -231,6 +236,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_SETTORE,
                                   DIP_TIPO_PART_TIME,
                                   DIP_CON_ORE_ULTERIORI,
+                                  DIP_SOSPENSIONE_COVID,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
                                   DIP_673,
