@@ -21,6 +21,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -209,7 +210,8 @@ void sbOreEventoCigPresenze(const char* parametri, const char* busta, const char
     if (inizioBusta > primo) da = core::dataDaNumero(inizioBusta).giorno;
     if (fineBusta != 0 && fineBusta < ultimo) a = core::dataDaNumero(fineBusta).giorno;
     isam::ArchivioAperto presenze(
-        fmt::format("/usr/pag/{:04d}/pres", core::caricaInt16(parametri + PAR_AZIENDA)), 'r', 'm');
+        fmt::format("/usr/pag/{:04d}/pres", pds::intero(parametri, pds::parametri::PAR_AZIENDA)),
+        'r', 'm');
     if (!presenze) return;
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
@@ -247,7 +249,8 @@ int fnCumulaBusteVisitatore(char* busta, void* contesto) {
     auto* c = static_cast<ContestoCumulaBuste*>(contesto);
     std::vector<char> altri(sizeof c->altriDati, ' '), nc(sizeof c->nuovoConguaglio, ' ');
     if (labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(
-            busta, altri.data(), 1, core::caricaInt16(c->parametri + PAR_AZIENDA), 0) != 0 ||
+            busta, altri.data(), 1, pds::intero(c->parametri, pds::parametri::PAR_AZIENDA), 0) !=
+            0 ||
         labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), 1, 0) != 0)
         return 1;
     const core::Dec paga = core::Dec::carica(c->nuovoConguaglio + NC_RETRIBUZIONE_TEORICA, 7);

@@ -455,7 +455,8 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
                          intero(busta, bu::BU_MESE.offset),
                          intero(busta, bu::BU_POSIZIONE_INPS.offset),
                          intero(base.data(), eb::EB_EVENTO.offset), evento.data()) == 1) {
-        const bool speciale = !vuoto(evento.data() + EVENTO_CIG_TIPO_SPECIALE, 2) &&
+        const bool speciale = !vuoto(pds::posto(evento.data(), ec::EC_TIPO_CONTRIBUZIONE),
+                                     ec::EC_TIPO_CONTRIBUZIONE.lunghezza) &&
                               fnIsTipoEventoCigSpeciale(evento.data()) == 1;
         if (!speciale && fnTestCigMassimaleUnico2022(evento.data()) != 1) return;
     }

@@ -13,6 +13,7 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
@@ -154,7 +155,7 @@ TEST_F(EventiCigDenuncia, CigAnticipataArchivioMancante) {
     radice.cartellaDati("/usr/pag/0002");
     kal::testing::creaArchivio("evcig", "/usr/pag/0002/evcig");
     std::string p = parametri(2023, 5);
-    core::salvaInt16(p.data() + PAR_AZIENDA, 2);
+    pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnSegnalaCigAnticipataNonRiportata(p.data()), -1);
 }
 

@@ -121,7 +121,7 @@ TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
         SCOPED_TRACE(c.tipo * 10 + (c.conFondo ? 1 : 0));
         CostruttoreRecord e("evcig");
         e.intero("EC_TIPO", c.tipo).testo("EC_257", c.pagamento).testo("EC_265", "X");
-        e.byte(EVENTO_CIG_TIPO_SPECIALE, c.contribuzione);
+        e.testo("EC_TIPO_CONTRIBUZIONE", c.contribuzione);
         if (c.massimale) e.testo("EC_MASSIMALE_2022", "S").data("EC_274", 2022, 3, 1);
         char codice[4] = {};
         const int esito = fnCodiceEventoCigPeriodo(par.data(), e.dati().data(),

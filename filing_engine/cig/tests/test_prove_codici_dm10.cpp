@@ -10,6 +10,8 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "testing/archivi_prova.hpp"
@@ -84,8 +86,8 @@ TEST(PeriodiDellaDenuncia, DaAprile2021) {
     const Caso casi[] = {{2021, 3, 0}, {2021, 4, 1}, {2020, 12, 0}, {2022, 1, 1}, {2022, 11, 1}};
     for (const Caso& c : casi) {
         std::string p(LUNGHEZZA_PARAMETRI, ' ');
-        core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(c.anno));
-        core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(c.mese));
+        pds::setIntero(p.data(), pds::parametri::PAR_ANNO, c.anno);
+        pds::setIntero(p.data(), pds::parametri::PAR_MESE, c.mese);
         EXPECT_EQ(fnIsDaAprile2021(p.data()), c.atteso) << c.mese << "/" << c.anno;
     }
 }
@@ -93,8 +95,8 @@ TEST(PeriodiDellaDenuncia, DaAprile2021) {
 // A CIG event record with its special type code and override code.
 std::string evento(const char* tipo, const char* codice = "    ") {
     std::string e(2048, ' ');
-    e.replace(EVENTO_CIG_TIPO_SPECIALE, 2, tipo);
-    e.replace(EVENTO_CIG_CODICE_DM10, 4, codice);
+    pds::setTesto(e.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, tipo);
+    pds::setTesto(e.data(), pds::evcig::EC_CODICE_SOSTITUTIVO, codice);
     return e;
 }
 

@@ -121,6 +121,12 @@ inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, Tip
 // Kinds C, I, L: the base of code 998.
 inline constexpr Campo BU_IMPONIBILE_998_CIL{"BU_IMPONIBILE_998_CIL", 1073, 7,
                                              TipoCampo::Decimale, 5};
+// The single CIG authorisation of a payslip: its number, code, year and month (the payslip has
+// one when both the number and the code are filled).
+inline constexpr Campo BU_AUTORIZZAZIONE_CIG{"BU_AUTORIZZAZIONE_CIG", 1100, 16, TipoCampo::Testo, 0};
+inline constexpr Campo BU_CODICE_AUTORIZZAZIONE_CIG{"BU_CODICE_AUTORIZZAZIONE_CIG", 1116, 3, TipoCampo::Testo, 0};
+inline constexpr Campo BU_ANNO_AUTORIZZAZIONE_CIG{"BU_ANNO_AUTORIZZAZIONE_CIG", 1119, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_MESE_AUTORIZZAZIONE_CIG{"BU_MESE_AUTORIZZAZIONE_CIG", 1121, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
@@ -232,6 +238,10 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CODICE_CIL,
                                   BU_SOTTOTIPO_ASSENZA,
                                   BU_IMPONIBILE_998_CIL,
+                                  BU_AUTORIZZAZIONE_CIG,
+                                  BU_CODICE_AUTORIZZAZIONE_CIG,
+                                  BU_ANNO_AUTORIZZAZIONE_CIG,
+                                  BU_MESE_AUTORIZZAZIONE_CIG,
                                   BU_ORE_GIORNALIERE,
                                   BU_ORE,
                                   BU_FONDO,
