@@ -19,9 +19,14 @@
 #include "filing_engine/employees/lavoro_domestico.hpp"
 #include "filing_engine/employees/nuova_denuncia_lavoratore.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
+#include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -35,25 +40,14 @@ namespace dp = pds::dip;
 namespace mt = pds::mtele;
 namespace lf = labor::files;
 
+namespace dt = pds::ditte;
+namespace st = pds::studio;
+namespace da = pds::dipa;
+namespace tr = pds::tele_r;
+
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int MESI = 12;
+constexpr int MESI = dt::DT_MESI_RICALCOLO.lunghezza;
 constexpr int ANNO_RICALCOLO = 2011;
-// The company's recalculation: twelve month flags and the run's month.
-constexpr int AZ_MESI_RICALCOLO = 137;
-constexpr int AZ_MESE_RICALCOLO = 149;
-// Companies that do not carry the recalculation into the following month.
-constexpr int AZ_SENZA_MESE_SEGUENTE = 424;
-// The same in the practice's personalisation record.
-constexpr int ST_MESI_RICALCOLO = 6;
-constexpr int ST_MESE_RICALCOLO = 18;
-// Supplementary data: the employee's months are recalculated.
-constexpr int SUP_RICALCOLO = 4;
-// Employee record: domestic worker.
-constexpr int DIP_DOMESTICO = 232;
-constexpr int DIP_DOMESTICO_2 = 673;
-// tele_r 'P' record: the month whose payslips are passed over.
-constexpr int TR_ANNO_RIFERIMENTO = 1329;
-constexpr int TR_MESE_RIFERIMENTO = 1331;
 constexpr char MESE_SEGNATO = 'X';
 constexpr char MESE_SEGUENTE = 'Y';
 
@@ -66,15 +60,15 @@ Buffer buffer(std::size_t n = LUNGHEZZA_RECORD, char c = ' ') {
 // The month flags and the recalculation month: the company's, else the practice's. False when
 // neither holds a month.
 bool personalizzazione(const char* recordAzienda, char* mesi, int* mese) {
-    *mese = isam::ldint(recordAzienda + AZ_MESE_RICALCOLO);
+    *mese = pds::intero(recordAzienda, dt::DT_MESE_RICALCOLO);
     if (*mese != 0) {
-        std::memcpy(mesi, recordAzienda + AZ_MESI_RICALCOLO, MESI);
+        std::memcpy(mesi, pds::posto(recordAzienda, dt::DT_MESI_RICALCOLO), MESI);
         return true;
     }
     Buffer studio = buffer();
     if (fnLeggiPersonalizzazioneStudio(studio.data()) != 0) return false;
-    std::memcpy(mesi, studio.data() + ST_MESI_RICALCOLO, MESI);
-    *mese = isam::ldint(studio.data() + ST_MESE_RICALCOLO);
+    std::memcpy(mesi, pds::posto(studio.data(), st::ST_MESI_RICALCOLO), MESI);
+    *mese = pds::intero(studio.data(), st::ST_MESE_RICALCOLO);
     return *mese != 0;
 }
 
@@ -131,7 +125,7 @@ int passiMese(char* parametri, const char* recordAzienda, const char* dipendente
     }
     int flagClassi = 0;
     Buffer classi = buffer(LUNGHEZZA_CLASSI_GIORNO);
-    if (!(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'))
+    if (!(pds::inizia(dipendente, dp::DIP_232, "D") && pds::inizia(dipendente, dp::DIP_673, "S")))
         sbEventiGiornalieriBusta(tabelle[0].data(), recordAzienda, parametri, dipendente, b,
                                  dati.altri.data(), dati.causali.data(), &flagClassi,
                                  classi.data());
@@ -174,24 +168,25 @@ int fnElaboraBusteRapporto(char* parametri, const char* recordAzienda, const cha
         return 0;
     // The employee's records of 2011.
     const int numero = isam::ldint(dipendente + dp::DIP_NUMERO.offset);
-    Buffer dip(dipendente, dipendente + LUNGHEZZA_RECORD), sup = buffer();
-    if (supplementari != nullptr) std::copy_n(supplementari, LUNGHEZZA_RECORD, sup.begin());
+    Buffer dip(dipendente, dipendente + dp::tracciato.lunghezza), sup = buffer();
+    if (supplementari != nullptr) std::copy_n(supplementari, da::tracciato.lunghezza, sup.begin());
     if (isam::ldint(dipendente + dp::DIP_ANNO.offset) != ANNO_RICALCOLO &&
         (lf::fnLAVAccessoAnagraficaDipendentiW32(dip.data(), ANNO_RICALCOLO, numero, lf::MODO_LEGGI,
                                                  0) != 0 ||
          lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(sup.data(), ANNO_RICALCOLO, numero,
                                                               lf::MODO_LEGGI, 0) != 0))
         return 0;
-    if (sup[SUP_RICALCOLO] != 'S') return 0;
+    if (!pds::inizia(sup.data(), da::DA_RICALCOLO, "S")) return 0;
     const int azienda = aziendaParametri(parametri);
     // The month the worker's 'P' record refers to keeps its payslips.
     Buffer p = buffer(LUNGHEZZA_RECORD, '\0');
     int annoEscluso = 0, meseEscluso = 0;
     if (fnAccessoRecordTeleR(azienda, recordChiave, p.data(), 'P', ACCESSO_LEGGI) == 0) {
-        annoEscluso = isam::ldint(p.data() + TR_ANNO_RIFERIMENTO);
-        meseEscluso = isam::ldint(p.data() + TR_MESE_RIFERIMENTO);
+        annoEscluso = pds::intero(p.data(), tr::TR_ANNO_RIFERIMENTO);
+        meseEscluso = pds::intero(p.data(), tr::TR_MESE_RIFERIMENTO);
     }
-    segnaMesi(mesi, recordAzienda[AZ_SENZA_MESE_SEGUENTE] != 'S');
+    // Companies with 'S' at 424 do not carry the recalculation into the following month.
+    segnaMesi(mesi, !pds::inizia(recordAzienda, dt::DT_424, "S"));
 
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {

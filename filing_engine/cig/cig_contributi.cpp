@@ -18,11 +18,17 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -44,40 +50,18 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_GENERALE = 54;
 constexpr int NUMERO_RECORD_CIG = 1;
 constexpr int CODICE_TABELLA_CDSR = 83;
-constexpr int TE_CODICE_DEDUZIONI = 128;
-constexpr int TE_CODICE_DEDUZIONI_AUTORIZZATE = 132;
-constexpr int TE_CODICI_EVENTO_AUTORIZZATO = 182;  // + 4k
-constexpr int TE_CODICE_ADDIZIONALE = 198;
-constexpr int TE_CODICE_EVENTO = 298;
-constexpr int TE_CODICI_EVENTO_2017 = 367;  // + 4k
-constexpr int TE_CODICE_EVENTO_822000 = 411;
-constexpr int TE_CODICE_CDSR = 97;
-constexpr int TE_CODICE_CDSR_ALTERNATIVO = 17;
-
-// CIG event record.
-constexpr int EV_INDICE = 234;
-constexpr int EV_AUTORIZZATO = 264;    // 'S'
-constexpr int EV_NUOVO_SISTEMA = 265;  // 'X'
-
-// New-adjustment data: the amounts deducted from the event's contribution.
-constexpr int NC_DEDUZIONI[] = {440, 447, 454, 461};
-// Company payroll record.
-constexpr int AZ_CDSR = 572;
-constexpr int AZ_DEDUZIONI = 2047;
-// Payslip: hourly pay.
-constexpr int BU_PAGA_ORARIA = 524;
-// R data: the general-table record of the CDSR codes.
-constexpr int RB_TABELLA_CDSR = 1757;
+namespace te = pds::tabe;
+namespace ec = pds::evcig;
+namespace ab = pds::abuste;
+namespace dt = pds::ditte;
+namespace cb = pds::cbuste;
 
 // Guarantee-fund codes by event index.
 constexpr const char* GF_ORDINARI[] = {"GF02", "GF01", "GF03", "GF04"};
 constexpr const char* GF_NUOVO_SISTEMA[] = {"GF06", "GF10", "GF30", "GF40"};
 constexpr const char* GF_822000 = "GF07";
 
-// Pay-item record.
-constexpr int NUMERO_VOCI = 40;
-constexpr int CB_CODICE = 10;
-constexpr int CB_IMPORTO = 970;
+constexpr int NUMERO_VOCI = cb::CB_CODICE.ripetizioni;
 
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -111,47 +95,51 @@ void sbPostaContributiCigEvento(const char* parametri, const char* mtele, const 
     if (labor::svc4::LeggiArchivioLire_Euro(NUMERO_RECORD_CIG, 0, CODICE_TABELLA_GENERALE,
                                             "/usr/pag/base/tabe", tabe.data(), 1) != 1)
         return;
-    const int k = core::caricaInt16(evento + EV_INDICE);
+    // The event's index (its sub-kind) picks the code and the guarantee fund.
+    const int k = pds::intero(evento, ec::EC_SOTTOTIPO);
     if (k < 0 || k > 3) return;
     const int codiceAzienda = core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset);
     const bool nuovoSistema =
-        fnIsPeriodoDaMarzo2017(parametri) == 1 && evento[EV_NUOVO_SISTEMA] == 'X';
+        fnIsPeriodoDaMarzo2017(parametri) == 1 && pds::inizia(evento, ec::EC_265, "X");
     const bool azienda822000 = nuovoSistema && fnIsAziendaCodice822000(codiceAzienda) == 1;
-    const bool autorizzato = evento[EV_AUTORIZZATO] == 'S';
+    const bool autorizzato = pds::inizia(evento, ec::EC_264, "S");
 
+    const char* t = tabe.data();
     const char* codice = nuovoSistema
-                             ? (azienda822000 ? tabe.data() + TE_CODICE_EVENTO_822000
-                                              : tabe.data() + TE_CODICI_EVENTO_2017 + 4 * k)
-                             : (autorizzato ? tabe.data() + TE_CODICI_EVENTO_AUTORIZZATO + 4 * k
-                                            : tabe.data() + TE_CODICE_EVENTO);
+                             ? (azienda822000 ? pds::posto(t, te::TE_CODICE_EVENTO_822000)
+                                              : pds::posto(t, te::TE_CODICE_EVENTO_2017, k))
+                             : (autorizzato ? pds::posto(t, te::TE_CODICE_EVENTO_AUTORIZZATO, k)
+                                            : pds::posto(t, te::TE_CODICE_EVENTO));
     const Dec contributo = decimale(importoA, 0) - decimale(importoB, 0);
     Dec importo = contributo;
     // The deductions of the new adjustment are declared under a code of their own, so they are
     // taken off the event's contribution only where they are posted apart.
     Dec deduzioni;
-    if (!nuovoSistema && azienda[AZ_DEDUZIONI] == 'S')
-        for (int offset : NC_DEDUZIONI)
-            deduzioni += decimale(nuovoConguaglio, offset);
+    if (!nuovoSistema && pds::inizia(azienda, dt::DT_DEDUZIONI_NC, "S"))
+        for (int i = 0; i < ab::AB_NC_DEDUZIONI.ripetizioni; ++i)
+            deduzioni += pds::dec(nuovoConguaglio, ab::AB_NC_DEDUZIONI, i);
     importo -= deduzioni;
     posta(parametri, mtele, qualifica.data(), codice, &importo);
     if (!deduzioni.zero())
         posta(parametri, mtele, qualifica.data(),
-              tabe.data() + (autorizzato ? TE_CODICE_DEDUZIONI_AUTORIZZATE : TE_CODICE_DEDUZIONI),
+              pds::posto(
+                  t, autorizzato ? te::TE_CODICE_DEDUZIONI_AUTORIZZATE : te::TE_CODICE_DEDUZIONI),
               &deduzioni);
 
     if (!nuovoSistema && autorizzato) {
-        const Dec aliquota = decimale(azienda, pds::ditte::DT_ALIQUOTA_CIG.offset);
+        const Dec aliquota = pds::dec(azienda, dt::DT_ALIQUOTA_CIG);
         if (aliquota.zero()) {
             if (statoCalcolo().avvisoAliquotaCigDeroga) {
                 statoCalcolo().avvisoAliquotaCigDeroga = false;
                 fnMessaggioAliquotaCIGMancante(azienda, ALIQUOTA_CIG_DEROGA);
             }
-        } else if (!bianco(tabe.data() + TE_CODICE_ADDIZIONALE, 4)) {
+        } else if (!bianco(pds::posto(t, te::TE_CODICE_ADDIZIONALE),
+                           te::TE_CODICE_ADDIZIONALE.lunghezza)) {
             char campo[LD];
             Dec::dividi(contributo * aliquota, Dec::daIntero(100)).salva(campo, LD);
             labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
             const Dec addizionale = Dec::carica(campo, LD);
-            posta(parametri, mtele, qualifica.data(), tabe.data() + TE_CODICE_ADDIZIONALE,
+            posta(parametri, mtele, qualifica.data(), pds::posto(t, te::TE_CODICE_ADDIZIONALE),
                   &addizionale);
             // In a month of Covid suspension the additional contribution is also declared under
             // the position's code.
@@ -172,7 +160,7 @@ void sbPostaContributiCigEvento(const char* parametri, const char* mtele, const 
                      : nuovoSistema ? GF_NUOVO_SISTEMA[k]
                                     : GF_ORDINARI[k];
     const Dec oreEvento = decimale(ore, 0);
-    const Dec imponibile = decimale(busta, BU_PAGA_ORARIA) * oreEvento;
+    const Dec imponibile = pds::dec(busta, pds::buste::BU_PAGA_ORARIA) * oreEvento;
     posta(parametri, mtele, qualifica.data(), gf, nullptr, &imponibile, &oreEvento);
 }
 
@@ -199,8 +187,10 @@ void sbPostaCodiciCDSR(const char* parametri, const char* mtele, const char* azi
                        const char* busta, const char* qualifica) {
     std::vector<char> datiR(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoDatiArchivioRBusteW32(busta, datiR.data(), lf::MODO_LEGGI, 0) != 0) return;
-    if (azienda[AZ_CDSR] != 'S') return;
-    const int chiave = core::caricaInt16(datiR.data() + RB_TABELLA_CDSR);
+    // The company's 'S' at 572 declares the CDSR codes.
+    if (!pds::inizia(azienda, dt::DT_572, "S")) return;
+    // The R data name the general-table record of the CDSR codes.
+    const int chiave = pds::intero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO);
     if (chiave == 0) return;
     std::vector<char> tabe(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(chiave, 0, CODICE_TABELLA_CDSR, "/usr/pag/base/tabe",
@@ -208,17 +198,18 @@ void sbPostaCodiciCDSR(const char* parametri, const char* mtele, const char* azi
         return;
     std::vector<char> voci(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return;
-    const char* codice = bianco(tabe.data() + TE_CODICE_CDSR, 4)
-                             ? tabe.data() + TE_CODICE_CDSR_ALTERNATIVO
-                             : tabe.data() + TE_CODICE_CDSR;
+    const char* codice =
+        bianco(pds::posto(tabe.data(), te::TE_CODICE_CDSR), te::TE_CODICE_CDSR.lunghezza)
+            ? pds::posto(tabe.data(), te::TE_CODICE_CDSR_ALTERNATIVO)
+            : pds::posto(tabe.data(), te::TE_CODICE_CDSR);
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int voce = core::caricaInt16(voci.data() + CB_CODICE + 2 * i);
+        const int voce = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (voce == 0) break;
         if (fnLeggiCausa(voce, causa.data()) != 1) continue;
         const char* classe = causa.data() + pds::causa::CA_CLASSE.offset;
         if (std::memcmp(classe, "CDSR1", 5) != 0 || classe[5] < '3' || classe[5] > '6') continue;
-        const Dec importo = decimale(voci.data(), CB_IMPORTO + LD * i);
+        const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, i);
         posta(parametri, mtele, qualifica, codice, &importo);
     }
 }
@@ -231,9 +222,13 @@ int fnIsCodiceDebitoConImporto(const char* codice) {
     isam::ArchivioAperto tabella(percorso, 'r', 'm');
     if (!tabella || tabella.lunghezzaRecord() != LUNGHEZZA_RECORD_CODICE_DM10) return 0;
     std::vector<char> record(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
-    std::memcpy(record.data() + pds::codm10::CDM_CODICE.offset, chiave, 4);
+    std::memcpy(pds::posto(record.data(), pds::codm10::CDM_CODICE), chiave,
+                pds::codm10::CDM_CODICE.lunghezza);
     if (tabella.leggiEsatto(record) != 0) return 0;
-    return record[CDM_TIPO] == 'D' && record[CDM_FLAG_DEBITO] == 'X' ? 1 : 0;
+    return pds::inizia(record.data(), pds::codm10::CDM_TIPO, "D") &&
+                   pds::inizia(record.data(), pds::codm10::CDM_FLAG_DEBITO, "X")
+               ? 1
+               : 0;
 }
 
 }  // namespace kal::filing

@@ -17,8 +17,10 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
@@ -48,8 +50,7 @@ constexpr int RIGA_FLAG_MV = 24;
 // evcig: the previous-month section made for hours not authorised.
 constexpr int EC_NON_AUTORIZZATO = 262, EC_MESE_BUSTA = 246, EC_ANNO_BUSTA = 248;
 // Pay-item record and definition.
-constexpr int NUMERO_VOCI = 40;
-constexpr int CB_CODICE = 10;
+constexpr int NUMERO_VOCI = pds::cbuste::CB_CODICE.ripetizioni;
 constexpr int CA_DESCRIZIONE = 3, LUNGHEZZA_DESCRIZIONE = 30;
 constexpr int CB_DATA_INIZIO = 1709, CB_DATA_FINE = 1869;
 // Event slots: where the event found for an "ASSCI" item is kept.
@@ -285,7 +286,7 @@ void sbAvvisoCausaliBusta(int azienda, const char* percorsoEvCigBs, const char* 
     bool primo = true;
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(vociBusta + CB_CODICE + 2 * i);
+        const int codice = pds::intero(vociBusta, pds::cbuste::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1 ||
             fnIsCausaleCIG(causa.data() + pds::causa::CA_CLASSE.offset) != 1 ||
@@ -342,7 +343,7 @@ void sbVerificaCausaleASSCI(int azienda, const char* percorsoEvCigBs, const char
     }
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
     for (int k = 0; k < NUMERO_VOCI; ++k) {
-        const int codice = core::caricaInt16(vociBusta + CB_CODICE + 2 * k);
+        const int codice = pds::intero(vociBusta, pds::cbuste::CB_CODICE, k);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1 ||
             std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "ASSCI", 5) != 0 ||

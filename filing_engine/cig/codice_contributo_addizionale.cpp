@@ -8,40 +8,23 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 
 namespace kal::filing {
 
 namespace {
 
 namespace ec = pds::evcig;
-using campi::intero;
+
+namespace te = pds::tabe;
+namespace fs = pds::fonsol;
 
 constexpr int LUNGHEZZA_CODICE = 4;
 
-// Codes of record 1 of the code table.
-constexpr int TE_ORDINARIA_NON_AUTORIZZATA = 258;
-constexpr int TE_ORDINARIA_NON_AUTORIZZATA_EDILIZIA = 262;
-constexpr int TE_STRAORDINARIA = 266;
-constexpr int TE_DEROGA_NON_AUTORIZZATA = 270;  // + 4 x sub-kind
-constexpr int TE_DEROGA = 286;
-constexpr int TE_ORDINARIA_AUTORIZZATA = 343;
-constexpr int TE_STRAORDINARIA_AUTORIZZATA = 355;
-constexpr int TE_ORDINARIA = 359;
-constexpr int TE_DEROGA_AUTORIZZATA = 383;
-constexpr int TE_STRAORDINARIA_798 = 387;
-constexpr int TE_STRAORDINARIA_AUTORIZZATA_798 = 399;
-constexpr int TE_STRAORDINARIA_799 = 407;
-constexpr int TE_DEROGA_AUTORIZZATA_822000 = 415;
-
-constexpr int DT_FLAG_E611 = 387;           // company record: "S" declares "E611"
-constexpr int TC_CARATTERE_EDILIZIA = 111;  // contract record: "3" building trade
-
-constexpr int FS_CODICE_ORDINARIO = 238;
-constexpr int FS_CODICE_SOLIDARIETA = 242;
-constexpr int FS_SCARTO_MASSIMALE_2022 = 155;
-
 bool tipoContribuzione(const char* evento, const char* tipo) {
-    return std::memcmp(evento + ec::EC_TIPO_CONTRIBUZIONE.offset, tipo, 2) == 0;
+    return pds::inizia(evento, ec::EC_TIPO_CONTRIBUZIONE, std::string_view(tipo, 2));
 }
 
 bool vuoto(const char* testo, int lunghezza) {
@@ -61,21 +44,21 @@ int imposta(char* codice, const char* origine) {
 
 // Extraordinary CIG by the two code-choice flags of the event.
 const char* codiceStraordinaria(const char* evento, const char* tabe) {
-    if (evento[ec::EC_798.offset] == 'S') return tabe + TE_STRAORDINARIA_798;
-    if (evento[ec::EC_799.offset] == 'S') return tabe + TE_STRAORDINARIA_799;
-    return tabe + TE_STRAORDINARIA;
+    if (pds::inizia(evento, ec::EC_798, "S")) return pds::posto(tabe, te::TE_STRAORDINARIA_798);
+    if (pds::inizia(evento, ec::EC_799, "S")) return pds::posto(tabe, te::TE_STRAORDINARIA_799);
+    return pds::posto(tabe, te::TE_RECUPERO_STRAORDINARIA);
 }
 
 // The code of an extraordinary CIG event of kind 2 authorised with the information item, by
 // its contribution type; null when the type does not give one.
 const char* codiceStraordinariaPerTipo(const char* evento, const char* azienda) {
-    if (azienda[DT_FLAG_E611] == 'S') return "E611";
+    if (pds::inizia(azienda, pds::ditte::DT_387, "S")) return "E611";
     if (tipoContribuzione(evento, "55")) return "E608";
     if (tipoContribuzione(evento, "53")) return "E609";
     if (tipoContribuzione(evento, "51")) return "E612";
     if (tipoContribuzione(evento, "00") &&
-        !vuoto(evento + ec::EC_CODICE_DM10.offset, LUNGHEZZA_CODICE))
-        return evento + ec::EC_CODICE_DM10.offset;
+        !vuoto(pds::posto(evento, ec::EC_CODICE_DM10), ec::EC_CODICE_DM10.lunghezza))
+        return pds::posto(evento, ec::EC_CODICE_DM10);
     return nullptr;
 }
 
@@ -85,19 +68,20 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
                                      const char* contratto, char* codice) {
     std::memset(codice, ' ', LUNGHEZZA_CODICE);
     const int tipo = pds::intero(evento, ec::EC_TIPO);
-    const bool autorizzato = evento[ec::EC_265.offset] == 'X';
-    const bool informazione = evento[ec::EC_257.offset] == 'S';
+    const bool autorizzato = pds::inizia(evento, ec::EC_265, "X");
+    const bool informazione = pds::inizia(evento, ec::EC_257, "S");
     const char* origine = nullptr;
     switch (tipo) {
         case 1:
             if (autorizzato && informazione)
-                origine = tipoContribuzione(evento, "54") ? "E610" : tabe + TE_ORDINARIA;
+                origine =
+                    tipoContribuzione(evento, "54") ? "E610" : pds::posto(tabe, te::TE_ORDINARIA);
             else if (autorizzato)
-                origine = tabe + TE_ORDINARIA_AUTORIZZATA;
+                origine = pds::posto(tabe, te::TE_ORDINARIA_AUTORIZZATA);
             else
-                origine = contratto[TC_CARATTERE_EDILIZIA] == '3'
-                              ? tabe + TE_ORDINARIA_NON_AUTORIZZATA_EDILIZIA
-                              : tabe + TE_ORDINARIA_NON_AUTORIZZATA;
+                origine = pds::inizia(contratto, pds::tabco::TC_TIPO_PAGA, "3")
+                              ? pds::posto(tabe, te::TE_RECUPERO_ORDINARIA_EDILIZIA)
+                              : pds::posto(tabe, te::TE_RECUPERO_ORDINARIA);
             break;
         case 2:
         case 11:
@@ -105,8 +89,9 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
                 if (tipo == 2) origine = codiceStraordinariaPerTipo(evento, azienda);
                 if (origine == nullptr) origine = codiceStraordinaria(evento, tabe);
             } else if (autorizzato) {
-                origine = evento[ec::EC_798.offset] == 'S' ? tabe + TE_STRAORDINARIA_AUTORIZZATA_798
-                                                           : tabe + TE_STRAORDINARIA_AUTORIZZATA;
+                origine = pds::inizia(evento, ec::EC_798, "S")
+                              ? pds::posto(tabe, te::TE_STRAORDINARIA_AUTORIZZATA_798)
+                              : pds::posto(tabe, te::TE_STRAORDINARIA_AUTORIZZATA);
             } else {
                 origine = codiceStraordinaria(evento, tabe);
             }
@@ -116,15 +101,16 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
                 origine = tipoContribuzione(evento, "93") || tipoContribuzione(evento, "94") ||
                                   tipoContribuzione(evento, "95")
                               ? "E602"
-                              : tabe + TE_DEROGA;
+                              : pds::posto(tabe, te::TE_DEROGA);
             } else if (autorizzato) {
                 const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
-                origine = fnIsAziendaCodice822000(ditta) == 1 ? tabe + TE_DEROGA_AUTORIZZATA_822000
-                                                              : tabe + TE_DEROGA_AUTORIZZATA;
+                origine = fnIsAziendaCodice822000(ditta) == 1
+                              ? pds::posto(tabe, te::TE_DEROGA_AUTORIZZATA_822000)
+                              : pds::posto(tabe, te::TE_DEROGA_AUTORIZZATA);
             } else {
                 const int sottotipo = pds::intero(evento, ec::EC_SOTTOTIPO);
-                if (sottotipo >= 0 && sottotipo <= 3)
-                    origine = tabe + TE_DEROGA_NON_AUTORIZZATA + LUNGHEZZA_CODICE * sottotipo;
+                if (sottotipo >= 0 && sottotipo < te::TE_DEROGA_SOTTOTIPO.ripetizioni)
+                    origine = pds::posto(tabe, te::TE_DEROGA_SOTTOTIPO, sottotipo);
             }
             break;
         default:
@@ -136,13 +122,17 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
 int fnCodiceContributoAddizionaleFondo(const char* evento, const char* fondo, char* codice) {
     std::memset(codice, ' ', LUNGHEZZA_CODICE);
     const int tipo = pds::intero(evento, ec::EC_TIPO);
-    if ((tipo != 9 && tipo != 13) || evento[ec::EC_265.offset] != 'X' ||
-        evento[ec::EC_257.offset] != 'S')
+    if ((tipo != 9 && tipo != 13) || !pds::inizia(evento, ec::EC_265, "X") ||
+        !pds::inizia(evento, ec::EC_257, "S"))
         return 0;
     if (tipoContribuzione(evento, "16")) return imposta(codice, "A107");
-    int offset = tipo == 9 ? FS_CODICE_ORDINARIO : FS_CODICE_SOLIDARIETA;
-    if (fnTestCigMassimaleUnico2022(evento) == 1) offset += FS_SCARTO_MASSIMALE_2022;
-    return imposta(codice, fondo + offset);
+    const bool massimale2022 = fnTestCigMassimaleUnico2022(evento) == 1;
+    const pds::Campo& campo = tipo == 9
+                                  ? (massimale2022 ? fs::FS_CODICE_ADDIZIONALE_ORDINARIO_2022
+                                                   : fs::FS_CODICE_ADDIZIONALE_ORDINARIO)
+                                  : (massimale2022 ? fs::FS_CODICE_ADDIZIONALE_SOLIDARIETA_2022
+                                                   : fs::FS_CODICE_ADDIZIONALE_SOLIDARIETA);
+    return imposta(codice, pds::posto(fondo, campo));
 }
 
 }  // namespace kal::filing

@@ -22,8 +22,13 @@
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -33,6 +38,7 @@ namespace {
 
 namespace bu = pds::buste;
 namespace cd = pds::cigcongd;
+namespace dp = pds::dip;
 namespace ec = pds::evcig;
 namespace lf = labor::files;
 namespace mt = pds::mtele;
@@ -53,26 +59,19 @@ constexpr int RECORD_CODICI_CIG = 1;
 constexpr const char* TABELLA_CONTRATTI = "/usr/pag/base/tabco";
 constexpr int TIPO_CONTRATTO = '1';
 
-// The INPS position's exemption period.
-constexpr int IN_ESENZIONE_ANNO_DAL = 177;
-constexpr int IN_ESENZIONE_MESE_DAL = 179;
-constexpr int IN_ESENZIONE_ANNO_AL = 181;
-constexpr int IN_ESENZIONE_MESE_AL = 183;
+namespace in = pds::inps;
+namespace te = pds::tabe;
+namespace fs = pds::fonsol;
+namespace tc = pds::tabco;
 
-// Employee master: contract code and level character.
-constexpr int DIP_CONTRATTO = 198;
-constexpr int DIP_CARATTERE_CONTRATTO = 200;
-
-constexpr int AZ_CAMPO_FONDO = 1189;
-
-// Week thresholds and rates of the code table record and of the fund record.
+// Week thresholds and band rates of the code table record and of the fund record.
 struct Scaglioni {
-    int soglia1;
-    int soglia2;
-    int aliquota1;
+    const pds::Campo& soglia1;
+    const pds::Campo& soglia2;
+    const pds::Campo& aliquote;
 };
-constexpr Scaglioni SCAGLIONI_TABE{308, 310, 314};
-constexpr Scaglioni SCAGLIONI_FONDO{211, 213, 217};
+constexpr Scaglioni SCAGLIONI_TABE{te::TE_SETTIMANE_1, te::TE_SETTIMANE_2, te::TE_ALIQUOTA_FASCIA};
+constexpr Scaglioni SCAGLIONI_FONDO{fs::FS_SETTIMANE_1, fs::FS_SETTIMANE_2, fs::FS_ALIQUOTA_FASCIA};
 
 bool fondo(int tipo) {
     return tipo == 9 || tipo == 13;
@@ -86,10 +85,10 @@ bool esenteDaPosizione(const char* parametri, int ditta, const char* evento) {
     if (labor::svc4::LeggiArchivioLire_Euro(numero, ditta, TIPO_POSIZIONE, TABELLA_POSIZIONI,
                                             posizione.data(), 1) != 1)
         return false;
-    const int annoDal = intero(posizione.data(), IN_ESENZIONE_ANNO_DAL);
-    const int meseDal = intero(posizione.data(), IN_ESENZIONE_MESE_DAL);
-    const int annoAl = intero(posizione.data(), IN_ESENZIONE_ANNO_AL);
-    const int meseAl = intero(posizione.data(), IN_ESENZIONE_MESE_AL);
+    const int annoDal = pds::intero(posizione.data(), in::IN_ESENZIONE_ANNO_DAL);
+    const int meseDal = pds::intero(posizione.data(), in::IN_ESENZIONE_MESE_DAL);
+    const int annoAl = pds::intero(posizione.data(), in::IN_ESENZIONE_ANNO_AL);
+    const int meseAl = pds::intero(posizione.data(), in::IN_ESENZIONE_MESE_AL);
     if (annoDal == 0 || meseDal == 0 || annoAl == 0 || meseAl == 0) return false;
     const int dal = annoDal * 100 + meseDal;
     const int al = annoAl * 100 + meseAl;
@@ -112,9 +111,10 @@ bool voceInformativa(const char* evento, const char* tabe, char* famiglia, const
             return true;
         case 5: {
             const int sottotipo = pds::intero(evento, ec::EC_SOTTOTIPO);
-            if (sottotipo < 0 || sottotipo > 3) return false;
+            if (sottotipo < 0 || sottotipo >= te::TE_DEROGA_SOTTOTIPO.ripetizioni)
+                return false;
             *famiglia = '3';
-            *codice = tabe + 270 + LUNGHEZZA_CODICE * sottotipo;
+            *codice = pds::posto(tabe, te::TE_DEROGA_SOTTOTIPO, sottotipo);
             return true;
         }
         case 9:
@@ -176,9 +176,12 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
     // 4. The tables.
     if (retribuzionePersa.zero()) return 0;
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = static_cast<char>(TIPO_CONTRATTO);
-    std::memcpy(contratto.data() + 1, dipendente + DIP_CONTRATTO, 2);
-    contratto[3] = dipendente[DIP_CARATTERE_CONTRATTO];
+    char* c = contratto.data();
+    *pds::posto(c, tc::TC_TIPO) = static_cast<char>(TIPO_CONTRATTO);
+    std::memcpy(pds::posto(c, tc::TC_CONTRATTO), pds::posto(dipendente, dp::DIP_CONTRATTO),
+                tc::TC_CONTRATTO.lunghezza);
+    std::memcpy(pds::posto(c, tc::TC_LIVELLO), pds::posto(dipendente, dp::DIP_LIVELLO),
+                tc::TC_LIVELLO.lunghezza);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TIPO_CONTRATTO, TABELLA_CONTRATTI,
                                             contratto.data(), 1) != 1)
         return 0;
@@ -191,7 +194,7 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
     std::vector<char> tabe(LUNGHEZZA_RECORD, ' ');
     std::vector<char> recordFondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
     if (fondo(tipo)) {
-        if (fnLeggiFondoSolidarieta(ditta, intero(azienda, AZ_CAMPO_FONDO),
+        if (fnLeggiFondoSolidarieta(ditta, pds::intero(azienda, pds::ditte::DT_CAMPO_FONDO),
                                     pds::intero(evento, ec::EC_POSIZIONE), recordFondo.data(),
                                     busta) != 1)
             return 0;
@@ -206,23 +209,22 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
         fnSettimaneUtilizzate(mtele, azienda, evento, &settimane, d);
         const char* scaglioni = fondo(tipo) ? recordFondo.data() : tabe.data();
         const Scaglioni& s = fondo(tipo) ? SCAGLIONI_FONDO : SCAGLIONI_TABE;
-        const int soglia1 = intero(scaglioni, s.soglia1);
-        const int soglia2 = intero(scaglioni, s.soglia2);
+        const int soglia1 = pds::intero(scaglioni, s.soglia1);
+        const int soglia2 = pds::intero(scaglioni, s.soglia2);
         int fascia = 0;
         if (settimane > Dec::daIntero(soglia2))
             fascia = 2;
         else if (settimane > Dec::daIntero(soglia1))
             fascia = 1;
-        if (!fondo(tipo) && std::memcmp(evento + ec::EC_TIPO_CONTRIBUZIONE.offset, "54", 2) == 0 &&
-            fascia < 1)
+        if (!fondo(tipo) && pds::inizia(evento, ec::EC_TIPO_CONTRIBUZIONE, "54") && fascia < 1)
             fascia = 1;
-        aliquota = decimale(scaglioni, s.aliquota1 + campi::LUNGHEZZA_DECIMALE_CAMPO * fascia);
+        aliquota = pds::dec(scaglioni, s.aliquote, fascia);
         const bool oltreSoglia = (soglia1 != 0 && settimane > Dec::daIntero(soglia1)) ||
                                  (soglia2 != 0 && settimane > Dec::daIntero(soglia2));
         if (oltreSoglia) {
             // A solidarity fund's warning names the fund (its code at 1), whose weeks are meant.
             const DatiLavoratoreLista lavoratore{
-                fondo(tipo) ? core::caricaInt16(recordFondo.data() + 1)
+                fondo(tipo) ? pds::intero(recordFondo.data(), fs::FS_CODICE)
                             : pds::intero(evento, ec::EC_DIPENDENTE),
                 mtele + mt::MT_LAVORATORE.offset, mtele + mt::MT_COGNOME.offset,
                 mtele + mt::MT_NOME.offset};
@@ -243,7 +245,7 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
     VociEventoCig voci{parametri, mtele, qualifica.data(), evento, ' ', 0};
     char famiglia = ' ';
     const char* codiceInformativo = nullptr;
-    if (evento[ec::EC_257.offset] == 'S' &&
+    if (pds::inizia(evento, ec::EC_257, "S") &&
         voceInformativa(evento, tabe.data(), &famiglia, &codiceInformativo)) {
         voci.famiglia = famiglia;
         fnPostaVoceEventoCig(voci, codiceInformativo, Dec{}, true, false, &voci.collegamento);

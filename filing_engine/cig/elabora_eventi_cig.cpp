@@ -40,7 +40,7 @@ using campi::intero;
 namespace mt = pds::mtele;
 
 constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
-constexpr int LUNGHEZZA_RECORD_LAVORATORE = 2048;
+constexpr int LUNGHEZZA_RECORD_LAVORATORE = mt::tracciato.lunghezza;
 constexpr int LUNGHEZZA_RECORD_POSIZIONE = 512;
 constexpr const char* ARCHIVIO_POSIZIONI = "/usr/pag/base/inps";
 

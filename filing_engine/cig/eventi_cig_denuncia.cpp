@@ -16,7 +16,9 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -26,16 +28,6 @@ namespace {
 
 namespace ec = pds::evcig;
 namespace da = pds::tele_da;
-
-constexpr int EC_FLAG_DENUNCIA = 806;
-constexpr int EC_NUMERO_AUTORIZZAZIONE = 41;
-constexpr int EC_DATA_AUTORIZZAZIONE = 56;
-constexpr int EC_TICKET = 321;
-constexpr int LUNGHEZZA_AUTORIZZAZIONE = 15;
-constexpr int AZ_FONDO = 1189;
-constexpr int FS_AOA = 67;
-constexpr int DA_NUMERO_AUTORIZZAZIONE = 139;
-constexpr int DA_DATA_AUTORIZZAZIONE = 226;
 
 bool tra(int valore, std::initializer_list<int> valori) {
     for (int v : valori)
@@ -49,8 +41,8 @@ bool impostato(const char* testo, int lunghezza) {
     return false;
 }
 
-std::string_view campo(const char* r, int offset, int lunghezza) {
-    std::string_view t(r + offset, static_cast<std::size_t>(lunghezza));
+std::string_view campo(const char* r, const pds::Campo& c) {
+    const std::string_view t = pds::testo(r, c);
     return t.substr(0, t.find('\0'));
 }
 
@@ -58,15 +50,15 @@ std::string_view campo(const char* r, int offset, int lunghezza) {
 char flagDenuncia(const char* recordAzienda, int azienda, const char* evento) {
     const int tipo = pds::intero(evento, ec::EC_TIPO);
     char flag = tipo == 8 ? 'N' : 'S';
-    const std::string_view contribuzione(evento + ec::EC_TIPO_CONTRIBUZIONE.offset, 2);
+    const std::string_view contribuzione = pds::testo(evento, ec::EC_TIPO_CONTRIBUZIONE);
     if (contribuzione == "97" || contribuzione == "98" || contribuzione == "99") {
         flag = 'N';
         if (tipo == 10) {
             std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
-            if (fnLeggiFondoSolidarieta(azienda, core::caricaInt16(recordAzienda + AZ_FONDO),
-                                        pds::intero(evento, ec::EC_POSIZIONE), fondo.data(),
-                                        nullptr) == 1 &&
-                std::memcmp(fondo.data() + FS_AOA, "AOA", 3) == 0)
+            if (fnLeggiFondoSolidarieta(
+                    azienda, pds::intero(recordAzienda, pds::ditte::DT_CAMPO_FONDO),
+                    pds::intero(evento, ec::EC_POSIZIONE), fondo.data(), nullptr) == 1 &&
+                pds::inizia(fondo.data(), pds::fonsol::FS_CODICE_AOA, "AOA"))
                 flag = 'S';
         }
     }
@@ -76,7 +68,7 @@ char flagDenuncia(const char* recordAzienda, int azienda, const char* evento) {
 // Whether tele_da holds an advanced-CIG record "CC" of the month with the event's authorisation.
 bool anticipataRiportata(isam::ArchivioAperto& teleDa, int mese, int anno, const char* evento) {
     std::vector<char> r(static_cast<std::size_t>(teleDa.lunghezzaRecord()), ' ');
-    if (r.size() < static_cast<std::size_t>(DA_DATA_AUTORIZZAZIONE + 4)) return false;
+    if (r.size() < static_cast<std::size_t>(da::DA_CC_DATA_AUTORIZZAZIONE.fine())) return false;
     std::memcpy(r.data() + da::DA_TIPO.offset, "CC", 2);
     core::salvaInt16(r.data() + da::DA_MESE.offset, static_cast<int16_t>(mese));
     core::salvaInt16(r.data() + da::DA_ANNO.offset, static_cast<int16_t>(anno));
@@ -87,10 +79,8 @@ bool anticipataRiportata(isam::ArchivioAperto& teleDa, int mese, int anno, const
          rc == 0 && std::memcmp(r.data() + da::DA_TIPO.offset, "CC", 2) == 0 &&
          pds::intero(r.data(), da::DA_MESE) == mese && pds::intero(r.data(), da::DA_ANNO) == anno;
          rc = teleDa.leggiSuccessivo(record))
-        if (std::memcmp(r.data() + DA_NUMERO_AUTORIZZAZIONE, evento + EC_NUMERO_AUTORIZZAZIONE,
-                        LUNGHEZZA_AUTORIZZAZIONE) == 0 &&
-            core::caricaInt32(r.data() + DA_DATA_AUTORIZZAZIONE) ==
-                core::caricaInt32(evento + EC_DATA_AUTORIZZAZIONE))
+        if (pds::testo(r.data(), da::DA_CC_139) == pds::testo(evento, ec::EC_41) &&
+            pds::data(r.data(), da::DA_CC_DATA_AUTORIZZAZIONE) == pds::data(evento, ec::EC_56))
             return true;
     return false;
 }
@@ -99,11 +89,11 @@ bool anticipataRiportata(isam::ArchivioAperto& teleDa, int mese, int anno, const
 
 int fnImpostaFlagDenunciaEventiCig(const char* recordAzienda, int anno, int mese) {
     if (recordAzienda == nullptr) return 0;
-    const int azienda = core::caricaInt16(recordAzienda + 1);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     isam::ArchivioAperto eventi("evcig", 'u', 'm');
     if (!eventi) return 0;
     std::vector<char> r(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
-    if (r.size() <= static_cast<std::size_t>(EC_FLAG_DENUNCIA)) return 0;
+    if (r.size() < static_cast<std::size_t>(ec::EC_FLAG_DENUNCIA.fine())) return 0;
     core::salvaInt16(r.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
     core::salvaInt16(r.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
     const std::span<char> record(r);
@@ -111,9 +101,11 @@ int fnImpostaFlagDenunciaEventiCig(const char* recordAzienda, int anno, int mese
          rc == 0 && pds::intero(r.data(), ec::EC_ANNO) == anno &&
          pds::intero(r.data(), ec::EC_MESE) == mese;
          rc = eventi.leggiSuccessivo(record)) {
-        if (r[EC_FLAG_DENUNCIA] != ' ' && r[EC_FLAG_DENUNCIA] != '\0') continue;
+        const char flag = *pds::posto(r.data(), ec::EC_FLAG_DENUNCIA);
+        if (flag != ' ' && flag != '\0') continue;
         if (!tra(pds::intero(r.data(), ec::EC_TIPO), {6, 7, 8, 10, 12, 14})) continue;
-        r[EC_FLAG_DENUNCIA] = flagDenuncia(recordAzienda, azienda, r.data());
+        *pds::posto(r.data(), ec::EC_FLAG_DENUNCIA) =
+            flagDenuncia(recordAzienda, azienda, r.data());
         if (eventi.riscrivi(record) != 0) {
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", eventi.errore(), "evcig");
             return -1;
@@ -143,7 +135,7 @@ int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
     }
     if (eventi.selezionaChiave(1) != 0) return 0;
     std::vector<char> r(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
-    if (r.size() < static_cast<std::size_t>(EC_TICKET + 16)) return 0;
+    if (r.size() < static_cast<std::size_t>(ec::EC_AUTORIZZAZIONE.fine())) return 0;
     core::salvaInt16(r.data() + ec::EC_ANNO_2.offset, static_cast<int16_t>(anno));
     core::salvaInt16(r.data() + ec::EC_MESE_2.offset, static_cast<int16_t>(mese));
     const std::span<char> record(r);
@@ -152,8 +144,8 @@ int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
          rc == 0 && pds::intero(r.data(), ec::EC_ANNO_2) == anno &&
          pds::intero(r.data(), ec::EC_MESE_2) == mese;
          rc = eventi.leggiSuccessivo(record)) {
-        if (!impostato(r.data() + EC_NUMERO_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE) ||
-            core::caricaInt32(r.data() + EC_DATA_AUTORIZZAZIONE) == 0)
+        if (!impostato(pds::posto(r.data(), ec::EC_41), ec::EC_41.lunghezza) ||
+            pds::data(r.data(), ec::EC_56) == 0)
             continue;
         if (tra(pds::intero(r.data(), ec::EC_TIPO), {5, 6, 7, 8, 10, 12, 14})) continue;
         if (anticipataRiportata(teleDa, mese, anno, r.data())) continue;
@@ -166,8 +158,7 @@ int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
                 "causale di CIG risulta associato il relativo evento.");
         const std::string riga =
             fmt::format("- Ticket: {:>16.16} Autor.: {:>15.15} Buste del: {:02d}/{:04d}",
-                        campo(r.data(), EC_TICKET, 16),
-                        campo(r.data(), EC_NUMERO_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE),
+                        campo(r.data(), ec::EC_AUTORIZZAZIONE), campo(r.data(), ec::EC_41),
                         pds::intero(r.data(), ec::EC_MESE), pds::intero(r.data(), ec::EC_ANNO));
         fnScriviRigaReport(azienda, riga.c_str(), 0);
     }
@@ -178,8 +169,7 @@ void sbSegnalaConguagliCigSenzaCausale(int azienda) {
     isam::ArchivioAperto conguagli(env::KalGetEnv32("HOME") + "/evcigtm2", 'r', 'm');
     if (!conguagli) return;
     std::vector<char> r(static_cast<std::size_t>(conguagli.lunghezzaRecord()), '\0');
-    if (r.size() < static_cast<std::size_t>(EC_NUMERO_AUTORIZZAZIONE + LUNGHEZZA_AUTORIZZAZIONE))
-        return;
+    if (r.size() < static_cast<std::size_t>(ec::EC_41.fine())) return;
     const std::span<char> record(r);
     bool primo = true;
     for (int rc = conguagli.leggiPrimo(record); rc == 0; rc = conguagli.leggiSuccessivo(record)) {
@@ -204,8 +194,7 @@ void sbSegnalaConguagliCigSenzaCausale(int azienda) {
                              : tipo == 9 ? "Assegno ordinario   "
                                          : "";
         const std::string riga =
-            fmt::format("EVENTO: {:>20.20}  AUT.: {:>15.15}", evento,
-                        campo(r.data(), EC_NUMERO_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE));
+            fmt::format("EVENTO: {:>20.20}  AUT.: {:>15.15}", evento, campo(r.data(), ec::EC_41));
         fnScriviRigaReport(azienda, riga.c_str(), 0);
     }
 }

@@ -25,13 +25,16 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -56,21 +59,7 @@ constexpr const char* CAUSA = "/usr/pag/base/causa";
 constexpr int CODICE_LAYOUT_CAUSA = 32;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
-// The company's solidarity fund code in its payroll record.
-constexpr int AZ_FONDO = 1189;
-// The fund's event codes in its record: ordinary ("AOR") and extraordinary ("ASR"), as under
-// the single 2022 ceiling and otherwise.
-constexpr int FONDO_AOR_MASSIMALE = 375;
-constexpr int FONDO_ASR_MASSIMALE = 378;
-constexpr int FONDO_AOR = 63;
-constexpr int FONDO_ASR = 66;
-// The payslip's figures that leave a type-3 worker's daily amount to be rebuilt.
-constexpr int BU_37 = 37;
-constexpr int BU_39 = 39;
-// The event's authorisation reference and its code; the CIG work record's amount.
-constexpr int EV_RIFERIMENTO = 41;
-constexpr int EV_CODICE_RIFERIMENTO = 56;
-constexpr int EB_IMPORTO = 53;
+namespace fs = pds::fonsol;
 
 int32_t sogliaDicembre2004() {
     return core::numeroGiorno(2004, 12, 26);
@@ -154,9 +143,11 @@ GenereEvento genereEvento(const char* parametri, const char* evento, bool prorog
         std::memcpy(g.temporaneo, "AUA", 3);
     } else if (fondo != nullptr && (codice == "AOR" || codice == "ASR")) {
         const bool aor = codice == "AOR";
-        const int offset = massimale ? (aor ? FONDO_AOR_MASSIMALE : FONDO_ASR_MASSIMALE)
-                                     : (aor ? FONDO_AOR : FONDO_ASR);
-        std::memcpy(g.temporaneo, fondo + offset, 3);
+        // The fund's own code of the allowance, under the single 2022 ceiling or otherwise.
+        const pds::Campo& campo =
+            massimale ? (aor ? fs::FS_CODICE_AOR_MASSIMALE : fs::FS_CODICE_ASR_MASSIMALE)
+                      : (aor ? fs::FS_CODICE_AOR : fs::FS_CODICE_ASR);
+        std::memcpy(g.temporaneo, pds::posto(fondo, campo), campo.lunghezza);
     }
     return g;
 }
@@ -165,9 +156,9 @@ GenereEvento genereEvento(const char* parametri, const char* evento, bool prorog
 bool leggiFondo(const char* azienda, const char* parametri, const char* busta,
                 std::vector<char>& fondo) {
     fondo.assign(2048, ' ');
-    return fnLeggiFondoSolidarieta(aziendaParametri(parametri), intero(azienda, AZ_FONDO),
-                                   intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(),
-                                   busta) == 1;
+    return fnLeggiFondoSolidarieta(
+               aziendaParametri(parametri), pds::intero(azienda, pds::ditte::DT_CAMPO_FONDO),
+               intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1;
 }
 
 // The advance totals of the payslip: the second column of its "CIGOIA" (ordinary) and "CIGSIA"
@@ -233,7 +224,7 @@ void tariffaEOre(const char* busta, char unita, Dec importo, Dec* tariffa, Dec* 
 bool oreMeseTipo3(const char* azienda, const char* parametri, const char* dipendente,
                   const char* busta, int* flagClassi, char* classi, Dec* totale) {
     if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || intero(busta, bu::BU_110.offset) != 0 ||
-        intero(busta, BU_37) != 0 || !decimale(busta, BU_39).zero())
+        pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_39).zero())
         return false;
     const core::DataCivile inizio =
         core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
@@ -287,7 +278,7 @@ void postaVociEvento(const char* mtele, const char* parametri, const char* azien
                             causa, evento);
     if (tipo >= 1 && tipo <= 5)
         sbPostaVoceCodice(parametri, mtele, busta, tipo == 1 || tipo == 3 ? "9001" : "9002",
-                          evento + EV_RIFERIMENTO, evento + EV_CODICE_RIFERIMENTO, campo);
+                          pds::posto(evento, ec::EC_41), pds::posto(evento, ec::EC_56), campo);
 }
 
 }  // namespace
@@ -405,7 +396,7 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
             if (mtele != nullptr)
                 postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
                                 bustaCorrente, evento, causa.data(), importoColonna,
-                                decimale(lavoro.data(), EB_IMPORTO));
+                                pds::dec(lavoro.data(), eb::EB_IMPORTO));
             if (scriviPeriodo(lavoro.data(), eb::EB_DATA_INIZIO.offset, eb::EB_DATA_FINE.offset) ==
                 1)
                 esito = 1;

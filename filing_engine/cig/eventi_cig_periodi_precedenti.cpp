@@ -29,14 +29,18 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -62,27 +66,14 @@ using core::Dec;
 constexpr const char* CAUSA = "/usr/pag/base/causa";
 constexpr int CODICE_LAYOUT_CAUSA = 32;
 constexpr int NUMERO_VOCI = 40;
-// The amount of each pay item of the payslip's item record.
-constexpr int CB_IMPORTO_VOCE = 130;
+namespace cb = pds::cbuste;
+namespace fs = pds::fonsol;
+namespace tr = pds::tele_r;
 constexpr int LUNGHEZZA_IMPORTO = 7;
 constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
 constexpr int LUNGHEZZA_CODICE = 3;
-// The company's solidarity fund code in its payroll record.
-constexpr int AZ_FONDO = 1189;
-// The fund's event codes: ordinary and extraordinary, and the same under the 2022 ceiling.
-constexpr int FONDO_ORDINARIO = 63;
-constexpr int FONDO_STRAORDINARIO = 66;
-constexpr int FONDO_ORDINARIO_MASSIMALE = 375;
-constexpr int FONDO_STRAORDINARIO_MASSIMALE = 378;
-// The day mark of the attendance record: 'X' a day of the wage supplement.
-constexpr int PR_MARCA_GIORNO = 94;
 // Daily calendar: the days excluded from the week test.
 constexpr char GIORNO_ESCLUSO = 'X';
-constexpr int LUNGHEZZA_CHIAVE_GIORNO = 36;
-// The day counters of the period's record.
-constexpr int TR_GIORNI_RETRIBUITI = 89;
-constexpr int TR_FIGURA_PART_TIME = 91;
-constexpr int TR_SETTIMANE_SPETTACOLO = 947;
 
 // The pay-item classes of each event type: the classes of the payslip's items (first five
 // letters) and the class that an item of the payroll must have for a directly paid event.
@@ -132,9 +123,9 @@ bool periodoProprio(const char* evento, int anno, int mese) {
 bool leggiFondo(const char* azienda, const char* parametri, const char* busta,
                 std::vector<char>& fondo) {
     fondo.assign(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
-    return fnLeggiFondoSolidarieta(aziendaParametri(parametri), intero(azienda, AZ_FONDO),
-                                   intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(),
-                                   busta) == 1;
+    return fnLeggiFondoSolidarieta(
+               aziendaParametri(parametri), pds::intero(azienda, pds::ditte::DT_CAMPO_FONDO),
+               intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1;
 }
 
 // Writes the event with its code into the period's temporary archive; true when a code applies.
@@ -213,14 +204,14 @@ int fnCodiceEventoCigPeriodo(const char* parametri, const char* evento, const ch
         if (!diretto)
             scelto = "CGO";
         else if (fondo != nullptr)
-            scelto = fondo + (massimale ? FONDO_ORDINARIO_MASSIMALE : FONDO_ORDINARIO);
+            scelto = pds::posto(fondo, massimale ? fs::FS_CODICE_AOR_MASSIMALE : fs::FS_CODICE_AOR);
         else
             scelto = "AOR";
     } else if (tipoTra(tipo, {13, 14})) {
         if (!diretto)
             scelto = "CGO";
         else if (fondo != nullptr)
-            scelto = fondo + (massimale ? FONDO_STRAORDINARIO_MASSIMALE : FONDO_STRAORDINARIO);
+            scelto = pds::posto(fondo, massimale ? fs::FS_CODICE_ASR_MASSIMALE : fs::FS_CODICE_ASR);
         else
             scelto = "ASR";
     } else if (tipoTra(tipo, {2, 4, 7})) {
@@ -262,9 +253,7 @@ int fnEventoCigDaVociBusta(const char* azienda, const char* parametri, const cha
     for (int i = 0; i < NUMERO_VOCI; ++i) {
         const int codice = intero(causali.data(), cb::CB_CODICE.offsetDi(i));
         if (codice == 0) break;
-        if (Dec::carica(causali.data() + CB_IMPORTO_VOCE + LUNGHEZZA_IMPORTO * i, LUNGHEZZA_IMPORTO)
-                .zero())
-            continue;
+        if (pds::dec(causali.data(), cb::CB_QUANTITA, i).zero()) continue;
         if (!leggiCausa(codice, causa.data())) continue;
         if (!classeDiBusta(*classi, causa.data() + ca::CA_CLASSE.offset)) continue;
         int fd = -1;
@@ -410,8 +399,9 @@ int fnEventiCigBustePeriodo(const char* parametri, const char* azienda, const ch
     const bool ricalcola = !Dec::carica(contatoreGiorni, LUNGHEZZA_IMPORTO).zero() &&
                            fnContatoriPeriodoRicalcolabili(mtele) == 1;
     if (ricalcola)
-        for (int offset : {TR_GIORNI_RETRIBUITI, TR_FIGURA_PART_TIME, TR_SETTIMANE_SPETTACOLO})
-            core::salvaInt16(recordRP + offset, 0);
+        for (const pds::Campo* contatore :
+             {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_947})
+            pds::setIntero(recordRP, *contatore, 0);
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
@@ -473,7 +463,7 @@ int fnGiorniOreCigPresenze(int dipendente, int32_t dal, int32_t al, int* giorni,
     for (int32_t giorno = dal; giorno <= al; ++giorno) {
         core::salvaInt32(data, giorno);
         if (fnLeggiRecordPerData(pres.handle(), presenza.data(), dipendente, data) != 1) continue;
-        if (presenza[PR_MARCA_GIORNO] != 'X') continue;
+        if (!pds::inizia(presenza.data(), pr::PR_MARCA_GIORNO, "X")) continue;
         const int slot = fnSlotCigPresenza(presenza.data(), fdEventi);
         if (slot >= 0) {
             totale += Dec::carica(presenza.data() + pr::PR_ORE_EVENTO.offsetDi(slot),
@@ -501,7 +491,8 @@ int fnEventoCigInSettimaneCalendario(const char* codice, const char* recordLavor
                      static_cast<int16_t>(annoParametri(parametri)));
     std::memcpy(giorno.data() + cg::TCGMATRINPS.offset, recordLavoratore + cg::TCGMATRINPS.offset,
                 cg::TCGGIORNO.offset - cg::TCGMATRINPS.offset);
-    const std::vector<char> chiave(giorno.begin(), giorno.begin() + LUNGHEZZA_CHIAVE_GIORNO);
+    // The key of the worker's days: everything before the day number.
+    const std::vector<char> chiave(giorno.begin(), giorno.begin() + cg::TCGGIORNO.offset);
     const int32_t inizioEvento = core::caricaInt32(evento + ec::EC_PERIODO_INIZIO.offset);
     const int32_t fineEvento = core::caricaInt32(evento + ec::EC_PERIODO_FINE.offset);
     if (teleCg.selezionaChiave(0) != 0) return 0;

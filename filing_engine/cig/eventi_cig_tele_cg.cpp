@@ -14,10 +14,14 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/banche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/sindac.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -29,56 +33,21 @@ namespace {
 
 namespace cg = pds::tele_cg;
 namespace dt = pds::ditte;
+namespace da = pds::dipa;
+namespace dp = pds::dip;
+namespace fs = pds::fonsol;
+namespace tp = pds::tele_p;
 
 constexpr int LUNGHEZZA_RECORD = cg::LUNGHEZZA_RECORD;
 constexpr int LUNGHEZZA_CODICE = 3;
 constexpr int LUNGHEZZA_ID = 16;
 constexpr int CELLE_CODICI = 44;
-constexpr int DT_FONDO = 1189;
-// Key bytes of the day records: family, kind, then month to pay-data number; the day at 36.
-constexpr int CHIAVE_LAVORATORE = 34;
-constexpr int CHIAVE_GIORNO = 36;
-// The slot of a day record, from its code.
-constexpr int SLOT_TIPO_ID = 10;
-constexpr int SLOT_ID = 11;
-constexpr int SLOT_PAGAMENTO_DIRETTO = 27;
-// The event record.
-constexpr int EV_NUMERO = 36;
-constexpr int EV_TIPO_ID = 38;
-constexpr int EV_ID = 39;
-constexpr int EV_QUALIFICA = 55;
-constexpr int EV_QUALIFICA_1 = 56;
-constexpr int EV_PAGAMENTO_DIRETTO = 86;
-constexpr int EV_IBAN = 87;
-constexpr int EV_SINDACATO = 114;
-constexpr int EV_TOTALE = 118;
-constexpr int EV_DETRAZIONI_LAVORATORE = 132;
-constexpr int EV_DETRAZIONI_FAMILIARI = 133;
-// The supplementary record.
-constexpr int SUP_QUALIFICA = 6;
-constexpr int SUP_QUALIFICA_1 = 7;
-constexpr int LUNGHEZZA_QUALIFICHE = 30;
-constexpr int SUP_SINDACATO = 37;
-constexpr int SUP_IBAN = 207;
-// The employee master: IBAN elements and deduction flags.
-constexpr int DIP_PAESE = 1939;
-constexpr int DIP_CONTROLLO = 1941;
-constexpr int DIP_CIN = 1950;
-constexpr int DIP_BANCA = 615;
-constexpr int DIP_CONTO = 959;
-constexpr int LUNGHEZZA_CONTO = 15;
+// The IBAN's account number: twelve characters, right-aligned over zeros.
 constexpr int LUNGHEZZA_CONTO_IBAN = 12;
-constexpr int DIP_DETRAZIONI = 1794;
-constexpr int DIP_DETRAZIONI_LAVORATORE = 543;
-constexpr int DIP_DETRAZIONI_FAMILIARI = 1601;
 // Table kinds of the shared tables.
 constexpr int TABELLA_BANCHE = 32;
 constexpr int TABELLA_SINDACATI = 83;
-// The company record's months of the yearly grid and the grid record.
-constexpr int DT_MESI_GRIGLIA = 136;
-constexpr int CC_ANNO = 36;
-constexpr int CC_MESI = 37;
-constexpr int CC_GIORNI = 50;
+// The day of the yearly grid where each month begins (a 366-day year).
 constexpr int INIZIO_MESE_GRIGLIA[] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
 
 bool pieno(const char* campo, int lunghezza) {
@@ -102,12 +71,15 @@ std::vector<char> tabellaCodiciCig(const char* azienda, const char* busta) {
         cella(14 + i, fondo[i]);
     std::vector<char> f(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, 0);
     if (fnLeggiFondoSolidarieta(
-            campi::intero(azienda, dt::DT_DITTA.offset), campi::intero(azienda, DT_FONDO),
-            campi::intero(busta, pds::buste::BU_POSIZIONE_INPS.offset), f.data(), busta) == 1) {
-        const int campiFondo[] = {63, 66, 375, 378};
+            pds::intero(azienda, dt::DT_DITTA), pds::intero(azienda, dt::DT_CAMPO_FONDO),
+            pds::intero(busta, pds::buste::BU_POSIZIONE_INPS), f.data(), busta) == 1) {
+        // AIO and AIS take the fund's AOR and ASR codes of the single 2022 ceiling.
+        const pds::Campo* campiFondo[] = {&fs::FS_CODICE_AOR, &fs::FS_CODICE_ASR,
+                                          &fs::FS_CODICE_AOR_MASSIMALE,
+                                          &fs::FS_CODICE_ASR_MASSIMALE};
         for (int i = 0; i < 4; ++i) {
             char nuovo[LUNGHEZZA_CELLA_CODICE] = {};
-            std::memcpy(nuovo, f.data() + campiFondo[i], LUNGHEZZA_CODICE);
+            std::memcpy(nuovo, pds::posto(f.data(), *campiFondo[i]), LUNGHEZZA_CODICE);
             fnSostituisciCodiceTabella(tabella.data(), CELLE_CODICI, fondo[i], nuovo);
         }
     }
@@ -128,10 +100,13 @@ std::vector<std::vector<char>> giorniLavoratore(isam::ArchivioAperto& arc,
     std::vector<std::vector<char>> giorni;
     std::vector<char> r(static_cast<std::size_t>(arc.lunghezzaRecord()), 0);
     if (r.size() < static_cast<std::size_t>(LUNGHEZZA_RECORD)) return giorni;
-    r[0] = 'A';
-    r[1] = tipo;
-    const int confronto = tipo == 'C' ? CHIAVE_GIORNO : CHIAVE_LAVORATORE;
-    std::memcpy(r.data() + 2, datiRetributivi + 2, static_cast<std::size_t>(confronto - 2));
+    const char famiglia[] = {'A', tipo};
+    pds::setTesto(r.data(), cg::TCGTR_PER, std::string_view(famiglia, sizeof famiglia));
+    // The key's bytes after the family: through the element for a month, through the pay-data
+    // number for 'C', from the pay-data record.
+    const int confronto = tipo == 'C' ? cg::TCGGIORNO.offset : cg::TCGDATRET.offset;
+    std::memcpy(pds::posto(r.data(), cg::TCGMESE), pds::posto(datiRetributivi, cg::TCGMESE),
+                static_cast<std::size_t>(confronto - cg::TCGMESE.offset));
     const std::vector<char> chiave(r.begin(), r.begin() + confronto);
     for (int rc = arc.leggiDaChiave(r);
          rc == 0 && std::memcmp(r.data(), chiave.data(), chiave.size()) == 0;
@@ -144,43 +119,53 @@ std::vector<std::vector<char>> giorniLavoratore(isam::ArchivioAperto& arc,
 
 int fnCostruisciIBAN(const char* dipendente, const char* supplementare, char* iban, int* errore) {
     int incompleto = 1;
-    if (supplementare != nullptr && pieno(supplementare + SUP_IBAN, LUNGHEZZA_IBAN)) {
-        std::memcpy(iban, supplementare + SUP_IBAN, LUNGHEZZA_IBAN);
+    // The IBAN's elements in their order, each written after the ones before it.
+    char* fine = iban;
+    const auto scrivi = [&fine](const char* parte, std::size_t lunghezza) {
+        std::memcpy(fine, parte, lunghezza);
+        fine += lunghezza;
+    };
+    if (supplementare != nullptr && pieno(pds::posto(supplementare, da::DA_IBAN), LUNGHEZZA_IBAN)) {
+        std::memcpy(iban, pds::posto(supplementare, da::DA_IBAN), LUNGHEZZA_IBAN);
         incompleto = 0;
-    } else if (pieno(dipendente + DIP_PAESE, 2)) {
-        std::memcpy(iban, dipendente + DIP_PAESE, 2);
-        const int controllo = campi::intero(dipendente, DIP_CONTROLLO);
+    } else if (pieno(pds::posto(dipendente, dp::DIP_IBAN_PAESE), dp::DIP_IBAN_PAESE.lunghezza)) {
+        scrivi(pds::posto(dipendente, dp::DIP_IBAN_PAESE), dp::DIP_IBAN_PAESE.lunghezza);
+        const int controllo = pds::intero(dipendente, dp::DIP_IBAN_CONTROLLO);
         // Check digits are two digits: anything else leaves the IBAN incomplete.
         if (controllo > 0 && controllo <= 99) {
-            iban[2] = static_cast<char>('0' + controllo / 10);
-            iban[3] = static_cast<char>('0' + controllo % 10);
-            if (pieno(dipendente + DIP_CIN, 1)) {
-                iban[4] = dipendente[DIP_CIN];
-                const int banca = campi::intero(dipendente, DIP_BANCA);
-                std::vector<char> r(pds::banche::tracciato.lunghezza, ' ');
+            const char cifre[] = {static_cast<char>('0' + controllo / 10),
+                                  static_cast<char>('0' + controllo % 10)};
+            scrivi(cifre, sizeof cifre);
+            if (pieno(pds::posto(dipendente, dp::DIP_IBAN_CIN), dp::DIP_IBAN_CIN.lunghezza)) {
+                scrivi(pds::posto(dipendente, dp::DIP_IBAN_CIN), dp::DIP_IBAN_CIN.lunghezza);
+                const int banca = pds::intero(dipendente, dp::DIP_BANCA);
+                namespace ba = pds::banche;
+                std::vector<char> r(ba::tracciato.lunghezza, ' ');
                 if (banca != 0 &&
                     labor::svc4::LeggiArchivioLire_Euro(banca, 0, TABELLA_BANCHE,
                                                         "/usr/base/banche", r.data(), 0) == 1 &&
-                    pieno(r.data() + pds::banche::BA_ABI.offset, 5) &&
-                    pieno(r.data() + pds::banche::BA_CAB.offset, 5)) {
-                    std::memcpy(iban + 5, r.data() + pds::banche::BA_ABI.offset, 5);
-                    std::memcpy(iban + 10, r.data() + pds::banche::BA_CAB.offset, 5);
+                    pieno(pds::posto(r.data(), ba::BA_ABI), ba::BA_ABI.lunghezza) &&
+                    pieno(pds::posto(r.data(), ba::BA_CAB), ba::BA_CAB.lunghezza)) {
+                    scrivi(pds::posto(r.data(), ba::BA_ABI), ba::BA_ABI.lunghezza);
+                    scrivi(pds::posto(r.data(), ba::BA_CAB), ba::BA_CAB.lunghezza);
                     // The account number without blanks and leading zeros, right-aligned over
                     // twelve zeros; one with more than twelve significant characters does not fit
                     // and leaves the IBAN incomplete rather than cut.
-                    std::string conto(dipendente + DIP_CONTO, LUNGHEZZA_CONTO);
+                    std::string conto(pds::testo(dipendente, dp::DIP_CONTO));
                     for (char& c : conto)
                         if (c == '\0') c = ' ';
                     const auto inizio = conto.find_first_not_of(" 0");
-                    const auto fine = conto.find_last_not_of(' ');
-                    if (pieno(dipendente + DIP_CONTO, LUNGHEZZA_CONTO)) {
-                        const std::string cifre = inizio == std::string::npos || fine < inizio
-                                                      ? std::string()
-                                                      : conto.substr(inizio, fine - inizio + 1);
-                        if (cifre.size() <= static_cast<std::size_t>(LUNGHEZZA_CONTO_IBAN)) {
-                            std::memset(iban + 15, '0', LUNGHEZZA_CONTO_IBAN);
-                            std::memcpy(iban + LUNGHEZZA_IBAN - cifre.size(), cifre.data(),
-                                        cifre.size());
+                    const auto ultimo = conto.find_last_not_of(' ');
+                    if (pieno(pds::posto(dipendente, dp::DIP_CONTO), dp::DIP_CONTO.lunghezza)) {
+                        const std::string cifreConto =
+                            inizio == std::string::npos || ultimo < inizio
+                                ? std::string()
+                                : conto.substr(inizio, ultimo - inizio + 1);
+                        if (cifreConto.size() <= static_cast<std::size_t>(LUNGHEZZA_CONTO_IBAN)) {
+                            std::string campoConto(LUNGHEZZA_CONTO_IBAN, '0');
+                            campoConto.replace(campoConto.size() - cifreConto.size(),
+                                               cifreConto.size(), cifreConto);
+                            scrivi(campoConto.data(), campoConto.size());
                             incompleto = 0;
                         }
                     }
@@ -208,48 +193,64 @@ int fnCostruisciRecordEventiCig(const char* parametri, const char* datiRetributi
     if (!arc) return 1;
     int esito = 0;
     for (const std::vector<char>& giorno : giorniLavoratore(arc, datiRetributivi, tipo)) {
-        for (int k = 0; k < cg::NUMERO_EVENTI; ++k) {
-            const char* slot = giorno.data() + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * k;
-            if (!pieno(slot, LUNGHEZZA_CODICE) || !codiceCig(tabella, slot) ||
-                !pieno(slot + SLOT_TIPO_ID, 1))
+        const char* g = giorno.data();
+        for (int k = 0; k < cg::TCGEVECOD.ripetizioni; ++k) {
+            const char* codice = pds::posto(g, cg::TCGEVECOD, k);
+            if (!pieno(codice, LUNGHEZZA_CODICE) || !codiceCig(tabella, codice) ||
+                !pieno(pds::posto(g, cg::TCGEVETIP, k), cg::TCGEVETIP.lunghezza))
                 continue;
             nuovo = vuoto;
-            std::memcpy(nuovo.data(), giorno.data(), CHIAVE_GIORNO);
-            nuovo[0] = 'B';
-            const int numero = fnProssimoProgressivoEventoCig(nuovo.data(), percorso.c_str());
-            core::salvaInt16(nuovo.data() + EV_NUMERO,
-                             static_cast<int16_t>(numero > 0 ? numero : 1));
-            nuovo[EV_TIPO_ID] = slot[SLOT_TIPO_ID];
-            std::memcpy(nuovo.data() + EV_ID, slot + SLOT_ID, LUNGHEZZA_ID);
-            if (identificativo.compare(0, LUNGHEZZA_ID, slot + SLOT_ID, LUNGHEZZA_ID) != 0) {
-                identificativo.assign(slot + SLOT_ID, LUNGHEZZA_ID);
+            char* n = nuovo.data();
+            // The event record takes the day record's key up to its own number.
+            std::memcpy(n, g, static_cast<std::size_t>(cg::TECPROREC.offset));
+            *pds::posto(n, cg::TECTR_PER) = 'B';
+            const int numero = fnProssimoProgressivoEventoCig(n, percorso.c_str());
+            pds::setIntero(n, cg::TECPROREC, numero > 0 ? numero : 1);
+            *pds::posto(n, cg::TECTIPO) = *pds::posto(g, cg::TCGEVETIP, k);
+            const std::string_view id = pds::testo(g, cg::TCGEVEID, k);
+            std::memcpy(pds::posto(n, cg::TECIDENT), id.data(), cg::TECIDENT.lunghezza);
+            if (identificativo != id) {
+                identificativo.assign(id);
                 totale = core::Dec{};
             }
-            totale += campi::decimale(giorno.data(), cg::INIZIO_IMPORTI_EVENTI + 7 * k);
-            campi::salvaDecimale(nuovo.data(), EV_TOTALE, totale);
+            totale += pds::dec(g, cg::TCGEVEIMP, k);
+            pds::setDec(n, cg::TECIMPASSFAM, totale);
             std::vector<char> registrato = nuovo;
             if (fnCercaEventoCigTeleCg(registrato.data(), percorso.c_str()) == 1) {
-                campi::salvaDecimale(registrato.data(), EV_TOTALE, totale);
+                pds::setDec(registrato.data(), cg::TECIMPASSFAM, totale);
                 nuovo = registrato;
+                n = nuovo.data();
             } else {
-                nuovo[EV_QUALIFICA] = supplementare[SUP_QUALIFICA];
-                std::memcpy(nuovo.data() + EV_QUALIFICA_1, supplementare + SUP_QUALIFICA_1,
-                            LUNGHEZZA_QUALIFICHE);
-                nuovo[EV_PAGAMENTO_DIRETTO] = slot[SLOT_PAGAMENTO_DIRETTO];
-                if (slot[SLOT_PAGAMENTO_DIRETTO] == 'S') {
-                    fnCostruisciIBAN(dipendente, supplementare, nuovo.data() + EV_IBAN, nullptr);
-                    const int sindacato = campi::intero(supplementare, SUP_SINDACATO);
+                *pds::posto(n, cg::TECQUAPRO) = *pds::posto(supplementare, da::DA_QUALIFICA);
+                const pds::Campo* quote[] = {&cg::TECQUAPRO1, &cg::TECQUAPRO2, &cg::TECQUAPRO3};
+                for (int q = 0; q < da::DA_QUALIFICHE.ripetizioni; ++q)
+                    std::memcpy(pds::posto(n, *quote[q]),
+                                pds::posto(supplementare, da::DA_QUALIFICHE, q),
+                                da::DA_QUALIFICHE.lunghezza);
+                const char diretto = *pds::posto(g, cg::TCGEVEPAGDIR, k);
+                *pds::posto(n, cg::TECPAGDIR) = diretto;
+                if (diretto == 'S') {
+                    fnCostruisciIBAN(dipendente, supplementare, pds::posto(n, cg::TECIBAN),
+                                     nullptr);
+                    const int sindacato = pds::intero(supplementare, da::DA_SINDACATO);
                     std::vector<char> s(pds::sindac::tracciato.lunghezza, ' ');
                     if (sindacato != 0 && labor::svc4::LeggiArchivioLire_Euro(
                                               sindacato, 0, TABELLA_SINDACATI,
                                               "/usr/pag/base/sindac", s.data(), 0) == 1)
-                        std::memcpy(nuovo.data() + EV_SINDACATO,
-                                    s.data() + pds::sindac::SI_CODICE_INPS.offset, 4);
-                    const bool senzaEsclusione = dipendente[DIP_DETRAZIONI] == 'N';
-                    nuovo[EV_DETRAZIONI_LAVORATORE] =
-                        senzaEsclusione && dipendente[DIP_DETRAZIONI_LAVORATORE] == 'S' ? 'S' : 'N';
-                    nuovo[EV_DETRAZIONI_FAMILIARI] =
-                        senzaEsclusione && dipendente[DIP_DETRAZIONI_FAMILIARI] == 'S' ? 'S' : 'N';
+                        std::memcpy(pds::posto(n, cg::TECCODSIN),
+                                    pds::posto(s.data(), pds::sindac::SI_CODICE_INPS),
+                                    cg::TECCODSIN.lunghezza);
+                    const bool senzaEsclusione = pds::inizia(dipendente, dp::DIP_DETRAZIONI, "N");
+                    *pds::posto(n, cg::TECDETLAV) =
+                        senzaEsclusione &&
+                                pds::inizia(dipendente, dp::DIP_DETRAZIONI_LAVORATORE, "S")
+                            ? 'S'
+                            : 'N';
+                    *pds::posto(n, cg::TECDETFAM) =
+                        senzaEsclusione &&
+                                pds::inizia(dipendente, dp::DIP_DETRAZIONI_FAMILIARI, "S")
+                            ? 'S'
+                            : 'N';
                 }
             }
             if (fnScriviRecord(arc.handle(), nuovo.data(), percorso.c_str()) != 0) {
@@ -270,9 +271,10 @@ int fnCostruisciGrigliaGiorniAnno(const RigaEvento* righe, const GiornoLavorabil
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(griglia.data(), LUNGHEZZA_GRIGLIA_ANNO,
                                                    pds::tele_p::tracciatoC.numeroLayout) != 0)
         return -1;
-    griglia[0] = 'C';
-    griglia[1] = 'C';
-    std::memcpy(griglia.data() + 2, datiRetributivi + 2, CHIAVE_GIORNO - 2);
+    pds::setTesto(griglia.data(), tp::TP_TIPO, "CC");
+    // The grid's key after its kind, from the pay-data record.
+    std::memcpy(pds::posto(griglia.data(), tp::TP_MESE), pds::posto(datiRetributivi, tp::TP_MESE),
+                static_cast<std::size_t>(tp::TP_CC_ANNO.offset - tp::TP_MESE.offset));
     std::vector<char> registrata = griglia;
     if (isam::isamrk(archivioTeleP, registrata.data(), 0) == 0) griglia = registrata;
 
@@ -282,7 +284,7 @@ int fnCostruisciGrigliaGiorniAnno(const RigaEvento* righe, const GiornoLavorabil
         fnDecisioneMesePrecedente(righe, tabella, parametri, p, nullptr, azienda, dipendente,
                                   supplementare, busta, true) == 1;
     const bool presenzeSenzaPeriodo =
-        azienda[dt::DT_424.offset] == 'S' && azienda[dt::DT_569.offset] != 'S';
+        pds::inizia(azienda, dt::DT_424, "S") && !pds::inizia(azienda, dt::DT_569, "S");
     bool segnata = false;
     int settimana = 0;
     for (int32_t g = p.inizioFinestra; g <= p.fineFinestra; ++g) {
@@ -300,13 +302,13 @@ int fnCostruisciGrigliaGiorniAnno(const RigaEvento* righe, const GiornoLavorabil
             continue;
         }
         const core::DataCivile d = core::dataDaNumero(g);
-        core::salvaInt16(griglia.data() + CC_ANNO, static_cast<int16_t>(d.anno));
-        if (azienda[DT_MESI_GRIGLIA + d.mese] != 'X') continue;
-        griglia[static_cast<std::size_t>(CC_MESI + d.mese)] = 'X';
-        const char lavorato =
-            fnGiornoLavorato(tabella[k], righe[k], settimana, supplementare[5], -1);
-        griglia[static_cast<std::size_t>(CC_GIORNI + INIZIO_MESE_GRIGLIA[d.mese - 1] + d.giorno -
-                                         1)] = lavorato == 'S' ? 'X' : ' ';
+        pds::setIntero(griglia.data(), tp::TP_CC_ANNO, d.anno);
+        if (!pds::inizia(azienda, dt::DT_MESE_GRIGLIA, "X", d.mese - 1)) continue;
+        *pds::posto(griglia.data(), tp::TP_CC_MESE, d.mese - 1) = 'X';
+        const char lavorato = fnGiornoLavorato(tabella[k], righe[k], settimana,
+                                               *pds::posto(supplementare, da::DA_5), -1);
+        *pds::posto(griglia.data(), tp::TP_CC_GIORNO,
+                    INIZIO_MESE_GRIGLIA[d.mese - 1] + d.giorno - 1) = lavorato == 'S' ? 'X' : ' ';
         segnata = true;
     }
     if (!segnata) return 0;

@@ -17,6 +17,8 @@
 #include "filing_engine/cig/voci_fondo_solidarieta_anticipato.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/altri_periodi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -35,6 +37,7 @@ namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
 namespace ec = pds::evcig;
+namespace ap = pds::altri_periodi;
 namespace rb = pds::rbuste;
 using campi::decimale;
 using campi::intero;
@@ -50,7 +53,6 @@ constexpr int LUNGHEZZA_RECORD_TABE = 2048;
 // Events of this type are never declared.
 constexpr int TIPO_EVENTO_NON_POSTATO = 12;
 // The code of the event's authorisation.
-constexpr int EV_CODICE_RIFERIMENTO = 56;
 constexpr std::array<std::string_view, SLOT_FONDO_SOLIDARIETA> CLASSI_FONDO = {"SOLID1", "SOLID2",
                                                                                "SOLID3", "SOLFIG"};
 
@@ -100,8 +102,8 @@ int sbPeriodiEventiFondoSolidarieta(char* altriDati, const char* rbuste, const c
     const int32_t inizio = core::caricaInt32(evento + ec::EC_PERIODO_INIZIO.offset);
     const int32_t fine = core::caricaInt32(evento + ec::EC_PERIODO_FINE.offset);
     for (int k = 0; k < SLOT_FONDO_SOLIDARIETA; ++k) {
-        char* dal = altriDati + ALTRI_DATI_INIZIO_FONDO + 4 * k;
-        char* al = altriDati + ALTRI_DATI_FINE_FONDO + 4 * k;
+        char* dal = pds::posto(altriDati, ap::AP_INIZIO_FONDO, k);
+        char* al = pds::posto(altriDati, ap::AP_FINE_FONDO, k);
         core::salvaInt32(dal, 0);
         core::salvaInt32(al, 0);
         if (codiceEventoSlot(rbuste, k) == numero && fine >= sogliaDicembre2004()) {
@@ -185,13 +187,13 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
                 char campo[LD];
                 decimale(causali.data(), cb::CB_IMPORTO.offsetDi(i)).salva(campo, LD);
                 sbPostaVoceCodice(parametri, mtele, busta, "9002", evento + ec::EC_41.offset,
-                                  evento + EV_CODICE_RIFERIMENTO, campo);
+                                  pds::posto(evento, ec::EC_56), campo);
             }
         }
         if (altroPeriodo) continue;
 
-        char* dal = altriDati + ALTRI_DATI_INIZIO_FONDO + 4 * k;
-        const char* al = altriDati + ALTRI_DATI_FINE_FONDO + 4 * k;
+        char* dal = pds::posto(altriDati, ap::AP_INIZIO_FONDO, k);
+        const char* al = pds::posto(altriDati, ap::AP_FINE_FONDO, k);
         const int32_t inizio = core::caricaInt32(dal);
         const int32_t fine = core::caricaInt32(al);
         if (inizio > 0 && inizio < soglia && fine >= soglia) {
@@ -229,8 +231,8 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
 
         PeriodoEventoSettimanale p;
         p.recordDate = altriDati;
-        p.posizioneInizio = ALTRI_DATI_INIZIO_FONDO + 4 * k;
-        p.posizioneFine = ALTRI_DATI_FINE_FONDO + 4 * k;
+        p.posizioneInizio = ap::AP_INIZIO_FONDO.offsetDi(k);
+        p.posizioneFine = ap::AP_FINE_FONDO.offsetDi(k);
         p.causali = causali.data();
         p.importo = tariffa;
         p.ore = ore;

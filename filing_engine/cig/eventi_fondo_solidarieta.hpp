@@ -5,6 +5,7 @@
 // kept in the payslip's other data, is written week by week with the item's pay and hours.
 
 #include "filing_engine/calendar/righe_eventi.hpp"
+#include "platform/descriptors/pag/altri_periodi.hpp"
 
 namespace kal::filing {
 
@@ -12,10 +13,9 @@ namespace kal::filing {
 constexpr int SLOT_FONDO_SOLIDARIETA = 4;
 
 // The slot periods lie beyond the 2,048 bytes of the stored other data: the routines below take
-// a working copy of the other data of at least this size (the stored record in its first bytes).
-constexpr int LUNGHEZZA_ALTRI_DATI_PERIODI = 3000;
-constexpr int ALTRI_DATI_INIZIO_FONDO = 2248;
-constexpr int ALTRI_DATI_FINE_FONDO = 2268;
+// a working copy of the other data of at least this size (the stored record in its first bytes;
+// the periods are the fields of the work area "altri_periodi").
+constexpr int LUNGHEZZA_ALTRI_DATI_PERIODI = pds::altri_periodi::tracciato.lunghezza;
 
 // Sets the four slot periods of the other data `altriDati` (LUNGHEZZA_ALTRI_DATI_PERIODI bytes;
 // start at 2248 + 4k, end at

@@ -16,8 +16,7 @@ namespace {
 namespace tr = pds::tele_r;
 namespace ec = pds::evcig;
 
-constexpr int LUNGHEZZA_GRUPPO = 60;
-constexpr int LUNGHEZZA_CODICE = 3;
+constexpr int LUNGHEZZA_CODICE = tr::TR_EVENTO_CODICE.lunghezza;
 
 bool vuoto(const char* codice) {
     for (int i = 0; i < LUNGHEZZA_CODICE; ++i)
@@ -36,11 +35,11 @@ int fnEventoNelleSettimaneTeleR(const char* codice, int anno, const char* teleR,
     const int32_t inizioEvento = pds::data(evento, ec::EC_PERIODO_INIZIO);
     const int32_t fineEvento = pds::data(evento, ec::EC_PERIODO_FINE);
     for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n) {
-        const char* gruppo = teleR + tr::TR_SETTIMANA_NUMERO.offset + LUNGHEZZA_GRUPPO * n;
-        const int settimana = core::caricaInt16(gruppo);
-        if (settimana == 0 || gruppo[2] == 'X') continue;
+        const int settimana = pds::intero(teleR, tr::TR_SETTIMANA_NUMERO, n);
+        if (settimana == 0 || *pds::posto(teleR, tr::TR_SETTIMANA_TIPO, n) == 'X') continue;
         for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
-            const char* c = gruppo + 3 + LUNGHEZZA_CODICE * i;
+            // The group's codes are laid out as the month's event table.
+            const char* c = pds::posto(teleR, tr::TR_SETTIMANA_EVENTI, n) + LUNGHEZZA_CODICE * i;
             if (vuoto(c)) break;
             if (std::memcmp(c, codice, LUNGHEZZA_CODICE) != 0) continue;
             char inizio[4], fine[4];

@@ -36,15 +36,10 @@ using campi::decimale;
 using campi::intero;
 using core::Dec;
 
-constexpr int LD = 7;
+constexpr int LD = tr::TR_EVENTO_IMPORTO.lunghezza;
 constexpr int LUNGHEZZA_CHIAVE_EVENTO = 8;
-constexpr int NUMERO_EVENTI = 19;
-constexpr int LUNGHEZZA_CODICE = 3;
-// The mark of an event counted for one event number.
-constexpr int EC_CONTATO = 806;
-// Reference period of a "CC" record.
-constexpr int TR_ANNO_CC = 93;
-constexpr int TR_MESE_CC = 95;
+constexpr int NUMERO_EVENTI = tr::TR_EVENTO_CODICE.ripetizioni;
+constexpr int LUNGHEZZA_CODICE = tr::TR_EVENTO_CODICE.lunghezza;
 
 bool isRecordRP(const char* teleR) {
     return teleR[0] == 'R' && teleR[1] == 'P';
@@ -53,8 +48,8 @@ bool isRecordRP(const char* teleR) {
 // The reference period of a week record by its kind.
 void periodoRiferimento(const char* teleR, int* mese, int* anno) {
     if (teleR[0] == 'C' && teleR[1] == 'C') {
-        *mese = intero(teleR, TR_MESE_CC);
-        *anno = intero(teleR, TR_ANNO_CC);
+        *mese = pds::intero(teleR, tr::TR_MESE_RIFERIMENTO_C);
+        *anno = pds::intero(teleR, tr::TR_ANNO_RIFERIMENTO_C);
     } else if (isRecordRP(teleR)) {
         *mese = pds::intero(teleR, tr::TR_MESE_RIFERIMENTO);
         *anno = pds::intero(teleR, tr::TR_ANNO_RIFERIMENTO);
@@ -124,7 +119,7 @@ int fnImportoEventiCigCodice(const char* parametri, const char* recordAzienda,
                                                      pds::intero(evento.data(), ec::EC_ANNO), teleR,
                                                      evento.data()) == 1;
         if (!nelleSettimane) continue;
-        if (filtroEvento != -1) evento[EC_CONTATO] = 'S';
+        if (filtroEvento != -1) *pds::posto(evento.data(), ec::EC_CONTATO) = 'S';
         somma += importoEvento(parametri, recordAzienda, dipendente, mtele, evento.data());
         trovato = true;
     }
@@ -157,10 +152,10 @@ int sbValorizzaImportiEventiTeleR(const char* parametri, const char* recordAzien
             const bool rp = isRecordRP(r.data());
             bool scrivere = false;
             for (int i = 0; i < NUMERO_EVENTI; ++i) {
-                const char* codice = r.data() + tr::TR_EVENTO_CODICE.offset + LUNGHEZZA_CODICE * i;
+                const char* codice = pds::posto(r.data(), tr::TR_EVENTO_CODICE, i);
                 const std::string_view c(codice, LUNGHEZZA_CODICE);
                 if (c == "   " || c[0] == '\0') continue;
-                char* importo = r.data() + tr::TR_EVENTO_IMPORTO.offset + LD * i;
+                char* importo = pds::posto(r.data(), tr::TR_EVENTO_IMPORTO, i);
                 char totale[LD];
                 if (fnImportoEventiCigCodice(parametri, recordAzienda, dipendente, mtele, r.data(),
                                              meseRif, annoRif, codice, codice, -1, totale,

@@ -6,6 +6,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/cig/importi_eventi_cig.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 
 namespace kal::filing {
@@ -16,13 +17,10 @@ namespace tr = pds::tele_r;
 using campi::intero;
 using core::Dec;
 
-constexpr int LD = 7;
-constexpr int NUMERO_EVENTI = 19;
-constexpr int LUNGHEZZA_CODICE = 3;
-constexpr int NUMERO_SETTIMANE = 6;
-constexpr int LUNGHEZZA_SETTIMANA = 60;
-constexpr int TR_ANNO_CC = 93;
-constexpr int TR_MESE_CC = 95;
+constexpr int LD = tr::TR_EVENTO_IMPORTO.lunghezza;
+constexpr int NUMERO_EVENTI = tr::TR_EVENTO_CODICE.ripetizioni;
+constexpr int LUNGHEZZA_CODICE = tr::TR_EVENTO_CODICE.lunghezza;
+constexpr int NUMERO_SETTIMANE = tr::TR_SETTIMANA_TIPO.ripetizioni;
 constexpr const char* ARCHIVIO = "evcigtm3";
 
 bool isTipo(const char* record, const char* tipo) {
@@ -32,7 +30,7 @@ bool isTipo(const char* record, const char* tipo) {
 // None of the six week groups is covered: every coverage is 'X' or blank.
 bool settimaneScoperte(const char* record) {
     for (int n = 0; n < NUMERO_SETTIMANE; ++n) {
-        const char tipo = record[tr::TR_SETTIMANA_TIPO.offset + LUNGHEZZA_SETTIMANA * n];
+        const char tipo = *pds::posto(record, tr::TR_SETTIMANA_TIPO, n);
         if (tipo != 'X' && tipo != ' ') return false;
     }
     return true;
@@ -46,8 +44,8 @@ void sbImportiEventiRecordPeriodo(const char* parametri, const char* recordAzien
     int mese = intero(record, tr::TR_MESE.offset);
     int anno = intero(record, tr::TR_ANNO.offset);
     if (isTipo(record, "CC")) {
-        mese = intero(record, TR_MESE_CC);
-        anno = intero(record, TR_ANNO_CC);
+        mese = pds::intero(record, tr::TR_MESE_RIFERIMENTO_C);
+        anno = pds::intero(record, tr::TR_ANNO_RIFERIMENTO_C);
     } else if (isTipo(record, "RP")) {
         mese = intero(record, tr::TR_MESE_RIFERIMENTO.offset);
         anno = intero(record, tr::TR_ANNO_RIFERIMENTO.offset);
@@ -58,10 +56,10 @@ void sbImportiEventiRecordPeriodo(const char* parametri, const char* recordAzien
     bool risolto = false;
 
     for (int i = 0; i < NUMERO_EVENTI; ++i) {
-        char* codice = record + tr::TR_EVENTO_CODICE.offset + LUNGHEZZA_CODICE * i;
+        char* codice = pds::posto(record, tr::TR_EVENTO_CODICE, i);
         const std::string_view c(codice, LUNGHEZZA_CODICE);
         if (c == "   " || c[0] == '\0') continue;
-        char* importo = record + tr::TR_EVENTO_IMPORTO.offset + LD * i;
+        char* importo = pds::posto(record, tr::TR_EVENTO_IMPORTO, i);
         char totale[LD];
         // The total of the events noted for the period: found, and for the fall-backs positive.
         auto totaleDi = [&](const char* codiceLista, int m, int a, bool positivo = true) {

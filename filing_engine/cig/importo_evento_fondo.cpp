@@ -12,6 +12,7 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -19,6 +20,7 @@
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -35,20 +37,10 @@ namespace pr = pds::pres;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
-// Base payslip: the monthly amount and the fund days.
-constexpr int BU_IMPORTO_MENSILE = 1597;
-constexpr int BU_GIORNI_FONDO = 2008;
-// The payslip's S data: the daily fund rate.
-constexpr int SB_TARIFFA_FONDO = 855;
 // Days a month's amount is shared over when the fund rate is not known.
 constexpr int GIORNI_MESE_FONDO = 26;
-// The six pay items of an event definition.
-constexpr int EV_CAUSALI[] = {41, 89, 91, 93, 95, 97};
 constexpr int CODICE_TABELLA_CAUSALI = 32;
-// The dates of a CIG event row.
-constexpr int EB_DATA_INIZIO = 38;
-constexpr int EB_DATA_FINE = 42;
-constexpr int SLOT_PRESENZE = 5;
+constexpr int SLOT_PRESENZE = pr::PR_EVENTO.ripetizioni;
 
 bool tipoFondo(int tipo) {
     return std::find(std::begin(TIPI_RIGA_FONDO), std::end(TIPI_RIGA_FONDO), tipo) !=
@@ -65,8 +57,11 @@ Dec arrotondato(Dec valore) {
 // 1 when the event definition names a pay item of a fund-CIG class or "SOLFIG".
 bool eventoFondo(const char* evento) {
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
-    for (int offset : EV_CAUSALI) {
-        const int codice = core::caricaInt16(evento + offset);
+    // The six pay items of the event definition: the one at 41 and five more.
+    namespace ev = pds::eventi;
+    for (int i = 0; i <= ev::EV_CAUSALI.ripetizioni; ++i) {
+        const int codice = i == 0 ? pds::intero(evento, ev::EV_CAUSALE)
+                                  : pds::intero(evento, ev::EV_CAUSALI, i - 1);
         if (codice == 0 ||
             labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)
@@ -112,13 +107,13 @@ int fnImportoRigaFondo(const char* riga, void* dati) {
     if (!tipoFondo(core::caricaInt16(riga + eb::EB_TIPO_CIG.offset))) return 3;
     ++fondo.contatore;
     const char* busta = fondo.busta;
-    const int giorniFondo = core::caricaInt16(busta + BU_GIORNI_FONDO);
+    const int giorniFondo = pds::intero(busta, bu::BU_GIORNI_FONDO);
     if (giorniFondo == 0) return 3;
-    const Dec mensile = decimale(busta, BU_IMPORTO_MENSILE);
+    const Dec mensile = pds::dec(busta, bu::BU_ANF_MENSILE);
     std::vector<char> sbuste(labor::files::LUNGHEZZA_RECORD_SBUSTE, 0);
     const bool daSbuste = labor::files::fnLAVAccessoDatiArchivioSBusteW32(
                               busta, sbuste.data(), labor::files::MODO_LEGGI_ESTESO, 0) == 0;
-    const Dec tariffa = daSbuste ? decimale(sbuste.data(), SB_TARIFFA_FONDO)
+    const Dec tariffa = daSbuste ? pds::dec(sbuste.data(), pds::sbuste::SB_TARIFFA_FONDO)
                                  : Dec::dividi(mensile, Dec::daIntero(GIORNI_MESE_FONDO));
     Dec importo;
     if (fondo.righe == 1) {
@@ -129,7 +124,8 @@ int fnImportoRigaFondo(const char* riga, void* dati) {
         Dec residuo = Dec::carica(fondo.residuo, LD);
         if (fondo.contatore < fondo.righe) {
             const int giorniRiga =
-                fnGiorniFondoPresenze(fondo.dipendente, riga + EB_DATA_INIZIO, riga + EB_DATA_FINE);
+                fnGiorniFondoPresenze(fondo.dipendente, pds::posto(riga, eb::EB_DATA_INIZIO),
+                                      pds::posto(riga, eb::EB_DATA_FINE));
             const int giorniPeriodo = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset) -
                                       core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset) + 1;
             const Dec percento =

@@ -27,11 +27,6 @@ namespace rs = pds::rectfrso;
 
 constexpr const char* LISTA_CIG = "amsoctmp";
 constexpr const char* LISTA_SOLIDARIETA = "amsocsoltmp";
-// Fields of the event read here besides those named with the archive: the flag of the recovery
-// request, the integer copied into the lists and the date of the grant provision.
-constexpr int EC_FLAG_262 = 262;
-constexpr int EC_INTERO_254 = 254;
-constexpr int EC_DATA_PROVVEDIMENTO = 282;
 constexpr int LUNGHEZZA_AUTORIZZAZIONE = 15;
 constexpr int LUNGHEZZA_TICKET = 16;
 constexpr int CHIAVE_RECUPERO = 1;
@@ -67,14 +62,15 @@ int scriviLista(const char* nome, const char* e) {
     if (!a || a.lunghezzaRecord() < LUNGHEZZA_LISTA_EVENTI) return 0;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     std::memcpy(r.data() + LE_POSIZIONE, e + ec::EC_POSIZIONE.offset, 2);
-    std::memcpy(r.data() + LE_254, e + EC_INTERO_254, 2);
+    std::memcpy(r.data() + LE_254, pds::posto(e, ec::EC_DIPENDENTE), ec::EC_DIPENDENTE.lunghezza);
     std::memcpy(r.data() + LE_TIPO, e + ec::EC_TIPO.offset, 2);
     std::memcpy(r.data() + LE_DAL, data(e, ec::EC_274.offset, ec::EC_PERIODO_INIZIO.offset), 4);
     std::memcpy(r.data() + LE_AL, data(e, ec::EC_278.offset, ec::EC_PERIODO_FINE.offset), 4);
     std::memcpy(r.data() + LE_TICKET, e + ec::EC_AUTORIZZAZIONE.offset, LUNGHEZZA_TICKET);
     std::memcpy(r.data() + LE_AUTORIZZAZIONE, e + ec::EC_41.offset, LUNGHEZZA_AUTORIZZAZIONE);
     std::memcpy(r.data() + LE_DATA_AUTORIZZAZIONE, e + ec::EC_56.offset, 4);
-    std::memcpy(r.data() + LE_DATA_PROVVEDIMENTO, e + EC_DATA_PROVVEDIMENTO, 4);
+    std::memcpy(r.data() + LE_DATA_PROVVEDIMENTO, pds::posto(e, ec::EC_DATA_PROVVEDIMENTO),
+                ec::EC_DATA_PROVVEDIMENTO.lunghezza);
     return a.aggiungi(r);
 }
 
@@ -189,7 +185,8 @@ int sbRiempiListaEventiCig(const char* parametri) {
         const int t = tipo(e.data());
         if (t == 6 || t == 7 || t == 8 || t == 10 || t == 14) continue;
         if (!autorizzato(e.data())) continue;
-        if (e[ec::EC_265.offset] != 'X' || e[EC_FLAG_262] != 'N') continue;
+        if (!pds::inizia(e.data(), ec::EC_265, "X") || !pds::inizia(e.data(), ec::EC_262, "N"))
+            continue;
         const core::DataCivile fine = core::dataDaNumero(pds::data(e.data(), ec::EC_278));
         const core::DataCivile autorizzazione = core::dataDaNumero(pds::data(e.data(), ec::EC_56));
         int riferimento = fine.anno * 12 + fine.mese;

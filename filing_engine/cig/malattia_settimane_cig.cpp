@@ -24,6 +24,14 @@
 #include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -33,43 +41,29 @@ namespace {
 
 using core::Dec;
 
-// tele_r worker record: six week groups of 60 bytes (week number, CIG flag, nineteen day codes),
-// the event list (nineteen codes and their amounts), the month's sickness amount of record 'R'.
-constexpr int TR_SETTIMANE = 110;
-constexpr int TR_PASSO_SETTIMANA = 60;
-constexpr int TR_NUMERO_SETTIMANE = 6;
-constexpr int TR_FLAG_CIG = 2;
-constexpr int TR_CODICI_GIORNO = 3;
-constexpr int TR_GIORNI = 19;
-constexpr int TR_CODICI_EVENTO = 470;
-constexpr int TR_IMPORTI_EVENTO = 527;
-constexpr int TR_EVENTI = 19;
-constexpr int TR_IMPORTO_MALATTIA = 863;
+namespace tr = pds::tele_r;
+namespace cg = pds::tele_cg;
+namespace pr = pds::pres;
+namespace as = pds::assenza;
+namespace rv = pds::tele_rv_voce;
+
+// tele_r worker record: six week groups (week number, CIG flag, nineteen day codes), the event
+// list (nineteen codes and their amounts), the month's sickness amount of record 'R'.
+constexpr int TR_NUMERO_SETTIMANE = tr::TR_SETTIMANA_NUMERO.ripetizioni;
+constexpr int TR_GIORNI = tr::TR_EVENTO_CODICE.ripetizioni;
+constexpr int TR_EVENTI = tr::TR_EVENTO_CODICE.ripetizioni;
+constexpr int LUNGHEZZA_CODICE = tr::TR_EVENTO_CODICE.lunghezza;
 
 // tele_cg day record.
-constexpr int CG_LUNGHEZZA = 256;
-constexpr int CG_LAYOUT = 15;
-constexpr int CG_MESE = 2, CG_ANNO = 4, CG_POSIZIONE = 6, CG_LAVORATORE = 16, CG_PROGRESSIVO = 32,
-              CG_INDICE = 34, CG_GIORNO = 36, CG_ANNO_DATA = 38, CG_MESE_DATA = 40,
-              CG_NOME_GIORNO = 42, CG_LUNGHEZZA_NOME = 10;
-constexpr int CG_EVENTI = 53, CG_PASSO_EVENTO = 28, CG_NUMERO_EVENTI = 3;
-constexpr int CG_EV_ORE = 3, CG_EV_TIPO = 10, CG_EV_IDENTIFICATIVO = 11;
-constexpr int CG_SETTIMANA_CIG = 158;
+constexpr int CG_LUNGHEZZA = cg::LUNGHEZZA_RECORD;
+constexpr int CG_LAYOUT = cg::tracciato.numeroLayout;
+constexpr int CG_NUMERO_EVENTI = cg::TCGEVECOD.ripetizioni;
 
-// Attendance record of a day (pres): five day entries of 12 bytes, the not-worked flag.
-constexpr int PR_VOCI = 27, PR_PASSO_VOCE = 12, PR_CODICE_VOCE = 9, PR_NUMERO_VOCI = 5;
-constexpr int PR_NON_LAVORATO = 87;
+// Attendance record of a day (pres): five day entries.
+constexpr int PR_NUMERO_VOCI = pr::PR_MARCA_EVENTO.ripetizioni;
 
-// Payslip: year at 1, employee at 3; the date the day window starts from, the event's dates.
-constexpr int BU_ANNO = 1, BU_DIPENDENTE = 3;
-constexpr int BU_DATA_FINESTRA = 23, BU_INIZIO_EVENTO = 31, BU_FINE_EVENTO = 35;
-
-// Employee record: employee number, category.
-constexpr int DI_NUMERO = 2, DI_CATEGORIA = 618;
-
-// Coded item: code, identifier, month and year of reference, amount.
-constexpr int VO_LUNGHEZZA = 512, VO_LAYOUT = 36, VO_CODICE = 454, VO_IDENTIFICATIVO = 458,
-              VO_LUNGHEZZA_IDENTIFICATIVO = 30, VO_MESE = 231, VO_ANNO = 270, VO_IMPORTO = 147;
+// Coded item.
+constexpr int VO_LUNGHEZZA = rv::tracciato.lunghezza, VO_LAYOUT = rv::tracciato.numeroLayout;
 
 constexpr uint32_t QUALIFICATORI_MV = 0x10000 | 0x20000 | 0x40000;
 constexpr int DOMENICA = 7, SABATO = 6;
@@ -84,14 +78,18 @@ bool codiceMV(const char* c) {
     return uguale(c, "MV6") || uguale(c, "MV7") || uguale(c, "MV8");
 }
 
+// Day code i of week group g: the group's codes are laid out as the month's event table.
 const char* codiceSlot(const char* teleR, int g, int i) {
-    return teleR + TR_SETTIMANE + TR_PASSO_SETTIMANA * g + TR_CODICI_GIORNO + 3 * i;
+    return pds::posto(teleR, tr::TR_SETTIMANA_EVENTI, g) + LUNGHEZZA_CODICE * i;
+}
+char* codiceSlot(char* teleR, int g, int i) {
+    return pds::posto(teleR, tr::TR_SETTIMANA_EVENTI, g) + LUNGHEZZA_CODICE * i;
 }
 int numeroSettimana(const char* teleR, int g) {
-    return campi::intero(teleR, TR_SETTIMANE + TR_PASSO_SETTIMANA * g);
+    return pds::intero(teleR, tr::TR_SETTIMANA_NUMERO, g);
 }
 char flagCig(const char* teleR, int g) {
-    return teleR[TR_SETTIMANE + TR_PASSO_SETTIMANA * g + TR_FLAG_CIG];
+    return *pds::posto(teleR, tr::TR_SETTIMANA_TIPO, g);
 }
 
 int settimanaDelGiorno(int32_t giorno) {
@@ -100,8 +98,8 @@ int settimanaDelGiorno(int32_t giorno) {
     return fnProgressivoSettimana(data);
 }
 
-int32_t dataBusta(const char* busta, int offset) {
-    return core::caricaInt32(busta + offset);
+int32_t dataBusta(const char* busta, const pds::Campo& campo) {
+    return pds::data(busta, campo);
 }
 
 // The row of the day in the history work area, null outside it.
@@ -130,11 +128,11 @@ int sostituisciSettimana(char* teleR, const char* teleRR, int g, const char* daS
         if (fnSettimanaContieneCodice(g, teleRR, daSostituire) != 1) return 0;
     }
     char inizio[4], fine[4];
-    sbDateSettimana(numeroSettimana(teleR, g), campi::intero(busta, BU_ANNO), inizio, fine);
+    sbDateSettimana(numeroSettimana(teleR, g), pds::intero(busta, as::AS_ANNO), inizio, fine);
     const int32_t dal = core::caricaInt32(inizio), al = core::caricaInt32(fine);
     int esito = 0;
     for (int i = 0; i < TR_GIORNI; ++i) {
-        char* slot = teleR + TR_SETTIMANE + TR_PASSO_SETTIMANA * g + TR_CODICI_GIORNO + 3 * i;
+        char* slot = codiceSlot(teleR, g, i);
         if (uno) {
             if (vuoto3(slot)) break;
             if (!uguale(slot, daSostituire)) continue;
@@ -206,26 +204,28 @@ void sbSegnaSettimanaCIG(const char* teleR, char* teleCG, int32_t giorno, const 
         if (numeroSettimana(teleR, g) != settimana) continue;
         const char f = flagCig(teleR, g);
         if (f == 'X' || f == '2')
-            teleCG[CG_SETTIMANA_CIG] = '2';
+            *pds::posto(teleCG, cg::TCGTIPCOP) = '2';
         else if (f == '1')
-            teleCG[CG_SETTIMANA_CIG] = '1';
+            *pds::posto(teleCG, cg::TCGTIPCOP) = '1';
     }
 }
 
 int fnIsGiornoNonLavoratoSettimanaCIG(int azienda, int32_t giorno, const char* busta,
                                       const char* teleR) {
-    const int32_t distanza = giorno - dataBusta(busta, BU_DATA_FINESTRA);
-    if (dataBusta(busta, BU_DATA_FINESTRA) <= 0 || distanza < 0 || distanza > 2) return 0;
+    // The days from the start of the whole event.
+    const int32_t distanza = giorno - dataBusta(busta, as::AS_INIZIO_EVENTO);
+    if (dataBusta(busta, as::AS_INIZIO_EVENTO) <= 0 || distanza < 0 || distanza > 2) return 0;
     isam::ArchivioAperto pres(fmt::format("/usr/pag/{:04d}/pres", azienda), 'r', 'm');
     if (!pres) return 0;
     std::vector<char> presenza(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
     char data[4];
     core::salvaInt32(data, giorno);
-    if (presenza.size() <= PR_NON_LAVORATO ||
-        fnLeggiRecordPerData(pres.handle(), presenza.data(), campi::intero(busta, BU_DIPENDENTE),
+    if (presenza.size() < static_cast<std::size_t>(pr::PR_FESTIVO.fine()) ||
+        fnLeggiRecordPerData(pres.handle(), presenza.data(), pds::intero(busta, as::AS_DIPENDENTE),
                              data) != 1)
         return 0;
-    if (presenza[PR_NON_LAVORATO] != 'N') return 0;
+    // 'N' at 87: a working day, not a holiday.
+    if (!pds::inizia(presenza.data(), pr::PR_FESTIVO, "N")) return 0;
     const int settimana = settimanaDelGiorno(giorno);
     for (int g = 0; g < TR_NUMERO_SETTIMANE; ++g)
         if (numeroSettimana(teleR, g) == settimana &&
@@ -261,7 +261,7 @@ int fnSostituisciMalattiaSettimane(const RigaEvento* righe, const char* parametr
                                    const char* nuovoCodice, const char* busta,
                                    const AutorizzazioneCIG* evento, int* indice, Dec* totale,
                                    Dec* importo) {
-    const Dec malattia = campi::decimale(teleRR, TR_IMPORTO_MALATTIA);
+    const Dec malattia = pds::dec(teleRR, tr::TR_IMPORTO_MALATTIA);
     int a = 0, b = 0, c = 0;
     sbContaGiorniEvento(righe, parametri, busta, evento, &a, &b, &c);
 
@@ -272,11 +272,9 @@ int fnSostituisciMalattiaSettimane(const RigaEvento* righe, const char* parametr
                 esito |= sostituisciSettimana(teleR, teleRR, g, daSostituire, nuovoCodice, busta,
                                               evento, b);
 
-    auto codice = [&](int m) { return teleR + TR_CODICI_EVENTO + 3 * m; };
-    auto importoSlot = [&](int m) { return campi::decimale(teleR, TR_IMPORTI_EVENTO + 7 * m); };
-    auto salvaSlot = [&](int m, Dec v) {
-        campi::salvaDecimale(teleR, TR_IMPORTI_EVENTO + 7 * m, v);
-    };
+    auto codice = [&](int m) { return pds::posto(teleR, tr::TR_EVENTO_CODICE, m); };
+    auto importoSlot = [&](int m) { return pds::dec(teleR, tr::TR_EVENTO_IMPORTO, m); };
+    auto salvaSlot = [&](int m, Dec v) { pds::setDec(teleR, tr::TR_EVENTO_IMPORTO, v, m); };
 
     if (*indice < 0) {
         for (int m = 0; m < TR_EVENTI && !vuoto3(codice(m)); ++m) {
@@ -330,10 +328,10 @@ int fnScriviGiorniMalattiaTeleCG(const RigaEvento* righe, const RigaEvento* righ
                                  const char* parametri, const char* azienda, const char* dipendente,
                                  const char* /*datiSupplementari*/, const char* busta,
                                  const AutorizzazioneCIG* evento, const char* teleR) {
-    const bool spettacolo =
-        fnIsCategoriaSpettacoloSport(dipendente, dipendente + DI_CATEGORIA) == 1 &&
-        annoParametri(parametri) >= 2015;
-    const int codiceAzienda = campi::intero(azienda, 1);
+    const bool spettacolo = fnIsCategoriaSpettacoloSport(
+                                dipendente, pds::posto(dipendente, pds::dip::DIP_CATEGORIA)) == 1 &&
+                            annoParametri(parametri) >= 2015;
+    const int codiceAzienda = pds::intero(azienda, pds::ditte::DT_DITTA);
     isam::ArchivioAperto teleCg(percorsoArchivioLav(codiceAzienda, "tele_cg"), 'u', 'a');
     if (!teleCg) return 0;
     isam::ArchivioAperto pres(fmt::format("/usr/pag/{:04d}/pres", codiceAzienda), 'r', 'm');
@@ -343,31 +341,30 @@ int fnScriviGiorniMalattiaTeleCG(const RigaEvento* righe, const RigaEvento* righ
     std::vector<char> presenza(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
     std::vector<char> rec(CG_LUNGHEZZA, '\0');
     char* g = rec.data();
-    const int numeroDipendente = campi::intero(dipendente, DI_NUMERO);
+    const int numeroDipendente = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     for (int32_t giorno = evento->inizio; giorno > 0 && giorno <= evento->fine; ++giorno) {
         if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(g, CG_LUNGHEZZA, CG_LAYOUT) != 0) continue;
         char data[4];
         core::salvaInt32(data, giorno);
-        if (presenza.size() <= PR_NON_LAVORATO ||
+        if (presenza.size() < static_cast<std::size_t>(pr::PR_FESTIVO.fine()) ||
             fnLeggiRecordPerData(pres.handle(), presenza.data(), numeroDipendente, data) != 1)
             continue;
         const RigaEvento* r = riga(righe, parametri, giorno);
         const RigaEvento* ra = riga(righeAzienda, parametri, giorno);
         const core::DataCivile dc = core::dataDaNumero(giorno);
         for (int k = 0; k < PR_NUMERO_VOCI; ++k) {
-            const char* voce = presenza.data() + PR_VOCI + PR_PASSO_VOCE * k;
-            const char* codiceVoce = voce + PR_CODICE_VOCE;
+            const char* codiceVoce = pds::posto(presenza.data(), pr::PR_MARCA_EVENTO, k);
             if (spettacolo) {
                 if (fnLeggiRecordGiornoTeleCg(teleCg.handle(), g, teleR, dc.giorno, 'A') != 0)
                     continue;
                 int s = 0;
-                while (s < CG_NUMERO_EVENTI && !uguale(g + CG_EVENTI + CG_PASSO_EVENTO * s, "MAL"))
+                while (s < CG_NUMERO_EVENTI && !uguale(pds::posto(g, cg::TCGEVECOD, s), "MAL"))
                     ++s;
                 if (s == CG_NUMERO_EVENTI) continue;
-                char* slot = g + CG_EVENTI + CG_PASSO_EVENTO * s;
-                std::memcpy(slot, evento->codice, 3);
-                slot[CG_EV_TIPO] = r != nullptr ? r->tipoIdentificativo : ' ';
-                std::memcpy(slot + CG_EV_IDENTIFICATIVO, evento->numero, 16);
+                std::memcpy(pds::posto(g, cg::TCGEVECOD, s), evento->codice,
+                            cg::TCGEVECOD.lunghezza);
+                *pds::posto(g, cg::TCGEVETIP, s) = r != nullptr ? r->tipoIdentificativo : ' ';
+                std::memcpy(pds::posto(g, cg::TCGEVEID, s), evento->numero, cg::TCGEVEID.lunghezza);
                 if (fnScriviRecord(teleCg.handle(), g, "tele_cg") != 0) esito = 1;
                 break;
             }
@@ -378,44 +375,42 @@ int fnScriviGiorniMalattiaTeleCG(const RigaEvento* righe, const RigaEvento* righ
                 continue;
 
             std::memcpy(g, "AP", 2);
-            std::memcpy(g + CG_MESE, teleR + CG_MESE, 2);
-            std::memcpy(g + CG_ANNO, teleR + CG_ANNO, 2);
-            std::memcpy(g + CG_POSIZIONE, teleR + CG_POSIZIONE, 10);
-            std::memcpy(g + CG_LAVORATORE, teleR + CG_LAVORATORE, 16);
-            std::memcpy(g + CG_PROGRESSIVO, teleR + CG_PROGRESSIVO, 2);
-            std::memcpy(g + CG_INDICE, teleR + CG_INDICE, 2);
-            core::salvaInt16(g + CG_GIORNO, static_cast<int16_t>(dc.giorno));
-            core::salvaInt16(g + CG_ANNO_DATA, static_cast<int16_t>(dc.anno));
-            core::salvaInt16(g + CG_MESE_DATA, static_cast<int16_t>(dc.mese));
+            // The day record's key from the worker's pay record, whose key has the same layout.
+            for (const pds::Campo* c : {&cg::TCGMESE, &cg::TCGANNO, &cg::TCGMATRINPS, &cg::TCGCFDIP,
+                                        &cg::TCGNUMELE, &cg::TCGDATRET})
+                pds::copia(g, teleR, *c);
+            pds::setIntero(g, cg::TCGGIORNO, dc.giorno);
+            pds::setIntero(g, cg::TCGANNORIF, dc.anno);
+            pds::setIntero(g, cg::TCGMESERIF, dc.mese);
             char dataNome[4];
-            fnNomeGiornoSettimana(dc.anno, dc.mese, dc.giorno, dataNome, g + CG_NOME_GIORNO,
-                                  CG_LUNGHEZZA_NOME);
+            fnNomeGiornoSettimana(dc.anno, dc.mese, dc.giorno, dataNome,
+                                  pds::posto(g, cg::TCGNOMEGIORNO), cg::TCGNOMEGIORNO.lunghezza);
             std::vector<char> esistente(rec);
             if (teleCg.leggiEsatto(std::span<char>(esistente.data(), esistente.size())) == 0)
                 rec = esistente;
             g = rec.data();
             int n = 0;
-            while (n < CG_NUMERO_EVENTI && !vuoto3(g + CG_EVENTI + CG_PASSO_EVENTO * n))
+            while (n < CG_NUMERO_EVENTI && !vuoto3(pds::posto(g, cg::TCGEVECOD, n)))
                 ++n;
             if (n <= 1) {
                 const Dec cento = Dec::daIntero(100);
                 Dec ore;
                 const Dec oreAzienda = ra != nullptr ? ra->oreEvento : Dec();
-                const Dec importoVoce = Dec::carica(voce, 7);
+                const Dec importoVoce = pds::dec(presenza.data(), pr::PR_ORE_EVENTO, k);
                 Dec primo;
                 if (primoMV == 0 || !oreAzienda.zero())
                     ore = (r != nullptr ? r->oreEvento : Dec()) * cento;
                 else if (uguale(codiceVoce, "FES") && !importoVoce.zero())
                     ore = importoVoce * cento;
                 else if (fnImportoPrimoGiornoPeriodo(righe, parametri,
-                                                     dataBusta(busta, BU_INIZIO_EVENTO),
-                                                     dataBusta(busta, BU_FINE_EVENTO), &primo) == 1)
+                                                     dataBusta(busta, as::AS_INIZIO),
+                                                     dataBusta(busta, as::AS_FINE), &primo) == 1)
                     ore = primo * cento;
-                char* slot = g + CG_EVENTI + CG_PASSO_EVENTO * n;
-                ore.salva(slot + CG_EV_ORE, 7);
-                slot[CG_EV_TIPO] = r != nullptr ? r->tipoIdentificativo : ' ';
-                std::memcpy(slot + CG_EV_IDENTIFICATIVO, evento->numero, 16);
-                std::memcpy(slot, evento->codice, 3);
+                pds::setDec(g, cg::TCGEVEORE, ore, n);
+                *pds::posto(g, cg::TCGEVETIP, n) = r != nullptr ? r->tipoIdentificativo : ' ';
+                std::memcpy(pds::posto(g, cg::TCGEVEID, n), evento->numero, cg::TCGEVEID.lunghezza);
+                std::memcpy(pds::posto(g, cg::TCGEVECOD, n), evento->codice,
+                            cg::TCGEVECOD.lunghezza);
             }
             sbSegnaSettimanaCIG(teleR, g, giorno, busta);
             if (fnScriviRecord(teleCg.handle(), g, "tele_cg") != 0) esito = 1;
@@ -437,13 +432,14 @@ int fnScriviVoceMalattiaCIG(const char* parametri, const char* busta, const char
         codice = "S117";
     else if (uguale(evento->codice, "MV8"))
         codice = "S118";
-    std::memcpy(v + VO_CODICE, codice, 4);
-    std::memset(v + VO_IDENTIFICATIVO, ' ', VO_LUNGHEZZA_IDENTIFICATIVO);
-    std::memcpy(v + VO_IDENTIFICATIVO, evento->numero, 16);
-    const core::DataCivile fine = core::dataDaNumero(dataBusta(busta, BU_FINE_EVENTO));
-    core::salvaInt16(v + VO_MESE, static_cast<int16_t>(fine.mese));
-    core::salvaInt16(v + VO_ANNO, static_cast<int16_t>(fine.anno));
-    importo.salva(v + VO_IMPORTO, 7);
+    std::memcpy(pds::posto(v, rv::RVV_CODICE), codice, rv::RVV_CODICE.lunghezza);
+    // The item's text is the event's identifier.
+    std::memset(pds::posto(v, rv::RVV_TESTO), ' ', rv::RVV_TESTO.lunghezza);
+    std::memcpy(pds::posto(v, rv::RVV_TESTO), evento->numero, sizeof evento->numero);
+    const core::DataCivile fine = core::dataDaNumero(dataBusta(busta, as::AS_FINE));
+    pds::setIntero(v, rv::RVV_MESE_RIFERIMENTO, fine.mese);
+    pds::setIntero(v, rv::RVV_ANNO_RIFERIMENTO, fine.anno);
+    pds::setDec(v, rv::RVV_IMPORTO, importo);
     char importo7[7];
     importo.salva(importo7, 7);
     const char codiceTesto[5] = {codice[0], codice[1], codice[2], codice[3], '\0'};

@@ -20,8 +20,12 @@
 #include "platform/base/aritmetica.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"
@@ -42,22 +46,15 @@ namespace ev = pds::eventi;
 namespace pr = pds::pres;
 
 constexpr int GIORNI_CALENDARIO = 31;
-constexpr int SLOT_EVENTO = 5;
-constexpr int PASSO_SLOT = 12;
-// Hours of day d of an event that gives them day by day ('S' at 441).
-constexpr int EC_ORE_GIORNO = 442;
-// Pay-item definition: '4' a holiday item of class 4.
-constexpr int CAUSA_129 = 129;
+constexpr int SLOT_EVENTO = pr::PR_EVENTO.ripetizioni;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
-// Week record of the caller: kind letter, and the week's year of a kind 'C' record.
-constexpr int SETTIMANA_ANNO = 93;
 
 int intero(const char* r, int offset) {
     return core::caricaInt16(r + offset);
 }
 
 bool oreGiornoZero(const char* evento, int giorno) {
-    return core::Dec::carica(evento + EC_ORE_GIORNO + 7 * (giorno - 1), 7).zero();
+    return pds::dec(evento, pds::evcig::EC_ORE_GIORNO, giorno - 1).zero();
 }
 
 bool leggiCausale(int codice, std::vector<char>& causa) {
@@ -66,9 +63,6 @@ bool leggiCausale(int codice, std::vector<char>& causa) {
                                                "/usr/pag/base/causa", causa.data(), 1) > 0;
 }
 
-constexpr int BU_172 = 172;
-constexpr int DIP_TIPO_PART_TIME = 312;
-constexpr int DIP_NUMERO = 2;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 
 // A chain of KalBase operations on one 7-byte decimal, each truncating as the payroll does.
@@ -129,7 +123,7 @@ core::Dec oreGiornoCig(const char* p, bool esclusioneFestiva) {
         if (!valido) continue;
         if (esclusioneFestiva && p[pr::PR_FESTIVO.offset] == 'S' &&
             std::memcmp(p + pr::PR_MARCA_EVENTO.offsetDi(i), "FES", 3) == 0 && conCausale &&
-            causa[CAUSA_129] == '4')
+            pds::inizia(causa.data(), pds::causa::CA_CATEGORIA, "4"))
             continue;
         ore += core::Dec::carica(p + pr::PR_ORE_EVENTO.offsetDi(i), 7);
     }
@@ -162,8 +156,9 @@ void sbCalcolaImportoOrarioEvento(const char*, const char*, const char* dipenden
     const char codiceOrario = nuovoConguaglio[NC_CODICE_ORARIO];
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
     Calcolo risultato(base.valore());
-    if (giorni != giorniMese || core::caricaInt16(busta + BU_172) != 0 || codiceOrario == 'G' ||
-        codiceOrario == 'H' || (partTime && dipendente[DIP_TIPO_PART_TIME] == 'R')) {
+    if (giorni != giorniMese || pds::intero(busta, pds::buste::BU_METODO_ORARIO) != 0 ||
+        codiceOrario == 'G' || codiceOrario == 'H' ||
+        (partTime && pds::inizia(dipendente, pds::dip::DIP_TIPO_PART_TIME, "R"))) {
         risultato.diviso(oreMese).divisoCostante("100").per(ore).perCostante("100");
     } else if (!partTime && codiceOrario == 'M') {
         risultato.diviso(oreSettimana)
@@ -215,7 +210,8 @@ void sbOreEventoCigPresenze(const char* parametri, const char* busta, const char
     if (inizioBusta > primo) da = core::dataDaNumero(inizioBusta).giorno;
     if (fineBusta != 0 && fineBusta < ultimo) a = core::dataDaNumero(fineBusta).giorno;
     isam::ArchivioAperto presenze(
-        fmt::format("/usr/pag/{:04d}/pres", core::caricaInt16(parametri + PAR_AZIENDA)), 'r', 'm');
+        fmt::format("/usr/pag/{:04d}/pres", pds::intero(parametri, pds::parametri::PAR_AZIENDA)),
+        'r', 'm');
     if (!presenze) return;
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
@@ -253,7 +249,8 @@ int fnCumulaBusteVisitatore(char* busta, void* contesto) {
     auto* c = static_cast<ContestoCumulaBuste*>(contesto);
     std::vector<char> altri(sizeof c->altriDati, ' '), nc(sizeof c->nuovoConguaglio, ' ');
     if (labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(
-            busta, altri.data(), 1, core::caricaInt16(c->parametri + PAR_AZIENDA), 0) != 0 ||
+            busta, altri.data(), 1, pds::intero(c->parametri, pds::parametri::PAR_AZIENDA), 0) !=
+            0 ||
         labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), 1, 0) != 0)
         return 1;
     const core::Dec paga = core::Dec::carica(c->nuovoConguaglio + NC_RETRIBUZIONE_TEORICA, 7);
@@ -289,8 +286,8 @@ void sbImportoEventoCigBuste(const char* parametri, const char* recordAzienda,
     const int anno = intero(eventoCig, ec::EC_ANNO.offset);
     const int mese = intero(eventoCig, ec::EC_MESE.offset);
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-        percorso.c_str(), anno, mese, core::caricaInt16(dipendente + DIP_NUMERO), "AB", 0, mese, 32,
-        0, 0, fnCumulaBusteVisitatore, contesto.get());
+        percorso.c_str(), anno, mese, pds::intero(dipendente, pds::dip::DIP_NUMERO), "AB", 0, mese,
+        32, 0, 0, fnCumulaBusteVisitatore, contesto.get());
     if (!contesto->trovato) return;
     char ore[7];
     sbOreEventoCigPresenze(parametri, contesto->busta, eventoCig, ore);
@@ -341,7 +338,9 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
     const int32_t ultimoDelMese =
         core::numeroGiorno(rif.anno, rif.mese, fnGiorniMese(rif.mese, rif.anno));
     const int annoSettimana =
-        recordSettimana[0] == 'C' ? intero(recordSettimana, SETTIMANA_ANNO) : rif.anno;
+        // A kind 'C' week record carries the week's year.
+        recordSettimana[0] == 'C' ? pds::intero(recordSettimana, pds::tele_r::TR_ANNO_RIFERIMENTO_C)
+                                  : rif.anno;
     char inizio[4], fine[4];
     sbDateSettimana(settimana, annoSettimana, inizio, fine);
     const int32_t domenica = core::caricaInt32(inizio), sabato = core::caricaInt32(fine);
@@ -387,7 +386,8 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
                     continue;
                 if (festivo && slotFestivo(i)) {
                     festaVista = true;
-                    if (causa[CAUSA_129] == '4') festaClasse4 = true;
+                    if (pds::inizia(causa.data(), pds::causa::CA_CATEGORIA, "4"))
+                        festaClasse4 = true;
                 } else if (festaClasse4 && evento[ev::EV_123.offset] == 'N') {
                     festaVista = false;
                     break;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/cig/voce_recupero_2022.hpp"
@@ -15,8 +16,15 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/trova_decorrenza.hpp"
@@ -29,37 +37,24 @@ namespace bu = pds::buste;
 namespace lf = labor::files;
 using core::Dec;
 
-constexpr int LD = 7;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int NUMERO_VOCI = 40;
 constexpr int MASSIMO_RAPPORTI = 100;
-constexpr int AZ_FONDO = 1189;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_ANNO = 1821;
-constexpr int DIP_CATEGORIA = 618;
-constexpr int DC_CLASSE_FONDO = 1775;
-constexpr int NC_CHIAVE_1 = 166;
-constexpr int NC_CHIAVE_2 = 168;
-constexpr int BU_DATA = 33;
-constexpr int BU_BASE_MESE = 698;
-constexpr int BU_BASE_CESSAZIONE = 437;
-constexpr int QU_CODICE = 70;
-constexpr int QU_CLASSE = 1310;
-constexpr int QU_PRIMA_ALIQUOTA = 433;
-constexpr int QU_SECONDA_ALIQUOTA = 440;
-constexpr int QU_ALIQUOTA_APPRENDISTI = 447;
-constexpr int DEC_PRIMA_ALIQUOTA = 126;
-constexpr int DEC_SECONDA_ALIQUOTA = 214;
-constexpr int FO_CODICE = 84;
+namespace ab = pds::abuste;
+namespace dp = pds::dip;
+namespace is = pds::idsett;
+namespace tq = pds::tabqu;
 
 Dec aliquota(const char* testo) {
     return *Dec::daTesto(testo);
 }
-Dec decimale(const char* r, int offset) {
-    return Dec::carica(r + offset, LD);
+Dec decimale(const char* importo) {
+    return Dec::carica(importo, LD);
 }
 bool chiaveRinnovo(const char* nuovoConguaglio, int* primo, int* secondo) {
-    *primo = nuovoConguaglio != nullptr ? core::caricaInt16(nuovoConguaglio + NC_CHIAVE_1) : 0;
-    *secondo = nuovoConguaglio != nullptr ? core::caricaInt16(nuovoConguaglio + NC_CHIAVE_2) : 0;
+    // The sector and band of the payslip's dated rates.
+    *primo = nuovoConguaglio != nullptr ? pds::intero(nuovoConguaglio, ab::AB_SETTORE) : 0;
+    *secondo = nuovoConguaglio != nullptr ? pds::intero(nuovoConguaglio, ab::AB_FASCIA) : 0;
     return *primo != 0 || *secondo != 0;
 }
 // The dated rate record of the payslip's period for its renewal key pair; false without one.
@@ -67,7 +62,8 @@ bool elementoDatato(const char* busta, const char* nuovoConguaglio, std::vector<
     int primo = 0, secondo = 0;
     if (!chiaveRinnovo(nuovoConguaglio, &primo, &secondo)) return false;
     elemento.assign(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
-    return lf::fnLAVTrovaDecorrenzaW32(primo, secondo, busta + BU_DATA, elemento.data()) >= 0;
+    return lf::fnLAVTrovaDecorrenzaW32(primo, secondo, pds::posto(busta, bu::BU_DATA),
+                                       elemento.data()) >= 0;
 }
 
 // What the walk of the person's payslips carries.
@@ -90,9 +86,9 @@ int visitaBusta(char* busta, void* dati) {
     std::vector<char> bustaBase(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const char* riferimento = busta;
     if (genere == 'A' || genere == 'B') {
-        base = decimale(busta, BU_BASE_MESE);
+        base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        base = decimale(busta, BU_BASE_CESSAZIONE);
+        base = pds::dec(busta, bu::BU_437);
         if (base.zero() || fnCercaBustaBase(s->azienda, busta, bustaBase.data()) <= 0) return 1;
         riferimento = bustaBase.data();
     } else {
@@ -109,11 +105,11 @@ int visitaBusta(char* busta, void* dati) {
     int primo = 0, secondo = 0;
     if (chiaveRinnovo(nuovoConguaglio, &primo, &secondo)) {
         if (!elementoDatato(riferimento, nuovoConguaglio, elemento)) return 1;
-        seconda = decimale(elemento.data(), DEC_PRIMA_ALIQUOTA);
+        seconda = pds::dec(elemento.data(), is::IS_ALIQUOTA_126);
     } else {
         std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
         if (fnPreparaDatiQualifica(riferimento, nuovoConguaglio, qualifica.data()) != 1) return 1;
-        seconda = decimale(qualifica.data(), QU_ALIQUOTA_APPRENDISTI);
+        seconda = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_APPRENDISTI);
     }
     char prima[LD], altra[LD];
     s->primaAliquota.salva(prima, LD);
@@ -142,7 +138,7 @@ int visitaBusta(char* busta, void* dati) {
 
 int fnVoceDaCoppiaAliquoteBis(const char* primaAliquota, const char* secondaAliquota, int* voce) {
     if (primaAliquota == nullptr || secondaAliquota == nullptr || voce == nullptr) return 0;
-    const Dec a = decimale(primaAliquota, 0), b = decimale(secondaAliquota, 0);
+    const Dec a = decimale(primaAliquota), b = decimale(secondaAliquota);
     struct Coppia {
         const char* prima;
         const char* seconda;
@@ -163,8 +159,8 @@ int fnIsQualificaApprendista(const char* busta, const char* nuovoConguaglio) {
     if (busta == nullptr) return 0;
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) != 1) return 0;
-    const std::string_view codice(qualifica.data() + QU_CODICE, 2);
-    const std::string_view classe(qualifica.data() + QU_CLASSE, 2);
+    const std::string_view codice = pds::testo(qualifica.data(), tq::TQ_70);
+    const std::string_view classe = pds::testo(qualifica.data(), tq::TQ_CLASSE);
     return codice == "A1" || codice == "A2" || classe == "D " || classe == "C " || classe == "R " ||
                    classe == "W "
                ? 1
@@ -176,11 +172,11 @@ int fnIsContrattoOttobre2022(const char* dipendente, const char* busta,
     if (dipendente == nullptr || busta == nullptr || nuovoConguaglio == nullptr) return 0;
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) != 1) return 0;
-    const std::string_view codice(qualifica.data() + QU_CODICE, 2);
-    const std::string_view categoria(dipendente + DIP_CATEGORIA, 2);
+    const std::string_view codice = pds::testo(qualifica.data(), tq::TQ_70);
+    const std::string_view categoria = pds::testo(dipendente, dp::DIP_CATEGORIA);
     if ((codice != "A1" && codice != "A2") || (categoria != "PB" && categoria != "M1")) return 0;
-    const int primo = core::caricaInt16(nuovoConguaglio + NC_CHIAVE_1);
-    const int secondo = core::caricaInt16(nuovoConguaglio + NC_CHIAVE_2);
+    const int primo = pds::intero(nuovoConguaglio, ab::AB_SETTORE);
+    const int secondo = pds::intero(nuovoConguaglio, ab::AB_FASCIA);
     auto tra = [](int v, std::initializer_list<int> valori) {
         for (int x : valori)
             if (x == v) return true;
@@ -200,10 +196,10 @@ int fnAliquotaDaTipoDipcBis(const char* parametri, const char* recordAzienda,
         return 0;
     std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
-            dipc.data(), core::caricaInt16(dipendente + DIP_ANNO),
-            core::caricaInt16(dipendente + DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
+            dipc.data(), pds::intero(dipendente, dp::DIP_ANNO),
+            pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
         return 0;
-    int classe = core::caricaInt16(dipc.data() + DC_CLASSE_FONDO);
+    int classe = pds::intero(dipc.data(), pds::dipc::DC_CLASSE);
     if (classe == 0) {
         const bool ottobre =
             pds::intero(busta, bu::BU_ANNO) == 2022 && pds::intero(busta, bu::BU_MESE) == 10;
@@ -219,22 +215,22 @@ int fnAliquotaDaTipoDipcBis(const char* parametri, const char* recordAzienda,
         Dec prima, seconda;
         std::vector<char> elemento;
         if (elementoDatato(busta, nuovoConguaglio, elemento)) {
-            prima = decimale(elemento.data(), DEC_PRIMA_ALIQUOTA);
-            seconda = decimale(elemento.data(), DEC_SECONDA_ALIQUOTA);
+            prima = pds::dec(elemento.data(), is::IS_ALIQUOTA_126);
+            seconda = pds::dec(elemento.data(), is::IS_ALIQUOTA_CIGS_DIPENDENTE);
         } else {
             std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
             if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1) {
-                prima = decimale(qualifica.data(), QU_PRIMA_ALIQUOTA);
-                seconda = decimale(qualifica.data(), QU_SECONDA_ALIQUOTA);
+                prima = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_2);
+                seconda = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_FONDO);
             }
         }
         if (prima == aliquota("0.30") && seconda == aliquota("0.30")) valore = aliquota("0.09");
     }
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
     if (fnLeggiFondoSolidarietaDaDati(
-            aziendaParametri(parametri), core::caricaInt16(recordAzienda + AZ_FONDO),
+            aziendaParametri(parametri), pds::intero(recordAzienda, pds::ditte::DT_CAMPO_FONDO),
             pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(), busta, altriDati) == 1 &&
-        std::memcmp(fondo.data() + FO_CODICE, "11", 2) != 0)
+        !pds::inizia(fondo.data(), pds::fonsol::FS_TIPO_FONDO, "11"))
         valore = Dec{};
     valore.salva(aliquotaOut, LD);
     return 1;
@@ -254,7 +250,7 @@ void sbRecuperoAliquoteBisSettOtt2022(const char* parametri, const char* recordA
     char secondo[LD];
     bool trovata = false;
     for (int i = 0; i < NUMERO_VOCI && !trovata; ++i) {
-        const int codiceVoce = core::caricaInt16(causali + pds::cbuste::CB_CODICE.offset + 2 * i);
+        const int codiceVoce = pds::intero(causali, pds::cbuste::CB_CODICE, i);
         if (codiceVoce == 0) break;
         if (codiceVoce != voce) continue;
         trovata = true;
@@ -268,11 +264,11 @@ void sbRecuperoAliquoteBisSettOtt2022(const char* parametri, const char* recordA
                                 nuovoConguaglio, prima) != 1)
         return;
     const int azienda = aziendaParametri(parametri);
-    Serie serie{parametri, mtele, codice, azienda, voce, decimale(prima, 0), secondo};
+    Serie serie{parametri, mtele, codice, azienda, voce, decimale(prima), secondo};
     int numeri[MASSIMO_RAPPORTI];
     const int rapporti = fnRapportiStessaPersona(azienda, dipendente, numeri, MASSIMO_RAPPORTI);
     for (int k = 0; k < rapporti && !serie.fermo; ++k)
-        lf::fnLAVFunzioneStandardLetturaBusteW32(core::caricaInt16(dipendente + DIP_ANNO), 1,
+        lf::fnLAVFunzioneStandardLetturaBusteW32(pds::intero(dipendente, dp::DIP_ANNO), 1,
                                                  numeri[k], "ABCIL", 0, 6, ' ', 0, 0, visitaBusta,
                                                  &serie);
 }

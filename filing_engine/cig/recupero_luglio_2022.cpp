@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/cig/voce_recupero_2022.hpp"
@@ -34,7 +35,7 @@ namespace cb = pds::cbuste;
 namespace lf = labor::files;
 using core::Dec;
 
-constexpr int LD = 7;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int NUMERO_VOCI = 40;
 constexpr int MASSIMO_RAPPORTI = 100;
 // The pay item of the July payslip that carries the difference of the second rate.

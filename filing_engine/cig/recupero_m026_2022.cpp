@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/cig/voce_recupero_2022.hpp"
@@ -33,7 +34,7 @@ namespace bu = pds::buste;
 namespace lf = labor::files;
 using core::Dec;
 
-constexpr int LD = 7;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int MASSIMO_RAPPORTI = 100;
 

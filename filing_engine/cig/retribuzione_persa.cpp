@@ -20,11 +20,16 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -46,34 +51,10 @@ using core::Dec;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int RIGHE_VOCI = 40;
 
-// New-adjustment data of the payslip.
-constexpr int NC_TIPO_RETRIBUZIONE = 12;  // "G" daily, "H" hourly, "M" monthly
-constexpr int NC_DIVISORE_GIORNALIERO = 39;
-constexpr int NC_DIVISORE_SETTIMANALE_A = 55;
-constexpr int NC_MENSILITA = 71;
-constexpr int NC_DIVISORE_ORARIO = 78;
-constexpr int NC_DIVISORE_SETTIMANALE_B = 85;
-constexpr int NC_RETRIBUZIONE_MENSILE = 92;
-
-constexpr int BU_METODO_ORARIO = 172;      // set: the pay is valued by the hour
-constexpr int DIP_PART_TIME_ORARIO = 312;  // "R": a part-time worker valued by the hour
-
-// cigsol record of the pay item.
-constexpr int CS_DAL = 18;
-constexpr int CS_AL = 22;
-constexpr int CS_GIORNI_PERIODO = 33;
-constexpr int CS_GIORNI_LAVORATI = 35;
-constexpr int CS_ANNO_RIFERIMENTO = 115;
-constexpr int CS_MESE_RIFERIMENTO = 117;
-constexpr int CS_TREDICI_MENSILITA = 126;
-
-// evcigdip record of the employee.
-constexpr int ED_ORE = 60;
-constexpr int ED_ORE_RIDOTTE = 67;
-
-// R data: the four event numbers and their pay-item codes.
-constexpr int RB_EVENTI[] = {1089, 1091, 1093, 2041};
-constexpr int RB_CAUSALI[] = {1128, 1130, 1132, 2043};
+namespace ab = pds::abuste;
+namespace cs = pds::cigsol;
+namespace ed = pds::evcigdip;
+namespace rb = pds::rbuste;
 
 constexpr const char* ARCHIVIO_TEMPORANEO_PRESENZE = "evcigtm3";
 constexpr int CODICE_TABELLA_CAUSALI = 32;  // the item table's record kind, a blank
@@ -95,9 +76,9 @@ struct Retribuzione {
 };
 
 Retribuzione retribuzioneDa(const char* nuovoConguaglio) {
-    return {decimale(nuovoConguaglio, NC_RETRIBUZIONE_MENSILE),
-            decimale(nuovoConguaglio, NC_DIVISORE_ORARIO),
-            decimale(nuovoConguaglio, NC_DIVISORE_SETTIMANALE_B)};
+    return {pds::dec(nuovoConguaglio, ab::AB_NC_RATEO),
+            pds::dec(nuovoConguaglio, ab::AB_NC_DIVISORE_ORARIO),
+            pds::dec(nuovoConguaglio, ab::AB_NC_DIVISORE_SETTIMANALE_2)};
 }
 
 // The base payslip numbered 0 of the employee in another month, read with its new-adjustment
@@ -177,9 +158,14 @@ int visitaBusta(char* busta, void* dati) {
         if (lf::fnLAVAccessoDatiArchivioRBusteWithPathNameW32(busta, datiR.data(), lf::MODO_LEGGI,
                                                               s.azienda, 0) != 0)
             return 1;
-        for (int k = 0; k < 4; ++k) {
-            if (intero(datiR.data(), RB_EVENTI[k]) != numeroEvento) continue;
-            const int codice = intero(datiR.data(), RB_CAUSALI[k]);
+        // The three fund events and the SOLFIG event, each with its pay item.
+        for (int k = 0; k < rb::RB_EVENTO_FONDO.ripetizioni + 1; ++k) {
+            const bool solfig = k == rb::RB_EVENTO_FONDO.ripetizioni;
+            const int eventoFondo = solfig ? pds::intero(datiR.data(), rb::RB_EVENTO_SOLFIG)
+                                           : pds::intero(datiR.data(), rb::RB_EVENTO_FONDO, k);
+            if (eventoFondo != numeroEvento) continue;
+            const int codice = solfig ? pds::intero(datiR.data(), rb::RB_CAUSALE_SOLFIG)
+                                      : pds::intero(datiR.data(), rb::RB_CAUSALE_FONDO, k);
             if (codice == 0) continue;
             for (int i = 0; i < RIGHE_VOCI; ++i)
                 if (intero(causali.data(), cb::CB_CODICE.offsetDi(i)) == codice)
@@ -216,12 +202,13 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
     if (evento != nullptr && evento[ec::EC_440.offset] == 'S') {
         std::vector<char> evcigdip(2048, 0);
         if (fnEsisteEvCigDip(b.azienda, evento, dipendente, evcigdip.data()) == 1 &&
-            decimale(evcigdip.data(), ED_ORE_RIDOTTE) < decimale(evcigdip.data(), ED_ORE)) {
+            pds::dec(evcigdip.data(), ed::ED_ORE_AUTORIZZATE) <
+                pds::dec(evcigdip.data(), ed::ED_ORE_INTEGRATE)) {
             if (b.flag != 0)
-                ore = decimale(evcigdip.data(), ED_ORE_RIDOTTE);
+                ore = pds::dec(evcigdip.data(), ed::ED_ORE_AUTORIZZATE);
             else if (pds::intero(evento, ec::EC_CONTEGGIO_246) != 0 &&
                      pds::intero(evento, ec::EC_CONTEGGIO_248) != 0)
-                ore = decimale(evcigdip.data(), ED_ORE);
+                ore = pds::dec(evcigdip.data(), ed::ED_ORE_INTEGRATE);
         }
     }
     // 2. The days of the period and those worked, from the item's cigsol record or the payslip.
@@ -234,23 +221,23 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
     Dec oreDedotte;
     std::vector<char> cigsol(LUNGHEZZA_RECORD_CIGSOL, 0);
     if (fnLeggiCigSol(b.azienda, codice, b.busta, cigsol.data()) == 1) {
-        giorniPeriodo = intero(cigsol.data(), CS_GIORNI_PERIODO);
-        giorniLavorati = intero(cigsol.data(), CS_GIORNI_LAVORATI);
-        tredici = cigsol[CS_TREDICI_MENSILITA];
-        const int anno = intero(cigsol.data(), CS_ANNO_RIFERIMENTO);
-        const int mese = intero(cigsol.data(), CS_MESE_RIFERIMENTO);
+        giorniPeriodo = pds::intero(cigsol.data(), cs::CS_GIORNI_PERIODO);
+        giorniLavorati = pds::intero(cigsol.data(), cs::CS_GIORNI_LAVORATI);
+        tredici = *pds::posto(cigsol.data(), cs::CS_TREDICI_MENSILITA);
+        const int anno = pds::intero(cigsol.data(), cs::CS_ANNO_RIFERIMENTO);
+        const int mese = pds::intero(cigsol.data(), cs::CS_MESE_RIFERIMENTO);
         std::vector<char> base;
         std::vector<char> nuovo;
         if (anno != 0 && mese != 0 && bustaBaseMese(b.azienda, b.busta, anno, mese, base, nuovo)) {
             r = retribuzioneDa(nuovo.data());
-            orarioForzato = intero(base.data(), BU_METODO_ORARIO) != 0;
+            orarioForzato = pds::intero(base.data(), bu::BU_METODO_ORARIO) != 0;
         }
         if (b.archivioTemporaneo != nullptr &&
             std::strcmp(b.archivioTemporaneo, ARCHIVIO_TEMPORANEO_PRESENZE) == 0) {
             char ore7[LD];
             Dec{}.salva(ore7, LD);
-            fnGiorniOreCigPresenze(dipendente, core::caricaInt32(cigsol.data() + CS_DAL),
-                                   core::caricaInt32(cigsol.data() + CS_AL), &giorniDedotti, ore7);
+            fnGiorniOreCigPresenze(dipendente, pds::data(cigsol.data(), cs::CS_DAL),
+                                   pds::data(cigsol.data(), cs::CS_AL), &giorniDedotti, ore7);
             oreDedotte = Dec::carica(ore7, LD);
         }
     } else {
@@ -267,14 +254,15 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
             r = retribuzioneDa(nuovo.data());
     }
     // 4. The monthly equivalent.
-    const Dec mensilita = decimale(b.nuovoConguaglio, NC_MENSILITA);
+    const Dec mensilita = pds::dec(b.nuovoConguaglio, ab::AB_NC_MENSILITA);
     Dec f = div(r.mensile * (tredici == 'S' ? d(12) : mensilita) * d(1000), d(12000));
     // 5. By the hour, the month, the week, or the monthly equivalent itself.
-    const char tipoRetribuzione = b.nuovoConguaglio[NC_TIPO_RETRIBUZIONE];
+    const char tipoRetribuzione = *pds::posto(b.nuovoConguaglio, ab::AB_NC_TIPO_RETRIBUZIONE);
     const bool partTime = fnIsBustaPartTime(b.dipendente, b.busta) == 1;
-    const Dec divisoreGiornaliero = decimale(b.nuovoConguaglio, NC_DIVISORE_GIORNALIERO);
+    const Dec divisoreGiornaliero = pds::dec(b.nuovoConguaglio, ab::AB_NC_DIVISORE_GIORNALIERO);
     Dec settimanale = r.settimanaleB;
-    if (settimanale.zero()) settimanale = decimale(b.nuovoConguaglio, NC_DIVISORE_SETTIMANALE_A);
+    if (settimanale.zero())
+        settimanale = pds::dec(b.nuovoConguaglio, ab::AB_NC_DIVISORE_SETTIMANALE);
     Dec oreMetodo = ore;
     if (b.archivioTemporaneo != nullptr &&
         std::strcmp(b.archivioTemporaneo, ARCHIVIO_TEMPORANEO_PRESENZE) == 0) {
@@ -284,9 +272,9 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
         oreMetodo = quantita - (orarie ? oreDedotte : d(giorniDedotti));
     }
     int metodo = EQUIVALENTE_MENSILE;
-    if (giorniLavorati != giorniPeriodo || intero(b.busta, BU_METODO_ORARIO) != 0 ||
+    if (giorniLavorati != giorniPeriodo || pds::intero(b.busta, bu::BU_METODO_ORARIO) != 0 ||
         orarioForzato || tipoRetribuzione == 'G' || tipoRetribuzione == 'H' ||
-        (partTime && b.dipendente[DIP_PART_TIME_ORARIO] == 'R')) {
+        (partTime && pds::inizia(b.dipendente, pds::dip::DIP_TIPO_PART_TIME, "R"))) {
         metodo = ORARIO;
         f = div(div(f, r.divisoreOrario), d(100));
         f = f * oreMetodo * d(100);

@@ -17,8 +17,12 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/isam.hpp"
@@ -34,18 +38,9 @@ using campi::decimale;
 using campi::intero;
 using core::Dec;
 
-constexpr int BU_ANNO = 1;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_MESE = 5;
-constexpr int BU_POSIZIONE_INPS = 162;
-constexpr int BU_ORE_GIORNALIERE = 1230;
-constexpr int BU_PERIODO_INIZIO = 1969;
-constexpr int BU_PERIODO_FINE = 1973;
-constexpr int AZ_PRESENZE = 424;
-constexpr int AZ_MESE_PRECEDENTE = 569;
-constexpr int DI_PRESENZE_1 = 530;
-constexpr int DI_PRESENZE_2 = 1831;
-constexpr int EC_IMPORTO = 60;
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace dt = pds::ditte;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
@@ -84,7 +79,7 @@ Dec oreVoce(const char* voci, const char* busta, int codice) {
             case 'H':
                 return quantita;
             case 'G':
-                return quantita * decimale(busta, BU_ORE_GIORNALIERE);
+                return quantita * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
             default:
                 return {};
         }
@@ -105,19 +100,20 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
     const int codiceAzienda = aziendaParametri(parametri);
     char percorso[256];
     if (fnPathArchivioEvCigBs(codiceAzienda, percorso, sizeof percorso) == 0) return 0;
-    const bool presenze = azienda[AZ_PRESENZE] == 'S';
-    const bool conPresenze = dipendente[DI_PRESENZE_1] == 'S' || dipendente[DI_PRESENZE_2] == 'S';
-    const int codiceDipendente = intero(busta, BU_DIPENDENTE);
+    const bool presenze = pds::inizia(azienda, dt::DT_424, "S");
+    const bool conPresenze = pds::inizia(dipendente, dp::DIP_ORE_DICHIARATE, "S") ||
+                             pds::inizia(dipendente, dp::DIP_1831, "S");
+    const int codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const char* gruppo = famiglia == FAMIGLIA_CIG_STRAORDINARIA ? "CIS" : "CIG";
     std::vector<char> riga(LUNGHEZZA_RECORD, 0), evento(LUNGHEZZA_RECORD, 0);
     int esito = 0;
     int fd = -1;
     while (fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, riga.data()) == 1) {
         if (!tipoDellaFamiglia(famiglia, intero(riga.data(), eb::EB_TIPO_CIG.offset))) continue;
-        const int letto =
-            fnLeggiEventoCIG(codiceAzienda, intero(busta, BU_ANNO), intero(busta, BU_MESE),
-                             intero(busta, BU_POSIZIONE_INPS),
-                             intero(riga.data(), eb::EB_EVENTO.offset), evento.data());
+        const int letto = fnLeggiEventoCIG(
+            codiceAzienda, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+            pds::intero(busta, bu::BU_POSIZIONE_INPS), intero(riga.data(), eb::EB_EVENTO.offset),
+            evento.data());
         if (letto < 0) {
             esito = 1;
             break;
@@ -127,7 +123,7 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
         const int32_t al = core::caricaInt32(e + ec::EC_PERIODO_FINE.offset);
         if (letto == 0 ||
             (e[ec::EC_10.offset] == 'S' && !vuoto(e + ec::EC_41.offset, ec::EC_41.lunghezza)) ||
-            dal <= 0 || al <= 0 || decimale(e, EC_IMPORTO).zero())
+            dal <= 0 || al <= 0 || pds::dec(e, ec::EC_IMPORTO).zero())
             continue;
         *trovato = 1;
 
@@ -143,7 +139,7 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
             oreCigGiorno =
                 Dec::dividi(oreVoce(voci, busta, intero(riga.data(), eb::EB_CAUSALE.offset)),
                             Dec::daIntero(giorni));
-            oreGiorno = decimale(busta, BU_ORE_GIORNALIERE);
+            oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         }
         for (int32_t g = dal; g <= al; ++g) {
             char data[4];
@@ -183,15 +179,15 @@ int fnIsSettimanaSoloCig(const char* parametri, const char* azienda, const char*
     indicatoreSettimaneCig() = 1;
 
     char d1[4], d2[4];
-    sbDateSettimana(settimana, intero(busta, BU_ANNO), d1, d2);
+    sbDateSettimana(settimana, pds::intero(busta, bu::BU_ANNO), d1, d2);
     const int32_t domenica = core::caricaInt32(d1), sabato = core::caricaInt32(d2);
     int32_t dal = domenica, al = sabato;
-    const int32_t inizio = core::caricaInt32(busta + BU_PERIODO_INIZIO);
-    const int32_t fine = core::caricaInt32(busta + BU_PERIODO_FINE);
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
     if (inizio > dal) dal = inizio;
     const bool settimanaTraDueMesi =
         core::dataDaNumero(domenica).mese != core::dataDaNumero(sabato).mese;
-    const bool fineIntera = azienda[AZ_MESE_PRECEDENTE] == 'S' &&
+    const bool fineIntera = pds::inizia(azienda, dt::DT_569, "S") &&
                             std::memcmp(record, "RC", 2) == 0 && settimanaTraDueMesi;
     if (fine > 0 && fine < al && !fineIntera) al = fine;
     if (dal > al) return 0;

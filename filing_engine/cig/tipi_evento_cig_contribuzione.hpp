@@ -1,14 +1,10 @@
 #pragma once
 // The special type codes of a CIG event (the fund and special-treatment events) and the DM10 code
 // override an event may carry. The tests read a CIG event record of evcig or a payslip record,
-// which keep the same two fields.
+// which keep the same two fields: the event's two-character type code (EC_TIPO_CONTRIBUZIONE) and
+// its four-character replacement code (EC_CODICE_SOSTITUTIVO, blank when not set).
 
 namespace kal::filing {
-
-// Two-character special type code of the event.
-constexpr int EVENTO_CIG_TIPO_SPECIALE = 659;
-// Four-character DM10 code that replaces the caller's own code; blank when not set.
-constexpr int EVENTO_CIG_CODICE_DM10 = 812;
 
 // 1 when the type code is "82", "83", "86" or "87"; else 0.
 int fnIsTipoContribuzione82_87(const char* evento);

@@ -23,10 +23,13 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -41,27 +44,13 @@ using campi::intero;
 using core::Dec;
 
 constexpr int LUNGHEZZA_CODICE = 3;
-constexpr int FINE_CHIAVE_LAVORATORE = 34;
 constexpr int FINE_CHIAVE_ELEMENTO = 36;
 constexpr int LUNGHEZZA_TELE_R = 2048;
-constexpr int SLOT_GIORNO = 3;
-constexpr int PASSO_SLOT = 28;
 constexpr int GIORNI_MESE = 31;
+// The worker's elements share the key up to the element progressive.
+constexpr int FINE_CHIAVE_LAVORATORE = ur::UR_PROGRESSIVO_2.offset;
 
-// The employee master: code, surname, name, worker category, deduction flags.
-constexpr int DIP_CODICE = 2;
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
-constexpr int LUNGHEZZA_NOME = 25;
-constexpr int DIP_CATEGORIA = 618;
-constexpr int DIP_DETRAZIONI = 543;
-constexpr int DIP_DETRAZIONI_ESCLUSE = 1794;
-// The payslip's other data: worker category.
-constexpr int ALTRI_CATEGORIA = 508;
-// The monthly factor of the cap: mtele for the declaration month, the 'RP' record for the month
-// before.
-constexpr int MTELE_FATTORE = 281;
-constexpr int RP_FATTORE = 1400;
+namespace dp = pds::dip;
 
 constexpr const char* CODICI_CIG[] = {"COR", "CSR", "CDR", "FDR", "AIO", "AIS", "AOR", "ASR"};
 
@@ -94,10 +83,11 @@ std::string nomeMese(int mese) {
 // `sorgente`, 1 at 34 and 0 at 36.
 std::vector<char> chiaveElementi(char famiglia, char tipo, const char* sorgente) {
     std::vector<char> r(LUNGHEZZA_ELEMENTO_UNICIG, 0);
-    r[0] = famiglia;
-    r[1] = tipo;
-    std::memcpy(r.data() + 2, sorgente + 2, FINE_CHIAVE_LAVORATORE - 2);
-    core::salvaInt16(r.data() + FINE_CHIAVE_LAVORATORE, 1);
+    const char tipoElemento[] = {famiglia, tipo};
+    pds::setTesto(r.data(), ur::UR_TIPO, std::string_view(tipoElemento, sizeof tipoElemento));
+    std::memcpy(pds::posto(r.data(), ur::UR_MESE), pds::posto(sorgente, ur::UR_MESE),
+                static_cast<std::size_t>(FINE_CHIAVE_LAVORATORE - ur::UR_MESE.offset));
+    pds::setIntero(r.data(), ur::UR_PROGRESSIVO_2, 1);
     return r;
 }
 
@@ -141,9 +131,10 @@ bool spettacolo(const char* parametri, const char* mtele, const char* dipendente
     if (annoParametri(parametri) < 2015 || fnIsTipoLavoratoreSportSpettacolo(mtele) != 1)
         return false;
     char categoria[3] = {};
-    sbCodiceOPredefinito(
-        dipendente + DIP_CATEGORIA,
-        altriDati != nullptr ? altriDati + ALTRI_CATEGORIA : dipendente + DIP_CATEGORIA, categoria);
+    sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
+                         altriDati != nullptr ? pds::posto(altriDati, pds::abuste::AB_CATEGORIA)
+                                              : pds::posto(dipendente, dp::DIP_CATEGORIA),
+                         categoria);
     return fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) == 1 ||
            fnIsCategoriaSpettacoloSY_SX_SZ(categoria) == 1;
 }
@@ -199,10 +190,10 @@ int fnIdentificativoDaCalendario(const char* parametri, char* elemento) {
     int incontrato = 0;
     perGiorniElemento(calendario, elemento, [&](const char* g) {
         incontrato = 1;
-        for (int k = 0; k < SLOT_GIORNO; ++k) {
-            if (vuoto(g + cg::TCGEVE1COD.offset + PASSO_SLOT * k, LUNGHEZZA_CODICE)) continue;
-            elemento[ur::TUCTIPO.offset] = g[cg::TCGEVE1TIP.offset + PASSO_SLOT * k];
-            std::memcpy(elemento + ur::TUCIDENT.offset, g + cg::TCGEVE1ID.offset + PASSO_SLOT * k,
+        for (int k = 0; k < cg::TCGEVECOD.ripetizioni; ++k) {
+            if (vuoto(pds::posto(g, cg::TCGEVECOD, k), LUNGHEZZA_CODICE)) continue;
+            *pds::posto(elemento, ur::TUCTIPO) = *pds::posto(g, cg::TCGEVETIP, k);
+            std::memcpy(pds::posto(elemento, ur::TUCIDENT), pds::posto(g, cg::TCGEVEID, k),
                         ur::TUCIDENT.lunghezza);
             break;
         }
@@ -225,8 +216,8 @@ int fnGiornoEventoNonLavorato(int azienda, const char* elemento) {
 void sbMessaggioUnicigMesePrecedente(const char* parametri, const char* dipendente,
                                      const char* elemento) {
     char nome[52] = {};
-    base::FieldCat(dipendente + DIP_COGNOME, LUNGHEZZA_NOME, dipendente + DIP_NOME, LUNGHEZZA_NOME,
-                   nome, 51);
+    base::FieldCat(pds::posto(dipendente, dp::DIP_COGNOME), dp::DIP_COGNOME.lunghezza,
+                   pds::posto(dipendente, dp::DIP_NOME), dp::DIP_NOME.lunghezza, nome, 51);
     sbAllTrim(nome);
     const auto data = [&](int offset) {
         const core::DataCivile d = core::dataDaNumero(core::caricaInt32(elemento + offset));
@@ -242,7 +233,7 @@ void sbMessaggioUnicigMesePrecedente(const char* parametri, const char* dipenden
         "ticket {}. L'evento si riferisce al mese precedente quello di calcolo della denuncia "
         "{}/{:04d}, in questo caso si ricorda di indicare il mese {}/{:04d} nella fase di "
         "generazione del flusso Uniemens-Cig.",
-        intero(dipendente, DIP_CODICE), nome, data(ur::TUCDATAIN.offset),
+        pds::intero(dipendente, dp::DIP_NUMERO), nome, data(ur::TUCDATAIN.offset),
         data(ur::TUCDATAFINE.offset), ticket, nomeMese(meseParametri(parametri)),
         annoParametri(parametri), nomeMese(inizio.mese), inizio.anno);
     fnScriviMessaggioReport(aziendaParametri(parametri), testo.c_str());
@@ -273,7 +264,8 @@ int fnCompletaElementiUnicig(const char* parametri, const char* mtele, const cha
     perElementi(fd, chiave, [&](char* e) {
         if (perGiorni) sbAzzeraSettimaneRecord(e);
         fnIdentificativoDaCalendario(parametri, e);
-        if (dipendente[DIP_DETRAZIONI_ESCLUSE] != 'S' && dipendente[DIP_DETRAZIONI] == 'S' &&
+        if (!pds::inizia(dipendente, dp::DIP_DETRAZIONI, "S") &&
+            pds::inizia(dipendente, dp::DIP_DETRAZIONI_LAVORATORE, "S") &&
             fnGiornoEventoNonLavorato(azienda, e) == 1) {
             e[ur::TUCDETLAV.offset] = 'S';
             e[ur::TUCDETFAM.offset] = 'S';
@@ -292,7 +284,9 @@ int fnQuadraImportiCigUnicig(const char* parametri, const char* mtele, char tipo
     if (fnEsisteRecordTeleR(azienda, mtele, tipoTeleR, 1, teleR.data()) != 1) return 0;
     const Dec riferimento = decimale(teleR.data(), pds::tele_r::TR_RETRIBUZIONE_TEORICA.offset);
     const Dec fattore =
-        tipo == 'P' ? decimale(teleR.data(), RP_FATTORE) : decimale(mtele, MTELE_FATTORE);
+        // The monthly factor of the cap: the 'RP' record's for the month before.
+        tipo == 'P' ? pds::dec(teleR.data(), pds::tele_r::TR_MENSILITA)
+                    : pds::dec(mtele, pds::mtele::MT_MENSILITA);
 
     std::vector<char> unito(LUNGHEZZA_ELEMENTO_UNICIG, 0);
     std::memcpy(unito.data(), teleR.data(), std::min<std::size_t>(teleR.size(), unito.size()));

@@ -27,15 +27,25 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/cigsol.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/sindac.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/causali_fisse_dipendente.hpp"
@@ -60,55 +70,20 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_CODICE = 3;
 constexpr int CELLE_SETTIMANA = 19;
-constexpr int FINE_CHIAVE_LAVORATORE = 34;
 constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
-constexpr int NUMERO_VOCI = 40;
+namespace cb = pds::cbuste;
+namespace da = pds::dipa;
+namespace fs = pds::fonsol;
+namespace rv = pds::tele_rv_voce;
+
+constexpr int NUMERO_VOCI = cb::CB_CODICE.ripetizioni;
 constexpr int SLOT_PRESENZA = 5;
 
-// The payslip's pay-item record: codes, quantities, rates and amounts of the 40 items.
-constexpr int VOCE_CODICE = 10;
-constexpr int VOCE_QUANTITA = 130;
-constexpr int VOCE_TARIFFA = 690;
-constexpr int VOCE_IMPORTO = 970;
-// The payslip: monthly family allowance.
-constexpr int BUSTA_ANF_MENSILE = 1597;
-// The payslip's supplementary data (sbuste): daily allowance, cap and daily amount of the second
-// allowance.
-constexpr int SBUSTE_ANF_GIORNALIERO = 859;
-constexpr int SBUSTE_MASSIMALE_SECONDO = 925;
-constexpr int SBUSTE_SECONDO_GIORNALIERO = 932;
-// The employee's yearly C data: the monthly family allowances of July to December at 776 + 7m
-// and, in the record of the year before, of January to June at 860 + 7m (m the month less one).
-constexpr int DIPC_ANF_LUGLIO_DICEMBRE = 776;
-constexpr int DIPC_ANF_GENNAIO_GIUGNO = 860;
-// The employee supplementary record: union code; fiscal code for the information items.
-constexpr int SUP_SINDACATO = 37;
-constexpr int SUP_CODICE_FISCALE_VOCI = 2017;
-// The employee master: the employee's number.
-constexpr int DIP_NUMERO = 2;
-// The company record: the solidarity-fund code.
-constexpr int DITTA_FONDO = 1189;
-// The solidarity fund record: codes that replace AOR and ASR.
-constexpr int FONDO_CODICE_AOR = 375;
-constexpr int FONDO_CODICE_ASR = 378;
 // The union table (/usr/pag/base/sindac, kind 83): the union code of the declaration.
 constexpr const char* SINDACATI = "/usr/pag/base/sindac";
 constexpr int LAYOUT_SINDACATI = 83;
-constexpr int SINDACATO_CODICE = 149;
-// The pay-item definition: exposure and kind of the RIPEN items.
-constexpr int CAUSA_ESPOSIZIONE = 77;
-constexpr int CAUSA_TIPO_RIPEN = 556;
-// The fixed pay item of an employee (dipcau): code and amount.
-constexpr int DIPCAU_CODICE = 7;
-constexpr int DIPCAU_IMPORTO = 17;
 // The information item of the family allowance.
-constexpr int LAYOUT_VOCE_INFORMATIVA = 36;
-constexpr int VOCE_IDENTIFICATIVO = 45;
-constexpr int VOCE_IMPORTO_INFORMATIVA = 147;
-constexpr int VOCE_MESE = 231;
-constexpr int VOCE_ANNO = 270;
-constexpr int VOCE_CODICE_INFORMATIVA = 454;
-constexpr int VOCE_CHIAVE_FISCALE = 458;
+constexpr int LAYOUT_VOCE_INFORMATIVA = rv::tracciato.numeroLayout;
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 // Flag 4 of the worker record: the worker has UniEmens-CIG elements.
 constexpr int INDICATORE_UNIEMENS_CIG = 4;
@@ -134,8 +109,9 @@ bool tipoCigElemento(int tipo) {
 int numeroGruppo(const char* r, int g) {
     return intero(r, ur::UR_SETTIMANA_NUMERO.offsetDi(g));
 }
+// Code i of week group g: the group's 57 bytes hold the 19 codes of the month's event table.
 char* codiceGruppo(char* r, int g, int i) {
-    return r + ur::UR_SETTIMANA_EVENTI.offsetDi(g) + LUNGHEZZA_CODICE * i;
+    return pds::posto(r, ur::UR_SETTIMANA_EVENTI, g) + i * ur::UR_EVENTO_CODICE.lunghezza;
 }
 
 // The code of a CIG type: 6 COR, 7 CSR, 8 CDR, 10 AOR, 14 ASR; three blanks for any other.
@@ -196,10 +172,13 @@ void codiceSettimana(const char* azienda, const char* evento, const char* busta,
     if (fnIsAorAsrMassimaleUnico(codice, busta) != 1) return;
     const bool aor = std::memcmp(codice, "AOR", LUNGHEZZA_CODICE) == 0;
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
-    if (fnLeggiFondoSolidarieta(
-            intero(azienda, pds::ditte::DT_DITTA.offset), intero(azienda, DITTA_FONDO),
-            intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1)
-        std::memcpy(codice, fondo.data() + (aor ? FONDO_CODICE_AOR : FONDO_CODICE_ASR),
+    if (fnLeggiFondoSolidarieta(pds::intero(azienda, pds::ditte::DT_DITTA),
+                                pds::intero(azienda, pds::ditte::DT_CAMPO_FONDO),
+                                pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(),
+                                busta) == 1)
+        std::memcpy(codice,
+                    pds::posto(fondo.data(),
+                               aor ? fs::FS_CODICE_AOR_MASSIMALE : fs::FS_CODICE_ASR_MASSIMALE),
                     LUNGHEZZA_CODICE);
     else
         std::memcpy(codice, aor ? "AIO" : "AIS", LUNGHEZZA_CODICE);
@@ -261,13 +240,13 @@ void unisciSettimane(char* e, const char* m) {
 bool codiceSindacato(int azienda, const char* dipendente, const char* supplementare,
                      const char* voci, char* codice) {
     if (fnSindacatoDaIndicare(azienda, dipendente, supplementare, voci) != 1) return false;
-    const int sindacato = intero(supplementare, SUP_SINDACATO);
+    const int sindacato = pds::intero(supplementare, da::DA_SINDACATO);
     if (sindacato == 0) return false;
     std::vector<char> r(LUNGHEZZA_RECORD, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(sindacato, 0, LAYOUT_SINDACATI, SINDACATI, r.data(),
                                             0) != 1)
         return false;
-    std::memcpy(codice, r.data() + SINDACATO_CODICE, ur::TUCCODSIN.lunghezza);
+    std::memcpy(codice, pds::posto(r.data(), pds::sindac::SI_CODICE_INPS), ur::TUCCODSIN.lunghezza);
     return true;
 }
 
@@ -302,7 +281,7 @@ bool personalizzazioneSindacale(const char* classe) {
 int visitaDipCau(char* causale, void* dati) {
     auto* c = static_cast<CercaDipCau*>(dati);
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
-    if (fnLeggiCausa(intero(causale, DIPCAU_CODICE), definizione.data()) != 1)
+    if (fnLeggiCausa(pds::intero(causale, pds::dipcau::DC_CAUSALE), definizione.data()) != 1)
         return svc5::VISITA_CAUSALE_PROSEGUI;
     const char* classe = definizione.data() + pds::causa::CA_CLASSE.offset;
     const bool coincide = c->personalizzazione == nullptr
@@ -310,7 +289,7 @@ int visitaDipCau(char* causale, void* dati) {
                               : std::memcmp(classe, c->personalizzazione, 5) == 0;
     if (!coincide) return svc5::VISITA_CAUSALE_PROSEGUI;
     c->trovato = true;
-    c->importo = decimale(causale, DIPCAU_IMPORTO);
+    c->importo = pds::dec(causale, pds::dipcau::DC_IMPORTO_UNITARIO);
     return svc5::VISITA_CAUSALE_FERMA;
 }
 
@@ -349,7 +328,7 @@ int fnCausaleCigEvento(int azienda, const char* evento, const char* busta, const
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     std::vector<char> base(LUNGHEZZA_RECORD, 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(voci, VOCE_CODICE + 2 * i);
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) continue;
         if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
         if (std::memcmp(definizione.data() + pds::causa::CA_CLASSE.offset, classe, 5) != 0)
@@ -400,12 +379,12 @@ int fnSindacatoDaIndicare(int azienda, const char* dipendente, const char* /*sup
                           const char* voci) {
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(voci, VOCE_CODICE + 2 * i);
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) continue;
         if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
         if (!personalizzazioneSindacale(definizione.data() + pds::causa::CA_CLASSE.offset))
             continue;
-        if (decimale(voci, VOCE_IMPORTO + 7 * i).segno() != 0) return 0;
+        if (pds::dec(voci, cb::CB_IMPORTO, i).segno() != 0) return 0;
     }
     return fnDipendenteConTrattenutaSindacale(azienda, dipendente);
 }
@@ -430,8 +409,8 @@ void sbImportoMensileANFSupplementare(const char* busta, Dec* importo) {
     if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
             dipc.data(), secondoSemestre ? anno : anno - 1, dipendente, lf::MODO_LEGGI, 0) != 0)
         return;
-    const int base = secondoSemestre ? DIPC_ANF_LUGLIO_DICEMBRE : DIPC_ANF_GENNAIO_GIUGNO;
-    *importo = decimale(dipc.data(), base + 7 * (mese - 1));
+    *importo = secondoSemestre ? pds::dec(dipc.data(), pds::dipc::DC_ANF_LUGLIO_DICEMBRE, mese - 1)
+                               : pds::dec(dipc.data(), pds::dipc::DC_ANF_GENNAIO_GIUGNO, mese - 1);
 }
 
 int fnPostaANFUnicig(const char* parametri, const char* supplementare, Dec importo,
@@ -441,17 +420,19 @@ int fnPostaANFUnicig(const char* parametri, const char* supplementare, Dec impor
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(voce.data(), LUNGHEZZA_VOCE_INFORMATIVA,
                                                    LAYOUT_VOCE_INFORMATIVA) != 0)
         return 0;
-    std::memcpy(voce.data() + VOCE_CODICE_INFORMATIVA, "0035", 4);
+    char* v = voce.data();
+    std::memcpy(pds::posto(v, rv::RVV_CODICE), "0035", rv::RVV_CODICE.lunghezza);
     const char* fiscale =
-        supplementare != nullptr &&
-                !vuoto(supplementare + SUP_CODICE_FISCALE_VOCI, LUNGHEZZA_CODICE_FISCALE)
-            ? supplementare + SUP_CODICE_FISCALE_VOCI
-            : elemento + ur::UR_LAVORATORE.offset;
-    std::memcpy(voce.data() + VOCE_CHIAVE_FISCALE, fiscale, LUNGHEZZA_CODICE_FISCALE);
-    core::salvaInt16(voce.data() + VOCE_MESE, static_cast<int16_t>(meseParametri(parametri)));
-    core::salvaInt16(voce.data() + VOCE_ANNO, static_cast<int16_t>(annoParametri(parametri)));
-    campi::salvaDecimale(voce.data(), VOCE_IMPORTO_INFORMATIVA, importo);
-    std::memcpy(voce.data() + VOCE_IDENTIFICATIVO, elemento + ur::TUCIDENT.offset,
+        supplementare != nullptr && !vuoto(pds::posto(supplementare, da::DA_CODICE_FISCALE_VOCI),
+                                           da::DA_CODICE_FISCALE_VOCI.lunghezza)
+            ? pds::posto(supplementare, da::DA_CODICE_FISCALE_VOCI)
+            : pds::posto(elemento, ur::UR_LAVORATORE);
+    // The item's text begins with the fiscal code.
+    std::memcpy(pds::posto(v, rv::RVV_TESTO), fiscale, LUNGHEZZA_CODICE_FISCALE);
+    pds::setIntero(v, rv::RVV_MESE_RIFERIMENTO, meseParametri(parametri));
+    pds::setIntero(v, rv::RVV_ANNO_RIFERIMENTO, annoParametri(parametri));
+    pds::setDec(v, rv::RVV_IMPORTO, importo);
+    std::memcpy(pds::posto(v, rv::RVV_IDENTIFICATIVO), pds::posto(elemento, ur::TUCIDENT),
                 ur::TUCIDENT.lunghezza);
     return fnAggiornaVoceTeleRV(parametri, voce.data(), elemento);
 }
@@ -474,18 +455,19 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
                          intero(busta, bu::BU_MESE.offset),
                          intero(busta, bu::BU_POSIZIONE_INPS.offset),
                          intero(base.data(), eb::EB_EVENTO.offset), evento.data()) == 1) {
-        const bool speciale = !vuoto(evento.data() + EVENTO_CIG_TIPO_SPECIALE, 2) &&
+        const bool speciale = !vuoto(pds::posto(evento.data(), ec::EC_TIPO_CONTRIBUZIONE),
+                                     ec::EC_TIPO_CONTRIBUZIONE.lunghezza) &&
                               fnIsTipoEventoCigSpeciale(evento.data()) == 1;
         if (!speciale && fnTestCigMassimaleUnico2022(evento.data()) != 1) return;
     }
 
-    const Dec mensile = decimale(busta, BUSTA_ANF_MENSILE);
+    const Dec mensile = pds::dec(busta, bu::BU_ANF_MENSILE);
     std::vector<char> sbuste(lf::LUNGHEZZA_RECORD_SBUSTE, 0);
     const bool conSbuste =
         lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_LEGGI, 0) == 0;
     Dec giornaliero;
     if (conSbuste) {
-        giornaliero = decimale(sbuste.data(), SBUSTE_ANF_GIORNALIERO);
+        giornaliero = pds::dec(sbuste.data(), pds::sbuste::SB_ANF_GIORNALIERO);
         if (giornaliero.segno() == 0) sbImportoMensileANFSupplementare(busta, &giornaliero);
     } else {
         giornaliero = Dec::dividi(mensile, Dec::daIntero(26));
@@ -502,12 +484,13 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
         campi::salvaDecimale(elemento, ur::TUCIMPASSFAM.offset,
                              decimale(elemento, ur::TUCIMPASSFAM.offset) + importo);
     if (!conSbuste) return;
-    const Dec massimale = decimale(sbuste.data(), SBUSTE_MASSIMALE_SECONDO);
+    const Dec massimale = pds::dec(sbuste.data(), pds::sbuste::SB_MASSIMALE_SECONDO);
     const Dec secondo =
-        giorni == 26 ? massimale
-                     : std::min(arrotondato(Dec::daIntero(giorni) *
-                                            decimale(sbuste.data(), SBUSTE_SECONDO_GIORNALIERO)),
-                                massimale);
+        giorni == 26
+            ? massimale
+            : std::min(arrotondato(Dec::daIntero(giorni) *
+                                   pds::dec(sbuste.data(), pds::sbuste::SB_SECONDO_GIORNALIERO)),
+                       massimale);
     campi::salvaDecimale(elemento, ur::TUCIMPANFDL79.offset,
                          decimale(elemento, ur::TUCIMPANFDL79.offset) + secondo);
 }
@@ -521,26 +504,28 @@ void sbImportoRIPENElemento(int azienda, const char* dipendente, const char* bus
     std::vector<char> base(LUNGHEZZA_RECORD, 0);
     Dec ore;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(voci, VOCE_CODICE + 2 * i);
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) continue;
         if (fnCercaEvCigBs(percorso.c_str(), busta, codice, numero, base.data()) != 1) continue;
-        ore = decimale(voci, VOCE_QUANTITA + 7 * i);
+        ore = pds::dec(voci, cb::CB_QUANTITA, i);
         break;
     }
     if (ore.segno() == 0) return;
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(voci, VOCE_CODICE + 2 * i);
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) continue;
         if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
         if (std::memcmp(definizione.data() + pds::causa::CA_CLASSE.offset, "RIPEN", 5) != 0)
             continue;
-        if (definizione[CAUSA_ESPOSIZIONE] != 'G' || definizione[CAUSA_TIPO_RIPEN] != '2') return;
+        if (!pds::inizia(definizione.data(), pds::causa::CA_UNITA, "G") ||
+            !pds::inizia(definizione.data(), pds::causa::CA_TIPO_RIPEN, "2"))
+            return;
         bool divisoreZero = false;
         const Dec giorni =
             Dec::dividi(ore, decimale(busta, bu::BU_ORE_GIORNALIERE.offset), &divisoreZero);
         if (divisoreZero) return;
-        Dec tariffa = decimale(voci, VOCE_TARIFFA + 7 * i);
+        Dec tariffa = pds::dec(voci, cb::CB_TARIFFA, i);
         if (tariffa.segno() == 0) fnImportoCausaleDipCau("RIPEN", azienda, dipendente, &tariffa);
         *importo += giorni * tariffa;
         return;
@@ -564,8 +549,9 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
     std::vector<char> t(LUNGHEZZA_ELEMENTO_UNICIG, 0);
     t[0] = famiglia;
     t[1] = tipo;
-    std::memcpy(t.data() + 2, datiRetributivi + 2, FINE_CHIAVE_LAVORATORE - 2);
-    core::salvaInt16(t.data() + FINE_CHIAVE_LAVORATORE, 1);
+    std::memcpy(pds::posto(t.data(), ur::UR_MESE), pds::posto(datiRetributivi, ur::UR_MESE),
+                static_cast<std::size_t>(ur::UR_PROGRESSIVO_2.offset - ur::UR_MESE.offset));
+    pds::setIntero(t.data(), ur::UR_PROGRESSIVO_2, 1);
     core::salvaInt16(t.data() + ur::UR_PROGRESSIVO_3.offset, 0);
     if (elementi.leggiEsatto(t) != 0) return 0;
     azzeraCampiEvento(t.data());
@@ -573,7 +559,7 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
 
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const int posizione = intero(busta, bu::BU_POSIZIONE_INPS.offset);
-    const int numeroDipendente = intero(dipendente, DIP_NUMERO);
+    const int numeroDipendente = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> ev(static_cast<std::size_t>(eventi.lunghezzaRecord()), 0);
     if (ev.size() < static_cast<std::size_t>(ec::EC_MASSIMALE_2022.fine())) return 0;
     core::salvaInt16(ev.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
@@ -617,7 +603,7 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
         sbImportoRIPENElemento(codiceAzienda, dipendente, busta, voci, ev.data(), &ripen);
         campi::salvaDecimale(e.data(), ur::TUCIMPTRAPEN.offset, ripen);
         if (fnScriviRecord(elementi.handle(), e.data(), percorso.c_str()) != 0) break;
-        fnIndicatoriRecordLavoratore()[INDICATORE_UNIEMENS_CIG] = 'S';
+        sbImpostaIndicatoreSezione(INDICATORE_UNIEMENS_CIG);
     }
 
     if (elementi.cancella(t) != 0)
@@ -641,10 +627,14 @@ int fnImportiEventiUnicig(const char* parametri, const char* azienda, const char
         std::vector<char> chiave(LUNGHEZZA_ELEMENTO_UNICIG, 0);
         chiave[0] = 'U';
         chiave[1] = tipo;
-        std::memcpy(chiave.data() + 2, datiRetributivi + 2, FINE_CHIAVE_LAVORATORE - 2);
+        // The worker's elements: the key through the element progressive.
+        const int fineChiave = ur::UR_PROGRESSIVO_2.offset;
+        std::memcpy(pds::posto(chiave.data(), ur::UR_MESE),
+                    pds::posto(datiRetributivi, ur::UR_MESE),
+                    static_cast<std::size_t>(fineChiave - ur::UR_MESE.offset));
         e = chiave;
         for (int rc = isam::isamrg(fd, e.data(), 0);
-             rc == 0 && std::memcmp(e.data(), chiave.data(), FINE_CHIAVE_LAVORATORE) == 0;
+             rc == 0 && std::memcmp(e.data(), chiave.data(), fineChiave) == 0;
              rc = isam::isamrn(fd, e.data(), 0)) {
             const bool precedente = tipo == 'P';
             const int mese =

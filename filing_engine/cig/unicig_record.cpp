@@ -12,6 +12,7 @@
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/cig/cig_eventi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
@@ -26,13 +27,15 @@ namespace {
 namespace ur = pds::unicig_r;
 namespace bu = pds::buste;
 
-constexpr int LUNGHEZZA_CODICE = 3;
+constexpr int LUNGHEZZA_CODICE = ur::UR_EVENTO_CODICE.lunghezza;
 constexpr int CELLE_SETTIMANA = 19;
 constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
 // Key bytes: family and kind, worker key to the progressive (2 to 33), then the pay-data number
 // (34) that ends the key of a worker's elements.
-constexpr int FINE_CHIAVE_LAVORATORE = 34;
-constexpr int FINE_CHIAVE_ELEMENTO = 36;
+// The worker's key ends where the element's number begins, the element's key where the element's
+// own progressive begins.
+constexpr int FINE_CHIAVE_LAVORATORE = ur::UR_PROGRESSIVO_2.offset;
+constexpr int FINE_CHIAVE_ELEMENTO = ur::UR_PROGRESSIVO_3.offset;
 
 constexpr const char* CODICI_CIG[] = {"COR", "CSR", "CDR", "FDR", "AIO", "AIS", "AOR", "ASR"};
 
@@ -51,11 +54,12 @@ const char* gruppo(const char* r, int g) {
 int numeroGruppo(const char* r, int g) {
     return core::caricaInt16(gruppo(r, g));
 }
+// Code i of week group g: the group's 57 bytes hold the 19 codes of the month's event table.
 char* codiceGruppo(char* r, int g, int i) {
-    return r + ur::UR_SETTIMANA_EVENTI.offsetDi(g) + LUNGHEZZA_CODICE * i;
+    return pds::posto(r, ur::UR_SETTIMANA_EVENTI, g) + i * LUNGHEZZA_CODICE;
 }
 const char* codiceGruppo(const char* r, int g, int i) {
-    return r + ur::UR_SETTIMANA_EVENTI.offsetDi(g) + LUNGHEZZA_CODICE * i;
+    return pds::posto(r, ur::UR_SETTIMANA_EVENTI, g) + i * LUNGHEZZA_CODICE;
 }
 char* codiceTotale(char* r, int i) {
     return r + ur::UR_EVENTO_CODICE.offsetDi(i);
@@ -86,8 +90,8 @@ bool stessaChiave(const char* r, const char* chiave) {
 int leggiInizio(int fd, const char* chiave, int numero, int elemento, std::vector<char>& r) {
     std::memset(r.data(), 0, r.size());
     std::memcpy(r.data(), chiave, FINE_CHIAVE_LAVORATORE);
-    core::salvaInt16(r.data() + FINE_CHIAVE_LAVORATORE, static_cast<int16_t>(numero));
-    core::salvaInt16(r.data() + FINE_CHIAVE_ELEMENTO, static_cast<int16_t>(elemento));
+    pds::setIntero(r.data(), ur::UR_PROGRESSIVO_2, numero);
+    pds::setIntero(r.data(), ur::UR_PROGRESSIVO_3, elemento);
     return isam::isamrg(fd, r.data(), 0);
 }
 
@@ -227,7 +231,7 @@ int fnEsisteBustaChiave(int azienda, const char* chiaveBusta, char* busta) {
 
 int fnCercaElementoUnicig(int fd, char* record) {
     std::vector<char> r(LUNGHEZZA_ELEMENTO_UNICIG, 0);
-    const int numero = campi::intero(record, FINE_CHIAVE_LAVORATORE);
+    const int numero = pds::intero(record, ur::UR_PROGRESSIVO_2);
     const int causale = campi::intero(record, ur::UR_CAUSALE.offset);
     const int evento = campi::intero(record, ur::UR_EVENTO_CIG.offset);
     for (int rc = leggiInizio(fd, record, numero, 1, r); rc == 0 && stessaChiave(r.data(), record);
@@ -244,7 +248,7 @@ int fnCercaElementoUnicig(int fd, char* record) {
 int fnProssimoElementoUnicig(int fd, const char* record) {
     std::vector<char> r(LUNGHEZZA_ELEMENTO_UNICIG, 0);
     int ultimo = 0;
-    for (int rc = leggiInizio(fd, record, campi::intero(record, FINE_CHIAVE_LAVORATORE), 1, r);
+    for (int rc = leggiInizio(fd, record, pds::intero(record, ur::UR_PROGRESSIVO_2), 1, r);
          rc == 0 && stessaChiave(r.data(), record); rc = isam::isamrn(fd, r.data(), 0))
         ultimo = campi::intero(r.data(), ur::UR_PROGRESSIVO_3.offset);
     return ultimo + 1;

@@ -8,20 +8,16 @@
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
 namespace {
-constexpr int LD = 7;
-constexpr int RIEMPITIVO_VOCE = 36;
-constexpr int VO_IMPORTO = 147;
-constexpr int VO_MESE_RIF = 231;
-constexpr int VO_ANNO_RIF = 270;
-constexpr int VO_BASE_ACCUMULATA = 278;
-constexpr int VO_CODICE = 454;
-constexpr int VO_IDENTIFICATIVO = 458;
-constexpr int IDENTIFICATIVO_PULITO = 30;
+namespace rv = pds::tele_rv_voce;
+constexpr int LD = rv::RVV_IMPORTO.lunghezza;
+constexpr int RIEMPITIVO_VOCE = rv::tracciato.numeroLayout;
 }  // namespace
 
 int fnPostaVoceRecupero(const char* parametri, const char* mtele, char* secondoImporto,
@@ -35,15 +31,17 @@ int fnPostaVoceRecupero(const char* parametri, const char* mtele, char* secondoI
                                                    RIEMPITIVO_VOCE) != 0)
         return 0;
     char* v = voce.data();
-    std::memcpy(v + VO_CODICE, codice, 4);
-    std::memcpy(v + VO_BASE_ACCUMULATA, base, LD);
-    std::memset(v + VO_IDENTIFICATIVO, ' ', IDENTIFICATIVO_PULITO);
+    std::memcpy(pds::posto(v, rv::RVV_CODICE), codice, rv::RVV_CODICE.lunghezza);
+    std::memcpy(pds::posto(v, rv::RVV_BASE_ACCUMULATA), base, rv::RVV_BASE_ACCUMULATA.lunghezza);
+    // The item's text is the accumulated base written as a number.
+    std::memset(pds::posto(v, rv::RVV_TESTO), ' ', rv::RVV_TESTO.lunghezza);
     char testo[16] = {};
-    base::cfload(testo, v, VO_BASE_ACCUMULATA, LD, 5, 12, 0);
-    std::memcpy(v + VO_IDENTIFICATIVO, testo, strnlen(testo, sizeof testo));
-    core::salvaInt16(v + VO_ANNO_RIF, static_cast<int16_t>(anno));
-    core::salvaInt16(v + VO_MESE_RIF, static_cast<int16_t>(mese));
-    std::memcpy(v + VO_IMPORTO, importo, LD);
+    base::cfload(testo, v, rv::RVV_BASE_ACCUMULATA.offset, rv::RVV_BASE_ACCUMULATA.lunghezza, 5, 12,
+                 0);
+    std::memcpy(pds::posto(v, rv::RVV_TESTO), testo, strnlen(testo, sizeof testo));
+    pds::setIntero(v, rv::RVV_ANNO_RIFERIMENTO, anno);
+    pds::setIntero(v, rv::RVV_MESE_RIFERIMENTO, mese);
+    std::memcpy(pds::posto(v, rv::RVV_IMPORTO), importo, rv::RVV_IMPORTO.lunghezza);
     const int esito = fnAggiornaVoceTeleRV(parametri, v, mtele);
     if (esito == 1) {
         if (secondoImporto != nullptr && !core::Dec::carica(secondoImporto, LD).zero()) {

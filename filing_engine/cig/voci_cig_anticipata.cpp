@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/cig/messaggio_aliquota_cig.hpp"
 #include "filing_engine/cig/voce_evento_cig.hpp"
@@ -11,9 +12,14 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -22,39 +28,19 @@ namespace {
 
 using core::Dec;
 
-constexpr int LD = 7;
+namespace ab = pds::abuste;
+namespace dt = pds::ditte;
+namespace ec = pds::evcig;
+namespace tb = pds::tabe;
+namespace tc = pds::tabco;
+
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int LUNGHEZZA_RECORD = 2048;
 
-// The CIG event.
-constexpr int EV_AUTORIZZATO = 264;    // 'S'
-constexpr int EV_NUOVO_SISTEMA = 265;  // 'X'
-constexpr int EV_ALTERNATIVA_395 = 798;
-constexpr int EV_ALTERNATIVA_L046 = 848;
-// Company record.
-constexpr int AZ_ALIQUOTA_ORDINARIA = 469;
-constexpr int AZ_ALIQUOTA_STRAORDINARIA = 476;
-constexpr int AZ_COMPENSA_CONGUAGLIO = 2047;  // 'S'
-// The four employer amounts of the new-adjustment data set against the CIG items.
-constexpr int NC_IMPORTI[] = {440, 447, 454, 461};
 // Contract table.
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
-constexpr int TC_TIPO_CONTRATTO = 111;
 // Event table, record 1.
 constexpr int CODICE_TABELLA_CIG = 54;
-constexpr int TE_ALIQUOTA_ORDINARIA = 80;
-constexpr int TE_ALIQUOTA_ORDINARIA_3 = 87;
-constexpr int TE_COMPENSAZIONE_CIGOR = 112;
-constexpr int TE_COMPENSAZIONE_CIGOR_AUTORIZZATA = 116;
-constexpr int TE_COMPENSAZIONE_CIGST = 120;
-constexpr int TE_COMPENSAZIONE_CIGST_AUTORIZZATA = 124;
-constexpr int TE_RECUPERO_ORDINARIA = 151;
-constexpr int TE_RECUPERO_ORDINARIA_3 = 155;
-constexpr int TE_RECUPERO_STRAORDINARIA = 159;
-constexpr int TE_ORDINARIA_2017_AUTORIZZATA = 335;
-constexpr int TE_ORDINARIA_2017 = 339;
-constexpr int TE_STRAORDINARIA_2017_AUTORIZZATA = 347;
-constexpr int TE_STRAORDINARIA_2017 = 351;
-constexpr int TE_STRAORDINARIA_2017_395 = 395;
 
 Dec dec(const char* campo) {
     return Dec::carica(campo, LD);
@@ -68,13 +54,13 @@ Dec positivo(const Dec& valore) {
 int fnVociCigAnticipata(const char* parametri, const char* mtele, const char* azienda,
                         const char* dipendente, const char* busta, const char* nuovoConguaglio,
                         const char* importoAnticipato, const char* causale, const char* evento) {
-    if (fnIsBustaSenzaVociEventoCig(busta,
-                                    core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset)) == 1)
-        return 1;
+    if (fnIsBustaSenzaVociEventoCig(busta, pds::intero(azienda, dt::DT_DITTA)) == 1) return 1;
 
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    std::memcpy(contratto.data() + 1, dipendente + pds::dip::DIP_CONTRATTO.offset, 2);
-    contratto[3] = dipendente[pds::dip::DIP_LIVELLO.offset];
+    std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO),
+                pds::posto(dipendente, pds::dip::DIP_CONTRATTO), tc::TC_CONTRATTO.lunghezza);
+    std::memcpy(pds::posto(contratto.data(), tc::TC_LIVELLO),
+                pds::posto(dipendente, pds::dip::DIP_LIVELLO), tc::TC_LIVELLO.lunghezza);
     int esito = labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI,
                                                     "/usr/pag/base/tabco", contratto.data(), 1);
     if (esito != 1) return esito;
@@ -86,44 +72,47 @@ int fnVociCigAnticipata(const char* parametri, const char* mtele, const char* az
                                                 tabe.data(), 1);
     if (esito != 1) return esito;
 
-    const std::string_view classe(causale + pds::causa::CA_CLASSE.offset, 5);
+    const std::string_view classe = pds::testo(causale, pds::causa::CA_CLASSE).substr(0, 5);
     const bool cigor = classe == "CIGOR", cigos = classe == "CIGOS";
     const bool cigst = classe == "CIGST", cigss = classe == "CIGSS";
-    const bool autorizzato = evento[EV_AUTORIZZATO] == 'S';
+    const bool autorizzato = pds::inizia(evento, ec::EC_264, "S");
     const Dec anticipato = positivo(dec(importoAnticipato));
     const VociEventoCig voci{parametri, mtele, qualifica.data(), evento, ' ', 0};
     const char* te = tabe.data();
 
     // The new system: one item under the event table's code of the class.
-    if (fnIsPeriodoDaMarzo2017(parametri) == 1 && evento[EV_NUOVO_SISTEMA] == 'X') {
+    if (fnIsPeriodoDaMarzo2017(parametri) == 1 && pds::inizia(evento, ec::EC_265, "X")) {
         const char* codice = nullptr;
         if (cigor || cigos)
-            codice = te + (autorizzato ? TE_ORDINARIA_2017_AUTORIZZATA : TE_ORDINARIA_2017);
+            codice = pds::posto(
+                te, autorizzato ? tb::TE_ORDINARIA_2017_AUTORIZZATA : tb::TE_ORDINARIA_2017);
         else if ((cigss || cigst) && !autorizzato)
-            codice = te + TE_STRAORDINARIA_2017;
+            codice = pds::posto(te, tb::TE_STRAORDINARIA_2017);
         else if (cigss || cigst)
-            codice = evento[EV_ALTERNATIVA_L046] == 'S'  ? "L046"
-                     : evento[EV_ALTERNATIVA_395] == 'S' ? te + TE_STRAORDINARIA_2017_395
-                                                         : te + TE_STRAORDINARIA_2017_AUTORIZZATA;
+            codice = pds::inizia(evento, ec::EC_ALTERNATIVA_L046, "S") ? "L046"
+                     : pds::inizia(evento, ec::EC_798, "S")
+                         ? pds::posto(te, tb::TE_STRAORDINARIA_2017_798)
+                         : pds::posto(te, tb::TE_STRAORDINARIA_2017_AUTORIZZATA);
         if (codice == nullptr) return 1;
         return fnPostaVoceEventoCig(voci, codice, anticipato, false, false);
     }
 
     // The employer's contributions of the new-adjustment data set against the supplement.
     Dec compensato;
-    if (azienda[AZ_COMPENSA_CONGUAGLIO] == 'S' && nuovoConguaglio != nullptr)
-        for (const int campo : NC_IMPORTI)
-            compensato += dec(nuovoConguaglio + campo);
+    if (pds::inizia(azienda, dt::DT_DEDUZIONI_NC, "S") && nuovoConguaglio != nullptr)
+        for (int i = 0; i < ab::AB_NC_DEDUZIONI.ripetizioni; ++i)
+            compensato += pds::dec(nuovoConguaglio, ab::AB_NC_DEDUZIONI, i);
 
     esito = 1;
     if (cigor || cigst) {
         const char* credito = autorizzato ? (cigor ? "39  " : "40  ") : (cigor ? "G400" : "G600");
         esito = fnPostaVoceEventoCig(voci, credito, anticipato - compensato, false, false);
         if (!compensato.zero()) {
-            const int campo =
-                cigor ? (autorizzato ? TE_COMPENSAZIONE_CIGOR_AUTORIZZATA : TE_COMPENSAZIONE_CIGOR)
-                      : (autorizzato ? TE_COMPENSAZIONE_CIGST_AUTORIZZATA : TE_COMPENSAZIONE_CIGST);
-            esito = fnPostaVoceEventoCig(voci, te + campo, compensato, false, false);
+            const pds::Campo& campo = cigor ? (autorizzato ? tb::TE_COMPENSAZIONE_CIGOR_AUTORIZZATA
+                                                           : tb::TE_COMPENSAZIONE_CIGOR)
+                                            : (autorizzato ? tb::TE_COMPENSAZIONE_CIGST_AUTORIZZATA
+                                                           : tb::TE_COMPENSAZIONE_CIGST);
+            esito = fnPostaVoceEventoCig(voci, pds::posto(te, campo), compensato, false, false);
         }
     }
 
@@ -131,20 +120,22 @@ int fnVociCigAnticipata(const char* parametri, const char* mtele, const char* az
     const char* codice = nullptr;
     Dec aliquota;
     if (cigor) {
-        const bool tipo3 = contratto[TC_TIPO_CONTRATTO] == '3';
-        codice = te + (tipo3 ? TE_RECUPERO_ORDINARIA_3 : TE_RECUPERO_ORDINARIA);
-        aliquota = dec(te + (tipo3 ? TE_ALIQUOTA_ORDINARIA_3 : TE_ALIQUOTA_ORDINARIA));
-        if (!dec(azienda + AZ_ALIQUOTA_ORDINARIA).zero())
-            aliquota = dec(azienda + AZ_ALIQUOTA_ORDINARIA);
+        const bool tipo3 = pds::inizia(contratto.data(), tc::TC_TIPO_PAGA, "3");
+        codice = pds::posto(te, tipo3 ? tb::TE_RECUPERO_ANTICIPATA_ORDINARIA_EDILIZIA
+                                      : tb::TE_RECUPERO_ANTICIPATA_ORDINARIA);
+        aliquota =
+            pds::dec(te, tipo3 ? tb::TE_ALIQUOTA_ORDINARIA_EDILIZIA : tb::TE_ALIQUOTA_ORDINARIA);
+        if (!pds::dec(azienda, dt::DT_ALIQUOTA_ORDINARIA).zero())
+            aliquota = pds::dec(azienda, dt::DT_ALIQUOTA_ORDINARIA);
     } else if (cigst) {
-        codice = te + TE_RECUPERO_STRAORDINARIA;
-        aliquota = dec(azienda + AZ_ALIQUOTA_STRAORDINARIA);
+        codice = pds::posto(te, tb::TE_RECUPERO_ANTICIPATA_STRAORDINARIA);
+        aliquota = pds::dec(azienda, dt::DT_ALIQUOTA_STRAORDINARIA);
         if (aliquota.zero() && autorizzato && statoCalcolo().avvisoAliquotaCigStraordinaria) {
             statoCalcolo().avvisoAliquotaCigStraordinaria = false;
             fnMessaggioAliquotaCIGMancante(azienda, ALIQUOTA_CIG_STRAORDINARIA);
         }
     } else if (cigss || cigos) {
-        codice = causale + pds::causa::CA_CODICE_DM10.offset;
+        codice = pds::posto(causale, pds::causa::CA_CODICE_DM10);
         aliquota = Dec::daIntero(100);
     } else {
         return esito;
@@ -157,9 +148,9 @@ int fnVociCigAnticipata(const char* parametri, const char* mtele, const char* az
     esito = fnPostaVoceEventoCig(voci, codice, recupero, false, false);
 
     if ((cigos || cigss) && !compensato.zero())
-        esito = fnPostaVoceEventoCig(voci,
-                                     te + (cigos ? TE_COMPENSAZIONE_CIGOR : TE_COMPENSAZIONE_CIGST),
-                                     compensato, false, false);
+        esito = fnPostaVoceEventoCig(
+            voci, pds::posto(te, cigos ? tb::TE_COMPENSAZIONE_CIGOR : tb::TE_COMPENSAZIONE_CIGST),
+            compensato, false, false);
     return esito;
 }
 

@@ -20,10 +20,15 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -36,52 +41,15 @@ namespace bu = pds::buste;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = 7;
 
-// The CIG event.
-constexpr int EV_TIPO = 8;
-constexpr int EV_DIRETTO = 10;  // 'S': paid directly
-constexpr int EV_RIFERIMENTO = 41;
-constexpr int EV_CODICE_RIFERIMENTO = 56;
-constexpr int EV_MESE_PAGAMENTO = 230;
-constexpr int EV_ANNO_PAGAMENTO = 232;
-constexpr int EV_CONTEGGIO_DEROGA = 234;
-constexpr int EV_AUTORIZZATO = 264;    // 'S'
-constexpr int EV_NUOVO_SISTEMA = 265;  // 'X'
-constexpr int EV_TESTO = 321;
-constexpr int EV_ALTERNATIVA_391 = 798;
-constexpr int EV_ALTERNATIVA_403 = 799;
-constexpr int EV_ALTERNATIVA_L046 = 848;
-constexpr int EV_DEROGA_G811 = 849;
-// Company record.
-constexpr int AZ_ALIQUOTA_DEROGA = 126;
-constexpr int AZ_CIGST_L093 = 387;
-constexpr int AZ_ALIQUOTA_ORDINARIA = 469;
-constexpr int AZ_ALIQUOTA_STRAORDINARIA = 476;
-constexpr int AZ_FONDO = 1189;
+namespace ec = pds::evcig;
+namespace dt = pds::ditte;
+namespace te = pds::tabe;
+namespace fs = pds::fonsol;
+
 // Event table, record 1.
 constexpr int CODICE_TABELLA_CIG = 54;
-constexpr int TE_ALIQUOTA_ORDINARIA = 80;
-constexpr int TE_ALIQUOTA_ORDINARIA_3 = 87;
-constexpr int TE_RECUPERO_ORDINARIA = 258;
-constexpr int TE_RECUPERO_ORDINARIA_3 = 262;
-constexpr int TE_RECUPERO_STRAORDINARIA = 266;
-constexpr int TE_DEROGA = 270;
-constexpr int TE_DEROGA_ADDIZIONALE = 286;
-constexpr int TE_DEROGA_NON_AUTORIZZATA = 302;
-constexpr int TE_ALTERNATIVA_391 = 391;
-constexpr int TE_ALTERNATIVA_403 = 403;
 // Contract table.
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
-constexpr int TC_TIPO_CONTRATTO = 111;
-// Solidarity-fund record.
-constexpr int FS_CODICE_TIPO_9 = 246;
-constexpr int FS_CODICE_TIPO_13 = 250;
-constexpr int FS_CODICE_TIPO_9_2022 = 385;
-constexpr int FS_CODICE_TIPO_13_2022 = 389;
-// Payslip amounts of the in-derogation supplement, and its code in the company record.
-constexpr int BU_DEROGA_1 = 859;
-constexpr int BU_DEROGA_2 = 440;
-constexpr int AZ_CODICE_DEROGA = 133;
-constexpr int AZ_CODICE_DEROGA_COLLEGATO = 1412;
 
 bool pieno(const char* testo, int n) {
     for (int i = 0; i < n; ++i)
@@ -106,12 +74,18 @@ struct Poster {
 // The payslip's in-derogation supplement under the company's code, with the event's link.
 void sbPostaVoceCigDerogaBusta(const char* parametri, const char* mtele, const char* azienda,
                                const char* busta, const char* qualifica, int collegamento) {
-    const Dec importo = dec(busta + BU_DEROGA_1) + dec(busta + BU_DEROGA_2);
-    if (dec(busta + BU_DEROGA_1).zero() && dec(busta + BU_DEROGA_2).zero()) return;
+    // The payslip's amounts of the in-derogation supplement.
+    const Dec primo = pds::dec(busta, bu::BU_859), secondo = pds::dec(busta, bu::BU_440);
+    const Dec importo = primo + secondo;
+    if (primo.zero() && secondo.zero()) return;
     char codice[4];
     const bool collegato =
-        collegamento != 0 && fnIsSezioneTeleCig(azienda + AZ_CODICE_DEROGA_COLLEGATO) == 1;
-    std::memcpy(codice, azienda + (collegato ? AZ_CODICE_DEROGA_COLLEGATO : AZ_CODICE_DEROGA), 4);
+        collegamento != 0 &&
+        fnIsSezioneTeleCig(pds::posto(azienda, dt::DT_CODICE_INTEGRAZIONE_EVENTO)) == 1;
+    std::memcpy(codice,
+                pds::posto(azienda, collegato ? dt::DT_CODICE_INTEGRAZIONE_EVENTO
+                                              : dt::DT_CODICE_INTEGRAZIONE),
+                sizeof codice);
     if (!pieno(codice, 4)) std::memcpy(codice, "35  ", 4);
     VoceDM10 voce;
     std::memset(&voce, 0, sizeof voce);
@@ -138,28 +112,32 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         return 1;
 
     const bool daMarzo2017 = fnIsPeriodoDaMarzo2017(parametri) == 1;
-    const bool nuovoSistema = daMarzo2017 && evento[EV_NUOVO_SISTEMA] == 'X';
-    if (!pieno(evento + EV_RIFERIMENTO, 15)) return 0;
-    if (!(evento[EV_DIRETTO] == 'S' || nuovoSistema)) return 0;
-    if (core::caricaInt16(evento + EV_ANNO_PAGAMENTO) != annoParametri(parametri) ||
-        core::caricaInt16(evento + EV_MESE_PAGAMENTO) != meseParametri(parametri))
+    const bool nuovoSistema = daMarzo2017 && pds::inizia(evento, ec::EC_265, "X");
+    if (!pieno(pds::posto(evento, ec::EC_41), ec::EC_41.lunghezza)) return 0;
+    // 'S' at 10: the event is paid directly.
+    if (!(pds::inizia(evento, ec::EC_10, "S") || nuovoSistema)) return 0;
+    // The month the supplement is paid in.
+    if (pds::intero(evento, ec::EC_ANNO_2) != annoParametri(parametri) ||
+        pds::intero(evento, ec::EC_MESE_2) != meseParametri(parametri))
         return 0;
 
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    std::memcpy(contratto.data() + 1, dipendente + pds::dip::DIP_CONTRATTO.offset, 2);
-    contratto[3] = dipendente[pds::dip::DIP_LIVELLO.offset];
+    namespace tc = pds::tabco;
+    std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO),
+                pds::posto(dipendente, pds::dip::DIP_CONTRATTO), tc::TC_CONTRATTO.lunghezza);
+    std::memcpy(pds::posto(contratto.data(), tc::TC_LIVELLO),
+                pds::posto(dipendente, pds::dip::DIP_LIVELLO), tc::TC_LIVELLO.lunghezza);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return 0;
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) != 1) return 0;
-    const int tipo = core::caricaInt16(evento + EV_TIPO);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, 0), tabe(LUNGHEZZA_RECORD, 0);
     if (tipo == 9 || tipo == 13) {
-        if (fnLeggiFondoSolidarieta(core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset),
-                                    core::caricaInt16(azienda + AZ_FONDO),
-                                    core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset),
-                                    fondo.data(), busta) != 1)
+        if (fnLeggiFondoSolidarieta(
+                pds::intero(azienda, dt::DT_DITTA), pds::intero(azienda, dt::DT_CAMPO_FONDO),
+                pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(), busta) != 1)
             return 0;
     } else if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_TABELLA_CIG, "/usr/pag/base/tabe",
                                                    tabe.data(), 1) != 1) {
@@ -172,20 +150,21 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
     const bool cigor = classe == "CIGOR", cigos = classe == "CIGOS";
     const bool cigst = classe == "CIGST", cigss = classe == "CIGSS";
     const Dec importo = dec(importoEvento);
-    const char* sostituto = evento + EVENTO_CIG_CODICE_DM10;
+    const char* sostituto = pds::posto(evento, ec::EC_CODICE_SOSTITUTIVO);
     const bool conSostituto = pieno(sostituto, 4);
-    const bool alternative = evento[EV_ALTERNATIVA_391] == 'S' ||
-                             evento[EV_ALTERNATIVA_403] == 'S' ||
-                             evento[EV_ALTERNATIVA_L046] == 'S';
-    const bool autorizzato = evento[EV_AUTORIZZATO] == 'S';
+    const bool alternativa391 = pds::inizia(evento, ec::EC_798, "S");
+    const bool alternativa403 = pds::inizia(evento, ec::EC_799, "S");
+    const bool alternativaL046 = pds::inizia(evento, ec::EC_ALTERNATIVA_L046, "S");
+    const bool alternative = alternativa391 || alternativa403 || alternativaL046;
+    const bool autorizzato = pds::inizia(evento, ec::EC_264, "S");
     Poster p{{parametri, mtele, qualifica.data(), evento, '1', 0}};
 
     if (tipo >= 1 && tipo <= 4 && (cigor || cigos || cigst || cigss)) {
         // The special cases of the extraordinary supplement.
         char speciale[5] = {};
         if (cigst) {
-            const std::string_view tipoSpeciale(evento + EVENTO_CIG_TIPO_SPECIALE, 2);
-            if (azienda[AZ_CIGST_L093] == 'S')
+            const std::string_view tipoSpeciale = pds::testo(evento, ec::EC_TIPO_CONTRIBUZIONE);
+            if (pds::inizia(azienda, dt::DT_387, "S"))
                 std::memcpy(speciale, "L093", 4);
             else if (tipoSpeciale == "55")
                 std::memcpy(speciale, "L090", 4);
@@ -223,10 +202,10 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
                 else
                     p.posta(codice, importo, false, true);
             } else if (alternative) {
-                const char* codice = evento[EV_ALTERNATIVA_L046] == 'S' ? "L046"
-                                     : evento[EV_ALTERNATIVA_391] == 'S'
-                                         ? tabe.data() + TE_ALTERNATIVA_391
-                                         : tabe.data() + TE_ALTERNATIVA_403;
+                const char* codice = alternativaL046 ? "L046"
+                                     : alternativa391
+                                         ? pds::posto(tabe.data(), te::TE_ALTERNATIVA_391)
+                                         : pds::posto(tabe.data(), te::TE_ALTERNATIVA_403);
                 p.posta(codice, importo, false, true);
             } else if (conSostituto && fnIsSezioneTeleCig(sostituto) == 1) {
                 char codice[4];
@@ -246,17 +225,19 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         const char* codice = nullptr;
         Dec aliquota;
         if (cigor && autorizzato) {
-            const bool tipo3 = contratto[TC_TIPO_CONTRATTO] == '3';
-            codice = tabe.data() + (tipo3 ? TE_RECUPERO_ORDINARIA_3 : TE_RECUPERO_ORDINARIA);
-            aliquota = dec(tabe.data() + (tipo3 ? TE_ALIQUOTA_ORDINARIA_3 : TE_ALIQUOTA_ORDINARIA));
-            if (!dec(azienda + AZ_ALIQUOTA_ORDINARIA).zero())
-                aliquota = dec(azienda + AZ_ALIQUOTA_ORDINARIA);
+            const bool tipo3 = pds::inizia(contratto.data(), pds::tabco::TC_TIPO_PAGA, "3");
+            codice = pds::posto(tabe.data(), tipo3 ? te::TE_RECUPERO_ORDINARIA_EDILIZIA
+                                                   : te::TE_RECUPERO_ORDINARIA);
+            aliquota = pds::dec(tabe.data(), tipo3 ? te::TE_ALIQUOTA_ORDINARIA_EDILIZIA
+                                                   : te::TE_ALIQUOTA_ORDINARIA);
+            if (!pds::dec(azienda, dt::DT_ALIQUOTA_ORDINARIA).zero())
+                aliquota = pds::dec(azienda, dt::DT_ALIQUOTA_ORDINARIA);
         } else if (cigst && autorizzato) {
-            codice = evento[EV_ALTERNATIVA_L046] == 'S'  ? "L046"
-                     : evento[EV_ALTERNATIVA_391] == 'S' ? tabe.data() + TE_ALTERNATIVA_391
-                     : evento[EV_ALTERNATIVA_403] == 'S' ? tabe.data() + TE_ALTERNATIVA_403
-                                                         : tabe.data() + TE_RECUPERO_STRAORDINARIA;
-            aliquota = dec(azienda + AZ_ALIQUOTA_STRAORDINARIA);
+            codice = alternativaL046  ? "L046"
+                     : alternativa391 ? pds::posto(tabe.data(), te::TE_ALTERNATIVA_391)
+                     : alternativa403 ? pds::posto(tabe.data(), te::TE_ALTERNATIVA_403)
+                                      : pds::posto(tabe.data(), te::TE_RECUPERO_STRAORDINARIA);
+            aliquota = pds::dec(azienda, dt::DT_ALIQUOTA_STRAORDINARIA);
             if (aliquota.zero()) {
                 if (statoCalcolo().avvisoAliquotaCigStraordinaria) {
                     statoCalcolo().avvisoAliquotaCigStraordinaria = false;
@@ -265,7 +246,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
                 codice = nullptr;
             }
         } else if (cigss || cigos) {
-            codice = causale + pds::causa::CA_CODICE_DM10.offset;
+            codice = pds::posto(causale, pds::causa::CA_CODICE_DM10);
             aliquota = Dec::daIntero(100);
         }
         if (codice == nullptr || !pieno(codice, 4)) return 1;
@@ -276,11 +257,12 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
     }
 
     if (tipo == 5) {
-        const int conteggio = core::caricaInt16(evento + EV_CONTEGGIO_DEROGA);
-        if (conteggio > 3) return 1;
-        const std::string_view tipoSpeciale(evento + EVENTO_CIG_TIPO_SPECIALE, 2);
+        // The derogation's count (its sub-kind) picks its code.
+        const int conteggio = pds::intero(evento, ec::EC_SOTTOTIPO);
+        if (conteggio >= te::TE_DEROGA_SOTTOTIPO.ripetizioni) return 1;
+        const std::string_view tipoSpeciale = pds::testo(evento, ec::EC_TIPO_CONTRIBUZIONE);
         char aggiuntivo[5] = {};
-        if (evento[EV_DEROGA_G811] == 'S' &&
+        if (pds::inizia(evento, ec::EC_DEROGA_G811, "S") &&
             !((tipoSpeciale == "84" || tipoSpeciale == "82" || tipoSpeciale == "83") &&
               conSostituto))
             std::memcpy(aggiuntivo, "G811", 4);
@@ -292,19 +274,21 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         const Dec netto = importo - dec(secondoImporto);
 
         p.voci.famiglia = '3';
-        const char* codice = tabe.data() + (autorizzato ? TE_DEROGA + 4 * std::max(conteggio, 0)
-                                                        : TE_DEROGA_NON_AUTORIZZATA);
+        const char* codice =
+            autorizzato ? pds::posto(tabe.data(), te::TE_DEROGA_SOTTOTIPO, std::max(conteggio, 0))
+                        : pds::posto(tabe.data(), te::TE_DEROGA_SENZA_AUTORIZZAZIONE);
         p.voci.collegamento = p.posta(codice, conAggiuntivo ? Dec{} : netto, true, false);
         if (conAggiuntivo) {
             if (p.voci.collegamento == 0 && fnIsSezioneTeleCig(aggiuntivo) == 1)
                 p.voci.collegamento = p.posta("G805", Dec{}, true, false);
             p.posta(aggiuntivo, netto, false, true);
         }
-        const Dec aliquotaDeroga = dec(azienda + AZ_ALIQUOTA_DEROGA);
-        if (evento[EV_NUOVO_SISTEMA] != 'X' && autorizzato &&
-            pieno(tabe.data() + TE_DEROGA_ADDIZIONALE, 4) && !aliquotaDeroga.zero()) {
+        const Dec aliquotaDeroga = pds::dec(azienda, dt::DT_ALIQUOTA_CIG);
+        const char* addizionaleDeroga = pds::posto(tabe.data(), te::TE_DEROGA);
+        if (!pds::inizia(evento, ec::EC_265, "X") && autorizzato &&
+            pieno(addizionaleDeroga, te::TE_DEROGA.lunghezza) && !aliquotaDeroga.zero()) {
             const Dec addizionale = fnQuotaPercentualePositiva(netto, aliquotaDeroga);
-            p.posta(tabe.data() + TE_DEROGA_ADDIZIONALE, addizionale, false, true);
+            p.posta(addizionaleDeroga, addizionale, false, true);
             sbPostaSospensioneEventoCig(p.voci, azienda, busta, addizionale, '+');
         }
         if (bustaCorrente != nullptr &&
@@ -320,11 +304,11 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         p.voci.collegamento = p.posta("L039", Dec{}, true, false);
         char codice[4];
         const bool massimale = fnTestCigMassimaleUnico2022(evento) == 1;
-        std::memcpy(
-            codice,
-            fondo.data() + (tipo == 9 ? (massimale ? FS_CODICE_TIPO_9_2022 : FS_CODICE_TIPO_9)
-                                      : (massimale ? FS_CODICE_TIPO_13_2022 : FS_CODICE_TIPO_13)),
-            4);
+        const pds::Campo& campo = tipo == 9 ? (massimale ? fs::FS_CODICE_PAGAMENTO_ORDINARIO_2022
+                                                         : fs::FS_CODICE_PAGAMENTO_ORDINARIO)
+                                            : (massimale ? fs::FS_CODICE_PAGAMENTO_SOLIDARIETA_2022
+                                                         : fs::FS_CODICE_PAGAMENTO_SOLIDARIETA);
+        std::memcpy(codice, pds::posto(fondo.data(), campo), sizeof codice);
         int trattenuto = 0;
         fnCodiceEventoCigSpecialeFondo(evento, fondo.data(), codice, &trattenuto);
         if (trattenuto == 1)

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/cig/voce_evento_cig.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -11,7 +12,10 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::filing {
@@ -20,13 +24,9 @@ namespace {
 
 using core::Dec;
 
-constexpr int LD = 7;
-// The payslip's pay-item record: quantity and unit value of item i.
-constexpr int VB_QUANTITA = 130;
-constexpr int VB_VALORE = 690;
-// Employee record: the worker's own fund contribution.
-constexpr int DIP_CODICE_FONDO = 2034;
-constexpr int DIP_ALIQUOTA_FONDO = 2038;
+constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
+namespace cb = pds::cbuste;
+namespace dp = pds::dip;
 
 bool pieno(const char* testo, int n) {
     for (int i = 0; i < n; ++i)
@@ -38,36 +38,37 @@ bool pieno(const char* testo, int n) {
 
 void sbPostaContributoFondoDipendente(const VociEventoCig& voci, const char* azienda,
                                       const char* dipendente, const char* busta) {
-    if (!pieno(dipendente + DIP_CODICE_FONDO, 4)) return;
+    if (!pieno(pds::posto(dipendente, dp::DIP_CODICE_FONDO), dp::DIP_CODICE_FONDO.lunghezza))
+        return;
     char autotr[LD];
     Dec{}.salva(autotr, LD);
     fnTotaleCausaliAUTOTR(busta, autotr);
-    const Dec base = Dec::carica(busta + pds::buste::BU_IMPONIBILE_CONTRIBUTI.offset, LD) +
-                     Dec::carica(autotr, LD);
+    const Dec base =
+        pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI) + Dec::carica(autotr, LD);
     const Dec contributo = arrotondatoValuta(
-        Dec::dividi(base * Dec::carica(dipendente + DIP_ALIQUOTA_FONDO, LD), Dec::daIntero(100)));
-    fnPostaVoceEventoCig(voci, dipendente + DIP_CODICE_FONDO, contributo, false, false);
+        Dec::dividi(base * pds::dec(dipendente, dp::DIP_ALIQUOTA_FONDO), Dec::daIntero(100)));
+    fnPostaVoceEventoCig(voci, pds::posto(dipendente, dp::DIP_CODICE_FONDO), contributo, false,
+                         false);
     sbPostaSospensioneEventoCig(voci, azienda, busta, contributo, '-');
 }
 
 int fnVociFondoSolidarietaAnticipato(const char* parametri, const char* mtele, const char* azienda,
                                      const char* dipendente, const char* busta,
                                      const char* nuovoConguaglio, const char* vociBusta, int riga) {
-    if (fnIsBustaSenzaVociEventoCig(busta,
-                                    core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset)) == 1)
+    if (fnIsBustaSenzaVociEventoCig(busta, pds::intero(azienda, pds::ditte::DT_DITTA)) == 1)
         return 1;
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) != 1) return 0;
 
     if (vociBusta != nullptr) {
-        const Dec quantita = Dec::carica(vociBusta + VB_QUANTITA + LD * riga, LD);
+        const Dec quantita = pds::dec(vociBusta, cb::CB_QUANTITA, riga);
         VoceDM10 voce;
         std::memset(&voce, 0, sizeof voce);
         sbInizializzaVoceDM10(&voce, parametri, mtele);
         voce.RecordQualifica = qualifica.data();
         std::memcpy(voce.Codice, "GF00", 4);
         quantita.salva(voce.Imponibile, LD);
-        (quantita * Dec::carica(vociBusta + VB_VALORE + LD * riga, LD)).salva(voce.Importo, LD);
+        (quantita * pds::dec(vociBusta, cb::CB_TARIFFA, riga)).salva(voce.Importo, LD);
         fnPostaVoceDM10(&voce);
     }
     const VociEventoCig voci{parametri, mtele, qualifica.data(), nullptr, ' ', 0};

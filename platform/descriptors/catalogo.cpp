@@ -52,6 +52,8 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/ageali.hpp"
+#include "platform/descriptors/pag/altri_periodi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/busconfs.hpp"
@@ -161,6 +163,8 @@ constexpr const Tracciato* catalogo[] = {
     &studio::tracciato,
     &mtele402::tracciato,
     &busta_dmag::tracciato,
+    &altri_periodi::tracciato,
+    &assenza::tracciato,
     &azcongiu::tracciato,
     &sub_buste::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,

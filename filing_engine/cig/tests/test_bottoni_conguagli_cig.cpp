@@ -12,6 +12,8 @@
 #include "filing_engine/cig/bottoni_conguagli_cig.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -51,21 +53,27 @@ class BottoniConguagliCig : public ::testing::Test {
     static void riepilogo(int posizione, int dipendente,
                           std::vector<std::pair<std::string, const char*>> dare,
                           std::vector<std::pair<std::string, const char*>> avere = {}) {
+        namespace ril = pds::tele_ril;
         std::string r(2048, '\0');
-        std::memset(r.data() + 13, ' ', 160);
-        std::memset(r.data() + 493, ' ', 160);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 3, 3);
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(posizione));
-        core::salvaInt16(r.data() + 11, static_cast<int16_t>(dipendente));
+        for (int i = 0; i < ril::RIL_CODICE_DEBITO.ripetizioni; ++i) {
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "", i);
+            pds::setTesto(r.data(), ril::RIL_CODICE, "", i);
+        }
+        *pds::posto(r.data(), ril::RIL_TIPO) = 'A';
+        pds::setIntero(r.data(), ril::RIL_ANNO, 2024);
+        pds::setIntero(r.data(), ril::RIL_MESE, 3);
+        pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, posizione);
+        pds::setIntero(r.data(), ril::RIL_DIPENDENTE, dipendente);
         for (std::size_t i = 0; i < dare.size(); ++i) {
-            r.replace(13 + 4 * i, 4, dare[i].first);
-            core::Dec::daTesto(dare[i].second).value().salva(r.data() + 173 + 7 * i, 7);
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, dare[i].first, k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO,
+                        core::Dec::daTesto(dare[i].second).value(), k);
         }
         for (std::size_t i = 0; i < avere.size(); ++i) {
-            r.replace(493 + 4 * i, 4, avere[i].first);
-            core::Dec::daTesto(avere[i].second).value().salva(r.data() + 653 + 7 * i, 7);
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE, avere[i].first, k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO, core::Dec::daTesto(avere[i].second).value(), k);
         }
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", r), 0);
     }

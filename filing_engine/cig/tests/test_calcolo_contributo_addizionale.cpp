@@ -14,7 +14,11 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -58,13 +62,17 @@ class CalcoloContributoAddizionale : public ::testing::Test {
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* a : {"cigcongd", "cigcongq"})
             testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
-        core::salvaInt16(azienda.data() + 1, prova::AZIENDA);
-        dipendente.replace(198, 3, "01A");
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CONTRATTO, "01");
+        pds::setTesto(dipendente.data(), pds::dip::DIP_LIVELLO, "A");
 
         std::string codice(512, ' ');
-        codice.replace(0, 4, "C343");
-        codice[131] = codice[133] = codice[134] = 'X';
-        core::salvaInt16(codice.data() + 191, 5);
+        namespace cdm = pds::codm10;
+        pds::setTesto(codice.data(), cdm::CDM_CODICE, "C343");
+        for (const pds::Campo* f :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            *pds::posto(codice.data(), *f) = 'X';
+        pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 5);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
         std::string tabe(2048, ' ');
         tabe[0] = '6';
@@ -160,7 +168,8 @@ class CalcoloContributoAddizionale : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            voci += r.substr(31, 4) + " " + Dec::carica(r.data() + 35, 7).testo(2) + ";";
+            voci += std::string(pds::testo(r.data(), pds::tele_da::DA_CODICE_RT)) + " " +
+                    pds::dec(r.data(), pds::tele_da::DA_IMPORTO_RT).testo(2) + ";";
         return voci;
     }
 

@@ -10,6 +10,21 @@
 #include "filing_engine/cig/cig_contributi.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -47,46 +62,53 @@ class ContributiCig : public ::testing::Test {
         aggiungiCodice("DBX2", 'D', ' ');
 
         std::string tabe(2048, ' ');
-        tabe[0] = '6';
-        core::salvaInt16(tabe.data() + 1, 1);
-        for (int k = 0; k < 4; ++k)
-            tabe.replace(182 + 4 * k, 4, "C18" + std::to_string(k));
-        tabe.replace(298, 4, "C298");
-        tabe.replace(128, 4, "D128");
-        tabe.replace(132, 4, "D132");
-        tabe.replace(198, 4, "A198");
+        namespace te = pds::tabe;
+        *pds::posto(tabe.data(), te::TE_TIPO) = '6';
+        pds::setIntero(tabe.data(), te::TE_NUMERO, 1);
+        for (int k = 0; k < te::TE_CODICE_EVENTO_AUTORIZZATO.ripetizioni; ++k)
+            pds::setTesto(tabe.data(), te::TE_CODICE_EVENTO_AUTORIZZATO, "C18" + std::to_string(k),
+                          k);
+        pds::setTesto(tabe.data(), te::TE_CODICE_EVENTO, "C298");
+        pds::setTesto(tabe.data(), te::TE_CODICE_DEDUZIONI, "D128");
+        pds::setTesto(tabe.data(), te::TE_CODICE_DEDUZIONI_AUTORIZZATE, "D132");
+        pds::setTesto(tabe.data(), te::TE_CODICE_ADDIZIONALE, "A198");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe), 0);
 
         std::string qualifica(2048, '\0');
-        qualifica[0] = '2';
-        core::salvaInt16(qualifica.data() + 1, QUALIFICA);
+        *pds::posto(qualifica.data(), pds::tabqu::TQ_TIPO) = '2';
+        pds::setIntero(qualifica.data(), pds::tabqu::TQ_CODICE, QUALIFICA);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
 
         azienda_.assign(2048, ' ');
-        core::salvaInt16(azienda_.data() + 1, prova::AZIENDA);
-        azienda_.replace(19, 8, "ALFA SRL");
-        azienda_.replace(126, 7, dec7("2"));
+        namespace dt = pds::ditte;
+        pds::setIntero(azienda_.data(), dt::DT_DITTA, prova::AZIENDA);
+        std::memcpy(pds::posto(azienda_.data(), dt::DT_RAGIONE_SOCIALE), "ALFA SRL", 8);
+        pds::setDec(azienda_.data(), dt::DT_ALIQUOTA_CIG, *core::Dec::daTesto("2"));
         busta_.assign(2048, '\0');
-        busta_[0] = 'B';
-        core::salvaInt16(busta_.data() + 1, 2016);
-        core::salvaInt16(busta_.data() + 3, 7);
-        core::salvaInt16(busta_.data() + 5, 3);
-        busta_[7] = 'B';
-        core::salvaInt16(busta_.data() + 1747, QUALIFICA);
-        busta_.replace(524, 7, dec7("10"));
+        namespace bu = pds::buste;
+        *pds::posto(busta_.data(), bu::BU_TIPO) = 'B';
+        pds::setIntero(busta_.data(), bu::BU_ANNO, 2016);
+        pds::setIntero(busta_.data(), bu::BU_DIPENDENTE, 7);
+        pds::setIntero(busta_.data(), bu::BU_MESE, 3);
+        *pds::posto(busta_.data(), bu::BU_GENERE) = 'B';
+        pds::setIntero(busta_.data(), bu::BU_QUALIFICA, QUALIFICA);
+        pds::setDec(busta_.data(), bu::BU_PAGA_ORARIA, *core::Dec::daTesto("10"));
         parametri_ = prova::parametri(2016, 3);
-        core::salvaInt16(parametri_.data() + 109, 7);
+        pds::setIntero(parametri_.data(), pds::parametri::PAR_DIPENDENTE, 7);
         mtele_ = prova::recordTele("mtele", "DC", 2016, 3, "1234567890", "RSSMRA80A01H501U");
         statoCalcolo().avvisoAliquotaCigDeroga = true;
     }
 
     static void aggiungiCodice(const char* codice, char tipo, char debito) {
         std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r[129] = tipo;
-        r[131] = r[133] = r[134] = 'X';
-        r[193] = debito;
-        core::salvaInt16(r.data() + 191, 5);
+        namespace cdm = pds::codm10;
+        pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+        *pds::posto(r.data(), cdm::CDM_TIPO) = tipo;
+        for (const pds::Campo* f :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            *pds::posto(r.data(), *f) = 'X';
+        *pds::posto(r.data(), cdm::CDM_FLAG_DEBITO) = debito;
+        pds::setIntero(r.data(), cdm::CDM_SEZIONE, 5);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << codice;
     }
 
@@ -95,7 +117,8 @@ class ContributiCig : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            voci[r.substr(31, 4)] = Dec::carica(r.data() + 35, 7).testo(2);
+            voci[std::string(pds::testo(r.data(), pds::tele_da::DA_CODICE_RT))] =
+                pds::dec(r.data(), pds::tele_da::DA_IMPORTO_RT).testo(2);
         return voci;
     }
     static void svuota() {
@@ -107,10 +130,10 @@ class ContributiCig : public ::testing::Test {
 
     void evento(int indice, char autorizzato, const char* deduzione) {
         std::string ev(2048, ' ');
-        core::salvaInt16(ev.data() + 234, static_cast<int16_t>(indice));
-        ev[264] = autorizzato;
+        pds::setIntero(ev.data(), pds::evcig::EC_SOTTOTIPO, indice);
+        *pds::posto(ev.data(), pds::evcig::EC_264) = autorizzato;
         std::string nc(2048, '\0');
-        nc.replace(440, 7, dec7(deduzione));
+        pds::setDec(nc.data(), pds::abuste::AB_NC_DEDUZIONI, *core::Dec::daTesto(deduzione));
         const std::string ore = dec7("8"), a = dec7("100"), b = dec7("20");
         sbPostaContributiCigEvento(parametri_.data(), mtele_.data(), azienda_.data(), nullptr,
                                    busta_.data(), nc.data(), nullptr, ore.data(), a.data(),
@@ -157,7 +180,7 @@ TEST_F(ContributiCig, ContributiDellEvento) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         svuota();
-        azienda_[2047] = c.deduzioni;
+        *pds::posto(azienda_.data(), pds::ditte::DT_DEDUZIONI_NC) = c.deduzioni;
         evento(c.indice, c.autorizzato, c.deduzione);
         EXPECT_EQ(postati(), c.attese);
     }
@@ -167,11 +190,11 @@ TEST_F(ContributiCig, AddizionaleDelMeseSospesoSullaPosizione) {
     // Employee 7 suspended from March 2016; position 1 has the Covid code "CV01".
     kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
     std::string d(2048, '\0');
-    d[1] = 'A';
-    core::salvaInt16(d.data() + 2, 7);
-    core::salvaInt16(d.data() + 1821, 2016);
-    d[470] = 'S';
-    core::salvaInt32(d.data() + 1558, core::numeroGiorno(2016, 3, 1));
+    *pds::posto(d.data(), pds::dip::DIP_TIPO) = 'A';
+    pds::setIntero(d.data(), pds::dip::DIP_NUMERO, 7);
+    pds::setIntero(d.data(), pds::dip::DIP_ANNO, 2016);
+    *pds::posto(d.data(), pds::dip::DIP_SOSPENSIONE_COVID) = 'S';
+    pds::setData(d.data(), pds::dip::DIP_DATA_SOSPENSIONE, core::numeroGiorno(2016, 3, 1));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
     std::string posizione = testing::CostruttoreRecord("inps")
@@ -181,18 +204,22 @@ TEST_F(ContributiCig, AddizionaleDelMeseSospesoSullaPosizione) {
                                 .testo("IN_CODICE", "1234567890")
                                 .testo("IN_CODICE_COVID", "CV01")
                                 .dati();
-    for (auto [offset, valore] : {std::pair{177, 2016}, {179, 1}, {181, 2016}, {183, 12}})
-        core::salvaInt16(posizione.data() + offset, static_cast<int16_t>(valore));
+    namespace in = pds::inps;
+    for (auto [campo, valore] : {std::pair{&in::IN_ESENZIONE_ANNO_DAL, 2016},
+                                 {&in::IN_ESENZIONE_MESE_DAL, 1},
+                                 {&in::IN_ESENZIONE_ANNO_AL, 2016},
+                                 {&in::IN_ESENZIONE_MESE_AL, 12}})
+        pds::setIntero(posizione.data(), *campo, valore);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione), 0);
     aggiungiCodice("CV01", ' ', ' ');
-    core::salvaInt16(busta_.data() + 162, 1);
+    pds::setIntero(busta_.data(), pds::buste::BU_POSIZIONE_INPS, 1);
     evento(1, 'S', "0");
     EXPECT_EQ(postati().at("A198"), "1.60");
     EXPECT_EQ(postati().at("CV01"), "1.60");
 }
 
 TEST_F(ContributiCig, AliquotaMancanteAvvisataUnaVolta) {
-    azienda_.replace(126, 7, dec7("0"));
+    pds::setDec(azienda_.data(), pds::ditte::DT_ALIQUOTA_CIG, *core::Dec::daTesto("0"));
     prompt.atteso(GenereMessaggio::Avviso,
                   "Per l'azienda [0001] [ALFA SRL], all'interno dei \"Parametri azienda\", sezione "
                   "Dati INPS - C.I.G./Contr.solid. non \xe8 stata indicata l'aliquota per il "
@@ -205,28 +232,31 @@ TEST_F(ContributiCig, AliquotaMancanteAvvisataUnaVolta) {
 
 TEST_F(ContributiCig, CodiciCDSR) {
     std::string tabe(2048, ' ');
-    tabe[0] = 'S';
-    core::salvaInt16(tabe.data() + 1, 4);
-    tabe.replace(17, 4, "CDS1");
+    *pds::posto(tabe.data(), pds::tabe::TE_TIPO) = 'S';
+    pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 4);
+    pds::setTesto(tabe.data(), pds::tabe::TE_CODICE_CDSR_ALTERNATIVO, "CDS1");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe), 0);
     for (auto [codice, classe] : {std::pair{501, "CDSR13"}, {502, "CDSR17"}, {503, "CDSR16"}}) {
         std::string causa(2048, ' ');
-        causa[0] = ' ';
-        core::salvaInt16(causa.data() + 1, static_cast<int16_t>(codice));
-        causa.replace(133, 6, classe);
+        *pds::posto(causa.data(), pds::causa::CA_TIPO) = ' ';
+        pds::setIntero(causa.data(), pds::causa::CA_CODICE, codice);
+        pds::setTesto(causa.data(), pds::causa::CA_CLASSE, classe);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", causa), 0);
     }
     std::string voci(2048, '\0');
-    voci[0] = 'C';
-    voci.replace(1, 9, busta_.substr(1, 9));
+    namespace cb = pds::cbuste;
+    *pds::posto(voci.data(), cb::CB_TIPO) = 'C';
+    for (const pds::Campo* c :
+         {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO})
+        pds::copia(voci.data(), busta_.data(), *c);
     const char* importi[] = {"-12.50", "5", "3"};
     for (int i = 0; i < 3; ++i) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(501 + i));
-        voci.replace(970 + 7 * i, 7, dec7(importi[i]));
+        pds::setIntero(voci.data(), cb::CB_CODICE, 501 + i, i);
+        pds::setDec(voci.data(), cb::CB_IMPORTO, *core::Dec::daTesto(importi[i]), i);
     }
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
     std::vector<char> datiR(2048, 0);
-    core::salvaInt16(datiR.data() + 1757, 4);
+    pds::setIntero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO, 4);
     ASSERT_EQ(lf::fnLAVAccessoDatiArchivioRBusteWithPathNameW32(busta_.data(), datiR.data(),
                                                                 lf::MODO_SCRIVI, 1, 0),
               0);
@@ -234,7 +264,7 @@ TEST_F(ContributiCig, CodiciCDSR) {
     // 17, and the two CDSR items add up with their signs.
     sbPostaCodiciCDSR(parametri_.data(), mtele_.data(), azienda_.data(), busta_.data(), nullptr);
     EXPECT_EQ(postati(), Voci{});
-    azienda_[572] = 'S';
+    *pds::posto(azienda_.data(), pds::ditte::DT_572) = 'S';
     sbPostaCodiciCDSR(parametri_.data(), mtele_.data(), azienda_.data(), busta_.data(), nullptr);
     EXPECT_EQ(postati(), (Voci{{"CDS1", "-9.50"}}));
 }

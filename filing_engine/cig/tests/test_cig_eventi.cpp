@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/record.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/registro_report.hpp"
@@ -30,26 +39,29 @@ constexpr int DIPENDENTE = 7;
 std::string bustaCig(std::vector<std::tuple<const char*, const char*, int, int>> multiple,
                      bool singola = false) {
     std::string b(2048, ' ');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + 1, 2024);
-    core::salvaInt16(b.data() + 3, DIPENDENTE);
-    core::salvaInt16(b.data() + 5, 3);
-    b[7] = 'B';
-    core::salvaInt16(b.data() + 8, 0);
-    core::salvaInt16(b.data() + 162, 1);
-    core::salvaInt16(b.data() + 211, 0);
+    namespace bu = pds::buste;
+    *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+    pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b.data(), bu::BU_MESE, 3);
+    *pds::posto(b.data(), bu::BU_GENERE) = 'B';
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+    pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
+    pds::setIntero(b.data(), pds::assenza::AS_GIORNI_CARENZA, 0);
     if (singola) {
-        b.replace(1116, 3, "MV6");
-        b.replace(1100, 16, "SINGOLA         ");
-        core::salvaInt32(b.data() + 31, giorno(2024, 3, 4));
-        core::salvaInt32(b.data() + 35, giorno(2024, 3, 8));
+        pds::setTesto(b.data(), pds::buste::BU_CODICE_AUTORIZZAZIONE_CIG, "MV6");
+        pds::setTesto(b.data(), pds::buste::BU_AUTORIZZAZIONE_CIG, "SINGOLA         ");
+        pds::setData(b.data(), pds::assenza::AS_INIZIO, giorno(2024, 3, 4));
+        pds::setData(b.data(), pds::assenza::AS_FINE, giorno(2024, 3, 8));
     }
     for (std::size_t i = 0; i < multiple.size(); ++i) {
         auto [codice, numero, da, a] = multiple[i];
-        b.replace(1148 + 31 * i, 3, codice);
-        b.replace(1124 + 31 * i, 16, (std::string(numero) + std::string(16, ' ')).substr(0, 16));
-        core::salvaInt32(b.data() + 1140 + 31 * i, giorno(2024, 3, da));
-        core::salvaInt32(b.data() + 1144 + 31 * i, giorno(2024, 3, a));
+        namespace as = pds::assenza;
+        const int k = static_cast<int>(i);
+        pds::setTesto(b.data(), as::AS_PERIODO_CODICE, codice, k);
+        pds::setTesto(b.data(), as::AS_PERIODO_ID, numero, k);
+        pds::setData(b.data(), as::AS_PERIODO_DAL, giorno(2024, 3, da), k);
+        pds::setData(b.data(), as::AS_PERIODO_AL, giorno(2024, 3, a), k);
     }
     return b;
 }
@@ -95,13 +107,13 @@ TEST(AutorizzazioniCig, GiorniScoperti) {
               1);
     EXPECT_EQ(fnPeriodoCopertoAutorizzazione(&a, b.data(), giorno(2024, 3, 2), giorno(2024, 3, 7)),
               0);
-    core::salvaInt32(b.data() + 23, giorno(2024, 3, 1));
-    core::salvaInt16(b.data() + 211, 2);
+    pds::setData(b.data(), pds::assenza::AS_INIZIO_EVENTO, giorno(2024, 3, 1));
+    pds::setIntero(b.data(), pds::assenza::AS_GIORNI_CARENZA, 2);
     EXPECT_EQ(fnGiornoInFinestraBusta(giorno(2024, 3, 2), b.data()), 1);
     EXPECT_EQ(fnGiornoInFinestraBusta(giorno(2024, 3, 3), b.data()), 0);
     EXPECT_EQ(fnPeriodoCopertoAutorizzazione(&a, b.data(), giorno(2024, 3, 2), giorno(2024, 3, 7)),
               1);
-    core::salvaInt16(b.data() + 211, 0);
+    pds::setIntero(b.data(), pds::assenza::AS_GIORNI_CARENZA, 0);
     EXPECT_EQ(fnGiornoInFinestraBusta(giorno(2024, 3, 1), b.data()), 0);
 }
 
@@ -132,15 +144,16 @@ class AvvisiCig : public FixturePaghe {
                                                    {303, "PAGA ", "RETRIBUZIONE"},
                                                    {304, "CIGOR", "CIG AUTORIZZATA"}}) {
             std::string c(2048, ' ');
-            core::salvaInt16(c.data() + 1, static_cast<int16_t>(codice));
-            c.replace(3, std::string(descrizione).size(), descrizione);
-            c.replace(133, 5, classe);
+            pds::setIntero(c.data(), pds::causa::CA_CODICE, codice);
+            std::memcpy(pds::posto(c.data(), pds::causa::CA_DESCRIZIONE), descrizione,
+                        std::strlen(descrizione));
+            std::memcpy(pds::posto(c.data(), pds::causa::CA_CLASSE), classe, 5);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
         }
         dipendente_.assign(2048, ' ');
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
-        dipendente_.replace(6, 5, "ROSSI");
-        dipendente_.replace(31, 5, "MARIO");
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
+        std::memcpy(pds::posto(dipendente_.data(), pds::dip::DIP_COGNOME), "ROSSI", 5);
+        std::memcpy(pds::posto(dipendente_.data(), pds::dip::DIP_NOME), "MARIO", 5);
         radice.cartellaDati("/usr/lav/base");
         base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
         sbAvviaReport(testing::RegistroReport::callback, 0);
@@ -150,22 +163,25 @@ class AvvisiCig : public FixturePaghe {
     // The event 5 of March 2024, position 1, with its link to item 304 of the payslip.
     void eventoAutorizzato(const std::string& b) {
         std::string e(2048, '\0');
-        core::salvaInt16(e.data() + 0, 2024);
-        core::salvaInt16(e.data() + 2, 3);
-        core::salvaInt16(e.data() + 4, 1);
-        core::salvaInt16(e.data() + 6, 5);
+        pds::setIntero(e.data(), pds::evcig::EC_ANNO, 2024);
+        pds::setIntero(e.data(), pds::evcig::EC_MESE, 3);
+        pds::setIntero(e.data(), pds::evcig::EC_POSIZIONE, 1);
+        pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 5);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
         std::string l(2048, '\0');
-        l[0] = 'A';
-        l.replace(1, 9, b.substr(1, 9));
-        core::salvaInt16(l.data() + 14, 5);
-        core::salvaInt16(l.data() + 16, 304);
+        namespace eb = pds::evcigbs;
+        *pds::posto(l.data(), eb::EB_TIPO) = 'A';
+        for (const pds::Campo* c :
+             {&eb::EB_ANNO, &eb::EB_DIPENDENTE, &eb::EB_MESE, &eb::EB_GENERE, &eb::EB_NUMERO})
+            pds::copia(l.data(), b.data(), *c);
+        pds::setIntero(l.data(), eb::EB_EVENTO, 5);
+        pds::setIntero(l.data(), eb::EB_CAUSALE, 304);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", l), 0);
     }
     static std::string voci(std::vector<int> codici) {
         std::string v(2048, '\0');
         for (std::size_t i = 0; i < codici.size(); ++i)
-            core::salvaInt16(v.data() + 10 + 2 * i, static_cast<int16_t>(codici[i]));
+            pds::setIntero(v.data(), pds::cbuste::CB_CODICE, codici[i], static_cast<int>(i));
         return v;
     }
     std::vector<std::string> righe() const {
@@ -203,13 +219,13 @@ TEST_F(AvvisiCig, CausaliCigSenzaEventoUnMessaggioEDueRighe) {
 TEST_F(AvvisiCig, MesiPrecedentiCreati) {
     for (auto [mese, evento] : {std::pair{1, 1}, {1, 2}, {2, 1}}) {
         std::string e(2048, '\0');
-        core::salvaInt16(e.data() + 0, 2024);
-        core::salvaInt16(e.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(e.data() + 4, 1);
-        core::salvaInt16(e.data() + 6, static_cast<int16_t>(evento));
-        e[262] = 'N';
-        core::salvaInt16(e.data() + 246, 3);
-        core::salvaInt16(e.data() + 248, 2024);
+        pds::setIntero(e.data(), pds::evcig::EC_ANNO, 2024);
+        pds::setIntero(e.data(), pds::evcig::EC_MESE, mese);
+        pds::setIntero(e.data(), pds::evcig::EC_POSIZIONE, 1);
+        pds::setIntero(e.data(), pds::evcig::EC_EVENTO, evento);
+        *pds::posto(e.data(), pds::evcig::EC_262) = 'N';
+        pds::setIntero(e.data(), pds::evcig::EC_CONTEGGIO_246, 3);
+        pds::setIntero(e.data(), pds::evcig::EC_CONTEGGIO_248, 2024);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
     }
     sbSegnalaMesePrecedenteCIG(dipendente_.data(), AZIENDA, bustaCig({}).data());
@@ -226,16 +242,16 @@ TEST_F(AvvisiCig, SlotDegliEventiEVociASSCI) {
     const std::string b = bustaCig({});
     eventoAutorizzato(b);  // event 5, linked to item 304
     std::string e(2048, '\0');
-    core::salvaInt16(e.data() + 0, 2024);
-    core::salvaInt16(e.data() + 2, 3);
-    core::salvaInt16(e.data() + 4, 1);
-    core::salvaInt16(e.data() + 6, 9);
-    core::salvaInt32(e.data() + 67, giorno(2024, 3, 1));
-    core::salvaInt32(e.data() + 71, giorno(2024, 3, 15));
+    pds::setIntero(e.data(), pds::evcig::EC_ANNO, 2024);
+    pds::setIntero(e.data(), pds::evcig::EC_MESE, 3);
+    pds::setIntero(e.data(), pds::evcig::EC_POSIZIONE, 1);
+    pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 9);
+    pds::setData(e.data(), pds::evcig::EC_PERIODO_INIZIO, giorno(2024, 3, 1));
+    pds::setData(e.data(), pds::evcig::EC_PERIODO_FINE, giorno(2024, 3, 15));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
     std::string c(2048, ' ');
-    core::salvaInt16(c.data() + 1, 305);
-    c.replace(133, 5, "ASSCI");
+    pds::setIntero(c.data(), pds::causa::CA_CODICE, 305);
+    std::memcpy(pds::posto(c.data(), pds::causa::CA_CLASSE), "ASSCI", 5);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
 
     std::string slot(2048, '\0');
@@ -246,8 +262,8 @@ TEST_F(AvvisiCig, SlotDegliEventiEVociASSCI) {
     core::salvaInt16(slot.data() + 1902, 3);  // event 3 of item 304, which evcigbs links
     core::salvaInt16(slot.data() + 1904, 304);
     std::string v = voci({305});
-    core::salvaInt32(v.data() + 1709, giorno(2024, 3, 4));
-    core::salvaInt32(v.data() + 1869, giorno(2024, 3, 8));
+    pds::setData(v.data(), pds::cbuste::CB_DATA_INIZIO, giorno(2024, 3, 4));
+    pds::setData(v.data(), pds::cbuste::CB_DATA_FINE, giorno(2024, 3, 8));
     sbVerificaCausaleASSCI(AZIENDA, "/usr/pag/0001/evcigbs", dipendente_.data(), b.data(),
                            slot.data(), v.data());
     std::string testo;

@@ -9,6 +9,9 @@
 #include "filing_engine/cig/eventi_cig_giornalieri.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -144,9 +147,9 @@ TEST(MassimaleCig2022, FlagEDateDal2022) {
     } casi[] = {{'S', 2021, 2022, 1}, {'S', 2021, 2021, 0}, {'N', 2022, 2022, 0}};
     for (const auto& c : casi) {
         std::string ev(2048, '\0');
-        ev[857] = c.flag;
-        core::salvaInt32(ev.data() + 274, core::numeroGiorno(c.anno274, 3, 1));
-        core::salvaInt32(ev.data() + 278, core::numeroGiorno(c.anno278, 3, 1));
+        *pds::posto(ev.data(), pds::evcig::EC_MASSIMALE_2022) = c.flag;
+        pds::setData(ev.data(), pds::evcig::EC_274, core::numeroGiorno(c.anno274, 3, 1));
+        pds::setData(ev.data(), pds::evcig::EC_278, core::numeroGiorno(c.anno278, 3, 1));
         EXPECT_EQ(fnTestCigMassimaleUnico2022(ev.data()), c.atteso);
     }
 }
@@ -207,9 +210,12 @@ class ElaboraEventiCigVoci : public ElaboraEventiCig {
         for (const char* a : {"codm10", "inps", "tabe"})
             creaArchivio(a, std::string("/usr/pag/base/") + a);
         std::string codice(512, ' ');
-        codice.replace(0, 4, "9002");
-        codice[131] = codice[133] = codice[134] = 'X';
-        core::salvaInt16(codice.data() + 191, 9001);
+        namespace cdm = pds::codm10;
+        pds::setTesto(codice.data(), cdm::CDM_CODICE, "9002");
+        for (const pds::Campo* f :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            *pds::posto(codice.data(), *f) = 'X';
+        pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 9001);
         aggiungiRecord("/usr/pag/base/codm10", codice);
         aggiungiRecord("/usr/pag/base/inps", posizione(1, "1234567890"));
         aggiungiRecord("/usr/pag/base/inps", posizione(2, "2222222222"));

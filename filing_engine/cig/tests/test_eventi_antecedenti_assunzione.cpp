@@ -9,6 +9,8 @@
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/cig/eventi_antecedenti_assunzione.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
@@ -42,8 +44,8 @@ class EventiAntecedenti : public FixturePaghe {
         CostruttoreRecord e("evcig");
         e.intero("EC_ANNO", 2024).intero("EC_MESE", 6).intero("EC_POSIZIONE", 1);
         e.intero("EC_EVENTO", numero);
-        core::salvaInt32(e.record().dati() + 67, primo);
-        core::salvaInt32(e.record().dati() + 71, ultimo);
+        pds::setData(e.record().dati(), pds::evcig::EC_PERIODO_INIZIO, primo);
+        pds::setData(e.record().dati(), pds::evcig::EC_PERIODO_FINE, ultimo);
         aggiungiRecord("/usr/pag/0001/evcig", e.dati());
         CostruttoreRecord r("evcigbs");
         r.byte(0, "A" + busta.substr(1, 9));

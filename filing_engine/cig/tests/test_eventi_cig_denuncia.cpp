@@ -12,6 +12,12 @@
 #include "filing_engine/cig/eventi_cig_denuncia.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -43,8 +49,8 @@ class EventiCigDenuncia : public ::testing::Test {
         kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da");
         kal::testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
         azienda.assign(2048, ' ');
-        core::salvaInt16(azienda.data() + 1, 1);
-        core::salvaInt16(azienda.data() + 1189, 30);
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
+        pds::setIntero(azienda.data(), pds::ditte::DT_CAMPO_FONDO, 30);
         sbAvviaReport(&kal::testing::RegistroReport::callback, 0);
     }
     void TearDown() override { fnChiudiReport(); }
@@ -53,28 +59,31 @@ class EventiCigDenuncia : public ::testing::Test {
     static std::string evento(int numero, int mese, int tipo, const char* contribuzione = "  ",
                               char flag = ' ', const char* autorizzazione = nullptr,
                               int dataAutorizzazione = 0) {
+        namespace ec = pds::evcig;
         std::string e(2048, ' ');
-        core::salvaInt16(e.data() + 0, 2023);
-        core::salvaInt16(e.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(e.data() + 4, 1);
-        core::salvaInt16(e.data() + 6, static_cast<int16_t>(numero));
-        core::salvaInt16(e.data() + 8, static_cast<int16_t>(tipo));
-        e.replace(659, 2, contribuzione);
-        e[806] = flag;
-        core::salvaInt16(e.data() + 230, static_cast<int16_t>(mese));
-        core::salvaInt16(e.data() + 232, 2023);
-        core::salvaInt16(e.data() + 421, 0);
-        core::salvaInt16(e.data() + 423, 0);
-        if (autorizzazione != nullptr) e.replace(41, 15, autorizzazione);
-        core::salvaInt32(e.data() + 56, dataAutorizzazione);
-        e.replace(321, 16, "TICKET" + std::to_string(1000000000 + numero));
+        char* r = e.data();
+        pds::setIntero(r, ec::EC_ANNO, 2023);
+        pds::setIntero(r, ec::EC_MESE, mese);
+        pds::setIntero(r, ec::EC_POSIZIONE, 1);
+        pds::setIntero(r, ec::EC_EVENTO, numero);
+        pds::setIntero(r, ec::EC_TIPO, tipo);
+        pds::setTesto(r, ec::EC_TIPO_CONTRIBUZIONE, contribuzione);
+        *pds::posto(r, ec::EC_FLAG_DENUNCIA) = flag;
+        pds::setIntero(r, ec::EC_MESE_2, mese);
+        pds::setIntero(r, ec::EC_ANNO_2, 2023);
+        pds::setIntero(r, ec::EC_MESE_3, 0);
+        pds::setIntero(r, ec::EC_ANNO_3, 0);
+        if (autorizzazione != nullptr) pds::setTesto(r, ec::EC_41, autorizzazione);
+        pds::setData(r, ec::EC_56, dataAutorizzazione);
+        pds::setTesto(r, ec::EC_AUTORIZZAZIONE, "TICKET" + std::to_string(1000000000 + numero));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
         return e;
     }
     static std::string flags() {
         std::string esito;
         for (const std::string& r : tutti("/usr/pag/0001/evcig"))
-            esito += std::to_string(core::caricaInt16(r.data() + 6)) + r[806] + ";";
+            esito += std::to_string(pds::intero(r.data(), pds::evcig::EC_EVENTO)) +
+                     *pds::posto(r.data(), pds::evcig::EC_FLAG_DENUNCIA) + ";";
         return esito;
     }
     std::vector<std::string> righe() const {
@@ -92,9 +101,9 @@ class EventiCigDenuncia : public ::testing::Test {
 
 TEST_F(EventiCigDenuncia, FlagDiDenunciaPerTipoEContribuzione) {
     std::string f(2048, ' ');
-    f[0] = 'F';
-    core::salvaInt16(f.data() + 1, 30);
-    f.replace(67, 3, "AOA");
+    *pds::posto(f.data(), pds::fonsol::FS_TIPO) = 'F';
+    pds::setIntero(f.data(), pds::fonsol::FS_CODICE, 30);
+    pds::setTesto(f.data(), pds::fonsol::FS_CODICE_AOA, "AOA");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", f), 0);
     evento(1, 5, 6);
     evento(2, 5, 8);
@@ -123,13 +132,14 @@ TEST_F(EventiCigDenuncia, CigAnticipataNonRiportata) {
     for (auto [autorizzazione, giorno] :
          {std::pair{"AUT000000000001", data}, std::pair{"AUT000000000002", data + 1}}) {
         std::string cc(2048, ' ');
-        cc.replace(0, 2, "CC");
-        core::salvaInt16(cc.data() + 2, 5);
-        core::salvaInt16(cc.data() + 4, 2023);
-        cc.replace(6, 10, "1234567890");
-        core::salvaInt16(cc.data() + 16, giorno == data ? 1 : 2);
-        cc.replace(139, 15, autorizzazione);
-        core::salvaInt32(cc.data() + 226, giorno);
+        namespace da = pds::tele_da;
+        pds::setTesto(cc.data(), da::DA_TIPO, "CC");
+        pds::setIntero(cc.data(), da::DA_MESE, 5);
+        pds::setIntero(cc.data(), da::DA_ANNO, 2023);
+        pds::setTesto(cc.data(), da::DA_POSIZIONE, "1234567890");
+        pds::setIntero(cc.data(), da::DA_PROGRESSIVO, giorno == data ? 1 : 2);
+        pds::setTesto(cc.data(), da::DA_CC_139, autorizzazione);
+        pds::setData(cc.data(), da::DA_CC_DATA_AUTORIZZAZIONE, giorno);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_da", cc), 0);
     }
     EXPECT_EQ(fnSegnalaCigAnticipataNonRiportata(parametri(2023, 5).data()), 1);
@@ -145,7 +155,7 @@ TEST_F(EventiCigDenuncia, CigAnticipataArchivioMancante) {
     radice.cartellaDati("/usr/pag/0002");
     kal::testing::creaArchivio("evcig", "/usr/pag/0002/evcig");
     std::string p = parametri(2023, 5);
-    core::salvaInt16(p.data() + PAR_AZIENDA, 2);
+    pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnSegnalaCigAnticipataNonRiportata(p.data()), -1);
 }
 
@@ -159,9 +169,9 @@ TEST_F(EventiCigDenuncia, ConguagliSenzaCausale) {
     ASSERT_GE(isam::ais_build(lista.c_str(), 2048, 0, &c, 1, 'C'), 0);
     for (auto [numero, tipo] : {std::pair{1, 1}, std::pair{2, 9}}) {
         std::string e(2048, ' ');
-        core::salvaInt16(e.data() + 6, static_cast<int16_t>(numero));
-        core::salvaInt16(e.data() + 8, static_cast<int16_t>(tipo));
-        e.replace(41, 15, "AUT00000000000" + std::to_string(numero));
+        pds::setIntero(e.data(), pds::evcig::EC_EVENTO, numero);
+        pds::setIntero(e.data(), pds::evcig::EC_TIPO, tipo);
+        pds::setTesto(e.data(), pds::evcig::EC_41, "AUT00000000000" + std::to_string(numero));
         ASSERT_EQ(kal::testing::aggiungiRecord(lista, e), 0);
     }
     sbSegnalaConguagliCigSenzaCausale(1);

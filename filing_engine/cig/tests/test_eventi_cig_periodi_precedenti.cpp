@@ -11,8 +11,10 @@
 #include "filing_engine/cig/tipi_evento_cig_contribuzione.hpp"
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 
 namespace kal::filing {
 namespace {
@@ -119,7 +121,7 @@ TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
         SCOPED_TRACE(c.tipo * 10 + (c.conFondo ? 1 : 0));
         CostruttoreRecord e("evcig");
         e.intero("EC_TIPO", c.tipo).testo("EC_257", c.pagamento).testo("EC_265", "X");
-        e.byte(EVENTO_CIG_TIPO_SPECIALE, c.contribuzione);
+        e.testo("EC_TIPO_CONTRIBUZIONE", c.contribuzione);
         if (c.massimale) e.testo("EC_MASSIMALE_2022", "S").data("EC_274", 2022, 3, 1);
         char codice[4] = {};
         const int esito = fnCodiceEventoCigPeriodo(par.data(), e.dati().data(),
@@ -280,7 +282,7 @@ TEST_F(EventiCigPeriodo, ContatoriDelRecordConContatoreGiorni) {
     Dec().salva(giorni, 7);
     fnEventiCigBustePeriodo(par.data(), azienda.data(), dip.data(), mtele.data(), rp.data(),
                             giorni);
-    EXPECT_EQ(core::caricaInt16(rp.data() + 89), 7);
+    EXPECT_EQ(pds::intero(rp.data(), pds::tele_r::TR_GIORNI_RETRIBUITI), 7);
 }
 
 TEST_F(EventiCigPeriodo, BusteChiusaDaErrore) {
@@ -361,22 +363,28 @@ class SettimaneCalendario : public EventiCigPeriodo {
         EventiCigPeriodo::SetUp();
         radice.cartellaDati("/usr/lav/0001");
         creaArchivio("tele_cg", "/usr/lav/0001/tele_cg");
-        lavoratore.replace(0, 2, "DC");
-        lavoratore.replace(6, 10, "1234567890");
-        lavoratore.replace(16, 16, "RSSMRA80A01H501U");
-        core::salvaInt16(lavoratore.data() + 32, 1);
-        core::salvaInt16(lavoratore.data() + 34, 0);
+        namespace mt = pds::mtele;
+        pds::setTesto(lavoratore.data(), mt::MT_TIPO, "DC");
+        pds::setTesto(lavoratore.data(), mt::MT_POSIZIONE, "1234567890");
+        pds::setTesto(lavoratore.data(), mt::MT_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setIntero(lavoratore.data(), mt::MT_PROGRESSIVO, 1);
+        // The calendar's key takes the bytes after the progressive as its pay-data number.
+        pds::setIntero(lavoratore.data(), pds::tele_cg::TCGDATRET, 0);
     }
 
     void giornoCalendario(int g, const char* codice, char copertura = '0') {
         std::string r(pds::tele_cg::LUNGHEZZA_RECORD, ' ');
-        r.replace(0, 2, "AC");
-        core::salvaInt16(r.data() + 2, 6);
-        core::salvaInt16(r.data() + 4, 2024);
-        std::memcpy(r.data() + 6, lavoratore.data() + 6, 30);
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(g));
-        r.replace(81, 3, codice);
-        r[158] = copertura;
+        namespace cg = pds::tele_cg;
+        pds::setTesto(r.data(), cg::TCGTR_PER, "AC");
+        pds::setIntero(r.data(), cg::TCGMESE, 6);
+        pds::setIntero(r.data(), cg::TCGANNO, 2024);
+        // The worker's key from his record, from the position to the pay-data number.
+        for (const pds::Campo* c :
+             {&cg::TCGMATRINPS, &cg::TCGCFDIP, &cg::TCGNUMELE, &cg::TCGDATRET})
+            pds::copia(r.data(), lavoratore.data(), *c);
+        pds::setIntero(r.data(), cg::TCGGIORNO, g);
+        pds::setTesto(r.data(), cg::TCGEVE2COD, codice);
+        *pds::posto(r.data(), cg::TCGTIPCOP) = copertura;
         aggiungiRecord("/usr/lav/0001/tele_cg", r);
     }
 

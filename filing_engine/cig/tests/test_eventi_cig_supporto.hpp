@@ -16,9 +16,12 @@
 #include "filing_engine/cig/eventi_fondo_solidarieta.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 
@@ -62,7 +65,7 @@ inline Dec dec(const char* t) {
 inline std::string calendario(int anno) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, 1, 0, 0, r.data());
-    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, 1);
+    pds::setIntero(r.data(), pds::calenda::CA_CODICE, 1);
     return std::string(r.begin(), r.end());
 }
 
@@ -138,18 +141,21 @@ class FixtureEventiCig : public FixturePaghe {
     void registraBusta(const std::string& bu, int slot = 0, int evento = EVENTO,
                        int voce = VOCE_SOLID1, const char* ore = "16") {
         aggiungiRecord("/usr/pag/0001/buste", bu);
+        // A companion record: the payslip's key under the companion's own letter.
         auto compagno = [&](const char* archivio, const char* lettera) {
             std::string r(2048, '\0');
-            std::memcpy(r.data(), bu.data(), 10);
-            r[0] = *lettera;
+            std::memcpy(r.data(), bu.data(),
+                        static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+            *pds::posto(r.data(), pds::rbuste::RB_TIPO) = *lettera;
             return r;
         };
+        namespace rb_ = pds::rbuste;
         std::string rb = compagno("rbuste", "R");
-        if (slot < 3)
-            core::salvaInt16(rb.data() + 1089 + 2 * slot, static_cast<int16_t>(evento));
+        if (slot < rb_::RB_EVENTO_FONDO.ripetizioni)
+            pds::setIntero(rb.data(), rb_::RB_EVENTO_FONDO, evento, slot);
         else
-            core::salvaInt16(rb.data() + 2041, static_cast<int16_t>(evento));
-        core::salvaInt16(rb.data() + 1757, 3);
+            pds::setIntero(rb.data(), rb_::RB_EVENTO_SOLFIG, evento);
+        pds::setIntero(rb.data(), rb_::RB_TABELLA_FONDO, 3);
         aggiungiRecord("/usr/pag/0001/rbuste", rb);
         aggiungiRecord("/usr/pag/0001/abuste", compagno("abuste", "D"));
         aggiungiRecord("/usr/pag/0001/abuste", compagno("abuste", "E"));
@@ -159,7 +165,7 @@ class FixtureEventiCig : public FixturePaghe {
             .intero("CB_DIPENDENTE", DIPENDENTE)
             .intero("CB_MESE", 6)
             .testo("CB_GENERE", "B")
-            .intero("CB_NUMERO", core::caricaInt16(bu.data() + 8))
+            .intero("CB_NUMERO", pds::intero(bu.data(), pds::buste::BU_NUMERO))
             .intero("CB_CODICE", voce, 0)
             .decimale("CB_QUANTITA", ore, 0);
         aggiungiRecord("/usr/pag/0001/cbuste", c.dati());
@@ -190,9 +196,13 @@ class FixtureEventiCig : public FixturePaghe {
     }
 
     std::string rbuste() {
+        namespace rb_ = pds::rbuste;
         std::string r(2048, '\0');
-        r[0] = 'R';
-        std::memcpy(r.data() + 1, b.data() + 1, 9);
+        *pds::posto(r.data(), rb_::RB_TIPO) = 'R';
+        // The payslip's key after its letter.
+        for (const pds::Campo* c :
+             {&rb_::RB_ANNO, &rb_::RB_DIPENDENTE, &rb_::RB_MESE, &rb_::RB_GENERE, &rb_::RB_NUMERO})
+            pds::copia(r.data(), b.data(), *c);
         isam::ArchivioAperto a("/usr/pag/0001/rbuste", 'r', 'm');
         std::vector<char> v(r.begin(), r.end());
         if (a.leggiEsatto(v) == 0) r.assign(v.begin(), v.end());

@@ -9,13 +9,21 @@
 #include "filing_engine/cig/eventi_cig_tele_cg.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sindac.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace cg = pds::tele_cg;
 
 using namespace prova_anagrafica;
 using core::Dec;
@@ -25,20 +33,17 @@ using testing::creaArchivio;
 constexpr const char* TELE_CG = "/usr/lav/0001/tele_cg";
 constexpr const char* CF = "RSSMRA80A01H501U";
 
-std::string campo(const std::string& testo, std::size_t lunghezza) {
-    return (testo + std::string(lunghezza, ' ')).substr(0, lunghezza);
-}
-
 // An employee master with the IBAN elements and a supplementary record.
 struct Lavoratore {
     std::string dip = std::string(2048, ' ');
     std::string supplementare = std::string(2048, ' ');
     Lavoratore(const char* paese, int controllo, const char* cin, int banca, const char* conto) {
-        dip.replace(1939, 2, campo(paese, 2));
-        core::salvaInt16(dip.data() + 1941, static_cast<int16_t>(controllo));
-        dip.replace(1950, 1, campo(cin, 1));
-        core::salvaInt16(dip.data() + 615, static_cast<int16_t>(banca));
-        dip.replace(959, 15, campo(conto, 15));
+        namespace dp = pds::dip;
+        pds::setTesto(dip.data(), dp::DIP_IBAN_PAESE, paese);
+        pds::setIntero(dip.data(), dp::DIP_IBAN_CONTROLLO, controllo);
+        pds::setTesto(dip.data(), dp::DIP_IBAN_CIN, cin);
+        pds::setIntero(dip.data(), dp::DIP_BANCA, banca);
+        pds::setTesto(dip.data(), dp::DIP_CONTO, conto);
     }
 };
 
@@ -59,23 +64,24 @@ class EventiCigTeleCg : public FixturePaghe {
         creaArchivio("sindac", "/usr/pag/base/sindac");
         creaArchivio("fonsol", "/usr/pag/base/fonsol");
         std::string banca(256, ' ');
-        core::salvaInt16(banca.data() + 1, 7);
-        banca.replace(139, 5, "03069");
-        banca.replace(147, 5, "09606");
+        pds::setIntero(banca.data(), pds::banche::BA_CODICE, 7);
+        pds::setTesto(banca.data(), pds::banche::BA_ABI, "03069");
+        pds::setTesto(banca.data(), pds::banche::BA_CAB, "09606");
         aggiungiRecord("/usr/base/banche", banca);
         std::string sindacato(256, ' ');
-        sindacato[0] = 'S';
-        core::salvaInt16(sindacato.data() + 1, 3);
-        sindacato.replace(149, 4, "CGIL");
+        *pds::posto(sindacato.data(), pds::sindac::SI_TIPO) = 'S';
+        pds::setIntero(sindacato.data(), pds::sindac::SI_CODICE, 3);
+        pds::setTesto(sindacato.data(), pds::sindac::SI_CODICE_INPS, "CGIL");
         aggiungiRecord("/usr/pag/base/sindac", sindacato);
-        core::salvaInt16(azienda.data() + 1, AZIENDA);
-        dati.replace(0, 2, "RC");
-        core::salvaInt16(dati.data() + 2, 3);
-        core::salvaInt16(dati.data() + 4, 2024);
-        dati.replace(6, 10, "1234567890");
-        dati.replace(16, 16, CF);
-        core::salvaInt16(dati.data() + 32, 1);
-        core::salvaInt16(dati.data() + 34, 1);
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, AZIENDA);
+        // The pay-data record: its key has the layout of the calendar's.
+        pds::setTesto(dati.data(), cg::TCGTR_PER, "RC");
+        pds::setIntero(dati.data(), cg::TCGMESE, 3);
+        pds::setIntero(dati.data(), cg::TCGANNO, 2024);
+        pds::setTesto(dati.data(), cg::TCGMATRINPS, "1234567890");
+        pds::setTesto(dati.data(), cg::TCGCFDIP, CF);
+        pds::setIntero(dati.data(), cg::TCGNUMELE, 1);
+        pds::setIntero(dati.data(), cg::TCGDATRET, 1);
     }
 
     // A day of the calendar with one CIG event per slot: {code, identifier, amount, direct}.
@@ -87,17 +93,20 @@ class EventiCigTeleCg : public FixturePaghe {
     };
     void giorno(int g, std::vector<Evento> eventi, char tipo = 'C') {
         std::string r(256, '\0');
-        r[0] = 'A';
-        r[1] = tipo;
-        r.replace(2, 34, dati.substr(2, 34));
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(g));
-        for (std::size_t n = 0; n < eventi.size(); ++n) {
-            char* slot = r.data() + 53 + 28 * n;
-            std::memcpy(slot, eventi[n].codice, 3);
-            slot[10] = 'A';
-            std::memcpy(slot + 11, campo(eventi[n].identificativo, 16).data(), 16);
-            slot[27] = eventi[n].diretto;
-            Dec::daTesto(eventi[n].importo)->salva(r.data() + 137 + 7 * n, 7);
+        const char famiglia[] = {'A', tipo};
+        pds::setTesto(r.data(), cg::TCGTR_PER, std::string_view(famiglia, sizeof famiglia));
+        for (const pds::Campo* c : {&cg::TCGMESE, &cg::TCGANNO, &cg::TCGMATRINPS, &cg::TCGCFDIP,
+                                    &cg::TCGNUMELE, &cg::TCGDATRET})
+            pds::copia(r.data(), dati.data(), *c);
+        pds::setIntero(r.data(), cg::TCGGIORNO, g);
+        for (std::size_t i = 0; i < eventi.size(); ++i) {
+            const int n = static_cast<int>(i);
+            std::memcpy(pds::posto(r.data(), cg::TCGEVECOD, n), eventi[i].codice,
+                        cg::TCGEVECOD.lunghezza);
+            *pds::posto(r.data(), cg::TCGEVETIP, n) = 'A';
+            pds::setTesto(r.data(), cg::TCGEVEID, eventi[i].identificativo, n);
+            *pds::posto(r.data(), cg::TCGEVEPAGDIR, n) = eventi[i].diretto;
+            pds::setDec(r.data(), cg::TCGEVEIMP, *Dec::daTesto(eventi[i].importo), n);
         }
         aggiungiRecord(TELE_CG, r);
     }
@@ -117,7 +126,7 @@ class EventiCigTeleCg : public FixturePaghe {
         isam::isamcl(fd);
         return esito;
     }
-    static Dec totale(const std::string& e) { return Dec::carica(e.data() + 118, 7); }
+    static Dec totale(const std::string& e) { return pds::dec(e.data(), cg::TECIMPASSFAM); }
     int costruisci(const Lavoratore& l, char tipo = 'C') {
         return fnCostruisciRecordEventiCig(par.data(), dati.data(), azienda.data(), l.dip.data(),
                                            l.supplementare.data(), busta.data(), tipo);
@@ -153,7 +162,7 @@ TEST_F(EventiCigTeleCg, IbanDelLavoratore) {
         EXPECT_EQ(iban, c.atteso) << c.conto;
     }
     Lavoratore proprio("IT", 60, "X", 7, "123");
-    proprio.supplementare.replace(207, 27, "IT99Z0000000000000000000001");
+    pds::setTesto(proprio.supplementare.data(), pds::dipa::DA_IBAN, "IT99Z0000000000000000000001");
     std::string iban = base;
     EXPECT_EQ(
         fnCostruisciIBAN(proprio.dip.data(), proprio.supplementare.data(), iban.data(), nullptr),
@@ -170,14 +179,15 @@ TEST_F(EventiCigTeleCg, TotaleDelleGiornateDiUnEvento) {
     ASSERT_EQ(costruisci(l), 0);
     const std::vector<std::string> e = eventi();
     ASSERT_EQ(e.size(), 2u);
-    EXPECT_EQ(e[0].substr(39, 3), "EV1");
+    EXPECT_EQ(pds::testo(e[0].data(), cg::TECIDENT).substr(0, 3), "EV1");
     EXPECT_EQ(totale(e[0]), *Dec::daTesto("7"));
-    EXPECT_EQ(core::caricaInt16(e[0].data() + 36), 1);
-    EXPECT_EQ(e[1].substr(39, 3), "EV2");
+    EXPECT_EQ(pds::intero(e[0].data(), cg::TECPROREC), 1);
+    EXPECT_EQ(pds::testo(e[1].data(), cg::TECIDENT).substr(0, 3), "EV2");
     EXPECT_EQ(totale(e[1]), *Dec::daTesto("5"));
-    EXPECT_EQ(core::caricaInt16(e[1].data() + 36), 2);
-    EXPECT_EQ(e[0][86], 'N');
-    EXPECT_EQ(e[0].substr(87, 27), std::string(27, ' '));  // no IBAN without direct payment
+    EXPECT_EQ(pds::intero(e[1].data(), cg::TECPROREC), 2);
+    EXPECT_EQ(*pds::posto(e[0].data(), cg::TECPAGDIR), 'N');
+    // No IBAN without direct payment.
+    EXPECT_EQ(pds::testo(e[0].data(), cg::TECIBAN), std::string(27, ' '));
 }
 
 TEST_F(EventiCigTeleCg, DueGiorniConsecutivi) {
@@ -192,25 +202,26 @@ TEST_F(EventiCigTeleCg, DueGiorniConsecutivi) {
 TEST_F(EventiCigTeleCg, PagamentoDirettoConIbanESindacato) {
     giorno(4, {{"CGO", "EV1", "10", 'S'}});
     Lavoratore l("IT", 60, "X", 7, "12345678901");
-    core::salvaInt16(l.supplementare.data() + 37, 3);
-    l.supplementare[6] = 'Q';
-    l.dip[1794] = 'N';
-    l.dip[543] = 'S';
-    l.dip[1601] = 'N';
+    pds::setIntero(l.supplementare.data(), pds::dipa::DA_SINDACATO, 3);
+    *pds::posto(l.supplementare.data(), pds::dipa::DA_QUALIFICA) = 'Q';
+    *pds::posto(l.dip.data(), pds::dip::DIP_DETRAZIONI) = 'N';
+    *pds::posto(l.dip.data(), pds::dip::DIP_DETRAZIONI_LAVORATORE) = 'S';
+    *pds::posto(l.dip.data(), pds::dip::DIP_DETRAZIONI_FAMILIARI) = 'N';
     ASSERT_EQ(costruisci(l), 0);
     const std::vector<std::string> e = eventi();
     ASSERT_EQ(e.size(), 1u);
-    EXPECT_EQ(e[0][55], 'Q');
-    EXPECT_EQ(e[0][86], 'S');
-    EXPECT_EQ(e[0].substr(87, 27), "IT60X0306909606012345678901");
-    EXPECT_EQ(e[0].substr(114, 4), "CGIL");
-    EXPECT_EQ(e[0][132], 'S');
-    EXPECT_EQ(e[0][133], 'N');
+    const char* r = e[0].data();
+    EXPECT_EQ(*pds::posto(r, cg::TECQUAPRO), 'Q');
+    EXPECT_EQ(*pds::posto(r, cg::TECPAGDIR), 'S');
+    EXPECT_EQ(pds::testo(r, cg::TECIBAN), "IT60X0306909606012345678901");
+    EXPECT_EQ(pds::testo(r, cg::TECCODSIN), "CGIL");
+    EXPECT_EQ(*pds::posto(r, cg::TECDETLAV), 'S');
+    EXPECT_EQ(*pds::posto(r, cg::TECDETFAM), 'N');
 }
 
 TEST_F(EventiCigTeleCg, DelMesePrecedenteOgniNumero) {
     giorno(4, {{"CGO", "EV1", "10"}}, 'P');
-    core::salvaInt16(dati.data() + 34, 2);
+    pds::setIntero(dati.data(), cg::TCGDATRET, 2);
     giorno(5, {{"CGO", "EV1", "12"}}, 'P');
     giorno(6, {{"CGO", "EV9", "12"}}, 'C');
     ASSERT_EQ(costruisci(Lavoratore("IT", 60, "X", 7, "123"), 'P'), 0);

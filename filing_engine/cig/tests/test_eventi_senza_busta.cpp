@@ -14,6 +14,8 @@
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -91,8 +93,9 @@ class EventiSenzaBusta : public FixtureEventiCig {
     // record does not hold the week.
     static std::string codiciSettimana(const std::string& teleR, int settimana) {
         for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
-            if (core::caricaInt16(teleR.data() + 110 + 60 * n) == settimana)
-                return teleR.substr(static_cast<std::size_t>(113 + 60 * n), 3);
+            if (pds::intero(teleR.data(), pds::tele_r::TR_SETTIMANA_NUMERO, n) == settimana)
+                return std::string(pds::testo(teleR.data(), pds::tele_r::TR_SETTIMANA_EVENTI, n)
+                                       .substr(0, pds::tele_r::TR_EVENTO_CODICE.lunghezza));
         return "";
     }
 

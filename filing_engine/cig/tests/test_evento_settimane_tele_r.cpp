@@ -2,35 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <tuple>
 
 #include "filing_engine/cig/evento_settimane_tele_r.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace tr = pds::tele_r;
 
 // A record whose groups are given as week number, coverage and codes ("MALCGO").
 std::string teleR(std::initializer_list<std::tuple<int, char, std::string>> gruppi) {
     std::string r(2048, ' ');
     int n = 0;
     for (const auto& [settimana, copertura, codici] : gruppi) {
-        core::salvaInt16(r.data() + 110 + 60 * n, static_cast<int16_t>(settimana));
-        r[112 + 60 * n] = copertura;
-        r.replace(static_cast<std::size_t>(113 + 60 * n), codici.size(), codici);
+        pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, settimana, n);
+        *pds::posto(r.data(), tr::TR_SETTIMANA_TIPO, n) = copertura;
+        std::memcpy(pds::posto(r.data(), tr::TR_SETTIMANA_EVENTI, n), codici.data(), codici.size());
         ++n;
     }
-    for (; n < 6; ++n)
-        core::salvaInt16(r.data() + 110 + 60 * n, 0);
+    for (; n < tr::TR_SETTIMANA_NUMERO.ripetizioni; ++n)
+        pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, 0, n);
     return r;
 }
 
 std::string evento(int meseDal, int dal, int meseAl, int al) {
     std::string e(2048, '\0');
-    core::salvaInt32(e.data() + 67, core::numeroGiorno(2024, meseDal, dal));
-    core::salvaInt32(e.data() + 71, core::numeroGiorno(2024, meseAl, al));
+    pds::setData(e.data(), pds::evcig::EC_PERIODO_INIZIO, core::numeroGiorno(2024, meseDal, dal));
+    pds::setData(e.data(), pds::evcig::EC_PERIODO_FINE, core::numeroGiorno(2024, meseAl, al));
     return e;
 }
 

@@ -14,6 +14,11 @@
 #include "filing_engine/cig/importi_eventi_periodo.hpp"
 #include "filing_engine/cig/importo_evento_cig.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 
 namespace kal::filing {
 namespace {
@@ -49,16 +54,17 @@ class ImportiEventiCig : public FixtureEventiCig {
     void registraEvento(int numero, int32_t dal, int32_t al, const char* codice,
                         const char* archivio = "evcigtmp", int voce = VOCE_CIGOR) {
         std::string e = evento(1).intero("EC_EVENTO", numero).dati();
-        core::salvaInt32(e.data() + 67, dal);
-        core::salvaInt32(e.data() + 71, al);
+        pds::setData(e.data(), pds::evcig::EC_PERIODO_INIZIO, dal);
+        pds::setData(e.data(), pds::evcig::EC_PERIODO_FINE, al);
         aggiungiRecord("/usr/pag/0001/evcig", e);
         std::string r(2048, '\0');
-        r.replace(0, 10, b.substr(0, 10));
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 10, 1);
-        core::salvaInt16(r.data() + 12, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + 14, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + 16, static_cast<int16_t>(voce));
+        namespace eb = pds::evcigbs;
+        std::memcpy(r.data(), b.data(), static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+        *pds::posto(r.data(), eb::EB_TIPO) = 'A';
+        pds::setIntero(r.data(), eb::EB_TIPO_CIG, 1);
+        pds::setIntero(r.data(), eb::EB_PROGRESSIVO, numero);
+        pds::setIntero(r.data(), eb::EB_EVENTO, numero);
+        pds::setIntero(r.data(), eb::EB_CAUSALE, voce);
         aggiungiRecord("/usr/pag/0001/evcigbs", r);
         ASSERT_EQ(fnScriviEvCigTemporaneo(archivio, e.data(), codice), 0);
     }
@@ -72,32 +78,38 @@ class ImportiEventiCig : public FixtureEventiCig {
     static std::string teleR(const char* tipo, int mese, std::vector<Settimana> settimane,
                              std::vector<std::pair<const char*, const char*>> eventi) {
         std::string r = prova::recordTele("tele_r", tipo, 2024, mese, POSIZIONE, LAVORATORE);
-        for (std::size_t n = 0; n < 6; ++n) {
-            core::salvaInt16(r.data() + 110 + 60 * n, 0);
-            std::memset(r.data() + 112 + 60 * n, ' ', 58);
+        namespace tr = pds::tele_r;
+        char* p = r.data();
+        for (int n = 0; n < tr::TR_SETTIMANA_NUMERO.ripetizioni; ++n) {
+            pds::setIntero(p, tr::TR_SETTIMANA_NUMERO, 0, n);
+            pds::setTesto(p, tr::TR_SETTIMANA_TIPO, "", n);
+            pds::setTesto(p, tr::TR_SETTIMANA_EVENTI, "", n);
         }
-        std::memset(r.data() + 470, ' ', 57);
-        for (int i = 0; i < 19; ++i)
-            r.replace(527 + 7 * static_cast<std::size_t>(i), 7, prova::dec7("0"));
-        for (std::size_t n = 0; n < settimane.size(); ++n) {
-            char* g = r.data() + 110 + 60 * n;
-            core::salvaInt16(g, static_cast<int16_t>(settimane[n].numero));
-            g[2] = settimane[n].copertura;
-            std::memset(g + 3, ' ', 57);
-            std::memcpy(g + 3, settimane[n].codici, std::strlen(settimane[n].codici));
+        for (int i = 0; i < tr::TR_EVENTO_CODICE.ripetizioni; ++i) {
+            pds::setTesto(p, tr::TR_EVENTO_CODICE, "", i);
+            pds::setDec(p, tr::TR_EVENTO_IMPORTO, *Dec::daTesto("0"), i);
         }
-        for (std::size_t i = 0; i < eventi.size(); ++i) {
-            std::memcpy(r.data() + 470 + 3 * i, eventi[i].first, 3);
-            r.replace(527 + 7 * i, 7, prova::dec7(eventi[i].second));
+        for (std::size_t k = 0; k < settimane.size(); ++k) {
+            const int n = static_cast<int>(k);
+            pds::setIntero(p, tr::TR_SETTIMANA_NUMERO, settimane[k].numero, n);
+            *pds::posto(p, tr::TR_SETTIMANA_TIPO, n) = settimane[k].copertura;
+            pds::setTesto(p, tr::TR_SETTIMANA_EVENTI, settimane[k].codici, n);
+        }
+        for (std::size_t k = 0; k < eventi.size(); ++k) {
+            const int i = static_cast<int>(k);
+            std::memcpy(pds::posto(p, tr::TR_EVENTO_CODICE, i), eventi[k].first,
+                        tr::TR_EVENTO_CODICE.lunghezza);
+            pds::setDec(p, tr::TR_EVENTO_IMPORTO, *Dec::daTesto(eventi[k].second), i);
         }
         return r;
     }
     // The amounts of the month's codes, as "code amount;".
     static std::string importi(const std::string& r) {
         std::string esito;
-        for (int i = 0; i < 19; ++i) {
-            const std::string codice = r.substr(470 + 3 * static_cast<std::size_t>(i), 3);
-            const Dec importo = Dec::carica(r.data() + 527 + 7 * i, 7);
+        namespace tr = pds::tele_r;
+        for (int i = 0; i < tr::TR_EVENTO_CODICE.ripetizioni; ++i) {
+            const std::string codice(pds::testo(r.data(), tr::TR_EVENTO_CODICE, i));
+            const Dec importo = pds::dec(r.data(), tr::TR_EVENTO_IMPORTO, i);
             if (codice == "   " && importo.zero()) continue;
             esito += codice + " " + importo.testo(2) + ";";
         }
@@ -117,13 +129,13 @@ TEST_F(ImportiEventiCig, ImportoDellEventoDalleVociCollegate) {
         fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
         1);
     EXPECT_EQ(Dec::carica(importo, 7).testo(2), "250.00");
-    core::salvaInt16(e.data() + 6, 8);
+    pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 8);
     EXPECT_EQ(
         fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
         0);
     EXPECT_TRUE(Dec::carica(importo, 7).zero());
-    core::salvaInt16(e.data() + 4, 2);  // another INPS position
-    core::salvaInt16(e.data() + 6, EVENTO);
+    pds::setIntero(e.data(), pds::evcig::EC_POSIZIONE, 2);  // another INPS position
+    pds::setIntero(e.data(), pds::evcig::EC_EVENTO, EVENTO);
     EXPECT_EQ(
         fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
         0);
@@ -184,10 +196,10 @@ TEST_F(ImportiEventiCig, ImportiScrittiNeiRecordDelLavoratore) {
     std::string rc = teleR("RC", 6, {{settimana10, '1', "CSR"}, {settimana17, '1', "CGS"}},
                            {{"CSR", "1.00"}, {"CGS", "0"}, {"MAL", "7.00"}});
     std::string rp = teleR("RP", 6, {{settimana27, '1', "CGO"}}, {{"CGO", "3.00"}});
-    core::salvaInt16(rp.data() + 1329, 2024);
-    core::salvaInt16(rp.data() + 1331, 5);
+    pds::setIntero(rp.data(), pds::tele_r::TR_ANNO_RIFERIMENTO, 2024);
+    pds::setIntero(rp.data(), pds::tele_r::TR_MESE_RIFERIMENTO, 5);
     std::string altro = prova::recordTele("tele_r", "RC", 2024, 6, POSIZIONE, "ALTRO");
-    altro.replace(470, 3, "CSR");
+    std::memcpy(pds::posto(altro.data(), pds::tele_r::TR_EVENTO_CODICE), "CSR", 3);
     for (const std::string* r : {&rc, &rp, &altro})
         aggiungiRecord("/usr/lav/0001/tele_r", *r);
 
@@ -258,8 +270,8 @@ TEST_F(ImportiEventiCig, ImportiDelRecordDelPeriodoPrecedente) {
     for (const Caso& c : casi) {
         std::string r = teleR(c.tipo, 6, c.settimane, c.eventi);
         if (c.meseCorrezione != 0) {
-            core::salvaInt16(r.data() + 1329, 2024);
-            core::salvaInt16(r.data() + 1331, static_cast<int16_t>(c.meseCorrezione));
+            pds::setIntero(r.data(), pds::tele_r::TR_ANNO_RIFERIMENTO, 2024);
+            pds::setIntero(r.data(), pds::tele_r::TR_MESE_RIFERIMENTO, c.meseCorrezione);
         }
         sbImportiEventiRecordPeriodo(par.data(), azienda.data(), dip.data(), mtele.data(),
                                      r.data());

@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "filing_engine/cig/importo_evento_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
@@ -53,7 +60,7 @@ class ImportoEventoFondo : public ::testing::Test {
                                 .testo("EV_TIPO", "A")
                                 .intero("EV_CODICE", codice)
                                 .dati();
-            core::salvaInt16(e.data() + 93, static_cast<int16_t>(causale));
+            pds::setIntero(e.data(), pds::eventi::EV_CAUSALI, causale, 2);
             kal::testing::aggiungiRecord("/usr/pag/base/eventi", e);
         }
         // Eight hours a day from Monday to Friday.
@@ -77,16 +84,20 @@ class ImportoEventoFondo : public ::testing::Test {
     std::string busta(int numero, int giorniFondo, const char* mensile,
                       const char* tariffa = nullptr, char genere = 'B') {
         std::string b = kal::testing::busta(2024, DIPENDENTE, 6, genere, numero);
-        core::salvaInt16(b.data() + 2008, static_cast<int16_t>(giorniFondo));
-        Dec::daTesto(mensile)->salva(b.data() + 1597, 7);
-        b.replace(1969, 4, data(2024, 6, 1));
-        b.replace(1973, 4, data(2024, 6, 30));
+        namespace bu = pds::buste;
+        pds::setIntero(b.data(), bu::BU_GIORNI_FONDO, giorniFondo);
+        pds::setDec(b.data(), bu::BU_ANF_MENSILE, *Dec::daTesto(mensile));
+        std::memcpy(pds::posto(b.data(), bu::BU_PERIODO_INIZIO), data(2024, 6, 1).data(),
+                    bu::BU_PERIODO_INIZIO.lunghezza);
+        std::memcpy(pds::posto(b.data(), bu::BU_PERIODO_FINE), data(2024, 6, 30).data(),
+                    bu::BU_PERIODO_FINE.lunghezza);
         kal::testing::aggiungiRecord("buste", b);
         if (tariffa != nullptr) {
             std::string s(4096, '\0');
-            s.replace(0, 10, b.substr(0, 10));
-            s[0] = 'S';
-            Dec::daTesto(tariffa)->salva(s.data() + 855, 7);
+            namespace sb = pds::sbuste;
+            std::memcpy(s.data(), b.data(), static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+            *pds::posto(s.data(), sb::SB_TIPO) = 'S';
+            pds::setDec(s.data(), sb::SB_TARIFFA_FONDO, *Dec::daTesto(tariffa));
             kal::testing::aggiungiRecord("sbuste", s);
         }
         return b;
@@ -94,13 +105,16 @@ class ImportoEventoFondo : public ::testing::Test {
 
     void riga(const std::string& busta, int progressivo, int tipo, int evento, int dal, int al) {
         std::string r(2048, '\0');
-        r.replace(0, 10, busta.substr(0, 10));
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(tipo));
-        core::salvaInt16(r.data() + 12, static_cast<int16_t>(progressivo));
-        core::salvaInt16(r.data() + 14, static_cast<int16_t>(evento));
-        r.replace(38, 4, data(2024, 6, dal));
-        r.replace(42, 4, data(2024, 6, al));
+        namespace eb = pds::evcigbs;
+        std::memcpy(r.data(), busta.data(), static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+        *pds::posto(r.data(), eb::EB_TIPO) = 'A';
+        pds::setIntero(r.data(), eb::EB_TIPO_CIG, tipo);
+        pds::setIntero(r.data(), eb::EB_PROGRESSIVO, progressivo);
+        pds::setIntero(r.data(), eb::EB_EVENTO, evento);
+        std::memcpy(pds::posto(r.data(), eb::EB_DATA_INIZIO), data(2024, 6, dal).data(),
+                    eb::EB_DATA_INIZIO.lunghezza);
+        std::memcpy(pds::posto(r.data(), eb::EB_DATA_FINE), data(2024, 6, al).data(),
+                    eb::EB_DATA_FINE.lunghezza);
         kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", r);
     }
 
@@ -181,7 +195,7 @@ TEST_F(ImportoEventoFondo, GiorniFondoPresenze) {
                                     data(2024, 6, 30).c_str()),
               3);
     std::string senzaOrario = dipendente_;
-    core::salvaInt16(senzaOrario.data() + 825, 9);
+    pds::setIntero(senzaOrario.data(), pds::dip::DIP_CODICE_ORARIO, 9);
     EXPECT_EQ(fnGiorniFondoPresenze(senzaOrario.data(), data(2024, 6, 1).c_str(),
                                     data(2024, 6, 30).c_str()),
               0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "filing_engine/cig/liste_eventi_cig.hpp"
 #include "filing_engine/tfr_funds/lista_tabelle_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -59,25 +64,27 @@ class ListeEventiCig : public ::testing::Test {
 
     static std::string evento(const Evento& e) {
         std::string r(static_cast<std::size_t>(pds::trovaTracciato("evcig")->lunghezza), '\0');
-        core::salvaInt16(r.data() + 0, static_cast<int16_t>(e.annoChiave));
-        core::salvaInt16(r.data() + 2, 1);
-        core::salvaInt16(r.data() + 4, 3);
-        core::salvaInt16(r.data() + 6, static_cast<int16_t>(e.numero));
-        core::salvaInt16(r.data() + 8, static_cast<int16_t>(e.tipo));
-        r[10] = e.solidarieta;
-        r.replace(41, 15, e.autorizzazione);
-        core::salvaInt32(r.data() + 56, e.autorizzata);
-        core::salvaInt32(r.data() + 67, giorno(2022, 11, 2));
-        core::salvaInt32(r.data() + 71, giorno(2022, 11, 30));
-        core::salvaInt16(r.data() + 230, static_cast<int16_t>(e.meseRecupero));
-        core::salvaInt16(r.data() + 232, static_cast<int16_t>(e.annoRecupero));
-        core::salvaInt16(r.data() + 254, 9);
-        r[262] = e.flag262;
-        r[265] = e.flag265;
-        core::salvaInt32(r.data() + 274, giorno(2022, 12, 1));
-        core::salvaInt32(r.data() + 278, e.fine);
-        core::salvaInt32(r.data() + 282, giorno(2023, 2, 3));
-        r.replace(321, 16, (std::string(e.ticket) + std::string(16, ' ')).substr(0, 16));
+        namespace ec = pds::evcig;
+        char* p = r.data();
+        pds::setIntero(p, ec::EC_ANNO, e.annoChiave);
+        pds::setIntero(p, ec::EC_MESE, 1);
+        pds::setIntero(p, ec::EC_POSIZIONE, 3);
+        pds::setIntero(p, ec::EC_EVENTO, e.numero);
+        pds::setIntero(p, ec::EC_TIPO, e.tipo);
+        *pds::posto(p, ec::EC_10) = e.solidarieta;
+        pds::setTesto(p, ec::EC_41, e.autorizzazione);
+        pds::setData(p, ec::EC_56, e.autorizzata);
+        pds::setData(p, ec::EC_PERIODO_INIZIO, giorno(2022, 11, 2));
+        pds::setData(p, ec::EC_PERIODO_FINE, giorno(2022, 11, 30));
+        pds::setIntero(p, ec::EC_MESE_2, e.meseRecupero);
+        pds::setIntero(p, ec::EC_ANNO_2, e.annoRecupero);
+        pds::setIntero(p, ec::EC_DIPENDENTE, 9);
+        *pds::posto(p, ec::EC_262) = e.flag262;
+        *pds::posto(p, ec::EC_265) = e.flag265;
+        pds::setData(p, ec::EC_274, giorno(2022, 12, 1));
+        pds::setData(p, ec::EC_278, e.fine);
+        pds::setData(p, ec::EC_DATA_PROVVEDIMENTO, giorno(2023, 2, 3));
+        pds::setTesto(p, ec::EC_AUTORIZZAZIONE, e.ticket);
         return r;
     }
     static void aggiungi(const Evento& e) {
@@ -145,7 +152,7 @@ TEST_F(ListeEventiCig, EventiCigDaConguagliareEntroSetteMesi) {
 TEST_F(ListeEventiCig, RecordDellaListaEDateIniziali) {
     Evento e{"T1"};
     std::string r = evento(e);
-    core::salvaInt32(r.data() + 274, 0);
+    pds::setData(r.data(), pds::evcig::EC_274, 0);
     ASSERT_EQ(fnScriviListaEventiCig(r.data()), 0);
     // The same key again is not listed twice.
     EXPECT_NE(fnScriviListaEventiCig(r.data()), 0);
@@ -192,14 +199,16 @@ TEST_F(ListeEventiCig, SolidarietaSenzaRecuperoTfrDellAnno) {
     // The recovery of AUT-9 is recorded (employee 0); another employee's record does not count.
     auto recupero = [](int n, const char* autorizzazione, int dipendente) {
         std::string r(512, ' ');
-        r[0] = 'A';
-        for (int k = 1; k <= 11; k += 2)
-            core::salvaInt16(r.data() + k, 0);
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(n));
-        core::salvaInt16(r.data() + 9, static_cast<int16_t>(dipendente));
-        r.replace(275, 15, autorizzazione);
-        core::salvaInt32(r.data() + 290, giorno(2023, 1, 10));
-        core::salvaInt16(r.data() + 294, 3);
+        namespace rs = pds::rectfrso;
+        *pds::posto(r.data(), rs::RS_TIPO) = 'A';
+        for (const pds::Campo* c : {&rs::RS_CHIAVE_1, &rs::RS_CHIAVE_3, &rs::RS_CHIAVE_5,
+                                    &rs::RS_CHIAVE_7, &rs::RS_DIPENDENTE, &rs::RS_CHIAVE_11})
+            pds::setIntero(r.data(), *c, 0);
+        pds::setIntero(r.data(), rs::RS_CHIAVE_1, n);
+        pds::setIntero(r.data(), rs::RS_DIPENDENTE, dipendente);
+        pds::setTesto(r.data(), rs::RS_AUTORIZZAZIONE, autorizzazione);
+        pds::setData(r.data(), rs::RS_DATA_AUTORIZZAZIONE, giorno(2023, 1, 10));
+        pds::setIntero(r.data(), rs::RS_POSIZIONE, 3);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/rectfrso", r), 0);
     };
     recupero(1, "AUT-9          ", 0);
@@ -253,11 +262,11 @@ TEST_F(ListeEventiCig, TabelleSenzaCodiciConIlLavoratori) {
     t.replace(56, 40, "SOLIDARIETA REPARTO PRESSE E STAMPAGGIO ");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", t), 0);
     std::string d(2048, ' ');
-    d[1] = 'A';
-    core::salvaInt16(d.data() + 2, 7);
-    core::salvaInt16(d.data() + 1821, 2023);
-    d.replace(6, 5, "ROSSI");
-    d.replace(31, 5, "MARIO");
+    *pds::posto(d.data(), pds::dip::DIP_TIPO) = 'A';
+    pds::setIntero(d.data(), pds::dip::DIP_NUMERO, 7);
+    pds::setIntero(d.data(), pds::dip::DIP_ANNO, 2023);
+    std::memcpy(pds::posto(d.data(), pds::dip::DIP_COGNOME), "ROSSI", 5);
+    std::memcpy(pds::posto(d.data(), pds::dip::DIP_NOME), "MARIO", 5);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     for (int dip : {7, 8, 9}) {
         ASSERT_EQ(fnScriviListaTabelleSolidarieta(prova::AZIENDA, 12, dip), 0);

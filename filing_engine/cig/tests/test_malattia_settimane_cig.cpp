@@ -15,12 +15,25 @@
 #include "filing_engine/cig/passo_settimanale_malattia.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace tr = pds::tele_r;
 
 using core::Dec;
 
@@ -40,26 +53,36 @@ int settimana(int32_t g) {
 // tele_r record with week groups (week number, flag, codes) and an event list.
 struct TeleR {
     std::string r = std::string(2048, ' ');
+    // Day code i of week group g: the group's codes are laid out as the month's event table.
+    static constexpr int LUNGHEZZA_CODICE = tr::TR_EVENTO_CODICE.lunghezza;
     TeleR& gruppo(int g, int numero, char flag, std::vector<const char*> codici) {
-        core::salvaInt16(r.data() + 110 + 60 * g, static_cast<int16_t>(numero));
-        r[112 + 60 * g] = flag;
+        pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, numero, g);
+        *pds::posto(r.data(), tr::TR_SETTIMANA_TIPO, g) = flag;
         for (std::size_t i = 0; i < codici.size(); ++i)
-            r.replace(113 + 60 * g + 3 * i, 3, codici[i]);
+            std::memcpy(pds::posto(r.data(), tr::TR_SETTIMANA_EVENTI, g) +
+                            LUNGHEZZA_CODICE * static_cast<int>(i),
+                        codici[i], LUNGHEZZA_CODICE);
         return *this;
     }
     TeleR& evento(int m, const char* codice, const char* importo) {
-        r.replace(470 + 3 * m, 3, codice);
-        r.replace(527 + 7 * m, 7, prova::dec7(importo));
+        std::memcpy(pds::posto(r.data(), tr::TR_EVENTO_CODICE, m), codice, LUNGHEZZA_CODICE);
+        pds::setDec(r.data(), tr::TR_EVENTO_IMPORTO, *Dec::daTesto(importo), m);
         return *this;
     }
     TeleR& malattia(const char* importo) {
-        r.replace(863, 7, prova::dec7(importo));
+        pds::setDec(r.data(), tr::TR_IMPORTO_MALATTIA, *Dec::daTesto(importo));
         return *this;
     }
-    std::string codice(int g, int i) const { return r.substr(113 + 60 * g + 3 * i, 3); }
-    std::string codiceEvento(int m) const { return r.substr(470 + 3 * m, 3); }
+    std::string codice(int g, int i) const {
+        return std::string(
+            pds::testo(r.data(), tr::TR_SETTIMANA_EVENTI, g)
+                .substr(static_cast<std::size_t>(LUNGHEZZA_CODICE * i), LUNGHEZZA_CODICE));
+    }
+    std::string codiceEvento(int m) const {
+        return std::string(pds::testo(r.data(), tr::TR_EVENTO_CODICE, m));
+    }
     std::string importoEvento(int m) const {
-        return Dec::carica(r.data() + 527 + 7 * m, 7).testo(2);
+        return pds::dec(r.data(), tr::TR_EVENTO_IMPORTO, m).testo(2);
     }
 };
 
@@ -107,9 +130,9 @@ TEST(MalattiaSettimaneCig, FlagSettimanaCigDelGiorno) {
         TeleR t;
         t.gruppo(3, c.numero, c.flag, {"CIG"});
         std::string cg(256, ' ');
-        cg[158] = '0';
+        *pds::posto(cg.data(), pds::tele_cg::TCGTIPCOP) = '0';
         sbSegnaSettimanaCIG(t.r.data(), cg.data(), g, nullptr);
-        EXPECT_EQ(cg[158], c.atteso) << c.flag;
+        EXPECT_EQ(*pds::posto(cg.data(), pds::tele_cg::TCGTIPCOP), c.atteso) << c.flag;
     }
 }
 
@@ -133,19 +156,19 @@ class SostituzioneMalattia : public ::testing::Test {
         }
     }
     void singola(const char* codice, int dal, int al) {
-        busta.replace(1116, 3, codice);
-        busta.replace(1100, 16, "EVENTO-SINGOLO  ");
-        core::salvaInt32(busta.data() + 31, giorno(2021, 3, dal));
-        core::salvaInt32(busta.data() + 35, giorno(2021, 3, al));
-        core::salvaInt16(busta.data() + 1119, 2021);
-        core::salvaInt16(busta.data() + 1121, 3);
+        pds::setTesto(busta.data(), pds::buste::BU_CODICE_AUTORIZZAZIONE_CIG, codice);
+        pds::setTesto(busta.data(), pds::buste::BU_AUTORIZZAZIONE_CIG, "EVENTO-SINGOLO  ");
+        pds::setData(busta.data(), pds::assenza::AS_INIZIO, giorno(2021, 3, dal));
+        pds::setData(busta.data(), pds::assenza::AS_FINE, giorno(2021, 3, al));
+        pds::setIntero(busta.data(), pds::buste::BU_ANNO_AUTORIZZAZIONE_CIG, 2021);
+        pds::setIntero(busta.data(), pds::buste::BU_MESE_AUTORIZZAZIONE_CIG, 3);
     }
     void multipla(int i, const char* codice, const char* numero, int dal, int al) {
-        busta.replace(1148 + 31 * i, 3, codice);
-        busta.replace(1124 + 31 * i, 16,
-                      (std::string(numero) + std::string(16, ' ')).substr(0, 16));
-        core::salvaInt32(busta.data() + 1140 + 31 * i, giorno(2021, 3, dal));
-        core::salvaInt32(busta.data() + 1144 + 31 * i, giorno(2021, 3, al));
+        namespace as = pds::assenza;
+        pds::setTesto(busta.data(), as::AS_PERIODO_CODICE, codice, i);
+        pds::setTesto(busta.data(), as::AS_PERIODO_ID, numero, i);
+        pds::setData(busta.data(), as::AS_PERIODO_DAL, giorno(2021, 3, dal), i);
+        pds::setData(busta.data(), as::AS_PERIODO_AL, giorno(2021, 3, al), i);
         core::salvaInt16(busta.data() + 1151 + 31 * i, 2021);
         core::salvaInt16(busta.data() + 1153 + 31 * i, 3);
     }
@@ -277,12 +300,15 @@ class VociMalattiaCig : public ::testing::Test {
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* codice : {"E775", "S116", "S117", "S118", "    "}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "X XX");
-            core::salvaInt16(r.data() + 191, 5);
+            namespace cdm = pds::codm10;
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            for (const pds::Campo* f :
+                 {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+                *pds::posto(r.data(), *f) = 'X';
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 5);
             EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
-        core::salvaInt32(busta.data() + 35, core::numeroGiorno(2021, 2, 26));
+        pds::setData(busta.data(), pds::assenza::AS_FINE, core::numeroGiorno(2021, 2, 26));
     }
 
     kal::testing::RadiceTemporanea radice;
@@ -315,9 +341,11 @@ TEST_F(VociMalattiaCig, CodiceDellaVoceDalCodiceDellEvento) {
     for (const std::string& v : voci) {
         codici.push_back(v.substr(454, 4));
         EXPECT_EQ(v.substr(458, 16), "EVENTO-12345    ");
-        EXPECT_EQ(core::caricaInt16(v.data() + 231), 2);  // the month of the payslip's date at 35
-        EXPECT_EQ(core::caricaInt16(v.data() + 270), 2021);
-        EXPECT_EQ(Dec::carica(v.data() + 147, 7).testo(2), "12.34");
+        namespace rv = pds::tele_rv_voce;
+        // The month of the payslip's end of the covered period.
+        EXPECT_EQ(pds::intero(v.data(), rv::RVV_MESE_RIFERIMENTO), 2);
+        EXPECT_EQ(pds::intero(v.data(), rv::RVV_ANNO_RIFERIMENTO), 2021);
+        EXPECT_EQ(pds::dec(v.data(), rv::RVV_IMPORTO).testo(2), "12.34");
     }
     std::sort(codici.begin(), codici.end());
     EXPECT_EQ(codici, (std::vector<std::string>{"    ", "S116", "S117", "S118"}));
@@ -348,8 +376,8 @@ class GiorniMalattiaTeleCg : public ::testing::Test {
             radice.cartellaDati(c);
         kal::testing::creaArchivio("tele_cg", "/usr/lav/0001/tele_cg");
         kal::testing::creaArchivio("pres", "/usr/pag/0001/pres");
-        core::salvaInt16(azienda.data() + 1, 1);
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
+        pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
         sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
         sbAzzeraAutorizzazioneCIG(&evento);
         std::memcpy(evento.codice, "MV6", 3);
@@ -357,19 +385,21 @@ class GiorniMalattiaTeleCg : public ::testing::Test {
         evento.inizio = core::numeroGiorno(2021, 3, 1);
         evento.fine = core::numeroGiorno(2021, 3, 3);
         teleR = prova::recordTele("tele_r", "RP", 2021, 3, POSIZIONE, CF, 1, 1);
-        core::salvaInt16(teleR.data() + 110, static_cast<int16_t>(settimana(evento.inizio)));
-        teleR[112] = 'X';
+        pds::setIntero(teleR.data(), tr::TR_SETTIMANA_NUMERO, settimana(evento.inizio));
+        *pds::posto(teleR.data(), tr::TR_SETTIMANA_TIPO) = 'X';
     }
 
     void presenza(int giornoMese, const char* codice) {
         std::string p(128, ' ');
-        p[0] = 'A';
-        core::salvaInt16(p.data() + 1, 2021);
-        core::salvaInt16(p.data() + 3, 3);
-        core::salvaInt16(p.data() + 5, static_cast<int16_t>(giornoMese));
-        core::salvaInt16(p.data() + 7, DIPENDENTE);
-        p.replace(27, 7, prova::dec7("8"));
-        p.replace(36, 3, codice);
+        namespace pr = pds::pres;
+        *pds::posto(p.data(), pr::PR_TIPO) = 'A';
+        pds::setIntero(p.data(), pr::PR_ANNO, 2021);
+        pds::setIntero(p.data(), pr::PR_MESE, 3);
+        pds::setIntero(p.data(), pr::PR_GIORNO, giornoMese);
+        pds::setIntero(p.data(), pr::PR_DIPENDENTE, DIPENDENTE);
+        pds::setDec(p.data(), pr::PR_ORE_EVENTO, *Dec::daTesto("8"));
+        std::memcpy(pds::posto(p.data(), pr::PR_MARCA_EVENTO), codice,
+                    pr::PR_MARCA_EVENTO.lunghezza);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", p), 0);
     }
     RigaEvento& riga(int giornoMese) {
@@ -377,7 +407,7 @@ class GiorniMalattiaTeleCg : public ::testing::Test {
     }
     std::string giornoCg(int giornoMese) {
         for (const std::string& g : prova::tutti("/usr/lav/0001/tele_cg"))
-            if (core::caricaInt16(g.data() + 36) == giornoMese) return g;
+            if (pds::intero(g.data(), pds::tele_cg::TCGGIORNO) == giornoMese) return g;
         return "";
     }
 
@@ -402,10 +432,11 @@ TEST_F(GiorniMalattiaTeleCg, UnGiornoPerOgniGiornoDiMalattia) {
     riga(1).tipoIdentificativo = 'C';
     // Day 2 already holds two events: only its CIG week flag changes.
     std::string due = prova::recordTele("tele_cg", "AP", 2021, 3, POSIZIONE, CF, 1, 1);
-    core::salvaInt16(due.data() + 36, 2);
-    due.replace(53, 3, "CIG");
-    due.replace(81, 3, "FER");
-    due[158] = '0';
+    namespace cg = pds::tele_cg;
+    pds::setIntero(due.data(), cg::TCGGIORNO, 2);
+    std::memcpy(pds::posto(due.data(), cg::TCGEVE1COD), "CIG", 3);
+    std::memcpy(pds::posto(due.data(), cg::TCGEVE2COD), "FER", 3);
+    *pds::posto(due.data(), cg::TCGTIPCOP) = '0';
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_cg", due), 0);
 
     EXPECT_EQ(fnScriviGiorniMalattiaTeleCG(righe.data(), nullptr, par.data(), azienda.data(),
@@ -415,13 +446,14 @@ TEST_F(GiorniMalattiaTeleCg, UnGiornoPerOgniGiornoDiMalattia) {
     const std::string uno = giornoCg(1);
     ASSERT_FALSE(uno.empty());
     EXPECT_EQ(uno.substr(0, 2), "AP");
-    EXPECT_EQ(uno.substr(53, 3), "MV6");
-    EXPECT_EQ(Dec::carica(uno.data() + 56, 7).testo(2), "800.00");
-    EXPECT_EQ(uno[63], 'C');
-    EXPECT_EQ(uno.substr(64, 16), "EVENTO-1        ");
-    EXPECT_EQ(uno[158], '2');
-    EXPECT_EQ(core::caricaInt16(uno.data() + 38), 2021);
-    EXPECT_EQ(core::caricaInt16(uno.data() + 40), 3);
+    const char* u = uno.data();
+    EXPECT_EQ(pds::testo(u, cg::TCGEVE1COD), "MV6");
+    EXPECT_EQ(pds::dec(u, cg::TCGEVE1ORE).testo(2), "800.00");
+    EXPECT_EQ(*pds::posto(u, cg::TCGEVE1TIP), 'C');
+    EXPECT_EQ(pds::testo(u, cg::TCGEVE1ID), "EVENTO-1        ");
+    EXPECT_EQ(*pds::posto(u, cg::TCGTIPCOP), '2');
+    EXPECT_EQ(pds::intero(u, cg::TCGANNORIF), 2021);
+    EXPECT_EQ(pds::intero(u, cg::TCGMESERIF), 3);
 
     const std::string riscritto = giornoCg(2);
     EXPECT_EQ(riscritto.substr(53, 3), "CIG");
@@ -456,12 +488,12 @@ class PassoSettimanale : public VociMalattiaCig {
                 *Dec::daTesto("100");
         carrier[0] = 'B';
         core::salvaInt16(carrier.data() + 1, 2021);
-        carrier.replace(1116, 3, "MV6");
-        carrier.replace(1100, 16, "EVENTO-1        ");
-        core::salvaInt32(carrier.data() + 31, core::numeroGiorno(2021, 3, 1));
-        core::salvaInt32(carrier.data() + 35, core::numeroGiorno(2021, 3, 10));
-        core::salvaInt16(carrier.data() + 1119, 2021);
-        core::salvaInt16(carrier.data() + 1121, 3);
+        pds::setTesto(carrier.data(), pds::buste::BU_CODICE_AUTORIZZAZIONE_CIG, "MV6");
+        pds::setTesto(carrier.data(), pds::buste::BU_AUTORIZZAZIONE_CIG, "EVENTO-1        ");
+        pds::setData(carrier.data(), pds::assenza::AS_INIZIO, core::numeroGiorno(2021, 3, 1));
+        pds::setData(carrier.data(), pds::assenza::AS_FINE, core::numeroGiorno(2021, 3, 10));
+        pds::setIntero(carrier.data(), pds::buste::BU_ANNO_AUTORIZZAZIONE_CIG, 2021);
+        pds::setIntero(carrier.data(), pds::buste::BU_MESE_AUTORIZZAZIONE_CIG, 3);
         sbAutorizzazioneCIGSingola(carrier.data(), &evento);
         teleR.replace(470, 3, "MAL");
         teleR.replace(527, 7, prova::dec7("250"));
@@ -491,15 +523,15 @@ TEST_F(PassoSettimanale, ImportoEntroLaMalattiaDelMese) {
     const auto r = prova::tutti("/usr/lav/0001/tele_r");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].substr(0, 2), "RP");
-    EXPECT_EQ(core::caricaInt16(r[0].data() + 34), 2);
-    EXPECT_EQ(r[0].substr(470, 3), "MV6");
+    EXPECT_EQ(pds::intero(r[0].data(), tr::TR_PROGRESSIVO_2), 2);
+    EXPECT_EQ(pds::testo(r[0].data(), tr::TR_EVENTO_CODICE), "MV6");
     const auto da = prova::tutti("/usr/lav/0001/tele_da");
     ASSERT_EQ(da.size(), 1u);
-    EXPECT_EQ(da[0].substr(31, 4), "E775");
+    EXPECT_EQ(pds::testo(da[0].data(), pds::tele_da::DA_CODICE_RT), "E775");
     const auto rv = prova::tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(rv.size(), 1u);
-    EXPECT_EQ(rv[0].substr(454, 4), "S116");
-    EXPECT_EQ(Dec::carica(rv[0].data() + 147, 7).testo(2), "50.00");
+    EXPECT_EQ(pds::testo(rv[0].data(), pds::tele_rv_voce::RVV_CODICE), "S116");
+    EXPECT_EQ(pds::dec(rv[0].data(), pds::tele_rv_voce::RVV_IMPORTO).testo(2), "50.00");
 
     // Once the month's sickness is all given, a further event posts nothing.
     EXPECT_EQ(passo(&stato), 1);

@@ -9,6 +9,8 @@
 #include "filing_engine/cig/ore_cig.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -297,7 +299,7 @@ TEST_F(OreEventoCig, OreDelGiorno) {
 
 TEST_F(OreEventoCig, OreNelPeriodoDellaBustaSenzaFestivi) {
     std::string par(512, ' ');
-    core::salvaInt16(par.data() + 111, 1);
+    pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 1);
     struct Caso {
         int inizio, fine;
         const char* ore;
@@ -320,7 +322,7 @@ TEST_F(OreEventoCig, ImportoDalleBusteDelMese) {
     for (const char* a : {"buste", "abuste"})
         kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     std::string par(512, ' ');
-    core::salvaInt16(par.data() + 111, 1);
+    pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 1);
     std::string ditta = testing::CostruttoreRecord("ditte").intero("DT_DITTA", 1).dati();
     std::string dip = testing::CostruttoreRecord("dip").intero("DIP_NUMERO", DIPENDENTE).dati();
     std::string importo(7, '\x7f');

@@ -17,7 +17,13 @@
 #include "filing_engine/employees/dati_retributivi.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -153,18 +159,23 @@ class PassiCigBusta : public FixturePaghe {
     }
     static std::string giornoScritto(char famiglia, char tipo, int g) {
         for (const std::string& r : giorni())
-            if (r[0] == famiglia && r[1] == tipo && core::caricaInt16(r.data() + 36) == g) return r;
+            if (r[0] == famiglia && r[1] == tipo &&
+                pds::intero(r.data(), pds::tele_cg::TCGGIORNO) == g)
+                return r;
         return {};
     }
     static std::string codice(const std::string& g, int slot) {
-        return g.substr(53 + 28 * slot, 3);
+        return std::string(pds::testo(g.data(), pds::tele_cg::TCGEVECOD, slot));
     }
     // The base element of the worker's UniEmens-CIG weeks of the month.
     void elementoBase() {
         std::string r(2048, '\0');
-        r.replace(0, 2, "UC");
-        r.replace(2, 32, lavoratore.substr(2, 32));
-        core::salvaInt16(r.data() + 34, 1);
+        namespace ur = pds::unicig_r;
+        pds::setTesto(r.data(), ur::UR_TIPO, "UC");
+        // The worker's key from the worker record, up to the element's number.
+        std::memcpy(pds::posto(r.data(), ur::UR_MESE), pds::posto(lavoratore.data(), ur::UR_MESE),
+                    static_cast<std::size_t>(ur::UR_PROGRESSIVO_2.offset - ur::UR_MESE.offset));
+        pds::setIntero(r.data(), ur::UR_PROGRESSIVO_2, 1);
         ASSERT_EQ(aggiungiRecord("/usr/lav/0001/unicig_r", r), 0);
     }
 };
@@ -190,7 +201,7 @@ TEST_F(PassiCigBusta, MeseSenzaCigNessunEvento) {
     EXPECT_FALSE(tutti.empty());
     for (const std::string& g : tutti) {
         EXPECT_EQ(g[0], 'A') << "no 'U' days and no event records";
-        EXPECT_EQ(codice(g, 0), "   ") << core::caricaInt16(g.data() + 36);
+        EXPECT_EQ(codice(g, 0), "   ") << pds::intero(g.data(), pds::tele_cg::TCGGIORNO);
     }
 }
 
@@ -322,9 +333,9 @@ class BusteRapporto : public PassiCigBusta {
   protected:
     bool conBuste() const override { return false; }
     void ricalcolo(int meseRun, const char* mesi) {
-        azienda.replace(137, 12, mesi);
-        core::salvaInt16(azienda.data() + 149, static_cast<int16_t>(meseRun));
-        core::salvaInt16(dip.data() + 1821, 2011);
+        pds::setTesto(azienda.data(), pds::ditte::DT_MESI_RICALCOLO, mesi);
+        pds::setIntero(azienda.data(), pds::ditte::DT_MESE_RICALCOLO, meseRun);
+        pds::setIntero(dip.data(), pds::dip::DIP_ANNO, 2011);
     }
     int elabora() {
         return fnElaboraBusteRapporto(par.data(), azienda.data(), dip.data(), supplementari.data(),
@@ -349,8 +360,8 @@ TEST_F(BusteRapporto, SoloNelMeseDelRicalcolo) {
         SetUp();
         periodo(c.anno, c.mese);
         ricalcolo(c.meseRicalcolo, "X           ");
-        core::salvaInt16(lavoratore.data() + 32, static_cast<int16_t>(c.progressivo));
-        supplementari[4] = c.supplementare;
+        pds::setIntero(lavoratore.data(), pds::mtele::MT_PROGRESSIVO, c.progressivo);
+        *pds::posto(supplementari.data(), pds::dipa::DA_RICALCOLO) = c.supplementare;
         EXPECT_EQ(elabora(), 0);
     }
 }

@@ -9,6 +9,11 @@
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -81,8 +86,8 @@ TEST(PeriodiDellaDenuncia, DaAprile2021) {
     const Caso casi[] = {{2021, 3, 0}, {2021, 4, 1}, {2020, 12, 0}, {2022, 1, 1}, {2022, 11, 1}};
     for (const Caso& c : casi) {
         std::string p(LUNGHEZZA_PARAMETRI, ' ');
-        core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(c.anno));
-        core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(c.mese));
+        pds::setIntero(p.data(), pds::parametri::PAR_ANNO, c.anno);
+        pds::setIntero(p.data(), pds::parametri::PAR_MESE, c.mese);
         EXPECT_EQ(fnIsDaAprile2021(p.data()), c.atteso) << c.mese << "/" << c.anno;
     }
 }
@@ -90,15 +95,15 @@ TEST(PeriodiDellaDenuncia, DaAprile2021) {
 // A CIG event record with its special type code and override code.
 std::string evento(const char* tipo, const char* codice = "    ") {
     std::string e(2048, ' ');
-    e.replace(EVENTO_CIG_TIPO_SPECIALE, 2, tipo);
-    e.replace(EVENTO_CIG_CODICE_DM10, 4, codice);
+    pds::setTesto(e.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, tipo);
+    pds::setTesto(e.data(), pds::evcig::EC_CODICE_SOSTITUTIVO, codice);
     return e;
 }
 
 std::string fondo(const char* tipo, const char* aliquota) {
     std::string f(2048, ' ');
-    f.replace(84, 2, tipo);
-    core::Dec::daTesto(aliquota)->salva(f.data() + 45, 7);
+    pds::setTesto(f.data(), pds::fonsol::FS_TIPO_FONDO, tipo);
+    pds::setDec(f.data(), pds::fonsol::FS_ALIQUOTA, *core::Dec::daTesto(aliquota));
     return f;
 }
 
@@ -177,7 +182,7 @@ TEST(CausaleCIGFI, ClasseDellaCausaleDellEvento) {
     radice.cartellaDati("/usr/pag/base");
     auto riga = [](int causale) {
         std::string r(128, ' ');
-        core::salvaInt16(r.data() + 41, static_cast<int16_t>(causale));
+        pds::setIntero(r.data(), pds::eventi::EV_CAUSALE, causale);
         return r;
     };
     // Without the pay-item table a code 0 answers without reading it.

@@ -8,7 +8,9 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -169,7 +171,7 @@ TEST_F(QuadraturaEventiTeleR, ArchivioMancanteSegnalato) {
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_r");
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_r");
     std::string altra = par;
-    core::salvaInt16(altra.data() + PAR_AZIENDA, 2);
+    pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnQuadraImportiEventiTeleR(altra.data(), mtele.data()), 1);
     EXPECT_EQ(fnQuadraImportiCigTeleR(altra.data(), mtele.data()), 1);
 }

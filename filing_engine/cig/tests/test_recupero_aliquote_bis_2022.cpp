@@ -11,6 +11,13 @@
 #include "filing_engine/cig/recupero_aliquote_bis_2022.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -58,50 +65,57 @@ class RecuperoAliquoteBis : public ::testing::Test {
         qualifica(1, "D ");  // apprentice class
         qualifica(2, "X ");
         dipendente.assign(2048, ' ');
-        dipendente[1] = 'A';
-        core::salvaInt16(dipendente.data() + 2, 12);
-        core::salvaInt16(dipendente.data() + 1821, 2022);
-        dipendente.replace(60, 16, LAVORATORE);
+        namespace dp = pds::dip;
+        *pds::posto(dipendente.data(), dp::DIP_TIPO) = 'A';
+        pds::setIntero(dipendente.data(), dp::DIP_NUMERO, 12);
+        pds::setIntero(dipendente.data(), dp::DIP_ANNO, 2022);
+        pds::setTesto(dipendente.data(), dp::DIP_CODICE_LAVORATORE, LAVORATORE);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", dipendente), 0);
         std::string d(labor::files::LUNGHEZZA_RECORD_DIPC, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, 12);
-        core::salvaInt16(d.data() + 1821, 2022);
-        core::salvaInt16(d.data() + 1775, 2);  // first rate 0.90
+        namespace dc = pds::dipc;
+        *pds::posto(d.data(), dc::DC_TIPO) = 'A';
+        pds::setIntero(d.data(), dc::DC_NUMERO, 12);
+        pds::setIntero(d.data(), dc::DC_ANNO, 2022);
+        pds::setIntero(d.data(), dc::DC_CLASSE, 2);  // first rate 0.90
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipc", d), 0);
-        core::salvaInt16(causali.data() + 10, 10504);
-        causali.replace(970, 7, dec7("-3.00"));
-        core::salvaInt16(causali.data() + 12, 10507);
-        causali.replace(977, 7, dec7("-12.00"));
+        namespace cb = pds::cbuste;
+        pds::setIntero(causali.data(), cb::CB_CODICE, 10504, 0);
+        pds::setDec(causali.data(), cb::CB_IMPORTO, *core::Dec::daTesto("-3.00"), 0);
+        pds::setIntero(causali.data(), cb::CB_CODICE, 10507, 1);
+        pds::setDec(causali.data(), cb::CB_IMPORTO, *core::Dec::daTesto("-12.00"), 1);
         corrente = busta(9, 1, "0");
     }
     static void qualifica(int codice, const char* classe) {
         std::string q(2048, ' ');
-        q[0] = '2';
-        core::salvaInt16(q.data() + 1, static_cast<int16_t>(codice));
-        q.replace(1310, 2, classe);
-        q.replace(447, 7, dec7("0"));
+        namespace tq = pds::tabqu;
+        *pds::posto(q.data(), tq::TQ_TIPO) = '2';
+        pds::setIntero(q.data(), tq::TQ_CODICE, codice);
+        pds::setTesto(q.data(), tq::TQ_CLASSE, classe);
+        pds::setDec(q.data(), tq::TQ_ALIQUOTA_APPRENDISTI, *core::Dec::daTesto("0"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
     }
     static std::string busta(int mese, int qualifica, const char* base) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2022);
-        core::salvaInt16(b.data() + 3, 12);
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = 'B';
-        core::salvaInt16(b.data() + 1747, static_cast<int16_t>(qualifica));
-        b.replace(698, 7, dec7(base));
+        namespace bu = pds::buste;
+        *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+        pds::setIntero(b.data(), bu::BU_ANNO, 2022);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, 12);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        *pds::posto(b.data(), bu::BU_GENERE) = 'B';
+        pds::setIntero(b.data(), bu::BU_QUALIFICA, qualifica);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, *core::Dec::daTesto(base));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         return b;
     }
     static std::string voci() {
+        namespace rv = pds::tele_rv_voce;
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) +
-                     "/" + std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                     Dec::carica(r.data() + 278, 7).testo(2) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + ";";
+            esito += std::string(pds::testo(r.data(), rv::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), rv::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), rv::RVV_ANNO_RIFERIMENTO)) + " " +
+                     pds::dec(r.data(), rv::RVV_BASE_ACCUMULATA).testo(2) + " " +
+                     pds::dec(r.data(), rv::RVV_IMPORTO).testo(2) + ";";
         return esito;
     }
     void recupero(int voce, const char* codice) {

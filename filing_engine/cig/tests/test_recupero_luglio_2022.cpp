@@ -12,6 +12,14 @@
 #include "filing_engine/employees/passaggio_diretto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -53,8 +61,8 @@ TEST(TotaleVoceBusta, SommaLeRigheDellaVoceInValoreAssoluto) {
     const int codici[] = {10499, 10001, 10499};
     const char* importi[] = {"-3.50", "100.00", "2.25"};
     for (int i = 0; i < 3; ++i) {
-        core::salvaInt16(causali.data() + 10 + 2 * i, static_cast<int16_t>(codici[i]));
-        causali.replace(970 + 7 * i, 7, dec7(importi[i]));
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, codici[i], i);
+        pds::setDec(causali.data(), pds::cbuste::CB_IMPORTO, *core::Dec::daTesto(importi[i]), i);
     }
     std::string totale = dec7("1.00");
     EXPECT_EQ(fnTotaleVoceBusta(causali.data(), 10499, totale.data()), 1);
@@ -78,22 +86,24 @@ class RecuperoLuglio2022 : public ::testing::Test {
         kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
         // Qualification 1: first rate 0.50, second rate 0.20.
         std::string q(2048, ' ');
-        q[0] = '2';
-        core::salvaInt16(q.data() + 1, 1);
-        q.replace(426, 7, dec7("0.50"));
-        q.replace(433, 7, dec7("0.20"));
+        namespace tq = pds::tabqu;
+        *pds::posto(q.data(), tq::TQ_TIPO) = '2';
+        pds::setIntero(q.data(), tq::TQ_CODICE, 1);
+        pds::setDec(q.data(), tq::TQ_ALIQUOTA_1, *core::Dec::daTesto("0.50"));
+        pds::setDec(q.data(), tq::TQ_ALIQUOTA_2, *core::Dec::daTesto("0.20"));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
         dipendente = anagrafica(12);
-        core::salvaInt16(causali.data() + 10, 10499);
-        causali.replace(970, 7, dec7("-7.00"));
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, 10499);
+        pds::setDec(causali.data(), pds::cbuste::CB_IMPORTO, *core::Dec::daTesto("-7.00"));
         luglio = busta(1, 12, 7, 'B', "0");
     }
     static std::string anagrafica(int numero) {
         std::string d(2048, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(d.data() + 1821, 2022);
-        d.replace(60, 16, LAVORATORE);
+        namespace dp = pds::dip;
+        *pds::posto(d.data(), dp::DIP_TIPO) = 'A';
+        pds::setIntero(d.data(), dp::DIP_NUMERO, numero);
+        pds::setIntero(d.data(), dp::DIP_ANNO, 2022);
+        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, LAVORATORE);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
         return d;
     }
@@ -104,22 +114,26 @@ class RecuperoLuglio2022 : public ::testing::Test {
     static std::string busta(int azienda, int numero, int mese, char genere, const char* base,
                              int tabellaRinnovo = 0, int numeroBusta = 0) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2022);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(numero));
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numeroBusta));
-        core::salvaInt16(b.data() + 1747, 1);
-        b.replace(698, 7, dec7(base));
-        b.replace(437, 7, dec7("0"));
+        namespace bu = pds::buste;
+        *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+        pds::setIntero(b.data(), bu::BU_ANNO, 2022);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        *pds::posto(b.data(), bu::BU_GENERE) = genere;
+        pds::setIntero(b.data(), bu::BU_NUMERO, numeroBusta);
+        pds::setIntero(b.data(), bu::BU_QUALIFICA, 1);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, *core::Dec::daTesto(base));
+        pds::setDec(b.data(), bu::BU_437, *core::Dec::daTesto("0"));
         EXPECT_EQ(kal::testing::aggiungiRecord(cartella(azienda) + "buste", b), 0);
         if (tabellaRinnovo != 0) {
             std::string e(2048, '\0');
-            e[0] = 'E';
-            e.replace(1, 9, b.substr(1, 9));
-            core::salvaInt16(e.data() + 166, static_cast<int16_t>(tabellaRinnovo));
-            core::salvaInt16(e.data() + 168, 1);
+            namespace ab = pds::abuste;
+            *pds::posto(e.data(), ab::AB_TIPO) = 'E';
+            for (const pds::Campo* c :
+                 {&ab::AB_ANNO, &ab::AB_DIPENDENTE, &ab::AB_MESE, &ab::AB_GENERE, &ab::AB_NUMERO})
+                pds::copia(e.data(), b.data(), *c);
+            pds::setIntero(e.data(), ab::AB_SETTORE, tabellaRinnovo);
+            pds::setIntero(e.data(), ab::AB_FASCIA, 1);
             EXPECT_EQ(kal::testing::aggiungiRecord(cartella(azienda) + "abuste", e), 0);
         }
         return b;
@@ -135,23 +149,26 @@ class RecuperoLuglio2022 : public ::testing::Test {
     }
     static void precedente(int progressivo, char flag, int altraAzienda, int altroDipendente) {
         std::string r(LUNGHEZZA_DIPPREC, ' ');
-        r[0] = 'N';
-        core::salvaInt16(r.data() + 1, 2022);
-        core::salvaInt16(r.data() + 3, 12);
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(progressivo));
-        r[32] = flag;
-        core::salvaInt16(r.data() + 707, static_cast<int16_t>(altraAzienda));
-        core::salvaInt16(r.data() + 709, static_cast<int16_t>(altroDipendente));
+        namespace pr = pds::dipprec;
+        *pds::posto(r.data(), pr::DPR_TIPO) = 'N';
+        pds::setIntero(r.data(), pr::DPR_ANNO, 2022);
+        pds::setIntero(r.data(), pr::DPR_DIPENDENTE, 12);
+        pds::setIntero(r.data(), pr::DPR_PROGRESSIVO, progressivo);
+        *pds::posto(r.data(), pr::DPR_PASSAGGIO_DIRETTO) = flag;
+        pds::setIntero(r.data(), pr::DPR_ALTRA_AZIENDA, altraAzienda);
+        pds::setIntero(r.data(), pr::DPR_ALTRO_DIPENDENTE, altroDipendente);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipprec", r), 0);
     }
     // The filed items as "code month/year base amount;".
     static std::string voci() {
+        namespace rv = pds::tele_rv_voce;
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) +
-                     "/" + std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                     Dec::carica(r.data() + 278, 7).testo(2) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + ";";
+            esito += std::string(pds::testo(r.data(), rv::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), rv::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), rv::RVV_ANNO_RIFERIMENTO)) + " " +
+                     pds::dec(r.data(), rv::RVV_BASE_ACCUMULATA).testo(2) + " " +
+                     pds::dec(r.data(), rv::RVV_IMPORTO).testo(2) + ";";
         return esito;
     }
     void recupero(const std::string& b, const char* codice, int selettore) {
@@ -199,7 +216,7 @@ TEST_F(RecuperoLuglio2022, SoloLaBustaBaseDiLuglio) {
     recupero(agosto, "M026", 0);
     EXPECT_EQ(voci(), "") << "August is not the month of this recovery";
     nuovo.assign(2048, '\0');
-    core::salvaInt16(nuovo.data() + 166, 77);
+    pds::setIntero(nuovo.data(), pds::abuste::AB_SETTORE, 77);
     recupero(luglio, "M026", 0);
     EXPECT_EQ(voci(), "") << "a renewal table other than 129 and 130 gives no rate";
 }
@@ -217,7 +234,7 @@ TEST_F(RecuperoLuglio2022, IMesiPressoLAziendaDelPassaggioDiretto) {
     EXPECT_EQ(voci(), "M026 1/2022 800.00 4.00;M026 4/2022 100.00 0.50;");
     char record[LUNGHEZZA_DIPPREC];
     EXPECT_EQ(fnEsistePassaggioDiretto(1, 2022, 12, record), 1);
-    EXPECT_EQ(core::caricaInt16(record + 709), 40);
+    EXPECT_EQ(pds::intero(record, pds::dipprec::DPR_ALTRO_DIPENDENTE), 40);
     EXPECT_EQ(fnEsistePassaggioDiretto(1, 2022, 13, nullptr), 0);
     EXPECT_EQ(fnEsistePassaggioDiretto(1, 2021, 12, nullptr), 0);
 }

@@ -11,6 +11,10 @@
 #include "filing_engine/cig/voce_recupero_2022.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -41,19 +45,21 @@ class RecuperoM026 : public ::testing::Test {
     }
     static std::string anagrafica(int numero, const char* codiceFiscale) {
         std::string d(2048, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(d.data() + 1821, 2022);
-        d.replace(60, 16, codiceFiscale);
+        namespace dp = pds::dip;
+        *pds::posto(d.data(), dp::DIP_TIPO) = 'A';
+        pds::setIntero(d.data(), dp::DIP_NUMERO, numero);
+        pds::setIntero(d.data(), dp::DIP_ANNO, 2022);
+        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, codiceFiscale);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
         return d;
     }
     static void classeFondo(int numero, int classe) {
         std::string d(labor::files::LUNGHEZZA_RECORD_DIPC, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(d.data() + 1821, 2022);
-        core::salvaInt16(d.data() + 1775, static_cast<int16_t>(classe));
+        namespace dc = pds::dipc;
+        *pds::posto(d.data(), dc::DC_TIPO) = 'A';
+        pds::setIntero(d.data(), dc::DC_NUMERO, numero);
+        pds::setIntero(d.data(), dc::DC_ANNO, 2022);
+        pds::setIntero(d.data(), dc::DC_CLASSE, classe);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipc", d), 0);
     }
     // A payslip of 2022 with its month base and the code of its other data.
@@ -78,12 +84,14 @@ class RecuperoM026 : public ::testing::Test {
     }
     // The filed items as "code month/year base amount;".
     static std::string voci() {
+        namespace rv = pds::tele_rv_voce;
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) +
-                     "/" + std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                     Dec::carica(r.data() + 278, 7).testo(2) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + ";";
+            esito += std::string(pds::testo(r.data(), rv::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), rv::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), rv::RVV_ANNO_RIFERIMENTO)) + " " +
+                     pds::dec(r.data(), rv::RVV_BASE_ACCUMULATA).testo(2) + " " +
+                     pds::dec(r.data(), rv::RVV_IMPORTO).testo(2) + ";";
         return esito;
     }
     void recupero(const std::string& par, const std::string& b) {

@@ -15,7 +15,9 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -64,18 +66,19 @@ TEST_P(RetribuzionePersaVoce, PerMetodo) {
     busta[bu::BU_GENERE.offset] = 'B';
     core::salvaInt32(busta.data() + bu::BU_PERIODO_INIZIO.offset, core::numeroGiorno(2024, 3, 1));
     if (c.giornoAssunzione != 0)
-        core::salvaInt32(busta.data() + bu::BU_DATA_ASSUNZIONE.offset,
-                         core::numeroGiorno(2024, 3, c.giornoAssunzione));
+        pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE,
+                     core::numeroGiorno(2024, 3, c.giornoAssunzione));
     std::string nuovo(2048, '\0');
-    nuovo[12] = c.tipoRetribuzione;
-    campi::salvaDecimale(nuovo.data(), 39, dec("26"));
-    campi::salvaDecimale(nuovo.data(), 71, dec("13"));
-    campi::salvaDecimale(nuovo.data(), 78, dec("173"));
-    campi::salvaDecimale(nuovo.data(), 85, dec(c.settimanaleB));
-    campi::salvaDecimale(nuovo.data(), 92, dec("2000"));
+    namespace ab = pds::abuste;
+    *pds::posto(nuovo.data(), ab::AB_NC_TIPO_RETRIBUZIONE) = c.tipoRetribuzione;
+    pds::setDec(nuovo.data(), ab::AB_NC_DIVISORE_GIORNALIERO, dec("26"));
+    pds::setDec(nuovo.data(), ab::AB_NC_MENSILITA, dec("13"));
+    pds::setDec(nuovo.data(), ab::AB_NC_DIVISORE_ORARIO, dec("173"));
+    pds::setDec(nuovo.data(), ab::AB_NC_DIVISORE_SETTIMANALE_2, dec(c.settimanaleB));
+    pds::setDec(nuovo.data(), ab::AB_NC_RATEO, dec("2000"));
     std::string causali(2048, '\0');
-    core::salvaInt16(causali.data() + 10, 601);
-    campi::salvaDecimale(causali.data(), 130, dec(c.ore));
+    pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, 601);
+    pds::setDec(causali.data(), pds::cbuste::CB_QUANTITA, dec(c.ore));
     const std::string dipendente(2048, ' ');
     const std::string parametri = prova::parametri(2024, 3);
     const BustaRetribuzionePersa b{

@@ -6,9 +6,15 @@
 
 #include "filing_engine/cig/segna_eventi_cig.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/altri_periodi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace ap = pds::altri_periodi;
 
 using namespace prova_eventi_cig;
 
@@ -45,18 +51,19 @@ TEST_F(EventiFondoSolidarieta, PeriodiDegliSlotDalCodiceEventoEDal26Dicembre2004
     for (const auto& c : casi) {
         SCOPED_TRACE(c.slot * 100 + c.evento);
         std::string rb(2048, '\0');
-        if (c.slot < 3)
-            core::salvaInt16(rb.data() + 1089 + 2 * c.slot, static_cast<int16_t>(c.evento));
+        if (c.slot < pds::rbuste::RB_EVENTO_FONDO.ripetizioni)
+            pds::setIntero(rb.data(), pds::rbuste::RB_EVENTO_FONDO, c.evento, c.slot);
         else
-            core::salvaInt16(rb.data() + 2041, static_cast<int16_t>(c.evento));
+            pds::setIntero(rb.data(), pds::rbuste::RB_EVENTO_SOLFIG, c.evento);
         std::string ev = evento().dati();
-        core::salvaInt32(ev.data() + ec::EC_PERIODO_FINE.offset, c.fine);
+        pds::setData(ev.data(), ec::EC_PERIODO_FINE, c.fine);
         std::string a(LUNGHEZZA_ALTRI_DATI_PERIODI, '\x7f');
         EXPECT_EQ(sbPeriodiEventiFondoSolidarieta(a.data(), rb.data(), ev.data()), 0);
         for (int k = 0; k < SLOT_FONDO_SOLIDARIETA; ++k) {
             const bool atteso = c.periodo && k == c.slot;
-            EXPECT_EQ(core::caricaInt32(a.data() + 2248 + 4 * k), atteso ? giorno(2024, 6, 10) : 0);
-            EXPECT_EQ(core::caricaInt32(a.data() + 2268 + 4 * k), atteso ? c.fine : 0);
+            EXPECT_EQ(pds::data(a.data(), ap::AP_INIZIO_FONDO, k),
+                      atteso ? giorno(2024, 6, 10) : 0);
+            EXPECT_EQ(pds::data(a.data(), ap::AP_FINE_FONDO, k), atteso ? c.fine : 0);
         }
     }
 }
@@ -132,9 +139,9 @@ TEST_F(EventiFondoSolidarieta, SoloLaQuotaDal26Dicembre2004) {
     std::string bu = b;
     aggiungiRecord("/usr/pag/0001/buste", bu);
     std::string rb(2048, '\0'), cb(2048, '\0');
-    std::memcpy(rb.data(), bu.data(), 10);
-    rb[0] = 'R';
-    core::salvaInt16(rb.data() + 1089, EVENTO);
+    std::memcpy(rb.data(), bu.data(), static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+    *pds::posto(rb.data(), pds::rbuste::RB_TIPO) = 'R';
+    pds::setIntero(rb.data(), pds::rbuste::RB_EVENTO_FONDO, EVENTO);
     aggiungiRecord("/usr/pag/0001/rbuste", rb);
     CostruttoreRecord c("cbuste");
     c.testo("CB_TIPO", "C")
@@ -156,7 +163,7 @@ TEST_F(EventiFondoSolidarieta, SoloLaQuotaDal26Dicembre2004) {
                                             b.data(), altri.data(), ev.data(), 2005, 1, &flagClassi,
                                             classi.data()),
               1);
-    EXPECT_EQ(core::caricaInt32(altri.data() + 2248), giorno(2004, 12, 26));
+    EXPECT_EQ(pds::data(altri.data(), ap::AP_INIZIO_FONDO), giorno(2004, 12, 26));
     EXPECT_NE(riga(2004, 12, 22).stato, GIORNO_EVENTO);
     const RigaEvento& r = riga(2004, 12, 28);
     EXPECT_EQ(r.stato, GIORNO_EVENTO);
@@ -223,8 +230,8 @@ TEST_F(SegnaEventiCig, EventiNonVerificati) {
 
 TEST_F(SegnaEventiCig, BustaSuccessivaAllargaLeDateDellEvento) {
     std::string seconda = bustaGiugno(1);
-    core::salvaInt32(seconda.data() + 1969, giorno(2024, 6, 3));
-    core::salvaInt32(seconda.data() + 1973, giorno(2024, 6, 21));
+    pds::setData(seconda.data(), pds::buste::BU_PERIODO_INIZIO, giorno(2024, 6, 3));
+    pds::setData(seconda.data(), pds::buste::BU_PERIODO_FINE, giorno(2024, 6, 21));
     b = seconda;
     registraBusta(seconda);
     aggiungiRecord("/usr/pag/0001/evcig", evento().dati());

@@ -8,6 +8,12 @@
 #include "filing_engine/cig/settimana_solo_cig.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 
 namespace kal::filing {
 namespace {
@@ -43,26 +49,30 @@ class SettimanaSoloCig : public FixtureEventiCig {
     }
 
     void voce(int codice, const char* ore, int i = 0) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-        dec(ore).salva(voci.data() + 130 + 7 * i, 7);
+        pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, codice, i);
+        pds::setDec(voci.data(), pds::cbuste::CB_QUANTITA, dec(ore), i);
     }
 
     // The payslip's CIG row of type `tipo` and its authorised event from `dal` to `al` June.
     void eventoCig(int tipo, int dal, int al, bool autorizzatoConRiferimento = false) {
         std::string riga(2048, '\0');
-        riga[0] = 'A';
-        std::memcpy(riga.data() + 1, b.data() + 1, 9);
-        core::salvaInt16(riga.data() + 10, static_cast<int16_t>(tipo));
-        core::salvaInt16(riga.data() + 12, 1);
-        core::salvaInt16(riga.data() + 14, EVENTO);
-        core::salvaInt16(riga.data() + 16, VOCE_CIGOR);
+        namespace eb = pds::evcigbs;
+        *pds::posto(riga.data(), eb::EB_TIPO) = 'A';
+        // The payslip's key after its letter.
+        for (const pds::Campo* c :
+             {&eb::EB_ANNO, &eb::EB_DIPENDENTE, &eb::EB_MESE, &eb::EB_GENERE, &eb::EB_NUMERO})
+            pds::copia(riga.data(), b.data(), *c);
+        pds::setIntero(riga.data(), eb::EB_TIPO_CIG, tipo);
+        pds::setIntero(riga.data(), eb::EB_PROGRESSIVO, 1);
+        pds::setIntero(riga.data(), eb::EB_EVENTO, EVENTO);
+        pds::setIntero(riga.data(), eb::EB_CAUSALE, VOCE_CIGOR);
         aggiungiRecord("/usr/pag/0001/evcigbs", riga);
         std::string e = evento(tipo)
                             .testo("EC_10", autorizzatoConRiferimento ? "S" : " ")
                             .data("EC_PERIODO_INIZIO", 2024, 6, dal)
                             .data("EC_PERIODO_FINE", 2024, 6, al)
                             .dati();
-        dec("400").salva(e.data() + 60, 7);
+        pds::setDec(e.data(), pds::evcig::EC_IMPORTO, dec("400"));
         aggiungiRecord("/usr/pag/0001/evcig", e);
     }
 
@@ -125,10 +135,10 @@ TEST_F(SettimanaSoloCig, GiorniDelPeriodoDellaBusta) {
     voce(VOCE_CIGOR, "24");
     eventoCig(1, 10, 12);
     EXPECT_EQ(soloCig(), 0);
-    core::salvaInt32(b.data() + 1973, giorno(2024, 6, 12));
+    pds::setData(b.data(), pds::buste::BU_PERIODO_FINE, giorno(2024, 6, 12));
     EXPECT_EQ(soloCig(), 1);
     // A payslip period that ends before the week: nothing to look at.
-    core::salvaInt32(b.data() + 1973, giorno(2024, 6, 7));
+    pds::setData(b.data(), pds::buste::BU_PERIODO_FINE, giorno(2024, 6, 7));
     EXPECT_EQ(soloCig(), 0);
 }
 
@@ -173,8 +183,8 @@ TEST_F(SettimanaSoloCig, ConFoglioPresenzeLeOreCigDelGiorno) {
                             .intero("PR_DIPENDENTE", DIPENDENTE)
                             .decimale("PR_ORE", intera ? "0" : "4")
                             .dati();
-        dec(intera ? "8" : "4").salva(p.data() + 27, 7);
-        core::salvaInt16(p.data() + 34, 30);
+        pds::setDec(p.data(), pds::pres::PR_ORE_EVENTO, dec(intera ? "8" : "4"));
+        pds::setIntero(p.data(), pds::pres::PR_EVENTO, 30);
         aggiungiRecord("/usr/pag/0001/pres", p);
     }
     eventoCig(1, 10, 14);

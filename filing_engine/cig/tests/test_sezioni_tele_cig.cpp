@@ -9,6 +9,10 @@
 #include "filing_engine/cig/sezioni_tele_cig.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -26,20 +30,21 @@ class SezioniTeleCig : public ::testing::Test {
         for (auto [codice, sezione] :
              {std::pair{"C015", 15}, {"C016", 16}, {"C017", 17}, {"C030", 30}}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
+            pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, sezione);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
     }
     static void teleCig(const char* tipo, int progressivo, int sequenza, const char* codice) {
         std::string r(2048, '\0');
-        r.replace(0, 2, tipo);
-        core::salvaInt16(r.data() + 2, 3);
-        core::salvaInt16(r.data() + 4, 2024);
-        r.replace(6, 10, "1234567890");
-        core::salvaInt16(r.data() + 16, static_cast<int16_t>(progressivo));
-        core::salvaInt16(r.data() + 18, static_cast<int16_t>(sequenza));
-        r.replace(20, 4, codice);
+        namespace tc = pds::tele_cig;
+        pds::setTesto(r.data(), tc::CIG_TIPO, tipo);
+        pds::setIntero(r.data(), tc::CIG_MESE, 3);
+        pds::setIntero(r.data(), tc::CIG_ANNO, 2024);
+        pds::setTesto(r.data(), tc::CIG_POSIZIONE, "1234567890");
+        pds::setIntero(r.data(), tc::CIG_PROGRESSIVO, progressivo);
+        pds::setIntero(r.data(), tc::CIG_SEQUENZA, sequenza);
+        pds::setTesto(r.data(), tc::CIG_CODICE_AD, codice);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_cig", r), 0);
     }
     static std::string rimasti() {
@@ -47,8 +52,9 @@ class SezioniTeleCig : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_cig", 'r', 'm');
         std::string r(2048, '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            s += r.substr(0, 2) + std::to_string(core::caricaInt16(r.data() + 16)) + "/" +
-                 std::to_string(core::caricaInt16(r.data() + 18)) + " ";
+            s += r.substr(0, 2) +
+                 std::to_string(pds::intero(r.data(), pds::tele_cig::CIG_PROGRESSIVO)) + "/" +
+                 std::to_string(pds::intero(r.data(), pds::tele_cig::CIG_SEQUENZA)) + " ";
         return s;
     }
 
@@ -69,7 +75,7 @@ TEST_F(SezioniTeleCig, SezioniDeiCodici) {
         EXPECT_EQ(fnIsSezioneCig16_19_22_24(c.codice), c.s16) << c.codice;
     }
     std::string record(512, ' ');
-    core::salvaInt16(record.data() + 191, 21);
+    pds::setIntero(record.data(), pds::codm10::CDM_SEZIONE, 21);
     EXPECT_EQ(fnSezioneCodiceDM10(nullptr, record.data()), 21);
 }
 
@@ -83,14 +89,17 @@ TEST_F(SezioniTeleCig, CancellaIRecordDelProgressivoEAggiornaLaQuadratura) {
     teleCig("AC", 2, 1, "C016");
     // The company reconciliation holds the item of progressive 2.
     std::string ril(2048, '\0');
-    std::memset(ril.data() + 13, ' ', 160);
-    std::memset(ril.data() + 493, ' ', 160);
-    ril[0] = 'A';
-    core::salvaInt16(ril.data() + 1, 2024);
-    core::salvaInt16(ril.data() + 3, 3);
-    ril.replace(493, 4, "C015");
-    core::Dec::daTesto("50").value().salva(ril.data() + 653, 7);
-    core::salvaInt16(ril.data() + 1340, 2);
+    namespace tr = pds::tele_ril;
+    for (int i = 0; i < tr::RIL_CODICE.ripetizioni; ++i) {
+        pds::setTesto(ril.data(), tr::RIL_CODICE_DEBITO, "", i);
+        pds::setTesto(ril.data(), tr::RIL_CODICE, "", i);
+    }
+    *pds::posto(ril.data(), tr::RIL_TIPO) = 'A';
+    pds::setIntero(ril.data(), tr::RIL_ANNO, 2024);
+    pds::setIntero(ril.data(), tr::RIL_MESE, 3);
+    pds::setTesto(ril.data(), tr::RIL_CODICE, "C015");
+    pds::setDec(ril.data(), tr::RIL_IMPORTO, core::Dec::daTesto("50").value());
+    pds::setIntero(ril.data(), tr::RIL_ELEMENTO, 2);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", ril), 0);
 
     EXPECT_EQ(fnSezioneUniEmens_CancellaFileTeleCig(1, "AD", 2024, 3, "1234567890", 0, 2), 0);

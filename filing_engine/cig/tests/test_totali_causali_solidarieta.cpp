@@ -12,6 +12,14 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipcau.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 
@@ -39,11 +47,11 @@ class TotaliCausaliSolidarieta : public prova_anagrafica::FixturePaghe {
         causa(504, "SUPER ", ' ');
         busta_ = prova_anagrafica::FixturePaghe::busta(2024, DIPENDENTE, 3, 'A').dati();
         azienda_.assign(2048, ' ');
-        core::salvaInt16(azienda_.data() + 1, AZIENDA);
+        pds::setIntero(azienda_.data(), pds::ditte::DT_DITTA, AZIENDA);
         dipendente_.assign(2048, ' ');
-        dipendente_[1] = 'A';
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente_.data() + 1821, 2024);
+        *pds::posto(dipendente_.data(), pds::dip::DIP_TIPO) = 'A';
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_ANNO, 2024);
         voci_.assign(2048, '\0');
         voce(0, 501, 'C', "100");
         voce(1, 502, 'T', "30");
@@ -54,39 +62,45 @@ class TotaliCausaliSolidarieta : public prova_anagrafica::FixturePaghe {
 
     void causa(int codice, const char* classe, char mensile) {
         std::string c(2048, ' ');
-        core::salvaInt16(c.data() + 1, static_cast<int16_t>(codice));
-        c.replace(133, 6, classe);
-        c[575] = mensile;
+        pds::setIntero(c.data(), pds::causa::CA_CODICE, codice);
+        pds::setTesto(c.data(), pds::causa::CA_CLASSE, classe);
+        *pds::posto(c.data(), pds::causa::CA_575) = mensile;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     }
     void voce(int i, int codice, char riga, const char* importo) {
-        core::salvaInt16(voci_.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-        voci_[90 + i] = riga;
-        Dec::daTesto(importo)->salva(voci_.data() + 970 + 7 * i, 7);
+        pds::setIntero(voci_.data(), pds::cbuste::CB_CODICE, codice, i);
+        *pds::posto(voci_.data(), pds::cbuste::CB_SEGNO, i) = riga;
+        pds::setDec(voci_.data(), pds::cbuste::CB_IMPORTO, *Dec::daTesto(importo), i);
     }
     // The R data tying item 501 to event 4 (slot 2), and the event with its solidarity flag.
     void evento(char flag) {
         std::string r(2048, '\0');
-        r[0] = 'R';
-        r.replace(1, 9, busta_.substr(1, 9));
-        core::salvaInt16(r.data() + 1130, 501);
-        core::salvaInt16(r.data() + 1091, 4);
+        namespace rb = pds::rbuste;
+        *pds::posto(r.data(), rb::RB_TIPO) = 'R';
+        // The payslip's key after its letter.
+        for (const pds::Campo* c :
+             {&rb::RB_ANNO, &rb::RB_DIPENDENTE, &rb::RB_MESE, &rb::RB_GENERE, &rb::RB_NUMERO})
+            pds::copia(r.data(), busta_.data(), *c);
+        pds::setIntero(r.data(), rb::RB_CAUSALE_FONDO, 501, 1);
+        pds::setIntero(r.data(), rb::RB_EVENTO_FONDO, 4, 1);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/rbuste", r), 0);
         std::string e(2048, '\0');
-        core::salvaInt16(e.data() + 0, 2024);
-        core::salvaInt16(e.data() + 2, 3);
-        core::salvaInt16(e.data() + 4, 1);
-        core::salvaInt16(e.data() + 6, 4);
-        e[265] = flag;
+        namespace ec = pds::evcig;
+        pds::setIntero(e.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(e.data(), ec::EC_MESE, 3);
+        pds::setIntero(e.data(), ec::EC_POSIZIONE, 1);
+        pds::setIntero(e.data(), ec::EC_EVENTO, 4);
+        *pds::posto(e.data(), ec::EC_265) = flag;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
     }
     void fissa(int progressivo, int codice) {
         std::string r(128, '\0');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 3, DIPENDENTE);
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(progressivo));
-        core::salvaInt16(r.data() + 7, static_cast<int16_t>(codice));
+        namespace dc = pds::dipcau;
+        *pds::posto(r.data(), dc::DC_TIPO) = 'A';
+        pds::setIntero(r.data(), dc::DC_ANNO, 2024);
+        pds::setIntero(r.data(), dc::DC_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(r.data(), dc::DC_PROGRESSIVO, progressivo);
+        pds::setIntero(r.data(), dc::DC_CAUSALE, codice);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipcau", r), 0);
     }
     std::pair<std::string, std::string> totali() {
@@ -130,9 +144,9 @@ TEST_F(TotaliCausaliSolidarieta, SlotDellEventoDellaCausale) {
     ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta_.data(), r.data(), 1, 0), 0);
     EXPECT_EQ(fnSlotEventoCausaleCig(501, busta_.data(), r.data(), nullptr), 2);
     EXPECT_EQ(fnSlotEventoCausaleCig(501, busta_.data(), r.data(), letto.data()), 2);
-    EXPECT_EQ(core::caricaInt16(letto.data() + 6), 4);
+    EXPECT_EQ(pds::intero(letto.data(), pds::evcig::EC_EVENTO), 4);
     EXPECT_EQ(fnSlotEventoCausaleCig(502, busta_.data(), r.data(), nullptr), -1);
-    core::salvaInt16(r.data() + 1091, 9);  // an event that does not exist
+    pds::setIntero(r.data(), pds::rbuste::RB_EVENTO_FONDO, 9, 1);  // an event that does not exist
     EXPECT_EQ(fnSlotEventoCausaleCig(501, busta_.data(), r.data(), letto.data()), -1);
 }
 

@@ -18,6 +18,8 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -65,12 +67,15 @@ class CompletamentoUnicig : public prova_anagrafica::FixturePaghe {
         supplementare.assign(2048, ' ');
         altri.assign(2048, ' ');
         b = busta(2022, 5, 3, 'B').dati();
-        prova::dec7("50").copy(b.data() + 1597, 7);
-        std::string cigsol = CostruttoreRecord("cigsol").dati();
-        std::memcpy(cigsol.data(), b.data(), 10);
-        cigsol[0] = 'A';
-        core::salvaInt16(cigsol.data() + 10, CAUSALE_CIG);
-        core::salvaInt16(cigsol.data() + 142, 26);
+        pds::setDec(b.data(), pds::buste::BU_ANF_MENSILE, *core::Dec::daTesto("50"));
+        std::string cigsol = CostruttoreRecord("cigsol")
+                                 .intero("CS_CAUSALE", CAUSALE_CIG)
+                                 .intero("CS_GIORNI_EVENTO", 26)
+                                 .dati();
+        // The payslip's key under the record kind 'A'.
+        std::memcpy(cigsol.data(), b.data(),
+                    static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+        *pds::posto(cigsol.data(), pds::cigsol::CS_TIPO) = 'A';
         aggiungiRecord("/usr/pag/0001/cigsol", cigsol);
     }
 

@@ -20,7 +20,14 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -104,15 +111,15 @@ class CostruisciElementi : public prova_anagrafica::FixturePaghe {
                          .intero("DIP_ANNO", 2022)
                          .dati();
         supplementare.assign(2048, ' ');
-        supplementare.replace(207, 27, IBAN);
-        core::salvaInt16(supplementare.data() + 37, 3);
+        pds::setTesto(supplementare.data(), pds::dipa::DA_IBAN, IBAN);
+        pds::setIntero(supplementare.data(), pds::dipa::DA_SINDACATO, 3);
         b = busta(2022, DIPENDENTE, 3, 'B').dati();
         aggiungiRecord("/usr/pag/0001/buste", b);
         std::string rbuste(2048, '\0');
         ASSERT_EQ(
             lf::fnLAVAccessoDatiArchivioRBusteW32(b.data(), rbuste.data(), lf::MODO_SCRIVI, 0), 0);
         voci.assign(2048, '\0');
-        core::salvaInt16(voci.data() + 10, CAUSALE_CIG);
+        pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, CAUSALE_CIG);
         evento(7, 6, 10, 1);
         evento(8, 6, 12, 2);
         for (int settimana : {10, 12})
@@ -149,8 +156,8 @@ class CostruisciElementi : public prova_anagrafica::FixturePaghe {
                             .intero("EC_TIPO", tipo)
                             .testo("EC_257", std::string(1, diretto))
                             .dati();
-        core::salvaInt32(e.data() + 67, domenica(settimana) + 1);
-        core::salvaInt32(e.data() + 71, domenica(settimana) + 5);
+        pds::setData(e.data(), pds::evcig::EC_PERIODO_INIZIO, domenica(settimana) + 1);
+        pds::setData(e.data(), pds::evcig::EC_PERIODO_FINE, domenica(settimana) + 5);
         aggiungiRecord("/usr/pag/0001/evcig", e);
         aggiungiRecord("/usr/pag/0001/evcigbs", CostruttoreRecord("evcigbs")
                                                     .testo("EB_TIPO", "A")
@@ -237,7 +244,7 @@ TEST_F(CostruisciElementi, DerogaConContribuzioneDiFondoEsponeFDR) {
     creaArchivio("evcig", "/usr/pag/0001/evcig");
     evento(9, 8, 10, 3);
     causa(703, "CGDFI ");
-    core::salvaInt16(voci.data() + 10, 703);
+    pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, 703);
     aggiungiRecord("/usr/pag/0001/evcigbs", CostruttoreRecord("evcigbs")
                                                 .testo("EB_TIPO", "A")
                                                 .intero("EB_ANNO", 2022)
@@ -266,7 +273,7 @@ TEST_F(CostruisciElementi, DerogaConContribuzioneDiFondoEsponeFDR) {
     std::memcpy(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(0), "FDRCOR", 6);
     creaArchivio("unicig_r", UNICIG_R);
     aggiungiRecord(UNICIG_R, r);
-    b.replace(659, 2, "86");
+    pds::setTesto(b.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, "86");
     costruisci();
     const auto e = prova::tutti(UNICIG_R);
     ASSERT_EQ(e.size(), 1u);
@@ -276,8 +283,8 @@ TEST_F(CostruisciElementi, DerogaConContribuzioneDiFondoEsponeFDR) {
 TEST_F(CostruisciElementi, AssegnoOrdinarioAlMassimaleUnicoSenzaFondoEsponeAIO) {
     creaArchivio("evcig", "/usr/pag/0001/evcig");
     evento(7, 10, 10, 3);
-    b[857] = 'S';
-    core::salvaInt32(b.data() + 274, core::numeroGiorno(2022, 3, 1));
+    *pds::posto(b.data(), pds::evcig::EC_MASSIMALE_2022) = 'S';
+    pds::setData(b.data(), pds::evcig::EC_274, core::numeroGiorno(2022, 3, 1));
     std::string r = prova::tutti(UNICIG_R)[0];
     std::memcpy(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(0), "AORAIO", 6);
     creaArchivio("unicig_r", UNICIG_R);
@@ -303,8 +310,8 @@ TEST_F(CostruisciElementi, ElementoDelDicembrePrecedenteInGennaio) {
                         .intero("EC_TIPO", 6)
                         .testo("EC_257", "S")
                         .dati();
-    core::salvaInt32(e.data() + 67, core::numeroGiorno(2022, 12, 19));
-    core::salvaInt32(e.data() + 71, core::numeroGiorno(2022, 12, 23));
+    pds::setData(e.data(), pds::evcig::EC_PERIODO_INIZIO, core::numeroGiorno(2022, 12, 19));
+    pds::setData(e.data(), pds::evcig::EC_PERIODO_FINE, core::numeroGiorno(2022, 12, 23));
     aggiungiRecord("/usr/pag/0001/evcig", e);
     aggiungiRecord("/usr/pag/0001/evcigbs", CostruttoreRecord("evcigbs")
                                                 .testo("EB_TIPO", "A")
@@ -357,8 +364,8 @@ TEST_F(CostruisciElementi, CodiceSindacaleSoloSeLaBustaNonHaTrattenuto) {
         SCOPED_TRACE(c.nome);
         creaArchivio("unicig_r", UNICIG_R);
         aggiungiRecord(UNICIG_R, base);
-        core::salvaInt16(voci.data() + 12, CAUSALE_SINDACATO);
-        prova::dec7(c.trattenuta).copy(voci.data() + 970 + 7, 7);
+        pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, CAUSALE_SINDACATO, 1);
+        pds::setDec(voci.data(), pds::cbuste::CB_IMPORTO, *core::Dec::daTesto(c.trattenuta), 1);
         costruisci();
         const auto r = prova::tutti(UNICIG_R);
         ASSERT_FALSE(r.empty());
@@ -399,17 +406,17 @@ TEST_F(CostruisciElementi, SenzaEventiTemporaneiRestaSoloUnTotaleGiaPresente) {
 
 TEST(CodiciEventoUnicig, FondiEMassimaleUnico) {
     std::string b(2048, ' ');
-    b.replace(659, 2, "86");
+    pds::setTesto(b.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, "86");
     EXPECT_EQ(fnIsCdrFondo("CDR", b.data()), 1);
     EXPECT_EQ(fnIsCdrFondo("COR", b.data()), 0);
-    b.replace(659, 2, "10");
+    pds::setTesto(b.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, "10");
     EXPECT_EQ(fnIsCdrFondo("CDR", b.data()), 0);
-    b[857] = 'S';
-    core::salvaInt32(b.data() + 274, core::numeroGiorno(2022, 2, 1));
+    *pds::posto(b.data(), pds::evcig::EC_MASSIMALE_2022) = 'S';
+    pds::setData(b.data(), pds::evcig::EC_274, core::numeroGiorno(2022, 2, 1));
     EXPECT_EQ(fnIsAorAsrMassimaleUnico("AOR", b.data()), 1);
     EXPECT_EQ(fnIsAorAsrMassimaleUnico("ASR", b.data()), 1);
     EXPECT_EQ(fnIsAorAsrMassimaleUnico("COR", b.data()), 0);
-    b[857] = 'N';
+    *pds::posto(b.data(), pds::evcig::EC_MASSIMALE_2022) = 'N';
     EXPECT_EQ(fnIsAorAsrMassimaleUnico("AOR", b.data()), 0);
 }
 
@@ -418,18 +425,19 @@ class AssegniElemento : public CostruisciElementi {
   protected:
     void giorniCig(int giorni) {
         std::string r = CostruttoreRecord("cigsol").dati();
-        std::memcpy(r.data(), b.data(), 10);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 10, CAUSALE_CIG);
-        core::salvaInt16(r.data() + 142, static_cast<int16_t>(giorni));
+        std::memcpy(r.data(), b.data(), static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+        *pds::posto(r.data(), pds::cigsol::CS_TIPO) = 'A';
+        pds::setIntero(r.data(), pds::cigsol::CS_CAUSALE, CAUSALE_CIG);
+        pds::setIntero(r.data(), pds::cigsol::CS_GIORNI_EVENTO, giorni);
         creaArchivio("cigsol", "/usr/pag/0001/cigsol");
         aggiungiRecord("/usr/pag/0001/cigsol", r);
     }
     void sbuste(const char* giornaliero, const char* massimale, const char* secondo) {
         std::string s(lf::LUNGHEZZA_RECORD_SBUSTE, '\0');
-        prova::dec7(giornaliero).copy(s.data() + 859, 7);
-        prova::dec7(massimale).copy(s.data() + 925, 7);
-        prova::dec7(secondo).copy(s.data() + 932, 7);
+        namespace sb = pds::sbuste;
+        pds::setDec(s.data(), sb::SB_ANF_GIORNALIERO, *core::Dec::daTesto(giornaliero));
+        pds::setDec(s.data(), sb::SB_MASSIMALE_SECONDO, *core::Dec::daTesto(massimale));
+        pds::setDec(s.data(), sb::SB_SECONDO_GIORNALIERO, *core::Dec::daTesto(secondo));
         ASSERT_EQ(lf::fnLAVAccessoDatiArchivioSBusteW32(b.data(), s.data(), lf::MODO_SCRIVI, 0), 0);
     }
     std::string elemento() {
@@ -442,7 +450,7 @@ class AssegniElemento : public CostruisciElementi {
 };
 
 TEST_F(AssegniElemento, GiorniPerImportoGiornalieroFinoAlMensile) {
-    prova::dec7("50").copy(b.data() + 1597, 7);
+    pds::setDec(b.data(), pds::buste::BU_ANF_MENSILE, *core::Dec::daTesto("50"));
     sbuste("2.10", "30", "1.50");
     struct Caso {
         int giorni;
@@ -459,7 +467,7 @@ TEST_F(AssegniElemento, GiorniPerImportoGiornalieroFinoAlMensile) {
 }
 
 TEST_F(AssegniElemento, SenzaCigsolNienteESenzaSbusteUnVentiseiesimo) {
-    prova::dec7("52").copy(b.data() + 1597, 7);
+    pds::setDec(b.data(), pds::buste::BU_ANF_MENSILE, *core::Dec::daTesto("52"));
     std::string e = elemento();
     sbImportiANFElemento(par.data(), supplementare.data(), b.data(), e.data());
     EXPECT_EQ(core::Dec::carica(e.data() + ur::TUCIMPASSFAM.offset, 7), core::Dec{});
@@ -471,7 +479,7 @@ TEST_F(AssegniElemento, SenzaCigsolNienteESenzaSbusteUnVentiseiesimo) {
 
 TEST_F(AssegniElemento, DaGiugno2022LAssegnoVaNellaVoce0035) {
     par = prova::parametri(2022, 6);
-    prova::dec7("50").copy(b.data() + 1597, 7);
+    pds::setDec(b.data(), pds::buste::BU_ANF_MENSILE, *core::Dec::daTesto("50"));
     sbuste("2.10", "0", "0");
     giorniCig(9);
     std::string e = elemento();
@@ -481,9 +489,10 @@ TEST_F(AssegniElemento, DaGiugno2022LAssegnoVaNellaVoce0035) {
     const auto voci = prova::tutti("/usr/lav/0001/unicigrv");
     ASSERT_EQ(voci.size(), 1u);
     EXPECT_EQ(voci[0].substr(0, 2), "KC");
-    EXPECT_EQ(voci[0].substr(454, 4), "0035");
-    EXPECT_EQ(core::Dec::carica(voci[0].data() + 147, 7), dec("18.90"));
-    EXPECT_EQ(voci[0].substr(458, 16), LAVORATORE);
+    namespace rv = pds::tele_rv_voce;
+    EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_CODICE), "0035");
+    EXPECT_EQ(pds::dec(voci[0].data(), rv::RVV_IMPORTO), dec("18.90"));
+    EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_TESTO).substr(0, 16), LAVORATORE);
     EXPECT_EQ(voci[0].substr(45, 16), "TICKET0000000001");
 }
 

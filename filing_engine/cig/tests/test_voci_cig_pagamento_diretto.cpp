@@ -12,6 +12,15 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -45,34 +54,38 @@ class VociCigPagamentoDiretto : public ::testing::Test {
             codice(c, 17);
 
         std::string tabe(2048, ' ');
-        tabe[0] = '6';
-        core::salvaInt16(tabe.data() + 1, 1);
-        tabe.replace(258, 4, "R258");
-        tabe.replace(80, 7, dec7("5"));
-        tabe.replace(266, 4, "R266");
-        tabe.replace(302, 4, "D302");
+        namespace te = pds::tabe;
+        *pds::posto(tabe.data(), te::TE_TIPO) = '6';
+        pds::setIntero(tabe.data(), te::TE_NUMERO, 1);
+        pds::setTesto(tabe.data(), te::TE_RECUPERO_ORDINARIA, "R258");
+        pds::setDec(tabe.data(), te::TE_ALIQUOTA_ORDINARIA, *core::Dec::daTesto("5"));
+        pds::setTesto(tabe.data(), te::TE_RECUPERO_STRAORDINARIA, "R266");
+        pds::setTesto(tabe.data(), te::TE_DEROGA_SENZA_AUTORIZZAZIONE, "D302");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe), 0);
         std::string contratto(2048, ' ');
-        contratto[0] = '1';
-        contratto.replace(1, 3, "AB1");
+        *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = '1';
+        pds::setTesto(contratto.data(), pds::tabco::TC_CONTRATTO, "AB");
+        pds::setTesto(contratto.data(), pds::tabco::TC_LIVELLO, "1");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
         std::string qualifica(2048, '\0');
-        qualifica[0] = '2';
-        core::salvaInt16(qualifica.data() + 1, QUALIFICA);
+        *pds::posto(qualifica.data(), pds::tabqu::TQ_TIPO) = '2';
+        pds::setIntero(qualifica.data(), pds::tabqu::TQ_CODICE, QUALIFICA);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
 
         azienda_.assign(2048, ' ');
         core::salvaInt16(azienda_.data() + 1, prova::AZIENDA);
-        azienda_.replace(476, 7, dec7("10"));
+        pds::setDec(azienda_.data(), pds::ditte::DT_ALIQUOTA_STRAORDINARIA,
+                    *core::Dec::daTesto("10"));
         dipendente_.assign(2048, ' ');
         dipendente_.replace(198, 3, "AB1");
         busta_.assign(2048, '\0');
-        busta_[0] = 'B';
-        core::salvaInt16(busta_.data() + 1, 2017);
-        core::salvaInt16(busta_.data() + 3, 3);
-        core::salvaInt16(busta_.data() + 5, 4);
-        busta_[7] = 'B';
-        core::salvaInt16(busta_.data() + 1747, QUALIFICA);
+        namespace bu = pds::buste;
+        *pds::posto(busta_.data(), bu::BU_TIPO) = 'B';
+        pds::setIntero(busta_.data(), bu::BU_ANNO, 2017);
+        pds::setIntero(busta_.data(), bu::BU_DIPENDENTE, 3);
+        pds::setIntero(busta_.data(), bu::BU_MESE, 4);
+        *pds::posto(busta_.data(), bu::BU_GENERE) = 'B';
+        pds::setIntero(busta_.data(), bu::BU_QUALIFICA, QUALIFICA);
         nuovoConguaglio_.assign(2048, '\0');
         parametri_ = prova::parametri(2017, 4);
         mtele_ = prova::recordTele("mtele", "DC", 2017, 4, "1234567890", "RSSMRA80A01H501U");
@@ -81,22 +94,26 @@ class VociCigPagamentoDiretto : public ::testing::Test {
 
     static void codice(const char* c, int sezione) {
         std::string r(512, ' ');
-        r.replace(0, 4, c);
-        r[131] = r[133] = r[134] = 'X';
-        core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+        namespace cdm = pds::codm10;
+        pds::setTesto(r.data(), cdm::CDM_CODICE, c);
+        for (const pds::Campo* f :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            *pds::posto(r.data(), *f) = 'X';
+        pds::setIntero(r.data(), cdm::CDM_SEZIONE, sezione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << c;
     }
 
     // An authorised event of `tipo`, paid directly in April 2017.
     static std::string evento(int tipo) {
+        namespace ec = pds::evcig;
         std::string ev(2048, ' ');
-        core::salvaInt16(ev.data() + 8, static_cast<int16_t>(tipo));
-        ev[10] = 'S';
-        ev.replace(41, 15, "AUT000000000123");
-        core::salvaInt16(ev.data() + 230, 4);
-        core::salvaInt16(ev.data() + 232, 2017);
-        core::salvaInt16(ev.data() + 234, 0);
-        ev[264] = 'S';
+        pds::setIntero(ev.data(), ec::EC_TIPO, tipo);
+        *pds::posto(ev.data(), ec::EC_10) = 'S';
+        pds::setTesto(ev.data(), ec::EC_41, "AUT000000000123");
+        pds::setIntero(ev.data(), ec::EC_MESE_2, 4);
+        pds::setIntero(ev.data(), ec::EC_ANNO_2, 2017);
+        pds::setIntero(ev.data(), ec::EC_SOTTOTIPO, 0);
+        *pds::posto(ev.data(), ec::EC_264) = 'S';
         return ev;
     }
     static std::string causale(const char* classe) {
@@ -131,7 +148,8 @@ class VociCigPagamentoDiretto : public ::testing::Test {
         std::string r(2048, '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
             for (const char* c : {"L038", "L091"})
-                if (r.find(c) != std::string::npos) voci[c] = core::caricaInt16(r.data() + 16);
+                if (r.find(c) != std::string::npos)
+                    voci[c] = pds::intero(r.data(), pds::tele_cig::CIG_PROGRESSIVO);
         return voci;
     }
 
@@ -156,7 +174,7 @@ TEST_F(VociCigPagamentoDiretto, StraordinariaDiTipoSpecialeLegataInTeleCig) {
 
 TEST_F(VociCigPagamentoDiretto, NuovoSistemaSoloCreditoECodiceDelSistema) {
     std::string ev = evento(1);
-    ev[265] = 'X';
+    *pds::posto(ev.data(), pds::evcig::EC_265) = 'X';
     EXPECT_EQ(posta(ev, "CIGOR"), 1);
     const auto da = teleDA();
     EXPECT_FALSE(da.count("G941"));
@@ -166,7 +184,7 @@ TEST_F(VociCigPagamentoDiretto, NuovoSistemaSoloCreditoECodiceDelSistema) {
 
 TEST_F(VociCigPagamentoDiretto, VecchioSistemaNonAutorizzatoInformativaSenzaRecupero) {
     std::string ev = evento(1);
-    ev[264] = ' ';
+    *pds::posto(ev.data(), pds::evcig::EC_264) = ' ';
     EXPECT_EQ(posta(ev, "CIGOR"), 1);
     const auto da = teleDA();
     EXPECT_EQ(da.at("G941"), "100.00");
@@ -175,14 +193,14 @@ TEST_F(VociCigPagamentoDiretto, VecchioSistemaNonAutorizzatoInformativaSenzaRecu
 
 TEST_F(VociCigPagamentoDiretto, EventiNonDiQuestaDenuncia) {
     std::string altroMese = evento(1);
-    core::salvaInt16(altroMese.data() + 230, 5);
+    pds::setIntero(altroMese.data(), pds::evcig::EC_MESE_2, 5);
     EXPECT_EQ(posta(altroMese, "CIGOR"), 0);
     std::string senzaAutorizzazione = evento(1);
-    senzaAutorizzazione.replace(41, 15, std::string(15, ' '));
+    pds::setTesto(senzaAutorizzazione.data(), pds::evcig::EC_41, "");
     EXPECT_EQ(posta(senzaAutorizzazione, "CIGOR"), 0);
     // In derogation beyond the third extension: for this declaration, but nothing to post.
     std::string deroga = evento(5);
-    core::salvaInt16(deroga.data() + 234, 4);
+    pds::setIntero(deroga.data(), pds::evcig::EC_SOTTOTIPO, 4);
     EXPECT_EQ(posta(deroga, "CIGDE"), 1);
     EXPECT_TRUE(teleDA().empty());
     EXPECT_TRUE(teleCig().empty());

@@ -17,6 +17,20 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -54,41 +68,46 @@ class VociEventiCig : public ::testing::Test {
         codice("9001", 9001);
 
         std::string tabe(2048, ' ');
-        tabe[0] = '6';
-        core::salvaInt16(tabe.data() + 1, 1);
-        tabe.replace(80, 7, dec7("5"));
-        for (const auto& [offset, c] : std::map<int, const char*>{{112, "C112"},
-                                                                  {116, "C116"},
-                                                                  {151, "R151"},
-                                                                  {159, "R159"},
-                                                                  {335, "N335"},
-                                                                  {339, "N339"},
-                                                                  {347, "E347"},
-                                                                  {351, "E351"}})
-            tabe.replace(offset, 4, c);
+        namespace te = pds::tabe;
+        *pds::posto(tabe.data(), te::TE_TIPO) = '6';
+        pds::setIntero(tabe.data(), te::TE_NUMERO, 1);
+        pds::setDec(tabe.data(), te::TE_ALIQUOTA_ORDINARIA, *core::Dec::daTesto("5"));
+        for (const auto& [campo, c] : {std::pair{&te::TE_COMPENSAZIONE_CIGOR, "C112"},
+                                       {&te::TE_COMPENSAZIONE_CIGOR_AUTORIZZATA, "C116"},
+                                       {&te::TE_RECUPERO_ANTICIPATA_ORDINARIA, "R151"},
+                                       {&te::TE_RECUPERO_ANTICIPATA_STRAORDINARIA, "R159"},
+                                       {&te::TE_ORDINARIA_2017_AUTORIZZATA, "N335"},
+                                       {&te::TE_ORDINARIA_2017, "N339"},
+                                       {&te::TE_STRAORDINARIA_2017_AUTORIZZATA, "E347"},
+                                       {&te::TE_STRAORDINARIA_2017, "E351"}})
+            pds::setTesto(tabe.data(), *campo, c);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe), 0);
         std::string contratto(2048, ' ');
-        contratto[0] = '1';
-        contratto.replace(1, 3, "AB1");
+        *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = '1';
+        pds::setTesto(contratto.data(), pds::tabco::TC_CONTRATTO, "AB");
+        pds::setTesto(contratto.data(), pds::tabco::TC_LIVELLO, "1");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
         std::string qualifica(2048, '\0');
-        qualifica[0] = '2';
-        core::salvaInt16(qualifica.data() + 1, QUALIFICA);
+        *pds::posto(qualifica.data(), pds::tabqu::TQ_TIPO) = '2';
+        pds::setIntero(qualifica.data(), pds::tabqu::TQ_CODICE, QUALIFICA);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
 
         azienda_.assign(2048, ' ');
-        core::salvaInt16(azienda_.data() + 1, prova::AZIENDA);
-        azienda_.replace(469, 7, dec7("0"));
-        azienda_.replace(476, 7, dec7("10"));
+        namespace dt = pds::ditte;
+        pds::setIntero(azienda_.data(), dt::DT_DITTA, prova::AZIENDA);
+        pds::setDec(azienda_.data(), dt::DT_ALIQUOTA_ORDINARIA, *core::Dec::daTesto("0"));
+        pds::setDec(azienda_.data(), dt::DT_ALIQUOTA_STRAORDINARIA, *core::Dec::daTesto("10"));
         dipendente_.assign(2048, ' ');
-        dipendente_.replace(198, 3, "AB1");
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_CONTRATTO, "AB");
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_LIVELLO, "1");
         busta_.assign(2048, '\0');
-        busta_[0] = 'B';
-        core::salvaInt16(busta_.data() + 1, 2017);
-        core::salvaInt16(busta_.data() + 3, 3);
-        core::salvaInt16(busta_.data() + 5, 2);
-        busta_[7] = 'B';
-        core::salvaInt16(busta_.data() + 1747, QUALIFICA);
+        namespace bu = pds::buste;
+        *pds::posto(busta_.data(), bu::BU_TIPO) = 'B';
+        pds::setIntero(busta_.data(), bu::BU_ANNO, 2017);
+        pds::setIntero(busta_.data(), bu::BU_DIPENDENTE, 3);
+        pds::setIntero(busta_.data(), bu::BU_MESE, 2);
+        *pds::posto(busta_.data(), bu::BU_GENERE) = 'B';
+        pds::setIntero(busta_.data(), bu::BU_QUALIFICA, QUALIFICA);
         nuovoConguaglio_.assign(2048, '\0');
         periodo(2017, 2);
         statoCalcolo().avvisoAliquotaCigStraordinaria = true;
@@ -101,26 +120,30 @@ class VociEventiCig : public ::testing::Test {
 
     static void codice(const char* c, int sezione) {
         std::string r(512, ' ');
-        r.replace(0, 4, c);
-        r[131] = r[133] = r[134] = 'X';
-        core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+        namespace cdm = pds::codm10;
+        pds::setTesto(r.data(), cdm::CDM_CODICE, c);
+        for (const pds::Campo* f :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            *pds::posto(r.data(), *f) = 'X';
+        pds::setIntero(r.data(), cdm::CDM_SEZIONE, sezione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << c;
     }
 
     // An authorised event of `tipo` of the declaration's period.
     std::string evento(int tipo) const {
         std::string ev(2048, ' ');
-        core::salvaInt16(ev.data() + 8, static_cast<int16_t>(tipo));
-        ev.replace(41, 15, "AUT000000000123");
-        core::salvaInt16(ev.data() + 230, static_cast<int16_t>(meseParametri(parametri_.data())));
-        core::salvaInt16(ev.data() + 232, static_cast<int16_t>(annoParametri(parametri_.data())));
-        ev[264] = 'S';
+        namespace ec = pds::evcig;
+        pds::setIntero(ev.data(), ec::EC_TIPO, tipo);
+        pds::setTesto(ev.data(), ec::EC_41, "AUT000000000123");
+        pds::setIntero(ev.data(), ec::EC_MESE_2, meseParametri(parametri_.data()));
+        pds::setIntero(ev.data(), ec::EC_ANNO_2, annoParametri(parametri_.data()));
+        *pds::posto(ev.data(), ec::EC_264) = 'S';
         return ev;
     }
     static std::string causale(const char* classe) {
         std::string c(2048, ' ');
-        c.replace(133, 6, classe);
-        c.replace(57, 4, "P057");
+        pds::setTesto(c.data(), pds::causa::CA_CLASSE, classe);
+        pds::setTesto(c.data(), pds::causa::CA_CODICE_DM10, "P057");
         return c;
     }
 
@@ -137,10 +160,13 @@ class VociEventiCig : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+            namespace da = pds::tele_da;
             if (r.substr(0, 2) == "CC")
-                voci[r.substr(192, 4)] = Dec::carica(r.data() + 155, 7).testo(2);
+                voci[std::string(pds::testo(r.data(), da::DA_CC_CODICE))] =
+                    pds::dec(r.data(), da::TDACIGIMP).testo(2);
             else
-                voci[r.substr(75, 4)] = Dec::carica(r.data() + 92, 7).testo(2);
+                voci[std::string(pds::testo(r.data(), da::DA_CODICE_AD))] =
+                    pds::dec(r.data(), da::DA_IMPORTO_AD).testo(2);
         }
         return voci;
     }
@@ -150,7 +176,7 @@ class VociEventiCig : public ::testing::Test {
         std::string r(2048, '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
             if (r.find("L046") != std::string::npos)
-                voci["L046"] = core::caricaInt16(r.data() + 16);
+                voci["L046"] = pds::intero(r.data(), pds::tele_cig::CIG_PROGRESSIVO);
         return voci;
     }
 
@@ -159,7 +185,8 @@ class VociEventiCig : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_cig", 'r', 'm');
         std::string r(2048, '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r.substr(31, 4) == "L046") return Dec::carica(r.data() + 35, 7).testo(2);
+            if (pds::testo(r.data(), pds::tele_cig::CIG_CODICE_AC) == "L046")
+                return pds::dec(r.data(), pds::tele_cig::CIG_IMPORTO_AC).testo(2);
         return "";
     }
 
@@ -171,10 +198,11 @@ class VociEventiCig : public ::testing::Test {
 // The fund: rate 10 %, reduced rate 4 %, reduction 50 %: rate A 5 %, rate B 7 %.
 std::string tabellaFondo() {
     std::string t(2048, ' ');
-    t.replace(3, 7, dec7("10"));
-    t.replace(10, 7, dec7("50"));
-    t.replace(102, 4, "F102");
-    t.replace(106, 7, dec7("4"));
+    namespace te = pds::tabe;
+    pds::setDec(t.data(), te::TE_ALIQUOTA_SOLIDARIETA, *core::Dec::daTesto("10"));
+    pds::setDec(t.data(), te::TE_PERCENTUALE_RIDUZIONE, *core::Dec::daTesto("50"));
+    pds::setTesto(t.data(), te::TE_CODICE_SOLIDARIETA, "F102");
+    pds::setDec(t.data(), te::TE_ALIQUOTA_RIDOTTA, *core::Dec::daTesto("4"));
     return t;
 }
 
@@ -182,10 +210,10 @@ std::string tabellaFondo() {
 std::string vociBusta(const char* aliquota) {
     std::string v(2048, '\0');
     const int riga = 2;
-    v.replace(130 + 7 * riga, 7, dec7("50"));
-    v.replace(410 + 7 * riga, 7, dec7(aliquota));
-    v.replace(690 + 7 * riga, 7, dec7("20"));
-    v.replace(970 + 7 * riga, 7, dec7("123.45"));
+    pds::setDec(v.data(), pds::cbuste::CB_QUANTITA, *core::Dec::daTesto("50"), riga);
+    pds::setDec(v.data(), pds::cbuste::CB_PERCENTUALE, *core::Dec::daTesto(aliquota), riga);
+    pds::setDec(v.data(), pds::cbuste::CB_TARIFFA, *core::Dec::daTesto("20"), riga);
+    pds::setDec(v.data(), pds::cbuste::CB_IMPORTO, *core::Dec::daTesto("123.45"), riga);
     return v;
 }
 
@@ -202,7 +230,7 @@ TEST_F(VociEventiCig, AnticipataOrdinariaAutorizzataCreditoERecupero) {
 
 TEST_F(VociEventiCig, AnticipataNonAutorizzataSoloInformativa) {
     std::string ev = evento(1);
-    ev[264] = ' ';
+    *pds::posto(ev.data(), pds::evcig::EC_264) = ' ';
     anticipa(ev, "CIGOR");
     const auto da = teleDA();
     EXPECT_EQ(da.at("G400"), "500.00");
@@ -211,9 +239,10 @@ TEST_F(VociEventiCig, AnticipataNonAutorizzataSoloInformativa) {
 }
 
 TEST_F(VociEventiCig, AnticipataCigosRecuperoMenoCompensazione) {
-    azienda_[2047] = 'S';
-    nuovoConguaglio_.replace(440, 7, dec7("10"));
-    nuovoConguaglio_.replace(461, 7, dec7("5"));
+    *pds::posto(azienda_.data(), pds::ditte::DT_DEDUZIONI_NC) = 'S';
+    pds::setDec(nuovoConguaglio_.data(), pds::abuste::AB_NC_DEDUZIONI, *core::Dec::daTesto("10"),
+                0);
+    pds::setDec(nuovoConguaglio_.data(), pds::abuste::AB_NC_DEDUZIONI, *core::Dec::daTesto("5"), 3);
     anticipa(evento(3), "CIGOS");
     const auto da = teleDA();
     EXPECT_FALSE(da.count("39  "));
@@ -223,8 +252,9 @@ TEST_F(VociEventiCig, AnticipataCigosRecuperoMenoCompensazione) {
 }
 
 TEST_F(VociEventiCig, AnticipataCompensazioneTolteDalCredito) {
-    azienda_[2047] = 'S';
-    nuovoConguaglio_.replace(447, 7, dec7("20"));
+    *pds::posto(azienda_.data(), pds::ditte::DT_DEDUZIONI_NC) = 'S';
+    pds::setDec(nuovoConguaglio_.data(), pds::abuste::AB_NC_DEDUZIONI, *core::Dec::daTesto("20"),
+                1);
     anticipa(evento(1), "CIGOR");
     const auto da = teleDA();
     EXPECT_EQ(da.at("39  "), "480.00");
@@ -234,7 +264,7 @@ TEST_F(VociEventiCig, AnticipataCompensazioneTolteDalCredito) {
 TEST_F(VociEventiCig, AnticipataNuovoSistemaUnaSolaVoce) {
     periodo(2017, 4);
     std::string ev = evento(1);
-    ev[265] = 'X';
+    *pds::posto(ev.data(), pds::evcig::EC_265) = 'X';
     anticipa(ev, "CIGOR");
     const auto da = teleDA();
     ASSERT_EQ(da.size(), 1u);
@@ -242,7 +272,7 @@ TEST_F(VociEventiCig, AnticipataNuovoSistemaUnaSolaVoce) {
 }
 
 TEST_F(VociEventiCig, AnticipataStraordinariaSenzaAliquotaAvvisaUnaVolta) {
-    azienda_.replace(476, 7, dec7("0"));
+    pds::setDec(azienda_.data(), pds::ditte::DT_ALIQUOTA_STRAORDINARIA, *core::Dec::daTesto("0"));
     prompt.atteso(base::GenereMessaggio::Avviso, "straordinaria");
     anticipa(evento(2), "CIGST");
     anticipa(evento(2), "CIGST");
@@ -251,7 +281,7 @@ TEST_F(VociEventiCig, AnticipataStraordinariaSenzaAliquotaAvvisaUnaVolta) {
 }
 
 TEST_F(VociEventiCig, BustaAggiuntivaNonPostaNulla) {
-    busta_[7] = 'A';
+    *pds::posto(busta_.data(), pds::buste::BU_GENERE) = 'A';
     core::salvaInt16(busta_.data() + 8, 1);
     EXPECT_EQ(anticipa(evento(1), "CIGOR"), 1);
     EXPECT_EQ(
@@ -275,7 +305,7 @@ class VociCigSolidarietaAliquote : public VociEventiCig,
 TEST_P(VociCigSolidarietaAliquote, CreditoDallaRetribuzioneAlleAliquoteRidotte) {
     const CasoAliquota caso = GetParam();
     std::string ev = evento(9);
-    ev[10] = 'S';
+    *pds::posto(ev.data(), pds::evcig::EC_10) = 'S';
     const std::string fondo = tabellaFondo(), voci = vociBusta(caso.aliquota);
     EXPECT_EQ(fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(),
                                    dipendente_.data(), busta_.data(), nuovoConguaglio_.data(),
@@ -297,11 +327,11 @@ INSTANTIATE_TEST_SUITE_P(Aliquote, VociCigSolidarietaAliquote,
                                            CasoAliquota{"7", "30.00", true}));
 
 TEST_F(VociEventiCig, SolidarietaContributoDelDipendente) {
-    dipendente_.replace(2034, 4, "FD34");
-    dipendente_.replace(2038, 7, dec7("2.5"));
-    busta_.replace(698, 7, dec7("1000"));
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_CODICE_FONDO, "FD34");
+    pds::setDec(dipendente_.data(), pds::dip::DIP_ALIQUOTA_FONDO, *core::Dec::daTesto("2.5"));
+    pds::setDec(busta_.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, *core::Dec::daTesto("1000"));
     std::string ev = evento(9);
-    ev[10] = 'S';
+    *pds::posto(ev.data(), pds::evcig::EC_10) = 'S';
     const std::string fondo = tabellaFondo(), voci = vociBusta("8");
     fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(), dipendente_.data(),
                          busta_.data(), nuovoConguaglio_.data(), fondo.data(), voci.data(), 2,
@@ -312,9 +342,9 @@ TEST_F(VociEventiCig, SolidarietaContributoDelDipendente) {
 TEST_F(VociEventiCig, SolidarietaNuovoSistemaPagataDirettamenteLegataInTeleCig) {
     periodo(2017, 4);
     std::string ev = evento(9);
-    ev[10] = 'S';
-    ev[265] = 'X';
-    ev[848] = 'S';
+    *pds::posto(ev.data(), pds::evcig::EC_10) = 'S';
+    *pds::posto(ev.data(), pds::evcig::EC_265) = 'X';
+    *pds::posto(ev.data(), pds::evcig::EC_ALTERNATIVA_L046) = 'S';
     const std::string fondo = tabellaFondo(), voci = vociBusta("5");
     fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(), dipendente_.data(),
                          busta_.data(), nuovoConguaglio_.data(), fondo.data(), voci.data(), 2,
@@ -331,8 +361,8 @@ TEST_F(VociEventiCig, SolidarietaNuovoSistemaPagataDirettamenteLegataInTeleCig) 
 TEST_F(VociEventiCig, SolidarietaNuovoSistemaAnticipataCodiceAlternativoConImporto) {
     periodo(2017, 4);
     std::string ev = evento(9);
-    ev[265] = 'X';
-    ev[848] = 'S';
+    *pds::posto(ev.data(), pds::evcig::EC_265) = 'X';
+    *pds::posto(ev.data(), pds::evcig::EC_ALTERNATIVA_L046) = 'S';
     const std::string fondo = tabellaFondo(), voci = vociBusta("5");
     fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(), dipendente_.data(),
                          busta_.data(), nuovoConguaglio_.data(), fondo.data(), voci.data(), 2,
@@ -345,8 +375,8 @@ TEST_F(VociEventiCig, SolidarietaNonDiQuestaDenuncia) {
     const std::string fondo = tabellaFondo(), voci = vociBusta("5");
     std::string anticipato = evento(9);  // neither paid directly nor of the new system
     std::string altroMese = evento(9);
-    altroMese[10] = 'S';
-    core::salvaInt16(altroMese.data() + 230, 5);
+    *pds::posto(altroMese.data(), pds::evcig::EC_10) = 'S';
+    pds::setIntero(altroMese.data(), pds::evcig::EC_MESE_2, 5);
     for (const std::string& ev : {anticipato, altroMese})
         EXPECT_EQ(fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(),
                                        dipendente_.data(), busta_.data(), nuovoConguaglio_.data(),

@@ -9,6 +9,9 @@
 #include "filing_engine/cig/eventi_cig_giornalieri.hpp"
 #include "filing_engine/cig/eventi_fondo_solidarieta.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 
 namespace kal::filing {
 namespace {
@@ -51,9 +54,12 @@ class VociEventiCigCollegamento : public FixtureEventiCig {
 
     static void codice(const char* c, int sezione) {
         std::string r(512, ' ');
-        r.replace(0, 4, c);
-        r[131] = r[133] = r[134] = 'X';
-        core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+        namespace cdm = pds::codm10;
+        pds::setTesto(r.data(), cdm::CDM_CODICE, c);
+        for (const pds::Campo* f :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            *pds::posto(r.data(), *f) = 'X';
+        pds::setIntero(r.data(), cdm::CDM_SEZIONE, sezione);
         aggiungiRecord("/usr/pag/base/codm10", r);
     }
 
@@ -94,9 +100,9 @@ class VociEventoDiretto : public VociEventiCigCollegamento {
 
     static std::string eventoDiretto() {
         std::string ev = evento(5).testo("EC_256", "D").testo("EC_257", "S").dati();
-        core::salvaInt16(ev.data() + 230, 6);
-        core::salvaInt16(ev.data() + 232, 2024);
-        ev[264] = 'S';
+        pds::setIntero(ev.data(), pds::evcig::EC_MESE_2, 6);
+        pds::setIntero(ev.data(), pds::evcig::EC_ANNO_2, 2024);
+        *pds::posto(ev.data(), pds::evcig::EC_264) = 'S';
         return ev;
     }
 

@@ -8,11 +8,14 @@
 namespace kal::pds::studio {
 
 inline constexpr Campo ST_PROCEDURA{"ST_PROCEDURA", 0, 4, TipoCampo::Testo, 0};
+// The practice's months of the 2011 recalculation, when the company's month is 0.
+inline constexpr Campo ST_MESI_RICALCOLO{"ST_MESI_RICALCOLO", 6, 12, TipoCampo::Testo, 0};
+inline constexpr Campo ST_MESE_RICALCOLO{"ST_MESE_RICALCOLO", 18, 2, TipoCampo::Intero, 0};
 // The period from which the procedure's settings apply.
 inline constexpr Campo ST_MESE_DECORRENZA{"ST_MESE_DECORRENZA", 22, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ST_ANNO_DECORRENZA{"ST_ANNO_DECORRENZA", 24, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {ST_PROCEDURA, ST_MESE_DECORRENZA, ST_ANNO_DECORRENZA};
+inline constexpr Campo campi[] = {ST_PROCEDURA, ST_MESI_RICALCOLO, ST_MESE_RICALCOLO, ST_MESE_DECORRENZA, ST_ANNO_DECORRENZA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

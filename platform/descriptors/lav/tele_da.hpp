@@ -72,6 +72,11 @@ inline constexpr Campo TDACRESOM{"TDACRESOM", 103, 7, TipoCampo::Decimale, 5, "D
 inline constexpr Campo TDACIGAUT{"TDACIGAUT", 139, 15, TipoCampo::Testo, 0, "DA_CC_139"};
 inline constexpr Campo TDACIGTIP{"TDACIGTIP", 154, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TDACIGIMP{"TDACIGIMP", 155, 7, TipoCampo::Decimale, 5};
+// Record 'CC': the code of the advanced CIG item.
+inline constexpr Campo DA_CC_CODICE{"DA_CC_CODICE", 192, 4, TipoCampo::Testo, 0};
+// Record 'CC': the date of the authorisation whose number is at 139.
+inline constexpr Campo DA_CC_DATA_AUTORIZZAZIONE{"DA_CC_DATA_AUTORIZZAZIONE", 226, 4,
+                                                 TipoCampo::Data, 0};
 
 inline constexpr Campo campi[] = {
     DA_TIPO,       DA_MESE,       DA_ANNO,       DA_POSIZIONE,  DA_PROGRESSIVO, DA_CODICE_IS,
@@ -83,6 +88,8 @@ inline constexpr Campo campi[] = {
     TDADETCONTOT, TDADETCONDIP, TDADETCONFS, TDADETCONADD, TDADETALTINC, TDADETMISCOMP,
     TDADETCONINAIL,
     TDAVERFTIMP,   TDARECFONIMP,  TDABANVERIMP,  TDABANRECIMP,  TDARECSOLIMP,   TDADEBSOM,
+    DA_CC_DATA_AUTORIZZAZIONE,
+    DA_CC_CODICE,
     TDACRESOM,     TDACIGAUT,     TDACIGTIP,     TDACIGIMP};
 // Left out: the FI fields (24-30), which share bytes with IS, the AD hours at 132 and the AC
 // totals at 275-317, whose widths are not settled.

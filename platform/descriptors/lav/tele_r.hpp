@@ -72,6 +72,8 @@ inline constexpr Campo TR_1322{"TR_1322", 1322, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_ANNO_RIFERIMENTO{"TR_ANNO_RIFERIMENTO", 1329, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_MESE_RIFERIMENTO{"TR_MESE_RIFERIMENTO", 1331, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_1399{"TR_1399", 1399, 1, TipoCampo::Testo, 0};
+// Record 'RP': the monthly factor of the CIG cap of the month before, the worker record's at 281.
+inline constexpr Campo TR_MENSILITA{"TR_MENSILITA", 1400, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_BASE_FERIE{"TR_BASE_FERIE", 1419, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_CONTRIBUTO_FERIE{"TR_CONTRIBUTO_FERIE", 1426, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1448{"TR_1448", 1448, 7, TipoCampo::Decimale, 5};
@@ -499,6 +501,7 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_ANNO_RIFERIMENTO,
                                   TR_MESE_RIFERIMENTO,
                                   TR_1399,
+                                  TR_MENSILITA,
                                   TR_BASE_FERIE,
                                   TR_CONTRIBUTO_FERIE,
                                   TR_1448,

@@ -39,6 +39,10 @@ inline constexpr Campo TRVKINFOANNO{"TRVKINFOANNO",    270, 2,
 // Base of the item rounded to the euro, before it is written as text into the identifier.
 inline constexpr Campo RVV_BASE_ACCUMULATA{"RVV_BASE_ACCUMULATA", 278, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TRVKINFOBASE{"TRVKINFOBASE", 38, 7, TipoCampo::Decimale, 5, "RVV_IMPORTO_1"};
+// Information item of the family allowance (code 0035): the identifier of the UniEmens-CIG element,
+// over the amount at 53 of other items.
+inline constexpr Campo RVV_IDENTIFICATIVO{"RVV_IDENTIFICATIVO", 45, 16,
+                                          TipoCampo::Testo, 0, "RVV_53"};
 inline constexpr Campo TRVKINFOIMP{"TRVKINFOIMP", 147, 7, TipoCampo::Decimale, 5, "RVV_IMPORTO"};
 
 inline constexpr Campo campi[] = {RVV_TIPO,
@@ -63,6 +67,7 @@ inline constexpr Campo campi[] = {RVV_TIPO,
                                   TRVKINFOANNO,
                                   RVV_BASE_ACCUMULATA,
                                   TRVKINFOBASE,
+                                  RVV_IDENTIFICATIVO,
                                   TRVKINFOIMP};
 // The amount and the reference month and year are at 147, 231 and 270 (not 155, 239 and 278).
 

@@ -14,10 +14,26 @@ inline constexpr Campo CS_MESE{"CS_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CS_GENERE{"CS_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CS_NUMERO{"CS_NUMERO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CS_CAUSALE{"CS_CAUSALE", 10, 2, TipoCampo::Intero, 0};
+// The period of the pay item's event, its days and the days worked in it.
+inline constexpr Campo CS_DAL{"CS_DAL", 18, 4, TipoCampo::Data, 0};
+inline constexpr Campo CS_AL{"CS_AL", 22, 4, TipoCampo::Data, 0};
+inline constexpr Campo CS_GIORNI_PERIODO{"CS_GIORNI_PERIODO", 33, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CS_GIORNI_LAVORATI{"CS_GIORNI_LAVORATI", 35, 2, TipoCampo::Intero, 0};
+// The month whose base payslip gives the lost pay; 'S' at 126: thirteen monthly pays.
+inline constexpr Campo CS_ANNO_RIFERIMENTO{"CS_ANNO_RIFERIMENTO", 115, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CS_MESE_RIFERIMENTO{"CS_MESE_RIFERIMENTO", 117, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CS_TREDICI_MENSILITA{"CS_TREDICI_MENSILITA", 126, 1, TipoCampo::Testo, 0};
 // Days of the event in the payslip.
 inline constexpr Campo CS_GIORNI_EVENTO{"CS_GIORNI_EVENTO", 142, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {CS_TIPO,   CS_ANNO,   CS_DIPENDENTE, CS_MESE,
+                                  CS_DAL,
+                                  CS_AL,
+                                  CS_GIORNI_PERIODO,
+                                  CS_GIORNI_LAVORATI,
+                                  CS_ANNO_RIFERIMENTO,
+                                  CS_MESE_RIFERIMENTO,
+                                  CS_TREDICI_MENSILITA,
                                   CS_GENERE, CS_NUMERO, CS_CAUSALE,    CS_GIORNI_EVENTO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

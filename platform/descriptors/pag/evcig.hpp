@@ -16,6 +16,8 @@ inline constexpr Campo EC_10{"EC_10", 10, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_SEGNATO{"EC_SEGNATO", 25, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_41{"EC_41", 41, 15, TipoCampo::Testo, 0};
 inline constexpr Campo EC_56{"EC_56", 56, 4, TipoCampo::Data, 0};
+// The event's amount; an event without one has no week of CIG alone.
+inline constexpr Campo EC_IMPORTO{"EC_IMPORTO", 60, 7, TipoCampo::Decimale, 5};
 // Rate imposed on the event's additional contribution (zero: from the tables).
 inline constexpr Campo EC_ALIQUOTA{"EC_ALIQUOTA", 195, 7, TipoCampo::Decimale, 5};
 // Sub-kind 0-3 of an event in derogation.
@@ -44,16 +46,31 @@ inline constexpr Campo EC_264{"EC_264", 264, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_265{"EC_265", 265, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_274{"EC_274", 274, 4, TipoCampo::Data, 0};
 inline constexpr Campo EC_278{"EC_278", 278, 4, TipoCampo::Data, 0};
+// The date of the grant provision.
+inline constexpr Campo EC_DATA_PROVVEDIMENTO{"EC_DATA_PROVVEDIMENTO", 282, 4, TipoCampo::Data, 0};
 inline constexpr Campo EC_AUTORIZZAZIONE{"EC_AUTORIZZAZIONE", 321, 16, TipoCampo::Testo, 0};
 inline constexpr Campo EC_MESE_3{"EC_MESE_3", 421, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_ANNO_3{"EC_ANNO_3", 423, 2, TipoCampo::Intero, 0};
 // 'S' for an event whose weeks are taken as paid directly.
 inline constexpr Campo EC_440{"EC_440", 440, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_441{"EC_441", 441, 1, TipoCampo::Testo, 0};
+// The hours of each day of the month, day 1 first, of an event that gives them day by day ('S' at
+// 441).
+inline constexpr Campo EC_ORE_GIORNO{"EC_ORE_GIORNO", 442, 7, TipoCampo::Decimale, 5, "", 31, 7};
 // 'S' when the solidarity fund extends the event.
 inline constexpr Campo EC_PROROGA_FONDO{"EC_PROROGA_FONDO", 806, 1, TipoCampo::Testo, 0};
+// The event's declaration flag, set by the declaration of its month: blank not yet set, 'S'
+// declared, 'N' not declared.
+inline constexpr Campo EC_FLAG_DENUNCIA{"EC_FLAG_DENUNCIA", 806, 1,
+                                        TipoCampo::Testo, 0, "EC_PROROGA_FONDO"};
+// On the copy of an event counted for one event number: 'S'.
+inline constexpr Campo EC_CONTATO{"EC_CONTATO", 806, 1, TipoCampo::Testo, 0, "EC_PROROGA_FONDO"};
 // DM10 code that replaces the caller's own code (blank when not set); not the code at 858.
 inline constexpr Campo EC_CODICE_SOSTITUTIVO{"EC_CODICE_SOSTITUTIVO", 812, 4, TipoCampo::Testo, 0};
+// 'S': the directly paid extraordinary supplement is declared under L046; 'S' at 849: the
+// derogation's additional item G811.
+inline constexpr Campo EC_ALTERNATIVA_L046{"EC_ALTERNATIVA_L046", 848, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_DEROGA_G811{"EC_DEROGA_G811", 849, 1, TipoCampo::Testo, 0};
 // 'S' when the event falls under the single 2022 ceiling.
 inline constexpr Campo EC_MASSIMALE_2022{"EC_MASSIMALE_2022", 857, 1, TipoCampo::Testo, 0};
 
@@ -66,6 +83,7 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_SEGNATO,
                                   EC_41,
                                   EC_56,
+                                  EC_IMPORTO,
                                   EC_ALIQUOTA,
                                   EC_SOTTOTIPO,
                                   EC_DIPENDENTE,
@@ -86,15 +104,21 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_265,
                                   EC_274,
                                   EC_278,
+                                  EC_DATA_PROVVEDIMENTO,
                                   EC_AUTORIZZAZIONE,
                                   EC_MESE_3,
                                   EC_ANNO_3,
                                   EC_440,
                                   EC_441,
+                                  EC_ORE_GIORNO,
                                   EC_CONTEGGIO_246,
                                   EC_CONTEGGIO_248,
                                   EC_PROROGA_FONDO,
+                                  EC_FLAG_DENUNCIA,
+                                  EC_CONTATO,
                                   EC_CODICE_SOSTITUTIVO,
+                                  EC_ALTERNATIVA_L046,
+                                  EC_DEROGA_G811,
                                   EC_MASSIMALE_2022};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),

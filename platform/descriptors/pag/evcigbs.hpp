@@ -21,6 +21,8 @@ inline constexpr Campo EB_CAUSALE{"EB_CAUSALE", 16, 2, TipoCampo::Intero, 0};
 // The period of the item's event (stored dates).
 inline constexpr Campo EB_DATA_INIZIO{"EB_DATA_INIZIO", 38, 4, TipoCampo::Data, 0};
 inline constexpr Campo EB_DATA_FINE{"EB_DATA_FINE", 42, 4, TipoCampo::Data, 0};
+// The amount of the payslip's CIG event row.
+inline constexpr Campo EB_IMPORTO{"EB_IMPORTO", 53, 7, TipoCampo::Decimale, 5};
 // 0, or 99 for a payment that the employer does not advance.
 inline constexpr Campo EB_ANTICIPO{"EB_ANTICIPO", 80, 2, TipoCampo::Intero, 0};
 // Flags, 'N' when built; 101 becomes 'S' when confirmed.
@@ -30,6 +32,7 @@ inline constexpr Campo EB_STATO{"EB_STATO", 101, 1, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {EB_TIPO,     EB_ANNO,    EB_DIPENDENTE,  EB_MESE,
                                   EB_GENERE,   EB_NUMERO,  EB_TIPO_CIG,    EB_PROGRESSIVO,
                                   EB_EVENTO,   EB_CAUSALE, EB_DATA_INIZIO, EB_DATA_FINE,
+                                  EB_IMPORTO,
                                   EB_ANTICIPO, EB_FLAG_96, EB_STATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

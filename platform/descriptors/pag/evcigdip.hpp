@@ -17,7 +17,13 @@ inline constexpr Campo ED_DIPENDENTE{"ED_DIPENDENTE", 8, 2, TipoCampo::Intero, 0
 inline constexpr Campo ED_IMPORTO_ANTICIPATO{"ED_IMPORTO_ANTICIPATO", 52, 7, TipoCampo::Decimale,
                                              5};
 inline constexpr Campo ED_IMPORTO_MASSIMO{"ED_IMPORTO_MASSIMO", 60, 7, TipoCampo::Decimale, 5};
+// The hours integrated and the hours authorised of the employee's event, the same bytes as the two
+// amounts above.
+inline constexpr Campo ED_ORE_INTEGRATE{"ED_ORE_INTEGRATE", 60, 7,
+                                        TipoCampo::Decimale, 5, "ED_IMPORTO_MASSIMO"};
 inline constexpr Campo ED_IMPORTO_DIRETTO{"ED_IMPORTO_DIRETTO", 67, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo ED_ORE_AUTORIZZATE{"ED_ORE_AUTORIZZATE", 67, 7,
+                                          TipoCampo::Decimale, 5, "ED_IMPORTO_DIRETTO"};
 inline constexpr Campo campi[] = {ED_ANNO,
                                   ED_MESE,
                                   ED_POSIZIONE,
@@ -25,6 +31,8 @@ inline constexpr Campo campi[] = {ED_ANNO,
                                   ED_DIPENDENTE,
                                   ED_IMPORTO_ANTICIPATO,
                                   ED_IMPORTO_MASSIMO,
+                                  ED_ORE_INTEGRATE,
+                                  ED_ORE_AUTORIZZATE,
                                   ED_IMPORTO_DIRETTO};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),

@@ -19,6 +19,9 @@ inline constexpr Campo TC_ORE_GIORNALIERE{"TC_ORE_GIORNALIERE", 72, 7, TipoCampo
 inline constexpr Campo TC_INDENNITA_A{"TC_INDENNITA_A", 84, 7, TipoCampo::Decimale, 5, "TC_ORE_SETTIMANALI", 5, 7};
 // Kind '1': the weekly contract hours.
 inline constexpr Campo TC_ORE_SETTIMANALI{"TC_ORE_SETTIMANALI", 100, 7, TipoCampo::Decimale, 5};
+// Kind '1': the pay kind of the contract ('3' in the building trade), over the bytes of the
+// indemnity columns.
+inline constexpr Campo TC_TIPO_PAGA{"TC_TIPO_PAGA", 111, 1, TipoCampo::Testo, 0, "TC_ORE_SETTIMANALI"};
 inline constexpr Campo TC_INDENNITA_B{"TC_INDENNITA_B", 154, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // Kind '3': '1' lets qualification-'A' workers work their rotation on Sunday holidays.
 inline constexpr Campo TC_468{"TC_468", 468, 1, TipoCampo::Testo, 0};
@@ -46,6 +49,7 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_ORE_GIORNALIERE,
                                   TC_INDENNITA_A,
                                   TC_ORE_SETTIMANALI,
+                                  TC_TIPO_PAGA,
                                   TC_INDENNITA_B,
                                   TC_468,
                                   TC_COLONNE_AGGIUNTIVE,

@@ -49,6 +49,10 @@ inline constexpr Campo TQ_ALIQUOTA_1{"TQ_ALIQUOTA_1", 426, 7, TipoCampo::Decimal
 inline constexpr Campo TQ_ALIQUOTA_2{"TQ_ALIQUOTA_2", 433, 7, TipoCampo::Decimale, 5};
 // The solidarity-fund rate of the qualification.
 inline constexpr Campo TQ_ALIQUOTA_FONDO{"TQ_ALIQUOTA_FONDO", 440, 7, TipoCampo::Decimale, 5};
+// The apprentices' rate that, paired with the company's, names the recovery item of September and
+// October 2022.
+inline constexpr Campo TQ_ALIQUOTA_APPRENDISTI{"TQ_ALIQUOTA_APPRENDISTI", 447, 7,
+                                               TipoCampo::Decimale, 5};
 // 'P' when the further code of that slot takes a rate of the payslip.
 inline constexpr Campo TQ_FLAG_ULTERIORI{"TQ_FLAG_ULTERIORI", 532, 1,
                                          TipoCampo::Testo, 0, "", 4, 1};
@@ -64,6 +68,8 @@ inline constexpr Campo TQ_ALIQUOTE_ULTERIORI{"TQ_ALIQUOTE_ULTERIORI", 1190, 7,
 inline constexpr Campo TQ_TIPO_QUALIFICA{"TQ_TIPO_QUALIFICA", 1310, 1, TipoCampo::Testo, 0};
 // Worker-type code the payslip mapping puts into the qualification work record.
 inline constexpr Campo TQ_TIPO_LAVORATORE{"TQ_TIPO_LAVORATORE", 1310, 1, TipoCampo::Testo, 0, "TQ_TIPO_QUALIFICA"};
+// The qualification's class as two characters ('D ', 'C ', 'R ', 'W ' the apprentices' classes).
+inline constexpr Campo TQ_CLASSE{"TQ_CLASSE", 1310, 2, TipoCampo::Testo, 0, "TQ_TIPO_QUALIFICA"};
 // Band of the sector-identification table (the caller puts the new-adjustment data's band there
 // before the read).
 inline constexpr Campo TQ_FASCIA{"TQ_FASCIA", 1315, 2, TipoCampo::Intero, 0};
@@ -101,6 +107,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_ALIQUOTA_1,
                                   TQ_ALIQUOTA_2,
                                   TQ_ALIQUOTA_FONDO,
+                                  TQ_ALIQUOTA_APPRENDISTI,
                                   TQ_FLAG_ULTERIORI,
                                   TQ_ESCLUSI_TUTTI,
                                   TQ_CODICE_SPETTACOLO,
@@ -108,6 +115,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_ALIQUOTE_ULTERIORI,
                                   TQ_TIPO_QUALIFICA,
                                   TQ_TIPO_LAVORATORE,
+                                  TQ_CLASSE,
                                   TQ_FASCIA,
                                   TQ_CONGUAGLIO_168,
                                   TQ_CODICI_ULTERIORI,
