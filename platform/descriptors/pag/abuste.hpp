@@ -25,6 +25,9 @@ inline constexpr Campo AB_IMPONIBILI_ENTI{"AB_IMPONIBILI_ENTI", 66, 7,
 inline constexpr Campo AB_NUMERO_DETTAGLIO{"AB_NUMERO_DETTAGLIO", 69, 2, TipoCampo::Intero, 0};
 // New-adjustment data (E): the pay the relief is measured against.
 inline constexpr Campo AB_BASE_RIDUZIONE{"AB_BASE_RIDUZIONE", 78, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the relationship code that overrides the computed one (blank: none).
+// Out of the checked list, as the part-time type: its byte lies in a base slot of the other data.
+inline constexpr Campo AB_CODICE_RAPPORTO{"AB_CODICE_RAPPORTO", 119, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the part-time type ('O', 'V'; blank: the employee's). Out of the
 // checked list: its byte lies in a base slot of the other data ('D'), which the empty record keeps zero.
 inline constexpr Campo AB_TIPO_PART_TIME{"AB_TIPO_PART_TIME", 120, 1, TipoCampo::Testo, 0};
@@ -43,6 +46,8 @@ inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Int
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the refund of the additional contribution at 370.
+inline constexpr Campo AB_NC_RIMBORSO{"AB_NC_RIMBORSO", 377, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the L701 recovery amount of an entertainment or sports worker.
 inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
@@ -96,6 +101,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_TIPO_CONTRIBUZIONE,
                                   AB_NC_IMPORTO_2,
                                   AB_NC_IMPORTO_1,
+                                  AB_NC_RIMBORSO,
                                   AB_IMPORTO_RECUPERO_L701,
                                   AB_AZIENDA_CONGIUNTA,
                                   AB_CATEGORIA,

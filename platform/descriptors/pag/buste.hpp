@@ -79,6 +79,9 @@ inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 // Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
 // 2-byte integers from 186),
 inline constexpr Campo BU_VOCE_IMPORTO{"BU_VOCE_IMPORTO", 346, 7, TipoCampo::Decimale, 5, "", 10, 7};
+// Kinds A and B: an amount the worker's further total leaves out; kinds C, I and L hold item
+// slot amounts over these bytes.
+inline constexpr Campo BU_384{"BU_384", 384, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: an amount that makes the insurance data count.
 inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
@@ -101,11 +104,17 @@ inline constexpr Campo BU_BASE_SGRAVIO{"BU_BASE_SGRAVIO", 670, 7, TipoCampo::Dec
 inline constexpr Campo BU_677{"BU_677", 677, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
                                                 TipoCampo::Decimale, 5};
+// An amount added to the worker's further total.
+inline constexpr Campo BU_705{"BU_705", 705, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
 // ... the start and end of each slot's period (notice period of a notice item),
 inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
+// The solidarity-contribution base the employer contribution of a period leaves out; it shares
+// bytes with the slot periods, which only payslips with notice items fill.
+inline constexpr Campo BU_BASE_SOLIDARIETA{"BU_BASE_SOLIDARIETA", 803, 7, TipoCampo::Decimale, 5,
+                                           "BU_VOCE_DAL"};
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 // Kinds M, N: the qualification code.
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
@@ -141,8 +150,15 @@ inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, Tip
 inline constexpr Campo BU_DATA_ASSUNZIONE{"BU_DATA_ASSUNZIONE", 1540, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_LETTERA_EVENTO{"BU_LETTERA_EVENTO", 1553, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data, 0};
+// Kind 'L' (a payslip rebuilt for a past period): the amount the relief reads, over the event
+// date's last byte, which that kind does not carry.
+inline constexpr Campo BU_IMPORTO_L{"BU_IMPORTO_L", 1557, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
+// Kind 'L': the relief flag ('S', 'D' or 'I'), chosen from the employee's marks.
+inline constexpr Campo BU_SGRAVIO_L{"BU_SGRAVIO_L", 1573, 1, TipoCampo::Testo, 0};
+// The whole pay of the payslip, of which the contribution base holds the part up to the ceiling.
+inline constexpr Campo BU_IMPONIBILE_MASSIMALE{"BU_IMPONIBILE_MASSIMALE", 1684, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
@@ -198,6 +214,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_218,
                                   BU_328,
                                   BU_VOCE_IMPORTO,
+                                  BU_384,
                                   BU_437,
                                   BU_440,
                                   BU_BASE_SGRAVIO_CIL,
@@ -211,10 +228,12 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_BASE_SGRAVIO,
                                   BU_677,
                                   BU_IMPONIBILE_CONTRIBUTI,
+                                  BU_705,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
                                   BU_VOCE_DAL,
+                                  BU_BASE_SOLIDARIETA,
                                   BU_VOCE_AL,
                                   BU_QUALIFICA_MN,
                                   BU_859,
@@ -237,8 +256,11 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_DATA_ASSUNZIONE,
                                   BU_LETTERA_EVENTO,
                                   BU_DATA_EVENTO,
+                                  BU_IMPORTO_L,
                                   BU_DATA_EVENTO_2,
                                   BU_1572,
+                                  BU_SGRAVIO_L,
+                                  BU_IMPONIBILE_MASSIMALE,
                                   BU_1734,
                                   BU_RILASCIO,
                                   BU_QUALIFICA,

@@ -12,15 +12,21 @@ inline constexpr Campo DIP_COGNOME{"DIP_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_NOME{"DIP_NOME", 31, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_ASSUNZIONE{"DIP_DATA_ASSUNZIONE", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, TipoCampo::Testo, 0};
+// Weekly hours: zero for a part-time worker paid by the hour.
+inline constexpr Campo DIP_ORE_SETTIMANALI{"DIP_ORE_SETTIMANALI", 85, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CONTRATTO{"DIP_CONTRATTO", 198, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_LIVELLO{"DIP_LIVELLO", 200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero, 0};
 // Not 0 when the deductions of item R666 are split over six amounts of the supplementary data.
 inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203, 2,
                                                 TipoCampo::Intero, 0};
+// The two marks that choose the relief flag of a rebuilt payslip ('S' at 297 first, then 1768).
+inline constexpr Campo DIP_297{"DIP_297", 297, 1, TipoCampo::Testo, 0};
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
+// The employee's own maritime rate (zero: the maritime table's for the code at 563).
+inline constexpr Campo DIP_ALIQUOTA_MARITTIMA{"DIP_ALIQUOTA_MARITTIMA", 333, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
                                                  TipoCampo::Decimale, 5};
 // Relief class ('1'; blank: the company's default class).
@@ -63,8 +69,11 @@ inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
+// 'N': the pay above the payslip's ceiling is charged at the rate less the qualification's.
+inline constexpr Campo DIP_ECCEDENZA_MASSIMALE{"DIP_ECCEDENZA_MASSIMALE", 1718, 1, TipoCampo::Testo, 0};
 // Part-time hours flag: 'O' horizontal, 'V' vertical, 'M' mixed (hours from attendance).
 inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_1768{"DIP_1768", 1768, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of class 3 are in hours.
 inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
@@ -98,6 +107,8 @@ inline constexpr Campo DIP_CESSAZIONE_504{"DIP_CESSAZIONE_504", 504, 4, TipoCamp
 inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
 // Sector code (tabae) used when the payslip carries none.
 inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
+// The employee's code in the maritime table (0: none).
+inline constexpr Campo DIP_CODICE_IPSEMA{"DIP_CODICE_IPSEMA", 563, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
 // Not zero: the further hours at 2027 add to the daily hours.
@@ -150,12 +161,15 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_NOME,
                                   DIP_DATA_ASSUNZIONE,
                                   DIP_CODICE_LAVORATORE,
+                                  DIP_ORE_SETTIMANALI,
                                   DIP_CONTRATTO,
                                   DIP_LIVELLO,
                                   DIP_QUALIFICA,
                                   DIP_DETRAZIONI_RIPARTITE,
+                                  DIP_297,
                                   DIP_QUALIFICA_301,
                                   DIP_305,
+                                  DIP_ALIQUOTA_MARITTIMA,
                                   DIP_PERCENTUALE_PART_TIME,
                                   DIP_CLASSE_SGRAVIO,
                                   DIP_ORE_GIORNALIERE,
@@ -180,7 +194,9 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_SCHEDA_QUOTE_SUCCESSIVE,
                                   DIP_SCHEDA_SALDO_FONDO,
                                   DIP_INIZIO_TURNO,
+                                  DIP_ECCEDENZA_MASSIMALE,
                                   DIP_TIPO_ORARIO,
+                                  DIP_1768,
                                   DIP_1769,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
@@ -201,6 +217,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CESSAZIONE_504,
                                   DIP_ORE_DICHIARATE,
                                   DIP_SETTORE,
+                                  DIP_CODICE_IPSEMA,
                                   DIP_TIPO_PART_TIME,
                                   DIP_CON_ORE_ULTERIORI,
                                   DIP_ORE_MENSILI,
