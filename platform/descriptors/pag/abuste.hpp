@@ -42,6 +42,8 @@ inline constexpr Campo AB_CONGUAGLIO_168{"AB_CONGUAGLIO_168", 168, 2, TipoCampo:
 inline constexpr Campo AB_NC_CONTRIBUTO_1{"AB_NC_CONTRIBUTO_1", 185, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the payslip's solidarity-fund code (0 = the company's own reading).
 inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Intero, 0};
+// New-adjustment data ('E'): the worker-type code that overrides the others (blank: none).
+inline constexpr Campo AB_TIPO_LAVORATORE{"AB_TIPO_LAVORATORE", 223, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
@@ -75,6 +77,9 @@ inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIOR
 // Other data ('D'): the amount paid to the treasury fund.
 inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
+inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
 inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
                                                     TipoCampo::Decimale, 5};
@@ -98,6 +103,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_CONGUAGLIO_168,
                                   AB_NC_CONTRIBUTO_1,
                                   AB_CODICE_FONDO,
+                                  AB_TIPO_LAVORATORE,
                                   AB_TIPO_CONTRIBUZIONE,
                                   AB_NC_IMPORTO_2,
                                   AB_NC_IMPORTO_1,
@@ -114,6 +120,8 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_QUOTA_TFR_2,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
+                                  AB_NC_ALIQUOTA,
+                                  AB_NC_ALIQUOTA_LAVORATORE,
                                   AB_FONDO_TESORERIA_ARRETRATI,
                                   AB_FONDO_TESORERIA_SUCCESSIVI};
 

@@ -27,9 +27,18 @@ inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Inte
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
 inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
+// A figure of the payslip that, like the days at 37, leaves a type-3 worker's daily CIG amount as
+// it is.
+inline constexpr Campo BU_39{"BU_39", 39, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
+// Kind M (statements linked to a base payslip): the two numbers that match the base payslip's
+// values at 112 and 114, the date whose month gives the variation's progressive, the event type.
+inline constexpr Campo BU_LEGAME_M{"BU_LEGAME_M", 10, 2, TipoCampo::Intero, 0, "BU_NUMERO_POSIZIONE"};
+inline constexpr Campo BU_LEGAME_M_2{"BU_LEGAME_M_2", 12, 2, TipoCampo::Intero, 0, "BU_BASE_N"};
+inline constexpr Campo BU_DATA_EVENTO_M{"BU_DATA_EVENTO_M", 31, 4, TipoCampo::Data, 0, "BU_DATA"};
+inline constexpr Campo BU_TIPO_EVENTO_M{"BU_TIPO_EVENTO_M", 39, 1, TipoCampo::Testo, 0, "BU_39"};
 // Kinds C, I, L: the two amounts kept in the payslip itself. The second shares its bytes with
 // the integers at 110 and 112 of the other kinds, so it stays out of the field list.
 inline constexpr Campo BU_IMPORTO_CIL_1{"BU_IMPORTO_CIL_1", 79, 7, TipoCampo::Decimale, 5};
@@ -68,13 +77,24 @@ inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, 
 inline constexpr Campo BU_154{"BU_154", 154, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
+// Home work: the weekly hours of the payslip, or its amount at 185 over the divisor at 884. The
+// amount shares bytes with the part-time code and the base at 190 of the other payslips, so it
+// stays out of the field list.
+inline constexpr Campo BU_ORE_DOMICILIO{"BU_ORE_DOMICILIO", 178, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPORTO_DOMICILIO{"BU_IMPORTO_DOMICILIO", 185, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the codes of the payslip's ten own pay items (0 ends the list). They share
+// bytes with the fields of the other kinds, so they stay out of the field list.
+inline constexpr Campo BU_VOCE_CODICE_CIL{"BU_VOCE_CODICE_CIL", 186, 2, TipoCampo::Intero, 0, "", 10, 2};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
 // The base of relief code "45  ".
 inline constexpr Campo BU_BASE_CODICE_45{"BU_BASE_CODICE_45", 190, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 // 'S': the payslip has injury statements linked to it.
 inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
+// Kind M: the waiting-days flag ('C', or 'S' with its percentage) of the event.
+inline constexpr Campo BU_CARENZA_M{"BU_CARENZA_M", 210, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_PERCENTUALE_CARENZA_M{"BU_PERCENTUALE_CARENZA_M", 231, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 // Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
 // 2-byte integers from 186),
@@ -85,6 +105,8 @@ inline constexpr Campo BU_384{"BU_384", 384, 7, TipoCampo::Decimale, 5, "BU_VOCE
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: an amount that makes the insurance data count.
 inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
+// Kinds C, I, L: a termination amount, less the amount at 79 in the worker's second value.
+inline constexpr Campo BU_IMPORTO_451_CIL{"BU_IMPORTO_451_CIL", 451, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the relief base the payslip applied (these kinds keep no monthly pay at 510).
 inline constexpr Campo BU_BASE_SGRAVIO_CIL{"BU_BASE_SGRAVIO_CIL", 507, 7, TipoCampo::Decimale, 5,
                                            "BU_RETRIBUZIONE_MENSILE"};
@@ -94,13 +116,23 @@ inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7
 inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
+// Kind M: the three event dates.
+inline constexpr Campo BU_DATE_EVENTO_M{"BU_DATE_EVENTO_M", 585, 4, TipoCampo::Data, 0,
+                                        "BU_NUMERO_POSIZIONE_CIL", 3, 8};
 // Kinds C, I, L: the agricultural position number and the option code of the payslip.
 inline constexpr Campo BU_NUMERO_POSIZIONE_CIL{"BU_NUMERO_POSIZIONE_CIL", 587, 2, TipoCampo::Intero, 0};
 // Adjustment and termination payslips: the IVS reduction on the severance base at 437.
 inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the notice pay of the three event groups (the last one over the first bytes of
+// the amount at 663 of the other kinds).
+inline constexpr Campo BU_IMPORTO_GRUPPO_CIL{"BU_IMPORTO_GRUPPO_CIL", 647, 7, TipoCampo::Decimale, 5,
+                                             "BU_663", 3, 7};
 inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
 // The relief base the payslip applied.
 inline constexpr Campo BU_BASE_SGRAVIO{"BU_BASE_SGRAVIO", 670, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the ELAM amount of the payslip. It overlays the relief base and the amount at 677
+// of the other kinds, so it stays out of the field list.
+inline constexpr Campo BU_IMPORTO_ELAM_CIL{"BU_IMPORTO_ELAM_CIL", 675, 7, TipoCampo::Decimale, 5, "BU_BASE_SGRAVIO"};
 inline constexpr Campo BU_677{"BU_677", 677, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
                                                 TipoCampo::Decimale, 5};
@@ -119,12 +151,21 @@ inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_
 // Kinds M, N: the qualification code.
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: one character per item slot; 'B' keeps the slot out of the notice pay.
+inline constexpr Campo BU_CARATTERE_VOCE_CIL{"BU_CARATTERE_VOCE_CIL", 888, 1, TipoCampo::Testo, 0, "", 10, 1};
+// Home work: the divisor of the amount at 185 (over the slot characters of kinds C, I, L).
+inline constexpr Campo BU_DIVISORE_DOMICILIO{"BU_DIVISORE_DOMICILIO", 884, 7, TipoCampo::Decimale, 5,
+                                             "BU_CARATTERE_VOCE_CIL"};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L: the base of code 998.
 inline constexpr Campo BU_IMPONIBILE_998_CIL{"BU_IMPONIBILE_998_CIL", 1073, 7,
                                              TipoCampo::Decimale, 5};
+// Kinds C, I, L: start, end and part amount of the three event groups.
+inline constexpr Campo BU_INIZIO_GRUPPO_CIL{"BU_INIZIO_GRUPPO_CIL", 1152, 4, TipoCampo::Data, 0, "", 3, 4};
+inline constexpr Campo BU_FINE_GRUPPO_CIL{"BU_FINE_GRUPPO_CIL", 1164, 4, TipoCampo::Data, 0, "", 3, 4};
+inline constexpr Campo BU_PARTE_GRUPPO_CIL{"BU_PARTE_GRUPPO_CIL", 1192, 7, TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
@@ -142,6 +183,8 @@ inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
 // Adjustment kind of the payslip: 1 and 4 the termination adjustment redone in this payslip, 5 a
 // reopened tax adjustment; an additional payslip of kind 1, 2 or 4 carries its own CIG pay.
 inline constexpr Campo BU_TIPO_CONGUAGLIO{"BU_TIPO_CONGUAGLIO", 1457, 2, TipoCampo::Intero, 0};
+// Kinds C, I, L: '4' disables the notice-pay slots.
+inline constexpr Campo BU_PREAVVISO_ESCLUSO_CIL{"BU_PREAVVISO_ESCLUSO_CIL", 1472, 1, TipoCampo::Testo, 0};
 // Not 0 when the payslip is left out of the year-end sports and entertainment adjustment.
 inline constexpr Campo BU_CONGUAGLIO_ESCLUSO{"BU_CONGUAGLIO_ESCLUSO", 1457, 2,
                                              TipoCampo::Intero, 0, "BU_TIPO_CONGUAGLIO"};
@@ -163,6 +206,8 @@ inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_MOTIVO_CESSAZIONE{"BU_MOTIVO_CESSAZIONE", 1757, 2, TipoCampo::Testo, 0};
+// Kind B: the key (10 bytes) the linked statements of kind M are filed under.
+inline constexpr Campo BU_CHIAVE_BUSTE_M{"BU_CHIAVE_BUSTE_M", 1910, 10, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
                                                 TipoCampo::Decimale, 5};
@@ -191,9 +236,14 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CANTIERE_CIL,
                                   BU_DATA,
                                   BU_GIORNI,
+                                  BU_39,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
+                                  BU_LEGAME_M,
+                                  BU_LEGAME_M_2,
+                                  BU_DATA_EVENTO_M,
+                                  BU_TIPO_EVENTO_M,
                                   BU_IMPORTO_CIL_1,
                                   BU_110,
                                   BU_112,
@@ -207,23 +257,29 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_154,
                                   BU_POSIZIONE_INPS,
                                   BU_CONTRATTO,
+                                  BU_ORE_DOMICILIO,
                                   BU_PART_TIME,
                                   BU_BASE_CODICE_45,
                                   BU_198,
                                   BU_INFORTUNIO,
+                                  BU_CARENZA_M,
                                   BU_218,
+                                  BU_PERCENTUALE_CARENZA_M,
                                   BU_328,
                                   BU_VOCE_IMPORTO,
                                   BU_384,
                                   BU_437,
                                   BU_440,
+                                  BU_IMPORTO_451_CIL,
                                   BU_BASE_SGRAVIO_CIL,
                                   BU_RETRIBUZIONE_MENSILE,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
                                   BU_QUALIFICA_CIL,
+                                  BU_DATE_EVENTO_M,
                                   BU_NUMERO_POSIZIONE_CIL,
                                   BU_RIDUZIONE_TFR,
+                                  BU_IMPORTO_GRUPPO_CIL,
                                   BU_663,
                                   BU_BASE_SGRAVIO,
                                   BU_677,
@@ -237,9 +293,14 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_VOCE_AL,
                                   BU_QUALIFICA_MN,
                                   BU_859,
+                                  BU_CARATTERE_VOCE_CIL,
+                                  BU_DIVISORE_DOMICILIO,
                                   BU_CODICE_CIL,
                                   BU_SOTTOTIPO_ASSENZA,
                                   BU_IMPONIBILE_998_CIL,
+                                  BU_INIZIO_GRUPPO_CIL,
+                                  BU_FINE_GRUPPO_CIL,
+                                  BU_PARTE_GRUPPO_CIL,
                                   BU_ORE_GIORNALIERE,
                                   BU_ORE,
                                   BU_FONDO,
@@ -250,6 +311,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_IMPONIBILE_FERIE,
                                   BU_1435,
                                   BU_TIPO_CONGUAGLIO,
+                                  BU_PREAVVISO_ESCLUSO_CIL,
                                   BU_CONGUAGLIO_ESCLUSO,
                                   BU_CODICE_FONDO,
                                   BU_SOTTOCODICE_FONDO,
@@ -265,6 +327,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_RILASCIO,
                                   BU_QUALIFICA,
                                   BU_MOTIVO_CESSAZIONE,
+                                  BU_CHIAVE_BUSTE_M,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
                                   BU_1797,

@@ -111,6 +111,8 @@ inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_CODICE_IPSEMA{"DIP_CODICE_IPSEMA", 563, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
+// Qualification code of the entertainment declaration's rows.
+inline constexpr Campo DIP_CODICE_QUALIFICA{"DIP_CODICE_QUALIFICA", 323, 2, TipoCampo::Intero, 0};
 // Not zero: the further hours at 2027 add to the daily hours.
 inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
 // Monthly and full-time weekly hours.
@@ -148,6 +150,8 @@ inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoC
 inline constexpr Campo DIP_OTD_FORZATO{"DIP_OTD_FORZATO", 1938, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
+// Numeric card ('N' at 1): the TFR of the year.
+inline constexpr Campo DIP_TFR_NUMERICA{"DIP_TFR_NUMERICA", 1995, 7, TipoCampo::Decimale, 5};
 // Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
 // hiring.
 inline constexpr Campo DIP_SECONDA_DATA{"DIP_SECONDA_DATA", 2018, 4, TipoCampo::Data, 0};
@@ -219,6 +223,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_SETTORE,
                                   DIP_CODICE_IPSEMA,
                                   DIP_TIPO_PART_TIME,
+                                  DIP_CODICE_QUALIFICA,
                                   DIP_CON_ORE_ULTERIORI,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
@@ -241,6 +246,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_OTD_FORZATO,
                                   DIP_1947,
                                   DIP_DATA_1969,
+                                  DIP_TFR_NUMERICA,
                                   DIP_SECONDA_DATA,
                                   DIP_OPZIONE,
                                   DIP_DATA_2023};

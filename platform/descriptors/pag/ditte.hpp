@@ -13,11 +13,15 @@ inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Dec
 // DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
 inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
                                               TipoCampo::Testo, 0};
+// 'S': the January 2021 relief step (the relief of the 2020 month at 393).
+inline constexpr Campo DT_STORNO_2020{"DT_STORNO_2020", 274, 1, TipoCampo::Testo, 0};
 // 'S': the company's large FIS funds move to the 2023 rates early.
 inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::Testo, 0};
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
+// 'S': the 2021 relief arrears steps (south relief).
+inline constexpr Campo DT_DECONTRIBUZIONE{"DT_DECONTRIBUZIONE", 291, 1, TipoCampo::Testo, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 // 'S' when the company declaration carries the contribution reliefs.
@@ -71,6 +75,8 @@ inline constexpr Campo DT_LEDGER_ALTRI{"DT_LEDGER_ALTRI", 1425, 1, TipoCampo::Te
 // Last month of the building-relief arrears period of the run's year (above 5; else the whole\nyear before).
 inline constexpr Campo DT_ULTIMO_MESE_ARRETRATI{"DT_ULTIMO_MESE_ARRETRATI", 1451, 2,
                                                 TipoCampo::Intero, 0};
+// The month of 2013 in which the recoveries of 2010 and 2011 are posted.
+inline constexpr Campo DT_MESE_CF03{"DT_MESE_CF03", 1455, 2, TipoCampo::Intero, 0};
 // 1: the ASpI contribution of terminated workers is always declared.
 inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
 
@@ -80,8 +86,10 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
                                   DT_CODICE_INTEGRAZIONE,
+                                  DT_STORNO_2020,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
+                                  DT_DECONTRIBUZIONE,
                                   DT_INIZIO_FERIE,
                                   DT_SGRAVI_DENUNCIA,
                                   DT_INIZIO_PERMESSI,
@@ -92,6 +100,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_CODICE_INTEGRAZIONE_EVENTO,
                                   DT_LEDGER_ALTRI,
                                   DT_ULTIMO_MESE_ARRETRATI,
+                                  DT_MESE_CF03,
                                   DT_OPZIONE_ASPI,
                                   DT_QUATTORDICESIMA,
                                   DT_341,

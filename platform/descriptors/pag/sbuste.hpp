@@ -23,6 +23,9 @@ inline constexpr Campo SB_IMPORTO_ESCLUSO_L990_2{"SB_IMPORTO_ESCLUSO_L990_2", 18
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{"SB_IMPORTO_ANNUO_DUE_PARTI", 189, 7,
                                                   TipoCampo::Decimale, 5, "SB_IMPORTO_ESCLUSO_L990_2"};
+// The relieved base and the employer contribution on it.
+inline constexpr Campo SB_IMPONIBILE_SGRAVATO{"SB_IMPONIBILE_SGRAVATO", 196, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONTRIBUTO_SGRAVATO{"SB_CONTRIBUTO_SGRAVATO", 210, 7, TipoCampo::Decimale, 5};
 // The two amounts that mark a payslip with S data.
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
@@ -44,6 +47,8 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_IMPORTO_ANNUO_ESONERO,
                                   SB_IMPORTO_ESCLUSO_L990_2,
                                   SB_IMPORTO_ANNUO_DUE_PARTI,
+                                  SB_IMPONIBILE_SGRAVATO,
+                                  SB_CONTRIBUTO_SGRAVATO,
                                   SB_IMPORTO_1,
                                   SB_IMPORTO_2,
                                   SB_BASE_INDEN2,
