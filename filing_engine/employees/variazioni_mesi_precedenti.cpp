@@ -239,7 +239,7 @@ int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const c
 
         // Step 4: the progressive of the variation record.
         const core::DataCivile inizio =
-            core::dataDaNumero(pds::data(m.data(), bu::BU_DATA_EVENTO_M));
+            core::dataDaNumero(pds::data(m.data(), bu::BU_INIZIO_AUTORIZZAZIONE_CIG));
         const int d = fnProgressivoVariazioneTeleR(codiceAzienda, w, inizio.mese, inizio.anno);
         pds::setIntero(w, tr::TR_PROGRESSIVO_2, d);
 

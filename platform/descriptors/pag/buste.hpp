@@ -34,10 +34,15 @@ inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
 // Kind M (statements linked to a base payslip): the two numbers that match the base payslip's
-// values at 112 and 114, the date whose month gives the variation's progressive, the event type.
+// values at 112 and 114, the start of the single CIG authorisation (its month gives the
+// variation's progressive), the event type.
 inline constexpr Campo BU_LEGAME_M{"BU_LEGAME_M", 10, 2, TipoCampo::Intero, 0, "BU_NUMERO_POSIZIONE"};
 inline constexpr Campo BU_LEGAME_M_2{"BU_LEGAME_M_2", 12, 2, TipoCampo::Intero, 0, "BU_BASE_N"};
-inline constexpr Campo BU_DATA_EVENTO_M{"BU_DATA_EVENTO_M", 31, 4, TipoCampo::Data, 0, "BU_DATA"};
+inline constexpr Campo BU_INIZIO_AUTORIZZAZIONE_CIG{"BU_INIZIO_AUTORIZZAZIONE_CIG", 31, 4, TipoCampo::Data, 0, "BU_DATA"};
+// The end of the single CIG authorisation; it runs over the date and the days of the other kinds,
+// so it stays out of the field list.
+inline constexpr Campo BU_FINE_AUTORIZZAZIONE_CIG{"BU_FINE_AUTORIZZAZIONE_CIG", 35, 4, TipoCampo::Data, 0,
+                                                  "BU_DATA"};
 inline constexpr Campo BU_TIPO_EVENTO_M{"BU_TIPO_EVENTO_M", 39, 1, TipoCampo::Testo, 0, "BU_39"};
 // Kinds C, I, L: the two amounts kept in the payslip itself. The second shares its bytes with
 // the integers at 110 and 112 of the other kinds, so it stays out of the field list.
@@ -162,6 +167,12 @@ inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, Tip
 // Kinds C, I, L: the base of code 998.
 inline constexpr Campo BU_IMPONIBILE_998_CIL{"BU_IMPONIBILE_998_CIL", 1073, 7,
                                              TipoCampo::Decimale, 5};
+// The single CIG authorisation of a payslip: its number, code, year and month (the payslip has
+// one when both the number and the code are filled).
+inline constexpr Campo BU_AUTORIZZAZIONE_CIG{"BU_AUTORIZZAZIONE_CIG", 1100, 16, TipoCampo::Testo, 0};
+inline constexpr Campo BU_CODICE_AUTORIZZAZIONE_CIG{"BU_CODICE_AUTORIZZAZIONE_CIG", 1116, 3, TipoCampo::Testo, 0};
+inline constexpr Campo BU_ANNO_AUTORIZZAZIONE_CIG{"BU_ANNO_AUTORIZZAZIONE_CIG", 1119, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_MESE_AUTORIZZAZIONE_CIG{"BU_MESE_AUTORIZZAZIONE_CIG", 1121, 2, TipoCampo::Intero, 0};
 // Kinds C, I, L: start, end and part amount of the three event groups.
 inline constexpr Campo BU_INIZIO_GRUPPO_CIL{"BU_INIZIO_GRUPPO_CIL", 1152, 4, TipoCampo::Data, 0, "", 3, 4};
 inline constexpr Campo BU_FINE_GRUPPO_CIL{"BU_FINE_GRUPPO_CIL", 1164, 4, TipoCampo::Data, 0, "", 3, 4};
@@ -242,7 +253,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CHIAVE_COLLEGATA,
                                   BU_LEGAME_M,
                                   BU_LEGAME_M_2,
-                                  BU_DATA_EVENTO_M,
+                                  BU_INIZIO_AUTORIZZAZIONE_CIG,
                                   BU_TIPO_EVENTO_M,
                                   BU_IMPORTO_CIL_1,
                                   BU_110,
@@ -298,6 +309,10 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CODICE_CIL,
                                   BU_SOTTOTIPO_ASSENZA,
                                   BU_IMPONIBILE_998_CIL,
+                                  BU_AUTORIZZAZIONE_CIG,
+                                  BU_CODICE_AUTORIZZAZIONE_CIG,
+                                  BU_ANNO_AUTORIZZAZIONE_CIG,
+                                  BU_MESE_AUTORIZZAZIONE_CIG,
                                   BU_INIZIO_GRUPPO_CIL,
                                   BU_FINE_GRUPPO_CIL,
                                   BU_PARTE_GRUPPO_CIL,
