@@ -17,6 +17,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -76,11 +77,12 @@ class SenzaBustaMese : public ::testing::Test {
                                                                 .dati());
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
-        par_.dati[PAR_SEZIONE] = 'D';
-        isam::stint(2024, par_.dati + PAR_ANNO);
-        isam::stint(3, par_.dati + PAR_MESE);
-        isam::stint(1, par_.dati + PAR_AZIENDA);
-        isam::stint(1, par_.dati + PAR_DIPENDENTE);
+        namespace par = pds::parametri;
+        pds::setTesto(par_.dati, par::PAR_SEZIONE, "D");
+        pds::setIntero(par_.dati, par::PAR_ANNO, 2024);
+        pds::setIntero(par_.dati, par::PAR_MESE, 3);
+        pds::setIntero(par_.dati, par::PAR_AZIENDA, 1);
+        pds::setIntero(par_.dati, par::PAR_DIPENDENTE, 1);
         azienda_ = CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
         dipendente_ = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
