@@ -43,6 +43,8 @@ inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCam
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// A flag read together with DIP_ORE_DICHIARATE ('S').
+inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
 // The pay-class option of class-3 employees ('S').
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 // 'S' when the employee has the building contribution relief.
@@ -92,6 +94,8 @@ inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE", 235, 2, TipoCampo::Intero, 0
 inline constexpr Campo DIP_237{"DIP_237", 237, 2, TipoCampo::Intero, 0};
 // Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
 inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
+// The contract of an entertainment worker's monthly amount (blank or zero: none).
+inline constexpr Campo DIP_CODICE_CONTRATTO_SPETTACOLO{"DIP_CODICE_CONTRATTO_SPETTACOLO", 256, 2, TipoCampo::Testo, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -186,6 +190,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1452,
                                   DIP_CODICE_1550,
                                   DIP_ANNO,
+                                  DIP_1831,
                                   DIP_664,
                                   DIP_FLAG_SGRAVIO,
                                   DIP_LAVORO_DOMICILIO,
@@ -212,6 +217,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CANTIERE,
                                   DIP_237,
                                   DIP_TABELLA_INDENNITA,
+                                  DIP_CODICE_CONTRATTO_SPETTACOLO,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,
