@@ -15,6 +15,12 @@
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -23,47 +29,24 @@ namespace kal::filing {
 
 namespace {
 
-constexpr int LUNGHEZZA_TELE_S = 512;
+namespace ts = pds::tele_s;
+namespace tp = pds::tele_p;
+namespace rv = pds::tele_rv;
+namespace tr = pds::tele_r;
+namespace mt = pds::mtele;
+
 constexpr int LAYOUT_TELE_S = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_DEC = 7;
-
-// Worker key: kind 0 (2), month 2, year 4, position 6 (10), worker code 16 (16), progressives
-// 32, 34 and the record's own at 36.
-constexpr int CH_MESE = 2;
-constexpr int CH_ANNO = 4;
-constexpr int CH_POSIZIONE = 6;
-constexpr int CH_LAVORATORE = 16;
-constexpr int CH_PROGRESSIVO = 32;
-constexpr int CH_PROGRESSIVO_2 = 34;
-constexpr int CH_PROGRESSIVO_3 = 36;
-constexpr int FINE_CHIAVE = 38;
-
-// tele_s 'Q': the period and amount; 'O': the count and the pay type.
-constexpr int SQ_ANNO = 279;
-constexpr int SQ_MESE = 281;
-constexpr int SQ_IMPORTO = 283;
-constexpr int SO_CONTEGGIO = 224;
-constexpr int SO_TIPO_RETRIBUZIONE = 277;
-// tele_r: the count the 'O' record may not exceed; the marks of a moved recovery.
-constexpr int TR_CONTEGGIO = 89;
-constexpr int TR_RECUPERO_SPOSTATO = 1048;
-constexpr int TR_RECUPERO_SPOSTATO_2 = 1198;
-// tele_rv "OC" items.
-constexpr int RV_CODICE = 183;
-constexpr int RV_IMPORTO = 187;
-// mtele: 'D' fixed-term, 'I' open-ended.
-constexpr int MT_TEMPO_DETERMINATO = 128;
-
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
-}
-void impostaIntero(char* r, int o, int v) {
-    core::salvaInt16(r + o, static_cast<int16_t>(v));
-}
 
 void mostra(const char* formato, int errore, const std::string& archivio) {
     mostraErroreArchivio(formato, errore, archivio);
+}
+
+// The worker key of a payslip event record (month to the progressive at 34) into a tele_s record,
+// whose key has the same layout.
+void copiaChiaveLavoratore(char* teleS, const char* teleP) {
+    std::memcpy(pds::posto(teleS, ts::TS_MESE), pds::posto(teleP, tp::TP_MESE),
+                ts::TS_PROGRESSIVO_3.offset - ts::TS_MESE.offset);
 }
 
 }  // namespace
@@ -71,22 +54,22 @@ void mostra(const char* formato, int errore, const std::string& archivio) {
 int fnScriviTeleSQ(const char* parametri, const char* lavoratore, int mese, int anno,
                    const char* importo) {
     std::vector<char> record(LUNGHEZZA_RECORD, 0);
-    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record.data(), LUNGHEZZA_TELE_S,
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record.data(), ts::tracciato.lunghezza,
                                                    LAYOUT_TELE_S) != 0)
         return 1;
-    record[0] = 'Q';
-    record[1] = lavoratore[1];
-    std::memcpy(record.data() + CH_MESE, lavoratore + CH_MESE, CH_PROGRESSIVO_3 - CH_MESE);
+    pds::posto(record.data(), ts::TS_TIPO)[0] = 'Q';
+    pds::posto(record.data(), ts::TS_TIPO)[1] = pds::posto(lavoratore, tp::TP_TIPO)[1];
+    copiaChiaveLavoratore(record.data(), lavoratore);
     const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), "tele_s");
     const int progressivo = fnProssimoProgressivoTele(record.data(), percorso.c_str());
     if (progressivo < 0) {
         mostra("Errore <%d> in apertura archivio: %s", isam::get_iserrno(), percorso);
         return 1;
     }
-    impostaIntero(record.data(), CH_PROGRESSIVO_3, progressivo);
-    impostaIntero(record.data(), SQ_ANNO, anno);
-    impostaIntero(record.data(), SQ_MESE, mese);
-    std::memcpy(record.data() + SQ_IMPORTO, importo, LUNGHEZZA_DEC);
+    pds::setIntero(record.data(), ts::TS_PROGRESSIVO_3, progressivo);
+    pds::setIntero(record.data(), ts::TS_ANNO_Q, anno);
+    pds::setIntero(record.data(), ts::TS_MESE_Q, mese);
+    std::memcpy(pds::posto(record.data(), ts::TS_IMPORTO_Q), importo, ts::TS_IMPORTO_Q.lunghezza);
     isam::ArchivioAperto archivio(percorso, 'u', 'a');
     if (!archivio) {
         mostra("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
@@ -103,18 +86,19 @@ void sbAggiornaTeleSO(int azienda, const char* teleR, const char* lavoratore) {
         return;
     }
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    char chiave[FINE_CHIAVE];
-    chiave[0] = 'O';
-    chiave[1] = lavoratore[1];
-    std::memcpy(chiave + CH_MESE, lavoratore + CH_MESE, CH_PROGRESSIVO_3 - CH_MESE);
-    impostaIntero(chiave, CH_PROGRESSIVO_3, 1);
-    std::memcpy(r.data(), chiave, FINE_CHIAVE);
+    char chiave[ts::TS_PROGRESSIVO_3.fine()];
+    pds::posto(chiave, ts::TS_TIPO)[0] = 'O';
+    pds::posto(chiave, ts::TS_TIPO)[1] = pds::posto(lavoratore, tp::TP_TIPO)[1];
+    copiaChiaveLavoratore(chiave, lavoratore);
+    pds::setIntero(chiave, ts::TS_PROGRESSIVO_3, 1);
+    std::memcpy(r.data(), chiave, sizeof chiave);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data(), chiave, CH_PROGRESSIVO_3) != 0) break;
-        if (fnIsTipoRetribuzioneRN_P1_P8(r.data() + SO_TIPO_RETRIBUZIONE) == 0) continue;
-        const int limite = intero(teleR, TR_CONTEGGIO);
-        if (intero(r.data(), SO_CONTEGGIO) > limite) {
-            impostaIntero(r.data(), SO_CONTEGGIO, limite);
+        // Same worker key up to the record's own progressive.
+        if (std::memcmp(r.data(), chiave, ts::TS_PROGRESSIVO_3.offset) != 0) break;
+        if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(r.data(), ts::TS_277)) == 0) continue;
+        const int limite = pds::intero(teleR, tr::TR_GIORNI_RETRIBUITI);
+        if (pds::intero(r.data(), ts::TS_224) > limite) {
+            pds::setIntero(r.data(), ts::TS_224, limite);
             if (isam::isamrw(archivio.handle(), r.data()) != 0)
                 mostra("Errore <%d> in scrittura archivio: %s", isam::get_iserrno(), percorso);
         }
@@ -142,56 +126,61 @@ int sbSpostaVociL810(const char* parametri) {
     std::vector<char> teleR(LUNGHEZZA_RECORD, 0);
     auto inizioPeriodo = [&](std::vector<char>& record) {
         std::memset(record.data(), 0, record.size());
-        std::memcpy(record.data(), "OC", 2);
-        impostaIntero(record.data(), CH_MESE, mese);
-        impostaIntero(record.data(), CH_ANNO, anno);
+        pds::setTesto(record.data(), rv::RV_TIPO, "OC");
+        pds::setIntero(record.data(), rv::RV_MESE, mese);
+        pds::setIntero(record.data(), rv::RV_ANNO, anno);
     };
     auto delPeriodo = [&](const std::vector<char>& record) {
-        return std::memcmp(record.data(), "OC", 2) == 0 && intero(record.data(), CH_MESE) == mese &&
-               intero(record.data(), CH_ANNO) == anno;
+        return pds::inizia(record.data(), rv::RV_TIPO, "OC") &&
+               pds::intero(record.data(), rv::RV_MESE) == mese &&
+               pds::intero(record.data(), rv::RV_ANNO) == anno;
     };
 
     bool spostate = false;
     inizioPeriodo(r);
     for (int rc = lettura.leggiDaChiave(r); rc == 0 && delPeriodo(r);
          rc = lettura.leggiSuccessivo(r)) {
-        if (intero(r.data(), CH_PROGRESSIVO) != 1 || intero(r.data(), CH_PROGRESSIVO_2) != 1 ||
-            std::memcmp(r.data() + RV_CODICE, "L810", 4) != 0 ||
-            core::Dec::carica(r.data() + RV_IMPORTO, LUNGHEZZA_DEC).zero())
+        if (pds::intero(r.data(), rv::RV_PROGRESSIVO) != 1 ||
+            pds::intero(r.data(), rv::RV_PROGRESSIVO_2) != 1 ||
+            !pds::inizia(r.data(), rv::RV_CODICE_O, "L810") ||
+            pds::dec(r.data(), rv::RV_IMPORTO_O).zero())
             continue;
-        char posizione[11] = {}, lavoratore[17] = {};
-        std::memcpy(posizione, r.data() + CH_POSIZIONE, 10);
-        std::memcpy(lavoratore, r.data() + CH_LAVORATORE, 16);
+        char posizione[rv::RV_POSIZIONE.lunghezza + 1] = {};
+        char lavoratore[rv::RV_LAVORATORE.lunghezza + 1] = {};
+        std::memcpy(posizione, pds::posto(r.data(), rv::RV_POSIZIONE), rv::RV_POSIZIONE.lunghezza);
+        std::memcpy(lavoratore, pds::posto(r.data(), rv::RV_LAVORATORE),
+                    rv::RV_LAVORATORE.lunghezza);
         if (fnCercaRecordMtele(azienda, "DC", anno, mese, posizione, lavoratore, 1, primo.data()) !=
                 1 ||
-            primo[MT_TEMPO_DETERMINATO] != 'D')
+            *pds::posto(primo.data(), mt::MT_TEMPO_DETERMINATO) != 'D')
             continue;
         if (fnCercaRecordMtele(azienda, "DC", anno, mese, posizione, lavoratore, 2,
                                secondo.data()) != 1 ||
-            secondo[MT_TEMPO_DETERMINATO] != 'I')
+            *pds::posto(secondo.data(), mt::MT_TEMPO_DETERMINATO) != 'I')
             continue;
 
         copia = r;
-        impostaIntero(copia.data(), CH_PROGRESSIVO, intero(secondo.data(), CH_PROGRESSIVO));
+        pds::setIntero(copia.data(), rv::RV_PROGRESSIVO,
+                       pds::intero(secondo.data(), mt::MT_PROGRESSIVO));
         const int progressivo = fnProssimoProgressivoTele(copia.data(), percorso.c_str());
         if (progressivo < 0) {
             mostra("Errore <%d> in apertura archivio: %s", isam::get_iserrno(), percorso);
             return 1;
         }
-        impostaIntero(copia.data(), CH_PROGRESSIVO_3, progressivo);
+        pds::setIntero(copia.data(), rv::RV_PROGRESSIVO_3, progressivo);
         if (fnScriviRecord(scrittura.handle(), copia.data(), percorso.c_str()) != 0) return 1;
 
         if (fnAccessoRecordTeleR(azienda, secondo.data(), teleR.data(), secondo[1],
                                  ACCESSO_LEGGI) == 0) {
-            teleR[TR_RECUPERO_SPOSTATO] = 'S';
-            teleR[TR_RECUPERO_SPOSTATO_2] = 'S';
+            *pds::posto(teleR.data(), tr::TR_INDICATORE_SEZIONE_124) = 'S';
+            *pds::posto(teleR.data(), tr::TR_INDICATORE_SEZIONE_124_2) = 'S';
             if (fnAccessoRecordTeleR(azienda, secondo.data(), teleR.data(), secondo[1],
                                      ACCESSO_SCRIVI) != 0)
                 return 1;
         }
 
         // The source item stays, renamed, until the walk is over.
-        std::memcpy(r.data() + RV_CODICE, "$810", 4);
+        pds::setTesto(r.data(), rv::RV_CODICE_O, "$810");
         if (fnScriviRecord(scrittura.handle(), r.data(), percorso.c_str()) != 0) return 1;
         spostate = true;
     }
@@ -200,7 +189,7 @@ int sbSpostaVociL810(const char* parametri) {
     inizioPeriodo(r);
     for (int rc = scrittura.leggiDaChiave(r); rc == 0 && delPeriodo(r);
          rc = scrittura.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data() + RV_CODICE, "$810", 4) != 0) continue;
+        if (!pds::inizia(r.data(), rv::RV_CODICE_O, "$810")) continue;
         if (isam::isamdr(scrittura.handle(), r.data()) != 0) {
             mostra("Errore <%d> in cancellazione archivio: %s", isam::get_iserrno(), percorso);
             return 1;

@@ -6,25 +6,18 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
-namespace {
-
-constexpr int OPZ_AZIENDA = 111;
-constexpr int TIPO = 1;
-constexpr int CODICE = 2;
-constexpr int ANNO = 1821;
-constexpr int CODICE_FISCALE = 60;
-constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
-
-}  // namespace
+namespace ld = pds::lavdip;
 
 int fnCodiceFiscaleDipendenteLav(const char* opzioni, int lavoratore, char* codiceFiscale) {
     const std::string percorso =
-        percorsoArchivioLav(core::caricaInt16(opzioni + OPZ_AZIENDA), "dip");
+        percorsoArchivioLav(pds::intero(opzioni, pds::parametri::PAR_AZIENDA), "dip");
     isam::ArchivioAperto dip(percorso, 'r', 'm');
     if (!dip) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", dip.errore(), percorso);
@@ -32,11 +25,12 @@ int fnCodiceFiscaleDipendenteLav(const char* opzioni, int lavoratore, char* codi
     }
     std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
     pds::recordVuoto(pds::lavdip::tracciato, r.data(), static_cast<int>(r.size()));
-    r[TIPO] = 'A';
-    core::salvaInt16(r.data() + CODICE, static_cast<int16_t>(lavoratore));
-    core::salvaInt16(r.data() + ANNO, 0);
+    *pds::posto(r.data(), ld::LV_TIPO) = 'A';
+    pds::setIntero(r.data(), ld::LV_NUMERO, lavoratore);
+    pds::setIntero(r.data(), ld::LV_ANNO, 0);
     if (dip.leggiEsatto(r) != 0) return 1;
-    std::memcpy(codiceFiscale, r.data() + CODICE_FISCALE, LUNGHEZZA_CODICE_FISCALE);
+    std::memcpy(codiceFiscale, pds::posto(r.data(), ld::LV_CODICE_LAVORATORE),
+                ld::LV_CODICE_LAVORATORE.lunghezza);
     return 0;
 }
 

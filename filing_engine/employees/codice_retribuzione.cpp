@@ -19,6 +19,8 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -28,45 +30,29 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
-
 namespace bu = pds::buste;
 namespace tr = pds::tele_r;
+namespace tp = pds::tele_p;
+namespace dp = pds::dip;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_DECIMALE = 7;
-
-// Week groups of the tele_r record: week number (2-byte) and week type of group n.
-constexpr int TR_NUMERO_SETTIMANA = 110;
-constexpr int TR_TIPO_SETTIMANA = 112;
-constexpr int PASSO_SETTIMANA = 60;
-
-// Amounts of the worker's tele_p record that mean pay of the month.
-constexpr int TP_IMPORTI_RETRIBUZIONE[] = {735, 1224, 1245, 1266};
-
-// The relationship-state byte of the payslip, and its Covid event letter.
-constexpr int BU_STATO_RAPPORTO = 218;
-constexpr int BU_EVENTO_COVID = 1553;
-// Weekly hours of the employee master record: zero for a part-time worker paid by the hour.
-constexpr int DIP_ORE_SETTIMANALI = 85;
 
 constexpr int ANNO_CALENDARIO_SPETTACOLO = 2015;
 
 bool codiceUguale(const char* teleR, std::string_view codice) {
-    return std::memcmp(teleR + TR_CODICE_RETRIBUZIONE, codice.data(), 4) == 0;
+    return pds::testo(teleR, tr::TR_CODICE_RETRIBUZIONE) == codice;
 }
 void impostaCodice(char* teleR, std::string_view codice) {
-    std::memcpy(teleR + TR_CODICE_RETRIBUZIONE, codice.data(), 4);
+    pds::setTesto(teleR, tr::TR_CODICE_RETRIBUZIONE, codice);
 }
 
 bool imponibileZero(const char* teleR) {
-    return decimale(teleR, tr::TR_IMPONIBILE.offset).zero();
+    return pds::dec(teleR, tr::TR_IMPONIBILE).zero();
 }
 
 bool haSettimanaDiTipo(const char* teleR, std::string_view tipi) {
     for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
-        if (tipi.find(teleR[TR_TIPO_SETTIMANA + PASSO_SETTIMANA * n]) != std::string_view::npos)
+        if (tipi.find(*pds::posto(teleR, tr::TR_SETTIMANA_TIPO, n)) != std::string_view::npos)
             return true;
     return false;
 }
@@ -75,7 +61,7 @@ bool haSettimanaDiTipo(const char* teleR, std::string_view tipi) {
 // or kind 'A' while the company holds no base payslip of the month.
 bool isBustaBaseDelMese(const char* parametri, const char* mtele, const char* busta) {
     const int azienda = aziendaParametri(parametri);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (genere == 'B') return fnEsisteBustaBasePrecedente(parametri, busta, azienda, mtele) == 0;
     if (genere == 'A') return fnEsisteBustaBaseAzienda(busta, azienda) == 0;
     return false;
@@ -97,28 +83,33 @@ void impostaCodiceCovid(char* teleR, char lettera, bool conVoceSospensione, bool
 int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
                         const char* /*datiDipendente*/, const char* busta, const char* dipendente) {
     const bool base = isBustaBaseDelMese(parametri, mtele, busta);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
 
     if (base && imponibileZero(teleR) && !codiceUguale(teleR, "CS01")) {
         std::vector<char> teleP(LUNGHEZZA_RECORD, 0);
         if (fnAccessoRecordTeleP(aziendaParametri(parametri), mtele, teleP.data(), mtele[1],
                                  ACCESSO_LEGGI) == 0) {
             bool senzaImporti = true;
-            for (int offset : TP_IMPORTI_RETRIBUZIONE)
-                if (!decimale(teleP.data(), offset).zero()) senzaImporti = false;
+            // The amounts that mean pay of the month: the taxable amount and the three
+            // entertainment bases.
+            if (!pds::dec(teleP.data(), tp::TP_IMPONIBILE).zero()) senzaImporti = false;
+            for (int i = 0; i < tp::TP_IMPONIBILE_SPETTACOLO.ripetizioni; ++i)
+                if (!pds::dec(teleP.data(), tp::TP_IMPONIBILE_SPETTACOLO, i).zero())
+                    senzaImporti = false;
             if (senzaImporti) {
                 impostaCodice(teleR, "NR00");
                 if (!haSettimanaDiTipo(teleR, "X2")) {
-                    core::salvaInt16(teleR + tr::TR_GIORNI_RETRIBUITI.offset, 0);
-                    core::salvaInt16(teleR + tr::TR_SETTIMANE.offset, 0);
-                    core::salvaInt16(teleR + tr::TR_825.offset, 0);
-                    core::Dec{}.salva(teleR + tr::TR_827.offset, LUNGHEZZA_DECIMALE);
+                    pds::setIntero(teleR, tr::TR_GIORNI_RETRIBUITI, 0);
+                    pds::setIntero(teleR, tr::TR_SETTIMANE, 0);
+                    pds::setIntero(teleR, tr::TR_825, 0);
+                    pds::setDec(teleR, tr::TR_827, core::Dec{});
                 }
             }
         }
     }
 
-    if (busta[BU_STATO_RAPPORTO] == '2') {
+    // The relationship state of the payslip.
+    if (*pds::posto(busta, bu::BU_218) == '2') {
         bool conVoceSospensione = false;
         if (genere == 'A') {
             std::vector<char> voci(LUNGHEZZA_RECORD, 0);
@@ -126,14 +117,14 @@ int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
                 labor::files::fnLAVLeggiRecordCausaleW32(busta, voci.data(), 1, 0) == 0 &&
                 fnVociBustaConClasse(voci.data(), "RETSOS") == 1;
         }
-        const char lettera = busta[BU_EVENTO_COVID];
+        const char lettera = *pds::posto(busta, bu::BU_LETTERA_EVENTO);
         if (lettera == 'E' || lettera == 'S')
             impostaCodiceCovid(teleR, lettera, conVoceSospensione,
                                base && genere == 'B' && imponibileZero(teleR));
         if (codiceUguale(teleR, "E000") || codiceUguale(teleR, "E001") ||
             codiceUguale(teleR, "S000") || codiceUguale(teleR, "S001")) {
             for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
-                if (intero(teleR, TR_NUMERO_SETTIMANA + PASSO_SETTIMANA * n) != 0)
+                if (pds::intero(teleR, tr::TR_SETTIMANA_NUMERO, n) != 0)
                     sbAzzeraSettimana(teleR, n);
         }
     }
@@ -152,7 +143,7 @@ int fnImpostaCodiceDR00(const char* parametri, const char* mtele, char* teleR, c
     if (!isBustaBaseDelMese(parametri, mtele, busta)) return 0;
     const char tipo = fnCodificaTipoRapportoPT_FT(busta, dipendente, aziendaParametri(parametri));
     if (tipo != 'V' && tipo != 'M') return 0;
-    if (!decimale(dipendente, DIP_ORE_SETTIMANALI).zero()) return 0;
+    if (!pds::dec(dipendente, dp::DIP_ORE_SETTIMANALI).zero()) return 0;
     if (annoParametri(parametri) < ANNO_CALENDARIO_SPETTACOLO ||
         fnIsTipoLavoratoreSportSpettacolo(mtele) == 0) {
         if (haSettimanaDiTipo(teleR, "12X")) return 0;

@@ -13,8 +13,11 @@
 #include "platform/base/campi.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -25,6 +28,8 @@ namespace kal::filing {
 namespace {
 
 namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace tq = pds::tabqu;
 
 constexpr int LUNGHEZZA_BUSTA = 2048;
 // Years searched for the current relationship: the given year and the 98 before it.
@@ -73,17 +78,6 @@ struct ArchivioBuste {
     }
 };
 
-// New adjustment data: the period codes of the qualification, the apprentice code, the override
-// of the fixed-term code.
-constexpr int NC_PERIODO_QUALIFICA_1 = 166;
-constexpr int NC_PERIODO_QUALIFICA_2 = 168;
-constexpr int NC_CODICE_RAPPORTO = 119;
-constexpr int NC_CODICE_APPRENDISTA = 228;
-// Qualification record: the period fields of its dated versions and the worker-type code.
-constexpr int TQ_DATA_PERIODO = 343;
-constexpr int TQ_PERIODO_1 = 1943;
-constexpr int TQ_PERIODO_2 = 1315;
-constexpr int TQ_TIPO_LAVORATORE = 1310;
 // Read modes of the qualification table: the dated version of the period, or the plain record.
 constexpr int LETTURA_QUALIFICA_PERIODO = 3;
 constexpr int LETTURA_QUALIFICA = 1;
@@ -98,11 +92,16 @@ bool letteraEventoRapporto(char lettera) {
 }  // namespace
 
 int fnLeggiQualificaPeriodo(const char* busta, const char* nuovoConguaglio, char* recordQualifica) {
-    std::memcpy(recordQualifica + TQ_DATA_PERIODO, busta + bu::BU_DATA.offset, 4);
+    std::memcpy(pds::posto(recordQualifica, tq::TQ_DATA_PERIODO), pds::posto(busta, bu::BU_DATA),
+                tq::TQ_DATA_PERIODO.lunghezza);
     int modo = LETTURA_QUALIFICA;
     if (nuovoConguaglio != nullptr) {
-        std::memcpy(recordQualifica + TQ_PERIODO_1, nuovoConguaglio + NC_PERIODO_QUALIFICA_1, 2);
-        std::memcpy(recordQualifica + TQ_PERIODO_2, nuovoConguaglio + NC_PERIODO_QUALIFICA_2, 2);
+        std::memcpy(pds::posto(recordQualifica, tq::TQ_CONGUAGLIO_166),
+                    pds::posto(nuovoConguaglio, ab::AB_CONGUAGLIO_166),
+                    tq::TQ_CONGUAGLIO_166.lunghezza);
+        std::memcpy(pds::posto(recordQualifica, tq::TQ_CONGUAGLIO_168),
+                    pds::posto(nuovoConguaglio, ab::AB_CONGUAGLIO_168),
+                    tq::TQ_CONGUAGLIO_168.lunghezza);
         modo = LETTURA_QUALIFICA_PERIODO;
     }
     return labor::svc4::LeggiArchivioLire_Euro(intero(busta, bu::BU_QUALIFICA.offset), modo,
@@ -153,11 +152,11 @@ char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente
     }
     std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, ' ');
     if (fnLeggiQualificaPeriodo(busta, nc, qualifica.data()) > 0)
-        qualifica[TQ_TIPO_LAVORATORE] =
+        *pds::posto(qualifica.data(), tq::TQ_TIPO_LAVORATORE) =
             fnCodiceTipoQualifica(nc, datiSupplementari, qualifica.data());
     char tipo[2];
     if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) >= 1) {
-        if (qualifica[TQ_TIPO_LAVORATORE] != 'Z') {
+        if (*pds::posto(qualifica.data(), tq::TQ_TIPO_LAVORATORE) != 'Z') {
             risultato = busta[bu::BU_198.offset];
             // The exemption kinds that turn an open-ended code into 'D' are tested by routines
             // built with the hiring exemptions; until then only the "88" rule applies.
@@ -168,10 +167,10 @@ char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente
     }
     if (nc != nullptr && anno > ANNO_REGOLE_APPRENDISTI) {
         if (dipendente[pds::dip::DIP_CLASSE_LAVORATORE.offset] == '6' ||
-            std::memcmp(nc + NC_CODICE_APPRENDISTA, "82", 2) == 0)
+            pds::inizia(nc, ab::AB_TIPO_CONTRIBUZIONE, "82"))
             risultato = 'A';
-        if (base::TestCampo(nc, NC_CODICE_RAPPORTO, 1, base::TIPO_CARATTERI) != 0)
-            return nc[NC_CODICE_RAPPORTO];
+        const char codice = *pds::posto(nc, ab::AB_CODICE_RAPPORTO);
+        if (codice != ' ' && codice != '\0') return codice;
     }
     return risultato;
 }

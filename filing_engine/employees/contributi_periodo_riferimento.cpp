@@ -13,9 +13,14 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -32,35 +37,25 @@ namespace bu = pds::buste;
 namespace rb = pds::rbuste;
 namespace tr = pds::tele_r;
 namespace dp = pds::dip;
+namespace ab = pds::abuste;
+namespace cb = pds::cbuste;
+namespace ca = pds::causa;
+namespace fp = pds::feper;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 
-// Leave ledger: the employee, and per slot the year, month and number of its payslip.
-constexpr int LF_DIPENDENTE = 5;
-constexpr int LF_ANNO = 85, LF_MESE = 95, LF_NUMERO = 105;
-
-// Payslip: the solidarity-contribution base and the contribution base of the month.
-constexpr int BU_BASE_SOLIDARIETA = 803;
-// New-adjustment data: the additional NASpI contribution and its refund.
-constexpr int NC_CONTRIBUTO_ADDIZIONALE = 370;
-constexpr int NC_RIMBORSO_ADDIZIONALE = 377;
 // Survey element of the employer INPS contributions.
 constexpr int ELEMENTO_CONTRIBUTI_INPS = 2;
 constexpr int ELEMENTI_SURVEY = 22;
 
-// Pay-item record and definitions.
+// Pay items of a payslip.
 constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_IMPORTI = 970;
-constexpr int CAUSA_CLASSE = 133;
 
-// Employee master: the two marks that choose the relief flag of the period's payslip.
-constexpr int DIP_SGRAVIO_S = 297;
-constexpr int DIP_SGRAVIO_D = 1768;
-// Payslip of kind 'L': relief flag and the amount the relief reads.
-constexpr int BU_FLAG_SGRAVIO_L = 1573;
-constexpr int BU_IMPORTO_L = 1557;
+// A copy of a whole record image of `lunghezza` bytes.
+std::vector<char> copiaRecord(const char* record, std::size_t lunghezza) {
+    return {record, record + lunghezza};
+}
 
 core::Dec percento(core::Dec valore, core::Dec aliquota) {
     return core::Dec::dividi(valore * aliquota, core::Dec::daIntero(100));
@@ -81,11 +76,11 @@ void retribuzioneEFerie(const char* busta, core::Dec& base, core::Dec& ferie) {
         return;
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = intero(voci.data(), VOCI_CODICI + 2 * i);
+        const int codice = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (codice < 1) break;
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
-        if (!classeFerieCorrente(causa.data() + CAUSA_CLASSE))
-            base += decimale(voci.data(), VOCI_IMPORTI + LUNGHEZZA_DECIMALE * i);
+        if (!classeFerieCorrente(pds::posto(causa.data(), ca::CA_CLASSE)))
+            base += pds::dec(voci.data(), cb::CB_IMPORTO, i);
     }
     char totale[LUNGHEZZA_DECIMALE] = {};
     fnSommaCausaliFeriePermessi(voci.data(), totale);
@@ -107,12 +102,12 @@ core::Dec aliquotaBusta(const char* busta) {
                 contributi = decimale(r.data(), rb::RB_IMPORTO_ELEMENTO.offsetDi(i));
                 break;
             }
-    contributi -= decimale(busta, BU_BASE_SOLIDARIETA);
+    contributi -= pds::dec(busta, bu::BU_BASE_SOLIDARIETA);
     std::vector<char> nc(LUNGHEZZA_RECORD, 0);
     if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), labor::files::MODO_LEGGI,
                                                          0) == 0)
-        contributi += decimale(nc.data(), NC_RIMBORSO_ADDIZIONALE) -
-                      decimale(nc.data(), NC_CONTRIBUTO_ADDIZIONALE);
+        contributi +=
+            pds::dec(nc.data(), ab::AB_NC_RIMBORSO) - pds::dec(nc.data(), ab::AB_NC_IMPORTO_1);
     const core::Dec aliquotaLavoratore = decimale(busta, bu::BU_ALIQUOTA.offset);
     if (!ferie.zero()) contributi -= percento(ferie, aliquotaLavoratore);
     // A payslip without pay of its own has no employer rate to give.
@@ -143,14 +138,14 @@ core::Dec aliquotaDichiarata(const char* parametri, const char* dipendente, cons
 core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
                             const char* dipendente, const char* rapporto, int anno, int mese,
                             int numeroDipendente) {
-    std::vector<char> dip(dipendente, dipendente + LUNGHEZZA_RECORD);
+    std::vector<char> dip = copiaRecord(dipendente, LUNGHEZZA_RECORD);
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(dip.data(), anno, numeroDipendente,
                                                           labor::files::MODO_LEGGI, 0) != 0)
-        dip.assign(dipendente, dipendente + LUNGHEZZA_RECORD);
-    std::vector<char> sup(rapporto, rapporto + LUNGHEZZA_RECORD);
+        dip = copiaRecord(dipendente, LUNGHEZZA_RECORD);
+    std::vector<char> sup = copiaRecord(rapporto, LUNGHEZZA_RECORD);
     if (labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(sup.data(), anno, numeroDipendente,
                                                                  labor::files::MODO_LEGGI, 0) != 0)
-        sup.assign(rapporto, rapporto + LUNGHEZZA_RECORD);
+        sup = copiaRecord(rapporto, LUNGHEZZA_RECORD);
 
     std::vector<char> busta(LUNGHEZZA_RECORD, 0);
     busta[bu::BU_TIPO.offset] = 'B';
@@ -162,10 +157,11 @@ core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
                 busta.data() + bu::BU_QUALIFICA_CIL.offset);
     // The qualification in the version of the first day of the period.
     core::salvaInt32(busta.data() + bu::BU_DATA_CIL.offset, core::numeroGiorno(anno, mese, 1));
-    busta[BU_FLAG_SGRAVIO_L] = dip[DIP_SGRAVIO_S] == 'S'   ? 'S'
-                               : dip[DIP_SGRAVIO_D] == 'S' ? 'D'
-                                                           : 'I';
-    campi::salvaDecimale(busta.data(), BU_IMPORTO_L, core::Dec{});
+    *pds::posto(busta.data(), bu::BU_SGRAVIO_L) = *pds::posto(dip.data(), dp::DIP_297) == 'S' ? 'S'
+                                                  : *pds::posto(dip.data(), dp::DIP_1768) == 'S'
+                                                      ? 'D'
+                                                      : 'I';
+    pds::setDec(busta.data(), bu::BU_IMPORTO_L, core::Dec{});
 
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
     if (fnPreparaDatiQualifica(busta.data(), nullptr, qualifica.data()) != 1) return {};
@@ -184,9 +180,9 @@ core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
 void fnContributiPeriodoRiferimento(const char* parametri, const char* recordAzienda,
                                     const char* dipendente, const char* rapporto, const char* libro,
                                     int slot, const char* importo, char* risultato) {
-    const int anno = intero(libro, LF_ANNO + 2 * slot);
-    const int mese = intero(libro, LF_MESE + 2 * slot);
-    const int numeroDipendente = intero(libro, LF_DIPENDENTE);
+    const int anno = pds::intero(libro, fp::FP_ANNO_AGGIORNAMENTO, slot);
+    const int mese = pds::intero(libro, fp::FP_MESE_AGGIORNAMENTO, slot);
+    const int numeroDipendente = pds::intero(libro, fp::FP_DIPENDENTE);
     std::vector<char> busta(LUNGHEZZA_RECORD, 0);
     bool trovata = false;
     {
@@ -198,7 +194,8 @@ void fnContributiPeriodoRiferimento(const char* parametri, const char* recordAzi
         isam::stint(numeroDipendente, busta.data() + bu::BU_DIPENDENTE.offset);
         isam::stint(mese, busta.data() + bu::BU_MESE.offset);
         busta[bu::BU_GENERE.offset] = 'B';
-        isam::stint(intero(libro, LF_NUMERO + 2 * slot), busta.data() + bu::BU_NUMERO.offset);
+        isam::stint(pds::intero(libro, fp::FP_NUMERO_AGGIORNAMENTO, slot),
+                    busta.data() + bu::BU_NUMERO.offset);
         trovata = buste.leggiEsatto(busta) == 0;
     }
     if (busta.size() < LUNGHEZZA_RECORD) busta.resize(LUNGHEZZA_RECORD, 0);

@@ -4,6 +4,7 @@
 #include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/classificazioni.hpp"
@@ -20,10 +21,16 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ipsema.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -37,40 +44,18 @@ using campi::salvaDecimale;
 
 namespace bu = pds::buste;
 namespace tr = pds::tele_r;
+namespace tr2 = pds::tele_r2;
+namespace dp = pds::dip;
+namespace ab = pds::abuste;
+namespace mt = pds::mtele;
+namespace tq = pds::tabqu;
+namespace cb = pds::cbuste;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int NUMERO_VOCI = 40;
 
-// tele_r2: the two rows of five section bases, each with its contribution 35 bytes further on.
-constexpr int TR2_BASI[] = {58, 183};
-constexpr int TR2_DISTANZA_CONTRIBUTO = 35;
-constexpr int NUMERO_BASI_RIGA = 5;
-constexpr int TR2_PARTE_SPETTACOLO = 519;
-
-// Employee record: own maritime rate and maritime code.
-constexpr int DIP_ALIQUOTA_MARITTIMA = 333;
-constexpr int DIP_CODICE_IPSEMA = 563;
-constexpr int AD_ULTERIORE = 1427;
-// The worker's category: the employee's, else the further data's default.
-constexpr int DIP_CATEGORIA = 618;
-constexpr int AD_CATEGORIA = 508;
-// The ceilings: the payslip's pay up to the ceiling and its whole pay, the employee's flag of the
-// charge on the excess ('N'), the qualification's rate compared with the worker's, the worker
-// record's mark of a worker outside the entertainment fund ('I').
-constexpr int BU_IMPONIBILE_698 = 698;
-constexpr int BU_IMPONIBILE_MASSIMALE = 1684;
-constexpr int DIP_ECCEDENZA_MASSIMALE = 1718;
-constexpr int QU_ALIQUOTA_ECCEDENZA = 909;
-constexpr int MT_ESCLUSO_ENPALS = 128;
 constexpr int ULTIMO_ANNO_ENPALS = 2014;
-
-constexpr int MT_OPZIONE_SPETTACOLO = 516;
-
-// Payslip: further amounts of the worker's total.
-constexpr int BU_IMPORTO_705 = 705;
-constexpr int BU_IMPORTO_384 = 384;
-
 constexpr int CODICE_TABELLA_IPSEMA = 65;
 constexpr int ANNO_ALIQUOTA_MARITTIMA = 2014;
 constexpr int ANNO_SPETTACOLO = 2015;
@@ -86,9 +71,9 @@ core::Dec percentualeArrotondata(core::Dec valore, core::Dec aliquota) {
 // The employee's maritime rate: the employee's own, else the maritime table's for the
 // employee's code and the company.
 core::Dec aliquotaMarittima(const char* dipendente, int azienda) {
-    const core::Dec propria = decimale(dipendente, DIP_ALIQUOTA_MARITTIMA);
+    const core::Dec propria = pds::dec(dipendente, dp::DIP_ALIQUOTA_MARITTIMA);
     if (!propria.zero()) return propria;
-    const int codice = intero(dipendente, DIP_CODICE_IPSEMA);
+    const int codice = pds::intero(dipendente, dp::DIP_CODICE_IPSEMA);
     if (codice == 0) return core::Dec{};
     std::vector<char> ipsema(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(azienda, codice, CODICE_TABELLA_IPSEMA,
@@ -101,10 +86,10 @@ core::Dec aliquotaMarittima(const char* dipendente, int azienda) {
 core::Dec totaleVociSpettacolo(const char* vociBusta) {
     core::Dec totale;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(vociBusta, 10 + 2 * i);
+        const int codice = pds::intero(vociBusta, cb::CB_CODICE, i);
         if (codice == 0) break;
         if ((codice >= 10465 && codice <= 10470) || (codice >= 10474 && codice <= 10497))
-            totale += decimale(vociBusta, 970 + LUNGHEZZA_DECIMALE * i);
+            totale += pds::dec(vociBusta, cb::CB_IMPORTO, i);
     }
     return totale;
 }
@@ -128,7 +113,7 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     const int anno = annoParametri(parametri);
     const bool spettacolo =
         anno >= ANNO_SPETTACOLO && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;
-    const bool soloSpettacolo = mtele[MT_OPZIONE_SPETTACOLO] == 'S';
+    const bool soloSpettacolo = *pds::posto(mtele, mt::MT_OPZIONE_S) == 'S';
 
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
     if (ab && labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(),
@@ -191,8 +176,8 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
                            decimale(teleR, tr::TR_1322.offset) +
                            decimale(teleR, tr::TR_1469.offset);
 
-    if (isBlank(teleR2 + TR2_PARTE_SPETTACOLO, LUNGHEZZA_DECIMALE))
-        salvaDecimale(teleR2, TR2_PARTE_SPETTACOLO, core::Dec{});
+    if (isBlank(pds::posto(teleR2, tr2::TR2_519), tr2::TR2_519.lunghezza))
+        pds::setDec(teleR2, tr2::TR2_519, core::Dec{});
 
     if (importo == nullptr && !soloSpettacolo)
         salvaDecimale(teleR, tr::TR_1672.offset,
@@ -201,35 +186,37 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     // The entertainment sectors (those with the INPS body "0001") declare the contributions up
     // to the daily ceiling, and from 2015 the items above it; elsewhere the pay above the
     // payslip's ceiling (1684) is charged at the rate less the qualification's.
-    const char* categoria = dipendente + DIP_CATEGORIA;
+    const char* categoria = pds::posto(dipendente, dp::DIP_CATEGORIA);
     if ((isBlank(categoria, 2) || (categoria[0] == '\0' && categoria[1] == '\0')) &&
         altriDati != nullptr)
-        categoria = altriDati + AD_CATEGORIA;
+        categoria = pds::posto(altriDati, ab::AB_CATEGORIA);
     const bool categoriaST_SZ =
         std::memcmp(categoria, "ST", 2) == 0 || std::memcmp(categoria, "SZ", 2) == 0;
     const bool enteInps = fnEsisteEnteCodice0001(parametri, busta) == 1;
-    const core::Dec imponibileBusta = decimale(busta, BU_IMPONIBILE_698);
-    if (enteInps && mtele[MT_ESCLUSO_ENPALS] != 'I') {
+    const core::Dec imponibileBusta = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+    // A worker record marked 'I' at the fixed-term byte is left out of the entertainment fund.
+    if (enteInps && *pds::posto(mtele, mt::MT_TEMPO_DETERMINATO) != 'I') {
         if (anno <= ULTIMO_ANNO_ENPALS) {
-            char totale[LUNGHEZZA_DECIMALE], residuo[LUNGHEZZA_DECIMALE];
-            std::memcpy(totale, teleR + tr::TR_IMPONIBILE.offset, LUNGHEZZA_DECIMALE);
+            char totale[LUNGHEZZA_DECIMALE];
+            char residuo[LUNGHEZZA_DECIMALE];
+            std::memcpy(totale, pds::posto(teleR, tr::TR_IMPONIBILE), tr::TR_IMPONIBILE.lunghezza);
             contributo.salva(residuo, LUNGHEZZA_DECIMALE);
             sbPostaContributiEnpals(parametri, mtele, qualifica.data(), busta, totale,
-                                    busta + BU_IMPONIBILE_698, residuo);
+                                    pds::posto(busta, bu::BU_IMPONIBILE_CONTRIBUTI), residuo);
             contributo = core::Dec::carica(residuo, LUNGHEZZA_DECIMALE);
         } else if (!categoriaST_SZ) {
             sbPostaContributiSopraMassimale(parametri, mtele, qualifica.data(), busta,
                                             conguaglio.data());
         }
     } else if (imponibileBusta.segno() > 0 &&
-               decimale(busta, BU_IMPONIBILE_MASSIMALE) > imponibileBusta &&
-               dipendente[DIP_ECCEDENZA_MASSIMALE] == 'N') {
+               pds::dec(busta, bu::BU_IMPONIBILE_MASSIMALE) > imponibileBusta &&
+               *pds::posto(dipendente, dp::DIP_ECCEDENZA_MASSIMALE) == 'N') {
         char autotr[LUNGHEZZA_DECIMALE] = {};
         fnTotaleCausaliAUTOTR(busta, autotr);
-        const core::Dec eccedenza = decimale(busta, BU_IMPONIBILE_MASSIMALE) - imponibileBusta -
+        const core::Dec eccedenza = pds::dec(busta, bu::BU_IMPONIBILE_MASSIMALE) - imponibileBusta -
                                     core::Dec::carica(autotr, LUNGHEZZA_DECIMALE);
         contributo -= core::Dec::dividi(
-            eccedenza * (aliquota - decimale(qualifica.data(), QU_ALIQUOTA_ECCEDENZA)),
+            eccedenza * (aliquota - pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ECCEDENZA)),
             core::Dec::daIntero(100));
     }
     // October to December 2022: the yearly correction of the above-ceiling items.
@@ -241,28 +228,31 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     char campo[LUNGHEZZA_DECIMALE];
     contributo.salva(campo, LUNGHEZZA_DECIMALE);
     labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
-    std::memcpy(teleR + tr::TR_CONTRIBUTO.offset, campo, LUNGHEZZA_DECIMALE);
+    std::memcpy(pds::posto(teleR, tr::TR_CONTRIBUTO), campo, tr::TR_CONTRIBUTO.lunghezza);
     contributo = core::Dec::carica(campo, LUNGHEZZA_DECIMALE);
     char differenza[LUNGHEZZA_DECIMALE];
     (contributo - contributoPrecedente).salva(differenza, LUNGHEZZA_DECIMALE);
     fnAggiornaRilSal(parametri, "10  ", differenza, mtele);
 
     const core::Dec aliquotaTotale = aliquota + decimale(teleR, tr::TR_1448.offset);
-    for (int riga : TR2_BASI) {
-        for (int i = 0; i < NUMERO_BASI_RIGA; ++i) {
-            const int offset = riga + LUNGHEZZA_DECIMALE * i;
-            const core::Dec base2 = decimale(teleR2, offset);
+    // The two rows of section bases, each with its contribution.
+    const std::pair<const pds::Campo&, const pds::Campo&> righe[] = {
+        {tr2::TR2_BASE_FONDO, tr2::TR2_CONTRIBUTO_FONDO},
+        {tr2::TR2_BASE_FONDO_2, tr2::TR2_CONTRIBUTO_FONDO_2}};
+    for (const auto& [basi, contributi] : righe) {
+        for (int i = 0; i < basi.ripetizioni; ++i) {
+            const core::Dec base2 = pds::dec(teleR2, basi, i);
             if (!base2.zero())
-                salvaDecimale(teleR2, offset + TR2_DISTANZA_CONTRIBUTO,
-                              percentualeArrotondata(base2, aliquotaTotale));
+                pds::setDec(teleR2, contributi, percentualeArrotondata(base2, aliquotaTotale), i);
         }
     }
 
     if (ab && !soloSpettacolo && importo == nullptr) {
         core::Dec ulteriore = decimale(teleR, tr::TR_1672.offset);
-        ulteriore += decimale(busta, BU_IMPORTO_705) +
-                     (altriDati != nullptr ? decimale(altriDati, AD_ULTERIORE) : core::Dec{}) -
-                     decimale(busta, BU_IMPORTO_384);
+        ulteriore += pds::dec(busta, bu::BU_705) +
+                     (altriDati != nullptr ? pds::dec(altriDati, ab::AB_CONTRIBUTI_LAVORATORE)
+                                           : core::Dec{}) -
+                     pds::dec(busta, bu::BU_384);
         if (importoDaAggiungere != nullptr)
             ulteriore += core::Dec::carica(importoDaAggiungere, LUNGHEZZA_DECIMALE);
         salvaDecimale(teleR, tr::TR_1672.offset, ulteriore);

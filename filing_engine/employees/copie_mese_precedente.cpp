@@ -8,6 +8,11 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -15,26 +20,28 @@ namespace kal::filing {
 
 namespace {
 
-// The worker key shared by mtele, tele_p and tele_s.
-constexpr int MESE = 2;
-constexpr int ANNO = 4;
-constexpr int POSIZIONE = 6;
-constexpr int LAVORATORE = 16;
-constexpr int LUNGHEZZA_LAVORATORE = 16;
-constexpr int PROGRESSIVO = 32;
-constexpr int PROGRESSIVO_R = 34;
-constexpr int TERZO_PROGRESSIVO = 36;
+namespace mt = pds::mtele;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_r;
+namespace ts = pds::tele_s;
 
 constexpr int LAYOUT_TELE_P = 6;
 
-void impostaIntero(char* r, int offset, int valore) {
-    core::salvaInt16(r + offset, static_cast<int16_t>(valore));
+// The bytes of `origine` from field `da` to the end of field `a` into `r`, at the same place:
+// the worker key has one layout in mtele, tele_p, tele_r and tele_s.
+void copiaTratto(char* r, const char* origine, const pds::Campo& da, const pds::Campo& a) {
+    std::memcpy(pds::posto(r, da), pds::posto(origine, da), a.fine() - da.offset);
 }
 
-// The current month and year of `origine` with the two progressives of `origine` into `r`.
+// The month and year of the worker record `mtele` into `r`.
+void periodoDi(char* r, const char* mtele) {
+    copiaTratto(r, mtele, mt::MT_MESE, mt::MT_ANNO);
+}
+
+// The current month and year of the tele_r record `origine` with its two progressives into `r`.
 void nuovoPeriodo(char* r, const char* origine) {
-    std::memcpy(r + MESE, origine + MESE, 4);
-    std::memcpy(r + PROGRESSIVO, origine + PROGRESSIVO, 4);
+    copiaTratto(r, origine, tr::TR_MESE, tr::TR_ANNO);
+    copiaTratto(r, origine, tr::TR_PROGRESSIVO, tr::TR_PROGRESSIVO_2);
 }
 
 bool apriAggiornamento(isam::ArchivioAperto& archivio, const char* nome) {
@@ -77,18 +84,20 @@ int fnCopiaTelePMesePrecedente(const char* parametri, const char* mtele, int mes
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r.data(), static_cast<int>(r.size()),
                                                    LAYOUT_TELE_P) != 0)
         return 1;
-    r[0] = 'P';
-    r[1] = 'C';
-    impostaIntero(r.data(), MESE, mese);
-    impostaIntero(r.data(), ANNO, anno);
-    std::memcpy(r.data() + POSIZIONE, mtele + POSIZIONE, LUNGHEZZA_POSIZIONE);
-    std::memcpy(r.data() + LAVORATORE, mtele + LAVORATORE, LUNGHEZZA_LAVORATORE);
-    std::memcpy(r.data() + PROGRESSIVO, mtele + PROGRESSIVO, 2);
-    impostaIntero(r.data(), PROGRESSIVO_R, 1);
+    pds::setTesto(r.data(), tp::TP_TIPO, "PC");
+    pds::setIntero(r.data(), tp::TP_MESE, mese);
+    pds::setIntero(r.data(), tp::TP_ANNO, anno);
+    std::memcpy(pds::posto(r.data(), tp::TP_POSIZIONE), pds::posto(mtele, mt::MT_POSIZIONE),
+                tp::TP_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(r.data(), tp::TP_LAVORATORE), pds::posto(mtele, mt::MT_LAVORATORE),
+                tp::TP_LAVORATORE.lunghezza);
+    std::memcpy(pds::posto(r.data(), tp::TP_PROGRESSIVO), pds::posto(mtele, mt::MT_PROGRESSIVO),
+                tp::TP_PROGRESSIVO.lunghezza);
+    pds::setIntero(r.data(), tp::TP_PROGRESSIVO_2, 1);
     if (archivio.leggiEsatto(r) != 0) return 0;
-    r[1] = 'P';
-    std::memcpy(r.data() + MESE, mtele + MESE, 4);
-    impostaIntero(r.data(), PROGRESSIVO_R, progressivoR);
+    pds::posto(r.data(), tp::TP_TIPO)[1] = 'P';
+    periodoDi(r.data(), mtele);
+    pds::setIntero(r.data(), tp::TP_PROGRESSIVO_2, progressivoR);
     return fnScriviRecord(archivio.handle(), r.data(), "tele_p") != 0 ? 1 : 0;
 }
 
@@ -96,9 +105,9 @@ int fnRichiaveTeleP(int azienda, const char* trovatoRP, const char* recordRP) {
     isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_p"), 'u', 'a');
     if (!apriAggiornamento(archivio, "tele_p")) return 1;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    r[0] = 'P';
-    r[1] = trovatoRP[1];
-    std::memcpy(r.data() + MESE, trovatoRP + MESE, PROGRESSIVO_R + 2 - MESE);
+    pds::posto(r.data(), tp::TP_TIPO)[0] = 'P';
+    pds::posto(r.data(), tp::TP_TIPO)[1] = pds::posto(trovatoRP, tr::TR_TIPO)[1];
+    copiaTratto(r.data(), trovatoRP, tr::TR_MESE, tr::TR_PROGRESSIVO_2);
     if (archivio.leggiEsatto(r) != 0) return 0;
     nuovoPeriodo(r.data(), recordRP);
     return fnScriviRecord(archivio.handle(), r.data(), "tele_p") != 0 ? 1 : 0;
@@ -109,18 +118,20 @@ int fnCopiaTeleSMesePrecedente(int azienda, const char* mtele, char lettera, int
     isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_s"), 'u', 'a');
     if (!apriAggiornamento(archivio, "tele_s")) return 1;
     std::string chiave = chiaveVuota(archivio);
-    chiave[0] = lettera;
-    chiave[1] = 'C';
-    impostaIntero(chiave.data(), MESE, mese);
-    impostaIntero(chiave.data(), ANNO, anno);
-    std::memcpy(chiave.data() + POSIZIONE, mtele + POSIZIONE, LUNGHEZZA_POSIZIONE);
-    std::memcpy(chiave.data() + LAVORATORE, mtele + LAVORATORE, LUNGHEZZA_LAVORATORE);
-    for (int k : {PROGRESSIVO, PROGRESSIVO_R, TERZO_PROGRESSIVO})
-        impostaIntero(chiave.data(), k, 0);
-    for (std::string& r : recordTeleS(archivio, chiave, PROGRESSIVO)) {
-        r[1] = 'P';
-        std::memcpy(r.data() + MESE, mtele + MESE, 4);
-        impostaIntero(r.data(), PROGRESSIVO_R, progressivoR);
+    pds::posto(chiave.data(), ts::TS_TIPO)[0] = lettera;
+    pds::posto(chiave.data(), ts::TS_TIPO)[1] = 'C';
+    pds::setIntero(chiave.data(), ts::TS_MESE, mese);
+    pds::setIntero(chiave.data(), ts::TS_ANNO, anno);
+    std::memcpy(pds::posto(chiave.data(), ts::TS_POSIZIONE), pds::posto(mtele, mt::MT_POSIZIONE),
+                ts::TS_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(chiave.data(), ts::TS_LAVORATORE), pds::posto(mtele, mt::MT_LAVORATORE),
+                ts::TS_LAVORATORE.lunghezza);
+    for (const pds::Campo& k : {ts::TS_PROGRESSIVO, ts::TS_PROGRESSIVO_2, ts::TS_PROGRESSIVO_3})
+        pds::setIntero(chiave.data(), k, 0);
+    for (std::string& r : recordTeleS(archivio, chiave, ts::TS_PROGRESSIVO.offset)) {
+        pds::posto(r.data(), ts::TS_TIPO)[1] = 'P';
+        periodoDi(r.data(), mtele);
+        pds::setIntero(r.data(), ts::TS_PROGRESSIVO_2, progressivoR);
         if (fnScriviRecord(archivio.handle(), r.data(), "tele_s") != 0) break;
     }
     return 0;
@@ -130,11 +141,11 @@ int fnRichiaveTeleS(int azienda, char lettera, const char* trovatoRP, const char
     isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_s"), 'u', 'a');
     if (!apriAggiornamento(archivio, "tele_s")) return 1;
     std::string chiave = chiaveVuota(archivio);
-    chiave[0] = lettera;
-    chiave[1] = trovatoRP[1];
-    std::memcpy(chiave.data() + MESE, trovatoRP + MESE, PROGRESSIVO_R + 2 - MESE);
-    impostaIntero(chiave.data(), TERZO_PROGRESSIVO, 0);
-    for (std::string& r : recordTeleS(archivio, chiave, TERZO_PROGRESSIVO)) {
+    pds::posto(chiave.data(), ts::TS_TIPO)[0] = lettera;
+    pds::posto(chiave.data(), ts::TS_TIPO)[1] = pds::posto(trovatoRP, tr::TR_TIPO)[1];
+    copiaTratto(chiave.data(), trovatoRP, tr::TR_MESE, tr::TR_PROGRESSIVO_2);
+    pds::setIntero(chiave.data(), ts::TS_PROGRESSIVO_3, 0);
+    for (std::string& r : recordTeleS(archivio, chiave, ts::TS_PROGRESSIVO_3.offset)) {
         nuovoPeriodo(r.data(), recordRP);
         if (fnScriviRecord(archivio.handle(), r.data(), "tele_s") != 0) break;
     }

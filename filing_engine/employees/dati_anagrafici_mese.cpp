@@ -29,7 +29,9 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -213,8 +215,9 @@ int fnIsPosizioneINPSBustaDiversa(const char* parametri, const char* busta) {
     std::memset(posizione, ' ', sizeof posizione);
     // A payslip whose position cannot be read is not of the filtered position either.
     if (fnLeggiPosizioneINPS_Busta(aziendaParametri(parametri), busta, posizione) <= 0) return 1;
-    return std::memcmp(posizione + pds::inps::IN_CODICE.offset, parametri + PAR_FILTRO_POSIZIONE,
-                       LUNGHEZZA_POSIZIONE) != 0
+    return std::memcmp(pds::posto(posizione, pds::inps::IN_CODICE),
+                       pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE),
+                       pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza) != 0
                ? 1
                : 0;
 }

@@ -14,6 +14,7 @@
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/sezioni_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -35,9 +36,8 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LAYOUT_MTELE = 4;
 constexpr int LAYOUT_TELE_P = 6;
 constexpr int NUMERO_INDICATORI = 190;
+// The section whose flag carries the code of the record written without a payslip.
 constexpr int INDICATORE_CODICE = 43;
-constexpr int TP_515 = 515;
-constexpr int TP_497 = 497;
 
 using Buffer = std::vector<char>;
 
@@ -47,12 +47,12 @@ Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
 
 // The default flags of a worker's first tele_p record of the month.
 void impostaFlagTeleP(char* r) {
-    r[tp::TP_186.offset] = 'N';
-    r[TP_497] = 'N';
+    *pds::posto(r, tp::TP_186) = 'N';
+    *pds::posto(r, tp::TP_497) = 'N';
     for (int i = 0; i < tp::TP_INDICATORI_1128.ripetizioni; ++i)
-        r[tp::TP_INDICATORI_1128.offsetDi(i)] = 'N';
-    r[tp::TP_1300.offset] = 'N';
-    r[TP_515] = ' ';
+        *pds::posto(r, tp::TP_INDICATORI_1128, i) = 'N';
+    *pds::posto(r, tp::TP_1300) = 'N';
+    *pds::posto(r, tp::TP_515) = ' ';
 }
 
 }  // namespace

@@ -24,10 +24,12 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -44,6 +46,8 @@ namespace cg = pds::tele_cg;
 namespace dp = pds::dip;
 namespace dt = pds::ditte;
 namespace tr = pds::tele_r;
+namespace da = pds::dipa;
+namespace ab = pds::abuste;
 namespace lf = labor::files;
 using campi::decimale;
 using campi::intero;
@@ -58,15 +62,8 @@ constexpr int LUNGHEZZA_TELE_R = 4096;
 constexpr int LAYOUT_TELE_R = 5;
 constexpr int SABATO = 6;
 
-// Supplementary employee data: end of the arrangement and its monthly base.
-constexpr int SU_FINE_RAPPORTO = 760;
-constexpr int SU_BASE_MENSILE = 764;
-// Other payslip data: the worker category.
-constexpr int AD_CATEGORIA = 508;
-
 // Week groups of tele_r, n = 0 to 5.
 constexpr int NUMERO_GRUPPI = 6;
-constexpr int PASSO_GRUPPO = 60;
 constexpr int CODICI_GRUPPO = 19;
 // The month's event list.
 constexpr int CODICI_MESE = 19;
@@ -112,7 +109,7 @@ char tipoRecord(const char* busta) {
 int32_t ultimoGiornoPeriodo(const char* supplementari, const char* busta) {
     const int32_t inizio = dataCampo(busta, bu::BU_PERIODO_INIZIO.offset);
     const int32_t fine = dataCampo(busta, bu::BU_PERIODO_FINE.offset);
-    const int32_t fineRapporto = dataCampo(supplementari, SU_FINE_RAPPORTO);
+    const int32_t fineRapporto = pds::data(supplementari, da::DA_FINE_RAPPORTO);
     if (fineRapporto <= 0 || fineRapporto >= fine) return fine;
     const core::DataCivile a = core::dataDaNumero(inizio);
     const core::DataCivile b = core::dataDaNumero(fineRapporto);
@@ -138,14 +135,14 @@ Dec percentualeDipendente(const char* dipendente) {
 // unless a group of a later week comes first. True when a group was marked.
 bool marcaSettimana(char* r, int settimana) {
     for (int n = 0; n < NUMERO_GRUPPI; ++n) {
-        char* numero = r + tr::TR_SETTIMANA_NUMERO.offset + PASSO_GRUPPO * n;
-        const int numeroGruppo = core::caricaInt16(numero);
+        const int numeroGruppo = pds::intero(r, tr::TR_SETTIMANA_NUMERO, n);
         if (numeroGruppo > settimana) return false;
         if (numeroGruppo != 0 && numeroGruppo != settimana) continue;
-        char& stato = r[tr::TR_SETTIMANA_TIPO.offset + PASSO_GRUPPO * n];
+        char& stato = *pds::posto(r, tr::TR_SETTIMANA_TIPO, n);
         if (stato == '0') return false;
-        core::salvaInt16(numero, static_cast<int16_t>(settimana));
-        char* codici = r + tr::TR_SETTIMANA_EVENTI.offset + PASSO_GRUPPO * n;
+        pds::setIntero(r, tr::TR_SETTIMANA_NUMERO, settimana, n);
+        // The group's event codes, three characters each.
+        char* codici = pds::posto(r, tr::TR_SETTIMANA_EVENTI, n);
         for (int k = 0; k < CODICI_GRUPPO; ++k) {
             if (codiceLiberoOPta(codici + 3 * k)) {
                 std::memcpy(codici + 3 * k, PTA, 3);
@@ -190,7 +187,7 @@ int fnBustaBaseConBonusP(const char* busta) {
 
 void sbImportoRetribuzionePersaPTA(const char* azienda, const char* dipendente,
                                    const char* supplementari, const char* busta, char* importo) {
-    Dec base = decimale(supplementari, SU_BASE_MENSILE);
+    Dec base = pds::dec(supplementari, da::DA_BASE_MENSILE);
     if (base.zero()) base = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     Dec mensile = base;
     const int cassaEdile = pds::intero(busta, bu::BU_110);
@@ -257,7 +254,7 @@ void sbImpostaEventoPTA_TeleR(const char* parametri, const char* azienda, int fd
     // The weeks the period closes: on a Saturday, on its last day and on a month's last day,
     // up to the end of the arrangement.
     const int32_t fine = dataCampo(busta, bu::BU_PERIODO_FINE.offset);
-    const int32_t fineRapporto = dataCampo(supplementari, SU_FINE_RAPPORTO);
+    const int32_t fineRapporto = pds::data(supplementari, da::DA_FINE_RAPPORTO);
     bool marcata = false;
     for (int32_t giorno = inizio; inizio > 0 && giorno <= fine; ++giorno) {
         if (giorno > fineRapporto) break;
@@ -271,13 +268,13 @@ void sbImpostaEventoPTA_TeleR(const char* parametri, const char* azienda, int fd
     }
     if (marcata) {
         for (int i = 0; i < CODICI_MESE; ++i) {
-            char* codice = r + tr::TR_EVENTO_CODICE.offset + 3 * i;
+            char* codice = pds::posto(r, tr::TR_EVENTO_CODICE, i);
             if (!codiceLiberoOPta(codice)) continue;
             std::memcpy(codice, PTA, 3);
             char perso[LD];
             sbImportoRetribuzionePersaPTA(azienda, dipendente, supplementari, busta, perso);
-            const int o = tr::TR_EVENTO_IMPORTO.offset + LD * i;
-            (decimale(r, o) + Dec::carica(perso, LD)).salva(r + o, LD);
+            pds::setDec(r, tr::TR_EVENTO_IMPORTO,
+                        pds::dec(r, tr::TR_EVENTO_IMPORTO, i) + Dec::carica(perso, LD), i);
             break;
         }
     }
@@ -289,8 +286,8 @@ void sbImpostaEventoPTA_TeleCG(const GiornoLavorabile* giorni, const char* param
                                const char* supplementari, const char* busta, const char* altriDati,
                                const char* chiaveLavoratore) {
     char categoria[2];
-    sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset, altriDati + AD_CATEGORIA,
-                         categoria);
+    sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
+                         pds::posto(altriDati, ab::AB_CATEGORIA), categoria);
     if (dipendente[dp::DIP_SPETTACOLO.offset] != 'S') return;
     if (fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) == 0 &&
         fnIsCategoriaSpettacoloSY_SX_SZ(categoria) == 0)
@@ -298,7 +295,7 @@ void sbImpostaEventoPTA_TeleCG(const GiornoLavorabile* giorni, const char* param
     if (annoParametri(parametri) <= 2014) return;
     if (fnBustaBaseConBonusP(busta) == 0) return;
     const int32_t inizio = dataCampo(busta, bu::BU_PERIODO_INIZIO.offset);
-    const int32_t fineRapporto = dataCampo(supplementari, SU_FINE_RAPPORTO);
+    const int32_t fineRapporto = pds::data(supplementari, da::DA_FINE_RAPPORTO);
     if (fineRapporto <= 0 || fineRapporto < inizio) return;
 
     const char tipo = tipoRecord(busta);

@@ -193,7 +193,8 @@ void sbRiattribuisciFringeBenefit2022(const char* parametri, const char* recordC
         for (auto [nome, importo, aliquota] : {std::tuple{"FRIBEN", restante, m.aliquota},
                                                std::tuple{"FRBDIM", entroMassimale, m.aliquota2}}) {
             if (importo.zero()) continue;
-            char campoImporto[LD], campoContributi[LD];
+            char campoImporto[LD];
+            char campoContributi[LD];
             importo.salva(campoImporto, LD);
             arrotondatoValuta(Dec::dividi(importo * aliquota, cento)).salva(campoContributi, LD);
             sbScriviVariazioneRetributiva(parametri, recordCorrente, recordOrigine, dipendente,

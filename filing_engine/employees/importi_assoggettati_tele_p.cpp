@@ -8,6 +8,10 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::filing {
@@ -17,23 +21,17 @@ namespace {
 using core::Dec;
 
 constexpr int LUNGHEZZA_DEC = 7;
-constexpr int TP_ASSOGGETTATE_A = 905, TP_ASSOGGETTATE_T = 912;
-// tele_p amounts that tell the items of the payslip reached the record.
-constexpr int importiSegnalati[] = {905, 912, 961, 968, 919, 926};
-constexpr int SB_IMPONIBILE_E07 = 196, SB_CONTRIBUTO_E07 = 210;
-constexpr int NC_ALIQUOTA = 1626;
-
-Dec decimale(const char* campo) {
-    return Dec::carica(campo, LUNGHEZZA_DEC);
-}
+namespace tp = pds::tele_p;
+namespace sb = pds::sbuste;
+namespace ab = pds::abuste;
 
 int postaVoceE07(int teleHandle, char* teleP, const char* parametri, const char* busta,
                  const char* nuovoConguaglio, const char* sbuste, const char* recordLavoratore) {
     if (fnScriviRecord(teleHandle, teleP, "tele_p") != 0) return 0;
-    const Dec base = decimale(sbuste + SB_IMPONIBILE_E07);
-    Dec importo = decimale(sbuste + SB_CONTRIBUTO_E07);
+    const Dec base = pds::dec(sbuste, sb::SB_IMPONIBILE_SGRAVATO);
+    Dec importo = pds::dec(sbuste, sb::SB_CONTRIBUTO_SGRAVATO);
     const Dec aliquota =
-        nuovoConguaglio != nullptr ? decimale(nuovoConguaglio + NC_ALIQUOTA) : Dec();
+        nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) : Dec();
     if (!aliquota.zero())
         importo += Dec::dividi(base * aliquota, Dec::daIntero(100)).arrotondato(2);
     VoceDM10 voce;
@@ -61,15 +59,17 @@ int sbAggiornaImportiTeleP(int teleHandle, char* teleP, const char* parametri,
         esito = fnSezioniL2011(parametri, recordLavoratore, dipendente);
     } else {
         if (causali != nullptr)
-            sbSommaCausaliAssoggettateAT(causali, teleP + TP_ASSOGGETTATE_A,
-                                         teleP + TP_ASSOGGETTATE_T);
-        if (sbuste != nullptr && decimale(sbuste + SB_IMPONIBILE_E07).segno() > 0)
+            sbSommaCausaliAssoggettateAT(causali, pds::posto(teleP, tp::TP_905),
+                                         pds::posto(teleP, tp::TP_912));
+        if (sbuste != nullptr && pds::dec(sbuste, sb::SB_IMPONIBILE_SGRAVATO).segno() > 0)
             esito = postaVoceE07(teleHandle, teleP, parametri, busta, nuovoConguaglio, sbuste,
                                  recordLavoratore);
     }
     bool importi = esito > 0;
-    for (int o : importiSegnalati)
-        importi = importi || !decimale(teleP + o).zero();
+    // The tele_p amounts that tell the items of the payslip reached the record.
+    for (const pds::Campo& c :
+         {tp::TP_905, tp::TP_912, tp::TP_961, tp::TP_968, tp::TP_919, tp::TP_926})
+        importi = importi || !pds::dec(teleP, c).zero();
     if (importi) MarcatoreVociAssoggettate = 'S';
     return esito;
 }

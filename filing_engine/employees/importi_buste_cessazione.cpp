@@ -9,7 +9,9 @@
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
 #include "filing_engine/reliefs/sgravi_contributi_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -30,7 +32,6 @@ constexpr int BC_BASE_RIDUZIONE_IVS = 633;
 constexpr int BC_ELAM = 675;
 constexpr int BC_TERZA_PARTE = 1073;
 // The employee's third part of the termination pay is declared.
-constexpr int DIP_TERZA_PARTE = 1947;
 
 Dec dec(const char* r, int offset) {
     return Dec::carica(r + offset, 7);
@@ -63,7 +64,9 @@ int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const ch
         if ((genere != 'C' && genere != 'I' && genere != 'L') ||
             fnHaPosizioneINPSBusta(b.data()) != 1)
             continue;
-        if (dipendente[DIP_TERZA_PARTE] == 'S') importi.a6 += dec(b.data(), BC_TERZA_PARTE);
+        // The employee's mark of the third part of the termination payslips.
+        if (*pds::posto(dipendente, pds::dip::DIP_1947) == 'S')
+            importi.a6 += dec(b.data(), BC_TERZA_PARTE);
         std::vector<char> altri(LUNGHEZZA_RECORD, ' '), nuovoConguaglio(LUNGHEZZA_RECORD, ' '),
             causali(LUNGHEZZA_RECORD, 0), qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
         lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_LEGGI, 0);

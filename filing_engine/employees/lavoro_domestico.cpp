@@ -24,6 +24,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -45,18 +46,12 @@ constexpr int LUNGHEZZA_TELE_R = 2048;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 constexpr int LAYOUT_TELE_R = 5;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-// The payslip's figures the home-work hours are taken from: its hours, or its amount over its
-// hours divisor.
-constexpr int BUSTA_ORE_DOMICILIO = 178;
-constexpr int BUSTA_IMPORTO_DOMICILIO = 185;
-constexpr int BUSTA_DIVISORE_DOMICILIO = 884;
-
 // The hours of a home-work period as the payslip gives them.
 Dec oreDomicilio(const char* busta) {
-    const Dec ore = campi::decimale(busta, BUSTA_ORE_DOMICILIO);
+    const Dec ore = pds::dec(busta, bu::BU_ORE_DOMICILIO);
     if (!ore.zero()) return ore;
-    return Dec::dividi(campi::decimale(busta, BUSTA_IMPORTO_DOMICILIO),
-                       campi::decimale(busta, BUSTA_DIVISORE_DOMICILIO));
+    return Dec::dividi(pds::dec(busta, bu::BU_IMPORTO_DOMICILIO),
+                       pds::dec(busta, bu::BU_DIVISORE_DOMICILIO));
 }
 
 // The payslip's paid days into the 'D' record, for a base payslip whose days are declared
@@ -75,7 +70,8 @@ void sbGiorniDomestico(char* teleR, const char* parametri, const char* recordAzi
                               fnHaCodiciEventoSettimana(teleR) != 0
                           ? 1
                           : 0;
-    char giorni[LUNGHEZZA_DECIMALE] = {}, settimane[LUNGHEZZA_DECIMALE] = {};
+    char giorni[LUNGHEZZA_DECIMALE] = {};
+    char settimane[LUNGHEZZA_DECIMALE] = {};
     if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                     supplementari, giorni, settimane, parte, 0, nullptr) != 0)
         return;

@@ -8,20 +8,17 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-constexpr int PP_GENERE = 0;
-constexpr int PP_ANNO = 1;
-constexpr int PP_DIPENDENTE = 3;
-constexpr int PP_PROGRESSIVO = 5;
-constexpr int PP_PASSAGGIO_DIRETTO = 32;
-constexpr int PP_ALTRA_AZIENDA = 707;
-constexpr int PP_ALTRO_DIPENDENTE = 709;
-constexpr int LUNGHEZZA_MINIMA = PP_ALTRO_DIPENDENTE + 2;
+namespace pp = pds::dipprec;
+
+constexpr int LUNGHEZZA_MINIMA = pp::DPR_ALTRO_DIPENDENTE.fine();
 
 // Calls `visita` for each direct transfer of the employee until it answers false. false when the
 // archive does not open (its error in `errore`), else true.
@@ -37,18 +34,21 @@ bool scorriPassaggi(int azienda, int anno, int dipendente, int* errore, Visita v
     const int lunghezza = archivio.lunghezzaRecord();
     if (lunghezza < LUNGHEZZA_MINIMA) return true;
     std::vector<char> r(static_cast<std::size_t>(lunghezza), ' ');
-    r[PP_GENERE] = 'N';
-    core::salvaInt16(r.data() + PP_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + PP_DIPENDENTE, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + PP_PROGRESSIVO, 0);
+    *pds::posto(r.data(), pp::DPR_TIPO) = 'N';
+    pds::setIntero(r.data(), pp::DPR_ANNO, anno);
+    pds::setIntero(r.data(), pp::DPR_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), pp::DPR_PROGRESSIVO, 0);
     const std::span<char> record(r);
     for (int rc = archivio.leggiDaChiave(record);
-         rc == 0 && r[PP_GENERE] == 'N' && core::caricaInt16(r.data() + PP_ANNO) == anno &&
-         core::caricaInt16(r.data() + PP_DIPENDENTE) == dipendente;
+         rc == 0 && *pds::posto(r.data(), pp::DPR_TIPO) == 'N' &&
+         pds::intero(r.data(), pp::DPR_ANNO) == anno &&
+         pds::intero(r.data(), pp::DPR_DIPENDENTE) == dipendente;
          rc = archivio.leggiSuccessivo(record)) {
-        const int altraAzienda = core::caricaInt16(r.data() + PP_ALTRA_AZIENDA);
-        const int altroDipendente = core::caricaInt16(r.data() + PP_ALTRO_DIPENDENTE);
-        if (r[PP_PASSAGGIO_DIRETTO] != 'S' || altraAzienda == 0 || altroDipendente == 0) continue;
+        const int altraAzienda = pds::intero(r.data(), pp::DPR_ALTRA_AZIENDA);
+        const int altroDipendente = pds::intero(r.data(), pp::DPR_ALTRO_DIPENDENTE);
+        if (*pds::posto(r.data(), pp::DPR_PASSAGGIO_DIRETTO) != 'S' || altraAzienda == 0 ||
+            altroDipendente == 0)
+            continue;
         if (!visita(r, PassaggioDiretto{altraAzienda, altroDipendente})) break;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "filing_engine/employees/retribuzione_teorica.hpp"
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/periodo.hpp"
@@ -13,7 +14,11 @@
 #include "filing_engine/tfr_funds/retribuzione_cassa_edile_teorica.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -27,56 +32,34 @@ using core::Dec;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace dp = pds::dip;
+namespace ca = pds::causa;
+namespace tr = pds::tele_r;
 
 constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
-// Run parameters.
-constexpr int PAR_ANNO = 19;
-constexpr int PAR_MESE = 21;
-// Result record: the theoretical pay and the solidarity-fund absences.
-constexpr int RIS_RETRIBUZIONE_TEORICA = 800;
-constexpr int RIS_ASSENZE_SOLIDARIETA = 1630;
 // Scale record: the eight decimals of the scaling, the full-month amount among them.
 constexpr int SCALA_INIZIO = 2055;
 constexpr int SCALA_DECIMALI = 8;
 constexpr int SCALA_MESE_INTERO = 2069;
-// Employee record.
-constexpr int DIP_SPETTACOLO_ESCLUSO = 673;
-constexpr int DIP_CODICE_CONTRATTO = 256;
-constexpr int DIP_RETRIBUZIONE_BUSTA = 530;
-constexpr int DIP_RETRIBUZIONE_BUSTA_2 = 1831;
-constexpr int DIP_OPZIONE_MESE = 664;
-// Payslip: the theoretical pay already computed by the payroll.
-constexpr int BU_RETRIBUZIONE_TEORICA = 698;
 // The contract table's monthly record of an entertainment contract.
 constexpr char TABCO_SPETTACOLO = '4';
 constexpr char TABCO_MENSILE = 'M';
-// Pay-item definition: month-bound flag, halving code and the rate of a quantity-based item.
-constexpr int CA_VOCE_MENSILE = 575;
-constexpr int CA_RIDUZIONE = 93;
-constexpr int CA_ALIQUOTA_QUANTITA = 507;
 
 Dec dec(const char* record, int offset) {
     return Dec::carica(record + offset, LD);
 }
 
-void aggiungi(char* record, int offset, Dec valore) {
-    (dec(record, offset) + valore).salva(record + offset, LD);
-}
-
 // The monthly amount of the entertainment worker's contract, zero when there is none.
 Dec importoContrattoSpettacolo(const char* dipendente) {
-    if (dipendente[dp::DIP_232.offset] != 'D' || dipendente[DIP_SPETTACOLO_ESCLUSO] == 'S')
+    if (dipendente[dp::DIP_232.offset] != 'D' || *pds::posto(dipendente, dp::DIP_673) == 'S')
         return Dec();
-    if (dipendente[DIP_CODICE_CONTRATTO] == ' ' && dipendente[DIP_CODICE_CONTRATTO + 1] == ' ')
-        return Dec();
-    if (dipendente[DIP_CODICE_CONTRATTO] == '\0' && dipendente[DIP_CODICE_CONTRATTO + 1] == '\0')
-        return Dec();
+    const std::string_view codice = pds::testo(dipendente, dp::DIP_CODICE_CONTRATTO_SPETTACOLO);
+    if (codice == std::string_view("  ", 2) || codice == std::string_view("\0\0", 2)) return Dec();
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
     contratto[pds::tabco::TC_TIPO.offset] = TABCO_SPETTACOLO;
     std::memcpy(contratto.data() + pds::tabco::TC_CONTRATTO.offset,
-                dipendente + DIP_CODICE_CONTRATTO, 2);
+                pds::posto(dipendente, dp::DIP_CODICE_CONTRATTO_SPETTACOLO), 2);
     contratto[pds::tabco::TC_LIVELLO.offset] = TABCO_MENSILE;
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TABCO_SPETTACOLO, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
@@ -92,12 +75,15 @@ Dec vociMensili(const char* vociBusta) {
         const int codice = core::caricaInt16(vociBusta + cb::CB_CODICE.offset + 2 * i);
         if (codice < 1) break;
         if (vociBusta[cb::CB_SEGNO.offset + i] != 'C') continue;
-        if (fnLeggiCausa(codice, causa.data()) != 1 || causa[CA_VOCE_MENSILE] != 'S') continue;
+        if (fnLeggiCausa(codice, causa.data()) != 1 || *pds::posto(causa.data(), ca::CA_575) != 'S')
+            continue;
         Dec importo = dec(vociBusta, cb::CB_IMPORTO.offset + LD * i);
-        if (causa[CA_RIDUZIONE] == '2') {
+        // The item's halving code.
+        const char riduzione = *pds::posto(causa.data(), ca::CA_ASSOGGETTATA);
+        if (riduzione == '2') {
             importo = arrotondatoValuta(Dec::dividi(importo, Dec::daIntero(2)));
-        } else if (causa[CA_RIDUZIONE] == '3') {
-            importo -= dec(causa.data(), CA_ALIQUOTA_QUANTITA) *
+        } else if (riduzione == '3') {
+            importo -= pds::dec(causa.data(), ca::CA_ALIQUOTA_QUANTITA) *
                        dec(vociBusta, cb::CB_QUANTITA.offset + LD * i);
             if (importo.segno() < 0) importo = Dec();
         }
@@ -120,18 +106,23 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
 
     const Dec contratto = importoContrattoSpettacolo(dipendente);
     if (!contratto.zero()) {
-        contratto.salva(risultato + RIS_RETRIBUZIONE_TEORICA, LD);
+        pds::setDec(risultato, tr::TR_RETRIBUZIONE_TEORICA, contratto);
         return;
     }
-    if (dipendente[DIP_RETRIBUZIONE_BUSTA] == 'S' || dipendente[DIP_RETRIBUZIONE_BUSTA_2] == 'S') {
-        std::memcpy(risultato + RIS_RETRIBUZIONE_TEORICA, busta + BU_RETRIBUZIONE_TEORICA, LD);
+    if (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S' ||
+        *pds::posto(dipendente, dp::DIP_1831) == 'S') {
+        // The theoretical pay the payroll already computed.
+        std::memcpy(pds::posto(risultato, tr::TR_RETRIBUZIONE_TEORICA),
+                    pds::posto(busta, bu::BU_IMPONIBILE_CONTRIBUTI),
+                    tr::TR_RETRIBUZIONE_TEORICA.lunghezza);
         return;
     }
 
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int mese = core::caricaInt16(parametri + PAR_MESE);
+    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+    const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     Dec totale, vociMese, fondo;
-    char assenze[LD] = {}, assenzeCorpo[LD] = {};
+    char assenze[LD] = {};
+    char assenzeCorpo[LD] = {};
     if (fnEsclusioneCausaleSettimane(recordAzienda,
                                      core::caricaInt16(dipendente + dp::DIP_NUMERO.offset), anno,
                                      mese) == 0) {
@@ -161,7 +152,7 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
             alMese(importo);
             if (!dec(assenze, 0).zero()) alMese(assenze);
             const bool ogniGiorno = dipendente[dp::DIP_CLASSE_ORARIO.offset] == '3' &&
-                                    dipendente[DIP_OPZIONE_MESE] == 'S';
+                                    *pds::posto(dipendente, dp::DIP_664) == 'S';
             if (!ogniGiorno && (core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset) !=
                                     core::numeroGiorno(anno, mese, 1) ||
                                 core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset) !=
@@ -182,8 +173,11 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
 
     totale = totale + vociMese + fondo - dec(assenze, 0) - dec(assenzeCorpo, 0);
     if (totale.segno() < 0) totale = Dec();
-    aggiungi(risultato, RIS_RETRIBUZIONE_TEORICA, totale);
-    aggiungi(risultato, RIS_ASSENZE_SOLIDARIETA, dec(assenze, 0) + dec(assenzeCorpo, 0));
+    pds::setDec(risultato, tr::TR_RETRIBUZIONE_TEORICA,
+                pds::dec(risultato, tr::TR_RETRIBUZIONE_TEORICA) + totale);
+    // The solidarity-fund absences.
+    pds::setDec(risultato, tr::TR_1630,
+                pds::dec(risultato, tr::TR_1630) + dec(assenze, 0) + dec(assenzeCorpo, 0));
 }
 
 }  // namespace kal::filing

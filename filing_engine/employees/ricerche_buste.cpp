@@ -17,6 +17,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -24,6 +25,7 @@
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc5.hpp"
@@ -64,9 +66,6 @@ int anniDallInizio(int annoRun, int meseRun, int32_t inizio) {
     const core::DataCivile d = core::dataDaNumero(inizio);
     return annoRun - d.anno + (meseRun >= d.mese ? 1 : 0);
 }
-
-// R data: the 2-byte value that enables the quotas.
-constexpr int RB_QUOTE = 1757;
 
 core::Dec decimale(const char* r, int offset) {
     return core::Dec::carica(r + offset, 7);
@@ -179,7 +178,8 @@ void sbQuotaOrariaRBuste(const char* recordAzienda, const char* dipendente, char
                                                         labor::files::MODO_LEGGI, 0) != 0)
         return;
     if (recordAzienda[pds::ditte::DT_572.offset] != 'S') return;
-    if (intero(datiR.data(), RB_QUOTE) == 0) return;
+    // The R data's value that enables the quotas.
+    if (pds::intero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO) == 0) return;
     if (core::caricaInt32(dipendente + d::DIP_DATA_2023.offset) >
         core::caricaInt32(busta + bu::BU_DATA.offset))
         return;

@@ -65,7 +65,8 @@ void sbRipartisciCausale10527(const char* parametri, const char* mtele, const ch
         for (auto [nome, importo, aliquota] : {std::tuple{"FRIBEN", oltre, m.aliquota},
                                                std::tuple{"FRBDIM", entroMassimale, m.aliquota2}}) {
             if (importo.zero()) continue;
-            char campoImporto[LD], campoContributi[LD];
+            char campoImporto[LD];
+            char campoContributi[LD];
             importo.salva(campoImporto, LD);
             arrotondatoValuta(Dec::dividi(importo * aliquota, cento)).salva(campoContributi, LD);
             sbScriviVariazioneRetributiva(parametri, mtele, mtele, dipendente, nullptr, nullptr,

@@ -7,6 +7,7 @@
 
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -27,10 +28,9 @@ bool uguale(const char* data, const unsigned char (&forma)[LUNGHEZZA_DATA]) {
 // Makes the empty date of every date of one column that holds one of the faulty forms.
 void ripulisciColonna(char* record, const pds::Campo& colonna, bool ancheNulla) {
     for (int i = 0; i < colonna.ripetizioni; ++i) {
-        const int offset = colonna.offsetDi(i);
-        if (uguale(record + offset, DATA_GUASTA) ||
-            (ancheNulla && uguale(record + offset, DATA_NULLA)))
-            base::cfinit(record, offset, LUNGHEZZA_DATA, base::TIPO_DATA);
+        char* data = pds::posto(record, colonna, i);
+        if (uguale(data, DATA_GUASTA) || (ancheNulla && uguale(data, DATA_NULLA)))
+            base::cfinit(data, 0, colonna.lunghezza, base::TIPO_DATA);
     }
 }
 

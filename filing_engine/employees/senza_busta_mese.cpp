@@ -79,13 +79,16 @@
 #include "filing_engine/tfr_funds/voci_rectfrso.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -103,6 +106,8 @@ namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
 namespace dp = pds::dip;
+namespace dt = pds::ditte;
+namespace ab = pds::abuste;
 namespace mt = pds::mtele;
 namespace tp = pds::tele_p;
 namespace lf = labor::files;
@@ -116,41 +121,11 @@ constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 // Section flag of a rewritten worker record.
 constexpr int INDICATORE_TELE_R_RISCRITTO = 43;
 
-// Termination payslip (kinds 'C' and 'L'): the reconciliation codes and the amounts of the
-// termination.
-constexpr int BC_CODICE_1 = 16;
-constexpr int BC_CODICE_2 = 18;
-constexpr int BC_IMPORTO_79 = 79;
-constexpr int BC_IMPORTO_451 = 451;
-constexpr int BC_SECONDO_IMPORTO = 507;
-constexpr int BC_IMPORTO_633 = 633;
-constexpr int BC_IMPORTO_675 = 675;
-constexpr int BC_IMPORTO_1073 = 1073;
-constexpr int BC_IMPORTO_1557 = 1557;
-// Base or additional payslip: '4' at 1757 disables its notice pay.
+// Termination payslip: '4' in its notice-pay switch disables its notice pay.
 constexpr char PREAVVISO_ESCLUSO = '4';
-// Employee record: the reconciliation codes of a worker without payslip and the code that the
-// entertainment sections copy into tele_p.
-constexpr int DIP_CODICE_1 = 233;
-constexpr int DIP_CODICE_2 = 235;
-constexpr int DIP_323 = 323;
 // Section flags: the previous-month set was created; the worker has a previous-month pay record.
 constexpr int INDICATORE_MESE_PRECEDENTE_CREATO = 61;
 constexpr int INDICATORE_RECORD_RP = 62;
-// Domestic workers with the option of their own declaration: 'D' at 232 and 'S' at 673.
-constexpr int DIP_DOMESTICO = 232;
-constexpr int DIP_DOMESTICO_2 = 673;
-// Payroll company record: the month of 2013 in which the recoveries of 2010 and 2011 are posted.
-constexpr int DT_MESE_CF03 = 1455;
-// Payroll company record: the South decontribution options, the relief arrears of 2021 ('S' at
-// 291, from the month at 443) and the reversal of January 2021 ('S' at 274).
-constexpr int DT_SGRAVIO_GENNAIO_2021 = 274;
-constexpr int DT_SGRAVI_2021 = 291;
-constexpr int DT_MESE_SGRAVI = 443;
-// Payroll company record: 2 declares the ASpI contribution at the end of a relationship.
-constexpr int DT_CONTRIBUTO_CESSAZIONE = 1459;
-// Other data of the payslip: the worker category that replaces the employee's.
-constexpr int AD_CATEGORIA = 508;
 // Section flag of the entertainment worker's day records.
 constexpr int INDICATORE_SPETTACOLO = 76;
 
@@ -317,13 +292,13 @@ bool DipendenteSenzaBusta::preambolo() {
 }
 
 void DipendenteSenzaBusta::voceCessazione(const char* busta, int indice) {
-    const int codice = intero(busta, BC_CODICE_VOCE + 2 * indice);
+    const int codice = pds::intero(busta, bu::BU_VOCE_CODICE_CIL, indice);
     Buffer causa = buffer();
     if (codice == 0 || fnLeggiCausa(codice, causa.data()) != 1) return;
-    const Dec importo = decimale(busta, BC_IMPORTO_VOCE + LUNGHEZZA_DECIMALE * indice);
+    const Dec importo = pds::dec(busta, bu::BU_VOCE_IMPORTO, indice);
     if (classe(causa.data(), "PREAV")) {
-        if (busta[BC_PREAVVISO_ESCLUSO] == PREAVVISO_ESCLUSO) return;
-        if (busta[BC_CARATTERE_VOCE + indice] != 'B' &&
+        if (*pds::posto(busta, bu::BU_PREAVVISO_ESCLUSO_CIL) == PREAVVISO_ESCLUSO) return;
+        if (*pds::posto(busta, bu::BU_CARATTERE_VOCE_CIL, indice) != 'B' &&
             (riferimentoNoto_ || (contenuto_ == 0 && cercaRiferimento() == 1))) {
             sbGruppoEventoDaRecord(teleP_.data(), parametri_, azienda_, dipendente_, busta,
                                    riferimento_.data(), 0, 0, importo);
@@ -346,17 +321,19 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
         return SENZA_BUSTA_TRALASCIATO;
     }
     if (fnVerificaCampiBustaOpzioneN(dipendente_, causali.data()) == 1) return SENZA_BUSTA_FATTO;
-    impostaCodiciParametri(intero(busta, BC_CODICE_1), intero(busta, BC_CODICE_2),
+    impostaCodiciParametri(pds::intero(busta, bu::BU_CENTRO_COSTO_CIL),
+                           pds::intero(busta, bu::BU_CANTIERE_CIL),
                            intero(busta, bu::BU_NUMERO_POSIZIONE.offset));
     cessazioneVista_ = true;
     if (busta[bu::BU_GENERE.offset] == 'L') bustaLVista_ = true;
     if (!decimale(busta, bu::BU_437.offset).zero()) {
         a1_ = decimale(busta, bu::BU_437.offset);
-        a2_ = decimale(busta, BC_IMPORTO_451) - decimale(busta, BC_IMPORTO_79);
-        a3_ = decimale(busta, BC_IMPORTO_1557);
-        a4_ = decimale(busta, BC_IMPORTO_633);
-        a5_ = decimale(busta, BC_IMPORTO_675);
-        if (dipendente_[dp::DIP_1947.offset] == 'S') a6_ = decimale(busta, BC_IMPORTO_1073);
+        a2_ = pds::dec(busta, bu::BU_IMPORTO_451_CIL) - pds::dec(busta, bu::BU_IMPORTO_CIL_1);
+        a3_ = pds::dec(busta, bu::BU_IMPORTO_L);
+        a4_ = pds::dec(busta, bu::BU_RIDUZIONE_TFR);
+        a5_ = pds::dec(busta, bu::BU_IMPORTO_ELAM_CIL);
+        if (dipendente_[dp::DIP_1947.offset] == 'S')
+            a6_ = pds::dec(busta, bu::BU_IMPONIBILE_998_CIL);
         if (contenuto_ != 0 || cercaRiferimento() == 1) contenuto_ |= CONTENUTO_CESSAZIONE;
     }
     const int ricerca = contenuto_ == 0 ? cercaRiferimento() : (riferimentoNoto_ ? 1 : 0);
@@ -366,7 +343,7 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
             0)
             return SENZA_BUSTA_ERRORE;
         if (!decimale(busta, bu::BU_437.offset).zero() ||
-            !decimale(busta, BC_SECONDO_IMPORTO).zero()) {
+            !pds::dec(busta, bu::BU_BASE_SGRAVIO_CIL).zero()) {
             contenuto_ |= CONTENUTO_IMPORTI_CESSAZIONE;
             if (fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1],
                                      ACCESSO_SCRIVI) != 0)
@@ -490,9 +467,8 @@ void DipendenteSenzaBusta::tfrNumerica() {
             }
         }
     }
-    constexpr int NU_TFR_ANNO_PRECEDENTE = 1995;
     const Dec totale = decimale(teleP_.data(), tp::TP_TFR_CARTA.offset) +
-                       decimale(scheda.data(), NU_TFR_ANNO_PRECEDENTE);
+                       pds::dec(scheda.data(), dp::DIP_TFR_NUMERICA);
     salvaDecimale(teleP_.data(), tp::TP_TFR_CARTA.offset, totale);
     if (!totale.zero()) contenuto_ |= CONTENUTO_TELE_P;
 }
@@ -518,7 +494,7 @@ int DipendenteSenzaBusta::passiDatati() {
             contenuto_ |= CONTENUTO_TELE_P;
         }
     }
-    if (anno_ == 2013 && intero(azienda_, DT_MESE_CF03) == mese_ && preambolo() &&
+    if (anno_ == 2013 && pds::intero(azienda_, dt::DT_MESE_CF03) == mese_ && preambolo() &&
         fnPostaCF03Anni2010_2011(parametri_, azienda_, dipendente_, teleP_.data(), nullptr,
                                  mtele_.data()) >= 1)
         contenuto_ |= CONTENUTO_TELE_P;
@@ -597,7 +573,9 @@ int DipendenteSenzaBusta::passiDatati() {
     rinnovi2019();
     // From December 2020: the earlier months' variation records of the reworking payslips.
     if ((anno_ > 2020 || (anno_ == 2020 && mese_ == 12)) &&
-        !(dipendente_[DIP_DOMESTICO] == 'D' && dipendente_[DIP_DOMESTICO_2] == 'S') &&
+        // Domestic workers with the option of their own declaration.
+        !(*pds::posto(dipendente_, dp::DIP_232) == 'D' &&
+          *pds::posto(dipendente_, dp::DIP_673) == 'S') &&
         preambolo()) {
         Buffer causali = buffer(), altri = buffer();
         if (lf::fnLAVLeggiRecordCausaleW32(riferimento_.data(), causali.data(), lf::MODO_LEGGI,
@@ -612,7 +590,8 @@ int DipendenteSenzaBusta::passiDatati() {
     if (ricalcoloMassimali2022() != 0) return SENZA_BUSTA_ERRORE;
     arretratiSgravi2021();
     // September 2022: the catch-up of the South decontribution of July 2022.
-    if (anno_ == 2022 && mese_ == 9 && azienda_[DT_SGRAVI_2021] == 'S' && preambolo()) {
+    if (anno_ == 2022 && mese_ == 9 && *pds::posto(azienda_, dt::DT_DECONTRIBUZIONE) == 'S' &&
+        preambolo()) {
         Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
         if (fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1],
                                  ACCESSO_SOLO_CHIAVE) == 0 &&
@@ -621,7 +600,8 @@ int DipendenteSenzaBusta::passiDatati() {
             passoConTeleR();
     }
     // January 2021: the reversal of the relief of the reference payslip's month of 2020.
-    if (anno_ == 2021 && mese_ == 1 && azienda_[DT_SGRAVIO_GENNAIO_2021] == 'S' && preambolo()) {
+    if (anno_ == 2021 && mese_ == 1 && *pds::posto(azienda_, dt::DT_STORNO_2020) == 'S' &&
+        preambolo()) {
         Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
         if (qualificaRiferimento(qualifica.data()) &&
             core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset) != 0 &&
@@ -657,14 +637,14 @@ bool DipendenteSenzaBusta::codiceNR00(char* teleR) {
 // The relief arrears of 2021 (company option 291): the relief due for the months claimed, less
 // the South decontribution recovered for them, when positive, is posted for the worker.
 void DipendenteSenzaBusta::arretratiSgravi2021() {
-    if (azienda_[DT_SGRAVI_2021] != 'S') return;
+    if (*pds::posto(azienda_, dt::DT_DECONTRIBUZIONE) != 'S') return;
     std::vector<std::pair<int, int>> mesi;  // (month, year)
     if (anno_ == 2021 && mese_ == 2) {
         mesi = {{1, 2021}};
     } else if (anno_ == 2021 && mese_ == 3) {
         mesi = {{1, 2021}, {2, 2021}};
     } else if (fnPeriodoRecupero2021DaMeseAzienda(mese_, anno_, azienda_) == 1) {
-        const int fine = anno_ * 12 + intero(azienda_, DT_MESE_SGRAVI) - 1;
+        const int fine = anno_ * 12 + pds::intero(azienda_, dt::DT_MESE_RECUPERO_2021) - 1;
         for (int m = 2020 * 12 + 10 - 1; m < fine; ++m)
             mesi.emplace_back(m % 12 + 1, m / 12);
     } else {
@@ -674,7 +654,9 @@ void DipendenteSenzaBusta::arretratiSgravi2021() {
     if (!preambolo() || !qualificaRiferimento(qualifica.data())) return;
     Dec recuperato, dovuto;
     for (const auto& [mese, anno] : mesi) {
-        char primo[LUNGHEZZA_DECIMALE], secondo[LUNGHEZZA_DECIMALE], sgravio[LUNGHEZZA_DECIMALE];
+        char primo[LUNGHEZZA_DECIMALE];
+        char secondo[LUNGHEZZA_DECIMALE];
+        char sgravio[LUNGHEZZA_DECIMALE];
         for (char* t : {primo, secondo, sgravio})
             Dec{}.salva(t, LUNGHEZZA_DECIMALE);
         // January 2021 counts its first amounts only when claimed in February or March.
@@ -726,8 +708,8 @@ int DipendenteSenzaBusta::ricalcoloMassimali2022() {
         0)
         return -1;
     char categoria[2];
-    sbCodiceOPredefinito(dipendente_ + dp::DIP_CATEGORIA.offset, altri.data() + AD_CATEGORIA,
-                         categoria);
+    sbCodiceOPredefinito(dipendente_ + dp::DIP_CATEGORIA.offset,
+                         pds::posto(altri.data(), ab::AB_CATEGORIA), categoria);
     const std::string_view codice(categoria, 2);
     if (codice == "ST" || codice == "SZ" ||
         fnRecuperoContributiSopraMassimale(parametri_, azienda_, riferimento_.data(), dipendente_,
@@ -738,7 +720,7 @@ int DipendenteSenzaBusta::ricalcoloMassimali2022() {
     if (codiceNR00(teleR.data())) {
         fnCreaCalendarioMeseVuoto(parametri_, teleR.data());
         core::salvaInt16(teleP_.data() + tp::TP_1282.offset,
-                         static_cast<int16_t>(intero(dipendente_, DIP_323)));
+                         static_cast<int16_t>(pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA)));
         sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
     }
     contenuto_ |= CONTENUTO_PASSO_DATATO;
@@ -851,8 +833,10 @@ int DipendenteSenzaBusta::faseFinale() {
          {Indicatore{CONTENUTO_PREAVVISO, 44}, Indicatore{CONTENUTO_POSPEN, 45}})
         if (contenuto_ & i.bit) sbImpostaIndicatoreSezione(i.byte);
     if ((contenuto_ & CONTENUTO_CESSAZIONE) && a1_.segno() > 0) {
-        char imponibile[LUNGHEZZA_DECIMALE], valore1[LUNGHEZZA_DECIMALE],
-            valore2[LUNGHEZZA_DECIMALE], valore3[LUNGHEZZA_DECIMALE];
+        char imponibile[LUNGHEZZA_DECIMALE];
+        char valore1[LUNGHEZZA_DECIMALE];
+        char valore2[LUNGHEZZA_DECIMALE];
+        char valore3[LUNGHEZZA_DECIMALE];
         a1_.salva(imponibile, LUNGHEZZA_DECIMALE);
         a2_.salva(valore1, LUNGHEZZA_DECIMALE);
         a6_.salva(valore2, LUNGHEZZA_DECIMALE);
@@ -908,8 +892,9 @@ int DipendenteSenzaBusta::faseFinale() {
         } else if (fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) != 0 ||
                    fnIsCategoriaSpettacoloSY_SX_SZ(categoria) != 0) {
             riscriviTeleR();
-            core::salvaInt16(teleP_.data() + tp::TP_1282.offset,
-                             static_cast<int16_t>(intero(dipendente_, DIP_323)));
+            core::salvaInt16(
+                teleP_.data() + tp::TP_1282.offset,
+                static_cast<int16_t>(pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA)));
             sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
         }
     }
@@ -956,7 +941,8 @@ int DipendenteSenzaBusta::elabora() {
             return SENZA_BUSTA_TRALASCIATO;
     }
     if (contenuto_ == 0)
-        impostaCodiciParametri(intero(dipendente_, DIP_CODICE_1), intero(dipendente_, DIP_CODICE_2),
+        impostaCodiciParametri(pds::intero(dipendente_, dp::DIP_CENTRO_COSTO),
+                               pds::intero(dipendente_, dp::DIP_CANTIERE),
                                intero(dipendente_, dp::DIP_POSIZIONE_INPS.offset));
 
     if (!cessazioneVista_) sbPostaPF30AccantonamentoTFR(teleP_.data(), parametri_, dipendente_);
@@ -1050,7 +1036,7 @@ void DipendenteSenzaBusta::contributoAspiCessazione() {
         }
         return;
     }
-    if (intero(azienda_, DT_CONTRIBUTO_CESSAZIONE) != 2 || anno_ * 12 + mese_ < 2013 * 12 + 5)
+    if (pds::intero(azienda_, dt::DT_OPZIONE_ASPI) != 2 || anno_ * 12 + mese_ < 2013 * 12 + 5)
         return;
     if (fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio_.data(), qualifica.data()) <=
             0 ||

@@ -10,6 +10,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progressivi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -24,12 +25,11 @@ namespace kal::filing {
 namespace {
 
 namespace cb = pds::cbuste;
+namespace ca = pds::causa;
 using core::Dec;
 
 constexpr int NUMERO_VOCI = 40;
 constexpr int LAYOUT_CAUSA = 32;
-constexpr int CAUSA_ASSOGGETTAMENTO = 93;
-constexpr int CAUSA_GENERE = 577;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_TELE_S = 512;
 constexpr int LAYOUT_TELE_S = 7;
@@ -71,11 +71,12 @@ void sbSommaCausaliAssoggettateAT(const char* causali, char* sommaA, char* somma
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, LAYOUT_CAUSA, "/usr/pag/base/causa",
                                                 definizione.data(), 0) < 1)
             continue;
-        if (definizione[CAUSA_ASSOGGETTAMENTO] == '0') continue;
+        if (*pds::posto(definizione.data(), ca::CA_ASSOGGETTAMENTO) == '0') continue;
         const Dec importo = decimale(causali + cb::CB_IMPORTO.offsetDi(i)).arrotondato(2);
-        if (definizione[CAUSA_GENERE] == 'A')
+        const char genere = *pds::posto(definizione.data(), ca::CA_GENERE_ASSOGGETTAMENTO);
+        if (genere == 'A')
             a += importo;
-        else if (definizione[CAUSA_GENERE] == 'T')
+        else if (genere == 'T')
             t += importo;
     }
     a.salva(sommaA, LUNGHEZZA_DEC);

@@ -23,6 +23,10 @@
 #include "platform/base/memoria.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -37,26 +41,36 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
 constexpr int LAYOUT_TELE_R = 5;
 
-// Payslip key and the fields of the linked payslips.
-constexpr int BU_TIPO = 0, BU_ANNO = 1, BU_DIPENDENTE = 3, BU_MESE = 5, BU_GENERE = 7,
-              BU_NUMERO = 8, BU_LEGAME_1 = 10, BU_LEGAME_2 = 12;
-constexpr int BU_CON_COLLEGATE = 119, BU_CHIAVE_COLLEGATA = 1910, BU_CAMPO_112 = 112,
-              BU_CAMPO_114 = 114, BU_RIFERITA = 58, BU_TIPO_EVENTO = 39;
-constexpr int BU_CARENZA = 210, BU_PERCENTUALE_CARENZA = 231;
-constexpr int BU_DATE_EVENTO[] = {585, 593, 601};
-constexpr int BU_INIZIO_EVENTO = 31;
+namespace bu = pds::buste;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
 
 constexpr uint32_t TIPO_MALATTIA = 0x4000;
 constexpr uint32_t OPZIONE_EVENTO_MESE = 0x80000;
 
-// Worker key records (mtele, tele_r).
-constexpr int CH_POSIZIONE = 6, CH_LAVORATORE = 16, CH_PROGRESSIVO = 32, CH_INDICE = 34;
-
-// Variation record: flags and the section bytes taken over from the private flag area.
-constexpr int TR_FLAG_VARIAZIONE[] = {1022, 1023, 1172, 1173};
-constexpr int INDICATORI_COPIATI[][2] = {{63, 1276}, {64, 1277}, {65, 1278}, {66, 1279},
-                                         {67, 1280}, {68, 1281}, {69, 1282}, {70, 1283},
-                                         {71, 1284}, {77, 1290}, {80, 1293}, {95, 1308}};
+// Variation record: the flags set on a further variation record of the month (occurrences 21
+// and 22 of both section-flag rows), and the section bytes taken over from the private flag
+// area (area byte, the record's field and occurrence).
+constexpr int INDICATORI_VARIAZIONE[] = {21, 22};
+struct IndicatoreCopiato {
+    int area;
+    const pds::Campo* campo;
+    int ripetizione;
+};
+constexpr IndicatoreCopiato INDICATORI_COPIATI[] = {
+    {63, &tr::TR_INDICATORI_SEZIONE_2, 125},
+    {64, &tr::TR_INDICATORI_SEZIONE_2, 126},
+    {65, &tr::TR_INDICATORI_SEZIONE_2, 127},
+    {66, &tr::TR_INDICATORI_SEZIONE_2, 128},
+    {67, &tr::TR_INDICATORI_SEZIONE_2, 129},
+    {68, &tr::TR_INDICATORI_SEZIONE_2, 130},
+    {69, &tr::TR_INDICATORI_SEZIONE_2, 131},
+    {70, &tr::TR_INDICATORI_SEZIONE_2, 132},
+    {71, &tr::TR_INDICATORI_SEZIONE_2, 133},
+    {77, &tr::TR_INDICATORI_SEZIONE_2, 139},
+    {80, &tr::TR_INDICATORI_SEZIONE_2, 142},
+    // Area byte 95 goes to the first byte of the rate at 1308, just past the second row.
+    {95, &tr::TR_1308, 0}};
 
 constexpr int PRIMO_ANNO = 2020, PRIMO_MESE_2020 = 2;
 
@@ -66,10 +80,6 @@ struct LiberaMemoria {
 };
 using AreaIndicatori = std::unique_ptr<char, LiberaMemoria>;
 
-int intero(const char* r, int offset) {
-    return campi::intero(r, offset);
-}
-
 bool tipoEventoUsato(char tipo) {
     return tipo == '1' || tipo == '4' || tipo == '5';
 }
@@ -77,23 +87,23 @@ bool tipoEventoUsato(char tipo) {
 // An 'M' payslip whose CIG event belongs to the declaration month.
 bool eventoDelMese(const char* m, const char* parametri) {
     return fnHaAutorizzazioniCIG(m) == 1 && fnBustaRiferitaAlPeriodo(m, parametri) == 1 &&
-           tipoEventoUsato(m[BU_TIPO_EVENTO]);
+           tipoEventoUsato(*pds::posto(m, bu::BU_TIPO_EVENTO_M));
 }
 
 // Key of the employee's payslips of (mese, anno) of kind `genere` from number 0.
 void chiaveBuste(char* r, int anno, int dipendente, int mese, char genere) {
-    r[BU_TIPO] = 'B';
-    core::salvaInt16(r + BU_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(r + BU_DIPENDENTE, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r + BU_MESE, static_cast<int16_t>(mese));
-    r[BU_GENERE] = genere;
-    core::salvaInt16(r + BU_NUMERO, 0);
+    *pds::posto(r, bu::BU_TIPO) = 'B';
+    pds::setIntero(r, bu::BU_ANNO, anno);
+    pds::setIntero(r, bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r, bu::BU_MESE, mese);
+    *pds::posto(r, bu::BU_GENERE) = genere;
+    pds::setIntero(r, bu::BU_NUMERO, 0);
 }
 
 bool stessoMese(const char* r, int anno, int dipendente, int mese, char genere) {
-    return r[BU_TIPO] == 'B' && intero(r, BU_ANNO) == anno &&
-           intero(r, BU_DIPENDENTE) == dipendente && intero(r, BU_MESE) == mese &&
-           r[BU_GENERE] == genere;
+    return *pds::posto(r, bu::BU_TIPO) == 'B' && pds::intero(r, bu::BU_ANNO) == anno &&
+           pds::intero(r, bu::BU_DIPENDENTE) == dipendente && pds::intero(r, bu::BU_MESE) == mese &&
+           *pds::posto(r, bu::BU_GENERE) == genere;
 }
 
 }  // namespace
@@ -101,21 +111,25 @@ bool stessoMese(const char* r, int anno, int dipendente, int mese, char genere) 
 int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char* azienda,
                             const char* dipendente, const char* bustaB, const char* altriDati,
                             const char* voci, int* flag) {
-    if (bustaB[BU_CON_COLLEGATE] != 'S') return 0;
+    // 'S': the base payslip has linked statements.
+    if (*pds::posto(bustaB, bu::BU_MALATTIA) != 'S') return 0;
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
         return 0;
     }
     std::vector<char> r(LUNGHEZZA_RECORD, '\0');
-    std::memcpy(r.data(), bustaB + BU_CHIAVE_COLLEGATA, LUNGHEZZA_CHIAVE_BUSTA);
-    r[BU_GENERE] = 'M';
-    core::salvaInt16(r.data() + BU_NUMERO, 0);
-    std::memcpy(r.data() + BU_LEGAME_1, bustaB + BU_CAMPO_112, 2);
-    std::memcpy(r.data() + BU_LEGAME_2, bustaB + BU_CAMPO_114, 2);
-    const int anno = intero(bustaB, BU_ANNO), mese = intero(bustaB, BU_MESE),
-              dip = intero(bustaB, BU_DIPENDENTE);
-    std::vector<char> causali(voci, voci + LUNGHEZZA_RECORD);
+    std::memcpy(r.data(), pds::posto(bustaB, bu::BU_CHIAVE_BUSTE_M), LUNGHEZZA_CHIAVE_BUSTA);
+    *pds::posto(r.data(), bu::BU_GENERE) = 'M';
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M), pds::posto(bustaB, bu::BU_112),
+                bu::BU_LEGAME_M.lunghezza);
+    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M_2), pds::posto(bustaB, bu::BU_114),
+                bu::BU_LEGAME_M_2.lunghezza);
+    const int anno = pds::intero(bustaB, bu::BU_ANNO), mese = pds::intero(bustaB, bu::BU_MESE),
+              dip = pds::intero(bustaB, bu::BU_DIPENDENTE);
+    std::vector<char> causali(LUNGHEZZA_RECORD);
+    std::memcpy(causali.data(), voci, causali.size());
     std::string classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
     int flagClassi = 0;
     int esito = 0;
@@ -124,9 +138,10 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
          rc == 0 && stessoMese(r.data(), anno, dip, mese, 'M');
          rc = buste.leggiSuccessivo(record)) {
         const char* m = r.data();
-        if (intero(m, BU_LEGAME_1) != intero(bustaB, BU_CAMPO_112) ||
-            intero(m, BU_LEGAME_2) != intero(bustaB, BU_CAMPO_114) ||
-            std::memcmp(m + BU_RIFERITA, bustaB, LUNGHEZZA_CHIAVE_BUSTA) != 0)
+        if (pds::intero(m, bu::BU_LEGAME_M) != pds::intero(bustaB, bu::BU_112) ||
+            pds::intero(m, bu::BU_LEGAME_M_2) != pds::intero(bustaB, bu::BU_114) ||
+            std::memcmp(pds::posto(m, bu::BU_CHIAVE_COLLEGATA), bustaB, LUNGHEZZA_CHIAVE_BUSTA) !=
+                0)
             continue;
         const uint32_t opzione = eventoDelMese(m, parametri) ? OPZIONE_EVENTO_MESE : 0;
         esito = 1;
@@ -136,13 +151,14 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
                 righe, azienda, parametri, dipendente, m, bustaB, altriDati, codice, 0,
                 TIPO_MALATTIA, 0, opzione, 0, causali.data(), &flagClassi, classi.data());
         };
-        const bool cento = Dec::carica(m + BU_PERCENTUALE_CARENZA, 7) == Dec::daIntero(100);
-        if (m[BU_CARENZA] == 'C' || (m[BU_CARENZA] == 'S' && !cento))
+        const bool cento = pds::dec(m, bu::BU_PERCENTUALE_CARENZA_M) == Dec::daIntero(100);
+        const char carenza = *pds::posto(m, bu::BU_CARENZA_M);
+        if (carenza == 'C' || (carenza == 'S' && !cento))
             evento(EVENTO_CARENZA);
-        else if (m[BU_CARENZA] == 'S')
+        else if (carenza == 'S')
             evento(EVENTO_CARENZA_INTERA);
-        for (int k = 0; k < 3; ++k)
-            if (core::caricaInt32(m + BU_DATE_EVENTO[k]) > 0) evento(k);
+        for (int k = 0; k < bu::BU_DATE_EVENTO_M.ripetizioni; ++k)
+            if (pds::data(m, bu::BU_DATE_EVENTO_M, k) > 0) evento(k);
         if (senzaPosto == 0) *flag = 1;
     }
     return esito;
@@ -155,7 +171,7 @@ int fnCercaBusteBMese(RigaEvento* righe, const char* parametri, const char* azie
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
         return -1;
     }
-    const int dip = intero(busta, BU_DIPENDENTE);
+    const int dip = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> b(LUNGHEZZA_RECORD, '\0');
     chiaveBuste(b.data(), anno, dip, mese, 'B');
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
@@ -192,7 +208,7 @@ int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const c
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) return 0;
     const int codiceAzienda = aziendaParametri(parametri);
-    const int dip = intero(busta, BU_DIPENDENTE);
+    const int dip = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> m(LUNGHEZZA_RECORD, '\0');
     chiaveBuste(m.data(), anno, dip, mese, 'M');
     std::vector<char> lavoro(LUNGHEZZA_RECORD, '\0');
@@ -215,23 +231,26 @@ int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const c
         fnAccessoRecordTeleR(codiceAzienda, mtele, w, 'C', 99);
 
         // Step 3: the worker's declaration of the earlier month.
-        if (fnCercaRecordMteleDC(codiceAzienda, anno, mese, nullptr, mtele + CH_LAVORATORE,
-                                 intero(mtele, CH_PROGRESSIVO), recordDC.data()) <= 0)
+        if (fnCercaRecordMteleDC(codiceAzienda, anno, mese, nullptr,
+                                 pds::posto(mtele, mt::MT_LAVORATORE),
+                                 pds::intero(mtele, mt::MT_PROGRESSIVO), recordDC.data()) <= 0)
             continue;
         if (fnEsisteRecordTeleR_R(codiceAzienda, recordDC.data(), recordR.data()) != 1) continue;
 
         // Step 4: the progressive of the variation record.
         const core::DataCivile inizio =
-            core::dataDaNumero(core::caricaInt32(m.data() + BU_INIZIO_EVENTO));
+            core::dataDaNumero(pds::data(m.data(), bu::BU_INIZIO_AUTORIZZAZIONE_CIG));
         const int d = fnProgressivoVariazioneTeleR(codiceAzienda, w, inizio.mese, inizio.anno);
-        core::salvaInt16(w + CH_INDICE, static_cast<int16_t>(d));
+        pds::setIntero(w, tr::TR_PROGRESSIVO_2, d);
 
         // Step 5: a further variation record of the month is written at once.
         if (d > 1) {
-            for (int f : TR_FLAG_VARIAZIONE)
-                w[f] = 'S';
-            for (const auto& c : INDICATORI_COPIATI)
-                w[c[1]] = area.get()[c[0]];
+            for (int i : INDICATORI_VARIAZIONE) {
+                *pds::posto(w, tr::TR_INDICATORI_SEZIONE, i) = 'S';
+                *pds::posto(w, tr::TR_INDICATORI_SEZIONE_2, i) = 'S';
+            }
+            for (const IndicatoreCopiato& c : INDICATORI_COPIATI)
+                *pds::posto(w, *c.campo, c.ripetizione) = area.get()[c.area];
             std::memset(area.get(), 0, NUMERO_INDICATORI_PRIVATI);
             std::vector<char> chiave(lavoro);
             if (fnAccessoRecordTeleRAnno(codiceAzienda, chiave.data(), w, 'C', d, 3) != 0) continue;
@@ -243,7 +262,9 @@ int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const c
             continue;
         if (d == 1) {
             std::memcpy(primaVariazione, w, LUNGHEZZA_RECORD);
-        } else if (std::memcmp(primaVariazione + CH_LAVORATORE, w + CH_LAVORATORE, 16) != 0) {
+        } else if (std::memcmp(pds::posto(primaVariazione, tr::TR_LAVORATORE),
+                               pds::posto(w, tr::TR_LAVORATORE),
+                               tr::TR_LAVORATORE.lunghezza) != 0) {
             std::vector<char> chiave(lavoro);
             fnAccessoRecordTeleRAnno(codiceAzienda, chiave.data(), primaVariazione, 'C', 1, 1);
         }

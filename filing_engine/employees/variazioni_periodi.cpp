@@ -15,9 +15,13 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/mesi_trascorsi.hpp"
 #include "platform/labor/svc4.hpp"
@@ -34,16 +38,11 @@ constexpr int LUNGHEZZA_TELE_RV = rv::tracciato.lunghezza;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LAYOUT_TELE_RV = 9;
 constexpr int LUNGHEZZA_NOME = rv::RV_DENOMINAZIONE.lunghezza;
-// The payslip's other data: the worker's category.
-constexpr int AD_CATEGORIA = 508;
 // List of the workers whose holidays or leave of a period too far back were not declared.
 constexpr char LISTA_VARIAZIONI_SCADUTE = 75;
 
-// Pay-item record of the payslip: 40 codes from 10, amounts from 970; definition class at 133.
+// Pay items of a payslip.
 constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_IMPORTI = 970;
-constexpr int CAUSA_CLASSE = 133;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 
 bool scaduta(int annoRun, int mesi) {
@@ -83,8 +82,8 @@ void sbScriviVariazioneRetributiva(const char* parametri, const char* recordCorr
         return;
     char categoria[2] = {' ', ' '};
     if (dipendente != nullptr && altriDati != nullptr)
-        sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset, altriDati + AD_CATEGORIA,
-                             categoria);
+        sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
+                             pds::posto(altriDati, pds::abuste::AB_CATEGORIA), categoria);
     const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
     const bool conCategoria = categoria[0] != ' ' || categoria[1] != ' ';
     if (conCategoria && fnIsCategoriaSpettacoloSY_SX_SZ(categoria) == 0) {
@@ -141,17 +140,18 @@ void fnSommaCausaliFeriePermessi(const char* voci, char* risultato) {
     core::Dec totale = core::Dec::carica(risultato, 7);
     std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = core::caricaInt16(voci + VOCI_CODICI + 2 * i);
+        const int codice = pds::intero(voci, pds::cbuste::CB_CODICE, i);
         if (codice < 1) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) <= 0)
             continue;
         bool ferie = false;
         for (const char* c : classi)
-            ferie |= std::memcmp(causa.data() + CAUSA_CLASSE, c, 6) == 0;
+            ferie |= std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), c, 6) == 0;
         if (!ferie) continue;
         char importo[7];
-        std::memcpy(importo, voci + VOCI_IMPORTI + 7 * i, 7);
+        std::memcpy(importo, pds::posto(voci, pds::cbuste::CB_IMPORTO, i),
+                    pds::cbuste::CB_IMPORTO.lunghezza);
         labor::svc4::fnArrotondLire_EuroW32(importo, 0, statoCalcolo().gestioneEuro);
         totale += core::Dec::carica(importo, 7);
     }

@@ -9,8 +9,12 @@
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::filing {
@@ -18,19 +22,16 @@ namespace kal::filing {
 namespace {
 
 // Where the worker-type code lies in each record.
-constexpr int NC_TIPO_LAVORATORE = 223;
-constexpr int DA_TIPO_LAVORATORE = 793;
-constexpr int TQ_TIPO_LAVORATORE = 1310;
-constexpr int DA_OPZIONE_LUGLIO_GIUGNO = 1623;
-constexpr int DA_NUMERO = 2;
-constexpr int DA_ANNO = 1821;
 constexpr int LUNGHEZZA_DATI_SUPPLEMENTARI = 2048;
 constexpr int LUNGHEZZA_BUSTA = 2048;
 // The employee record's termination date.
-constexpr int DIP_DATA_CESSAZIONE = 843;
 
-bool pieno(const char* r, int offset, int lunghezza) {
-    return base::TestCampo(r, offset, lunghezza, base::TIPO_CARATTERI) != 0;
+// True when the bytes hold a character other than blank or zero.
+bool pieno(const char* testo, int lunghezza) {
+    return base::TestCampo(testo, 0, lunghezza, base::TIPO_CARATTERI) != 0;
+}
+bool pieno(const char* r, const pds::Campo& campo) {
+    return pieno(pds::posto(r, campo), campo.lunghezza);
 }
 
 // Payslip walk: stops at the first payslip marked '1' at 218.
@@ -44,17 +45,17 @@ int visitaBustaContrassegnata(char* busta, void* dati) {
 
 char fnCodiceTipoQualifica(const char* nuovoConguaglio, const char* datiSupplementari,
                            const char* recordQualifica) {
-    if (nuovoConguaglio != nullptr && pieno(nuovoConguaglio, NC_TIPO_LAVORATORE, 1))
-        return nuovoConguaglio[NC_TIPO_LAVORATORE];
-    if (datiSupplementari != nullptr && pieno(datiSupplementari, DA_TIPO_LAVORATORE, 1))
-        return datiSupplementari[DA_TIPO_LAVORATORE];
-    if (recordQualifica != nullptr && pieno(recordQualifica, TQ_TIPO_LAVORATORE, 1))
-        return recordQualifica[TQ_TIPO_LAVORATORE];
+    if (nuovoConguaglio != nullptr && pieno(nuovoConguaglio, pds::abuste::AB_TIPO_LAVORATORE))
+        return *pds::posto(nuovoConguaglio, pds::abuste::AB_TIPO_LAVORATORE);
+    if (datiSupplementari != nullptr && pieno(datiSupplementari, pds::dipa::DA_TIPO_LAVORATORE))
+        return *pds::posto(datiSupplementari, pds::dipa::DA_TIPO_LAVORATORE);
+    if (recordQualifica != nullptr && pieno(recordQualifica, pds::tabqu::TQ_TIPO_LAVORATORE))
+        return *pds::posto(recordQualifica, pds::tabqu::TQ_TIPO_LAVORATORE);
     return ' ';
 }
 
 void sbCodiceOPredefinito(const char* predefinito, const char* codice, char* destinazione) {
-    std::memcpy(destinazione, pieno(codice, 0, 2) ? codice : predefinito, 2);
+    std::memcpy(destinazione, pieno(codice, 2) ? codice : predefinito, 2);
 }
 
 int fnIsBustaPartTime(const char* /*dipendente*/, const char* busta) {
@@ -102,23 +103,23 @@ int fnIsOpzioneDatiSupplementariLuglioGiugno(const char* parametri, const char* 
                                              int mese, int anno) {
     if (anno * 100 + mese < 2019 * 100 + 7) return 0;
     const int riferimento = mese < 7 ? anno - 1 : anno;
-    if (core::caricaInt16(datiSupplementari + DA_ANNO) == riferimento)
-        return datiSupplementari[DA_OPZIONE_LUGLIO_GIUGNO] == 'S' ? 1 : 0;
+    if (pds::intero(datiSupplementari, pds::dipa::DA_ANNO) == riferimento)
+        return *pds::posto(datiSupplementari, pds::dipa::DA_ESCLUSIONE) == 'S' ? 1 : 0;
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dipa", aziendaParametri(parametri));
     std::vector<char> dati(LUNGHEZZA_DATI_SUPPLEMENTARI, 0);
     if (labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
-            percorso, dati.data(), riferimento, core::caricaInt16(datiSupplementari + DA_NUMERO),
-            labor::files::MODO_LEGGI, 0) != 0)
+            percorso, dati.data(), riferimento,
+            pds::intero(datiSupplementari, pds::dipa::DA_NUMERO), labor::files::MODO_LEGGI, 0) != 0)
         return 0;
-    return dati[DA_OPZIONE_LUGLIO_GIUGNO] == 'S' ? 1 : 0;
+    return *pds::posto(dati.data(), pds::dipa::DA_ESCLUSIONE) == 'S' ? 1 : 0;
 }
 
 int fnIsDataCessazioneAnteriorePeriodo(const char* parametri, const char* dipendente) {
     namespace bu = pds::buste;
     namespace dp = pds::dip;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    int32_t cessazione = core::caricaInt32(dipendente + DIP_DATA_CESSAZIONE);
+    int32_t cessazione = pds::data(dipendente, dp::DIP_DATA_CESSAZIONE);
     if (cessazione == 0) {
         std::vector<char> busta(LUNGHEZZA_BUSTA, 0);
         const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);

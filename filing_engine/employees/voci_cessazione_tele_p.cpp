@@ -13,7 +13,9 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -30,6 +32,7 @@ using campi::salvaDecimale;
 using core::Dec;
 
 namespace bu = pds::buste;
+namespace ab = pds::abuste;
 namespace ca = pds::causa;
 namespace dp = pds::dip;
 namespace tp = pds::tele_p;
@@ -38,21 +41,9 @@ namespace lf = labor::files;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int SABATO = 6;
-// Source record (termination payslip): its amount of the notice period and its three groups.
-constexpr int OR_IMPORTO_PARTE = 1073;
-constexpr int OR_IMPORTO_GRUPPO[] = {647, 654, 661};
-constexpr int OR_INIZIO_GRUPPO[] = {1152, 1156, 1160};
-constexpr int OR_FINE_GRUPPO[] = {1164, 1168, 1172};
-constexpr int OR_PARTE_GRUPPO[] = {1192, 1199, 1206};
-// Other payslip data: the worker category.
-constexpr int AD_CATEGORIA = 508;
 // Section-flag block: the availability allowance, and indicator position of the event groups.
 constexpr int INDICATORE_INDISP = 88 - 40;
 constexpr int INDICATORE_GRUPPI_EVENTO = 4;
-
-int32_t data(const char* record, int offset) {
-    return core::caricaInt32(record + offset);
-}
 
 int annoDi(int32_t giorno) {
     return core::dataDaNumero(giorno).anno;
@@ -80,27 +71,28 @@ int sbGruppoEventoDaRecord(char* teleP, const char* /*parametri*/, const char* /
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(), lf::MODO_LEGGI, 0) != 0)
         return 0;
     char categoria[2];
-    sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset, altriDati.data() + AD_CATEGORIA,
-                         categoria);
+    sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
+                         pds::posto(altriDati.data(), ab::AB_CATEGORIA), categoria);
     // The hours code of a part-time notice period needs the worker's calendar: it stays blank.
     constexpr int codiceOre = 0;
-    const bool conGruppi = std::any_of(std::begin(OR_IMPORTO_GRUPPO), std::end(OR_IMPORTO_GRUPPO),
-                                       [origine](int o) { return !decimale(origine, o).zero(); });
+    bool conGruppi = false;
+    for (int k = 0; k < bu::BU_IMPORTO_GRUPPO_CIL.ripetizioni; ++k)
+        conGruppi = conGruppi || !pds::dec(origine, bu::BU_IMPORTO_GRUPPO_CIL, k).zero();
     if (!conGruppi) {
-        const Dec parte = std::min(decimale(origine, OR_IMPORTO_PARTE), importo);
+        const Dec parte = std::min(pds::dec(origine, bu::BU_IMPONIBILE_998_CIL), importo);
         fnAggiungiGruppoEvento(teleP, categoria, core::caricaInt16(origine + bu::BU_ANNO.offset),
                                importo, parte, inizio, fine, settimane(inizio, fine),
                                giorni(inizio, fine), codiceOre);
     } else {
         for (int k = 0; k < NUMERO_GRUPPI_EVENTO; ++k) {
-            const Dec importoGruppo = decimale(origine, OR_IMPORTO_GRUPPO[k]);
+            const Dec importoGruppo = pds::dec(origine, bu::BU_IMPORTO_GRUPPO_CIL, k);
             if (importoGruppo.zero()) continue;
-            const int32_t dal = data(origine, OR_INIZIO_GRUPPO[k]);
-            const int32_t al = data(origine, OR_FINE_GRUPPO[k]);
+            const int32_t dal = pds::data(origine, bu::BU_INIZIO_GRUPPO_CIL, k);
+            const int32_t al = pds::data(origine, bu::BU_FINE_GRUPPO_CIL, k);
             const int anno =
                 dal != 0 ? annoDi(dal) : core::caricaInt16(origine + bu::BU_ANNO.offset);
             fnAggiungiGruppoEvento(teleP, categoria, anno, importoGruppo,
-                                   decimale(origine, OR_PARTE_GRUPPO[k]), dal, al,
+                                   pds::dec(origine, bu::BU_PARTE_GRUPPO_CIL, k), dal, al,
                                    settimane(dal, al), giorni(dal, al), codiceOre);
         }
     }
@@ -118,8 +110,8 @@ void sbEventoINDISP(char* teleP, const char* /*parametri*/, const char* /*dipend
             lf::fnLAVLeggiImportoCausaleW32(causali, importo, "INDISP", 0) != 0)
             return;
     } else {
-        std::memcpy(importo, busta + BC_IMPORTO_VOCE + LUNGHEZZA_DECIMALE * indice,
-                    LUNGHEZZA_DECIMALE);
+        std::memcpy(importo, pds::posto(busta, bu::BU_VOCE_IMPORTO, indice),
+                    bu::BU_VOCE_IMPORTO.lunghezza);
     }
     labor::svc4::fnArrotondLire_EuroW32(importo, 1, statoCalcolo().gestioneEuro);
     const Dec totale = decimale(teleP, tp::TP_INDISP.offset) + Dec::carica(importo, 7);
@@ -154,11 +146,12 @@ int fnVociCessazioneTeleP(char* teleP, const char* parametri, const char* dipend
         const char genere = p[bu::BU_GENERE.offset];
         if (genere != 'C' && genere != 'L') continue;
         for (int i = 0; i < NUMERO_VOCI_CESSAZIONE; ++i) {
-            const int codice = core::caricaInt16(p + BC_CODICE_VOCE + 2 * i);
+            const int codice = pds::intero(p, bu::BU_VOCE_CODICE_CIL, i);
             if (codice == 0 || fnLeggiCausa(codice, causa.data()) != 1) continue;
-            const Dec importo = decimale(p, BC_IMPORTO_VOCE + LUNGHEZZA_DECIMALE * i);
+            const Dec importo = pds::dec(p, bu::BU_VOCE_IMPORTO, i);
             if (classeVoce(causa.data(), "PREAV")) {
-                if (p[BC_PREAVVISO_ESCLUSO] != '4' && p[BC_CARATTERE_VOCE + i] != 'B')
+                if (*pds::posto(p, bu::BU_PREAVVISO_ESCLUSO_CIL) != '4' &&
+                    *pds::posto(p, bu::BU_CARATTERE_VOCE_CIL, i) != 'B')
                     sbGruppoEventoDaRecord(teleP, parametri, recordAzienda, dipendente, p, busta, 0,
                                            0, importo);
             } else if (classeVoce(causa.data(), "POSPEN")) {

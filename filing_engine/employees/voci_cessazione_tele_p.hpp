@@ -12,12 +12,10 @@
 
 namespace kal::filing {
 
-// Item slots of a termination payslip: ten codes, amounts, quantities and slot characters.
+// Item slots of a termination payslip (kinds C, I, L): ten codes (0 = empty), amounts and slot
+// characters ('B' keeps the slot out of the notice pay); a '4' in the payslip's notice-pay switch
+// disables the notice-pay slots.
 constexpr int NUMERO_VOCI_CESSAZIONE = 10;
-constexpr int BC_CODICE_VOCE = 186;         // 2-byte codes, 0 = empty
-constexpr int BC_IMPORTO_VOCE = 346;        // 7-byte amounts
-constexpr int BC_CARATTERE_VOCE = 888;      // 'B' keeps the slot out of the notice pay
-constexpr int BC_PREAVVISO_ESCLUSO = 1472;  // '4' disables the notice-pay slots
 
 // One notice period from another source record (a termination payslip) into the event groups of
 // `teleP`: when the source holds no group amounts (647, 654, 661) the amount with the part amount

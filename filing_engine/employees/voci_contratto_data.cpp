@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/trova_decorrenza.hpp"
 
 namespace kal::filing {
@@ -12,33 +15,28 @@ namespace {
 
 namespace bu = pds::buste;
 
-// The qualification's keys of the dated contract records.
-constexpr int QU_CHIAVE_1 = 1943;
-constexpr int QU_CHIAVE_2 = 1315;
-// Dated contract record: 17 pay elements, 8 bytes apart, and their flags ('S' = summed).
-constexpr int EC_IMPORTI = 62;
-constexpr int EC_PASSO_IMPORTI = 8;
-constexpr int EC_FLAG = 233;
-constexpr int NUMERO_ELEMENTI = 17;
+namespace tq = pds::tabqu;
+namespace is = pds::idsett;
 
 }  // namespace
 
 void sbSommaVociContrattoAllaData(const char* busta, const char* qualifica, char* importo) {
     core::Dec somma;
-    const char genere = busta[bu::BU_GENERE.offset];
-    int offsetData = -1;
-    if (genere == 'A' || genere == 'B') offsetData = bu::BU_DATA.offset;
-    if (genere == 'L' || genere == 'C' || genere == 'I') offsetData = bu::BU_DATA_CIL.offset;
-    if (offsetData >= 0) {
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    const pds::Campo* data = nullptr;
+    if (genere == 'A' || genere == 'B') data = &bu::BU_DATA;
+    if (genere == 'L' || genere == 'C' || genere == 'I') data = &bu::BU_DATA_CIL;
+    if (data != nullptr) {
         std::vector<char> elemento(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, 0);
-        if (labor::files::fnLAVTrovaDecorrenzaW32(campi::intero(qualifica, QU_CHIAVE_1),
-                                                  campi::intero(qualifica, QU_CHIAVE_2),
-                                                  busta + offsetData, elemento.data()) >= 0)
-            for (int k = 0; k < NUMERO_ELEMENTI; ++k)
-                if (elemento[static_cast<std::size_t>(EC_FLAG + k)] == 'S')
-                    somma += campi::decimale(elemento.data(), EC_IMPORTI + EC_PASSO_IMPORTI * k);
+        // The qualification's sector and band key the dated contract records.
+        if (labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica, tq::TQ_CONGUAGLIO_166),
+                                                  pds::intero(qualifica, tq::TQ_CONGUAGLIO_168),
+                                                  pds::posto(busta, *data), elemento.data()) >= 0)
+            for (int k = 0; k < is::IS_IMPORTO_ELEMENTO.ripetizioni; ++k)
+                if (*pds::posto(elemento.data(), is::IS_FLAG_ELEMENTO, k) == 'S')
+                    somma += pds::dec(elemento.data(), is::IS_IMPORTO_ELEMENTO, k);
     }
-    campi::salvaDecimale(importo, 0, somma);
+    somma.salva(importo, campi::LUNGHEZZA_DECIMALE_CAMPO);
 }
 
 }  // namespace kal::filing

@@ -11,6 +11,12 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/aiuti_costruttori.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -19,16 +25,18 @@ namespace {
 
 using prova::dec7;
 
-using core::Dec;
-
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 const std::string TELE_S = "/usr/lav/0001/tele_s";
 const std::string TELE_RV = "/usr/lav/0001/tele_rv";
 const std::string TELE_R = "/usr/lav/0001/tele_r";
 
-int i2(const std::string& r, int o) {
-    return core::caricaInt16(r.data() + o);
+namespace ts = pds::tele_s;
+namespace rv = pds::tele_rv;
+namespace tr = pds::tele_r;
+
+int intero(const std::string& r, const pds::Campo& campo) {
+    return pds::intero(r.data(), campo);
 }
 
 class AiutiCostruttori : public ::testing::Test {
@@ -42,7 +50,7 @@ class AiutiCostruttori : public ::testing::Test {
     static std::string mtele(int progressivo, char tempo) {
         std::string m =
             prova::recordTele("mtele", "DC", 2024, 3, POSIZIONE, LAVORATORE, progressivo);
-        m[128] = tempo;
+        *pds::posto(m.data(), pds::mtele::MT_TEMPO_DETERMINATO) = tempo;
         return m;
     }
 
@@ -50,8 +58,8 @@ class AiutiCostruttori : public ::testing::Test {
     static std::string voce(int progressivo, const char* codice, const char* importo, int terzo) {
         std::string v = prova::recordTele("tele_rv", "OC", 2024, 3, POSIZIONE, LAVORATORE,
                                           progressivo, 1, terzo);
-        v.replace(183, 4, codice);
-        v.replace(187, 7, dec7(importo));
+        pds::setTesto(v.data(), rv::RV_CODICE_O, codice);
+        pds::setDec(v.data(), rv::RV_IMPORTO_O, testing::dec(importo));
         return v;
     }
 
@@ -59,8 +67,10 @@ class AiutiCostruttori : public ::testing::Test {
     static std::vector<std::string> voci() {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti(TELE_RV))
-            esito.push_back(std::to_string(i2(r, 32)) + " " + std::to_string(i2(r, 36)) + " " +
-                            r.substr(183, 4) + " " + Dec::carica(r.data() + 187, 7).testo(2));
+            esito.push_back(std::to_string(intero(r, rv::RV_PROGRESSIVO)) + " " +
+                            std::to_string(intero(r, rv::RV_PROGRESSIVO_3)) + " " +
+                            std::string(pds::testo(r.data(), rv::RV_CODICE_O)) + " " +
+                            testing::importo(r.data(), rv::RV_IMPORTO_O));
         return esito;
     }
 
@@ -77,13 +87,14 @@ TEST_F(AiutiCostruttori, ScriviTeleSQNumeraIRecord) {
     ASSERT_EQ(tutti.size(), 2u);
     for (int k = 0; k < 2; ++k) {
         const std::string& r = tutti[static_cast<std::size_t>(k)];
-        EXPECT_EQ(r.substr(0, 2), "QC");
-        EXPECT_EQ(r.substr(6, 26), std::string(POSIZIONE) + LAVORATORE);
-        EXPECT_EQ(i2(r, 36), k + 1);
-        EXPECT_EQ(i2(r, 279), 2023);
-        EXPECT_EQ(i2(r, 281), 11 + k);
+        EXPECT_EQ(pds::testo(r.data(), ts::TS_TIPO), "QC");
+        EXPECT_EQ(pds::testo(r.data(), ts::TS_POSIZIONE), POSIZIONE);
+        EXPECT_EQ(pds::testo(r.data(), ts::TS_LAVORATORE), LAVORATORE);
+        EXPECT_EQ(intero(r, ts::TS_PROGRESSIVO_3), k + 1);
+        EXPECT_EQ(intero(r, ts::TS_ANNO_Q), 2023);
+        EXPECT_EQ(intero(r, ts::TS_MESE_Q), 11 + k);
     }
-    EXPECT_EQ(Dec::carica(tutti[0].data() + 283, 7).testo(2), "12.50");
+    EXPECT_EQ(testing::importo(tutti[0].data(), ts::TS_IMPORTO_Q), "12.50");
 }
 
 TEST_F(AiutiCostruttori, AggiornaTeleSOSoloIlPrimoRegolare) {
@@ -98,18 +109,18 @@ TEST_F(AiutiCostruttori, AggiornaTeleSOSoloIlPrimoRegolare) {
     for (const auto& d : record) {
         std::string o =
             prova::recordTele("tele_s", "OC", 2024, 3, POSIZIONE, LAVORATORE, 1, 1, d.terzo);
-        o.replace(277, 2, d.tipo);
-        core::salvaInt16(o.data() + 224, static_cast<int16_t>(d.conteggio));
+        pds::setTesto(o.data(), ts::TS_277, d.tipo);
+        pds::setIntero(o.data(), ts::TS_224, d.conteggio);
         ASSERT_EQ(prova::aggiungi(TELE_S, o), 0);
     }
     const std::vector<std::pair<int, std::vector<int>>> casi = {{30, {30, 26, 26}},
                                                                 {20, {30, 20, 26}}};
     for (const auto& [limite, attesi] : casi) {
-        core::salvaInt16(teleR.data() + 89, static_cast<int16_t>(limite));
+        pds::setIntero(teleR.data(), tr::TR_GIORNI_RETRIBUITI, limite);
         sbAggiornaTeleSO(prova::AZIENDA, teleR.data(), teleR.data());
         std::vector<int> letti;
         for (const std::string& r : prova::tutti(TELE_S))
-            letti.push_back(i2(r, 224));
+            letti.push_back(intero(r, ts::TS_224));
         EXPECT_EQ(letti, attesi) << limite;
     }
 }
@@ -128,8 +139,8 @@ TEST_F(AiutiCostruttori, SpostaVociL810SulRecordIndeterminato) {
                                                 "2 2 L810 40.00"}));
     const auto r = prova::tutti(TELE_R);
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0][1048], 'S');
-    EXPECT_EQ(r[0][1198], 'S');
+    EXPECT_EQ(*pds::posto(r[0].data(), tr::TR_INDICATORE_SEZIONE_124), 'S');
+    EXPECT_EQ(*pds::posto(r[0].data(), tr::TR_INDICATORE_SEZIONE_124_2), 'S');
 }
 
 TEST_F(AiutiCostruttori, SpostaVociL810ConUnSoloRecordNonSposta) {

@@ -9,6 +9,8 @@
 #include "filing_engine/employees/causale_altro_rapporto.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 
@@ -63,7 +65,7 @@ class CausaleAltroRapporto : public FixturePaghe {
         voci[0] = 'C';
         voci.replace(1, 9, b.substr(1, 9));
         for (std::size_t i = 0; i < causali.size(); ++i)
-            core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(causali[i]));
+            pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, causali[i], static_cast<int>(i));
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci);
         return b;
     }

@@ -8,6 +8,8 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/cessazione_nel_mese.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -28,13 +30,14 @@ class CessazioneNelMese : public ::testing::Test {
     static void busta(int mese, char genere, int numero, int32_t cessazione,
                       int dipendente = DIPENDENTE) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2022);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(dipendente));
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
-        core::salvaInt32(b.data() + 1765, cessazione);
+        namespace bu = pds::buste;
+        *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+        pds::setIntero(b.data(), bu::BU_ANNO, 2022);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        *pds::posto(b.data(), bu::BU_GENERE) = genere;
+        pds::setIntero(b.data(), bu::BU_NUMERO, numero);
+        pds::setData(b.data(), bu::BU_DATA_CESSAZIONE, cessazione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
     int esito(char* trovata = nullptr) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -7,21 +8,24 @@
 #include "filing_engine/employees/codice_retribuzione.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
 using namespace prova_anagrafica;
 
-std::string decimale7(const char* valore) {
-    char campo[7];
-    core::Dec::daTesto(valore).value().salva(campo, 7);
-    return {campo, 7};
-}
+namespace tr = pds::tele_r;
 
 // One case of the pay code: the payslip (kind, relationship state 218, Covid letter 1553, a
 // suspension pay item), the tele_r record in work (taxable pay, pay code, type of week 1), the
@@ -119,10 +123,11 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
         // Each case is another employee and worker, so that the cases share the archives.
         ++numero;
         const std::string lavoratore = "LAVORATORE" + std::to_string(numero);
-        mtele.replace(16, lavoratore.size(), lavoratore);
+        std::memcpy(pds::posto(mtele.data(), pds::mtele::MT_LAVORATORE), lavoratore.data(),
+                    lavoratore.size());
         auto b = busta(2024, numero, 3, c.genere)
-                     .byte(218, std::string(1, c.stato218))
-                     .byte(1553, std::string(1, c.lettera1553));
+                     .testo("BU_218", std::string(1, c.stato218))
+                     .testo("BU_LETTERA_EVENTO", std::string(1, c.lettera1553));
         const std::string record = b.dati();
         if (c.bustaBaseAzienda)
             kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta(2024, numero, 3, 'B').dati());
@@ -141,7 +146,7 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
             ASSERT_EQ(
                 fnAccessoRecordTeleP(AZIENDA, mtele.data(), tp.data(), 'C', ACCESSO_SOLO_CHIAVE),
                 0);
-            tp.replace(735, 7, decimale7(c.importoTeleP));
+            pds::setDec(tp.data(), pds::tele_p::TP_IMPONIBILE, kal::testing::dec(c.importoTeleP));
             ASSERT_EQ(fnAccessoRecordTeleP(AZIENDA, mtele.data(), tp.data(), 'C', ACCESSO_SCRIVI),
                       0);
         }
@@ -152,28 +157,28 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
                       .intero("TR_SETTIMANE", 400)
                       .intero("TR_825", 3)
                       .decimale("TR_827", "12.5")
-                      .byte(110, std::string("\0\x0a", 2))
-                      .byte(112, std::string(1, c.tipoSettimana))
-                      .byte(113, "ABC");
+                      .intero("TR_SETTIMANA_NUMERO", 10)
+                      .testo("TR_SETTIMANA_TIPO", std::string(1, c.tipoSettimana))
+                      .testo("TR_SETTIMANA_EVENTI", "ABC");
         std::string teleR = tr.dati();
         std::string datiDipendente(2048, '\0');
         // An end after the month for the running relationships, so that no payslip is searched.
         const int mese = c.meseCessazione == 0 ? 6 : c.meseCessazione;
         std::string dipendente = testing::CostruttoreRecord("dip").dati();
-        core::salvaInt32(dipendente.data() + 843, giorno(2024, mese, 10));
+        pds::setData(dipendente.data(), pds::dip::DIP_DATA_CESSAZIONE, giorno(2024, mese, 10));
         const std::string p = parametri(2024, 3);
 
         EXPECT_EQ(fnImpostaCodiceNR00(p.data(), mtele.data(), teleR.data(), datiDipendente.data(),
                                       record.data(), dipendente.data()),
                   0);
-        EXPECT_EQ(teleR.substr(807, 4), c.codiceAtteso);
+        EXPECT_EQ(pds::testo(teleR.data(), tr::TR_CODICE_RETRIBUZIONE), c.codiceAtteso);
         const pds::Record letto(pds::tele_r::tracciato, teleR);
         EXPECT_EQ(letto.intero(pds::tele_r::TR_GIORNI_RETRIBUITI), c.conteggiAzzerati ? 0 : 26);
         EXPECT_EQ(letto.intero(pds::tele_r::TR_SETTIMANE), c.conteggiAzzerati ? 0 : 400);
         EXPECT_EQ(letto.intero(pds::tele_r::TR_825), c.conteggiAzzerati ? 0 : 3);
         EXPECT_EQ(letto.dec(pds::tele_r::TR_827),
                   c.conteggiAzzerati ? core::Dec{} : core::Dec::daTesto("12.5").value());
-        EXPECT_EQ(core::caricaInt16(teleR.data() + 110), c.settimanaAzzerata ? 0 : 10);
+        EXPECT_EQ(pds::intero(teleR.data(), tr::TR_SETTIMANA_NUMERO), c.settimanaAzzerata ? 0 : 10);
     }
 }
 
@@ -185,9 +190,9 @@ TEST_F(CodiceRetribuzione, CodiceDR00) {
     chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 4};
     ASSERT_EQ(isam::ais_build("/usr/base/studio", 2048, 0, &chiave, 1, 'C'), 0);
     std::string studio(2048, ' ');
-    studio.replace(0, 4, "lav ");
-    core::salvaInt16(studio.data() + 22, 1);
-    core::salvaInt16(studio.data() + 24, 2024);
+    pds::setTesto(studio.data(), pds::studio::ST_PROCEDURA, "lav ");
+    pds::setIntero(studio.data(), pds::studio::ST_MESE_DECORRENZA, 1);
+    pds::setIntero(studio.data(), pds::studio::ST_ANNO_DECORRENZA, 2024);
     kal::testing::aggiungiRecord("/usr/base/studio", studio);
     struct CasoDR00 {
         const char* nome;
@@ -214,22 +219,22 @@ TEST_F(CodiceRetribuzione, CodiceDR00) {
         const std::string dipendente =
             testing::CostruttoreRecord("dip")
                 .testo("DIP_PART_TIME_TIPO", std::string(1, c.tipoPartTime))
-                .byte(85, decimale7(c.ore))
+                .decimale("DIP_ORE_SETTIMANALI", c.ore)
                 .dati();
         std::string teleR = testing::CostruttoreRecord("tele_r")
                                 .testo("TR_CODICE_RETRIBUZIONE", "    ")
-                                .byte(112, std::string(1, c.tipoSettimana))
+                                .testo("TR_SETTIMANA_TIPO", std::string(1, c.tipoSettimana))
                                 .dati();
         EXPECT_EQ(
             fnImpostaCodiceDR00(p.data(), mtele.data(), teleR.data(), b.data(), dipendente.data()),
             c.atteso);
-        EXPECT_EQ(teleR.substr(807, 4), c.atteso ? "DR00" : "    ");
+        EXPECT_EQ(pds::testo(teleR.data(), tr::TR_CODICE_RETRIBUZIONE), c.atteso ? "DR00" : "    ");
     }
 
     // From 2015 a sports or entertainment worker is tested on the days of his daily calendar.
     kal::testing::creaArchivio("tele_cg", "/usr/lav/0001/tele_cg");
     std::string spettacolo = mtele;
-    spettacolo[210] = 'D';
+    *pds::posto(spettacolo.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO) = 'D';
     const std::string b = busta(2024, ++numero, 3, 'B').testo("BU_PART_TIME", "P").dati();
     const std::string dipendente =
         testing::CostruttoreRecord("dip").testo("DIP_PART_TIME_TIPO", "V").dati();
@@ -240,18 +245,21 @@ TEST_F(CodiceRetribuzione, CodiceDR00) {
     };
     std::string teleR = testing::CostruttoreRecord("tele_r")
                             .testo("TR_CODICE_RETRIBUZIONE", "    ")
-                            .byte(112, "1")
+                            .testo("TR_SETTIMANA_TIPO", "1")
+                            .testo("TR_LAVORATORE", "TSTRSS80A01H501Z")
                             .dati();
-    teleR.replace(16, 16, "TSTRSS80A01H501Z");
     fnCreaCalendarioMeseVuoto(p.data(), teleR.data());
     EXPECT_EQ(codice(teleR), 1) << "no covered day: the week type of the record does not count";
     const int fd = isam::isamoo("/usr/lav/0001/tele_cg", 'u', 'm');
     ASSERT_GE(fd, 0);
     std::string giorno(256, '\0');
-    giorno.replace(0, 2, "AC");
-    giorno.replace(2, 34, teleR, 2, 34);
+    namespace cg = pds::tele_cg;
+    pds::setTesto(giorno.data(), cg::TCGTR_PER, "AC");
+    // The worker key of the tele_r record, month to the progressive at 34.
+    std::memcpy(pds::posto(giorno.data(), cg::TCGMESE), pds::posto(teleR.data(), tr::TR_MESE),
+                cg::TCGDATRET.fine() - cg::TCGMESE.offset);
     ASSERT_EQ(isam::isamrg(fd, giorno.data(), 0), 0);
-    giorno[158] = '1';
+    *pds::posto(giorno.data(), cg::TCGTIPCOP) = '1';
     ASSERT_EQ(isam::isamrw(fd, giorno.data()), 0);
     isam::isamcl(fd);
     EXPECT_EQ(codice(teleR), 0) << "a day covered by pay";

@@ -6,10 +6,18 @@
 #include "filing_engine/employees/contributo_lavoratore.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -17,16 +25,14 @@ namespace {
 using namespace prova_anagrafica;
 using core::Dec;
 
-std::string decimale7(const char* valore) {
-    char campo[7];
-    Dec::daTesto(valore).value().salva(campo, 7);
-    return {campo, 7};
-}
-Dec dec(const char* valore) {
-    return Dec::daTesto(valore).value();
-}
-Dec letto(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7);
+using kal::testing::dec;
+
+namespace tr = pds::tele_r;
+namespace tr2 = pds::tele_r2;
+namespace ril = pds::tele_ril;
+
+Dec letto(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
+    return pds::dec(r.data(), campo, ripetizione);
 }
 
 std::vector<std::string> tutti(const std::string& percorso) {
@@ -52,8 +58,8 @@ class ContributoLavoratore : public FixturePaghe {
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         kal::testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
         std::string codice(512, ' ');
-        codice.replace(0, 4, "10  ");
-        core::salvaInt16(codice.data() + 191, 5);
+        pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, "10  ");
+        pds::setIntero(codice.data(), pds::codm10::CDM_SEZIONE, 5);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
                                                                 .testo("TQ_TIPO", "2")
@@ -67,8 +73,8 @@ class ContributoLavoratore : public FixturePaghe {
                                                                  .dati());
         bustaBase = busta(2024, 7, 3, 'B')
                         .intero("BU_QUALIFICA", 1)
-                        .byte(698, decimale7("2000"))
-                        .byte(719, decimale7("9.19"))
+                        .decimale("BU_IMPONIBILE_CONTRIBUTI", "2000")
+                        .decimale("BU_ALIQUOTA_2", "9.19")
                         .dati();
         std::string conguaglio(2048, '\0');
         ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
@@ -87,8 +93,8 @@ class ContributoLavoratore : public FixturePaghe {
     // Runs the step on the record in work for the run of `anno`.
     void calcola(int anno, const std::string& dipendente, std::string& teleR, std::string& teleR2) {
         std::string p = parametri(anno, 3);
-        core::salvaInt16(p.data() + 109, 7);
-        core::salvaInt16(p.data() + 15, 1);
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, 7);
+        pds::setIntero(p.data(), pds::parametri::PAR_LAVORO_3, 1);
         const std::string altri(2048, '\0');
         const std::string voci = testing::CostruttoreRecord("cbuste").dati();
         const std::string ditta(2048, ' ');
@@ -114,41 +120,43 @@ TEST_F(ContributoLavoratore, ContributoERiconciliazioneDellaDifferenza) {
     std::string r = teleR("2000");
     std::string r2(4096, '\0');
     calcola(2024, testing::CostruttoreRecord("dip").dati(), r, r2);
-    EXPECT_EQ(letto(r, 82), dec("2000"));
-    EXPECT_EQ(letto(r, 1301), dec("9.19"));
-    EXPECT_EQ(letto(r, 811), dec("183.80"));
+    EXPECT_EQ(letto(r, tr::TR_IMPONIBILE), dec("2000"));
+    EXPECT_EQ(letto(r, tr::TR_ALIQUOTA), dec("9.19"));
+    EXPECT_EQ(letto(r, tr::TR_CONTRIBUTO), dec("183.80"));
     auto righe = tutti("/usr/lav/0001/tele_ril");
     ASSERT_EQ(righe.size(), 1u);
     // The reconciliation keeps the item "10  " with the worker's progressive as third character.
-    EXPECT_EQ(righe[0].substr(493, 2), "10");
-    EXPECT_EQ(righe[0][495], '\x01');
-    EXPECT_EQ(letto(righe[0], 653), dec("183.80"));
+    const std::string_view codice = pds::testo(righe[0].data(), ril::RIL_CODICE);
+    EXPECT_EQ(codice.substr(0, 2), "10");
+    EXPECT_EQ(codice[2], '\x01');
+    EXPECT_EQ(letto(righe[0], ril::RIL_IMPORTO), dec("183.80"));
 
     // Again on the same record: the contribution is the same and the reconciliation unchanged.
     calcola(2024, testing::CostruttoreRecord("dip").dati(), r, r2);
-    EXPECT_EQ(letto(r, 811), dec("183.80"));
+    EXPECT_EQ(letto(r, tr::TR_CONTRIBUTO), dec("183.80"));
     righe = tutti("/usr/lav/0001/tele_ril");
     ASSERT_EQ(righe.size(), 1u);
-    EXPECT_EQ(letto(righe[0], 653), dec("183.80"));
+    EXPECT_EQ(letto(righe[0], ril::RIL_IMPORTO), dec("183.80"));
 }
 
 TEST_F(ContributoLavoratore, EccedenzaDelMassimaleAllAliquotaRidotta) {
     // Pay of 2,500.00 against 2,000.00 up to the ceiling: the 500.00 above it is charged at the
     // rate less the qualification's 4.19, for an employee marked 'N' at 1718.
     kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
-    kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
-                                                            .testo("TQ_TIPO", "2")
-                                                            .intero("TQ_CODICE", 1)
-                                                            .byte(909, decimale7("4.19"))
-                                                            .dati());
-    bustaBase.replace(1684, 7, decimale7("2500"));
+    kal::testing::aggiungiRecord("/usr/pag/base/tabqu",
+                                 testing::CostruttoreRecord("tabqu")
+                                     .testo("TQ_TIPO", "2")
+                                     .intero("TQ_CODICE", 1)
+                                     .decimale("TQ_ALIQUOTA_ECCEDENZA", "4.19")
+                                     .dati());
+    pds::setDec(bustaBase.data(), pds::buste::BU_IMPONIBILE_MASSIMALE, dec("2500"));
     for (auto [flag, atteso] : {std::pair{'N', "158.80"}, {' ', "183.80"}}) {
         std::string r = teleR("2000");
         std::string r2(4096, '\0');
         std::string dipendente = testing::CostruttoreRecord("dip").dati();
-        dipendente[1718] = flag;
+        *pds::posto(dipendente.data(), pds::dip::DIP_ECCEDENZA_MASSIMALE) = flag;
         calcola(2024, dipendente, r, r2);
-        EXPECT_EQ(letto(r, 811), dec(atteso)) << flag;
+        EXPECT_EQ(letto(r, tr::TR_CONTRIBUTO), dec(atteso)) << flag;
     }
 }
 
@@ -173,21 +181,23 @@ TEST_F(ContributoLavoratore, AliquotaEContributo) {
         SCOPED_TRACE(c.nome);
         std::string r = teleR("2000", c.baseFerie, c.contributoFerie);
         std::string r2(4096, '\0');
-        r2.replace(58, 7, decimale7("100"));
-        r2.replace(183 + 7 * 4, 7, decimale7("50"));
-        std::string dipendente =
-            testing::CostruttoreRecord("dip").byte(333, decimale7(c.marittima)).dati();
-        core::salvaInt16(dipendente.data() + 563, static_cast<int16_t>(c.codiceIpsema));
+        pds::setDec(r2.data(), tr2::TR2_BASE_FONDO, dec("100"));
+        pds::setDec(r2.data(), tr2::TR2_BASE_FONDO_2, dec("50"), 4);
+        std::string dipendente = testing::CostruttoreRecord("dip")
+                                     .decimale("DIP_ALIQUOTA_MARITTIMA", c.marittima)
+                                     .intero("DIP_CODICE_IPSEMA", c.codiceIpsema)
+                                     .dati();
         calcola(c.anno, dipendente, r, r2);
-        EXPECT_EQ(letto(r, 1301), dec(c.aliquota));
-        EXPECT_EQ(letto(r, 811), dec(c.contributo));
-        EXPECT_EQ(letto(r, 82), dec("2000"));
+        EXPECT_EQ(letto(r, tr::TR_ALIQUOTA), dec(c.aliquota));
+        EXPECT_EQ(letto(r, tr::TR_CONTRIBUTO), dec(c.contributo));
+        EXPECT_EQ(letto(r, tr::TR_IMPONIBILE), dec("2000"));
         // The section bases of tele_r2 take the rate too, rounded to the cent.
         const Dec aliquota = dec(c.aliquota);
-        EXPECT_EQ(letto(r2, 93), Dec::dividi(dec("100") * aliquota, dec("100")).arrotondato(2));
-        EXPECT_EQ(letto(r2, 218 + 7 * 4),
+        EXPECT_EQ(letto(r2, tr2::TR2_CONTRIBUTO_FONDO),
+                  Dec::dividi(dec("100") * aliquota, dec("100")).arrotondato(2));
+        EXPECT_EQ(letto(r2, tr2::TR2_CONTRIBUTO_FONDO_2, 4),
                   Dec::dividi(dec("50") * aliquota, dec("100")).arrotondato(2));
-        EXPECT_EQ(letto(r2, 93 + 7), Dec{});
+        EXPECT_EQ(letto(r2, tr2::TR2_CONTRIBUTO_FONDO, 1), Dec{});
     }
 }
 

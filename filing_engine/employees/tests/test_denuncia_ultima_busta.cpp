@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,13 @@
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -16,6 +24,14 @@
 
 namespace kal::filing {
 namespace {
+
+// The payslip's key after its letter (year to number) into a companion record, whose key has the
+// same layout behind its own letter.
+void chiaveBusta(std::string& compagno, const std::string& busta) {
+    namespace bu = pds::buste;
+    std::memcpy(compagno.data() + bu::BU_ANNO.offset, pds::posto(busta.data(), bu::BU_ANNO),
+                bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+}
 
 using namespace prova_anagrafica;
 
@@ -84,13 +100,13 @@ class DenunciaUltimaBusta : public FixturePaghe {
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         for (const char tipo : {'D', 'E'}) {
             std::string d(2048, ' ');
-            d[0] = tipo;
-            d.replace(1, 9, b.substr(1, 9));
+            *pds::posto(d.data(), pds::abuste::AB_TIPO) = tipo;
+            chiaveBusta(d, b);
             kal::testing::aggiungiRecord("/usr/pag/0001/abuste", d);
         }
         std::string c(2048, '\0');
-        c[0] = 'C';
-        c.replace(1, 9, b.substr(1, 9));
+        *pds::posto(c.data(), pds::cbuste::CB_TIPO) = 'C';
+        chiaveBusta(c, b);
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
     }
 
@@ -128,19 +144,21 @@ TEST_F(DenunciaUltimaBusta, DallUltimaBustaIRecordDelMese) {
     crea();
     const auto m = tutti("/usr/lav/0001/mtele");
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].substr(0, 2), "DC");
-    EXPECT_EQ(core::caricaInt16(m[0].data() + 2), 3);
-    EXPECT_EQ(m[0].substr(6, 10), "1234567890");
-    EXPECT_EQ(m[0].substr(16, 16), LAVORATORE);
-    EXPECT_EQ(m[0].substr(34, 5), "ROSSI");
-    EXPECT_EQ(core::caricaInt16(m[0].data() + 200), 1);
+    namespace mt = pds::mtele;
+    EXPECT_EQ(pds::testo(m[0].data(), mt::MT_TIPO), "DC");
+    EXPECT_EQ(pds::intero(m[0].data(), mt::MT_MESE), 3);
+    EXPECT_EQ(pds::testo(m[0].data(), mt::MT_POSIZIONE), "1234567890");
+    EXPECT_EQ(pds::testo(m[0].data(), mt::MT_LAVORATORE), LAVORATORE);
+    EXPECT_TRUE(pds::inizia(m[0].data(), mt::MT_COGNOME, "ROSSI"));
+    EXPECT_EQ(pds::intero(m[0].data(), mt::MT_QUALIFICA), 1);
     const auto r = tutti("/usr/lav/0001/tele_r");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0][1399], 'N');
+    EXPECT_EQ(*pds::posto(r[0].data(), pds::tele_r::TR_1399), 'N');
     const auto p = tutti("/usr/lav/0001/tele_p");
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_EQ(p[0][186], 'N');
-    EXPECT_EQ(p[0].substr(1128, 5), "NNNNN");
+    EXPECT_EQ(*pds::posto(p[0].data(), pds::tele_p::TP_186), 'N');
+    for (int i = 0; i < pds::tele_p::TP_INDICATORI_1128.ripetizioni; ++i)
+        EXPECT_EQ(*pds::posto(p[0].data(), pds::tele_p::TP_INDICATORI_1128, i), 'N') << i;
     // A second run leaves the month as it is.
     crea();
     EXPECT_EQ(tutti("/usr/lav/0001/mtele").size(), 1u);

@@ -13,9 +13,16 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -26,8 +33,11 @@ using testing::CostruttoreRecord;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
 
-std::string importo(const std::string& r, int offset) {
-    return core::Dec::carica(r.data() + offset, 7).testo(2);
+namespace tp = pds::tele_p;
+namespace par = pds::parametri;
+
+std::string importo(const std::string& r, const pds::Campo& campo) {
+    return testing::importo(r.data(), campo);
 }
 
 class ImportiAssoggettati : public ::testing::Test {
@@ -41,24 +51,28 @@ class ImportiAssoggettati : public ::testing::Test {
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         kal::testing::creaArchivio("codm10", "/usr/lav/base/codtele");
         std::string codice(512, ' ');
-        codice.replace(0, 4, "*E07");
-        codice.replace(131, 4, "XXXX");
-        core::salvaInt16(codice.data() + 191, 9);
+        namespace cd = pds::codm10;
+        pds::setTesto(codice.data(), cd::CDM_CODICE, "*E07");
+        for (const pds::Campo& flag : {cd::CDM_FLAG_LAVORATORI, cd::CDM_UNITA,
+                                       cd::CDM_FLAG_IMPONIBILE, cd::CDM_FLAG_IMPORTO})
+            pds::setTesto(codice.data(), flag, "X");
+        pds::setIntero(codice.data(), cd::CDM_SEZIONE, 9);
         kal::testing::aggiungiRecord("/usr/lav/base/codtele", codice);
         for (auto [codiceVoce, genere] : {std::tuple{10, 'A'}, std::tuple{11, 'T'}})
-            kal::testing::aggiungiRecord("/usr/pag/base/causa",
-                                         CostruttoreRecord("causa")
-                                             .testo("CA_TIPO", " ")
-                                             .intero("CA_CODICE", codiceVoce)
-                                             .byte(93, "1")
-                                             .byte(577, std::string(1, genere))
-                                             .dati());
+            kal::testing::aggiungiRecord(
+                "/usr/pag/base/causa",
+                CostruttoreRecord("causa")
+                    .testo("CA_TIPO", " ")
+                    .intero("CA_CODICE", codiceVoce)
+                    .testo("CA_ASSOGGETTATA", "1")
+                    .testo("CA_GENERE_ASSOGGETTAMENTO", std::string(1, genere))
+                    .dati());
         fnCambiaCartellaAzienda(prova::AZIENDA, "pag");
         mtele = prova::recordTele("mtele", "DC", 2024, 5, POSIZIONE, LAVORATORE);
         teleP = prova::recordTele("tele_p", "PC", 2024, 5, POSIZIONE, LAVORATORE);
         parametri = prova::parametri(2024, 5);
-        core::salvaInt16(parametri.data() + PAR_DIPENDENTE, 3);
-        core::salvaInt16(parametri.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(parametri.data(), par::PAR_DIPENDENTE, 3);
+        pds::setIntero(parametri.data(), par::PAR_LAVORO_3, 1);
         busta = CostruttoreRecord("buste")
                     .testo("BU_TIPO", "B")
                     .intero("BU_ANNO", 2024)
@@ -92,28 +106,28 @@ class ImportiAssoggettati : public ::testing::Test {
 
 TEST_F(ImportiAssoggettati, VociAssoggettateNelRecordTeleP) {
     EXPECT_EQ(aggiorna(), 0);
-    EXPECT_EQ(importo(teleP, 905), "120.00");
-    EXPECT_EQ(importo(teleP, 912), "30.00");
+    EXPECT_EQ(importo(teleP, tp::TP_905), "120.00");
+    EXPECT_EQ(importo(teleP, tp::TP_912), "30.00");
     EXPECT_EQ(MarcatoreVociAssoggettate, 'S');
     EXPECT_EQ(prova::vociTeleDA(), "");
 }
 
 TEST_F(ImportiAssoggettati, VoceE07DagliImportiDellArchivioS) {
-    prova::dec7("1000").copy(sbuste.data() + 196, 7);
-    prova::dec7("50").copy(sbuste.data() + 210, 7);
-    prova::dec7("2.5").copy(nuovoConguaglio.data() + 1626, 7);
+    pds::setDec(sbuste.data(), pds::sbuste::SB_IMPONIBILE_SGRAVATO, testing::dec("1000"));
+    pds::setDec(sbuste.data(), pds::sbuste::SB_CONTRIBUTO_SGRAVATO, testing::dec("50"));
+    pds::setDec(nuovoConguaglio.data(), pds::abuste::AB_NC_ALIQUOTA, testing::dec("2.5"));
     EXPECT_GT(aggiorna(), 0);
     EXPECT_EQ(prova::vociTeleDA(), "*E07 1000.00/75.00;");
     EXPECT_TRUE(VoceE07Postata);
     // The worker's tele_p record was written before the posting, with the liable items.
     const auto scritti = prova::tutti("/usr/lav/0001/tele_p");
     ASSERT_EQ(scritti.size(), 1u);
-    EXPECT_EQ(importo(scritti[0], 905), "120.00");
+    EXPECT_EQ(importo(scritti[0], tp::TP_905), "120.00");
 }
 
 TEST_F(ImportiAssoggettati, Novembre2011SoloLeSezioniL) {
     EXPECT_EQ(aggiorna(1), 0) << "not the run of November 2011";
-    EXPECT_EQ(importo(teleP, 905), "0.00");
+    EXPECT_EQ(importo(teleP, tp::TP_905), "0.00");
     EXPECT_EQ(MarcatoreVociAssoggettate, ' ');
 }
 

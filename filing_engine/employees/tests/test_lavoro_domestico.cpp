@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/calendar/calendario_dipendente.hpp"
@@ -13,13 +15,19 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/domi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -31,11 +39,18 @@ using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 using testing::creaArchivio;
 
+namespace dm = pds::domi;
+namespace tr = pds::tele_r;
+
+void dateConsegna(std::string& r, int32_t inizio, int32_t fine, int32_t riferimento) {
+    pds::setData(r.data(), dm::DO_INIZIO_PERIODO, inizio);
+    pds::setData(r.data(), dm::DO_FINE_PERIODO, fine);
+    pds::setData(r.data(), dm::DO_DATA_RIFERIMENTO, riferimento);
+}
+
 std::string consegnaConDate(int32_t inizio, int32_t fine, int32_t riferimento) {
     std::string r(512, '\0');
-    core::salvaInt32(r.data() + 206, inizio);
-    core::salvaInt32(r.data() + 210, fine);
-    core::salvaInt32(r.data() + 214, riferimento);
+    dateConsegna(r, inizio, fine, riferimento);
     return r;
 }
 
@@ -84,11 +99,11 @@ TEST(LavoroDomestico, UnImportoCheNonEntraNonSiPerde) {
     std::string teleR(2048, '\0');
     // The largest amount of a 7-byte field: a further cent does not fit.
     const Dec massimo = Dec::daScalato((Dec::Grezzo(1) << 55) - 1);
-    ASSERT_TRUE(massimo.salva(teleR.data() + 103, 7));
+    ASSERT_TRUE(pds::setDec(teleR.data(), tr::TR_IMPORTO_DOMESTICO, massimo));
     const std::string busta =
         CostruttoreRecord("buste").decimale("BU_IMPONIBILE_CONTRIBUTI", "0.01").dati();
     EXPECT_EQ(fnSommaImponibileDomestico(teleR.data(), busta.data()), 1);
-    EXPECT_EQ(Dec::carica(teleR.data() + 103, 7), massimo);
+    EXPECT_EQ(pds::dec(teleR.data(), tr::TR_IMPORTO_DOMESTICO), massimo);
 }
 
 constexpr int DIPENDENTE = 5;
@@ -109,7 +124,7 @@ class ProfonditaStorico {
 std::string calendario(int anno) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, 1, 0, 0, r.data());
-    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, 1);
+    pds::setIntero(r.data(), pds::calenda::CA_CODICE, 1);
     return std::string(r.begin(), r.end());
 }
 
@@ -166,7 +181,7 @@ class PeriodiDomestici : public FixturePaghe {
                                                   .intero("CA_CODICE", VOCE_LADOM)
                                                   .testo("CA_CLASSE", "LADOM")
                                                   .dati());
-        core::salvaInt16(causali.data() + pds::cbuste::CB_CODICE.offsetDi(0), VOCE_LADOM);
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, VOCE_LADOM);
         sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
     }
 
@@ -199,9 +214,7 @@ class PeriodiDomestici : public FixturePaghe {
                 .intero("DO_11", numero);
             if (tipo[0] == 'A') {
                 std::string d = r.dati();
-                core::salvaInt32(d.data() + 206, inizio);
-                core::salvaInt32(d.data() + 210, fine);
-                core::salvaInt32(d.data() + 214, riferimento);
+                dateConsegna(d, inizio, fine, riferimento);
                 aggiungiRecord("/usr/pag/0001/domi", d);
             } else {
                 aggiungiRecord(
@@ -223,7 +236,7 @@ class PeriodiDomestici : public FixturePaghe {
         if (fd < 0) return esito;
         std::string r(2048, '\0');
         for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
-            if (r[0] == 'D') esito.push_back(r);
+            if (pds::posto(r.data(), tr::TR_TIPO)[0] == 'D') esito.push_back(r);
         isam::isamcl(fd);
         return esito;
     }
@@ -283,10 +296,10 @@ TEST_F(PeriodiDomestici, PeriodiCheContanoNelRecordD) {
             EXPECT_EQ(domicilio(dal.mese, dal.giorno + 1), c.scritto);
         }
         if (!c.scritto) continue;
-        EXPECT_EQ(d[0].substr(0, 2), "DC");
-        EXPECT_EQ(core::caricaInt32(d[0].data() + 99), c.data);
+        EXPECT_EQ(pds::testo(d[0].data(), tr::TR_TIPO), "DC");
+        EXPECT_EQ(pds::data(d[0].data(), tr::TR_DATA_DOMESTICO), c.data);
         // The payslip's base once, however many of its lines count.
-        EXPECT_EQ(Dec::carica(d[0].data() + 103, 7).testo(2), "1000.50");
+        EXPECT_EQ(testing::importo(d[0].data(), tr::TR_IMPORTO_DOMESTICO), "1000.50");
     }
 }
 
@@ -297,8 +310,8 @@ TEST_F(PeriodiDomestici, LeBusteDelMeseSiSommanoInUnSoloRecord) {
     ASSERT_EQ(elabora(bustaMaggio("250.25", 'A', 1)), 0);
     const std::vector<std::string> d = recordD();
     ASSERT_EQ(d.size(), 1u);
-    EXPECT_EQ(Dec::carica(d[0].data() + 103, 7).testo(2), "1250.25");
-    EXPECT_EQ(core::caricaInt32(d[0].data() + 99), giorno(2024, 4, 8));
+    EXPECT_EQ(testing::importo(d[0].data(), tr::TR_IMPORTO_DOMESTICO), "1250.25");
+    EXPECT_EQ(pds::data(d[0].data(), tr::TR_DATA_DOMESTICO), giorno(2024, 4, 8));
     EXPECT_TRUE(domicilio(4, 10));
     EXPECT_FALSE(domicilio(5, 10));
 }
@@ -312,16 +325,14 @@ TEST_F(PeriodiDomestici, GiorniRetribuitiDellaBustaBaseUnaVolta) {
     aggiungiRecord("/usr/pag/base/inps", posizione(1, "1234567890"));
     aggiungiRecord("/usr/pag/base/tabqu",
                    CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 1).dati());
-    std::string quaranta(7, '\0');
-    Dec::daTesto("40")->salva(quaranta.data(), 7);
     aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
                                               .testo("TC_TIPO", "1")
                                               .testo("TC_CONTRATTO", "01")
                                               .testo("TC_LIVELLO", "A")
-                                              .byte(100, quaranta)
+                                              .decimale("TC_ORE_SETTIMANALI", "40")
                                               .dati());
-    dip.replace(pds::dip::DIP_CONTRATTO.offset, 2, "01");
-    dip[pds::dip::DIP_LIVELLO.offset] = 'A';
+    pds::setTesto(dip.data(), pds::dip::DIP_CONTRATTO, "01");
+    pds::setTesto(dip.data(), pds::dip::DIP_LIVELLO, "A");
     aggiungiRecord("/usr/pag/0001/dipa", CostruttoreRecord("dipa")
                                              .testo("DA_TIPO", "A")
                                              .intero("DA_NUMERO", DIPENDENTE)
@@ -336,11 +347,15 @@ TEST_F(PeriodiDomestici, GiorniRetribuitiDellaBustaBaseUnaVolta) {
                         .data("BU_PERIODO_FINE", 2024, 5, 31)
                         .dati();
     aggiungiRecord("/usr/pag/0001/buste", b);
-    std::string altri(2048, ' '), nuovo(2048, ' ');
-    altri[0] = 'D';
-    nuovo[0] = 'E';
-    altri.replace(1, 9, b.substr(1, 9));
-    nuovo.replace(1, 9, b.substr(1, 9));
+    std::string altri(2048, ' ');
+    std::string nuovo(2048, ' ');
+    for (auto [r, lettera] : {std::pair{&altri, "D"}, std::pair{&nuovo, "E"}}) {
+        pds::setTesto(r->data(), pds::abuste::AB_TIPO, lettera);
+        // The payslip's key after its letter, year to number.
+        std::memcpy(pds::posto(r->data(), pds::abuste::AB_ANNO),
+                    pds::posto(b.data(), pds::buste::BU_ANNO),
+                    pds::buste::BU_NUMERO.fine() - pds::buste::BU_ANNO.offset);
+    }
     aggiungiRecord("/usr/pag/0001/abuste", altri);
     aggiungiRecord("/usr/pag/0001/abuste", nuovo);
     consegna(1, giorno(2024, 4, 8), giorno(2024, 4, 26), giorno(2024, 4, 8));
@@ -348,7 +363,7 @@ TEST_F(PeriodiDomestici, GiorniRetribuitiDellaBustaBaseUnaVolta) {
     ASSERT_EQ(elabora(b), 0);
     const std::vector<std::string> d = recordD();
     ASSERT_EQ(d.size(), 1u);
-    EXPECT_EQ(core::caricaInt16(d[0].data() + 698), 22);
+    EXPECT_EQ(pds::intero(d[0].data(), tr::TR_GIORNI_DOMESTICO), 22);
 }
 
 TEST_F(PeriodiDomestici, SenzaRecordLavoratoreSoloGliEventi) {
@@ -370,9 +385,8 @@ TEST_F(PeriodiDomestici, SenzaVoceLADOMONonADomicilioNienteDaFare) {
     for (const char* estensione : {".dat", ".idx"})
         std::filesystem::remove(env::percorsoReale("/usr/lav/0001/tele_r") + estensione);
     for (const auto& c : casi) {
-        core::salvaInt16(causali.data() + pds::cbuste::CB_CODICE.offsetDi(0),
-                         static_cast<int16_t>(c.voce));
-        dip[pds::dip::DIP_LAVORO_DOMICILIO.offset] = c.domicilio;
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, c.voce);
+        *pds::posto(dip.data(), pds::dip::DIP_LAVORO_DOMICILIO) = c.domicilio;
         EXPECT_EQ(elabora(bustaMaggio("1000")), 0) << c.nome;
         EXPECT_FALSE(domicilio(4, 10)) << c.nome;
     }

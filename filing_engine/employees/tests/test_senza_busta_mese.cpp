@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,19 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -27,6 +37,9 @@ namespace kal::filing {
 namespace {
 
 using kal::testing::CostruttoreRecord;
+
+namespace bu = pds::buste;
+namespace tp = pds::tele_p;
 
 const char* const codiceRossi = "RSSMRA80A01H501Z";
 constexpr int QUALIFICA = 1;
@@ -64,11 +77,12 @@ class SenzaBustaMese : public ::testing::Test {
                                                                 .dati());
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
-        par_.dati[PAR_SEZIONE] = 'D';
-        isam::stint(2024, par_.dati + PAR_ANNO);
-        isam::stint(3, par_.dati + PAR_MESE);
-        isam::stint(1, par_.dati + PAR_AZIENDA);
-        isam::stint(1, par_.dati + PAR_DIPENDENTE);
+        namespace par = pds::parametri;
+        pds::setTesto(par_.dati, par::PAR_SEZIONE, "D");
+        pds::setIntero(par_.dati, par::PAR_ANNO, 2024);
+        pds::setIntero(par_.dati, par::PAR_MESE, 3);
+        pds::setIntero(par_.dati, par::PAR_AZIENDA, 1);
+        pds::setIntero(par_.dati, par::PAR_DIPENDENTE, 1);
         azienda_ = CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
         dipendente_ = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
@@ -119,9 +133,12 @@ class SenzaBustaMese : public ::testing::Test {
                                          std::pair{"abuste", 'E'}, std::pair{"sbuste", 'S'}}) {
             if (senzaVoci && lettera == 'C') continue;
             std::string c = CostruttoreRecord(archivio).dati();
-            c.replace(0, 10, r, 0, 10);
+            // The payslip's key behind the companion's own letter.
+            std::memcpy(pds::posto(c.data(), bu::BU_ANNO), pds::posto(r.data(), bu::BU_ANNO),
+                        bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
             c[0] = lettera;
-            if (lettera == 'E') c.replace(228, 2, tipoContribuzione);
+            if (lettera == 'E')
+                pds::setTesto(c.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, tipoContribuzione);
             kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c);
         }
         return r;
@@ -155,10 +172,10 @@ TEST_F(SenzaBustaMese, SoloBusteDiAltraPosizione) {
     std::string filtro = "9999999999";
     std::copy(filtro.begin(), filtro.end(), par_.dati + PAR_FILTRO_POSIZIONE);
     std::string cessazione = busta(3, 'C');
-    core::Dec::daTesto("1000")->salva(cessazione.data() + 437, 7);
+    pds::setDec(cessazione.data(), bu::BU_437, kal::testing::dec("1000"));
     aggiungiBusta(cessazione);
     std::string base = busta(3, 'B');
-    core::Dec::daTesto("1000")->salva(base.data() + 698, 7);
+    pds::setDec(base.data(), bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec("1000"));
     aggiungiBusta(base);
     EXPECT_EQ(elabora(), SENZA_BUSTA_FATTO);
     EXPECT_TRUE(mtele().empty());
@@ -189,19 +206,19 @@ TEST_F(SenzaBustaMese, PreavvisoDellaBustaDiCessazione) {
         contatore_ = 1;
         // February's base payslip ends the relationship: it is the reference payslip.
         std::string riferimento = busta(2, 'B');
-        core::salvaInt32(riferimento.data() + 1765, core::numeroGiorno(2024, 2, 29));
+        pds::setData(riferimento.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 2, 29));
         aggiungiBusta(riferimento);
         std::string cessazione = busta(3, 'C');
-        core::salvaInt16(cessazione.data() + 186, 7);
-        core::Dec::daTesto("500")->salva(cessazione.data() + 346, 7);
-        cessazione[888] = c.carattereVoce;
-        cessazione[1472] = c.esclusione;
+        pds::setIntero(cessazione.data(), bu::BU_VOCE_CODICE_CIL, 7);
+        pds::setDec(cessazione.data(), bu::BU_VOCE_IMPORTO, kal::testing::dec("500"));
+        *pds::posto(cessazione.data(), bu::BU_CARATTERE_VOCE_CIL) = c.carattereVoce;
+        *pds::posto(cessazione.data(), bu::BU_PREAVVISO_ESCLUSO_CIL) = c.esclusione;
         aggiungiBusta(cessazione);
         EXPECT_EQ(elabora(), SENZA_BUSTA_FATTO);
         if (c.scritto) {
             EXPECT_EQ(mtele(), (std::vector<std::string>{"DC3"}));
             ASSERT_EQ(teleP().size(), 1u);
-            EXPECT_EQ(core::Dec::carica(teleP()[0].data() + 48, 7).testo(2), "500.00");
+            EXPECT_EQ(kal::testing::importo(teleP()[0].data(), tp::TP_EVENTO_IMPORTO), "500.00");
             EXPECT_EQ(contatore_, 2);
         } else {
             EXPECT_TRUE(mtele().empty());
@@ -222,19 +239,19 @@ TEST_F(SenzaBustaMese, PreavvisoDellaBustaBase) {
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
         contatore_ = 1;
         std::string base = busta(3, 'B');
-        base[1757] = motivo;
+        pds::posto(base.data(), bu::BU_MOTIVO_CESSAZIONE)[0] = motivo;
         aggiungiBusta(base);
         // Its pay-item record with the notice-pay item 7 of 400.
         std::string voci = prova::tutti("/usr/pag/0001/cbuste").at(0);
-        core::salvaInt16(voci.data() + 10, 7);
-        core::Dec::daTesto("400")->salva(voci.data() + 970, 7);
+        pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, 7);
+        pds::setDec(voci.data(), pds::cbuste::CB_IMPORTO, kal::testing::dec("400"));
         kal::testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci);
         EXPECT_EQ(elabora(), SENZA_BUSTA_FATTO);
         if (motivo == ' ') {
             EXPECT_EQ(mtele(), (std::vector<std::string>{"DC3"}));
             ASSERT_EQ(teleP().size(), 1u);
-            EXPECT_EQ(core::Dec::carica(teleP()[0].data() + 48, 7).testo(2), "400.00");
+            EXPECT_EQ(kal::testing::importo(teleP()[0].data(), tp::TP_EVENTO_IMPORTO), "400.00");
         } else {
             EXPECT_TRUE(mtele().empty());
         }
@@ -268,13 +285,13 @@ TEST_F(SenzaBustaMese, TfrDellaSchedaNumerica) {
                                  .intero("DIP_NUMERO", 1)
                                  .intero("DIP_ANNO", 2023)
                                  .dati();
-        core::Dec::daTesto("300")->salva(scheda.data() + 1995, 7);
+        pds::setDec(scheda.data(), pds::dip::DIP_TFR_NUMERICA, kal::testing::dec("300"));
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", scheda);
         isam::stint(c.mese, par_.dati + PAR_MESE);
         contatore_ = 1;
         // January's base payslip ends the relationship: it is the reference payslip.
         std::string riferimento = busta(1, 'B');
-        core::salvaInt32(riferimento.data() + 1765, core::numeroGiorno(2024, 1, 31));
+        pds::setData(riferimento.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 1, 31));
         aggiungiBusta(riferimento);
         if (c.bustaL) aggiungiBusta(busta(1, 'L'));
         if (c.gennaioConTfr) {
@@ -282,7 +299,7 @@ TEST_F(SenzaBustaMese, TfrDellaSchedaNumerica) {
                             prova::recordTele("mtele", "DC", 2024, 1, "1234567890", codiceRossi));
             std::string tp =
                 prova::recordTele("tele_p", "PC", 2024, 1, "1234567890", codiceRossi, 1, 1);
-            core::Dec::daTesto("300")->salva(tp.data() + 516, 7);
+            pds::setDec(tp.data(), pds::tele_p::TP_TFR_CARTA, kal::testing::dec("300"));
             prova::aggiungi("/usr/lav/0001/tele_p", tp);
         }
         EXPECT_EQ(elabora(), SENZA_BUSTA_FATTO);
@@ -293,10 +310,10 @@ TEST_F(SenzaBustaMese, TfrDellaSchedaNumerica) {
         if (c.scritto) {
             const auto record = teleP();
             const auto delMese = std::find_if(record.begin(), record.end(), [&](const auto& r) {
-                return core::caricaInt16(r.data() + 2) == c.mese;
+                return pds::intero(r.data(), tp::TP_MESE) == c.mese;
             });
             ASSERT_NE(delMese, record.end());
-            EXPECT_EQ(core::Dec::carica(delMese->data() + 516, 7).testo(2), "300.00");
+            EXPECT_EQ(kal::testing::importo(delMese->data(), tp::TP_TFR_CARTA), "300.00");
         }
     }
 }
@@ -309,7 +326,7 @@ TEST_F(SenzaBustaMese, ApprendistaVecchieRegoleTralasciato) {
                     prova::recordTele("tele_p", "PC", 2024, 3, "1234567890", codiceRossi, 1, 1));
     ASSERT_EQ(teleP().size(), 1u);
     std::string base = busta(3, 'B', false, "A0");
-    core::Dec::daTesto("1000")->salva(base.data() + 698, 7);
+    pds::setDec(base.data(), bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec("1000"));
     aggiungiBusta(base);
     EXPECT_EQ(elabora(), SENZA_BUSTA_TRALASCIATO);
     EXPECT_TRUE(mtele().empty());
@@ -336,10 +353,10 @@ TEST_F(SenzaBustaMese, BustaIlleggibileSegnalata) {
         for (const char* a : {"buste", "cbuste", "abuste", "sbuste", "evcig", "evcigbs"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         std::string riferimento = busta(2, 'B');
-        core::salvaInt32(riferimento.data() + 1765, core::numeroGiorno(2024, 2, 29));
+        pds::setData(riferimento.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 2, 29));
         aggiungiBusta(riferimento);
         std::string cessazione = busta(3, 'C', c.cessazioneSenzaVoci);
-        core::Dec::daTesto("1000")->salva(cessazione.data() + 437, 7);
+        pds::setDec(cessazione.data(), bu::BU_437, kal::testing::dec("1000"));
         aggiungiBusta(cessazione);
         if (!c.cessazioneSenzaVoci) kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
         EXPECT_EQ(elabora(), c.esito);
@@ -362,8 +379,8 @@ TEST_F(SenzaBustaMese, Febbraio2018ConIlMesePrecedente) {
     isam::stint(2, par_.dati + PAR_MESE);
     annoBuste_ = 2018;
     std::string gennaio = busta(1, 'B');
-    core::salvaInt32(gennaio.data() + 1765, core::numeroGiorno(2018, 1, 20));
-    gennaio.replace(1757, 2, "1Q");
+    pds::setData(gennaio.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2018, 1, 20));
+    pds::setTesto(gennaio.data(), bu::BU_MOTIVO_CESSAZIONE, "1Q");
     aggiungiBusta(gennaio);
     elabora();
     const std::vector<std::string> tipi = mtele();
@@ -371,8 +388,9 @@ TEST_F(SenzaBustaMese, Febbraio2018ConIlMesePrecedente) {
         << ::testing::PrintToString(tipi);
     bool rp = false;
     for (const std::string& r : prova::tutti("/usr/lav/0001/tele_r"))
-        rp = rp || (r.compare(0, 2, "RP") == 0 && core::caricaInt16(r.data() + 1331) == 1 &&
-                    core::caricaInt16(r.data() + 1329) == 2018);
+        rp = rp || (pds::testo(r.data(), pds::tele_r::TR_TIPO) == "RP" &&
+                    pds::intero(r.data(), pds::tele_r::TR_MESE_RIFERIMENTO) == 1 &&
+                    pds::intero(r.data(), pds::tele_r::TR_ANNO_RIFERIMENTO) == 2018);
     EXPECT_TRUE(rp);
 }
 

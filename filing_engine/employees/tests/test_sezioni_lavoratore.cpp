@@ -11,10 +11,15 @@
 #include "filing_engine/employees/sezioni_lavoratore.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -24,13 +29,16 @@ namespace {
 using core::Dec;
 using kal::testing::CostruttoreRecord;
 
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+
 class SezioniLavoratore : public ::testing::Test {
   protected:
     void SetUp() override {
         radice_.cartellaDati("/usr/lav/0001");
         prova::creaArchiviAzienda(1);
         parametri.assign(512, ' ');
-        isam::stint(1, parametri.data() + PAR_AZIENDA);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, 1);
         lavoratore = CostruttoreRecord("mtele")
                          .testo("MT_TIPO", "DC")
                          .intero("MT_MESE", 3)
@@ -59,30 +67,31 @@ TEST_F(SezioniLavoratore, IndicatoriNeiRecordDelLavoratore) {
     sbComponiIndicatoriSezioni(blocco);
     ASSERT_EQ(fnScriviRecordTeleRSezioni(blocco, lavoratore.data(), parametri.data()), 0);
     const std::string r = teleR();
-    EXPECT_EQ(r.substr(0, 2), "RC");
-    // Flag 40 + p at 961 and 1111 + the flag's number.
-    for (int base : {961, 1111}) {
-        EXPECT_EQ(r[base + 43], 'S');
-        EXPECT_EQ(r[base + 82], 'S');
-        EXPECT_NE(r[base + 44], 'S');
+    EXPECT_EQ(pds::testo(r.data(), tr::TR_TIPO), "RC");
+    // Flag 40 + p in occurrence p of both section-flag rows.
+    for (const pds::Campo& riga : {tr::TR_INDICATORI_SEZIONE, tr::TR_INDICATORI_SEZIONE_2}) {
+        EXPECT_EQ(*pds::posto(r.data(), riga, 3), 'S');
+        EXPECT_EQ(*pds::posto(r.data(), riga, 42), 'S');
+        EXPECT_NE(*pds::posto(r.data(), riga, 4), 'S');
     }
     // Flags 0 to 3 go into the worker record, which the caller writes.
-    for (int base : {86, 217})
-        EXPECT_EQ(lavoratore.substr(base, 5), "SSSS ");
+    for (const pds::Campo& riga : {mt::MT_INDICATORI_SEZIONE, mt::MT_INDICATORI_SEZIONE_2})
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(*pds::posto(lavoratore.data(), riga, i), i < 4 ? 'S' : ' ') << i;
 }
 
 TEST_F(SezioniLavoratore, IlRecordEsistenteConservaISuoiDati) {
     std::string r(2048, ' ');
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE), 0);
-    Dec::daTesto("2000")->salva(r.data() + 82, 7);
+    pds::setDec(r.data(), tr::TR_IMPONIBILE, kal::testing::dec("2000"));
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
     IndicatoriSezioniLavoratore[10] = 'S';
     char blocco[190];
     sbComponiIndicatoriSezioni(blocco);
     ASSERT_EQ(fnScriviRecordTeleRSezioni(blocco, lavoratore.data(), parametri.data()), 0);
     const std::string letto = teleR();
-    EXPECT_EQ(Dec::carica(letto.data() + 82, 7), *Dec::daTesto("2000"));
-    EXPECT_EQ(letto[961 + 50], 'S');
+    EXPECT_EQ(pds::dec(letto.data(), tr::TR_IMPONIBILE), kal::testing::dec("2000"));
+    EXPECT_EQ(*pds::posto(letto.data(), tr::TR_INDICATORI_SEZIONE, 10), 'S');
 }
 
 TEST_F(SezioniLavoratore, ArchivioAssente) {

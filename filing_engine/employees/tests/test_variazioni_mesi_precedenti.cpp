@@ -10,6 +10,9 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -23,35 +26,39 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* CF = "RSSMRA80A01H501U";
 constexpr int DIPENDENTE = 7;
 
+namespace bu = pds::buste;
+namespace tr = pds::tele_r;
+
+// The key of the employee's payslip of (mese, anno) of kind `genere`.
+void chiaveBusta(std::string& b, int anno, int mese, char genere) {
+    *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    *pds::posto(b.data(), bu::BU_GENERE) = genere;
+}
+
 class VariazioniMesiPrecedenti : public ::testing::Test {
   protected:
     VariazioniMesiPrecedenti() {
         for (const char* c : {"/usr/lav/0001", "/usr/pag/0001"})
             radice.cartellaDati(c);
         EXPECT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
-        busta[0] = 'B';
-        core::salvaInt16(busta.data() + 1, 2022);
-        core::salvaInt16(busta.data() + 3, DIPENDENTE);
-        core::salvaInt16(busta.data() + 5, 3);
-        busta[7] = 'B';
+        chiaveBusta(busta, 2022, 3, 'B');
     }
 
     // An 'M' payslip of February 2021 whose single CIG event refers to March 2022.
     static std::string bustaM(char tipo) {
         std::string m(2048, ' ');
-        m[0] = 'B';
-        core::salvaInt16(m.data() + 1, 2021);
-        core::salvaInt16(m.data() + 3, DIPENDENTE);
-        core::salvaInt16(m.data() + 5, 2);
-        m[7] = 'M';
-        core::salvaInt16(m.data() + 8, 0);
-        m[39] = tipo;
-        m.replace(1116, 3, "MV6");
-        m.replace(1100, 16, "EVENTO-1        ");
-        core::salvaInt32(m.data() + 31, core::numeroGiorno(2021, 2, 1));
-        core::salvaInt32(m.data() + 35, core::numeroGiorno(2021, 2, 10));
-        core::salvaInt16(m.data() + 1119, 2022);
-        core::salvaInt16(m.data() + 1121, 3);
+        chiaveBusta(m, 2021, 2, 'M');
+        pds::setIntero(m.data(), bu::BU_NUMERO, 0);
+        *pds::posto(m.data(), bu::BU_TIPO_EVENTO_M) = tipo;
+        pds::setTesto(m.data(), bu::BU_CODICE_AUTORIZZAZIONE_CIG, "MV6");
+        pds::setTesto(m.data(), bu::BU_AUTORIZZAZIONE_CIG, "EVENTO-1");
+        pds::setData(m.data(), bu::BU_INIZIO_AUTORIZZAZIONE_CIG, core::numeroGiorno(2021, 2, 1));
+        pds::setData(m.data(), bu::BU_FINE_AUTORIZZAZIONE_CIG, core::numeroGiorno(2021, 2, 10));
+        pds::setIntero(m.data(), bu::BU_ANNO_AUTORIZZAZIONE_CIG, 2022);
+        pds::setIntero(m.data(), bu::BU_MESE_AUTORIZZAZIONE_CIG, 3);
         return m;
     }
 
@@ -93,11 +100,11 @@ TEST_F(VariazioniMesiPrecedenti, BusteCheNonSiAprono) {
     const std::string par = prova::parametri(2022, 3);
     int flag = 0;
     // A base payslip without linked payslips does not look for them.
-    busta[119] = 'N';
+    *pds::posto(busta.data(), bu::BU_MALATTIA) = 'N';
     EXPECT_EQ(fnEventiBusteMCollegate(righe.data(), par.data(), azienda.data(), dipendente.data(),
                                       busta.data(), altri.data(), voci.data(), &flag),
               0);
-    busta[119] = 'S';
+    *pds::posto(busta.data(), bu::BU_MALATTIA) = 'S';
     prompt.atteso(GenereMessaggio::Errore, "Errore <")
         .atteso(GenereMessaggio::Errore, "in apertura archivio: buste");
     EXPECT_EQ(fnEventiBusteMCollegate(righe.data(), par.data(), azienda.data(), dipendente.data(),
@@ -120,8 +127,8 @@ class VariazioneDaBusteM : public VariazioniMesiPrecedenti {
         prova::creaDaModello("mtele");
         for (int indice : {1, 2, 3}) {
             std::string rp = prova::recordTele("tele_r", "RP", 2022, 3, POSIZIONE, CF, 1, indice);
-            core::salvaInt16(rp.data() + 1329, 2021);
-            core::salvaInt16(rp.data() + 1331, static_cast<int16_t>(5 + indice));
+            pds::setIntero(rp.data(), tr::TR_ANNO_RIFERIMENTO, 2021);
+            pds::setIntero(rp.data(), tr::TR_MESE_RIFERIMENTO, 5 + indice);
             EXPECT_EQ(prova::aggiungi("/usr/lav/0001/tele_r", rp), 0);
         }
         EXPECT_EQ(prova::aggiungi("/usr/lav/0001/tele_r",
@@ -136,7 +143,9 @@ class VariazioneDaBusteM : public VariazioniMesiPrecedenti {
     static std::vector<std::string> recordC() {
         std::vector<std::string> c;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_r"))
-            if (r.substr(0, 2) == "RC" && core::caricaInt16(r.data() + 4) == 2022) c.push_back(r);
+            if (pds::testo(r.data(), tr::TR_TIPO) == "RC" &&
+                pds::intero(r.data(), tr::TR_ANNO) == 2022)
+                c.push_back(r);
         return c;
     }
 
@@ -171,10 +180,12 @@ TEST_F(VariazioneDaBusteM, VariazioneUlterioreScrittaConIlSuoProgressivo) {
     EXPECT_EQ(esegui(), 0);
     const auto c = recordC();
     ASSERT_EQ(c.size(), 1u);
-    EXPECT_EQ(core::caricaInt16(c[0].data() + 34), 4);
-    for (int f : {1022, 1023, 1172, 1173})
-        EXPECT_EQ(c[0][f], 'S') << f;
-    EXPECT_EQ(c[0].substr(16, 16), CF);
+    EXPECT_EQ(pds::intero(c[0].data(), tr::TR_PROGRESSIVO_2), 4);
+    for (int i : {21, 22}) {
+        EXPECT_EQ(*pds::posto(c[0].data(), tr::TR_INDICATORI_SEZIONE, i), 'S') << i;
+        EXPECT_EQ(*pds::posto(c[0].data(), tr::TR_INDICATORI_SEZIONE_2, i), 'S') << i;
+    }
+    EXPECT_EQ(pds::testo(c[0].data(), tr::TR_LAVORATORE), CF);
 }
 
 }  // namespace

@@ -11,8 +11,12 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -21,8 +25,10 @@ namespace {
 
 using kal::testing::CostruttoreRecord;
 
-std::string importo(const std::string& r, int offset) {
-    return core::Dec::carica(r.data() + offset, 7).testo(2);
+namespace tp = pds::tele_p;
+
+std::string importo(const std::string& r, const pds::Campo& campo) {
+    return kal::testing::importo(r.data(), campo);
 }
 
 // A 'C' payslip of March 2024 with notice pay (500), a pension-related amount (200) and an
@@ -68,11 +74,12 @@ class VociCessazioneTeleP : public ::testing::Test {
         std::string c = busta('C');
         const std::pair<int, const char*> voci[] = {{7, "500"}, {8, "200"}, {9, "100.40"}};
         for (int i = 0; i < 3; ++i) {
-            core::salvaInt16(c.data() + 186 + 2 * i, static_cast<int16_t>(voci[i].first));
-            core::Dec::daTesto(voci[i].second)->salva(c.data() + 346 + 7 * i, 7);
+            pds::setIntero(c.data(), pds::buste::BU_VOCE_CODICE_CIL, voci[i].first, i);
+            pds::setDec(c.data(), pds::buste::BU_VOCE_IMPORTO, kal::testing::dec(voci[i].second),
+                        i);
         }
-        c[888] = caratterePreavviso;
-        c[1472] = esclusione;
+        *pds::posto(c.data(), pds::buste::BU_CARATTERE_VOCE_CIL) = caratterePreavviso;
+        *pds::posto(c.data(), pds::buste::BU_PREAVVISO_ESCLUSO_CIL) = esclusione;
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", c);
     }
 
@@ -103,9 +110,9 @@ TEST_F(VociCessazioneTeleP, PreavvisoPospenEIndisp) {
         ASSERT_EQ(fnVociCessazioneTeleP(teleP.data(), parametri_.data(), dipendente_.data(),
                                         base_.data(), azienda_.data()),
                   0);
-        EXPECT_EQ(importo(teleP, 48), c.preavviso);
-        EXPECT_EQ(importo(teleP, 113), "200.00");
-        EXPECT_EQ(importo(teleP, 197), "100.00");
+        EXPECT_EQ(importo(teleP, tp::TP_EVENTO_IMPORTO), c.preavviso);
+        EXPECT_EQ(importo(teleP, tp::TP_POSPEN), "200.00");
+        EXPECT_EQ(importo(teleP, tp::TP_INDISP), "100.00");
         EXPECT_EQ(IndicatoriSezioniLavoratore[88 - 40], 'S');
     }
 }

@@ -8,7 +8,11 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/employees/voci_contratto_data.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -27,8 +31,8 @@ class VociContrattoData : public FixturePaghe {
         elemento(1, 1, "SSN", "SSSSSSSSSSSSSSSSS");
         elemento(2, 7, "NSS", "NNNNNNNNNNNNNNNNS");
         qualifica.assign(2048, '\0');
-        core::salvaInt16(qualifica.data() + 1943, 95);
-        core::salvaInt16(qualifica.data() + 1315, 3);
+        pds::setIntero(qualifica.data(), pds::tabqu::TQ_CONGUAGLIO_166, 95);
+        pds::setIntero(qualifica.data(), pds::tabqu::TQ_CONGUAGLIO_168, 3);
     }
     static void elemento(int numero, int mese, const char* primiFlag, const char* flag) {
         std::string r = CostruttoreRecord("idsett")
@@ -38,13 +42,13 @@ class VociContrattoData : public FixturePaghe {
                             .intero("IS_ELEMENTO", numero)
                             .data("IS_DECORRENZA", 2024, mese, 1)
                             .dati();
-        for (int k = 0; k < 17; ++k)
-            r.replace(62 + 8 * k, 7, prova::dec7(k == 16 ? "1000" : "0"));
-        r.replace(62, 7, prova::dec7("10"));
-        r.replace(70, 7, prova::dec7("20"));
-        r.replace(78, 7, prova::dec7("40"));
-        r.replace(233, 17, flag);
-        r.replace(233, 3, primiFlag);
+        namespace is = pds::idsett;
+        const char* importi[] = {"10", "20", "40"};
+        for (int k = 0; k < is::IS_IMPORTO_ELEMENTO.ripetizioni; ++k) {
+            const char* importo = k < 3 ? importi[k] : (k == 16 ? "1000" : "0");
+            pds::setDec(r.data(), is::IS_IMPORTO_ELEMENTO, testing::dec(importo), k);
+            *pds::posto(r.data(), is::IS_FLAG_ELEMENTO, k) = k < 3 ? primiFlag[k] : flag[k];
+        }
         aggiungiRecord("/usr/pag/base/idsett", r);
     }
     std::string somma(char genere, int mese) {
@@ -78,7 +82,7 @@ TEST_F(VociContrattoData, SommaDegliElementiSegnatiInVigore) {
 }
 
 TEST_F(VociContrattoData, SenzaRecordDatatoZero) {
-    core::salvaInt16(qualifica.data() + 1943, 96);
+    pds::setIntero(qualifica.data(), pds::tabqu::TQ_CONGUAGLIO_166, 96);
     EXPECT_EQ(somma('B', 3), "0.00");
 }
 

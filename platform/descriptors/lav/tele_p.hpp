@@ -56,9 +56,14 @@ inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimal
 inline constexpr Campo TP_CONTRIBUTO{"TP_CONTRIBUTO", 742, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_905{"TP_905", 905, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_912{"TP_912", 912, 7, TipoCampo::Decimale, 5};
+// Further amounts of the payslip's liable items.
+inline constexpr Campo TP_919{"TP_919", 919, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_926{"TP_926", 926, 7, TipoCampo::Decimale, 5};
 // Bonus total of the month and its text.
 inline constexpr Campo TP_TOTALE_BONUS{"TP_TOTALE_BONUS", 933, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_TESTO_BONUS{"TP_TESTO_BONUS", 940, 15, TipoCampo::Testo, 0};
+inline constexpr Campo TP_961{"TP_961", 961, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_968{"TP_968", 968, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_1{"TP_EVENTO_IMPORTO_1", 975, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_2{"TP_EVENTO_IMPORTO_2", 982, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_PARTE{
@@ -189,8 +194,12 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_CONTRIBUTO,
                                   TP_905,
                                   TP_912,
+                                  TP_919,
+                                  TP_926,
                                   TP_TOTALE_BONUS,
                                   TP_TESTO_BONUS,
+                                  TP_961,
+                                  TP_968,
                                   TP_EVENTO_IMPORTO_1,
                                   TP_EVENTO_IMPORTO_2,
                                   TP_EVENTO_IMPORTO_PARTE,

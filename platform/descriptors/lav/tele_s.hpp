@@ -45,6 +45,10 @@ inline constexpr Campo TS_245{"TS_245", 245, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TS_277{"TS_277", 277, 2, TipoCampo::Testo, 0};
 // Week number of a week record (the period records hold their pay-type code here).
 inline constexpr Campo TS_SETTIMANA{"TS_SETTIMANA", 277, 2, TipoCampo::Intero, 0, "TS_277"};
+// Records 'Q': the period and the amount.
+inline constexpr Campo TS_ANNO_Q{"TS_ANNO_Q", 279, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_MESE_Q{"TS_MESE_Q", 281, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_IMPORTO_Q{"TS_IMPORTO_Q", 283, 7, TipoCampo::Decimale, 5};
 
 // The same key under the names of the desk's descriptor "lavmente".
 inline constexpr Campo TSTR_PER{"TSTR_PER", 0, 2, TipoCampo::Testo, 0, "TS_TIPO"};
@@ -66,6 +70,7 @@ inline constexpr Campo campi[] = {
     TS_CODICE_H,      TS_193,           TS_199,      TS_224,       TS_226,        TS_DATA_INIZIO,
     TS_DATA_FINE,     TS_236,           TS_243,      TS_245,       TS_277,        TSTR_PER,
     TS_EVENTO,        TS_SETTIMANA,
+    TS_ANNO_Q,        TS_MESE_Q,        TS_IMPORTO_Q,
     TSMESE,           TSANNO,           TSMATRINPS,  TSCFDIP,      TSNUMELE,      TSDATRET,
     TS_IMPONIBILE_H,
     TS_IMPORTO_H,

@@ -32,8 +32,13 @@ inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7
 inline constexpr Campo DA_VARIAZIONE_PART_TIME{"DA_VARIAZIONE_PART_TIME", 755, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_MESE_VARIAZIONE{"DA_MESE_VARIAZIONE", 756, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_ANNO_VARIAZIONE{"DA_ANNO_VARIAZIONE", 758, 2, TipoCampo::Intero, 0};
+// The end of the arrangement and its monthly base (zero: the payslip's monthly pay).
+inline constexpr Campo DA_FINE_RAPPORTO{"DA_FINE_RAPPORTO", 760, 4, TipoCampo::Data, 0};
+inline constexpr Campo DA_BASE_MENSILE{"DA_BASE_MENSILE", 764, 7, TipoCampo::Decimale, 5};
 // Text of the bonus, carried to the declaration.
 inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Testo, 0};
+// The worker-type code that overrides the qualification's (blank: none).
+inline constexpr Campo DA_TIPO_LAVORATORE{"DA_TIPO_LAVORATORE", 793, 1, TipoCampo::Testo, 0};
 // Deductions added to items R666 (whole, or split over six amounts) and R667.
 inline constexpr Campo DA_DETRAZIONE_R666{"DA_DETRAZIONE_R666", 1208, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_DETRAZIONE_R667{"DA_DETRAZIONE_R667", 1222, 7, TipoCampo::Decimale, 5};
@@ -62,6 +67,8 @@ inline constexpr Campo DA_TIPO_SGRAVIO{"DA_TIPO_SGRAVIO", 1483, 2, TipoCampo::In
 // Exemption code of the items of exemption kind 33.
 inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 1526, 4,
                                                  TipoCampo::Testo, 0};
+// 'S': the employee is left out (read for the reference year: the year before up to June).
+inline constexpr Campo DA_ESCLUSIONE{"DA_ESCLUSIONE", 1623, 1, TipoCampo::Testo, 0};
 // Monthly caps of exemption kinds 18 and 36.
 inline constexpr Campo DA_LIMITE_MENSILE{"DA_LIMITE_MENSILE", 1806, 7, TipoCampo::Decimale, 5, "",
                                          2, 7};
@@ -98,7 +105,10 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_VARIAZIONE_PART_TIME,
                                   DA_MESE_VARIAZIONE,
                                   DA_ANNO_VARIAZIONE,
+                                  DA_FINE_RAPPORTO,
+                                  DA_BASE_MENSILE,
                                   DA_TESTO_BONUS,
+                                  DA_TIPO_LAVORATORE,
                                   DA_DETRAZIONE_R666,
                                   DA_DETRAZIONE_R667,
                                   DA_TIPO_ESONERO,
@@ -114,6 +124,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_SECONDO_IMPORTO_ANNUO,
                                   DA_TIPO_SGRAVIO,
                                   DA_SECONDO_CODICE_ESONERO,
+                                  DA_ESCLUSIONE,
                                   DA_LIMITE_MENSILE,
                                   DA_CONDIZIONATO_2020,
                                   DA_ANNO,
