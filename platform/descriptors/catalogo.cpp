@@ -52,6 +52,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/ageali.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/busconfs.hpp"
@@ -160,6 +161,7 @@ constexpr const Tracciato* catalogo[] = {
     &studio::tracciato,
     &mtele402::tracciato,
     &busta_dmag::tracciato,
+    &assenza::tracciato,
     &azcongiu::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,

@@ -1,0 +1,45 @@
+#pragma once
+// assenza: an absence record, a payslip record of kind 'M' or 'N' of the payroll archive "buste" or
+// an injury record of "infor" (kind 'I'), keyed as the payslips ('B', year, employee, month, kind,
+// number). Past the key it carries the event: its start and end dates, its day counts, its amount,
+// the list of dates of the further holidays and, for an injury, its waiting period.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::assenza {
+
+inline constexpr Campo AS_TIPO{"AS_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AS_ANNO{"AS_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AS_DIPENDENTE{"AS_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AS_MESE{"AS_MESE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AS_GENERE{"AS_GENERE", 7, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AS_NUMERO_BUSTA{"AS_NUMERO_BUSTA", 8, 2, TipoCampo::Intero, 0};
+// An injury's number: 0 keeps the free Saturdays and Sundays among its waiting days.
+inline constexpr Campo AS_NUMERO{"AS_NUMERO", 14, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AS_INIZIO{"AS_INIZIO", 31, 4, TipoCampo::Data, 0};
+inline constexpr Campo AS_FINE{"AS_FINE", 35, 4, TipoCampo::Data, 0};
+// The waiting days of the event and, for an injury, the holidays falling in its waiting period.
+inline constexpr Campo AS_GIORNI_CARENZA{"AS_GIORNI_CARENZA", 211, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AS_GIORNI_FEINF{"AS_GIORNI_FEINF", 213, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AS_IMPORTO{"AS_IMPORTO", 574, 7, TipoCampo::Decimale, 5};
+// The dates of the further holidays of an injury and their day count.
+inline constexpr Campo AS_DATE_FEINT{"AS_DATE_FEINT", 1353, 4, TipoCampo::Data, 0, "", 7, 4};
+inline constexpr Campo AS_GIORNI_FEINT{"AS_GIORNI_FEINT", 1383, 2, TipoCampo::Intero, 0};
+// An injury's waiting period.
+inline constexpr Campo AS_INIZIO_CARENZA{"AS_INIZIO_CARENZA", 1401, 4, TipoCampo::Data, 0};
+inline constexpr Campo AS_FINE_CARENZA{"AS_FINE_CARENZA", 1409, 4, TipoCampo::Data, 0};
+
+inline constexpr Campo campi[] = {
+    AS_TIPO,           AS_ANNO,         AS_DIPENDENTE,     AS_MESE,         AS_GENERE,
+    AS_NUMERO_BUSTA,   AS_NUMERO,       AS_INIZIO,         AS_FINE,         AS_GIORNI_CARENZA,
+    AS_GIORNI_FEINF,   AS_IMPORTO,      AS_DATE_FEINT,     AS_GIORNI_FEINT, AS_INIZIO_CARENZA,
+    AS_FINE_CARENZA};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
+                                          parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"assenza", 2048, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::assenza
