@@ -16,10 +16,24 @@ inline constexpr Campo AS_GENERE{"AS_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AS_NUMERO_BUSTA{"AS_NUMERO_BUSTA", 8, 2, TipoCampo::Intero, 0};
 // An injury's number: 0 keeps the free Saturdays and Sundays among its waiting days.
 inline constexpr Campo AS_NUMERO{"AS_NUMERO", 14, 2, TipoCampo::Intero, 0};
+// The whole event, and the part of it this record covers.
+inline constexpr Campo AS_INIZIO_EVENTO{"AS_INIZIO_EVENTO", 23, 4, TipoCampo::Data, 0};
+inline constexpr Campo AS_FINE_EVENTO{"AS_FINE_EVENTO", 27, 4, TipoCampo::Data, 0};
 inline constexpr Campo AS_INIZIO{"AS_INIZIO", 31, 4, TipoCampo::Data, 0};
 inline constexpr Campo AS_FINE{"AS_FINE", 35, 4, TipoCampo::Data, 0};
+// 'R' on a relapse.
+inline constexpr Campo AS_RICADUTA{"AS_RICADUTA", 40, 1, TipoCampo::Testo, 0};
+// 'U' on an injury's first record.
+inline constexpr Campo AS_MARCA_U{"AS_MARCA_U", 54, 1, TipoCampo::Testo, 0};
+// The key of the base payslip the record belongs to.
+inline constexpr Campo AS_CHIAVE_COLLEGATA{"AS_CHIAVE_COLLEGATA", 58, 12, TipoCampo::Testo, 0};
+// 'N': an event without waiting days.
+inline constexpr Campo AS_SENZA_CARENZA{"AS_SENZA_CARENZA", 210, 1, TipoCampo::Testo, 0};
 // The waiting days of the event and, for an injury, the holidays falling in its waiting period.
 inline constexpr Campo AS_GIORNI_CARENZA{"AS_GIORNI_CARENZA", 211, 2, TipoCampo::Intero, 0};
+// On a relapse the same two bytes hold the day of the record's period where the paid days begin.
+inline constexpr Campo AS_SCOSTAMENTO_RICADUTA{"AS_SCOSTAMENTO_RICADUTA", 211, 2, TipoCampo::Intero, 0,
+                                               "AS_GIORNI_CARENZA"};
 inline constexpr Campo AS_GIORNI_FEINF{"AS_GIORNI_FEINF", 213, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AS_IMPORTO{"AS_IMPORTO", 574, 7, TipoCampo::Decimale, 5};
 // The dates of the further holidays of an injury and their day count.
@@ -29,11 +43,29 @@ inline constexpr Campo AS_GIORNI_FEINT{"AS_GIORNI_FEINT", 1383, 2, TipoCampo::In
 inline constexpr Campo AS_INIZIO_CARENZA{"AS_INIZIO_CARENZA", 1401, 4, TipoCampo::Data, 0};
 inline constexpr Campo AS_FINE_CARENZA{"AS_FINE_CARENZA", 1409, 4, TipoCampo::Data, 0};
 
-inline constexpr Campo campi[] = {
-    AS_TIPO,           AS_ANNO,         AS_DIPENDENTE,     AS_MESE,         AS_GENERE,
-    AS_NUMERO_BUSTA,   AS_NUMERO,       AS_INIZIO,         AS_FINE,         AS_GIORNI_CARENZA,
-    AS_GIORNI_FEINF,   AS_IMPORTO,      AS_DATE_FEINT,     AS_GIORNI_FEINT, AS_INIZIO_CARENZA,
-    AS_FINE_CARENZA};
+inline constexpr Campo campi[] = {AS_TIPO,
+                                  AS_ANNO,
+                                  AS_DIPENDENTE,
+                                  AS_MESE,
+                                  AS_GENERE,
+                                  AS_NUMERO_BUSTA,
+                                  AS_NUMERO,
+                                  AS_INIZIO_EVENTO,
+                                  AS_FINE_EVENTO,
+                                  AS_INIZIO,
+                                  AS_FINE,
+                                  AS_RICADUTA,
+                                  AS_MARCA_U,
+                                  AS_CHIAVE_COLLEGATA,
+                                  AS_SENZA_CARENZA,
+                                  AS_GIORNI_CARENZA,
+                                  AS_SCOSTAMENTO_RICADUTA,
+                                  AS_GIORNI_FEINF,
+                                  AS_IMPORTO,
+                                  AS_DATE_FEINT,
+                                  AS_GIORNI_FEINT,
+                                  AS_INIZIO_CARENZA,
+                                  AS_FINE_CARENZA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

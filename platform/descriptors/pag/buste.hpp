@@ -88,6 +88,8 @@ inline constexpr Campo BU_BASE_SGRAVIO_CIL{"BU_BASE_SGRAVIO_CIL", 507, 7, TipoCa
 // Monthly pay the hourly and daily quotas are taken from.
 inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7,
                                                TipoCampo::Decimale, 5};
+// The amount the days of the month's sickness and injury events share.
+inline constexpr Campo BU_IMPORTO_EVENTI{"BU_IMPORTO_EVENTI", 517, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
@@ -202,6 +204,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_440,
                                   BU_BASE_SGRAVIO_CIL,
                                   BU_RETRIBUZIONE_MENSILE,
+                                  BU_IMPORTO_EVENTI,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
                                   BU_QUALIFICA_CIL,
