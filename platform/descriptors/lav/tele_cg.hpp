@@ -52,6 +52,15 @@ inline constexpr Campo TCGEVE2IMP{"TCGEVE2IMP", 144, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCGEVE3IMP{"TCGEVE3IMP", 151, 7, TipoCampo::Decimale, 5};
 // Coverage type of the day: '0', '1', '2', 'X', 'D' or blank.
 inline constexpr Campo TCGTIPCOP{"TCGTIPCOP", 158, 1, TipoCampo::Testo, 0};
+// The three event slots as repeated fields, occurrence k being event k + 1. They are not in
+// campi[]: each occurrence overlays another of the slot fields above.
+inline constexpr Campo TCGEVECOD{"TCGEVECOD", 53, 3, TipoCampo::Testo, 0, "TCGEVE1COD", 3, 28};
+inline constexpr Campo TCGEVEORE{"TCGEVEORE", 56, 7, TipoCampo::Decimale, 5, "TCGEVE1ORE", 3, 28};
+inline constexpr Campo TCGEVETIP{"TCGEVETIP", 63, 1, TipoCampo::Testo, 0, "TCGEVE1TIP", 3, 28};
+inline constexpr Campo TCGEVEID{"TCGEVEID", 64, 16, TipoCampo::Testo, 0, "TCGEVE1ID", 3, 28};
+inline constexpr Campo TCGEVEPAGDIR{"TCGEVEPAGDIR", 80, 1, TipoCampo::Testo, 0, "TCGEVE1PAGDIR", 3,
+                                    28};
+inline constexpr Campo TCGEVEIMP{"TCGEVEIMP", 137, 7, TipoCampo::Decimale, 5, "TCGEVE1IMP", 3, 7};
 
 inline constexpr Campo campi[] = {
     TCGTR_PER,     TCGMESE,    TCGANNO,       TCGMATRINPS,   TCGCFDIP,   TCGNUMELE,     TCGDATRET,
