@@ -36,6 +36,13 @@ inline constexpr Campo AS_SCOSTAMENTO_RICADUTA{"AS_SCOSTAMENTO_RICADUTA", 211, 2
                                                "AS_GIORNI_CARENZA"};
 inline constexpr Campo AS_GIORNI_FEINF{"AS_GIORNI_FEINF", 213, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AS_IMPORTO{"AS_IMPORTO", 574, 7, TipoCampo::Decimale, 5};
+// The event's five periods (the medical certificates of a sickness, the authorisations of a CIG
+// payslip): identifier, first and last day, code.
+inline constexpr Campo AS_PERIODO_ID{"AS_PERIODO_ID", 1124, 16, TipoCampo::Testo, 0, "", 5, 31};
+inline constexpr Campo AS_PERIODO_DAL{"AS_PERIODO_DAL", 1140, 4, TipoCampo::Data, 0, "", 5, 31};
+inline constexpr Campo AS_PERIODO_AL{"AS_PERIODO_AL", 1144, 4, TipoCampo::Data, 0, "", 5, 31};
+inline constexpr Campo AS_PERIODO_CODICE{"AS_PERIODO_CODICE", 1148, 3, TipoCampo::Testo, 0, "", 5,
+                                         31};
 // The dates of the further holidays of an injury and their day count.
 inline constexpr Campo AS_DATE_FEINT{"AS_DATE_FEINT", 1353, 4, TipoCampo::Data, 0, "", 7, 4};
 inline constexpr Campo AS_GIORNI_FEINT{"AS_GIORNI_FEINT", 1383, 2, TipoCampo::Intero, 0};
@@ -62,6 +69,10 @@ inline constexpr Campo campi[] = {AS_TIPO,
                                   AS_SCOSTAMENTO_RICADUTA,
                                   AS_GIORNI_FEINF,
                                   AS_IMPORTO,
+                                  AS_PERIODO_ID,
+                                  AS_PERIODO_DAL,
+                                  AS_PERIODO_AL,
+                                  AS_PERIODO_CODICE,
                                   AS_DATE_FEINT,
                                   AS_GIORNI_FEINT,
                                   AS_INIZIO_CARENZA,

@@ -10,6 +10,8 @@ namespace kal::pds::dipa {
 
 inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// Unit of a part-time worker's events: 'H' hours, 'G' days.
+inline constexpr Campo DA_UNITA_EVENTI{"DA_UNITA_EVENTI", 334, 1, TipoCampo::Testo, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
@@ -73,6 +75,7 @@ inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
+                                  DA_UNITA_EVENTI,
                                   DA_GARANZIA,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,

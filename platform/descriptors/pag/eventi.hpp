@@ -15,8 +15,11 @@ inline constexpr Campo EV_GENERE{"EV_GENERE", 43, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EV_47{"EV_47", 47, 2, TipoCampo::Testo, 0};
 inline constexpr Campo EV_122{"EV_122", 122, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EV_123{"EV_123", 123, 1, TipoCampo::Testo, 0};
+// 'S': a holiday event that marks the day as a holiday.
+inline constexpr Campo EV_FESTIVITA{"EV_FESTIVITA", 215, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {EV_TIPO,   EV_CODICE, EV_MARCA, EV_CAUSALE,
+                                  EV_FESTIVITA,
                                   EV_GENERE, EV_47,     EV_122,   EV_123};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
