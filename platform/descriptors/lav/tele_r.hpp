@@ -100,6 +100,9 @@ inline constexpr Campo TR_PROGRESSIVO_1665{"TR_PROGRESSIVO_1665", 1665, 7, TipoC
 inline constexpr Campo TR_1672{"TR_1672", 1672, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1679{"TR_1679", 1679, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_1680{"TR_1680", 1680, 4, TipoCampo::Data, 0};
+// Worker-type character of the leave item's contract hours: 'N', or 'C' with a new-adjustment
+// amount.
+inline constexpr Campo TR_TIPO_LAVORATORE{"TR_TIPO_LAVORATORE", 1691, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_TIPO_ESONERO{"TR_TIPO_ESONERO", 1692, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_1827{"TR_1827", 1827, 1, TipoCampo::Testo, 0};
 // The same key under the names of the desk's descriptor "lavmente": kind, month, year, position,
@@ -440,6 +443,11 @@ inline constexpr Campo TRACCSET19{"TRACCSET19", 696, 2, TipoCampo::Intero, 0, "T
 // divisor.
 inline constexpr Campo TR_MARCA_ACCREDITO{
     "TR_MARCA_ACCREDITO", 2021, 1, TipoCampo::Testo, 0, "", 19, 1};
+// The week filling marks each credited event it fills with a count with 'X' from 2017, four
+// bytes before the marks the rescaling of the counts reads (TR_MARCA_ACCREDITO): the two are kept
+// as each routine has them. Not in campi[]: bytes 2017-2020 stay zero in the empty record.
+inline constexpr Campo TR_MARCA_CONTEGGIO{
+    "TR_MARCA_CONTEGGIO", 2017, 1, TipoCampo::Testo, 0, "TR_MARCA_ACCREDITO", 19, 1};
 // The qualification chosen for the file, the worker kinds of the pay data, days and hours
 // contributed, hours worked, and the previous month's contract hours, part-time percentages and
 // monthly pays.
@@ -521,6 +529,7 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_1672,
                                   TR_1679,
                                   TR_1680,
+                                  TR_TIPO_LAVORATORE,
                                   TR_TIPO_ESONERO,
                                   TR_1827,
                                   TRTR_PER,

@@ -37,6 +37,8 @@ inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCam
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// A flag read together with DIP_ORE_DICHIARATE ('S').
+inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
 // The pay-class option of class-3 employees ('S').
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 // 'S' when the employee has the building contribution relief.
@@ -168,6 +170,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1452,
                                   DIP_CODICE_1550,
                                   DIP_ANNO,
+                                  DIP_1831,
                                   DIP_664,
                                   DIP_FLAG_SGRAVIO,
                                   DIP_LAVORO_DOMICILIO,

@@ -18,6 +18,13 @@ inline constexpr Campo FS_ALIQUOTA{"FS_ALIQUOTA", 45, 7, TipoCampo::Decimale, 5}
 inline constexpr Campo FS_ALIQUOTA_DIP{"FS_ALIQUOTA_DIP", 52, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_MESE{"FS_MESE", 59, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNO{"FS_ANNO", 61, 2, TipoCampo::Intero, 0};
+// The event codes of the fund's ordinary ("AOR") and extraordinary ("ASR") allowances.
+inline constexpr Campo FS_CODICE_AOR{"FS_CODICE_AOR", 63, 3, TipoCampo::Testo, 0};
+inline constexpr Campo FS_CODICE_ASR{"FS_CODICE_ASR", 66, 3, TipoCampo::Testo, 0};
+// 'AOA' from byte 67: the fund's kind-10 events with a contribution type 97 to 99 are declared
+// all the same. The declaration flags of the events test these three bytes, one past the start
+// of the ASR code, and so they are read here.
+inline constexpr Campo FS_CODICE_AOA{"FS_CODICE_AOA", 67, 3, TipoCampo::Testo, 0, "FS_CODICE_ASR"};
 inline constexpr Campo FS_CODICE_DM10{"FS_CODICE_DM10", 79, 4, TipoCampo::Testo, 0};
 // Fund type ("11" for the FIS classes), the key of fosoltip.
 inline constexpr Campo FS_TIPO_FONDO{"FS_TIPO_FONDO", 84, 2, TipoCampo::Testo, 0};
@@ -32,6 +39,14 @@ inline constexpr Campo FS_MESI{"FS_MESI", 149, 12, TipoCampo::Testo, 0, "", 5, 1
 // The two thresholds of weeks in the moving two years.
 inline constexpr Campo FS_SETTIMANE_1{"FS_SETTIMANE_1", 211, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_SETTIMANE_2{"FS_SETTIMANE_2", 213, 2, TipoCampo::Intero, 0};
+// Additional-contribution rates of the three bands of weeks used.
+inline constexpr Campo FS_ALIQUOTA_FASCIA{"FS_ALIQUOTA_FASCIA", 217, 7,
+                                          TipoCampo::Decimale, 5, "", 3, 7};
+// DM10 codes of the additional contribution of the fund's authorised events: kind 9 and kind 13.
+inline constexpr Campo FS_CODICE_ADDIZIONALE_ORDINARIO{"FS_CODICE_ADDIZIONALE_ORDINARIO", 238, 4,
+                                                       TipoCampo::Testo, 0};
+inline constexpr Campo FS_CODICE_ADDIZIONALE_SOLIDARIETA{"FS_CODICE_ADDIZIONALE_SOLIDARIETA", 242, 4,
+                                                         TipoCampo::Testo, 0};
 inline constexpr Campo FS_MESE_VOCE{"FS_MESE_VOCE", 261, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNO_VOCE{"FS_ANNO_VOCE", 263, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNI_MESI_VOCE{
@@ -47,6 +62,16 @@ inline constexpr Campo FS_ALIQUOTA_2{"FS_ALIQUOTA_2", 347, 7, TipoCampo::Decimal
 inline constexpr Campo FS_ALIQUOTA_3{"FS_ALIQUOTA_3", 354, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_ALIQUOTA_DIP_2{"FS_ALIQUOTA_DIP_2", 361, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_ALIQUOTA_DIP_3{"FS_ALIQUOTA_DIP_3", 368, 7, TipoCampo::Decimale, 5};
+// The same two event codes for the events under the single ceiling of 2022.
+inline constexpr Campo FS_CODICE_AOR_MASSIMALE{"FS_CODICE_AOR_MASSIMALE", 375, 3,
+                                               TipoCampo::Testo, 0};
+inline constexpr Campo FS_CODICE_ASR_MASSIMALE{"FS_CODICE_ASR_MASSIMALE", 378, 3,
+                                               TipoCampo::Testo, 0};
+// The same two codes for the events under the single ceiling of 2022.
+inline constexpr Campo FS_CODICE_ADDIZIONALE_ORDINARIO_2022{"FS_CODICE_ADDIZIONALE_ORDINARIO_2022", 393, 4,
+                                                            TipoCampo::Testo, 0};
+inline constexpr Campo FS_CODICE_ADDIZIONALE_SOLIDARIETA_2022{"FS_CODICE_ADDIZIONALE_SOLIDARIETA_2022", 397, 4,
+                                                              TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_CODICE,
@@ -57,6 +82,9 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_ALIQUOTA_DIP,
                                   FS_MESE,
                                   FS_ANNO,
+                                  FS_CODICE_AOR,
+                                  FS_CODICE_ASR,
+                                  FS_CODICE_AOA,
                                   FS_CODICE_DM10,
                                   FS_TIPO_FONDO,
                                   FS_FORZA_AZIENDALE,
@@ -66,6 +94,9 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_MESI,
                                   FS_SETTIMANE_1,
                                   FS_SETTIMANE_2,
+                                  FS_ALIQUOTA_FASCIA,
+                                  FS_CODICE_ADDIZIONALE_ORDINARIO,
+                                  FS_CODICE_ADDIZIONALE_SOLIDARIETA,
                                   FS_MESE_VOCE,
                                   FS_ANNO_VOCE,
                                   FS_ANNI_MESI_VOCE,
@@ -78,6 +109,10 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_ALIQUOTA_2,
                                   FS_ALIQUOTA_3,
                                   FS_ALIQUOTA_DIP_2,
+                                  FS_CODICE_ADDIZIONALE_ORDINARIO_2022,
+                                  FS_CODICE_ADDIZIONALE_SOLIDARIETA_2022,
+                                  FS_CODICE_AOR_MASSIMALE,
+                                  FS_CODICE_ASR_MASSIMALE,
                                   FS_ALIQUOTA_DIP_3};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

@@ -21,8 +21,11 @@ inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_1{"TE_IMPORTO_ESONERO_TIPO_1", 27
                                                  TipoCampo::Decimale, 5, "TE_FLAG_ESCLUSO"};
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_2{"TE_IMPORTO_ESONERO_TIPO_2", 435, 7,
                                                  TipoCampo::Decimale, 5};
+// The yearly amount that caps the week difference of an "MC1" event.
+inline constexpr Campo TE_IMPORTO_MC1{"TE_IMPORTO_MC1", 845, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_FLAG_ESCLUSO,
+                                  TE_IMPORTO_MC1,
                                   TE_IMPORTO_ESONERO_TIPO_1, TE_IMPORTO_ESONERO_TIPO_2};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
