@@ -10,6 +10,8 @@ namespace kal::pds::dipa {
 
 inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// The worker's day kind the yearly grid of the CIG days passes to the worked-day test.
+inline constexpr Campo DA_5{"DA_5", 5, 1, TipoCampo::Testo, 0};
 // Unit of a part-time worker's events: 'H' hours, 'G' days.
 inline constexpr Campo DA_UNITA_EVENTI{"DA_UNITA_EVENTI", 334, 1, TipoCampo::Testo, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
@@ -75,6 +77,7 @@ inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
+                                  DA_5,
                                   DA_UNITA_EVENTI,
                                   DA_GARANZIA,
                                   DA_CHIAVI_SGRAVIO,
