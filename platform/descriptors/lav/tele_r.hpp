@@ -71,6 +71,16 @@ inline constexpr Campo TR_1315{"TR_1315", 1315, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1322{"TR_1322", 1322, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_ANNO_RIFERIMENTO{"TR_ANNO_RIFERIMENTO", 1329, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_MESE_RIFERIMENTO{"TR_MESE_RIFERIMENTO", 1331, 2, TipoCampo::Intero, 0};
+// "CC": the classification of the reference month from the worker's "DC" record: its INPS
+// position (when it differs), qualification, part-time and fixed-term bytes (when they differ) and
+// contribution type. Not in campi[]: the other kinds leave these bytes zero in the empty record.
+inline constexpr Campo TR_POSIZIONE_C{"TR_POSIZIONE_C", 1384, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TR_QUALIFICA_C{"TR_QUALIFICA_C", 1394, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TR_PART_TIME_C{"TR_PART_TIME_C", 1395, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TR_TEMPO_DETERMINATO_C{"TR_TEMPO_DETERMINATO_C", 1396, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo TR_TIPO_CONTRIBUZIONE_C{"TR_TIPO_CONTRIBUZIONE_C", 1397, 2, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo TR_1399{"TR_1399", 1399, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_BASE_FERIE{"TR_BASE_FERIE", 1419, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_CONTRIBUTO_FERIE{"TR_CONTRIBUTO_FERIE", 1426, 7, TipoCampo::Decimale, 5};
@@ -101,7 +111,7 @@ inline constexpr Campo TR_1672{"TR_1672", 1672, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1679{"TR_1679", 1679, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_1680{"TR_1680", 1680, 4, TipoCampo::Data, 0};
 // Worker-type character of the leave item's contract hours: 'N', or 'C' with a new-adjustment
-// amount.
+// amount. Not in campi[]: the byte stays zero in the empty record.
 inline constexpr Campo TR_TIPO_LAVORATORE{"TR_TIPO_LAVORATORE", 1691, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_TIPO_ESONERO{"TR_TIPO_ESONERO", 1692, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_1827{"TR_1827", 1827, 1, TipoCampo::Testo, 0};
@@ -124,6 +134,9 @@ inline constexpr Campo TRRSETTUTI{"TRRSETTUTI", 91, 2, TipoCampo::Intero, 0, "TR
 // reused rather than added).
 inline constexpr Campo TR_ANNO_RIFERIMENTO_C{"TR_ANNO_RIFERIMENTO_C", 93, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_MESE_RIFERIMENTO_C{"TR_MESE_RIFERIMENTO_C", 95, 2, TipoCampo::Intero, 0};
+// "CC": the worker type ("PM", "M ", "M1", "PB", else "0 "). Not in campi[]: the other kinds
+// leave the two bytes zero in the empty record.
+inline constexpr Campo TR_TIPO_LAVORATORE_C{"TR_TIPO_LAVORATORE_C", 97, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TRRRETRTEOR{"TRRRETRTEOR",       800, 7,
                                    TipoCampo::Decimale, 5,   "TR_RETRIBUZIONE_TEORICA"};
 inline constexpr Campo TRMP_ANNO{"TRMP_ANNO", 1329, 2, TipoCampo::Intero, 0, "TR_ANNO_RIFERIMENTO"};
@@ -529,7 +542,6 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_1672,
                                   TR_1679,
                                   TR_1680,
-                                  TR_TIPO_LAVORATORE,
                                   TR_TIPO_ESONERO,
                                   TR_1827,
                                   TRTR_PER,
