@@ -13,6 +13,15 @@ inline constexpr Campo TP_POSIZIONE{"TP_POSIZIONE", 6, 10, TipoCampo::Testo, 0};
 inline constexpr Campo TP_LAVORATORE{"TP_LAVORATORE", 16, 16, TipoCampo::Testo, 0};
 inline constexpr Campo TP_PROGRESSIVO{"TP_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_PROGRESSIVO_2{"TP_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
+// Record 'CC', the worker's yearly grid of the CIG days: the year, then a flag for each month
+// marked by the company and a flag for each day of a 366-day year, 'X' a worked day.
+inline constexpr Campo TP_CC_ANNO{"TP_CC_ANNO", 36, 2, TipoCampo::Intero, 0};
+// The month and day flags overlay the event groups of the 'P' records, fields of several roots, so
+// they are not in campi[].
+inline constexpr Campo TP_CC_MESE{"TP_CC_MESE", 38, 1,
+                                  TipoCampo::Testo, 0, "TP_EVENTO_INIZIO", 12, 1};
+inline constexpr Campo TP_CC_GIORNO{"TP_CC_GIORNO", 50, 1,
+                                    TipoCampo::Testo, 0, "TP_EVENTO_IMPORTO", 366, 1};
 // Event group 0; groups 1 and 2 lie from 975 and 1301.
 inline constexpr Campo TP_EVENTO_INIZIO{"TP_EVENTO_INIZIO", 38, 4, TipoCampo::Data, 0};
 inline constexpr Campo TP_EVENTO_FINE{"TP_EVENTO_FINE", 42, 4, TipoCampo::Data, 0};
@@ -216,6 +225,7 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPCFDIP,
                                   TPNUMELE,
                                   TPDATRET,
+                                  TP_CC_ANNO,
                                   TPPRENSET,
                                   TPPREDAL,
                                   TPPREAL,

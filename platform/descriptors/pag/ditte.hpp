@@ -13,6 +13,13 @@ inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Dec
 // DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
 inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
                                               TipoCampo::Testo, 0};
+// The months of the 2011 recalculation: twelve flags, January first, and the run's month.
+inline constexpr Campo DT_MESI_RICALCOLO{"DT_MESI_RICALCOLO", 137, 12, TipoCampo::Testo, 0};
+// The same twelve flags one by one, January first: 'X' a month of the worker's yearly grid of the
+// CIG days.
+inline constexpr Campo DT_MESE_GRIGLIA{"DT_MESE_GRIGLIA", 137, 1,
+                                       TipoCampo::Testo, 0, "DT_MESI_RICALCOLO", 12, 1};
+inline constexpr Campo DT_MESE_RICALCOLO{"DT_MESE_RICALCOLO", 149, 2, TipoCampo::Intero, 0};
 // 'S': the company's large FIS funds move to the 2023 rates early.
 inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::Testo, 0};
 // Annual amount of exemption kind 2, when given in place of the table's.
@@ -30,6 +37,9 @@ inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
 // 'S': the CIG look-back follows the events of the month.
 inline constexpr Campo DT_341{"DT_341", 341, 1, TipoCampo::Testo, 0};
+// 'S': the company's authorised extraordinary CIG is declared under its own codes: E611 for the
+// additional contribution of an event with the information item, L093 when paid directly.
+inline constexpr Campo DT_387{"DT_387", 387, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
 // First month of 2021 from which the company's relief recovery applies (0 = from the start).
 inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, TipoCampo::Intero, 0};
@@ -50,12 +60,20 @@ inline constexpr Campo DT_SANTO_PATRONO_GIORNO{"DT_SANTO_PATRONO_GIORNO", 1992, 
                                                TipoCampo::Intero, 0};
 // The company's workforce, used when the months have no workers.
 inline constexpr Campo DT_FORZA_AZIENDALE{"DT_FORZA_AZIENDALE", 2014, 7, TipoCampo::Decimale, 5};
+// 'S': the deductions of the new adjustment are declared apart from the CIG event's contribution.
+inline constexpr Campo DT_DEDUZIONI_NC{"DT_DEDUZIONI_NC", 2047, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_TREDICESIMA{"DT_TREDICESIMA", 455, 1, TipoCampo::Testo, 0};
 // 'S' when the company's relief table of the contracts is in use.
 inline constexpr Campo DT_TABELLA_SGRAVI_CONTRATTO{"DT_TABELLA_SGRAVI_CONTRATTO", 456, 1,
                                                    TipoCampo::Testo, 0};
 // The company's default relief class.
 inline constexpr Campo DT_CLASSE_SGRAVIO{"DT_CLASSE_SGRAVIO", 457, 1, TipoCampo::Testo, 0};
+// The company's rates of the contribution recovery on a directly paid CIG supplement, ordinary
+// (zero: the table's) and extraordinary.
+inline constexpr Campo DT_ALIQUOTA_ORDINARIA{"DT_ALIQUOTA_ORDINARIA", 469, 7,
+                                             TipoCampo::Decimale, 5};
+inline constexpr Campo DT_ALIQUOTA_STRAORDINARIA{"DT_ALIQUOTA_STRAORDINARIA", 476, 7,
+                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo DT_572{"DT_572", 572, 1, TipoCampo::Testo, 0};
 // 'S': the monthly TFR shares of the payslips are checked for the declaration.
 inline constexpr Campo DT_QUOTE_TFR{"DT_QUOTE_TFR", 574, 1, TipoCampo::Testo, 0};
@@ -80,6 +98,9 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
                                   DT_CODICE_INTEGRAZIONE,
+                                  DT_MESI_RICALCOLO,
+                                  DT_MESE_GRIGLIA,
+                                  DT_MESE_RICALCOLO,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
                                   DT_INIZIO_FERIE,
@@ -95,6 +116,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_OPZIONE_ASPI,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
+                                  DT_387,
                                   DT_424,
                                   DT_MESE_RECUPERO_2021,
                                   DT_RECUPERO_2021,
@@ -105,9 +127,12 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_FORZA_AZIENDALE,
+                                  DT_DEDUZIONI_NC,
                                   DT_TREDICESIMA,
                                   DT_TABELLA_SGRAVI_CONTRATTO,
                                   DT_CLASSE_SGRAVIO,
+                                  DT_ALIQUOTA_ORDINARIA,
+                                  DT_ALIQUOTA_STRAORDINARIA,
                                   DT_572,
                                   DT_QUOTE_TFR,
                                   DT_978,
