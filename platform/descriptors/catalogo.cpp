@@ -32,6 +32,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/scala_retribuzione.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -158,6 +159,7 @@ constexpr const Tracciato* catalogo[] = {
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
     &mapdm::tracciato,
+    &scala_retribuzione::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
     &busta_dmag::tracciato,

@@ -17,6 +17,9 @@ inline constexpr Campo CB_CODICE{"CB_CODICE", 10, 2, TipoCampo::Intero, 0, "", 4
 inline constexpr Campo CB_SEGNO{"CB_SEGNO", 90, 1, TipoCampo::Testo, 0, "", 40, 1};
 inline constexpr Campo CB_QUANTITA{"CB_QUANTITA", 130, 7, TipoCampo::Decimale, 5, "", 40, 7};
 // Amount already declared, subtracted by the reduced-rate adjustment.
+// The percentage column of the items. Out of the checked list: its eleventh slot holds the amount
+// already declared at 481.
+inline constexpr Campo CB_PERCENTUALE{"CB_PERCENTUALE", 410, 7, TipoCampo::Decimale, 5, "", 40, 7};
 inline constexpr Campo CB_GIA_DICHIARATO{"CB_GIA_DICHIARATO", 481, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CB_TARIFFA{"CB_TARIFFA", 690, 7, TipoCampo::Decimale, 5, "", 40, 7};
 inline constexpr Campo CB_IMPORTO{"CB_IMPORTO", 970, 7, TipoCampo::Decimale, 5, "", 40, 7};

@@ -14,6 +14,8 @@ inline constexpr char TIPO_OPZIONI_GENERALI = '1';
 inline constexpr Campo TE_NUMERO{"TE_NUMERO", 1, 2, TipoCampo::Intero, 0};
 // Sixty DM10 codes and, for each, 'X' when the code is excluded.
 inline constexpr Campo TE_CODICE_ESCLUSO{"TE_CODICE_ESCLUSO", 3, 4, TipoCampo::Testo, 0, "", 60, 4};
+// Record 1: 'S' counts the holidays on days without scheduled hours.
+inline constexpr Campo TE_FESTIVI_SENZA_ORE{"TE_FESTIVI_SENZA_ORE", 172, 1, TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
 inline constexpr Campo TE_FLAG_ESCLUSO{"TE_FLAG_ESCLUSO", 243, 1, TipoCampo::Testo, 0, "", 60, 1};
 // Record 1 (size code 49): annual amounts of the exemption kinds 1 and 2, over the bytes of the
 // other records' flags.
@@ -25,6 +27,7 @@ inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_2{"TE_IMPORTO_ESONERO_TIPO_2", 43
 inline constexpr Campo TE_IMPORTO_MC1{"TE_IMPORTO_MC1", 845, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_FLAG_ESCLUSO,
+                                  TE_FESTIVI_SENZA_ORE,
                                   TE_IMPORTO_MC1,
                                   TE_IMPORTO_ESONERO_TIPO_1, TE_IMPORTO_ESONERO_TIPO_2};
 
