@@ -27,6 +27,9 @@ inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Inte
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
 inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
+// A figure of the payslip that, like the days at 37, leaves a type-3 worker's daily CIG amount as
+// it is.
+inline constexpr Campo BU_39{"BU_39", 39, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
@@ -152,7 +155,11 @@ inline constexpr Campo BU_MOTIVO_CESSAZIONE{"BU_MOTIVO_CESSAZIONE", 1757, 2, Tip
 inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
                                                 TipoCampo::Decimale, 5};
+// The days of a part-time payslip of the entertainment declaration.
+inline constexpr Campo BU_GIORNI_1785{"BU_GIORNI_1785", 1785, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
+// The month's hours of a part-time entertainment payslip without days.
+inline constexpr Campo BU_ORE_MESE{"BU_ORE_MESE", 1825, 2, TipoCampo::Intero, 0};
 // Total rate over the contribution ceiling.
 inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, TipoCampo::Decimale,
                                              5};
@@ -161,6 +168,8 @@ inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5, "BU_A
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
+// The days of the solidarity-fund allowance of the payslip.
+inline constexpr Campo BU_GIORNI_FONDO{"BU_GIORNI_FONDO", 2008, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {BU_TIPO,
@@ -177,6 +186,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CANTIERE_CIL,
                                   BU_DATA,
                                   BU_GIORNI,
+                                  BU_39,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
@@ -248,12 +258,15 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_MOTIVO_CESSAZIONE,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
+                                  BU_GIORNI_1785,
                                   BU_1797,
+                                  BU_ORE_MESE,
                                   BU_ALIQUOTA_MASSIMALE,
                                   BU_1861,
                                   BU_1920,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,
+                                  BU_GIORNI_FONDO,
                                   BU_LIVELLO};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.

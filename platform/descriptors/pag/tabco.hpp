@@ -22,6 +22,8 @@ inline constexpr Campo TC_ORE_SETTIMANALI{"TC_ORE_SETTIMANALI", 100, 7, TipoCamp
 inline constexpr Campo TC_INDENNITA_B{"TC_INDENNITA_B", 154, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // Kind '3': '1' lets qualification-'A' workers work their rotation on Sunday holidays.
 inline constexpr Campo TC_468{"TC_468", 468, 1, TipoCampo::Testo, 0};
+// Kind '3': the same choice for qualification-'L' workers.
+inline constexpr Campo TC_469{"TC_469", 469, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_COLONNE_AGGIUNTIVE{"TC_COLONNE_AGGIUNTIVE", 474, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_INDENNITA_A2{"TC_INDENNITA_A2", 497, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TC_INDENNITA_B2{"TC_INDENNITA_B2", 532, 7, TipoCampo::Decimale, 5, "", 5, 7};
@@ -51,6 +53,7 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_ORE_SETTIMANALI,
                                   TC_INDENNITA_B,
                                   TC_468,
+                                  TC_469,
                                   TC_COLONNE_AGGIUNTIVE,
                                   TC_INDENNITA_A2,
                                   TC_INDENNITA_B2,

@@ -50,6 +50,8 @@ inline constexpr Campo TQ_ALIQUOTA_FONDO{"TQ_ALIQUOTA_FONDO", 440, 7, TipoCampo:
 // 'P' when the further code of that slot takes a rate of the payslip.
 inline constexpr Campo TQ_FLAG_ULTERIORI{"TQ_FLAG_ULTERIORI", 532, 1,
                                          TipoCampo::Testo, 0, "", 4, 1};
+// '1' or '2': the days a leave of a qualification-'C' worker spreads over.
+inline constexpr Campo TQ_538{"TQ_538", 538, 1, TipoCampo::Testo, 0};
 // The four further codes and their rates.
 inline constexpr Campo TQ_ALIQUOTE_ULTERIORI{"TQ_ALIQUOTE_ULTERIORI", 1190, 7,
                                              TipoCampo::Decimale, 5, "", 4, 7};
@@ -92,6 +94,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_ALIQUOTA_2,
                                   TQ_ALIQUOTA_FONDO,
                                   TQ_FLAG_ULTERIORI,
+                                  TQ_538,
                                   TQ_ALIQUOTE_ULTERIORI,
                                   TQ_TIPO_QUALIFICA,
                                   TQ_TIPO_LAVORATORE,
