@@ -12,12 +12,17 @@
 #include "filing_engine/calendar/date_finestra.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/labor/svc4.hpp"
@@ -30,45 +35,19 @@ using campi::decimale;
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
+namespace as = pds::assenza;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_DECIMALE = 7;
-// Fields of an absence record.
-constexpr int AS_INIZIO = 31;
-constexpr int AS_FINE = 35;
-constexpr int AS_GIORNI_CARENZA = 211;
-constexpr int AS_IMPORTO = 574;
 constexpr int GIORNI_CARENZA_MALATTIA = 3;
-// Injury fields: a number deciding the waiting days, the holidays' count, the list of dates of
-// the further holidays and their count, the waiting period.
-constexpr int AS_NUMERO = 14;
-constexpr int AS_GIORNI_FEINF = 213;
-constexpr int AS_DATE_FEINT = 1353;
-constexpr int DATE_FEINT = 7;
-constexpr int AS_GIORNI_FEINT = 1383;
-constexpr int AS_INIZIO_CARENZA = 1401;
-constexpr int AS_FINE_CARENZA = 1409;
-// Building workers' fund table of the payslip (its code at 110) and its two flags.
+// Building workers' fund table of the payslip (its code at BU_110).
 constexpr const char* TABCAE = "/usr/pag/base/tabcae";
 constexpr int CODICE_LAYOUT_TABCAE = 50;
-constexpr int TCE_CARENZA_INFORTUNIO = 1285;
-constexpr int TCE_FESTIVI_INFORTUNIO = 1261;
-// Contract table entry: '1', contract, level; its timetable flag.
+// Contract table entry: '1', contract, level.
 constexpr const char* TABCO = "/usr/pag/base/tabco";
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
-constexpr int TC_ORARIO_CONTRATTO = 1673;
-// Worker category of the payslip's other data; the employee's own one.
-constexpr int AD_CATEGORIA = 508;
-constexpr int DIP_CATEGORIA = 618;
-// Unit of a pay item's definition: 'H' hours.
-constexpr int CA_UNITA = 77;
 constexpr int CODICE_LAYOUT_CAUSA = 32;
 constexpr int NUMERO_VOCI = 40;
-
-int32_t data(const char* record, int offset) {
-    return core::caricaInt32(record + offset);
-}
 
 bool categoriaSpettacoloSY_SX_SZ(std::string_view c) {
     return c == "SY" || c == "SX" || c == "SZ";
@@ -117,14 +96,14 @@ bool visitaClassi(const char* dipendente, const char* azienda, const char* param
 }
 
 // The flag of the payslip's building workers' fund table at `offset`; blank without a fund.
-char flagFondoEdile(const char* busta, int offset) {
+char flagFondoEdile(const char* busta, const pds::Campo& flag) {
     const int codice = isam::ldint(busta + bu::BU_110.offset);
     if (codice == 0) return ' ';
     std::vector<char> tabella(LUNGHEZZA_RECORD, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_TABCAE, TABCAE, tabella.data(),
                                             1) != 1)
         return ' ';
-    return tabella[static_cast<std::size_t>(offset)];
+    return *pds::posto(tabella.data(), flag);
 }
 
 bool testOrario(const char* dipendente, const char* azienda, const char* assenza) {
@@ -135,8 +114,8 @@ bool testOrario(const char* dipendente, const char* azienda, const char* assenza
 // The earliest and latest date of the absence's list of further holidays.
 void periodoFEINT(const char* assenza, int32_t& inizio, int32_t& fine) {
     inizio = fine = 0;
-    for (int k = 0; k < DATE_FEINT; ++k) {
-        const int32_t g = data(assenza, AS_DATE_FEINT + 4 * k);
+    for (int k = 0; k < as::AS_DATE_FEINT.ripetizioni; ++k) {
+        const int32_t g = pds::data(assenza, as::AS_DATE_FEINT, k);
         if (g <= 0) continue;
         if (inizio == 0 || g < inizio) inizio = g;
         if (g > fine) fine = g;
@@ -166,11 +145,11 @@ int fnCercaBustaAssenza(const char* busta, char tipo, int* mese, int* anno, int3
             isam::ldint(p + bu::BU_DIPENDENTE.offset) != dipendente ||
             isam::ldint(p + bu::BU_MESE.offset) != meseBusta || p[bu::BU_GENERE.offset] != tipo)
             break;
-        const core::DataCivile d = core::dataDaNumero(data(p, AS_INIZIO));
+        const core::DataCivile d = core::dataDaNumero(pds::data(p, as::AS_INIZIO));
         *mese = d.mese;
         *anno = d.anno;
-        *inizio = data(p, AS_INIZIO);
-        *fine = data(p, AS_FINE);
+        *inizio = pds::data(p, as::AS_INIZIO);
+        *fine = pds::data(p, as::AS_FINE);
         std::memcpy(record, p, LUNGHEZZA_RECORD);
         trovato = 1;
     }
@@ -197,10 +176,10 @@ int fnGiorniPeriodoNelMese(int mese, int32_t inizio, int32_t fine) {
 }
 
 int fnGiorniCarenzaNelMese(const char* assenza) {
-    const int32_t inizio = data(assenza, AS_INIZIO);
+    const int32_t inizio = pds::data(assenza, as::AS_INIZIO);
     if (inizio <= 0) return 0;
     const int32_t fine = inizio + GIORNI_CARENZA_MALATTIA - 1;
-    if (stessoMese(inizio, fine)) return isam::ldint(assenza + AS_GIORNI_CARENZA);
+    if (stessoMese(inizio, fine)) return pds::intero(assenza, as::AS_GIORNI_CARENZA);
     return fineMese(inizio) - inizio + 1;
 }
 
@@ -208,7 +187,7 @@ namespace {
 
 // 'P': the period lies in the absence's event month; 'I': only its start does; ' ': neither.
 char posizioneNelMese(const char* assenza, int32_t inizio, int32_t fine) {
-    const int32_t evento = data(assenza, AS_INIZIO);
+    const int32_t evento = pds::data(assenza, as::AS_INIZIO);
     if (inizio <= 0 || evento <= 0 || !stessoMese(inizio, evento)) return ' ';
     return fine > 0 && stessoMese(fine, evento) ? 'P' : 'I';
 }
@@ -218,11 +197,11 @@ char posizioneNelMese(const char* assenza, int32_t inizio, int32_t fine) {
 int fnGiorniCarenzaNelMese(char tipo, const char* dipendente, const char* azienda,
                            const char* parametri, const char* busta, const char* assenza) {
     if (tipo != 'I') return fnGiorniCarenzaNelMese(assenza);
-    const int32_t inizio = data(assenza, AS_INIZIO_CARENZA);
-    const int32_t fine = data(assenza, AS_FINE_CARENZA);
+    const int32_t inizio = pds::data(assenza, as::AS_INIZIO_CARENZA);
+    const int32_t fine = pds::data(assenza, as::AS_FINE_CARENZA);
     switch (posizioneNelMese(assenza, inizio, fine)) {
         case 'P':
-            return isam::ldint(assenza + AS_GIORNI_CARENZA);
+            return pds::intero(assenza, as::AS_GIORNI_CARENZA);
         case 'I':
             return fnContaGiorniCarenzaInfortunio(dipendente, azienda, parametri, busta, assenza,
                                                   inizio, fine);
@@ -233,11 +212,11 @@ int fnGiorniCarenzaNelMese(char tipo, const char* dipendente, const char* aziend
 
 int fnGiorniFEINFNelMese(const char* dipendente, const char* azienda, const char* parametri,
                          const char* busta, const char* assenza) {
-    const int32_t inizio = data(assenza, AS_INIZIO_CARENZA);
-    const int32_t fine = data(assenza, AS_FINE_CARENZA);
+    const int32_t inizio = pds::data(assenza, as::AS_INIZIO_CARENZA);
+    const int32_t fine = pds::data(assenza, as::AS_FINE_CARENZA);
     switch (posizioneNelMese(assenza, inizio, fine)) {
         case 'P':
-            return isam::ldint(assenza + AS_GIORNI_FEINF);
+            return pds::intero(assenza, as::AS_GIORNI_FEINF);
         case 'I':
             return fnContaGiorniLavorativiCalendario(dipendente, azienda, parametri, busta, assenza,
                                                      inizio, fineMese(inizio));
@@ -252,7 +231,7 @@ int fnGiorniFEINTNelMese(const char* dipendente, const char* azienda, const char
     periodoFEINT(assenza, inizio, fine);
     switch (posizioneNelMese(assenza, inizio, fine)) {
         case 'P':
-            return isam::ldint(assenza + AS_GIORNI_FEINT);
+            return pds::intero(assenza, as::AS_GIORNI_FEINT);
         case 'I':
             return fnContaGiorniFEINT(dipendente, azienda, parametri, busta, inizio, fine);
         default:
@@ -281,8 +260,8 @@ int fnContaGiorniCarenzaInfortunio(const char* dipendente, const char* azienda,
                                    const char* parametri, const char* busta, const char* assenza,
                                    int32_t inizio, int32_t fine) {
     if (inizio <= 0 || fine < inizio) return 0;
-    const bool numeroZero = isam::ldint(assenza + AS_NUMERO) == 0;
-    const bool fondoS = flagFondoEdile(busta, TCE_CARENZA_INFORTUNIO) == 'S';
+    const bool numeroZero = pds::intero(assenza, as::AS_NUMERO) == 0;
+    const bool fondoS = flagFondoEdile(busta, pds::tabcae::TCE_CARENZA_INFORTUNIO) == 'S';
     const bool tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
     const bool oltre22 = decimale(dipendente, pds::dip::DIP_ORE_MENSILI.offset) > Dec::daIntero(22);
     const bool conFondo = isam::ldint(busta + bu::BU_110.offset) != 0;
@@ -323,7 +302,7 @@ int fnContaGiorniCarenzaInfortunio(const char* dipendente, const char* azienda,
 
 int fnContaGiorniFEINT(const char* dipendente, const char* azienda, const char* parametri,
                        const char* busta, int32_t inizio, int32_t fine) {
-    const bool festiviEsclusi = flagFondoEdile(busta, TCE_FESTIVI_INFORTUNIO) == 'S';
+    const bool festiviEsclusi = flagFondoEdile(busta, pds::tabcae::TCE_FESTIVI_INFORTUNIO) == 'S';
     int giorni = 0;
     if (!visitaClassi(dipendente, azienda, parametri, busta, inizio, fine, [&](char c) {
             if (c == GIORNO_FESTIVO_DOMENICA || (c == GIORNO_FESTIVO && !festiviEsclusi)) ++giorni;
@@ -333,19 +312,22 @@ int fnContaGiorniFEINT(const char* dipendente, const char* azienda, const char* 
 }
 
 int fnVerificaOrarioContratto(const char* dipendente, const char* assenza) {
-    const core::DataCivile d = core::dataDaNumero(data(assenza, AS_INIZIO));
+    const core::DataCivile d = core::dataDaNumero(pds::data(assenza, as::AS_INIZIO));
     std::vector<char> orario(LUNGHEZZA_ORARIO, 0);
     if (fnLeggiOrario(fnCodiceOrarioMese(dipendente, d.anno, d.mese), orario.data()) != 0 ||
         isam::ldint(orario.data() + pds::orari::OR_LUNGHEZZA_TURNO.offset) == 0)
         return 0;
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = CODICE_TABELLA_CONTRATTI;
-    std::memcpy(contratto.data() + 1, dipendente + pds::dip::DIP_CONTRATTO.offset, 2);
-    contratto[3] = dipendente[pds::dip::DIP_LIVELLO.offset];
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = CODICE_TABELLA_CONTRATTI;
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(dipendente, pds::dip::DIP_CONTRATTO),
+                pds::tabco::TC_CONTRATTO.lunghezza);
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) =
+        *pds::posto(dipendente, pds::dip::DIP_LIVELLO);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, TABCO, contratto.data(),
                                             1) != 1)
         return 0;
-    return contratto[TC_ORARIO_CONTRATTO] == 'N' ? 1 : 0;
+    return *pds::posto(contratto.data(), pds::tabco::TC_ORARIO_CONTRATTO) == 'N' ? 1 : 0;
 }
 
 void sbImportoAssenzaMesePrecedente(const char* busta, const char* assenza, const char* causali,
@@ -373,7 +355,7 @@ void sbImportoAssenzaMesePrecedente(const char* dipendente, const char* azienda,
         if ((tipo == 'M' && classe.substr(0, 5) == "CAREN") ||
             (tipo == 'I' && classe == "CAREIF")) {
             Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(i));
-            if (causa[CA_UNITA] == 'H')
+            if (*pds::posto(causa.data(), pds::causa::CA_UNITA) == 'H')
                 quantita = Dec::dividi(quantita, decimale(busta, bu::BU_ORE_GIORNALIERE.offset));
             const Dec giornaliero = Dec::dividi(decimale(causali, cb::CB_IMPORTO.offsetDi(i)),
                                                 Dec::daIntero(quantita.parteIntera()));
@@ -381,7 +363,7 @@ void sbImportoAssenzaMesePrecedente(const char* dipendente, const char* azienda,
                                                                        parametri, busta, assenza));
         } else if ((tipo == 'M' && classe == "ITMLDT") || (tipo == 'N' && classe == "ITMTDT") ||
                    (tipo == 'I' && classe == "ITIFDT")) {
-            quota = Dec::dividi(decimale(assenza, AS_IMPORTO), Dec::daIntero(giorniPeriodo)) *
+            quota = Dec::dividi(pds::dec(assenza, as::AS_IMPORTO), Dec::daIntero(giorniPeriodo)) *
                     Dec::daIntero(giorniNelMese);
         } else if (tipo == 'I' && (classe == "FEINFG" || classe == "FEINFH" || classe == "FEINTG" ||
                                    classe == "FEINTH")) {
@@ -409,9 +391,12 @@ QuoteAssenzeAnnoPrecedente fnQuoteAssenzeAnnoPrecedente(const char* parametri,
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     if (mese != 1 && mese != 2) return quote;
     char categoria[2];
-    const char* codice = altriDati + AD_CATEGORIA;
+    const char* codice = pds::posto(altriDati, pds::abuste::AB_CATEGORIA);
     std::memcpy(categoria,
-                codice[0] != ' ' && codice[0] != '\0' ? codice : dipendente + DIP_CATEGORIA, 2);
+                codice[0] != ' ' && codice[0] != '\0'
+                    ? codice
+                    : pds::posto(dipendente, pds::dip::DIP_CATEGORIA),
+                2);
     std::vector<char> assenza(LUNGHEZZA_RECORD, 0);
     bool primo = true;
     for (char tipo : {'M', 'N', 'I'}) {

@@ -12,6 +12,7 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -25,32 +26,14 @@ namespace {
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
+namespace as = pds::assenza;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int CHIAVE_COLLEGATA = 58;
-constexpr int LUNGHEZZA_CHIAVE_COLLEGATA = 12;
 constexpr int LUNGHEZZA_CHIAVE = 10;
-// Dates of an event payslip: the whole event and the part of it this payslip covers.
-constexpr int BU_INIZIO_EVENTO = 23;
-constexpr int BU_FINE_EVENTO = 27;
-constexpr int BU_INIZIO_COPERTO = 31;
-constexpr int BU_FINE_COPERTO = 35;
-// 'R' on a relapse.
-constexpr int BU_RICADUTA = 40;
 // Days a sickness payslip may end before the relapse it counts for.
 constexpr int GIORNI_RICADUTA = 30;
-// 'U' and the waiting-days mark 'N' of an event payslip, and the day offset of a relapse.
-constexpr int BU_MARCA_U = 54;
-constexpr int BU_SENZA_CARENZA = 210;
-constexpr int BU_SCOSTAMENTO_RICADUTA = 211;
-// Base payslip: the amount the event's days share and the daily rate of the waiting days.
-constexpr int BU_IMPORTO_EVENTI = 517;
 constexpr int VOCI = 40;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
-
-int32_t data(const char* busta, int offset) {
-    return core::caricaInt32(busta + offset);
-}
 
 int meseAssoluto(int anno, int mese) {
     return anno * 12 + mese - 1;
@@ -58,9 +41,9 @@ int meseAssoluto(int anno, int mese) {
 
 // The days the same event took in the counted payslip `altra`.
 int giorniEvento(const char* busta, const char* altra) {
-    if (data(altra, BU_INIZIO_EVENTO) != data(busta, BU_INIZIO_EVENTO))
-        return data(altra, BU_FINE_EVENTO) - data(altra, BU_INIZIO_EVENTO) + 1;
-    return data(altra, BU_FINE_EVENTO) - data(busta, BU_FINE_EVENTO);
+    if (pds::data(altra, as::AS_INIZIO_EVENTO) != pds::data(busta, as::AS_INIZIO_EVENTO))
+        return pds::data(altra, as::AS_FINE_EVENTO) - pds::data(altra, as::AS_INIZIO_EVENTO) + 1;
+    return pds::data(altra, as::AS_FINE_EVENTO) - pds::data(busta, as::AS_FINE_EVENTO);
 }
 
 // Walks the employee's payslips of `archivio` from the key `inizio` (its year and month the
@@ -130,9 +113,10 @@ int fnLeggiBustaCollegata(const char* busta, char* collegata) {
     if (r.size() < static_cast<std::size_t>(LUNGHEZZA_RECORD)) return 1;
     const char genere = busta[bu::BU_GENERE.offset];
     if (genere == 'I' || genere == 'M' || genere == 'N')
-        std::memcpy(r.data(), busta + CHIAVE_COLLEGATA, LUNGHEZZA_CHIAVE_COLLEGATA);
+        std::memcpy(r.data(), pds::posto(busta, as::AS_CHIAVE_COLLEGATA),
+                    as::AS_CHIAVE_COLLEGATA.lunghezza);
     else
-        std::memcpy(r.data(), busta, LUNGHEZZA_CHIAVE_COLLEGATA);
+        std::memcpy(r.data(), busta, as::AS_CHIAVE_COLLEGATA.lunghezza);
     const int rc = buste.leggiEsatto(r);
     if (rc != 0) return rc;
     std::memcpy(collegata, r.data(), LUNGHEZZA_RECORD);
@@ -140,10 +124,10 @@ int fnLeggiBustaCollegata(const char* busta, char* collegata) {
 }
 
 int fnIsBustePeriodiConsecutivi(const char* busta1, const char* busta2) {
-    const bool primaLaUno = data(busta1, BU_INIZIO_COPERTO) <= data(busta2, BU_INIZIO_COPERTO);
+    const bool primaLaUno = pds::data(busta1, as::AS_INIZIO) <= pds::data(busta2, as::AS_INIZIO);
     const char* prima = primaLaUno ? busta1 : busta2;
     const char* dopo = primaLaUno ? busta2 : busta1;
-    return data(dopo, BU_INIZIO_COPERTO) == data(prima, BU_FINE_COPERTO) + 1 ? 1 : 0;
+    return pds::data(dopo, as::AS_INIZIO) == pds::data(prima, as::AS_FINE) + 1 ? 1 : 0;
 }
 
 int fnGiorniCarenzaMesePrecedente(const char* busta) {
@@ -185,8 +169,8 @@ int fnGiorniEventiCollegati(const char* busta, const char* parametri, int archiv
         scorriBuste(eventi, inizio, ultimo, [&](const char* altra) {
             if (std::memcmp(altra, inizio, LUNGHEZZA_CHIAVE) <= 0) return true;
             if (altra[bu::BU_GENERE.offset] != genere) return true;
-            if (altra[BU_RICADUTA] == 'R' ||
-                data(altra, BU_INIZIO_EVENTO) == data(busta, BU_INIZIO_EVENTO) ||
+            if (pds::inizia(altra, as::AS_RICADUTA, "R") ||
+                pds::data(altra, as::AS_INIZIO_EVENTO) == pds::data(busta, as::AS_INIZIO_EVENTO) ||
                 (!infortuni && fnIsBustePeriodiConsecutivi(busta, altra) == 1))
                 giorni += giorniEvento(busta, altra);
             return true;
@@ -203,8 +187,8 @@ int fnGiorniEventiCollegati(const char* busta, const char* parametri, int archiv
         const char g = altra[bu::BU_GENERE.offset];
         const bool conta = infortuni
                                ? g == 'I'
-                               : (g == 'M' || g == 'N') && data(busta, BU_INIZIO_COPERTO) -
-                                                                   data(altra, BU_FINE_COPERTO) <=
+                               : (g == 'M' || g == 'N') && pds::data(busta, as::AS_INIZIO) -
+                                                                   pds::data(altra, as::AS_FINE) <=
                                                                GIORNI_RICADUTA;
         if (conta) giorni += giorniEvento(busta, altra);
         return true;
@@ -242,12 +226,12 @@ int fnGiorniEventiMese(const char* ditta, const char* parametri, const char* dip
             break;
         const char g = r[bu::BU_GENERE.offset];
         if (infortuni ? g != 'I' : g != 'M' && g != 'N') continue;
-        const int32_t inizio = data(r.data(), BU_INIZIO_EVENTO);
-        const int32_t dal = data(r.data(), BU_INIZIO_COPERTO);
-        const int32_t al = data(r.data(), BU_FINE_COPERTO);
-        const bool ricaduta = r[BU_RICADUTA] == 'R';
-        const bool senzaCarenza = r[BU_SENZA_CARENZA] == 'N';
-        const int scostamentoRicaduta = core::caricaInt16(r.data() + BU_SCOSTAMENTO_RICADUTA);
+        const int32_t inizio = pds::data(r.data(), as::AS_INIZIO_EVENTO);
+        const int32_t dal = pds::data(r.data(), as::AS_INIZIO);
+        const int32_t al = pds::data(r.data(), as::AS_FINE);
+        const bool ricaduta = pds::inizia(r.data(), as::AS_RICADUTA, "R");
+        const bool senzaCarenza = pds::inizia(r.data(), as::AS_SENZA_CARENZA, "N");
+        const int scostamentoRicaduta = pds::intero(r.data(), as::AS_SCOSTAMENTO_RICADUTA);
         if (!infortuni) {
             const int e = ricaduta ? scostamentoRicaduta : inizio + 3 - dal;
             if (senzaCarenza) {
@@ -260,7 +244,7 @@ int fnGiorniEventiMese(const char* ditta, const char* parametri, const char* dip
             const int e = ricaduta       ? std::max(0, scostamentoRicaduta)
                           : senzaCarenza ? 1
                                          : std::max(0, inizio + 4 - dal);
-            const bool primoGiorno = r[BU_MARCA_U] == 'U' || inizio == dal;
+            const bool primoGiorno = pds::inizia(r.data(), as::AS_MARCA_U, "U") || inizio == dal;
             if (!senzaCarenza && primoGiorno) {
                 carenza += conta(dal, dal + 3);
                 pagati += conta(dal + e, al);
@@ -285,15 +269,14 @@ void sbImportoGiornalieroEventiCollegati(const char* ditta, const char* parametr
                                           carenza, pagati, flagClassi, classi) +
                        fnGiorniEventiMese(ditta, parametri, dipendente, busta, bustaBase, 'I',
                                           carenza, pagati, flagClassi, classi);
-    const core::DataCivile fine = core::dataDaNumero(data(busta, BU_FINE_COPERTO));
-    const core::DataCivile inizio = core::dataDaNumero(data(busta, BU_INIZIO_COPERTO));
+    const core::DataCivile fine = core::dataDaNumero(pds::data(busta, as::AS_FINE));
+    const core::DataCivile inizio = core::dataDaNumero(pds::data(busta, as::AS_INIZIO));
     if (fine.mese == 0 || giorni < core::giorniNelMese(inizio.anno, fine.mese)) return;
     // Without paid days there is nothing to share the amount over: it stays as given.
     if (pagati <= 0) return;
-    core::Dec totale = core::Dec::carica(bustaBase + BU_IMPORTO_EVENTI, 7);
+    core::Dec totale = pds::dec(bustaBase, bu::BU_IMPORTO_EVENTI);
     if (carenza != 0)
-        totale -= core::Dec::daIntero(carenza) *
-                  core::Dec::carica(bustaBase + bu::BU_PAGA_GIORNALIERA.offset, 7);
+        totale -= core::Dec::daIntero(carenza) * pds::dec(bustaBase, bu::BU_PAGA_GIORNALIERA);
     core::Dec::dividi(totale, core::Dec::daIntero(pagati)).salva(importo, 7);
 }
 

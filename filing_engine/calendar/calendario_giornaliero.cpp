@@ -10,7 +10,10 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -20,44 +23,40 @@ namespace kal::filing {
 namespace {
 
 namespace cg = pds::tele_cg;
+namespace ur = pds::unicig_r;
 
 constexpr int LUNGHEZZA = cg::LUNGHEZZA_RECORD;
-// Key bytes copied from the worker's declaration record: month to pay-data number.
-constexpr int CHIAVE_DA = 2;
-constexpr int CHIAVE_A = 36;
-constexpr int GIORNO = 36;
-constexpr int ANNO_RIF = 38;
-constexpr int MESE_RIF = 40;
-constexpr int NOME_GIORNO = 42;
-constexpr int LAVORATO = 52;
-constexpr int TIPO_COPERTURA = 158;
-constexpr int LUNGHEZZA_CODICE = 3;
-// Offsets of the key fields a copy into the previous month takes from its target.
-constexpr int MESE = 2;
-constexpr int ANNO = 4;
-constexpr int POSIZIONE = 6;
-constexpr int LUNGHEZZA_POSIZIONE_CG = 10;
-constexpr int PROGRESSIVO = 32;
-constexpr int DATI_RETRIBUTIVI = 34;
-// Dates of the payslip: hiring and end of the relationship.
-constexpr int BUSTA_ASSUNZIONE = 1540;
-constexpr int BUSTA_CESSAZIONE = 1765;
 
-const char* codiceSlot(const char* giorno, int k) {
-    return giorno + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * k;
+// The key bytes of the worker's element, from the declaration month to the pay-data number,
+// copied from the worker's declaration record.
+void copiaChiaveElemento(char* verso, const char* da) {
+    std::memcpy(pds::posto(verso, cg::TCGMESE), pds::posto(da, cg::TCGMESE),
+                cg::TCGGIORNO.offset - cg::TCGMESE.offset);
+}
+
+// Family and kind letters of the key.
+void impostaFamiglia(char* record, char famiglia, char tipo) {
+    char* per = pds::posto(record, cg::TCGTR_PER);
+    per[0] = famiglia;
+    per[1] = tipo;
+}
+char tipoChiave(const char* record) {
+    return pds::posto(record, cg::TCGTR_PER)[1];
 }
 
 bool slotLibero(const char* giorno, int k) {
-    const char* c = codiceSlot(giorno, k);
-    for (int i = 0; i < LUNGHEZZA_CODICE; ++i)
-        if (c[i] != ' ' && c[i] != '\0') return false;
+    for (char c : pds::testo(giorno, cg::TCGEVECOD, k))
+        if (c != ' ' && c != '\0') return false;
     return true;
 }
 
-// Family, kind and key bytes 2 to 35 equal.
+bool slotHaCodice(const char* giorno, int k, const char* codice) {
+    return std::memcmp(pds::posto(giorno, cg::TCGEVECOD, k), codice, cg::TCGEVECOD.lunghezza) == 0;
+}
+
+// Family, kind and the element's key bytes equal.
 bool stessaChiave(const char* a, const char* b) {
-    return a[0] == b[0] && a[1] == b[1] &&
-           std::memcmp(a + CHIAVE_DA, b + CHIAVE_DA, CHIAVE_A - CHIAVE_DA) == 0;
+    return std::memcmp(a, b, cg::TCGGIORNO.offset) == 0;
 }
 
 // An archive handle closed on every way out.
@@ -80,17 +79,16 @@ class Archivio {
 int fnLeggiRecordGiornoTeleCg(int fd, char* giorno, const char* chiave, int numeroGiorno,
                               char famiglia) {
     if (giorno == nullptr || chiave == nullptr) return -1;
-    giorno[0] = famiglia;
-    giorno[1] = chiave[1];
-    std::memcpy(giorno + CHIAVE_DA, chiave + CHIAVE_DA, CHIAVE_A - CHIAVE_DA);
-    isam::stint(numeroGiorno, giorno + GIORNO);
+    impostaFamiglia(giorno, famiglia, tipoChiave(chiave));
+    copiaChiaveElemento(giorno, chiave);
+    pds::setIntero(giorno, cg::TCGGIORNO, numeroGiorno);
     return isam::isamrk(fd, giorno, 0);
 }
 
 int fnGiornoTeleCgHaCodice(const char* giorno, const char* codice) {
     if (giorno == nullptr || codice == nullptr) return 0;
     for (int k = 0; k < cg::NUMERO_EVENTI; ++k)
-        if (std::memcmp(codiceSlot(giorno, k), codice, LUNGHEZZA_CODICE) == 0) return 1;
+        if (slotHaCodice(giorno, k, codice)) return 1;
     return 0;
 }
 
@@ -104,9 +102,7 @@ int fnGiornoTeleCgHaEventi(const char* giorno) {
 int fnPosizioneEventoGiorno(const char* giorno, const char* codice) {
     if (giorno == nullptr || codice == nullptr) return cg::NUMERO_EVENTI;
     for (int k = 0; k < cg::NUMERO_EVENTI; ++k)
-        if (slotLibero(giorno, k) ||
-            std::memcmp(codiceSlot(giorno, k), codice, LUNGHEZZA_CODICE) == 0)
-            return k;
+        if (slotLibero(giorno, k) || slotHaCodice(giorno, k, codice)) return k;
     return cg::NUMERO_EVENTI;
 }
 
@@ -115,14 +111,13 @@ int fnCalendarioAcConCopertura(const char* parametri, const char* chiaveLavorato
     Archivio arc(fnApriArchivioLavAzienda(aziendaParametri(parametri), "tele_cg", 'r', 'm'));
     if (arc.fd() < 0) return 0;
     std::vector<char> chiave(LUNGHEZZA, '\0');
-    chiave[0] = 'A';
-    chiave[1] = 'C';
-    std::memcpy(chiave.data() + CHIAVE_DA, chiaveLavoratore + CHIAVE_DA, CHIAVE_A - CHIAVE_DA);
+    impostaFamiglia(chiave.data(), 'A', 'C');
+    copiaChiaveElemento(chiave.data(), chiaveLavoratore);
     std::vector<char> giorno = chiave;
     for (int rc = isam::isamrg(arc.fd(), giorno.data(), 0);
          rc == 0 && stessaChiave(giorno.data(), chiave.data());
          rc = isam::isamrn(arc.fd(), giorno.data(), 0)) {
-        const char tipo = giorno[TIPO_COPERTURA];
+        const char tipo = *pds::posto(giorno.data(), cg::TCGTIPCOP);
         if (tipo == '1' || tipo == '2' || tipo == 'X') return 1;
     }
     return 0;
@@ -139,19 +134,18 @@ void fnCreaCalendarioMeseVuoto(const char* parametri, const char* chiaveLavorato
     const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), "tele_cg");
     Archivio arc(isam::isamoo(percorso.c_str(), 'u', 'a'));
     if (arc.fd() < 0) return;
-    giorno[0] = 'A';
-    giorno[1] = 'C';
-    std::memcpy(giorno.data() + CHIAVE_DA, chiaveLavoratore + CHIAVE_DA, CHIAVE_A - CHIAVE_DA);
+    impostaFamiglia(giorno.data(), 'A', 'C');
+    copiaChiaveElemento(giorno.data(), chiaveLavoratore);
     const int giorni = fnGiorniMese(mese, anno);
     for (int g = 1; g <= giorni; ++g) {
-        isam::stint(g, giorno.data() + GIORNO);
-        isam::stint(anno, giorno.data() + ANNO_RIF);
-        isam::stint(mese, giorno.data() + MESE_RIF);
+        pds::setIntero(giorno.data(), cg::TCGGIORNO, g);
+        pds::setIntero(giorno.data(), cg::TCGANNORIF, anno);
+        pds::setIntero(giorno.data(), cg::TCGMESERIF, mese);
         char data[4] = {};
-        fnNomeGiornoSettimana(anno, mese, g, data, giorno.data() + NOME_GIORNO,
+        fnNomeGiornoSettimana(anno, mese, g, data, pds::posto(giorno.data(), cg::TCGNOMEGIORNO),
                               cg::TCGNOMEGIORNO.lunghezza);
-        giorno[LAVORATO] = 'N';
-        giorno[TIPO_COPERTURA] = '0';
+        pds::setTesto(giorno.data(), cg::TCGLAV, "N");
+        pds::setTesto(giorno.data(), cg::TCGTIPCOP, "0");
         if (fnScriviRecord(arc.fd(), giorno.data(), percorso.c_str()) != 0) return;
     }
 }
@@ -168,40 +162,38 @@ int fnCopiaCalendarioMesePrecedente(int azienda, int mese, int anno, const char*
         return 1;
     }
     const int32_t cessazione =
-        busta != nullptr ? static_cast<int32_t>(isam::ldlong(busta + BUSTA_CESSAZIONE)) : 0;
+        busta != nullptr ? pds::data(busta, pds::buste::BU_DATA_CESSAZIONE) : 0;
     bool assuntoNelMese = false;
     if (busta != nullptr) {
         const core::DataCivile assunzione =
-            core::dataDaNumero(static_cast<int32_t>(isam::ldlong(busta + BUSTA_ASSUNZIONE)));
-        assuntoNelMese = assunzione.anno == isam::ldint(chiaveSorgente + ANNO) &&
-                         assunzione.mese == isam::ldint(chiaveSorgente + MESE);
+            core::dataDaNumero(pds::data(busta, pds::buste::BU_DATA_ASSUNZIONE));
+        assuntoNelMese = assunzione.anno == pds::intero(chiaveSorgente, cg::TCGANNO) &&
+                         assunzione.mese == pds::intero(chiaveSorgente, cg::TCGMESE);
     }
     std::vector<char> sorgente(LUNGHEZZA, '\0');
-    sorgente[0] = 'A';
-    sorgente[1] = chiaveSorgente[1];
-    std::memcpy(sorgente.data() + CHIAVE_DA, chiaveSorgente + CHIAVE_DA, PROGRESSIVO - CHIAVE_DA);
-    isam::stint(1, sorgente.data() + PROGRESSIVO);
-    isam::stint(numeroDatiRetributivi, sorgente.data() + DATI_RETRIBUTIVI);
-    isam::stint(0, sorgente.data() + GIORNO);
+    impostaFamiglia(sorgente.data(), 'A', tipoChiave(chiaveSorgente));
+    copiaChiaveElemento(sorgente.data(), chiaveSorgente);
+    pds::setIntero(sorgente.data(), cg::TCGNUMELE, 1);
+    pds::setIntero(sorgente.data(), cg::TCGDATRET, numeroDatiRetributivi);
+    pds::setIntero(sorgente.data(), cg::TCGGIORNO, 0);
     const std::vector<char> inizio = sorgente;
     std::vector<char> copia(LUNGHEZZA, '\0');
     for (int rc = isam::isamrg(arc.fd(), sorgente.data(), 0);
          rc == 0 && stessaChiave(sorgente.data(), inizio.data());
          rc = isam::isamrn(arc.fd(), sorgente.data(), 0)) {
         if (cessazione > 0) {
-            const int32_t data = core::numeroGiorno(isam::ldint(sorgente.data() + ANNO_RIF),
-                                                    isam::ldint(sorgente.data() + MESE_RIF),
-                                                    isam::ldint(sorgente.data() + GIORNO));
+            const int32_t data = core::numeroGiorno(pds::intero(sorgente.data(), cg::TCGANNORIF),
+                                                    pds::intero(sorgente.data(), cg::TCGMESERIF),
+                                                    pds::intero(sorgente.data(), cg::TCGGIORNO));
             if (data > cessazione) continue;
         }
         copia = sorgente;
-        copia[1] = 'P';
-        isam::stint(mese, copia.data() + MESE);
-        isam::stint(anno, copia.data() + ANNO);
-        std::memcpy(copia.data() + POSIZIONE, chiaveDestinazione + POSIZIONE,
-                    LUNGHEZZA_POSIZIONE_CG);
-        std::memcpy(copia.data() + PROGRESSIVO, chiaveDestinazione + PROGRESSIVO, 2);
-        std::memcpy(copia.data() + DATI_RETRIBUTIVI, chiaveDestinazione + DATI_RETRIBUTIVI, 2);
+        impostaFamiglia(copia.data(), 'A', 'P');
+        pds::setIntero(copia.data(), cg::TCGMESE, mese);
+        pds::setIntero(copia.data(), cg::TCGANNO, anno);
+        pds::copia(copia.data(), chiaveDestinazione, cg::TCGMATRINPS);
+        pds::copia(copia.data(), chiaveDestinazione, cg::TCGNUMELE);
+        pds::copia(copia.data(), chiaveDestinazione, cg::TCGDATRET);
         // A stored previous-month day keeps its content, unless the worker was hired in the
         // copied month.
         if (!assuntoNelMese) {
@@ -216,17 +208,6 @@ int fnCopiaCalendarioMesePrecedente(int azienda, int mese, int anno, const char*
 }
 
 namespace {
-
-constexpr int EVENTO_TIPO_ID = 38;
-constexpr int EVENTO_ID = 39;
-constexpr int LUNGHEZZA_ID = 16;
-// Event dates of the UniEmens-CIG element record.
-constexpr int CIG_DATA_INIZIO = 102;
-constexpr int CIG_DATA_FINE = 106;
-constexpr int SLOT_ORE = 3;
-constexpr int SLOT_TIPO = 10;
-constexpr int SLOT_ID = 11;
-constexpr int LUNGHEZZA_ORE = 7;
 
 // Opens an archive of a path; on failure shows the opening message. The handle or negative.
 int apriConMessaggio(const char* percorso, int accesso, int blocco) {
@@ -243,12 +224,12 @@ int fnProssimoProgressivoEventoCig(const char* evento, const char* percorso) {
     Archivio arc(apriConMessaggio(percorso, 'r', 'm'));
     if (arc.fd() < 0) return -1;
     std::vector<char> chiave(evento, evento + LUNGHEZZA);
-    isam::stint(0, chiave.data() + GIORNO);
+    pds::setIntero(chiave.data(), cg::TCGGIORNO, 0);
     std::vector<char> r = chiave;
     int massimo = 0;
     for (int rc = isam::isamrg(arc.fd(), r.data(), 0);
          rc == 0 && stessaChiave(r.data(), chiave.data()); rc = isam::isamrn(arc.fd(), r.data(), 0))
-        massimo = std::max(massimo, isam::ldint(r.data() + GIORNO));
+        massimo = std::max(massimo, pds::intero(r.data(), cg::TCGGIORNO));
     return massimo + 1;
 }
 
@@ -257,13 +238,13 @@ int fnCercaEventoCigTeleCg(char* evento, const char* percorso) {
     Archivio arc(apriConMessaggio(percorso, 'r', 'm'));
     if (arc.fd() < 0) return -1;
     std::vector<char> chiave(evento, evento + LUNGHEZZA);
-    isam::stint(0, chiave.data() + GIORNO);
+    pds::setIntero(chiave.data(), cg::TCGGIORNO, 0);
     std::vector<char> r = chiave;
     for (int rc = isam::isamrg(arc.fd(), r.data(), 0);
          rc == 0 && stessaChiave(r.data(), chiave.data());
          rc = isam::isamrn(arc.fd(), r.data(), 0)) {
-        if (r[EVENTO_TIPO_ID] == evento[EVENTO_TIPO_ID] &&
-            std::memcmp(r.data() + EVENTO_ID, evento + EVENTO_ID, LUNGHEZZA_ID) == 0) {
+        if (pds::testo(r.data(), cg::TECTIPO) == pds::testo(evento, cg::TECTIPO) &&
+            pds::testo(r.data(), cg::TECIDENT) == pds::testo(evento, cg::TECIDENT)) {
             std::memcpy(evento, r.data(), LUNGHEZZA);
             return 1;
         }
@@ -276,27 +257,24 @@ int UniemensCig_fnCancellaEventoDaCalendarioGiornaliero(int azienda, const char*
     const std::string percorso = percorsoArchivioLav(azienda, "tele_cg");
     Archivio arc(isam::isamoo(percorso.c_str(), 'u', 'a'));
     if (arc.fd() < 0) return 0;
-    const int dal =
-        core::dataDaNumero(static_cast<int32_t>(isam::ldlong(elementoCig + CIG_DATA_INIZIO)))
-            .giorno;
-    const int al =
-        core::dataDaNumero(static_cast<int32_t>(isam::ldlong(elementoCig + CIG_DATA_FINE))).giorno;
+    const int dal = core::dataDaNumero(pds::data(elementoCig, ur::TUCDATAIN)).giorno;
+    const int al = core::dataDaNumero(pds::data(elementoCig, ur::TUCDATAFINE)).giorno;
     std::vector<char> chiave(LUNGHEZZA, '\0');
-    std::memcpy(chiave.data(), elementoCig, CHIAVE_A);
-    isam::stint(0, chiave.data() + GIORNO);
+    std::memcpy(chiave.data(), elementoCig, cg::TCGGIORNO.offset);
+    pds::setIntero(chiave.data(), cg::TCGGIORNO, 0);
     std::vector<char> giorno = chiave;
     for (int rc = isam::isamrg(arc.fd(), giorno.data(), 0);
          rc == 0 && stessaChiave(giorno.data(), chiave.data());
          rc = isam::isamrn(arc.fd(), giorno.data(), 0)) {
-        const int g = isam::ldint(giorno.data() + GIORNO);
+        const int g = pds::intero(giorno.data(), cg::TCGGIORNO);
         if (g < dal || g > al) continue;
         for (int k = 0; k < cg::NUMERO_EVENTI; ++k) {
-            char* slot = giorno.data() + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * k;
-            if (std::memcmp(slot + SLOT_ID, elementoCig + EVENTO_ID, LUNGHEZZA_ID) != 0) continue;
-            std::memset(slot, ' ', LUNGHEZZA_CODICE);
-            std::memset(slot + SLOT_ORE, 0, LUNGHEZZA_ORE);
-            slot[SLOT_TIPO] = ' ';
-            std::memset(slot + SLOT_ID, ' ', LUNGHEZZA_ID);
+            char* g0 = giorno.data();
+            if (pds::testo(g0, cg::TCGEVEID, k) != pds::testo(elementoCig, ur::TUCIDENT)) continue;
+            pds::setTesto(g0, cg::TCGEVECOD, "", k);
+            std::memset(pds::posto(g0, cg::TCGEVEORE, k), 0, cg::TCGEVEORE.lunghezza);
+            pds::setTesto(g0, cg::TCGEVETIP, "", k);
+            pds::setTesto(g0, cg::TCGEVEID, "", k);
             if (isam::isamrw(arc.fd(), giorno.data()) != 0) {
                 mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", isam::get_iserrno(),
                                      percorso);

@@ -2,30 +2,23 @@
 
 #include <cstring>
 
-#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 
 namespace kal::filing {
 
-namespace {
-
-// Certificate i of a sickness statement: code, first and last day, kind.
-constexpr int CERTIFICATO = 1124;
-constexpr int PASSO_CERTIFICATO = 31;
-constexpr int CERT_DAL = 16;
-constexpr int CERT_AL = 20;
-constexpr int CERT_TIPO = 24;
-
-}  // namespace
+namespace as = pds::assenza;
 
 int fnCercaCertificatoMedico(int32_t giorno, const char* denuncia, CertificatoMedico* certificato) {
     *certificato = CertificatoMedico{};
     for (int i = 0; i < CERTIFICATI_DENUNCIA; ++i) {
-        const char* c = denuncia + CERTIFICATO + PASSO_CERTIFICATO * i;
-        const int32_t dal = core::caricaInt32(c + CERT_DAL);
-        const int32_t al = core::caricaInt32(c + CERT_AL);
+        const int32_t dal = pds::data(denuncia, as::AS_PERIODO_DAL, i);
+        const int32_t al = pds::data(denuncia, as::AS_PERIODO_AL, i);
         if (dal <= 0 || giorno < dal || (al > 0 && giorno > al)) continue;
-        std::memcpy(certificato->codice, c, LUNGHEZZA_IDENTIFICATIVO);
-        std::memcpy(certificato->tipo, c + CERT_TIPO, 3);
+        std::memcpy(certificato->codice, pds::posto(denuncia, as::AS_PERIODO_ID, i),
+                    LUNGHEZZA_IDENTIFICATIVO);
+        std::memcpy(certificato->tipo, pds::posto(denuncia, as::AS_PERIODO_CODICE, i),
+                    as::AS_PERIODO_CODICE.lunghezza);
         certificato->dal = dal;
         certificato->al = al;
         return 1;

@@ -13,6 +13,7 @@
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
@@ -32,7 +33,6 @@ namespace dp = pds::dip;
 constexpr int SLOT_PRESENZE = 5;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 // End of employment in the employee master; no date while employed.
-constexpr int DIP_DATA_CESSAZIONE = 843;
 
 enum class Gruppo { Nessuno, CigO, CigS, CigD };
 
@@ -182,7 +182,7 @@ bool presenzaPassa(int numero, uint32_t alti, const char* tipoPresenza) {
 
 bool inForza(const char* dipendente, int32_t giorno) {
     const int32_t assunzione = core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
-    const int32_t cessazione = core::caricaInt32(dipendente + DIP_DATA_CESSAZIONE);
+    const int32_t cessazione = pds::data(dipendente, pds::dip::DIP_DATA_CESSAZIONE);
     return assunzione <= giorno && (cessazione == 0 || giorno <= cessazione);
 }
 

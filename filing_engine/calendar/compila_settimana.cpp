@@ -33,8 +33,15 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -47,47 +54,12 @@ using campi::decimale;
 using campi::intero;
 using core::Dec;
 
-// Week groups and credited events of the pay-data record.
-constexpr int INIZIO_SETTIMANE = 110;
-constexpr int LUNGHEZZA_SETTIMANA = 60;
-constexpr int COPERTURA_SETTIMANA = 2;
-constexpr int CODICI_SETTIMANA = 3;
-constexpr int RIGA_INSERITA = 834;
-constexpr int ACCREDITO_CODICE = 470;
-constexpr int ACCREDITO_IMPORTO = 527;
-constexpr int ACCREDITO_SETTIMANE = 660;
-constexpr int ACCREDITO_CONTEGGIO = 2017;
-
-// Company, employee and payslip fields read here.
-constexpr int AZ_PRESENZE = 424;
-constexpr int AZ_MESE_PRECEDENTE = 569;
-constexpr int AZ_FONDO = 1189;
-constexpr int DI_PRESENZE_1 = 530;
-constexpr int DI_PRESENZE_2 = 1831;
-constexpr int BU_ANNO = 1;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_MESE = 5;
-constexpr int BU_POSIZIONE_INPS = 162;
 constexpr int SABATO = 6;
-constexpr int DI_MC1_SEI_GIORNI = 170;
-constexpr int TR_ANNO = 4;
-constexpr int LUNGHEZZA_RECORD_TABE = 2048;
-constexpr int TE_IMPORTO_MC1 = 845;
-constexpr int BU_GENERE = 7;
 constexpr int DOMENICA = 7;
-// The new-adjustment data's part-time kind ('V' vertical).
-constexpr int NC_PART_TIME = 120;
-// The worker-type character of a previous-month pay-data record and of the mtele record.
-constexpr int TR_TIPO_LAVORATORE = 1691;
-constexpr int MT_TIPO_LAVORATORE = 211;
+constexpr int LUNGHEZZA_CODICE = 3;
+
 // The warning list of the workers with a sickness event without its certificate code.
 constexpr char LISTA_MALATTIA_SENZA_CERTIFICATO = 78;
-
-// Event codes of the solidarity fund record: ordinary and residual fund, first and second choice.
-constexpr int FS_AOR_QUALIFICATO = 375;
-constexpr int FS_AOR = 63;
-constexpr int FS_ASR_QUALIFICATO = 378;
-constexpr int FS_ASR = 66;
 
 // Kind bits (rows of the week table).
 constexpr int MA0 = 0, MA1 = 1, MA2 = 2, MA4 = 4, MA5 = 5, MA6 = 6, MA7 = 7, MB0 = 8, MB3 = 11,
@@ -192,16 +164,23 @@ void sostituzioniCodici(TabellaCodici& codici, const RigaEvento& u, const char* 
 
     // The solidarity fund names its own codes for the fund events.
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-    if (fnLeggiFondoSolidarieta(aziendaParametri(parametri), intero(azienda, AZ_FONDO),
-                                intero(busta, BU_POSIZIONE_INPS), fondo.data(), busta) != 1)
+    if (fnLeggiFondoSolidarieta(
+            aziendaParametri(parametri), pds::intero(azienda, pds::ditte::DT_FONDO_SOLIDARIETA),
+            pds::intero(busta, pds::buste::BU_POSIZIONE_INPS), fondo.data(), busta) != 1)
         return;
     const bool qualificato = (q1 & bit(23)) != 0;
     char nuovo[4] = {};
     if (haTipo(u, AOR)) {
-        std::memcpy(nuovo, fondo.data() + (qualificato ? FS_AOR_QUALIFICATO : FS_AOR), 3);
+        std::memcpy(nuovo,
+                    pds::posto(fondo.data(), qualificato ? pds::fonsol::FS_CODICE_AOR_MASSIMALE
+                                                         : pds::fonsol::FS_CODICE_AOR),
+                    LUNGHEZZA_CODICE);
         codici.sostituisci("AOR", nuovo);
     } else if (haTipo(u, ASR)) {
-        std::memcpy(nuovo, fondo.data() + (qualificato ? FS_ASR_QUALIFICATO : FS_ASR), 3);
+        std::memcpy(nuovo,
+                    pds::posto(fondo.data(), qualificato ? pds::fonsol::FS_CODICE_ASR_MASSIMALE
+                                                         : pds::fonsol::FS_CODICE_ASR),
+                    LUNGHEZZA_CODICE);
         codici.sostituisci("ASR", nuovo);
     }
 }
@@ -215,10 +194,6 @@ char coperturaPaga(RigaEvento* tabella) {
     return evento < Dec::daScalato(Dec::SCALA / 100) ? '1' : '2';
 }
 
-char* gruppo(char* record, int n) {
-    return record + INIZIO_SETTIMANE + LUNGHEZZA_SETTIMANA * n;
-}
-
 bool vuoto(const char* testo, int n) {
     for (int i = 0; i < n; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return false;
@@ -229,8 +204,7 @@ bool vuoto(const char* testo, int n) {
 // when its number is greater; -1 when all six hold earlier weeks.
 int gruppoSettimana(char* record, int settimana) {
     for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n) {
-        char* g = gruppo(record, n);
-        const int numero = core::caricaInt16(g);
+        const int numero = pds::intero(record, pds::tele_r::TR_SETTIMANA_NUMERO, n);
         if (numero == 0 || numero >= settimana) {
             if (numero > settimana) {
                 sbInserisciSettimana(record, n);
@@ -244,8 +218,8 @@ int gruppoSettimana(char* record, int settimana) {
 
 // The group takes the week's coverage when it has none or the same one, in an "RP" record, when
 // it was 'X' and the new one differs, or when '1' gives way to '2'.
-void impostaCopertura(char* g, char tipoRecord, char copertura) {
-    char& attuale = g[COPERTURA_SETTIMANA];
+void impostaCopertura(char* record, int n, char tipoRecord, char copertura) {
+    char& attuale = *pds::posto(record, pds::tele_r::TR_SETTIMANA_TIPO, n);
     if (attuale == ' ' || attuale == '\0' || attuale == copertura || tipoRecord == 'P' ||
         (attuale == 'X' && copertura != 'X') || (attuale == '1' && copertura == '2'))
         attuale = copertura;
@@ -253,25 +227,26 @@ void impostaCopertura(char* g, char tipoRecord, char copertura) {
 
 // Enters `codice` into the group's event cells: the first empty or equal one; in a "C" record
 // only the first cell, which turns "COS" when it holds another code.
-void inserisciCodiceGruppo(char* g, bool recordCig, const char* codice) {
-    char* celle = g + CODICI_SETTIMANA;
+void inserisciCodiceGruppo(char* record, int n, bool recordCig, const char* codice) {
+    // The group's cells: the codes of its events, one after the other.
+    char* celle = pds::posto(record, pds::tele_r::TR_SETTIMANA_EVENTI, n);
     const int limite = recordCig ? 1 : NUMERO_CODICI_EVENTO;
     for (int i = 0; i < limite; ++i) {
-        char* cella = celle + 3 * i;
-        if (vuoto(cella, 3) || std::memcmp(cella, codice, 3) == 0) {
-            std::memcpy(cella, codice, 3);
+        char* cella = celle + LUNGHEZZA_CODICE * i;
+        if (vuoto(cella, LUNGHEZZA_CODICE) || std::memcmp(cella, codice, LUNGHEZZA_CODICE) == 0) {
+            std::memcpy(cella, codice, LUNGHEZZA_CODICE);
             return;
         }
     }
-    if (recordCig) std::memcpy(celle, "COS", 3);
+    if (recordCig) std::memcpy(celle, "COS", LUNGHEZZA_CODICE);
 }
 
 // The credited-event entry of `codice`: the first empty or equal one; -1 when none is free.
 int voceAccredito(char* record, const char* codice) {
     for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
-        char* cella = record + ACCREDITO_CODICE + 3 * i;
-        if (vuoto(cella, 3) || std::memcmp(cella, codice, 3) == 0) {
-            std::memcpy(cella, codice, 3);
+        char* cella = pds::posto(record, pds::tele_r::TR_EVENTO_CODICE, i);
+        if (vuoto(cella, LUNGHEZZA_CODICE) || std::memcmp(cella, codice, LUNGHEZZA_CODICE) == 0) {
+            std::memcpy(cella, codice, LUNGHEZZA_CODICE);
             return i;
         }
     }
@@ -296,9 +271,11 @@ void accreditaRiga(char* elenco, const RigaEvento& r, const char* codice, Dec z,
     if (i < 0) return;
     if (rigaConteggiata(r)) {
         const long long centesimi = (r.oreGiorno.arrotondato(3) * Dec::daIntero(100)).parteIntera();
-        char* conteggio = elenco + ACCREDITO_SETTIMANE + 2 * i;
-        core::salvaInt16(conteggio, static_cast<int16_t>(core::caricaInt16(conteggio) + centesimi));
-        elenco[ACCREDITO_CONTEGGIO + i] = 'X';
+        pds::setIntero(
+            elenco, pds::tele_r::TR_EVENTO_NUMERO,
+            static_cast<int16_t>(pds::intero(elenco, pds::tele_r::TR_EVENTO_NUMERO, i) + centesimi),
+            i);
+        pds::setTesto(elenco, pds::tele_r::TR_MARCA_CONTEGGIO, "X", i);
         return;
     }
     Dec importo;
@@ -308,8 +285,8 @@ void accreditaRiga(char* elenco, const RigaEvento& r, const char* codice, Dec z,
         return;
     else
         importo = arrotondatoValuta(r.pagaGiorno) - arrotondatoValuta(r.pagaEvento);
-    const int campo = ACCREDITO_IMPORTO + 7 * i;
-    campi::salvaDecimale(elenco, campo, decimale(elenco, campo) + importo);
+    pds::setDec(elenco, pds::tele_r::TR_EVENTO_IMPORTO,
+                pds::dec(elenco, pds::tele_r::TR_EVENTO_IMPORTO, i) + importo, i);
 }
 
 // The weekly or daily ceiling of the "MC1" difference from the yearly amount of the event table:
@@ -318,14 +295,14 @@ void accreditaRiga(char* elenco, const RigaEvento& r, const char* codice, Dec z,
 // the table cannot be read or its amount is zero.
 Dec limitaMC1(const char* record, const char* azienda, const char* dipendente, const char* busta,
               const RigaEvento& r, char copertura, Dec z) {
-    std::vector<char> tabe(LUNGHEZZA_RECORD_TABE, ' ');
+    std::vector<char> tabe(pds::tabe::tracciato.lunghezza, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(1, 0, pds::tabe::TIPO_OPZIONI_GENERALI,
                                             "/usr/pag/base/tabe", tabe.data(), 0) != 1)
         return z;
-    const Dec annuo = decimale(tabe.data(), TE_IMPORTO_MC1);
+    const Dec annuo = pds::dec(tabe.data(), pds::tabe::TE_IMPORTO_MC1);
     Dec limite;
     if (copertura == '2') {
-        const int anno = intero(record, TR_ANNO);
+        const int anno = pds::intero(record, pds::tele_r::TR_ANNO);
         const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
         limite = Dec::dividi(annuo, Dec::daIntero(bisestile ? 366 : 365))
                      .arrotondato(2, core::ModoArrotondamento::Difetto) *
@@ -333,11 +310,13 @@ Dec limitaMC1(const char* record, const char* azienda, const char* dipendente, c
     } else {
         limite =
             Dec::dividi(annuo, Dec::daIntero(52)).arrotondato(2, core::ModoArrotondamento::Difetto);
-        const int anno = intero(busta, BU_ANNO), mese = intero(busta, BU_MESE);
-        if (dipendente[DI_MC1_SEI_GIORNI] != '1' && mese >= 1 && mese <= 12 &&
+        const int anno = pds::intero(busta, pds::buste::BU_ANNO),
+                  mese = pds::intero(busta, pds::buste::BU_MESE);
+        if (*pds::posto(dipendente, pds::dip::DIP_CLASSE_ORARIO) != '1' && mese >= 1 &&
+            mese <= 12 &&
             fnIsGiornoFestivoCalendario(
                 azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese), anno,
-                mese, intero(busta, BU_DIPENDENTE)) == 1)
+                mese, pds::intero(busta, pds::buste::BU_DIPENDENTE)) == 1)
             z = z * *Dec::daTesto("1.2");
     }
     return !limite.zero() && z > limite ? limite : z;
@@ -389,19 +368,20 @@ bool affinaCopertura(RigaEvento* tabella, const char* busta, int settimana, char
 // leaves free and (with the attendance sheet) the worker has no hours on.
 bool sabatoInizioMese(const char* parametri, const char* azienda, const char* dipendente,
                       const char* busta, int settimana) {
-    const int anno = intero(busta, BU_ANNO), mese = intero(busta, BU_MESE);
+    const int anno = pds::intero(busta, pds::buste::BU_ANNO),
+              mese = pds::intero(busta, pds::buste::BU_MESE);
     if (mese < 1 || mese > 12) return false;
     const int32_t primo = core::numeroGiorno(anno, mese, 1);
     char data[4];
     core::salvaInt32(data, primo);
     if (core::giornoSettimana(primo) != SABATO || fnProgressivoSettimana(data) != settimana)
         return false;
-    const int codiceDipendente = intero(busta, BU_DIPENDENTE);
+    const int codiceDipendente = pds::intero(busta, pds::buste::BU_DIPENDENTE);
     if (fnIsGiornoFestivoCalendario(
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese), anno, mese,
             codiceDipendente) != 1)
         return false;
-    return azienda[AZ_PRESENZE] != 'S' ||
+    return *pds::posto(azienda, pds::ditte::DT_424) != 'S' ||
            fnPresenzaConOre(-1, -1, aziendaParametri(parametri), codiceDipendente, data) != 1;
 }
 
@@ -438,8 +418,9 @@ bool conorCategoria4(const RigaEvento& r) {
 // The employee's attendance shows hours on the day (attendance option only).
 bool presenzaConOre(const char* parametri, const char* azienda, const char* busta,
                     const char* data) {
-    return azienda[AZ_PRESENZE] == 'S' && fnPresenzaConOre(-1, -1, aziendaParametri(parametri),
-                                                           intero(busta, BU_DIPENDENTE), data) == 1;
+    return *pds::posto(azienda, pds::ditte::DT_424) == 'S' &&
+           fnPresenzaConOre(-1, -1, aziendaParametri(parametri),
+                            pds::intero(busta, pds::buste::BU_DIPENDENTE), data) == 1;
 }
 
 // Everything the day record of the daily calendar needs besides the week itself.
@@ -461,9 +442,9 @@ struct DatiGiorno {
 // declaration month; otherwise Sundays and the days off by the worker's calendar without
 // attendance hours are '0', every other day takes the week's coverage.
 char coperturaGiorno(const DatiGiorno& d, char copertura, char* giorno) {
-    if (d.busta[BU_GENERE] == 'A' &&
+    if (*pds::posto(d.busta, pds::buste::BU_GENERE) == 'A' &&
         fnEsisteBustaBaseAzienda(d.busta, aziendaParametri(d.parametri)) == 0) {
-        giorno[pds::tele_cg::TCGLAV.offset] = 'N';
+        pds::setTesto(giorno, pds::tele_cg::TCGLAV, "N");
         return fnIsDataCessazioneAnteriorePeriodo(d.parametri, d.dipendente) == 1 ? ' ' : '0';
     }
     const int32_t numero = core::caricaInt32(d.data);
@@ -472,9 +453,10 @@ char coperturaGiorno(const DatiGiorno& d, char copertura, char* giorno) {
         indice >= 0 && indice < LUNGHEZZA_CLASSI_GIORNO ? d.classiGiorno[indice] : ' ';
     const bool ore = presenzaConOre(d.parametri, d.azienda, d.busta, d.data);
     if (core::giornoSettimana(numero) == DOMENICA) return classe != 'E' && ore ? copertura : '0';
-    const bool orarioProprio = d.nuovoConguaglio[NC_PART_TIME] == 'V' ||
-                               d.dipendente[DI_PRESENZE_1] == 'S' ||
-                               d.dipendente[DI_PRESENZE_2] == 'S';
+    const bool orarioProprio =
+        *pds::posto(d.nuovoConguaglio, pds::abuste::AB_TIPO_PART_TIME) == 'V' ||
+        *pds::posto(d.dipendente, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||
+        *pds::posto(d.dipendente, pds::dip::DIP_1831) == 'S';
     if (ore) return copertura;
     if (classe == 'Z' || (classe == 'L' && orarioProprio) ||
         (classe == 'F' && orarioProprio &&
@@ -521,8 +503,9 @@ void scriviGiornoCalendario(const DatiGiorno& d, char copertura, const RigaEvent
             (attuale == 'X' && nuova != 'X'))
             attuale = nuova;
     }
-    const bool tipoC = (std::memcmp(d.record, "RP", 2) == 0 ? d.record[TR_TIPO_LAVORATORE]
-                                                            : d.mtele[MT_TIPO_LAVORATORE]) == 'C';
+    const bool tipoC = (pds::inizia(d.record, pds::tele_r::TR_TIPO, "RP")
+                            ? *pds::posto(d.record, pds::tele_r::TR_TIPO_LAVORATORE)
+                            : *pds::posto(d.mtele, pds::mtele::MT_211)) == 'C';
     for (int i = 0; tabella != nullptr && i < RIGHE_SETTIMANA; ++i) {
         const RigaEvento& r = tabella[i];
         if (!conTipi(r) || (r.qualificatoriBassi & (bit(1) | bit(5) | bit(7))) ||
@@ -534,11 +517,12 @@ void scriviGiornoCalendario(const DatiGiorno& d, char copertura, const RigaEvent
         if (d.dal2017 && soloTipo(r, SLR) && (r.qualificatoriBassi & bit(8))) codice = "CSR";
         const int k = fnPosizioneEventoGiorno(giorno.data(), codice);
         if (k >= cg::NUMERO_EVENTI) continue;
-        char* slot = giorno.data() + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * k;
-        std::memcpy(slot, codice, 3);
-        if (!oreSoloTipoC(codice) || tipoC) (r.oreEvento * Dec::daIntero(100)).salva(slot + 3, 7);
-        slot[10] = r.tipoIdentificativo;
-        std::memcpy(slot + 11, r.identificativo, LUNGHEZZA_IDENTIFICATIVO);
+        char* g = giorno.data();
+        std::memcpy(pds::posto(g, cg::TCGEVECOD, k), codice, cg::TCGEVECOD.lunghezza);
+        if (!oreSoloTipoC(codice) || tipoC)
+            pds::setDec(g, cg::TCGEVEORE, r.oreEvento * Dec::daIntero(100), k);
+        *pds::posto(g, cg::TCGEVETIP, k) = r.tipoIdentificativo;
+        std::memcpy(pds::posto(g, cg::TCGEVEID, k), r.identificativo, LUNGHEZZA_IDENTIFICATIVO);
         if ((std::memcmp(codice, "MV4", 3) == 0 || std::memcmp(codice, "MV5", 3) == 0) &&
             vuoto(r.identificativo, LUNGHEZZA_IDENTIFICATIVO)) {
             namespace dp = pds::dip;
@@ -565,7 +549,7 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
     const bool dal2017 = annoParametri(parametri) * 100 + meseParametri(parametri) >= 201703;
     const bool sportSpettacolo =
         annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;
-    const bool opzionePresenze = azienda[AZ_PRESENZE] == 'S';
+    const bool opzionePresenze = *pds::posto(azienda, pds::ditte::DT_424) == 'S';
 
     TabellaCodici codici;
     if (tabella != nullptr)
@@ -576,13 +560,16 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
     char copertura = tabella != nullptr ? coperturaPaga(tabella) : 'X';
 
     // With the attendance sheet, a week without attendance hours has nothing to declare.
-    if (opzionePresenze && (dipendente[DI_PRESENZE_1] == 'S' || dipendente[DI_PRESENZE_2] == 'S')) {
-        int anno = intero(busta, BU_ANNO), mese = intero(busta, BU_MESE);
-        if (azienda[AZ_MESE_PRECEDENTE] == 'S' && --mese == 0) {
+    if (opzionePresenze && (*pds::posto(dipendente, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||
+                            *pds::posto(dipendente, pds::dip::DIP_1831) == 'S')) {
+        int anno = pds::intero(busta, pds::buste::BU_ANNO),
+            mese = pds::intero(busta, pds::buste::BU_MESE);
+        if (*pds::posto(azienda, pds::ditte::DT_569) == 'S' && --mese == 0) {
             mese = 12;
             --anno;
         }
-        if (fnIsSettimanaSenzaPresenze(settimana, anno, mese, intero(busta, BU_DIPENDENTE)) == 1)
+        if (fnIsSettimanaSenzaPresenze(settimana, anno, mese,
+                                       pds::intero(busta, pds::buste::BU_DIPENDENTE)) == 1)
             return SETTIMANA_SENZA_DATI;
     }
 
@@ -648,10 +635,9 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
 
     const int n = gruppoSettimana(record, settimana);
     if (n < 0) return SETTIMANA_COMPILATA;
-    char* g = gruppo(record, n);
     if (!(tipoRecord == 'C' && copertura == 'X')) {
-        core::salvaInt16(g, static_cast<int16_t>(settimana));
-        impostaCopertura(g, generePeriodo, copertura);
+        pds::setIntero(record, pds::tele_r::TR_SETTIMANA_NUMERO, settimana, n);
+        impostaCopertura(record, n, generePeriodo, copertura);
     }
     if (tabella == nullptr) return SETTIMANA_COMPILATA;
 
@@ -659,7 +645,7 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
     for (int i = 0; i < RIGHE_SETTIMANA; ++i) {
         const RigaEvento& r = tabella[i];
         if (!conTipi(r) || conorCategoria4(r) || soloTipo(r, DOM) || soloTipo(r, PNR)) continue;
-        record[RIGA_INSERITA] = 'N';
+        pds::setTesto(record, pds::tele_r::TR_834, "N");
         Dec z = r.pagaGiorno - r.pagaEvento;
         if (soloTipo(r, MC1) && (copertura == '1' || copertura == '2'))
             z = limitaMC1(record, azienda, dipendente, busta, r, copertura, z);
@@ -667,7 +653,8 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
         if (dal2017 && soloTipo(r, SLR) && (r.qualificatoriBassi & bit(8)))
             codice = (r.qualificatoriBassi & bit(1)) ? "CSR" : "CGS";
         const bool conDifferenza = !z.zero() || tipoMB(r);
-        if (copertura != 'X' && conDifferenza) inserisciCodiceGruppo(g, tipoRecord == 'C', codice);
+        if (copertura != 'X' && conDifferenza)
+            inserisciCodiceGruppo(record, n, tipoRecord == 'C', codice);
         if (conDifferenza) accreditaRiga(elenco, r, codice, z, dal2017);
     }
     return SETTIMANA_COMPILATA;

@@ -15,12 +15,15 @@
 #include "filing_engine/calendar/regola_giorno_lavorato.hpp"
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
@@ -36,23 +39,6 @@ constexpr int LUNGHEZZA_GIORNO = cg::LUNGHEZZA_RECORD;
 constexpr int LUNGHEZZA_CODICE = 3;
 constexpr int SLOT_PRESENZE = 5;
 constexpr int TABELLA_CAUSALI = 32;
-constexpr int DT_FONDO = 1189;
-constexpr int TR_NUMERO = 34;
-constexpr int CG_GIORNO = 36;
-constexpr int CG_ANNO_RIF = 38;
-constexpr int CG_MESE_RIF = 40;
-constexpr int CG_NOME_GIORNO = 42;
-constexpr int CG_LAVORATO = 52;
-constexpr int CG_TIPO_COPERTURA = 158;
-constexpr int SLOT_ORE = 3;
-constexpr int SLOT_TIPO_ID = 10;
-constexpr int SLOT_ID = 11;
-constexpr int SLOT_PAGAMENTO_DIRETTO = 27;
-constexpr int SUP_GIORNO_SENZA_ORE = 5;
-constexpr int FONDO_AOR = 63;
-constexpr int FONDO_ASR = 66;
-constexpr int FONDO_AOR_QUALIFICATO = 375;
-constexpr int FONDO_ASR_QUALIFICATO = 378;
 
 // The month counts when a row holds an event that is not CIG, or a CIG event to declare.
 bool meseDaDichiarare(const RigaEvento* righe, const char* parametri, int mese, int anno) {
@@ -120,9 +106,10 @@ int fnCostruisciGiorniMesePrecedente(const RigaEvento* righe, const GiornoLavora
     if (!arc) return 1;
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, 0);
     const bool conFondo =
-        fnLeggiFondoSolidarieta(
-            campi::intero(azienda, pds::ditte::DT_DITTA.offset), campi::intero(azienda, DT_FONDO),
-            campi::intero(busta, pds::buste::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1;
+        fnLeggiFondoSolidarieta(pds::intero(azienda, pds::ditte::DT_DITTA),
+                                pds::intero(azienda, pds::ditte::DT_FONDO_SOLIDARIETA),
+                                pds::intero(busta, pds::buste::BU_POSIZIONE_INPS), fondo.data(),
+                                busta) == 1;
     if (!meseDaDichiarare(righe, parametri, mese, anno)) return 0;
     PeriodiCalendario p;
     sbPeriodiCalendario(parametri, azienda, busta, &p);
@@ -143,24 +130,26 @@ int fnCostruisciGiorniMesePrecedente(const RigaEvento* righe, const GiornoLavora
         if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(giorno.data(), LUNGHEZZA_GIORNO,
                                                        cg::tracciato.numeroLayout) != 0)
             continue;
-        giorno[0] = 'A';
-        giorno[1] = 'P';
-        std::memcpy(giorno.data() + 2, datiRetributivi + 2, CG_GIORNO - 2);
-        core::salvaInt16(giorno.data() + CG_GIORNO, static_cast<int16_t>(gm));
-        core::salvaInt16(giorno.data() + CG_ANNO_RIF, static_cast<int16_t>(anno));
-        core::salvaInt16(giorno.data() + CG_MESE_RIF, static_cast<int16_t>(mese));
+        pds::setTesto(giorno.data(), cg::TCGTR_PER, "AP");
+        // The key bytes of the pay-data element, from the month to the pay-data number.
+        std::memcpy(pds::posto(giorno.data(), cg::TCGMESE),
+                    pds::posto(datiRetributivi, cg::TCGMESE),
+                    cg::TCGGIORNO.offset - cg::TCGMESE.offset);
+        pds::setIntero(giorno.data(), cg::TCGGIORNO, gm);
+        pds::setIntero(giorno.data(), cg::TCGANNORIF, anno);
+        pds::setIntero(giorno.data(), cg::TCGMESERIF, mese);
         char data[4];
-        fnNomeGiornoSettimana(anno, mese, gm, data, giorno.data() + CG_NOME_GIORNO,
+        fnNomeGiornoSettimana(anno, mese, gm, data, pds::posto(giorno.data(), cg::TCGNOMEGIORNO),
                               cg::TCGNOMEGIORNO.lunghezza);
         registrato = giorno;
         if (arc.leggiEsatto(registrato) == 0) giorno = registrato;
-        giorno[CG_LAVORATO] =
-            fnGiornoLavorato(tabella[k], r, settimana, supplementare[SUP_GIORNO_SENZA_ORE], -1);
+        *pds::posto(giorno.data(), cg::TCGLAV) = fnGiornoLavorato(
+            tabella[k], r, settimana, *pds::posto(supplementare, pds::dipa::DA_5), -1);
         if (fnSlotPieniGiorno(giorno.data()) < 2) {
             for (int classe : ORDINE_CLASSI_CALENDARIO) {
                 if (fnSlotPieniGiorno(giorno.data()) >= cg::NUMERO_EVENTI) break;
                 if (qualificatore(r, 14)) {
-                    if (spettacolo) giorno[CG_TIPO_COPERTURA] = '0';
+                    if (spettacolo) pds::setTesto(giorno.data(), cg::TCGTIPCOP, "0");
                     continue;
                 }
                 if (!tipoEvento(r, classe)) continue;
@@ -177,24 +166,27 @@ int fnCostruisciGiorniMesePrecedente(const RigaEvento* righe, const GiornoLavora
                     std::memcpy(codice, "FDR", LUNGHEZZA_CODICE);
                 if (conFondo && (classe == 32 || classe == 33)) {
                     const bool q23 = qualificatore(r, 23);
-                    const int campo = classe == 32 ? (q23 ? FONDO_AOR_QUALIFICATO : FONDO_AOR)
-                                                   : (q23 ? FONDO_ASR_QUALIFICATO : FONDO_ASR);
-                    std::memcpy(codice, fondo.data() + campo, LUNGHEZZA_CODICE);
+                    namespace fs = pds::fonsol;
+                    const pds::Campo& campo =
+                        classe == 32 ? (q23 ? fs::FS_CODICE_AOR_MASSIMALE : fs::FS_CODICE_AOR)
+                                     : (q23 ? fs::FS_CODICE_ASR_MASSIMALE : fs::FS_CODICE_ASR);
+                    std::memcpy(codice, pds::posto(fondo.data(), campo), LUNGHEZZA_CODICE);
                 }
                 const int n = fnPrimoSlotLiberoGiorno(giorno.data());
-                char* slot = giorno.data() + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * n;
-                std::memcpy(slot, codice, LUNGHEZZA_CODICE);
-                (r.oreEvento * core::Dec::daIntero(100)).salva(slot + SLOT_ORE, 7);
-                slot[SLOT_TIPO_ID] = r.tipoIdentificativo;
-                std::memcpy(slot + SLOT_ID, r.identificativo, LUNGHEZZA_IDENTIFICATIVO);
-                slot[SLOT_PAGAMENTO_DIRETTO] = r.flagIdentificativo;
-                r.importoOrario.salva(giorno.data() + cg::INIZIO_IMPORTI_EVENTI + 7 * n, 7);
+                char* gg = giorno.data();
+                std::memcpy(pds::posto(gg, cg::TCGEVECOD, n), codice, LUNGHEZZA_CODICE);
+                pds::setDec(gg, cg::TCGEVEORE, r.oreEvento * core::Dec::daIntero(100), n);
+                *pds::posto(gg, cg::TCGEVETIP, n) = r.tipoIdentificativo;
+                std::memcpy(pds::posto(gg, cg::TCGEVEID, n), r.identificativo,
+                            LUNGHEZZA_IDENTIFICATIVO);
+                *pds::posto(gg, cg::TCGEVEPAGDIR, n) = r.flagIdentificativo;
+                pds::setDec(gg, cg::TCGEVEIMP, r.importoOrario, n);
                 if (qualificatore(r, 5) || qualificatore(r, 7)) {
                     const bool parziale =
                         tipoEvento(r, 28) || tipoEvento(r, 30) ||
                         (soloCongedoConor(r) &&
                          fnPresenzaConPersonalizzazione(numeroDipendente, "CONOR", data) == 1);
-                    giorno[CG_TIPO_COPERTURA] = parziale ? '1' : '2';
+                    pds::setTesto(giorno.data(), cg::TCGTIPCOP, parziale ? "1" : "2");
                 }
             }
         }

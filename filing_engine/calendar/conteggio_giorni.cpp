@@ -6,8 +6,10 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -22,7 +24,6 @@ using core::Dec;
 constexpr int SABATO = 6;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 // Supplementary master: the unit in which the part-time worker's events are counted.
-constexpr int SUPPLEMENTARE_UNITA_EVENTI = 334;
 
 bool nonContato(char classe) {
     return classe == ' ' || classe == GIORNO_DOMENICA || classe == GIORNO_FESTIVO_DOMENICA ||
@@ -39,7 +40,7 @@ int fnIsEventoAOre(const char* busta, const char* dipendente, char unitaPredefin
     if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
             supplementare.data(), campi::intero(dipendente, dp::DIP_ANNO.offset),
             campi::intero(dipendente, dp::DIP_NUMERO.offset), lf::MODO_LEGGI, 0) == 0) {
-        const char unita = supplementare[SUPPLEMENTARE_UNITA_EVENTI];
+        const char unita = *pds::posto(supplementare.data(), pds::dipa::DA_UNITA_EVENTI);
         if (unita == 'H') return 1;
         if (unita == 'G') return 0;
     }

@@ -10,6 +10,8 @@
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -20,8 +22,6 @@ namespace {
 namespace pr = pds::pres;
 using core::Dec;
 
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_DATA_INIZIO = 1969;
 constexpr int SLOT_PRESENZA = 5;
 
 bool leggiPresenza(isam::ArchivioAperto& presenze, std::vector<char>& r, int dipendente,
@@ -51,7 +51,7 @@ enum class Festa { NonDecisa, Si, No };
 }  // namespace
 
 char fnCoperturaSettimanaFestivita(const char* busta, int settimana, char copertura, int modo) {
-    const int32_t inizio = core::caricaInt32(busta + BU_DATA_INIZIO);
+    const int32_t inizio = pds::data(busta, pds::buste::BU_PERIODO_INIZIO);
     if (inizio <= 0) return copertura;
     isam::ArchivioAperto presenze("pres", 'r', 'm');
     if (!presenze) return copertura;
@@ -64,7 +64,7 @@ char fnCoperturaSettimanaFestivita(const char* busta, int settimana, char copert
     const int32_t al = std::min(core::caricaInt32(date + 4),
                                 primo + core::giorniNelMese(mese.anno, mese.mese) - 1);
 
-    const int dipendente = campi::intero(busta, BU_DIPENDENTE);
+    const int dipendente = pds::intero(busta, pds::buste::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     std::vector<char> evento(LUNGHEZZA_EVENTO, 0);
     Dec ore;

@@ -11,6 +11,8 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -24,7 +26,6 @@ namespace ca = pds::causa;
 using core::Dec;
 
 constexpr int SLOT_PRESENZA = 5;
-constexpr int BU_DIPENDENTE = 3;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 constexpr uint64_t CONGEDO_COVID = 0x100000;
 
@@ -79,7 +80,7 @@ void sbCoperturaSettimanaConor(const char* busta, int settimana, char* copertura
     const core::DataCivile riferimento = core::dataDaNumero(core::caricaInt32(data));
     int32_t dal = 0, al = 0;
     sbGiorniSettimanaMese(settimana, riferimento.anno, riferimento.mese, &dal, &al);
-    const int dipendente = campi::intero(busta, BU_DIPENDENTE);
+    const int dipendente = pds::intero(busta, pds::buste::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     std::vector<char> evento(LUNGHEZZA_EVENTO, 0), causa(LUNGHEZZA_CAUSA, ' ');
     Dec orePermesso, oreAltre;

@@ -11,6 +11,9 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -25,10 +28,7 @@ namespace ca = pds::causa;
 using core::Dec;
 
 constexpr int SLOT_PRESENZA = 5;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int TR_ANNO_RIFERIMENTO = 93;
 // The event's holiday flag: a holiday slot of that event is a paid holiday.
-constexpr int EV_FESTIVITA = 215;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 
 // One slot of a day: its event and, when it names one, its pay item.
@@ -69,13 +69,14 @@ void sbCoperturaSettimanaDaPresenze(char* copertura, const char* record, const c
                                     int settimana, uint32_t /*tipiBassi*/, uint32_t /*tipiAlti*/,
                                     const char* data) {
     const core::DataCivile riferimento = core::dataDaNumero(core::caricaInt32(data));
-    const int anno =
-        record[0] == 'C' ? campi::intero(record, TR_ANNO_RIFERIMENTO) : riferimento.anno;
+    const int anno = *pds::posto(record, pds::tele_r::TR_TIPO) == 'C'
+                         ? pds::intero(record, pds::tele_r::TR_ANNO_RIFERIMENTO_C)
+                         : riferimento.anno;
     isam::ArchivioAperto presenze("pres", 'r', 'm');
     if (!presenze) return;
     int32_t dal = 0, al = 0;
     sbGiorniSettimanaMese(settimana, anno, riferimento.mese, &dal, &al);
-    const int dipendente = campi::intero(busta, BU_DIPENDENTE);
+    const int dipendente = pds::intero(busta, pds::buste::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     Slot slot[SLOT_PRESENZA];
     Dec oreCig, oreAltre;
@@ -94,7 +95,7 @@ void sbCoperturaSettimanaDaPresenze(char* copertura, const char* record, const c
                 festa = false;
                 break;
             }
-            if (s.festivo && s.recordEvento[EV_FESTIVITA] == 'S') {
+            if (s.festivo && *pds::posto(s.recordEvento.data(), pds::eventi::EV_FESTIVITA) == 'S') {
                 festa = true;
                 if (s.recordCausa[ca::CA_CATEGORIA.offset] == '4') categoriaFestiva = true;
             }
@@ -108,7 +109,9 @@ void sbCoperturaSettimanaDaPresenze(char* copertura, const char* record, const c
             if (!s.causa) continue;
             if (classeCig(s.recordCausa.data()))
                 oreCig += s.ore;
-            else if (!(s.festivo && s.recordEvento[EV_FESTIVITA] == 'S' && !festa))
+            else if (!(s.festivo &&
+                       *pds::posto(s.recordEvento.data(), pds::eventi::EV_FESTIVITA) == 'S' &&
+                       !festa))
                 oreAltre += s.ore;
         }
     }

@@ -9,16 +9,12 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::filing {
 
 namespace {
-
-constexpr int BU_ANNO = 1;
-constexpr int BU_MESE = 5;
-constexpr int BU_SOSPENSIONE = 1553;
-constexpr int BU_INIZIO_SOSPENSIONE = 1554;
-constexpr int BU_FINE_SOSPENSIONE = 1568;
 
 bool giornoLavorabile(char classe) {
     return classe == 'L' || classe == 'X' || classe == 'Y' || classe == 'Z';
@@ -28,9 +24,9 @@ bool giornoLavorabile(char classe) {
 
 char fnCoperturaSospensione(const char* azienda, const char* parametri, const char* dipendente,
                             const char* busta, int settimana, char copertura) {
-    const char lettera = busta[BU_SOSPENSIONE];
-    const int32_t inizio = core::caricaInt32(busta + BU_INIZIO_SOSPENSIONE);
-    const int32_t fine = core::caricaInt32(busta + BU_FINE_SOSPENSIONE);
+    const char lettera = *pds::posto(busta, pds::buste::BU_LETTERA_EVENTO);
+    const int32_t inizio = pds::data(busta, pds::buste::BU_DATA_EVENTO);
+    const int32_t fine = pds::data(busta, pds::buste::BU_DATA_EVENTO_2);
     if (lettera == ' ' || lettera == '\0' || inizio <= 0 || fine <= 0) return copertura;
     std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
     if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
@@ -43,7 +39,8 @@ char fnCoperturaSospensione(const char* azienda, const char* parametri, const ch
             classi[static_cast<std::size_t>(indice)] = GIORNO_NON_IN_FORZA;
     }
 
-    const int anno = campi::intero(busta, BU_ANNO), mese = campi::intero(busta, BU_MESE);
+    const int anno = pds::intero(busta, pds::buste::BU_ANNO),
+              mese = pds::intero(busta, pds::buste::BU_MESE);
     char date[8];
     sbDateSettimana(settimana, anno, date, date + 4);
     const int32_t primo = std::max(core::caricaInt32(date), core::numeroGiorno(anno, mese, 1));

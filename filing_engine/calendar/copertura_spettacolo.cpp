@@ -23,7 +23,10 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -45,19 +48,7 @@ namespace svc5 = labor::svc5;
 using Giorno = std::vector<char>;
 
 constexpr int LUNGHEZZA_CODICE = 3;
-constexpr int SLOT_TIPO_ID = 10;
-constexpr int SLOT_ID = 11;
-constexpr int LUNGHEZZA_ID = 16;
 constexpr int SLOT_PRESENZE = 5;
-// Key bytes of the day records matched by the scan: through the pay-data number for the month's
-// days, through the element progressive for the previous month's.
-constexpr int CHIAVE_MESE = 36;
-constexpr int CHIAVE_MESE_PRECEDENTE = 34;
-constexpr int ALTRI_CATEGORIA = 508;
-constexpr int DIP_FLAG_530 = 530;
-constexpr int DIP_FLAG_1831 = 1831;
-constexpr int STUDIO_MESE = 22;
-constexpr int STUDIO_ANNO = 24;
 constexpr int LUNEDI = 1;
 constexpr int SABATO = 6;
 constexpr int DOMENICA = 7;
@@ -72,11 +63,12 @@ constexpr std::string_view CODICI_SALTATI[] = {"COR", "CSR", "SLR", "AUA", "MA3"
 constexpr std::string_view CODICI_CON_IDENTIFICATIVO[] = {"MA2", "MA1", "YA1", "YA2", "PD1",
                                                           "PG1", "PE1", "PB1", "TB1"};
 
+// The event code of slot n.
 char* slot(char* giorno, int n) {
-    return giorno + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * n;
+    return pds::posto(giorno, cg::TCGEVECOD, n);
 }
 const char* slot(const char* giorno, int n) {
-    return giorno + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * n;
+    return pds::posto(giorno, cg::TCGEVECOD, n);
 }
 
 bool vuoto(const char* campo, int lunghezza) {
@@ -90,7 +82,7 @@ bool slotPieno(const char* giorno, int n) {
 }
 
 bool oreSlotZero(const char* giorno, int n) {
-    return core::Dec::carica(slot(giorno, n) + LUNGHEZZA_CODICE, 7).zero();
+    return pds::dec(giorno, cg::TCGEVEORE, n).zero();
 }
 
 bool inElenco(const char* codice, std::initializer_list<std::string_view> elenco) {
@@ -128,13 +120,12 @@ bool coperturaPiena(char c) {
 
 // Clears the day's first event: code, hours, identifier and its amount.
 void azzeraPrimoEvento(char* giorno) {
-    char* s = slot(giorno, 0);
-    std::memset(s, ' ', LUNGHEZZA_CODICE);
-    core::Dec{}.salva(s + LUNGHEZZA_CODICE, 7);
-    s[SLOT_TIPO_ID] = ' ';
-    std::memset(s + SLOT_ID, ' ', LUNGHEZZA_ID);
-    s[cg::TCGEVE1PAGDIR.offset - cg::INIZIO_EVENTI] = ' ';
-    core::Dec{}.salva(giorno + cg::INIZIO_IMPORTI_EVENTI, 7);
+    pds::setTesto(giorno, cg::TCGEVE1COD, "");
+    pds::setDec(giorno, cg::TCGEVE1ORE, core::Dec{});
+    pds::setTesto(giorno, cg::TCGEVE1TIP, "");
+    pds::setTesto(giorno, cg::TCGEVE1ID, "");
+    pds::setTesto(giorno, cg::TCGEVE1PAGDIR, "");
+    pds::setDec(giorno, cg::TCGEVE1IMP, core::Dec{});
 }
 
 // A periodic event of the resumption record: first and last day as stored dates.
@@ -228,10 +219,14 @@ std::vector<Giorno> Revisione::giorni(const char* chiaveLavoratore, char tipo) {
     std::vector<Giorno> giorni;
     std::vector<char> r(static_cast<std::size_t>(isam::GetRecSize(fd_)), 0);
     if (r.size() < static_cast<std::size_t>(cg::LUNGHEZZA_RECORD)) return giorni;
-    const int confronto = tipo == 'C' ? CHIAVE_MESE : CHIAVE_MESE_PRECEDENTE;
-    r[0] = famiglia_;
-    r[1] = tipo;
-    std::memcpy(r.data() + 2, chiaveLavoratore + 2, static_cast<std::size_t>(confronto - 2));
+    // Key bytes matched by the scan: through the pay-data number for the month's days, through
+    // the element progressive for the previous month's.
+    const int confronto = tipo == 'C' ? cg::TCGGIORNO.offset : cg::TCGDATRET.offset;
+    char* per = pds::posto(r.data(), cg::TCGTR_PER);
+    per[0] = famiglia_;
+    per[1] = tipo;
+    std::memcpy(pds::posto(r.data(), cg::TCGMESE), pds::posto(chiaveLavoratore, cg::TCGMESE),
+                static_cast<std::size_t>(confronto - cg::TCGMESE.offset));
     const std::vector<char> chiave(r.begin(), r.begin() + confronto);
     for (int rc = isam::isamrg(fd_, r.data(), 0);
          rc == 0 && std::memcmp(r.data(), chiave.data(), chiave.size()) == 0;
@@ -320,11 +315,11 @@ void Revisione::eventoPeriodico(char* g, int32_t giorno, char classeGiorno) {
         const int n = fnPosizioneEventoGiorno(g, da);
         // A day whose three slots hold other events has no room for it.
         if (n >= cg::NUMERO_EVENTI) return;
-        char* a = slot(g, n);
-        std::memcpy(a, da, LUNGHEZZA_CODICE);
+        std::memcpy(slot(g, n), da, LUNGHEZZA_CODICE);
         if (inElenco(da, CODICI_CON_IDENTIFICATIVO)) {
-            a[SLOT_TIPO_ID] = da[SLOT_TIPO_ID];
-            std::memcpy(a + SLOT_ID, da + SLOT_ID, LUNGHEZZA_ID);
+            *pds::posto(g, cg::TCGEVETIP, n) = *pds::posto(vicino_.data(), cg::TCGEVETIP, sorgente);
+            std::memcpy(pds::posto(g, cg::TCGEVEID, n),
+                        pds::posto(vicino_.data(), cg::TCGEVEID, sorgente), cg::TCGEVEID.lunghezza);
         }
         if (!domenica) g[cg::TCGTIPCOP.offset] = vicino_[cg::TCGTIPCOP.offset];
         return;
@@ -341,7 +336,7 @@ core::Dec Revisione::oreAperte(const char* g, int32_t giorno) {
     core::Dec ore =
         campi::decimale(busta_, pds::buste::BU_ORE_GIORNALIERE.offset) * core::Dec::daIntero(100);
     for (int n = 0; n < cg::NUMERO_EVENTI; ++n)
-        ore -= core::Dec::carica(slot(g, n) + LUNGHEZZA_CODICE, 7);
+        ore -= pds::dec(g, cg::TCGEVEORE, n);
     return ore;
 }
 
@@ -374,8 +369,9 @@ int Revisione::primaScansione(const std::vector<Giorno>& giorni) {
         }
         eventoPeriodico(g, data, classeGiorno);
         if (famiglia_ == 'A' && copertura(g) == ' ' &&
-            (classeGiorno == GIORNO_SENZA_ORE_TURNO || dipendente_[DIP_FLAG_530] == 'S' ||
-             dipendente_[DIP_FLAG_1831] == 'S'))
+            (classeGiorno == GIORNO_SENZA_ORE_TURNO ||
+             *pds::posto(dipendente_, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||
+             *pds::posto(dipendente_, pds::dip::DIP_1831) == 'S'))
             g[cg::TCGTIPCOP.offset] = '0';
         const bool pta = fnGiornoTeleCgHaCodice(g, "PTA") == 1;
         // A week begun in the month before: its first day here has no week behind it.
@@ -465,8 +461,8 @@ int Revisione::secondaScansione(const std::vector<Giorno>& giorni, bool partTime
 bool periodoDaDecorrenza(const char* parametri) {
     std::vector<char> studio(pds::MAX_LUNGHEZZA_RECORD, 0);
     if (fnLeggiPersonalizzazioneStudio(studio.data()) != 0) return false;
-    const int mese = core::caricaInt16(studio.data() + STUDIO_MESE);
-    const int anno = core::caricaInt16(studio.data() + STUDIO_ANNO);
+    const int mese = pds::intero(studio.data(), pds::studio::ST_MESE_DECORRENZA);
+    const int anno = pds::intero(studio.data(), pds::studio::ST_ANNO_DECORRENZA);
     if (mese == 0 || anno == 0) return false;
     return fnConfrontaConPeriodoDenuncia(parametri, mese, anno, PERIODO_NON_SUCCESSIVO) == 1;
 }
@@ -481,7 +477,7 @@ bool partTimeSpettacolo(const char* parametri, const char* dipendente, const cha
     char categoria[2];
     if (altriDatiBusta != nullptr)
         sbCodiceOPredefinito(dipendente + pds::dip::DIP_CATEGORIA.offset,
-                             altriDatiBusta + ALTRI_CATEGORIA, categoria);
+                             pds::posto(altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
     else
         std::memcpy(categoria, dipendente + pds::dip::DIP_CATEGORIA.offset, 2);
     return fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) == 1 ||

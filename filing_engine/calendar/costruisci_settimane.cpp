@@ -22,6 +22,7 @@
 #include "filing_engine/calendar/tipi_dipendente.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -45,8 +46,6 @@ constexpr int SETTIMANA_53 = 53;
 constexpr int TIPO_MA0 = 0;
 constexpr int TIPO_MA2 = 2;
 // Employee flags of a worker whose weeks of the previous month are declared in that month.
-constexpr int DIPENDENTE_530 = 530;
-constexpr int DIPENDENTE_1831 = 1831;
 
 bool conTipi(const RigaEvento& r) {
     return r.tipiBassi != 0 || r.tipiAlti != 0;
@@ -216,8 +215,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                                                    azienda, dipendenteAggiuntivo, busta) == 1;
         }
     }
-    const bool dipendentePrecedente =
-        dipendente[DIPENDENTE_530] == 'S' || dipendente[DIPENDENTE_1831] == 'S';
+    const bool dipendentePrecedente = *pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S' ||
+                                      *pds::posto(dipendente, dp::DIP_1831) == 'S';
     const int32_t assunzione = core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
 
     const auto scrivi = [&](const char* tipo, int settimana, RigaEvento* tabella, int32_t data) {

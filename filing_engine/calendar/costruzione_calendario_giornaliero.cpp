@@ -27,11 +27,18 @@
 #include "filing_engine/posting/sezione_142.hpp"
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -48,58 +55,21 @@ namespace dp = pds::dip;
 namespace dt = pds::ditte;
 namespace mt = pds::mtele;
 namespace pr = pds::pres;
+namespace tr = pds::tele_r;
 
 constexpr int LUNEDI = 1;
 constexpr int VENERDI = 5;
 constexpr int SABATO = 6;
 constexpr int DOMENICA = 7;
 constexpr int LUNGHEZZA_GIORNO = cg::LUNGHEZZA_RECORD;
-constexpr int LUNGHEZZA_TELE_R = 2048;
-constexpr int LUNGHEZZA_UNICIG = 2048;
 constexpr int LUNGHEZZA_CODICE = 3;
 
-// The company record of the payroll.
-constexpr int DT_FONDO = 1189;
-// The employee master.
-constexpr int DIP_FLAG_530 = 530;
-constexpr int DIP_FLAG_1831 = 1831;
-constexpr int DIP_ROTAZIONE_MESE = 1690;
-// The payslip's other data: the worker category.
-constexpr int ALTRI_CATEGORIA = 508;
-// The supplementary record: a workable day without hours may count as worked.
-constexpr int SUP_GIORNO_SENZA_ORE = 5;
-// The worker-type character of the mtele record and of an earlier-month pay-data record.
-constexpr int MT_CARATTERE_LAVORATORE = 211;
-constexpr int RP_CARATTERE_LAVORATORE = 1691;
-// The pay-data record (tele_r): its number, the year and month of an earlier-month one, the worked
-// days and the contribution base.
-constexpr int TR_NUMERO = 34;
-constexpr int TR_ANNO_RIFERIMENTO = 1329;
-constexpr int TR_MESE_RIFERIMENTO = 1331;
-constexpr int TR_GIORNI_LAVORATI = 89;
-constexpr int TR_IMPONIBILE = 800;
-// The solidarity-fund record: codes of AOR and ASR, and those of the qualified rows.
-constexpr int FONDO_AOR = 63;
-constexpr int FONDO_ASR = 66;
-constexpr int FONDO_AOR_QUALIFICATO = 375;
-constexpr int FONDO_ASR_QUALIFICATO = 378;
-// The day record.
-constexpr int CG_GIORNO = 36;
-constexpr int CG_ANNO_RIF = 38;
-constexpr int CG_MESE_RIF = 40;
-constexpr int CG_NOME_GIORNO = 42;
-constexpr int CG_LAVORATO = 52;
-constexpr int CG_TIPO_COPERTURA = 158;
-constexpr int SLOT_ORE = 3;
-constexpr int SLOT_TIPO_ID = 10;
-constexpr int SLOT_ID = 11;
-constexpr int SLOT_PAGAMENTO_DIRETTO = 27;
-// The attendance record's event slots.
-constexpr int SLOT_PRESENZE = 5;
-constexpr int PR_PASSO = 12;
-// The events table: type and group.
-constexpr int EV_GRUPPO = 38;
-constexpr int EV_TIPO = 43;
+// The key bytes of the worker's pay-data element (tele_r), from the month to the element
+// progressive, that the day records and the UniEmens-CIG records share.
+void copiaChiaveElemento(char* verso, const char* datiRetributivi) {
+    std::memcpy(verso + tr::TR_MESE.offset, pds::posto(datiRetributivi, tr::TR_MESE),
+                tr::TR_PROGRESSIVO.fine() - tr::TR_MESE.offset);
+}
 
 // Codes whose hours are not declared (but for a worker of type 'C', unless also in the second
 // list).
@@ -137,18 +107,22 @@ bool nelMese(int32_t giorno, int anno, int mese) {
 // The solidarity-fund record of the payslip; false when there is none.
 bool leggiFondo(const char* azienda, const char* busta, std::vector<char>& fondo) {
     fondo.assign(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, 0);
-    return fnLeggiFondoSolidarieta(azienda_(azienda), campi::intero(azienda, DT_FONDO),
-                                   campi::intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(),
-                                   busta) == 1;
+    return fnLeggiFondoSolidarieta(
+               azienda_(azienda), pds::intero(azienda, dt::DT_FONDO_SOLIDARIETA),
+               campi::intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1;
 }
 
 int fondoEscluso(const char* fondo, const RigaEvento& riga) {
     const bool qualificata = qualificatore(riga, 23);
     if (tipoEvento(riga, 32) &&
-        uguale(fondo + (qualificata ? FONDO_AOR_QUALIFICATO : FONDO_AOR), "AOA"))
+        uguale(pds::posto(fondo, qualificata ? pds::fonsol::FS_CODICE_AOR_MASSIMALE
+                                             : pds::fonsol::FS_CODICE_AOR),
+               "AOA"))
         return 1;
     if (tipoEvento(riga, 33) &&
-        uguale(fondo + (qualificata ? FONDO_ASR_QUALIFICATO : FONDO_ASR), "ASA"))
+        uguale(pds::posto(fondo, qualificata ? pds::fonsol::FS_CODICE_ASR_MASSIMALE
+                                             : pds::fonsol::FS_CODICE_ASR),
+               "ASA"))
         return 1;
     return 0;
 }
@@ -201,7 +175,7 @@ int fnIsTipo3CalendarioCinqueGiorni(int azienda, int anno, int mese, const char*
 int fnGiornoTurnoSegnato(int azienda, const char* dipendente, const char* busta, int anno, int mese,
                          int giorno) {
     if (mese < 1 || mese > 12) return 0;
-    const int inizio = campi::intero(dipendente, DIP_ROTAZIONE_MESE + 2 * mese);
+    const int inizio = pds::intero(dipendente, dp::DIP_INIZIO_TURNO, mese - 1);
     if (inizio == 0 || fnIsTipo3CalendarioCinqueGiorni(azienda, anno, mese, dipendente, busta) != 1)
         return 0;
     std::vector<char> ripresa(LUNGHEZZA_ORARIO, 0);
@@ -229,7 +203,7 @@ int fnCostruisciGiorniLavorabili(GiornoLavorabile* tabella, const char* parametr
     char categoria[2];
     if (altriDatiBusta != nullptr)
         sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
-                             altriDatiBusta + ALTRI_CATEGORIA, categoria);
+                             pds::posto(altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
     else
         std::memcpy(categoria, dipendente + dp::DIP_CATEGORIA.offset, 2);
     const bool sabatiSpettacolo = fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 &&
@@ -261,16 +235,15 @@ int fnCostruisciGiorniLavorabili(GiornoLavorabile* tabella, const char* parametr
             leggiPresenza(presenze.handle(), numero, g, presenza)) {
             core::Dec ore = campi::decimale(presenza.data(), pr::PR_ORE.offset);
             core::Dec assenze;
-            for (int s = 0; s < SLOT_PRESENZE; ++s) {
-                const int codice =
-                    campi::intero(presenza.data(), pr::PR_EVENTO.offset + PR_PASSO * s);
+            for (int s = 0; s < pr::PR_EVENTO.ripetizioni; ++s) {
+                const int codice = pds::intero(presenza.data(), pr::PR_EVENTO, s);
                 if (codice == 0 ||
                     fnLeggiEvento(codice, eventi ? eventi.handle() : NESSUN_ARCHIVIO_EVENTI,
                                   evento.data()) != 1)
                     continue;
-                const core::Dec oreSlot =
-                    campi::decimale(presenza.data(), pr::PR_ORE_EVENTO.offset + PR_PASSO * s);
-                if (evento[EV_TIPO] == 'P' && std::memcmp(evento.data() + EV_GRUPPO, "FES", 3) != 0)
+                const core::Dec oreSlot = pds::dec(presenza.data(), pr::PR_ORE_EVENTO, s);
+                if (*pds::posto(evento.data(), pds::eventi::EV_GENERE) == 'P' &&
+                    !pds::inizia(evento.data(), pds::eventi::EV_MARCA, "FES"))
                     ore += oreSlot;
                 else
                     assenze += oreSlot;
@@ -336,15 +309,13 @@ namespace {
 void chiaveGiornoMesePrecedente(char* giorno, const PeriodiCalendario& p, const char* mtele,
                                 int giornoMese) {
     std::memset(giorno, 0, LUNGHEZZA_GIORNO);
-    giorno[0] = 'A';
-    giorno[1] = 'C';
-    core::salvaInt16(giorno + mt::MT_MESE.offset, static_cast<int16_t>(p.mesePrecedente));
-    core::salvaInt16(giorno + mt::MT_ANNO.offset, static_cast<int16_t>(p.annoPrecedente));
-    std::memcpy(
-        giorno + mt::MT_POSIZIONE.offset, mtele + mt::MT_POSIZIONE.offset,
-        mt::MT_POSIZIONE.lunghezza + mt::MT_LAVORATORE.lunghezza + mt::MT_PROGRESSIVO.lunghezza);
-    core::salvaInt16(giorno + TR_NUMERO, 1);
-    core::salvaInt16(giorno + CG_GIORNO, static_cast<int16_t>(giornoMese));
+    pds::setTesto(giorno, cg::TCGTR_PER, "AC");
+    pds::setIntero(giorno, cg::TCGMESE, p.mesePrecedente);
+    pds::setIntero(giorno, cg::TCGANNO, p.annoPrecedente);
+    std::memcpy(pds::posto(giorno, cg::TCGMATRINPS), pds::posto(mtele, mt::MT_POSIZIONE),
+                mt::MT_PROGRESSIVO.fine() - mt::MT_POSIZIONE.offset);
+    pds::setIntero(giorno, cg::TCGDATRET, 1);
+    pds::setIntero(giorno, cg::TCGGIORNO, giornoMese);
 }
 
 }  // namespace
@@ -369,10 +340,10 @@ int fnCalendarioMesePrecedenteCambiato(const RigaEvento* righe, const GiornoLavo
         if (righe[k].stato == GIORNO_NON_IN_FORZA || (p.fineRapporto != 0 && g > p.fineRapporto))
             continue;
         const char lavorato = fnGiornoLavorato(tabella[k], righe[k], settimana,
-                                               supplementare[SUP_GIORNO_SENZA_ORE], -1);
+                                               *pds::posto(supplementare, pds::dipa::DA_5), -1);
         chiaveGiornoMesePrecedente(giorno.data(), p, mtele, core::dataDaNumero(g).giorno);
         if (arc.leggiEsatto(giorno) != 0) return 1;
-        if (giorno[CG_LAVORATO] != lavorato) return 1;
+        if (*pds::posto(giorno.data(), cg::TCGLAV) != lavorato) return 1;
     }
     return 0;
 }
@@ -482,7 +453,7 @@ void aggiornaCopertura(const Costruzione& c, char* giorno, const RigaEvento& r, 
         due = due && !tipoEvento(r, t);
     for (int q : {24, 25, 26, 27, 28, 35, 36, 46, 47})
         due = due && (!qualificatore(r, q) || d);
-    giorno[CG_TIPO_COPERTURA] = due ? '2' : '1';
+    pds::setTesto(giorno, cg::TCGTIPCOP, due ? "2" : "1");
 }
 
 // Adds the events of the day's row to the day record, until its three slots are filled.
@@ -500,7 +471,7 @@ void aggiungiEventi(const Costruzione& c, char* giorno, int k, int32_t data,
             if (c.conFondo && fondoEscluso(c.fondo.data(), r) == 1) continue;
         }
         if (qualificatore(r, 14) && !c.uniemens) {
-            if (c.spettacolo) giorno[CG_TIPO_COPERTURA] = '0';
+            if (c.spettacolo) pds::setTesto(giorno, cg::TCGTIPCOP, "0");
             continue;
         }
         if ((tipoEvento(r, 46) || tipoEvento(r, 47) || tipoEvento(r, 48) || tipoEvento(r, 49)) &&
@@ -540,24 +511,26 @@ void aggiungiEventi(const Costruzione& c, char* giorno, int k, int32_t data,
             std::memcpy(codice, nuovo, LUNGHEZZA_CODICE);
         if (c.conFondo && (classe == 32 || classe == 33)) {
             const bool q23 = qualificatore(r, 23);
-            const int campo = classe == 32 ? (q23 ? FONDO_AOR_QUALIFICATO : FONDO_AOR)
-                                           : (q23 ? FONDO_ASR_QUALIFICATO : FONDO_ASR);
-            std::memcpy(codice, c.fondo.data() + campo, LUNGHEZZA_CODICE);
+            namespace fs = pds::fonsol;
+            const pds::Campo& campo = classe == 32
+                                          ? (q23 ? fs::FS_CODICE_AOR_MASSIMALE : fs::FS_CODICE_AOR)
+                                          : (q23 ? fs::FS_CODICE_ASR_MASSIMALE : fs::FS_CODICE_ASR);
+            std::memcpy(codice, pds::posto(c.fondo.data(), campo), LUNGHEZZA_CODICE);
         }
         const int n = fnPrimoSlotLiberoGiorno(giorno);
         if (n == cg::NUMERO_EVENTI) break;
-        char* slot = giorno + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * n;
-        std::memcpy(slot, codice, LUNGHEZZA_CODICE);
+        std::memcpy(pds::posto(giorno, cg::TCGEVECOD, n), codice, LUNGHEZZA_CODICE);
         bool senzaOre = codiceIn(codice, CODICI_SENZA_ORE) ||
                         ((uguale(codice, "MA3") || uguale(codice, "MB4")) && caricato);
         if (senzaOre && carattere == 'C' && !codiceIn(codice, CODICI_SEMPRE_SENZA_ORE))
             senzaOre = false;
         const core::Dec ore = senzaOre ? core::Dec{} : r.oreEvento * core::Dec::daIntero(100);
-        ore.salva(slot + SLOT_ORE, 7);
-        slot[SLOT_TIPO_ID] = r.tipoIdentificativo;
-        std::memcpy(slot + SLOT_ID, r.identificativo, LUNGHEZZA_IDENTIFICATIVO);
-        slot[SLOT_PAGAMENTO_DIRETTO] = r.flagIdentificativo;
-        r.importoOrario.salva(giorno + cg::INIZIO_IMPORTI_EVENTI + 7 * n, 7);
+        pds::setDec(giorno, cg::TCGEVEORE, ore, n);
+        *pds::posto(giorno, cg::TCGEVETIP, n) = r.tipoIdentificativo;
+        std::memcpy(pds::posto(giorno, cg::TCGEVEID, n), r.identificativo,
+                    LUNGHEZZA_IDENTIFICATIVO);
+        *pds::posto(giorno, cg::TCGEVEPAGDIR, n) = r.flagIdentificativo;
+        pds::setDec(giorno, cg::TCGEVEIMP, r.importoOrario, n);
         if (uguale(codice, "MV4") || uguale(codice, "MV5")) {
             bool senzaIdentificativo = true;
             for (char ch : r.identificativo)
@@ -575,11 +548,11 @@ void aggiungiEventi(const Costruzione& c, char* giorno, int k, int32_t data,
 // worker-type character; 0 when there is none.
 int cercaDatiMesePrecedente(int azienda, const char* datiRetributivi, const PeriodiCalendario& p,
                             char* carattere) {
-    std::vector<char> r(LUNGHEZZA_TELE_R, 0);
+    std::vector<char> r(tr::tracciato.lunghezza, 0);
     for (int n = 1; fnEsisteRecordTeleR(azienda, datiRetributivi, "RP", n, r.data()) == 1; ++n) {
-        if (campi::intero(r.data(), TR_ANNO_RIFERIMENTO) == p.annoPrecedente &&
-            campi::intero(r.data(), TR_MESE_RIFERIMENTO) == p.mesePrecedente) {
-            *carattere = r[RP_CARATTERE_LAVORATORE];
+        if (pds::intero(r.data(), tr::TR_ANNO_RIFERIMENTO) == p.annoPrecedente &&
+            pds::intero(r.data(), tr::TR_MESE_RIFERIMENTO) == p.mesePrecedente) {
+            *carattere = *pds::posto(r.data(), tr::TR_TIPO_LAVORATORE);
             return n;
         }
     }
@@ -589,12 +562,13 @@ int cercaDatiMesePrecedente(int azienda, const char* datiRetributivi, const Peri
 // Whether the worker has the UniEmens-CIG element of the kind ('U' + kind, his key, number 1).
 bool haElementoCig(isam::ArchivioAperto& arc, const char* datiRetributivi, char tipo) {
     std::vector<char> r(static_cast<std::size_t>(arc.lunghezzaRecord()), 0);
-    if (r.size() < static_cast<std::size_t>(LUNGHEZZA_UNICIG)) return false;
-    r[0] = 'U';
-    r[1] = tipo;
-    std::memcpy(r.data() + 2, datiRetributivi + 2, TR_NUMERO - 2);
-    core::salvaInt16(r.data() + TR_NUMERO, 1);
-    const std::vector<char> chiave(r.begin(), r.begin() + CG_GIORNO);
+    if (r.size() < static_cast<std::size_t>(pds::unicig_r::tracciato.lunghezza)) return false;
+    char* per = pds::posto(r.data(), pds::unicig_r::UR_TIPO);
+    per[0] = 'U';
+    per[1] = tipo;
+    copiaChiaveElemento(r.data(), datiRetributivi);
+    pds::setIntero(r.data(), pds::unicig_r::UR_PROGRESSIVO_2, 1);
+    const std::vector<char> chiave(r.begin(), r.begin() + pds::unicig_r::UR_PROGRESSIVO_3.offset);
     if (arc.leggiDaChiave(r) != 0) return false;
     return std::memcmp(r.data(), chiave.data(), chiave.size()) == 0;
 }
@@ -646,10 +620,10 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
     isam::ArchivioAperto presenze(fmt::format("/usr/pag/{:04d}/pres", azienda_(azienda)), 'r', 'm');
     c.archivioPresenze = presenze ? presenze.handle() : -1;
 
-    const bool esclusoPeriodo =
-        azienda[dt::DT_569.offset] == 'S' &&
-        (dipendente[DIP_FLAG_530] == 'S' || dipendente[DIP_FLAG_1831] == 'S');
-    const int numeroCorrente = campi::intero(datiRetributivi, TR_NUMERO);
+    const bool esclusoPeriodo = azienda[dt::DT_569.offset] == 'S' &&
+                                (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S' ||
+                                 *pds::posto(dipendente, dp::DIP_1831) == 'S');
+    const int numeroCorrente = pds::intero(datiRetributivi, tr::TR_PROGRESSIVO_2);
     int numeroPrecedente = -1;
     char caratterePrecedente = ' ';
     int giorniLavorati = 0, sabatiNonLavorati = 0, settimana = 0;
@@ -665,7 +639,7 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
         if (r.stato == GIORNO_NON_IN_FORZA || (p.fineRapporto != 0 && g > p.fineRapporto)) continue;
         char tipo;
         int numero;
-        char carattere = mtele[MT_CARATTERE_LAVORATORE];
+        char carattere = *pds::posto(mtele, mt::MT_211);
         if (mesePrecedente && giornoCompreso(g, p.inizioMesePrecedente, p.fineMesePrecedente)) {
             if (!giornoCompreso(g, p.dalPrecedente, p.alPrecedente)) continue;
             if (numeroPrecedente < 0)
@@ -686,21 +660,23 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
                                                        cg::tracciato.numeroLayout) != 0)
             continue;
         const core::DataCivile d = core::dataDaNumero(g);
-        giorno[0] = c.uniemens ? 'U' : 'A';
-        giorno[1] = tipo;
-        std::memcpy(giorno.data() + 2, datiRetributivi + 2, TR_NUMERO - 2);
-        core::salvaInt16(giorno.data() + TR_NUMERO, static_cast<int16_t>(numero));
-        core::salvaInt16(giorno.data() + CG_GIORNO, static_cast<int16_t>(d.giorno));
-        core::salvaInt16(giorno.data() + CG_ANNO_RIF, static_cast<int16_t>(d.anno));
-        core::salvaInt16(giorno.data() + CG_MESE_RIF, static_cast<int16_t>(d.mese));
+        char* per = pds::posto(giorno.data(), cg::TCGTR_PER);
+        per[0] = c.uniemens ? 'U' : 'A';
+        per[1] = tipo;
+        copiaChiaveElemento(giorno.data(), datiRetributivi);
+        pds::setIntero(giorno.data(), cg::TCGDATRET, numero);
+        pds::setIntero(giorno.data(), cg::TCGGIORNO, d.giorno);
+        pds::setIntero(giorno.data(), cg::TCGANNORIF, d.anno);
+        pds::setIntero(giorno.data(), cg::TCGMESERIF, d.mese);
         char data[4];
-        fnNomeGiornoSettimana(d.anno, d.mese, d.giorno, data, giorno.data() + CG_NOME_GIORNO,
+        fnNomeGiornoSettimana(d.anno, d.mese, d.giorno, data,
+                              pds::posto(giorno.data(), cg::TCGNOMEGIORNO),
                               cg::TCGNOMEGIORNO.lunghezza);
         registrato = giorno;
         if (arc.leggiEsatto(registrato) == 0) giorno = registrato;
-        const char lavorato = fnGiornoLavorato(tabella[k], r, settimana,
-                                               supplementare[SUP_GIORNO_SENZA_ORE], cinqueGiorni);
-        giorno[CG_LAVORATO] = lavorato;
+        const char lavorato = fnGiornoLavorato(
+            tabella[k], r, settimana, *pds::posto(supplementare, pds::dipa::DA_5), cinqueGiorni);
+        *pds::posto(giorno.data(), cg::TCGLAV) = lavorato;
         if (lavorato == 'S')
             ++giorniLavorati;
         else if (core::giornoSettimana(g) == SABATO)
@@ -714,12 +690,12 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
     const int32_t assunzione = core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset);
     if (assunzione == 0 || !nelMese(assunzione, annoParametri(parametri), meseParametri(parametri)))
         return 0;
-    core::salvaInt16(datiRetributivi + TR_GIORNI_LAVORATI,
-                     static_cast<int16_t>(giorniLavorati + sabatiNonLavorati));
-    if (campi::decimale(datiRetributivi, TR_IMPONIBILE).zero())
-        campi::salvaDecimale(datiRetributivi, TR_IMPONIBILE,
-                             campi::decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset));
-    const std::vector<char> chiave(datiRetributivi, datiRetributivi + LUNGHEZZA_TELE_R);
+    pds::setIntero(datiRetributivi, tr::TR_GIORNI_RETRIBUITI,
+                   static_cast<int16_t>(giorniLavorati + sabatiNonLavorati));
+    if (pds::dec(datiRetributivi, tr::TR_RETRIBUZIONE_TEORICA).zero())
+        pds::setDec(datiRetributivi, tr::TR_RETRIBUZIONE_TEORICA,
+                    pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
+    const std::vector<char> chiave(datiRetributivi, datiRetributivi + tr::tracciato.lunghezza);
     fnAccessoRecordTeleRAnno(codiceAzienda, chiave.data(), datiRetributivi, datiRetributivi[1],
                              numeroCorrente, ACCESSO_SCRIVI);
     return 0;

@@ -5,17 +5,18 @@
 
 #include "filing_engine/calendar/ripresa_orario.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 
 namespace kal::filing {
 
 namespace {
 // Company payroll record: the attendance option.
-constexpr int AZ_PRESENZE = 424;
 }  // namespace
 
 int fnEsclusioneCausaleSettimane(const char* recordAzienda, int dipendente, int anno, int mese) {
-    if (recordAzienda[AZ_PRESENZE] != 'S') return 0;
+    if (*pds::posto(recordAzienda, pds::ditte::DT_424) != 'S') return 0;
     std::vector<char> ripresa(pds::ripres::tracciato.lunghezza, 0);
     if (fnLeggiRipres(dipendente, anno, mese, ripresa.data()) <= 0) return 0;
     // A blank or zero date is no date.

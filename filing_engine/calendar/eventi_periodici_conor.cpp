@@ -15,7 +15,9 @@
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/calendar/ripresa_orario.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -38,18 +40,7 @@ constexpr int LUNGHEZZA_CODICE = 3;
 constexpr int TABELLA_CAUSALI = 32;
 constexpr char TABELLA_CONTRATTI = '3';
 constexpr char TABELLA_QUALIFICHE = '2';
-constexpr int DIP_CONTRATTO_CONOR = 254;
-constexpr int DR_MESE = 2;
-constexpr int DR_ANNO = 4;
-constexpr int DR_MESE_PRECEDENTE = 1331;
-constexpr int DR_ANNO_PRECEDENTE = 1329;
-constexpr int CO_REGOLA_A = 468;
-constexpr int CO_REGOLA_L = 469;
-constexpr int QU_REGOLA_C = 538;
 constexpr int GIORNI_VICINI = 5;
-constexpr int SLOT_TIPO_ID = 10;
-constexpr int SLOT_ID = 11;
-constexpr int LUNGHEZZA_ID = 16;
 
 struct CodiceConor {
     std::string_view riferimento, codice;
@@ -69,9 +60,11 @@ struct RegoleGiorni {
 
 RegoleGiorni regoleGiorni(const char* dipendente, const char* busta, char q) {
     std::vector<char> contratto(static_cast<std::size_t>(pds::tabco::tracciato.lunghezza), ' ');
-    contratto[0] = TABELLA_CONTRATTI;
-    std::memcpy(contratto.data() + 1, dipendente + DIP_CONTRATTO_CONOR, 2);
-    contratto[3] = 'I';
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = TABELLA_CONTRATTI;
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(dipendente, pds::dip::DIP_TABELLA_INDENNITA),
+                pds::tabco::TC_CONTRATTO.lunghezza);
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) = 'I';
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 0) != 1)
         std::fill(contratto.begin(), contratto.end(), ' ');
@@ -80,7 +73,9 @@ RegoleGiorni regoleGiorni(const char* dipendente, const char* busta, char q) {
                                             0, TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                             qualifica.data(), 0) != 1)
         std::fill(qualifica.begin(), qualifica.end(), ' ');
-    const char a = contratto[CO_REGOLA_A], l = contratto[CO_REGOLA_L], c = qualifica[QU_REGOLA_C];
+    const char a = *pds::posto(contratto.data(), pds::tabco::TC_468);
+    const char l = *pds::posto(contratto.data(), pds::tabco::TC_469);
+    const char c = *pds::posto(qualifica.data(), pds::tabqu::TQ_538);
     RegoleGiorni r;
     if (q == 'O' || (q == 'C' && c == '2') || (q == 'A' && a == '2') || (q == 'L' && l == '2')) {
         r.sabati = true;
@@ -117,9 +112,8 @@ bool giornoConta(const RegoleGiorni& r, char classe, bool ultimo) {
 }
 
 bool slotVuoto(const char* giorno, int n) {
-    const char* c = giorno + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * n;
-    for (int i = 0; i < LUNGHEZZA_CODICE; ++i)
-        if (c[i] != ' ' && c[i] != '\0') return false;
+    for (char c : pds::testo(giorno, cg::TCGEVECOD, n))
+        if (c != ' ' && c != '\0') return false;
     return true;
 }
 
@@ -157,8 +151,11 @@ int fnEventiPeriodiciConor(const char* parametri, const char* azienda, const cha
     namespace rp = pds::ripres;
     namespace svc5 = labor::svc5;
     if (azienda[pds::ditte::DT_424.offset] != 'S') return 0;
-    const int mese = campi::intero(datiRetributivi, tipo == 'P' ? DR_MESE_PRECEDENTE : DR_MESE);
-    const int anno = campi::intero(datiRetributivi, tipo == 'P' ? DR_ANNO_PRECEDENTE : DR_ANNO);
+    namespace tr = pds::tele_r;
+    const int mese =
+        pds::intero(datiRetributivi, tipo == 'P' ? tr::TR_MESE_RIFERIMENTO : tr::TR_MESE);
+    const int anno =
+        pds::intero(datiRetributivi, tipo == 'P' ? tr::TR_ANNO_RIFERIMENTO : tr::TR_ANNO);
     std::vector<char> ripresa(static_cast<std::size_t>(rp::tracciato.lunghezza), 0);
     if (fnLeggiRipres(campi::intero(dipendente, pds::dip::DIP_NUMERO.offset), anno, mese,
                       ripresa.data()) <= 0)
@@ -228,11 +225,12 @@ int fnEventiPeriodiciConor(const char* parametri, const char* azienda, const cha
             const int n = fnPosizioneEventoGiorno(vicino.data(), codice);
             // A neighbour whose three slots hold other leaves gives nothing to copy.
             if (n >= cg::NUMERO_EVENTI) continue;
-            const char* da = vicino.data() + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * n;
-            char* a = giorno.data() + cg::INIZIO_EVENTI;
-            std::memcpy(a, da, LUNGHEZZA_CODICE);
-            a[SLOT_TIPO_ID] = da[SLOT_TIPO_ID];
-            std::memcpy(a + SLOT_ID, da + SLOT_ID, LUNGHEZZA_ID);
+            std::memcpy(pds::posto(giorno.data(), cg::TCGEVECOD, 0),
+                        pds::posto(vicino.data(), cg::TCGEVECOD, n), cg::TCGEVECOD.lunghezza);
+            *pds::posto(giorno.data(), cg::TCGEVETIP, 0) =
+                *pds::posto(vicino.data(), cg::TCGEVETIP, n);
+            std::memcpy(pds::posto(giorno.data(), cg::TCGEVEID, 0),
+                        pds::posto(vicino.data(), cg::TCGEVEID, n), cg::TCGEVEID.lunghezza);
             giorno[cg::TCGTIPCOP.offset] = vicino[cg::TCGTIPCOP.offset];
             if (fnScriviRecord(scrittura.handle(), giorno.data(), percorso.c_str()) != 0) return 1;
         }

@@ -18,6 +18,7 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/tfr_funds/ratei_cassa_edile.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -38,15 +39,6 @@ using core::Dec;
 constexpr int SABATO = 6;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 
-// Payslip fields without a named layout entry: two codes that exclude the special daily amount
-// of type-3 workers, an amount that excludes it too, and the fund days.
-constexpr int BU_CODICE_37 = 37;
-constexpr int BU_IMPORTO_39 = 39;
-constexpr int BU_GIORNI_FONDO = 2008;
-
-// buscausa record: certificate code and date.
-constexpr int BC_CODICE = 12;
-constexpr int BC_DATA = 29;
 constexpr int LUNGHEZZA_BUS_CAUSA = pds::buscausa::tracciato.lunghezza;
 
 // The warning list of pay items without their certificate code.
@@ -65,10 +57,6 @@ bool soloUnoDi(uint32_t bassi, uint32_t alti, std::initializer_list<int> bit) {
     for (int b : bit)
         if (solo(bassi, alti, b)) return true;
     return false;
-}
-
-std::string_view testo(const char* r, int offset, int lunghezza) {
-    return {r + offset, static_cast<std::size_t>(lunghezza)};
 }
 
 bool pieno(std::string_view t) {
@@ -181,13 +169,13 @@ void identificativoDaBusta(const Contesto& c, RigaEvento& r, bool spettacolo, in
             return;
         std::vector<char> bc(LUNGHEZZA_BUS_CAUSA, 0);
         if (leggiBusCausa(c, bc.data()) != 1) return;
-        const std::string_view codice = testo(bc.data(), BC_CODICE, LUNGHEZZA_IDENTIFICATIVO);
+        const std::string_view codice = pds::testo(bc.data(), pds::buscausa::BC_CODICE);
         if (solo(tb, ta, 0) && (c.p.qualificatoriAlti & bitAlto(34)) != 0) {
             if (pieno(codice)) {
                 scriviIdentificativo(r, 'C', codice);
             } else {
                 const core::DataCivile d =
-                    core::dataDaNumero(core::caricaInt32(bc.data() + BC_DATA));
+                    core::dataDaNumero(pds::data(bc.data(), pds::buscausa::BC_DATA));
                 char t[LUNGHEZZA_IDENTIFICATIVO + 1];
                 std::snprintf(t, sizeof t, "%04d-%02d-%02d", d.anno, d.mese, d.giorno);
                 scriviIdentificativo(r, 'D', t);
@@ -200,9 +188,7 @@ void identificativoDaBusta(const Contesto& c, RigaEvento& r, bool spettacolo, in
     }
     if (soloUnoDi(tb, ta, {36, 37})) {
         if ((c.p.qualificatoriBassi & (1u << 15)) != 0)
-            scriviIdentificativo(
-                r, 'C',
-                testo(c.dipendente, dp::DIP_CODICE_LAVORATORE.offset, LUNGHEZZA_IDENTIFICATIVO));
+            scriviIdentificativo(r, 'C', pds::testo(c.dipendente, dp::DIP_CODICE_LAVORATORE));
         else
             scriviIdentificativo(r, 'C', "");
         return;
@@ -217,7 +203,7 @@ void identificativoDaBusta(const Contesto& c, RigaEvento& r, bool spettacolo, in
         std::vector<char> bc(LUNGHEZZA_BUS_CAUSA, 0);
         std::string_view codice;
         if (leggiBusCausa(c, bc.data()) == 1)
-            codice = testo(bc.data(), BC_CODICE, LUNGHEZZA_IDENTIFICATIVO);
+            codice = pds::testo(bc.data(), pds::buscausa::BC_CODICE);
         scriviIdentificativo(r, 'C', codice);
         if (!pieno(codice)) {
             const DatiLavoratoreLista dati{c.codiceDipendente,
@@ -300,8 +286,8 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     // Step 6: the type-3 worker's daily amount, or his hourly rate rebuilt without "ASTFR".
     bool conImportoTipo3 = false;
     Dec importoTipo3;
-    if (c.tipo3 && intero(busta, bu::BU_110.offset) == 0 && intero(busta, BU_CODICE_37) == 0 &&
-        decimale(busta, BU_IMPORTO_39).zero()) {
+    if (c.tipo3 && intero(busta, bu::BU_110.offset) == 0 &&
+        pds::intero(busta, bu::BU_GIORNI) == 0 && pds::dec(busta, bu::BU_39).zero()) {
         if (solo(tb, ta, 22))
             conImportoTipo3 = importoGiornalieroTipo3(c, cinque, flagClassi, classi, importoTipo3);
     }
@@ -339,7 +325,7 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     bool conImportoOrarioFondo = false;
     Dec importoOrarioFondo;
     if (opzioni.importoOrarioBusta && periodo.collegato != nullptr &&
-        intero(busta, BU_GIORNI_FONDO) != 0) {
+        pds::intero(busta, bu::BU_GIORNI_FONDO) != 0) {
         char totale[LD] = {};
         fnImportoEventoFondoBuste(dipendente, aziendaParametri(parametri), c.annoBusta, c.meseBusta,
                                   c.codiceDipendente, periodo.collegato, totale, 0);

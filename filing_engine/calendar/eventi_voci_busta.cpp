@@ -18,11 +18,13 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -70,9 +72,6 @@ bool aOreDaCalendario(std::string_view classe, const char* causa) {
     return true;
 }
 
-// The six pay items of an event definition and its month flag.
-constexpr int EV_CAUSALI[] = {41, 89, 91, 93, 95, 97};
-constexpr int EV_FLAG_MESE = 121;
 constexpr int SLOT_PRESENZE = 5;
 constexpr int SABATO = 6;
 
@@ -165,7 +164,7 @@ int fnEventoPresenzaDellaVoce(const char* azienda, const char* busta, const char
     if (azienda[pds::ditte::DT_569.offset] == 'V') {
         int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
         int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-        if (evento[EV_FLAG_MESE] == 'S' && --mese == 0) {
+        if (*pds::posto(evento, pds::eventi::EV_MESE_PRECEDENTE) == 'S' && --mese == 0) {
             mese = 12;
             --anno;
         }
@@ -175,8 +174,10 @@ int fnEventoPresenzaDellaVoce(const char* azienda, const char* busta, const char
     }
     const std::string_view classe = classeVoce(causa);
     std::vector<char> altra(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
-    for (int offset : EV_CAUSALI) {
-        const int voce = core::caricaInt16(evento + offset);
+    // The event's six pay items: the first and the five further ones.
+    for (int k = 0; k <= pds::eventi::EV_CAUSALI.ripetizioni; ++k) {
+        const int voce = k == 0 ? pds::intero(evento, pds::eventi::EV_CAUSALE)
+                                : pds::intero(evento, pds::eventi::EV_CAUSALI, k - 1);
         if (voce == 0) continue;
         if (labor::svc4::LeggiArchivioLire_Euro(voce, 0, CODICE_LAYOUT_CAUSA, CAUSA, altra.data(),
                                                 1) != 1)

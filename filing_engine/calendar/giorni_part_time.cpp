@@ -12,8 +12,12 @@
 #include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -32,19 +36,11 @@ constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
 // Contract table: the weekly contract hours of the contract and level.
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
-constexpr int TC_ORE_SETTIMANALI = 100;
 // Payslip: the day count (three decimals) and the hours of a part-time month.
-constexpr int BU_CONTEGGIO_GIORNI = 1785;
-constexpr int BU_ORE_MESE = 1825;
 // Other payslip data: the hours of the month; new-adjustment data: the hours of sports and
 // entertainment workers.
-constexpr int AD_ORE = 1819;
-constexpr int NC_ORE_SPETTACOLO = 172;
 // Employee record.
-constexpr int DIP_SPETTACOLO_530 = 530;
-constexpr int DIP_SPETTACOLO_1831 = 1831;
 // Company record: the attendance option.
-constexpr int AZ_PRESENZE = 424;
 constexpr int GIORNI_MESE_CONVENZIONALI = 26;
 constexpr int MILLESIMI = 1000;
 
@@ -62,7 +58,7 @@ bool partTime(const char* busta) {
 }
 // The payslip's day count, stored with three decimals.
 Dec conteggioGiorni(const char* busta) {
-    return Dec::daScalato(Dec::Grezzo(intero(busta, BU_CONTEGGIO_GIORNI)) *
+    return Dec::daScalato(Dec::Grezzo(pds::intero(busta, pds::buste::BU_GIORNI_1785)) *
                           (Dec::SCALA / MILLESIMI));
 }
 
@@ -162,7 +158,8 @@ int fnOreAltriRapporti(const char* parametri, const char* /*recordAzienda*/,
                 return;
             const Dec oreGiorno = decimale(b, bu::BU_ORE_GIORNALIERE.offset);
             const Dec giorniBusta = decimale(b, bu::BU_48.offset);
-            const Dec oreSpettacolo = Dec::daIntero(intero(nc.data(), NC_ORE_SPETTACOLO)) + extra;
+            const Dec oreSpettacolo =
+                Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE)) + extra;
             if (mese == 0 || mese != intero(b, bu::BU_MESE.offset)) {
                 ore += sportivo ? oreSpettacolo : giorniBusta + extra * oreGiorno;
                 return;
@@ -172,8 +169,9 @@ int fnOreAltriRapporti(const char* parametri, const char* /*recordAzienda*/,
                 giorni += oreSpettacolo * oreGiorno;
                 return;
             }
-            ore += (giorniBusta.zero() ? Dec::daIntero(intero(b, BU_ORE_MESE)) * oreGiorno
-                                       : giorniBusta) +
+            ore += (giorniBusta.zero()
+                        ? Dec::daIntero(pds::intero(b, pds::buste::BU_ORE_MESE)) * oreGiorno
+                        : giorniBusta) +
                    extra * oreGiorno;
             const Dec conteggio = conteggioGiorni(b);
             giorni += (conteggio.zero() ? Dec::dividi(giorniBusta, oreGiorno) : conteggio) + extra;
@@ -195,8 +193,8 @@ int fnGiorniOreAltriRapporti(const char* parametri, const char* recordLavoratore
     RapportiPersona rapporti;
     if (!rapporti.aperti()) return 1;
     const bool sportivo = sportSpettacolo2015(parametri, recordLavoratore) &&
-                          dipendente[DIP_SPETTACOLO_530] != 'S' &&
-                          dipendente[DIP_SPETTACOLO_1831] != 'S';
+                          *pds::posto(dipendente, pds::dip::DIP_ORE_DICHIARATE) != 'S' &&
+                          *pds::posto(dipendente, pds::dip::DIP_1831) != 'S';
     const Dec extra = ulteriori(oreUlteriori);
     std::vector<char> supp(LUNGHEZZA_RECORD, 0), nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
     rapporti.visita(
@@ -219,7 +217,9 @@ int fnGiorniOreAltriRapporti(const char* parametri, const char* recordLavoratore
             const char codice = b[bu::BU_PART_TIME.offset];
             if (sportivo) {
                 const Dec ore =
-                    (conNc ? Dec::daIntero(intero(nc.data(), NC_ORE_SPETTACOLO)) : Dec{}) + extra;
+                    (conNc ? Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE))
+                           : Dec{}) +
+                    extra;
                 if (codice == 'F') t1 += ore;
                 if (codice == 'P') t2 += ore;
                 t3 += ore * oreGiorno;
@@ -229,7 +229,8 @@ int fnGiorniOreAltriRapporti(const char* parametri, const char* recordLavoratore
             if (codice == 'F') t1 += giorniBusta + extra;
             if (codice == 'P') {
                 t2 += giorniBusta + extra * oreGiorno;
-                if (intero(b, BU_CONTEGGIO_GIORNI) != 0) t3 += conteggioGiorni(b) + extra;
+                if (pds::intero(b, pds::buste::BU_GIORNI_1785) != 0)
+                    t3 += conteggioGiorni(b) + extra;
             }
         });
     return 0;
@@ -253,7 +254,7 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0 ||
         lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) != 0)
         return 1;
-    const Dec oreContratto = decimale(contratto.data(), TC_ORE_SETTIMANALI);
+    const Dec oreContratto = pds::dec(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI);
     Dec g, ore;
     bool conFigura = true;
     if (partTime(busta)) {
@@ -272,7 +273,7 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
                                          busta, nc.data(), t1, t2, t3, oreUlteriori);
                 g = Dec::daIntero(GIORNI_MESE_CONVENZIONALI) - t1;
                 ore = t2;
-                if (!t3.zero() || recordAzienda[AZ_PRESENZE] == 'S') {
+                if (!t3.zero() || *pds::posto(recordAzienda, pds::ditte::DT_424) == 'S') {
                     g = t3;
                     if (oreDaGiorni != 0 || t2.zero())
                         ore = t3 * decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
@@ -281,9 +282,9 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
         }
     } else {
         g = decimale(busta, bu::BU_48.offset) + ulteriori(oreUlteriori);
-        conFigura = dipendente[DIP_SPETTACOLO_530] == 'S' ||
+        conFigura = *pds::posto(dipendente, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||
                     tipoContribuzioneConSettimane(busta, aziendaParametri(parametri));
-        ore = decimale(altri.data(), AD_ORE);
+        ore = pds::dec(altri.data(), pds::abuste::AB_ORE_MESE);
     }
     core::salvaInt16(giorni, static_cast<int16_t>(g.arrotondato(0).parteIntera()));
     if (conFigura) {

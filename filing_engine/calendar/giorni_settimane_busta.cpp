@@ -7,8 +7,12 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -28,14 +32,9 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = 7;
 // Contract table (kind '1'): the weekly hours the month's hours are measured against.
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
-constexpr int TC_ORE_SETTIMANALI = 72;
 // Other payslip data: the hours of the month. New-adjustment data: the days of the month.
-constexpr int AD_ORE = 1819;
-constexpr int NC_GIORNI = 172;
 // Employee master: the flag that declares a full-time worker's hours too.
-constexpr int DIP_ORE_DICHIARATE = 530;
 // Company record: attendance kept.
-constexpr int AZ_PRESENZE = 424;
 constexpr int GIORNI_MESE_CONVENZIONALI = 26;
 
 // A vertical part-time month that the relationship does not fill: hired after its first day or
@@ -74,16 +73,17 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0 ||
         lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) != 0)
         return;
-    const Dec oreContratto = decimale(contratto.data(), TC_ORE_SETTIMANALI);
+    const Dec oreContratto = pds::dec(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE);
     // From November 2015 the days are the new-adjustment data's.
     const bool da2015 = fnPeriodoNonSuccessivo(parametri, 2015, 11) == 1;
     const Dec ulteriori = giorniUlteriori != nullptr ? Dec::carica(giorniUlteriori, LD) : Dec{};
     Dec g, ore;
     if (busta[bu::BU_PART_TIME.offset] != 'P') {
-        g = (da2015 ? Dec::daIntero(intero(nc.data(), NC_GIORNI))
+        g = (da2015 ? Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE))
                     : decimale(busta, bu::BU_48.offset)) +
             ulteriori;
-        if (dipendente[DIP_ORE_DICHIARATE] == 'S') ore = decimale(altri.data(), AD_ORE);
+        if (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S')
+            ore = pds::dec(altri.data(), pds::abuste::AB_ORE_MESE);
     } else {
         const char tipo = dipendente[dp::DIP_TIPO_PART_TIME.offset];
         const char classe = dipendente[dp::DIP_CLASSE_ORARIO.offset];
@@ -107,7 +107,7 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
             } else {
                 g = Dec::daIntero(GIORNI_MESE_CONVENZIONALI) - assenze;
                 ore = oreLavorate;
-                if (!oreLavorate.zero() || recordAzienda[AZ_PRESENZE] == 'S') {
+                if (!oreLavorate.zero() || *pds::posto(recordAzienda, pds::ditte::DT_424) == 'S') {
                     g = lavorati;
                     if (flagOre != 0)
                         ore = lavorati * decimale(busta, bu::BU_ORE_GIORNALIERE.offset);

@@ -7,6 +7,7 @@
 #include "filing_engine/calendar/ore_teoriche_calendario.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -20,7 +21,6 @@ namespace bu = pds::buste;
 namespace dp = pds::dip;
 
 constexpr int LD = 7;
-constexpr int DIP_OPZIONE_MESE = 664;
 // The calendar's month count that a class-'3' worker with option 'R' adds to his worked days.
 constexpr int CONTATORE_GIORNI_R = 1;
 
@@ -58,7 +58,7 @@ void sbGiorniTeoriciMese(const char* parametri, const char* recordAzienda, const
     }
 
     const char classe = dipendente[dp::DIP_CLASSE_ORARIO.offset];
-    const char opzione = dipendente[DIP_OPZIONE_MESE];
+    const char opzione = *pds::posto(dipendente, pds::dip::DIP_664);
     const bool presenze = recordAzienda[pds::ditte::DT_424.offset] == 'S';
     const int giorniMese = core::giorniNelMese(mese.anno, mese.mese);
     const int32_t primo = core::numeroGiorno(mese.anno, mese.mese, 1);

@@ -15,6 +15,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -29,10 +30,7 @@ namespace tr = pds::tele_r;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 // New-adjustment data: the two day counts valued at the daily pay of the month before.
-constexpr int NC_GIORNI_1 = 1951;
-constexpr int NC_GIORNI_2 = 2021;
 // The worker's part of the key: month, year, position, worker and the progressive at 32.
-constexpr int FINE_CHIAVE_LAVORATORE = 34;
 
 Dec importoClasse(const char* causali, const char* classe) {
     char importo[LD] = {};
@@ -60,8 +58,9 @@ int sbRiduciMalattiaStraordinari(const char* parametri, const char* chiaveLavora
     char paga[LD] = {};
     fnPagaGiornalieraMese(dipendente, busta, anno, mese, paga, ' ', nullptr);
     const Dec giornaliera = Dec::carica(paga, LD);
-    const Dec riduzione = giornaliera * decimale(nuovoConguaglio, NC_GIORNI_2) +
-                          giornaliera * decimale(nuovoConguaglio, NC_GIORNI_1) + straordinari;
+    const Dec riduzione = giornaliera * pds::dec(nuovoConguaglio, pds::abuste::AB_2021) +
+                          giornaliera * pds::dec(nuovoConguaglio, pds::abuste::AB_1951) +
+                          straordinari;
     if (riduzione.segno() <= 0) return 0;
 
     // 4. The worker's previous-period records of the month.
@@ -73,12 +72,13 @@ int sbRiduciMalattiaStraordinari(const char* parametri, const char* chiaveLavora
         return 1;
     }
     std::vector<char> r(static_cast<std::size_t>(teleR.lunghezzaRecord()), 0);
-    std::memcpy(r.data(), chiaveLavoratore, FINE_CHIAVE_LAVORATORE);
+    // The worker's key up to the pay-data number.
+    std::memcpy(r.data(), chiaveLavoratore, tr::TR_PROGRESSIVO_2.offset);
     std::memcpy(r.data() + tr::TR_TIPO.offset, "RP", 2);
-    std::vector<char> chiave(r.begin(), r.begin() + FINE_CHIAVE_LAVORATORE);
+    std::vector<char> chiave(r.begin(), r.begin() + tr::TR_PROGRESSIVO_2.offset);
     std::vector<std::vector<char>> daRiscrivere;
     for (int rc = teleR.leggiDaChiave(r); rc == 0; rc = teleR.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data(), chiave.data(), FINE_CHIAVE_LAVORATORE) != 0) break;
+        if (std::memcmp(r.data(), chiave.data(), chiave.size()) != 0) break;
         for (int i = 0; i < tr::TR_EVENTO_CODICE.ripetizioni; ++i) {
             if (std::memcmp(r.data() + tr::TR_EVENTO_CODICE.offsetDi(i), "MAL", 3) != 0) continue;
             const int offset = tr::TR_EVENTO_IMPORTO.offsetDi(i);

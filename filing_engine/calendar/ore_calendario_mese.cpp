@@ -10,6 +10,7 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/orari.hpp"
@@ -28,8 +29,6 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_CONTRATTI = 49;
-constexpr int DIP_TIPO_RAPPORTO = 1723;
-constexpr int TE_FESTIVI_LAVORATI = 172;
 constexpr int SABATO = 6;
 
 // The hours of day `giorno` (day number `g`) of the month in the timetable: the rotation day for
@@ -48,7 +47,8 @@ int fnCalcolaOreCalendarioMese(const char* parametri, const char* azienda, const
                                const char* busta, const char* rapporto, char* risultato,
                                int forza) {
     if (fnIsBustaPartTime(dipendente, busta) == 0) return 0;
-    const char tipo = rapporto != nullptr ? rapporto[0] : dipendente[DIP_TIPO_RAPPORTO];
+    const char tipo =
+        rapporto != nullptr ? rapporto[0] : *pds::posto(dipendente, pds::dip::DIP_TIPO_ORARIO);
     if (forza == 0 && tipo != 'V' && tipo != 'M') return 0;
 
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
@@ -78,7 +78,7 @@ int fnCalcolaOreCalendarioMese(const char* parametri, const char* azienda, const
     const int base = fnGiorniDaInizioPeriodo(parametri, mese, anno);
     if (base < 0) return -1;
 
-    const bool festiviContati = tabe[TE_FESTIVI_LAVORATI] == 'S';
+    const bool festiviContati = *pds::posto(tabe.data(), pds::tabe::TE_FESTIVI_SENZA_ORE) == 'S';
     const bool festivoLavorato = fnIsGiornoLavorativoOrario(dipendente, anno, mese) == 1;
     Dec ore;
     int giorni = 0;

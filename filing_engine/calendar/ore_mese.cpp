@@ -16,6 +16,7 @@
 #include "filing_engine/posting/sezione_142.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -44,7 +45,6 @@ constexpr int OPZIONE_FESTIVI_ORE_EXTRA = 172;
 constexpr int OPZIONE_TETTO_MESE = 173;
 constexpr int TABELLA_CONTRATTI = '1';
 // The divisor of the week counts of a sports or entertainment worker.
-constexpr int DIP_DIVISORE_SPETTACOLO = 643;
 // The worker key of the pay records: kind, month, year, position, worker, progressive.
 constexpr int CHIAVE_LAVORATORE = 34;
 constexpr int CHIAVE_RECORD = 36;
@@ -206,7 +206,7 @@ int sbRiproporzionaSettimaneAccreditate(const char* parametri, const char* /*non
         return 0;
     const Dec divisore =
         fnIsTipoLavoratoreSportSpettacolo(lavoratore) != 0
-            ? campi::decimale(dipendente, DIP_DIVISORE_SPETTACOLO)
+            ? pds::dec(dipendente, pds::dip::DIP_ORE_GIORNALIERE)
             : campi::decimale(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI.offset);
     isam::ArchivioAperto archivio(percorsoArchivioLav(aziendaParametri(parametri), "tele_r"), 'u',
                                   'm');
@@ -259,10 +259,11 @@ int fnLeggiDomi(const char* origine, char* record) {
     }
     std::vector<char> r(static_cast<std::size_t>(domi.lunghezzaRecord()), 0);
     r[dm::DO_TIPO.offset] = 'A';
-    std::memcpy(r.data() + dm::DO_ANNO.offset, origine + 1, 2);
-    std::memcpy(r.data() + dm::DO_DIPENDENTE.offset, origine + 3, 2);
-    core::salvaInt16(r.data() + dm::DO_7.offset, 0);
-    std::memcpy(r.data() + dm::DO_11.offset, origine + 11, 2);
+    // The source record carries year, employee and the last key part where the key has them.
+    pds::copia(r.data(), origine, dm::DO_ANNO);
+    pds::copia(r.data(), origine, dm::DO_DIPENDENTE);
+    pds::setIntero(r.data(), dm::DO_7, 0);
+    pds::copia(r.data(), origine, dm::DO_11);
     if (domi.leggiEsatto(r) != 0) return 1;
     std::memcpy(record, r.data(), r.size());
     return 0;

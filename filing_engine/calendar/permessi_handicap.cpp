@@ -8,6 +8,7 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -32,7 +33,6 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 
 // Pay-item record: the item's percentage and its marker byte (1: the total is the plain product).
-constexpr int CB_PERCENTUALE = 410;
 constexpr int CB_MARCA = 1250;
 // Payslip: the four pay components, in the order their percentages follow in the definition.
 constexpr int BU_COMPONENTI[] = {122, 136, 129, 143};
@@ -172,7 +172,8 @@ void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, 
               oreOGiorni ? importo + base * quantita : importo + tariffa);
     if (!quantita.zero() && oreOGiorni)
         salvaVoce(causali, cb::CB_TARIFFA, indice,
-                  base + Dec::dividi(base * decimale(causali, CB_PERCENTUALE + 7 * indice), CENTO));
+                  base + Dec::dividi(base * pds::dec(causali, pds::cbuste::CB_PERCENTUALE, indice),
+                                     CENTO));
 }
 
 void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, const char* busta,
@@ -240,7 +241,7 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
     Dec importo = tariffa * quantita;
 
     // 6. The total, with the item's supplement.
-    const Dec percento = decimale(causali, CB_PERCENTUALE + 7 * indice);
+    const Dec percento = pds::dec(causali, pds::cbuste::CB_PERCENTUALE, indice);
     if (percento.zero()) {
         salvaVoce(causali, cb::CB_IMPORTO, indice, importo);
     } else if (!quantita.zero()) {

@@ -8,10 +8,12 @@
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::filing {
@@ -27,9 +29,6 @@ constexpr int DOMENICA = 7;
 constexpr int LUNGHEZZA_MTELE = 2048;
 // Flags of the employee master and of the supplementary record that make the previous month
 // count for a company with byte 569 'S'.
-constexpr int DIP_FLAG_530 = 530;
-constexpr int DIP_FLAG_1831 = 1831;
-constexpr int SUP_FLAG_755 = 755;
 
 bool nelMese(int32_t giorno, int anno, int mese) {
     const core::DataCivile d = core::dataDaNumero(giorno);
@@ -73,9 +72,8 @@ void sbPeriodiCalendario(const char* parametri, const char* azienda, const char*
 namespace {
 
 bool slotLibero(const char* giorno, int n) {
-    const char* c = giorno + pds::tele_cg::INIZIO_EVENTI + pds::tele_cg::PASSO_EVENTO * n;
-    for (int i = 0; i < 3; ++i)
-        if (c[i] != ' ' && c[i] != '\0') return false;
+    for (char c : pds::testo(giorno, pds::tele_cg::TCGEVECOD, n))
+        if (c != ' ' && c != '\0') return false;
     return true;
 }
 
@@ -148,8 +146,10 @@ int fnDecisioneMesePrecedente(const RigaEvento* righe, const GiornoLavorabile* t
     if (assunzione != 0 && nelMese(assunzione, anno, mese)) return 1;
     if (regolaBreve) return 0;
     const bool periodoAzienda = azienda[pds::ditte::DT_569.offset] == 'S';
-    if (periodoAzienda && supplementare[SUP_FLAG_755] == 'S') return 1;
-    if (periodoAzienda && (dipendente[DIP_FLAG_530] == 'S' || dipendente[DIP_FLAG_1831] == 'S'))
+    if (periodoAzienda && *pds::posto(supplementare, pds::dipa::DA_VARIAZIONE_PART_TIME) == 'S')
+        return 1;
+    if (periodoAzienda && (*pds::posto(dipendente, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||
+                           *pds::posto(dipendente, pds::dip::DIP_1831) == 'S'))
         return 1;
     if (fnCalendarioMesePrecedenteCambiato(righe, tabella, parametri, mtele, azienda, supplementare,
                                            busta) != 1)

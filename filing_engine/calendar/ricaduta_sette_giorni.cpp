@@ -9,6 +9,8 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -20,6 +22,7 @@ namespace {
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
+namespace as = pds::assenza;
 using campi::decimale;
 using campi::intero;
 using core::Dec;
@@ -27,19 +30,9 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_CHIAVE = 10;
 // Payslip: the mark of its sickness statements and the key they are searched from.
-constexpr int BU_CON_MALATTIA = 119;
-constexpr int BU_CHIAVE_DENUNCE = 1910;
 // Sickness statement (kinds 'M' and 'N' of buste): the ties to the payslip, the absence and the
 // relapse mark.
-constexpr int DN_LEGAME_1 = 10;
-constexpr int DN_LEGAME_2 = 12;
-constexpr int DN_INIZIO_ASSENZA = 23;
-constexpr int DN_FINE_ASSENZA = 27;
-constexpr int DN_RICADUTA = 40;
-constexpr int DN_BUSTA = 58;
 // Pay-item record: the percentage the item pays.
-constexpr int CB_PERCENTUALE = 410;
-constexpr int CB_PASSO_PERCENTUALE = 7;
 
 // A relapse joins the sickness it continues when it begins within this many days of its end, and
 // counts as a sickness of its own from a week.
@@ -50,7 +43,7 @@ constexpr uint32_t TIPO_EVENTO_MALATTIA = 1u << 14;
 
 // The first sickness statement tied to the payslip, copied into `denuncia`.
 bool leggiDenuncia(const char* busta, std::vector<char>& denuncia) {
-    if (busta[BU_CON_MALATTIA] != 'S') return false;
+    if (*pds::posto(busta, bu::BU_MALATTIA) != 'S') return false;
     isam::ArchivioAperto a("buste", 'r', 'm');
     if (!a) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), "buste");
@@ -58,7 +51,7 @@ bool leggiDenuncia(const char* busta, std::vector<char>& denuncia) {
     }
     std::vector<char> r(
         std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD), 0);
-    std::memcpy(r.data(), busta + BU_CHIAVE_DENUNCE, LUNGHEZZA_CHIAVE);
+    std::memcpy(r.data(), pds::posto(busta, bu::BU_CHIAVE_BUSTE_M), LUNGHEZZA_CHIAVE);
     r[bu::BU_GENERE.offset] = 'M';
     core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
     if (a.leggiDaChiave(r) != 0) return false;
@@ -69,9 +62,9 @@ bool leggiDenuncia(const char* busta, std::vector<char>& denuncia) {
         intero(r.data(), bu::BU_MESE.offset) != intero(busta, bu::BU_MESE.offset) ||
         (genere != 'M' && genere != 'N'))
         return false;
-    if (intero(r.data(), DN_LEGAME_1) != intero(busta, bu::BU_112.offset) ||
-        intero(r.data(), DN_LEGAME_2) != intero(busta, bu::BU_114.offset) ||
-        std::memcmp(r.data() + DN_BUSTA, busta, LUNGHEZZA_CHIAVE) != 0)
+    if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_112) ||
+        pds::intero(r.data(), as::AS_LEGAME_2) != pds::intero(busta, bu::BU_114) ||
+        std::memcmp(pds::posto(r.data(), as::AS_CHIAVE_COLLEGATA), busta, LUNGHEZZA_CHIAVE) != 0)
         return false;
     denuncia = std::move(r);
     return true;
@@ -86,9 +79,10 @@ int fnRicadutaSetteGiorni(const char* /*azienda*/, const char* /*dipendente*/,
     const int32_t al = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice));
     if (dal <= 0 || al < dal) return 0;
     std::vector<char> denuncia;
-    if (!leggiDenuncia(busta, denuncia) || denuncia[DN_RICADUTA] != 'R') return 0;
-    const int32_t inizioAssenza = core::caricaInt32(denuncia.data() + DN_INIZIO_ASSENZA);
-    const int32_t fineAssenza = core::caricaInt32(denuncia.data() + DN_FINE_ASSENZA);
+    if (!leggiDenuncia(busta, denuncia) || *pds::posto(denuncia.data(), as::AS_RICADUTA) != 'R')
+        return 0;
+    const int32_t inizioAssenza = pds::data(denuncia.data(), as::AS_INIZIO_EVENTO);
+    const int32_t fineAssenza = pds::data(denuncia.data(), as::AS_FINE_EVENTO);
     if (fineAssenza <= 0 || al - fineAssenza > GIORNI_RICADUTA) return 0;
     const int durataVoce = al - dal + 1;
     const int durataDenuncia = inizioAssenza > 0 ? fineAssenza - inizioAssenza + 1 : 0;
@@ -99,7 +93,7 @@ int fnPeriodoCarenzaRicaduta(const char* azienda, const char* dipendente, const 
                              const char* busta, const char* causali, int indice, const char* causa,
                              PeriodoEventoSettimanale* periodo) {
     const Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(indice));
-    const Dec percentuale = decimale(causali, CB_PERCENTUALE + CB_PASSO_PERCENTUALE * indice);
+    const Dec percentuale = pds::dec(causali, pds::cbuste::CB_PERCENTUALE, indice);
     const Dec cento = Dec::daIntero(100);
     if (quantita.zero() || percentuale.segno() <= 0 || percentuale == cento) return 0;
     if (core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice)) <= 0 ||

@@ -5,6 +5,8 @@
 #include "filing_engine/archives/report.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/scala_retribuzione.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
@@ -17,9 +19,6 @@ namespace bu = pds::buste;
 namespace dp = pds::dip;
 
 constexpr int LD = 7;
-constexpr int DIP_OPZIONE_MESE = 664;
-constexpr int SCALA_DIVISORE = 2055;
-constexpr int SCALA_MOLTIPLICATORE = 2062;
 
 Dec valore(const char* campo) {
     return campo != nullptr ? Dec::carica(campo, LD) : Dec();
@@ -40,7 +39,8 @@ void sbRiproporzionaImporto(const char* dipendente, const char* busta, char* sca
         perOre = true;
         if (dipendente[dp::DIP_TIPO_PART_TIME.offset] == 'I' && orePartTime != nullptr)
             moltiplicatore = valore(orePartTime);
-    } else if (classe != '1' && classe != '2' && dipendente[DIP_OPZIONE_MESE] == 'S' &&
+    } else if (classe != '1' && classe != '2' &&
+               *pds::posto(dipendente, pds::dip::DIP_664) == 'S' &&
                valore(divisoreGiorni) <= valore(moltiplicatoreGiorni)) {
         return;
     }
@@ -60,8 +60,9 @@ void sbRiproporzionaImporto(const char* dipendente, const char* busta, char* sca
     }
     (quota * moltiplicatore).salva(importo, LD);
     if (scala == nullptr) return;
-    if (Dec::carica(scala + SCALA_DIVISORE, LD).zero()) divisore.salva(scala + SCALA_DIVISORE, LD);
-    moltiplicatore.salva(scala + SCALA_MOLTIPLICATORE, LD);
+    namespace sr = pds::scala_retribuzione;
+    if (pds::dec(scala, sr::SR_DIVISORE).zero()) pds::setDec(scala, sr::SR_DIVISORE, divisore);
+    pds::setDec(scala, sr::SR_MOLTIPLICATORE, moltiplicatore);
 }
 
 }  // namespace kal::filing

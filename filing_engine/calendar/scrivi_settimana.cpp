@@ -21,8 +21,10 @@
 #include "filing_engine/employees/record_mtele_precedente.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -42,18 +44,6 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LAYOUT_TELE_R = 5;
 constexpr int LAYOUT_UNICIG_R = 37;
 
-// The reference month, worker type and classification of a "CC" record.
-constexpr int CC_ANNO = 93;
-constexpr int CC_MESE = 95;
-constexpr int CC_TIPO_LAVORATORE = 97;
-constexpr int CC_POSIZIONE = 1384;
-constexpr int CC_QUALIFICA = 1394;
-constexpr int CC_PART_TIME = 1395;
-constexpr int CC_TEMPO_DETERMINATO = 1396;
-constexpr int CC_TIPO_CONTRIBUZIONE = 1397;
-// The worker type of the payslip's supplementary data.
-constexpr int ALTRI_DATI_TIPO_LAVORATORE = 508;
-
 // Section flags of the worker.
 constexpr int PRIMO_INDICATORE_LAVORATORE = 40;
 constexpr int INDICATORE_RC = 43;
@@ -62,11 +52,6 @@ constexpr int INDICATORE_MESE_PRECEDENTE = 61;
 constexpr int INDICATORE_RP = 62;
 // The flags a flag record "RC" of a further earlier month carries over from its private area.
 constexpr int INDICATORI_RECORD_FLAG[] = {63, 64, 65, 66, 67, 68, 69, 70, 71, 77, 80, 95};
-// Bytes of flags 61 and 62 in a pay-data record.
-constexpr int BYTE_INDICATORE_61 = 1022;
-constexpr int BYTE_INDICATORE_62 = 1023;
-
-constexpr int LUNGHEZZA_GRUPPO = 60;
 constexpr char COPERTURA_ASSENTE = 'X';
 
 void impostaIndicatore(int n) {
@@ -80,23 +65,34 @@ bool tipoRC(const char* tipo) {
     return tipo[1] == 'C' && (tipo[0] == 'R' || tipo[0] == 'U');
 }
 
+// The worker's key bytes of the mtele record, from the month to the element progressive, which
+// the pay-data records share.
+void copiaChiaveMtele(char* r, const char* mtele) {
+    std::memcpy(pds::posto(r, tr::TR_MESE), pds::posto(mtele, mt::MT_MESE),
+                mt::MT_PROGRESSIVO.fine() - mt::MT_MESE.offset);
+}
+bool stessaChiaveMtele(const char* r, const char* mtele) {
+    return std::memcmp(pds::posto(r, tr::TR_MESE), pds::posto(mtele, mt::MT_MESE),
+                       mt::MT_PROGRESSIVO.fine() - mt::MT_MESE.offset) == 0;
+}
+
 // The worker's key of `mtele` under `tipo`, with tele_r progressive and counter.
 void chiaveLavoratore(char* r, const char* tipo, const char* mtele, int progressivo,
                       int contatore) {
-    std::memcpy(r, tipo, 2);
-    std::memcpy(r + 2, mtele + 2, 32);
-    core::salvaInt16(r + tr::TR_PROGRESSIVO_2.offset, static_cast<int16_t>(progressivo));
-    core::salvaInt16(r + tr::TR_PROGRESSIVO_3.offset, static_cast<int16_t>(contatore));
+    std::memcpy(pds::posto(r, tr::TR_TIPO), tipo, tr::TR_TIPO.lunghezza);
+    copiaChiaveMtele(r, mtele);
+    pds::setIntero(r, tr::TR_PROGRESSIVO_2, progressivo);
+    pds::setIntero(r, tr::TR_PROGRESSIVO_3, contatore);
 }
 
 int numeroGruppo(const char* r, int n) {
-    return core::caricaInt16(r + tr::TR_SETTIMANA_NUMERO.offset + LUNGHEZZA_GRUPPO * n);
+    return pds::intero(r, tr::TR_SETTIMANA_NUMERO, n);
 }
 char coperturaGruppo(const char* r, int n) {
-    return r[tr::TR_SETTIMANA_TIPO.offset + LUNGHEZZA_GRUPPO * n];
+    return *pds::posto(r, tr::TR_SETTIMANA_TIPO, n);
 }
 bool gruppoSenzaCodici(const char* r, int n) {
-    const char* codici = r + tr::TR_SETTIMANA_EVENTI.offset + LUNGHEZZA_GRUPPO * n;
+    const char* codici = pds::posto(r, tr::TR_SETTIMANA_EVENTI, n);
     return std::all_of(codici, codici + tr::TR_SETTIMANA_EVENTI.lunghezza,
                        [](char c) { return c == ' ' || c == '\0'; });
 }
@@ -142,26 +138,30 @@ void classificazioneMeseRiferimento(char* r, const char* parametri, const char* 
         return;
     const char* d = dc.data();
     if (std::memcmp(d + mt::MT_POSIZIONE.offset, mtele + mt::MT_POSIZIONE.offset, 10) != 0)
-        std::memcpy(r + CC_POSIZIONE, d + mt::MT_POSIZIONE.offset, 10);
-    r[CC_QUALIFICA] = d[mt::MT_TIPO_LAVORATORE.offset];
+        std::memcpy(pds::posto(r, tr::TR_POSIZIONE_C), d + mt::MT_POSIZIONE.offset,
+                    tr::TR_POSIZIONE_C.lunghezza);
+    *pds::posto(r, tr::TR_QUALIFICA_C) = d[mt::MT_TIPO_LAVORATORE.offset];
     if (d[mt::MT_PART_TIME.offset] != mtele[mt::MT_PART_TIME.offset])
-        r[CC_PART_TIME] = d[mt::MT_PART_TIME.offset];
+        *pds::posto(r, tr::TR_PART_TIME_C) = d[mt::MT_PART_TIME.offset];
     if (d[mt::MT_TEMPO_DETERMINATO.offset] != mtele[mt::MT_TEMPO_DETERMINATO.offset])
-        r[CC_TEMPO_DETERMINATO] = d[mt::MT_TEMPO_DETERMINATO.offset];
-    std::memcpy(r + CC_TIPO_CONTRIBUZIONE, d + mt::MT_TIPO_CONTRIBUZIONE.offset, 2);
+        *pds::posto(r, tr::TR_TEMPO_DETERMINATO_C) = d[mt::MT_TEMPO_DETERMINATO.offset];
+    std::memcpy(pds::posto(r, tr::TR_TIPO_CONTRIBUZIONE_C), d + mt::MT_TIPO_CONTRIBUZIONE.offset,
+                tr::TR_TIPO_CONTRIBUZIONE_C.lunghezza);
 }
 
 // The worker type of a "CC" record: the supplementary data's, else the employee's, when it is one
 // of the agricultural and fishing kinds; "0 " otherwise.
 void tipoLavoratoreCC(char* r, const char* altriDati, const char* dipendente) {
-    const char* tipo = altriDati != nullptr && altriDati[ALTRI_DATI_TIPO_LAVORATORE] != ' ' &&
-                               altriDati[ALTRI_DATI_TIPO_LAVORATORE] != '\0'
-                           ? altriDati + ALTRI_DATI_TIPO_LAVORATORE
+    const char* categoria =
+        altriDati != nullptr ? pds::posto(altriDati, pds::abuste::AB_CATEGORIA) : nullptr;
+    const char* tipo = categoria != nullptr && categoria[0] != ' ' && categoria[0] != '\0'
+                           ? categoria
                            : dipendente + dp::DIP_CATEGORIA.offset;
     static constexpr const char* AMMESSI[] = {"PM", "M ", "M1", "PB"};
     const bool ammesso = std::any_of(std::begin(AMMESSI), std::end(AMMESSI),
                                      [&](const char* a) { return std::memcmp(a, tipo, 2) == 0; });
-    std::memcpy(r + CC_TIPO_LAVORATORE, ammesso ? tipo : "0 ", 2);
+    std::memcpy(pds::posto(r, tr::TR_TIPO_LAVORATORE_C), ammesso ? tipo : "0 ",
+                tr::TR_TIPO_LAVORATORE_C.lunghezza);
 }
 
 // The flag record "RC" of a further earlier month: the key of the "RP" record under "RC" and the
@@ -175,8 +175,11 @@ int scriviRecordIndicatori(isam::ArchivioAperto& archivio, const std::vector<cha
     for (int n : INDICATORI_RECORD_FLAG)
         if (privati[n] == 'S') blocco[n] = 'S';
     sbImpostaIndicatoriSezioni(blocco, nullptr, r.p(), 0);
-    r.p()[BYTE_INDICATORE_61] = 'S';
-    r.p()[BYTE_INDICATORE_62] = 'S';
+    // Flags 61 and 62 (the record's section flags are counted from 40).
+    pds::setTesto(r.p(), tr::TR_INDICATORI_SEZIONE, "S",
+                  INDICATORE_MESE_PRECEDENTE - PRIMO_INDICATORE_LAVORATORE);
+    pds::setTesto(r.p(), tr::TR_INDICATORI_SEZIONE, "S",
+                  INDICATORE_RP - PRIMO_INDICATORE_LAVORATORE);
     sbAzzeraIndicatoriDatiAggiuntivi(r.p());
     return fnScriviRecord(archivio.handle(), r.p(), "tele_r");
 }
@@ -213,8 +216,8 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
     int lettura = 0;
     if (std::memcmp(tipo, "CC", 2) == 0) {
         chiaveLavoratore(r, tipo, mtele, 0, 0);
-        core::salvaInt16(r + CC_ANNO, static_cast<int16_t>(giorno.anno));
-        core::salvaInt16(r + CC_MESE, static_cast<int16_t>(giorno.mese));
+        pds::setIntero(r, tr::TR_ANNO_RIFERIMENTO_C, giorno.anno);
+        pds::setIntero(r, tr::TR_MESE_RIFERIMENTO_C, giorno.mese);
         tipoLavoratoreCC(r, altriDati, dipendente);
         classificazioneMeseRiferimento(r, parametri, mtele, giorno.anno, giorno.mese);
         const int contatore = fnProssimoContatoreTeleR(parametri, r, settimana);
@@ -227,7 +230,7 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
             testata = recordVuoto(vuoto, lunghezza);
             chiaveLavoratore(testata.p(), "DC", mtele, 1, 0);
         }
-        const char tipoSettimana[2] = {'E', mtele[1]};
+        const char tipoSettimana[2] = {'E', pds::posto(mtele, mt::MT_TIPO)[1]};
         chiaveLavoratore(r, tipoSettimana, mtele, 1, 0);
         const int contatore = fnProssimoContatoreTeleR(parametri, r, settimana);
         if (contatore < 0) return 1;
@@ -245,7 +248,8 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
         for (int rc = archivio.leggiDaChiave(cerca.span); rc == 0;
              rc = archivio.leggiSuccessivo(cerca.span)) {
             const char* c = cerca.p();
-            if (std::memcmp(c, tipo, 2) != 0 || std::memcmp(c + 2, mtele + 2, 32) != 0) break;
+            if (std::memcmp(c, tipo, tr::TR_TIPO.lunghezza) != 0 || !stessaChiaveMtele(c, mtele))
+                break;
             if (core::caricaInt16(c + tr::TR_ANNO_RIFERIMENTO.offset) == giorno.anno &&
                 core::caricaInt16(c + tr::TR_MESE_RIFERIMENTO.offset) == giorno.mese) {
                 std::memcpy(r, c, static_cast<std::size_t>(lunghezza));

@@ -13,6 +13,8 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -24,8 +26,6 @@ namespace {
 namespace pr = pds::pres;
 namespace ev = pds::eventi;
 constexpr int SLOT_PRESENZA = 5;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_DATA_INIZIO = 1969;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 constexpr const char* EVENTI = "/usr/pag/base/eventi";
 
@@ -57,10 +57,10 @@ void sbVerificaSettimanaEventiPresenze(int azienda, const char* busta, const cha
         dal = al = core::caricaInt32(giorno);
     } else {
         const core::DataCivile inizio =
-            core::dataDaNumero(core::caricaInt32(busta + BU_DATA_INIZIO));
+            core::dataDaNumero(pds::data(busta, pds::buste::BU_PERIODO_INIZIO));
         sbGiorniSettimanaMese(settimana, inizio.anno, inizio.mese, &dal, &al);
     }
-    const int dipendente = campi::intero(busta, BU_DIPENDENTE);
+    const int dipendente = pds::intero(busta, pds::buste::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     std::vector<char> evento(LUNGHEZZA_EVENTO, 0), causa(LUNGHEZZA_CAUSA, ' ');
     bool conEventi = false;

@@ -32,6 +32,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/scala_retribuzione.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -53,6 +54,7 @@
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/altri_periodi.hpp"
+
 #include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
@@ -160,10 +162,12 @@ constexpr const Tracciato* catalogo[] = {
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
     &mapdm::tracciato,
+    &scala_retribuzione::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
     &busta_dmag::tracciato,
     &altri_periodi::tracciato,
+
     &assenza::tracciato,
     &azcongiu::tracciato,
     &sub_buste::tracciato,

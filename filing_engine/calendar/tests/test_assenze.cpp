@@ -8,9 +8,12 @@
 #include "filing_engine/calendar/assenze_anno_precedente.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/isam/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -19,12 +22,11 @@ namespace {
 
 using core::Dec;
 using kal::testing::CostruttoreRecord;
+using kal::testing::dec;
+namespace as = pds::assenza;
 
 int32_t giorno(int a, int m, int g) {
     return core::numeroGiorno(a, m, g);
-}
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
 }
 
 TEST(AssenzeAnnoPrecedente, EventoDelDicembrePrecedente) {
@@ -71,10 +73,10 @@ TEST(AssenzeAnnoPrecedente, GiorniDiCarenza) {
     } casi[] = {{28, 3}, {29, 3}, {30, 2}, {31, 1}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.giornoInizio);
-        std::string assenza(2048, '\0');
-        core::salvaInt32(assenza.data() + 31, giorno(2023, 12, c.giornoInizio));
+        std::string assenza(as::tracciato.lunghezza, '\0');
+        pds::setData(assenza.data(), as::AS_INIZIO, giorno(2023, 12, c.giornoInizio));
         // The count the payroll stored for the waiting days of the event's month.
-        isam::stint(3, assenza.data() + 211);
+        pds::setIntero(assenza.data(), as::AS_GIORNI_CARENZA, 3);
         EXPECT_EQ(fnGiorniCarenzaNelMese(assenza.data()), c.atteso);
     }
 }
@@ -96,12 +98,12 @@ class QuoteAssenze : public ::testing::Test {
                                                                     .testo("CA_TIPO", " ")
                                                                     .intero("CA_CODICE", codice)
                                                                     .testo("CA_CLASSE", classe)
-                                                                    .byte(77, unita)
+                                                                    .testo("CA_UNITA", unita)
                                                                     .dati());
         parametri.assign(512, ' ');
-        isam::stint(2024, parametri.data() + PAR_ANNO);
-        isam::stint(1, parametri.data() + PAR_MESE);
-        isam::stint(1, parametri.data() + PAR_AZIENDA);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 1);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, 1);
         busta = CostruttoreRecord("buste")
                     .testo("BU_TIPO", "B")
                     .intero("BU_ANNO", 2024)
@@ -121,11 +123,11 @@ class QuoteAssenze : public ::testing::Test {
     // count and the event's amount.
     void aggiungiMalattia(int32_t dal, int32_t al, int carenza, const char* importo) {
         std::string m = busta;
-        m[7] = 'M';
-        core::salvaInt32(m.data() + 31, dal);
-        core::salvaInt32(m.data() + 35, al);
-        isam::stint(carenza, m.data() + 211);
-        Dec::daTesto(importo)->salva(m.data() + 574, 7);
+        pds::setTesto(m.data(), as::AS_GENERE, "M");
+        pds::setData(m.data(), as::AS_INIZIO, dal);
+        pds::setData(m.data(), as::AS_FINE, al);
+        pds::setIntero(m.data(), as::AS_GIORNI_CARENZA, carenza);
+        pds::setDec(m.data(), as::AS_IMPORTO, dec(importo));
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", m);
     }
     kal::testing::RadiceTemporanea radice_{true};
@@ -159,7 +161,7 @@ TEST_F(QuoteAssenze, MalattiaDal30DicembreContaDueGiorni) {
 
 TEST_F(QuoteAssenze, NienteFuoriDaGennaioEFebbraio) {
     aggiungiMalattia(giorno(2023, 12, 28), giorno(2024, 1, 6), 3, "500");
-    isam::stint(3, parametri.data() + PAR_MESE);
+    pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 3);
     const QuoteAssenzeAnnoPrecedente q = fnQuoteAssenzeAnnoPrecedente(
         parametri.data(), dipendente.data(), busta.data(), altri.data(), causali.data());
     EXPECT_EQ(q.meseEvento, 0);

@@ -8,9 +8,12 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
-#include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -20,6 +23,8 @@ using core::Dec;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 using testing::creaArchivio;
+using testing::dec;
+namespace as = pds::assenza;
 
 constexpr int DIPENDENTE = 5;
 constexpr int ORARIO = 10;
@@ -35,14 +40,10 @@ class ProfonditaStorico {
     int precedente_;
 };
 
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
-
 std::string calendario(int anno) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, 1, 0, 0, r.data());
-    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, 1);
+    pds::setIntero(r.data(), pds::calenda::CA_CODICE, 1);
     return std::string(r.begin(), r.end());
 }
 
@@ -87,10 +88,10 @@ class InfortunioAnnoPrecedente : public FixturePaghe {
         // The injury from 20 December to 10 January, its waiting period from 22 December to
         // 2 January.
         std::string r = busta(2024, DIPENDENTE, 1, 'I').dati();
-        core::salvaInt32(r.data() + 31, giorno(2023, 12, 20));
-        core::salvaInt32(r.data() + 35, giorno(2024, 1, 10));
-        core::salvaInt32(r.data() + 1401, giorno(2023, 12, 22));
-        core::salvaInt32(r.data() + 1409, giorno(2024, 1, 2));
+        pds::setData(r.data(), as::AS_INIZIO, giorno(2023, 12, 20));
+        pds::setData(r.data(), as::AS_FINE, giorno(2024, 1, 10));
+        pds::setData(r.data(), as::AS_INIZIO_CARENZA, giorno(2023, 12, 22));
+        pds::setData(r.data(), as::AS_FINE_CARENZA, giorno(2024, 1, 2));
         assenza = r;
     }
 
@@ -120,13 +121,13 @@ TEST_F(InfortunioAnnoPrecedente, GiorniDiCarenzaDalCalendario) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         CostruttoreRecord d = dip;
-        if (c.tipo3) d.testo("DIP_CLASSE_ORARIO", "3").byte(664, "S");
+        if (c.tipo3) d.testo("DIP_CLASSE_ORARIO", "3").testo("DIP_664", "S");
         d.decimale("DIP_ORE_MENSILI", c.oreMese);
         const std::string anag = d.dati();
         std::string r = assenza;
-        isam::stint(c.numero, r.data() + 14);
+        pds::setIntero(r.data(), as::AS_NUMERO, c.numero);
         std::string bb = b;
-        isam::stint(c.fondo, bb.data() + 110);
+        pds::setIntero(bb.data(), pds::buste::BU_110, c.fondo);
         EXPECT_EQ(fnGiorniCarenzaNelMese('I', anag.data(), azienda.data(), par.data(), bb.data(),
                                          r.data()),
                   c.attesi);
@@ -135,17 +136,17 @@ TEST_F(InfortunioAnnoPrecedente, GiorniDiCarenzaDalCalendario) {
 
 TEST_F(InfortunioAnnoPrecedente, PeriodoTuttoNelMeseUsaIConteggiDelRecord) {
     std::string r = assenza;
-    core::salvaInt32(r.data() + 1409, giorno(2023, 12, 29));
-    isam::stint(5, r.data() + 211);
-    isam::stint(2, r.data() + 213);
+    pds::setData(r.data(), as::AS_FINE_CARENZA, giorno(2023, 12, 29));
+    pds::setIntero(r.data(), as::AS_GIORNI_CARENZA, 5);
+    pds::setIntero(r.data(), as::AS_GIORNI_FEINF, 2);
     const std::string anag = anagrafica();
     EXPECT_EQ(
         fnGiorniCarenzaNelMese('I', anag.data(), azienda.data(), par.data(), b.data(), r.data()),
         5);
     EXPECT_EQ(fnGiorniFEINFNelMese(anag.data(), azienda.data(), par.data(), b.data(), r.data()), 2);
     // A waiting period that starts in another month than the event's counts nothing.
-    core::salvaInt32(r.data() + 1401, giorno(2024, 1, 2));
-    core::salvaInt32(r.data() + 1409, giorno(2024, 1, 4));
+    pds::setData(r.data(), as::AS_INIZIO_CARENZA, giorno(2024, 1, 2));
+    pds::setData(r.data(), as::AS_FINE_CARENZA, giorno(2024, 1, 4));
     EXPECT_EQ(
         fnGiorniCarenzaNelMese('I', anag.data(), azienda.data(), par.data(), b.data(), r.data()),
         0);
@@ -158,9 +159,9 @@ TEST_F(InfortunioAnnoPrecedente, FestivitaDelMeseDalCalendario) {
         fnGiorniFEINFNelMese(anag.data(), azienda.data(), par.data(), b.data(), assenza.data()), 2);
     // Further holidays listed on 20 and 26 December and 3 January: from 20 December on.
     std::string r = assenza;
-    core::salvaInt32(r.data() + 1353, giorno(2023, 12, 26));
-    core::salvaInt32(r.data() + 1357, giorno(2024, 1, 3));
-    core::salvaInt32(r.data() + 1365, giorno(2023, 12, 20));
+    pds::setData(r.data(), as::AS_DATE_FEINT, giorno(2023, 12, 26), 0);
+    pds::setData(r.data(), as::AS_DATE_FEINT, giorno(2024, 1, 3), 1);
+    pds::setData(r.data(), as::AS_DATE_FEINT, giorno(2023, 12, 20), 3);
     EXPECT_EQ(fnGiorniFEINTNelMese(anag.data(), azienda.data(), par.data(), b.data(), r.data()), 2);
 }
 
@@ -182,7 +183,7 @@ TEST_F(InfortunioAnnoPrecedente, QuotaDiDicembreDelleVociInfortunio) {
                                                   .testo("CA_CLASSE", classe)
                                                   .dati());
     std::string r = assenza;
-    Dec::daIntero(220).salva(r.data() + 574, 7);
+    pds::setDec(r.data(), as::AS_IMPORTO, Dec::daIntero(220));
     aggiungiRecord("/usr/pag/0001/infor", r);
     CostruttoreRecord c("cbuste");
     c.intero("CB_CODICE", 30, 0).decimale("CB_IMPORTO", "500", 0);

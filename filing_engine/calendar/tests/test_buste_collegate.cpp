@@ -8,6 +8,11 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/busta_collegata.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
@@ -17,6 +22,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace as = pds::assenza;
 
 constexpr int DIPENDENTE = 7;
 
@@ -28,11 +35,11 @@ int32_t g(int anno, int mese, int giorno) {
 std::string evento(int anno, int mese, char genere, int numero, int32_t inizio, int32_t fine,
                    int32_t dal, int32_t al, bool ricaduta = false) {
     std::string b = kal::testing::busta(anno, DIPENDENTE, mese, genere, numero);
-    core::salvaInt32(b.data() + 23, inizio);
-    core::salvaInt32(b.data() + 27, fine);
-    core::salvaInt32(b.data() + 31, dal);
-    core::salvaInt32(b.data() + 35, al);
-    if (ricaduta) b[40] = 'R';
+    pds::setData(b.data(), as::AS_INIZIO_EVENTO, inizio);
+    pds::setData(b.data(), as::AS_FINE_EVENTO, fine);
+    pds::setData(b.data(), as::AS_INIZIO, dal);
+    pds::setData(b.data(), as::AS_FINE, al);
+    if (ricaduta) pds::setTesto(b.data(), as::AS_RICADUTA, "R");
     return b;
 }
 
@@ -66,14 +73,14 @@ class BusteCollegateArchivi : public ::testing::Test {
     void carenza(std::initializer_list<std::tuple<int, int, int>> voci, char genere = 'A') {
         const std::string b = kal::testing::busta(2024, DIPENDENTE, 3, genere, 0);
         kal::testing::aggiungiRecord("buste", b);
-        std::string c(2048, '\0');
+        std::string c(pds::cbuste::tracciato.lunghezza, '\0');
         c.replace(0, 10, b.substr(0, 10));
-        c[0] = 'C';
+        pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
         int i = 0;
         for (auto [codice, dal, al] : voci) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-            core::salvaInt32(c.data() + 1709 + 4 * i, g(2024, 3, dal));
-            core::salvaInt32(c.data() + 1869 + 4 * i, g(2024, 3, al));
+            pds::setIntero(c.data(), pds::cbuste::CB_CODICE, codice, i);
+            pds::setData(c.data(), pds::cbuste::CB_DATA_INIZIO, g(2024, 3, dal), i);
+            pds::setData(c.data(), pds::cbuste::CB_DATA_FINE, g(2024, 3, al), i);
             ++i;
         }
         kal::testing::aggiungiRecord("cbuste", c);
@@ -159,15 +166,15 @@ class ImportoGiornaliero : public BusteCollegateArchivi {
     ImportoGiornaliero() {
         kal::testing::creaArchivio("calenda", "/usr/pag/base/calenda");
         ditta_.assign(2048, ' ');
-        ditta_[424] = 'N';
+        pds::setTesto(ditta_.data(), pds::ditte::DT_424, "N");
         dipendente_ = kal::testing::CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
                           .intero("DIP_NUMERO", DIPENDENTE)
                           .intero("DIP_ANNO", 2024)
                           .dati();
         base_ = kal::testing::busta(2024, DIPENDENTE, 6, 'A', 0);
-        core::Dec::daIntero(2300).salva(base_.data() + 517, 7);
-        core::Dec::daIntero(50).salva(base_.data() + 531, 7);
+        pds::setDec(base_.data(), pds::buste::BU_IMPORTO_EVENTI, core::Dec::daIntero(2300));
+        pds::setDec(base_.data(), pds::buste::BU_PAGA_GIORNALIERA, core::Dec::daIntero(50));
         parametri_ = prova::parametri(2024, 6);
     }
 
@@ -206,7 +213,7 @@ TEST_F(ImportoGiornaliero, MeseInteroDivisoPerIGiorniPagati) {
 TEST_F(ImportoGiornaliero, SenzaCarenzaOMeseParziale) {
     std::string malattia =
         evento(2024, 6, 'M', 1, g(2024, 6, 1), g(2024, 6, 30), g(2024, 6, 1), g(2024, 6, 30));
-    malattia[210] = 'N';
+    pds::setTesto(malattia.data(), as::AS_SENZA_CARENZA, "N");
     kal::testing::aggiungiRecord("buste", malattia);
     // No waiting days: 2,300 over the 25 paid days.
     EXPECT_EQ(importo(malattia), "92.00");
@@ -226,7 +233,7 @@ TEST_F(ImportoGiornaliero, InfortunioEMalattiaInsieme) {
         evento(2024, 6, 'I', 1, g(2024, 6, 1), g(2024, 6, 10), g(2024, 6, 1), g(2024, 6, 10));
     std::string malattia =
         evento(2024, 6, 'M', 1, g(2024, 6, 11), g(2024, 6, 30), g(2024, 6, 11), g(2024, 6, 30));
-    malattia[210] = 'N';
+    pds::setTesto(malattia.data(), as::AS_SENZA_CARENZA, "N");
     kal::testing::aggiungiRecord("infor", infortunio);
     kal::testing::aggiungiRecord("buste", malattia);
     int carenza = 0, pagati = 0, flag = 0;

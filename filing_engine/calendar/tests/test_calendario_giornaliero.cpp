@@ -12,6 +12,9 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -20,6 +23,8 @@
 namespace kal::filing {
 namespace {
 
+namespace cg = pds::tele_cg;
+
 constexpr const char* TELE_CG = "/usr/lav/0001/tele_cg";
 constexpr const char* CF = "RSSMRA80A01H501U";
 
@@ -27,7 +32,8 @@ constexpr const char* CF = "RSSMRA80A01H501U";
 std::string giornoConCodici(std::vector<std::string> codici) {
     std::string g = prova::recordTele("tele_cg", "AC", 2024, 4, "1234567890", CF, 1, 1);
     for (std::size_t k = 0; k < codici.size(); ++k)
-        if (!codici[k].empty()) g.replace(53 + 28 * k, 3, codici[k]);
+        if (!codici[k].empty())
+            pds::setTesto(g.data(), cg::TCGEVECOD, codici[k], static_cast<int>(k));
     return g;
 }
 
@@ -73,7 +79,7 @@ class CalendarioGiornaliero : public ::testing::Test {
         pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, 2);
         return p;
     }
-    static int giorno(const std::string& r) { return core::caricaInt16(r.data() + 36); }
+    static int giorno(const std::string& r) { return pds::intero(r.data(), cg::TCGGIORNO); }
 
     kal::testing::RadiceTemporanea radice;
     kal::testing::PromptScriptato prompt;
@@ -86,15 +92,19 @@ TEST_F(CalendarioGiornaliero, MeseVuotoUnGiornoPerGiornoDelMese) {
     ASSERT_EQ(tutti.size(), 29u);  // February of a leap year
     const std::string& primo = tutti.front();
     EXPECT_EQ(primo.size(), 256u);
-    EXPECT_EQ(primo.substr(0, 2), "AC");
-    EXPECT_EQ(std::memcmp(primo.data() + 2, chiave("RC", 2).data() + 2, 34), 0);
+    EXPECT_EQ(pds::testo(primo.data(), cg::TCGTR_PER), "AC");
+    // The element's key bytes, from the month to the pay-data number, are the key record's.
+    const std::string k = chiave("RC", 2);
+    for (const pds::Campo* c : {&cg::TCGMESE, &cg::TCGANNO, &cg::TCGMATRINPS, &cg::TCGCFDIP,
+                                &cg::TCGNUMELE, &cg::TCGDATRET})
+        EXPECT_EQ(pds::testo(primo.data(), *c), pds::testo(k.data(), *c)) << c->nome;
     EXPECT_EQ(giorno(primo), 1);
-    EXPECT_EQ(core::caricaInt16(primo.data() + 38), 2024);
-    EXPECT_EQ(core::caricaInt16(primo.data() + 40), 2);
-    EXPECT_EQ(primo.substr(42, 10), "Giovedi'  ");  // 1 February 2024
-    EXPECT_EQ(primo[52], 'N');
-    EXPECT_EQ(primo[158], '0');
-    EXPECT_EQ(primo.substr(53, 3), "   ");
+    EXPECT_EQ(pds::intero(primo.data(), cg::TCGANNORIF), 2024);
+    EXPECT_EQ(pds::intero(primo.data(), cg::TCGMESERIF), 2);
+    EXPECT_EQ(pds::testo(primo.data(), cg::TCGNOMEGIORNO), "Giovedi'  ");  // 1 February 2024
+    EXPECT_EQ(pds::testo(primo.data(), cg::TCGLAV), "N");
+    EXPECT_EQ(pds::testo(primo.data(), cg::TCGTIPCOP), "0");
+    EXPECT_EQ(pds::testo(primo.data(), cg::TCGEVE1COD), "   ");
     EXPECT_EQ(giorno(tutti.back()), 29);
 }
 
@@ -123,13 +133,13 @@ TEST_F(CalendarioGiornaliero, CoperturaDelCalendarioAC) {
     EXPECT_EQ(fnCalendarioAcConCopertura(p.data(), chiave().data()), 0);
     // A covered day of another pay-data element does not count.
     std::string altro = giorni()[3];
-    core::salvaInt16(altro.data() + 34, 2);
-    altro[158] = 'X';
+    pds::setIntero(altro.data(), cg::TCGDATRET, 2);
+    pds::setTesto(altro.data(), cg::TCGTIPCOP, "X");
     prova::aggiungi(TELE_CG, altro);
     EXPECT_EQ(fnCalendarioAcConCopertura(p.data(), chiave().data()), 0);
     for (char tipo : {'1', '2', 'X'}) {
         std::string g = giorni()[5];
-        g[158] = tipo;
+        pds::setTesto(g.data(), cg::TCGTIPCOP, std::string(1, tipo));
         const int fd = isam::isamoo(TELE_CG, 'u', 'm');
         isam::isamrw(fd, g.data());
         isam::isamcl(fd);
@@ -150,7 +160,7 @@ class CopiaMesePrecedente : public CalendarioGiornaliero {
         // March's days of the worker, as the declaration of March left them.
         const std::string p = prova::parametri(2024, 3);
         fnCreaCalendarioMeseVuoto(p.data(), chiave("RC", 3).data());
-        busta.assign(2048, '\0');
+        busta.assign(pds::buste::tracciato.lunghezza, '\0');
     }
     // The "AP" days of April's element at position "9999999999", pay-data 2.
     std::vector<std::string> copiati() const {
@@ -164,8 +174,8 @@ class CopiaMesePrecedente : public CalendarioGiornaliero {
                                                chiave("RC", 4, 2024, "9999999999", 2).data(), 1,
                                                conBusta);
     }
-    void data(int offset, int anno, int mese, int g) {
-        core::salvaInt32(busta.data() + offset, core::numeroGiorno(anno, mese, g));
+    void data(const pds::Campo& campo, int anno, int mese, int g) {
+        pds::setData(busta.data(), campo, core::numeroGiorno(anno, mese, g));
     }
     std::string busta;
 };
@@ -174,17 +184,17 @@ TEST_F(CopiaMesePrecedente, OgniGiornoNellaChiaveDiDestinazione) {
     EXPECT_EQ(copia(nullptr), 0);
     const auto p = copiati();
     ASSERT_EQ(p.size(), 31u);
-    EXPECT_EQ(core::caricaInt16(p[0].data() + 2), 4);
-    EXPECT_EQ(core::caricaInt16(p[0].data() + 4), 2024);
-    EXPECT_EQ(p[0].substr(6, 10), "9999999999");
-    EXPECT_EQ(p[0].substr(16, 16), CF);
-    EXPECT_EQ(core::caricaInt16(p[0].data() + 34), 2);
+    EXPECT_EQ(pds::intero(p[0].data(), cg::TCGMESE), 4);
+    EXPECT_EQ(pds::intero(p[0].data(), cg::TCGANNO), 2024);
+    EXPECT_EQ(pds::testo(p[0].data(), cg::TCGMATRINPS), "9999999999");
+    EXPECT_EQ(pds::testo(p[0].data(), cg::TCGCFDIP), CF);
+    EXPECT_EQ(pds::intero(p[0].data(), cg::TCGDATRET), 2);
     // The calendar day stays March's.
-    EXPECT_EQ(core::caricaInt16(p[0].data() + 40), 3);
+    EXPECT_EQ(pds::intero(p[0].data(), cg::TCGMESERIF), 3);
 }
 
 TEST_F(CopiaMesePrecedente, FineRapportoFermaLaCopia) {
-    data(1765, 2024, 3, 10);
+    data(pds::buste::BU_DATA_CESSAZIONE, 2024, 3, 10);
     EXPECT_EQ(copia(busta.data()), 0);
     const auto p = copiati();
     ASSERT_EQ(p.size(), 10u);
@@ -195,16 +205,16 @@ TEST_F(CopiaMesePrecedente, GiornoGiaPresenteConservatoSalvoAssunzioneNelMese) {
     EXPECT_EQ(copia(nullptr), 0);
     // The user marked 5 March as worked in April's previous-month calendar.
     std::string quinto = copiati()[4];
-    quinto[52] = 'S';
+    pds::setTesto(quinto.data(), cg::TCGLAV, "S");
     const int fd = isam::isamoo(TELE_CG, 'u', 'm');
     isam::isamrw(fd, quinto.data());
     isam::isamcl(fd);
     EXPECT_EQ(copia(busta.data()), 0);
-    EXPECT_EQ(copiati()[4][52], 'S');
+    EXPECT_EQ(pds::testo(copiati()[4].data(), cg::TCGLAV), "S");
     // Hired in March: the copy replaces it.
-    data(1540, 2024, 3, 1);
+    data(pds::buste::BU_DATA_ASSUNZIONE, 2024, 3, 1);
     EXPECT_EQ(copia(busta.data()), 0);
-    EXPECT_EQ(copiati()[4][52], 'N');
+    EXPECT_EQ(pds::testo(copiati()[4].data(), cg::TCGLAV), "N");
     EXPECT_EQ(copiati().size(), 31u);
 }
 
@@ -219,8 +229,8 @@ TEST_F(CopiaMesePrecedente, ArchivioMancante) {
 // A CIG event record of the worker's key with its number, identifier kind and identifier.
 std::string eventoCig(int numero, char tipo, const std::string& identificativo) {
     std::string e = prova::recordTele("tele_cg", "BC", 2024, 4, "1234567890", CF, 1, 1, numero);
-    e[38] = tipo;
-    e.replace(39, 16, (identificativo + std::string(16, ' ')).substr(0, 16));
+    pds::setTesto(e.data(), cg::TECTIPO, std::string(1, tipo));
+    pds::setTesto(e.data(), cg::TECIDENT, identificativo);
     return e;
 }
 
@@ -230,7 +240,7 @@ TEST_F(CalendarioGiornaliero, NumeroDelProssimoEventoCig) {
         prova::aggiungi(TELE_CG, eventoCig(n, 'A', std::to_string(n)));
     // Another worker's event does not count.
     std::string altro = eventoCig(9, 'A', "9");
-    altro.replace(16, 16, "BNCLGU80A01H501U");
+    pds::setTesto(altro.data(), cg::TECCFDIP, "BNCLGU80A01H501U");
     prova::aggiungi(TELE_CG, altro);
     EXPECT_EQ(fnProssimoProgressivoEventoCig(eventoCig(0, 'A', "X").data(), TELE_CG), 6);
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
@@ -240,12 +250,12 @@ TEST_F(CalendarioGiornaliero, NumeroDelProssimoEventoCig) {
 
 TEST_F(CalendarioGiornaliero, EventoCigGiaRegistrato) {
     std::string registrato = eventoCig(3, 'T', "TICKET01");
-    registrato[86] = 'S';
+    pds::setTesto(registrato.data(), cg::TECPAGDIR, "S");
     prova::aggiungi(TELE_CG, registrato);
     std::string cercato = eventoCig(0, 'T', "TICKET01");
     EXPECT_EQ(fnCercaEventoCigTeleCg(cercato.data(), TELE_CG), 1);
-    EXPECT_EQ(core::caricaInt16(cercato.data() + 36), 3);
-    EXPECT_EQ(cercato[86], 'S');
+    EXPECT_EQ(pds::intero(cercato.data(), cg::TECPROREC), 3);
+    EXPECT_EQ(pds::testo(cercato.data(), cg::TECPAGDIR), "S");
     std::string altroTipo = eventoCig(0, 'A', "TICKET01");
     EXPECT_EQ(fnCercaEventoCigTeleCg(altroTipo.data(), TELE_CG), 0);
 }
@@ -255,35 +265,38 @@ TEST_F(CalendarioGiornaliero, EventoUniemensCigToltoDaiGiorni) {
     const std::string id = "EVENTO0000000001";
     for (int g = 1; g <= 5; ++g) {
         std::string giorno = prova::recordTele("tele_cg", "UC", 2024, 4, "1234567890", CF, 1, 1, g);
-        giorno.replace(53, 3, "CGO");
-        giorno.replace(53 + 11, 16, id);
-        giorno[52] = 'N';
+        pds::setTesto(giorno.data(), cg::TCGEVE1COD, "CGO");
+        pds::setTesto(giorno.data(), cg::TCGEVE1ID, id);
+        pds::setTesto(giorno.data(), cg::TCGLAV, "N");
         if (g == 3) {
-            giorno.replace(81, 3, "CGS");
-            giorno.replace(81 + 11, 16, id);
+            pds::setTesto(giorno.data(), cg::TCGEVE2COD, "CGS");
+            pds::setTesto(giorno.data(), cg::TCGEVE2ID, id);
         }
         prova::aggiungi(TELE_CG, giorno);
     }
-    std::string elemento(2048, '\0');
+    // The UniEmens-CIG record of the element: the days' key, the event's identifier and dates.
+    std::string elemento(pds::unicig_r::tracciato.lunghezza, '\0');
     std::memcpy(elemento.data(),
-                prova::recordTele("tele_cg", "UC", 2024, 4, "1234567890", CF, 1, 1).data(), 36);
-    elemento.replace(39, 16, id);
-    core::salvaInt32(elemento.data() + 102, core::numeroGiorno(2024, 4, 2));
-    core::salvaInt32(elemento.data() + 106, core::numeroGiorno(2024, 4, 3));
+                prova::recordTele("tele_cg", "UC", 2024, 4, "1234567890", CF, 1, 1).data(),
+                cg::TCGGIORNO.offset);
+    pds::setTesto(elemento.data(), pds::unicig_r::TUCIDENT, id);
+    pds::setData(elemento.data(), pds::unicig_r::TUCDATAIN, core::numeroGiorno(2024, 4, 2));
+    pds::setData(elemento.data(), pds::unicig_r::TUCDATAFINE, core::numeroGiorno(2024, 4, 3));
     EXPECT_EQ(UniemensCig_fnCancellaEventoDaCalendarioGiornaliero(1, elemento.data()), 0);
     const auto tutti = giorni();
     ASSERT_EQ(tutti.size(), 5u);
     std::string codici;
     for (const std::string& g : tutti)
-        codici += g.substr(53, 3) + "/" + g.substr(81, 3) + ";";
+        codici += std::string(pds::testo(g.data(), cg::TCGEVE1COD)) + "/" +
+                  std::string(pds::testo(g.data(), cg::TCGEVE2COD)) + ";";
     EXPECT_EQ(codici, "CGO/   ;   /   ;   /CGS;CGO/   ;CGO/   ;");
-    EXPECT_EQ(tutti[1].substr(64, 16), std::string(16, ' '));
-    EXPECT_EQ(tutti[1][52], 'N');
+    EXPECT_EQ(pds::testo(tutti[1].data(), cg::TCGEVE1ID), std::string(16, ' '));
+    EXPECT_EQ(pds::testo(tutti[1].data(), cg::TCGLAV), "N");
     // From the 25th to the 3rd of the next month no day of the month matches.
-    core::salvaInt32(elemento.data() + 102, core::numeroGiorno(2024, 4, 25));
-    core::salvaInt32(elemento.data() + 106, core::numeroGiorno(2024, 5, 3));
+    pds::setData(elemento.data(), pds::unicig_r::TUCDATAIN, core::numeroGiorno(2024, 4, 25));
+    pds::setData(elemento.data(), pds::unicig_r::TUCDATAFINE, core::numeroGiorno(2024, 5, 3));
     EXPECT_EQ(UniemensCig_fnCancellaEventoDaCalendarioGiornaliero(1, elemento.data()), 0);
-    EXPECT_EQ(giorni()[0].substr(53, 3), "CGO");
+    EXPECT_EQ(pds::testo(giorni()[0].data(), cg::TCGEVE1COD), "CGO");
     EXPECT_EQ(UniemensCig_fnCancellaEventoDaCalendarioGiornaliero(2, elemento.data()), 0);
 }
 

@@ -10,6 +10,8 @@
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -191,8 +193,8 @@ TEST_F(ClassiEventoGiorno, SlotSenzaEventoOCausaleSaltati) {
 
 TEST_F(ClassiEventoGiorno, EventoCigRestringeLeClassiCig) {
     presenza({{6, "   ", "1"}, {3, "   ", "2"}, {9, "   ", "4"}});
-    std::string riga(128, '\0');
-    core::salvaInt16(riga.data() + 16, 6);
+    std::string riga(pds::evcigbs::tracciato.lunghezza, '\0');
+    pds::setIntero(riga.data(), pds::evcigbs::EB_CAUSALE, 6);
     // The event's own pay item passes even as a non-CIG item; ASSCI always passes.
     EXPECT_EQ(prova(bit(17), 0, riga.data()), "1/5.0");
     EXPECT_EQ(prova(bit(23), 0, riga.data()), "1/5.0");
@@ -211,9 +213,8 @@ TEST_F(ClassiEventoGiorno, PersonaSuTuttiIRapporti) {
         r.testo("DIP_TIPO", "A").intero("DIP_NUMERO", numero).intero("DIP_ANNO", 2024);
         r.testo("DIP_CODICE_LAVORATORE", cf);
         r.data("DIP_DATA_ASSUNZIONE", 2024, assunzione, 1);
-        std::string d = r.dati();
-        if (cessazione) core::salvaInt32(d.data() + 843, core::numeroGiorno(2024, cessazione, 28));
-        kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
+        if (cessazione) r.data("DIP_DATA_CESSAZIONE", 2024, cessazione, 28);
+        kal::testing::aggiungiRecord("/usr/pag/0001/dip", r.dati());
     };
     rapporto(5, 1, 0);
     rapporto(8, 2, 0);

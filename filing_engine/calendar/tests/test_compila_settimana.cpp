@@ -11,20 +11,31 @@
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
+using kal::testing::dec;
+
 using core::Dec;
 
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
+namespace tr = pds::tele_r;
+namespace cg = pds::tele_cg;
 
 constexpr int TRECORD = 2048;
 constexpr int MA0 = 0, MB0 = 8, SLR = 27;
@@ -43,11 +54,11 @@ class CompilaSettimana : public prova_anagrafica::FixturePaghe {
 
     void nuovoRecord(const char* tipo) {
         record.assign(TRECORD, ' ');
-        std::memcpy(record.data(), tipo, 2);
+        pds::setTesto(record.data(), tr::TR_TIPO, tipo);
         sbAzzeraSettimaneRecord(record.data());
         for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
-            Dec{}.salva(record.data() + 527 + 7 * i, 7);
-            core::salvaInt16(record.data() + 660 + 2 * i, 0);
+            pds::setDec(record.data(), tr::TR_EVENTO_IMPORTO, Dec{}, i);
+            pds::setIntero(record.data(), tr::TR_EVENTO_NUMERO, 0, i);
         }
     }
     void svuotaTabella() { sbAzzeraRigheEventi(tabella, RIGHE_SETTIMANA); }
@@ -70,14 +81,18 @@ class CompilaSettimana : public prova_anagrafica::FixturePaghe {
                                   settimana, conTabella ? tabella : nullptr, 0);
     }
 
-    int numero(int n) const { return core::caricaInt16(record.data() + 110 + 60 * n); }
-    char copertura(int n) const { return record[112 + 60 * n]; }
+    int numero(int n) const { return pds::intero(record.data(), tr::TR_SETTIMANA_NUMERO, n); }
+    char copertura(int n) const { return *pds::posto(record.data(), tr::TR_SETTIMANA_TIPO, n); }
+    // Event code i of week group n, among the group's 3-character cells.
     std::string codice(int n, int i) const {
-        return std::string(record.data() + 113 + 60 * n + 3 * i, 3);
+        return std::string(pds::testo(record.data(), tr::TR_SETTIMANA_EVENTI, n).substr(3 * i, 3));
     }
-    std::string accredito(int i) const { return std::string(record.data() + 470 + 3 * i, 3); }
-    Dec importo(int i) const { return campi::decimale(record.data(), 527 + 7 * i); }
-    int conteggio(int i) const { return core::caricaInt16(record.data() + 660 + 2 * i); }
+    std::string accredito(int i) const {
+        return std::string(pds::testo(record.data(), tr::TR_EVENTO_CODICE, i));
+    }
+    Dec importo(int i) const { return pds::dec(record.data(), tr::TR_EVENTO_IMPORTO, i); }
+    int conteggio(int i) const { return pds::intero(record.data(), tr::TR_EVENTO_NUMERO, i); }
+    char rigaInserita() const { return *pds::posto(record.data(), tr::TR_834); }
 
     std::vector<char> parametri = std::vector<char>(LUNGHEZZA_PARAMETRI, '\0');
     std::vector<char> azienda = std::vector<char>(TRECORD, ' ');
@@ -101,7 +116,7 @@ TEST_F(CompilaSettimana, MalattiaConQualificatorePG0InGruppoEInElenco) {
     EXPECT_EQ(codice(0, 0), "PG0");
     EXPECT_EQ(accredito(0), "PG0");
     EXPECT_EQ(importo(0), dec("100"));
-    EXPECT_EQ(record[834], 'N');
+    EXPECT_EQ(rigaInserita(), 'N');
 }
 
 TEST_F(CompilaSettimana, CoperturaDallaPagaDellaSettimana) {
@@ -214,7 +229,7 @@ TEST_F(CompilaSettimana, RigaConteggiataSommaLeOre) {
     compila(5);
     EXPECT_EQ(accredito(0), "MB0");
     EXPECT_EQ(conteggio(0), 766 + 100);
-    EXPECT_EQ(record[2017], 'X');
+    EXPECT_EQ(pds::testo(record.data(), tr::TR_MARCA_CONTEGGIO, 0), "X");
     EXPECT_TRUE(importo(0).zero());
 }
 
@@ -234,7 +249,7 @@ TEST_F(CompilaSettimana, DomenicheEFestivitaNonEntrano) {
     compila(4);
     EXPECT_EQ(codice(0, 0), "   ");
     EXPECT_EQ(accredito(0), "   ");
-    EXPECT_NE(record[834], 'N');
+    EXPECT_NE(rigaInserita(), 'N');
 }
 
 // Days marked with qualifier 14: CIG and fund kinds leave the week, and the coverage is decided
@@ -269,9 +284,9 @@ TEST_F(CompilaSettimana, MC1LimitatoDallaTabellaEventi) {
     testing::creaArchivio("tabe", "/usr/pag/base/tabe");
     std::string tabe =
         testing::CostruttoreRecord("tabe").testo("TE_TIPO", "1").intero("TE_NUMERO", 1).dati();
-    Dec::daIntero(5200).salva(tabe.data() + 845, 7);
+    pds::setDec(tabe.data(), pds::tabe::TE_IMPORTO_MC1, Dec::daIntero(5200));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", tabe), 0);
-    dipendente[170] = '1';
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, "1");
 
     struct Caso {
         const char* paga;
@@ -283,7 +298,7 @@ TEST_F(CompilaSettimana, MC1LimitatoDallaTabellaEventi) {
     for (const Caso& c : {Caso{"150", "0", 2023, "100"}, Caso{"100", "50", 2023, "42.72"},
                           Caso{"100", "50", 2024, "42.6"}, Caso{"100", "90", 2023, "10"}}) {
         nuovoRecord("RC");
-        core::salvaInt16(record.data() + 4, static_cast<int16_t>(c.anno));
+        pds::setIntero(record.data(), tr::TR_ANNO, c.anno);
         svuotaTabella();
         riga(22, c.paga, c.evento).contatore = 3;
         compila(2);
@@ -296,11 +311,11 @@ TEST_F(CompilaSettimana, FondoDiSolidarietaDaIlSuoCodice) {
     testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
     std::string fondo =
         testing::CostruttoreRecord("fonsol").testo("FS_TIPO", "F").intero("FS_CODICE", 3).dati();
-    std::memcpy(fondo.data() + 63, "AO1", 3);
-    std::memcpy(fondo.data() + 66, "AS1", 3);
-    std::memcpy(fondo.data() + 375, "AO2", 3);
+    pds::setTesto(fondo.data(), pds::fonsol::FS_CODICE_AOR, "AO1");
+    pds::setTesto(fondo.data(), pds::fonsol::FS_CODICE_ASR, "AS1");
+    pds::setTesto(fondo.data(), pds::fonsol::FS_CODICE_AOR_MASSIMALE, "AO2");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", fondo), 0);
-    core::salvaInt16(azienda.data() + 1189, 3);
+    pds::setIntero(azienda.data(), pds::ditte::DT_FONDO_SOLIDARIETA, 3);
     pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, prova_anagrafica::AZIENDA);
 
     struct Caso {
@@ -342,7 +357,7 @@ TEST_F(CompilaSettimana, CongedoCategoria4NonEntraNeiCodici) {
     EXPECT_EQ(copertura(0), '0');
     EXPECT_EQ(codice(0, 0), "   ");
     EXPECT_EQ(accredito(0), "   ");
-    EXPECT_NE(record[834], 'N');
+    EXPECT_NE(rigaInserita(), 'N');
 }
 
 // With the attendance option, a week of ordinary CIG alone takes its coverage from the sheet:
@@ -373,19 +388,19 @@ TEST_F(CompilaSettimana, SettimanaDiSolaCigDalleOreDelFoglioPresenze) {
                             .intero("PR_GIORNO", g)
                             .intero("PR_DIPENDENTE", 5)
                             .decimale("PR_ORE", "4")
+                            .decimale("PR_ORE_EVENTO", "4")
+                            .intero("PR_EVENTO", 30)
                             .dati();
-        dec("4").salva(p.data() + 27, 7);
-        core::salvaInt16(p.data() + 34, 30);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", p), 0);
     }
-    core::salvaInt16(busta.data() + 3, 5);
+    pds::setIntero(busta.data(), pds::buste::BU_DIPENDENTE, 5);
     core::salvaInt32(data, core::numeroGiorno(2024, 6, 14));
     riga(17, "100", "0");  // "CGO" without event pay: '1' by the pay
     EXPECT_EQ(compila(24), SETTIMANA_COMPILATA);
     EXPECT_EQ(copertura(0), '1') << "without the attendance option";
 
     nuovoRecord("RC");
-    azienda[424] = 'S';
+    pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
     EXPECT_EQ(compila(24), SETTIMANA_COMPILATA);
     EXPECT_EQ(copertura(0), '2');
     EXPECT_EQ(codice(0, 0), "CGO");
@@ -425,10 +440,10 @@ TEST_F(CompilaSettimana, SettimanaPartTimeSenzaLavoro) {
                                                                   .dati()),
               0);
     pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, prova_anagrafica::AZIENDA);
-    busta[187] = 'P';
-    core::salvaInt16(busta.data() + 3, 5);
-    core::salvaInt32(busta.data() + 1969, core::numeroGiorno(2024, 4, 1));
-    dipendente[120] = 'V';
+    pds::setTesto(busta.data(), pds::buste::BU_PART_TIME, "P");
+    pds::setIntero(busta.data(), pds::buste::BU_DIPENDENTE, 5);
+    pds::setData(busta.data(), pds::buste::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 4, 1));
+    pds::setTesto(dipendente.data(), pds::dip::DIP_PART_TIME_TIPO, "V");
     const auto settimana = [&] {
         nuovoRecord("RC");
         svuotaTabella();
@@ -439,9 +454,9 @@ TEST_F(CompilaSettimana, SettimanaPartTimeSenzaLavoro) {
     EXPECT_EQ(copertura(0), 'X') << "before the studio's starting period";
 
     std::string studio(2048, ' ');
-    std::memcpy(studio.data(), "lav ", 4);
-    core::salvaInt16(studio.data() + 22, 3);
-    core::salvaInt16(studio.data() + 24, 2024);
+    pds::setTesto(studio.data(), pds::studio::ST_PROCEDURA, "lav ");
+    pds::setIntero(studio.data(), pds::studio::ST_MESE_DECORRENZA, 3);
+    pds::setIntero(studio.data(), pds::studio::ST_ANNO_DECORRENZA, 2024);
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/studio", studio), 0);
     EXPECT_EQ(settimana(), SETTIMANA_COMPILATA);
     EXPECT_EQ(copertura(0), 'D');
@@ -452,9 +467,9 @@ TEST_F(CompilaSettimana, SettimanaPartTimeSenzaLavoro) {
                         .intero("PR_MESE", 4)
                         .intero("PR_GIORNO", 8)
                         .intero("PR_DIPENDENTE", 5)
+                        .decimale("PR_ORE_EVENTO", "8")
+                        .intero("PR_EVENTO", 32)
                         .dati();
-    dec("8").salva(p.data() + 27, 7);
-    core::salvaInt16(p.data() + 34, 32);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", p), 0);
     EXPECT_EQ(settimana(), SETTIMANA_SENZA_DATI);
 }
@@ -468,27 +483,30 @@ class CompilaSettimanaSportSpettacolo : public CompilaSettimana {
         testing::creaArchivio("tele_cg", "/usr/lav/0001/tele_cg");
         testing::creaArchivio("buste", "/usr/pag/0001/buste");
         pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, prova_anagrafica::AZIENDA);
-        mtele[210] = 'D';
-        core::salvaInt16(record.data() + 2, 4);
-        core::salvaInt16(record.data() + 4, 2024);
-        std::memcpy(record.data() + 16, "RSSMRA80A01H501U", 16);
-        core::salvaInt16(record.data() + 32, 1);
-        core::salvaInt16(record.data() + 34, 1);
+        pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, "D");
+        pds::setIntero(record.data(), tr::TR_MESE, 4);
+        pds::setIntero(record.data(), tr::TR_ANNO, 2024);
+        pds::setTesto(record.data(), tr::TR_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setIntero(record.data(), tr::TR_PROGRESSIVO, 1);
+        pds::setIntero(record.data(), tr::TR_PROGRESSIVO_2, 1);
         core::salvaInt32(data, core::numeroGiorno(2024, 4, 10));  // a Wednesday
-        core::salvaInt32(dipendente.data() + 843, 0);
-        busta[7] = 'B';
+        pds::setData(dipendente.data(), pds::dip::DIP_DATA_CESSAZIONE, 0);
+        pds::setTesto(busta.data(), pds::buste::BU_GENERE, "B");
     }
 
     std::string giorno(int g) {
         isam::ArchivioAperto a("/usr/lav/0001/tele_cg", 'r', 'm');
-        std::vector<char> v(256, '\0');
-        v[0] = 'A';
-        std::memcpy(v.data() + 1, record.data() + 1, 35);
-        core::salvaInt16(v.data() + 36, static_cast<int16_t>(g));
+        std::vector<char> v(cg::LUNGHEZZA_RECORD, '\0');
+        // The day's key: family 'A', then the pay-data record's kind letter and key bytes.
+        std::memcpy(v.data(), record.data(), cg::TCGGIORNO.offset);
+        *pds::posto(v.data(), cg::TCGTR_PER) = 'A';
+        pds::setIntero(v.data(), cg::TCGGIORNO, g);
         if (a.leggiEsatto(v) != 0) return "";
         return std::string(v.begin(), v.end());
     }
-    static std::string evento(const std::string& g, int k) { return g.substr(53 + 28 * k, 3); }
+    static std::string evento(const std::string& g, int k) {
+        return std::string(pds::testo(g.data(), cg::TCGEVECOD, k));
+    }
 };
 
 TEST_F(CompilaSettimanaSportSpettacolo, SolidarietaSLRScrittaCSRNelCalendario) {
@@ -501,14 +519,14 @@ TEST_F(CompilaSettimanaSportSpettacolo, SolidarietaSLRScrittaCSRNelCalendario) {
     EXPECT_EQ(codice(0, 0), "CGS");
     const std::string g = giorno(10);
     ASSERT_FALSE(g.empty());
-    EXPECT_EQ(core::caricaInt16(g.data() + 38), 2024);
-    EXPECT_EQ(core::caricaInt16(g.data() + 40), 4);
-    EXPECT_EQ(g.substr(42, 10), "Mercoledi'");
-    EXPECT_EQ(g[158], '2');
+    EXPECT_EQ(pds::intero(g.data(), cg::TCGANNORIF), 2024);
+    EXPECT_EQ(pds::intero(g.data(), cg::TCGMESERIF), 4);
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGNOMEGIORNO), "Mercoledi'");
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGTIPCOP), "2");
     EXPECT_EQ(evento(g, 0), "CSR");
-    EXPECT_EQ(campi::decimale(g.data(), 56), dec("800"));
-    EXPECT_EQ(g[63], 'A');
-    EXPECT_EQ(g.substr(64, 7), "AUT0001");
+    EXPECT_EQ(pds::dec(g.data(), cg::TCGEVE1ORE), dec("800"));
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGEVE1TIP), "A");
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGEVE1ID).substr(0, 7), "AUT0001");
 }
 
 TEST_F(CompilaSettimanaSportSpettacolo, TreEventiAlGiorno) {
@@ -525,17 +543,17 @@ TEST_F(CompilaSettimanaSportSpettacolo, TreEventiAlGiorno) {
 }
 
 TEST_F(CompilaSettimanaSportSpettacolo, BustaAggiuntivaSenzaBustaBase) {
-    busta[7] = 'A';
+    pds::setTesto(busta.data(), pds::buste::BU_GENERE, "A");
     riga(14, "100", "10");
     compila(15);
     const std::string g = giorno(10);
     ASSERT_FALSE(g.empty());
-    EXPECT_EQ(g[52], 'N');
-    EXPECT_EQ(g[158], '0');
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGLAV), "N");
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGTIPCOP), "0");
 }
 
 TEST_F(CompilaSettimanaSportSpettacolo, AltriLavoratoriSenzaCalendario) {
-    mtele[210] = ' ';
+    pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, " ");
     riga(14, "100", "10");
     compila(15);
     EXPECT_TRUE(giorno(10).empty());

@@ -6,6 +6,8 @@
 #include "filing_engine/calendar/copertura_festivita.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
@@ -37,7 +39,7 @@ class CoperturaFestivita : public FixturePaghe {
                                                        .testo("EV_TIPO", "A")
                                                        .intero("EV_CODICE", codice)
                                                        .dati());
-        core::salvaInt32(b.data() + 1969, giorno(2024, 6, 1));
+        pds::setData(b.data(), pds::buste::BU_PERIODO_INIZIO, giorno(2024, 6, 1));
     }
 
     // A day of attendance: ordinary hours and up to two slots (event code and mark).
@@ -49,10 +51,10 @@ class CoperturaFestivita : public FixturePaghe {
                             .intero("PR_GIORNO", g)
                             .intero("PR_DIPENDENTE", DIPENDENTE)
                             .decimale("PR_ORE", ore)
+                            .intero("PR_EVENTO", evento1, 0)
+                            .testo("PR_MARCA_EVENTO", marca1, 0)
+                            .intero("PR_EVENTO", evento2, 1)
                             .dati();
-        core::salvaInt16(r.data() + 34, static_cast<int16_t>(evento1));
-        std::memcpy(r.data() + 36, marca1, 3);
-        core::salvaInt16(r.data() + 34 + 12, static_cast<int16_t>(evento2));
         aggiungiRecord(PRES, r);
     }
 
@@ -98,7 +100,7 @@ TEST_F(CoperturaFestivita, OreDopoLaFestivitaNonContano) {
 TEST_F(CoperturaFestivita, SenzaDataInizioBusta) {
     creaArchivio("pres", PRES);
     presenza(11, "0", FESTA, "FES");
-    core::salvaInt32(b.data() + 1969, 0);
+    pds::setData(b.data(), pds::buste::BU_PERIODO_INIZIO, 0);
     EXPECT_EQ(copertura(0), '1');
 }
 

@@ -5,6 +5,9 @@
 #include "filing_engine/calendar/copertura_sospensione.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::filing {
 namespace {
@@ -20,9 +23,9 @@ int settimana2024(int mese, int g) {
 class CoperturaSospensione : public FixtureEventiCig {
   protected:
     void sospensione(int dal, int al) {
-        b[1553] = 'S';
-        core::salvaInt32(b.data() + 1554, giorno(2024, 6, dal));
-        core::salvaInt32(b.data() + 1568, giorno(2024, 6, al));
+        pds::setTesto(b.data(), pds::buste::BU_LETTERA_EVENTO, "S");
+        pds::setData(b.data(), pds::buste::BU_DATA_EVENTO, giorno(2024, 6, dal));
+        pds::setData(b.data(), pds::buste::BU_DATA_EVENTO_2, giorno(2024, 6, al));
     }
     char copertura(int settimana) {
         return fnCoperturaSospensione(azienda.data(), par.data(), dip.data(), b.data(), settimana,
@@ -32,7 +35,7 @@ class CoperturaSospensione : public FixtureEventiCig {
 
 TEST_F(CoperturaSospensione, SenzaSospensioneLaCoperturaResta) {
     EXPECT_EQ(copertura(settimana2024(6, 10)), '2');
-    b[1553] = 'S';  // a letter without its dates
+    pds::setTesto(b.data(), pds::buste::BU_LETTERA_EVENTO, "S");  // a letter without its dates
     EXPECT_EQ(copertura(settimana2024(6, 10)), '2');
 }
 
@@ -60,7 +63,7 @@ TEST_F(CoperturaSospensione, SettimanaTuttaSospesa) {
 TEST_F(CoperturaSospensione, SabatoPrimoDelMeseSenzaCopertura) {
     std::string record(2048, ' '), altri(2048, ' '), voci(2048, '\0'), nuovo(2048, ' '),
         mtele(2048, ' '), classi(2233, 'L');
-    std::memcpy(record.data(), "RC", 2);
+    pds::setTesto(record.data(), pds::tele_r::TR_TIPO, "RC");
     sbAzzeraSettimaneRecord(record.data());
     for (int g : {1, 3}) {
         char data[4];
@@ -70,8 +73,8 @@ TEST_F(CoperturaSospensione, SabatoPrimoDelMeseSenzaCopertura) {
                                      nullptr, classi.data(), data, settimana2024(6, g), nullptr, 0),
                   SETTIMANA_COMPILATA);
     }
-    EXPECT_EQ(record[112], '0');
-    EXPECT_EQ(record[112 + 60], 'X');
+    EXPECT_EQ(pds::testo(record.data(), pds::tele_r::TR_SETTIMANA_TIPO, 0), "0");
+    EXPECT_EQ(pds::testo(record.data(), pds::tele_r::TR_SETTIMANA_TIPO, 1), "X");
 }
 
 }  // namespace

@@ -14,12 +14,20 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -30,6 +38,9 @@ using testing::CostruttoreRecord;
 using testing::creaArchivio;
 
 constexpr int DIPENDENTE = 5;
+namespace cg = pds::tele_cg;
+namespace tr = pds::tele_r;
+
 constexpr const char* TELE_CG = "/usr/lav/0001/tele_cg";
 
 // March 2024 (the 1st is a Friday, the 31st a Sunday) of a worker on the five-day-week
@@ -77,7 +88,7 @@ class CoperturaSpettacolo : public FixturePaghe {
         for (int anno : {2023, 2024}) {
             std::vector<char> c(LUNGHEZZA_CALENDARIO, 0);
             sbCreaCalendarioPredefinito(anno, 1, 0, 0, c.data());
-            core::salvaInt16(c.data() + pds::calenda::CA_CODICE.offset, 1);
+            pds::setIntero(c.data(), pds::calenda::CA_CODICE, 1);
             aggiungiRecord("/usr/pag/base/calenda", std::string(c.begin(), c.end()));
         }
         CostruttoreRecord orario("orari");
@@ -85,52 +96,52 @@ class CoperturaSpettacolo : public FixturePaghe {
         for (int k = 0; k < 5; ++k)
             orario.decimale("OR_ORE_GIORNO", "8", k);
         aggiungiRecord("/usr/pag/base/orari", orario.dati());
-        mtele[210] = 'D';
-        chiave.replace(0, 2, "RC");
-        core::salvaInt16(chiave.data() + 2, 3);
-        core::salvaInt16(chiave.data() + 4, 2024);
-        chiave.replace(6, 10, "1234567890");
-        chiave.replace(16, 16, "RSSMRA80A01H501U");
-        core::salvaInt16(chiave.data() + 32, 1);
-        core::salvaInt16(chiave.data() + 34, 1);
+        pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, "D");
+        pds::setTesto(chiave.data(), tr::TR_TIPO, "RC");
+        pds::setIntero(chiave.data(), tr::TR_MESE, 3);
+        pds::setIntero(chiave.data(), tr::TR_ANNO, 2024);
+        pds::setTesto(chiave.data(), tr::TR_POSIZIONE, "1234567890");
+        pds::setTesto(chiave.data(), tr::TR_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setIntero(chiave.data(), tr::TR_PROGRESSIVO, 1);
+        pds::setIntero(chiave.data(), tr::TR_PROGRESSIVO_2, 1);
     }
 
     // A stored 'A' 'C' day of March: worked flag, coverage and a first event with its hours
     // (in hundredths, as the calendar stores them) and identifier.
     void giorno(int g, char lavorato, char copertura, const char* codice = "   ",
                 const char* ore = "0", const std::string& id = "") {
-        std::string r(256, ' ');
-        r.replace(0, 36, chiave.substr(0, 36));
-        r[0] = 'A';
-        r[1] = 'C';
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(g));
-        core::salvaInt16(r.data() + 38, 2024);
-        core::salvaInt16(r.data() + 40, 3);
-        r[52] = lavorato;
-        for (int n = 0; n < 3; ++n) {
-            core::Dec{}.salva(r.data() + 56 + 28 * n, 7);
-            core::Dec{}.salva(r.data() + 137 + 7 * n, 7);
+        std::string r = chiaveGiorno(g);
+        pds::setIntero(r.data(), cg::TCGANNORIF, 2024);
+        pds::setIntero(r.data(), cg::TCGMESERIF, 3);
+        *pds::posto(r.data(), cg::TCGLAV) = lavorato;
+        for (int n = 0; n < cg::NUMERO_EVENTI; ++n) {
+            pds::setDec(r.data(), cg::TCGEVEORE, core::Dec{}, n);
+            pds::setDec(r.data(), cg::TCGEVEIMP, core::Dec{}, n);
         }
-        r.replace(53, 3, codice);
-        core::Dec::daTesto(ore)->salva(r.data() + 56, 7);
+        pds::setTesto(r.data(), cg::TCGEVE1COD, codice);
+        pds::setDec(r.data(), cg::TCGEVE1ORE, kal::testing::dec(ore));
         if (!id.empty()) {
-            r[63] = 'I';
-            r.replace(64, id.size(), id);
+            pds::setTesto(r.data(), cg::TCGEVE1TIP, "I");
+            pds::setTesto(r.data(), cg::TCGEVE1ID, id);
         }
-        r[158] = copertura;
+        *pds::posto(r.data(), cg::TCGTIPCOP) = copertura;
         ASSERT_EQ(aggiungiRecord(TELE_CG, r), 0) << g;
+    }
+    // A blank 'A' 'C' day record of the worker's key.
+    std::string chiaveGiorno(int g) const {
+        std::string r(cg::LUNGHEZZA_RECORD, ' ');
+        r.replace(0, cg::TCGGIORNO.offset, chiave.substr(0, cg::TCGGIORNO.offset));
+        pds::setTesto(r.data(), cg::TCGTR_PER, "AC");
+        pds::setIntero(r.data(), cg::TCGGIORNO, g);
+        return r;
     }
     std::string letto(int g) {
         isam::ArchivioAperto arc(TELE_CG, 'r', 'm');
-        std::string r(256, ' ');
-        r.replace(0, 36, chiave.substr(0, 36));
-        r[0] = 'A';
-        r[1] = 'C';
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(g));
+        std::string r = chiaveGiorno(g);
         EXPECT_EQ(arc.leggiEsatto(r), 0) << g;
         return r;
     }
-    char copertura(int g) { return letto(g)[158]; }
+    char copertura(int g) { return *pds::posto(letto(g).data(), cg::TCGTIPCOP); }
     int esegui(const std::string& parametri) {
         return fnRivediCoperturaSpettacolo(righe.data(), parametri.data(), azienda.data(),
                                            dip.data(), busta.data(), nullptr, nullptr, mtele.data(),
@@ -144,9 +155,9 @@ class CoperturaSpettacolo : public FixturePaghe {
         k.parti[0] = {isam::PARTE_CARATTERI, 0, 4};
         ASSERT_EQ(isam::ais_build("/usr/base/studio", 2048, 0, &k, 1, 'C'), 0);
         std::string s(2048, ' ');
-        std::memcpy(s.data(), "lav ", 4);
-        core::salvaInt16(s.data() + 22, 1);
-        core::salvaInt16(s.data() + 24, 2024);
+        pds::setTesto(s.data(), pds::studio::ST_PROCEDURA, "lav ");
+        pds::setIntero(s.data(), pds::studio::ST_MESE_DECORRENZA, 1);
+        pds::setIntero(s.data(), pds::studio::ST_ANNO_DECORRENZA, 2024);
         ASSERT_EQ(aggiungiRecord("/usr/base/studio", s), 0);
     }
 };
@@ -180,8 +191,8 @@ TEST_F(CoperturaSpettacolo, PartTimeVerticale) {
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(1, c.partTime));
         creaArchivio("tele_cg", TELE_CG);
-        busta[187] = c.partTime == 'F' ? 'F' : 'P';
-        dip[120] = c.partTime;
+        *pds::posto(busta.data(), pds::buste::BU_PART_TIME) = c.partTime == 'F' ? 'F' : 'P';
+        *pds::posto(dip.data(), pds::dip::DIP_PART_TIME_TIPO) = c.partTime;
         giorno(11, 'N', '0', "MA0", "800");
         for (int g : {12, 13, 14, 15})
             giorno(g, 'N', ' ', "MA0", "800");
@@ -201,7 +212,7 @@ TEST_F(CoperturaSpettacolo, PartTimeVerticale) {
 // over reduced-hours days and stopping at a CIG day, without its coverage. A day of the work
 // area marked as an extension takes nothing.
 TEST_F(CoperturaSpettacolo, EventoPeriodicoDelGiornoPrima) {
-    azienda[424] = 'S';
+    pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
     aggiungiRecord("/usr/pag/0001/ripres", CostruttoreRecord("ripres")
                                                .testo("RP_TIPO", "R")
                                                .intero("RP_ANNO", 2024)
@@ -237,12 +248,12 @@ TEST_F(CoperturaSpettacolo, EventoPeriodicoDelGiornoPrima) {
         giorno(17, 'N', ' ');
         ASSERT_EQ(esegui(), 0);
         const std::string g12 = letto(12);
-        EXPECT_EQ(g12.substr(53, 3), c.codice12);
-        EXPECT_EQ(g12.substr(64, 4), c.id12);
-        EXPECT_EQ(g12[158], c.estensione ? ' ' : '1');
+        EXPECT_EQ(pds::testo(g12.data(), cg::TCGEVE1COD), c.codice12);
+        EXPECT_EQ(pds::testo(g12.data(), cg::TCGEVE1ID).substr(0, 4), c.id12);
+        EXPECT_EQ(*pds::posto(g12.data(), cg::TCGTIPCOP), c.estensione ? ' ' : '1');
         const std::string g17 = letto(17);
-        EXPECT_EQ(g17.substr(53, 3), c.domenica);
-        EXPECT_EQ(g17[158], ' ');
+        EXPECT_EQ(pds::testo(g17.data(), cg::TCGEVE1COD), c.domenica);
+        EXPECT_EQ(*pds::posto(g17.data(), cg::TCGTIPCOP), ' ');
     }
 }
 
@@ -255,9 +266,9 @@ TEST_F(CoperturaSpettacolo, NonApplicabileOArchivioMancante) {
     std::string prima = altra;
     pds::setIntero(prima.data(), pds::parametri::PAR_ANNO, 2014);
     EXPECT_EQ(esegui(prima), 0);
-    mtele[210] = 'N';
+    pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, "N");
     EXPECT_EQ(esegui(altra), 0);
-    mtele[210] = 'C';
+    pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, "C");
     prompt.atteso(base::GenereMessaggio::Errore,
                   "Errore <2> in apertura archivio: /usr/lav/0002/tele_cg");
     EXPECT_EQ(esegui(altra), -1);

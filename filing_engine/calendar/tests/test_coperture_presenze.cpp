@@ -10,7 +10,11 @@
 #include "filing_engine/calendar/settimana_senza_lavoro.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -63,7 +67,7 @@ class CoperturePresenze : public FixturePaghe {
                                 .intero("EV_CAUSALE", e.voce)
                                 .testo("EV_123", e.codice == RETRIBUITO ? "S" : " ")
                                 .dati();
-            if (e.codice == FESTA) r[215] = 'S';
+            if (e.codice == FESTA) pds::setTesto(r.data(), pds::eventi::EV_FESTIVITA, "S");
             aggiungiRecord("/usr/pag/base/eventi", r);
         }
         struct Voce {
@@ -95,9 +99,9 @@ class CoperturePresenze : public FixturePaghe {
                             .dati();
         int k = 0;
         for (const Slot& s : slot) {
-            Dec::daTesto(s.ore)->salva(r.data() + 27 + 12 * k, 7);
-            core::salvaInt16(r.data() + 34 + 12 * k, static_cast<int16_t>(s.evento));
-            std::memcpy(r.data() + 36 + 12 * k, s.marca, 3);
+            pds::setDec(r.data(), pds::pres::PR_ORE_EVENTO, testing::dec(s.ore), k);
+            pds::setIntero(r.data(), pds::pres::PR_EVENTO, s.evento, k);
+            pds::setTesto(r.data(), pds::pres::PR_MARCA_EVENTO, s.marca, k);
             ++k;
         }
         aggiungiRecord("/usr/pag/0001/pres", r);

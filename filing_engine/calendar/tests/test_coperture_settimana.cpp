@@ -5,7 +5,12 @@
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
 #include "filing_engine/calendar/coperture_settimana.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -15,14 +20,11 @@ using core::Dec;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 using testing::creaArchivio;
+using testing::dec;
 
 constexpr int DIPENDENTE = 5;
 constexpr int CIG = 30;
 constexpr int MALATTIA = 31;
-
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
 
 // The attendance sheet of the company and two events: a CIG absence and a sickness.
 class CopertureSettimana : public FixturePaghe {
@@ -51,8 +53,8 @@ class CopertureSettimana : public FixturePaghe {
                             .intero("PR_DIPENDENTE", DIPENDENTE)
                             .decimale("PR_ORE", ore)
                             .dati();
-        core::salvaInt16(r.data() + 34, static_cast<int16_t>(evento));
-        dec(oreEvento).salva(r.data() + 27, 7);
+        pds::setIntero(r.data(), pds::pres::PR_EVENTO, evento);
+        pds::setDec(r.data(), pds::pres::PR_ORE_EVENTO, dec(oreEvento));
         aggiungiRecord("/usr/pag/0001/pres", r);
     }
 
@@ -105,10 +107,11 @@ TEST(CoperturaZeroSenzaRetribuzione, SoloDipendenteMarcatoSenzaImponibile) {
         {' ', 'S', "0", 'X'},
     };
     for (const Caso& c : casi) {
-        std::string dip(2048, ' '), busta(2048, '\0');
-        dip[232] = c.d232;
-        dip[673] = c.d673;
-        dec(c.imponibile).salva(busta.data() + 698, 7);
+        std::string dip(pds::dip::tracciato.lunghezza, ' '),
+            busta(pds::buste::tracciato.lunghezza, '\0');
+        *pds::posto(dip.data(), pds::dip::DIP_232) = c.d232;
+        *pds::posto(dip.data(), pds::dip::DIP_673) = c.d673;
+        pds::setDec(busta.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
         EXPECT_EQ(fnCoperturaZeroSenzaRetribuzione(dip.data(), busta.data(), 'X'), c.attesa)
             << c.d232 << c.d673 << c.imponibile;
     }

@@ -21,7 +21,9 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -34,6 +36,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace tr = pds::tele_r;
 
 using base::GenereMessaggio;
 using prova_anagrafica::giorno;
@@ -112,7 +116,7 @@ class CostruisciSettimane : public prova_anagrafica::FixturePaghe {
         if (fdMtele >= 0) isam::isamcl(fdMtele);
         fdMtele = isam::isamoo("/usr/lav/0001/mtele", 'u', 'm');
     }
-    void dataBusta(int offset, int32_t g) { core::salvaInt32(b.data() + offset, g); }
+    void dataBusta(const pds::Campo& campo, int32_t g) { pds::setData(b.data(), campo, g); }
 
     // Day (anno, mese, g) of the work area marked with an event of kind `bit`.
     RigaEvento& evento(int anno, int mese, int g, int bit = MAL) {
@@ -136,10 +140,10 @@ class CostruisciSettimane : public prova_anagrafica::FixturePaghe {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti(archivio)) {
             std::string s = r.substr(0, 2) + ":" +
-                            std::to_string(core::caricaInt16(r.data() + 34)) + ":" +
-                            std::to_string(core::caricaInt16(r.data() + 36)) + ":";
+                            std::to_string(pds::intero(r.data(), tr::TR_PROGRESSIVO_2)) + ":" +
+                            std::to_string(pds::intero(r.data(), tr::TR_PROGRESSIVO_3)) + ":";
             for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
-                if (const int w = core::caricaInt16(r.data() + 110 + 60 * n); w != 0)
+                if (const int w = pds::intero(r.data(), tr::TR_SETTIMANA_NUMERO, n); w != 0)
                     s += std::to_string(w) + ",";
             esito.push_back(s);
         }
@@ -165,15 +169,15 @@ TEST_F(CostruisciSettimane, SettimaneDelMeseInRCFinoAllUltimoGiornoLavorativo) {
 }
 
 TEST_F(CostruisciSettimane, SettimanaACavalloDellInizioInRPEPoiInRC) {
-    dataBusta(pds::buste::BU_PERIODO_INIZIO.offset, giorno(2024, 6, 5));
+    dataBusta(pds::buste::BU_PERIODO_INIZIO, giorno(2024, 6, 5));
     evento(2024, 6, 3);
     evento(2024, 6, 4);
     ASSERT_EQ(costruisci(), 0);
     EXPECT_EQ(settimane(TELE_R), (std::vector<std::string>{"RC:1:0:23,24,25,26,", "RP:1:0:23,"}));
     // The "RC" copy of week 23 carries no events, the "RP" week does.
     const auto r = prova::tutti(TELE_R);
-    EXPECT_EQ(r[0].substr(113, 3), "   ");
-    EXPECT_NE(r[1].substr(113, 3), "   ");
+    EXPECT_EQ(pds::testo(r[0].data(), tr::TR_SETTIMANA_EVENTI, 0).substr(0, 3), "   ");
+    EXPECT_NE(pds::testo(r[1].data(), tr::TR_SETTIMANA_EVENTI, 0).substr(0, 3), "   ");
 }
 
 TEST_F(CostruisciSettimane, SecondaBustaDalGiornoDopoLaPrimaESabatoIsolato) {
@@ -189,7 +193,7 @@ TEST_F(CostruisciSettimane, SecondaBustaDalGiornoDopoLaPrimaESabatoIsolato) {
 
 TEST_F(CostruisciSettimane, Settimana53Del2004ScrittaUnaVoltaComeSettimana1) {
     dichiarazione(2005, 1);
-    dataBusta(pds::buste::BU_PERIODO_INIZIO.offset, giorno(2004, 12, 27));
+    dataBusta(pds::buste::BU_PERIODO_INIZIO, giorno(2004, 12, 27));
     evento(2004, 12, 6);  // week 50 of 2004, before the range: not written
     evento(2004, 12, 28);
     evento(2004, 12, 29);
@@ -207,9 +211,9 @@ TEST_F(CostruisciSettimane, SettimaneCigDelMesePrecedenteInCC) {
     EXPECT_EQ(settimane(TELE_R),
               (std::vector<std::string>{"CC:0:1:15,", "CC:0:2:19,20,", "RC:1:0:23,24,25,26,"}));
     const std::string maggio = prova::tutti(TELE_R)[1];
-    EXPECT_EQ(core::caricaInt16(maggio.data() + 93), 2024);
-    EXPECT_EQ(core::caricaInt16(maggio.data() + 95), 5);
-    EXPECT_EQ(maggio.substr(97, 2), "0 ");
+    EXPECT_EQ(pds::intero(maggio.data(), tr::TR_ANNO_RIFERIMENTO_C), 2024);
+    EXPECT_EQ(pds::intero(maggio.data(), tr::TR_MESE_RIFERIMENTO_C), 5);
+    EXPECT_EQ(pds::testo(maggio.data(), tr::TR_TIPO_LAVORATORE_C), "0 ");
 }
 
 TEST_F(CostruisciSettimane, LavoroADomicilioInDCEUnRecordPerSettimana) {
@@ -222,7 +226,7 @@ TEST_F(CostruisciSettimane, LavoroADomicilioInDCEUnRecordPerSettimana) {
 }
 
 TEST_F(CostruisciSettimane, SportSpettacoloOgniGiornoNelGruppoDellaSettimana) {
-    mtele[210] = 'D';
+    pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, "D");
     evento(2024, 6, 10);
     evento(2024, 6, 11);
     ASSERT_EQ(costruisci(), 0);
@@ -232,8 +236,8 @@ TEST_F(CostruisciSettimane, SportSpettacoloOgniGiornoNelGruppoDellaSettimana) {
 
 TEST_F(CostruisciSettimane, MesePrecedenteInRPNuovoConRecordIndicatori) {
     std::string aprile = prova::recordTele("tele_r", "RP", 2024, 6, POSIZIONE, LAVORATORE, 1, 1);
-    core::salvaInt16(aprile.data() + 1329, 2024);
-    core::salvaInt16(aprile.data() + 1331, 4);
+    pds::setIntero(aprile.data(), tr::TR_ANNO_RIFERIMENTO, 2024);
+    pds::setIntero(aprile.data(), tr::TR_MESE_RIFERIMENTO, 4);
     ASSERT_EQ(prova::aggiungi(TELE_R, aprile), 0);
     evento(2024, 3, 12);
     evento(2024, 5, 7);
@@ -245,18 +249,19 @@ TEST_F(CostruisciSettimane, MesePrecedenteInRPNuovoConRecordIndicatori) {
               (std::vector<std::string>{"RC:1:0:23,24,25,26,", "RC:2:0:", "RC:3:0:", "RP:1:0:",
                                         "RP:2:0:11,", "RP:3:0:19,20,"}));
     const auto r = prova::tutti(TELE_R);
-    EXPECT_EQ(core::caricaInt16(r[5].data() + 1329), 2024);
-    EXPECT_EQ(core::caricaInt16(r[5].data() + 1331), 5);
-    EXPECT_EQ(r[2][1022], 'S');
-    EXPECT_EQ(r[2][1023], 'S');
-    EXPECT_EQ(r[2][834], 'N');
+    EXPECT_EQ(pds::intero(r[5].data(), tr::TR_ANNO_RIFERIMENTO), 2024);
+    EXPECT_EQ(pds::intero(r[5].data(), tr::TR_MESE_RIFERIMENTO), 5);
+    // Section flags 61 and 62 (the flags are counted from 40).
+    EXPECT_EQ(pds::testo(r[2].data(), tr::TR_INDICATORI_SEZIONE, 61 - 40), "S");
+    EXPECT_EQ(pds::testo(r[2].data(), tr::TR_INDICATORI_SEZIONE, 62 - 40), "S");
+    EXPECT_EQ(pds::testo(r[2].data(), tr::TR_834), "N");
     EXPECT_EQ(IndicatoriSezioniLavoratore[61 - 40], 'S');
     EXPECT_EQ(IndicatoriSezioniLavoratore[62 - 40], 'S');
 }
 
 TEST_F(CostruisciSettimane, SettimaneSenzaEventiDelMeseDiAssunzioneInRP) {
     azienda[pds::ditte::DT_569.offset] = 'S';
-    core::salvaInt32(dipendente.data() + pds::dip::DIP_DATA_ASSUNZIONE.offset, giorno(2024, 5, 20));
+    pds::setData(dipendente.data(), pds::dip::DIP_DATA_ASSUNZIONE, giorno(2024, 5, 20));
     // Without the mode's bit 0 they stay out.
     ASSERT_EQ(costruisci(0), 0);
     EXPECT_EQ(settimane(TELE_R).size(), 1u);
@@ -297,9 +302,9 @@ TEST(ContatoreTeleR, PerMeseDiRiferimentoPerSettimanaOProssimo) {
     const auto record = [](const char* tipo, int contatore, int numero) {
         std::string r =
             prova::recordTele("tele_r", tipo, 2024, 6, POSIZIONE, LAVORATORE, 1, 0, contatore);
-        core::salvaInt16(r.data() + 93, 2024);
-        core::salvaInt16(r.data() + 95, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + 110, static_cast<int16_t>(numero));
+        pds::setIntero(r.data(), tr::TR_ANNO_RIFERIMENTO_C, 2024);
+        pds::setIntero(r.data(), tr::TR_MESE_RIFERIMENTO_C, numero);
+        pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, numero);
         return r;
     };
     for (int c : {1, 2, 3}) {
@@ -327,13 +332,14 @@ TEST(ContatoreTeleR, PerMeseDiRiferimentoPerSettimanaOProssimo) {
 TEST(CompattaSettimane, GruppiSuccessiviSalgonoEUltimoVuoto) {
     std::string r(2048, ' ');
     for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n) {
-        core::salvaInt16(r.data() + 110 + 60 * n, static_cast<int16_t>(10 + n));
-        r[112 + 60 * n] = static_cast<char>('A' + n);
+        pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, 10 + n, n);
+        *pds::posto(r.data(), tr::TR_SETTIMANA_TIPO, n) = static_cast<char>('A' + n);
     }
     sbCompattaSettimane(r.data(), 1);
     std::string esito;
     for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
-        esito += std::to_string(core::caricaInt16(r.data() + 110 + 60 * n)) + r[112 + 60 * n];
+        esito += std::to_string(pds::intero(r.data(), tr::TR_SETTIMANA_NUMERO, n)) +
+                 *pds::posto(r.data(), tr::TR_SETTIMANA_TIPO, n);
     EXPECT_EQ(esito, "10A12C13D14E15F0 ");
 }
 

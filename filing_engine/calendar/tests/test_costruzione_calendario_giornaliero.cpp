@@ -15,13 +15,24 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace cg = pds::tele_cg;
+namespace tr = pds::tele_r;
 
 using namespace prova_anagrafica;
 using core::Dec;
@@ -160,14 +171,14 @@ class CostruzioneCalendario : public FixturePaghe {
     }
     // The worker's record of a declaration archive for March 2024 (element 1, number 1).
     static std::string chiaveTele(const char* tipo) {
-        std::string r(2048, '\0');
-        r.replace(0, 2, tipo);
-        core::salvaInt16(r.data() + 2, 3);
-        core::salvaInt16(r.data() + 4, 2024);
-        r.replace(6, 10, "1234567890");
-        r.replace(16, 16, CF);
-        core::salvaInt16(r.data() + 32, 1);
-        core::salvaInt16(r.data() + 34, 1);
+        std::string r(tr::tracciato.lunghezza, '\0');
+        pds::setTesto(r.data(), tr::TR_TIPO, tipo);
+        pds::setIntero(r.data(), tr::TR_MESE, 3);
+        pds::setIntero(r.data(), tr::TR_ANNO, 2024);
+        pds::setTesto(r.data(), tr::TR_POSIZIONE, "1234567890");
+        pds::setTesto(r.data(), tr::TR_LAVORATORE, CF);
+        pds::setIntero(r.data(), tr::TR_PROGRESSIVO, 1);
+        pds::setIntero(r.data(), tr::TR_PROGRESSIVO_2, 1);
         return r;
     }
     int k(int anno, int mese, int g) const {
@@ -205,8 +216,9 @@ class CostruzioneCalendario : public FixturePaghe {
     // The stored day record, empty when missing.
     static std::string giornoScritto(char famiglia, char tipo, int g, int numero = 1) {
         for (const std::string& r : tuttiIGiorni())
-            if (r[0] == famiglia && r[1] == tipo && core::caricaInt16(r.data() + 36) == g &&
-                core::caricaInt16(r.data() + 34) == numero)
+            if (pds::testo(r.data(), cg::TCGTR_PER) == std::string{famiglia, tipo} &&
+                pds::intero(r.data(), cg::TCGGIORNO) == g &&
+                pds::intero(r.data(), cg::TCGDATRET) == numero)
                 return r;
         return {};
     }
@@ -214,17 +226,25 @@ class CostruzioneCalendario : public FixturePaghe {
         std::vector<std::string> esito;
         const int fd = isam::isamoo(TELE_CG, 'r', 'm');
         if (fd < 0) return esito;
-        std::string r(256, '\0');
+        std::string r(cg::LUNGHEZZA_RECORD, '\0');
         for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
             esito.push_back(r);
         isam::isamcl(fd);
         return esito;
     }
     static std::string codice(const std::string& g, int slot) {
-        return g.substr(53 + 28 * slot, 3);
+        return std::string(pds::testo(g.data(), cg::TCGEVECOD, slot));
+    }
+    // A day record of the worker's element (key bytes of the pay-data record) for day g.
+    std::string giornoElemento(const char* famigliaTipo, int g) const {
+        std::string r(cg::LUNGHEZZA_RECORD, '\0');
+        r.replace(0, cg::TCGGIORNO.offset, dati.substr(0, cg::TCGGIORNO.offset));
+        pds::setTesto(r.data(), cg::TCGTR_PER, famigliaTipo);
+        pds::setIntero(r.data(), cg::TCGGIORNO, g);
+        return r;
     }
     static Dec oreSlot(const std::string& g, int slot) {
-        return Dec::carica(g.data() + 56 + 28 * slot, 7);
+        return pds::dec(g.data(), cg::TCGEVEORE, slot);
     }
 };
 
@@ -325,15 +345,15 @@ TEST_F(CostruzioneCalendario, GiorniDelMeseConLavoratoEdEventi) {
     for (const auto& c : casi) {
         const std::string g = giornoScritto('A', 'C', c.g);
         ASSERT_FALSE(g.empty()) << c.g;
-        EXPECT_EQ(g[52], c.lavorato) << c.g;
+        EXPECT_EQ(*pds::posto(g.data(), cg::TCGLAV), c.lavorato) << c.g;
         EXPECT_EQ(codice(g, 0), c.codice) << c.g;
     }
     const std::string cgo = giornoScritto('A', 'C', 5);
     EXPECT_EQ(oreSlot(cgo, 0), ore("800"));
-    EXPECT_EQ(Dec::carica(cgo.data() + 137, 7), ore("10.5"));
-    EXPECT_EQ(core::caricaInt16(cgo.data() + 38), 2024);
-    EXPECT_EQ(core::caricaInt16(cgo.data() + 40), 3);
-    EXPECT_EQ(cgo.substr(42, 7), "Martedi");
+    EXPECT_EQ(pds::dec(cgo.data(), cg::TCGEVE1IMP), ore("10.5"));
+    EXPECT_EQ(pds::intero(cgo.data(), cg::TCGANNORIF), 2024);
+    EXPECT_EQ(pds::intero(cgo.data(), cg::TCGMESERIF), 3);
+    EXPECT_EQ(pds::testo(cgo.data(), cg::TCGNOMEGIORNO).substr(0, 7), "Martedi");
     EXPECT_TRUE(oreSlot(giornoScritto('A', 'C', 6), 0).zero());  // MA0 declares no hours
 }
 
@@ -360,7 +380,7 @@ TEST_F(CostruzioneCalendario, CodiciSostituitiEOreDichiarate) {
         for (int q : c.qualificatori)
             imposta(r.qualificatoriBassi, r.qualificatoriAlti, q);
         r.oreEvento = ore("8");
-        mtele[211] = c.carattere;
+        *pds::posto(mtele.data(), pds::mtele::MT_211) = c.carattere;
         ASSERT_EQ(costruisci(), 0);
         const std::string g = giornoScritto('A', 'C', 5);
         EXPECT_EQ(codice(g, 0), c.codice) << c.classe << c.carattere;
@@ -371,15 +391,11 @@ TEST_F(CostruzioneCalendario, CodiciSostituitiEOreDichiarate) {
 TEST_F(CostruzioneCalendario, GiornoGiaRegistratoConDueEventiNonNeRiceveAltri) {
     settimaneLavorative();
     const auto registra = [&](int g, std::vector<const char*> codici) {
-        std::string r(256, '\0');
-        r[0] = 'A';
-        r[1] = 'C';
-        r.replace(2, 34, dati.substr(2, 34));
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(g));
-        for (int n = 0; n < 3; ++n)
-            r.replace(53 + 28 * n, 3, "   ");
+        std::string r = giornoElemento("AC", g);
+        for (int n = 0; n < cg::NUMERO_EVENTI; ++n)
+            pds::setTesto(r.data(), cg::TCGEVECOD, "", n);
         for (std::size_t n = 0; n < codici.size(); ++n)
-            r.replace(53 + 28 * n, 3, codici[n]);
+            pds::setTesto(r.data(), cg::TCGEVECOD, codici[n], static_cast<int>(n));
         aggiungiRecord(TELE_CG, r);
     };
     registra(5, {"MA0", "CGO"});
@@ -416,15 +432,17 @@ class CalendarioConFondo : public CostruzioneCalendario {
     void SetUp() override {
         CostruzioneCalendario::SetUp();
         std::string f(2048, ' ');
-        f[0] = 'F';
-        core::salvaInt16(f.data() + 1, 10);
-        f.replace(63, 3, "AOA");
-        f.replace(66, 3, "ASO");
-        f.replace(375, 3, "XYZ");
-        f.replace(378, 3, "ASA");
+        namespace fs = pds::fonsol;
+        pds::setTesto(f.data(), fs::FS_TIPO, "F");
+        pds::setIntero(f.data(), fs::FS_CODICE, 10);
+        pds::setTesto(f.data(), fs::FS_CODICE_AOR, "AOA");
+        pds::setTesto(f.data(), fs::FS_CODICE_ASR, "ASO");
+        pds::setTesto(f.data(), fs::FS_CODICE_AOR_MASSIMALE, "XYZ");
+        pds::setTesto(f.data(), fs::FS_CODICE_ASR_MASSIMALE, "ASA");
         aggiungiRecord("/usr/pag/base/fonsol", f);
-        core::salvaInt16(azienda.data() + 1189, 10);
-        b[7] = 'M';  // a payslip without other data of its own: the company's fund
+        pds::setIntero(azienda.data(), pds::ditte::DT_FONDO_SOLIDARIETA, 10);
+        pds::setTesto(b.data(), pds::buste::BU_GENERE,
+                      "M");  // a payslip without other data of its own: the company's fund
     }
 };
 
@@ -457,11 +475,15 @@ TEST_F(CalendarioConFondo, CodiceDelFondoPerIlGiornoAOR) {
 
 TEST_F(CostruzioneCalendario, ModoUniemensCigSoloElementiDelLavoratore) {
     settimaneLavorative();
-    std::string elemento(2048, '\0');
-    elemento.replace(0, 2, "UC");
-    elemento.replace(2, 32, dati.substr(2, 32));
-    core::salvaInt16(elemento.data() + 34, 1);
-    core::salvaInt16(elemento.data() + 36, 1);
+    namespace ur = pds::unicig_r;
+    std::string elemento(ur::tracciato.lunghezza, '\0');
+    pds::setTesto(elemento.data(), ur::UR_TIPO, "UC");
+    // The pay-data element's key bytes, from the month to the element progressive.
+    elemento.replace(
+        tr::TR_MESE.offset, tr::TR_PROGRESSIVO.fine() - tr::TR_MESE.offset,
+        dati.substr(tr::TR_MESE.offset, tr::TR_PROGRESSIVO.fine() - tr::TR_MESE.offset));
+    pds::setIntero(elemento.data(), ur::UR_PROGRESSIVO_2, 1);
+    pds::setIntero(elemento.data(), ur::UR_PROGRESSIVO_3, 1);
     aggiungiRecord("/usr/lav/0001/unicig_r", elemento);
     // February is declared again: an event to declare and its pay-data record.
     for (int g = 1; g <= 29; ++g)
@@ -469,8 +491,8 @@ TEST_F(CostruzioneCalendario, ModoUniemensCigSoloElementiDelLavoratore) {
     evento(2, 15, 0, {1, 2});
     tabella[static_cast<std::size_t>(k(2024, 2, 15))] = {ore("8"), 'S', 'S', ore("8")};
     std::string rp = chiaveTele("RP");
-    core::salvaInt16(rp.data() + 1329, 2024);
-    core::salvaInt16(rp.data() + 1331, 2);
+    pds::setIntero(rp.data(), tr::TR_ANNO_RIFERIMENTO, 2024);
+    pds::setIntero(rp.data(), tr::TR_MESE_RIFERIMENTO, 2);
     aggiungiRecord("/usr/lav/0001/tele_r", rp);
     evento(3, 5, 17, {1, 2});
     evento(3, 6, 17, {1});  // not a UniEmens-CIG event
@@ -481,12 +503,12 @@ TEST_F(CostruzioneCalendario, ModoUniemensCigSoloElementiDelLavoratore) {
     EXPECT_TRUE(giornoScritto('A', 'C', 5).empty());
     ASSERT_EQ(costruisci(), 0);
     EXPECT_EQ(codice(giornoScritto('A', 'P', 15), 0), "MA0");
-    EXPECT_EQ(giornoScritto('A', 'P', 1)[52], 'N');
+    EXPECT_EQ(*pds::posto(giornoScritto('A', 'P', 1).data(), cg::TCGLAV), 'N');
 }
 
 TEST_F(CostruzioneCalendario, GiorniLavoratiNelRecordDelMeseDiAssunzione) {
     settimaneLavorative();
-    azienda[569] = 'S';
+    pds::setTesto(azienda.data(), pds::ditte::DT_569, "S");
     b = FixturePaghe::busta(2024, DIPENDENTE, 3, 'B')
             .decimale("BU_ORE_GIORNALIERE", "8")
             .data("BU_DATA_ASSUNZIONE", 2024, 3, 25)
@@ -497,15 +519,17 @@ TEST_F(CostruzioneCalendario, GiorniLavoratiNelRecordDelMeseDiAssunzione) {
     aggiungiRecord("/usr/lav/0001/tele_r", dati);
     ASSERT_EQ(costruisci(), 0);
     // 25 to 29 March worked, Saturday 30 not worked.
-    EXPECT_EQ(core::caricaInt16(dati.data() + 89), 6);
-    EXPECT_EQ(Dec::carica(dati.data() + 800, 7), ore("1500"));
+    EXPECT_EQ(pds::intero(dati.data(), tr::TR_GIORNI_RETRIBUITI), 6);
+    EXPECT_EQ(pds::dec(dati.data(), tr::TR_RETRIBUZIONE_TEORICA), ore("1500"));
+    // The stored record, read by the key bytes alone.
     std::string letto = dati;
-    std::memset(letto.data() + 36, 0, 2048 - 36);
+    std::memset(letto.data() + tr::TR_PROGRESSIVO_3.offset, 0,
+                letto.size() - tr::TR_PROGRESSIVO_3.offset);
     const int fd = isam::isamoo("/usr/lav/0001/tele_r", 'r', 'm');
     ASSERT_GE(fd, 0);
     ASSERT_EQ(isam::isamrk(fd, letto.data(), 0), 0);
     isam::isamcl(fd);
-    EXPECT_EQ(core::caricaInt16(letto.data() + 89), 6);
+    EXPECT_EQ(pds::intero(letto.data(), tr::TR_GIORNI_RETRIBUITI), 6);
 }
 
 TEST_F(CostruzioneCalendario, CalendarioDelMesePrecedenteCambiato) {
@@ -522,14 +546,18 @@ TEST_F(CostruzioneCalendario, CalendarioDelMesePrecedenteCambiato) {
     };
     EXPECT_EQ(cambiato(), 1);  // nothing stored for February
     for (int g = 1; g <= 29; ++g) {
-        std::string r(256, '\0');
-        r.replace(0, 2, "AC");
-        core::salvaInt16(r.data() + 2, 2);
-        core::salvaInt16(r.data() + 4, 2024);
-        r.replace(6, 28, mtele.substr(6, 28));
-        core::salvaInt16(r.data() + 34, 1);
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(g));
-        r[52] = core::giornoSettimana(giorno(2024, 2, g)) <= 5 ? 'S' : 'N';
+        std::string r(cg::LUNGHEZZA_RECORD, '\0');
+        pds::setTesto(r.data(), cg::TCGTR_PER, "AC");
+        pds::setIntero(r.data(), cg::TCGMESE, 2);
+        pds::setIntero(r.data(), cg::TCGANNO, 2024);
+        // Position, worker and element progressive of the mtele record.
+        const int da = pds::mtele::MT_POSIZIONE.offset;
+        r.replace(da, pds::mtele::MT_PROGRESSIVO.fine() - da,
+                  mtele.substr(da, pds::mtele::MT_PROGRESSIVO.fine() - da));
+        pds::setIntero(r.data(), cg::TCGDATRET, 1);
+        pds::setIntero(r.data(), cg::TCGGIORNO, g);
+        pds::setTesto(r.data(), cg::TCGLAV,
+                      core::giornoSettimana(giorno(2024, 2, g)) <= 5 ? "S" : "N");
         aggiungiRecord(TELE_CG, r);
     }
     EXPECT_EQ(cambiato(), 0);
@@ -548,11 +576,12 @@ TEST_F(CostruzioneCalendario, GrigliaDeiGiorniDellAnno) {
     evento(3, 5, 17, {1});
     creaArchivio("tele_p", "/usr/lav/0001/tele_p");
     // A grid already holding February.
+    namespace tp = pds::tele_p;
     std::string registrata(2048, ' ');
-    registrata.replace(0, 2, "CC");
-    registrata.replace(2, 34, dati.substr(2, 34));
-    registrata[37 + 2] = 'X';
-    registrata[50 + 31 + 4] = 'X';
+    registrata.replace(0, cg::TCGGIORNO.offset, dati.substr(0, cg::TCGGIORNO.offset));
+    pds::setTesto(registrata.data(), tp::TP_TIPO, "CC");
+    pds::setTesto(registrata.data(), tp::TP_CC_MESE, "X", 1);     // February
+    pds::setTesto(registrata.data(), tp::TP_CC_GIORNO, "X", 35);  // 5 February
     aggiungiRecord("/usr/lav/0001/tele_p", registrata);
     const int fd = isam::isamoo("/usr/lav/0001/tele_p", 'u', 'm');
     ASSERT_GE(fd, 0);
@@ -562,16 +591,19 @@ TEST_F(CostruzioneCalendario, GrigliaDeiGiorniDellAnno) {
                                              supplementare.data(), b.data());
     };
     EXPECT_EQ(griglia(), 0);  // March is not a month of the grid
-    azienda[136 + 3] = 'X';
+    pds::setTesto(azienda.data(), pds::ditte::DT_MESE_GRIGLIA, "X", 2);  // March
     EXPECT_EQ(griglia(), 1);
     std::string letta = registrata;
     ASSERT_EQ(isam::isamrk(fd, letta.data(), 0), 0);
     isam::isamcl(fd);
-    EXPECT_EQ(core::caricaInt16(letta.data() + 36), 2024);
-    EXPECT_EQ(letta[37 + 3], 'X');
-    EXPECT_EQ(letta[37 + 2], 'X');
-    EXPECT_EQ(letta[50 + 31 + 4], 'X');  // February untouched
-    const auto cella = [&](int g) { return letta[static_cast<std::size_t>(50 + 60 + g - 1)]; };
+    EXPECT_EQ(pds::intero(letta.data(), tp::TP_CC_ANNO), 2024);
+    EXPECT_EQ(pds::testo(letta.data(), tp::TP_CC_MESE, 2), "X");
+    EXPECT_EQ(pds::testo(letta.data(), tp::TP_CC_MESE, 1), "X");
+    EXPECT_EQ(pds::testo(letta.data(), tp::TP_CC_GIORNO, 35), "X");  // February untouched
+    // The day of March in the year's grid (31 + 29 days before it).
+    const auto cella = [&](int g) {
+        return *pds::posto(letta.data(), tp::TP_CC_GIORNO, 60 + g - 1);
+    };
     EXPECT_EQ(cella(4), 'X');
     EXPECT_EQ(cella(5), ' ');  // a whole day of CIG
     EXPECT_EQ(cella(3), ' ');
@@ -624,12 +656,12 @@ TEST_F(CostruzioneCalendario, GiorniDiUnMesePrecedente) {
     const std::string ma0 = giornoScritto('A', 'P', 11);
     EXPECT_EQ(codice(ma0, 0), "MA0");
     EXPECT_EQ(oreSlot(ma0, 0), ore("800"));
-    EXPECT_EQ(ma0[158], '2');
-    EXPECT_EQ(core::caricaInt16(ma0.data() + 2), 3);  // the key of the declaration month
-    EXPECT_EQ(core::caricaInt16(ma0.data() + 40), 1);
+    EXPECT_EQ(*pds::posto(ma0.data(), cg::TCGTIPCOP), '2');
+    EXPECT_EQ(pds::intero(ma0.data(), cg::TCGMESE), 3);  // the key of the declaration month
+    EXPECT_EQ(pds::intero(ma0.data(), cg::TCGMESERIF), 1);
     const std::string dvv = giornoScritto('A', 'P', 12);
     EXPECT_EQ(codice(dvv, 0), "DVV");
-    EXPECT_EQ(dvv[158], '1');
+    EXPECT_EQ(*pds::posto(dvv.data(), cg::TCGTIPCOP), '1');
     std::string altra = par;
     pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnCostruisciGiorniMesePrecedente(righe.data(), tabella.data(), altra.data(),

@@ -71,6 +71,16 @@ inline constexpr Campo TR_1315{"TR_1315", 1315, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1322{"TR_1322", 1322, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_ANNO_RIFERIMENTO{"TR_ANNO_RIFERIMENTO", 1329, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_MESE_RIFERIMENTO{"TR_MESE_RIFERIMENTO", 1331, 2, TipoCampo::Intero, 0};
+// "CC": the classification of the reference month from the worker's "DC" record: its INPS
+// position (when it differs), qualification, part-time and fixed-term bytes (when they differ) and
+// contribution type. Not in campi[]: the other kinds leave these bytes zero in the empty record.
+inline constexpr Campo TR_POSIZIONE_C{"TR_POSIZIONE_C", 1384, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TR_QUALIFICA_C{"TR_QUALIFICA_C", 1394, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TR_PART_TIME_C{"TR_PART_TIME_C", 1395, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TR_TEMPO_DETERMINATO_C{"TR_TEMPO_DETERMINATO_C", 1396, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo TR_TIPO_CONTRIBUZIONE_C{"TR_TIPO_CONTRIBUZIONE_C", 1397, 2, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo TR_1399{"TR_1399", 1399, 1, TipoCampo::Testo, 0};
 // Record 'RP': the monthly factor of the CIG cap of the month before, the worker record's at 281.
 inline constexpr Campo TR_MENSILITA{"TR_MENSILITA", 1400, 7, TipoCampo::Decimale, 5};
@@ -102,6 +112,9 @@ inline constexpr Campo TR_PROGRESSIVO_1665{"TR_PROGRESSIVO_1665", 1665, 7, TipoC
 inline constexpr Campo TR_1672{"TR_1672", 1672, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1679{"TR_1679", 1679, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_1680{"TR_1680", 1680, 4, TipoCampo::Data, 0};
+// Worker-type character of the leave item's contract hours: 'N', or 'C' with a new-adjustment
+// amount. Not in campi[]: the byte stays zero in the empty record.
+inline constexpr Campo TR_TIPO_LAVORATORE{"TR_TIPO_LAVORATORE", 1691, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_TIPO_ESONERO{"TR_TIPO_ESONERO", 1692, 2, TipoCampo::Intero, 0};
 // The further amount of the month's own exemption figures (after 1476 to 1504).
 inline constexpr Campo TR_1778{"TR_1778", 1778, 7, TipoCampo::Decimale, 5};
@@ -125,6 +138,9 @@ inline constexpr Campo TRRSETTUTI{"TRRSETTUTI", 91, 2, TipoCampo::Intero, 0, "TR
 // reused rather than added).
 inline constexpr Campo TR_ANNO_RIFERIMENTO_C{"TR_ANNO_RIFERIMENTO_C", 93, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_MESE_RIFERIMENTO_C{"TR_MESE_RIFERIMENTO_C", 95, 2, TipoCampo::Intero, 0};
+// "CC": the worker type ("PM", "M ", "M1", "PB", else "0 "). Not in campi[]: the other kinds
+// leave the two bytes zero in the empty record.
+inline constexpr Campo TR_TIPO_LAVORATORE_C{"TR_TIPO_LAVORATORE_C", 97, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TRRRETRTEOR{"TRRRETRTEOR",       800, 7,
                                    TipoCampo::Decimale, 5,   "TR_RETRIBUZIONE_TEORICA"};
 inline constexpr Campo TRMP_ANNO{"TRMP_ANNO", 1329, 2, TipoCampo::Intero, 0, "TR_ANNO_RIFERIMENTO"};
@@ -444,6 +460,11 @@ inline constexpr Campo TRACCSET19{"TRACCSET19", 696, 2, TipoCampo::Intero, 0, "T
 // divisor.
 inline constexpr Campo TR_MARCA_ACCREDITO{
     "TR_MARCA_ACCREDITO", 2021, 1, TipoCampo::Testo, 0, "", 19, 1};
+// The week filling marks each credited event it fills with a count with 'X' from 2017, four
+// bytes before the marks the rescaling of the counts reads (TR_MARCA_ACCREDITO): the two are kept
+// as each routine has them. Not in campi[]: bytes 2017-2020 stay zero in the empty record.
+inline constexpr Campo TR_MARCA_CONTEGGIO{
+    "TR_MARCA_CONTEGGIO", 2017, 1, TipoCampo::Testo, 0, "TR_MARCA_ACCREDITO", 19, 1};
 // The qualification chosen for the file, the worker kinds of the pay data, days and hours
 // contributed, hours worked, and the previous month's contract hours, part-time percentages and
 // monthly pays.

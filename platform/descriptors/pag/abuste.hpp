@@ -72,6 +72,8 @@ inline constexpr Campo AB_SETTORE{"AB_SETTORE", 166, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_CONGUAGLIO_166{"AB_CONGUAGLIO_166", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
 inline constexpr Campo AB_FASCIA{"AB_FASCIA", 168, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_CONGUAGLIO_168{"AB_CONGUAGLIO_168", 168, 2, TipoCampo::Intero, 0, "AB_FASCIA"};
+// New-adjustment data ('E'): the days of the payslip's month (the ceiling's days).
+inline constexpr Campo AB_GIORNI_MESE{"AB_GIORNI_MESE", 172, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_NC_CONTRIBUTO_1{"AB_NC_CONTRIBUTO_1", 185, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the payslip's solidarity-fund code (0 = the company's own reading).
 inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Intero, 0};
@@ -131,6 +133,11 @@ inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRAT
 // Other data ('D'): the treasury-fund quotas of the months after the declaration month.
 inline constexpr Campo AB_FONDO_TESORERIA_SUCCESSIVI{"AB_FONDO_TESORERIA_SUCCESSIVI", 1679, 7,
                                                      TipoCampo::Decimale, 5};
+// Other data ('D'): the month's hours of the worker.
+inline constexpr Campo AB_ORE_MESE{"AB_ORE_MESE", 1819, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): two day values that reduce the sickness days' overtime share.
+inline constexpr Campo AB_1951{"AB_1951", 1951, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_2021{"AB_2021", 2021, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,
@@ -154,6 +161,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_CONGUAGLIO_166,
                                   AB_FASCIA,
                                   AB_CONGUAGLIO_168,
+                                  AB_GIORNI_MESE,
                                   AB_NC_CONTRIBUTO_1,
                                   AB_CODICE_FONDO,
                                   AB_TIPO_CONTRIBUZIONE,
@@ -173,6 +181,9 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
                                   AB_FONDO_TESORERIA_ARRETRATI,
+                                  AB_1951,
+                                  AB_2021,
+                                  AB_ORE_MESE,
                                   AB_FONDO_TESORERIA_SUCCESSIVI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

@@ -101,6 +101,8 @@ inline constexpr Campo BU_BASE_SGRAVIO_CIL{"BU_BASE_SGRAVIO_CIL", 507, 7, TipoCa
 // Monthly pay the hourly and daily quotas are taken from.
 inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7,
                                                TipoCampo::Decimale, 5};
+// The amount the days of the month's sickness and injury events share.
+inline constexpr Campo BU_IMPORTO_EVENTI{"BU_IMPORTO_EVENTI", 517, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
@@ -164,12 +166,16 @@ inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_MOTIVO_CESSAZIONE{"BU_MOTIVO_CESSAZIONE", 1757, 2, TipoCampo::Testo, 0};
+// Kind B: the key (10 bytes) the linked statements of kind M are filed under.
+inline constexpr Campo BU_CHIAVE_BUSTE_M{"BU_CHIAVE_BUSTE_M", 1910, 10, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
                                                 TipoCampo::Decimale, 5};
 // The days of a part-time payslip of the entertainment declaration.
 inline constexpr Campo BU_GIORNI_1785{"BU_GIORNI_1785", 1785, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
+// The month's hours of a part-time entertainment payslip without days.
+inline constexpr Campo BU_ORE_MESE{"BU_ORE_MESE", 1825, 2, TipoCampo::Intero, 0};
 // Total rate over the contribution ceiling.
 inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, TipoCampo::Decimale,
                                              5};
@@ -178,6 +184,8 @@ inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5, "BU_A
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
+// The days of the solidarity-fund allowance of the payslip.
+inline constexpr Campo BU_GIORNI_FONDO{"BU_GIORNI_FONDO", 2008, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {BU_TIPO,
@@ -223,6 +231,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_440,
                                   BU_BASE_SGRAVIO_CIL,
                                   BU_RETRIBUZIONE_MENSILE,
+                                  BU_IMPORTO_EVENTI,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
                                   BU_QUALIFICA_CIL,
@@ -265,15 +274,18 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_RILASCIO,
                                   BU_QUALIFICA,
                                   BU_MOTIVO_CESSAZIONE,
+                                  BU_CHIAVE_BUSTE_M,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
                                   BU_GIORNI_1785,
                                   BU_1797,
+                                  BU_ORE_MESE,
                                   BU_ALIQUOTA_MASSIMALE,
                                   BU_1861,
                                   BU_1920,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,
+                                  BU_GIORNI_FONDO,
                                   BU_LIVELLO};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.

@@ -49,7 +49,11 @@ inline constexpr Campo TCE_TABELLA_CONVENZIONALE{"TCE_TABELLA_CONVENZIONALE", 12
 inline constexpr Campo TCE_1234{"TCE_1234", 1234, 5, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_1239{"TCE_1239", 1239, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo TCE_1253{"TCE_1253", 1253, 11, TipoCampo::Testo, 0};
+// 'S': an injury's further holidays count the Sunday holidays only.
+inline constexpr Campo TCE_FESTIVI_INFORTUNIO{"TCE_FESTIVI_INFORTUNIO", 1261, 1, TipoCampo::Testo, 0, "TCE_1253"};
 inline constexpr Campo TCE_1284{"TCE_1284", 1284, 2, TipoCampo::Testo, 0};
+// 'S': an injury's waiting days keep the free Saturdays and Sundays.
+inline constexpr Campo TCE_CARENZA_INFORTUNIO{"TCE_CARENZA_INFORTUNIO", 1285, 1, TipoCampo::Testo, 0, "TCE_1284"};
 inline constexpr Campo TCE_1298{"TCE_1298", 1298, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_1369{"TCE_1369", 1369, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCE_1376{"TCE_1376", 1376, 1, TipoCampo::Testo, 0};
@@ -127,7 +131,9 @@ inline constexpr Campo campi[] = {TCE_TIPO,
                                   TCE_1234,
                                   TCE_1239,
                                   TCE_1253,
+                                  TCE_FESTIVI_INFORTUNIO,
                                   TCE_1284,
+                                  TCE_CARENZA_INFORTUNIO,
                                   TCE_1298,
                                   TCE_1369,
                                   TCE_1376,

@@ -25,6 +25,8 @@ inline constexpr Campo TC_TIPO_PAGA{"TC_TIPO_PAGA", 111, 1, TipoCampo::Testo, 0,
 inline constexpr Campo TC_INDENNITA_B{"TC_INDENNITA_B", 154, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // Kind '3': '1' lets qualification-'A' workers work their rotation on Sunday holidays.
 inline constexpr Campo TC_468{"TC_468", 468, 1, TipoCampo::Testo, 0};
+// Kind '3': the same choice for qualification-'L' workers.
+inline constexpr Campo TC_469{"TC_469", 469, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_COLONNE_AGGIUNTIVE{"TC_COLONNE_AGGIUNTIVE", 474, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_INDENNITA_A2{"TC_INDENNITA_A2", 497, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TC_INDENNITA_B2{"TC_INDENNITA_B2", 532, 7, TipoCampo::Decimale, 5, "", 5, 7};
@@ -40,6 +42,9 @@ inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo:
 inline constexpr Campo TC_SGRAVIO_CLASSE_1{"TC_SGRAVIO_CLASSE_1", 1547, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_SGRAVIO_ALTRE_CLASSI{"TC_SGRAVIO_ALTRE_CLASSI", 1554, 7,
                                                TipoCampo::Decimale, 5};
+// Kind '1': 'N' when, with a rotation timetable, the rotation decides which holidays of an absence
+// are working days.
+inline constexpr Campo TC_ORARIO_CONTRATTO{"TC_ORARIO_CONTRATTO", 1673, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_CONTRATTO,
@@ -52,6 +57,7 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_TIPO_PAGA,
                                   TC_INDENNITA_B,
                                   TC_468,
+                                  TC_469,
                                   TC_COLONNE_AGGIUNTIVE,
                                   TC_INDENNITA_A2,
                                   TC_INDENNITA_B2,
@@ -63,6 +69,7 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_SCADENZA_PERMESSI,
                                   TC_SCADENZA_ALTRI,
                                   TC_SGRAVIO_CLASSE_1,
+                                  TC_ORARIO_CONTRATTO,
                                   TC_SGRAVIO_ALTRE_CLASSI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteTesto(1, 2), parteTesto(3, 1)};
