@@ -70,6 +70,9 @@ inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIOR
 // Other data ('D'): the amount paid to the treasury fund.
 inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
+inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
 inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
                                                     TipoCampo::Decimale, 5};
@@ -108,6 +111,8 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_QUOTA_TFR_2,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
+                                  AB_NC_ALIQUOTA,
+                                  AB_NC_ALIQUOTA_LAVORATORE,
                                   AB_FONDO_TESORERIA_ARRETRATI,
                                   AB_FONDO_TESORERIA_SUCCESSIVI};
 

@@ -16,11 +16,16 @@ inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CHIAVI_SGRAVIO{"DA_CHIAVI_SGRAVIO", 442, 2,
                                          TipoCampo::Intero, 0, "", 5, 2};
 inline constexpr Campo DA_FINE_SGRAVIO{"DA_FINE_SGRAVIO", 452, 4, TipoCampo::Data, 0, "", 5, 4};
+// 'S': the employee has a hiring exemption.
+inline constexpr Campo DA_ESONERO_PRESENTE{"DA_ESONERO_PRESENTE", 472, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_FINE_ESONERO{"DA_FINE_ESONERO", 473, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, TipoCampo::Data, 0};
 // End of the third part of the exemption.
 inline constexpr Campo DA_FINE_TERZA_PARTE{"DA_FINE_TERZA_PARTE", 481, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
+// Day counts of the exemption window (added to the end of a kind-43 window, by data C's type).
+inline constexpr Campo DA_GIORNI_514{"DA_GIORNI_514", 514, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_GIORNI_518{"DA_GIORNI_518", 518, 2, TipoCampo::Intero, 0};
 // 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
 inline constexpr Campo DA_VARIAZIONE_PART_TIME{"DA_VARIAZIONE_PART_TIME", 755, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_MESE_VARIAZIONE{"DA_MESE_VARIAZIONE", 756, 2, TipoCampo::Intero, 0};
@@ -50,6 +55,8 @@ inline constexpr Campo DA_OPZIONE_ESONERO_2{"DA_OPZIONE_ESONERO_2", 1379, 1, Tip
 // Annual amount of the second exemption.
 inline constexpr Campo DA_SECONDO_IMPORTO_ANNUO{"DA_SECONDO_IMPORTO_ANNUO", 1461, 7,
                                                 TipoCampo::Decimale, 5};
+// Number of months of the second exemption.
+inline constexpr Campo DA_SECONDI_MESI{"DA_SECONDI_MESI", 1481, 2, TipoCampo::Intero, 0};
 // Exemption code of the items of exemption kind 33.
 inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 1526, 4,
                                                  TipoCampo::Testo, 0};
@@ -76,10 +83,13 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_GARANZIA,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,
+                                  DA_ESONERO_PRESENTE,
                                   DA_FINE_ESONERO,
                                   DA_FINE_SECONDA_PARTE,
                                   DA_FINE_TERZA_PARTE,
                                   DA_DATA_ASSUNZIONE,
+                                  DA_GIORNI_514,
+                                  DA_GIORNI_518,
                                   DA_VARIAZIONE_PART_TIME,
                                   DA_MESE_VARIAZIONE,
                                   DA_ANNO_VARIAZIONE,
@@ -97,6 +107,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_OPZIONE_ESONERO_1,
                                   DA_OPZIONE_ESONERO_2,
                                   DA_SECONDO_IMPORTO_ANNUO,
+                                  DA_SECONDI_MESI,
                                   DA_SECONDO_CODICE_ESONERO,
                                   DA_LIMITE_MENSILE,
                                   DA_CONDIZIONATO_2020,
