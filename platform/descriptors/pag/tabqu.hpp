@@ -21,6 +21,8 @@ inline constexpr Campo TQ_TIPO_FONDO{"TQ_TIPO_FONDO", 71, 1, TipoCampo::Testo, 0
 inline constexpr Campo TQ_RIFERIMENTO_PRIMO{"TQ_RIFERIMENTO_PRIMO", 72, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TQ_RIFERIMENTO_SECONDO{"TQ_RIFERIMENTO_SECONDO", 93, 7, TipoCampo::Decimale,
                                               5};
+// The worker's contribution rate, as the hiring exemption reads the same bytes.
+inline constexpr Campo TQ_ALIQUOTA_LAVORATORE{"TQ_ALIQUOTA_LAVORATORE", 93, 7, TipoCampo::Decimale, 5, "TQ_RIFERIMENTO_SECONDO"};
 // Rate of the qualification's relief.
 inline constexpr Campo TQ_ALIQUOTA_AGEVOLAZIONE{"TQ_ALIQUOTA_AGEVOLAZIONE", 190, 7,
                                                 TipoCampo::Decimale, 5};
@@ -78,6 +80,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_TIPO_FONDO,
                                   TQ_RIFERIMENTO_PRIMO,
                                   TQ_RIFERIMENTO_SECONDO,
+                                  TQ_ALIQUOTA_LAVORATORE,
                                   TQ_ALIQUOTA_AGEVOLAZIONE,
                                   TQ_AGEVOLAZIONE,
                                   TQ_CODICI,
