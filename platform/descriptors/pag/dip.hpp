@@ -48,6 +48,8 @@ inline constexpr Campo DIP_672{"DIP_672", 672, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
+// Numeric card ('N'): the exemption already used at the previous employer.
+inline constexpr Campo DIP_NUM_ESONERO_PROVENIENZA{"DIP_NUM_ESONERO_PROVENIENZA", 910, 7, TipoCampo::Decimale, 5};
 // Numeric card (the employee's 'N' record): month and year in which the exemption used at the
 // previous employer was taken over, and that employer's INPS registration number.
 inline constexpr Campo DIP_NUM_MESE_PRESA{"DIP_NUM_MESE_PRESA", 1119, 2, TipoCampo::Intero, 0};
@@ -174,6 +176,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_672,
                                   DIP_CODICE_ORARIO,
                                   DIP_DATA_CESSAZIONE,
+                                  DIP_NUM_ESONERO_PROVENIENZA,
                                   DIP_NUM_MESE_PRESA,
                                   DIP_NUM_ANNO_PRESA,
                                   DIP_NUM_MATRICOLA_PROVENIENZA,
