@@ -73,12 +73,25 @@ inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 
 // New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
 inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the rate the south relief applies to the holiday and leave items and
+// to the balance of items 10527/10526. The other routines that build the same part read the rate
+// at 1626; the south relief keeps its own reading, four bytes earlier, so the field overlays
+// AB_NC_ALIQUOTA and stays out of campi[].
+inline constexpr Campo AB_NC_ALIQUOTA_FERIE{"AB_NC_ALIQUOTA_FERIE", 1622, 7, TipoCampo::Decimale, 5,
+                                            "AB_NC_ALIQUOTA"};
+// New-adjustment data ('E'): the amount added to the holiday and leave part.
+inline constexpr Campo AB_NC_1640{"AB_NC_1640", 1640, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
 inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
                                                     TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the second amount an arrears month adds (with AB_NC_1640), over the
+// other data's treasury-fund arrears.
+inline constexpr Campo AB_NC_1647{"AB_NC_1647", 1647, 7, TipoCampo::Decimale, 5, "AB_FONDO_TESORERIA_ARRETRATI"};
 // Other data ('D'): the treasury-fund quotas of the months after the declaration month.
 inline constexpr Campo AB_FONDO_TESORERIA_SUCCESSIVI{"AB_FONDO_TESORERIA_SUCCESSIVI", 1679, 7,
                                                      TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): 'S' when an arrears month takes the amounts at 1640 and 1647.
+inline constexpr Campo AB_NC_1797{"AB_NC_1797", 1797, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,
@@ -113,7 +126,10 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_FONDO_TESORERIA_VERSATO,
                                   AB_NC_ALIQUOTA,
                                   AB_NC_ALIQUOTA_LAVORATORE,
+                                  AB_NC_1640,
                                   AB_FONDO_TESORERIA_ARRETRATI,
+                                  AB_NC_1647,
+                                  AB_NC_1797,
                                   AB_FONDO_TESORERIA_SUCCESSIVI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
