@@ -69,6 +69,8 @@ inline constexpr Campo DIP_INIZIO_TURNO{
 inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of class 3 are in hours.
 inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
+// The character of the November 2023 step ('2': the supplementary F code applies).
+inline constexpr Campo DIP_1857{"DIP_1857", 1857, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
@@ -185,6 +187,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_INIZIO_TURNO,
                                   DIP_TIPO_ORARIO,
                                   DIP_1769,
+                                  DIP_1857,
                                   DIP_ORE_ULTERIORI,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,

@@ -47,6 +47,13 @@ inline constexpr Campo FS_ALIQUOTA_2{"FS_ALIQUOTA_2", 347, 7, TipoCampo::Decimal
 inline constexpr Campo FS_ALIQUOTA_3{"FS_ALIQUOTA_3", 354, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_ALIQUOTA_DIP_2{"FS_ALIQUOTA_DIP_2", 361, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_ALIQUOTA_DIP_3{"FS_ALIQUOTA_DIP_3", 368, 7, TipoCampo::Decimale, 5};
+// 'S': the fund's record flags months of its own, given twice: the month and year of the
+// declaration it belongs to (606, 608) and those from which payslips take it (684, 686).
+inline constexpr Campo FS_605{"FS_605", 605, 1, TipoCampo::Testo, 0};
+inline constexpr Campo FS_MESE_606{"FS_MESE_606", 606, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNO_608{"FS_ANNO_608", 608, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_MESE_684{"FS_MESE_684", 684, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNO_686{"FS_ANNO_686", 686, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_CODICE,
@@ -78,6 +85,11 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_ALIQUOTA_2,
                                   FS_ALIQUOTA_3,
                                   FS_ALIQUOTA_DIP_2,
+                                  FS_605,
+                                  FS_MESE_606,
+                                  FS_ANNO_608,
+                                  FS_MESE_684,
+                                  FS_ANNO_686,
                                   FS_ALIQUOTA_DIP_3};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
