@@ -10,8 +10,10 @@ namespace kal::pds::unica {
 inline constexpr Campo AUTR{"AUTR", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AUCODNO{"AUCODNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AUCODFI{"AUCODFI", 3, 16, TipoCampo::Testo, 0};
+// A six-character registry code of the company ("822000" marks the companies of that code).
+inline constexpr Campo AU_1106{"AU_1106", 1106, 6, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {AUTR, AUCODNO, AUCODFI};
+inline constexpr Campo campi[] = {AUTR, AUCODNO, AUCODFI, AU_1106};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

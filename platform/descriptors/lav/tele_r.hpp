@@ -101,6 +101,8 @@ inline constexpr Campo TR_1672{"TR_1672", 1672, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1679{"TR_1679", 1679, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_1680{"TR_1680", 1680, 4, TipoCampo::Data, 0};
 inline constexpr Campo TR_TIPO_ESONERO{"TR_TIPO_ESONERO", 1692, 2, TipoCampo::Intero, 0};
+// The further amount of the month's own exemption figures (after 1476 to 1504).
+inline constexpr Campo TR_1778{"TR_1778", 1778, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1827{"TR_1827", 1827, 1, TipoCampo::Testo, 0};
 // The same key under the names of the desk's descriptor "lavmente": kind, month, year, position,
 // tax code, element, pay-data number, progressive.
@@ -522,6 +524,7 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_1679,
                                   TR_1680,
                                   TR_TIPO_ESONERO,
+                                  TR_1778,
                                   TR_1827,
                                   TRTR_PER,
                                   TRMESE,

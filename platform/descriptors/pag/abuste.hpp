@@ -61,6 +61,9 @@ inline constexpr Campo AB_IMPONIBILE_SPETTACOLO{"AB_IMPONIBILE_SPETTACOLO", 1420
 // Other data (D): further employee contributions.
 inline constexpr Campo AB_CONTRIBUTI_LAVORATORE{"AB_CONTRIBUTI_LAVORATORE", 1427, 7,
                                                 TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the months of the family-allowance year with arrears (bit 0 July
+// ... bit 11 June).
+inline constexpr Campo AB_NC_MESI_ARRETRATI_ANF{"AB_NC_MESI_ARRETRATI_ANF", 1447, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the two monthly TFR shares (the exemption applied, two-part kinds).
 inline constexpr Campo AB_QUOTA_TFR_1{"AB_QUOTA_TFR_1", 1490, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_QUOTA_TFR_2{"AB_QUOTA_TFR_2", 1497, 7, TipoCampo::Decimale, 5};
@@ -120,6 +123,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_IMPONIBILE_M950,
                                   AB_IMPONIBILE_SPETTACOLO,
                                   AB_CONTRIBUTI_LAVORATORE,
+                                  AB_NC_MESI_ARRETRATI_ANF,
                                   AB_QUOTA_TFR_1,
                                   AB_QUOTA_TFR_2,
                                   AB_FONDO_TESORERIA_ULTERIORE,

@@ -82,6 +82,8 @@ inline constexpr Campo BU_VOCE_IMPORTO{"BU_VOCE_IMPORTO", 346, 7, TipoCampo::Dec
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: an amount that makes the insurance data count.
 inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
+// Kinds C, I, L: a termination amount, less the amount at 79 in the worker's second value.
+inline constexpr Campo BU_IMPORTO_451_CIL{"BU_IMPORTO_451_CIL", 451, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the relief base the payslip applied (these kinds keep no monthly pay at 510).
 inline constexpr Campo BU_BASE_SGRAVIO_CIL{"BU_BASE_SGRAVIO_CIL", 507, 7, TipoCampo::Decimale, 5,
                                            "BU_RETRIBUZIONE_MENSILE"};
@@ -207,6 +209,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_VOCE_IMPORTO,
                                   BU_437,
                                   BU_440,
+                                  BU_IMPORTO_451_CIL,
                                   BU_BASE_SGRAVIO_CIL,
                                   BU_RETRIBUZIONE_MENSILE,
                                   BU_PAGA_ORARIA,

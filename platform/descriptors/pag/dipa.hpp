@@ -25,7 +25,9 @@ inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, Ti
 // End of the third part of the exemption.
 inline constexpr Campo DA_FINE_TERZA_PARTE{"DA_FINE_TERZA_PARTE", 481, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
-// Day counts of the exemption window (added to the end of a kind-43 window, by data C's type).
+// Day counts of the exemption window: the days to deduct (512, 518) and the days a kind-43
+// window ends after (514 or 518, by data C's type).
+inline constexpr Campo DA_GIORNI_512{"DA_GIORNI_512", 512, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_GIORNI_514{"DA_GIORNI_514", 514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_GIORNI_518{"DA_GIORNI_518", 518, 2, TipoCampo::Intero, 0};
 // 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
@@ -34,6 +36,8 @@ inline constexpr Campo DA_MESE_VARIAZIONE{"DA_MESE_VARIAZIONE", 756, 2, TipoCamp
 inline constexpr Campo DA_ANNO_VARIAZIONE{"DA_ANNO_VARIAZIONE", 758, 2, TipoCampo::Intero, 0};
 // Text of the bonus, carried to the declaration.
 inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Testo, 0};
+// The worker-type code that overrides the qualification's (blank: none).
+inline constexpr Campo DA_TIPO_LAVORATORE{"DA_TIPO_LAVORATORE", 793, 1, TipoCampo::Testo, 0};
 // Deductions added to items R666 (whole, or split over six amounts) and R667.
 inline constexpr Campo DA_DETRAZIONE_R666{"DA_DETRAZIONE_R666", 1208, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_DETRAZIONE_R667{"DA_DETRAZIONE_R667", 1222, 7, TipoCampo::Decimale, 5};
@@ -79,6 +83,9 @@ inline constexpr Campo DA_TESTO_FRBI{"DA_TESTO_FRBI", 1964, 50, TipoCampo::Testo
 // checked list (and of the empty record) until the record's use of them is settled.
 inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 7,
                                                TipoCampo::Decimale, 5, "", 6, 7};
+// The fiscal code the information items of the family allowance carry, when not the worker's.
+inline constexpr Campo DA_CODICE_FISCALE_VOCI{"DA_CODICE_FISCALE_VOCI", 2017, 16,
+                                              TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
@@ -91,12 +98,14 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_FINE_SECONDA_PARTE,
                                   DA_FINE_TERZA_PARTE,
                                   DA_DATA_ASSUNZIONE,
+                                  DA_GIORNI_512,
                                   DA_GIORNI_514,
                                   DA_GIORNI_518,
                                   DA_VARIAZIONE_PART_TIME,
                                   DA_MESE_VARIAZIONE,
                                   DA_ANNO_VARIAZIONE,
                                   DA_TESTO_BONUS,
+                                  DA_TIPO_LAVORATORE,
                                   DA_DETRAZIONE_R666,
                                   DA_DETRAZIONE_R667,
                                   DA_TIPO_ESONERO,
@@ -115,6 +124,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_LIMITE_MENSILE,
                                   DA_CONDIZIONATO_2020,
                                   DA_ANNO,
+                                  DA_CODICE_FISCALE_VOCI,
                                   DA_PRESI_IN_CARICO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};

@@ -18,6 +18,8 @@ inline constexpr Campo FS_ALIQUOTA{"FS_ALIQUOTA", 45, 7, TipoCampo::Decimale, 5}
 inline constexpr Campo FS_ALIQUOTA_DIP{"FS_ALIQUOTA_DIP", 52, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_MESE{"FS_MESE", 59, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNO{"FS_ANNO", 61, 2, TipoCampo::Intero, 0};
+// The item code the fund's share of a CIG family allowance is declared under (blank: none).
+inline constexpr Campo FS_70{"FS_70", 70, 4, TipoCampo::Testo, 0};
 inline constexpr Campo FS_CODICE_DM10{"FS_CODICE_DM10", 79, 4, TipoCampo::Testo, 0};
 // Fund type ("11" for the FIS classes), the key of fosoltip.
 inline constexpr Campo FS_TIPO_FONDO{"FS_TIPO_FONDO", 84, 2, TipoCampo::Testo, 0};
@@ -64,6 +66,7 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_ALIQUOTA_DIP,
                                   FS_MESE,
                                   FS_ANNO,
+                                  FS_70,
                                   FS_CODICE_DM10,
                                   FS_TIPO_FONDO,
                                   FS_FORZA_AZIENDALE,

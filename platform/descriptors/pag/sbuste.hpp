@@ -27,6 +27,11 @@ inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{"SB_IMPORTO_ANNUO_DUE_PARTI", 
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
 // Base of the INDEN2 items.
+// The family-allowance arrears of calendar months 1 to 12 (month m at occurrence m - 1) and the
+// other applicant's part of them.
+inline constexpr Campo SB_ARRETRATI_ANF{"SB_ARRETRATI_ANF", 572, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo SB_ALTRO_RICHIEDENTE_ANF{"SB_ALTRO_RICHIEDENTE_ANF", 761, 7, TipoCampo::Decimale,
+                                                5, "", 12, 7};
 inline constexpr Campo SB_BASE_INDEN2{"SB_BASE_INDEN2", 1120, 7, TipoCampo::Decimale, 5};
 // The rate of the contribution cut applied by the payslip.
 inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136, 7,
@@ -46,6 +51,8 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_IMPORTO_ANNUO_DUE_PARTI,
                                   SB_IMPORTO_1,
                                   SB_IMPORTO_2,
+                                  SB_ARRETRATI_ANF,
+                                  SB_ALTRO_RICHIEDENTE_ANF,
                                   SB_BASE_INDEN2,
                                   SB_ALIQUOTA_TAGLIO_CUNEO,
                                   SB_BENEFIT};

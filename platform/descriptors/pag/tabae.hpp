@@ -12,6 +12,9 @@ inline constexpr Campo TB_SETTORE{"TB_SETTORE", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TB_CODICE_ENTE{"TB_CODICE_ENTE", 243, 4, TipoCampo::Testo, 0, "", 12, 4};
 inline constexpr Campo TB_ALIQUOTA_ENTE{
     "TB_ALIQUOTA_ENTE", 291, 7, TipoCampo::Decimale, 5, "", 12, 7};
+// The rates of the twelve bodies of the remapped codes, one per code from 459.
+inline constexpr Campo TB_ALIQUOTA_ENTE_MAPPATO{
+    "TB_ALIQUOTA_ENTE_MAPPATO", 375, 7, TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo TB_CODICE_ENTE_MAPPATO{
     "TB_CODICE_ENTE_MAPPATO", 459, 4, TipoCampo::Testo, 0, "", 12, 4};
 // The eight rate records (tcosol) of the sector; 0 = none.
@@ -19,7 +22,8 @@ inline constexpr Campo TB_ALIQUOTA_TCOSOL{
     "TB_ALIQUOTA_TCOSOL", 795, 2, TipoCampo::Intero, 0, "", 8, 2};
 
 inline constexpr Campo campi[] = {
-    TB_TIPO,           TB_SETTORE, TB_CODICE_ENTE, TB_ALIQUOTA_ENTE, TB_CODICE_ENTE_MAPPATO,
+    TB_TIPO,           TB_SETTORE, TB_CODICE_ENTE, TB_ALIQUOTA_ENTE, TB_ALIQUOTA_ENTE_MAPPATO,
+    TB_CODICE_ENTE_MAPPATO,
     TB_ALIQUOTA_TCOSOL};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
