@@ -9,6 +9,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
@@ -31,8 +32,8 @@ int fnEsonero30Ottobre2023(const char* parametri, const char* dipendente,
                            const char* /*datiSupplementari*/, int tipo, char* totale1,
                            char* totale2) {
     if (parametri == nullptr || dipendente == nullptr || tipo != 30 ||
-        core::caricaInt16(parametri + PAR_ANNO) != 2023 ||
-        core::caricaInt16(parametri + PAR_MESE) != 10)
+        pds::intero(parametri, pds::parametri::PAR_ANNO) != 2023 ||
+        pds::intero(parametri, pds::parametri::PAR_MESE) != 10)
         return 0;
     const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
     const int32_t seconda = pds::data(dipendente, pds::dip::DIP_SECONDA_DATA);
@@ -41,7 +42,7 @@ int fnEsonero30Ottobre2023(const char* parametri, const char* dipendente,
         assunzione > core::numeroGiorno(2022, 12, 31))
         return 0;
     core::Dec capienza, applicato;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     std::vector<char> mtele(LUNGHEZZA_RECORD, '\0');
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int p = 1; fnCercaRecordMteleDC(azienda, 2023, 9, nullptr,

@@ -456,7 +456,7 @@ TEST(CodiceEsoneroConVoci, CodiceDellElencoNonCumulabileConVoci) {
     std::string lavoratore(512, '\0');
     lavoratore.replace(16, 16, LAVORATORE);
     std::string p = parametri(2022, 6);
-    core::salvaInt16(p.data() + PAR_AZIENDA, 1);
+    pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, 1);
     struct Caso {
         const char* esonero;
         const char* codice;
