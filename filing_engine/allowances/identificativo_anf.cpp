@@ -3,7 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::filing {
@@ -12,13 +15,7 @@ namespace {
 
 namespace lf = labor::files;
 
-// Supplementary master of the employee.
-constexpr int SU_NUMERO = 2;
-constexpr int SU_ANNO = 1821;
-constexpr int SU_RICHIEDENTE = 2017;
-// Worker key record and item.
-constexpr int CHIAVE_LAVORATORE = 16;
-constexpr int VO_IDENTIFICATIVO = 458;
+namespace da = pds::dipa;
 constexpr int ANNO_DL79 = 2021;
 
 bool vuoto(const char* codice) {
@@ -30,18 +27,20 @@ bool vuoto(const char* codice) {
 // The applicant code of the employee's master of `anno`: the held one when it is of that year,
 // else the one read; null when it cannot be read.
 const char* richiedenteAnno(const char* supplementari, int anno, std::vector<char>& letto) {
-    if (core::caricaInt16(supplementari + SU_ANNO) == anno) return supplementari + SU_RICHIEDENTE;
+    if (pds::intero(supplementari, da::DA_ANNO) == anno)
+        return pds::posto(supplementari, da::DA_CODICE_FISCALE_VOCI);
     letto.assign(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
-            letto.data(), anno, core::caricaInt16(supplementari + SU_NUMERO), lf::MODO_LEGGI, 0) !=
-        0)
+            letto.data(), anno, pds::intero(supplementari, da::DA_NUMERO), lf::MODO_LEGGI, 0) != 0)
         return nullptr;
-    return letto.data() + SU_RICHIEDENTE;
+    return pds::posto(letto.data(), da::DA_CODICE_FISCALE_VOCI);
 }
 
 void scrivi(char* voce, const char* codice, const char* chiaveLavoratore) {
-    if (codice == nullptr || vuoto(codice)) codice = chiaveLavoratore + CHIAVE_LAVORATORE;
-    std::memcpy(voce + VO_IDENTIFICATIVO, codice, LUNGHEZZA_IDENTIFICATIVO_ANF);
+    if (codice == nullptr || vuoto(codice))
+        codice = pds::posto(chiaveLavoratore, pds::mtele::MT_LAVORATORE);
+    std::memcpy(pds::posto(voce, pds::tele_rv_voce::RVV_TESTO), codice,
+                LUNGHEZZA_IDENTIFICATIVO_ANF);
 }
 
 }  // namespace
@@ -55,9 +54,9 @@ void sbImpostaIdentificativoANF(int mese, int anno, const char* supplementari,
 
 void sbImpostaIdentificativoANF_DL79(const char* supplementari, const char* chiaveLavoratore,
                                      char* voce) {
-    const char* codice = supplementari + SU_RICHIEDENTE;
+    const char* codice = pds::posto(supplementari, da::DA_CODICE_FISCALE_VOCI);
     std::vector<char> letto;
-    if (core::caricaInt16(supplementari + SU_ANNO) != ANNO_DL79) {
+    if (pds::intero(supplementari, da::DA_ANNO) != ANNO_DL79) {
         const char* del2021 = richiedenteAnno(supplementari, ANNO_DL79, letto);
         if (del2021 != nullptr) codice = del2021;
     }

@@ -20,6 +20,17 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -28,6 +39,9 @@ namespace kal::filing {
 namespace {
 
 namespace lf = labor::files;
+namespace bu = pds::buste;
+namespace eb = pds::evcigbs;
+namespace pr = pds::pres;
 using core::Dec;
 
 constexpr int LD = 7;
@@ -39,36 +53,12 @@ constexpr int PERIODO_TICKET = 2020 * 12 + 9;
 constexpr int KIND_CIG_ORDINARIA = 9;
 
 // Payslip.
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_POSIZIONE = 162;
-constexpr int BU_INIZIO = 1969;
-constexpr int BU_FINE = 1973;
 // Pay items and their definitions.
-constexpr int CB_CODICE = 10;
-constexpr int CA_PERSONALIZZAZIONE = 133;
 // evcigbs record of the payslip.
-constexpr int EB_TIPO = 10;
-constexpr int EB_ANNO = 1;
-constexpr int EB_MESE = 5;
-constexpr int EB_EVENTO = 14;
-constexpr int EB_DAL = 38;
-constexpr int EB_AL = 42;
 // Authorised event.
-constexpr int EV_TIPO = 659;
-constexpr int EV_TICKET = 321;
 // Attendance record of a day.
-constexpr int PR_GIORNO = 9;
-constexpr int PR_ORE_LAVORATE = 20;
-constexpr int PR_VOCI = 27;
-constexpr int PR_PASSO = 12;
-constexpr int PR_NUMERO_VOCI = 5;
-constexpr int PRV_EVENTO = 7;
-constexpr int PRV_TIPO = 9;
 // Event definition: its pay-item codes.
-constexpr int EVENTO_VOCI[] = {41, 89, 91, 93, 95, 97};
 // Solidarity fund record and company record.
-constexpr int FO_CODICE = 70;
-constexpr int AZ_FONDO = 1189;
 
 bool unoDi(std::string_view tipo, std::initializer_list<std::string_view> elenco) {
     for (auto e : elenco)
@@ -85,13 +75,13 @@ bool tipoFondo(std::string_view tipo) {
 }
 
 bool personalizzazione(const char* causa, std::string_view testo) {
-    return std::string_view(causa + CA_PERSONALIZZAZIONE, testo.size()) == testo;
+    return pds::inizia(causa, pds::causa::CA_CLASSE, testo);
 }
 
 // The item code of an event (empty: no item).
 std::string_view codiceEvento(const char* evento, int annoFine, const char* codiceFondo) {
     if (fnTestCigMassimaleUnico2022(evento) == 1) return {};
-    const std::string_view tipo(evento + EV_TIPO, 2);
+    const std::string_view tipo = pds::testo(evento, pds::evcig::EC_TIPO_CONTRIBUZIONE);
     if (annoFine >= 2021 && unoDi(tipo, {"88", "89", "90", "91"})) return "L021";
     if (unoDi(tipo, {"84", "80"})) return "L022";
     if (tipoFondo(tipo) && !unoDi(tipo, {"80", "84", "88", "89", "90", "91"}))
@@ -118,7 +108,7 @@ void fnContaGiorniCigPresenze(int azienda, const char* busta, const char* primo,
         return;
     }
     const std::string_view prefisso(testo);
-    const int dipendente = core::caricaInt16(busta + BU_DIPENDENTE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     bool inCorso = false;
     int festiviSospesi = 0, domenicheSospese = 0;
     std::vector<char> giorno(LUNGHEZZA_RECORD, '\0');
@@ -129,20 +119,22 @@ void fnContaGiorniCigPresenze(int azienda, const char* busta, const char* primo,
         core::salvaInt32(data, n);
         if (fnLeggiRecordPerData(presenze.handle(), giorno.data(), dipendente, data) != 1) continue;
         const char* g = giorno.data();
-        const std::string_view nome(g + PR_GIORNO, 3);
-        const Dec lavorate = Dec::carica(g + PR_ORE_LAVORATE, LD);
+        const std::string_view nome = pds::testo(g, pr::PR_GIORNO_SETTIMANA);
+        const Dec lavorate = pds::dec(g, pr::PR_ORE);
         Dec cig, altre;
         bool festivo = false;
-        for (int k = 0; k < PR_NUMERO_VOCI; ++k) {
-            const char* voce = g + PR_VOCI + PR_PASSO * k;
-            const std::string_view tipo(voce + PRV_TIPO, 3);
-            const Dec ore = Dec::carica(voce, LD);
+        for (int k = 0; k < pr::PR_ORE_EVENTO.ripetizioni; ++k) {
+            const std::string_view tipo = pds::testo(g, pr::PR_MARCA_EVENTO, k);
+            const Dec ore = pds::dec(g, pr::PR_ORE_EVENTO, k);
             if (tipo == "CIG") {
-                if (festivo || fnLeggiEvento(core::caricaInt16(voce + PRV_EVENTO),
+                if (festivo || fnLeggiEvento(pds::intero(g, pr::PR_EVENTO, k),
                                              NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1)
                     continue;
-                for (int o : EVENTO_VOCI) {
-                    const int codice = core::caricaInt16(evento.data() + o);
+                // The event's pay item at 41 and its five further ones.
+                for (int v = -1; v < pds::eventi::EV_CAUSALI.ripetizioni; ++v) {
+                    const int codice = v < 0
+                                           ? pds::intero(evento.data(), pds::eventi::EV_CAUSALE)
+                                           : pds::intero(evento.data(), pds::eventi::EV_CAUSALI, v);
                     if (codice != 0 && fnLeggiCausa(codice, causa.data()) == 1 &&
                         personalizzazione(causa.data(), prefisso)) {
                         cig += ore;
@@ -182,8 +174,8 @@ void fnQuotaANFCigOrdinaria(const char* parametri, const char* busta, const char
     const int azienda = aziendaParametri(parametri);
     char percorso[LUNGHEZZA_PERCORSO];
     if (fnPathArchivioEvCigBs(azienda, percorso, sizeof percorso) == 0) return;
-    const int32_t inizio = core::caricaInt32(busta + BU_INIZIO);
-    const int32_t fine = core::caricaInt32(busta + BU_FINE);
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
     const core::DataCivile ultimo = core::dataDaNumero(fine);
     if (annoRif == 0 || meseRif == 0) {
         annoRif = ultimo.anno;
@@ -195,39 +187,41 @@ void fnQuotaANFCigOrdinaria(const char* parametri, const char* busta, const char
     Dec residuo = intero;
     std::vector<char> causa(LUNGHEZZA_CAUSA, '\0'), cigBusta(LUNGHEZZA_RECORD, '\0'),
         evento(LUNGHEZZA_RECORD, '\0'), voce(LUNGHEZZA_VOCE_INFORMATIVA, '\0');
-    for (int i = 0; i < NUMERO_VOCI && residuo.segno() > 0; ++i) {
-        const int codiceVoce = core::caricaInt16(causali + CB_CODICE + 2 * i);
+    for (int i = 0; i < pds::cbuste::CB_CODICE.ripetizioni && residuo.segno() > 0; ++i) {
+        const int codiceVoce = pds::intero(causali, pds::cbuste::CB_CODICE, i);
         if (codiceVoce == 0) break;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1 ||
             !personalizzazione(causa.data(), "CIGOR "))
             continue;
         if (fnLeggiEvCigBs(percorso, busta, codiceVoce, cigBusta.data()) != 1 ||
-            core::caricaInt16(cigBusta.data() + EB_TIPO) != KIND_CIG_ORDINARIA ||
-            fnLeggiEventoCIG(azienda, core::caricaInt16(cigBusta.data() + EB_ANNO),
-                             core::caricaInt16(cigBusta.data() + EB_MESE),
-                             core::caricaInt16(busta + BU_POSIZIONE),
-                             core::caricaInt16(cigBusta.data() + EB_EVENTO), evento.data()) != 1)
+            pds::intero(cigBusta.data(), eb::EB_TIPO_CIG) != KIND_CIG_ORDINARIA ||
+            fnLeggiEventoCIG(azienda, pds::intero(cigBusta.data(), eb::EB_ANNO),
+                             pds::intero(cigBusta.data(), eb::EB_MESE),
+                             pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                             pds::intero(cigBusta.data(), eb::EB_EVENTO), evento.data()) != 1)
             continue;
         const std::string_view codice = codiceEvento(evento.data(), ultimo.anno, codiceFondo);
         if (codice.empty() || vuoto(codice.data(), 4)) continue;
         if (fnPreparaVoceANF(voce.data(), codice.data(), meseRif, annoRif, Dec{}) == 0) return;
         int giorni = 0;
-        fnContaGiorniCigPresenze(azienda, busta, cigBusta.data() + EB_DAL, cigBusta.data() + EB_AL,
-                                 &giorni, "CIGOR");
+        fnContaGiorniCigPresenze(azienda, busta, pds::posto(cigBusta.data(), eb::EB_DATA_INIZIO),
+                                 pds::posto(cigBusta.data(), eb::EB_DATA_FINE), &giorni, "CIGOR");
         if (periodoBusta <= 0) continue;
         const Dec percentuale =
             Dec::dividi(Dec::daIntero(giorni * 100LL), Dec::daIntero(periodoBusta));
         const Dec quota = arrotondatoValuta(Dec::dividi(intero * percentuale, Dec::daIntero(100)));
         if (quota.segno() <= 0) continue;
-        sbImpostaIdentificativoVoceANF(voce.data(), annoRif * 12 + meseRif < PERIODO_TICKET
-                                                        ? "N               "
-                                                        : evento.data() + EV_TICKET);
+        sbImpostaIdentificativoVoceANF(
+            voce.data(), annoRif * 12 + meseRif < PERIODO_TICKET
+                             ? "N               "
+                             : pds::posto(evento.data(), pds::evcig::EC_AUTORIZZAZIONE));
         const Dec parte = quota < residuo ? quota : residuo;
         sbImpostaImportoVoceANF(voce.data(), parte);
         if (fnAggiornaVoceTeleRV(parametri, voce.data(), chiaveLavoratore) != 1) continue;
         char campo[LD];
         parte.salva(campo, LD);
-        fnAggiornaRilSal(parametri, voce.data() + 454, campo, chiaveLavoratore);
+        fnAggiornaRilSal(parametri, pds::posto(voce.data(), pds::tele_rv_voce::RVV_CODICE), campo,
+                         chiaveLavoratore);
         residuo -= parte;
         residuo.salva(importo, LD);
     }
@@ -240,13 +234,14 @@ void sbQuotaANFCigFondoBusta(const char* parametri, const char* recordAzienda, c
         causali == nullptr || importo == nullptr)
         return;
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-    if (fnLeggiFondoSolidarieta(
-            aziendaParametri(parametri), core::caricaInt16(recordAzienda + AZ_FONDO),
-            core::caricaInt16(busta + BU_POSIZIONE), fondo.data(), busta) != 1 ||
-        vuoto(fondo.data() + FO_CODICE, 4))
+    if (fnLeggiFondoSolidarieta(aziendaParametri(parametri),
+                                pds::intero(recordAzienda, pds::ditte::DT_FONDO_SOLIDARIETA),
+                                pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(),
+                                busta) != 1 ||
+        vuoto(pds::posto(fondo.data(), pds::fonsol::FS_70), pds::fonsol::FS_70.lunghezza))
         return;
     fnQuotaANFCigOrdinaria(parametri, busta, causali, chiaveLavoratore, annoRif, meseRif,
-                           fondo.data() + FO_CODICE, importo);
+                           pds::posto(fondo.data(), pds::fonsol::FS_70), importo);
 }
 
 int fnQuotaANFCigBusta(char* busta, void* dati) {

@@ -14,6 +14,8 @@
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -21,49 +23,44 @@ namespace kal::filing {
 namespace {
 constexpr int LD = 7;
 constexpr int RIEMPITIVO_VOCE = 36;
-constexpr int VO_IMPORTO = 147;
-constexpr int VO_MESE_RIF = 231;
-constexpr int VO_ANNO_RIF = 270;
-constexpr int VO_CODICE = 454;
-constexpr int VO_IDENTIFICATIVO = 458;
-constexpr int IDENTIFICATIVO_PULITO = 30;
+namespace vv = pds::tele_rv_voce;
 }  // namespace
 
 int fnPreparaVoceANF(char* voce, const char* codice, int mese, int anno, core::Dec importo) {
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(voce, LUNGHEZZA_VOCE_INFORMATIVA,
                                                    RIEMPITIVO_VOCE) != 0)
         return 0;
-    std::memcpy(voce + VO_CODICE, codice, 4);
-    std::memset(voce + VO_IDENTIFICATIVO, ' ', IDENTIFICATIVO_PULITO);
-    core::salvaInt16(voce + VO_MESE_RIF, static_cast<int16_t>(mese));
-    core::salvaInt16(voce + VO_ANNO_RIF, static_cast<int16_t>(anno));
-    importo.salva(voce + VO_IMPORTO, LD);
+    std::memcpy(pds::posto(voce, vv::RVV_CODICE), codice, vv::RVV_CODICE.lunghezza);
+    pds::setTesto(voce, vv::RVV_TESTO, "");
+    pds::setIntero(voce, vv::RVV_MESE_RIFERIMENTO, mese);
+    pds::setIntero(voce, vv::RVV_ANNO_RIFERIMENTO, anno);
+    pds::setDec(voce, vv::RVV_IMPORTO, importo);
     return 1;
 }
 
 core::Dec fnImportoVoceANF(const char* voce) {
-    return core::Dec::carica(voce + VO_IMPORTO, LD);
+    return pds::dec(voce, vv::RVV_IMPORTO);
 }
 
 void sbImpostaImportoVoceANF(char* voce, core::Dec importo) {
-    importo.salva(voce + VO_IMPORTO, LD);
+    pds::setDec(voce, vv::RVV_IMPORTO, importo);
 }
 
 void sbImpostaIdentificativoVoceANF(char* voce, const char* identificativo) {
-    std::memcpy(voce + VO_IDENTIFICATIVO, identificativo, LUNGHEZZA_IDENTIFICATIVO_ANF);
+    std::memcpy(pds::posto(voce, vv::RVV_TESTO), identificativo, LUNGHEZZA_IDENTIFICATIVO_ANF);
 }
 
 int fnRegistraVoceANF(const char* parametri, const char* voce, const char* mtele,
                       RiconciliazioneANF regola) {
     const int esito = fnAggiornaVoceTeleRV(parametri, voce, mtele);
     if (esito != 1) return esito;
-    const char* codice = voce + VO_CODICE;
+    const char* codice = pds::posto(voce, vv::RVV_CODICE);
     const bool riconcilia =
         regola == RiconciliazioneANF::DL79
             ? fnIsCodiceANF_DL79(codice) == 1
             : fnNuovaEsposizioneANF_DaLuglio2020(annoParametri(parametri), meseParametri(parametri),
                                                  codice) == 1;
-    if (riconcilia) fnAggiornaRilSal(parametri, codice, voce + VO_IMPORTO, mtele);
+    if (riconcilia) fnAggiornaRilSal(parametri, codice, pds::posto(voce, vv::RVV_IMPORTO), mtele);
     return esito;
 }
 

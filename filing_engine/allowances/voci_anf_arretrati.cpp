@@ -21,7 +21,16 @@
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::filing {
@@ -36,32 +45,15 @@ constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 constexpr int PERIODO_VOCI_DA_CAUSALI = 2019 * 12 + 7;
 
-// Payslip.
-constexpr int BU_ANNO = 1;
-constexpr int BU_MESE = 5;
-constexpr int BU_ASSEGNO_1 = 440;
-constexpr int BU_ASSEGNO_2 = 859;
-// New-adjustment data: the months of the allowance year with arrears (bit 0 July ... 11 June).
-constexpr int NC_MASCHERA_MESI = 1447;
-// S data: arrears of calendar month m at 565 + 7m, the other applicant's part at 754 + 7m.
-constexpr int SB_ARRETRATI = 565;
-constexpr int SB_ALTRO_RICHIEDENTE = 754;
-// Pay-item record and definition.
-constexpr int CB_CODICE = 10;
-constexpr int CB_PRIMO_IMPORTO = 690;
-constexpr int CB_IMPORTO = 970;
-constexpr int CA_CODICE_DICHIARAZIONE = pds::causa::CA_CODICE_DM10.offset;
-constexpr int CA_MESE_RIFERIMENTO = 261;
-constexpr int CA_ANNO_RIFERIMENTO = 263;
-// Supplementary master and worker key.
-constexpr int SU_RICHIEDENTE = 2017;
-constexpr int CHIAVE_LAVORATORE = 16;
+namespace ba = pds::busanfp;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace sb = pds::sbuste;
+namespace vv = pds::tele_rv_voce;
 
 Dec positivo(Dec d) {
     return d.segno() < 0 ? -d : d;
-}
-Dec decimale(const char* r, int o) {
-    return Dec::carica(r + o, LD);
 }
 bool vuoto(const char* testo) {
     for (int k = 0; k < LUNGHEZZA_IDENTIFICATIVO_ANF; ++k)
@@ -96,7 +88,7 @@ struct VociPayslip {
     int esito = 0;
     std::vector<char> voce = std::vector<char>(LUNGHEZZA_VOCE_INFORMATIVA, '\0');
 
-    const char* codiceLavoratore() const { return mtele + CHIAVE_LAVORATORE; }
+    const char* codiceLavoratore() const { return pds::posto(mtele, pds::mtele::MT_LAVORATORE); }
     int annoDenuncia() const { return annoParametri(parametri); }
     int meseDenuncia() const { return meseParametri(parametri); }
 
@@ -127,12 +119,13 @@ struct VociPayslip {
             identificativo(codiceLavoratore());
             importo(totale - altro);
         }
-        const int annoRif = core::caricaInt16(voce.data() + 270);
+        const int annoRif = pds::intero(voce.data(), vv::RVV_ANNO_RIFERIMENTO);
         if (quotaCig && !importo().zero() && annoRif >= 2021) {
             char campo[LD];
             importo().salva(campo, LD);
-            sbQuotaANFCigMese(parametri, recordAzienda, mtele, core::caricaInt16(busta + 3),
-                              annoRif, core::caricaInt16(voce.data() + 231), campo);
+            sbQuotaANFCigMese(parametri, recordAzienda, mtele,
+                              pds::intero(busta, bu::BU_DIPENDENTE), annoRif,
+                              pds::intero(voce.data(), vv::RVV_MESE_RIFERIMENTO), campo);
             importo(Dec::carica(campo, LD));
         }
         if (!importo().zero()) registra();
@@ -152,7 +145,7 @@ struct VociPayslip {
 
 // The applicant code of the master held, or the worker code when blank.
 const char* richiedenteOLavoratore(const VociPayslip& v) {
-    const char* codice = v.supplementari + SU_RICHIEDENTE;
+    const char* codice = pds::posto(v.supplementari, pds::dipa::DA_CODICE_FISCALE_VOCI);
     return vuoto(codice) ? v.codiceLavoratore() : codice;
 }
 
@@ -166,7 +159,7 @@ void voceCorrenteEANFCON(VociPayslip& v, Dec anfcon, const char* identificativo)
         v.identificativo(identificativo);
         voceAnfcon = v.voce;
     }
-    const Dec assegno = decimale(v.busta, BU_ASSEGNO_1) + decimale(v.busta, BU_ASSEGNO_2);
+    const Dec assegno = pds::dec(v.busta, bu::BU_440) + pds::dec(v.busta, bu::BU_859);
     if (!assegno.zero() && v.prepara("0035", mese, anno, assegno - anfcon)) {
         v.identificativo(anfcon.zero() ? identificativo : v.codiceLavoratore());
         v.importo(v.quotaCigCorrente(v.importo()));
@@ -189,17 +182,17 @@ int fnVociANFDaCausali(const char* parametri, const char* supplementari, const c
         return 0;
     VociPayslip v{parametri, supplementari, busta, chiaveLavoratore};
     std::vector<char> causa(LUNGHEZZA_CAUSA, '\0');
-    for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int voce = core::caricaInt16(causali + CB_CODICE + 2 * i);
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int voce = pds::intero(causali, cb::CB_CODICE, i);
         if (voce == 0) break;
         if (fnLeggiCausa(voce, causa.data()) != 1) continue;
-        const char* codice = causa.data() + CA_CODICE_DICHIARAZIONE;
-        const int mese = core::caricaInt16(causa.data() + CA_MESE_RIFERIMENTO);
-        const int anno = core::caricaInt16(causa.data() + CA_ANNO_RIFERIMENTO);
-        if (fnIsCodiceNuovoANF(codice) != 1 ||
-            decimale(causali, CB_PRIMO_IMPORTO + LD * i).zero() || mese == 0 || anno == 0)
+        const char* codice = pds::posto(causa.data(), ca::CA_CODICE_DM10);
+        const int mese = pds::intero(causa.data(), ca::CA_MESE_RIFERIMENTO);
+        const int anno = pds::intero(causa.data(), ca::CA_ANNO_RIFERIMENTO);
+        if (fnIsCodiceNuovoANF(codice) != 1 || pds::dec(causali, cb::CB_TARIFFA, i).zero() ||
+            mese == 0 || anno == 0)
             continue;
-        if (!v.prepara(codice, mese, anno, positivo(decimale(causali, CB_IMPORTO + LD * i))))
+        if (!v.prepara(codice, mese, anno, positivo(pds::dec(causali, cb::CB_IMPORTO, i))))
             continue;
         if (std::memcmp(codice, "L019", 4) == 0 || std::memcmp(codice, "L020", 4) == 0)
             v.identificativo("N               ");
@@ -218,23 +211,24 @@ int fnVociANFArretratiMese(const char* parametri, const char* recordAzienda,
     if (parametri == nullptr || supplementari == nullptr || busta == nullptr || mtele == nullptr)
         return 0;
     VociPayslip v{parametri, supplementari, busta, mtele, recordAzienda, causali};
-    const int meseBusta = core::caricaInt16(busta + BU_MESE);
-    const int annoBusta = core::caricaInt16(busta + BU_ANNO);
-    const int maschera =
-        nuovoConguaglio != nullptr ? core::caricaInt16(nuovoConguaglio + NC_MASCHERA_MESI) : 0;
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int maschera = nuovoConguaglio != nullptr
+                             ? pds::intero(nuovoConguaglio, pds::abuste::AB_NC_MESI_ARRETRATI_ANF)
+                             : 0;
     Dec totale;
     for (int k = 0; k < 12 && sbuste != nullptr; ++k) {
         if ((maschera & (1 << k)) == 0) continue;
         int meseRif = 0, annoRif = 0;
         meseDelBit(k, meseBusta, annoBusta, &meseRif, &annoRif);
-        const Dec arretrato = decimale(sbuste, SB_ARRETRATI + LD * meseRif);
+        const Dec arretrato = pds::dec(sbuste, sb::SB_ARRETRATI_ANF, meseRif - 1);
         if (arretrato.zero() || !v.prepara("L036", meseRif, annoRif, arretrato)) continue;
         v.richiedente(meseRif, annoRif);
         v.registra();
         totale += arretrato;
     }
     const int mese = v.meseDenuncia(), anno = v.annoDenuncia();
-    Dec corrente = decimale(busta, BU_ASSEGNO_1) + decimale(busta, BU_ASSEGNO_2);
+    Dec corrente = pds::dec(busta, bu::BU_440) + pds::dec(busta, bu::BU_859);
     if (totale.segno() > 0) {
         // The arrears paid with the month's allowance are taken off the current item and
         // declared as contributions.
@@ -268,25 +262,26 @@ int fnVociANFArretratiMeseDM10(const char* parametri, const char* recordAzienda,
         return 0;
     VociPayslip v{parametri, supplementari, busta, mtele, recordAzienda, causali};
     const Dec anfcon = importoANFCON(causali);
-    const int maschera =
-        nuovoConguaglio != nullptr ? core::caricaInt16(nuovoConguaglio + NC_MASCHERA_MESI) : 0;
-    if (decimale(busta, BU_ASSEGNO_1).zero() && decimale(busta, BU_ASSEGNO_2).zero() &&
-        anfcon.zero() && maschera == 0)
+    const int maschera = nuovoConguaglio != nullptr
+                             ? pds::intero(nuovoConguaglio, pds::abuste::AB_NC_MESI_ARRETRATI_ANF)
+                             : 0;
+    if (pds::dec(busta, bu::BU_440).zero() && pds::dec(busta, bu::BU_859).zero() && anfcon.zero() &&
+        maschera == 0)
         return 0;
-    const int meseBusta = core::caricaInt16(busta + BU_MESE);
-    const int annoBusta = core::caricaInt16(busta + BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
     for (int k = 0; k < 12 && sbuste != nullptr; ++k) {
         if ((maschera & (1 << k)) == 0) continue;
         int meseRif = 0, annoRif = 0;
         meseDelBit(k, meseBusta, annoBusta, &meseRif, &annoRif);
-        const Dec arretrato = decimale(sbuste, SB_ARRETRATI + LD * meseRif);
+        const Dec arretrato = pds::dec(sbuste, sb::SB_ARRETRATI_ANF, meseRif - 1);
         if (arretrato.zero()) continue;
         const char* codice = arretrato.segno() < 0 ? "F110" : "L036";
         v.contributo(codice, positivo(arretrato));
         if (!v.prepara(codice, meseRif, annoRif, positivo(arretrato))) continue;
         v.identificativo(richiedenteOLavoratore(v));
         v.registraConAltroRichiedente(
-            positivo(decimale(sbuste, SB_ALTRO_RICHIEDENTE + LD * meseRif)));
+            positivo(pds::dec(sbuste, sb::SB_ALTRO_RICHIEDENTE_ANF, meseRif - 1)));
     }
     voceCorrenteEANFCON(v, anfcon, richiedenteOLavoratore(v));
     return v.esito;
@@ -302,25 +297,25 @@ int fnVociANFArretratiBusAnfp(const char* parametri, const char* recordAzienda,
     std::vector<std::string> arretrati;
     if (fnLeggiBusAnfpBusta(aziendaParametri(parametri), busta, arretrati) != 0) arretrati.clear();
     for (const std::string& r : arretrati) {
-        if (r[BA_NON_DICHIARARE] == 'S') continue;
-        Dec importo = decimale(r.data(), BA_IMPORTO);
-        const Dec recuperato = decimale(r.data(), BA_IMPORTO_RECUPERATO);
-        if (r[BA_SOTTRAI_RECUPERO] == 'S' && !recuperato.zero())
+        if (r[ba::BA_FLAG_72.offset] == 'S') continue;
+        Dec importo = pds::dec(r.data(), ba::BA_IMPORTO_37);
+        const Dec recuperato = pds::dec(r.data(), ba::BA_IMPORTO_RECUPERATO);
+        if (r[ba::BA_LETTERA.offset] == 'S' && !recuperato.zero())
             importo = std::max(importo - recuperato, Dec{});
         if (importo.zero()) continue;
         const char* codice = importo.segno() < 0 ? "F110" : "L036";
         v.contributo(codice, positivo(importo));
-        const int meseRif = core::caricaInt16(r.data() + BA_MESE_RIFERIMENTO);
-        const int annoRif = core::caricaInt16(r.data() + BA_ANNO_RIFERIMENTO);
+        const int meseRif = pds::intero(r.data(), ba::BA_MESE_PERIODO);
+        const int annoRif = pds::intero(r.data(), ba::BA_ANNO_PERIODO);
         if (!v.prepara(codice, meseRif, annoRif, positivo(importo))) continue;
         v.richiedente(meseRif, annoRif);
-        v.registraConAltroRichiedente(positivo(decimale(r.data(), BA_ALTRO_RICHIEDENTE)), true);
+        v.registraConAltroRichiedente(positivo(pds::dec(r.data(), ba::BA_IMPORTO_65)), true);
     }
     // The applicant of the declaration month.
     const int mese = v.meseDenuncia(), anno = v.annoDenuncia();
     std::vector<char> identificativo(LUNGHEZZA_VOCE_INFORMATIVA, ' ');
     sbImpostaIdentificativoANF(mese, anno, supplementari, mtele, identificativo.data());
-    voceCorrenteEANFCON(v, anfcon, identificativo.data() + 458);
+    voceCorrenteEANFCON(v, anfcon, pds::posto(identificativo.data(), vv::RVV_TESTO));
     return v.esito;
 }
 

@@ -15,7 +15,13 @@
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 
 namespace kal::filing {
 
@@ -27,29 +33,19 @@ constexpr int LD = 7;
 constexpr int PERIODO_DL79 = 2021 * 12 + 7;
 constexpr int VOCE_ANF = 10445;
 constexpr int VOCE_ANF_CIG = 10446;
-constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 
-// Pay-item record of the payslip.
-constexpr int CB_CODICE = 10;
-constexpr int CB_IMPORTO = 970;
-// Pay-item definition: declaration code, month and year of reference.
-constexpr int CA_CODICE_DICHIARAZIONE = pds::causa::CA_CODICE_DM10.offset;
-constexpr int CA_MESE_RIFERIMENTO = 261;
-constexpr int CA_ANNO_RIFERIMENTO = 263;
-// Payslip, supplementary master, worker key.
-constexpr int BU_ANNO = 1;
-constexpr int BU_MESE = 5;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int SU_RICHIEDENTE = 2017;
-constexpr int CHIAVE_LAVORATORE = 16;
+namespace ba = pds::busanfp;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
 
 int codiceVoce(const char* causali, int i) {
-    return core::caricaInt16(causali + CB_CODICE + 2 * i);
+    return pds::intero(causali, cb::CB_CODICE, i);
 }
 
 Dec importoVoce(const char* causali, int i) {
-    return Dec::carica(causali + CB_IMPORTO + LD * i, LD);
+    return pds::dec(causali, cb::CB_IMPORTO, i);
 }
 
 Dec positivo(Dec d) {
@@ -70,9 +66,9 @@ int fnPostaVociANF_DL79(const char* parametri, const char* recordAzienda, const 
         causali == nullptr || mtele == nullptr)
         return 0;
     if (annoParametri(parametri) * 12 + meseParametri(parametri) < PERIODO_DL79) return 0;
-    const int annoBusta = core::caricaInt16(busta + BU_ANNO);
-    const int meseBusta = core::caricaInt16(busta + BU_MESE);
-    const char* codiceLavoratore = mtele + CHIAVE_LAVORATORE;
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const char* codiceLavoratore = pds::posto(mtele, pds::mtele::MT_LAVORATORE);
     std::vector<char> voce(LUNGHEZZA_VOCE_INFORMATIVA, '\0');
     char* v = voce.data();
     int esito = 0;
@@ -81,13 +77,13 @@ int fnPostaVociANF_DL79(const char* parametri, const char* recordAzienda, const 
     // applicant's, the rest of 10445 the worker's own.
     bool conCig = false;
     Dec ridotta;
-    for (int i = 0; i < NUMERO_VOCI && codiceVoce(causali, i) != 0; ++i)
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni && codiceVoce(causali, i) != 0; ++i)
         if (codiceVoce(causali, i) == VOCE_ANF_CIG) {
             conCig = true;
             ridotta = positivo(importoVoce(causali, i));
             break;
         }
-    for (int i = 0; i < NUMERO_VOCI && codiceVoce(causali, i) != 0; ++i) {
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni && codiceVoce(causali, i) != 0; ++i) {
         const int codice = codiceVoce(causali, i);
         if (codice != VOCE_ANF && codice != VOCE_ANF_CIG) continue;
         if (importoVoce(causali, i).zero()) continue;
@@ -116,19 +112,19 @@ int fnPostaVociANF_DL79(const char* parametri, const char* recordAzienda, const 
 
     // The allowance items of the pay-item definitions.
     std::vector<char> causa(LUNGHEZZA_CAUSA, '\0');
-    for (int i = 0; i < NUMERO_VOCI && codiceVoce(causali, i) != 0; ++i) {
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni && codiceVoce(causali, i) != 0; ++i) {
         if (fnLeggiCausa(codiceVoce(causali, i), causa.data()) != 1) continue;
         const Dec importo = importoVoce(causali, i);
-        const int meseRif = core::caricaInt16(causa.data() + CA_MESE_RIFERIMENTO);
-        const int annoRif = core::caricaInt16(causa.data() + CA_ANNO_RIFERIMENTO);
-        const char* codice = causa.data() + CA_CODICE_DICHIARAZIONE;
+        const int meseRif = pds::intero(causa.data(), ca::CA_MESE_RIFERIMENTO);
+        const int annoRif = pds::intero(causa.data(), ca::CA_ANNO_RIFERIMENTO);
+        const char* codice = pds::posto(causa.data(), ca::CA_CODICE_DM10);
         if (importo.zero() || meseRif == 0 || annoRif == 0 || fnIsCodiceANF_DL79(codice) != 1)
             continue;
         const bool l035 = std::memcmp(codice, "L035", 4) == 0;
         if (fnPreparaVoceANF(v, codice, l035 ? meseRif : meseBusta, l035 ? annoRif : annoBusta,
                              positivo(importo)) == 0)
             continue;
-        const char* richiedente = supplementari + SU_RICHIEDENTE;
+        const char* richiedente = pds::posto(supplementari, pds::dipa::DA_CODICE_FISCALE_VOCI);
         sbImpostaIdentificativoVoceANF(
             v, vuoto(richiedente, LUNGHEZZA_IDENTIFICATIVO_ANF) ? codiceLavoratore : richiedente);
         esito = fnRegistraVoceANF(parametri, v, mtele, RiconciliazioneANF::DL79);
@@ -139,15 +135,15 @@ int fnPostaVociANF_DL79(const char* parametri, const char* recordAzienda, const 
     std::vector<std::string> arretrati;
     if (fnLeggiBusAnfpBusta(aziendaParametri(parametri), busta, arretrati) == 0)
         for (const std::string& r : arretrati) {
-            const Dec importo = Dec::carica(r.data() + BA_IMPORTO_RECUPERATO, LD);
-            if (r[BA_NON_DICHIARARE] == 'S' || importo.zero()) continue;
+            const Dec importo = pds::dec(r.data(), ba::BA_IMPORTO_RECUPERATO);
+            if (r[ba::BA_FLAG_72.offset] == 'S' || importo.zero()) continue;
             const char* codice = importo.segno() < 0 ? "F111" : "L035";
-            const int meseRif = core::caricaInt16(r.data() + BA_MESE_RIFERIMENTO);
-            const int annoRif = core::caricaInt16(r.data() + BA_ANNO_RIFERIMENTO);
+            const int meseRif = pds::intero(r.data(), ba::BA_MESE_PERIODO);
+            const int annoRif = pds::intero(r.data(), ba::BA_ANNO_PERIODO);
             Dec netto = positivo(importo);
             if (fnPreparaVoceANF(v, codice, meseRif, annoRif, netto) == 0) continue;
             sbImpostaIdentificativoANF_DL79(supplementari, mtele, v);
-            const Dec secondo = positivo(Dec::carica(r.data() + BA_SECONDO_IMPORTO, LD));
+            const Dec secondo = positivo(pds::dec(r.data(), ba::BA_SECONDO_IMPORTO));
             if (!secondo.zero() && netto > secondo) {
                 sbImpostaImportoVoceANF(v, secondo);
                 esito = fnRegistraVoceANF(parametri, v, mtele, RiconciliazioneANF::DL79);
@@ -159,8 +155,7 @@ int fnPostaVociANF_DL79(const char* parametri, const char* recordAzienda, const 
                 char campo[LD];
                 netto.salva(campo, LD);
                 sbQuotaANFCigMese(parametri, recordAzienda, mtele,
-                                  core::caricaInt16(busta + BU_DIPENDENTE), annoRif, meseRif,
-                                  campo);
+                                  pds::intero(busta, bu::BU_DIPENDENTE), annoRif, meseRif, campo);
                 sbImpostaImportoVoceANF(v, Dec::carica(campo, LD));
                 if (fnImportoVoceANF(v).zero()) continue;
             }

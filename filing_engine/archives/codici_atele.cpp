@@ -5,6 +5,7 @@
 
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -59,7 +60,8 @@ int fnCodiciAnagraficaUnica(const char* parametri, char* recordAtele) {
     if (fnLeggiAnagraficaUnica(aziendaParametri(parametri), unica.data()) != 0) return 1;
     const char* primo = vuoto(unica.data() + 229, 5) ? unica.data() + 131 : unica.data() + 229;
     std::memcpy(recordAtele + AT_CODICE_ANAGRAFICO.offset, primo, 5);
-    std::memcpy(recordAtele + AT_CODICE_ANAGRAFICO_2.offset, unica.data() + 1106, 6);
+    std::memcpy(recordAtele + AT_CODICE_ANAGRAFICO_2.offset,
+                pds::posto(unica.data(), pds::unica::AU_1106), pds::unica::AU_1106.lunghezza);
     return 0;
 }
 

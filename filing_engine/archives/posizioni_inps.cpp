@@ -7,7 +7,9 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -139,7 +141,8 @@ void sbImpostaPosizioneINPSRecord(const char* parametri, char* recordLavoratore,
                                   const char* recordPosizione) {
     char* destinazione = recordLavoratore + pds::mtele::MT_POSIZIONE.offset;
     if (filtroPosizioneImpostato(parametri))
-        std::memcpy(destinazione, parametri + PAR_FILTRO_POSIZIONE, LUNGHEZZA_POSIZIONE);
+        std::memcpy(destinazione, pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE),
+                    LUNGHEZZA_POSIZIONE);
     else
         std::memcpy(destinazione, recordPosizione + pds::inps::IN_CODICE.offset,
                     LUNGHEZZA_POSIZIONE);

@@ -10,6 +10,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/codcnel.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
@@ -145,7 +146,7 @@ int fnPeriodoDaPersonalizzazioneStudio(const char* parametri) {
 int fnIsAziendaCodice822000(int azienda) {
     std::vector<char> unica(pds::MAX_LUNGHEZZA_RECORD, 0);
     if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) return 0;
-    return std::memcmp(unica.data() + 1106, "822000", 6) == 0;
+    return pds::inizia(unica.data(), pds::unica::AU_1106, "822000");
 }
 
 }  // namespace kal::filing

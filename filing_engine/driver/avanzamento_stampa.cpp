@@ -7,19 +7,16 @@
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-constexpr int NOME_PRIMA_PARTE = 19;
-constexpr int LUNGHEZZA_PRIMA_PARTE = 40;
-constexpr int NOME_SECONDA_PARTE = 59;
-constexpr int LUNGHEZZA_SECONDA_PARTE = 25;
-// Employee master record: code, surname and name.
-constexpr int DIPENDENTE_CODICE = 2;
-constexpr int DIPENDENTE_COGNOME = 6;
-constexpr int DIPENDENTE_NOME = 31;
+constexpr int LUNGHEZZA_PRIMA_PARTE = pds::ditte::DT_RAGIONE_SOCIALE.lunghezza;
+constexpr int LUNGHEZZA_SECONDA_PARTE = pds::ditte::DT_RAGIONE_SOCIALE_2.lunghezza;
 
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -30,8 +27,8 @@ bool vuoto(const char* testo, int lunghezza) {
 }  // namespace
 
 void sbNomeAziendaStampa(const char* recordAzienda, char* nome) {
-    const char* prima = recordAzienda + NOME_PRIMA_PARTE;
-    const char* seconda = recordAzienda + NOME_SECONDA_PARTE;
+    const char* prima = pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE);
+    const char* seconda = pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE_2);
     if (!vuoto(seconda, LUNGHEZZA_SECONDA_PARTE)) {
         base::FieldCat(prima, LUNGHEZZA_PRIMA_PARTE, seconda, LUNGHEZZA_SECONDA_PARTE, nome,
                        LUNGHEZZA_NOME_AZIENDA_STAMPA);
@@ -54,11 +51,11 @@ void sbAvanzamentoStampa(char* stampa, const char* nomeAzienda, const char* dipe
         return;
     }
     std::snprintf(testo, sizeof testo, " |Dipendente [%4d] [%-25.25s]| |",
-                  core::caricaInt16(dipendente + DIPENDENTE_CODICE),
-                  dipendente + DIPENDENTE_COGNOME);
+                  pds::intero(dipendente, pds::dip::DIP_NUMERO),
+                  pds::posto(dipendente, pds::dip::DIP_COGNOME));
     sbMostraProgresso(finestra, testo);
     std::snprintf(testo, sizeof testo, " | |                  [%-25.25s]|",
-                  dipendente + DIPENDENTE_NOME);
+                  pds::posto(dipendente, pds::dip::DIP_NOME));
     sbMostraProgresso(finestra, testo);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -84,7 +85,8 @@ void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizio
     if (fnLeggiAziendaArea(azienda, ditta.data(), "pag", "ditte", 0) != 0 &&
         fnLeggiAziendaArea(azienda, ditta.data(), "lav", "lavditte", 0) != 0)
         return;
-    char dare[DECIMALE], avere[DECIMALE];
+    char dare[DECIMALE];
+    char avere[DECIMALE];
     core::Dec::daIntero(0).salva(dare, DECIMALE);
     core::Dec::daIntero(0).salva(avere, DECIMALE);
     // Frozen totals keep what the declaration was sent with.
@@ -107,9 +109,9 @@ void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizio
         !apri(azienda, "tele_p", archivi.teleP, telePArch))
         return;
 
-    const int annoAtele = core::caricaInt16(recordAtele + at::AT_ANNO.offset);
-    const int meseAtele = core::caricaInt16(recordAtele + at::AT_MESE.offset);
-    const char* posizioneAtele = recordAtele + at::AT_POSIZIONE.offset;
+    const int annoAtele = pds::intero(recordAtele, at::AT_ANNO);
+    const int meseAtele = pds::intero(recordAtele, at::AT_MESE);
+    const char* posizioneAtele = pds::posto(recordAtele, at::AT_POSIZIONE);
     std::vector<char> r(LUNGHEZZA_RECORD_TELE, 0), altro(LUNGHEZZA_RECORD_TELE);
     const std::string bianco(LUNGHEZZA_LAVORATORE, ' ');
     chiaveLavoratore(r.data(), "DC", annoAtele, meseAtele, posizioneAtele, bianco.data(), 0);
@@ -144,10 +146,10 @@ void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizio
     calcola(azienda, anno, mese, posizione, nullptr, -1, -1, nullptr, nullptr, 1, 0, dare, avere,
             1);
 
-    std::memcpy(recordAtele + at::AT_TOTALE_1.offset, dare, DECIMALE);
-    std::memcpy(recordAtele + at::AT_TOTALE_1_RIPORTO.offset, dare, DECIMALE);
-    std::memcpy(recordAtele + at::AT_TOTALE_2.offset, avere, DECIMALE);
-    std::memcpy(recordAtele + at::AT_TOTALE_2_RIPORTO.offset, avere, DECIMALE);
+    std::memcpy(pds::posto(recordAtele, at::AT_TOTALE_1), dare, DECIMALE);
+    std::memcpy(pds::posto(recordAtele, at::AT_TOTALE_1_RIPORTO), dare, DECIMALE);
+    std::memcpy(pds::posto(recordAtele, at::AT_TOTALE_2), avere, DECIMALE);
+    std::memcpy(pds::posto(recordAtele, at::AT_TOTALE_2_RIPORTO), avere, DECIMALE);
 }
 
 }  // namespace kal::filing

@@ -3,16 +3,13 @@
 #include <cstring>
 
 #include "platform/base/testi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 
 namespace kal::filing {
 
 namespace {
-
-constexpr int AZ_NOME = 19;
-constexpr int AZ_NOME_2 = 59;
-constexpr int LUNGHEZZA_AZ_NOME = 40;
-constexpr int LUNGHEZZA_AZ_NOME_2 = 25;
 
 constexpr const char* MESI[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
                                 "Maggio",    "Giugno",   "Luglio",   "Agosto",
@@ -25,8 +22,10 @@ std::string percorsoArchivioHome(const char* nome) {
 }
 
 void sbNomeAziendaRigaStampa(const char* recordAzienda, char* nome) {
-    base::FieldCat(recordAzienda + AZ_NOME, LUNGHEZZA_AZ_NOME, recordAzienda + AZ_NOME_2,
-                   LUNGHEZZA_AZ_NOME_2, nome, LUNGHEZZA_NOME_AZIENDA_RIGA);
+    base::FieldCat(pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE),
+                   pds::ditte::DT_RAGIONE_SOCIALE.lunghezza,
+                   pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE_2),
+                   pds::ditte::DT_RAGIONE_SOCIALE_2.lunghezza, nome, LUNGHEZZA_NOME_AZIENDA_RIGA);
 }
 
 void sbNomeMeseRigaStampa(int mese, char* campo) {

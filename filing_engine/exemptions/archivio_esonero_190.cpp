@@ -14,6 +14,8 @@
 #include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -168,8 +170,8 @@ bool annoSpeciale2020(const char* parametri, const char* supplementari, const ch
                       int tipologia, int tipo) {
     if (supplementari == nullptr || tipo <= 0) return false;
     std::string p(parametri, LUNGHEZZA_PARAMETRI);
-    impostaIntero(p.data(), PAR_ANNO, intero(teleR, TR_ANNO));
-    impostaIntero(p.data(), PAR_MESE, intero(teleR, TR_MESE));
+    pds::setIntero(p.data(), pds::parametri::PAR_ANNO, intero(teleR, TR_ANNO));
+    pds::setIntero(p.data(), pds::parametri::PAR_MESE, intero(teleR, TR_MESE));
     if (fnIsFinestraTipo19(p.data(), tipo) != 0 || fnIsFinestraTipi20_21(p.data(), tipo) != 0)
         return true;
     return tipologia == 10 && fnIsFinestraTipiCondizionati2020(p.data(), supplementari, tipo) != 0;

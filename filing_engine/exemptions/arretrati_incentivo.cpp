@@ -23,6 +23,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -98,13 +99,15 @@ void sbQuotaAspiArretrati(const char* nome, const char* parametri, char* lavoro,
     const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     char* chiave = r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE;
-    std::memcpy(chiave, "DC", 2);
-    core::salvaInt16(chiave + 2, static_cast<int16_t>(primoMese));
-    core::salvaInt16(chiave + 4, static_cast<int16_t>(anno));
-    std::memset(chiave + 6, ' ', 26);
-    core::salvaInt16(chiave + 32, 0);
+    // The worker key of the copies: an mtele key, from the first month, blank position and worker.
+    pds::setTesto(chiave, pds::mtele::MT_TIPO, "DC");
+    pds::setIntero(chiave, pds::mtele::MT_MESE, primoMese);
+    pds::setIntero(chiave, pds::mtele::MT_ANNO, anno);
+    pds::setTesto(chiave, pds::mtele::MT_POSIZIONE, "");
+    pds::setTesto(chiave, pds::mtele::MT_LAVORATORE, "");
+    pds::setIntero(chiave, pds::mtele::MT_PROGRESSIVO, 0);
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        const int m = core::caricaInt16(chiave + 2);
+        const int m = pds::intero(chiave, pds::mtele::MT_MESE);
         const int oSesto = fnOffsetImportoEvento6(m);
         if (oSesto < 0) continue;
         const Dec disponibile = campi::decimale(lavoro, fnOffsetImportoEvento2(m));

@@ -33,14 +33,19 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -56,31 +61,11 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_GRANDE = 4096;
 
-// Work record of the code.
-constexpr int LV_CONTRIBUTI = 247;
-constexpr int LV_QUOTA_DIPENDENTE = 254;
-constexpr int LV_FONDO = 261;
-constexpr int LV_ADDIZIONALE = 268;
-constexpr int LV_ALTRI_ESONERI = 275;
-constexpr int LV_SEZIONI = 310;
-constexpr int LV_PREMIO = 317;
-
-// Employee record and supplementary master data.
-constexpr int DS_SENZA_FONDO = 439;
-
 // Worker records of the month.
 constexpr const pds::Campo* TR2_QUOTE[] = {&pds::tele_r2::TR2_505, &pds::tele_r2::TR2_519};
-constexpr int TP_CONTRIBUTI[] = {742, 1231, 1252, 1273};
-
-// Payslip.
-constexpr int BU_QUOTA_DIPENDENTE = 79;
-constexpr int BU_CONTRIBUTI_CIL = 451;
-
-// New-adjustment data and other payslip data.
-constexpr int NC_ALIQUOTA_FONDO = 1626;
-constexpr int NC_ALIQUOTA_DIPENDENTE = 1633;
-constexpr int NC_FONDO = 1640;
-constexpr int AD_QUOTA_DIPENDENTE = 1427;
+constexpr const pds::Campo* TP_CONTRIBUTI[] = {
+    &pds::tele_p::TP_CONTRIBUTO, &pds::tele_p::TP_CONTRIBUTO_2, &pds::tele_p::TP_CONTRIBUTO_3,
+    &pds::tele_p::TP_CONTRIBUTO_4};
 
 // Qualification work buffer.
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
@@ -88,16 +73,9 @@ constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 // Position records and their premium flags.
 constexpr int CODICE_POSIZIONE_A = 65;
 constexpr int CODICE_POSIZIONE_B = 66;
-constexpr int POS_PREMIO_L548 = 299;
-constexpr int POS_PREMIO_L556 = 402;
-constexpr int POSB_PREMIO_L572 = 267;
-constexpr int POSB_PREMIO_L238 = 269;
 
 // Sector table.
 constexpr int CODICE_TABELLA_SETTORE = 65;
-constexpr int TB_ALIQUOTE = 375;
-constexpr int TB_ENTI = 459;
-constexpr int TB_NUMERO_ENTI = 12;
 
 struct Contesto {
     const char* parametri;
@@ -115,8 +93,8 @@ int azienda(const Contesto& c) {
     return pds::intero(c.parametri, pds::parametri::PAR_AZIENDA);
 }
 
-void aggiungi(char* record, int offset, Dec valore) {
-    campi::salvaDecimale(record, offset, campi::decimale(record, offset) + valore);
+void aggiungi(char* record, const pds::Campo& campo, Dec valore) {
+    pds::setDec(record, campo, pds::dec(record, campo) + valore);
 }
 
 Dec percentuale(const char* importo, const char* aliquota) {
@@ -137,8 +115,8 @@ bool codiceL238L239(const char* codice) {
 
 // The code's insurance-premium flag, from the position's first or second record.
 char flagPremio(const char* codice, const char* posizione) {
-    if (std::memcmp(codice, "L548", 4) == 0) return posizione[POS_PREMIO_L548];
-    if (std::memcmp(codice, "L556", 4) == 0) return posizione[POS_PREMIO_L556];
+    if (std::memcmp(codice, "L548", 4) == 0) return posizione[pds::inps::IN_PREMIO_L548.offset];
+    if (std::memcmp(codice, "L556", 4) == 0) return posizione[pds::inps::IN_PREMIO_L556.offset];
     const bool l572 = std::memcmp(codice, "L572", 4) == 0;
     if (!l572 && !codiceL238L239(codice)) return ' ';
     std::vector<char> b(LUNGHEZZA_POSIZIONE_INPS, 0);
@@ -147,7 +125,7 @@ char flagPremio(const char* codice, const char* posizione) {
                                             CODICE_POSIZIONE_B, "/usr/pag/base/inps", b.data(),
                                             1) != 1)
         return ' ';
-    return b[l572 ? POSB_PREMIO_L572 : POSB_PREMIO_L238];
+    return b[l572 ? pds::inps::IN_B_PREMIO_L572.offset : pds::inps::IN_B_PREMIO_L238.offset];
 }
 
 bool leggiQualifica(int codice, int chiave2, char* qualifica) {
@@ -161,9 +139,9 @@ int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
     if (!(*pds::posto(c.mtele, pds::mtele::MT_OPZIONE_S) == 'S' && codiceL238L239(c.codice)) &&
         fnEsisteBustaBaseAzienda(busta, azienda(c)) == 0 &&
         fnEsisteBustaTipoAAzienda(busta, azienda(c)) == 0)
-        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE,
-                 campi::decimale(busta, BU_CONTRIBUTI_CIL) -
-                     campi::decimale(busta, BU_QUOTA_DIPENDENTE));
+        aggiungi(c.lavoro, pds::tele_da::TDADETCONDIP,
+                 pds::dec(busta, pds::buste::BU_IMPORTO_451_CIL) -
+                     pds::dec(busta, pds::buste::BU_IMPORTO_CIL_1));
     std::vector<char> qualifica(LUNGHEZZA_GRANDE, 0);
     std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_DATA),
                 pds::posto(busta, pds::buste::BU_DATA_CIL), 4);
@@ -171,22 +149,23 @@ int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
         if (!pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE).zero() &&
             !pds::dec(busta, pds::buste::BU_437).zero())
             aggiungi(
-                c.lavoro, LV_ADDIZIONALE,
+                c.lavoro, pds::tele_da::TDADETCONADD,
                 percentuale(pds::posto(busta, pds::buste::BU_437),
                             pds::posto(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE)));
         if (flagPremio(c.codice, posizione) == 'S') {
             if (codiceL238L239(c.codice))
                 sbAggiungiQuotaINAIL(qualifica.data(), pds::posto(busta, pds::buste::BU_DATA),
                                      pds::posto(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI),
-                                     c.lavoro + LV_PREMIO);
+                                     pds::posto(c.lavoro, pds::tele_da::TDADETCONINAIL));
             else
                 sbAggiungiQuotaINAIL(qualifica.data(), pds::posto(busta, pds::buste::BU_DATA_CIL),
-                                     pds::posto(busta, pds::buste::BU_437), c.lavoro + LV_PREMIO);
+                                     pds::posto(busta, pds::buste::BU_437),
+                                     pds::posto(c.lavoro, pds::tele_da::TDADETCONINAIL));
         }
     }
-    if (c.datiSupplementari[DS_SENZA_FONDO] == 'S') return 1;
+    if (c.datiSupplementari[pds::dipa::DA_SENZA_FONDO.offset] == 'S') return 1;
     std::vector<char> fondo(LUNGHEZZA_RECORD, 0);
-    if (fnLeggiFondoSolidarieta(core::caricaInt16(c.azienda + 1),
+    if (fnLeggiFondoSolidarieta(pds::intero(c.azienda, pds::ditte::DT_DITTA),
                                 pds::intero(c.azienda, pds::ditte::DT_FONDO_SOLIDARIETA),
                                 pds::intero(busta, pds::buste::BU_NUMERO_POSIZIONE), fondo.data(),
                                 busta) == 1) {
@@ -195,7 +174,7 @@ int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
         sbCalcolaAliquoteContributive(busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
                                       fondo.data());
         if (!Dec::carica(aliquota, 7).zero())
-            aggiungi(c.lavoro, LV_FONDO,
+            aggiungi(c.lavoro, pds::tele_da::TDADETCONFS,
                      percentuale(pds::posto(busta, pds::buste::BU_437), aliquota));
     }
     return 1;
@@ -214,7 +193,8 @@ int bustaBase(char* busta, Contesto& c, const char* posizione, const char* nuovo
     if (!leggiQualifica(pds::intero(busta, pds::buste::BU_QUALIFICA), 3, qualifica.data()))
         return 1;
 
-    char ferie[7], saldo[7];
+    char ferie[7];
+    char saldo[7];
     Dec::daIntero(0).salva(ferie, 7);
     Dec::daIntero(0).salva(saldo, 7);
     std::vector<char> voci(LUNGHEZZA_GRANDE, 0);
@@ -223,25 +203,25 @@ int bustaBase(char* busta, Contesto& c, const char* posizione, const char* nuovo
         fnSommaCausaliFeriePermessi(voci.data(), ferie);
         sbSaldoCausali10527_10526(c.parametri, busta, voci.data(), saldo);
     }
-    const char* aliquotaFondo = nuovoConguaglio + NC_ALIQUOTA_FONDO;
-    aggiungi(c.lavoro, LV_FONDO,
-             arrotondatoValuta(campi::decimale(nuovoConguaglio, NC_FONDO)) +
+    const char* aliquotaFondo = pds::posto(nuovoConguaglio, pds::abuste::AB_NC_ALIQUOTA);
+    aggiungi(c.lavoro, pds::tele_da::TDADETCONFS,
+             arrotondatoValuta(pds::dec(nuovoConguaglio, pds::abuste::AB_NC_1640)) +
                  arrotondatoValuta(percentualeArrotondata(ferie, aliquotaFondo)) +
                  arrotondatoValuta(percentualeArrotondata(saldo, aliquotaFondo)));
     const char* addizionale = pds::posto(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE);
     if (!pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE).zero()) {
         if (!pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI).zero())
             aggiungi(
-                c.lavoro, LV_ADDIZIONALE,
+                c.lavoro, pds::tele_da::TDADETCONADD,
                 percentuale(pds::posto(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI), addizionale) +
                     arrotondatoValuta(percentualeArrotondata(ferie, addizionale)));
-        aggiungi(c.lavoro, LV_ADDIZIONALE,
+        aggiungi(c.lavoro, pds::tele_da::TDADETCONADD,
                  arrotondatoValuta(percentualeArrotondata(saldo, addizionale)));
     }
     if (flagPremio(c.codice, posizione) == 'S')
         sbAggiungiQuotaINAIL(qualifica.data(), pds::posto(busta, pds::buste::BU_DATA),
                              pds::posto(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI),
-                             c.lavoro + LV_PREMIO);
+                             pds::posto(c.lavoro, pds::tele_da::TDADETCONINAIL));
     if (*pds::posto(c.mtele, pds::mtele::MT_OPZIONE_S) == 'S' && codiceL238L239(c.codice)) return 1;
 
     const bool baseA = *pds::posto(busta, pds::buste::BU_GENERE) == 'A' &&
@@ -252,19 +232,20 @@ int bustaBase(char* busta, Contesto& c, const char* posizione, const char* nuovo
     if (baseA || baseB) {
         char aliquota[7];
         (pds::dec(busta, pds::buste::BU_ALIQUOTA) -
-         campi::decimale(nuovoConguaglio, NC_ALIQUOTA_DIPENDENTE))
+         pds::dec(nuovoConguaglio, pds::abuste::AB_NC_ALIQUOTA_LAVORATORE))
             .salva(aliquota, 7);
-        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE,
+        aggiungi(c.lavoro, pds::tele_da::TDADETCONDIP,
                  percentuale(pds::posto(c.teleR, pds::tele_r::TR_IMPONIBILE), aliquota));
     }
     std::vector<char> altri(LUNGHEZZA_RECORD, 0);
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), labor::files::MODO_LEGGI,
                                                     0) != 0)
         return 1;
-    aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE, campi::decimale(altri.data(), AD_QUOTA_DIPENDENTE));
+    aggiungi(c.lavoro, pds::tele_da::TDADETCONDIP,
+             pds::dec(altri.data(), pds::abuste::AB_CONTRIBUTI_LAVORATORE));
     char tabae[7];
     if (fnAliquotaTabae(c.dipendente, busta, altri.data(), tabae) == 1)
-        aggiungi(c.lavoro, LV_QUOTA_DIPENDENTE,
+        aggiungi(c.lavoro, pds::tele_da::TDADETCONDIP,
                  arrotondatoValuta(percentualeArrotondata(ferie, tabae)));
     return 1;
 }
@@ -303,7 +284,7 @@ void sbAggiungiQuotaINAIL(const char* qualifica, const char* data, const char* b
                    pds::dec(qualifica, pds::tabqu::TQ_PREMIO_2);
     char campo[7];
     aliquota.salva(campo, 7);
-    aggiungi(totale, 0, percentuale(base, campo));
+    (Dec::carica(totale, 7) + percentuale(base, campo)).salva(totale, 7);
 }
 
 int fnAliquotaTabae(const char* dipendente, const char* busta, const char* altriDati,
@@ -318,9 +299,11 @@ int fnAliquotaTabae(const char* dipendente, const char* busta, const char* altri
     if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
                                             "/usr/pag/base/tabae", tabella.data(), 1) != 1)
         return 0;
-    for (int i = 0; i < TB_NUMERO_ENTI; ++i)
-        if (std::memcmp(tabella.data() + TB_ENTI + 4 * i, "0001", 4) == 0) {
-            std::memcpy(aliquota, tabella.data() + TB_ALIQUOTE + 7 * i, 7);
+    namespace tb = pds::tabae;
+    for (int i = 0; i < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++i)
+        if (pds::inizia(tabella.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", i)) {
+            std::memcpy(aliquota, pds::posto(tabella.data(), tb::TB_ALIQUOTA_ENTE_MAPPATO, i),
+                        tb::TB_ALIQUOTA_ENTE_MAPPATO.lunghezza);
             return 1;
         }
     return 0;
@@ -373,25 +356,25 @@ void sbAccumulaBaseDipendente(const char* parametri, const char* azienda, const 
         if (!c.contata) continue;
 
         Dec contributi = pds::dec(teleR.data(), pds::tele_r::TR_CONTRIBUTO);
-        for (int o : TP_CONTRIBUTI)
-            contributi += campi::decimale(teleP.data(), o);
+        for (const pds::Campo* campo : TP_CONTRIBUTI)
+            contributi += pds::dec(teleP.data(), *campo);
         char voci[7];
         Dec::daIntero(0).salva(voci, 7);
         fnTotaleVociTeleRV_NC(numeroAzienda, anno, mese,
                               pds::posto(r.data(), pds::mtele::MT_POSIZIONE), lavoratore,
                               pds::intero(r.data(), pds::mtele::MT_PROGRESSIVO),
                               pds::intero(teleR.data(), pds::tele_r::TR_PROGRESSIVO_2), voci);
-        aggiungi(lavoro, LV_CONTRIBUTI, contributi + Dec::carica(voci, 7));
+        aggiungi(lavoro, pds::tele_da::TDADETCONTOT, contributi + Dec::carica(voci, 7));
         for (const pds::Campo* quota : TR2_QUOTE)
-            aggiungi(lavoro, LV_QUOTA_DIPENDENTE, pds::dec(teleR2.data(), *quota));
-        const int32_t offsetSezioni[] = {109};
+            aggiungi(lavoro, pds::tele_da::TDADETCONDIP, pds::dec(teleR2.data(), *quota));
+        const int32_t offsetSezioni[] = {pds::tele_s::TS_IMPORTO_G.offset};
         fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetSezioni, numeroAzienda, 'C', anno,
                                     mese, pds::posto(r.data(), pds::mtele::MT_POSIZIONE),
                                     lavoratore, pds::intero(r.data(), pds::mtele::MT_PROGRESSIVO),
                                     pds::intero(teleR.data(), pds::tele_r::TR_PROGRESSIVO_2),
-                                    lavoro + LV_SEZIONI, 0, 0);
+                                    pds::posto(lavoro, pds::tele_da::TDADETMISCOMP), 0, 0);
         fnTotaleAltriIncentiviTeleRil(numeroAzienda, r.data(), numero, codice,
-                                      lavoro + LV_ALTRI_ESONERI);
+                                      pds::posto(lavoro, pds::tele_da::TDADETALTINC));
         char uno[7];
         Dec::daIntero(1).salva(uno, 7);
         fnMarcaCodiceTeleRil(numeroAzienda, pds::intero(parametri, pds::parametri::PAR_ANNO),

@@ -5,6 +5,9 @@
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -14,27 +17,8 @@ namespace {
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
 
-// Supplementary data of the year (dipa).
-constexpr int SUP_FINE_ESONERO = pds::dipa::DA_FINE_ESONERO.offset;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int SUP_GIORNI_DA_DEDURRE_1 = 512;
-constexpr int SUP_GIORNI_DA_DEDURRE_2 = 518;
-constexpr int SUP_LETTERA_TIPO = 793;
-constexpr int SUP_TIPO_ESONERO = pds::dipa::DA_TIPO_ESONERO.offset;
-constexpr int SUP_MESI_ESONERO = 1368;
-constexpr int SUP_CODICE_ESONERO = pds::dipa::DA_CODICE_ESONERO.offset;
-constexpr int SUP_MESI_SECONDA_PARTE = 1481;
-constexpr int SUP_SECONDO_CODICE = 1526;
-
-// Worker records: tele_r and tele_r2.
-constexpr int TR_CONTRIBUTI = 1581;
-constexpr int TR_QUOTA_LAVORATORE = 1588;
-constexpr int TR_SECONDO_SGRAVIO = 1595;
-constexpr int TR_PRIMO_SGRAVIO = 1602;
-constexpr int TR_TOTALE_TELE_S = 1609;
-constexpr int TR_IMPORTO_ALIQUOTA = 1616;
-constexpr int TR_CAPIENZA = 1483;
-constexpr int TR2_TERZO_SGRAVIO = 512;
+namespace da = pds::dipa;
+namespace tr = pds::tele_r;
 
 core::Dec importo(const char* record, int offset) {
     return core::Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
@@ -47,11 +31,12 @@ bool codiceImpostato(const char* codice) {
 }
 
 bool codiceUguale(const char* dati, const char* atteso) {
-    return std::memcmp(dati + SUP_CODICE_ESONERO, atteso, 4) == 0;
+    return std::memcmp(pds::posto(dati, da::DA_CODICE_ESONERO), atteso,
+                       da::DA_CODICE_ESONERO.lunghezza) == 0;
 }
 
 bool agricolo(const char* datiSupplementari, const char* qualifica, bool conLettera) {
-    const char lettera = conLettera ? datiSupplementari[SUP_LETTERA_TIPO] : ' ';
+    const char lettera = conLettera ? datiSupplementari[da::DA_TIPO_LAVORATORE.offset] : ' ';
     return fnEsoneroBiennaleTriennale_CodQualAgricoltura(0, qualifica, lettera) != 0;
 }
 
@@ -76,11 +61,11 @@ void impostaCodice(char* codice, const char* valore) {
 
 int fnMesiEsonero(int tipo, const char* datiSupplementari) {
     if (datiSupplementari == nullptr) return 12;
-    const int tipoDati = core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO);
-    const int mesi = core::caricaInt16(datiSupplementari + SUP_MESI_ESONERO);
+    const int tipoDati = pds::intero(datiSupplementari, da::DA_TIPO_ESONERO);
+    const int mesi = pds::intero(datiSupplementari, da::DA_MESI_INCENTIVO);
     if (tipoDati == 0 || mesi == 0) return 12;
     if (tipo == 7) {
-        const int mesiSeconda = core::caricaInt16(datiSupplementari + SUP_MESI_SECONDA_PARTE);
+        const int mesiSeconda = pds::intero(datiSupplementari, da::DA_SECONDI_MESI);
         if (mesiSeconda != 0) return mesiSeconda;
     }
     return mesi;
@@ -90,11 +75,11 @@ int fnGiorniAnnoEsonero(int tipo, const char* datiSupplementari) {
     if (tipo == 5) return 1095;
     if (tipo == 19) return 1064;
     if (tipo != 4 || datiSupplementari == nullptr) return 365;
-    const int32_t dal = core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE);
-    const int32_t al = core::caricaInt32(datiSupplementari + SUP_FINE_ESONERO);
+    const int32_t dal = pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE);
+    const int32_t al = pds::data(datiSupplementari, da::DA_FINE_ESONERO);
     if (dal <= 0 || al <= 0) return 365;
-    return (al - dal) - core::caricaInt16(datiSupplementari + SUP_GIORNI_DA_DEDURRE_1) -
-           core::caricaInt16(datiSupplementari + SUP_GIORNI_DA_DEDURRE_2) + 1;
+    return (al - dal) - pds::intero(datiSupplementari, da::DA_GIORNI_512) -
+           pds::intero(datiSupplementari, da::DA_GIORNI_518) + 1;
 }
 
 void sbCodiceDM10Esonero(int tipo, const char* datiSupplementari, const char* qualifica,
@@ -105,10 +90,13 @@ void sbCodiceDM10Esonero(int tipo, const char* datiSupplementari, const char* qu
         impostaCodice(codice, "TRIE");
     } else if (tipo == 2) {
         impostaCodice(codice, agricolo(datiSupplementari, qualifica, false) ? "BIAG" : "BIEN");
-    } else if (tipo == 7 && codiceImpostato(datiSupplementari + SUP_SECONDO_CODICE)) {
-        std::memcpy(codice, datiSupplementari + SUP_SECONDO_CODICE, 4);
+    } else if (tipo == 7 &&
+               codiceImpostato(pds::posto(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO))) {
+        std::memcpy(codice, pds::posto(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO),
+                    da::DA_SECONDO_CODICE_ESONERO.lunghezza);
     } else {
-        std::memcpy(codice, datiSupplementari + SUP_CODICE_ESONERO, 4);
+        std::memcpy(codice, pds::posto(datiSupplementari, da::DA_CODICE_ESONERO),
+                    da::DA_CODICE_ESONERO.lunghezza);
     }
 }
 
@@ -168,11 +156,11 @@ void sbCodiceRestituzioneEsonero(int tipo, const char* datiSupplementari, const 
 
 void sbCapienzaEsonero(char* teleR, const char* teleR2) {
     if (teleR == nullptr) return;
-    core::Dec capienza = importo(teleR, TR_CONTRIBUTI) - importo(teleR, TR_QUOTA_LAVORATORE) -
-                         importo(teleR, TR_SECONDO_SGRAVIO) - importo(teleR, TR_PRIMO_SGRAVIO) -
-                         importo(teleR, TR_TOTALE_TELE_S) - importo(teleR, TR_IMPORTO_ALIQUOTA);
-    if (teleR2 != nullptr) capienza -= importo(teleR2, TR2_TERZO_SGRAVIO);
-    capienza.salva(teleR + TR_CAPIENZA, LUNGHEZZA_DECIMALE);
+    core::Dec capienza = pds::dec(teleR, tr::TR_1581) - pds::dec(teleR, tr::TR_1588) -
+                         pds::dec(teleR, tr::TR_1595) - pds::dec(teleR, tr::TR_1602) -
+                         pds::dec(teleR, tr::TR_1609) - pds::dec(teleR, tr::TR_1616);
+    if (teleR2 != nullptr) capienza -= pds::dec(teleR2, pds::tele_r2::TR2_512);
+    pds::setDec(teleR, tr::TR_DISPONIBILE_ESONERO, capienza);
 }
 
 void sbPercentualeArrotondataImporto(const char* importoBase, const char* percentuale,

@@ -5,6 +5,7 @@
 
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/svc4.hpp"
@@ -18,8 +19,6 @@ namespace tb = pds::tabae;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = 7;
 constexpr int CODICE_TABELLA_SETTORE = 65;
-constexpr int ENTI_SETTORE = 12;
-constexpr int TB_ALIQUOTA_ENTE_INPS = 375;
 
 }  // namespace
 
@@ -27,15 +26,16 @@ int fnAliquotaEnteInpsSettore(const char* busta, char* aliquota) {
     if (aliquota == nullptr) return 0;
     core::Dec{}.salva(aliquota, LD);
     if (busta == nullptr) return 0;
-    const int settore = core::caricaInt16(busta + pds::buste::BU_SETTORE.offset);
+    const int settore = pds::intero(busta, pds::buste::BU_SETTORE);
     if (settore == 0) return 0;
     std::vector<char> tabae(LUNGHEZZA_RECORD, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
                                             "/usr/pag/base/tabae", tabae.data(), 1) != 1)
         return 0;
-    for (int k = 0; k < ENTI_SETTORE; ++k)
-        if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), "0001", 4) == 0) {
-            std::memcpy(aliquota, tabae.data() + TB_ALIQUOTA_ENTE_INPS + LD * k, LD);
+    for (int k = 0; k < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++k)
+        if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", k)) {
+            std::memcpy(aliquota, pds::posto(tabae.data(), tb::TB_ALIQUOTA_ENTE_MAPPATO, k),
+                        tb::TB_ALIQUOTA_ENTE_MAPPATO.lunghezza);
             return 1;
         }
     return 0;

@@ -7,6 +7,9 @@
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -16,18 +19,13 @@ namespace kal::filing {
 
 namespace {
 
-constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
-constexpr int LAV_QUALIFICA = 200;
-constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
+namespace m7 = pds::mtele700;
+namespace st = pds::sind_tmp;
 
-constexpr int LUNGHEZZA_SIND_TMP = 128;
-constexpr int SIND_TIPO = 0;
-constexpr int SIND_PRIMO_INTERO = 1;
-constexpr int SIND_LAVORATORE = 5;
-constexpr int SIND_CODICE = 21;
-constexpr int SIND_SINDACATO = 27;
-constexpr int SIND_NUMERO = 33;
-constexpr int SIND_FLAG = 40;
+// The worker key of an mtele record, as the queue copies it.
+constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
+
+constexpr int LUNGHEZZA_SIND_TMP = st::tracciato.lunghezza;
 constexpr const char* SINDACATO_NON_CONTATO = "F99999";
 
 std::string percorsoHome(const char* nome) {
@@ -35,32 +33,15 @@ std::string percorsoHome(const char* nome) {
 }
 
 isam::DescrizioneChiave indiceCoda() {
-    isam::DescrizioneChiave d{};
-    d.flag = isam::CHIAVE_DUPLICATI;
-    d.numeroParti = 5;
-    d.parti[0] = {isam::PARTE_CARATTERI, 0, 2};
-    d.parti[1] = {isam::PARTE_INTERO, 4, 2};
-    d.parti[2] = {isam::PARTE_INTERO, 2, 2};
-    d.parti[3] = {isam::PARTE_CARATTERI, 16, 16};
-    d.parti[4] = {isam::PARTE_INTERO, 32, 2};
-    return d;
+    return pds::descrizioniChiavi(m7::tracciato).front();
 }
 
 isam::DescrizioneChiave chiaveSindTmp() {
-    isam::DescrizioneChiave d{};
-    d.flag = 0;
-    d.numeroParti = 6;
-    d.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
-    d.parti[1] = {isam::PARTE_INTERO, 1, 2};
-    d.parti[2] = {isam::PARTE_INTERO, 3, 2};
-    d.parti[3] = {isam::PARTE_CARATTERI, 5, 16};
-    d.parti[4] = {isam::PARTE_CARATTERI, 21, 6};
-    d.parti[5] = {isam::PARTE_CARATTERI, 27, 6};
-    return d;
+    return pds::descrizioniChiavi(st::tracciato).front();
 }
 
 bool sindacatoContato(const char* record) {
-    return std::memcmp(record + SIND_SINDACATO, SINDACATO_NON_CONTATO, 6) != 0;
+    return !pds::inizia(record, st::ST_27, SINDACATO_NON_CONTATO);
 }
 
 }  // namespace
@@ -84,8 +65,9 @@ int fnAccodaArchivioTempMtele(const char* recordLavoratore, const char* busta, c
     std::vector<char> r(
         static_cast<std::size_t>(std::max(a.lunghezzaRecord(), LUNGHEZZA_VOCE_CODA_ESONERI)), '\0');
     std::memcpy(r.data(), recordLavoratore, LUNGHEZZA_CHIAVE_LAVORATORE);
-    std::memcpy(r.data() + CODA_QUALIFICA, recordLavoratore + LAV_QUALIFICA, 2);
-    std::memcpy(r.data() + CODA_CHIAVE_BUSTA, busta, LUNGHEZZA_CHIAVE_BUSTA);
+    std::memcpy(pds::posto(r.data(), m7::M7_QUALIFICA),
+                pds::posto(recordLavoratore, pds::mtele::MT_QUALIFICA), m7::M7_QUALIFICA.lunghezza);
+    std::memcpy(pds::posto(r.data(), m7::M7_BUSTA), busta, m7::M7_BUSTA.lunghezza);
     return a.aggiungi({r.data(), static_cast<std::size_t>(a.lunghezzaRecord())});
 }
 
@@ -105,26 +87,28 @@ int fnAccodaSindTmp(char* record) {
     if (record == nullptr) return 0;
     isam::ArchivioAperto a(percorsoHome("sind_tmp"), 'u', 'a');
     if (!a) return 0;
-    record[SIND_TIPO] = 'A';
+    record[st::ST_TIPO.offset] = 'A';
     if (a.aggiungi({record, LUNGHEZZA_SIND_TMP}) != 0) return 0;
     std::vector<char> riepilogo(LUNGHEZZA_SIND_TMP, '\0');
     char* r = riepilogo.data();
-    r[SIND_TIPO] = 'B';
-    std::memcpy(r + SIND_PRIMO_INTERO, record + SIND_PRIMO_INTERO, 4);
-    std::memset(r + SIND_LAVORATORE, ' ', 16);
-    std::memcpy(r + SIND_CODICE, record + SIND_CODICE, 12);
+    r[st::ST_TIPO.offset] = 'B';
+    pds::copia(r, record, st::ST_1);
+    pds::copia(r, record, st::ST_3);
+    pds::setTesto(r, st::ST_CODICE_LAVORATORE, "");
+    pds::copia(r, record, st::ST_21);
+    pds::copia(r, record, st::ST_27);
     const bool contato = sindacatoContato(record);
-    const bool conFlag = record[SIND_FLAG] == 'S';
+    const bool conFlag = record[st::ST_40.offset] == 'S';
     std::vector<char> esistente(riepilogo);
     if (a.leggiEsatto(esistente) != 0) {
-        core::Dec::daIntero(contato ? 1 : 0).salva(r + SIND_NUMERO, 7);
-        r[SIND_FLAG] = conFlag ? 'S' : 'N';
+        pds::setDec(r, st::ST_IMPORTO, core::Dec::daIntero(contato ? 1 : 0));
+        r[st::ST_40.offset] = conFlag ? 'S' : 'N';
         return a.aggiungi(riepilogo);
     }
     char* e = esistente.data();
     if (contato)
-        (core::Dec::carica(e + SIND_NUMERO, 7) + core::Dec::daIntero(1)).salva(e + SIND_NUMERO, 7);
-    if (conFlag) e[SIND_FLAG] = 'S';
+        pds::setDec(e, st::ST_IMPORTO, pds::dec(e, st::ST_IMPORTO) + core::Dec::daIntero(1));
+    if (conFlag) e[st::ST_40.offset] = 'S';
     return a.riscrivi(esistente);
 }
 

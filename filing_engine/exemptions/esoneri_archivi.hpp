@@ -8,8 +8,6 @@ namespace kal::filing {
 // Length of the queue's record written by the builders: worker key (34), the worker record's
 // qualification code at 200 (2), the payslip key (10).
 constexpr int LUNGHEZZA_VOCE_CODA_ESONERI = 46;
-constexpr int CODA_QUALIFICA = 34;
-constexpr int CODA_CHIAVE_BUSTA = 36;
 
 // Creates the queue `nome` in the "HOME" folder, empty, replacing an earlier one: records of the
 // worker archive's length, one index by type, year, month, worker code and progressive that

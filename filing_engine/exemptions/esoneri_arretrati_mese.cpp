@@ -9,6 +9,8 @@
 #include "filing_engine/exemptions/codice_incentivo_info_agg.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -21,25 +23,15 @@ using core::Dec;
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_VOCE = 512;
 
-constexpr int VO_MESE = 2;
-constexpr int VO_ANNO = 4;
-constexpr int VO_POSIZIONE = 6;
-constexpr int VO_LAVORATORE = 16;
-constexpr int VO_PRIMO = 32;
-constexpr int VO_SECONDO = 34;
-constexpr int VO_RESIDUO = 53;
-constexpr int VO_IMPORTO = 147;
-constexpr int VO_MESE_RIF = 231;
-constexpr int VO_ANNO_RIF = 270;
-constexpr int VO_CODICE = 454;
+namespace vv = pds::tele_rv_voce;
 
 void aggiungi(char* totale, const char* voce) {
     if (totale == nullptr) return;
-    (Dec::carica(totale, LD) + Dec::carica(voce + VO_IMPORTO, LD)).salva(totale, LD);
+    (Dec::carica(totale, LD) + pds::dec(voce, vv::RVV_IMPORTO)).salva(totale, LD);
 }
 
-bool intero(const char* voce, int offset, int atteso) {
-    return atteso == -1 || core::caricaInt16(voce + offset) == atteso;
+bool interoAtteso(const char* voce, const pds::Campo& campo, int atteso) {
+    return atteso == -1 || pds::intero(voce, campo) == atteso;
 }
 
 }  // namespace
@@ -50,37 +42,49 @@ int fnLeggiVociEsoneroTeleRV(int azienda, int anno, int mese, const char* posizi
     const int fd = fnApriArchivioLavAzienda(azienda, "tele_rv", 'r', 'm');
     if (fd < 0) return -1;
     std::vector<char> r(LUNGHEZZA_VOCE, '\0');
-    std::memcpy(r.data(), "KC", 2);
-    core::salvaInt16(r.data() + VO_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + VO_ANNO, static_cast<int16_t>(anno));
-    std::memset(r.data() + VO_POSIZIONE, ' ', 10 + 16);
-    if (posizione != nullptr) std::memcpy(r.data() + VO_POSIZIONE, posizione, 10);
-    if (lavoratore != nullptr) std::memcpy(r.data() + VO_LAVORATORE, lavoratore, 16);
-    const std::vector<char> chiave(r.begin(), r.begin() + VO_LAVORATORE);
-    const std::size_t lunghezzaChiave = posizione != nullptr ? VO_LAVORATORE : VO_POSIZIONE;
+    pds::setTesto(r.data(), vv::RVV_TIPO, "KC");
+    pds::setIntero(r.data(), vv::RVV_MESE, mese);
+    pds::setIntero(r.data(), vv::RVV_ANNO, anno);
+    pds::setTesto(r.data(), vv::RVV_POSIZIONE, "");
+    pds::setTesto(r.data(), vv::RVV_LAVORATORE, "");
+    if (posizione != nullptr)
+        std::memcpy(pds::posto(r.data(), vv::RVV_POSIZIONE), posizione,
+                    vv::RVV_POSIZIONE.lunghezza);
+    if (lavoratore != nullptr)
+        std::memcpy(pds::posto(r.data(), vv::RVV_LAVORATORE), lavoratore,
+                    vv::RVV_LAVORATORE.lunghezza);
+    // The key up to the position, or up to the kind, month and year without a position.
+    const std::vector<char> chiave(r.begin(), r.begin() + vv::RVV_LAVORATORE.offset);
+    const std::size_t lunghezzaChiave =
+        posizione != nullptr ? vv::RVV_LAVORATORE.offset : vv::RVV_POSIZIONE.offset;
 
     int esito = 0;
     for (int rc = isam::isamrg(fd, r.data(), 0);
          rc == 0 && std::memcmp(r.data(), chiave.data(), lunghezzaChiave) == 0;
          rc = isam::isamrn(fd, r.data(), 0)) {
         const char* v = r.data();
-        if (lavoratore != nullptr && std::memcmp(v + VO_LAVORATORE, lavoratore, 16) != 0) {
+        if (lavoratore != nullptr && std::memcmp(pds::posto(v, vv::RVV_LAVORATORE), lavoratore,
+                                                 vv::RVV_LAVORATORE.lunghezza) != 0) {
             // Within one position the worker's items are contiguous: past them nothing follows.
             if (posizione != nullptr) break;
             continue;
         }
-        if (!intero(v, VO_PRIMO, primo) || !intero(v, VO_SECONDO, secondo)) continue;
-        const bool codiceCercato = codice != nullptr
-                                       ? std::memcmp(v + VO_CODICE, codice, 4) == 0
-                                       : fnIsCodiceIncentivoInfoAgg(v + VO_CODICE) == 1;
+        if (!interoAtteso(v, vv::RVV_PROGRESSIVO, primo) ||
+            !interoAtteso(v, vv::RVV_PROGRESSIVO_2, secondo))
+            continue;
+        const bool codiceCercato =
+            codice != nullptr
+                ? std::memcmp(pds::posto(v, vv::RVV_CODICE), codice, vv::RVV_CODICE.lunghezza) == 0
+                : fnIsCodiceIncentivoInfoAgg(pds::posto(v, vv::RVV_CODICE)) == 1;
         if (!codiceCercato) continue;
         esito = 1;
-        if (core::caricaInt16(v + VO_MESE_RIF) == mese &&
-            core::caricaInt16(v + VO_ANNO_RIF) == anno)
+        if (pds::intero(v, vv::RVV_MESE_RIFERIMENTO) == mese &&
+            pds::intero(v, vv::RVV_ANNO_RIFERIMENTO) == anno)
             aggiungi(totaleMese, v);
         else
             aggiungi(totaleAltriMesi, v);
-        if (residuo != nullptr) std::memcpy(residuo, v + VO_RESIDUO, LD);
+        if (residuo != nullptr)
+            std::memcpy(residuo, pds::posto(v, vv::RVV_53), vv::RVV_53.lunghezza);
     }
     isam::isamcl(fd);
     return esito;
@@ -97,9 +101,9 @@ void sbAvvisoEsoneroArretratoDisabili(int azienda, const char* dipendente, int m
                   "(DI79/DI67/DI45).\n"
                   "Occorre eseguire una regolarizzazione contributiva allo scopo di restituire gli "
                   "importi fruiti.",
-                  core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
-                  dipendente + pds::dip::DIP_COGNOME.offset, dipendente + pds::dip::DIP_NOME.offset,
-                  mese, anno, codice);
+                  pds::intero(dipendente, pds::dip::DIP_NUMERO),
+                  pds::posto(dipendente, pds::dip::DIP_COGNOME),
+                  pds::posto(dipendente, pds::dip::DIP_NOME), mese, anno, codice);
     fnScriviMessaggioReport(azienda, testo);
 }
 

@@ -9,6 +9,7 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/report.hpp"
@@ -30,7 +31,18 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -42,6 +54,16 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace da = pds::dipa;
+namespace dc = pds::dipc;
+namespace dp = pds::dip;
+namespace m7 = pds::mtele700;
+namespace mt = pds::mtele;
+namespace par = pds::parametri;
+namespace ril = pds::tele_ril;
+namespace rv = pds::tele_rv;
+namespace tr = pds::tele_r;
 
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
@@ -49,65 +71,11 @@ constexpr int LUNGHEZZA_TELE_R2 = 4096;
 // The tele_r work record: the archive's 2,048 bytes and the event groups 11 and 12 beyond them.
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 
-// Worker record (mtele "DC") and the queue.
-constexpr int LAV_CODICE_LAVORATORE = 16;
-constexpr int LAV_PROGRESSIVO = 32;
-constexpr int LAV_COGNOME = 34;
-constexpr int LAV_NOME = 64;
-constexpr int LAV_CODICE_ASSUNZIONE = 140;
-constexpr int LAV_QUALIFICA = 200;
-constexpr int LAV_POSIZIONE_PROVENIENZA = 257;
+// The worker key of an mtele record, as the queue copies it.
 constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
-constexpr int CODA_QUALIFICA = 34;
-constexpr int CODA_BUSTA = 36;
-
-// Payslip.
-constexpr int BU_ANNO = 1;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_GENERE = 7;
-constexpr int BU_RIL_1 = 112;
-constexpr int BU_RIL_2 = 114;
-constexpr int BU_POSIZIONE = 162;
-constexpr int BU_MESE = 5;
-
-// Numeric card of the employee.
-constexpr int NUM_ESONERO_PROVENIENZA = 910;
-constexpr int NUM_MESE_PRESO = 1119;
-constexpr int NUM_ANNO_PRESO = 1121;
-constexpr int NUM_MATRICOLA_PROVENIENZA = 1137;
-
-// Supplementary data of the year.
-constexpr int SUP_FINE_SECONDA_PARTE = pds::dipa::DA_FINE_SECONDA_PARTE.offset;
-constexpr int SUP_FINE_TERZA = 481;
-constexpr int SUP_FINE_ESONERO = pds::dipa::DA_FINE_ESONERO.offset;
-constexpr int SUP_FLAG_EVENTI = 1376;
-constexpr int SUP_TIPO_ESONERO = pds::dipa::DA_TIPO_ESONERO.offset;
-constexpr int SUP_SECONDO_CODICE = 1526;
-constexpr int SUP_MESI = 1368;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-// Supplementary data C.
-constexpr int SUPC_TIPO_SECONDO = 1790;
-
-// Worker's tele_r.
-constexpr int TR_QUOTA = 1476;
-constexpr int TR_CAPIENZA = 1483;
-constexpr int TR_APPLICATO = 1490;
-constexpr int TR_ECCEDENZA = 1497;
-constexpr int TR_RIPORTO = 1504;
-constexpr int TR_SEGNO_RECUPERO_1 = 1048;
-constexpr int TR_SEGNO_RECUPERO_2 = 1198;
-
-// Incentive items of tele_rv ("VC") and the reconciliation record of the payslip (tele_ril 'A').
-constexpr int RV_CODICE_VOCE = 323;
-constexpr int RV_IMPORTO_VOCE = 330;
-constexpr int RIL_CODICI = 493;
-constexpr int RIL_IMPORTI = 653;
 
 Dec importo(const char* record, int offset) {
     return Dec::carica(record + offset, LD);
-}
-void salva(char* record, int offset, Dec valore) {
-    valore.salva(record + offset, LD);
 }
 int mese(int anno, int m) {
     return anno * 12 + m - 1;
@@ -149,6 +117,10 @@ int mascheraEventi(int tipo, int anno, int m, bool conEventi) {
     return 7;
 }
 
+// The carry of an event group of the tele_r work record.
+int riportoGruppo(int gruppo) {
+    return fnOffsetImportoEvento5(gruppo);
+}
 bool valorizzato(const char* teleR, int offset) {
     return !importo(teleR, offset).zero();
 }
@@ -156,32 +128,34 @@ bool valorizzato(const char* teleR, int offset) {
 // The carry of the previous months for the first worker record of the queue.
 Dec riportoPrecedente(const char* parametri, int tipo, const char* datiSupplementari,
                       const char* teleR, const char* lavoratore) {
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int m = core::caricaInt16(parametri + PAR_MESE);
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const bool conFlag = datiSupplementari[SUP_FLAG_EVENTI] == 'S';
+    const int anno = pds::intero(parametri, par::PAR_ANNO);
+    const int m = pds::intero(parametri, par::PAR_MESE);
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
+    const bool conFlag = datiSupplementari[da::DA_ESONERO_TIPO_3.offset] == 'S';
     const bool eventi = fnHaImportiEventi(teleR, mascheraEventi(tipo, anno, m, conFlag), 0) != 0;
     const int periodo = mese(anno, m);
     auto e = [&](int a, int mm) { return periodo == mese(a, mm); };
     if ((e(2015, 3) && tipo == 1) || (e(2016, 3) && tipo == 2) || (e(2016, 4) && tipo == 2) ||
         (e(2017, 4) && (tipo == 3 || tipo == 4)))
-        return importo(teleR, e(2016, 4) || e(2017, 4) ? 1722 : 1574);
+        return importo(teleR, riportoGruppo(e(2016, 4) || e(2017, 4) ? 3 : 2));
     if (eventi) {
         if ((e(2016, 5) && tipo == 2) || (e(2017, 5) && (tipo == 3 || tipo == 4)))
-            return importo(teleR, 1722);
-        if (e(2017, 6) && tipo == 3 && conFlag) return importo(teleR, 1813);
-        if (e(2017, 7) && tipo == 5) return importo(teleR, 1898);
+            return importo(teleR, riportoGruppo(3));
+        if (e(2017, 6) && tipo == 3 && conFlag) return importo(teleR, riportoGruppo(4));
+        if (e(2017, 7) && tipo == 5) return importo(teleR, riportoGruppo(6));
         if (e(2017, 8) && tipo == 3 && conFlag) {
-            for (int offset : {1898, 1856, 1813})
-                if (valorizzato(teleR, offset)) return importo(teleR, offset);
-            return importo(teleR, 1813);
+            for (int gruppo : {6, 5, 4})
+                if (valorizzato(teleR, riportoGruppo(gruppo)))
+                    return importo(teleR, riportoGruppo(gruppo));
+            return importo(teleR, riportoGruppo(4));
         }
         if ((e(2017, 10) || e(2017, 12)) && tipo == 3 && conFlag) {
-            std::vector<int> campi = {1539, 1574, 1722, 1813, 1856, 1898, 1940, 1975};
-            if (e(2017, 12)) campi.insert(campi.end(), {68, 2010});
+            // Groups 1 to 8, in December also 9 and 10.
+            const int ultimoGruppo = e(2017, 12) ? 10 : 8;
             Dec ultimo;
-            for (int offset : campi)
-                if (valorizzato(teleR, offset)) ultimo = importo(teleR, offset);
+            for (int gruppo = 1; gruppo <= ultimoGruppo; ++gruppo)
+                if (valorizzato(teleR, riportoGruppo(gruppo)))
+                    ultimo = importo(teleR, riportoGruppo(gruppo));
             return ultimo;
         }
     }
@@ -196,7 +170,7 @@ Dec riportoPrecedente(const char* parametri, int tipo, const char* datiSupplemen
         if (fnAccessoRecordTeleR(azienda, mtele.data(), precedente.data(), mtele[1],
                                  ACCESSO_LEGGI) != 0)
             break;
-        riporto = importo(precedente.data(), TR_RIPORTO);
+        riporto = pds::dec(precedente.data(), tr::TR_RIPORTO_ESONERO);
     }
     return riporto;
 }
@@ -206,13 +180,13 @@ Dec riportoPrecedente(const char* parametri, int tipo, const char* datiSupplemen
 // took it.
 Dec importoPresaInCarico(const char* parametri, const DatiDipendente& d) {
     const char* scheda = d.numerica.data();
-    const Dec usato = importo(scheda, NUM_ESONERO_PROVENIENZA);
+    const Dec usato = pds::dec(scheda, dp::DIP_NUM_ESONERO_PROVENIENZA);
     if (usato.zero()) return Dec{};
-    const int mesePreso = core::caricaInt16(scheda + NUM_MESE_PRESO);
-    const int annoPreso = core::caricaInt16(scheda + NUM_ANNO_PRESO);
+    const int mesePreso = pds::intero(scheda, dp::DIP_NUM_MESE_PRESA);
+    const int annoPreso = pds::intero(scheda, dp::DIP_NUM_ANNO_PRESA);
     if (mesePreso == 0 && annoPreso == 0) return usato;
-    return mesePreso == core::caricaInt16(parametri + PAR_MESE) &&
-                   annoPreso == core::caricaInt16(parametri + PAR_ANNO)
+    return mesePreso == pds::intero(parametri, par::PAR_MESE) &&
+                   annoPreso == pds::intero(parametri, par::PAR_ANNO)
                ? usato
                : Dec{};
 }
@@ -224,30 +198,33 @@ Dec importoPresaInCarico(const char* parametri, const DatiDipendente& d) {
 void segnaPresaInCarico(const char* parametri, const char* recordAzienda, int tipo, int anno,
                         int numero, DatiDipendente* d, const char* lavoratore) {
     char* scheda = d->numerica.data();
-    const bool primaVolta = core::caricaInt16(scheda + NUM_MESE_PRESO) == 0 &&
-                            core::caricaInt16(scheda + NUM_ANNO_PRESO) == 0;
-    core::salvaInt16(scheda + NUM_MESE_PRESO,
-                     static_cast<int16_t>(core::caricaInt16(parametri + PAR_MESE)));
-    core::salvaInt16(scheda + NUM_ANNO_PRESO,
-                     static_cast<int16_t>(core::caricaInt16(parametri + PAR_ANNO)));
+    const bool primaVolta = pds::intero(scheda, dp::DIP_NUM_MESE_PRESA) == 0 &&
+                            pds::intero(scheda, dp::DIP_NUM_ANNO_PRESA) == 0;
+    pds::setIntero(scheda, dp::DIP_NUM_MESE_PRESA,
+                   static_cast<int16_t>(pds::intero(parametri, par::PAR_MESE)));
+    pds::setIntero(scheda, dp::DIP_NUM_ANNO_PRESA,
+                   static_cast<int16_t>(pds::intero(parametri, par::PAR_ANNO)));
     labor::files::fnLAVAccessoNumericaDipendentiW32(scheda, anno, numero, labor::files::MODO_SCRIVI,
                                                     1);
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
     const int fd = fnApriArchivioLavAzienda(azienda, "mtele", 'u', 'a');
     if (fd < 0) return;
     std::vector<char> r(LUNGHEZZA_RECORD, '\0');
     std::memcpy(r.data(), lavoratore, LUNGHEZZA_CHIAVE_LAVORATORE);
     if (isam::isamrk(fd, r.data(), 0) == 0) {
-        sbCodiceAssunzioneTrasferimento(tipo, r.data() + LAV_CODICE_ASSUNZIONE);
-        std::memcpy(r.data() + LAV_POSIZIONE_PROVENIENZA, scheda + NUM_MATRICOLA_PROVENIENZA, 10);
+        sbCodiceAssunzioneTrasferimento(tipo, pds::posto(r.data(), mt::MT_CODICE_ASSUNZIONE));
+        std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE_PRECEDENTE),
+                    pds::posto(scheda, dp::DIP_NUM_MATRICOLA_PROVENIENZA),
+                    mt::MT_POSIZIONE_PRECEDENTE.lunghezza);
         const std::string nome =
             env::WKalChangePathNameArch(fmt::format("/usr/lav/{:04d}/mtele", azienda));
         const bool senzaMatricola =
-            std::string_view(scheda + NUM_MATRICOLA_PROVENIENZA, 10)
+            std::string_view(pds::posto(scheda, dp::DIP_NUM_MATRICOLA_PROVENIENZA), 10)
                 .find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
         if (fnScriviRecord(fd, r.data(), nome.c_str()) == 0 && senzaMatricola && primaVolta)
-            sbAvvisoMatricolaINPSProvenienza(recordAzienda, numero, r.data() + LAV_COGNOME,
-                                             r.data() + LAV_NOME, r.data() + LAV_CODICE_ASSUNZIONE);
+            sbAvvisoMatricolaINPSProvenienza(
+                recordAzienda, numero, pds::posto(r.data(), mt::MT_COGNOME),
+                pds::posto(r.data(), mt::MT_NOME), pds::posto(r.data(), mt::MT_CODICE_ASSUNZIONE));
     }
     isam::isamcl(fd);
 }
@@ -256,7 +233,7 @@ void segnaPresaInCarico(const char* parametri, const char* recordAzienda, int ti
 void postaApplicato(const char* parametri, const char* lavoratore, const char* datiSupplementari,
                     const char* busta, const char* nuovoConguaglio, int tipo, const char* teleR) {
     sbPostaEsoneroBusta(parametri, lavoratore, datiSupplementari, busta, nuovoConguaglio, tipo,
-                        nullptr, teleR + TR_APPLICATO);
+                        nullptr, pds::posto(teleR, tr::TR_APPLICATO_ESONERO));
 }
 
 bool tipoAnnuale(int tipo) {
@@ -264,14 +241,14 @@ bool tipoAnnuale(int tipo) {
 }
 
 void applicaAnnuale(char* teleR, Dec usato) {
-    const Dec quota = importo(teleR, TR_QUOTA);
-    const Dec capienza = importo(teleR, TR_CAPIENZA);
+    const Dec quota = pds::dec(teleR, tr::TR_QUOTA_ESONERO);
+    const Dec capienza = pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO);
     Dec applicato;
     if ((quota - (usato + capienza)).segno() > 0)
         applicato = capienza;
     else if ((quota - usato).segno() > 0)
         applicato = quota - usato;
-    salva(teleR, TR_APPLICATO, applicato);
+    pds::setDec(teleR, tr::TR_APPLICATO_ESONERO, applicato);
 }
 
 // Kinds 29, 30, 38 and 39: what the worker already used of the year's exemption: the applied
@@ -281,14 +258,14 @@ void applicaAnnuale(char* teleR, Dec usato) {
 Dec esoneroGiaUsato(const char* parametri, int tipo, const DatiDipendente& d,
                     const char* lavoratore, const char* teleR) {
     Dec usato;
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int m = core::caricaInt16(parametri + PAR_MESE);
+    const int anno = pds::intero(parametri, par::PAR_ANNO);
+    const int m = pds::intero(parametri, par::PAR_MESE);
     const char* sup = d.supplementari.data();
-    if (!(core::caricaInt16(sup + SUP_MESI) > 12 &&
+    if (!(pds::intero(sup, da::DA_MESI_INCENTIVO) > 12 &&
           fnFineAnnoEsoneroNelMese(parametri, sup, tipo) != 0)) {
         char applicati[LD] = {};
         Dec{}.salva(applicati, LD);
-        sbProgressiviEsoneroPrecedenti(core::caricaInt16(parametri + PAR_AZIENDA), lavoratore,
+        sbProgressiviEsoneroPrecedenti(pds::intero(parametri, par::PAR_AZIENDA), lavoratore,
                                        nullptr, nullptr, applicati, nullptr, tipo);
         char terzi[LD] = {};
         Dec{}.salva(terzi, LD);
@@ -296,7 +273,8 @@ Dec esoneroGiaUsato(const char* parametri, int tipo, const DatiDipendente& d,
                             nullptr);
         usato = Dec::carica(applicati, LD) + Dec::carica(terzi, LD);
     }
-    char capienza[LD] = {}, applicato[LD] = {};
+    char capienza[LD] = {};
+    char applicato[LD] = {};
     if (fnEsonero30Ottobre2023(parametri, d.dipendente.data(), sup, tipo, capienza, applicato) == 1)
         usato += Dec::carica(applicato, LD);
     return usato;
@@ -320,14 +298,15 @@ int sbPostaVoceInformativaEsonero(const char* parametri, const char* teleR,
     const bool conQualifica = fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1;
     char codice[5] = "    ";
     sbCodiceDM10Esonero(tipo, datiSupplementari, conQualifica ? qualifica.data() : nullptr, codice);
-    if (core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO) == 33)
-        std::memcpy(codice, datiSupplementari + SUP_SECONDO_CODICE, 4);
+    if (pds::intero(datiSupplementari, da::DA_TIPO_ESONERO) == 33)
+        std::memcpy(codice, pds::posto(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO),
+                    da::DA_SECONDO_CODICE_ESONERO.lunghezza);
     if (std::memcmp(codice, "    ", 4) == 0) return 0;
     std::string testo = "N";
-    const int32_t assunzione = core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE);
+    const int32_t assunzione = pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE);
     if ((tra(tipo, 29, 34) || tipo == 37) && assunzione > 0) {
         char data[9] = {};
-        isam::lddata(datiSupplementari + SUP_DATA_ASSUNZIONE, data, 8);
+        isam::lddata(pds::posto(datiSupplementari, da::DA_DATA_ASSUNZIONE), data, 8);
         testo.assign(data, 8);
     } else if (tra(tipo, 38, 41) && assunzione > 0) {
         const core::DataCivile d = core::dataDaNumero(assunzione);
@@ -335,14 +314,14 @@ int sbPostaVoceInformativaEsonero(const char* parametri, const char* teleR,
     }
     // The item and its reconciliation belong to the payslip's employee and position.
     std::string voce(parametri, parametri + LUNGHEZZA_PARAMETRI);
-    core::salvaInt16(voce.data() + PAR_DIPENDENTE,
-                     static_cast<int16_t>(core::caricaInt16(busta + BU_DIPENDENTE)));
-    core::salvaInt16(voce.data() + PAR_LAVORO_1,
-                     static_cast<int16_t>(core::caricaInt16(busta + BU_RIL_1)));
-    core::salvaInt16(voce.data() + PAR_LAVORO_2,
-                     static_cast<int16_t>(core::caricaInt16(busta + BU_RIL_2)));
-    core::salvaInt16(voce.data() + PAR_LAVORO_3,
-                     static_cast<int16_t>(core::caricaInt16(busta + BU_POSIZIONE)));
+    pds::setIntero(voce.data(), par::PAR_DIPENDENTE,
+                   static_cast<int16_t>(pds::intero(busta, bu::BU_DIPENDENTE)));
+    pds::setIntero(voce.data(), par::PAR_LAVORO_1,
+                   static_cast<int16_t>(pds::intero(busta, bu::BU_112)));
+    pds::setIntero(voce.data(), par::PAR_LAVORO_2,
+                   static_cast<int16_t>(pds::intero(busta, bu::BU_114)));
+    pds::setIntero(voce.data(), par::PAR_LAVORO_3,
+                   static_cast<int16_t>(pds::intero(busta, bu::BU_POSIZIONE_INPS)));
     const int esito =
         fnScriviVoceTeleRV(voce.data(), teleR, codice, testo.c_str(), mese, anno, importoVoce);
     if (esito > 0) fnAggiornaRilSal(voce.data(), codice, importoVoce, nullptr);
@@ -359,31 +338,32 @@ int sbPostaEsoneroBusta(const char* parametri, const char* lavoratore,
     VoceDM10 voce;
     std::memset(&voce, 0, sizeof voce);
     sbInizializzaVoceDM10(&voce, parametri, lavoratore);
-    voce.Dipendente = core::caricaInt16(busta + BU_DIPENDENTE);
-    voce.ParametroRil1 = core::caricaInt16(busta + BU_RIL_1);
-    voce.ParametroRil2 = core::caricaInt16(busta + BU_RIL_2);
-    voce.NumeroPosizioneInps = core::caricaInt16(busta + BU_POSIZIONE);
+    voce.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    voce.ParametroRil1 = pds::intero(busta, bu::BU_112);
+    voce.ParametroRil2 = pds::intero(busta, bu::BU_114);
+    voce.NumeroPosizioneInps = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1)
         voce.RecordQualifica = qualifica.data();
     std::memset(voce.Codice, ' ', 4);
     sbCodiceDM10Esonero(tipo, datiSupplementari, voce.RecordQualifica, voce.Codice);
     // The exemption of type 33 is declared under its second code.
-    if (tipo > 0 && core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO) == 33)
-        std::memcpy(voce.Codice, datiSupplementari + SUP_SECONDO_CODICE, 4);
+    if (tipo > 0 && pds::intero(datiSupplementari, da::DA_TIPO_ESONERO) == 33)
+        std::memcpy(voce.Codice, pds::posto(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO),
+                    da::DA_SECONDO_CODICE_ESONERO.lunghezza);
     if (codiceRiserva != nullptr && std::memcmp(voce.Codice, "    ", 4) == 0)
         std::memcpy(voce.Codice, codiceRiserva, 4);
     std::memcpy(voce.Importo, importoVoce, LD);
     sbImpostaGiorniImportoVoce(&voce, busta);
     if (fnRegistraCodicePostato(voce.Codice) == 0) voce.NumeroLavoratori = 1;
     const int esito = fnPostaVoceDM10(&voce);
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    if (fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID, core::caricaInt16(busta + BU_ANNO),
-                                         core::caricaInt16(busta + BU_MESE),
-                                         core::caricaInt16(busta + BU_DIPENDENTE), azienda,
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
+    if (fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
+                                         pds::intero(busta, bu::BU_MESE),
+                                         pds::intero(busta, bu::BU_DIPENDENTE), azienda,
                                          lavoratore + 6) != 0)
         fnPostaVoceCodicePosizione(parametri, lavoratore, voce.RecordQualifica, importoVoce,
-                                   core::caricaInt16(busta + BU_POSIZIONE), '-');
+                                   pds::intero(busta, bu::BU_POSIZIONE_INPS), '-');
     return esito;
 }
 
@@ -401,7 +381,8 @@ void sbCodiceAssunzioneTrasferimento(int tipo, char* codice) {
 void sbAvvisoMatricolaINPSProvenienza(const char* recordAzienda, int dipendente,
                                       const char* cognome, const char* nome,
                                       const char* codiceAssunzione) {
-    const int azienda = recordAzienda != nullptr ? core::caricaInt16(recordAzienda + 1) : 0;
+    const int azienda =
+        recordAzienda != nullptr ? pds::intero(recordAzienda, pds::ditte::DT_DITTA) : 0;
     const std::string righe[] = {
         fmt::format("Per il dip. {:04d} {:<30.30s} {:<20.20s}", dipendente,
                     std::string(cognome, 30), std::string(nome, 20)),
@@ -416,11 +397,12 @@ void sbAvvisoMatricolaINPSProvenienza(const char* recordAzienda, int dipendente,
 
 int fnFineEsoneroNelPeriodo(const char* parametri, const char* datiSupplementari, int campo) {
     if (parametri == nullptr || datiSupplementari == nullptr) return 0;
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int m = core::caricaInt16(parametri + PAR_MESE);
+    const int anno = pds::intero(parametri, par::PAR_ANNO);
+    const int m = pds::intero(parametri, par::PAR_MESE);
     int mp = 0, ap = 0;
     sbMeseAnnoPrecedente(m, anno, &mp, &ap);
-    std::vector<int> campi = {SUP_FINE_SECONDA_PARTE, SUP_FINE_TERZA, SUP_FINE_ESONERO};
+    std::vector<int> campi = {da::DA_FINE_SECONDA_PARTE.offset, da::DA_FINE_TERZA_PARTE.offset,
+                              da::DA_FINE_ESONERO.offset};
     if (campo > 0) campi = {campo};
     for (int offset : campi) {
         const core::DataCivile d =
@@ -435,13 +417,13 @@ int fnFineEsoneroNelPeriodo(const char* parametri, const char* datiSupplementari
 
 void sbApplicatoEsonero(char* teleR) {
     if (teleR == nullptr) return;
-    const Dec quota = importo(teleR, TR_QUOTA);
-    const Dec capienza = importo(teleR, TR_CAPIENZA);
+    const Dec quota = pds::dec(teleR, tr::TR_QUOTA_ESONERO);
+    const Dec capienza = pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO);
     if (quota > capienza) {
-        salva(teleR, TR_APPLICATO, capienza);
-        salva(teleR, TR_ECCEDENZA, quota - capienza);
+        pds::setDec(teleR, tr::TR_APPLICATO_ESONERO, capienza);
+        pds::setDec(teleR, tr::TR_ECCEDENZA_ESONERO, quota - capienza);
     } else {
-        salva(teleR, TR_APPLICATO, quota);
+        pds::setDec(teleR, tr::TR_APPLICATO_ESONERO, quota);
     }
 }
 
@@ -451,11 +433,13 @@ int fnRiportoRecuperoEsonero(int tipo, char* teleR, char* riporto, char* recuper
     Dec v;
     if (tra(tipo, 7, 16) || tra(tipo, 18, 23) || tra(tipo, 25, 41)) {
         carry = Dec{};
-        salva(teleR, TR_ECCEDENZA, Dec{});
-    } else if (!importo(teleR, TR_ECCEDENZA).zero()) {
-        carry += importo(teleR, TR_ECCEDENZA);
-    } else if (carry.segno() > 0 && importo(teleR, TR_CAPIENZA) > importo(teleR, TR_QUOTA)) {
-        const Dec spazio = importo(teleR, TR_CAPIENZA) - importo(teleR, TR_QUOTA);
+        pds::setDec(teleR, tr::TR_ECCEDENZA_ESONERO, Dec{});
+    } else if (!pds::dec(teleR, tr::TR_ECCEDENZA_ESONERO).zero()) {
+        carry += pds::dec(teleR, tr::TR_ECCEDENZA_ESONERO);
+    } else if (carry.segno() > 0 && pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO) >
+                                        pds::dec(teleR, tr::TR_QUOTA_ESONERO)) {
+        const Dec spazio =
+            pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO) - pds::dec(teleR, tr::TR_QUOTA_ESONERO);
         if (carry < spazio) {
             v = carry;
             carry = Dec{};
@@ -464,7 +448,7 @@ int fnRiportoRecuperoEsonero(int tipo, char* teleR, char* riporto, char* recuper
             v = spazio;
         }
     }
-    salva(teleR, TR_RIPORTO, carry);
+    pds::setDec(teleR, tr::TR_RIPORTO_ESONERO, carry);
     carry.salva(riporto, LD);
     if (recupero != nullptr) v.salva(recupero, LD);
     return v.zero() ? 0 : 1;
@@ -482,10 +466,10 @@ int sbPostaRecuperoEsonero(const char* parametri, const char* recordLavoratore,
     VoceDM10 voce;
     std::memset(&voce, 0, sizeof voce);
     sbInizializzaVoceDM10(&voce, parametri, recordLavoratore);
-    voce.Dipendente = core::caricaInt16(busta + BU_DIPENDENTE);
-    voce.ParametroRil1 = core::caricaInt16(busta + BU_RIL_1);
-    voce.ParametroRil2 = core::caricaInt16(busta + BU_RIL_2);
-    voce.NumeroPosizioneInps = core::caricaInt16(busta + BU_POSIZIONE);
+    voce.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    voce.ParametroRil1 = pds::intero(busta, bu::BU_112);
+    voce.ParametroRil2 = pds::intero(busta, bu::BU_114);
+    voce.NumeroPosizioneInps = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1)
         voce.RecordQualifica = qualifica.data();
@@ -504,7 +488,8 @@ int sbPostaRecuperoEsonero(const char* parametri, const char* recordLavoratore,
 
 void sbRiduciDL76EsoneroTipo1(int azienda, const char* busta, const char* teleR) {
     if (busta == nullptr || teleR == nullptr) return;
-    const Dec spazio = importo(teleR, TR_CAPIENZA) - importo(teleR, TR_APPLICATO);
+    const Dec spazio =
+        pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO) - pds::dec(teleR, tr::TR_APPLICATO_ESONERO);
     Dec riduzione;
     {
         const std::string nome = fmt::format("/usr/lav/{:04d}/tele_rv", azienda);
@@ -513,15 +498,17 @@ void sbRiduciDL76EsoneroTipo1(int azienda, const char* busta, const char* teleR)
             mostraErroreArchivio("Errore <%d> in apertura archivio: %s", rv.errore(), nome);
         } else {
             std::vector<char> r(static_cast<std::size_t>(rv.lunghezzaRecord()), '\0');
-            std::memcpy(r.data(), "VC", 2);
-            std::memcpy(r.data() + 2, teleR + 2, 34);
-            core::salvaInt16(r.data() + 36, 0);
-            const std::vector<char> chiave(r.begin(), r.begin() + 36);
+            // The incentive items of the worker record: "VC" and tele_r's key after its type.
+            pds::setTesto(r.data(), rv::RV_TIPO, "VC");
+            std::memcpy(pds::posto(r.data(), rv::RV_MESE), pds::posto(teleR, tr::TR_MESE),
+                        rv::RV_PROGRESSIVO_3.offset - rv::RV_MESE.offset);
+            pds::setIntero(r.data(), rv::RV_PROGRESSIVO_3, 0);
+            const std::vector<char> chiave(r.begin(), r.begin() + rv::RV_PROGRESSIVO_3.offset);
             for (int rc = rv.leggiDaChiave(r);
-                 rc == 0 && std::memcmp(r.data(), chiave.data(), 36) == 0;
+                 rc == 0 && std::memcmp(r.data(), chiave.data(), chiave.size()) == 0;
                  rc = rv.leggiSuccessivo(r)) {
-                if (std::memcmp(r.data() + RV_CODICE_VOCE, "DL76", 4) != 0) continue;
-                const Dec voce = importo(r.data(), RV_IMPORTO_VOCE);
+                if (std::memcmp(pds::posto(r.data(), rv::RV_CODICE_V), "DL76", 4) != 0) continue;
+                const Dec voce = pds::dec(r.data(), rv::RV_IMPORTO_V);
                 if (spazio.segno() <= 0) {
                     riduzione = voce;
                     if (rv.cancella(r) != 0)
@@ -529,7 +516,7 @@ void sbRiduciDL76EsoneroTipo1(int azienda, const char* busta, const char* teleR)
                                              rv.errore(), nome);
                 } else if (voce > spazio) {
                     riduzione = voce - spazio;
-                    salva(r.data(), RV_IMPORTO_VOCE, spazio);
+                    pds::setDec(r.data(), rv::RV_IMPORTO_V, spazio);
                     if (rv.riscrivi(r) != 0)
                         mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", rv.errore(),
                                              nome);
@@ -546,19 +533,19 @@ void sbRiduciDL76EsoneroTipo1(int azienda, const char* busta, const char* teleR)
         return;
     }
     std::vector<char> r(static_cast<std::size_t>(ril.lunghezzaRecord()), '\0');
-    r[0] = 'A';
-    const int chiave[] = {
-        core::caricaInt16(busta + BU_ANNO),      core::caricaInt16(busta + BU_MESE),
-        core::caricaInt16(busta + BU_POSIZIONE), core::caricaInt16(busta + BU_RIL_1),
-        core::caricaInt16(busta + BU_RIL_2),     core::caricaInt16(busta + BU_DIPENDENTE)};
-    for (int k = 0; k < 6; ++k)
-        core::salvaInt16(r.data() + 1 + 2 * k, static_cast<int16_t>(chiave[k]));
+    r[ril::RIL_TIPO.offset] = 'A';
+    pds::setIntero(r.data(), ril::RIL_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(r.data(), ril::RIL_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+    pds::setIntero(r.data(), ril::RIL_PARAMETRO_1, pds::intero(busta, bu::BU_112));
+    pds::setIntero(r.data(), ril::RIL_PARAMETRO_2, pds::intero(busta, bu::BU_114));
+    pds::setIntero(r.data(), ril::RIL_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
     if (ril.leggiEsatto(r) != 0) return;
-    for (int i = 0; i < 40; ++i) {
-        if (std::memcmp(r.data() + RIL_CODICI + 4 * i, "DL76", 4) != 0) continue;
-        const int offset = RIL_IMPORTI + LD * i;
-        if (importo(r.data(), offset).zero()) continue;
-        salva(r.data(), offset, importo(r.data(), offset) - riduzione);
+    for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+        if (!pds::inizia(r.data(), ril::RIL_CODICE, "DL76", i)) continue;
+        const Dec voce = pds::dec(r.data(), ril::RIL_IMPORTO, i);
+        if (voce.zero()) continue;
+        pds::setDec(r.data(), ril::RIL_IMPORTO, voce - riduzione, i);
         if (ril.riscrivi(r) != 0)
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", ril.errore(), nome);
         break;
@@ -567,9 +554,9 @@ void sbRiduciDL76EsoneroTipo1(int azienda, const char* busta, const char* teleR)
 
 void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzienda) {
     if (parametri == nullptr) return;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int m = core::caricaInt16(parametri + PAR_MESE);
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
+    const int anno = pds::intero(parametri, par::PAR_ANNO);
+    const int m = pds::intero(parametri, par::PAR_MESE);
     isam::ArchivioAperto coda(env::KalGetEnv32("HOME") + "/mtele700", 'r', 'm');
     if (!coda) return;
     isam::ArchivioAperto buste(fmt::format("/usr/pag/{:04d}/buste", azienda), 'r', 'm');
@@ -579,11 +566,11 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
         coda.selezionaChiave(chiavi - 1) != 0)
         return;
     std::vector<char> voce(static_cast<std::size_t>(coda.lunghezzaRecord()), '\0');
-    std::memcpy(voce.data(), "DC", 2);
-    core::salvaInt16(voce.data() + 2, static_cast<int16_t>(m));
-    core::salvaInt16(voce.data() + 4, static_cast<int16_t>(anno));
-    std::memset(voce.data() + LAV_CODICE_LAVORATORE, ' ', 16);
-    core::salvaInt16(voce.data() + LAV_PROGRESSIVO, 0);
+    pds::setTesto(voce.data(), m7::M7_TIPO, "DC");
+    pds::setIntero(voce.data(), m7::M7_MESE, m);
+    pds::setIntero(voce.data(), m7::M7_ANNO, anno);
+    pds::setTesto(voce.data(), m7::M7_LAVORATORE, "");
+    pds::setIntero(voce.data(), m7::M7_PROGRESSIVO, 0);
 
     std::vector<char> lavoratore(LUNGHEZZA_RECORD, '\0');
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
@@ -598,15 +585,16 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
     // The transfer's card is marked once the amount taken over has reached the worker's record.
     bool presaDaSegnare = false;
 
-    for (int rc = coda.leggiDaChiave(voce); rc == 0 && std::memcmp(voce.data(), "DC", 2) == 0;
+    for (int rc = coda.leggiDaChiave(voce); rc == 0 && pds::inizia(voce.data(), m7::M7_TIPO, "DC");
          rc = coda.leggiSuccessivo(voce)) {
         std::fill(lavoratore.begin(), lavoratore.end(), '\0');
         std::memcpy(lavoratore.data(), voce.data(), LUNGHEZZA_CHIAVE_LAVORATORE);
-        std::memcpy(lavoratore.data() + LAV_QUALIFICA, voce.data() + CODA_QUALIFICA, 2);
-        const char* chiaveBusta = voce.data() + CODA_BUSTA;
-        const int annoBusta = core::caricaInt16(chiaveBusta + BU_ANNO);
-        const int dipendente = core::caricaInt16(chiaveBusta + BU_DIPENDENTE);
-        const std::string codice(voce.data() + LAV_CODICE_LAVORATORE, 16);
+        pds::setIntero(lavoratore.data(), mt::MT_QUALIFICA,
+                       pds::intero(voce.data(), m7::M7_QUALIFICA));
+        const char* chiaveBusta = pds::posto(voce.data(), m7::M7_BUSTA);
+        const int annoBusta = pds::intero(chiaveBusta, bu::BU_ANNO);
+        const int dipendente = pds::intero(chiaveBusta, bu::BU_DIPENDENTE);
+        const std::string codice(pds::testo(voce.data(), m7::M7_LAVORATORE));
 
         if (codice != ultimoLavoratore) {
             if (!leggiDipendente(annoBusta, dipendente, &dati)) continue;
@@ -614,7 +602,7 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
             if (tipo == 43)
                 tipo = fnTipoEsoneroAssunzione(
                     dati.supplementari.data(),
-                    core::caricaInt16(dati.datiC.data() + SUPC_TIPO_SECONDO));
+                    pds::intero(dati.datiC.data(), dc::DC_TIPO_SECONDO_ESONERO));
             const Dec preso = importoPresaInCarico(parametri, dati);
             if (fnAccessoRecordTeleR(azienda, lavoratore.data(), teleR.data(), lavoratore[1],
                                      ACCESSO_LEGGI) != 0 ||
@@ -639,9 +627,9 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
             Dec{}.salva(riporto, LD);
 
         std::fill(busta.begin(), busta.end(), '\0');
-        std::memcpy(busta.data(), chiaveBusta, 10);
+        std::memcpy(busta.data(), chiaveBusta, m7::M7_BUSTA.lunghezza);
         const bool conBusta = buste.leggiEsatto(busta) == 0;
-        const char genere = busta[BU_GENERE];
+        const char genere = busta[bu::BU_GENERE.offset];
         const char* conguaglio = nullptr;
         if (conBusta) {
             if (genere == 'A' || genere == 'B') {
@@ -658,31 +646,32 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
                 applicaAnnuale(teleR.data(), usato);
             else
                 sbApplicatoEsonero(teleR.data());
-            if (!importo(teleR.data(), TR_APPLICATO).zero()) {
+            if (!pds::dec(teleR.data(), tr::TR_APPLICATO_ESONERO).zero()) {
                 if (tipoInformativo(tipo))
                     sbPostaVoceInformativaEsonero(
                         parametri, teleR.data(), dati.supplementari.data(), busta.data(),
-                        conguaglio, tipo, m, anno, teleR.data() + TR_APPLICATO);
+                        conguaglio, tipo, m, anno,
+                        pds::posto(teleR.data(), tr::TR_APPLICATO_ESONERO));
                 else
                     postaApplicato(parametri, lavoratore.data(), dati.supplementari.data(),
                                    busta.data(), conguaglio, tipo, teleR.data());
             }
-            if (tipo == 1 && !importo(teleR.data(), TR_APPLICATO).zero())
+            if (tipo == 1 && !pds::dec(teleR.data(), tr::TR_APPLICATO_ESONERO).zero())
                 sbRiduciDL76EsoneroTipo1(azienda, busta.data(), teleR.data());
             char recupero[LD] = {};
             if (annuale) {
                 // What is left of the year's exemption is carried.
-                Dec resto =
-                    importo(teleR.data(), TR_QUOTA) - usato - importo(teleR.data(), TR_APPLICATO);
+                Dec resto = pds::dec(teleR.data(), tr::TR_QUOTA_ESONERO) - usato -
+                            pds::dec(teleR.data(), tr::TR_APPLICATO_ESONERO);
                 if (resto.segno() < 0) resto = Dec{};
-                salva(teleR.data(), TR_ECCEDENZA, Dec{});
-                salva(teleR.data(), TR_RIPORTO, resto);
+                pds::setDec(teleR.data(), tr::TR_ECCEDENZA_ESONERO, Dec{});
+                pds::setDec(teleR.data(), tr::TR_RIPORTO_ESONERO, resto);
                 resto.salva(riporto, LD);
             } else if (fnRiportoRecuperoEsonero(tipo, teleR.data(), riporto, recupero) != 0) {
                 sbPostaRecuperoEsonero(parametri, lavoratore.data(), dati.supplementari.data(),
                                        busta.data(), conguaglio, tipo, recupero, 0);
-                teleR[TR_SEGNO_RECUPERO_1] = 'S';
-                teleR[TR_SEGNO_RECUPERO_2] = 'S';
+                teleR[tr::TR_INDICATORE_SEZIONE_124.offset] = 'S';
+                teleR[tr::TR_INDICATORE_SEZIONE_124_2.offset] = 'S';
             }
         }
         sbProgressiviEsonero(parametri, recordAzienda, -1, lavoratore.data(), teleR.data(),

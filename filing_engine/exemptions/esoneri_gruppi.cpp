@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/exemptions/esoneri_tipi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -36,26 +40,27 @@ constexpr const char* GRUPPO_GECO_GAPP_GALT[] = {"GECO", "GAPP", "GALT"};
 
 static_assert(std::size(GRUPPO_PRINCIPALE) == 36 && std::size(GRUPPO_PRINCIPALE_RIDOTTO) == 34);
 
-constexpr int SUP_TIPO_ESONERO = pds::dipa::DA_TIPO_ESONERO.offset;
-
-// Event groups of a worker record: where the five amounts start and the further amount.
-struct GruppoEventi {
-    int cinqueImporti;
-    int ulterioreImporto;
-};
-constexpr GruppoEventi GRUPPI_EVENTI[] = {{1511, 1757}, {1546, 1764}, {1694, 1771}, {1785, 1820},
-                                          {1828, 1729}, {1870, 1736}, {1912, 1743}, {1947, 1863},
-                                          {40, 1905},   {1982, 2036}, {2168, 2238}, {2203, 2245}};
-constexpr GruppoEventi MESE_PROPRIO{1476, 1778};
-
 bool importoPresente(const char* record, int offset) {
     return !core::Dec::carica(record + offset, 7).zero();
 }
 
-bool gruppoConImporti(const char* record, const GruppoEventi& g) {
-    for (int i = 0; i < 5; ++i)
-        if (importoPresente(record, g.cinqueImporti + 7 * i)) return true;
-    return importoPresente(record, g.ulterioreImporto);
+// Event group `gruppo` (1 to 12) of a worker record: its five amounts and its further amount.
+bool gruppoConImporti(const char* record, int gruppo) {
+    for (int offset : {fnOffsetImportoEvento1(gruppo), fnOffsetImportoEvento2(gruppo),
+                       fnOffsetImportoEvento3(gruppo), fnOffsetImportoEvento4(gruppo),
+                       fnOffsetImportoEvento5(gruppo), fnOffsetImportoEvento6(gruppo)})
+        if (importoPresente(record, offset)) return true;
+    return false;
+}
+
+// The month's own figures: quota, available, applied, excess, carry and the further amount.
+bool meseProprioConImporti(const char* record) {
+    namespace tr = pds::tele_r;
+    for (const pds::Campo* c :
+         {&tr::TR_QUOTA_ESONERO, &tr::TR_DISPONIBILE_ESONERO, &tr::TR_APPLICATO_ESONERO,
+          &tr::TR_ECCEDENZA_ESONERO, &tr::TR_RIPORTO_ESONERO, &tr::TR_1778})
+        if (!pds::dec(record, *c).zero()) return true;
+    return false;
 }
 
 void aggiungi(char* importo, const char* voce) {
@@ -64,8 +69,6 @@ void aggiungi(char* importo, const char* voce) {
 }
 
 // Qualification record (tabqu).
-constexpr int QUAL_CATEGORIA = 1310;
-constexpr int QUAL_CLASSE_CONTRIBUTIVA = 1775;
 constexpr int LUNGHEZZA_QUALIFICA = 2048;
 constexpr int LAYOUT_QUALIFICA = 50;
 
@@ -149,15 +152,14 @@ int fnTotaleIncentiviGruppoPrincipale(int azienda, int anno, int mese, const cha
 int fnTipoEsoneroDipendente(const char* datiSupplementari) {
     if (datiSupplementari == nullptr) return 0;
     return fnTipoEsoneroAssunzione(datiSupplementari,
-                                   core::caricaInt16(datiSupplementari + SUP_TIPO_ESONERO));
+                                   pds::intero(datiSupplementari, pds::dipa::DA_TIPO_ESONERO));
 }
 
 int fnHaImportiEventi(const char* recordLavoratore, int maschera, int meseProprio) {
     if (recordLavoratore == nullptr) return 0;
     for (int k = 0; k < 12; ++k)
-        if ((maschera & (1 << k)) != 0 && gruppoConImporti(recordLavoratore, GRUPPI_EVENTI[k]))
-            return 1;
-    if (meseProprio != 0 && gruppoConImporti(recordLavoratore, MESE_PROPRIO)) return 1;
+        if ((maschera & (1 << k)) != 0 && gruppoConImporti(recordLavoratore, k + 1)) return 1;
+    if (meseProprio != 0 && meseProprioConImporti(recordLavoratore)) return 1;
     return 0;
 }
 
@@ -173,9 +175,10 @@ int fnEsoneroBiennaleTriennale_CodQualAgricoltura(int codice, const char* qualif
                                                 record, 0) <= 0)
             return 0;
     }
-    if (letteraTipo != ' ' && letteraTipo != '\0') record[QUAL_CATEGORIA] = letteraTipo;
-    if (core::caricaInt16(record + QUAL_CLASSE_CONTRIBUTIVA) != 5) return 0;
-    const char* c = record + QUAL_CATEGORIA;
+    if (letteraTipo != ' ' && letteraTipo != '\0')
+        record[pds::tabqu::TQ_TIPO_QUALIFICA.offset] = letteraTipo;
+    if (pds::intero(record, pds::tabqu::TQ_CLASSE_INPS) != 5) return 0;
+    const char* c = pds::posto(record, pds::tabqu::TQ_TIPO_QUALIFICA);
     return c[1] == ' ' && (c[0] == '2' || c[0] == '3' || c[0] == '9') ? 1 : 0;
 }
 

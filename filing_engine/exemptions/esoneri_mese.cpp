@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -35,10 +36,19 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -46,77 +56,25 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
-using campi::salvaDecimale;
 using core::Dec;
 namespace lf = labor::files;
 namespace mt = pds::mtele;
 namespace dp = pds::dip;
+namespace bu = pds::buste;
+namespace da = pds::dipa;
+namespace dc = pds::dipc;
+namespace tr = pds::tele_r;
+namespace tr2 = pds::tele_r2;
+namespace ab = pds::abuste;
+namespace tq = pds::tabqu;
+namespace tp = pds::tele_p;
+namespace par = pds::parametri;
 
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_SUPPLEMENTARI = 2048;
 // The progressive totals work on a tele_r image with room for every event group.
 constexpr int LUNGHEZZA_LAVORO_PROGRESSIVI = 4096;
 constexpr int LUNGHEZZA_TELE_R_LAVORO = 2252;
-
-// Payslip.
-constexpr int BU_ANNO = 1;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_MESE = 5;
-constexpr int BU_GENERE = pds::buste::BU_GENERE.offset;
-constexpr int BU_NUMERO = 8;
-constexpr int BU_ALIQUOTA = pds::buste::BU_ALIQUOTA.offset;
-constexpr int BU_ORE = pds::buste::BU_ORE.offset;
-// New adjustment data of the payslip.
-constexpr int NC_ALIQUOTA_1626 = 1626;
-constexpr int NC_ALIQUOTA_1633 = 1633;
-// Employee record.
-constexpr int DIP_NUMERO = dp::DIP_NUMERO.offset;
-constexpr int DIP_DATA_56 = dp::DIP_DATA_ASSUNZIONE.offset;
-constexpr int DIP_LAVORATORE = dp::DIP_CODICE_LAVORATORE.offset;
-constexpr int DIP_ORE_TEMPO_PIENO = dp::DIP_ORE_TEMPO_PIENO.offset;
-constexpr int DIP_ANNO = dp::DIP_ANNO.offset;
-// Supplementary data of the year.
-constexpr int SUP_PRESENTE = 472;
-constexpr int SUP_FINE = pds::dipa::DA_FINE_ESONERO.offset;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int SUP_GIORNI_514 = 514;
-constexpr int SUP_GIORNI_518 = 518;
-constexpr int SUP_TIPO = pds::dipa::DA_TIPO_ESONERO.offset;
-constexpr int SUP_IMPORTO_ANNUO = 1361;
-constexpr int SUP_MESI = 1368;
-constexpr int SUP_CODICE = pds::dipa::DA_CODICE_ESONERO.offset;
-constexpr int SUP_SECONDO_IMPORTO = 1461;
-constexpr int SUP_SECONDI_MESI = 1481;
-constexpr int SUP_SECONDO_CODICE = 1526;
-// Supplementary data C.
-constexpr int SUPC_TIPO_SECONDO = 1790;
-// Qualification.
-constexpr int QU_ALIQUOTA_AGGIUNTIVA = 405;
-// tele_p.
-constexpr int TP_IMPORTI[] = {742, 1231, 1252, 1273};
-// tele_r and tele_r2.
-constexpr int TR_INDICE = 34;
-constexpr int TR_IMPONIBILE = 82;
-constexpr int TR_CONTRIBUTO = 811;
-constexpr int TR_ALIQUOTA_1301 = 1301;
-constexpr int TR_ALIQUOTA_1448 = 1448;
-constexpr int TR_QUOTA = 1476;
-constexpr int TR_CAPIENZA = 1483;
-constexpr int TR_APPLICATO = 1490;
-constexpr int TR_CONTRIBUTI = 1581;
-constexpr int TR_QUOTA_LAVORATORE = 1588;
-constexpr int TR_SGRAVIO_2 = 1595;
-constexpr int TR_SGRAVIO_1 = 1602;
-constexpr int TR_TELE_S = 1609;
-constexpr int TR_TASSATO = 1616;
-constexpr int TR_TIPO = 1692;
-constexpr int TR2_505 = 505;
-constexpr int TR2_SGRAVIO_3 = 512;
-constexpr int TR2_519 = 519;
-constexpr int TELE_S_IMPORTO = 109;
 
 constexpr int MAX_LIVELLI = 2;
 
@@ -132,9 +90,9 @@ bool dueParti(int tipo) {
 bool annuoSenzaBusta(int tipo) {
     return tipo == 29 || tipo == 30 || tipo == 38 || tipo == 39;
 }
-bool pieno(const char* campo, int lunghezza) {
-    for (int i = 0; i < lunghezza; ++i)
-        if (campo[i] != ' ' && campo[i] != '\0') return true;
+bool pieno(std::string_view campo) {
+    for (const char c : campo)
+        if (c != ' ' && c != '\0') return true;
     return false;
 }
 Dec percento(Dec base, Dec aliquota) {
@@ -143,17 +101,17 @@ Dec percento(Dec base, Dec aliquota) {
 
 // The end of the exemption of kinds 42 and 43 and whether the month in work still claims it.
 int32_t fineEsonero4243(int tipo, const char* datiSupplementari, const char* datiC) {
-    if (tipo == 42) return core::caricaInt32(datiSupplementari + SUP_FINE);
-    const int32_t assunzione = core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE);
+    if (tipo == 42) return pds::data(datiSupplementari, da::DA_FINE_ESONERO);
+    const int32_t assunzione = pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE);
     if (assunzione <= 0) return 0;
     const core::DataCivile d = core::dataDaNumero(assunzione);
     int m = d.mese, a = d.anno;
     for (int i = 0; i < 12; ++i)
         sbMeseSuccessivo(m, a, &m, &a);
     const int giorno = std::min(d.giorno, fnGiorniMese(m, a));
-    const int tipoC = intero(datiC, SUPC_TIPO_SECONDO);
-    const int giorni =
-        intero(datiSupplementari, tipoC == 4 || tipoC == 6 ? SUP_GIORNI_514 : SUP_GIORNI_518);
+    const int tipoC = pds::intero(datiC, dc::DC_TIPO_SECONDO_ESONERO);
+    const int giorni = pds::intero(
+        datiSupplementari, tipoC == 4 || tipoC == 6 ? da::DA_GIORNI_514 : da::DA_GIORNI_518);
     return core::numeroGiorno(a, m, giorno) - 1 + giorni;
 }
 
@@ -161,26 +119,27 @@ int32_t fineEsonero4243(int tipo, const char* datiSupplementari, const char* dat
 // with the second code the items of both codes.
 void giaPostatoNelMese(int azienda, int anno, int m, const char* dipendente,
                        const char* datiSupplementari, Dec* principale, Dec* seconda) {
-    const bool conCodici = pieno(datiSupplementari + SUP_SECONDO_CODICE, 4);
-    const std::string codiceSecondo(datiSupplementari + SUP_SECONDO_CODICE, 4);
-    const std::string codicePrimo(datiSupplementari + SUP_CODICE, 4);
+    const bool conCodici = pieno(pds::testo(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO));
+    const std::string codiceSecondo(pds::testo(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO));
+    const std::string codicePrimo(pds::testo(datiSupplementari, da::DA_CODICE_ESONERO));
     const char* const listaSecondo[] = {codiceSecondo.c_str()};
     const char* const listaPrimo[] = {codicePrimo.c_str()};
     std::vector<char> record(LUNGHEZZA_RECORD, '\0');
     std::vector<char> teleR(LUNGHEZZA_LAVORO_PROGRESSIVI, '\0');
     for (int progressivo = 1;
-         fnCercaRecordMteleDC(azienda, anno, m, nullptr, dipendente + DIP_LAVORATORE, progressivo,
+         fnCercaRecordMteleDC(azienda, anno, m, nullptr,
+                              pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE), progressivo,
                               record.data()) == 1;
          ++progressivo) {
         if (fnAccessoRecordTeleR(azienda, record.data(), teleR.data(), record[1], ACCESSO_LEGGI) !=
             0)
             continue;
         if (!conCodici) {
-            *principale += decimale(teleR.data(), TR_QUOTA);
+            *principale += pds::dec(teleR.data(), tr::TR_QUOTA_ESONERO);
             continue;
         }
-        const char* lavoratore = record.data() + mt::MT_LAVORATORE.offset;
-        const int numero = intero(record.data(), mt::MT_PROGRESSIVO.offset);
+        const char* lavoratore = pds::posto(record.data(), mt::MT_LAVORATORE);
+        const int numero = pds::intero(record.data(), mt::MT_PROGRESSIVO);
         char totale[LD] = {};
         fnTotaleVociCodiceTeleRV(azienda, anno, m, lavoratore, numero, totale, totale,
                                  listaSecondo);
@@ -196,18 +155,18 @@ void giaPostatoNelMese(int azienda, int anno, int m, const char* dipendente,
 Dec importoTassato(const char* datiSupplementari, const char* busta, const char* nuovoConguaglio,
                    const char* teleR, Dec tassato) {
     if (tassato.zero()) return Dec{};
-    Dec aliquota = decimale(teleR, TR_ALIQUOTA_1301) + decimale(teleR, TR_ALIQUOTA_1448) -
-                   decimale(busta, BU_ALIQUOTA);
+    Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA) + pds::dec(teleR, tr::TR_1448) -
+                   pds::dec(busta, bu::BU_ALIQUOTA);
     if (fnIsEsoneroAssunzioneOpzione1(datiSupplementari) == 1 && nuovoConguaglio != nullptr)
-        aliquota = aliquota - decimale(nuovoConguaglio, NC_ALIQUOTA_1626) +
-                   decimale(nuovoConguaglio, NC_ALIQUOTA_1633);
+        aliquota = aliquota - pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) +
+                   pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE);
     // The rate of the sector's INPS body is no part of the exemption's room.
     char aliquotaEnte[LD];
     if (fnAliquotaEnteInpsSettore(busta, aliquotaEnte) == 1)
         aliquota -= Dec::carica(aliquotaEnte, LD);
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1) {
-        const Dec aggiuntiva = decimale(qualifica.data(), QU_ALIQUOTA_AGGIUNTIVA);
+        const Dec aggiuntiva = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
         if (!aggiuntiva.zero() && fnIsEsoneroAssunzioneOpzione2(datiSupplementari) == 1)
             aliquota -= aggiuntiva;
     }
@@ -218,10 +177,10 @@ Dec importoTassato(const char* datiSupplementari, const char* busta, const char*
 void calcola(const char* parametri, const char* recordAzienda, const char* dipendente,
              const char* datiSupplementari, const char* busta, const char* nuovoConguaglio,
              const char* recordLavoratore, char* teleR, char* teleR2, int livello) {
-    if (datiSupplementari[SUP_PRESENTE] != 'S') return;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int m = core::caricaInt16(parametri + PAR_MESE);
+    if (datiSupplementari[da::DA_ESONERO_PRESENTE.offset] != 'S') return;
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
+    const int anno = pds::intero(parametri, par::PAR_ANNO);
+    const int m = pds::intero(parametri, par::PAR_MESE);
     int tipo = fnTipoEsoneroDipendente(datiSupplementari);
     if (tipo <= 0) return;
 
@@ -229,10 +188,11 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     if (fnIsMeseInFinestraEsonero(tipo, anno, m) == 0) return;
     const char condizione = fnFinestraEsonero(tipo).condizione;
     if (condizione == 'B' &&
-        fnIsTipoContribuzione55(recordLavoratore + mt::MT_TIPO_CONTRIBUZIONE.offset) == 1) {
-        const DatiLavoratoreLista dati{intero(dipendente, DIP_NUMERO), dipendente + DIP_LAVORATORE,
-                                       dipendente + dp::DIP_COGNOME.offset,
-                                       dipendente + dp::DIP_NOME.offset};
+        fnIsTipoContribuzione55(pds::posto(recordLavoratore, mt::MT_TIPO_CONTRIBUZIONE)) == 1) {
+        const DatiLavoratoreLista dati{pds::intero(dipendente, dp::DIP_NUMERO),
+                                       pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+                                       pds::posto(dipendente, dp::DIP_COGNOME),
+                                       pds::posto(dipendente, dp::DIP_NOME)};
         fnScriviLavTmp(&dati, 'O');
         return;
     }
@@ -242,16 +202,16 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     if (condizione == 'C') {
         std::vector<char> datiC(LUNGHEZZA_RECORD, '\0');
         if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
-                datiC.data(), intero(dipendente, DIP_ANNO), intero(dipendente, DIP_NUMERO),
-                lf::MODO_LEGGI, 0) != 0)
+                datiC.data(), pds::intero(dipendente, dp::DIP_ANNO),
+                pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
             return;
         if (mese(anno, m) < mese(2025, 2)) {
             const int32_t fine = fineEsonero4243(tipo, datiSupplementari, datiC.data());
             const core::DataCivile f = core::dataDaNumero(fine);
             bool arretrato = false;
             if (fine > 0 && mese(anno, m) <= mese(f.anno, f.mese)) {
-                const char genere = busta[BU_GENERE];
-                if (genere == 'A' && intero(busta, BU_NUMERO) == 0)
+                const char genere = busta[bu::BU_GENERE.offset];
+                if (genere == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0)
                     arretrato = fnEsisteBustaBaseAzienda(busta, azienda) == 0;
                 else if (genere == 'B')
                     arretrato = fnEsisteBustaBasePrecedente(parametri, busta, azienda,
@@ -263,14 +223,23 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
         }
         if (tipo == 42 || livello + 1 >= MAX_LIVELLI) return;
         // The second exemption of kind 43 is computed as its own kind.
-        std::vector<char> copia(datiSupplementari, datiSupplementari + LUNGHEZZA_SUPPLEMENTARI);
-        std::memcpy(copia.data() + SUP_TIPO, datiC.data() + SUPC_TIPO_SECONDO, 2);
-        std::memcpy(copia.data() + SUP_CODICE, datiSupplementari + SUP_SECONDO_CODICE, 4);
-        std::memcpy(copia.data() + SUP_IMPORTO_ANNUO, datiSupplementari + SUP_SECONDO_IMPORTO, LD);
-        std::memcpy(copia.data() + SUP_MESI, datiSupplementari + SUP_SECONDI_MESI, 2);
-        std::memset(copia.data() + SUP_SECONDO_CODICE, ' ', 4);
-        Dec{}.salva(copia.data() + SUP_SECONDO_IMPORTO, LD);
-        core::salvaInt16(copia.data() + SUP_SECONDI_MESI, 0);
+        std::vector<char> copia(datiSupplementari, datiSupplementari + da::tracciato.lunghezza);
+        char* c = copia.data();
+        std::memcpy(pds::posto(c, da::DA_TIPO_ESONERO),
+                    pds::posto(datiC.data(), dc::DC_TIPO_SECONDO_ESONERO),
+                    da::DA_TIPO_ESONERO.lunghezza);
+        std::memcpy(pds::posto(c, da::DA_CODICE_ESONERO),
+                    pds::posto(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO),
+                    da::DA_CODICE_ESONERO.lunghezza);
+        std::memcpy(pds::posto(c, da::DA_IMPORTO_ANNUO),
+                    pds::posto(datiSupplementari, da::DA_SECONDO_IMPORTO_ANNUO),
+                    da::DA_IMPORTO_ANNUO.lunghezza);
+        std::memcpy(pds::posto(c, da::DA_MESI_INCENTIVO),
+                    pds::posto(datiSupplementari, da::DA_SECONDI_MESI),
+                    da::DA_MESI_INCENTIVO.lunghezza);
+        pds::setTesto(c, da::DA_SECONDO_CODICE_ESONERO, "");
+        pds::setDec(c, da::DA_SECONDO_IMPORTO_ANNUO, Dec{});
+        pds::setIntero(c, da::DA_SECONDI_MESI, 0);
         calcola(parametri, recordAzienda, dipendente, copia.data(), busta, nuovoConguaglio,
                 recordLavoratore, teleR, teleR2, livello + 1);
         return;
@@ -278,7 +247,7 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
 
     // The worker's own exemption period.
     if (fnIsMeseNelPeriodoEsonero(datiSupplementari, anno, m) == 0) return;
-    core::salvaInt16(teleR + TR_TIPO, static_cast<int16_t>(tipo));
+    pds::setIntero(teleR, tr::TR_TIPO_ESONERO, tipo);
 
     // The two parts.
     int secondoTipo = 0;
@@ -287,12 +256,13 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     if (conDueParti) {
         tipo = fnTipiParteEsonero(tipo, datiSupplementari, anno, m, &secondoTipo);
         if (secondoTipo < 0)
-            core::salvaInt16(teleR + TR_TIPO, 7);
+            pds::setIntero(teleR, tr::TR_TIPO_ESONERO, 7);
         else
             sbImportoAnnuoEsoneroBusta(secondoTipo, recordAzienda, datiSupplementari, busta,
                                        secondoAnnuo);
     }
-    if (tra(tipo, 29, 32) && fnVerificaFinestra2022_2023(m, anno, dipendente + DIP_DATA_56) == 0)
+    if (tra(tipo, 29, 32) &&
+        fnVerificaFinestra2022_2023(m, anno, pds::posto(dipendente, dp::DIP_DATA_ASSUNZIONE)) == 0)
         return;
 
     char annuo[LD] = {};
@@ -311,10 +281,10 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     scansione.busta = busta;
     scansione.recordAzienda = recordAzienda;
     scansione.archivioAspi = "bus_aspi";
-    const int meseBusta = intero(busta, BU_MESE);
-    lf::fnLAVFunzioneStandardLetturaBusteW32(intero(busta, BU_ANNO), meseBusta,
-                                             intero(busta, BU_DIPENDENTE), "ABCIL", 0, meseBusta,
-                                             ' ', 0, 0, fnVisitaBustaEsonero, &scansione);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    lf::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), meseBusta, pds::intero(busta, bu::BU_DIPENDENTE), "ABCIL",
+        0, meseBusta, ' ', 0, 0, fnVisitaBustaEsonero, &scansione);
     if (scansione.interrompi != 0 || (scansione.giorniCoperti == 0 && scansione.giorniContati == 0))
         return;
 
@@ -322,7 +292,8 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     Dec deduzione, deduzioneSeconda;
     giaPostatoNelMese(azienda, anno, m, dipendente, datiSupplementari, &deduzione,
                       &deduzioneSeconda);
-    char campoDeduzione[LD], campoDeduzioneSeconda[LD];
+    char campoDeduzione[LD];
+    char campoDeduzioneSeconda[LD];
     deduzione.salva(campoDeduzione, LD);
     deduzioneSeconda.salva(campoDeduzioneSeconda, LD);
 
@@ -339,61 +310,66 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     dati.giorniCoperti = scansione.giorniCoperti;
     dati.riportoPrincipale = scansione.riporto1;
     dati.riportoSecondo = scansione.riporto2;
-    dati.numeroBusta = intero(busta, BU_NUMERO);
+    dati.numeroBusta = pds::intero(busta, bu::BU_NUMERO);
     dati.partTime = partTime;
-    dati.oreDipendente = dipendente + DIP_ORE_TEMPO_PIENO;
-    dati.oreBusta = busta + BU_ORE;
+    dati.oreDipendente = pds::posto(dipendente, dp::DIP_ORE_TEMPO_PIENO);
+    dati.oreBusta = pds::posto(busta, bu::BU_ORE);
     dati.deduzionePrincipale = campoDeduzione;
     dati.deduzioneSeconda = campoDeduzioneSeconda;
     // The yearly kinds of a part-time worker: the average share over the exemption's months.
     char media[LD] = {};
-    const char* percentuale = recordLavoratore + mt::MT_PERCENTUALE_PART_TIME.offset;
-    if (annuoSenzaBusta(tipo) && partTime && !Dec::carica(percentuale, LD).zero() &&
-        fnPercentualePartTimeMediaEsonero(azienda, recordLavoratore + mt::MT_POSIZIONE.offset,
-                                          recordLavoratore + mt::MT_LAVORATORE.offset, m, anno,
+    const char* percentuale = pds::posto(recordLavoratore, mt::MT_PERCENTUALE_PART_TIME);
+    if (annuoSenzaBusta(tipo) && partTime &&
+        !pds::dec(recordLavoratore, mt::MT_PERCENTUALE_PART_TIME).zero() &&
+        fnPercentualePartTimeMediaEsonero(azienda, pds::posto(recordLavoratore, mt::MT_POSIZIONE),
+                                          pds::posto(recordLavoratore, mt::MT_LAVORATORE), m, anno,
                                           percentuale, media, datiSupplementari) != 0)
         dati.percentualeMedia = media;
-    char quota[LD] = {}, secondaQuota[LD] = {};
+    char quota[LD] = {};
+    char secondaQuota[LD] = {};
     if (fnQuotaMeseEsonero(&dati, quota, secondaQuota) != 0) return;
-    std::memcpy(teleR + TR_QUOTA, quota, LD);
+    std::memcpy(pds::posto(teleR, tr::TR_QUOTA_ESONERO), quota, tr::TR_QUOTA_ESONERO.lunghezza);
     Dec lavoro = Dec::carica(scansione.importoLavoro, LD);
     if (annuoSenzaBusta(tipo)) {
         char aggiuntivo[LD] = {};
-        fnSommaVociM7XXPendenti(parametri, teleR + mt::MT_LAVORATORE.offset,
-                                intero(teleR, mt::MT_PROGRESSIVO.offset), intero(teleR, TR_INDICE),
-                                aggiuntivo);
+        fnSommaVociM7XXPendenti(parametri, pds::posto(teleR, mt::MT_LAVORATORE),
+                                pds::intero(teleR, mt::MT_PROGRESSIVO),
+                                pds::intero(teleR, tr::TR_PROGRESSIVO_2), aggiuntivo);
         lavoro += Dec::carica(aggiuntivo, LD);
     }
 
     // The contributions of the month and what the exemption may not absorb.
-    Dec contributi = decimale(teleR, TR_CONTRIBUTO) + lavoro;
+    Dec contributi = pds::dec(teleR, tr::TR_CONTRIBUTO) + lavoro;
     std::vector<char> teleP(LUNGHEZZA_RECORD, '\0');
     if (fnEsisteRecordTeleP(azienda, recordLavoratore, teleP.data()) == 1)
-        for (int o : TP_IMPORTI)
-            contributi += decimale(teleP.data(), o);
+        for (const pds::Campo* c :
+             {&tp::TP_CONTRIBUTO, &tp::TP_CONTRIBUTO_2, &tp::TP_CONTRIBUTO_3, &tp::TP_CONTRIBUTO_4})
+            contributi += pds::dec(teleP.data(), *c);
     Dec quotaLavoratore;
     if (tipo != 18 && tipo != 36) {
-        Dec aliquota = decimale(busta, BU_ALIQUOTA);
-        if (nuovoConguaglio != nullptr) aliquota -= decimale(nuovoConguaglio, NC_ALIQUOTA_1633);
-        quotaLavoratore = percento(decimale(teleR, TR_IMPONIBILE), aliquota) +
-                          Dec::carica(scansione.quotaLavoratore, LD) + decimale(teleR2, TR2_505) +
-                          decimale(teleR2, TR2_519);
+        Dec aliquota = pds::dec(busta, bu::BU_ALIQUOTA);
+        if (nuovoConguaglio != nullptr)
+            aliquota -= pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE);
+        quotaLavoratore = percento(pds::dec(teleR, tr::TR_IMPONIBILE), aliquota) +
+                          Dec::carica(scansione.quotaLavoratore, LD) +
+                          pds::dec(teleR2, tr2::TR2_505) + pds::dec(teleR2, tr2::TR2_519);
     }
     char teleS[LD] = {};
-    const int32_t offsetTeleS[] = {TELE_S_IMPORTO};
-    fnTotaleVociArchivioSezione(
-        "tele_s", 1, "G  ", offsetTeleS, azienda, 'C', anno, m,
-        recordLavoratore + mt::MT_POSIZIONE.offset, recordLavoratore + mt::MT_LAVORATORE.offset,
-        intero(recordLavoratore, mt::MT_PROGRESSIVO.offset), intero(teleR, TR_INDICE), teleS, 0, 1);
+    const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
+    fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, azienda, 'C', anno, m,
+                                pds::posto(recordLavoratore, mt::MT_POSIZIONE),
+                                pds::posto(recordLavoratore, mt::MT_LAVORATORE),
+                                pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
+                                pds::intero(teleR, tr::TR_PROGRESSIVO_2), teleS, 0, 1);
     const Dec tassato = importoTassato(datiSupplementari, busta, nuovoConguaglio, teleR,
                                        Dec::carica(scansione.importoTassato, LD));
-    salvaDecimale(teleR, TR_CONTRIBUTI, arrotondatoValuta(contributi));
-    salvaDecimale(teleR, TR_QUOTA_LAVORATORE, arrotondatoValuta(quotaLavoratore));
-    salvaDecimale(teleR, TR_SGRAVIO_2, arrotondatoValuta(Dec::carica(scansione.sgravio2, LD)));
-    salvaDecimale(teleR, TR_SGRAVIO_1, arrotondatoValuta(Dec::carica(scansione.sgravio1, LD)));
-    salvaDecimale(teleR, TR_TELE_S, arrotondatoValuta(Dec::carica(teleS, LD)));
-    salvaDecimale(teleR, TR_TASSATO, tassato);
-    salvaDecimale(teleR2, TR2_SGRAVIO_3, Dec{});
+    pds::setDec(teleR, tr::TR_1581, arrotondatoValuta(contributi));
+    pds::setDec(teleR, tr::TR_1588, arrotondatoValuta(quotaLavoratore));
+    pds::setDec(teleR, tr::TR_1595, arrotondatoValuta(Dec::carica(scansione.sgravio2, LD)));
+    pds::setDec(teleR, tr::TR_1602, arrotondatoValuta(Dec::carica(scansione.sgravio1, LD)));
+    pds::setDec(teleR, tr::TR_1609, arrotondatoValuta(Dec::carica(teleS, LD)));
+    pds::setDec(teleR, tr::TR_1616, tassato);
+    pds::setDec(teleR2, tr2::TR2_512, Dec{});
 
     // The contributions available, with the percentage cuts of the kind.
     char capienzaIntera[LD] = {};
@@ -407,9 +383,10 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     }
 
     // The two-part kinds are applied and posted at once.
-    const std::string codicePrincipale(datiSupplementari + SUP_CODICE, 4);
-    Dec applicato = std::min(decimale(teleR, TR_QUOTA), decimale(teleR, TR_CAPIENZA));
-    salvaDecimale(teleR, TR_APPLICATO, applicato);
+    const std::string codicePrincipale(pds::posto(datiSupplementari, da::DA_CODICE_ESONERO), 4);
+    Dec applicato = std::min(pds::dec(teleR, tr::TR_QUOTA_ESONERO),
+                             pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO));
+    pds::setDec(teleR, tr::TR_APPLICATO_ESONERO, applicato);
     if (!applicato.zero()) {
         char campo[LD];
         applicato.salva(campo, LD);
@@ -418,13 +395,13 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     }
     if (secondoTipo > 0) {
         const Dec intera = Dec::carica(capienzaIntera, LD);
-        salvaDecimale(teleR, TR_CAPIENZA, intera);
+        pds::setDec(teleR, tr::TR_DISPONIBILE_ESONERO, intera);
         const Dec resto = intera - applicato;
         const Dec seconda = Dec::carica(secondaQuota, LD);
         Dec secondaApplicata = std::min(seconda, resto);
         if (secondaApplicata.segno() < 0) secondaApplicata = Dec{};
-        salvaDecimale(teleR, TR_QUOTA, decimale(teleR, TR_QUOTA) + seconda);
-        salvaDecimale(teleR, TR_APPLICATO, applicato + secondaApplicata);
+        pds::setDec(teleR, tr::TR_QUOTA_ESONERO, pds::dec(teleR, tr::TR_QUOTA_ESONERO) + seconda);
+        pds::setDec(teleR, tr::TR_APPLICATO_ESONERO, applicato + secondaApplicata);
         if (!secondaApplicata.zero()) {
             char campo[LD];
             secondaApplicata.salva(campo, LD);

@@ -36,9 +36,20 @@
 #include "filing_engine/tfr_funds/forza_media_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -52,73 +63,26 @@ using campi::salvaDecimale;
 using core::Dec;
 namespace lf = labor::files;
 namespace mt = pds::mtele;
+namespace bu = pds::buste;
+namespace da = pds::dipa;
+namespace dc = pds::dipc;
+namespace dp = pds::dip;
+namespace dt = pds::ditte;
+namespace fs = pds::fonsol;
+namespace tr = pds::tele_r;
+namespace ab = pds::abuste;
+namespace tq = pds::tabqu;
+namespace tp = pds::tele_p;
+namespace par = pds::parametri;
 
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 
-// Payslip.
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_ANNO = 1;
-constexpr int BU_MESE = 5;
-constexpr int BU_GENERE = 7;
-constexpr int BU_ORE = 1237;
-// Employee record, company record.
-constexpr int DIP_NUMERO = pds::dip::DIP_NUMERO.offset;
-constexpr int DIP_LAVORATORE = pds::dip::DIP_CODICE_LAVORATORE.offset;
-constexpr int DIP_ORE_TEMPO_PIENO = pds::dip::DIP_ORE_TEMPO_PIENO.offset;
-constexpr int DIP_ANNO = pds::dip::DIP_ANNO.offset;
-constexpr int AZ_FONDO = 1189;
-// Supplementary data of the year and data C.
-constexpr int SUP_PRESENTE = 472;
-constexpr int SUP_FINE = pds::dipa::DA_FINE_ESONERO.offset;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int SUP_GIORNI_514 = 514;
-constexpr int SUP_GIORNI_518 = 518;
-constexpr int SUP_SENZA_FONDO = 439;
-constexpr int SUP_TIPO = pds::dipa::DA_TIPO_ESONERO.offset;
-constexpr int SUP_IMPORTO_ANNUO = 1361;
-constexpr int SUP_MESI = 1368;
-constexpr int SUP_CODICE = pds::dipa::DA_CODICE_ESONERO.offset;
-constexpr int SUP_PERCENTUALE_RIDOTTA = 1377;
-constexpr int SUP_SECONDO_IMPORTO = 1461;
-constexpr int SUP_SECONDI_MESI = 1481;
-constexpr int SUP_SECONDO_CODICE = 1526;
-constexpr int SUP_SENZA_SECONDA_PARTE = 1820;
-constexpr int SUPC_TIPO_SECONDO = 1790;
-// Qualification and solidarity fund.
-constexpr int QU_ALIQUOTA_LAVORATORE = 93;
-constexpr int QU_ALIQUOTA_AGGIUNTIVA = 405;
-constexpr int FS_ALIQUOTA_1 = 45;
-constexpr int FS_ALIQUOTA_2 = 52;
-// 'S' when the fund's rates follow the company's average workforce.
-constexpr int FS_MODO_FORZA = 86;
 // The qualification table read as of a period.
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int LETTURA_QUALIFICA = 1;
 constexpr int LETTURA_QUALIFICA_PERIODO = 3;
-constexpr int QU_CODICE = 1;
-constexpr int QU_PERIODO = 343;
-constexpr int QU_PERIODO_1 = 1943;
-constexpr int QU_PERIODO_2 = 1315;
-constexpr int NC_PERIODO_1 = 166;
-constexpr int NC_PERIODO_2 = 168;
-constexpr int BU_DATA_AB = 33;
-constexpr int BU_DATA_CIL = 121;
-// tele_r and tele_p.
-constexpr int TR_INDICE = 34;
-constexpr int TR_IMPONIBILE = 82;
-constexpr int TR_CONTRIBUTO = 811;
-constexpr int TR_ALIQUOTA_1301 = 1301;
-constexpr int TR_ALIQUOTA_1448 = 1448;
-constexpr int TR_APPLICATO = 1490;
-constexpr int TR_RIPORTO = 1504;
-constexpr int TR_CONTRIBUTO_55 = 1672;
-constexpr int TR_TIPO = 1692;
-constexpr int TP_IMPORTI[] = {742, 1231, 1252, 1273};
-constexpr int TELE_S_IMPORTO = 109;
-// The carry of event groups 1 to 10.
-constexpr int RIPORTI_GRUPPO[] = {1539, 1574, 1722, 1813, 1856, 1898, 1940, 1975, 68, 2010};
 
 bool tra(int tipo, int da, int a) {
     return tipo >= da && tipo <= a;
@@ -156,15 +120,15 @@ void perRecordDelMese(int azienda, int anno, int m, const char* lavoratore, Visi
 
 // The carry of the last of the worker's records of the month before the run's month.
 Dec riportoMesePrecedente(const char* parametri, const char* lavoratore) {
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
     int mp = 0, ap = 0;
-    sbMeseAnnoPrecedente(core::caricaInt16(parametri + PAR_MESE),
-                         core::caricaInt16(parametri + PAR_ANNO), &mp, &ap);
+    sbMeseAnnoPrecedente(pds::intero(parametri, par::PAR_MESE),
+                         pds::intero(parametri, par::PAR_ANNO), &mp, &ap);
     Dec riporto;
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     perRecordDelMese(azienda, ap, mp, lavoratore, [&](const char* r, int) {
         if (fnAccessoRecordTeleR(azienda, r, teleR.data(), r[1], ACCESSO_LEGGI) != 0) return false;
-        riporto = decimale(teleR.data(), TR_RIPORTO);
+        riporto = pds::dec(teleR.data(), tr::TR_RIPORTO_ESONERO);
         return true;
     });
     return riporto;
@@ -174,27 +138,29 @@ Dec riportoMesePrecedente(const char* parametri, const char* lavoratore) {
 Dec riportoIniziale(const char* parametri, const char* lavoratore, const char* teleR, int tipo,
                     int m) {
     if (m == 1) return Dec{};
-    if (m == 2 || m == 3 || m == 6) return decimale(teleR, RIPORTI_GRUPPO[m - 2]);
+    if (m == 2 || m == 3 || m == 6) return decimale(teleR, fnOffsetImportoEvento5(m - 1));
     if (m >= 11) return decimale(teleR, fnOffsetImportoEvento5(m));
-    if (m == 4 && tipo == 5) return decimale(teleR, RIPORTI_GRUPPO[2]);
+    if (m == 4 && tipo == 5) return decimale(teleR, fnOffsetImportoEvento5(3));
     const int maschera = 1 << (m - 2);
-    if (fnHaImportiEventi(teleR, maschera, 0) != 0) return decimale(teleR, RIPORTI_GRUPPO[m - 2]);
+    if (fnHaImportiEventi(teleR, maschera, 0) != 0)
+        return decimale(teleR, fnOffsetImportoEvento5(m - 1));
     return riportoMesePrecedente(parametri, lavoratore);
 }
 
 // The applied amounts of group `m` (for March of the run's year the month's own) of the
 // worker's records of the months from `daMese` to the month before the run's.
 Dec applicatiMesiSuccessivi(const char* parametri, const char* lavoratore, int m, int daMese) {
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int anno = core::caricaInt16(parametri + PAR_ANNO);
-    const int fino = core::caricaInt16(parametri + PAR_MESE) - 1;
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
+    const int anno = pds::intero(parametri, par::PAR_ANNO);
+    const int fino = pds::intero(parametri, par::PAR_MESE) - 1;
     Dec totale;
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int mese = daMese; mese <= fino; ++mese)
         perRecordDelMese(azienda, anno, mese, lavoratore, [&](const char* r, int) {
             if (fnAccessoRecordTeleR(azienda, r, teleR.data(), r[1], ACCESSO_LEGGI) != 0)
                 return false;
-            const int offset = (m == 3 && mese == 3) ? TR_APPLICATO : fnOffsetImportoEvento3(m);
+            const int offset =
+                (m == 3 && mese == 3) ? tr::TR_APPLICATO_ESONERO.offset : fnOffsetImportoEvento3(m);
             totale += decimale(teleR.data(), offset);
             return true;
         });
@@ -208,31 +174,34 @@ bool qualificaDelRecord(const char* parametri, int azienda, const char* busta,
                         const char* nuovoConguaglio, const char* recordLavoratore,
                         char* qualifica) {
     std::memset(qualifica, 0, LUNGHEZZA_RECORD);
-    const char genere = busta[BU_GENERE];
+    const char genere = busta[bu::BU_GENERE.offset];
     int modo = LETTURA_QUALIFICA;
     if (genere == 'A' || genere == 'B') {
         std::vector<char> periodo(LUNGHEZZA_RECORD, '\0');
         std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
         const char* b = busta;
         const char* nc = nuovoConguaglio;
-        if (fnCercaBustaConguaglioPeriodo(parametri, azienda, intero(busta, BU_DIPENDENTE),
+        if (fnCercaBustaConguaglioPeriodo(parametri, azienda, pds::intero(busta, bu::BU_DIPENDENTE),
                                           recordLavoratore, periodo.data()) == 1 &&
             lf::fnLAVAccessoDatiNuovoConguaglioW32(periodo.data(), conguaglio.data(),
                                                    lf::MODO_LEGGI, 0) == 0) {
             b = periodo.data();
             nc = conguaglio.data();
         }
-        std::memcpy(qualifica + QU_PERIODO, b + BU_DATA_AB, 4);
+        std::memcpy(pds::posto(qualifica, tq::TQ_DATA_PERIODO), pds::posto(b, bu::BU_DATA), 4);
         if (nc != nullptr) {
-            std::memcpy(qualifica + QU_PERIODO_1, nc + NC_PERIODO_1, 2);
-            std::memcpy(qualifica + QU_PERIODO_2, nc + NC_PERIODO_2, 2);
+            std::memcpy(pds::posto(qualifica, tq::TQ_CONGUAGLIO_166),
+                        pds::posto(nc, ab::AB_CONGUAGLIO_166), 2);
+            std::memcpy(pds::posto(qualifica, tq::TQ_CONGUAGLIO_168),
+                        pds::posto(nc, ab::AB_CONGUAGLIO_168), 2);
         }
         modo = LETTURA_QUALIFICA_PERIODO;
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        std::memcpy(qualifica + QU_PERIODO, busta + BU_DATA_CIL, 4);
+        std::memcpy(pds::posto(qualifica, tq::TQ_DATA_PERIODO), pds::posto(busta, bu::BU_DATA_CIL),
+                    4);
     }
-    const int codice = intero(recordLavoratore, mt::MT_QUALIFICA.offset);
-    core::salvaInt16(qualifica + QU_CODICE, static_cast<int16_t>(codice));
+    const int codice = pds::intero(recordLavoratore, mt::MT_QUALIFICA);
+    pds::setIntero(qualifica, tq::TQ_CODICE, static_cast<int16_t>(codice));
     return labor::svc4::LeggiArchivioLire_Euro(codice, modo, CODICE_TABELLA_QUALIFICHE,
                                                "/usr/pag/base/tabqu", qualifica, 1) == 1;
 }
@@ -244,13 +213,13 @@ void esonero4243(const char* parametri, const char* recordAzienda, const char* d
                  int passante, int tipo) {
     std::vector<char> datiC(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
-            datiC.data(), intero(dipendente, DIP_ANNO), intero(dipendente, DIP_NUMERO),
-            lf::MODO_LEGGI, 0) != 0)
+            datiC.data(), pds::intero(dipendente, dp::DIP_ANNO),
+            pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
         return;
-    int32_t fine = core::caricaInt32(datiSupplementari + SUP_FINE);
-    const int tipoC = intero(datiC.data(), SUPC_TIPO_SECONDO);
+    int32_t fine = pds::data(datiSupplementari, da::DA_FINE_ESONERO);
+    const int tipoC = pds::intero(datiC.data(), dc::DC_TIPO_SECONDO_ESONERO);
     if (tipo == 43) {
-        const int32_t assunzione = core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE);
+        const int32_t assunzione = pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE);
         fine = 0;
         if (assunzione > 0) {
             const core::DataCivile d = core::dataDaNumero(assunzione);
@@ -258,8 +227,8 @@ void esonero4243(const char* parametri, const char* recordAzienda, const char* d
             for (int i = 0; i < 12; ++i)
                 sbMeseSuccessivo(mm, aa, &mm, &aa);
             fine = core::numeroGiorno(aa, mm, std::min(d.giorno, fnGiorniMese(mm, aa))) - 1 +
-                   intero(datiSupplementari,
-                          tipoC == 4 || tipoC == 6 ? SUP_GIORNI_514 : SUP_GIORNI_518);
+                   pds::intero(datiSupplementari,
+                               tipoC == 4 || tipoC == 6 ? da::DA_GIORNI_514 : da::DA_GIORNI_518);
         }
     }
     const core::DataCivile f = core::dataDaNumero(fine);
@@ -267,14 +236,23 @@ void esonero4243(const char* parametri, const char* recordAzienda, const char* d
         fnPostaEsoneroArretratoTeleRV(parametri, recordLavoratore, teleR, datiSupplementari, m,
                                       anno, 1);
     if (tipo == 42 || anno != 2023 || m != 6 || (tipoC != 30 && tipoC != 31)) return;
-    std::vector<char> copia(datiSupplementari, datiSupplementari + LUNGHEZZA_RECORD);
-    std::memcpy(copia.data() + SUP_TIPO, datiC.data() + SUPC_TIPO_SECONDO, 2);
-    std::memcpy(copia.data() + SUP_CODICE, datiSupplementari + SUP_SECONDO_CODICE, 4);
-    std::memcpy(copia.data() + SUP_IMPORTO_ANNUO, datiSupplementari + SUP_SECONDO_IMPORTO, LD);
-    std::memcpy(copia.data() + SUP_MESI, datiSupplementari + SUP_SECONDI_MESI, 2);
-    std::memset(copia.data() + SUP_SECONDO_CODICE, ' ', 4);
-    Dec{}.salva(copia.data() + SUP_SECONDO_IMPORTO, LD);
-    core::salvaInt16(copia.data() + SUP_SECONDI_MESI, 0);
+    std::vector<char> copia(datiSupplementari, datiSupplementari + da::tracciato.lunghezza);
+    char* c = copia.data();
+    std::memcpy(pds::posto(c, da::DA_TIPO_ESONERO),
+                pds::posto(datiC.data(), dc::DC_TIPO_SECONDO_ESONERO),
+                da::DA_TIPO_ESONERO.lunghezza);
+    std::memcpy(pds::posto(c, da::DA_CODICE_ESONERO),
+                pds::posto(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO),
+                da::DA_CODICE_ESONERO.lunghezza);
+    std::memcpy(pds::posto(c, da::DA_IMPORTO_ANNUO),
+                pds::posto(datiSupplementari, da::DA_SECONDO_IMPORTO_ANNUO),
+                da::DA_IMPORTO_ANNUO.lunghezza);
+    std::memcpy(pds::posto(c, da::DA_MESI_INCENTIVO),
+                pds::posto(datiSupplementari, da::DA_SECONDI_MESI),
+                da::DA_MESI_INCENTIVO.lunghezza);
+    pds::setTesto(c, da::DA_SECONDO_CODICE_ESONERO, "");
+    pds::setDec(c, da::DA_SECONDO_IMPORTO_ANNUO, Dec{});
+    pds::setIntero(c, da::DA_SECONDI_MESI, 0);
     // A second exemption of kind 42 or 43 would come back here: it is not computed again.
     const int secondo = fnTipoEsoneroDipendente(copia.data());
     if (secondo == 42 || secondo == 43) return;
@@ -289,45 +267,51 @@ struct IncentiviMese {
 IncentiviMese incentiviFamiglia(const char* parametri, const char* dipendente,
                                 const char* datiSupplementari, int tipo, int anno, int m) {
     IncentiviMese i;
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    perRecordDelMese(azienda, anno, m, dipendente + DIP_LAVORATORE, [&](const char* r, int p) {
-        const char* lav = r + mt::MT_LAVORATORE.offset;
-        auto gruppo = [&](int g, bool entrambi) {
-            char a[LD] = {}, b[LD] = {};
-            Dec{}.salva(a, LD);
-            Dec{}.salva(b, LD);
-            fnCercaCodiceIncentivoGruppo(azienda, anno, m, lav, p, a, b, g);
-            return campo7(a) + (entrambi ? campo7(b) : Dec{});
-        };
-        i.t1 += gruppo(1, true);
-        const bool conta =
-            annuale(tipo)
-                ? fnBustaRapportoDopoAssunzione(parametri, dipendente, datiSupplementari, r) == 1
-                : std::memcmp(r + mt::MT_TIPO_CONTRIBUZIONE.offset, "55", 2) != 0 &&
-                      r[mt::MT_TEMPO_DETERMINATO.offset] == 'I';
-        if (!conta) return true;
-        i.t2 += gruppo(2, true);
-        i.t3 += gruppo(3, true);
-        i.t4 += gruppo(4, false);
-        char meseProprio[LD] = {}, altri[LD] = {};
-        Dec{}.salva(meseProprio, LD);
-        Dec{}.salva(altri, LD);
-        fnLeggiVociEsoneroTeleRV(azienda, anno, m, r + mt::MT_POSIZIONE.offset, lav, p, -1, nullptr,
-                                 meseProprio, nullptr, nullptr);
-        i.t4 += campo7(meseProprio);
-        if (mesi(anno, m) >= mesi(2022, 7)) {
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
+    perRecordDelMese(
+        azienda, anno, m, pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+        [&](const char* r, int p) {
+            const char* lav = pds::posto(r, mt::MT_LAVORATORE);
+            auto gruppo = [&](int g, bool entrambi) {
+                char a[LD] = {};
+                char b[LD] = {};
+                Dec{}.salva(a, LD);
+                Dec{}.salva(b, LD);
+                fnCercaCodiceIncentivoGruppo(azienda, anno, m, lav, p, a, b, g);
+                return campo7(a) + (entrambi ? campo7(b) : Dec{});
+            };
+            i.t1 += gruppo(1, true);
+            const bool conta =
+                annuale(tipo)
+                    ? fnBustaRapportoDopoAssunzione(parametri, dipendente, datiSupplementari, r) ==
+                          1
+                    : std::memcmp(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), "55", 2) != 0 &&
+                          r[mt::MT_TEMPO_DETERMINATO.offset] == 'I';
+            if (!conta) return true;
+            i.t2 += gruppo(2, true);
+            i.t3 += gruppo(3, true);
+            i.t4 += gruppo(4, false);
+            char meseProprio[LD] = {};
+            char altri[LD] = {};
             Dec{}.salva(meseProprio, LD);
-            fnLeggiVociEsoneroTeleRV(azienda, anno, m, r + mt::MT_POSIZIONE.offset, lav, p, -1,
-                                     "DESU", meseProprio, altri, nullptr);
-            i.desu += campo7(meseProprio) + campo7(altri);
-        }
-        return true;
-    });
+            Dec{}.salva(altri, LD);
+            fnLeggiVociEsoneroTeleRV(azienda, anno, m, pds::posto(r, mt::MT_POSIZIONE), lav, p, -1,
+                                     nullptr, meseProprio, nullptr, nullptr);
+            i.t4 += campo7(meseProprio);
+            if (mesi(anno, m) >= mesi(2022, 7)) {
+                Dec{}.salva(meseProprio, LD);
+                fnLeggiVociEsoneroTeleRV(azienda, anno, m, pds::posto(r, mt::MT_POSIZIONE), lav, p,
+                                         -1, "DESU", meseProprio, altri, nullptr);
+                i.desu += campo7(meseProprio) + campo7(altri);
+            }
+            return true;
+        });
     return i;
 }
 
 Dec totalePrincipale(int azienda, int anno, int m, const char* lavoratore, int progressivo) {
-    char a[LD] = {}, b[LD] = {};
+    char a[LD] = {};
+    char b[LD] = {};
     fnTotaleIncentiviGruppoPrincipale(azienda, anno, m, lavoratore, progressivo, a, b);
     return campo7(a);
 }
@@ -351,18 +335,18 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     if (parametri == nullptr || dipendente == nullptr || datiSupplementari == nullptr ||
         busta == nullptr || recordLavoratore == nullptr || teleR == nullptr || m < 1 || m > 12)
         return;
-    if (datiSupplementari[SUP_PRESENTE] != 'S') return;
-    const int32_t fineEsonero = core::caricaInt32(datiSupplementari + SUP_FINE);
+    if (datiSupplementari[da::DA_ESONERO_PRESENTE.offset] != 'S') return;
+    const int32_t fineEsonero = pds::data(datiSupplementari, da::DA_FINE_ESONERO);
     const core::DataCivile fe = core::dataDaNumero(fineEsonero);
     if (fineEsonero <= 0 || mesi(anno, m) > mesi(fe.anno, fe.mese)) return;
     int tipo = fnTipoEsoneroDipendente(datiSupplementari);
-    core::salvaInt16(teleR + TR_TIPO, static_cast<int16_t>(tipo));
-    const int azienda = core::caricaInt16(parametri + PAR_AZIENDA);
-    const int annoRun = core::caricaInt16(parametri + PAR_ANNO);
-    const int meseRun = core::caricaInt16(parametri + PAR_MESE);
-    const char* lavoratoreRecord = recordLavoratore + mt::MT_LAVORATORE.offset;
-    const char* lavoratoreTeleR = teleR + mt::MT_LAVORATORE.offset;
-    const int progressivoTeleR = intero(teleR, mt::MT_PROGRESSIVO.offset);
+    pds::setIntero(teleR, tr::TR_TIPO_ESONERO, static_cast<int16_t>(tipo));
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
+    const int annoRun = pds::intero(parametri, par::PAR_ANNO);
+    const int meseRun = pds::intero(parametri, par::PAR_MESE);
+    const char* lavoratoreRecord = pds::posto(recordLavoratore, mt::MT_LAVORATORE);
+    const char* lavoratoreTeleR = pds::posto(teleR, mt::MT_LAVORATORE);
+    const int progressivoTeleR = pds::intero(teleR, mt::MT_PROGRESSIVO);
 
     if (tipo == 42 || tipo == 43) {
         esonero4243(parametri, recordAzienda, dipendente, datiSupplementari, busta, nuovoConguaglio,
@@ -374,7 +358,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     int secondo = 0;
     bool dueParti = false;
     Dec giaApplicato;
-    if ((tipo == 11 || tipo == 13) && datiSupplementari[SUP_SENZA_SECONDA_PARTE] == 'S') {
+    if ((tipo == 11 || tipo == 13) && datiSupplementari[da::DA_CONDIZIONATO_2020.offset] == 'S') {
         tipo = 7;
         dueParti = true;
     } else if (tipo == 11 || tipo == 13) {
@@ -429,8 +413,9 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     char aliquotaEnte[LD];
     Dec{}.salva(aliquotaEnte, LD);
     scansione.aliquotaEnte = aliquotaEnte;
-    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, m, intero(busta, BU_DIPENDENTE), "ABCIL", 0, m,
-                                             ' ', 0, 0, fnVisitaBustaEsonero, &scansione);
+    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, m, pds::intero(busta, bu::BU_DIPENDENTE),
+                                             "ABCIL", 0, m, ' ', 0, 0, fnVisitaBustaEsonero,
+                                             &scansione);
 
     // The carry chain of the kinds that carry.
     const int oQuota = fnOffsetImportoEvento1(m);
@@ -452,95 +437,107 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     std::vector<char> rTeleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     std::vector<char> rTeleP(LUNGHEZZA_RECORD, '\0');
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
-    const char genere = busta[BU_GENERE];
-    const int offsetPosizione = genere == 'A' || genere == 'B' ? 162 : 10;
+    const char genere = busta[bu::BU_GENERE.offset];
+    const pds::Campo& posizione =
+        genere == 'A' || genere == 'B' ? bu::BU_POSIZIONE_INPS : bu::BU_NUMERO_POSIZIONE;
     // The solidarity fund's rates of the payslip (the same for every record of the month).
     bool conFondo = false;
     Dec fondo1, fondo2;
-    if (datiSupplementari[SUP_SENZA_FONDO] != 'S' && recordAzienda != nullptr) {
+    if (datiSupplementari[da::DA_SENZA_FONDO.offset] != 'S' && recordAzienda != nullptr) {
         std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-        if (fnLeggiFondoSolidarieta(azienda, intero(recordAzienda, AZ_FONDO),
-                                    intero(busta, offsetPosizione), fondo.data(), busta) == 1) {
+        if (fnLeggiFondoSolidarieta(azienda, pds::intero(recordAzienda, dt::DT_FONDO_SOLIDARIETA),
+                                    pds::intero(busta, posizione), fondo.data(), busta) == 1) {
             conFondo = true;
             fondo1 = fondo2 = Dec{};
-            char f1[LD], f2[LD], forza[LD];
+            char f1[LD];
+            char f2[LD];
+            char forza[LD];
             Dec{}.salva(f1, LD);
             Dec{}.salva(f2, LD);
             Dec{}.salva(forza, LD);
-            const char modo = fondo[FS_MODO_FORZA];
+            const char modo = fondo[fs::FS_FORZA_AZIENDALE.offset];
             if (modo == 'S')
-                fnElaboraPosizioniINPSAzienda(azienda, intero(busta, offsetPosizione),
-                                              intero(busta, BU_ANNO), intero(busta, BU_MESE),
-                                              nullptr, forza);
+                fnElaboraPosizioniINPSAzienda(azienda, pds::intero(busta, posizione),
+                                              pds::intero(busta, bu::BU_ANNO),
+                                              pds::intero(busta, bu::BU_MESE), nullptr, forza);
             fnElaboraPosizioniINPSAziendaV(azienda, busta, fondo.data(), modo,
                                            modo == 'S' ? forza : nullptr, f1, f2);
             fondo1 = campo7(f1);
             fondo2 = campo7(f2);
             if (fondo1.zero() && fondo2.zero()) {
-                fondo1 = decimale(fondo.data(), FS_ALIQUOTA_1);
-                fondo2 = decimale(fondo.data(), FS_ALIQUOTA_2);
+                fondo1 = pds::dec(fondo.data(), fs::FS_ALIQUOTA);
+                fondo2 = pds::dec(fondo.data(), fs::FS_ALIQUOTA_DIP);
             }
         }
     }
-    perRecordDelMese(azienda, anno, m, dipendente + DIP_LAVORATORE, [&](const char* r, int) {
-        const char codice128 = r[mt::MT_TEMPO_DETERMINATO.offset];
-        const bool tipo55 = std::memcmp(r + mt::MT_TIPO_CONTRIBUZIONE.offset, "55", 2) == 0;
-        if (annuale(tipo)) {
-            if (!decimale(r, mt::MT_PERCENTUALE_PART_TIME.offset).zero()) {
-                std::memcpy(percentualeRicordata, r + mt::MT_PERCENTUALE_PART_TIME.offset, LD);
-                conPercentuale = true;
-            }
-            if (fnBustaRapportoDopoAssunzione(parametri, dipendente, datiSupplementari, r) == 0)
+    perRecordDelMese(
+        azienda, anno, m, pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+        [&](const char* r, int) {
+            const char codice128 = r[mt::MT_TEMPO_DETERMINATO.offset];
+            const bool tipo55 = std::memcmp(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), "55", 2) == 0;
+            if (annuale(tipo)) {
+                if (!pds::dec(r, mt::MT_PERCENTUALE_PART_TIME).zero()) {
+                    std::memcpy(percentualeRicordata, pds::posto(r, mt::MT_PERCENTUALE_PART_TIME),
+                                LD);
+                    conPercentuale = true;
+                }
+                if (fnBustaRapportoDopoAssunzione(parametri, dipendente, datiSupplementari, r) == 0)
+                    return true;
+            } else if (tipo == 31 || tipo == 32 || tipo == 40 || tipo == 41) {
+                if (tipo55) return true;
+            } else if (tipo == 33) {
+                if (codice128 == 'I') return true;
+            } else if (codice128 != 'I' &&
+                       !(tipo == 4 || tipo == 20 || tipo == 21 || tipo == 26 || tipo == 29 ||
+                         tipo == 30 || tipo == 34 || tipo == 35 || tipo == 38 || tipo == 39)) {
                 return true;
-        } else if (tipo == 31 || tipo == 32 || tipo == 40 || tipo == 41) {
-            if (tipo55) return true;
-        } else if (tipo == 33) {
-            if (codice128 == 'I') return true;
-        } else if (codice128 != 'I' &&
-                   !(tipo == 4 || tipo == 20 || tipo == 21 || tipo == 26 || tipo == 29 ||
-                     tipo == 30 || tipo == 34 || tipo == 35 || tipo == 38 || tipo == 39)) {
+            }
+            if (fnAccessoRecordTeleR(azienda, r, rTeleR.data(), recordLavoratore[1],
+                                     ACCESSO_LEGGI) != 0 ||
+                fnAccessoRecordTeleP(azienda, r, rTeleP.data(), r[1], ACCESSO_LEGGI) != 0)
+                return false;
+            aliquota = pds::dec(rTeleR.data(), tr::TR_ALIQUOTA) +
+                       pds::dec(rTeleR.data(), tr::TR_1448) - campo7(aliquotaEnte);
+            if (qualificaDelRecord(parametri, azienda, busta, nuovoConguaglio, r,
+                                   qualifica.data())) {
+                // The worker rate without the share of the solidarity fund.
+                char campoW[LD];
+                std::memcpy(campoW, pds::posto(qualifica.data(), tq::TQ_ALIQUOTA_LAVORATORE), LD);
+                sbSottraiAliquotaFondo(recordAzienda, busta, campoW);
+                const Dec w = campo7(campoW);
+                quotaLavoratore += percento(pds::dec(rTeleR.data(), tr::TR_IMPONIBILE), w);
+                aliquota -= w;
+                if (conFondo)
+                    aliquota -=
+                        fnIsEsoneroAssunzioneOpzione1(datiSupplementari) == 1 ? fondo1 : fondo2;
+                if (fnIsEsoneroAssunzioneOpzione2(datiSupplementari) == 1)
+                    aliquota -= pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
+            }
+            contributi += pds::dec(rTeleR.data(), tr::TR_CONTRIBUTO);
+            for (const pds::Campo* c : {&tp::TP_CONTRIBUTO, &tp::TP_CONTRIBUTO_2,
+                                        &tp::TP_CONTRIBUTO_3, &tp::TP_CONTRIBUTO_4})
+                contributi += pds::dec(rTeleP.data(), *c);
+            char totale[LD] = {};
+            Dec{}.salva(totale, LD);
+            const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
+            fnTotaleVociArchivioSezione(
+                "tele_s", 1, "G  ", offsetTeleS, azienda, 'C', anno, m,
+                pds::posto(r, mt::MT_POSIZIONE), pds::posto(r, mt::MT_LAVORATORE),
+                pds::intero(r, mt::MT_PROGRESSIVO),
+                pds::intero(rTeleR.data(), tr::TR_PROGRESSIVO_2), totale, 0, 1);
+            teleS += campo7(totale);
+            // The M7XX adjustment items of the record.
+            if (annuale(tipo))
+                fnTotaleVociTeleRV_NC(azienda, pds::intero(r, mt::MT_ANNO),
+                                      pds::intero(r, mt::MT_MESE), pds::posto(r, mt::MT_POSIZIONE),
+                                      pds::posto(r, mt::MT_LAVORATORE),
+                                      pds::intero(r, mt::MT_PROGRESSIVO),
+                                      pds::intero(teleR, tr::TR_PROGRESSIVO_2), totaleNC);
+            if (annuale(tipo) && tipo55)
+                x += pds::dec(rTeleR.data(), tr::TR_CONTRIBUTO) -
+                     pds::dec(rTeleR.data(), tr::TR_1672);
             return true;
-        }
-        if (fnAccessoRecordTeleR(azienda, r, rTeleR.data(), recordLavoratore[1], ACCESSO_LEGGI) !=
-                0 ||
-            fnAccessoRecordTeleP(azienda, r, rTeleP.data(), r[1], ACCESSO_LEGGI) != 0)
-            return false;
-        aliquota = decimale(rTeleR.data(), TR_ALIQUOTA_1301) +
-                   decimale(rTeleR.data(), TR_ALIQUOTA_1448) - campo7(aliquotaEnte);
-        if (qualificaDelRecord(parametri, azienda, busta, nuovoConguaglio, r, qualifica.data())) {
-            // The worker rate without the share of the solidarity fund.
-            char campoW[LD];
-            std::memcpy(campoW, qualifica.data() + QU_ALIQUOTA_LAVORATORE, LD);
-            sbSottraiAliquotaFondo(recordAzienda, busta, campoW);
-            const Dec w = campo7(campoW);
-            quotaLavoratore += percento(decimale(rTeleR.data(), TR_IMPONIBILE), w);
-            aliquota -= w;
-            if (conFondo)
-                aliquota -= fnIsEsoneroAssunzioneOpzione1(datiSupplementari) == 1 ? fondo1 : fondo2;
-            if (fnIsEsoneroAssunzioneOpzione2(datiSupplementari) == 1)
-                aliquota -= decimale(qualifica.data(), QU_ALIQUOTA_AGGIUNTIVA);
-        }
-        contributi += decimale(rTeleR.data(), TR_CONTRIBUTO);
-        for (int o : TP_IMPORTI)
-            contributi += decimale(rTeleP.data(), o);
-        char totale[LD] = {};
-        Dec{}.salva(totale, LD);
-        const int32_t offsetTeleS[] = {TELE_S_IMPORTO};
-        fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, azienda, 'C', anno, m,
-                                    r + mt::MT_POSIZIONE.offset, r + mt::MT_LAVORATORE.offset,
-                                    intero(r, mt::MT_PROGRESSIVO.offset),
-                                    intero(rTeleR.data(), TR_INDICE), totale, 0, 1);
-        teleS += campo7(totale);
-        // The M7XX adjustment items of the record.
-        if (annuale(tipo))
-            fnTotaleVociTeleRV_NC(
-                azienda, intero(r, mt::MT_ANNO.offset), intero(r, mt::MT_MESE.offset),
-                r + mt::MT_POSIZIONE.offset, r + mt::MT_LAVORATORE.offset,
-                intero(r, mt::MT_PROGRESSIVO.offset), intero(teleR, TR_INDICE), totaleNC);
-        if (annuale(tipo) && tipo55)
-            x += decimale(rTeleR.data(), TR_CONTRIBUTO) - decimale(rTeleR.data(), TR_CONTRIBUTO_55);
-        return true;
-    });
+        });
     if (annuale(tipo)) {
         x = x - campo7(scansione.totaleA) + campo7(scansione.totaleB);
         contributi += campo7(totaleNC) + x;
@@ -558,7 +555,8 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
         char c[LD];
         quota.salva(c, LD);
         if (fnLimitaEsoneroTipo27(tipo, c) != 0 && partTime)
-            fnProporzioneArrotondata(c, dipendente + DIP_ORE_TEMPO_PIENO, busta + BU_ORE);
+            fnProporzioneArrotondata(c, pds::posto(dipendente, dp::DIP_ORE_TEMPO_PIENO),
+                                     pds::posto(busta, bu::BU_ORE));
         return campo7(c);
     };
     const int mesiTipo = fnMesiEsonero(tipo, datiSupplementari);
@@ -568,7 +566,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
         quota = campo7(scansione.annuoProporzionato);
         char media[LD] = {};
         if (conPercentuale && fnPercentualePartTimeMediaEsonero(
-                                  azienda, teleR + mt::MT_POSIZIONE.offset, lavoratoreTeleR, m,
+                                  azienda, pds::posto(teleR, mt::MT_POSIZIONE), lavoratoreTeleR, m,
                                   anno, percentualeRicordata, media, datiSupplementari) != 0)
             quota = arrotondatoValuta(percento(annuale_, campo7(media)));
     } else if (campo7(scansione.riporto1).zero() && campo7(scansione.riporto2).zero()) {
@@ -612,7 +610,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
         quota = Dec{};
     }
     Dec capienzaIntera = capienza;
-    const bool ridotta = datiSupplementari[SUP_PERCENTUALE_RIDOTTA] == 'S';
+    const bool ridotta = datiSupplementari[da::DA_PERCENTUALE_RIDOTTA.offset] == 'S';
     if (tipo == 2) {
         capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(40)));
     } else if (tipo == 4 && mesi(annoRun, meseRun) >= mesi(2017, 6) &&
@@ -626,21 +624,22 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
         Dec usato;
         const bool settembre29 = fnEsonero29_30Set2023(parametri, tipo) != 0;
         if (settembre29 || fnEsonero38_39Set2023(parametri, tipo) != 0) {
-            const std::string codice(datiSupplementari + SUP_CODICE, 4);
+            const std::string codice(pds::posto(datiSupplementari, da::DA_CODICE_ESONERO), 4);
             for (int mm = 7; mm < meseRun; ++mm)
-                perRecordDelMese(azienda, 2023, mm, dipendente + DIP_LAVORATORE,
-                                 [&](const char* r, int) {
-                                     char a[LD] = {}, b[LD] = {};
-                                     Dec{}.salva(a, LD);
-                                     Dec{}.salva(b, LD);
-                                     fnLeggiVociEsoneroTeleRV(
-                                         azienda, 2023, mm, r + mt::MT_POSIZIONE.offset,
-                                         r + mt::MT_LAVORATORE.offset,
-                                         intero(recordLavoratore, mt::MT_PROGRESSIVO.offset), -1,
-                                         codice.c_str(), a, b, nullptr);
-                                     usato += campo7(a) + campo7(b);
-                                     return true;
-                                 });
+                perRecordDelMese(
+                    azienda, 2023, mm, pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+                    [&](const char* r, int) {
+                        char a[LD] = {};
+                        char b[LD] = {};
+                        Dec{}.salva(a, LD);
+                        Dec{}.salva(b, LD);
+                        fnLeggiVociEsoneroTeleRV(azienda, 2023, mm, pds::posto(r, mt::MT_POSIZIONE),
+                                                 pds::posto(r, mt::MT_LAVORATORE),
+                                                 pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
+                                                 -1, codice.c_str(), a, b, nullptr);
+                        usato += campo7(a) + campo7(b);
+                        return true;
+                    });
         }
         char terzi[LD] = {};
         Dec{}.salva(terzi, LD);
@@ -733,7 +732,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     }
 
     // The main part.
-    const std::string codicePrincipale(datiSupplementari + SUP_CODICE, 4);
+    const std::string codicePrincipale(pds::posto(datiSupplementari, da::DA_CODICE_ESONERO), 4);
     if (!applicato.zero()) {
         if (tra(tipo, 27, 41)) {
             char c[LD];

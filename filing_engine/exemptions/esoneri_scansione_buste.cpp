@@ -28,8 +28,17 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -42,53 +51,23 @@ using campi::intero;
 using campi::salvaDecimale;
 using core::Dec;
 namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace da = pds::dipa;
+namespace dp = pds::dip;
+namespace dt = pds::ditte;
+namespace par = pds::parametri;
+namespace te = pds::tabe;
+namespace tq = pds::tabqu;
 namespace lf = labor::files;
 
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
 
-// Payslip.
-constexpr int BU_ANNO = 1;
-constexpr int BU_MESE = 5;
-constexpr int BU_GENERE = bu::BU_GENERE.offset;
-constexpr int BU_NUMERO = 8;
-constexpr int BU_AGGIUNTIVA_N = bu::BU_BASE_N.offset;
-constexpr int BU_TASSATA_AB = bu::BU_198.offset;
-constexpr int BU_TASSATA_CIL = 1573;
-constexpr int BU_IMPONIBILE_AB = bu::BU_IMPONIBILE_CONTRIBUTI.offset;
-constexpr int BU_IMPONIBILE_CIL = bu::BU_437.offset;
-constexpr int BU_ORE = bu::BU_ORE.offset;
-constexpr int BU_CESSAZIONE = bu::BU_MOTIVO_CESSAZIONE.offset;
-constexpr int BU_PERCENTUALE_PART_TIME = bu::BU_PERCENTUALE_PART_TIME.offset;
-constexpr int BU_INIZIO = bu::BU_PERIODO_INIZIO.offset;
-constexpr int BU_FINE = bu::BU_PERIODO_FINE.offset;
-// Employee, company, other payslip data, qualification, general table.
-constexpr int DIP_ORE_TEMPO_PIENO = 657;
-constexpr int AZ_BUSTE_MESE_INTERO = 569;
-constexpr int AZ_FONDO = 1189;
-constexpr int BU_POSIZIONE_CIL = 10;
-constexpr int SUP_SENZA_FONDO = 439;
-constexpr int ALTRI_QUOTA_LAVORATORE = 1427;
-constexpr int NC_ALIQUOTA = 1626;
-constexpr int NC_IMPORTO_A = 1640;
-constexpr int NC_IMPORTO_B = 1647;
-constexpr int NC_SEGNO_ARRETRATO = 1797;
-// The additional ASpI contribution of the payslip.
-constexpr int NC_CONTRIBUTO_ASPI = 370;
-constexpr int BU_CONTRIBUTO_ASPI_CIL = 1557;
-constexpr int QU_ALIQUOTA_AGGIUNTIVA = 405;
-constexpr int TABE_TASSAZIONE_ITMTDT = 394;
+// Layout number of the general table.
 constexpr int CODICE_LAYOUT_TABE = 49;
-// Supplementary data of the year.
-constexpr int SUP_DAL = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int SUP_AL = pds::dipa::DA_FINE_ESONERO.offset;
-constexpr int SUP_FINE_SECONDA_PARTE = pds::dipa::DA_FINE_SECONDA_PARTE.offset;
-constexpr int SUP_TIPO = pds::dipa::DA_TIPO_ESONERO.offset;
-// Pay-item record (cbuste) and pay-item definitions.
-constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_IMPORTI = 970;
-constexpr int CAUSA_CLASSE = 133;
+// Table code of the pay-item definitions.
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 
 bool tra(int tipo, int da, int a) {
@@ -142,7 +121,9 @@ Dec diviso(Dec a, int b) {
     return b != 0 ? Dec::dividi(a, Dec::daIntero(b)) : Dec{};
 }
 Dec percentuale(Dec base, Dec aliquota) {
-    char b[LD], a[LD], r[LD];
+    char b[LD];
+    char a[LD];
+    char r[LD];
     base.salva(b, LD);
     aliquota.salva(a, LD);
     sbPercentualeArrotondataImporto(b, a, r);
@@ -156,14 +137,14 @@ void aggiungi(char* campo, Dec valore) {
 Dec totaleClasse(const char* voci, const char* classe) {
     Dec totale;
     std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
-    for (int i = 0; i < VOCI; ++i) {
-        const int codice = intero(voci, VOCI_CODICI + 2 * i);
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice < 1) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) <= 0)
             continue;
-        if (std::memcmp(causa.data() + CAUSA_CLASSE, classe, 6) != 0) continue;
-        totale += decimale(voci, VOCI_IMPORTI + LD * i);
+        if (std::memcmp(pds::posto(causa.data(), ca::CA_CLASSE), classe, 6) != 0) continue;
+        totale += pds::dec(voci, cb::CB_IMPORTO, i);
     }
     return totale;
 }
@@ -182,7 +163,7 @@ Dec quotaParte(int tipo, bool secondaParte, const EsoneroScansioneBuste& c, cons
     const int giorniMese = fnGiorniMese(df.mese, df.anno);
     if (giorniMeseInizio == c.giorniContati) {
         Dec quota = troncato(diviso(annuale, fnMesiEsonero(tipo, c.datiSupplementari)));
-        const int32_t fineSeconda = core::caricaInt32(c.datiSupplementari + SUP_FINE_SECONDA_PARTE);
+        const int32_t fineSeconda = pds::data(c.datiSupplementari, da::DA_FINE_SECONDA_PARTE);
         if (secondaParte && fineSeconda != 0 && fineSeconda >= inizio && fineSeconda <= fine) {
             quota = troncato(diviso(quota, giorniMese)) * Dec::daIntero(fineSeconda - inizio + 1);
             quota = troncato(quota);
@@ -204,17 +185,17 @@ void sbImporto10527Dicembre2023(const char* parametri, const char* busta, const 
     if (importo == nullptr) return;
     Dec{}.salva(importo, LD);
     if (parametri == nullptr || busta == nullptr || voci == nullptr ||
-        core::caricaInt16(parametri + PAR_ANNO) != 2023 ||
-        core::caricaInt16(parametri + PAR_MESE) != 12)
+        pds::intero(parametri, par::PAR_ANNO) != 2023 ||
+        pds::intero(parametri, par::PAR_MESE) != 12)
         return;
     bool conVoce = false;
-    for (int i = 0; i < VOCI && !conVoce; ++i) {
-        const int codice = intero(voci, VOCI_CODICI + 2 * i);
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni && !conVoce; ++i) {
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) break;
-        conVoce = codice == 10527 && !decimale(voci, VOCI_IMPORTI + LD * i).zero();
+        conVoce = codice == 10527 && !pds::dec(voci, cb::CB_IMPORTO, i).zero();
     }
     if (!conVoce) return;
-    std::vector<char> copia(busta, busta + LUNGHEZZA_RECORD);
+    std::vector<char> copia(busta, busta + bu::tracciato.lunghezza);
     BenefitMese benefit;
     fnSommaBenefitMese(copia.data(), &benefit);
     arrotondatoValuta(benefit.somma, 1).salva(importo, LD);
@@ -225,9 +206,9 @@ void sbSaldoCausali10527_10526(const char* parametri, const char* busta, const c
     if (saldo == nullptr) return;
     Dec dovuto, reso;
     if (voci != nullptr) {
-        for (int i = 0; i < VOCI; ++i) {
-            const int codice = intero(voci, VOCI_CODICI + 2 * i);
-            const Dec valore = decimale(voci, VOCI_IMPORTI + LD * i);
+        for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+            const int codice = pds::intero(voci, cb::CB_CODICE, i);
+            const Dec valore = pds::dec(voci, cb::CB_IMPORTO, i);
             if (codice == 10527) dovuto += valore.segno() < 0 ? -valore : valore;
             if (codice == 10526) reso += valore;
         }
@@ -242,12 +223,12 @@ void sbSaldoCausali10527_10526(const char* parametri, const char* busta, const c
 
 int fnVisitaBustaEsonero(char* busta, void* dati) {
     auto& c = *static_cast<EsoneroScansioneBuste*>(dati);
-    const int azienda = core::caricaInt16(c.parametri + PAR_AZIENDA);
+    const int azienda = pds::intero(c.parametri, par::PAR_AZIENDA);
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
     if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione.data()) <= 0) return 3;
 
-    const char genere = busta[BU_GENERE];
-    const int numero = intero(busta, BU_NUMERO);
+    const char genere = busta[bu::BU_GENERE.offset];
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
     const bool baseAB = genere == 'A' || genere == 'B';
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
     auto stessoRecord = [&] {
@@ -258,8 +239,8 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     };
     bool conConguaglio = false;
     if (c.busta != nullptr) {
-        const char genereRif = c.busta[BU_GENERE];
-        const int numeroRif = intero(c.busta, BU_NUMERO);
+        const char genereRif = c.busta[bu::BU_GENERE.offset];
+        const int numeroRif = pds::intero(c.busta, bu::BU_NUMERO);
         // A base payslip of the same record after the one in work takes the exemption.
         if ((genere == 'B' && genereRif == 'A') ||
             (genere == 'B' && genereRif == 'B' && numeroRif < numero)) {
@@ -279,12 +260,12 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     const int tipo = fnTipoEsoneroDipendente(c.datiSupplementari);
     bool tassata = true;
     if (tipo == 22 || tipo == 23)
-        tassata = baseAB ? busta[BU_TASSATA_AB] == 'I' : busta[BU_TASSATA_CIL] == 'S';
+        tassata = baseAB ? busta[bu::BU_198.offset] == 'I' : busta[bu::BU_SGRAVIO_L.offset] == 'S';
 
-    const int32_t dal = core::caricaInt32(c.datiSupplementari + SUP_DAL);
-    const int32_t al = core::caricaInt32(c.datiSupplementari + SUP_AL);
-    int32_t inizio = core::caricaInt32(busta + BU_INIZIO);
-    int32_t fine = core::caricaInt32(busta + BU_FINE);
+    const int32_t dal = pds::data(c.datiSupplementari, da::DA_DATA_ASSUNZIONE);
+    const int32_t al = pds::data(c.datiSupplementari, da::DA_FINE_ESONERO);
+    int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
     Dec ferie, saldo;
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
     if (baseAB) {
@@ -297,13 +278,13 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         } else {
             std::fill(voci.begin(), voci.end(), '\0');
         }
-        if (c.recordAzienda != nullptr && c.recordAzienda[AZ_BUSTE_MESE_INTERO] == 'S' &&
+        if (c.recordAzienda != nullptr && c.recordAzienda[dt::DT_569.offset] == 'S' &&
             c.busta == nullptr && inizio != 0 && fine != 0) {
             const core::DataCivile di = core::dataDaNumero(inizio);
             const core::DataCivile df = core::dataDaNumero(fine);
             if (di.giorno == 1 && df.giorno == fnGiorniMese(df.mese, df.anno)) {
-                const int anno = intero(busta, BU_ANNO);
-                const int mese = intero(busta, BU_MESE);
+                const int anno = pds::intero(busta, bu::BU_ANNO);
+                const int mese = pds::intero(busta, bu::BU_MESE);
                 inizio = core::numeroGiorno(anno, mese, 1);
                 fine = core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno));
             }
@@ -313,7 +294,7 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         if (!inizioNelPeriodo && !fineNelPeriodo) return 1;
         std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
         if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0) {
-            aggiungi(c.quotaLavoratore, decimale(altri.data(), ALTRI_QUOTA_LAVORATORE));
+            aggiungi(c.quotaLavoratore, pds::dec(altri.data(), ab::AB_CONTRIBUTI_LAVORATORE));
             // The leave items of an entertainment worker at the rate of the sector's INPS body.
             char aliquotaSpettacolo[LD];
             if (c.dipendente != nullptr &&
@@ -324,23 +305,23 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
             conConguaglio = lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(),
                                                                    lf::MODO_LEGGI, 0) == 0;
         if (conConguaglio && tassata) {
-            const Dec aliquota = decimale(conguaglio.data(), NC_ALIQUOTA);
+            const Dec aliquota = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA);
             aggiungi(c.sgravio2, percentuale(ferie, aliquota) + percentuale(saldo, aliquota));
-            if (c.arretrato && conguaglio[NC_SEGNO_ARRETRATO] == 'S') {
-                aggiungi(c.totaleA, decimale(conguaglio.data(), NC_IMPORTO_A));
-                aggiungi(c.totaleB, decimale(conguaglio.data(), NC_IMPORTO_B));
+            if (c.arretrato && conguaglio[ab::AB_NC_1797.offset] == 'S') {
+                aggiungi(c.totaleA, pds::dec(conguaglio.data(), ab::AB_NC_1640));
+                aggiungi(c.totaleB, pds::dec(conguaglio.data(), ab::AB_NC_1647));
             }
             if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
-                !decimale(conguaglio.data(), NC_CONTRIBUTO_ASPI).zero())
+                !pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_1).zero())
                 fnScriviCopiaBuste(c.archivioAspi, busta, c.recordLavoratore,
-                                   conguaglio.data() + NC_CONTRIBUTO_ASPI);
+                                   pds::posto(conguaglio.data(), ab::AB_NC_IMPORTO_1));
         }
     }
 
     // Which payslips count.
-    if (genere == 'B' && numero != 0 && busta[BU_CESSAZIONE] == '4') return 3;
+    if (genere == 'B' && numero != 0 && busta[bu::BU_MOTIVO_CESSAZIONE.offset] == '4') return 3;
     if (genere == 'A' &&
-        (busta[BU_AGGIUNTIVA_N] != 'N' || fnEsisteBustaBaseAzienda(busta, azienda) != 0))
+        (busta[bu::BU_BASE_N.offset] != 'N' || fnEsisteBustaBaseAzienda(busta, azienda) != 0))
         return 3;
 
     // The period within the exemption's window.
@@ -352,17 +333,18 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
             if (fine > c.fine) c.fine = fine;
             const int giorni = fine - inizio + 1;
             if (fnIsBustaPartTime(c.dipendente, busta) == 1 && !senzaGiorniPartTime(tipo)) {
-                if (c.busta == nullptr || decimale(c.busta, BU_PERCENTUALE_PART_TIME) ==
-                                              decimale(busta, BU_PERCENTUALE_PART_TIME))
+                if (c.busta == nullptr || pds::dec(c.busta, bu::BU_PERCENTUALE_PART_TIME) ==
+                                              pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME))
                     c.giorniContati += giorni;
                 if (c.arretrato)
                     fnProporzioneArrotondata(c.annuoProporzionato,
-                                             c.dipendente + DIP_ORE_TEMPO_PIENO, busta + BU_ORE);
+                                             pds::posto(c.dipendente, dp::DIP_ORE_TEMPO_PIENO),
+                                             pds::posto(busta, bu::BU_ORE));
                 int principale = tipo;
                 int secondo = 0;
                 if (dueParti(tipo)) {
                     if ((importo(c.importoLavoro).zero() &&
-                         secondaParteNelMese(tipo, intero(busta, BU_MESE))) ||
+                         secondaParteNelMese(tipo, pds::intero(busta, bu::BU_MESE))) ||
                         c.busta != nullptr) {
                         principale = 7;
                         secondo = tipo;
@@ -374,12 +356,13 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
                 const int giorniMeseInizio = fnGiorniMese(di.mese, di.anno);
                 Dec quota =
                     quotaParte(principale, false, c, busta, inizio, fine, giorni, giorniMeseInizio);
-                if (!(core::caricaInt16(c.datiSupplementari + SUP_TIPO) != 0 &&
+                if (!(pds::intero(c.datiSupplementari, da::DA_TIPO_ESONERO) != 0 &&
                       !proporzionataConTipo(principale))) {
                     char campo[LD];
                     quota.salva(campo, LD);
-                    fnProporzioneArrotondata(campo, c.dipendente + DIP_ORE_TEMPO_PIENO,
-                                             busta + BU_ORE);
+                    fnProporzioneArrotondata(campo,
+                                             pds::posto(c.dipendente, dp::DIP_ORE_TEMPO_PIENO),
+                                             pds::posto(busta, bu::BU_ORE));
                     quota = importo(campo);
                 }
                 aggiungi(c.riporto1, quota);
@@ -397,27 +380,28 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         std::vector<char> tabe(LUNGHEZZA_RECORD, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_LAYOUT_TABE, "/usr/pag/base/tabe",
                                                 tabe.data(), 1) > 0 &&
-            tabe[TABE_TASSAZIONE_ITMTDT] == 'S')
+            tabe[te::TE_TASSAZIONE_ITMTDT.offset] == 'S')
             aggiungi(c.importoTassato, totaleClasse(voci.data(), "ITMTDT"));
         if (c.aliquotaEnte != nullptr && importo(c.aliquotaEnte).zero())
             fnAliquotaEnteInpsSettore(busta, c.aliquotaEnte);
     } else if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
-               !decimale(busta, BU_CONTRIBUTO_ASPI_CIL).zero()) {
+               !pds::dec(busta, bu::BU_IMPORTO_L).zero()) {
         fnScriviCopiaBuste(c.archivioAspi, busta, c.recordLavoratore,
-                           busta + BU_CONTRIBUTO_ASPI_CIL);
+                           pds::posto(busta, bu::BU_IMPORTO_L));
     }
 
     // The solidarity-fund share of the adjustment payslips is no part of the exemption's room.
-    if (!baseAB && c.datiSupplementari[SUP_SENZA_FONDO] != 'S' && c.recordAzienda != nullptr) {
+    if (!baseAB && c.datiSupplementari[da::DA_SENZA_FONDO.offset] != 'S' &&
+        c.recordAzienda != nullptr) {
         std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-        if (fnLeggiFondoSolidarieta(azienda, intero(c.recordAzienda, AZ_FONDO),
-                                    intero(busta, BU_POSIZIONE_CIL), fondo.data(), busta) == 1) {
+        if (fnLeggiFondoSolidarieta(azienda, pds::intero(c.recordAzienda, dt::DT_FONDO_SOLIDARIETA),
+                                    pds::intero(busta, bu::BU_NUMERO_POSIZIONE), fondo.data(),
+                                    busta) == 1) {
             char aliquota[LD] = {};
             Dec{}.salva(aliquota, LD);
             sbCalcolaAliquoteContributive(busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
                                           fondo.data());
-            aggiungi(c.sgravio2,
-                     percentuale(decimale(busta, BU_IMPONIBILE_CIL), importo(aliquota)));
+            aggiungi(c.sgravio2, percentuale(pds::dec(busta, bu::BU_437), importo(aliquota)));
         }
     }
 
@@ -426,10 +410,10 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     if (tassata &&
         fnPreparaDatiQualifica(busta, baseAB && conConguaglio ? conguaglio.data() : nullptr,
                                qualifica.data()) == 1) {
-        const Dec aliquota = decimale(qualifica.data(), QU_ALIQUOTA_AGGIUNTIVA);
+        const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
         if (!aliquota.zero() && fnIsEsoneroAssunzioneOpzione2(c.datiSupplementari) == 1) {
             Dec sgravio = percentuale(
-                decimale(busta, baseAB ? BU_IMPONIBILE_AB : BU_IMPONIBILE_CIL), aliquota);
+                pds::dec(busta, baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_437), aliquota);
             if (baseAB) sgravio += percentuale(ferie, aliquota) + percentuale(saldo, aliquota);
             aggiungi(c.sgravio1, sgravio);
         }

@@ -14,45 +14,36 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-// Supplementary data of the year (dipa).
-constexpr int SUP_FINE_ESONERO = pds::dipa::DA_FINE_ESONERO.offset;
-constexpr int SUP_FINE_SECONDA_PARTE = pds::dipa::DA_FINE_SECONDA_PARTE.offset;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int SUP_CODICE_ESONERO = pds::dipa::DA_CODICE_ESONERO.offset;
-
-// Employee master (dip).
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_ANNO = 1821;
-constexpr int DIP_FLAG_NOVEMBRE_2023 = 1856;
-constexpr int DIP_CARATTERE_NOVEMBRE_2023 = 1857;
-
-// Supplementary F data of the employee (dipf).
-constexpr int SUPF_CODICE = 296;
-constexpr int SUPF_FLAG = 300;
-
-// Payslip.
-constexpr int BUSTA_ANNO = 1;
-constexpr int BUSTA_MESE = 5;
-constexpr int BUSTA_GENERE = 7;
-constexpr int BUSTA_NUMERO = 8;
-
-// Qualification record (tabqu).
-constexpr int QUAL_CATEGORIA_ASSICURATIVA = 1310;
+namespace bu = pds::buste;
+namespace da = pds::dipa;
+namespace dp = pds::dip;
+namespace fs = pds::fonsol;
+namespace par = pds::parametri;
 
 // A month as one number, so that months compare in calendar order.
 constexpr int mese(int anno, int m) {
     return anno * 12 + (m - 1);
 }
 
-int meseDiData(const char* campo) {
-    const core::DataCivile d = core::dataDaNumero(core::caricaInt32(campo));
+int meseDiData(int32_t giorno) {
+    const core::DataCivile d = core::dataDaNumero(giorno);
     return d.anno == 0 ? 0 : mese(d.anno, d.mese);
 }
 
@@ -73,16 +64,15 @@ bool coppiaNelMese(int tipo, int primo, int secondo, int anno, int m, int daMese
 bool leggiDatiSupplementariF(const char* dipendente, char* dati) {
     if (dipendente == nullptr) return false;
     return labor::files::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
-               dati, core::caricaInt16(dipendente + DIP_ANNO),
-               core::caricaInt16(dipendente + DIP_NUMERO), labor::files::MODO_LEGGI, 0) == 0;
+               dati, pds::intero(dipendente, dp::DIP_ANNO), pds::intero(dipendente, dp::DIP_NUMERO),
+               labor::files::MODO_LEGGI, 0) == 0;
 }
 
 }  // namespace
 
 int fnTipoEsoneroAssunzione(const char* datiSupplementari, int tipo) {
     if (datiSupplementari == nullptr) return 0;
-    const int anno =
-        core::dataDaNumero(core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE)).anno;
+    const int anno = core::dataDaNumero(pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE)).anno;
     if (anno < 2015) return 0;
     if (anno == 2015) return 1;
     if (anno == 2016) return 2;
@@ -105,7 +95,9 @@ int fnTipoEsoneroAssunzione(const char* datiSupplementari, int tipo) {
         case 10:
             return 13;
         case 11:
-            return std::memcmp(datiSupplementari + SUP_CODICE_ESONERO, "RDCM", 4) == 0 ? 36 : 18;
+            return std::memcmp(pds::posto(datiSupplementari, da::DA_CODICE_ESONERO), "RDCM", 4) == 0
+                       ? 36
+                       : 18;
         case 12:
             return anno == 2021 ? 27 : 19;
         case 13:
@@ -209,8 +201,8 @@ int fnIsMeseInFinestraEsonero(int tipo, int anno, int m) {
 int fnIsMeseNelPeriodoEsonero(const char* datiSupplementari, int anno, int m) {
     if (datiSupplementari == nullptr) return 0;
     const int corrente = mese(anno, m);
-    const int inizio = meseDiData(datiSupplementari + SUP_DATA_ASSUNZIONE);
-    const int fine = meseDiData(datiSupplementari + SUP_FINE_ESONERO);
+    const int inizio = meseDiData(pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE));
+    const int fine = meseDiData(pds::data(datiSupplementari, da::DA_FINE_ESONERO));
     return corrente >= inizio && corrente <= fine ? 1 : 0;
 }
 
@@ -233,7 +225,9 @@ int fnTipiParteEsonero(int tipo, const char* datiSupplementari, int anno, int m,
     }
     const int corrente = mese(anno, m);
     const int fineSeconda =
-        datiSupplementari != nullptr ? meseDiData(datiSupplementari + SUP_FINE_SECONDA_PARTE) : 0;
+        datiSupplementari != nullptr
+            ? meseDiData(pds::data(datiSupplementari, da::DA_FINE_SECONDA_PARTE))
+            : 0;
     const bool valida = corrente <= fineSeconda && corrente <= limite;
     if (secondo != nullptr) *secondo = valida ? tipo : -1;
     return 7;
@@ -280,13 +274,13 @@ int fnNovembre2023(int m, int anno) {
 int fnPassoNovembre2023(const char* parametri, const char* dipendente, const char* busta) {
     if (busta == nullptr || fnNovembre2023(meseParametri(parametri), annoParametri(parametri)) == 0)
         return 0;
-    if (busta[BUSTA_GENERE] != 'B' || core::caricaInt16(busta + BUSTA_NUMERO) != 0) return 0;
+    if (busta[bu::BU_GENERE.offset] != 'B' || pds::intero(busta, bu::BU_NUMERO) != 0) return 0;
     return fnDipendenteConCodiceF2(dipendente);
 }
 
 int fnDipendenteConCodiceF2(const char* dipendente) {
-    if (dipendente == nullptr || dipendente[DIP_FLAG_NOVEMBRE_2023] != 'S' ||
-        dipendente[DIP_CARATTERE_NOVEMBRE_2023] != '2')
+    if (dipendente == nullptr || dipendente[pds::dip::DIP_SPETTACOLO.offset] != 'S' ||
+        dipendente[pds::dip::DIP_1857.offset] != '2')
         return 0;
     return fnCodiceDatiSupplementariF(dipendente, nullptr);
 }
@@ -295,34 +289,32 @@ int fnCodiceDatiSupplementariF(const char* dipendente, char* codice) {
     char dati[labor::files::LUNGHEZZA_RECORD_DIPENDENTE];
     if (!leggiDatiSupplementariF(dipendente, dati)) return 0;
     bool presente = false;
-    for (int i = 0; i < 4; ++i)
-        if (dati[SUPF_CODICE + i] != ' ' && dati[SUPF_CODICE + i] != '\0') presente = true;
+    for (const char c : pds::testo(dati, pds::dipf::DF_CODICE))
+        if (c != ' ' && c != '\0') presente = true;
     if (!presente) return 0;
-    if (codice != nullptr) std::memcpy(codice, dati + SUPF_CODICE, 4);
+    if (codice != nullptr)
+        std::memcpy(codice, pds::posto(dati, pds::dipf::DF_CODICE), pds::dipf::DF_CODICE.lunghezza);
     return 1;
 }
 
 int fnFlagDatiSupplementariF(const char* dipendente) {
     char dati[labor::files::LUNGHEZZA_RECORD_DIPENDENTE];
     if (!leggiDatiSupplementariF(dipendente, dati)) return 0;
-    return dati[SUPF_FLAG] == 'S' ? 1 : 0;
+    return dati[pds::dipf::DF_300.offset] == 'S' ? 1 : 0;
 }
 
 int fnPeriodoRecordCorrente(const char* record, const char* parametri) {
-    constexpr int MESE = 606, ANNO = 608;
     if (record == nullptr) return 0;
-    const int m = core::caricaInt16(record + MESE), anno = core::caricaInt16(record + ANNO);
+    const int m = pds::intero(record, fs::FS_MESE_606), anno = pds::intero(record, fs::FS_ANNO_608);
     if (m == 0 || anno == 0) return 0;
     return m == meseParametri(parametri) && anno == annoParametri(parametri) ? 1 : 0;
 }
 
 int fnPeriodoRecordRaggiunto(const char* record, const char* busta) {
-    constexpr int MESE = 684, ANNO = 686;
     if (record == nullptr || busta == nullptr) return 0;
-    const int m = core::caricaInt16(record + MESE), anno = core::caricaInt16(record + ANNO);
+    const int m = pds::intero(record, fs::FS_MESE_684), anno = pds::intero(record, fs::FS_ANNO_686);
     if (m == 0 || anno == 0) return 0;
-    const int periodoBusta =
-        mese(core::caricaInt16(busta + BUSTA_ANNO), core::caricaInt16(busta + BUSTA_MESE));
+    const int periodoBusta = mese(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
     return periodoBusta >= mese(anno, m) ? 1 : 0;
 }
 
@@ -335,7 +327,7 @@ int fnTipoContribuzioneEsonero(const char* codice) {
 }
 
 int fnQualificaTipoD(const char* qualifica, const char* codice) {
-    if (qualifica != nullptr && qualifica[QUAL_CATEGORIA_ASSICURATIVA] == '5') return 0;
+    if (qualifica != nullptr && qualifica[pds::tabqu::TQ_TIPO_LAVORATORE.offset] == '5') return 0;
     return inElenco(codice, 2, {"A0", "B1", "B2", "C1", "C2", "D1", "D2"}) ? 1 : 0;
 }
 
@@ -343,10 +335,10 @@ int fnFondoSolidarietaConFlag(const char* recordAzienda, int codice, const char*
                               char* fondo) {
     if (recordAzienda == nullptr) return 0;
     std::vector<char> record(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-    if (fnLeggiFondoSolidarieta(core::caricaInt16(recordAzienda + 1),
-                                core::caricaInt16(recordAzienda + 1189), codice, record.data(),
-                                busta) != 1 ||
-        record[605] != 'S')
+    if (fnLeggiFondoSolidarieta(pds::intero(recordAzienda, pds::ditte::DT_DITTA),
+                                pds::intero(recordAzienda, pds::ditte::DT_FONDO_SOLIDARIETA),
+                                codice, record.data(), busta) != 1 ||
+        record[fs::FS_605.offset] != 'S')
         return 0;
     if (fondo != nullptr) std::copy(record.begin(), record.end(), fondo);
     return 1;
@@ -354,26 +346,24 @@ int fnFondoSolidarietaConFlag(const char* recordAzienda, int codice, const char*
 
 int fnCodiceEsoneroConVociTeleRV(const char* parametri, int mese, const char* recordLavoratore,
                                  const char* datiSupplementari, const char* codice) {
-    constexpr int SUP_CODICE_ESONERO = 1370;
-    constexpr int LAV_CODICE_LAVORATORE = 16;
-    constexpr int DM10_CUMULABILE = 210;
     if (parametri == nullptr || recordLavoratore == nullptr || datiSupplementari == nullptr ||
         codice == nullptr ||
-        !inElenco(datiSupplementari + SUP_CODICE_ESONERO, 4,
+        !inElenco(pds::posto(datiSupplementari, da::DA_CODICE_ESONERO),
+                  da::DA_CODICE_ESONERO.lunghezza,
                   {"EG48", "EG36", "ESCA", "ESWB", "GI48", "GI36", "RIOC"}))
         return 0;
     VoceDM10 voce{};
     std::memcpy(voce.Codice, codice, 4);
     if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1 ||
-        voce.RecordCodice[DM10_CUMULABILE] == 'X')
+        voce.RecordCodice[pds::codm10::CDM_CUMULO_INCENTIVO.offset] == 'X')
         return 0;
-    const std::string esonero(datiSupplementari + SUP_CODICE_ESONERO, 4);
+    const std::string esonero(pds::testo(datiSupplementari, da::DA_CODICE_ESONERO));
     char totale[7];
     core::Dec{}.salva(totale, 7);
-    if (fnTotaleVociTeleRV(core::caricaInt16(parametri + PAR_AZIENDA),
-                           core::caricaInt16(parametri + PAR_ANNO), mese, nullptr,
-                           recordLavoratore + LAV_CODICE_LAVORATORE, -1, -1, esonero.c_str(), 0, 0,
-                           totale) <= 0)
+    if (fnTotaleVociTeleRV(pds::intero(parametri, par::PAR_AZIENDA),
+                           pds::intero(parametri, par::PAR_ANNO), mese, nullptr,
+                           pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE), -1, -1,
+                           esonero.c_str(), 0, 0, totale) <= 0)
         return 0;
     return core::Dec::carica(totale, 7).zero() ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/declarants/sport_spettacolo_malattia.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -14,7 +16,6 @@ namespace {
 namespace lf = labor::files;
 
 // Other payslip data: the base of each of the sector's twelve bodies.
-constexpr int AD_IMPONIBILE_ENTE = 66;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 // Payslip: the base the payroll keeps when the payslip has no contribution base.
 constexpr int BU_IMPONIBILE_1202 = 1202;
@@ -28,7 +29,7 @@ void sbImponibileEsonero(const char* busta, char* imponibile) {
         std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, 0);
         if (indice >= 0 &&
             lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
-            base = campi::decimale(altri.data(), AD_IMPONIBILE_ENTE + LUNGHEZZA_DECIMALE * indice);
+            base = pds::dec(altri.data(), pds::abuste::AB_IMPONIBILI_ENTI, indice);
     }
     if (base.zero()) base = campi::decimale(busta, BU_IMPONIBILE_1202);
     campi::salvaDecimale(imponibile, 0, base);

@@ -31,7 +31,6 @@ using campi::intero;
 using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int BU_IMPONIBILE = 698;
 // Worker items of the exemption kinds declared in tele_rv.
 constexpr int SEZIONE_VOCI_LAVORATORE = 10140;
 // Group of the disabled-worker incentives among the worker's declared incentives.
@@ -50,7 +49,7 @@ Dec imponibileMese(int azienda, const char* busta) {
         percorso.c_str(), pds::intero(busta, pds::buste::BU_ANNO), mese,
         pds::intero(busta, pds::buste::BU_DIPENDENTE), "AB", 0, mese, ' ', 0, 0,
         [](char* letta, void* dati) {
-            *static_cast<Dec*>(dati) += Dec::carica(letta + BU_IMPONIBILE, LUNGHEZZA_DECIMALE);
+            *static_cast<Dec*>(dati) += pds::dec(letta, pds::buste::BU_IMPONIBILE_CONTRIBUTI);
             return 1;
         },
         &totale);
@@ -138,7 +137,8 @@ void sbPostaIncentivoDisabili(const char* parametri, const char* mtele,
     if (periodo < inizio || periodo > fine) return;
 
     const int azienda = aziendaParametri(parametri);
-    char imponibile[LUNGHEZZA_DECIMALE], importo[LUNGHEZZA_DECIMALE];
+    char imponibile[LUNGHEZZA_DECIMALE];
+    char importo[LUNGHEZZA_DECIMALE];
     imponibileMese(azienda, busta).salva(imponibile, LUNGHEZZA_DECIMALE);
     const char* massimale = datiDisabile + DD_MASSIMALE_MENSILE;
     sbImportoIncentivoDisabili(imponibile, percentuale, massimale, importo);

@@ -24,7 +24,6 @@ namespace {
 using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int LUNGHEZZA_BUSTA = 2048;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 constexpr int NUMERO_VOCI = 40;
 
@@ -59,7 +58,7 @@ void sbPostaIncentivoGargio2016(const char* parametri, const char* mtele, const 
     if (rate <= 0) return;
 
     if (meseParametri(parametri) == 7) {
-        std::vector<char> giugno(busta, busta + LUNGHEZZA_BUSTA);
+        std::vector<char> giugno(busta, busta + pds::buste::tracciato.lunghezza);
         core::salvaInt16(giugno.data() + pds::buste::BU_MESE.offset, 6);
         if (fnLeggiTeleRilBusta(aziendaParametri(parametri), giugno.data(), codice.c_str()) == 1)
             return;

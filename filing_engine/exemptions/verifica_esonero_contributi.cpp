@@ -16,7 +16,9 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -30,9 +32,9 @@ namespace {
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int RV_CODICE_V = 323, RV_IMPORTO_V1 = 330, RV_IMPORTO_V2 = 337;
-constexpr int TR_ESONERO = 1052;        // 'S': the record carries the exemption
-constexpr int TR_DA_VERIFICARE = 1692;  // 0 required
+namespace mt = pds::mtele;
+namespace rv = pds::tele_rv;
+namespace tr = pds::tele_r;
 constexpr int GRUPPI_EVENTI = 7;
 constexpr int DITTA_SELEZIONATA = 2;
 
@@ -55,14 +57,19 @@ Dec totaleVoci(int azienda, const char* teleR, char genere, int modo) {
         const char* teleR;
     } contesto{{Dec{}, modo}, teleR};
     const char tipo[3] = {genere, teleR[1], '\0'};
-    const std::string posizione(teleR + 6, 10), lavoratore(teleR + 16, 16);
+    const std::string posizione(pds::testo(teleR, tr::TR_POSIZIONE));
+    const std::string lavoratore(pds::testo(teleR, tr::TR_LAVORATORE));
     fnScorriVociTeleRV(
-        azienda, tipo, core::caricaInt16(teleR + 4), core::caricaInt16(teleR + 2),
+        azienda, tipo, pds::intero(teleR, tr::TR_ANNO), pds::intero(teleR, tr::TR_MESE),
         posizione.c_str(), lavoratore.c_str(),
         [](const char* voce, void* c) {
             auto* ctx = static_cast<Contesto*>(c);
-            // Only the items of the worker's own progressives.
-            if (std::memcmp(voce + 32, ctx->teleR + 32, 4) != 0) return 1;
+            // Only the items of the worker's own progressives (the first two).
+            if (pds::intero(voce, rv::RV_PROGRESSIVO) !=
+                    pds::intero(ctx->teleR, tr::TR_PROGRESSIVO) ||
+                pds::intero(voce, rv::RV_PROGRESSIVO_2) !=
+                    pds::intero(ctx->teleR, tr::TR_PROGRESSIVO_2))
+                return 1;
             return fnSommaVociEsonero(voce, &ctx->totali);
         },
         &contesto);
@@ -74,16 +81,14 @@ Dec totaleVoci(int azienda, const char* teleR, char genere, int modo) {
 int fnSommaVociEsonero(const char* voce, void* contesto) {
     auto* t = static_cast<TotaleVociEsonero*>(contesto);
     if (voce[0] == 'V') {
-        const std::string_view codice(voce + RV_CODICE_V, 4);
+        const std::string_view codice = pds::testo(voce, rv::RV_CODICE_V);
         const bool conta = t->modo == 1 ? uno(codice, {"BSUD", "D367", "OCGI", "D394"})
                                         : t->modo == 2 && uno(codice, {"BIAG", "BIEN"});
         if (conta)
-            t->totale +=
-                Dec::carica(voce + RV_IMPORTO_V1, 7) + Dec::carica(voce + RV_IMPORTO_V2, 7);
+            t->totale += pds::dec(voce, rv::RV_IMPORTO_V) + pds::dec(voce, rv::RV_IMPORTO_V_2);
     } else if (voce[0] == 'O') {
-        const std::string_view codice(voce + pds::tele_rv::RV_CODICE_O.offset, 4);
-        if (uno(codice, {"L702", "L703"}))
-            t->totale += Dec::carica(voce + pds::tele_rv::RV_IMPORTO_O.offset, 7);
+        const std::string_view codice = pds::testo(voce, rv::RV_CODICE_O);
+        if (uno(codice, {"L702", "L703"})) t->totale += pds::dec(voce, rv::RV_IMPORTO_O);
     }
     return 1;
 }
@@ -115,26 +120,31 @@ int fnVerificaEsoneroAzienda(int azienda, int mese, int anno) {
     };
 
     std::vector<char> m(static_cast<std::size_t>(mtele.lunghezzaRecord()), 0);
-    std::memcpy(m.data(), "DC", 2);
-    core::salvaInt16(m.data() + 2, static_cast<int16_t>(mese));
-    core::salvaInt16(m.data() + 4, static_cast<int16_t>(anno));
+    pds::setTesto(m.data(), mt::MT_TIPO, "DC");
+    pds::setIntero(m.data(), mt::MT_MESE, mese);
+    pds::setIntero(m.data(), mt::MT_ANNO, anno);
     for (int rc = mtele.leggiDaChiave(m); rc == 0; rc = mtele.leggiSuccessivo(m)) {
-        if (std::memcmp(m.data(), "DC", 2) != 0 || core::caricaInt16(m.data() + 2) != mese ||
-            core::caricaInt16(m.data() + 4) != anno)
+        if (!pds::inizia(m.data(), mt::MT_TIPO, "DC") ||
+            pds::intero(m.data(), mt::MT_MESE) != mese ||
+            pds::intero(m.data(), mt::MT_ANNO) != anno)
             break;
         std::vector<char> r(LUNGHEZZA_RECORD, 0);
-        r[0] = 'R';
-        r[1] = m[1];
-        std::memcpy(r.data() + 2, m.data() + 2, 32);
-        core::salvaInt16(r.data() + 34, 1);
-        core::salvaInt16(r.data() + 36, 0);
+        // The worker's tele_r record: kind 'R' with the declaration's letter, the mtele key after
+        // its type, progressives 1 and 0.
+        r[tr::TR_TIPO.offset] = 'R';
+        r[tr::TR_TIPO.offset + 1] = m[mt::MT_TIPO.offset + 1];
+        std::memcpy(pds::posto(r.data(), tr::TR_MESE), pds::posto(m.data(), mt::MT_MESE),
+                    tr::TR_PROGRESSIVO_2.offset - tr::TR_MESE.offset);
+        pds::setIntero(r.data(), tr::TR_PROGRESSIVO_2, 1);
+        pds::setIntero(r.data(), tr::TR_PROGRESSIVO_3, 0);
         if (teleR.lunghezzaRecord() != LUNGHEZZA_RECORD || teleR.leggiEsatto(r) != 0) continue;
-        if (r[TR_ESONERO] != 'S' || core::caricaInt16(r.data() + TR_DA_VERIFICARE) != 0 ||
+        if (r[tr::TR_INDICATORE_SEZIONE_140.offset] != 'S' ||
+            pds::intero(r.data(), tr::TR_TIPO_ESONERO) != 0 ||
             fnHaImportiEventi(r.data(), GRUPPI_EVENTI, 0) == 0)
             continue;
         if (!totaleVoci(azienda, r.data(), 'V', 1).zero()) continue;
 
-        const std::string posizione(m.data() + pds::mtele::MT_POSIZIONE.offset, 10);
+        const std::string posizione(pds::testo(m.data(), mt::MT_POSIZIONE));
         if (ultimaPosizione.empty() || posizione != ultimaPosizione) {
             ultimaPosizione = posizione;
             nuovaPosizione = true;
@@ -164,14 +174,14 @@ int fnVerificaEsoneroAzienda(int azienda, int mese, int anno) {
         const Dec voci =
             totaleVoci(azienda, r.data(), 'V', 2) + totaleVoci(azienda, r.data(), 'O', 2);
         const std::string nome =
-            senzaSpazi(m.data() + pds::mtele::MT_COGNOME.offset, pds::mtele::MT_COGNOME.lunghezza) +
-            " " + senzaSpazi(m.data() + pds::mtele::MT_NOME.offset, pds::mtele::MT_NOME.lunghezza);
-        fnScriviRigaReport(azienda,
-                           fmt::format("- {:16.16} {:33.33} {:>10} euro",
-                                       std::string(m.data() + pds::mtele::MT_LAVORATORE.offset, 16),
-                                       nome, voci.testo(2))
-                               .c_str(),
-                           0);
+            senzaSpazi(pds::posto(m.data(), mt::MT_COGNOME), mt::MT_COGNOME.lunghezza) + " " +
+            senzaSpazi(pds::posto(m.data(), mt::MT_NOME), mt::MT_NOME.lunghezza);
+        fnScriviRigaReport(
+            azienda,
+            fmt::format("- {:16.16} {:33.33} {:>10} euro",
+                        std::string(pds::testo(m.data(), mt::MT_LAVORATORE)), nome, voci.testo(2))
+                .c_str(),
+            0);
         totale += voci;
     }
     if (!totale.zero()) rigaTotale();

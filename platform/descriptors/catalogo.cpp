@@ -8,6 +8,7 @@
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
+#include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
@@ -165,6 +166,7 @@ constexpr const Tracciato* catalogo[] = {
     &scala_retribuzione::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
+    &mtele700::tracciato,
     &busta_dmag::tracciato,
     &altri_periodi::tracciato,
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,15 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -19,6 +29,8 @@ namespace kal::filing {
 namespace {
 
 using namespace prova;
+namespace bu = pds::buste;
+namespace vv = pds::tele_rv_voce;
 
 constexpr int DIPENDENTE = 7;
 constexpr int EVENTO_CIG = 50;
@@ -40,8 +52,8 @@ class GiorniCigPresenze : public ::testing::Test {
         for (const char* a : {"eventi", "causa"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         std::string c(2048, ' ');
-        core::salvaInt16(c.data() + 1, VOCE_CIG);
-        c.replace(133, 6, "CIGOR ");
+        pds::setIntero(c.data(), pds::causa::CA_CODICE, VOCE_CIG);
+        pds::setTesto(c.data(), pds::causa::CA_CLASSE, "CIGOR ");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/eventi",
                                                testing::CostruttoreRecord("eventi")
@@ -61,11 +73,12 @@ class GiorniCigPresenze : public ::testing::Test {
                             .intero("PR_DIPENDENTE", dipendente)
                             .testo("PR_GIORNO_SETTIMANA", g.nome)
                             .dati();
-        if (g.tipo == 'L') d.replace(20, 7, dec7("8"));
+        namespace pr = pds::pres;
+        if (g.tipo == 'L') std::memcpy(pds::posto(d.data(), pr::PR_ORE), dec7("8").data(), 7);
         if (g.tipo == 'C' || g.tipo == 'F') {
-            d.replace(27, 7, dec7("8"));
-            core::salvaInt16(d.data() + 34, g.tipo == 'C' ? EVENTO_CIG : 0);
-            d.replace(36, 3, g.tipo == 'C' ? "CIG" : "FES");
+            std::memcpy(pds::posto(d.data(), pr::PR_ORE_EVENTO), dec7("8").data(), 7);
+            pds::setIntero(d.data(), pr::PR_EVENTO, g.tipo == 'C' ? EVENTO_CIG : 0);
+            pds::setTesto(d.data(), pr::PR_MARCA_EVENTO, g.tipo == 'C' ? "CIG" : "FES");
         }
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", d), 0);
     }
@@ -103,7 +116,7 @@ TEST_F(GiorniCigPresenze, FineSettimanaEFestiviNellaSerie) {
         SCOPED_TRACE(n);
         // Each case on an employee of its own.
         const int dipendente = DIPENDENTE + ++n;
-        core::salvaInt16(busta.data() + 3, static_cast<int16_t>(dipendente));
+        pds::setIntero(busta.data(), bu::BU_DIPENDENTE, dipendente);
         for (const Giorno& g : c.giorni)
             giorno(dipendente, g);
         EXPECT_EQ(conta(c.dal, c.al), c.atteso);
@@ -123,45 +136,50 @@ TEST_F(GiorniCigPresenze, QuotaSpostataSulleVociCig) {
     kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
     for (const char* codice : {"L021", "L022"}) {
         std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        core::salvaInt16(r.data() + 191, 12);
+        r.replace(pds::codm10::CDM_CODICE.offset, 4, codice);
+        pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 12);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
     }
     std::string c(2048, ' ');
-    core::salvaInt16(c.data() + 1, VOCE_CIG + 1);
-    c.replace(133, 6, "CIGOR ");
+    pds::setIntero(c.data(), pds::causa::CA_CODICE, VOCE_CIG + 1);
+    pds::setTesto(c.data(), pds::causa::CA_CLASSE, "CIGOR ");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     // A payslip of 3 to 6 June 2024 with two CIG items, each of CIG from the 4th to the 6th.
-    busta[0] = 'B';
-    core::salvaInt16(busta.data() + 1, 2024);
-    core::salvaInt16(busta.data() + 3, DIPENDENTE);
-    core::salvaInt16(busta.data() + 5, 6);
-    busta[7] = 'B';
-    core::salvaInt16(busta.data() + 162, 1);
-    core::salvaInt32(busta.data() + 1969, core::numeroGiorno(2024, 6, 3));
-    core::salvaInt32(busta.data() + 1973, core::numeroGiorno(2024, 6, 6));
+    busta[bu::BU_TIPO.offset] = 'B';
+    pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(busta.data(), bu::BU_MESE, 6);
+    busta[bu::BU_GENERE.offset] = 'B';
+    pds::setIntero(busta.data(), bu::BU_POSIZIONE_INPS, 1);
+    pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 6, 3));
+    pds::setData(busta.data(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 6, 6));
     for (const Giorno& g : {Giorno{4, "MAR", 'C'}, Giorno{5, "MER", 'C'}, Giorno{6, "GIO", 'C'}})
         giorno(DIPENDENTE, g);
     std::string causali(2048, '\0');
     for (int i = 0; i < 2; ++i) {
         const int voce = VOCE_CIG + i, evento = 3 + i;
-        core::salvaInt16(causali.data() + 10 + 2 * i, static_cast<int16_t>(voce));
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, voce, i);
         std::string e(2048, '\0');
-        e[0] = 'A';
-        e.replace(1, 9, busta.substr(1, 9));
-        core::salvaInt16(e.data() + 10, 9);
-        core::salvaInt16(e.data() + 12, static_cast<int16_t>(i + 1));
-        core::salvaInt16(e.data() + 14, static_cast<int16_t>(evento));
-        core::salvaInt16(e.data() + 16, static_cast<int16_t>(voce));
-        core::salvaInt32(e.data() + 38, core::numeroGiorno(2024, 6, 4));
-        core::salvaInt32(e.data() + 42, core::numeroGiorno(2024, 6, 6));
+        namespace eb = pds::evcigbs;
+        e[eb::EB_TIPO.offset] = 'A';
+        e.replace(eb::EB_ANNO.offset, 9, busta.substr(bu::BU_ANNO.offset, 9));
+        pds::setIntero(e.data(), eb::EB_TIPO_CIG, 9);
+        pds::setIntero(e.data(), eb::EB_PROGRESSIVO, i + 1);
+        pds::setIntero(e.data(), eb::EB_EVENTO, evento);
+        pds::setIntero(e.data(), eb::EB_CAUSALE, voce);
+        pds::setData(e.data(), eb::EB_DATA_INIZIO, core::numeroGiorno(2024, 6, 4));
+        pds::setData(e.data(), eb::EB_DATA_FINE, core::numeroGiorno(2024, 6, 6));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", e), 0);
         std::string a(2048, ' ');
-        for (auto [o, v] : {std::pair{0, 2024}, {2, 6}, {4, 1}, {6, evento}})
-            core::salvaInt16(a.data() + o, static_cast<int16_t>(v));
-        a.replace(659, 2, i == 0 ? "89" : "84");
-        a.replace(321, 16, i == 0 ? "TICKETPRIMO00001" : "TICKETSECONDO002");
-        a[857] = 'N';
+        namespace ec = pds::evcig;
+        pds::setIntero(a.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(a.data(), ec::EC_MESE, 6);
+        pds::setIntero(a.data(), ec::EC_POSIZIONE, 1);
+        pds::setIntero(a.data(), ec::EC_EVENTO, evento);
+        pds::setTesto(a.data(), ec::EC_TIPO_CONTRIBUZIONE, i == 0 ? "89" : "84");
+        pds::setTesto(a.data(), ec::EC_AUTORIZZAZIONE,
+                      i == 0 ? "TICKETPRIMO00001" : "TICKETSECONDO002");
+        a[ec::EC_MASSIMALE_2022.offset] = 'N';
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", a), 0);
     }
     const std::string par = parametri(2024, 6);
@@ -171,9 +189,11 @@ TEST_F(GiorniCigPresenze, QuotaSpostataSulleVociCig) {
                            importo.data());
     std::string voci;
     for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-        voci += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
-                std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                core::Dec::carica(r.data() + 147, 7).testo(2) + " " + r.substr(458, 16) + ";";
+        voci += std::string(pds::testo(r.data(), vv::RVV_CODICE)) + " " +
+                std::to_string(pds::intero(r.data(), vv::RVV_MESE_RIFERIMENTO)) + "/" +
+                std::to_string(pds::intero(r.data(), vv::RVV_ANNO_RIFERIMENTO)) + " " +
+                pds::dec(r.data(), vv::RVV_IMPORTO).testo(2) + " " +
+                std::string(pds::testo(r.data(), vv::RVV_TESTO).substr(0, 16)) + ";";
     // 3 CIG days of 4: 75 % of 40.00 is 30.00; the second item gets the 10.00 left.
     EXPECT_EQ(voci, "L021 6/2024 30.00 TICKETPRIMO00001;L022 6/2024 10.00 TICKETSECONDO002;");
     EXPECT_TRUE(core::Dec::carica(importo.data(), 7).zero());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@
 #include "filing_engine/posting/codici_postati.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -23,6 +34,13 @@ namespace {
 
 using core::Dec;
 using namespace prova;
+namespace bu = pds::buste;
+namespace vv = pds::tele_rv_voce;
+
+// The identifier a family-allowance item carries.
+std::string identificativo(const std::string& voce) {
+    return std::string(pds::testo(voce.data(), vv::RVV_TESTO).substr(0, 16));
+}
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -44,21 +62,22 @@ class VociANFArretrati : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* c : {"L036", "F110", "35  ", "0035", "L019", "H301"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, c);
-            r[129] = 'D';
-            r[131] = 'X';
-            r[133] = 'X';
-            r[134] = 'X';
-            core::salvaInt16(r.data() + 191, 123);
+            namespace cd = pds::codm10;
+            r.replace(cd::CDM_CODICE.offset, 4, c);
+            r[cd::CDM_TIPO.offset] = 'D';
+            r[cd::CDM_FLAG_LAVORATORI.offset] = 'X';
+            r[cd::CDM_FLAG_IMPONIBILE.offset] = 'X';
+            r[cd::CDM_FLAG_IMPORTO.offset] = 'X';
+            pds::setIntero(r.data(), cd::CDM_SEZIONE, 123);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         std::string c(2048, ' ');
-        core::salvaInt16(c.data() + 1, VOCE_ANFCON);
-        c.replace(133, 6, "ANFCON");
+        pds::setIntero(c.data(), pds::causa::CA_CODICE, VOCE_ANFCON);
+        pds::setTesto(c.data(), pds::causa::CA_CLASSE, "ANFCON");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
-        core::salvaInt16(supplementari.data() + 2, DIPENDENTE);
-        core::salvaInt16(supplementari.data() + 1821, 2020);
-        supplementari.replace(2017, 16, RICHIEDENTE);
+        pds::setIntero(supplementari.data(), pds::dipa::DA_NUMERO, DIPENDENTE);
+        pds::setIntero(supplementari.data(), pds::dipa::DA_ANNO, 2020);
+        pds::setTesto(supplementari.data(), pds::dipa::DA_CODICE_FISCALE_VOCI, RICHIEDENTE);
         busta(2020, 12);
         ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", mtele), 0);
         ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, mtele.data(), teleR.data(), 'C', ACCESSO_SCRIVI),
@@ -68,33 +87,39 @@ class VociANFArretrati : public ::testing::Test {
     void TearDown() override { sbCancellaArchivioCodiciPostati(); }
     void busta(int anno, int mese) {
         b.assign(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(b.data() + 3, DIPENDENTE);
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = 'B';
+        b[bu::BU_TIPO.offset] = 'B';
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        b[bu::BU_GENERE.offset] = 'B';
     }
-    void assegno(const char* importo) { b.replace(440, 7, dec7(importo)); }
+    void assegno(const char* importo) {
+        std::memcpy(pds::posto(b.data(), bu::BU_440), dec7(importo).data(), 7);
+    }
     // Arrears of calendar month `mese` in the S data, with the other applicant's part.
     void arretratoMese(int mese, const char* importo, const char* altro = "0") {
-        sbuste.replace(565 + 7 * static_cast<std::size_t>(mese), 7, dec7(importo));
-        sbuste.replace(754 + 7 * static_cast<std::size_t>(mese), 7, dec7(altro));
+        std::memcpy(pds::posto(sbuste.data(), pds::sbuste::SB_ARRETRATI_ANF, mese - 1),
+                    dec7(importo).data(), 7);
+        std::memcpy(pds::posto(sbuste.data(), pds::sbuste::SB_ALTRO_RICHIEDENTE_ANF, mese - 1),
+                    dec7(altro).data(), 7);
     }
     void maschera(int bit) {
-        core::salvaInt16(nuovo.data() + 1447,
-                         static_cast<int16_t>(core::caricaInt16(nuovo.data() + 1447) | (1 << bit)));
+        namespace ab = pds::abuste;
+        pds::setIntero(nuovo.data(), ab::AB_NC_MESI_ARRETRATI_ANF,
+                       pds::intero(nuovo.data(), ab::AB_NC_MESI_ARRETRATI_ANF) | (1 << bit));
     }
     void anfcon(const char* importo) {
-        core::salvaInt16(causali.data() + 10, VOCE_ANFCON);
-        causali.replace(970, 7, dec7(importo));
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, VOCE_ANFCON);
+        std::memcpy(pds::posto(causali.data(), pds::cbuste::CB_IMPORTO), dec7(importo).data(), 7);
     }
     void arretratoBusAnfp(int anno, int mese, const char* importo, const char* altro = "0") {
         std::string r(1024, '\0');
-        r.replace(0, 10, b.substr(0, 10));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + 12, static_cast<int16_t>(mese));
-        r.replace(37, 7, dec7(importo));
-        r.replace(65, 7, dec7(altro));
+        namespace ba = pds::busanfp;
+        r.replace(0, ba::BA_ANNO_PERIODO.offset, b.substr(0, ba::BA_ANNO_PERIODO.offset));
+        pds::setIntero(r.data(), ba::BA_ANNO_PERIODO, anno);
+        pds::setIntero(r.data(), ba::BA_MESE_PERIODO, mese);
+        std::memcpy(pds::posto(r.data(), ba::BA_IMPORTO_37), dec7(importo).data(), 7);
+        std::memcpy(pds::posto(r.data(), ba::BA_IMPORTO_65), dec7(altro).data(), 7);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busanfp", r), 0);
     }
     std::string par(int anno = 2020, int mese = 12) const { return parametri(anno, mese); }
@@ -103,13 +128,13 @@ class VociANFArretrati : public ::testing::Test {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
             if (r[0] == 'K')
-                esito += r.substr(454, 4) + " " +
-                         std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
-                         std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                         Dec::carica(r.data() + 147, 7).testo(2) + " " +
-                         (r.substr(458, 16) == LAVORATORE    ? "L"
-                          : r.substr(458, 16) == RICHIEDENTE ? "R"
-                                                             : r.substr(458, 16)) +
+                esito += std::string(pds::testo(r.data(), vv::RVV_CODICE)) + " " +
+                         std::to_string(pds::intero(r.data(), vv::RVV_MESE_RIFERIMENTO)) + "/" +
+                         std::to_string(pds::intero(r.data(), vv::RVV_ANNO_RIFERIMENTO)) + " " +
+                         pds::dec(r.data(), vv::RVV_IMPORTO).testo(2) + " " +
+                         (identificativo(r) == LAVORATORE    ? "L"
+                          : identificativo(r) == RICHIEDENTE ? "R"
+                                                             : identificativo(r)) +
                          ";";
         return esito;
     }
@@ -227,19 +252,20 @@ TEST_F(VociANFArretrati, Release14270DalleBusteAnfp) {
 TEST_F(VociANFArretrati, VociDalleDefinizioni) {
     auto definizione = [](int codice, const char* dm10) {
         std::string c(2048, ' ');
-        core::salvaInt16(c.data() + 1, static_cast<int16_t>(codice));
-        c.replace(57, 4, dm10);
-        core::salvaInt16(c.data() + 261, 5);
-        core::salvaInt16(c.data() + 263, 2020);
+        pds::setIntero(c.data(), pds::causa::CA_CODICE, codice);
+        pds::setTesto(c.data(), pds::causa::CA_CODICE_DM10, dm10);
+        pds::setIntero(c.data(), pds::causa::CA_MESE_RIFERIMENTO, 5);
+        pds::setIntero(c.data(), pds::causa::CA_ANNO_RIFERIMENTO, 2020);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     };
     definizione(701, "H301");
     definizione(702, "L019");
     definizione(703, "X999");
     for (int i = 0; i < 3; ++i) {
-        core::salvaInt16(causali.data() + 10 + 2 * i, static_cast<int16_t>(701 + i));
-        causali.replace(690 + 7 * static_cast<std::size_t>(i), 7, dec7("1"));
-        causali.replace(970 + 7 * static_cast<std::size_t>(i), 7, dec7("-12.00"));
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, 701 + i, i);
+        std::memcpy(pds::posto(causali.data(), pds::cbuste::CB_TARIFFA, i), dec7("1").data(), 7);
+        std::memcpy(pds::posto(causali.data(), pds::cbuste::CB_IMPORTO, i), dec7("-12.00").data(),
+                    7);
     }
     EXPECT_EQ(fnVociANFDaCausali(par(2019, 6).data(), supplementari.data(), b.data(),
                                  causali.data(), mtele.data()),

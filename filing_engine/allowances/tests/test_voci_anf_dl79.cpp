@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "filing_engine/allowances/identificativo_anf.hpp"
@@ -11,6 +12,14 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -22,6 +31,15 @@ namespace {
 using core::Dec;
 using namespace prova;
 namespace lf = labor::files;
+namespace bu = pds::buste;
+namespace da = pds::dipa;
+namespace vv = pds::tele_rv_voce;
+
+// The identifier a family-allowance item carries.
+std::string identificativo(const std::string& voce) {
+    return std::string(
+        pds::testo(voce.data(), vv::RVV_TESTO).substr(0, LUNGHEZZA_IDENTIFICATIVO_ANF));
+}
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -42,32 +60,34 @@ class VociANF_DL79 : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"0036", "L035", "F111"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            core::salvaInt16(r.data() + 191, 12);
+            r.replace(pds::codm10::CDM_CODICE.offset, 4, codice);
+            pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 12);
             EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
-        core::salvaInt16(supplementari.data() + 2, DIPENDENTE);
-        core::salvaInt16(supplementari.data() + 1821, 2021);
-        supplementari.replace(2017, 16, RICHIEDENTE);
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2021);
-        core::salvaInt16(b.data() + 3, DIPENDENTE);
-        core::salvaInt16(b.data() + 5, 9);
-        b[7] = 'B';
+        pds::setIntero(supplementari.data(), da::DA_NUMERO, DIPENDENTE);
+        pds::setIntero(supplementari.data(), da::DA_ANNO, 2021);
+        pds::setTesto(supplementari.data(), da::DA_CODICE_FISCALE_VOCI, RICHIEDENTE);
+        b[bu::BU_TIPO.offset] = 'B';
+        pds::setIntero(b.data(), bu::BU_ANNO, 2021);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b.data(), bu::BU_MESE, 9);
+        b[bu::BU_GENERE.offset] = 'B';
     }
     void riga(int r, int codice, const char* importo) {
-        core::salvaInt16(causali.data() + 10 + 2 * r, static_cast<int16_t>(codice));
-        causali.replace(970 + 7 * static_cast<std::size_t>(r), 7, dec7(importo));
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, codice, r);
+        std::memcpy(pds::posto(causali.data(), pds::cbuste::CB_IMPORTO, r), dec7(importo).data(),
+                    pds::cbuste::CB_IMPORTO.lunghezza);
     }
     void arretrato(int anno, int mese, const char* importo, const char* secondo = "0",
                    char nonDichiarare = 'N') {
         std::string r(1024, '\0');
-        r.replace(0, 10, b.substr(0, 10));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + 12, static_cast<int16_t>(mese));
-        r.replace(96, 7, dec7(importo));
-        r.replace(124, 7, dec7(secondo));
-        r[72] = nonDichiarare;
+        namespace ba = pds::busanfp;
+        r.replace(0, ba::BA_ANNO_PERIODO.offset, b.substr(0, ba::BA_ANNO_PERIODO.offset));
+        pds::setIntero(r.data(), ba::BA_ANNO_PERIODO, anno);
+        pds::setIntero(r.data(), ba::BA_MESE_PERIODO, mese);
+        std::memcpy(pds::posto(r.data(), ba::BA_IMPORTO_RECUPERATO), dec7(importo).data(), 7);
+        std::memcpy(pds::posto(r.data(), ba::BA_SECONDO_IMPORTO), dec7(secondo).data(), 7);
+        r[ba::BA_FLAG_72.offset] = nonDichiarare;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busanfp", r), 0);
     }
     int posta(int anno = 2021, int mese = 9) {
@@ -80,9 +100,10 @@ class VociANF_DL79 : public ::testing::Test {
     static std::string voci() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) +
-                     "/" + std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + " " + r.substr(458, 16) + ";";
+            esito += std::string(pds::testo(r.data(), vv::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), vv::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), vv::RVV_ANNO_RIFERIMENTO)) + " " +
+                     pds::dec(r.data(), vv::RVV_IMPORTO).testo(2) + " " + identificativo(r) + ";";
         return esito;
     }
 
@@ -134,17 +155,17 @@ TEST_F(VociANF_DL79, ArretratiDelleBusteAnfp) {
 
 TEST_F(VociANF_DL79, VociDalleDefinizioniDelleCausali) {
     std::string c(2048, ' ');
-    core::salvaInt16(c.data() + 1, 501);
-    c.replace(57, 4, "L035");
-    core::salvaInt16(c.data() + 261, 5);
-    core::salvaInt16(c.data() + 263, 2021);
+    pds::setIntero(c.data(), pds::causa::CA_CODICE, 501);
+    pds::setTesto(c.data(), pds::causa::CA_CODICE_DM10, "L035");
+    pds::setIntero(c.data(), pds::causa::CA_MESE_RIFERIMENTO, 5);
+    pds::setIntero(c.data(), pds::causa::CA_ANNO_RIFERIMENTO, 2021);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
-    core::salvaInt16(c.data() + 1, 502);
-    c.replace(57, 4, "L036");
+    pds::setIntero(c.data(), pds::causa::CA_CODICE, 502);
+    pds::setTesto(c.data(), pds::causa::CA_CODICE_DM10, "L036");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     riga(0, 501, "-15.00");
     riga(1, 502, "99.00");
-    supplementari.replace(2017, 16, std::string(16, ' '));
+    pds::setTesto(supplementari.data(), da::DA_CODICE_FISCALE_VOCI, "");
     EXPECT_EQ(posta(), 1);
     EXPECT_EQ(voci(), std::string("L035 5/2021 15.00 ") + LAVORATORE + ";");
 }
@@ -155,23 +176,23 @@ TEST_F(VociANF_DL79, IdentificativoDalDatoSupplementare2021) {
     const std::string mtele = recordTele("mtele", "DC", 2022, 1, POSIZIONE, LAVORATORE);
     std::string voce(512, ' ');
     std::string del2022 = supplementari;
-    core::salvaInt16(del2022.data() + 1821, 2022);
-    del2022.replace(2017, 16, "ALTRORICHIED0001");
+    pds::setIntero(del2022.data(), da::DA_ANNO, 2022);
+    pds::setTesto(del2022.data(), da::DA_CODICE_FISCALE_VOCI, "ALTRORICHIED0001");
     sbImpostaIdentificativoANF_DL79(del2022.data(), mtele.data(), voce.data());
-    EXPECT_EQ(voce.substr(458, 16), "ALTRORICHIED0001");
+    EXPECT_EQ(identificativo(voce), "ALTRORICHIED0001");
     ASSERT_EQ(lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supplementari.data(), 2021,
                                                                    DIPENDENTE, lf::MODO_SCRIVI, 0),
               0);
     sbImpostaIdentificativoANF_DL79(del2022.data(), mtele.data(), voce.data());
-    EXPECT_EQ(voce.substr(458, 16), RICHIEDENTE);
+    EXPECT_EQ(identificativo(voce), RICHIEDENTE);
     // The allowance year of March 2022 is 2021: the 2021 master read gives the applicant.
     sbImpostaIdentificativoANF(3, 2022, del2022.data(), mtele.data(), voce.data());
-    EXPECT_EQ(voce.substr(458, 16), RICHIEDENTE);
+    EXPECT_EQ(identificativo(voce), RICHIEDENTE);
     sbImpostaIdentificativoANF(9, 2022, del2022.data(), mtele.data(), voce.data());
-    EXPECT_EQ(voce.substr(458, 16), "ALTRORICHIED0001");
+    EXPECT_EQ(identificativo(voce), "ALTRORICHIED0001");
     // A year without master gives the worker code.
     sbImpostaIdentificativoANF(9, 2019, del2022.data(), mtele.data(), voce.data());
-    EXPECT_EQ(voce.substr(458, 16), LAVORATORE);
+    EXPECT_EQ(identificativo(voce), LAVORATORE);
 }
 
 }  // namespace

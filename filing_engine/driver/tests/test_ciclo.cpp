@@ -12,6 +12,8 @@
 #include "filing_engine/driver/ciclo_persone.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -41,10 +43,10 @@ class CicloPersone : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
-        par_.dati[PAR_SEZIONE] = 'D';
-        isam::stint(2024, par_.dati + PAR_ANNO);
-        isam::stint(3, par_.dati + PAR_MESE);
-        isam::stint(1, par_.dati + PAR_AZIENDA);
+        par_.dati[pds::parametri::PAR_SEZIONE.offset] = 'D';
+        pds::setIntero(par_.dati, pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(par_.dati, pds::parametri::PAR_MESE, 3);
+        pds::setIntero(par_.dati, pds::parametri::PAR_AZIENDA, 1);
         isam::stint(0, par_.dati + PAR_DIPENDENTE);
         azienda_ = CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
         sbAvviaReport(&kal::testing::RegistroReport::callback, 0);

@@ -12,6 +12,8 @@
 #include "filing_engine/run/esito_calcolo.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -56,11 +58,12 @@ class CalcoloMensile : public ::testing::Test {
     ParametriMensilizzazione parametri(char lettera, const std::string& filtro = "") {
         ParametriMensilizzazione p;
         std::fill(std::begin(p.dati), std::end(p.dati), ' ');
-        p.dati[PAR_SEZIONE] = lettera;
-        isam::stint(2024, p.dati + PAR_ANNO);
-        isam::stint(3, p.dati + PAR_MESE);
-        isam::stint(3, p.dati + PAR_ULTIMO_MESE);
-        std::copy(filtro.begin(), filtro.end(), p.dati + PAR_FILTRO_POSIZIONE);
+        p.dati[pds::parametri::PAR_SEZIONE.offset] = lettera;
+        pds::setIntero(p.dati, pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(p.dati, pds::parametri::PAR_MESE, 3);
+        pds::setIntero(p.dati, pds::parametri::PAR_ULTIMO_MESE, 3);
+        std::copy(filtro.begin(), filtro.end(),
+                  pds::posto(p.dati, pds::parametri::PAR_FILTRO_POSIZIONE));
         return p;
     }
 

@@ -11,6 +11,8 @@
 #include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
 #include "filing_engine/driver/azzeramento.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -103,7 +105,7 @@ TEST_F(Azzeramento, CancellazioniPerLettera) {
             atele(3, categoria);
         chiamate.clear();
         std::string par = prova::parametri(2024, 3, c.lettera);
-        core::salvaInt16(par.data() + PAR_AZIENDA, 0);
+        pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 0);
         sbAzzeramentoMensilizzazione(par.data(), 1, lista.c_str(), 0, registrate);
         EXPECT_EQ(chiamate, c.chiamate) << c.lettera;
         EXPECT_EQ(categorieRimaste(), c.rimaste) << c.lettera;

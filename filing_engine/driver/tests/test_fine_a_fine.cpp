@@ -14,6 +14,8 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -123,10 +125,10 @@ class MeseCompleto : public ::testing::Test {
             kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c);
         }
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
-        par_.dati[PAR_SEZIONE] = 'D';
-        isam::stint(2024, par_.dati + PAR_ANNO);
-        isam::stint(3, par_.dati + PAR_MESE);
-        isam::stint(1, par_.dati + PAR_AZIENDA);
+        par_.dati[pds::parametri::PAR_SEZIONE.offset] = 'D';
+        pds::setIntero(par_.dati, pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(par_.dati, pds::parametri::PAR_MESE, 3);
+        pds::setIntero(par_.dati, pds::parametri::PAR_AZIENDA, 1);
         std::ofstream(radice_.home() + "/ditte.sel") << "1\n";
     }
 

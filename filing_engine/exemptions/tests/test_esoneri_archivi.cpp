@@ -8,26 +8,33 @@
 #include <vector>
 
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
-#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
+using testing::CostruttoreRecord;
+
+constexpr int QUALIFICA = 17;
+
 std::string recordLavoratore(const char* codice, int progressivo) {
-    std::string r(2048, ' ');
-    r.replace(0, 2, "DC");
-    core::salvaInt16(r.data() + 2, 6);
-    core::salvaInt16(r.data() + 4, 2021);
-    r.replace(6, 10, "1234567890");
-    r.replace(16, 16, codice);
-    core::salvaInt16(r.data() + 32, static_cast<int16_t>(progressivo));
-    r.replace(200, 2, "Q1");
-    return r;
+    return CostruttoreRecord("mtele")
+        .testo("MT_TIPO", "DC")
+        .intero("MT_MESE", 6)
+        .intero("MT_ANNO", 2021)
+        .testo("MT_POSIZIONE", "1234567890")
+        .testo("MT_LAVORATORE", codice)
+        .intero("MT_PROGRESSIVO", progressivo)
+        .intero("MT_QUALIFICA", QUALIFICA)
+        .dati();
 }
 
 class CodaEsoneri : public ::testing::Test {
@@ -51,12 +58,14 @@ class CodaEsoneri : public ::testing::Test {
 
 TEST_F(CodaEsoneri, TieneIDoppioniInOrdineDiLavoratore) {
     ASSERT_EQ(fnCreaArchivioTempMtele("mtele700"), 0);
-    std::string busta(10, '\0');
-    busta[0] = 'B';
-    core::salvaInt16(busta.data() + 1, 2021);
-    core::salvaInt16(busta.data() + 3, 5);
-    core::salvaInt16(busta.data() + 5, 6);
-    busta[7] = 'B';
+    const std::string busta = CostruttoreRecord("buste")
+                                  .testo("BU_TIPO", "B")
+                                  .intero("BU_ANNO", 2021)
+                                  .intero("BU_DIPENDENTE", 5)
+                                  .intero("BU_MESE", 6)
+                                  .testo("BU_GENERE", "B")
+                                  .dati()
+                                  .substr(0, pds::mtele700::M7_BUSTA.lunghezza);
     const std::string secondo = recordLavoratore("BBBBBBBBBBBBBBBB", 1);
     const std::string primo = recordLavoratore("AAAAAAAAAAAAAAAA", 2);
     EXPECT_EQ(fnAccodaArchivioTempMtele(secondo.data(), busta.data(), "mtele700"), 0);
@@ -64,10 +73,10 @@ TEST_F(CodaEsoneri, TieneIDoppioniInOrdineDiLavoratore) {
     EXPECT_EQ(fnAccodaArchivioTempMtele(primo.data(), busta.data(), "mtele700"), 0);
     const auto coda = letti();
     ASSERT_EQ(coda.size(), 3u) << "the same worker and payslip twice keeps both";
-    EXPECT_EQ(coda[0].substr(16, 16), "AAAAAAAAAAAAAAAA");
-    EXPECT_EQ(coda[2].substr(16, 16), "BBBBBBBBBBBBBBBB");
-    EXPECT_EQ(coda[0].substr(CODA_QUALIFICA, 2), "Q1");
-    EXPECT_EQ(coda[0].substr(CODA_CHIAVE_BUSTA, 10), busta);
+    EXPECT_EQ(pds::testo(coda[0].data(), pds::mtele700::M7_LAVORATORE), "AAAAAAAAAAAAAAAA");
+    EXPECT_EQ(pds::testo(coda[2].data(), pds::mtele700::M7_LAVORATORE), "BBBBBBBBBBBBBBBB");
+    EXPECT_EQ(pds::intero(coda[0].data(), pds::mtele700::M7_QUALIFICA), QUALIFICA);
+    EXPECT_EQ(pds::testo(coda[0].data(), pds::mtele700::M7_BUSTA), busta);
 
     // A new company's queue starts empty.
     ASSERT_EQ(fnCreaArchivioTempMtele("mtele700"), 0);
@@ -77,26 +86,26 @@ TEST_F(CodaEsoneri, TieneIDoppioniInOrdineDiLavoratore) {
 }
 
 std::string dettaglio(const char* lavoratore, const char* sindacato, char flag) {
-    std::string r(128, '\0');
-    core::salvaInt16(r.data() + 1, 3);
-    core::salvaInt16(r.data() + 3, 4);
-    r.replace(5, 16, lavoratore);
-    r.replace(21, 6, "COD001");
-    r.replace(27, 6, sindacato);
-    r[40] = flag;
-    return r;
+    return CostruttoreRecord("sind_tmp")
+        .intero("ST_1", 3)
+        .intero("ST_3", 4)
+        .testo("ST_CODICE_LAVORATORE", lavoratore)
+        .testo("ST_21", "COD001")
+        .testo("ST_27", sindacato)
+        .testo("ST_40", std::string(1, flag))
+        .dati();
 }
 
 TEST_F(CodaEsoneri, RiepiloghiDeiSindacati) {
     ASSERT_GE(fnCreaArchivioSindTmp(), 0);
     auto riepilogo = [](const char* sindacato) {
-        std::string r(128, '\0');
-        r[0] = 'B';
-        core::salvaInt16(r.data() + 1, 3);
-        core::salvaInt16(r.data() + 3, 4);
-        r.replace(5, 16, std::string(16, ' '));
-        r.replace(21, 6, "COD001");
-        r.replace(27, 6, sindacato);
+        std::string r = CostruttoreRecord("sind_tmp")
+                            .testo("ST_TIPO", "B")
+                            .intero("ST_1", 3)
+                            .intero("ST_3", 4)
+                            .testo("ST_21", "COD001")
+                            .testo("ST_27", sindacato)
+                            .dati();
         isam::ArchivioAperto a(env::KalGetEnv32("HOME") + "/sind_tmp", 'r', 'm');
         if (!a || a.leggiEsatto(r) != 0) r.clear();
         return r;
@@ -109,8 +118,8 @@ TEST_F(CodaEsoneri, RiepiloghiDeiSindacati) {
     EXPECT_EQ(fnAccodaSindTmp(d.data()), 0);
     std::string b = riepilogo("CGIL01");
     ASSERT_FALSE(b.empty());
-    EXPECT_EQ(core::Dec::carica(b.data() + 33, 7), core::Dec::daIntero(2));
-    EXPECT_EQ(b[40], 'S');
+    EXPECT_EQ(pds::dec(b.data(), pds::sind_tmp::ST_IMPORTO), core::Dec::daIntero(2));
+    EXPECT_EQ(pds::testo(b.data(), pds::sind_tmp::ST_40), "S");
 
     for (const char* lavoratore : {"AAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBB"}) {
         d = dettaglio(lavoratore, "F99999", 'N');
@@ -118,8 +127,9 @@ TEST_F(CodaEsoneri, RiepiloghiDeiSindacati) {
     }
     b = riepilogo("F99999");
     ASSERT_FALSE(b.empty());
-    EXPECT_EQ(core::Dec::carica(b.data() + 33, 7), core::Dec{}) << "F99999 is never counted";
-    EXPECT_EQ(b[40], 'N');
+    EXPECT_EQ(pds::dec(b.data(), pds::sind_tmp::ST_IMPORTO), core::Dec{})
+        << "F99999 is never counted";
+    EXPECT_EQ(pds::testo(b.data(), pds::sind_tmp::ST_40), "N");
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "filing_engine/exemptions/gruppi_evento_esonero.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -48,20 +51,22 @@ class VociEsoneroTeleRV : public ::testing::Test {
     // One "KC" item of October 2023 with its own progressive at 36.
     void voce(const char* posizione, const char* lavoratore, int primo, const char* codice,
               int meseRif, int annoRif, const char* importo, const char* residuo) {
+        namespace vv = pds::tele_rv_voce;
         std::string r(512, '\0');
-        r.replace(0, 2, "KC");
-        core::salvaInt16(r.data() + 2, 10);
-        core::salvaInt16(r.data() + 4, 2023);
-        r.replace(6, 10, posizione);
-        r.replace(16, 16, lavoratore);
-        core::salvaInt16(r.data() + 32, static_cast<int16_t>(primo));
-        core::salvaInt16(r.data() + 34, 1);
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(++progressivo));
-        Dec::daTesto(importo)->salva(r.data() + 147, 7);
-        Dec::daTesto(residuo)->salva(r.data() + 53, 7);
-        core::salvaInt16(r.data() + 231, static_cast<int16_t>(meseRif));
-        core::salvaInt16(r.data() + 270, static_cast<int16_t>(annoRif));
-        r.replace(454, 4, codice);
+        char* v = r.data();
+        pds::setTesto(v, vv::RVV_TIPO, "KC");
+        pds::setIntero(v, vv::RVV_MESE, 10);
+        pds::setIntero(v, vv::RVV_ANNO, 2023);
+        std::memcpy(pds::posto(v, vv::RVV_POSIZIONE), posizione, vv::RVV_POSIZIONE.lunghezza);
+        std::memcpy(pds::posto(v, vv::RVV_LAVORATORE), lavoratore, vv::RVV_LAVORATORE.lunghezza);
+        pds::setIntero(v, vv::RVV_PROGRESSIVO, primo);
+        pds::setIntero(v, vv::RVV_PROGRESSIVO_2, 1);
+        pds::setIntero(v, vv::RVV_PROGRESSIVO_3, ++progressivo);
+        pds::setDec(v, vv::RVV_IMPORTO, *Dec::daTesto(importo));
+        pds::setDec(v, vv::RVV_53, *Dec::daTesto(residuo));
+        pds::setIntero(v, vv::RVV_MESE_RIFERIMENTO, meseRif);
+        pds::setIntero(v, vv::RVV_ANNO_RIFERIMENTO, annoRif);
+        std::memcpy(pds::posto(v, vv::RVV_CODICE), codice, vv::RVV_CODICE.lunghezza);
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r);
     }
     struct Letto {
@@ -213,17 +218,17 @@ TEST(FinestreEsoneri, MesiETipiDiCiascunaFinestra) {
 
 TEST(FinestreEsoneri, FinestreConDatiSupplementari) {
     std::string s(2048, '\0');
-    core::salvaInt32(s.data() + 485, core::numeroGiorno(2019, 9, 2));
-    s[1820] = 'S';
+    pds::setData(s.data(), pds::dipa::DA_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
+    s[pds::dipa::DA_CONDIZIONATO_2020.offset] = 'S';
     const std::string maggio2020 = prova::parametri(2020, 5);
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(maggio2020.data(), s.data(), 13), 1);
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(maggio2020.data(), s.data(), 11), 0);
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(prova::parametri(2020, 7).data(), s.data(), 7), 0);
-    core::salvaInt32(s.data() + 485, core::numeroGiorno(2018, 9, 2));
+    pds::setData(s.data(), pds::dipa::DA_DATA_ASSUNZIONE, core::numeroGiorno(2018, 9, 2));
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(maggio2020.data(), s.data(), 7), 0)
         << "hired before 2019";
-    core::salvaInt32(s.data() + 485, core::numeroGiorno(2020, 1, 2));
-    s[1820] = 'N';
+    pds::setData(s.data(), pds::dipa::DA_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 2));
+    s[pds::dipa::DA_CONDIZIONATO_2020.offset] = 'N';
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(maggio2020.data(), s.data(), 7), 0);
 
     s[1376] = 'S';

@@ -8,6 +8,8 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/exemptions/anniversari_esonero.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -31,9 +33,10 @@ class CicloEsonero : public ::testing::Test {
               int annoRif = 0) {
         std::string r =
             prova::recordTele("tele_rv", "KC", anno, mese, POSIZIONE, lavoratore, 1, 1, ++numero);
-        r.replace(454, 4, codice);
-        core::salvaInt16(r.data() + 231, static_cast<int16_t>(meseRif));
-        core::salvaInt16(r.data() + 270, static_cast<int16_t>(annoRif != 0 ? annoRif : anno));
+        namespace vv = pds::tele_rv_voce;
+        pds::setTesto(r.data(), vv::RVV_CODICE, codice);
+        pds::setIntero(r.data(), vv::RVV_MESE_RIFERIMENTO, meseRif);
+        pds::setIntero(r.data(), vv::RVV_ANNO_RIFERIMENTO, annoRif != 0 ? annoRif : anno);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
     }
     int assente(int anno, int mese, int tipo) const {

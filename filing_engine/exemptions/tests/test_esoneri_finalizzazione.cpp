@@ -19,6 +19,12 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -114,8 +120,8 @@ TEST(FinalizzazioneEsonero, FineEsoneroNelPeriodo) {
     }
     // The first date filled in either month decides.
     std::string s(2048, '\0');
-    core::salvaInt32(s.data() + 477, core::numeroGiorno(2021, 6, 30));
-    core::salvaInt32(s.data() + 473, core::numeroGiorno(2021, 6, 10));
+    pds::setData(s.data(), pds::dipa::DA_FINE_SECONDA_PARTE, core::numeroGiorno(2021, 6, 30));
+    pds::setData(s.data(), pds::dipa::DA_FINE_ESONERO, core::numeroGiorno(2021, 6, 10));
     EXPECT_EQ(fnFineEsoneroNelPeriodo(p.data(), s.data(), -1), 0);
 }
 
@@ -184,7 +190,7 @@ class PostingEsonero : public ::testing::Test {
             r.replace(0, 4, codice);
             r.replace(131, 4, "XXXX");
             r[132] = ' ';
-            core::salvaInt16(r.data() + 191, 5);
+            pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 5);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
@@ -305,8 +311,8 @@ TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
             a.cancella(dl76);
             ASSERT_EQ(a.aggiungi(dl76), 0);
         }
-        core::salvaInt16(busta.data() + 112, 3);
-        core::salvaInt16(busta.data() + 162, 1);
+        pds::setIntero(busta.data(), pds::buste::BU_112, 3);
+        pds::setIntero(busta.data(), pds::buste::BU_POSIZIONE_INPS, 1);
         std::string ril(2048, '\0');
         ril[0] = 'A';
         const int chiave[] = {2021, 6, 1, 3, 0, 7};
@@ -351,9 +357,9 @@ class FinalizzazioneAzienda : public PostingEsonero {
         dati.assign(2048, '\0');
         EXPECT_EQ(fnLAVAccessoNumericaDipendentiW32(dati.data(), 2021, 7, MODO_SCRIVI, 1), 0);
         dati.assign(2048, '\0');
-        dati[472] = 'S';
-        core::salvaInt32(dati.data() + 485, core::numeroGiorno(2015, 3, 1));
-        core::salvaInt16(dati.data() + 1359, 1);
+        dati[pds::dipa::DA_ESONERO_PRESENTE.offset] = 'S';
+        pds::setData(dati.data(), pds::dipa::DA_DATA_ASSUNZIONE, core::numeroGiorno(2015, 3, 1));
+        pds::setIntero(dati.data(), pds::dipa::DA_TIPO_ESONERO, 1);
         EXPECT_EQ(
             fnLAVAccessoAnagraficaSupplementareDipendentiW32(dati.data(), 2021, 7, MODO_SCRIVI, 1),
             0);
@@ -437,7 +443,7 @@ TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
     scrivi(r, 1644, "1000");
     scrivi(r, 1658, "1100");
     ASSERT_EQ(fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
-    core::salvaInt32(busta.data() + 1765, core::numeroGiorno(2021, 6, 20));
+    pds::setData(busta.data(), pds::buste::BU_DATA_CESSAZIONE, core::numeroGiorno(2021, 6, 20));
     {
         isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'a');
         ASSERT_EQ(buste.riscrivi(busta), 0);
@@ -448,8 +454,8 @@ TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
     EXPECT_EQ(voci[2].substr(31, 4), "M304");
     EXPECT_EQ(letto(voci[2], 35), dec("50"));
     const std::string giugno = teleRGiugno();
-    EXPECT_EQ(giugno[1679], 'L');
-    EXPECT_EQ(core::caricaInt32(giugno.data() + 1680), core::numeroGiorno(2021, 6, 20));
+    EXPECT_EQ(giugno[pds::tele_r::TR_1679.offset], 'L');
+    EXPECT_EQ(pds::data(giugno.data(), pds::tele_r::TR_1680), core::numeroGiorno(2021, 6, 20));
     EXPECT_EQ(letto(giugno, 1637), dec("1050"));
     EXPECT_EQ(letto(giugno, 1658), dec("1100"));
 }
@@ -474,8 +480,8 @@ TEST_F(FinalizzazioneAzienda, TrasferimentoDiretto) {
     const std::string r = teleRGiugno();
     EXPECT_EQ(letto(r, 1504), dec("30"));
     n = scheda();
-    EXPECT_EQ(core::caricaInt16(n.data() + 1119), 6);
-    EXPECT_EQ(core::caricaInt16(n.data() + 1121), 2021);
+    EXPECT_EQ(pds::intero(n.data(), pds::dip::DIP_NUM_MESE_PRESA), 6);
+    EXPECT_EQ(pds::intero(n.data(), pds::dip::DIP_NUM_ANNO_PRESA), 2021);
     std::string m(2048, '\0');
     ASSERT_EQ(fnCercaRecordMteleDC(1, 2021, 6, nullptr, LAVORATORE, 1, m.data()), 1);
     EXPECT_EQ(m.substr(140, 2), "1M");
@@ -499,7 +505,8 @@ TEST_F(FinalizzazioneAzienda, IlTrasferimentoNonSiPerdeSeIlRecordManca) {
     }
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7, labor::files::MODO_LEGGI, 1);
-    EXPECT_EQ(core::caricaInt16(n.data() + 1119), 0) << "the next run can still take it over";
+    EXPECT_EQ(pds::intero(n.data(), pds::dip::DIP_NUM_MESE_PRESA), 0)
+        << "the next run can still take it over";
     EXPECT_TRUE(recordTeleDA().empty());
 }
 

@@ -11,6 +11,13 @@
 #include "filing_engine/exemptions/esoneri_quota.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -19,6 +26,8 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace da = pds::dipa;
+namespace tr = pds::tele_r;
 
 Dec dec(const char* testo) {
     return *Dec::daTesto(testo);
@@ -31,8 +40,11 @@ std::string importo(const char* testo) {
 Dec letto(const std::string& record, int offset) {
     return Dec::carica(record.data() + offset, 7);
 }
-void scrivi(std::string& record, int offset, const char* testo) {
-    dec(testo).salva(record.data() + offset, 7);
+Dec letto(const std::string& record, const pds::Campo& campo) {
+    return pds::dec(record.data(), campo);
+}
+void scrivi(std::string& record, const pds::Campo& campo, const char* testo, int ripetizione = 0) {
+    pds::setDec(record.data(), campo, dec(testo), ripetizione);
 }
 int32_t giorno(int anno, int mese, int g) {
     return core::numeroGiorno(anno, mese, g);
@@ -40,20 +52,20 @@ int32_t giorno(int anno, int mese, int g) {
 
 struct Supplementari {
     std::string dati = std::string(2048, '\0');
-    Supplementari& data(int offset, int anno, int mese, int g) {
-        core::salvaInt32(dati.data() + offset, giorno(anno, mese, g));
+    Supplementari& data(const pds::Campo& campo, int anno, int mese, int g) {
+        pds::setData(dati.data(), campo, giorno(anno, mese, g));
         return *this;
     }
-    Supplementari& intero(int offset, int valore) {
-        core::salvaInt16(dati.data() + offset, static_cast<int16_t>(valore));
+    Supplementari& intero(const pds::Campo& campo, int valore) {
+        pds::setIntero(dati.data(), campo, valore);
         return *this;
     }
-    Supplementari& codice(int offset, const char* c) {
-        std::memcpy(dati.data() + offset, c, 4);
+    Supplementari& codice(const pds::Campo& campo, const char* c) {
+        std::memcpy(pds::posto(dati.data(), campo), c, campo.lunghezza);
         return *this;
     }
-    Supplementari& decimale(int offset, const char* testo) {
-        scrivi(dati, offset, testo);
+    Supplementari& decimale(const pds::Campo& campo, const char* testo, int ripetizione = 0) {
+        scrivi(dati, campo, testo, ripetizione);
         return *this;
     }
     const char* p() const { return dati.data(); }
@@ -68,9 +80,9 @@ TEST(AiutiEsonero, MesiEGiorniSuCuiSiRipartisce) {
     };
     for (const Caso& c : mesi) {
         const Supplementari s = Supplementari()
-                                    .intero(1359, c.tipoDati)
-                                    .intero(1368, c.mesi)
-                                    .intero(1481, c.mesiSeconda);
+                                    .intero(da::DA_TIPO_ESONERO, c.tipoDati)
+                                    .intero(da::DA_MESI_INCENTIVO, c.mesi)
+                                    .intero(da::DA_SECONDI_MESI, c.mesiSeconda);
         EXPECT_EQ(fnMesiEsonero(c.tipo, s.p()), c.atteso) << "kind " << c.tipo;
     }
     EXPECT_EQ(fnGiorniAnnoEsonero(5, nullptr), 1095);
@@ -78,12 +90,13 @@ TEST(AiutiEsonero, MesiEGiorniSuCuiSiRipartisce) {
     EXPECT_EQ(fnGiorniAnnoEsonero(1, nullptr), 365);
     // Kind 4 over its own window: 1 March to 31 December 2017 is 306 days, less 10 and 6.
     const Supplementari finestra = Supplementari()
-                                       .data(485, 2017, 3, 1)
-                                       .data(473, 2017, 12, 31)
-                                       .intero(512, 10)
-                                       .intero(518, 6);
+                                       .data(da::DA_DATA_ASSUNZIONE, 2017, 3, 1)
+                                       .data(da::DA_FINE_ESONERO, 2017, 12, 31)
+                                       .intero(da::DA_GIORNI_512, 10)
+                                       .intero(da::DA_GIORNI_518, 6);
     EXPECT_EQ(fnGiorniAnnoEsonero(4, finestra.p()), 290);
-    EXPECT_EQ(fnGiorniAnnoEsonero(4, Supplementari().data(485, 2017, 3, 1).p()), 365)
+    EXPECT_EQ(fnGiorniAnnoEsonero(4, Supplementari().data(da::DA_DATA_ASSUNZIONE, 2017, 3, 1).p()),
+              365)
         << "without an end date";
 }
 
@@ -103,7 +116,7 @@ TEST(AiutiEsonero, CodiciDiEsoneroRecuperoERestituzione) {
         {44, "ABCD", "----", "    ", "    "},
     };
     for (const Caso& c : casi) {
-        const Supplementari s = Supplementari().codice(1370, c.codice);
+        const Supplementari s = Supplementari().codice(da::DA_CODICE_ESONERO, c.codice);
         char codice[5] = "----";
         sbCodiceDM10Esonero(c.tipo, s.p(), nullptr, codice);
         EXPECT_STREQ(codice, c.esonero) << "kind " << c.tipo;
@@ -114,12 +127,16 @@ TEST(AiutiEsonero, CodiciDiEsoneroRecuperoERestituzione) {
     }
     // Kind 7 takes the second code when there is one; agricultural qualifications of kind 2.
     char codice[5] = "----";
-    sbCodiceDM10Esonero(7, Supplementari().codice(1370, "AAAA").codice(1526, "BBBB").p(), nullptr,
-                        codice);
+    sbCodiceDM10Esonero(7,
+                        Supplementari()
+                            .codice(da::DA_CODICE_ESONERO, "AAAA")
+                            .codice(da::DA_SECONDO_CODICE_ESONERO, "BBBB")
+                            .p(),
+                        nullptr, codice);
     EXPECT_STREQ(codice, "BBBB");
     std::string qualifica(2048, ' ');
-    core::salvaInt16(qualifica.data() + 1775, 5);
-    qualifica.replace(1310, 2, "2 ");
+    pds::setIntero(qualifica.data(), pds::tabqu::TQ_CLASSE_INPS, 5);
+    qualifica.replace(pds::tabqu::TQ_TIPO_QUALIFICA.offset, 2, "2 ");
     sbCodiceDM10Esonero(2, Supplementari().p(), qualifica.data(), codice);
     EXPECT_STREQ(codice, "BIAG");
     sbCodiceRecuperoEsonero(2, Supplementari().p(), qualifica.data(), codice);
@@ -164,7 +181,7 @@ DatiQuotaEsonero quota(int tipo, const std::string& annuo, const Supplementari& 
 }
 
 TEST(QuotaEsonero, MeseInteroEParteDelMese) {
-    const Supplementari s = Supplementari().data(485, 2021, 1, 10);
+    const Supplementari s = Supplementari().data(da::DA_DATA_ASSUNZIONE, 2021, 1, 10);
     struct Caso {
         int tipo;
         const char* annuo;
@@ -190,7 +207,7 @@ TEST(QuotaEsonero, MeseInteroEParteDelMese) {
 }
 
 TEST(QuotaEsonero, PartTimeRiporti2aParteELimiti) {
-    const Supplementari s = Supplementari().data(485, 2021, 1, 10);
+    const Supplementari s = Supplementari().data(da::DA_DATA_ASSUNZIONE, 2021, 1, 10);
     const std::string annuo = importo("6000");
     const std::string ore40 = importo("40");
     const std::string ore20 = importo("20");
@@ -230,7 +247,9 @@ TEST(QuotaEsonero, PartTimeRiporti2aParteELimiti) {
     EXPECT_EQ(letto(q2, 0), dec("3"));
 
     // The second part ends on 10 June: its quota covers 10 days of the 30.
-    const Supplementari due = Supplementari().data(485, 2019, 1, 10).data(477, 2021, 6, 10);
+    const Supplementari due = Supplementari()
+                                  .data(da::DA_DATA_ASSUNZIONE, 2019, 1, 10)
+                                  .data(da::DA_FINE_SECONDA_PARTE, 2021, 6, 10);
     const std::string secondoAnnuo = importo("1200");
     d = quota(7, annuo, due, 1, 30);
     d.secondoTipo = 11;
@@ -240,7 +259,9 @@ TEST(QuotaEsonero, PartTimeRiporti2aParteELimiti) {
     EXPECT_EQ(letto(q2, 0), dec("33.30"));  // 100 / 30 = 3.33 x 10
 
     // Kind 18 held to the monthly caps of the covered days.
-    const Supplementari limiti = Supplementari().decimale(1806, "300").decimale(1813, "450");
+    const Supplementari limiti = Supplementari()
+                                     .decimale(da::DA_LIMITE_MENSILE, "300")
+                                     .decimale(da::DA_LIMITE_MENSILE, "450", 1);
     d = quota(18, annuo, limiti, 1, 15);
     fnQuotaMeseEsonero(&d, q.data(), nullptr);
     EXPECT_EQ(letto(q, 0), dec("150"));  // 500 / 30 x 15 = 249.90, capped by 300 / 30 x 15
@@ -271,34 +292,34 @@ TEST(CapienzaEsonero, ContributiDisponibiliETagli) {
     for (const Caso& c : casi) {
         std::string teleR(2048, '\0');
         std::string teleR2(2048, '\0');
-        scrivi(teleR, 1476, c.quota);
-        scrivi(teleR, 1581, "1000");
-        scrivi(teleR, 1588, "100");
-        scrivi(teleR, 1595, "50");
-        scrivi(teleR, 1602, "50");
-        scrivi(teleR, 1609, "20");
-        scrivi(teleR, 1616, "30");
-        scrivi(teleR2, 512, "50");
+        scrivi(teleR, tr::TR_QUOTA_ESONERO, c.quota);
+        scrivi(teleR, tr::TR_1581, "1000");
+        scrivi(teleR, tr::TR_1588, "100");
+        scrivi(teleR, tr::TR_1595, "50");
+        scrivi(teleR, tr::TR_1602, "50");
+        scrivi(teleR, tr::TR_1609, "20");
+        scrivi(teleR, tr::TR_1616, "30");
+        scrivi(teleR2, pds::tele_r2::TR2_512, "50");
         const Supplementari s = Supplementari();
         std::string sup = s.dati;
-        sup[1377] = c.ridotta;
+        sup[da::DA_PERCENTUALE_RIDOTTA.offset] = c.ridotta;
         std::string intera(7, '\0');
         sbCapienzaMeseEsonero(c.tipo, c.dueParti, c.anno, c.mese, c.contratto, sup.data(),
                               teleR.data(), teleR2.data(), intera.data());
         SCOPED_TRACE("kind " + std::to_string(c.tipo));
-        EXPECT_EQ(letto(teleR, 1483), dec(c.capienza));
-        EXPECT_EQ(letto(teleR, 1476), dec(c.quotaScritta));
-        EXPECT_EQ(teleR[1827], c.segno);
+        EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec(c.capienza));
+        EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec(c.quotaScritta));
+        EXPECT_EQ(teleR[tr::TR_1827.offset], c.segno);
         if (c.quota[0] != '-') {
             EXPECT_EQ(letto(intera, 0), dec("700"));
         }
     }
     // More deductions than contributions: nothing available.
     std::string teleR(2048, '\0');
-    scrivi(teleR, 1581, "10");
-    scrivi(teleR, 1588, "20");
+    scrivi(teleR, tr::TR_1581, "10");
+    scrivi(teleR, tr::TR_1588, "20");
     sbCapienzaMeseEsonero(1, 0, 2021, 6, 'I', nullptr, teleR.data(), nullptr, nullptr);
-    EXPECT_EQ(letto(teleR, 1483), Dec{});
+    EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), Dec{});
 }
 
 class ImportoAnnuo : public ::testing::Test {
@@ -307,10 +328,10 @@ class ImportoAnnuo : public ::testing::Test {
         radice.cartellaDati("/usr/pag/base");
         kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
         std::string r(2048, '\0');
-        r[0] = '1';
-        core::salvaInt16(r.data() + 1, 1);
-        scrivi(r, 278, "8060");
-        scrivi(r, 435, "3250");
+        r[pds::tabe::TE_TIPO.offset] = '1';
+        pds::setIntero(r.data(), pds::tabe::TE_NUMERO, 1);
+        scrivi(r, pds::tabe::TE_IMPORTO_ESONERO_TIPO_1, "8060");
+        scrivi(r, pds::tabe::TE_IMPORTO_ESONERO_TIPO_2, "3250");
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", r);
     }
     testing::RadiceTemporanea radice{true};
@@ -319,8 +340,10 @@ class ImportoAnnuo : public ::testing::Test {
 
 TEST_F(ImportoAnnuo, DallaTabellaDallAziendaODaiDatiSupplementari) {
     std::string azienda(2048, '\0');
-    const Supplementari s = Supplementari().decimale(1361, "4000").decimale(1461, "1200");
-    const Supplementari senzaSeconda = Supplementari().decimale(1361, "4000");
+    const Supplementari s = Supplementari()
+                                .decimale(da::DA_IMPORTO_ANNUO, "4000")
+                                .decimale(da::DA_SECONDO_IMPORTO_ANNUO, "1200");
+    const Supplementari senzaSeconda = Supplementari().decimale(da::DA_IMPORTO_ANNUO, "4000");
     struct Caso {
         int tipo;
         const Supplementari* dati;
@@ -334,7 +357,7 @@ TEST_F(ImportoAnnuo, DallaTabellaDallAziendaODaiDatiSupplementari) {
         sbImportoAnnuoEsonero(c.tipo, azienda.data(), c.dati->p(), nullptr, out.data(), 1);
         EXPECT_EQ(letto(out, 0), dec(c.atteso)) << "kind " << c.tipo;
     }
-    scrivi(azienda, 283, "2000");
+    scrivi(azienda, pds::ditte::DT_IMPORTO_ANNUO_ESONERO_2, "2000");
     sbImportoAnnuoEsonero(2, azienda.data(), s.p(), nullptr, out.data(), 1);
     EXPECT_EQ(letto(out, 0), dec("2000")) << "the company's amount wins";
 }

@@ -6,11 +6,23 @@
 #include <cstring>
 #include <string>
 
+#include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/esoneri_tipi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -22,29 +34,33 @@ namespace {
 
 using core::Dec;
 using kal::testing::CostruttoreRecord;
+namespace da = pds::dipa;
 
 // Supplementary data of the year with the exemption's dates, type and code.
 struct Supplementari {
     std::string dati = std::string(2048, '\0');
-    Supplementari& data(int offset, int anno, int mese, int giorno) {
-        core::salvaInt32(dati.data() + offset, core::numeroGiorno(anno, mese, giorno));
+    Supplementari& data(const pds::Campo& campo, int anno, int mese, int giorno) {
+        pds::setData(dati.data(), campo, core::numeroGiorno(anno, mese, giorno));
         return *this;
     }
-    Supplementari& assunto(int anno, int mese = 5) { return data(485, anno, mese, 10); }
+    Supplementari& assunto(int anno, int mese = 5) {
+        return data(da::DA_DATA_ASSUNZIONE, anno, mese, 10);
+    }
     Supplementari& tipo(int t) {
-        core::salvaInt16(dati.data() + 1359, static_cast<int16_t>(t));
+        pds::setIntero(dati.data(), da::DA_TIPO_ESONERO, t);
         return *this;
     }
     Supplementari& codice(const char* c) {
-        std::memcpy(dati.data() + 1370, c, 4);
+        std::memcpy(pds::posto(dati.data(), da::DA_CODICE_ESONERO), c,
+                    da::DA_CODICE_ESONERO.lunghezza);
         return *this;
     }
 };
 
 std::string parametri(int anno, int mese) {
     std::string p(LUNGHEZZA_PARAMETRI, ' ');
-    core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
+    pds::setIntero(p.data(), pds::parametri::PAR_ANNO, anno);
+    pds::setIntero(p.data(), pds::parametri::PAR_MESE, mese);
     return p;
 }
 
@@ -102,7 +118,7 @@ TEST(FinestraEsonero, MesiDiCalcoloEPartiDelTipo) {
         {42, 2023, 9, 1, 42, 0},
     };
     // The second part would run to December 2022 by its own end date.
-    const Supplementari s = Supplementari().data(477, 2022, 12, 31);
+    const Supplementari s = Supplementari().data(da::DA_FINE_SECONDA_PARTE, 2022, 12, 31);
     for (const Caso& c : casi) {
         SCOPED_TRACE("kind " + std::to_string(c.tipo) + " " + std::to_string(c.mese) + "/" +
                      std::to_string(c.anno));
@@ -118,7 +134,7 @@ TEST(FinestraEsonero, MesiDiCalcoloEPartiDelTipo) {
 
     // The second part also ends with the month of its own end date.
     int secondo = 0;
-    const Supplementari breve = Supplementari().data(477, 2019, 6, 15);
+    const Supplementari breve = Supplementari().data(da::DA_FINE_SECONDA_PARTE, 2019, 6, 15);
     fnTipiParteEsonero(11, breve.dati.data(), 2019, 6, &secondo);
     EXPECT_EQ(secondo, 11);
     fnTipiParteEsonero(11, breve.dati.data(), 2019, 7, &secondo);
@@ -126,14 +142,16 @@ TEST(FinestraEsonero, MesiDiCalcoloEPartiDelTipo) {
 }
 
 TEST(FinestraEsonero, MesiDelPeriodoDelDipendente) {
-    const Supplementari s = Supplementari().data(485, 2021, 3, 15).data(473, 2022, 2, 10);
+    const Supplementari s = Supplementari()
+                                .data(da::DA_DATA_ASSUNZIONE, 2021, 3, 15)
+                                .data(da::DA_FINE_ESONERO, 2022, 2, 10);
     struct Caso {
         int anno, mese, atteso;
     } casi[] = {{2021, 2, 0}, {2021, 3, 1}, {2022, 2, 1}, {2022, 3, 0}};
     for (const Caso& c : casi)
         EXPECT_EQ(fnIsMeseNelPeriodoEsonero(s.dati.data(), c.anno, c.mese), c.atteso)
             << c.mese << "/" << c.anno;
-    const Supplementari senzaFine = Supplementari().data(485, 2021, 3, 15);
+    const Supplementari senzaFine = Supplementari().data(da::DA_DATA_ASSUNZIONE, 2021, 3, 15);
     EXPECT_EQ(fnIsMeseNelPeriodoEsonero(senzaFine.dati.data(), 2021, 4), 0)
         << "an end date not set gives no exemption";
 }
@@ -163,21 +181,21 @@ TEST(PeriodiEsonero, MeseDelRecord) {
     std::string record(2048, '\0');
     const std::string p = parametri(2023, 4);
     EXPECT_EQ(fnPeriodoRecordCorrente(record.data(), p.data()), 0) << "period not set";
-    core::salvaInt16(record.data() + 606, 4);
-    core::salvaInt16(record.data() + 608, 2023);
+    pds::setIntero(record.data(), pds::fonsol::FS_MESE_606, 4);
+    pds::setIntero(record.data(), pds::fonsol::FS_ANNO_608, 2023);
     EXPECT_EQ(fnPeriodoRecordCorrente(record.data(), p.data()), 1);
     EXPECT_EQ(fnPeriodoRecordCorrente(record.data(), parametri(2023, 5).data()), 0);
 
     std::string busta(2048, '\0');
     EXPECT_EQ(fnPeriodoRecordRaggiunto(record.data(), busta.data()), 0) << "period not set";
-    core::salvaInt16(record.data() + 684, 11);
-    core::salvaInt16(record.data() + 686, 2022);
+    pds::setIntero(record.data(), pds::fonsol::FS_MESE_684, 11);
+    pds::setIntero(record.data(), pds::fonsol::FS_ANNO_686, 2022);
     struct Caso {
         int anno, mese, atteso;
     } casi[] = {{2022, 10, 0}, {2022, 11, 1}, {2023, 1, 1}};
     for (const Caso& c : casi) {
-        core::salvaInt16(busta.data() + 1, static_cast<int16_t>(c.anno));
-        core::salvaInt16(busta.data() + 5, static_cast<int16_t>(c.mese));
+        pds::setIntero(busta.data(), pds::buste::BU_ANNO, c.anno);
+        pds::setIntero(busta.data(), pds::buste::BU_MESE, c.mese);
         EXPECT_EQ(fnPeriodoRecordRaggiunto(record.data(), busta.data()), c.atteso)
             << c.mese << "/" << c.anno;
     }
@@ -192,7 +210,7 @@ TEST(CodiciEsonero, TipiDiContribuzioneEQualifiche) {
     std::string qualifica(2048, ' ');
     EXPECT_EQ(fnQualificaTipoD(qualifica.data(), "B2"), 1);
     EXPECT_EQ(fnQualificaTipoD(qualifica.data(), "B3"), 0);
-    qualifica[1310] = '5';
+    qualifica[pds::tabqu::TQ_TIPO_QUALIFICA.offset] = '5';
     EXPECT_EQ(fnQualificaTipoD(qualifica.data(), "B2"), 0) << "category 5 never passes";
 }
 
@@ -207,8 +225,8 @@ class DatiSupplementariF : public ::testing::Test {
                           .intero("DIP_NUMERO", 12)
                           .intero("DIP_ANNO", 2023)
                           .dati();
-        dipendente_[1856] = 'S';
-        dipendente_[1857] = '2';
+        dipendente_[pds::dip::DIP_SPETTACOLO.offset] = 'S';
+        dipendente_[pds::dip::DIP_1857.offset] = '2';
     }
     void scriviDatiF(const char* codice, char flag) {
         std::string f = CostruttoreRecord("dipf")
@@ -216,8 +234,9 @@ class DatiSupplementariF : public ::testing::Test {
                             .intero("DF_NUMERO", 12)
                             .intero("DF_ANNO", 2023)
                             .dati();
-        std::memcpy(f.data() + 296, codice, 4);
-        f[300] = flag;
+        std::memcpy(pds::posto(f.data(), pds::dipf::DF_CODICE), codice,
+                    pds::dipf::DF_CODICE.lunghezza);
+        f[pds::dipf::DF_300.offset] = flag;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipf", f), 0);
     }
 
@@ -352,23 +371,26 @@ TEST(ImportiEventi, GruppiDellaMascheraEMeseProprio) {
     auto imposta = [&](int offset, const char* valore) {
         Dec::daTesto(valore)->salva(record.data() + offset, 7);
     };
+    auto importo = [&](const pds::Campo& campo, const char* valore) {
+        pds::setDec(record.data(), campo, *Dec::daTesto(valore));
+    };
     EXPECT_EQ(fnHaImportiEventi(record.data(), MASCHERA_TUTTI_GRUPPI_EVENTI, 1), 0);
-    imposta(1694 + 7 * 4, "1");  // the fifth amount of group 3
+    imposta(fnOffsetImportoEvento5(3), "1");  // the fifth amount of group 3
     EXPECT_EQ(fnHaImportiEventi(record.data(), 4, 0), 1);
     EXPECT_EQ(fnHaImportiEventi(record.data(), 3, 0), 0);
-    imposta(1476, "2");
+    importo(pds::tele_r::TR_QUOTA_ESONERO, "2");
     EXPECT_EQ(fnHaImportiEventi(record.data(), 0, 0), 0);
     EXPECT_EQ(fnHaImportiEventi(record.data(), 0, 1), 1) << "only the month's own figures";
-    imposta(1476, "0");
-    imposta(1778, "3");
+    importo(pds::tele_r::TR_QUOTA_ESONERO, "0");
+    importo(pds::tele_r::TR_1778, "3");
     EXPECT_EQ(fnHaImportiEventi(record.data(), 0, 1), 1);
-    imposta(2245, "4");  // further amount of group 12
+    imposta(fnOffsetImportoEvento6(12), "4");  // further amount of group 12
     EXPECT_EQ(fnHaImportiEventi(record.data(), 2048, 0), 1);
 }
 
 TEST(QualificaAgricola, ClasseECategoria) {
     std::string qualifica(2048, ' ');
-    core::salvaInt16(qualifica.data() + 1775, 5);
+    pds::setIntero(qualifica.data(), pds::tabqu::TQ_CLASSE_INPS, 5);
     struct Caso {
         const char* categoria;
         char lettera;
@@ -379,8 +401,8 @@ TEST(QualificaAgricola, ClasseECategoria) {
         {"3 ", ' ', 4, 0}, {"3A", ' ', 5, 0},
     };
     for (const Caso& c : casi) {
-        std::memcpy(qualifica.data() + 1310, c.categoria, 2);
-        core::salvaInt16(qualifica.data() + 1775, static_cast<int16_t>(c.classe));
+        std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_TIPO_QUALIFICA), c.categoria, 2);
+        pds::setIntero(qualifica.data(), pds::tabqu::TQ_CLASSE_INPS, c.classe);
         EXPECT_EQ(fnEsoneroBiennaleTriennale_CodQualAgricoltura(0, qualifica.data(), c.lettera),
                   c.atteso)
             << c.categoria << " " << c.lettera << " class " << c.classe;
@@ -389,8 +411,8 @@ TEST(QualificaAgricola, ClasseECategoria) {
     kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
     std::string registrata =
         CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 40).dati();
-    std::memcpy(registrata.data() + 1310, "3 ", 2);
-    core::salvaInt16(registrata.data() + 1775, 5);
+    std::memcpy(pds::posto(registrata.data(), pds::tabqu::TQ_TIPO_QUALIFICA), "3 ", 2);
+    pds::setIntero(registrata.data(), pds::tabqu::TQ_CLASSE_INPS, 5);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", registrata), 0);
     EXPECT_EQ(fnEsoneroBiennaleTriennale_CodQualAgricoltura(40, nullptr, ' '), 1);
     EXPECT_EQ(fnEsoneroBiennaleTriennale_CodQualAgricoltura(41, nullptr, ' '), 0) << "missing";
@@ -408,22 +430,23 @@ TEST(CodiceEsoneroConVoci, CodiceDellElencoNonCumulabileConVoci) {
     for (const char* codice : {"L238", "L239"}) {
         std::string r(512, ' ');
         r.replace(0, 4, codice);
-        core::salvaInt16(r.data() + 191, 5);
-        if (codice[3] == '9') r[210] = 'X';
+        pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 5);
+        if (codice[3] == '9') r[pds::codm10::CDM_CUMULO_INCENTIVO.offset] = 'X';
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
     }
     int numero = 0;
     auto voce = [&](int mese, const char* codice, const char* importo) {
+        namespace vv = pds::tele_rv_voce;
         std::string r(512, '\0');
-        r.replace(0, 2, "KC");
-        core::salvaInt16(r.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + 4, 2022);
-        r.replace(6, 10, "1234567890");
-        r.replace(16, 16, LAVORATORE);
-        core::salvaInt16(r.data() + 32, 1);
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(++numero));
-        Dec::daTesto(importo)->salva(r.data() + 147, 7);
-        r.replace(454, 4, codice);
+        pds::setTesto(r.data(), vv::RVV_TIPO, "KC");
+        pds::setIntero(r.data(), vv::RVV_MESE, mese);
+        pds::setIntero(r.data(), vv::RVV_ANNO, 2022);
+        pds::setTesto(r.data(), vv::RVV_POSIZIONE, "1234567890");
+        pds::setTesto(r.data(), vv::RVV_LAVORATORE, LAVORATORE);
+        pds::setIntero(r.data(), vv::RVV_PROGRESSIVO, 1);
+        pds::setIntero(r.data(), vv::RVV_PROGRESSIVO_3, ++numero);
+        pds::setDec(r.data(), vv::RVV_IMPORTO, *Dec::daTesto(importo));
+        pds::setTesto(r.data(), vv::RVV_CODICE, codice);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
     };
     voce(3, "GI36", "120");
@@ -433,7 +456,7 @@ TEST(CodiceEsoneroConVoci, CodiceDellElencoNonCumulabileConVoci) {
     std::string lavoratore(512, '\0');
     lavoratore.replace(16, 16, LAVORATORE);
     std::string p = parametri(2022, 6);
-    core::salvaInt16(p.data() + PAR_AZIENDA, 1);
+    pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, 1);
     struct Caso {
         const char* esonero;
         const char* codice;

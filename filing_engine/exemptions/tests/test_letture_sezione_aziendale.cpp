@@ -13,6 +13,9 @@
 #include "filing_engine/exemptions/esclusioni_tele_ril.hpp"
 #include "filing_engine/exemptions/incentivo_dichiarato.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -51,19 +54,24 @@ class LettureSezioneAziendale : public ::testing::Test {
     static std::string ril(int numero,
                            std::initializer_list<std::pair<const char*, const char*>> slot,
                            int parametro = 0) {
+        namespace ril = pds::tele_ril;
         std::string r(2048, '\0');
-        std::memset(r.data() + 13, ' ', 160);
-        std::memset(r.data() + 493, ' ', 160);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 3, 3);
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + 7, static_cast<int16_t>(parametro));
-        core::salvaInt16(r.data() + 11, 7);
+        char* x = r.data();
+        for (int k = 0; k < ril::RIL_CODICE.ripetizioni; ++k) {
+            pds::setTesto(x, ril::RIL_CODICE_DEBITO, "", k);
+            pds::setTesto(x, ril::RIL_CODICE, "", k);
+        }
+        x[ril::RIL_TIPO.offset] = 'A';
+        pds::setIntero(x, ril::RIL_ANNO, 2024);
+        pds::setIntero(x, ril::RIL_MESE, 3);
+        pds::setIntero(x, ril::RIL_NUMERO_POSIZIONE, numero);
+        pds::setIntero(x, ril::RIL_PARAMETRO_1, parametro);
+        pds::setIntero(x, ril::RIL_DIPENDENTE, 7);
         int i = 0;
         for (auto [codice, importo] : slot) {
-            r.replace(static_cast<std::size_t>(493 + 4 * i), 4, codice);
-            r.replace(static_cast<std::size_t>(653 + 7 * i), 7, dec7(importo));
+            pds::setTesto(x, ril::RIL_CODICE, codice, i);
+            std::memcpy(pds::posto(x, ril::RIL_IMPORTO, i), dec7(importo).data(),
+                        ril::RIL_IMPORTO.lunghezza);
             ++i;
         }
         return r;
@@ -89,9 +97,9 @@ TEST_F(LettureSezioneAziendale, AnagraficaDellAnno) {
     std::string letto(2048, 'x');
     EXPECT_EQ(fnLeggiAnagraficaDipendente(AZIENDA, 2024, LAVORATORE, letto.data()), 1);
     // The June 2024 employment: the one of 2025 is later than the year.
-    EXPECT_EQ(core::caricaInt16(letto.data() + 2), 5);
+    EXPECT_EQ(pds::intero(letto.data(), pds::dip::DIP_NUMERO), 5);
     EXPECT_EQ(fnLeggiAnagraficaDipendente(AZIENDA, 2022, LAVORATORE, letto.data()), 0);
-    EXPECT_EQ(core::caricaInt32(letto.data() + 56), 0);
+    EXPECT_EQ(pds::data(letto.data(), pds::dip::DIP_DATA_ASSUNZIONE), 0);
 }
 
 TEST_F(LettureSezioneAziendale, RecordAC) {

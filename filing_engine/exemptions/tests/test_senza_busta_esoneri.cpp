@@ -10,6 +10,7 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
@@ -18,6 +19,16 @@
 #include "filing_engine/posting/assunzione_stesso_codice_2019.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -45,8 +56,11 @@ Dec letto(const std::string& record, int offset) {
 void scrivi(std::string& record, int offset, const char* testo) {
     dec(testo).salva(record.data() + offset, 7);
 }
-void scriviData(std::string& record, int offset, int anno, int mese, int giorno) {
-    core::salvaInt32(record.data() + offset, core::numeroGiorno(anno, mese, giorno));
+void scrivi(std::string& record, const pds::Campo& campo, const char* testo) {
+    pds::setDec(record.data(), campo, dec(testo));
+}
+void scriviData(std::string& record, const pds::Campo& campo, int anno, int mese, int giorno) {
+    pds::setData(record.data(), campo, core::numeroGiorno(anno, mese, giorno));
 }
 
 // A worker of exemption kind 10 (type 7, hired on 8 January 2018) who left at the end of April
@@ -64,15 +78,17 @@ class SenzaBustaEsoneri : public ::testing::Test {
         for (const char* a : {"codm10", "tabe", "inps", "tabqu", "tabco", "causa"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         std::string codice(512, ' ');
-        codice.replace(0, 4, "NEET");
-        codice.replace(131, 4, "XXXX");
-        codice[132] = ' ';
-        core::salvaInt16(codice.data() + 191, 5);
+        namespace cd = pds::codm10;
+        codice.replace(cd::CDM_CODICE.offset, 4, "NEET");
+        codice[cd::CDM_FLAG_LAVORATORI.offset] = 'X';
+        codice[cd::CDM_FLAG_IMPONIBILE.offset] = 'X';
+        codice[cd::CDM_FLAG_IMPORTO.offset] = 'X';
+        pds::setIntero(codice.data(), cd::CDM_SEZIONE, 5);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         std::string tabe(2048, '\0');
-        tabe[0] = '1';
-        core::salvaInt16(tabe.data() + 1, 1);
-        scrivi(tabe, 278, "8060");
+        tabe[pds::tabe::TE_TIPO.offset] = '1';
+        pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
+        scrivi(tabe, pds::tabe::TE_IMPORTO_ESONERO_TIPO_1, "8060");
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
         kal::testing::aggiungiRecord("/usr/pag/base/inps", CostruttoreRecord("inps")
                                                                .testo("IN_TIPO", "A")
@@ -107,12 +123,12 @@ class SenzaBustaEsoneri : public ::testing::Test {
                           .testo("DIP_CODICE_LAVORATORE", LAVORATORE)
                           .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", dipendente_);
-        supplementari_[472] = 'S';
-        scriviData(supplementari_, 485, 2018, 1, 8);
-        scriviData(supplementari_, 473, 2020, 12, 31);
-        core::salvaInt16(supplementari_.data() + 1359, 7);
-        scrivi(supplementari_, 1361, "3000");
-        supplementari_.replace(1370, 4, "NEET");
+        supplementari_[pds::dipa::DA_ESONERO_PRESENTE.offset] = 'S';
+        scriviData(supplementari_, pds::dipa::DA_DATA_ASSUNZIONE, 2018, 1, 8);
+        scriviData(supplementari_, pds::dipa::DA_FINE_ESONERO, 2020, 12, 31);
+        pds::setIntero(supplementari_.data(), pds::dipa::DA_TIPO_ESONERO, 7);
+        scrivi(supplementari_, pds::dipa::DA_IMPORTO_ANNUO, "3000");
+        pds::setTesto(supplementari_.data(), pds::dipa::DA_CODICE_ESONERO, "NEET");
         using namespace labor::files;
         std::string dati(2048, '\0');
         EXPECT_EQ(fnLAVAccessoAnagraficaDipendentiW32(dati.data(), 2018, NUMERO, MODO_SCRIVI, 1),
@@ -151,26 +167,26 @@ class SenzaBustaEsoneri : public ::testing::Test {
                                 .data("BU_DATA", 2018, m, 1)
                                 .decimale("BU_ALIQUOTA", "9.19")
                                 .dati();
-        scriviData(busta, 1969, 2018, m, 1);
-        scriviData(busta, 1973, 2018, m, fnGiorniMese(m, 2018));
-        if (m == 4) scriviData(busta, 1765, 2018, 4, 30);
+        scriviData(busta, pds::buste::BU_PERIODO_INIZIO, 2018, m, 1);
+        scriviData(busta, pds::buste::BU_PERIODO_FINE, 2018, m, fnGiorniMese(m, 2018));
+        if (m == 4) scriviData(busta, pds::buste::BU_DATA_CESSAZIONE, 2018, 4, 30);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         for (auto [archivio, lettera] : {std::pair{"cbuste", 'C'}, std::pair{"abuste", 'D'},
                                          std::pair{"abuste", 'E'}, std::pair{"sbuste", 'S'}}) {
             std::string c = CostruttoreRecord(archivio).dati();
             c.replace(0, 10, busta, 0, 10);
             c[0] = lettera;
-            if (lettera == 'E') c.replace(228, 2, "  ");
+            if (lettera == 'E') pds::setTesto(c.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "");
             ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c), 0);
         }
         std::string lavoratore = prova::recordTele("mtele", "DC", 2018, m, POSIZIONE, LAVORATORE);
-        lavoratore[128] = 'I';
+        lavoratore[pds::mtele::MT_TEMPO_DETERMINATO.offset] = 'I';
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", lavoratore), 0);
         std::string teleR(4096, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), teleR.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(teleR, 811, "1000");
-        scrivi(teleR, 82, "3000");
-        if (gruppo1 != nullptr) scrivi(teleR, 1511, gruppo1);
+        scrivi(teleR, pds::tele_r::TR_CONTRIBUTO, "1000");
+        scrivi(teleR, pds::tele_r::TR_IMPONIBILE, "3000");
+        if (gruppo1 != nullptr) scrivi(teleR, fnOffsetImportoEvento1(1), gruppo1);
         ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), teleR.data(), 'C', ACCESSO_SCRIVI), 0);
         std::string teleP(2048, '\0');
         fnAccessoRecordTeleP(1, lavoratore.data(), teleP.data(), 'C', ACCESSO_SOLO_CHIAVE);
@@ -199,7 +215,7 @@ class SenzaBustaEsoneri : public ::testing::Test {
     kal::testing::RegistroReport report_;
     std::string azienda_ = [] {
         std::string a(2048, '\0');
-        core::salvaInt16(a.data() + 1, 1);
+        pds::setIntero(a.data(), pds::ditte::DT_DITTA, 1);
         return a;
     }();
     std::string dipendente_;
@@ -225,17 +241,17 @@ TEST_P(SenzaBustaEsoneriCodice, GruppiDegliArretratiNelRecordDelMese) {
     const CasoArretrati& c = GetParam();
     if (c.altraMatricola) {
         std::string altra = dipendente_;
-        core::salvaInt16(altra.data() + 2, NUMERO + 1);
-        scriviData(altra, 56, 2018, 6, 1);
+        pds::setIntero(altra.data(), pds::dip::DIP_NUMERO, NUMERO + 1);
+        scriviData(altra, pds::dip::DIP_DATA_ASSUNZIONE, 2018, 6, 1);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", altra), 0);
     }
     EXPECT_EQ(elaboraMaggio(), SENZA_BUSTA_FATTO);
     EXPECT_EQ(contatore_, 2) << "May's mtele record written";
     const std::string r = teleRMaggio();
-    EXPECT_EQ(letto(r, 1546), dec("250")) << "quota of group 2";
-    EXPECT_EQ(letto(r, 1560), dec("250")) << "applied of group 2";
-    EXPECT_EQ(letto(r, 1511), Dec{}) << "January already declared";
-    EXPECT_EQ(r.substr(807, 4), std::string(c.codice, 4));
+    EXPECT_EQ(letto(r, fnOffsetImportoEvento1(2)), dec("250")) << "quota of group 2";
+    EXPECT_EQ(letto(r, fnOffsetImportoEvento3(2)), dec("250")) << "applied of group 2";
+    EXPECT_EQ(letto(r, fnOffsetImportoEvento1(1)), Dec{}) << "January already declared";
+    EXPECT_EQ(pds::testo(r.data(), pds::tele_r::TR_CODICE_RETRIBUZIONE), std::string(c.codice, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,14 +284,14 @@ TEST(AssunzioneStessoCodice2019, AltraMatricolaAssuntaDopo) {
                                      .intero("DIP_ANNO", 2019)
                                      .testo("DIP_CODICE_LAVORATORE", LAVORATORE)
                                      .dati();
-        scriviData(dipendente, 56, 2019, 3, 1);
+        scriviData(dipendente, pds::dip::DIP_DATA_ASSUNZIONE, 2019, 3, 1);
         if (c.numeroAltra != NUMERO) {
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", dipendente), 0);
         }
         if (c.numeroAltra != 0) {
             std::string altra = dipendente;
-            core::salvaInt16(altra.data() + 2, static_cast<int16_t>(c.numeroAltra));
-            scriviData(altra, 56, c.anno, c.mese, c.giorno);
+            pds::setIntero(altra.data(), pds::dip::DIP_NUMERO, c.numeroAltra);
+            scriviData(altra, pds::dip::DIP_DATA_ASSUNZIONE, c.anno, c.mese, c.giorno);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", altra), 0);
         }
         EXPECT_EQ(fnIsNuovaAssunzioneStessoCFEntroAgosto2019(1, dipendente.data()), c.esito);

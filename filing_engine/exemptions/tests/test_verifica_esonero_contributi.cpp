@@ -5,13 +5,19 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/exemptions/verifica_esonero_contributi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -21,16 +27,20 @@ namespace kal::filing {
 namespace {
 
 constexpr int AZIENDA = 1, ANNO = 2017, MESE = 4;
+namespace mt = pds::mtele;
+namespace rv = pds::tele_rv;
+namespace tr = pds::tele_r;
 
 std::string chiave(char tipo, const char* posizione, const char* lavoratore) {
+    // The worker key the three records share, as mtele lays it out.
     std::string k(34, ' ');
-    k[0] = tipo;
-    k[1] = 'C';
-    core::salvaInt16(k.data() + 2, MESE);
-    core::salvaInt16(k.data() + 4, ANNO);
-    k.replace(6, 10, posizione);
-    k.replace(16, 16, std::string(lavoratore) + std::string(16 - std::strlen(lavoratore), ' '));
-    core::salvaInt16(k.data() + 32, 1);
+    const char genere[] = {tipo, 'C'};
+    pds::setTesto(k.data(), mt::MT_TIPO, std::string_view(genere, 2));
+    pds::setIntero(k.data(), mt::MT_MESE, MESE);
+    pds::setIntero(k.data(), mt::MT_ANNO, ANNO);
+    pds::setTesto(k.data(), mt::MT_POSIZIONE, posizione);
+    pds::setTesto(k.data(), mt::MT_LAVORATORE, lavoratore);
+    pds::setIntero(k.data(), mt::MT_PROGRESSIVO, 1);
     return k;
 }
 
@@ -50,28 +60,29 @@ class VerificaEsoneroContributi : public ::testing::Test {
                            std::vector<std::pair<const char*, const char*>> voci) {
         std::string m = chiave('D', posizione, codice);
         m.resize(2048, ' ');
-        m.replace(34, std::strlen(cognome), cognome);
-        m.replace(64, 5, "MARIO");
+        std::memcpy(pds::posto(m.data(), mt::MT_COGNOME), cognome, std::strlen(cognome));
+        std::memcpy(pds::posto(m.data(), mt::MT_NOME), "MARIO", 5);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", m), 0);
         std::string r = chiave('R', posizione, codice);
         r.resize(2048, '\0');
-        core::salvaInt16(r.data() + 34, 1);
-        r[1052] = 'S';
-        core::salvaInt16(r.data() + 1692, 0);
-        core::Dec::daTesto("50").value().salva(r.data() + 1511, 7);  // an event amount
+        pds::setIntero(r.data(), tr::TR_PROGRESSIVO_2, 1);
+        r[tr::TR_INDICATORE_SEZIONE_140.offset] = 'S';
+        pds::setIntero(r.data(), tr::TR_TIPO_ESONERO, 0);
+        // An event amount: the first of group 1.
+        core::Dec::daTesto("50").value().salva(r.data() + fnOffsetImportoEvento1(1), 7);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", r), 0);
         int n = 0;
         for (auto [c, importo] : voci) {
             std::string v = chiave(c[0] == 'L' ? 'O' : 'V', posizione, codice);
             v.resize(512, '\0');
-            core::salvaInt16(v.data() + 34, 1);
-            core::salvaInt16(v.data() + 36, static_cast<int16_t>(++n));
+            pds::setIntero(v.data(), rv::RV_PROGRESSIVO_2, 1);
+            pds::setIntero(v.data(), rv::RV_PROGRESSIVO_3, ++n);
             if (c[0] == 'L') {
-                v.replace(183, 4, c);
-                core::Dec::daTesto(importo).value().salva(v.data() + 187, 7);
+                pds::setTesto(v.data(), rv::RV_CODICE_O, c);
+                pds::setDec(v.data(), rv::RV_IMPORTO_O, core::Dec::daTesto(importo).value());
             } else {
-                v.replace(323, 4, c);
-                core::Dec::daTesto(importo).value().salva(v.data() + 330, 7);
+                pds::setTesto(v.data(), rv::RV_CODICE_V, c);
+                pds::setDec(v.data(), rv::RV_IMPORTO_V, core::Dec::daTesto(importo).value());
             }
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", v), 0);
         }

@@ -20,18 +20,29 @@ inline constexpr Campo BA_MESE_PERIODO{"BA_MESE_PERIODO", 12, 2, TipoCampo::Inte
 // Amounts that decide between clearing and deleting the record.
 inline constexpr Campo BA_IMPORTO_23{"BA_IMPORTO_23", 23, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BA_IMPORTO_30{"BA_IMPORTO_30", 30, 7, TipoCampo::Decimale, 5};
+// The arrears amount the declaration files and the other applicant's part of it.
+inline constexpr Campo BA_IMPORTO_37{"BA_IMPORTO_37", 37, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BA_IMPORTO_51{"BA_IMPORTO_51", 51, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BA_IMPORTO_58{"BA_IMPORTO_58", 58, 7, TipoCampo::Decimale, 5};
 // Flags, 'N' when built; byte 73 is the letter that selective deletions compare.
+inline constexpr Campo BA_IMPORTO_65{"BA_IMPORTO_65", 65, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BA_FLAG_72{"BA_FLAG_72", 72, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BA_LETTERA{"BA_LETTERA", 73, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BA_FLAG_74{"BA_FLAG_74", 74, 1, TipoCampo::Testo, 0};
 // The eight arrears amounts.
 inline constexpr Campo BA_ARRETRATO{"BA_ARRETRATO", 75, 7, TipoCampo::Decimale, 5, "", 8, 7};
+// Two of them as the declaration reads them: the amount recovered (subtracted when the letter at 73
+// is 'S') and the second amount of the DL 79 items.
+inline constexpr Campo BA_IMPORTO_RECUPERATO{"BA_IMPORTO_RECUPERATO", 96, 7, TipoCampo::Decimale, 5,
+                                             "BA_ARRETRATO"};
+inline constexpr Campo BA_SECONDO_IMPORTO{"BA_SECONDO_IMPORTO", 124, 7, TipoCampo::Decimale, 5,
+                                          "BA_ARRETRATO"};
 
 inline constexpr Campo campi[] = {BA_TIPO,       BA_ANNO,       BA_DIPENDENTE,   BA_MESE,
                                   BA_GENERE,     BA_NUMERO,     BA_ANNO_PERIODO, BA_MESE_PERIODO,
                                   BA_IMPORTO_23, BA_IMPORTO_30, BA_IMPORTO_51,   BA_IMPORTO_58,
+                                  BA_IMPORTO_37, BA_IMPORTO_65, BA_IMPORTO_RECUPERATO,
+                                  BA_SECONDO_IMPORTO,
                                   BA_FLAG_72,    BA_LETTERA,    BA_FLAG_74,      BA_ARRETRATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

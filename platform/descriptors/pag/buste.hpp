@@ -95,6 +95,8 @@ inline constexpr Campo BU_VOCE_IMPORTO{"BU_VOCE_IMPORTO", 346, 7, TipoCampo::Dec
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: an amount that makes the insurance data count.
 inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
+// Kinds C, I, L: a termination amount, less the amount at 79 in the worker's second value.
+inline constexpr Campo BU_IMPORTO_451_CIL{"BU_IMPORTO_451_CIL", 451, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the relief base the payslip applied (these kinds keep no monthly pay at 510).
 inline constexpr Campo BU_BASE_SGRAVIO_CIL{"BU_BASE_SGRAVIO_CIL", 507, 7, TipoCampo::Decimale, 5,
                                            "BU_RETRIBUZIONE_MENSILE"};
@@ -160,8 +162,15 @@ inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, Tip
 inline constexpr Campo BU_DATA_ASSUNZIONE{"BU_DATA_ASSUNZIONE", 1540, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_LETTERA_EVENTO{"BU_LETTERA_EVENTO", 1553, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data, 0};
+// Kind 'L' (a payslip rebuilt for a past period): the amount the relief reads, over the event
+// date's last byte, which that kind does not carry.
+inline constexpr Campo BU_IMPORTO_L{"BU_IMPORTO_L", 1557, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
+// Kind 'L': the relief flag ('S', 'D' or 'I'), chosen from the employee's marks.
+inline constexpr Campo BU_SGRAVIO_L{"BU_SGRAVIO_L", 1573, 1, TipoCampo::Testo, 0};
+// The whole pay of the payslip, of which the contribution base holds the part up to the ceiling.
+inline constexpr Campo BU_IMPONIBILE_MASSIMALE{"BU_IMPONIBILE_MASSIMALE", 1684, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
@@ -229,6 +238,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_VOCE_IMPORTO,
                                   BU_437,
                                   BU_440,
+                                  BU_IMPORTO_451_CIL,
                                   BU_BASE_SGRAVIO_CIL,
                                   BU_RETRIBUZIONE_MENSILE,
                                   BU_IMPORTO_EVENTI,
@@ -268,8 +278,11 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_DATA_ASSUNZIONE,
                                   BU_LETTERA_EVENTO,
                                   BU_DATA_EVENTO,
+                                  BU_IMPORTO_L,
                                   BU_DATA_EVENTO_2,
                                   BU_1572,
+                                  BU_SGRAVIO_L,
+                                  BU_IMPONIBILE_MASSIMALE,
                                   BU_1734,
                                   BU_RILASCIO,
                                   BU_QUALIFICA,

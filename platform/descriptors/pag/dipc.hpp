@@ -24,6 +24,8 @@ inline constexpr Campo DC_IMPORTO_2022{"DC_IMPORTO_2022", 1738, 7, TipoCampo::De
 inline constexpr Campo DC_CLASSE{"DC_CLASSE", 1775, 2, TipoCampo::Intero, 0};
 // Relief of the employee (0: none).
 inline constexpr Campo DC_AGEVOLAZIONE{"DC_AGEVOLAZIONE", 1775, 2, TipoCampo::Intero, 0, "DC_CLASSE"};
+// Kind of the second hiring exemption (kind 43).
+inline constexpr Campo DC_TIPO_SECONDO_ESONERO{"DC_TIPO_SECONDO_ESONERO", 1790, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DC_ANNO{"DC_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // Kind of the relief; 9 stands for no relief.
 inline constexpr Campo DC_TIPO_AGEVOLAZIONE{"DC_TIPO_AGEVOLAZIONE", 2035, 2, TipoCampo::Intero, 0};
@@ -41,6 +43,7 @@ inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_CLASSE,
                                   DC_AGEVOLAZIONE,
                                   DC_SELETTORE_FSTA,
+                                  DC_TIPO_SECONDO_ESONERO,
                                   DC_ANNO,
                                   DC_TIPO_AGEVOLAZIONE,
                                   DC_CODICE_FONDO};

@@ -24,7 +24,14 @@ inline constexpr Campo IN_ESENZIONE_MESE_DAL{"IN_ESENZIONE_MESE_DAL", 179, 2, Ti
 inline constexpr Campo IN_ESENZIONE_ANNO_AL{"IN_ESENZIONE_ANNO_AL", 181, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_ESENZIONE_MESE_AL{"IN_ESENZIONE_MESE_AL", 183, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_CODICE_COVID{"IN_CODICE_COVID", 261, 4, TipoCampo::Testo, 0};
+// 'S': the position's insurance premium counts for the exemption codes L548 and L556.
+inline constexpr Campo IN_PREMIO_L548{"IN_PREMIO_L548", 299, 1, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_ATELE_1{"IN_CODICE_ATELE_1", 351, 16, TipoCampo::Testo, 0};
+inline constexpr Campo IN_PREMIO_L556{"IN_PREMIO_L556", 402, 1, TipoCampo::Testo, 0};
+// The position's second record (kind 'B'): the premium flags of codes L572 and L238/L239. Fields
+// of the other record kind, they stay out of the checked list (and of the empty record).
+inline constexpr Campo IN_B_PREMIO_L572{"IN_B_PREMIO_L572", 267, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IN_B_PREMIO_L238{"IN_B_PREMIO_L238", 269, 1, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_ATELE{"IN_CODICE_ATELE", 405, 16, TipoCampo::Testo, 0, "", 3, 16};
 inline constexpr Campo IN_CODICE_BREVE{"IN_CODICE_BREVE", 453, 6, TipoCampo::Testo, 0, "", 3, 6};
 // 'S' for the centralised position.
@@ -47,7 +54,9 @@ inline constexpr Campo campi[] = {IN_TIPO,
                                   IN_ESENZIONE_ANNO_AL,
                                   IN_ESENZIONE_MESE_AL,
                                   IN_CODICE_COVID,
+                                  IN_PREMIO_L548,
                                   IN_CODICE_ATELE_1,
+                                  IN_PREMIO_L556,
                                   IN_CODICE_ATELE,
                                   IN_CODICE_BREVE,
                                   IN_ACCENTRAMENTO,
