@@ -10,7 +10,9 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -25,19 +27,17 @@ constexpr const char* LISTA = "cosoltmp";
 constexpr int LUNGHEZZA_RECORD = 2048;
 // The solidarity-contract table of "/usr/pag/base/tabe": kind 'S', its name (40 characters).
 constexpr int TABE_SOLIDARIETA = 'S';
-constexpr int TS_DESCRIZIONE = 56;
-constexpr int LUNGHEZZA_DESCRIZIONE = 40;
 
 std::string percorso() {
     return env::KalGetEnv32("HOME") + "/" + LISTA;
 }
 
 std::string descrizioneTabella(int numero) {
-    std::vector<char> tabe(LUNGHEZZA_RECORD, 0);
+    std::vector<char> tabe(pds::tabe::tracciato.lunghezza, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(numero, 0, TABE_SOLIDARIETA, "/usr/pag/base/tabe",
                                             tabe.data(), 0) != 1)
-        return std::string(LUNGHEZZA_DESCRIZIONE, ' ');
-    std::string d(tabe.data() + TS_DESCRIZIONE, LUNGHEZZA_DESCRIZIONE);
+        return std::string(pds::tabe::TE_DESCRIZIONE_SOLIDARIETA.lunghezza, ' ');
+    std::string d(pds::testo(tabe.data(), pds::tabe::TE_DESCRIZIONE_SOLIDARIETA));
     for (char& c : d)
         if (c == '\0') c = ' ';
     return d;

@@ -36,6 +36,8 @@ inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCam
 inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0, "DIP_CODICE_SGRAVIO"};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
+// The employee's fund code, counted per fund in the company declaration.
+inline constexpr Campo DIP_FONDO{"DIP_FONDO", 1554, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // The pay-class option of class-3 employees ('S').
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
@@ -68,6 +70,9 @@ inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Te
 // 'H': the leave items of class 3 are in hours.
 inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
+// Numeric card ('N'): the severance-pay balance of the year, negative when recovered (CF30).
+inline constexpr Campo DIP_SCHEDA_SALDO_TFR{"DIP_SCHEDA_SALDO_TFR", 2029, 7, TipoCampo::Decimale, 5,
+                                            "DIP_ORE_ULTERIORI"};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
 // Working-time class (1, 2, 3).
@@ -167,6 +172,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CHIAVE_SGRAVIO,
                                   DIP_1452,
                                   DIP_CODICE_1550,
+                                  DIP_FONDO,
                                   DIP_ANNO,
                                   DIP_664,
                                   DIP_FLAG_SGRAVIO,
@@ -183,6 +189,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_TIPO_ORARIO,
                                   DIP_1769,
                                   DIP_ORE_ULTERIORI,
+                                  DIP_SCHEDA_SALDO_TFR,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,

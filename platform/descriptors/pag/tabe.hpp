@@ -14,6 +14,9 @@ inline constexpr char TIPO_OPZIONI_GENERALI = '1';
 inline constexpr Campo TE_NUMERO{"TE_NUMERO", 1, 2, TipoCampo::Intero, 0};
 // Sixty DM10 codes and, for each, 'X' when the code is excluded.
 inline constexpr Campo TE_CODICE_ESCLUSO{"TE_CODICE_ESCLUSO", 3, 4, TipoCampo::Testo, 0, "", 60, 4};
+// The solidarity-contract records (kind 'S'): the table's name, over the codes' bytes.
+inline constexpr Campo TE_DESCRIZIONE_SOLIDARIETA{"TE_DESCRIZIONE_SOLIDARIETA", 56, 40,
+                                                  TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
 inline constexpr Campo TE_FLAG_ESCLUSO{"TE_FLAG_ESCLUSO", 243, 1, TipoCampo::Testo, 0, "", 60, 1};
 // Record 1 (size code 49): annual amounts of the exemption kinds 1 and 2, over the bytes of the
 // other records' flags.
@@ -22,7 +25,7 @@ inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_1{"TE_IMPORTO_ESONERO_TIPO_1", 27
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_2{"TE_IMPORTO_ESONERO_TIPO_2", 435, 7,
                                                  TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_FLAG_ESCLUSO,
+inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_DESCRIZIONE_SOLIDARIETA, TE_FLAG_ESCLUSO,
                                   TE_IMPORTO_ESONERO_TIPO_1, TE_IMPORTO_ESONERO_TIPO_2};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
