@@ -4,6 +4,7 @@
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
@@ -103,6 +104,7 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
@@ -156,7 +158,9 @@ constexpr const Tracciato* catalogo[] = {
     &parametri::tracciato,
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
+    &cosoltmp::tracciato,
     &mapdm::tracciato,
+    &righe_forza_media::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
     &busta_dmag::tracciato,

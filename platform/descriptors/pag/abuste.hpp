@@ -16,6 +16,8 @@ inline constexpr Campo AB_GENERE{"AB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NUMERO{"AB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 // Kind D: the year's working hours.
 inline constexpr Campo AB_ORE_ANNO{"AB_ORE_ANNO", 10, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): four amounts that join the monthly pay of the FSTA items.
+inline constexpr Campo AB_IMPORTI_FSTA{"AB_IMPORTI_FSTA", 38, 7, TipoCampo::Decimale, 5, "", 4, 7};
 // Other data ('D'): the bases of the twelve bodies of the payslip's sector.
 // Other data ('D') only: its slots share bytes with fields of the new-adjustment data ('E'), so it
 // stays out of the checked list (and of the empty record) until the two kinds have layouts of their own.
@@ -23,8 +25,11 @@ inline constexpr Campo AB_IMPONIBILI_ENTI{"AB_IMPONIBILI_ENTI", 66, 7,
                                           TipoCampo::Decimale, 5, "", 12, 7};
 // New-adjustment data ('E'): number of the worker's detail entry of kind R (diptpdet), 0 for none.
 inline constexpr Campo AB_NUMERO_DETTAGLIO{"AB_NUMERO_DETTAGLIO", 69, 2, TipoCampo::Intero, 0};
+// New-adjustment data ('E'): the number of monthly pays and the monthly accrual.
+inline constexpr Campo AB_NC_MENSILITA{"AB_NC_MENSILITA", 71, 7, TipoCampo::Decimale, 5};
 // New-adjustment data (E): the pay the relief is measured against.
 inline constexpr Campo AB_BASE_RIDUZIONE{"AB_BASE_RIDUZIONE", 78, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_RATEO{"AB_NC_RATEO", 92, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the part-time type ('O', 'V'; blank: the employee's). Out of the
 // checked list: its byte lies in a base slot of the other data ('D'), which the empty record keeps zero.
 inline constexpr Campo AB_TIPO_PART_TIME{"AB_TIPO_PART_TIME", 120, 1, TipoCampo::Testo, 0};
@@ -42,6 +47,8 @@ inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Int
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the solidarity-fund amount of the payslip.
+inline constexpr Campo AB_NC_IMPORTO_FONDO{"AB_NC_IMPORTO_FONDO", 328, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the L701 recovery amount of an entertainment or sports worker.
 inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
@@ -84,8 +91,11 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_GENERE,
                                   AB_NUMERO,
                                   AB_ORE_ANNO,
+                                  AB_IMPORTI_FSTA,
                                   AB_NUMERO_DETTAGLIO,
+                                  AB_NC_MENSILITA,
                                   AB_BASE_RIDUZIONE,
+                                  AB_NC_RATEO,
                                   AB_NC_CONTRIBUTO_2,
                                   AB_SETTORE,
                                   AB_CONGUAGLIO_166,
@@ -95,6 +105,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_CODICE_FONDO,
                                   AB_TIPO_CONTRIBUZIONE,
                                   AB_NC_IMPORTO_2,
+                                  AB_NC_IMPORTO_FONDO,
                                   AB_NC_IMPORTO_1,
                                   AB_IMPORTO_RECUPERO_L701,
                                   AB_AZIENDA_CONGIUNTA,

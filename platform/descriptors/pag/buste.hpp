@@ -27,12 +27,17 @@ inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Inte
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
 inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
+// A figure of the payslip that, like the days at 37, leaves a type-3 worker's daily CIG amount as
+// it is.
+inline constexpr Campo BU_39{"BU_39", 39, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
 // Kinds C, I, L: the two amounts kept in the payslip itself. The second shares its bytes with
 // the integers at 110 and 112 of the other kinds, so it stays out of the field list.
 inline constexpr Campo BU_IMPORTO_CIL_1{"BU_IMPORTO_CIL_1", 79, 7, TipoCampo::Decimale, 5};
+// Severance pay of a termination payslip: accrued, already paid and gross.
+inline constexpr Campo BU_TFR_ACCANTONATO{"BU_TFR_ACCANTONATO", 86, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPORTO_CIL_2{"BU_IMPORTO_CIL_2", 107, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: 'S' for a worker without an end of employment that does not keep the company
 // active. The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field
@@ -61,6 +66,12 @@ inline constexpr Campo BU_MALATTIA{"BU_MALATTIA", 119, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_AGGIORNA_SCHEDA{"BU_AGGIORNA_SCHEDA", 120, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L.
 inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
+// The four pay elements: base pay (over the termination date of a C, I or L payslip), personal
+// allowance, cost-of-living allowance and seniority steps.
+inline constexpr Campo BU_PAGA_BASE{"BU_PAGA_BASE", 122, 7, TipoCampo::Decimale, 5, "BU_DATA_CIL"};
+inline constexpr Campo BU_SUPERMINIMO{"BU_SUPERMINIMO", 129, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CONTINGENZA{"BU_CONTINGENZA", 136, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_SCATTI{"BU_SCATTI", 143, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_SETTORE{"BU_SETTORE", 150, 2, TipoCampo::Intero, 0};
 // Insurance table code (tabass).
 inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, TipoCampo::Intero,
@@ -90,6 +101,8 @@ inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7
                                                TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
+// The payslip's contribution to the treasury fund.
+inline constexpr Campo BU_CONTRIBUTO_FONDO{"BU_CONTRIBUTO_FONDO", 545, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
 // Kinds C, I, L: the agricultural position number and the option code of the payslip.
 inline constexpr Campo BU_NUMERO_POSIZIONE_CIL{"BU_NUMERO_POSIZIONE_CIL", 587, 2, TipoCampo::Intero, 0};
@@ -104,12 +117,16 @@ inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698,
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
+// 'S' when a settlement payslip carries no treasury-fund amount.
+inline constexpr Campo BU_FLAG_780{"BU_FLAG_780", 780, 1, TipoCampo::Testo, 0};
 // ... the start and end of each slot's period (notice period of a notice item),
 inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 // Kinds M, N: the qualification code.
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TFR_LIQUIDATO{"BU_TFR_LIQUIDATO", 900, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TFR_LORDO{"BU_TFR_LORDO", 956, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
@@ -125,10 +142,15 @@ inline constexpr Campo BU_ECCEDENZA_MASSIMALE_VOCI{"BU_ECCEDENZA_MASSIMALE_VOCI"
                                                    TipoCampo::Decimale, 5};
 // Kinds A, B: the base of code 998 and the leave base added to it.
 inline constexpr Campo BU_IMPONIBILE_998{"BU_IMPONIBILE_998", 1412, 7, TipoCampo::Decimale, 5, "BU_ECCEDENZA_MASSIMALE_VOCI"};
+// The treasury-fund amounts of a settlement payslip (L). The one at 1414 overlays the excess
+// amounts at 1412 and 1419, so it stays out of the list.
+inline constexpr Campo BU_FONDO_1414{"BU_FONDO_1414", 1414, 7, TipoCampo::Decimale, 5,
+                                     "BU_ECCEDENZA_MASSIMALE_VOCI"};
 // Excess over the contribution ceiling.
 inline constexpr Campo BU_ECCEDENZA_MASSIMALE{"BU_ECCEDENZA_MASSIMALE", 1419, 7,
                                               TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_FERIE{"BU_IMPONIBILE_FERIE", 1419, 7, TipoCampo::Decimale, 5, "BU_ECCEDENZA_MASSIMALE"};
+inline constexpr Campo BU_FONDO_1428{"BU_FONDO_1428", 1428, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
 // Adjustment kind of the payslip: 1 and 4 the termination adjustment redone in this payslip, 5 a
 // reopened tax adjustment; an additional payslip of kind 1, 2 or 4 carries its own CIG pay.
@@ -143,6 +165,9 @@ inline constexpr Campo BU_LETTERA_EVENTO{"BU_LETTERA_EVENTO", 1553, 1, TipoCampo
 inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_FONDO_1623{"BU_FONDO_1623", 1623, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO_1637{"BU_FONDO_1637", 1637, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO_1651{"BU_FONDO_1651", 1651, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
@@ -159,6 +184,8 @@ inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5, "BU_A
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_FONDO_1981{"BU_FONDO_1981", 1981, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO_2006{"BU_FONDO_2006", 2006, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {BU_TIPO,
@@ -175,10 +202,12 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CANTIERE_CIL,
                                   BU_DATA,
                                   BU_GIORNI,
+                                  BU_39,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
                                   BU_IMPORTO_CIL_1,
+                                  BU_TFR_ACCANTONATO,
                                   BU_110,
                                   BU_112,
                                   BU_114,
@@ -186,6 +215,10 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_MALATTIA,
                                   BU_AGGIORNA_SCHEDA,
                                   BU_DATA_CIL,
+                                  BU_PAGA_BASE,
+                                  BU_SUPERMINIMO,
+                                  BU_CONTINGENZA,
+                                  BU_SCATTI,
                                   BU_SETTORE,
                                   BU_CODICE_ASSICURATIVO,
                                   BU_154,
@@ -204,6 +237,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_RETRIBUZIONE_MENSILE,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
+                                  BU_CONTRIBUTO_FONDO,
                                   BU_QUALIFICA_CIL,
                                   BU_NUMERO_POSIZIONE_CIL,
                                   BU_RIDUZIONE_TFR,
@@ -214,10 +248,13 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
+                                  BU_FLAG_780,
                                   BU_VOCE_DAL,
                                   BU_VOCE_AL,
                                   BU_QUALIFICA_MN,
                                   BU_859,
+                                  BU_TFR_LIQUIDATO,
+                                  BU_TFR_LORDO,
                                   BU_CODICE_CIL,
                                   BU_SOTTOTIPO_ASSENZA,
                                   BU_IMPONIBILE_998_CIL,
@@ -229,6 +266,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_IMPONIBILE_998,
                                   BU_ECCEDENZA_MASSIMALE,
                                   BU_IMPONIBILE_FERIE,
+                                  BU_FONDO_1428,
                                   BU_1435,
                                   BU_TIPO_CONGUAGLIO,
                                   BU_CONGUAGLIO_ESCLUSO,
@@ -239,6 +277,9 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_DATA_EVENTO,
                                   BU_DATA_EVENTO_2,
                                   BU_1572,
+                                  BU_FONDO_1623,
+                                  BU_FONDO_1637,
+                                  BU_FONDO_1651,
                                   BU_1734,
                                   BU_RILASCIO,
                                   BU_QUALIFICA,
@@ -251,6 +292,8 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_1920,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,
+                                  BU_FONDO_1981,
+                                  BU_FONDO_2006,
                                   BU_LIVELLO};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.

@@ -101,6 +101,10 @@ inline constexpr Campo DIP_CESSAZIONE_502{"DIP_CESSAZIONE_502", 502, 2, TipoCamp
 inline constexpr Campo DIP_CESSAZIONE_504{"DIP_CESSAZIONE_504", 504, 4, TipoCampo::Testo, 0};
 // 'S': the worker's hours are declared even for a full-time payslip.
 inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
+// 'S' when the employee's severance pay goes to the treasury fund; the fund choice ('1' none made
+// before, '2' a choice to ignore).
+inline constexpr Campo DIP_TESORERIA{"DIP_TESORERIA", 546, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_SCELTA_TFR{"DIP_SCELTA_TFR", 547, 1, TipoCampo::Testo, 0};
 // Sector code (tabae) used when the payslip carries none.
 inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
@@ -145,6 +149,10 @@ inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 
 // Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
 // hiring.
 inline constexpr Campo DIP_SECONDA_DATA{"DIP_SECONDA_DATA", 2018, 4, TipoCampo::Data, 0};
+// Numeric card ('N'): the treasury-fund severance pay of the year's advance. It overlays the
+// master record's second start date and option, so it stays out of the list.
+inline constexpr Campo DIP_SCHEDA_ACCONTO_TFR{"DIP_SCHEDA_ACCONTO_TFR", 2016, 7,
+                                              TipoCampo::Decimale, 5, "DIP_SECONDA_DATA"};
 // Option N or S.
 inline constexpr Campo DIP_OPZIONE{"DIP_OPZIONE", 2022, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 0};
@@ -207,6 +215,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CESSAZIONE_502,
                                   DIP_CESSAZIONE_504,
                                   DIP_ORE_DICHIARATE,
+                                  DIP_TESORERIA,
+                                  DIP_SCELTA_TFR,
                                   DIP_SETTORE,
                                   DIP_TIPO_PART_TIME,
                                   DIP_CON_ORE_ULTERIORI,

@@ -10,6 +10,10 @@ namespace kal::pds::dipa {
 
 inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// The CF03 share of the fund recovery kept for the year.
+inline constexpr Campo DA_QUOTA_CF03{"DA_QUOTA_CF03", 67, 7, TipoCampo::Decimale, 5};
+// 'S': the employee takes the fund recovery.
+inline constexpr Campo DA_RECUPERO_FONDO{"DA_RECUPERO_FONDO", 304, 1, TipoCampo::Testo, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
@@ -73,6 +77,8 @@ inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
+                                  DA_QUOTA_CF03,
+                                  DA_RECUPERO_FONDO,
                                   DA_GARANZIA,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,

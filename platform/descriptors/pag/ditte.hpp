@@ -13,6 +13,8 @@ inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Dec
 // DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
 inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
                                               TipoCampo::Testo, 0};
+// 'S' when the company pays severance pay into the INPS treasury fund.
+inline constexpr Campo DT_FONDO_TESORERIA{"DT_FONDO_TESORERIA", 217, 1, TipoCampo::Testo, 0};
 // 'S': the company's large FIS funds move to the 2023 rates early.
 inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::Testo, 0};
 // Annual amount of exemption kind 2, when given in place of the table's.
@@ -50,6 +52,8 @@ inline constexpr Campo DT_SANTO_PATRONO_GIORNO{"DT_SANTO_PATRONO_GIORNO", 1992, 
                                                TipoCampo::Intero, 0};
 // The company's workforce, used when the months have no workers.
 inline constexpr Campo DT_FORZA_AZIENDALE{"DT_FORZA_AZIENDALE", 2014, 7, TipoCampo::Decimale, 5};
+// 'S': the FIS fund (code "11") also declares the FSTA items.
+inline constexpr Campo DT_FONDO_FIS_FSTA{"DT_FONDO_FIS_FSTA", 2036, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_TREDICESIMA{"DT_TREDICESIMA", 455, 1, TipoCampo::Testo, 0};
 // 'S' when the company's relief table of the contracts is in use.
 inline constexpr Campo DT_TABELLA_SGRAVI_CONTRATTO{"DT_TABELLA_SGRAVI_CONTRATTO", 456, 1,
@@ -80,6 +84,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
                                   DT_CODICE_INTEGRAZIONE,
+                                  DT_FONDO_TESORERIA,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
                                   DT_INIZIO_FERIE,
@@ -105,6 +110,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_FORZA_AZIENDALE,
+                                  DT_FONDO_FIS_FSTA,
                                   DT_TREDICESIMA,
                                   DT_TABELLA_SGRAVI_CONTRATTO,
                                   DT_CLASSE_SGRAVIO,

@@ -47,6 +47,13 @@ inline constexpr Campo FS_ALIQUOTA_2{"FS_ALIQUOTA_2", 347, 7, TipoCampo::Decimal
 inline constexpr Campo FS_ALIQUOTA_3{"FS_ALIQUOTA_3", 354, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_ALIQUOTA_DIP_2{"FS_ALIQUOTA_DIP_2", 361, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_ALIQUOTA_DIP_3{"FS_ALIQUOTA_DIP_3", 368, 7, TipoCampo::Decimale, 5};
+// The months whose pay-record items the fund asks for: five years, each with twelve month flags
+// (not blank: flagged), and the item's code and amount.
+inline constexpr Campo FS_ANNI_FLAG{"FS_ANNI_FLAG", 610, 2, TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo FS_MESI_FLAG{"FS_MESI_FLAG", 620, 12, TipoCampo::Testo, 0, "", 5, 12};
+inline constexpr Campo FS_CODICE_VOCE_FLAG{"FS_CODICE_VOCE_FLAG", 680, 4, TipoCampo::Testo, 0};
+inline constexpr Campo FS_IMPORTO_VOCE_FLAG{"FS_IMPORTO_VOCE_FLAG", 688, 7, TipoCampo::Decimale,
+                                            5};
 
 inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_CODICE,
@@ -78,6 +85,10 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_ALIQUOTA_2,
                                   FS_ALIQUOTA_3,
                                   FS_ALIQUOTA_DIP_2,
+                                  FS_ANNI_FLAG,
+                                  FS_MESI_FLAG,
+                                  FS_CODICE_VOCE_FLAG,
+                                  FS_IMPORTO_VOCE_FLAG,
                                   FS_ALIQUOTA_DIP_3};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

@@ -14,7 +14,12 @@ inline constexpr char TIPO_OPZIONI_GENERALI = '1';
 inline constexpr Campo TE_NUMERO{"TE_NUMERO", 1, 2, TipoCampo::Intero, 0};
 // Sixty DM10 codes and, for each, 'X' when the code is excluded.
 inline constexpr Campo TE_CODICE_ESCLUSO{"TE_CODICE_ESCLUSO", 3, 4, TipoCampo::Testo, 0, "", 60, 4};
-// The solidarity-contract records (kind 'S'): the table's name, over the codes' bytes.
+// The solidarity-contract records (kind 'S'), over the codes' bytes: the DM10 codes of the TFR
+// recoveries (the quotas before, resp. after the contract's authorisation) and the table's name.
+inline constexpr Campo TE_CODICE_TFR_ANTE{"TE_CODICE_TFR_ANTE", 36, 4, TipoCampo::Testo, 0,
+                                          "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_CODICE_TFR_POST{"TE_CODICE_TFR_POST", 113, 4, TipoCampo::Testo, 0,
+                                          "TE_CODICE_ESCLUSO"};
 inline constexpr Campo TE_DESCRIZIONE_SOLIDARIETA{"TE_DESCRIZIONE_SOLIDARIETA", 56, 40,
                                                   TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
 inline constexpr Campo TE_FLAG_ESCLUSO{"TE_FLAG_ESCLUSO", 243, 1, TipoCampo::Testo, 0, "", 60, 1};
@@ -25,7 +30,8 @@ inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_1{"TE_IMPORTO_ESONERO_TIPO_1", 27
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_2{"TE_IMPORTO_ESONERO_TIPO_2", 435, 7,
                                                  TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_DESCRIZIONE_SOLIDARIETA, TE_FLAG_ESCLUSO,
+inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_CODICE_TFR_ANTE,
+                                  TE_CODICE_TFR_POST, TE_DESCRIZIONE_SOLIDARIETA, TE_FLAG_ESCLUSO,
                                   TE_IMPORTO_ESONERO_TIPO_1, TE_IMPORTO_ESONERO_TIPO_2};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
