@@ -109,6 +109,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/sindac.hpp"
+#include "platform/descriptors/pag/stampa_cf03.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
@@ -161,6 +162,7 @@ constexpr const Tracciato* catalogo[] = {
     &cosoltmp::tracciato,
     &mapdm::tracciato,
     &righe_forza_media::tracciato,
+    &stampa_cf03::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
     &busta_dmag::tracciato,

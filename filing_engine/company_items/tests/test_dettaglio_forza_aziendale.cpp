@@ -15,6 +15,8 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -83,14 +85,15 @@ class DettaglioForzaAziendale : public prova_anagrafica::FixturePaghe {
 
     // A leaver of the month counted as substituted by the workforce count.
     static void cessatoSostituito(const std::string& codice) {
-        std::string d(2048, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, 40);
-        core::salvaInt16(d.data() + 1821, ANNO);
-        d.replace(60, 16, codice);
-        d[194] = '3';
-        core::salvaInt16(d.data() + 467, 1);
-        core::salvaInt32(d.data() + 843, core::numeroGiorno(ANNO, MESE, 15));
+        namespace dp = pds::dip;
+        std::string d(dp::tracciato.lunghezza, ' ');
+        pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(d.data(), dp::DIP_NUMERO, 40);
+        pds::setIntero(d.data(), dp::DIP_ANNO, ANNO);
+        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, codice);
+        pds::setTesto(d.data(), dp::DIP_CLASSE_LAVORATORE, "3");
+        pds::setIntero(d.data(), dp::DIP_SOSTITUZIONE, 1);
+        pds::setData(d.data(), dp::DIP_DATA_CESSAZIONE, core::numeroGiorno(ANNO, MESE, 15));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     }
 

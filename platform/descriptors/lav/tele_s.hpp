@@ -45,6 +45,14 @@ inline constexpr Campo TS_245{"TS_245", 245, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TS_277{"TS_277", 277, 2, TipoCampo::Testo, 0};
 // Week number of a week record (the period records hold their pay-type code here).
 inline constexpr Campo TS_SETTIMANA{"TS_SETTIMANA", 277, 2, TipoCampo::Intero, 0, "TS_277"};
+// Records 'E' and 'B' of the FA95 fund: the code, the first amount, the two values and the second
+// amount. Out of the list, like the other fields of those records.
+inline constexpr Campo TS_CODICE_FA95{"TS_CODICE_FA95", 38, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_PRIMO_IMPORTO_FA95{"TS_PRIMO_IMPORTO_FA95", 55, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TS_PRIMO_VALORE_FA95{"TS_PRIMO_VALORE_FA95", 76, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_SECONDO_VALORE_FA95{"TS_SECONDO_VALORE_FA95", 78, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_SECONDO_IMPORTO_FA95{"TS_SECONDO_IMPORTO_FA95", 80, 7, TipoCampo::Decimale,
+                                               5};
 
 // The same key under the names of the desk's descriptor "lavmente".
 inline constexpr Campo TSTR_PER{"TSTR_PER", 0, 2, TipoCampo::Testo, 0, "TS_TIPO"};

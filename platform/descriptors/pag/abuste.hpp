@@ -50,6 +50,9 @@ inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Dec
 // New-adjustment data ('E'): the solidarity-fund amount of the payslip.
 inline constexpr Campo AB_NC_IMPORTO_FONDO{"AB_NC_IMPORTO_FONDO", 328, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the FA95 codes and values of the items AFA95R, AFA95T and FA95CS.
+inline constexpr Campo AB_FA95_CODICE_R{"AB_FA95_CODICE_R", 473, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_FA95_VALORE_R{"AB_FA95_VALORE_R", 475, 2, TipoCampo::Intero, 0, "", 2, 2};
 // Other data ('D'): the L701 recovery amount of an entertainment or sports worker.
 inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
@@ -59,6 +62,9 @@ inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0}
 // Other data ('D'): the worker category used when the employee has none.
 inline constexpr Campo AB_CATEGORIA_PREDEFINITA{"AB_CATEGORIA_PREDEFINITA", 508, 2,
                                                 TipoCampo::Testo, 0, "AB_CATEGORIA"};
+inline constexpr Campo AB_FA95_CODICE_T{"AB_FA95_CODICE_T", 967, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_FA95_VALORE_T{"AB_FA95_VALORE_T", 969, 2, TipoCampo::Intero, 0, "", 2, 2};
+inline constexpr Campo AB_FA95_CODICE_CS{"AB_FA95_CODICE_CS", 973, 2, TipoCampo::Intero, 0};
 // Other data ('D'): the sports and entertainment bases: reduced, of code M950, of the category.
 inline constexpr Campo AB_IMPONIBILE_RIDOTTO{"AB_IMPONIBILE_RIDOTTO", 1406, 7,
                                              TipoCampo::Decimale, 5};
@@ -77,12 +83,18 @@ inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIOR
 // Other data ('D'): the amount paid to the treasury fund.
 inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
+inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
 inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
                                                     TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund quotas of the months after the declaration month.
 inline constexpr Campo AB_FONDO_TESORERIA_SUCCESSIVI{"AB_FONDO_TESORERIA_SUCCESSIVI", 1679, 7,
                                                      TipoCampo::Decimale, 5};
+// Other data ('D'): the two amounts that tell a CF03 recovery is due.
+inline constexpr Campo AB_RECUPERO_CF03_1{"AB_RECUPERO_CF03_1", 1742, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RECUPERO_CF03_2{"AB_RECUPERO_CF03_2", 1756, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,
@@ -107,10 +119,15 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_NC_IMPORTO_2,
                                   AB_NC_IMPORTO_FONDO,
                                   AB_NC_IMPORTO_1,
+                                  AB_FA95_CODICE_R,
+                                  AB_FA95_VALORE_R,
                                   AB_IMPORTO_RECUPERO_L701,
                                   AB_AZIENDA_CONGIUNTA,
                                   AB_CATEGORIA,
                                   AB_CATEGORIA_PREDEFINITA,
+                                  AB_FA95_CODICE_T,
+                                  AB_FA95_VALORE_T,
+                                  AB_FA95_CODICE_CS,
                                   AB_IMPONIBILE_RIDOTTO,
                                   AB_IMPONIBILE_M950,
                                   AB_IMPONIBILE_SPETTACOLO,
@@ -119,7 +136,11 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_QUOTA_TFR_2,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
+                                  AB_NC_ALIQUOTA,
+                                  AB_NC_ALIQUOTA_LAVORATORE,
                                   AB_FONDO_TESORERIA_ARRETRATI,
+                                  AB_RECUPERO_CF03_1,
+                                  AB_RECUPERO_CF03_2,
                                   AB_FONDO_TESORERIA_SUCCESSIVI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

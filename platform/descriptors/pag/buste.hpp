@@ -86,6 +86,8 @@ inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 // 'S': the payslip has injury statements linked to it.
 inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
+// The building-fund mode choosing between an item's rate and its alternative one.
+inline constexpr Campo BU_MODO_CASSA_EDILE{"BU_MODO_CASSA_EDILE", 219, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 // Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
 // 2-byte integers from 186),
@@ -137,6 +139,9 @@ inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCam
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5};
+// The two treasury-fund amounts of the payslip's severance-pay shares.
+inline constexpr Campo BU_TESORERIA_1{"BU_TESORERIA_1", 1307, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TESORERIA_2{"BU_TESORERIA_2", 1335, 7, TipoCampo::Decimale, 5};
 // Excess over the contribution ceiling not covered by pay items.
 inline constexpr Campo BU_ECCEDENZA_MASSIMALE_VOCI{"BU_ECCEDENZA_MASSIMALE_VOCI", 1412, 7,
                                                    TipoCampo::Decimale, 5};
@@ -229,6 +234,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_198,
                                   BU_INFORTUNIO,
                                   BU_218,
+                                  BU_MODO_CASSA_EDILE,
                                   BU_328,
                                   BU_VOCE_IMPORTO,
                                   BU_437,
@@ -262,6 +268,8 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ORE,
                                   BU_FONDO,
                                   BU_FONDO_2,
+                                  BU_TESORERIA_1,
+                                  BU_TESORERIA_2,
                                   BU_ECCEDENZA_MASSIMALE_VOCI,
                                   BU_IMPONIBILE_998,
                                   BU_ECCEDENZA_MASSIMALE,

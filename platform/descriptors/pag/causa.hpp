@@ -43,6 +43,8 @@ inline constexpr Campo CA_ANNO_RIFERIMENTO{"CA_ANNO_RIFERIMENTO", 263, 2, TipoCa
 inline constexpr Campo CA_ALIQUOTA{"CA_ALIQUOTA", 416, 7, TipoCampo::Decimale, 5};
 // 'S' marks the item: a body item of the monthly solidarity totals, an item of the FSTA base.
 inline constexpr Campo CA_575{"CA_575", 575, 1, TipoCampo::Testo, 0};
+// The liable-item kind: 'A' or 'T', the two totals of the liable items of a worker's month.
+inline constexpr Campo CA_GENERE_ASSOGGETTAMENTO{"CA_GENERE_ASSOGGETTAMENTO", 577, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CODICE,
@@ -64,6 +66,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_ANNO_RIFERIMENTO,
                                   CA_ALIQUOTA,
                                   CA_575,
+                                  CA_GENERE_ASSOGGETTAMENTO,
                                   CA_TIPO_VOCE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

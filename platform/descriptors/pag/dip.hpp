@@ -35,10 +35,16 @@ inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCam
 // Key of the employee's relief table record.
 inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0, "DIP_CODICE_SGRAVIO"};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
+// The dates of the employee's severance-pay fund choices.
+inline constexpr Campo DIP_DATA_SCELTA{"DIP_DATA_SCELTA", 1522, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_DATA_SCELTA_2{"DIP_DATA_SCELTA_2", 1526, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
 // The employee's fund code, counted per fund in the company declaration.
 inline constexpr Campo DIP_FONDO{"DIP_FONDO", 1554, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// The supplementary fund of the employee: code and sub-code of its /usr/pag/base/fondo record.
+inline constexpr Campo DIP_CODICE_FONDO{"DIP_CODICE_FONDO", 1823, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_SOTTOCODICE_FONDO{"DIP_SOTTOCODICE_FONDO", 1825, 2, TipoCampo::Intero, 0};
 // The pay-class option of class-3 employees ('S').
 inline constexpr Campo DIP_664{"DIP_664", 664, 1, TipoCampo::Testo, 0};
 // 'S' when the employee has the building contribution relief.
@@ -50,6 +56,9 @@ inline constexpr Campo DIP_672{"DIP_672", 672, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
+// The five 4-byte category values the building fund's fixed-amount items name.
+inline constexpr Campo DIP_CATEGORIE_CASSA_EDILE{"DIP_CATEGORIE_CASSA_EDILE", 939, 20, TipoCampo::Testo,
+                                                 0};
 // Numeric card (the employee's 'N' record): month and year in which the exemption used at the
 // previous employer was taken over, and that employer's INPS registration number.
 inline constexpr Campo DIP_NUM_MESE_PRESA{"DIP_NUM_MESE_PRESA", 1119, 2, TipoCampo::Intero, 0};
@@ -59,6 +68,9 @@ inline constexpr Campo DIP_NUM_MATRICOLA_PROVENIENZA{"DIP_NUM_MATRICOLA_PROVENIE
 // Numeric card ('N'): the TFR quotas of the months after the declaration month.
 inline constexpr Campo DIP_SCHEDA_QUOTE_SUCCESSIVE{"DIP_SCHEDA_QUOTE_SUCCESSIVE", 1379, 7,
                                                    TipoCampo::Decimale, 5};
+// The employee's own rate of the supplementary fund (zero: the fund's rate).
+inline constexpr Campo DIP_ALIQUOTA_FONDO{"DIP_ALIQUOTA_FONDO", 1379, 7, TipoCampo::Decimale, 5,
+                                          "DIP_SCHEDA_QUOTE_SUCCESSIVE"};
 // Numeric card ('N'): the severance-pay balance kept in step with the treasury fund.
 inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
                                               TipoCampo::Decimale, 5};
@@ -109,8 +121,12 @@ inline constexpr Campo DIP_SCELTA_TFR{"DIP_SCELTA_TFR", 547, 1, TipoCampo::Testo
 inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
+// The ceiling of the pay items that bear the CF03 recovery.
+inline constexpr Campo DIP_MASSIMALE_CF03{"DIP_MASSIMALE_CF03", 396, 7, TipoCampo::Decimale, 5};
 // Not zero: the further hours at 2027 add to the daily hours.
 inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
+// Not 0: the employee replaces another (the replaced worker is registered for the workforce).
+inline constexpr Campo DIP_SOSTITUZIONE{"DIP_SOSTITUZIONE", 467, 2, TipoCampo::Intero, 0};
 // Monthly and full-time weekly hours.
 inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
@@ -142,6 +158,8 @@ inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, Tip
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
+// 'S': the employee counts for the yearly contribution.
+inline constexpr Campo DIP_CONTRIBUTO_ANNUALE{"DIP_CONTRIBUTO_ANNUALE", 1885, 1, TipoCampo::Testo, 0};
 // 'S': the agricultural worker is declared as fixed-term labour (OTD) whatever the relationship.
 inline constexpr Campo DIP_OTD_FORZATO{"DIP_OTD_FORZATO", 1938, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
@@ -179,19 +197,25 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CODICE_SGRAVIO,
                                   DIP_CHIAVE_SGRAVIO,
                                   DIP_1452,
+                                  DIP_DATA_SCELTA,
+                                  DIP_DATA_SCELTA_2,
                                   DIP_CODICE_1550,
                                   DIP_FONDO,
                                   DIP_ANNO,
+                                  DIP_CODICE_FONDO,
+                                  DIP_SOTTOCODICE_FONDO,
                                   DIP_664,
                                   DIP_FLAG_SGRAVIO,
                                   DIP_LAVORO_DOMICILIO,
                                   DIP_672,
                                   DIP_CODICE_ORARIO,
                                   DIP_DATA_CESSAZIONE,
+                                  DIP_CATEGORIE_CASSA_EDILE,
                                   DIP_NUM_MESE_PRESA,
                                   DIP_NUM_ANNO_PRESA,
                                   DIP_NUM_MATRICOLA_PROVENIENZA,
                                   DIP_SCHEDA_QUOTE_SUCCESSIVE,
+                                  DIP_ALIQUOTA_FONDO,
                                   DIP_SCHEDA_SALDO_FONDO,
                                   DIP_INIZIO_TURNO,
                                   DIP_TIPO_ORARIO,
@@ -219,7 +243,9 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_SCELTA_TFR,
                                   DIP_SETTORE,
                                   DIP_TIPO_PART_TIME,
+                                  DIP_MASSIMALE_CF03,
                                   DIP_CON_ORE_ULTERIORI,
+                                  DIP_SOSTITUZIONE,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
                                   DIP_673,
@@ -238,6 +264,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CODICE_RIDUZIONE,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
+                                  DIP_CONTRIBUTO_ANNUALE,
                                   DIP_OTD_FORZATO,
                                   DIP_1947,
                                   DIP_DATA_1969,

@@ -12,10 +12,15 @@ inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
 // The CF03 share of the fund recovery kept for the year.
 inline constexpr Campo DA_QUOTA_CF03{"DA_QUOTA_CF03", 67, 7, TipoCampo::Decimale, 5};
+// The CF03 recovery totals kept: of the years 2010 and 2011, and of the year before.
+inline constexpr Campo DA_TOTALE_CF03_2010_2011{"DA_TOTALE_CF03_2010_2011", 74, 7, TipoCampo::Decimale,
+                                                5};
 // 'S': the employee takes the fund recovery.
 inline constexpr Campo DA_RECUPERO_FONDO{"DA_RECUPERO_FONDO", 304, 1, TipoCampo::Testo, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
+// 'S': the exemption takes no solidarity-fund rate off the payslips of kinds C, I and L.
+inline constexpr Campo DA_SENZA_FONDO{"DA_SENZA_FONDO", 439, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
 inline constexpr Campo DA_CHIAVI_SGRAVIO{"DA_CHIAVI_SGRAVIO", 442, 2,
                                          TipoCampo::Intero, 0, "", 5, 2};
@@ -31,6 +36,8 @@ inline constexpr Campo DA_MESE_VARIAZIONE{"DA_MESE_VARIAZIONE", 756, 2, TipoCamp
 inline constexpr Campo DA_ANNO_VARIAZIONE{"DA_ANNO_VARIAZIONE", 758, 2, TipoCampo::Intero, 0};
 // Text of the bonus, carried to the declaration.
 inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Testo, 0};
+inline constexpr Campo DA_TOTALE_CF03_ANNO_PRECEDENTE{"DA_TOTALE_CF03_ANNO_PRECEDENTE", 1032, 7,
+                                                      TipoCampo::Decimale, 5};
 // Deductions added to items R666 (whole, or split over six amounts) and R667.
 inline constexpr Campo DA_DETRAZIONE_R666{"DA_DETRAZIONE_R666", 1208, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_DETRAZIONE_R667{"DA_DETRAZIONE_R667", 1222, 7, TipoCampo::Decimale, 5};
@@ -78,8 +85,10 @@ inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
                                   DA_QUOTA_CF03,
+                                  DA_TOTALE_CF03_2010_2011,
                                   DA_RECUPERO_FONDO,
                                   DA_GARANZIA,
+                                  DA_SENZA_FONDO,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,
                                   DA_FINE_ESONERO,
@@ -90,6 +99,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_MESE_VARIAZIONE,
                                   DA_ANNO_VARIAZIONE,
                                   DA_TESTO_BONUS,
+                                  DA_TOTALE_CF03_ANNO_PRECEDENTE,
                                   DA_DETRAZIONE_R666,
                                   DA_DETRAZIONE_R667,
                                   DA_TIPO_ESONERO,
