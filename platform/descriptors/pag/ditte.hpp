@@ -20,6 +20,8 @@ inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::T
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
+// 'S': the company applies the banded rates of section 13 (thresholds at 1821).
+inline constexpr Campo DT_FASCE_SEZIONE_13{"DT_FASCE_SEZIONE_13", 403, 1, TipoCampo::Testo, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 // 'S' when the company declaration carries the contribution reliefs.
@@ -45,6 +47,11 @@ inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1,
 inline constexpr Campo DT_FONDO_SOLIDARIETA{"DT_FONDO_SOLIDARIETA", 1189, 2, TipoCampo::Intero, 0};
 // The company's solidarity-fund field the fund record is read for.
 inline constexpr Campo DT_CAMPO_FONDO{"DT_CAMPO_FONDO", 1189, 2, TipoCampo::Intero, 0, "DT_FONDO_SOLIDARIETA"};
+// The six thresholds of the section 13 bands.
+inline constexpr Campo DT_SOGLIE_FASCE{"DT_SOGLIE_FASCE", 1821, 7, TipoCampo::Decimale, 5, "", 6, 7};
+// The rates of the six section 13 bands.
+inline constexpr Campo DT_ALIQUOTE_FASCE{"DT_ALIQUOTE_FASCE", 1863, 7, TipoCampo::Decimale, 5, "", 6,
+                                         7};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
@@ -87,6 +94,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_FONDO_TESORERIA,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
+                                  DT_FASCE_SEZIONE_13,
                                   DT_INIZIO_FERIE,
                                   DT_SGRAVI_DENUNCIA,
                                   DT_INIZIO_PERMESSI,
@@ -107,6 +115,8 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_OPZIONE_APRILE_2022,
                                   DT_FONDO_SOLIDARIETA,
                                   DT_CAMPO_FONDO,
+                                  DT_SOGLIE_FASCE,
+                                  DT_ALIQUOTE_FASCE,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_FORZA_AZIENDALE,
