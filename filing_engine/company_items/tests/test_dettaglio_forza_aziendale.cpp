@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
@@ -40,7 +41,7 @@ constexpr const char* LAVORO = "/usr/lav/0001/fzlavoro";
 
 struct Lavoratore {
     std::string codice;
-    std::string qualifiche = "   ";  // 126-128
+    std::string qualifiche = "   ";  // worker kind, part-time and fixed-term characters
     const char* contribuzione = "  ";
     int qualifica = 0;
     const char* partTime = "0";
@@ -72,14 +73,19 @@ class DettaglioForzaAziendale : public prova_anagrafica::FixturePaghe {
     static void dichiara(const Lavoratore& l) {
         std::string r =
             prova::recordTele("mtele", "DC", ANNO, MESE, POSIZIONE, l.codice, l.progressivo);
-        r.replace(34, 30, (l.codice + " COGNOME" + std::string(30, ' ')).substr(0, 30));
-        r.replace(64, 20, std::string("NOME") + std::string(16, ' '));
-        r.replace(126, 3, l.qualifiche);
-        r.replace(129, 2, l.contribuzione);
-        core::salvaInt16(r.data() + 200, static_cast<int16_t>(l.qualifica));
-        r.replace(274, 7, prova::dec7(l.partTime));
-        r.replace(485, 7, prova::dec7(l.intermittente));
-        r[506] = l.nonInForza;
+        namespace mt = pds::mtele;
+        char* m = r.data();
+        pds::setTesto(m, mt::MT_COGNOME, l.codice + " COGNOME");
+        pds::setTesto(m, mt::MT_NOME, "NOME");
+        // The worker-kind, part-time and fixed-term characters.
+        pds::setTesto(m, mt::MT_TIPO_LAVORATORE, l.qualifiche.substr(0, 1));
+        pds::setTesto(m, mt::MT_PART_TIME, l.qualifiche.substr(1, 1));
+        pds::setTesto(m, mt::MT_TEMPO_DETERMINATO, l.qualifiche.substr(2, 1));
+        pds::setTesto(m, mt::MT_TIPO_CONTRIBUZIONE, l.contribuzione);
+        pds::setIntero(m, mt::MT_QUALIFICA, l.qualifica);
+        pds::setDec(m, mt::MT_PERCENTUALE_PART_TIME, *core::Dec::daTesto(l.partTime));
+        pds::setDec(m, mt::MT_485, *core::Dec::daTesto(l.intermittente));
+        pds::setTesto(m, mt::MT_TIPO_506, std::string(1, l.nonInForza));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r), 0);
     }
 
