@@ -33,6 +33,11 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
@@ -50,32 +55,12 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_MATRICOLA = 10;
 constexpr const char* ATELE = "/usr/lav/base/atele";
 
-// Company record (payroll "ditte"): the construction relief arrears.
-constexpr int DT_ARRETRATI_SGRAVIO = 409;
-constexpr int DT_MESE_ARRETRATI = 1451;
-
-// atele record of the position: what the company declaration stores.
-constexpr int AT_ADDETTI = 129;
-constexpr int AT_FORZA_EQUIVALENTE = 131;
-constexpr int AT_NUMERO_RECORD = 144;
-
-// Worker's mtele record.
-constexpr int MT_QUALIFICA = 200;
-constexpr int MT_PERCENTUALE = 274;
-constexpr int MT_PERCENTUALE_FORZATA = 485;
-constexpr int MT_CALCOLATO = 505;
-constexpr int MT_ESCLUSO = 506;
-constexpr int MT_IGNORATO = 515;
-
-// tele_r "RC": the code that leaves the worker out of the counts.
-constexpr int TR_CODICE_ESCLUSIONE = 807;
-// tele_p "PC": the treasury-fund amounts.
-constexpr int TP_COMPENSAZIONE_1 = 451, TP_COMPENSAZIONE_2 = 458;
-constexpr int TP_QUOTA = 465, TP_QUOTA_AGGIUNTIVA = 472, TP_PF30 = 530;
+namespace dt = pds::ditte;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_r;
 
 // Qualification table: the qualifications that are not part of the workforce.
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
-constexpr int TQ_CLASSE = 70;
 
 // The work values of one atele record.
 struct Accumuli {
@@ -94,7 +79,7 @@ struct PrimoErrore {
 };
 
 bool selezionato(const char* atele, const char* parametri) {
-    const char* filtro = parametri + PAR_FILTRO_POSIZIONE;
+    const char* filtro = pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE);
     const bool tutte = std::string_view(filtro, LUNGHEZZA_MATRICOLA).find_first_not_of(" ") ==
                            std::string_view::npos ||
                        filtro[0] == '\0';
@@ -111,7 +96,8 @@ void chiaveAtele(char* r, const char* parametri) {
     core::salvaInt16(r + at::AT_ANNO.offset, static_cast<int16_t>(annoParametri(parametri)));
     core::salvaInt16(r + at::AT_MESE.offset, static_cast<int16_t>(meseParametri(parametri)));
     core::salvaInt16(r + at::AT_DITTA.offset, static_cast<int16_t>(aziendaParametri(parametri)));
-    std::memcpy(r + at::AT_POSIZIONE.offset, parametri + PAR_FILTRO_POSIZIONE, LUNGHEZZA_MATRICOLA);
+    std::memcpy(r + at::AT_POSIZIONE.offset,
+                pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE), LUNGHEZZA_MATRICOLA);
 }
 
 bool dellAzienda(const char* r, const char* parametri) {
@@ -129,8 +115,8 @@ bool qualificaEsclusa(int qualifica) {
     if (labor::svc4::LeggiArchivioLire_Euro(qualifica, 1, CODICE_TABELLA_QUALIFICHE,
                                             "/usr/pag/base/tabqu", q.data(), 1) != 1)
         return true;
-    return std::memcmp(q.data() + TQ_CLASSE, "C1", 2) == 0 ||
-           std::memcmp(q.data() + TQ_CLASSE, "C2", 2) == 0;
+    return pds::inizia(q.data(), pds::tabqu::TQ_70, "C1") ||
+           pds::inizia(q.data(), pds::tabqu::TQ_70, "C2");
 }
 
 // 1 when the worker's percentage does not enter the full-time-equivalent sum.
@@ -140,14 +126,14 @@ bool fuoriDallaForza(const char* m, bool sostituito) {
     if ((t == 'S' || t == 'U') && m[mt::MT_PART_TIME.offset] == 'F' &&
         m[mt::MT_TEMPO_DETERMINATO.offset] == 'D')
         return true;
-    return qualificaEsclusa(campi::intero(m, MT_QUALIFICA)) || sostituito;
+    return qualificaEsclusa(pds::intero(m, mt::MT_QUALIFICA)) || sostituito;
 }
 
 // The worker's share of the full-time-equivalent sum.
 Dec percentualeLavoratore(const char* m) {
-    const Dec forzata = campi::decimale(m, MT_PERCENTUALE_FORZATA);
+    const Dec forzata = pds::dec(m, mt::MT_485);
     if (forzata.segno() >= 0) return forzata;
-    const Dec percentuale = campi::decimale(m, MT_PERCENTUALE);
+    const Dec percentuale = pds::dec(m, mt::MT_PERCENTUALE_PART_TIME);
     if (!percentuale.zero()) return percentuale;
     return Dec::daIntero(100);
 }
@@ -191,27 +177,28 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
             pds::intero(d, mt::MT_ANNO) != anno || pds::intero(d, mt::MT_MESE) != mese ||
             std::memcmp(d + mt::MT_POSIZIONE.offset, posizione, LUNGHEZZA_MATRICOLA) != 0)
             break;
-        if (d[MT_IGNORATO] == 'S') continue;
+        if (*pds::posto(d, mt::MT_OPZIONE_N) == 'S') continue;
         sbMostraProgresso(finestra, fmt::format(" | |Dip.            [{:20.20}] [{:20.20}]|",
                                                 std::string(d + mt::MT_COGNOME.offset, 20),
                                                 std::string(d + mt::MT_NOME.offset, 20)));
-        if (d[MT_CALCOLATO] == ' ') acc.nessunoDaCalcolare = false;
+        if (*pds::posto(d, mt::MT_505) == ' ') acc.nessunoDaCalcolare = false;
         const std::string lavoratore(d + mt::MT_LAVORATORE.offset, 16);
         const int progressivo = pds::intero(d, mt::MT_PROGRESSIVO);
         // The worker's pay data: the key of his record with 1 and 0 in the last two integers.
         auto chiaveDati = [&](std::vector<char>& k, const char* tipo) {
             std::fill(k.begin(), k.end(), '\0');
-            std::memcpy(k.data(), d, 34);
-            std::memcpy(k.data(), tipo, 2);
-            core::salvaInt16(k.data() + 34, 1);
-            if (k.size() > 37) core::salvaInt16(k.data() + 36, 0);
+            std::memcpy(k.data(), d, tr::TR_PROGRESSIVO_2.offset);
+            std::memcpy(pds::posto(k.data(), tr::TR_TIPO), tipo, tr::TR_TIPO.lunghezza);
+            pds::setIntero(k.data(), tr::TR_PROGRESSIVO_2, 1);
+            if (k.size() >= static_cast<std::size_t>(tr::TR_PROGRESSIVO_3.fine()))
+                pds::setIntero(k.data(), tr::TR_PROGRESSIVO_3, 0);
         };
         chiaveDati(r, "RC");
         if (teleR.leggiEsatto(r) == 0) {
             fnCalcolaTotaliQuadratura(azienda, anno, mese, posizione, nullptr, 0, 0, r.data(),
                                       nullptr, 0, 0, acc.dare, acc.avere, 0);
-            if (std::memcmp(r.data() + TR_CODICE_ESCLUSIONE, "NFOR", 4) == 0) {
-                m[MT_ESCLUSO] = 'S';
+            if (pds::inizia(r.data(), tr::TR_CODICE_RETRIBUZIONE, "NFOR")) {
+                *pds::posto(m.data(), mt::MT_TIPO_506) = 'S';
                 const int esito = mtele.riscrivi(m);
                 if (esito != 0) {
                     mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", esito, nomeMtele);
@@ -221,11 +208,11 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
         }
         chiaveDati(p, "PC");
         if (teleP.leggiEsatto(p) == 0) {
-            acc.quota += campi::decimale(p.data(), TP_QUOTA);
-            acc.aggiuntiva += campi::decimale(p.data(), TP_QUOTA_AGGIUNTIVA);
-            acc.pf30 += campi::decimale(p.data(), TP_PF30);
-            acc.compensazione += campi::decimale(p.data(), TP_COMPENSAZIONE_1) +
-                                 campi::decimale(p.data(), TP_COMPENSAZIONE_2);
+            acc.quota += pds::dec(p.data(), tp::TP_PF10);
+            acc.aggiuntiva += pds::dec(p.data(), tp::TP_PA10);
+            acc.pf30 += pds::dec(p.data(), tp::TP_PF30);
+            acc.compensazione += pds::dec(p.data(), tp::TP_COMPENSAZIONE_1) +
+                                 pds::dec(p.data(), tp::TP_COMPENSAZIONE_2);
             fnCalcolaTotaliQuadratura(azienda, anno, mese, posizione, nullptr, 0, 0, nullptr,
                                       p.data(), 0, 0, acc.dare, acc.avere, 0);
         }
@@ -233,7 +220,7 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
                                   1, nullptr, nullptr, 0, 1, acc.dare, acc.avere, 0);
         // Each worker counts once, whatever the number of his records.
         if (lavoratore != ultimoLavoratore) {
-            const bool escluso = m[MT_ESCLUSO] == 'S';
+            const bool escluso = *pds::posto(m.data(), mt::MT_TIPO_506) == 'S';
             const char t = d[mt::MT_TIPO_LAVORATORE.offset];
             if (t != 'Z' && t != 'T' && t != 'V') {
                 const bool sostituito = fnEsisteDipSost(lavoratore.c_str()) == 1;
@@ -318,8 +305,8 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
 
     // A month without worker records takes the head count the arrears step gave.
     if (acc.record == 0 && addettiArretrati > 0) acc.addetti = addettiArretrati;
-    core::salvaInt16(atele + AT_ADDETTI, static_cast<int16_t>(acc.addetti));
-    core::salvaInt16(atele + AT_NUMERO_RECORD, static_cast<int16_t>(acc.record));
+    pds::setIntero(atele, at::AT_ADDETTI, acc.addetti);
+    pds::setIntero(atele, at::AT_NUMERO_RECORD, acc.record);
     atele[at::AT_CONGELATO.offset] = 'N';
     std::memcpy(atele + at::AT_TOTALE_1.offset, acc.dare, LD);
     std::memcpy(atele + at::AT_TOTALE_1_RIPORTO.offset, acc.dare, LD);
@@ -327,8 +314,7 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
     std::memcpy(atele + at::AT_TOTALE_2_RIPORTO.offset, acc.avere, LD);
     char somma[LD];
     acc.percentuali.salva(somma, LD);
-    core::salvaInt16(atele + AT_FORZA_EQUIVALENTE,
-                     static_cast<int16_t>(fnForzaAziendaleEquivalente(somma, acc.addetti)));
+    pds::setIntero(atele, at::AT_FORZA_AZIENDALE, fnForzaAziendaleEquivalente(somma, acc.addetti));
 
     // The fund membership items of the position: head counts, then joinings and leavings.
     TabellaFondi fondi;
@@ -356,8 +342,8 @@ int calcolaDenuncia(char* parametri, const char* azienda, int mascheraModuli, ui
             errore.registra(atele.errore());
         } else {
             const bool arretrati =
-                azienda[DT_ARRETRATI_SGRAVIO] == 'S' &&
-                campi::intero(azienda, DT_MESE_ARRETRATI) == meseParametri(parametri);
+                *pds::posto(azienda, dt::DT_SGRAVI_DENUNCIA) == 'S' &&
+                pds::intero(azienda, dt::DT_ULTIMO_MESE_ARRETRATI) == meseParametri(parametri);
             int daChiedere = 1, risposta = 0;
             chiaveAtele(r.data(), parametri);
             std::span<char> letto(r.data(), static_cast<std::size_t>(atele.lunghezzaRecord()));

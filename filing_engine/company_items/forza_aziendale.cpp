@@ -18,6 +18,7 @@
 #include "filing_engine/posting/voci_sospensione_annuali.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -38,26 +39,19 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 
 namespace dp = pds::dip;
 
-// Fields of the employee record of a year read for the yearly contribution.
-constexpr int DIP_INTERO_233 = 233, DIP_INTERO_235 = 235;
-constexpr int DIP_DATA_CESSAZIONE = 843;
-constexpr int DIP_CONTRIBUTO_ANNUALE = 1885;
-
 int annoData(const char* campo) {
     return core::dataDaNumero(core::caricaInt32(campo)).anno;
 }
 
 // The employee of the year before is one for the yearly contribution of `anno`.
 bool daContributoAnnuale(const char* r, int anno) {
-    if (annoData(r + dp::DIP_DATA_ASSUNZIONE.offset) >= anno) return false;
-    if (core::caricaInt32(r + DIP_DATA_CESSAZIONE) != 0 && annoData(r + DIP_DATA_CESSAZIONE) < anno)
+    if (annoData(pds::posto(r, dp::DIP_DATA_ASSUNZIONE)) >= anno) return false;
+    if (pds::data(r, dp::DIP_DATA_CESSAZIONE) != 0 &&
+        annoData(pds::posto(r, dp::DIP_DATA_CESSAZIONE)) < anno)
         return false;
-    return r[DIP_CONTRIBUTO_ANNUALE] == 'S';
+    return *pds::posto(r, dp::DIP_CONTRIBUTO_ANNUALE) == 'S';
 }
 
-// Fields of the employee record read by the workforce count.
-constexpr int DIP_SOSTITUZIONE = 467;
-constexpr int DIP_STATO = 194;
 constexpr int LAYOUT_QUALIFICA = 50;
 constexpr int LUNGHEZZA_RECORD_POSIZIONE = 2048;
 
@@ -72,7 +66,7 @@ struct ScansioneBuste {
 // Keeps the first payslip of the scan.
 int visitaPrimaBusta(char* busta, void* contesto) {
     auto* s = static_cast<ScansioneBuste*>(contesto);
-    s->busta.assign(busta, busta + LUNGHEZZA_RECORD);
+    s->busta.assign(busta, busta + pds::buste::tracciato.lunghezza);
     return FERMA;
 }
 
@@ -84,10 +78,10 @@ std::string percorsoPaghe(int azienda, const char* archivio) {
 // month or later (status '3' or '5'), or status '6' without a payslip of his current employment
 // in the month before.
 bool sostituito(const char* r, int azienda, int anno, int mese) {
-    if (isam::ldint(r + DIP_SOSTITUZIONE) == 0) return false;
-    const char stato = r[DIP_STATO];
+    if (pds::intero(r, dp::DIP_SOSTITUZIONE) == 0) return false;
+    const char stato = *pds::posto(r, dp::DIP_CLASSE_LAVORATORE);
     if (stato != '6') {
-        const int32_t cessazione = core::caricaInt32(r + DIP_DATA_CESSAZIONE);
+        const int32_t cessazione = pds::data(r, dp::DIP_DATA_CESSAZIONE);
         return cessazione != 0 && (stato == '3' || stato == '5') &&
                cessazione >= core::numeroGiorno(anno, mese, 1);
     }
@@ -190,7 +184,7 @@ int fnContaDipendentiForzaAziendale(int azienda, int anno, int mese, const char*
                                               isam::ldint(r + dp::DIP_ANNO.offset) == anno;
              rc = isam::isamrn(fd, r, 0)) {
             if (sostituito(r, azienda, anno, mese)) registraSostituito(r, azienda, anno);
-            if (r[DIP_STATO] != '7' ||
+            if (*pds::posto(r, dp::DIP_CLASSE_LAVORATORE) != '7' ||
                 !spazi(r + dp::DIP_CODICE_1550.offset, dp::DIP_CODICE_1550.lunghezza) ||
                 fnEsisteBustaDipendenteAnno(anno, mese, r, 1, azienda) != 0 ||
                 !dellaPosizione(r, azienda, posizioneInps))
@@ -229,7 +223,7 @@ void sbElaboraCessatiAnnoPrecedente(char* parametri, const char* recordAzienda) 
             continue;
         trattati.insert(lavoratore);
         impostaParametri(parametri, isam::ldint(r + dp::DIP_NUMERO.offset),
-                         isam::ldint(r + DIP_INTERO_233), isam::ldint(r + DIP_INTERO_235),
+                         pds::intero(r, dp::DIP_CENTRO_COSTO), pds::intero(r, dp::DIP_SEDE_LAVORO),
                          isam::ldint(r + dp::DIP_POSIZIONE_INPS.offset));
         sbPostaContributoAnnuale(parametri, mtele.data(), recordAzienda, r, nullptr, nullptr);
         impostaParametri(parametri, 0, 0, 0, 0);

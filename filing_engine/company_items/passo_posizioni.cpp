@@ -18,8 +18,10 @@
 #include "filing_engine/declarants/apri_atele.hpp"
 #include "filing_engine/declarants/dichiaranti_alias.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -286,7 +288,7 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
     isam::stint(anno, r + mt::MT_ANNO.offset);
     if (tipo == 'D') {
         const char* codice = filtroPosizioneImpostato(parametri)
-                                 ? parametri + PAR_FILTRO_POSIZIONE
+                                 ? pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE)
                                  : posizione.data() + pds::inps::IN_CODICE.offset;
         copia(r + mt::MT_POSIZIONE.offset, codice, mt::MT_POSIZIONE.lunghezza);
     }

@@ -26,6 +26,8 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -237,7 +239,7 @@ int fnEsclusoDaCodiceArretrati(int azienda, const char* denuncia, const char* di
 
 int fnPostaTotaliCodicePosizione(const char* parametri, const char* denuncia, char* totali,
                                  const char* posizione, const char* codice, int lavoratori) {
-    const int azienda = intero(parametri, PAR_AZIENDA);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     const int anno = intero(denuncia, DN_ANNO), mese = intero(denuncia, DN_MESE);
     const char* matricola = denuncia + DN_POSIZIONE;
     char voce[5] = {};
@@ -261,8 +263,9 @@ int fnPostaTotaliCodicePosizione(const char* parametri, const char* denuncia, ch
 
 int fnCalcolaCodiciL238_L239(const char* parametri, const char* azienda, char* denuncia,
                              uint32_t finestraProgresso) {
-    const int numeroAzienda = intero(parametri, PAR_AZIENDA);
-    const int anno = intero(parametri, PAR_ANNO), mese = intero(parametri, PAR_MESE);
+    const int numeroAzienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
+    const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO),
+              mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     const char* matricola = denuncia + DN_POSIZIONE;
     const int numeroPosizione = fnCercaPosizioneINPS_DaMatricola(numeroAzienda, matricola);
     if (numeroPosizione == 0) return 0;

@@ -15,8 +15,13 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/trova_decorrenza.hpp"
@@ -30,32 +35,12 @@ namespace fs = pds::fonsol;
 namespace lf = labor::files;
 using core::Dec;
 
-constexpr int BASE_AB = 698;
-constexpr int BASE_ALTRI = 437;
-constexpr int BUSTA_QUALIFICA_CIL = 571;
-constexpr int BUSTA_DATA_AB = 33;
-constexpr int BUSTA_DATA_CIL = 121;
-// Solidarity-fund rates of the new-adjustment data of a base or additional payslip.
-constexpr int NC_ALIQUOTA_FONDO_1 = 1626;
-constexpr int NC_ALIQUOTA_FONDO_2 = 1633;
-// Sector codes of the new-adjustment data and of the qualification work record.
-constexpr int NC_SETTORE = 166;
-constexpr int NC_FASCIA = 168;
-constexpr int QU_SETTORE = 1943;
-constexpr int QU_FASCIA = 1315;
-// Rates of the qualification work record and of the dated sector element.
-constexpr int QU_ALIQUOTA_1 = 72;
-constexpr int QU_ALIQUOTA_1_BASE = 79;
-constexpr int QU_ALIQUOTA_2_BASE = 86;
-constexpr int QU_ALIQUOTA_2 = 93;
-constexpr int SE_ALIQUOTA_1 = 62;
-constexpr int SE_ALIQUOTA_2 = 198;
-// 'S' in the supplementary data: no solidarity-fund contribution for the worker.
-constexpr int SUPPLEMENTARI_ESCLUSO_FONDO = 439;
-constexpr int QUALIFICA_CLASSE = 70;
+namespace ab = pds::abuste;
+namespace tq = pds::tabqu;
+
+// The dated sector element is an idsett 'D' record.
+namespace is = pds::idsett;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
-constexpr int DITTA_CODICE_FONDO = 1189;
-constexpr int BUSTA_POSIZIONE_INPS = 162;
 
 bool isGenereAB(char g) {
     return g == 'A' || g == 'B';
@@ -63,10 +48,6 @@ bool isGenereAB(char g) {
 
 bool isGenereCIL(char g) {
     return g == 'C' || g == 'I' || g == 'L';
-}
-
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, 7);
 }
 
 int intero(const char* record, int offset) {
@@ -88,7 +69,7 @@ bool aliquoteFondoAltriGeneri(const char* busta, const char* parametri, const ch
                               const char* supplementari, Dec& a1, Dec& a2) {
     const int azienda = aziendaParametri(parametri);
     std::vector<char> qualifica = nuovoRecord();
-    labor::svc4::LeggiArchivioLire_Euro(intero(busta, BUSTA_QUALIFICA_CIL), 0,
+    labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA_CIL), 0,
                                         CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                         qualifica.data(), 1);
     std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
@@ -98,8 +79,8 @@ bool aliquoteFondoAltriGeneri(const char* busta, const char* parametri, const ch
     const char rapporto = fnCodificaTipoRapportoInd_Det(
         azienda, annoParametri(parametri), dipendente.data(), supplementari, busta, nullptr);
     if (fondo[fs::FS_ESCLUDI_DIRIGENTI.offset] == 'S' &&
-        (std::memcmp(qualifica.data() + QUALIFICA_CLASSE, "D1", 2) == 0 ||
-         std::memcmp(qualifica.data() + QUALIFICA_CLASSE, "D2", 2) == 0))
+        (pds::inizia(qualifica.data(), tq::TQ_70, "D1") ||
+         pds::inizia(qualifica.data(), tq::TQ_70, "D2")))
         return false;
     if (fondo[fs::FS_SOLO_INDETERMINATO.offset] == 'S' && rapporto != 'I') return false;
 
@@ -114,7 +95,7 @@ bool aliquoteFondoAltriGeneri(const char* busta, const char* parametri, const ch
             pds::intero(base.data(), bu::BU_MESE) != pds::intero(busta, bu::BU_MESE))
             return false;
         char forza[7] = {};
-        fnElaboraPosizioniINPSAzienda(azienda, intero(base.data(), BUSTA_POSIZIONE_INPS),
+        fnElaboraPosizioniINPSAzienda(azienda, pds::intero(base.data(), bu::BU_POSIZIONE_INPS),
                                       pds::intero(base.data(), bu::BU_ANNO),
                                       pds::intero(base.data(), bu::BU_MESE), nullptr, forza);
         fnElaboraPosizioniINPSAziendaV(azienda, base.data(), fondo, 'S', forza, r1, r2);
@@ -143,21 +124,21 @@ void sbCalcolaAliquoteContributive(const char* busta, const char* parametri, cha
     if (lf::fnLAVAccessoDatiSupplementariDipendentiW32(
             supplementari.data(), pds::intero(busta, bu::BU_ANNO),
             pds::intero(busta, bu::BU_DIPENDENTE), lf::MODO_LEGGI, 0) != 0 ||
-        supplementari[SUPPLEMENTARI_ESCLUSO_FONDO] == 'S')
+        *pds::posto(supplementari.data(), pds::dipa::DA_SENZA_FONDO) == 'S')
         return;
 
     const char genere = busta[bu::BU_GENERE.offset];
     Dec base, a1, a2;
     if (isGenereAB(genere)) {
-        base = decimale(busta, BASE_AB);
+        base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
         std::vector<char> conguaglio;
         if (leggiNuovoConguaglio(busta, conguaglio)) {
-            a1 = decimale(conguaglio.data(), NC_ALIQUOTA_FONDO_1);
-            a2 = decimale(conguaglio.data(), NC_ALIQUOTA_FONDO_2);
+            a1 = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA);
+            a2 = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA_LAVORATORE);
         }
     } else {
         if (fondo == nullptr) return;
-        base = decimale(busta, BASE_ALTRI);
+        base = pds::dec(busta, bu::BU_437);
         if (!aliquoteFondoAltriGeneri(busta, parametri, fondo, supplementari.data(), a1, a2))
             return;
     }
@@ -189,7 +170,7 @@ void sbCalcolaDifferenzeAliquote(const char* parametri, const char* busta,
     const int offsetPosizione = fnOffsetPosizioneINPS(genere);
     if (labor::svc4::LeggiArchivioLire_Euro(azienda, 0, 'A', "/usr/pag/base/ditte", ditta.data(),
                                             0) == 1 &&
-        fnLeggiFondoSolidarieta(azienda, intero(ditta.data(), DITTA_CODICE_FONDO),
+        fnLeggiFondoSolidarieta(azienda, pds::intero(ditta.data(), pds::ditte::DT_CAMPO_FONDO),
                                 offsetPosizione >= 0 ? intero(busta, offsetPosizione) : 0,
                                 fondo.data(), busta) == 1) {
         char a1[7] = {};
@@ -201,25 +182,26 @@ void sbCalcolaDifferenzeAliquote(const char* parametri, const char* busta,
     int settore = 0, fascia = 0;
     if (isGenereAB(genere)) {
         if (nc != nullptr) {
-            settore = intero(nc, NC_SETTORE);
-            fascia = intero(nc, NC_FASCIA);
+            settore = pds::intero(nc, ab::AB_CONGUAGLIO_166);
+            fascia = pds::intero(nc, ab::AB_CONGUAGLIO_168);
         }
     } else {
-        settore = intero(qualifica.data(), QU_SETTORE);
-        fascia = intero(qualifica.data(), QU_FASCIA);
+        settore = pds::intero(qualifica.data(), tq::TQ_SETTORE);
+        fascia = pds::intero(qualifica.data(), tq::TQ_FASCIA);
     }
     std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
     const bool inVigore =
-        lf::fnLAVTrovaDecorrenzaW32(settore, fascia,
-                                    busta + (isGenereAB(genere) ? BUSTA_DATA_AB : BUSTA_DATA_CIL),
-                                    elemento.data()) >= 0;
+        lf::fnLAVTrovaDecorrenzaW32(
+            settore, fascia, pds::posto(busta, isGenereAB(genere) ? bu::BU_DATA : bu::BU_DATA_CIL),
+            elemento.data()) >= 0;
     const char* q = qualifica.data();
-    Dec d2 = decimale(q, QU_ALIQUOTA_2) - (inVigore ? decimale(elemento.data(), SE_ALIQUOTA_2)
-                                                    : decimale(q, QU_ALIQUOTA_2_BASE));
-    Dec d1 =
-        decimale(q, QU_ALIQUOTA_1) -
-        (inVigore ? decimale(elemento.data(), SE_ALIQUOTA_1) : decimale(q, QU_ALIQUOTA_1_BASE)) +
-        fondo1;
+    Dec d2 = pds::dec(q, tq::TQ_RIFERIMENTO_SECONDO) -
+             (inVigore ? pds::dec(elemento.data(), is::IS_ALIQUOTA_IVS_DIPENDENTE)
+                       : pds::dec(q, tq::TQ_ALIQUOTA_2_BASE));
+    Dec d1 = pds::dec(q, tq::TQ_RIFERIMENTO_PRIMO) -
+             (inVigore ? pds::dec(elemento.data(), is::IS_ALIQUOTA_IVS)
+                       : pds::dec(q, tq::TQ_ALIQUOTA_1_BASE)) +
+             fondo1;
     salva(differenza1, d1 < Dec() ? Dec() : d1);
     salva(differenza2, d2 < Dec() ? Dec() : d2);
 }

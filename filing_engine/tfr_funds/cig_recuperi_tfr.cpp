@@ -15,8 +15,12 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -34,10 +38,6 @@ constexpr int LUNGHEZZA_RIL = 2048;
 constexpr int SLOT = 40;
 constexpr int SEZIONE_RECUPERI = 5;
 constexpr int CODICE_TABELLA_POSIZIONI = 65;
-constexpr int POS_MATRICOLA = 35;
-constexpr int LUNGHEZZA_MATRICOLA = 10;
-// The record of the check.
-constexpr int RC_ANNO = 1, RC_MESE = 3, RC_MATRICOLA = 7;
 
 constexpr const char* RIGHE_AVVISO[] = {
     "TFR  indicate  nella  sezione  Recuperi fondo tesoreria,  chieste a",
@@ -73,7 +73,7 @@ bool codiceRecupero(const char* slot) {
     std::vector<char> record(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
     if (fnEsisteCodiceDM10(codice, 0) != 1 || fnLeggiTabellaCodiceDM10(&voce, record.data()) != 1)
         return false;
-    return core::caricaInt16(record.data() + CDM_SEZIONE) == SEZIONE_RECUPERI;
+    return pds::intero(record.data(), pds::codm10::CDM_SEZIONE) == SEZIONE_RECUPERI;
 }
 
 // The recoveries of one reconciliation record; `ha` tells whether it holds any.
@@ -102,7 +102,8 @@ struct Filtro {
                 core::caricaInt16(r + ril::RIL_NUMERO_POSIZIONE.offset), azienda,
                 CODICE_TABELLA_POSIZIONI, "/usr/pag/base/inps", posizione.data(), 1) != 1)
             return true;
-        return std::memcmp(posizione.data() + POS_MATRICOLA, matricola, LUNGHEZZA_MATRICOLA) == 0;
+        return pds::inizia(posizione.data(), pds::inps::IN_CODICE,
+                           std::string_view(matricola, pds::inps::IN_CODICE.lunghezza));
     }
 };
 
@@ -116,7 +117,8 @@ void perRecordDelMese(isam::ArchivioAperto& archivio, int chiave, int anno, int 
     core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
     core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[0] != 'A' || core::caricaInt16(r.data() + ril::RIL_ANNO.offset) != anno ||
+        if (r[ril::RIL_TIPO.offset] != 'A' ||
+            core::caricaInt16(r.data() + ril::RIL_ANNO.offset) != anno ||
             core::caricaInt16(r.data() + ril::RIL_MESE.offset) != mese)
             break;
         visita(r.data());
@@ -126,10 +128,10 @@ void perRecordDelMese(isam::ArchivioAperto& archivio, int chiave, int anno, int 
 }  // namespace
 
 int fnVerificaRecuperiTFR(const char* record, int azienda, const char* limite) {
-    const int anno = core::caricaInt16(record + RC_ANNO);
-    const int mese = core::caricaInt16(record + RC_MESE);
+    const int anno = pds::intero(record, pds::atele::AT_ANNO);
+    const int mese = pds::intero(record, pds::atele::AT_MESE);
     const Filtro filtro{azienda, fnLeggiPosizioneINPS_ConAccentramento(azienda, nullptr) == 1,
-                        record + RC_MATRICOLA};
+                        pds::posto(record, pds::atele::AT_POSIZIONE)};
     isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_ril"), 'r', 'm');
     if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_RIL) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s",
@@ -146,7 +148,7 @@ int fnVerificaRecuperiTFR(const char* record, int azienda, const char* limite) {
     char riga[120];
     std::snprintf(riga, sizeof riga,
                   "Per la posizione con matricola %10.10s, il  totale  delle  quote",
-                  record + RC_MATRICOLA);
+                  pds::posto(record, pds::atele::AT_POSIZIONE));
     fnScriviRigaReport(azienda, riga, 1);
     for (const char* testo : RIGHE_AVVISO)
         fnScriviRigaReport(azienda, testo, 0);

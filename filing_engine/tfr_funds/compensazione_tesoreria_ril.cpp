@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -15,6 +16,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
@@ -53,8 +55,8 @@ class PosizioniCoinvolte {
         const bool esito =
             labor::svc4::LeggiArchivioLire_Euro(numero, azienda_, 'A', ARCHIVIO_POSIZIONI, r.data(),
                                                 1) != 1 ||
-            std::memcmp(r.data() + pds::inps::IN_CODICE.offset, posizione_,
-                        static_cast<std::size_t>(pds::inps::IN_CODICE.lunghezza)) == 0;
+            pds::inizia(r.data(), pds::inps::IN_CODICE,
+                        std::string_view(posizione_, pds::inps::IN_CODICE.lunghezza));
         esiti_.emplace(numero, esito);
         return esito;
     }
@@ -81,7 +83,7 @@ struct VoceEccedenza {
             std::memcpy(voce.Codice, codice, LUNGHEZZA_CODICE);
             std::vector<char> recordCodice(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
             if (fnLeggiTabellaCodiceDM10(&voce, recordCodice.data()) == 1)
-                flag = recordCodice[CDM_FLAG_QUADRATURA];
+                flag = *pds::posto(recordCodice.data(), pds::codm10::CDM_FLAG_QUADRATURA);
         }
         return flag;
     }
@@ -90,19 +92,17 @@ struct VoceEccedenza {
 // Sets the compensation left against the record's items of the code; true when the record
 // changed.
 bool ripartisciRecord(char* r, const char* codice, Dec& residuo, VoceEccedenza& eccedenza) {
-    const LatoTeleRil& lato = LATO_CREDITO_RIL;
+    // The credit side's items.
     Dec eccesso;
     bool cambiato = false;
     for (int i = 0; i < SLOT_LATO_RIL; ++i) {
-        if (std::memcmp(r + lato.codici + LUNGHEZZA_CODICE * i, codice, LUNGHEZZA_CODICE) != 0)
-            continue;
-        char* campo = r + lato.importi + LD * i;
-        const Dec importo = Dec::carica(campo, LD);
+        if (std::memcmp(pds::posto(r, ril::RIL_CODICE, i), codice, LUNGHEZZA_CODICE) != 0) continue;
+        const Dec importo = pds::dec(r, ril::RIL_IMPORTO, i);
         if (residuo <= importo) {
             // Each item's excess is kept, also when the worker has the code under more elements.
             eccesso += importo - residuo;
             if (residuo != importo) cambiato = true;
-            residuo.salva(campo, LD);
+            pds::setDec(r, ril::RIL_IMPORTO, residuo, i);
             residuo = Dec{};
         } else {
             residuo -= importo;
@@ -111,19 +111,18 @@ bool ripartisciRecord(char* r, const char* codice, Dec& residuo, VoceEccedenza& 
     if (eccesso.zero()) return cambiato;
     // The excess joins the record's item of the full-quota code when there is one, so that a
     // code keeps one slot per element.
-    int slot = fnSlotVoceTeleRil(r, lato, eccedenza.codice, 0);
+    int slot = fnSlotVoceTeleRil(r, LATO_CREDITO_RIL, eccedenza.codice, 0);
     if (slot >= 0) {
-        char* campo = r + lato.importi + LD * slot;
-        (Dec::carica(campo, LD) + eccesso).salva(campo, LD);
+        pds::setDec(r, ril::RIL_IMPORTO, pds::dec(r, ril::RIL_IMPORTO, slot) + eccesso, slot);
         return true;
     }
     for (slot = 0; slot < SLOT_LATO_RIL; ++slot)
-        if (slotLibero(r + lato.codici + LUNGHEZZA_CODICE * slot)) break;
+        if (slotLibero(pds::posto(r, ril::RIL_CODICE, slot))) break;
     if (slot == SLOT_LATO_RIL) return cambiato;  // a full side takes no further item
-    std::memcpy(r + lato.codici + LUNGHEZZA_CODICE * slot, eccedenza.codice, LUNGHEZZA_CODICE);
-    eccesso.salva(r + lato.importi + LD * slot, LD);
-    r[lato.flag + slot] = eccedenza.flagCodice();
-    core::salvaInt16(r + lato.elementi + 2 * slot, 0);
+    std::memcpy(pds::posto(r, ril::RIL_CODICE, slot), eccedenza.codice, LUNGHEZZA_CODICE);
+    pds::setDec(r, ril::RIL_IMPORTO, eccesso, slot);
+    *pds::posto(r, ril::RIL_CLASSE, slot) = eccedenza.flagCodice();
+    pds::setIntero(r, ril::RIL_ELEMENTO, 0, slot);
     return true;
 }
 

@@ -8,7 +8,10 @@
 #include "filing_engine/calendar/ore_teoriche_calendario.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/caeazi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -29,13 +32,7 @@ namespace lf = labor::files;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
-// Payslip: the fund mode choosing between an item's rate and its alternative one.
-constexpr int BU_MODO_CASSA_EDILE = 219;
-// Employee master: the five 4-byte category values the fund's fixed-amount items name.
-constexpr int DIP_CATEGORIE_CASSA_EDILE = 939;
-constexpr int LUNGHEZZA_CATEGORIE = 20;
-// Territorial element: enabled.
-constexpr int ELEMENTO_ATTIVO = 43;
+constexpr int LUNGHEZZA_CATEGORIE = pds::dip::DIP_CATEGORIE_CASSA_EDILE.lunghezza;
 
 // Fields of a payment item of the fund table (their numbers for getSpzVersamentiTabCE_W32).
 constexpr int CAMPO_CATEGORIE = 0;
@@ -155,8 +152,8 @@ int fnContributiCassaEdileImporto(const char* ditta, const char* dipendente, con
     Contesto c;
     c.parte = parte;
     c.modoSelettore = modoSelettore;
-    c.modo = busta[BU_MODO_CASSA_EDILE];
-    c.categorie = std::string_view(dipendente + DIP_CATEGORIE_CASSA_EDILE, LUNGHEZZA_CATEGORIE);
+    c.modo = *pds::posto(busta, pds::buste::BU_MODO_CASSA_EDILE);
+    c.categorie = pds::testo(dipendente, pds::dip::DIP_CATEGORIE_CASSA_EDILE);
     if (ore != nullptr) c.ore = decimale(ore, 0);
     if (divisore != nullptr) c.divisore = decimale(divisore, 0);
 
@@ -169,10 +166,9 @@ int fnContributiCassaEdileImporto(const char* ditta, const char* dipendente, con
     }
 
     char elemento[s5::LUNGHEZZA_ELEMENTO_CASSA_EDILE];
-    c.elementoAttivo =
-        s5::fnLeggiElementoCaeAziBsAssociatoCEW32(
-            ditta, core::caricaInt16(busta + pds::buste::BU_110.offset), elemento) == 1 &&
-        elemento[ELEMENTO_ATTIVO] == 'S';
+    c.elementoAttivo = s5::fnLeggiElementoCaeAziBsAssociatoCEW32(
+                           ditta, pds::intero(busta, pds::buste::BU_110), elemento) == 1 &&
+                       *pds::posto(elemento, pds::caeazi::CZ_ATTIVO) == 'S';
 
     // The payslip's building-fund data, or the payslip itself when it has none.
     std::vector<char> datiCassa(lf::LUNGHEZZA_RECORD_BUSTECE, 0);

@@ -25,27 +25,17 @@ namespace kal::filing {
 namespace {
 
 namespace dp = pds::dip;
+namespace df = pds::ditfon;
 
 constexpr int LUNGHEZZA_CODICE = 4;
-constexpr int LUNGHEZZA_RECORD = 2048;
-
-// Employee record: the fund item code, the fund code and the category character.
-constexpr int DIP_VOCE_FONDO = 1550;
-constexpr int DIP_FONDO = 1554;
-constexpr int DIP_CATEGORIA_FONDO = 194;
+// The position reader fills up to a 2048-byte record.
+constexpr int LUNGHEZZA_BUFFER_POSIZIONE = 2048;
 // The item code of the workers outside any fund, declared only for category '7'.
 constexpr const char* VOCE_SENZA_FONDO = "Z000";
 constexpr char CATEGORIA_SENZA_FONDO = '7';
 
 // Fund table "/usr/pag/base/ditfon": the company's funds with their joining and leaving items.
 constexpr const char* TABELLA_FONDI = "/usr/pag/base/ditfon";
-constexpr int DF_TIPO = pds::ditfon::DF_TIPO.offset;
-constexpr int DF_DITTA = pds::ditfon::DF_DITTA.offset;
-constexpr int DF_NUMERO = pds::ditfon::DF_NUMERO.offset;
-constexpr int DF_VOCE_ADESIONE = pds::ditfon::DF_VOCE_ADESIONE.offset;
-constexpr int DF_DATA_ADESIONE = pds::ditfon::DF_DATA_ADESIONE.offset;
-constexpr int DF_DATA_RECESSO = pds::ditfon::DF_DATA_RECESSO.offset;
-constexpr int DF_VOCE_RECESSO = pds::ditfon::DF_VOCE_RECESSO.offset;
 constexpr int DF_LUNGHEZZA_MINIMA = 21;
 
 bool codiceBianco(const char* codice) {
@@ -78,7 +68,7 @@ void posta(const char* parametri, const char* denuncia, const char* codice, char
 // The employee's position carries the code of the declaration's position.
 bool dellaPosizione(int azienda, const char* dipendente, const char* posizione) {
     if (fnHaPosizioneINPSDipendente(dipendente) == 0) return false;
-    std::vector<char> inps(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> inps(LUNGHEZZA_BUFFER_POSIZIONE, '\0');
     if (fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, inps.data()) <= 0) return false;
     return std::memcmp(inps.data() + pds::inps::IN_CODICE.offset, posizione,
                        static_cast<std::size_t>(pds::inps::IN_CODICE.lunghezza)) == 0;
@@ -125,7 +115,7 @@ void sbContaDipendentiFondi(const char* parametri, const char* denuncia, Tabella
         return;
     }
     if (dipendenti.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0 ||
-        dipendenti.lunghezzaRecord() < LUNGHEZZA_RECORD)
+        dipendenti.lunghezzaRecord() < dp::tracciato.lunghezza)
         return;
     std::vector<char> record(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
     char* r = record.data();
@@ -139,11 +129,11 @@ void sbContaDipendentiFondi(const char* parametri, const char* denuncia, Tabella
          rc == 0 && r[dp::DIP_TIPO.offset] == 'A' && pds::intero(r, dp::DIP_ANNO) == anno;
          rc = dipendenti.leggiSuccessivo(record)) {
         if (!dellaPosizione(azienda, r, posizione)) continue;
-        sbContaCodiceFondo(tabella, r + DIP_FONDO);
-        const char* voce = r + DIP_VOCE_FONDO;
+        sbContaCodiceFondo(tabella, pds::posto(r, dp::DIP_FONDO));
+        const char* voce = pds::posto(r, dp::DIP_CODICE_1550);
         if (codiceBianco(voce)) continue;
         if (std::memcmp(voce, VOCE_SENZA_FONDO, LUNGHEZZA_CODICE) == 0 &&
-            r[DIP_CATEGORIA_FONDO] != CATEGORIA_SENZA_FONDO)
+            *pds::posto(r, dp::DIP_CLASSE_LAVORATORE) != CATEGORIA_SENZA_FONDO)
             continue;
         const std::string lavoratore(r + dp::DIP_CODICE_LAVORATORE.offset,
                                      dp::DIP_CODICE_LAVORATORE.lunghezza);
@@ -165,18 +155,20 @@ void sbVociAdesioneRecessoFondi(const char* parametri, const char* denuncia,
     if (fondi.lunghezzaRecord() < DF_LUNGHEZZA_MINIMA) return;
     std::vector<char> record(static_cast<std::size_t>(fondi.lunghezzaRecord()), '\0');
     char* r = record.data();
-    r[DF_TIPO] = 'A';
-    core::salvaInt16(r + DF_DITTA, static_cast<int16_t>(codiceAzienda));
-    core::salvaInt16(r + DF_NUMERO, 0);
-    for (int rc = fondi.leggiDaChiave(record);
-         rc == 0 && r[DF_TIPO] == 'A' && core::caricaInt16(r + DF_DITTA) == codiceAzienda;
+    *pds::posto(r, df::DF_TIPO) = 'A';
+    pds::setIntero(r, df::DF_DITTA, codiceAzienda);
+    pds::setIntero(r, df::DF_NUMERO, 0);
+    for (int rc = fondi.leggiDaChiave(record); rc == 0 && *pds::posto(r, df::DF_TIPO) == 'A' &&
+                                               pds::intero(r, df::DF_DITTA) == codiceAzienda;
          rc = fondi.leggiSuccessivo(record)) {
-        if (dataNelPeriodo(r + DF_DATA_ADESIONE, anno, mese)) {
-            const int lavoratori = fnNumeroDipendentiFondo(tabella, r + DF_VOCE_ADESIONE);
-            if (lavoratori > 0) posta(parametri, denuncia, r + DF_VOCE_ADESIONE, 'A', lavoratori);
+        if (dataNelPeriodo(pds::posto(r, df::DF_DATA_ADESIONE), anno, mese)) {
+            const int lavoratori =
+                fnNumeroDipendentiFondo(tabella, pds::posto(r, df::DF_VOCE_ADESIONE));
+            if (lavoratori > 0)
+                posta(parametri, denuncia, pds::posto(r, df::DF_VOCE_ADESIONE), 'A', lavoratori);
         }
-        if (dataNelPeriodo(r + DF_DATA_RECESSO, anno, mese))
-            posta(parametri, denuncia, r + DF_VOCE_RECESSO, 'R', 0);
+        if (dataNelPeriodo(pds::posto(r, df::DF_DATA_RECESSO), anno, mese))
+            posta(parametri, denuncia, pds::posto(r, df::DF_VOCE_RECESSO), 'R', 0);
     }
 }
 

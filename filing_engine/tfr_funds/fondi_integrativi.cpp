@@ -18,9 +18,12 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/foncau.hpp"
 #include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
@@ -45,11 +48,6 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int NUMERO_VOCI = 40;
-// The pay-item record: item code i at 10 + 2i, amount at 970 + 7i.
-constexpr int CB_CODICE = 10;
-constexpr int CB_IMPORTO = 970;
-// The code record of a posting: 'X' = a debit code that carries amounts.
-constexpr int CDM_DEBITO_CON_IMPORTO = 134;
 
 constexpr int CODICE_TABELLA_FONDI = 83;
 constexpr int CODICE_TABELLA_ALIQUOTE = 65;
@@ -159,7 +157,7 @@ void postaCausaliMappate(const char* parametri, const char* mtele, const char* b
     std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
     bool periodoPostato = false;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codiceVoce = intero(voci.data(), CB_CODICE + 2 * i);
+        const int codiceVoce = pds::intero(voci.data(), pds::cbuste::CB_CODICE, i);
         if (codiceVoce == 0) break;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
         if (!inElenco(causa.data() + pds::causa::CA_CLASSE.offset, CLASSI_FONDO_MAPPATE) ||
@@ -170,7 +168,9 @@ void postaCausaliMappate(const char* parametri, const char* mtele, const char* b
             fnLeggiFondoCausale(intero(busta, bu::BU_CODICE_FONDO.offset),
                                 intero(busta, bu::BU_SOTTOCODICE_FONDO.offset), codiceVoce, chiave);
         if (mappata == 0 || mappata == -1) continue;
-        if (!leggiFondo(intero(chiave, 1), intero(chiave, 3), fondo.data())) continue;
+        if (!leggiFondo(pds::intero(chiave, fo::FO_CODICE), pds::intero(chiave, fo::FO_SOTTOCODICE),
+                        fondo.data()))
+            continue;
         int chiaveAliquota = intero(fondo.data(), fo::FO_ALIQUOTA_PRIMA.offset);
         if (chiaveAliquota == 0)
             chiaveAliquota = intero(fondo.data(), fo::FO_ALIQUOTA_SECONDA.offset);
@@ -181,7 +181,7 @@ void postaCausaliMappate(const char* parametri, const char* mtele, const char* b
         const bool postaOra = modo == 0 || (modo == -1 && mensile(tcosol.data())) ||
                               (modo == MODO_MAPPATE_PERIODICHE && !mensile(tcosol.data()));
         if (postaOra) {
-            Dec base = decimale(voci.data(), CB_IMPORTO + LUNGHEZZA_DECIMALE * i);
+            Dec base = pds::dec(voci.data(), pds::cbuste::CB_IMPORTO, i);
             if (base.segno() < 0) base = -base;
             postaContributo(parametri, mtele, busta, qualifica, codice, base, aliquota, false);
         } else if (modo == -1 && !periodoPostato &&
@@ -250,7 +250,8 @@ void sbPostaContributoSospensioneCovid(const char* parametri, const char* mtele,
         return;
     char segno = '-';
     if (voce.RecordCodice[CDM_TIPO] == 'D') {
-        if (!ogniDebito && voce.RecordCodice[CDM_DEBITO_CON_IMPORTO] != 'X') return;
+        if (!ogniDebito && *pds::posto(voce.RecordCodice, pds::codm10::CDM_FLAG_IMPORTO) != 'X')
+            return;
         segno = '+';
     }
     fnPostaVoceCodicePosizione(parametri, mtele, voce.RecordQualifica, voce.Importo,
@@ -337,13 +338,13 @@ void sbPostaCausaliFondo(const char* parametri, const char* mtele, const char* b
     if (!leggiVoci(busta, voci)) return;
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codiceVoce = intero(voci.data(), CB_CODICE + 2 * i);
+        const int codiceVoce = pds::intero(voci.data(), pds::cbuste::CB_CODICE, i);
         if (codiceVoce == 0) break;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
         if (!inElenco(causa.data() + pds::causa::CA_CLASSE.offset, CLASSI_FONDO) ||
             !bianco(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4))
             continue;
-        Dec base = decimale(voci.data(), CB_IMPORTO + LUNGHEZZA_DECIMALE * i);
+        Dec base = pds::dec(voci.data(), pds::cbuste::CB_IMPORTO, i);
         if (base.segno() < 0) base = -base;
         postaContributo(parametri, mtele, busta, qualifica, codice, base, aliquota, false);
     }
@@ -359,8 +360,10 @@ int fnLeggiFondoCausale(int fondo, int sottocodice, int causale, char* chiaveFon
     core::salvaInt16(r.data() + fc::FC_SOTTOCODICE.offset, static_cast<int16_t>(sottocodice));
     core::salvaInt16(r.data() + fc::FC_CAUSALE.offset, static_cast<int16_t>(causale));
     if (archivio.leggiEsatto(r) != 0) return 0;
-    std::memcpy(chiaveFondo + 1, r.data() + fc::FC_FONDO_MAPPATO.offset, 2);
-    std::memcpy(chiaveFondo + 3, r.data() + fc::FC_SOTTOCODICE_MAPPATO.offset, 2);
+    // The fund's key: code and sub-code in the places of the fund record.
+    pds::setIntero(chiaveFondo, pds::fondo::FO_CODICE, pds::intero(r.data(), fc::FC_FONDO_MAPPATO));
+    pds::setIntero(chiaveFondo, pds::fondo::FO_SOTTOCODICE,
+                   pds::intero(r.data(), fc::FC_SOTTOCODICE_MAPPATO));
     return intero(r.data(), fc::FC_MAPPATA.offset);
 }
 

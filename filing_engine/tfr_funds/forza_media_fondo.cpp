@@ -15,6 +15,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -166,7 +167,8 @@ int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese
 
     Dec somma;
     int contati = 0;
-    Dec totali[MESI_FORZA], parziali[MESI_FORZA];
+    Dec totali[MESI_FORZA];
+    Dec parziali[MESI_FORZA];
     for (int i = 0; i < MESI_FORZA; ++i) {
         const Mese& m = mesi[i];
         Dec parziale;
@@ -194,18 +196,18 @@ int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese
     if (media != nullptr) valore.salva(media, 7);
 
     if (righe != nullptr) {
-        std::memset(righe, 0, LUNGHEZZA_RIGHE_FORZA_MEDIA);
+        std::memset(righe, 0, pds::righe_forza_media::tracciato.lunghezza);
+        namespace rf = pds::righe_forza_media;
         for (int i = 0; i < MESI_FORZA; ++i) {
-            char* riga = righe + 34 * i;
-            core::salvaInt16(riga, static_cast<int16_t>(mesi[i].mese));
-            core::salvaInt16(riga + 2, static_cast<int16_t>(mesi[i].anno));
-            core::salvaInt16(riga + 4, static_cast<int16_t>(mesi[i].tempoPieno));
-            parziali[i].salva(riga + 6, 7);
-            mesi[i].altro.salva(riga + 13, 7);
-            totali[i].salva(riga + 20, 7);
+            pds::setIntero(righe, rf::RFM_MESE, mesi[i].mese, i);
+            pds::setIntero(righe, rf::RFM_ANNO, mesi[i].anno, i);
+            pds::setIntero(righe, rf::RFM_TEMPO_PIENO, mesi[i].tempoPieno, i);
+            pds::setDec(righe, rf::RFM_TEMPO_PARZIALE, parziali[i], i);
+            pds::setDec(righe, rf::RFM_ALTRO, mesi[i].altro, i);
+            pds::setDec(righe, rf::RFM_TOTALE, totali[i], i);
         }
-        core::salvaInt16(righe + 211, static_cast<int16_t>(contati));
-        valore.salva(righe + 220, 7);
+        pds::setIntero(righe, rf::RFM_MESI_CONTATI, contati);
+        pds::setDec(righe, rf::RFM_MEDIA, valore);
     }
     return contati > 0 ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -21,23 +25,23 @@ namespace kal::filing {
 
 namespace {
 
+namespace lt = pds::cosoltmp;
+
 constexpr const char* LISTA = "cosoltmp";
 constexpr int LUNGHEZZA_RECORD = 2048;
 // The solidarity-contract table of "/usr/pag/base/tabe": kind 'S', its name (40 characters).
 constexpr int TABE_SOLIDARIETA = 'S';
-constexpr int TS_DESCRIZIONE = 56;
-constexpr int LUNGHEZZA_DESCRIZIONE = 40;
 
 std::string percorso() {
     return env::KalGetEnv32("HOME") + "/" + LISTA;
 }
 
 std::string descrizioneTabella(int numero) {
-    std::vector<char> tabe(LUNGHEZZA_RECORD, 0);
+    std::vector<char> tabe(pds::tabe::tracciato.lunghezza, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(numero, 0, TABE_SOLIDARIETA, "/usr/pag/base/tabe",
                                             tabe.data(), 0) != 1)
-        return std::string(LUNGHEZZA_DESCRIZIONE, ' ');
-    std::string d(tabe.data() + TS_DESCRIZIONE, LUNGHEZZA_DESCRIZIONE);
+        return std::string(pds::tabe::TE_DESCRIZIONE_SOLIDARIETA.lunghezza, ' ');
+    std::string d(pds::testo(tabe.data(), pds::tabe::TE_DESCRIZIONE_SOLIDARIETA));
     for (char& c : d)
         if (c == '\0') c = ' ';
     return d;
@@ -64,21 +68,21 @@ int sbCreaListaTabelleSolidarieta() {
     sbCancellaArchivioTemp(LISTA);
     isam::DescrizioneChiave d{};
     d.flag = 0;
-    d.numeroParti = 3;
-    d.parti[0] = {isam::PARTE_INTERO, LT_AZIENDA, 2};
-    d.parti[1] = {isam::PARTE_INTERO, LT_TABELLA, 2};
-    d.parti[2] = {isam::PARTE_INTERO, LT_DIPENDENTE, 2};
-    const int rc = isam::ais_build(percorso().c_str(), LUNGHEZZA_LISTA_TABELLE, 0, &d, 1, 'C');
+    d.numeroParti = static_cast<int16_t>(std::size(lt::chiave0));
+    for (std::size_t k = 0; k < std::size(lt::chiave0); ++k)
+        d.parti[k] = {isam::PARTE_INTERO, static_cast<int16_t>(lt::chiave0[k].inizio),
+                      static_cast<int16_t>(lt::chiave0[k].lunghezza)};
+    const int rc = isam::ais_build(percorso().c_str(), lt::tracciato.lunghezza, 0, &d, 1, 'C');
     return rc < 0 ? rc : 0;
 }
 
 int fnScriviListaTabelleSolidarieta(int azienda, int tabella, int dipendente) {
     isam::ArchivioAperto a(percorso(), 'u', 'm');
-    if (!a || a.lunghezzaRecord() < LUNGHEZZA_LISTA_TABELLE) return 0;
+    if (!a || a.lunghezzaRecord() < lt::tracciato.lunghezza) return 0;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    core::salvaInt16(r.data() + LT_AZIENDA, static_cast<int16_t>(azienda));
-    core::salvaInt16(r.data() + LT_TABELLA, static_cast<int16_t>(tabella));
-    core::salvaInt16(r.data() + LT_DIPENDENTE, static_cast<int16_t>(dipendente));
+    pds::setIntero(r.data(), lt::LT_AZIENDA, azienda);
+    pds::setIntero(r.data(), lt::LT_TABELLA, tabella);
+    pds::setIntero(r.data(), lt::LT_DIPENDENTE, dipendente);
     if (a.aggiungi(r) != 0 && a.riscrivi(r) != 0) {
         mostraErroreArchivio("Errore <%d> in aggiornamento archivio: %s", a.errore(), percorso());
         return -1;
@@ -90,18 +94,18 @@ void sbStampaListaTabelleSolidarieta(int azienda, int anno) {
     isam::ArchivioAperto a(percorso(), 'r', 'm');
     if (!a) return;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    core::salvaInt16(r.data() + LT_AZIENDA, static_cast<int16_t>(azienda));
-    core::salvaInt16(r.data() + LT_TABELLA, INT16_MIN);
-    core::salvaInt16(r.data() + LT_DIPENDENTE, INT16_MIN);
+    pds::setIntero(r.data(), lt::LT_AZIENDA, azienda);
+    pds::setIntero(r.data(), lt::LT_TABELLA, INT16_MIN);
+    pds::setIntero(r.data(), lt::LT_DIPENDENTE, INT16_MIN);
     const std::string anagrafica = fmt::format("/usr/pag/{:04d}/dip", azienda);
     std::vector<char> dipendente(LUNGHEZZA_RECORD, 0);
     bool primo = true;
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (core::caricaInt16(r.data() + LT_AZIENDA) != azienda) break;
-        const int tabella = core::caricaInt16(r.data() + LT_TABELLA);
+        if (pds::intero(r.data(), lt::LT_AZIENDA) != azienda) break;
+        const int tabella = pds::intero(r.data(), lt::LT_TABELLA);
         if (primo || tabella != -1) intestazione(azienda, tabella);
         primo = false;
-        const int numero = core::caricaInt16(r.data() + LT_DIPENDENTE);
+        const int numero = pds::intero(r.data(), lt::LT_DIPENDENTE);
         if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
                 anagrafica.c_str(), dipendente.data(), anno, numero, 1, 0) != 0)
             continue;

@@ -2,16 +2,9 @@
 // The run's list "cosoltmp" in the work folder ("HOME"): the solidarity-contract tables whose DM10
 // codes of the TFR recovery are missing, with the workers concerned, filled by the TFR recoveries
 // of the workers and printed into the report at the end of the company's workers.
-//
-// Record (128 bytes): company code (2-byte integer at 0), table number (at 2; -1 allowed),
-// employee code (at 4). Key, no duplicates: the three integers in this order.
+// Its record is the catalogue's "cosoltmp".
 
 namespace kal::filing {
-
-constexpr int LUNGHEZZA_LISTA_TABELLE = 128;
-constexpr int LT_AZIENDA = 0;
-constexpr int LT_TABELLA = 2;
-constexpr int LT_DIPENDENTE = 4;
 
 // Deletes the list of an earlier run and builds it empty: 0, negative when it cannot be built.
 int sbCreaListaTabelleSolidarieta();

@@ -14,10 +14,13 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -30,14 +33,9 @@ namespace rs = pds::rectfrso;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_IMPORTO = 7;
-constexpr int MTELE_POSIZIONE = 6;
-constexpr int LUNGHEZZA_CODICE_POSIZIONE = 10;
-constexpr int POS_CODICE = 35;
 // The solidarity-contract table of "/usr/pag/base/tabe": record kind 'S' (layout code 83), the
 // DM10 codes of the quota before and after 24 September 2015.
 constexpr int TABE_SOLIDARIETA = 'S';
-constexpr int TS_CODICE_ANTE = 36;
-constexpr int TS_CODICE_POST = 113;
 constexpr int LUNGHEZZA_CODICE = 4;
 
 bool codiceVuoto(const char* c) {
@@ -52,8 +50,8 @@ bool codiciTabella(int numero, char* ante, char* post) {
     if (labor::svc4::LeggiArchivioLire_Euro(numero, 0, TABE_SOLIDARIETA, "/usr/pag/base/tabe",
                                             tabe.data(), 0) != 1)
         return false;
-    std::memcpy(ante, tabe.data() + TS_CODICE_ANTE, LUNGHEZZA_CODICE);
-    std::memcpy(post, tabe.data() + TS_CODICE_POST, LUNGHEZZA_CODICE);
+    std::memcpy(ante, pds::posto(tabe.data(), pds::tabe::TE_CODICE_TFR_ANTE), LUNGHEZZA_CODICE);
+    std::memcpy(post, pds::posto(tabe.data(), pds::tabe::TE_CODICE_TFR_POST), LUNGHEZZA_CODICE);
     return true;
 }
 
@@ -68,15 +66,17 @@ void sbElaboraRecuperiTFR(const char* parametri, const char* mtele, const char* 
     int numeroPosizione = 0;
     const bool accentrata = fnLeggiPosizioneINPS_ConAccentramento(azienda, posizione.data()) == 1;
     if (accentrata) {
-        if (std::memcmp(mtele + MTELE_POSIZIONE, posizione.data() + POS_CODICE,
-                        LUNGHEZZA_CODICE_POSIZIONE) != 0)
+        if (pds::testo(mtele, pds::mtele::MT_POSIZIONE) !=
+            pds::testo(posizione.data(), pds::inps::IN_CODICE))
             return;
     } else {
-        numeroPosizione = fnCercaPosizioneINPS_DaMatricola(azienda, mtele + MTELE_POSIZIONE);
+        numeroPosizione =
+            fnCercaPosizioneINPS_DaMatricola(azienda, pds::posto(mtele, pds::mtele::MT_POSIZIONE));
     }
 
     Dec ante, post;
-    char codiceAnte[LUNGHEZZA_CODICE], codicePost[LUNGHEZZA_CODICE];
+    char codiceAnte[LUNGHEZZA_CODICE];
+    char codicePost[LUNGHEZZA_CODICE];
     std::memset(codiceAnte, ' ', LUNGHEZZA_CODICE);
     std::memset(codicePost, ' ', LUNGHEZZA_CODICE);
     int tabella = 0;

@@ -34,9 +34,6 @@ namespace dp = pds::dip;
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int TIPO_ANNO_PRECEDENTE = 2;
-// Employee record: cost centre and work site, which key the reconciliation record.
-// Numeric card: the treasury-fund severance pay of the balance of the year.
-constexpr int NU_TFR_SALDO = 2029;
 
 void impostaLavoratore(char* parametri, int dipendente, int centro, int sede, int posizione) {
     core::salvaInt16(parametri + PAR_DIPENDENTE, static_cast<int16_t>(dipendente));
@@ -80,7 +77,7 @@ void sbScorriDipendentiAccantonamentoTFR(int tipo, char* totale, char* parametri
         if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, numero,
                                                             labor::files::MODO_LEGGI, 1) != 0)
             continue;
-        const Dec importo = Dec::carica(scheda.data() + NU_TFR_SALDO, LD);
+        const Dec importo = pds::dec(scheda.data(), dp::DIP_SCHEDA_SALDO_TFR);
         if (importo.segno() >= 0) continue;
         somma += importo;
         char recupero[LD];

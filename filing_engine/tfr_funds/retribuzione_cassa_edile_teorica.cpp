@@ -10,7 +10,10 @@
 #include "filing_engine/tfr_funds/contributi_cassa_edile.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -34,17 +37,11 @@ constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr const char* TABCAE = "/usr/pag/base/tabcae";
-// Run parameters.
-constexpr int PAR_ANNO = 19;
-constexpr int PAR_MESE = 21;
+namespace ca = pds::causa;
+
 // Payslip: the four pay elements in the order the mask names them.
-constexpr int BU_ELEMENTI[] = {122, 136, 143, 129};
-// Pay-item definition: month-bound flag, fund class byte and the fund's own rate of the item.
-constexpr int CA_VOCE_MENSILE = 575;
-constexpr int CA_CLASSE_CASSA_EDILE = 108;
-constexpr int CA_ALIQUOTA_CASSA_EDILE = 109;
-// Main fund table record: the rate of the fund payments under the new computation.
-constexpr int TCE_ALIQUOTA_VERSAMENTI = 1902;
+constexpr const pds::Campo* BU_ELEMENTI[] = {&bu::BU_PAGA_BASE, &bu::BU_CONTINGENZA, &bu::BU_SCATTI,
+                                             &bu::BU_SUPERMINIMO};
 // Scale record of the theoretical pay: the additional payslip's full-month amount.
 constexpr int SCALA_MESE_INTERO = 2069;
 // Share of the fund payments counted in the pay.
@@ -52,6 +49,15 @@ constexpr Dec QUOTA_VERSAMENTI = Dec::daScalato(15000);  // 0.15
 
 Dec dec(const char* record, int offset) {
     return Dec::carica(record + offset, LD);
+}
+
+// The month-bound flag of a pay-item definition ('S').
+char voceMensile(const char* causa) {
+    return *pds::posto(causa, ca::CA_575);
+}
+
+char classeCassaEdile(const char* causa) {
+    return *pds::posto(causa, ca::CA_CLASSE_CASSA_EDILE);
 }
 
 Dec percento(Dec valore, Dec aliquota) {
@@ -87,13 +93,13 @@ bool calcoloNuovo(const char* recordAzienda, const char* busta) {
 template <class Filtro>
 Dec sommaVoci(const char* vociBusta, char riga, Filtro ammessa) {
     Dec somma;
-    std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
+    std::vector<char> causa(ca::tracciato.lunghezza, ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(vociBusta + cb::CB_CODICE.offset + 2 * i);
+        const int codice = pds::intero(vociBusta, cb::CB_CODICE, i);
         if (codice < 1) break;
-        if (vociBusta[cb::CB_SEGNO.offset + i] != riga) continue;
+        if (*pds::posto(vociBusta, cb::CB_SEGNO, i) != riga) continue;
         if (fnLeggiCausa(codice, causa.data()) != 1 || !ammessa(causa.data())) continue;
-        somma += dec(vociBusta, cb::CB_IMPORTO.offset + LD * i);
+        somma += pds::dec(vociBusta, cb::CB_IMPORTO, i);
     }
     return somma;
 }
@@ -111,17 +117,20 @@ void sbImportoElementiCassaEdile(const char* parametri, const char* recordAziend
         return;
     Dec elementi;
     for (int k = 0; k < 4; ++k)
-        if (maschera[k] == '1') elementi += dec(busta, BU_ELEMENTI[k]);
+        if (maschera[k] == '1') elementi += pds::dec(busta, *BU_ELEMENTI[k]);
     if (maschera[4] == '1')
         elementi += sommaVoci(vociBusta, 'T', [classe](const char* causa) {
-            return classeAmmessa(classe, causa[CA_CLASSE_CASSA_EDILE]);
+            return classeAmmessa(classe, classeCassaEdile(causa));
         });
 
     if (!elementi.zero()) {
         // The elements are paid for the payslip's days: brought to the month's worked days and
         // hours, then to the payslip's period when it does not cover the declaration month.
         int lavorati = 0, periodo = 0;
-        char oreLavorate[LD], orePeriodo[LD], giorniLavorati[LD], giorniPeriodo[LD];
+        char oreLavorate[LD];
+        char orePeriodo[LD];
+        char giorniLavorati[LD];
+        char giorniPeriodo[LD];
         sbGiorniTeoriciMese(parametri, recordAzienda, dipendente, busta, &lavorati, &periodo,
                             oreLavorate, orePeriodo);
         Dec::daIntero(lavorati).salva(giorniLavorati, LD);
@@ -132,8 +141,8 @@ void sbImportoElementiCassaEdile(const char* parametri, const char* recordAziend
                                dipendente + dp::DIP_ORE_MENSILI.offset, giorniLavorati,
                                dipendente + dp::DIP_ORE_TEMPO_PIENO.offset, oreLavorate,
                                busta + bu::BU_ORE.offset);
-        const int anno = core::caricaInt16(parametri + PAR_ANNO);
-        const int mese = core::caricaInt16(parametri + PAR_MESE);
+        const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
+        const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
         const int32_t primo = core::numeroGiorno(anno, mese, 1);
         const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
         if (core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset) != primo ||
@@ -144,8 +153,7 @@ void sbImportoElementiCassaEdile(const char* parametri, const char* recordAziend
     }
     if (maschera[5] == '1')
         elementi += sommaVoci(vociBusta, 'C', [classe](const char* causa) {
-            return causa[CA_VOCE_MENSILE] == 'S' &&
-                   classeAmmessa(classe, causa[CA_CLASSE_CASSA_EDILE]);
+            return voceMensile(causa) == 'S' && classeAmmessa(classe, classeCassaEdile(causa));
         });
     elementi.salva(risultato, LD);
 }
@@ -158,13 +166,14 @@ void sbRetribuzioneCassaEdile(const char* parametri, const char* recordAzienda,
     if (parametri == nullptr || recordAzienda == nullptr || dipendente == nullptr ||
         busta == nullptr || vociBusta == nullptr)
         return;
-    const int codice = core::caricaInt16(busta + bu::BU_110.offset);
+    const int codice = pds::intero(busta, bu::BU_110);
     std::vector<char> principale, secondo;
     if (codice == 0 || !leggiTabella(codice, tc::TIPO_PRINCIPALE, principale) ||
         !leggiTabella(codice, tc::TIPO_SECONDO, secondo))
         return;
 
-    char elementiG[LD], elementiA[LD] = {};
+    char elementiG[LD];
+    char elementiA[LD] = {};
     sbImportoElementiCassaEdile(parametri, recordAzienda, dipendente, busta, vociBusta, elementiG,
                                 'G', "111111");
     const bool nuovo = calcoloNuovo(recordAzienda, busta);
@@ -173,35 +182,36 @@ void sbRetribuzioneCassaEdile(const char* parametri, const char* recordAzienda,
                                     elementiA, 'A', "111111");
 
     Dec fondo;
-    if (principale[tc::TCE_MAGGIORAZIONE.offset] == 'S') {
+    if (*pds::posto(principale.data(), tc::TCE_MAGGIORAZIONE) == 'S') {
         if (nuovo) {
             if (scala != nullptr)
                 fondo = percento(dec(scala, SCALA_MESE_INTERO),
-                                 dec(principale.data(), TCE_ALIQUOTA_VERSAMENTI));
+                                 pds::dec(principale.data(), tc::TCE_ALIQUOTA_VERSAMENTI));
         } else {
             char versamenti[LD] = {};
             fnContributiCassaEdileImporto(recordAzienda, dipendente, busta, principale.data(),
                                           elementiA, versamenti, ore,
-                                          dipendente + dp::DIP_ORE_GIORNALIERE.offset, 'P', 1);
+                                          pds::posto(dipendente, dp::DIP_ORE_GIORNALIERE), 'P', 1);
             fondo = Dec::carica(versamenti, LD) * QUOTA_VERSAMENTI;
         }
     }
-    Dec aggiuntiva = dec(secondo.data(), tc::TCE3_PERC_AGGIUNTIVA.offset);
-    if (aggiuntiva.zero()) aggiuntiva = dec(principale.data(), tc::TCE_PERC_AGGIUNTIVA.offset);
+    Dec aggiuntiva = pds::dec(secondo.data(), tc::TCE3_PERC_AGGIUNTIVA);
+    if (aggiuntiva.zero()) aggiuntiva = pds::dec(principale.data(), tc::TCE_PERC_AGGIUNTIVA);
     fondo += percento(Dec::carica(elementiG, LD),
-                      dec(principale.data(), tc::TCE_PERC_GRATIFICA.offset) + aggiuntiva);
+                      pds::dec(principale.data(), tc::TCE_PERC_GRATIFICA) + aggiuntiva);
 
     // The items the fund raises by their own rate.
-    std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
+    std::vector<char> causa(ca::tracciato.lunghezza, ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int voce = core::caricaInt16(vociBusta + cb::CB_CODICE.offset + 2 * i);
+        const int voce = pds::intero(vociBusta, cb::CB_CODICE, i);
         if (voce < 1) break;
         if (fnLeggiCausa(voce, causa.data()) != 1) continue;
-        if (vociBusta[cb::CB_SEGNO.offset + i] != 'T' && causa[CA_VOCE_MENSILE] != 'S') continue;
-        const char classeFondo = causa[CA_CLASSE_CASSA_EDILE];
-        const Dec aliquota = dec(causa.data(), CA_ALIQUOTA_CASSA_EDILE);
+        if (*pds::posto(vociBusta, cb::CB_SEGNO, i) != 'T' && voceMensile(causa.data()) != 'S')
+            continue;
+        const char classeFondo = classeCassaEdile(causa.data());
+        const Dec aliquota = pds::dec(causa.data(), ca::CA_ALIQUOTA_CASSA_EDILE);
         if ((classeFondo != '4' && classeFondo != '5') || aliquota.zero()) continue;
-        fondo += percento(dec(vociBusta, cb::CB_IMPORTO.offset + LD * i), aliquota);
+        fondo += percento(pds::dec(vociBusta, cb::CB_IMPORTO, i), aliquota);
     }
     fondo.salva(risultato, LD);
 }

@@ -7,6 +7,7 @@
 #include "filing_engine/tfr_funds/scansioni_accantonamento_tfr.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -20,19 +21,8 @@ namespace at = pds::acctfr;
 namespace dp = pds::dip;
 namespace tp = pds::tele_p;
 
-constexpr int LUNGHEZZA_SCHEDA = 2048;
-// Numeric card: the treasury-fund severance pay of the advance and of the balance.
-constexpr int NU_TFR_ACCONTO = 2016;
-constexpr int NU_TFR_SALDO = 2029;
-// tele_p: the negative balance, sign reversed.
-constexpr int TP_TFR_NEGATIVO = 728;
-
-core::Dec dec(const char* r, int offset) {
-    return core::Dec::carica(r + offset, 7);
-}
-
-void aggiungi(char* r, int offset, core::Dec v) {
-    (dec(r, offset) + v).salva(r + offset, 7);
+void aggiungi(char* r, const pds::Campo& campo, core::Dec v) {
+    pds::setDec(r, campo, pds::dec(r, campo) + v);
 }
 
 void posta(const char* parametri, core::Dec importo, const char* teleP) {
@@ -46,14 +36,14 @@ bool accantonamentoDefinitivo(const char* parametri, int anno, const pds::Campo&
                               const pds::Campo& mese) {
     std::vector<char> r(at::tracciato.lunghezza, 0);
     if (fnLeggiAccantonamentoTFR(anno, r.data(), aziendaParametri(parametri)) != 0) return false;
-    return r[marca.offset] == 'X' &&
-           core::caricaInt16(r.data() + mese.offset) == meseParametri(parametri);
+    return *pds::posto(r.data(), marca) == 'X' &&
+           pds::intero(r.data(), mese) == meseParametri(parametri);
 }
 
 bool leggiScheda(const char* dipendente, int anno, std::vector<char>& scheda) {
-    return labor::files::fnLAVAccessoNumericaDipendentiW32(
-               scheda.data(), anno, core::caricaInt16(dipendente + dp::DIP_NUMERO.offset),
-               labor::files::MODO_LEGGI, 1) == 0;
+    return labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno,
+                                                           pds::intero(dipendente, dp::DIP_NUMERO),
+                                                           labor::files::MODO_LEGGI, 1) == 0;
 }
 
 }  // namespace
@@ -62,12 +52,11 @@ void sbPostaPF30AccantonamentoTFR(char* teleP, const char* parametri, const char
     if (!accantonamentoDefinitivo(parametri, annoParametri(parametri), at::AT_ACCONTO_DEFINITIVO,
                                   at::AT_MESE_ACCONTO))
         return;
-    std::vector<char> scheda(LUNGHEZZA_SCHEDA, 0);
-    if (!leggiScheda(dipendente, core::caricaInt16(dipendente + dp::DIP_ANNO.offset), scheda))
-        return;
-    const core::Dec importo = dec(scheda.data(), NU_TFR_ACCONTO);
+    std::vector<char> scheda(dp::tracciato.lunghezza, 0);
+    if (!leggiScheda(dipendente, pds::intero(dipendente, dp::DIP_ANNO), scheda)) return;
+    const core::Dec importo = pds::dec(scheda.data(), dp::DIP_SCHEDA_ACCONTO_TFR);
     if (importo.segno() <= 0) return;
-    aggiungi(teleP, tp::TP_PF30.offset, importo);
+    aggiungi(teleP, tp::TP_PF30, importo);
     posta(parametri, importo, teleP);
 }
 
@@ -77,14 +66,15 @@ void sbPostaPF30NumericaTFR(char* teleP, const char* parametri, const char* dipe
     if (!accantonamentoDefinitivo(parametri, annoPrecedente, at::AT_SALDO_DEFINITIVO,
                                   at::AT_MESE_SALDO))
         return;
-    std::vector<char> scheda(LUNGHEZZA_SCHEDA, 0);
+    std::vector<char> scheda(dp::tracciato.lunghezza, 0);
     if (!leggiScheda(dipendente, annoPrecedente, scheda)) return;
-    const core::Dec importo = dec(scheda.data(), NU_TFR_SALDO);
+    const core::Dec importo = pds::dec(scheda.data(), dp::DIP_SCHEDA_SALDO_TFR);
     if (importo.segno() > 0) {
-        aggiungi(teleP, tp::TP_PF30.offset, importo);
+        aggiungi(teleP, tp::TP_PF30, importo);
         posta(parametri, importo, teleP);
     } else if (importo.segno() < 0) {
-        aggiungi(teleP, TP_TFR_NEGATIVO, -importo);
+        // The negative balance, sign reversed.
+        aggiungi(teleP, tp::TP_728, -importo);
     }
 }
 

@@ -10,6 +10,10 @@
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/employees/voci_busta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -27,23 +31,22 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_TELE_S = 512;
 constexpr int LAYOUT_TELE_S = 7;
 constexpr int LUNGHEZZA_DEC = 7;
-constexpr int CH_MESE = 2, CH_PROGRESSIVO_3 = 36;
-// Sections 'E' and 'B'.
-constexpr int SE_CODICE = 38, SE_PRIMO_IMPORTO = 55, SE_PRIMO_VALORE = 76, SE_SECONDO_VALORE = 78,
-              SE_SECONDO_IMPORTO = 80;
-// tele_p fields of the fund.
-constexpr int TP_GIORNI_FONDO = 178;
-// The payslip's other data.
-constexpr int AD_CODICE_R = 473, AD_VALORE_R_1 = 475, AD_VALORE_R_2 = 477;
-constexpr int AD_CODICE_T = 967, AD_VALORE_T_1 = 969, AD_VALORE_T_2 = 971;
-constexpr int AD_CODICE_CS = 973;
+namespace ts = pds::tele_s;
+namespace tp = pds::tele_p;
+namespace ab = pds::abuste;
+
+// The key bytes after the record kind, up to the last progressive.
+constexpr int INIZIO_CHIAVE = ts::TS_MESE.offset;
+constexpr int LUNGHEZZA_CHIAVE = ts::TS_PROGRESSIVO_3.offset - ts::TS_MESE.offset;
 
 struct Destinazione {
     std::string_view classe;
-    int offset;
+    const pds::Campo& campo;
 };
-constexpr Destinazione importiTeleP[] = {
-    {"FA95RP", 171}, {"FA95RT", 569}, {"FA95TR", 551}, {"FA95RA", 562}};
+constexpr Destinazione importiTeleP[] = {{"FA95RP", tp::TP_IMPORTO_FA95RP},
+                                         {"FA95RT", tp::TP_IMPORTO_FA95RT},
+                                         {"FA95TR", tp::TP_IMPORTO_FA95TR},
+                                         {"FA95RA", tp::TP_IMPORTO_FA95RA}};
 
 Dec decimale(const char* campo) {
     return Dec::carica(campo, LUNGHEZZA_DEC);
@@ -54,17 +57,17 @@ void somma(char* campo, const char* importo) {
 }
 
 bool stessaChiave(const char* a, const char* b) {
-    return a[0] == b[0] && a[1] == b[1] &&
-           std::memcmp(a + CH_MESE, b + CH_MESE, CH_PROGRESSIVO_3 - CH_MESE) == 0;
+    return pds::testo(a, ts::TS_TIPO) == pds::testo(b, ts::TS_TIPO) &&
+           std::memcmp(a + INIZIO_CHIAVE, b + INIZIO_CHIAVE, LUNGHEZZA_CHIAVE) == 0;
 }
 
 // Widens the existing section's values by the new ones.
 void allarga(char* r, int primoValore, int secondoValore) {
-    const int primo = isam::ldint(r + SE_PRIMO_VALORE);
+    const int primo = pds::intero(r, ts::TS_PRIMO_VALORE_FA95);
     if (primoValore != 0 && (primo == 0 || primoValore < primo))
-        isam::stint(primoValore, r + SE_PRIMO_VALORE);
-    if (secondoValore > isam::ldint(r + SE_SECONDO_VALORE))
-        isam::stint(secondoValore, r + SE_SECONDO_VALORE);
+        pds::setIntero(r, ts::TS_PRIMO_VALORE_FA95, primoValore);
+    if (secondoValore > pds::intero(r, ts::TS_SECONDO_VALORE_FA95))
+        pds::setIntero(r, ts::TS_SECONDO_VALORE_FA95, secondoValore);
 }
 
 }  // namespace
@@ -82,32 +85,33 @@ int fnScriviRecordTeleS_FA95(const char* teleP, const char* parametri, char lett
     char* n = nuovo.data();
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(n, LUNGHEZZA_TELE_S, LAYOUT_TELE_S) != 0)
         return 1;
-    n[0] = lettera;
-    n[1] = teleP[1];
-    std::memcpy(n + CH_MESE, teleP + CH_MESE, CH_PROGRESSIVO_3 - CH_MESE);
-    isam::stint(0, n + CH_PROGRESSIVO_3);
+    char* tipo = pds::posto(n, ts::TS_TIPO);
+    tipo[0] = lettera;
+    tipo[1] = pds::testo(teleP, tp::TP_TIPO)[1];
+    std::memcpy(n + INIZIO_CHIAVE, teleP + INIZIO_CHIAVE, LUNGHEZZA_CHIAVE);
+    pds::setIntero(n, ts::TS_PROGRESSIVO_3, 0);
     // The record of the same key and code, when there is one, takes the amounts.
     std::vector<char> letto(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    std::memcpy(letto.data(), n, CH_PROGRESSIVO_3 + 2);
+    std::memcpy(letto.data(), n, static_cast<std::size_t>(ts::TS_PROGRESSIVO_3.fine()));
     for (int rc = archivio.leggiDaChiave(letto); rc == 0 && stessaChiave(letto.data(), n);
          rc = archivio.leggiSuccessivo(letto)) {
         char* r = letto.data();
-        if (isam::ldint(r + SE_CODICE) != codice) continue;
-        somma(r + SE_PRIMO_IMPORTO, primoImporto);
-        somma(r + SE_SECONDO_IMPORTO, secondoImporto);
+        if (pds::intero(r, ts::TS_CODICE_FA95) != codice) continue;
+        somma(pds::posto(r, ts::TS_PRIMO_IMPORTO_FA95), primoImporto);
+        somma(pds::posto(r, ts::TS_SECONDO_IMPORTO_FA95), secondoImporto);
         allarga(r, primoValore, secondoValore);
         return fnScriviRecord(archivio.handle(), r, percorso.c_str());
     }
     const int progressivo = fnProssimoProgressivoTele(n, percorso.c_str());
     if (progressivo < 0) return 1;
-    isam::stint(progressivo, n + CH_PROGRESSIVO_3);
-    isam::stint(codice, n + SE_CODICE);
-    isam::stint(primoValore, n + SE_PRIMO_VALORE);
-    isam::stint(secondoValore, n + SE_SECONDO_VALORE);
-    Dec().salva(n + SE_PRIMO_IMPORTO, LUNGHEZZA_DEC);
-    Dec().salva(n + SE_SECONDO_IMPORTO, LUNGHEZZA_DEC);
-    somma(n + SE_PRIMO_IMPORTO, primoImporto);
-    somma(n + SE_SECONDO_IMPORTO, secondoImporto);
+    pds::setIntero(n, ts::TS_PROGRESSIVO_3, progressivo);
+    pds::setIntero(n, ts::TS_CODICE_FA95, codice);
+    pds::setIntero(n, ts::TS_PRIMO_VALORE_FA95, primoValore);
+    pds::setIntero(n, ts::TS_SECONDO_VALORE_FA95, secondoValore);
+    pds::setDec(n, ts::TS_PRIMO_IMPORTO_FA95, Dec());
+    pds::setDec(n, ts::TS_SECONDO_IMPORTO_FA95, Dec());
+    somma(pds::posto(n, ts::TS_PRIMO_IMPORTO_FA95), primoImporto);
+    somma(pds::posto(n, ts::TS_SECONDO_IMPORTO_FA95), secondoImporto);
     return fnScriviRecord(archivio.handle(), n, percorso.c_str());
 }
 
@@ -124,35 +128,35 @@ void sbPostaCausaliFA95(char* teleP, const char* parametri, const char* /*dipend
         char positivo[LUNGHEZZA_DEC];
         (importo.segno() < 0 ? -importo : importo).salva(positivo, LUNGHEZZA_DEC);
         for (const Destinazione& d : importiTeleP)
-            if (classe == d.classe) somma(teleP + d.offset, positivo);
+            if (classe == d.classe) somma(pds::posto(teleP, d.campo), positivo);
         int esito = 0;
         if (classe == "FA95GR") {
             const long long giorni = decimale(causali + cb::CB_QUANTITA.offsetDi(i)).parteIntera();
-            isam::stint(isam::ldint(teleP + TP_GIORNI_FONDO) + static_cast<int>(giorni),
-                        teleP + TP_GIORNI_FONDO);
+            pds::setIntero(teleP, tp::TP_GIORNI_FA95,
+                           pds::intero(teleP, tp::TP_GIORNI_FA95) + static_cast<int>(giorni));
         } else if (classe == "AFA95R") {
             esito = fnScriviRecordTeleS_FA95(
-                teleP, parametri, 'E', isam::ldint(altriDati + AD_CODICE_R),
-                isam::ldint(altriDati + AD_VALORE_R_1), isam::ldint(altriDati + AD_VALORE_R_2),
-                positivo, nullptr);
+                teleP, parametri, 'E', pds::intero(altriDati, ab::AB_FA95_CODICE_R),
+                pds::intero(altriDati, ab::AB_FA95_VALORE_R, 0),
+                pds::intero(altriDati, ab::AB_FA95_VALORE_R, 1), positivo, nullptr);
             sezioneScritta = sezioneScritta || esito == 0;
         } else if (classe == "AFA95T") {
             esito = fnScriviRecordTeleS_FA95(
-                teleP, parametri, 'E', isam::ldint(altriDati + AD_CODICE_T),
-                isam::ldint(altriDati + AD_VALORE_T_1), isam::ldint(altriDati + AD_VALORE_T_2),
-                nullptr, positivo);
+                teleP, parametri, 'E', pds::intero(altriDati, ab::AB_FA95_CODICE_T),
+                pds::intero(altriDati, ab::AB_FA95_VALORE_T, 0),
+                pds::intero(altriDati, ab::AB_FA95_VALORE_T, 1), nullptr, positivo);
             sezioneScritta = sezioneScritta || esito == 0;
         } else if (classe == "FA95CS") {
             esito = fnScriviRecordTeleS_FA95(teleP, parametri, 'B',
-                                             isam::ldint(altriDati + AD_CODICE_CS), 0, 0, positivo,
-                                             nullptr);
+                                             pds::intero(altriDati, ab::AB_FA95_CODICE_CS), 0, 0,
+                                             positivo, nullptr);
             sezioneScritta = sezioneScritta || esito == 0;
         }
         if (esito != 0) break;
     }
-    bool importi = isam::ldint(teleP + TP_GIORNI_FONDO) != 0;
+    bool importi = pds::intero(teleP, tp::TP_GIORNI_FA95) != 0;
     for (const Destinazione& d : importiTeleP)
-        importi = importi || !decimale(teleP + d.offset).zero();
+        importi = importi || !pds::dec(teleP, d.campo).zero();
     if (importi || sezioneScritta) MarcatoreCausaliFA95 = 'S';
 }
 

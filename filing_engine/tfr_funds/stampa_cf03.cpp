@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/driver/avanzamento_stampa.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/employees/codice_fiscale_dipendente_lav.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/stampa_cf03.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc2.hpp"
 
@@ -22,36 +25,11 @@ namespace {
 using core::Dec;
 
 constexpr int MESI = 12;
-constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 
-// Record type 99.
-constexpr int R_CODICE_STAMPA = 0;
-constexpr int R_AZIENDA = 4;
-constexpr int R_NOME_AZIENDA = 6;
-constexpr int LUNGHEZZA_NOME_AZIENDA = 66;
-constexpr int R_DIPENDENTE = 76;
-constexpr int R_NOME = 128;
-constexpr int LUNGHEZZA_NOME = 51;
-constexpr int R_ANNO = 179;
-constexpr int R_IMPORTI_TIPO_A = 181;
-constexpr int R_IMPORTI_ALTRI = 265;
-constexpr int R_IMPORTI_TOTALI = 349;
-constexpr int R_ALIQUOTE_MEDIE = 433;
-constexpr int R_CONTRIBUTI = 517;
-constexpr int R_TOTALE_CONTRIBUTI = 601;
-constexpr int R_CODICE_FISCALE = 608;
-constexpr int R_IMPONIBILI = 624;
-
-// Company record: the two name parts; employee master record: code, surname, name, tax code.
-constexpr int AZ_NOME = 19;
-constexpr int AZ_NOME_2 = 59;
-constexpr int DIP_CODICE = 2;
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
-constexpr int DIP_CODICE_FISCALE = 60;
-constexpr int DIP_TIPO = 1;
-constexpr int DIP_ANNO = 1821;
+namespace rc = pds::stampa_cf03;
+namespace dp = pds::dip;
+namespace dt = pds::ditte;
 
 constexpr int SEZIONE_LAVORATORE = 1;
 constexpr int SEZIONE_CONTRIBUTI = 2;
@@ -61,10 +39,10 @@ char* area(char* stampa) {
     return stampa + STP_AREA_TESTO;
 }
 int aziendaStampa(const char* stampa) {
-    return core::caricaInt16(stampa + STP_OPZIONI + OPZ_AZIENDA);
+    return pds::intero(stampa + STP_OPZIONI, pds::parametri::PAR_AZIENDA);
 }
-void salvaMese(char* a, int offset, int mese, const Dec& valore) {
-    campi::salvaDecimale(a, offset + LUNGHEZZA_DECIMALE * mese, valore);
+void salvaMese(char* a, const pds::Campo& campo, int mese, const Dec& valore) {
+    pds::setDec(a, campo, valore, mese);
 }
 
 }  // namespace
@@ -79,21 +57,20 @@ void sbStampaCF03Dipendente(char* stampa, const RiepilogoCF03& accumulo, bool& p
     char* a = area(stampa);
     Dec somma;
     for (int m = 0; m < MESI; ++m) {
-        salvaMese(a, R_IMPORTI_TIPO_A, m, accumulo.importiTipoA[m]);
-        salvaMese(a, R_IMPORTI_ALTRI, m, accumulo.importiAltri[m]);
-        salvaMese(a, R_IMPORTI_TOTALI, m, accumulo.importiTipoA[m] + accumulo.importiAltri[m]);
+        salvaMese(a, rc::R_IMPORTI_TIPO_A, m, accumulo.importiTipoA[m]);
+        salvaMese(a, rc::R_IMPORTI_ALTRI, m, accumulo.importiAltri[m]);
+        salvaMese(a, rc::R_IMPORTI_TOTALI, m, accumulo.importiTipoA[m] + accumulo.importiAltri[m]);
         const Dec media =
             accumulo.numeroBuste[m] > 0
                 ? Dec::dividi(accumulo.aliquote[m], Dec::daIntero(accumulo.numeroBuste[m]))
                 : Dec{};
-        salvaMese(a, R_ALIQUOTE_MEDIE, m, media);
-        salvaMese(a, R_CONTRIBUTI, m, accumulo.importiDaRecuperare[m]);
-        salvaMese(a, R_IMPONIBILI, m, accumulo.importiRiproporzionati[m]);
+        salvaMese(a, rc::R_ALIQUOTE_MEDIE, m, media);
+        salvaMese(a, rc::R_CONTRIBUTI, m, accumulo.importiDaRecuperare[m]);
+        salvaMese(a, rc::R_IMPONIBILI, m, accumulo.importiRiproporzionati[m]);
         somma += accumulo.importiDaRecuperare[m];
     }
-    core::salvaInt16(a + R_ANNO,
-                     static_cast<int16_t>(core::caricaInt16(stampa + STP_OPZIONI + OPZ_ANNO)));
-    campi::salvaDecimale(a, R_TOTALE_CONTRIBUTI, somma);
+    pds::setIntero(a, rc::R_ANNO, pds::intero(stampa + STP_OPZIONI, pds::parametri::PAR_ANNO));
+    pds::setDec(a, rc::R_TOTALE_CONTRIBUTI, somma);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_CF03, false, LUNGHEZZA_RECORD_CF03);
     if (!somma.zero()) fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_CONTRIBUTI);
 }
@@ -105,15 +82,16 @@ int fnStampaCF03Dipendenti(char* stampa, const char* recordAzienda, const char* 
     isam::ArchivioAperto dip(percorso, 'r', 'm');
     if (!dip) return 0;
     dip.selezionaChiave(pds::dip::CHIAVE_LAVORATORE);
-    const int anno = core::caricaInt16(stampa + STP_OPZIONI + OPZ_ANNO);
+    const int anno = pds::intero(stampa + STP_OPZIONI, pds::parametri::PAR_ANNO);
     std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), ' ');
-    r[DIP_TIPO] = 'A';
-    core::salvaInt16(r.data() + DIP_ANNO, static_cast<int16_t>(anno));
+    *pds::posto(r.data(), dp::DIP_TIPO) = 'A';
+    pds::setIntero(r.data(), dp::DIP_ANNO, anno);
     if (codiceFiscale != nullptr)
-        std::memcpy(r.data() + DIP_CODICE_FISCALE, codiceFiscale, LUNGHEZZA_CODICE_FISCALE);
+        std::memcpy(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codiceFiscale,
+                    LUNGHEZZA_CODICE_FISCALE);
     else
-        std::memset(r.data() + DIP_CODICE_FISCALE, 0, LUNGHEZZA_CODICE_FISCALE);
-    core::salvaInt16(r.data() + DIP_CODICE, 0);
+        std::memset(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), 0, LUNGHEZZA_CODICE_FISCALE);
+    pds::setIntero(r.data(), dp::DIP_NUMERO, 0);
 
     char* a = area(stampa);
     RiepilogoCF03 accumulo;
@@ -127,17 +105,20 @@ int fnStampaCF03Dipendenti(char* stampa, const char* recordAzienda, const char* 
         risultato = 1;
     };
     for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
-        if (r[DIP_TIPO] != 'A' || core::caricaInt16(r.data() + DIP_ANNO) != anno) break;
-        const std::string cf(r.data() + DIP_CODICE_FISCALE, LUNGHEZZA_CODICE_FISCALE);
+        if (*pds::posto(r.data(), dp::DIP_TIPO) != 'A' ||
+            pds::intero(r.data(), dp::DIP_ANNO) != anno)
+            break;
+        const std::string cf(pds::testo(r.data(), dp::DIP_CODICE_LAVORATORE));
         if (codiceFiscale != nullptr &&
             std::memcmp(cf.data(), codiceFiscale, LUNGHEZZA_CODICE_FISCALE) != 0)
             break;
         if (cf != precedente) {
             stampaPrecedente(r.data());
-            std::memcpy(a + R_DIPENDENTE, r.data() + DIP_CODICE, 2);
-            std::memcpy(a + R_CODICE_FISCALE, cf.data(), LUNGHEZZA_CODICE_FISCALE);
-            base::FieldCat(r.data() + DIP_COGNOME, 25, r.data() + DIP_NOME, 25, a + R_NOME,
-                           LUNGHEZZA_NOME);
+            pds::setIntero(a, rc::R_DIPENDENTE, pds::intero(r.data(), dp::DIP_NUMERO));
+            std::memcpy(pds::posto(a, rc::R_CODICE_FISCALE), cf.data(), LUNGHEZZA_CODICE_FISCALE);
+            base::FieldCat(pds::posto(r.data(), dp::DIP_COGNOME), dp::DIP_COGNOME.lunghezza,
+                           pds::posto(r.data(), dp::DIP_NOME), dp::DIP_NOME.lunghezza,
+                           pds::posto(a, rc::R_NOME), rc::R_NOME.lunghezza);
             fnImpostaRecordStampa(stampa, TIPO_RECORD_CF03, false, LUNGHEZZA_RECORD_CF03);
             sbAzzeraRiepilogoCF03(&accumulo);
             daStampare = false;
@@ -158,10 +139,13 @@ int fnStampaDettaglioVersamentoCF03Azienda(char* stampa, const char* recordAzien
     sbNomeAziendaStampa(recordAzienda, nome);
     sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
     char* a = area(stampa);
-    std::memcpy(a + R_CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
-    core::salvaInt16(a + R_AZIENDA, static_cast<int16_t>(azienda));
-    base::FieldCat(recordAzienda + AZ_NOME, 40, recordAzienda + AZ_NOME_2, 25, a + R_NOME_AZIENDA,
-                   LUNGHEZZA_NOME_AZIENDA);
+    std::memcpy(pds::posto(a, rc::R_CODICE_STAMPA), stampa + STP_CODICE_LAVORO,
+                rc::R_CODICE_STAMPA.lunghezza);
+    pds::setIntero(a, rc::R_AZIENDA, azienda);
+    base::FieldCat(
+        pds::posto(recordAzienda, dt::DT_RAGIONE_SOCIALE), dt::DT_RAGIONE_SOCIALE.lunghezza,
+        pds::posto(recordAzienda, dt::DT_RAGIONE_SOCIALE_2), dt::DT_RAGIONE_SOCIALE_2.lunghezza,
+        pds::posto(a, rc::R_NOME_AZIENDA), rc::R_NOME_AZIENDA.lunghezza);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_CF03, false, LUNGHEZZA_RECORD_CF03);
 
     int risultato = 0;

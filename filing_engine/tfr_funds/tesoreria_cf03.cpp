@@ -4,15 +4,21 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "filing_engine/tfr_funds/tesoreria_cf03_finestra.hpp"
 #include "filing_engine/tfr_funds/tfr_fondo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -21,7 +27,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
 
 namespace bu = pds::buste;
@@ -31,25 +36,10 @@ namespace lf = labor::files;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-// Employee record: the ceiling of the pay items that bear the recovery, and the recovery flag.
-constexpr int DIP_MASSIMALE = 396;
-constexpr int DIP_RECUPERO = 546;
-// Payroll company record: the company takes the recovery.
-constexpr int DT_RECUPERO = 217;
-// Payslip: the fund contribution of the payslip.
-constexpr int BU_CONTRIBUTO_FONDO = 545;
-// Other payslip data: the amounts that tell a recovery is due.
-constexpr int AD_RECUPERO_1 = 1742;
-constexpr int AD_RECUPERO_2 = 1756;
-// Pay-item record: codes and amounts.
-constexpr int CB_CODICE = 10;
-constexpr int CB_IMPORTO = 970;
-// Pay-item definition: the item's kind and its part in the severance pay.
-constexpr int CA_GENERE = 577;
-constexpr int CA_QUOTA_TFR = 93;
-// Supplementary data: the totals kept of the recoveries.
-constexpr int DS_TOTALE_2010_2011 = 74;
-constexpr int DS_TOTALE_ANNO_PRECEDENTE = 1032;
+namespace da = pds::dipa;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace ab = pds::abuste;
 constexpr int LUNGHEZZA_CHIAVE_TELE_P = 34;
 
 const Dec CENTO = Dec::daIntero(100);
@@ -62,7 +52,7 @@ Dec arrotondaValuta(Dec importo) {
 }
 
 int meseIndice(const char* busta) {
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     return mese >= 1 && mese <= 12 ? mese - 1 : -1;
 }
 
@@ -77,12 +67,14 @@ VociSelezionate vociSelezionate(const char* busta) {
     std::vector<char> causali(LUNGHEZZA_RECORD, 0), causa(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0) != 0) return v;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali.data() + CB_CODICE + 2 * i);
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (codice < 1) break;
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
-        const char genere = causa[CA_GENERE];
-        if ((genere != 'A' && genere != 'T') || causa[CA_QUOTA_TFR] == '0') continue;
-        const Dec importo = decimale(causali.data(), CB_IMPORTO + LUNGHEZZA_DECIMALE * i);
+        const char genere = *pds::posto(causa.data(), ca::CA_GENERE_ASSOGGETTAMENTO);
+        if ((genere != 'A' && genere != 'T') ||
+            *pds::posto(causa.data(), ca::CA_ASSOGGETTATA) == '0')
+            continue;
+        const Dec importo = pds::dec(causali.data(), cb::CB_IMPORTO, i);
         (genere == 'A' ? v.tipoA : v.altre) += importo;
     }
     return v;
@@ -91,8 +83,8 @@ VociSelezionate vociSelezionate(const char* busta) {
 int visitaFinestra(char* busta, void* dati) {
     std::vector<char> altri(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0) return 1;
-    if (decimale(altri.data(), AD_RECUPERO_1).zero() &&
-        decimale(altri.data(), AD_RECUPERO_2).zero())
+    if (pds::dec(altri.data(), ab::AB_RECUPERO_CF03_1).zero() &&
+        pds::dec(altri.data(), ab::AB_RECUPERO_CF03_2).zero())
         return 1;
     *static_cast<bool*>(dati) = true;
     return 2;
@@ -113,16 +105,16 @@ int visitaRecupero(char* busta, void* dati) {
     auto* r = static_cast<RiepilogoCF03*>(dati);
     const int m = meseIndice(busta);
     if (m < 0 || (r->importiTipoA[m] + r->importiAltri[m]).zero()) return 1;
-    const Dec contributo = decimale(busta, BU_CONTRIBUTO_FONDO);
+    const Dec contributo = pds::dec(busta, bu::BU_CONTRIBUTO_FONDO);
     if (contributo.zero()) return 1;
     const VociSelezionate v = vociSelezionate(busta);
     Dec x = v.tipoA + v.altre;
     if (x.zero()) return 1;
     const Dec aliquota = arrotondaValuta(
-        Dec::dividi(contributo, decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset)) * CENTO);
+        Dec::dividi(contributo, pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI)) * CENTO);
     r->aliquote[m] += aliquota;
     ++r->numeroBuste[m];
-    const Dec massimale = decimale(r->dipendente.data(), DIP_MASSIMALE);
+    const Dec massimale = pds::dec(r->dipendente.data(), dp::DIP_MASSIMALE_CF03);
     if (r->totaleVoci > massimale)
         x = Dec::dividi(x * Dec::dividi(CENTO * massimale, r->totaleVoci), CENTO);
     x = arrotondaValuta(x);
@@ -133,15 +125,15 @@ int visitaRecupero(char* busta, void* dati) {
     return 1;
 }
 
-// Keeps `totale` at `offset` of the employee's supplementary data (read, then rewritten).
-void salvaTotaleSupplementari(const char* dipendente, int offset, Dec totale) {
+// Keeps `totale` in field `campo` of the employee's supplementary data (read, then rewritten).
+void salvaTotaleSupplementari(const char* dipendente, const pds::Campo& campo, Dec totale) {
     std::vector<char> dati(LUNGHEZZA_RECORD, 0);
-    const int anno = core::caricaInt16(dipendente + dp::DIP_ANNO.offset);
-    const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+    const int anno = pds::intero(dipendente, dp::DIP_ANNO);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     if (lf::fnLAVAccessoDatiSupplementariDipendentiW32(dati.data(), anno, numero, lf::MODO_LEGGI,
                                                        0) != 0)
         return;
-    totale.salva(dati.data() + offset, LUNGHEZZA_DECIMALE);
+    pds::setDec(dati.data(), campo, totale);
     lf::fnLAVAccessoDatiSupplementariDipendentiW32(dati.data(), anno, numero, lf::MODO_SCRIVI, 0);
 }
 
@@ -161,10 +153,14 @@ int postaRecuperi(const char* parametri, const RiepilogoCF03* const* riepiloghi,
         char importo[LUNGHEZZA_DECIMALE];
         r.totaleDaRecuperare.salva(importo, LUNGHEZZA_DECIMALE);
         esito = 0;
-        if (fnAccessoRecordTeleP(azienda, record, teleP, record[1], ACCESSO_SCRIVI) == 0) {
+        if (fnAccessoRecordTeleP(azienda, record, teleP, pds::testo(record, pds::mtele::MT_TIPO)[1],
+                                 ACCESSO_SCRIVI) == 0) {
             fnPostaVociFondoTFR(parametri, record, "CF03", importo, anni[k]);
             esito =
-                fnAccessoRecordTeleP(azienda, record, teleP, record[1], ACCESSO_LEGGI) == 0 ? 1 : 0;
+                fnAccessoRecordTeleP(azienda, record, teleP,
+                                     pds::testo(record, pds::mtele::MT_TIPO)[1], ACCESSO_LEGGI) == 0
+                    ? 1
+                    : 0;
         }
         if (handleTeleP != nullptr)
             *handleTeleP = isam::isamoo(percorsoArchivioLav(azienda, "tele_p").c_str(), 'u', 'm');
@@ -181,11 +177,11 @@ void sbAzzeraRiepilogoCF03(RiepilogoCF03* riepilogo) {
 void sbCalcolaRiepilogoCF03(const char* /*parametri*/, const char* recordAzienda,
                             const char* dipendente, int anno, RiepilogoCF03* riepilogo) {
     const FinestraCF03 f = fnFinestraCF03(anno, riepilogo->mese);
-    const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     std::vector<char> riferimento(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(riferimento.data(), f.annoSomme, numero,
                                                 lf::MODO_LEGGI, 0) != 0 ||
-        decimale(riferimento.data(), DIP_MASSIMALE).zero())
+        pds::dec(riferimento.data(), dp::DIP_MASSIMALE_CF03).zero())
         return;
     riepilogo->dipendente = riferimento;
     bool recuperoDovuto = false;
@@ -196,8 +192,8 @@ void sbCalcolaRiepilogoCF03(const char* /*parametri*/, const char* recordAzienda
                                              visitaVoci, riepilogo);
     lf::fnLAVFunzioneStandardLetturaBusteW32(f.annoSomme, 1, numero, nullptr, 0, 12, ' ', 0, 0,
                                              visitaRecupero, riepilogo);
-    riepilogo->recuperoAttivo =
-        recordAzienda[DT_RECUPERO] == 'S' && riferimento[DIP_RECUPERO] == 'S';
+    riepilogo->recuperoAttivo = *pds::posto(recordAzienda, pds::ditte::DT_FONDO_TESORERIA) == 'S' &&
+                                *pds::posto(riferimento.data(), dp::DIP_TESORERIA) == 'S';
 }
 
 int fnPostaCF03Anni2010_2011(const char* parametri, const char* recordAzienda,
@@ -205,7 +201,7 @@ int fnPostaCF03Anni2010_2011(const char* parametri, const char* recordAzienda,
     RiepilogoCF03 r2010, r2011;
     sbCalcolaRiepilogoCF03(parametri, recordAzienda, dipendente, 2010, &r2010);
     sbCalcolaRiepilogoCF03(parametri, recordAzienda, dipendente, 2011, &r2011);
-    salvaTotaleSupplementari(dipendente, DS_TOTALE_2010_2011,
+    salvaTotaleSupplementari(dipendente, da::DA_TOTALE_CF03_2010_2011,
                              r2010.totaleDaRecuperare + r2011.totaleDaRecuperare);
     const RiepilogoCF03* riepiloghi[] = {&r2010, &r2011};
     const int anni[] = {2010, 2011};
@@ -215,10 +211,10 @@ int fnPostaCF03Anni2010_2011(const char* parametri, const char* recordAzienda,
 int fnPostaCF03AnnoPrecedente(const char* parametri, const char* recordAzienda,
                               const char* dipendente, const char* busta, char* teleP,
                               int* handleTeleP, char* record) {
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset) - 1;
+    const int anno = pds::intero(busta, bu::BU_ANNO) - 1;
     RiepilogoCF03 r;
     sbCalcolaRiepilogoCF03(parametri, recordAzienda, dipendente, anno, &r);
-    salvaTotaleSupplementari(dipendente, DS_TOTALE_ANNO_PRECEDENTE, r.totaleDaRecuperare);
+    salvaTotaleSupplementari(dipendente, da::DA_TOTALE_CF03_ANNO_PRECEDENTE, r.totaleDaRecuperare);
     if (!r.recuperoAttivo || r.totaleDaRecuperare.zero()) return 0;
     std::memcpy(record, teleP, LUNGHEZZA_CHIAVE_TELE_P);
     const RiepilogoCF03* riepiloghi[] = {&r};

@@ -16,10 +16,13 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/commonsvc1.hpp"
@@ -38,40 +41,12 @@ namespace ril = pds::tele_ril;
 constexpr int LUNGHEZZA_BUSTA = 2048;
 constexpr int LUNGHEZZA_MTELE = 2048;
 
-// Payslip amounts of the severance pay that the fund amount is made of.
-constexpr int BU_TFR_ACCANTONATO = 86;
-constexpr int BU_TFR_LIQUIDATO = 900;
-constexpr int BU_TFR_LORDO = 956;
-constexpr int BU_FONDO_1414 = 1414;
-constexpr int BU_FONDO_1428 = 1428;
-constexpr int BU_FONDO_1623 = 1623;
-constexpr int BU_FONDO_1637 = 1637;
-constexpr int BU_FONDO_1651 = 1651;
-constexpr int BU_FONDO_1981 = 1981;
-constexpr int BU_FONDO_2006 = 2006;
-// 'S' when a settlement payslip carries no fund amount.
-constexpr int BU_FLAG_780 = 780;
-constexpr int BU_FONDO_TESORERIA = bu::BU_1435.offset;
-
 constexpr int LUNGHEZZA_LAVORATORE = 16;
 
-// Company record of the payroll area: 'S' when severance pay goes to the treasury fund.
-constexpr int DT_FONDO_TESORERIA = 217;
 constexpr int LUNGHEZZA_NOME = 66;
 
-constexpr int DM10_TIPO = 129;
-constexpr int CODICI_RIL = 40;
-
-Dec dec(const char* r, int offset) {
-    return Dec::carica(r + offset, 7);
-}
-
-void poni(char* r, int offset, Dec v) {
-    v.salva(r + offset, 7);
-}
-
-void aggiungi(char* r, int offset, Dec v) {
-    poni(r, offset, dec(r, offset) + v);
+void aggiungi(char* r, const pds::Campo& campo, Dec v) {
+    pds::setDec(r, campo, pds::dec(r, campo) + v);
 }
 
 void posta(const char* parametri, const char* codice, Dec importo) {
@@ -85,12 +60,12 @@ void posta(const char* parametri, const char* codice, Dec importo) {
 Dec pf30Novembre(int azienda, int anno, const char* teleP) {
     std::vector<char> mtele(LUNGHEZZA_MTELE, ' ');
     char lavoratore[LUNGHEZZA_LAVORATORE + 1] = {};
-    std::memcpy(lavoratore, teleP + tp::TP_LAVORATORE.offset, LUNGHEZZA_LAVORATORE);
+    std::memcpy(lavoratore, pds::posto(teleP, tp::TP_LAVORATORE), LUNGHEZZA_LAVORATORE);
     if (fnCercaRecordMteleDC(azienda, anno, 11, nullptr, lavoratore, 1, mtele.data()) != 1)
         return Dec();
     std::vector<char> pc(static_cast<std::size_t>(tp::tracciatoC.lunghezza), ' ');
     if (fnEsisteRecordTeleP(azienda, mtele.data(), pc.data()) != 1) return Dec();
-    const Dec v = dec(pc.data(), tp::TP_PF30.offset);
+    const Dec v = pds::dec(pc.data(), tp::TP_PF30);
     return v.segno() > 0 ? v : Dec();
 }
 
@@ -100,38 +75,43 @@ int fnPostaFondoTesoreriaBusta(const char* parametri, const char*, char* busta, 
     Dec f;
     const char genere = busta[bu::BU_GENERE.offset];
     if (genere == 'C' || genere == 'I') {
-        const Dec lordo = dec(busta, BU_TFR_LORDO), accantonato = dec(busta, BU_TFR_ACCANTONATO);
-        const Dec giaConteggiato = dec(busta, BU_TFR_LIQUIDATO) + accantonato;
+        const Dec lordo = pds::dec(busta, bu::BU_TFR_LORDO),
+                  accantonato = pds::dec(busta, bu::BU_TFR_ACCANTONATO);
+        const Dec giaConteggiato = pds::dec(busta, bu::BU_TFR_LIQUIDATO) + accantonato;
         if ((lordo - accantonato).segno() > 0 && lordo > giaConteggiato) {
             Dec g = lordo - giaConteggiato;
-            const Dec tetto = dec(busta, BU_FONDO_1623) + dec(busta, BU_FONDO_1428);
+            const Dec tetto =
+                pds::dec(busta, bu::BU_FONDO_1623) + pds::dec(busta, bu::BU_FONDO_1428);
             if (g > tetto) g = tetto;
             if (g.segno() > 0) f = g;
         }
         if (genere == 'I') {
-            aggiungi(teleP, tp::TP_PA10.offset, f);
+            aggiungi(teleP, tp::TP_PA10, f);
             posta(parametri, "PA10", f);
         } else {
-            aggiungi(teleP, tp::TP_PF10.offset, f);
+            aggiungi(teleP, tp::TP_PF10, f);
             posta(parametri, "PF10", f);
         }
     } else if (genere == 'L') {
-        if (busta[BU_FLAG_780] != 'S' &&
-            (!dec(busta, BU_FONDO_1414).zero() || !dec(busta, BU_FONDO_1428).zero()))
-            f = dec(busta, BU_FONDO_1623) + dec(busta, BU_FONDO_1428) + dec(busta, BU_FONDO_1637) +
-                dec(busta, BU_FONDO_1981) + dec(busta, BU_FONDO_2006) - dec(busta, BU_FONDO_1651);
-        aggiungi(teleP, tp::TP_TFR_CARTA.offset,
-                 dec(busta, BU_FONDO_1637) + dec(busta, BU_FONDO_1981) + dec(busta, BU_FONDO_2006));
-        aggiungi(teleP, tp::TP_PF30.offset, dec(busta, BU_FONDO_1651));
-        if (core::caricaInt16(busta + bu::BU_MESE.offset) == 12)
-            aggiungi(teleP, tp::TP_PF30.offset,
-                     -pf30Novembre(aziendaParametri(parametri),
-                                   core::caricaInt16(busta + bu::BU_ANNO.offset), teleP));
-        posta(parametri, "PF30", dec(teleP, tp::TP_PF30.offset));
-        aggiungi(teleP, tp::TP_PF10.offset, f);
+        if (*pds::posto(busta, bu::BU_FLAG_780) != 'S' &&
+            (!pds::dec(busta, bu::BU_FONDO_1414).zero() ||
+             !pds::dec(busta, bu::BU_FONDO_1428).zero()))
+            f = pds::dec(busta, bu::BU_FONDO_1623) + pds::dec(busta, bu::BU_FONDO_1428) +
+                pds::dec(busta, bu::BU_FONDO_1637) + pds::dec(busta, bu::BU_FONDO_1981) +
+                pds::dec(busta, bu::BU_FONDO_2006) - pds::dec(busta, bu::BU_FONDO_1651);
+        aggiungi(teleP, tp::TP_TFR_CARTA,
+                 pds::dec(busta, bu::BU_FONDO_1637) + pds::dec(busta, bu::BU_FONDO_1981) +
+                     pds::dec(busta, bu::BU_FONDO_2006));
+        aggiungi(teleP, tp::TP_PF30, pds::dec(busta, bu::BU_FONDO_1651));
+        if (pds::intero(busta, bu::BU_MESE) == 12)
+            aggiungi(
+                teleP, tp::TP_PF30,
+                -pf30Novembre(aziendaParametri(parametri), pds::intero(busta, bu::BU_ANNO), teleP));
+        posta(parametri, "PF30", pds::dec(teleP, tp::TP_PF30));
+        aggiungi(teleP, tp::TP_PF10, f);
         posta(parametri, "PF10", f);
     }
-    poni(busta, BU_FONDO_TESORERIA, f);
+    pds::setDec(busta, bu::BU_1435, f);
 
     isam::ArchivioAperto buste("buste", 'u', 'm');
     if (buste) {
@@ -145,7 +125,7 @@ int fnPostaFondoTesoreriaBusta(const char* parametri, const char*, char* busta, 
         }
     }
     for (const pds::Campo* c : {&tp::TP_TFR_CARTA, &tp::TP_PF30, &tp::TP_PF10, &tp::TP_PA10})
-        if (!dec(teleP, c->offset).zero()) return 0;
+        if (!pds::dec(teleP, *c).zero()) return 0;
     return 1;
 }
 
@@ -155,9 +135,9 @@ int fnSommaPF30TeleRil(int azienda, int dipendente, int anno, int mese, char* to
     std::memset(voce.RecordCodice, ' ', sizeof voce.RecordCodice);
     std::memcpy(voce.Codice, "PF30", 4);
     if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) == 0) return 0;
-    const bool debito = voce.RecordCodice[DM10_TIPO] == 'D';
-    const int codici = debito ? ril::RIL_CODICE_DEBITO.offset : ril::RIL_CODICE.offset;
-    const int importi = debito ? ril::RIL_IMPORTO_DEBITO.offset : ril::RIL_IMPORTO.offset;
+    const bool debito = *pds::posto(voce.RecordCodice, pds::codm10::CDM_TIPO) == 'D';
+    const pds::Campo& codici = debito ? ril::RIL_CODICE_DEBITO : ril::RIL_CODICE;
+    const pds::Campo& importi = debito ? ril::RIL_IMPORTO_DEBITO : ril::RIL_IMPORTO;
 
     const std::string percorso = fmt::format("/usr/lav/{:04d}/tele_ril", azienda);
     isam::ArchivioAperto a(percorso, 'r', 'm');
@@ -178,13 +158,13 @@ int fnSommaPF30TeleRil(int azienda, int dipendente, int anno, int mese, char* to
             core::caricaInt16(r.data() + ril::RIL_MESE.offset) != mese)
             break;
         if (core::caricaInt16(r.data() + ril::RIL_DIPENDENTE.offset) != dipendente) continue;
-        for (int i = 0; i < CODICI_RIL; ++i) {
-            if (std::memcmp(r.data() + codici + 4 * i, "PF30", 4) != 0) continue;
+        for (int i = 0; i < codici.ripetizioni; ++i) {
+            if (!pds::inizia(r.data(), codici, "PF30", i)) continue;
             trovato = 1;
-            somma += dec(r.data(), importi + 7 * i);
+            somma += pds::dec(r.data(), importi, i);
         }
     }
-    if (trovato && totale != nullptr) poni(totale, 0, dec(totale, 0) + somma);
+    if (trovato && totale != nullptr) (Dec::carica(totale, 7) + somma).salva(totale, 7);
     return trovato;
 }
 
@@ -196,30 +176,30 @@ void PAG_fnImpostaSostitutivaTFR_Definitivo(char* parametri, int numeroAziende,
     std::vector<char> accantonamento(static_cast<std::size_t>(pds::acctfr::tracciato.lunghezza));
     for (int i = 0; i < numeroAziende; ++i) {
         const int azienda = labor::svc1::fnGestDittaW32(2, i, percorsoLista);
-        core::salvaInt16(parametri + PAR_AZIENDA, static_cast<int16_t>(azienda));
+        pds::setIntero(parametri, pds::parametri::PAR_AZIENDA, azienda);
         if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) continue;
         if (fnLeggiAziendaArea(azienda, ditta.data(), "pag", "ditte", 0) != 0) continue;
-        if (ditta[DT_FONDO_TESORERIA] != 'S') continue;
+        if (*pds::posto(ditta.data(), pds::ditte::DT_FONDO_TESORERIA) != 'S') continue;
         labor::svc4::fnSettaGestioneEuro_LireW32(azienda, anno, nullptr);
 
         namespace at = pds::acctfr;
-        auto meseDi = [&](const pds::Campo& c) {
-            return core::caricaInt16(accantonamento.data() + c.offset);
-        };
+        auto meseDi = [&](const pds::Campo& c) { return pds::intero(accantonamento.data(), c); };
         bool saldo, acconto;
         if (fnLeggiAccantonamentoTFR(anno - 1, accantonamento.data(), azienda) != 0) {
             saldo = mese == 1;
         } else {
             const int m = meseDi(at::AT_MESE_SALDO);
-            saldo = (m == 0 && mese == 1) ||
-                    (accantonamento[at::AT_SALDO_DEFINITIVO.offset] != 'X' && mese == m);
+            saldo =
+                (m == 0 && mese == 1) ||
+                (*pds::posto(accantonamento.data(), at::AT_SALDO_DEFINITIVO) != 'X' && mese == m);
         }
         if (fnLeggiAccantonamentoTFR(anno, accantonamento.data(), azienda) != 0) {
             acconto = mese == 11;
         } else {
             const int m = meseDi(at::AT_MESE_ACCONTO);
-            acconto = (m == 0 && mese == 11) ||
-                      (accantonamento[at::AT_ACCONTO_DEFINITIVO.offset] != 'X' && mese == m);
+            acconto =
+                (m == 0 && mese == 11) ||
+                (*pds::posto(accantonamento.data(), at::AT_ACCONTO_DEFINITIVO) != 'X' && mese == m);
         }
         if (!saldo && !acconto) continue;
 

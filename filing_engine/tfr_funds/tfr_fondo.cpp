@@ -20,11 +20,17 @@
 #include "filing_engine/tfr_funds/tesoreria_buste.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/istat.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -44,40 +50,16 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = LUNGHEZZA_DECIMALE_VOCE;
 
-// Company payroll record.
-constexpr int AZ_TESORERIA = 217;          // 'S' the company pays TFR to the treasury fund
-constexpr int AZ_QUOTE_PER_PERIODO = 574;  // 'S' quotas taken per payslip period
-// Employee master record.
-constexpr int DIP_TESORERIA = 546;  // 'S' the worker's TFR goes to the treasury fund
-constexpr int DIP_SCELTA = 547;     // '1' no fund choice before, '2' fund choice to ignore
-constexpr int DIP_ALIQUOTA_FONDO = 1379;
-constexpr int DIP_DATA_SCELTA = 1522;
-constexpr int DIP_DATA_SCELTA_2 = 1526;
-constexpr int DIP_CODICE_FONDO = 1823;
-constexpr int DIP_SOTTOCODICE_FONDO = 1825;
-constexpr int DIP_POSIZIONE_INPS = 1399;
-// Payslip decimals of the share computations.
-constexpr int BU_DIVISORE = 328;
-constexpr int BU_ULTERIORE = 663;
-constexpr int BU_IMPONIBILE = 677;
-constexpr int BU_TESORERIA_1 = 1307;
-constexpr int BU_TESORERIA_2 = 1335;
-constexpr int BU_QUOTA_TFR = 1734;
-constexpr int BU_POSIZIONE_INPS = 162;
+namespace dp = pds::dip;
+namespace dt = pds::ditte;
+namespace fo = pds::fondo;
+namespace cb = pds::cbuste;
+
 // Fund table.
 constexpr int CODICE_TABELLA_FONDI = 83;
-constexpr int FO_TIPO_FONDO = 86;
-constexpr int FO_ALIQUOTA = 122;
-constexpr int FO_ESCLUSO = 472;  // 'F'
-// Qualification record.
-constexpr int QU_ALIQUOTA = 391;
-constexpr int QU_ALIQUOTA_ANNUA = 197;  // 'S'
 // ISTAT table.
 constexpr int CODICE_TABELLA_ISTAT = 53;
-// Pay-item record.
 constexpr int NUMERO_VOCI = 40;
-constexpr int CB_CODICE = 10;
-constexpr int CB_IMPORTO = 970;
 // Declaration record: the amount that makes an earlier CF01 count.
 constexpr int REC_IMPORTO_CF01 = 451;
 
@@ -118,16 +100,16 @@ bool assuntoPrima2007(const char* dipendente) {
 }
 
 bool leggiFondo(const char* dipendente, std::vector<char>& fondo) {
-    const int codice = intero(dipendente, DIP_CODICE_FONDO);
-    const int sottocodice = intero(dipendente, DIP_SOTTOCODICE_FONDO);
+    const int codice = pds::intero(dipendente, dp::DIP_CODICE_FONDO);
+    const int sottocodice = pds::intero(dipendente, dp::DIP_SOTTOCODICE_FONDO);
     if (codice == 0 && sottocodice == 0) return false;
     return labor::svc4::LeggiArchivioLire_Euro(sottocodice, codice, CODICE_TABELLA_FONDI,
                                                "/usr/pag/base/fondo", fondo.data(), 1) == 1 &&
-           fondo[FO_ESCLUSO] != 'F';
+           *pds::posto(fondo.data(), fo::FO_ESCLUSO) != 'F';
 }
 Dec aliquotaFondo(const char* dipendente, const std::vector<char>& fondo) {
-    const Dec propria = decimale(dipendente, DIP_ALIQUOTA_FONDO);
-    return propria.zero() ? decimale(fondo.data(), FO_ALIQUOTA) : propria;
+    const Dec propria = pds::dec(dipendente, dp::DIP_ALIQUOTA_FONDO);
+    return propria.zero() ? pds::dec(fondo.data(), fo::FO_ALIQUOTA) : propria;
 }
 
 // What one payslip adds to: the quotas (with the count of payslips that carry one), the fund
@@ -167,9 +149,9 @@ Dec arretratiFondoBusta(int azienda, const char* busta) {
     Dec totale;
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(voci.data(), CB_CODICE + 2 * i);
+        const int codice = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
-        const Dec importo = decimale(voci.data(), CB_IMPORTO + LD * i);
+        const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, i);
         if (importo.segno() < 0 && fnLeggiCausa(codice, causa.data()) == 1 &&
             std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "ARRFON", 6) == 0)
             totale -= importo;
@@ -182,16 +164,16 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
     const int azienda = aziendaParametri(parametri);
     const int anno = intero(busta, bu::BU_ANNO.offset);
     const int mese = intero(busta, bu::BU_MESE.offset);
-    const Dec quotaBusta = decimale(busta, BU_QUOTA_TFR);
+    const Dec quotaBusta = pds::dec(busta, bu::BU_1734);
     if (a.mesi != nullptr && mese >= 1 && mese <= 12) {
         Dec quota = quotaBusta;
-        const int32_t scelta = data(dipendente, DIP_DATA_SCELTA);
+        const int32_t scelta = pds::data(dipendente, dp::DIP_DATA_SCELTA);
         const bool primaDelMese =
             anno < annoParametri(parametri) ||
             (anno == annoParametri(parametri) && mese < meseParametri(parametri));
         std::vector<char> fondo(LUNGHEZZA_RECORD, 0);
         if (scelta > 0 && periodo(anno, mese) > periodoData(scelta) && primaDelMese &&
-            !quota.zero() && quota == decimale(busta, BU_DIVISORE) &&
+            !quota.zero() && quota == pds::dec(busta, bu::BU_328) &&
             fnEsisteCausaleClasseBuste(parametri, azienda, anno, mese,
                                        intero(busta, bu::BU_DIPENDENTE.offset), "COTFRM") == 1 &&
             leggiFondo(dipendente, fondo)) {
@@ -205,7 +187,7 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
     }
     const bool sospeso = a.mtele != nullptr && meseSospeso(parametri, a.mtele, anno, mese,
                                                            intero(busta, bu::BU_DIPENDENTE.offset));
-    const int posizione = intero(busta, BU_POSIZIONE_INPS);
+    const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     // Adds to a total, and for a suspended month declares the amount as relieved.
     auto aggiungi = [&](Dec* totale, Dec importo) {
         *totale += importo;
@@ -213,13 +195,15 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
     };
     if (a.rf01 != nullptr) aggiungi(a.rf01, arretratiFondoBusta(azienda, busta));
 
-    const Dec divisore = decimale(busta, BU_DIVISORE);
-    const Dec imponibile = decimale(busta, BU_IMPONIBILE);
-    const Dec aliquota = qualifica ? decimale(qualifica, QU_ALIQUOTA) : Dec{};
-    const bool annua = qualifica != nullptr && qualifica[QU_ALIQUOTA_ANNUA] == 'S';
+    const Dec divisore = pds::dec(busta, bu::BU_328);
+    const Dec imponibile = pds::dec(busta, bu::BU_677);
+    const Dec aliquota = qualifica ? pds::dec(qualifica, pds::tabqu::TQ_ALIQUOTA_TFR) : Dec{};
+    const bool annua =
+        qualifica != nullptr && *pds::posto(qualifica, pds::tabqu::TQ_ALIQUOTA_ANNUA) == 'S';
     // A payslip without the divisor has no share to compute.
     if (divisore.zero()) return;
-    if ((a.tf02 || a.tf14) && dipendente[DIP_TESORERIA] == 'S' && !quotaBusta.zero()) {
+    if ((a.tf02 || a.tf14) && *pds::posto(dipendente, dp::DIP_TESORERIA) == 'S' &&
+        !quotaBusta.zero()) {
         const Dec quota = Dec::dividi(quotaBusta * Dec::daIntero(100), divisore);
         if (a.tf02 && !aliquota.zero())
             aggiungi(a.tf02, quotaPercentuale(imponibile, aliquota, quota));
@@ -227,10 +211,10 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
             aggiungi(a.tf14, quotaPercentuale(imponibile, sbAliquotaAnnuaFondoTFR(anno), quota));
     }
     if (a.tf01 || a.tf13) {
-        const Dec quota =
-            Dec::dividi((decimale(busta, BU_TESORERIA_1) + decimale(busta, BU_TESORERIA_2)) *
-                            Dec::daIntero(100),
-                        divisore);
+        const Dec quota = Dec::dividi(
+            (pds::dec(busta, bu::BU_TESORERIA_1) + pds::dec(busta, bu::BU_TESORERIA_2)) *
+                Dec::daIntero(100),
+            divisore);
         if (a.tf01 && !aliquota.zero())
             aggiungi(a.tf01, quotaPercentuale(imponibile, aliquota, quota));
         if (a.tf13 && annua)
@@ -414,7 +398,7 @@ int fnEsisteVoceFondoPeriodo(const VoceDM10* voce, int mese, int anno, const cha
     v.Mese = mese;
     v.Anno = anno;
     if (fnLeggiTabellaCodiceDM10(&v, v.RecordCodice) != 1) return 0;
-    v.Sezione = intero(v.RecordCodice, CDM_SEZIONE);
+    v.Sezione = pds::intero(v.RecordCodice, pds::codm10::CDM_SEZIONE);
     v.Passo = 1;
     fnPathArchivioSezione(&v);
     if (v.PathArchivio[0] == '\0' || fnImpostaRecordSezione(&v) == 0) return 0;
@@ -472,28 +456,33 @@ int fnEsisteCausaleClasseBuste(const char* /*parametri*/, int azienda, int anno,
 void sbPostaVociFondoTFRBusta(const char* parametri, const char* mtele, const char* azienda,
                               const char* dipendente, const char* datiDipendente,
                               const char* /*qualifica*/) {
-    if (periodoParametri(parametri) < PRIMO_PERIODO_QUOTE || azienda[AZ_TESORERIA] != 'S') return;
+    if (periodoParametri(parametri) < PRIMO_PERIODO_QUOTE ||
+        *pds::posto(azienda, dt::DT_FONDO_TESORERIA) != 'S')
+        return;
     std::vector<char> fondo(LUNGHEZZA_RECORD, 0);
     if (assuntoPrima2007(dipendente) && leggiFondo(dipendente, fondo)) {
         const Dec aliquota = aliquotaFondo(dipendente, fondo);
-        if ((fondo[FO_TIPO_FONDO] == '1' && aliquota == *Dec::daTesto("7.41")) ||
-            (fondo[FO_TIPO_FONDO] == '2' && aliquota == Dec::daIntero(100)))
+        if ((*pds::posto(fondo.data(), fo::FO_TIPO_FONDO) == '1' &&
+             aliquota == *Dec::daTesto("7.41")) ||
+            (*pds::posto(fondo.data(), fo::FO_TIPO_FONDO) == '2' && aliquota == Dec::daIntero(100)))
             return;
     }
     sbAggiornaFondoTesoreriaBuste(parametri, dipendente, nullptr, nullptr, nullptr, nullptr,
                                   TESORERIA_PRIMA_DEL_CALCOLO);
-    if (dipendente[DIP_TESORERIA] != 'S') return;
+    if (*pds::posto(dipendente, dp::DIP_TESORERIA) != 'S') return;
 
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
     const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
-    int32_t scelta = data(dipendente, DIP_DATA_SCELTA);
-    const int32_t seconda = data(dipendente, DIP_DATA_SCELTA_2);
+    int32_t scelta = pds::data(dipendente, dp::DIP_DATA_SCELTA);
+    const int32_t seconda = pds::data(dipendente, dp::DIP_DATA_SCELTA_2);
     if (seconda > 0 && fnEsisteCausaleClasseBuste(parametri, aziendaParametri(parametri), anno,
                                                   mese, numero, "COTFRM") == 1)
         scelta = seconda;
     const int precedente = mese == 1 ? periodo(anno - 1, 12) : periodo(anno, mese - 1);
-    if (scelta <= 0 || periodoData(scelta) != precedente || dipendente[DIP_SCELTA] == '2') return;
+    if (scelta <= 0 || periodoData(scelta) != precedente ||
+        *pds::posto(dipendente, dp::DIP_SCELTA_TFR) == '2')
+        return;
     if (fnEsisteBustaRapportoCorrente(dipendente, anno, mese, mese) == 1) return;
 
     char mesi[LUNGHEZZA_DODICI_MESI];
@@ -505,7 +494,7 @@ void sbPostaVociFondoTFRBusta(const char* parametri, const char* mtele, const ch
     a.contatore = &contatore;
     a.rf01 = &rf01;
     a.mtele = mtele;
-    if (azienda[AZ_QUOTE_PER_PERIODO] == 'S') {
+    if (*pds::posto(azienda, dt::DT_QUOTE_TFR) == 'S') {
         a.tf02 = &tf12;
         a.tf14 = &tf16;
     }
@@ -514,7 +503,7 @@ void sbPostaVociFondoTFRBusta(const char* parametri, const char* mtele, const ch
     sbTotaleDodiciMesi(mesi, totale);
     if (meseSospeso(parametri, mtele, anno, mese, numero)) {
         fnRivalutazioneQuoteTFR(parametri, mesi, rivalutazione);
-        const int posizione = intero(dipendente, DIP_POSIZIONE_INPS);
+        const int posizione = pds::intero(dipendente, dp::DIP_POSIZIONE_INPS);
         postaCovid(parametri, mtele, Dec::carica(rivalutazione, LD), posizione, '+');
         postaCovid(parametri, mtele, Dec::carica(totale, LD), posizione, '+');
     }
@@ -537,11 +526,13 @@ void sbPostaCodiciFondoTFR(const char* parametri, const char* mtele, const char*
                            const char* dipendente, const char* datiDipendente, const char* busta,
                            const char* /*recordB*/, const char* qualifica) {
     if (periodoParametri(parametri) < PRIMO_PERIODO_CODICI) return;
-    const int32_t scelta = data(dipendente, DIP_DATA_SCELTA);
-    if (scelta <= 0 && (assuntoPrima2007(dipendente) || dipendente[DIP_SCELTA] == '1')) return;
+    const int32_t scelta = pds::data(dipendente, dp::DIP_DATA_SCELTA);
+    if (scelta <= 0 &&
+        (assuntoPrima2007(dipendente) || *pds::posto(dipendente, dp::DIP_SCELTA_TFR) == '1'))
+        return;
 
     Dec tf01, tf13, tf02, tf14, rf01;
-    if (azienda[AZ_QUOTE_PER_PERIODO] == 'S') {
+    if (*pds::posto(azienda, dt::DT_QUOTE_TFR) == 'S') {
         Accumulo a;
         a.tf01 = &tf01;
         a.tf13 = &tf13;
@@ -553,8 +544,10 @@ void sbPostaCodiciFondoTFR(const char* parametri, const char* mtele, const char*
     Dec{}.salva(totale, LD);
     const int32_t inizioMese =
         core::numeroGiorno(annoParametri(parametri), meseParametri(parametri), 1);
-    if (azienda[AZ_TESORERIA] == 'S' && dipendente[DIP_TESORERIA] == 'S' &&
-        (dipendente[DIP_SCELTA] == '2' || scelta <= 0 || scelta < inizioMese)) {
+    if (*pds::posto(azienda, dt::DT_FONDO_TESORERIA) == 'S' &&
+        *pds::posto(dipendente, dp::DIP_TESORERIA) == 'S' &&
+        (*pds::posto(dipendente, dp::DIP_SCELTA_TFR) == '2' || scelta <= 0 ||
+         scelta < inizioMese)) {
         char mesi[LUNGHEZZA_DODICI_MESI];
         sbAzzeraDodiciMesi(mesi);
         Accumulo a;
@@ -562,7 +555,7 @@ void sbPostaCodiciFondoTFR(const char* parametri, const char* mtele, const char*
         a.contatore = &contatore;
         a.rf01 = &rf01;
         a.mtele = mtele;
-        if (azienda[AZ_QUOTE_PER_PERIODO] == 'S') {
+        if (*pds::posto(azienda, dt::DT_QUOTE_TFR) == 'S') {
             a.tf02 = &tf02;
             a.tf14 = &tf14;
         }
@@ -570,15 +563,15 @@ void sbPostaCodiciFondoTFR(const char* parametri, const char* mtele, const char*
         sbTotaleDodiciMesi(mesi, totale);
         if (meseSospeso(parametri, mtele, intero(busta, bu::BU_ANNO.offset),
                         intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset)))
-            postaCovid(parametri, mtele, Dec::carica(totale, LD), intero(busta, BU_POSIZIONE_INPS),
-                       '+');
+            postaCovid(parametri, mtele, Dec::carica(totale, LD),
+                       pds::intero(busta, bu::BU_POSIZIONE_INPS), '+');
         char arretrati[LD];
         rf01.salva(arretrati, LD);
-        const bool ulteriore = !decimale(busta, BU_ULTERIORE).zero();
+        const bool ulteriore = !pds::dec(busta, bu::BU_663).zero();
         sbAggiornaFondoTesoreriaBuste(parametri, dipendente, nullptr, nullptr,
                                       ulteriore ? totale : nullptr, arretrati, TESORERIA_SCRIVI);
     }
-    if (decimale(busta, BU_ULTERIORE).zero()) {
+    if (pds::dec(busta, bu::BU_663).zero()) {
         contatore = 0;
         tf02 = Dec{};
         tf14 = Dec{};

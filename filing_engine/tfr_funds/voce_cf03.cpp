@@ -5,17 +5,19 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/scorri_voci_tele_rv.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "filing_engine/tfr_funds/tfr_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -23,24 +25,18 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
 
 namespace bu = pds::buste;
 namespace rv = pds::tele_rv;
 namespace lf = labor::files;
 
+namespace da = pds::dipa;
+
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int DECIMALI_PERCENTUALE = 4;
-// Supplementary data: the employee takes the fund recovery ('S' at 304); the share kept.
-constexpr int DA_RECUPERO_FONDO = 304;
-constexpr int DA_QUOTA_CF03 = 67;
-// Payroll company record and employee record: both take the recovery.
-constexpr int DT_RECUPERO = 217;
-constexpr int DIP_RECUPERO = 546;
-// Payslip: the fund contribution, and the mark of the payslips that count.
-constexpr int BU_CONTRIBUTO_FONDO = 545;
+// The mark of the payslips that count.
 constexpr char BUSTA_CONTATA = 'N';
 
 // The fund's contributions and the INPS bases of the year's base payslips that count.
@@ -50,26 +46,26 @@ struct TotaliBuste {
 };
 
 int visitaBusta(char* busta, void* dati) {
-    if (busta[bu::BU_1797.offset] != BUSTA_CONTATA) return 1;
+    if (*pds::posto(busta, bu::BU_1797) != BUSTA_CONTATA) return 1;
     auto* t = static_cast<TotaliBuste*>(dati);
-    t->contributi += decimale(busta, BU_CONTRIBUTO_FONDO);
-    t->imponibili += decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
+    t->contributi += pds::dec(busta, bu::BU_CONTRIBUTO_FONDO);
+    t->imponibili += pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     return 1;
 }
 
 int visitaVoce(const char* voce, void* dati) {
-    if (std::memcmp(voce + rv::RV_CODICE_O.offset, "L431", 4) == 0)
-        *static_cast<Dec*>(dati) += decimale(voce, rv::RV_IMPORTO_O.offset);
+    if (pds::inizia(voce, rv::RV_CODICE_O, "L431"))
+        *static_cast<Dec*>(dati) += pds::dec(voce, rv::RV_IMPORTO_O);
     return 1;
 }
 
 // The share is kept in the employee's supplementary data of the year, when they are read.
 void salvaQuota(int anno, int numero, Dec quota) {
-    std::vector<char> dati(LUNGHEZZA_RECORD, 0);
+    std::vector<char> dati(da::tracciato.lunghezza, 0);
     if (lf::fnLAVAccessoDatiSupplementariDipendentiW32(dati.data(), anno, numero, lf::MODO_LEGGI,
                                                        0) != 0)
         return;
-    quota.salva(dati.data() + DA_QUOTA_CF03, LUNGHEZZA_DECIMALE);
+    pds::setDec(dati.data(), da::DA_QUOTA_CF03, quota);
     lf::fnLAVAccessoDatiSupplementariDipendentiW32(dati.data(), anno, numero, lf::MODO_SCRIVI, 0);
 }
 
@@ -79,20 +75,22 @@ int fnVoceCF03(const char* parametri, const char* recordAzienda, const char* dip
                const char* record, char* teleP, int* handleTeleP) {
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri) - 1;
-    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> precedente(LUNGHEZZA_RECORD, 0), supplementari(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(precedente.data(), anno, numero, lf::MODO_LEGGI,
                                                 0) != 0 ||
         lf::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), anno, numero,
                                                        lf::MODO_LEGGI, 0) != 0 ||
-        supplementari[DA_RECUPERO_FONDO] != 'S')
+        *pds::posto(supplementari.data(), da::DA_RECUPERO_FONDO) != 'S')
         return 0;
 
     Dec l431;
-    const char tipo[2] = {'O', record[1]};
+    // The record kind's letter selects the worker's tele_rv and tele_p records.
+    const char lettera = pds::testo(record, pds::mtele::MT_TIPO)[1];
+    const char tipo[2] = {'O', lettera};
     for (int mese = 1; mese <= 12; ++mese)
         fnScorriVociTeleRV(azienda, tipo, anno, mese, nullptr,
-                           record + pds::mtele::MT_LAVORATORE.offset, visitaVoce, &l431);
+                           pds::posto(record, pds::mtele::MT_LAVORATORE), visitaVoce, &l431);
     TotaliBuste totali;
     lf::fnLAVFunzioneStandardLetturaBusteW32(anno, 1, numero, "B", 0, 12, ' ', 0, 0, visitaBusta,
                                              &totali);
@@ -104,7 +102,8 @@ int fnVoceCF03(const char* parametri, const char* recordAzienda, const char* dip
         quota = arrotondatoValuta(Dec::dividi(l431 * percentuale, Dec::daIntero(100)));
     }
     salvaQuota(annoParametri(parametri), numero, quota);
-    if (recordAzienda[DT_RECUPERO] != 'S' || precedente[DIP_RECUPERO] != 'S' || quota.zero())
+    if (*pds::posto(recordAzienda, pds::ditte::DT_FONDO_TESORERIA) != 'S' ||
+        *pds::posto(precedente.data(), pds::dip::DIP_TESORERIA) != 'S' || quota.zero())
         return 0;
 
     // The posting reads the worker's tele_p record: it is written first and read back after.
@@ -114,11 +113,11 @@ int fnVoceCF03(const char* parametri, const char* recordAzienda, const char* dip
         *handleTeleP = -1;
     }
     int esito = 0;
-    if (fnAccessoRecordTeleP(azienda, record, teleP, record[1], ACCESSO_SCRIVI) == 0) {
+    if (fnAccessoRecordTeleP(azienda, record, teleP, lettera, ACCESSO_SCRIVI) == 0) {
         char importo[LUNGHEZZA_DECIMALE];
         quota.salva(importo, LUNGHEZZA_DECIMALE);
         fnPostaVociFondoTFR(parametri, record, "CF03", importo, anno);
-        esito = fnAccessoRecordTeleP(azienda, record, teleP, record[1], ACCESSO_LEGGI) == 0 ? 1 : 0;
+        esito = fnAccessoRecordTeleP(azienda, record, teleP, lettera, ACCESSO_LEGGI) == 0 ? 1 : 0;
     }
     if (riapri)
         *handleTeleP = isam::isamoo(percorsoArchivioLav(azienda, "tele_p").c_str(), 'u', 'm');

@@ -3,21 +3,21 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_busta.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/cig/voce_recupero_2022.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "filing_engine/tfr_funds/voci_fondo_solidarieta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
+namespace bf = pds::busconfs;
 using core::Dec;
 
 constexpr int LD = 7;
@@ -39,23 +39,25 @@ int fnPostaVociContributoFondo(const char* parametri, const char* /*recordAziend
     char percorso[300];
     if (fnPathArchivioBusConfs(aziendaParametri(parametri), percorso, sizeof percorso) <= 0)
         return 0;
-    std::vector<char> r(LUNGHEZZA_BUSCONFS, 0);
+    std::vector<char> r(bf::tracciato.lunghezza, 0);
     for (char genere : {'A', 'B', 'C'}) {
         int fd = -1;
         while (fnLeggiSuccessivoBusConfs(percorso, genere, busta, &fd, r.data(), 0) == 1) {
-            const char* codice = r.data() + BF_CODICE;
+            const char* codice = pds::posto(r.data(), bf::BF_56);
             if (!codiceImpostato(codice) || fnIsCodiceListaL029M051(codice) != 1) continue;
-            const Dec importo = decimale(r.data(), BF_IMPORTO_SECONDO);
-            const Dec secondo = decimale(r.data(), BF_IMPORTO_TERZO);
+            const Dec importo = pds::dec(r.data(), bf::BF_IMPORTO_SECONDO);
+            const Dec secondo = pds::dec(r.data(), bf::BF_IMPORTO_TERZO);
             if (importo.zero() && secondo.zero()) continue;
-            char base[LD], valore[LD], secondoImporto[LD];
-            arrotondatoValuta(decimale(r.data(), BF_IMPORTO_PRIMO), ARROTONDA_DECIMALI)
+            char base[LD];
+            char valore[LD];
+            char secondoImporto[LD];
+            arrotondatoValuta(pds::dec(r.data(), bf::BF_IMPORTO_PRIMO), ARROTONDA_DECIMALI)
                 .salva(base, LD);
             importo.salva(valore, LD);
             secondo.salva(secondoImporto, LD);
             fnPostaVoceRecupero(parametri, mtele, secondoImporto, codice,
-                                intero(r.data(), BF_ANNO_BASE), intero(r.data(), BF_MESE_BASE),
-                                base, valore);
+                                pds::intero(r.data(), bf::BF_ANNO_BASE),
+                                pds::intero(r.data(), bf::BF_MESE_BASE), base, valore);
         }
         if (fd >= 0) isam::isamcl(fd);
     }

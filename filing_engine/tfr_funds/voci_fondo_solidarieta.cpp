@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_busta.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
@@ -16,7 +15,13 @@
 #include "filing_engine/tfr_funds/forza_media_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/chiave_busta_periodo.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -24,16 +29,11 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
 using core::Dec;
+namespace bf = pds::busconfs;
+namespace bu = pds::buste;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int LUNGHEZZA_BUSCONFS = 1024;
-constexpr int AZ_FONDO = 1189;
-constexpr int FS_CODICE_DM10 = 335;
-constexpr int NC_IMPORTO_FONDO = 328;
-constexpr int BF_DIPENDENTE = 3;
 
 struct Gruppo {
     Dec primo, secondo, terzo;
@@ -42,23 +42,23 @@ struct Gruppo {
 // A kind-'A' record counts when its base payslip exists and the average workforce of that
 // payslip's INPS position is not strictly between 3 and 5.
 bool contaRecordA(int azienda, const char* record) {
-    char chiave[14] = {};
-    chiave[0] = 'B';
-    std::memcpy(chiave + 1, record + BF_ANNO_BASE, 2);
-    std::memcpy(chiave + 3, record + BF_DIPENDENTE, 2);
-    std::memcpy(chiave + 5, record + BF_MESE_BASE, 2);
-    chiave[7] = record[BF_GENERE_BASE];
-    std::memcpy(chiave + 8, record + BF_NUMERO_BASE, 2);
-    std::memcpy(chiave + 10, record + BF_ANNO_BASE, 2);
-    std::memcpy(chiave + 12, record + BF_MESE_BASE, 2);
+    namespace kbp = pds::chiave_busta_periodo;
+    char chiave[kbp::tracciato.lunghezza] = {};
+    *pds::posto(chiave, kbp::KBP_TIPO) = 'B';
+    pds::setIntero(chiave, kbp::KBP_ANNO, pds::intero(record, bf::BF_ANNO_BASE));
+    pds::setIntero(chiave, kbp::KBP_DIPENDENTE, pds::intero(record, bf::BF_DIPENDENTE));
+    pds::setIntero(chiave, kbp::KBP_MESE, pds::intero(record, bf::BF_MESE_BASE));
+    *pds::posto(chiave, kbp::KBP_GENERE) = *pds::posto(record, bf::BF_GENERE_BASE);
+    pds::setIntero(chiave, kbp::KBP_NUMERO, pds::intero(record, bf::BF_NUMERO_BASE));
+    pds::setIntero(chiave, kbp::KBP_ANNO_LETTURA, pds::intero(record, bf::BF_ANNO_BASE));
+    pds::setIntero(chiave, kbp::KBP_MESE_LETTURA, pds::intero(record, bf::BF_MESE_BASE));
     std::vector<char> base(LUNGHEZZA_BUSTA, 0);
     if (fnLeggiBustaPeriodo(azienda, chiave, base.data()) != 1) return false;
     char media[LUNGHEZZA_DECIMALE];
     Dec{}.salva(media, LUNGHEZZA_DECIMALE);
-    fnElaboraPosizioniINPSAzienda(azienda,
-                                  intero(base.data(), pds::buste::BU_POSIZIONE_INPS.offset),
-                                  intero(base.data(), pds::buste::BU_ANNO.offset),
-                                  intero(base.data(), pds::buste::BU_MESE.offset), nullptr, media);
+    fnElaboraPosizioniINPSAzienda(azienda, pds::intero(base.data(), bu::BU_POSIZIONE_INPS),
+                                  pds::intero(base.data(), bu::BU_ANNO),
+                                  pds::intero(base.data(), bu::BU_MESE), nullptr, media);
     const Dec forza = Dec::carica(media, LUNGHEZZA_DECIMALE);
     return forza <= Dec::daIntero(3) || forza >= Dec::daIntero(5);
 }
@@ -68,17 +68,17 @@ bool contaRecordA(int azienda, const char* record) {
 std::map<std::string, Gruppo> perCodice(const char* percorso, char genere, int azienda,
                                         const char* busta, bool* visti) {
     std::map<std::string, Gruppo> somme;
-    std::vector<char> r(LUNGHEZZA_BUSCONFS, 0);
+    std::vector<char> r(bf::tracciato.lunghezza, 0);
     int fd = -1;
     while (fnLeggiSuccessivoBusConfs(percorso, genere, busta, &fd, r.data(), 0) == 1) {
         *visti = true;
-        const std::string codice(r.data() + BF_CODICE, 4);
+        const std::string codice(pds::testo(r.data(), bf::BF_56));
         if (codice == "    " || fnIsCodiceListaL029M051(codice.c_str()) == 1) continue;
         if (genere == 'A' && !contaRecordA(azienda, r.data())) continue;
         Gruppo& g = somme[codice];
-        g.primo += decimale(r.data(), BF_IMPORTO_PRIMO);
-        g.secondo += decimale(r.data(), BF_IMPORTO_SECONDO);
-        g.terzo += decimale(r.data(), BF_IMPORTO_TERZO);
+        g.primo += pds::dec(r.data(), bf::BF_IMPORTO_PRIMO);
+        g.secondo += pds::dec(r.data(), bf::BF_IMPORTO_SECONDO);
+        g.terzo += pds::dec(r.data(), bf::BF_IMPORTO_TERZO);
     }
     if (fd >= 0) isam::isamcl(fd);
     return somme;
@@ -134,17 +134,18 @@ void sbPostaVociFondoSolidarieta(const char* parametri, const char* recordAziend
 
     // Without the payroll's detail the worker's fund gives the code of the new-adjustment amount.
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
-    if (fnLeggiFondoSolidarieta(azienda, intero(recordAzienda, AZ_FONDO),
-                                intero(busta, pds::buste::BU_POSIZIONE_INPS.offset), fondo.data(),
+    if (fnLeggiFondoSolidarieta(azienda, pds::intero(recordAzienda, pds::ditte::DT_CAMPO_FONDO),
+                                pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(),
                                 busta) != 1)
         return;
-    const std::string codice(fondo.data() + FS_CODICE_DM10, 4);
+    const std::string codice(pds::testo(fondo.data(), pds::fonsol::FS_CODICE_DM10_2));
     if (codice == "    " || codice.find('\0') != std::string::npos ||
         fnIsCodiceListaL029M051(codice.c_str()) == 1)
         return;
-    if (decimale(nuovoConguaglio, NC_IMPORTO_FONDO).zero()) return;
+    if (pds::dec(nuovoConguaglio, pds::abuste::AB_NC_IMPORTO_FONDO).zero()) return;
     sbPostaVoceCodiceImporti(parametri, mtele, busta, qualifica, codice.c_str(), nullptr,
-                             nuovoConguaglio + NC_IMPORTO_FONDO, nullptr);
+                             pds::posto(nuovoConguaglio, pds::abuste::AB_NC_IMPORTO_FONDO),
+                             nullptr);
 }
 
 }  // namespace kal::filing

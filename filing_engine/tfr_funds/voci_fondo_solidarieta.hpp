@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
 
 namespace kal::filing {
 
-// busconfs record: the base payslip it points to, its three amounts and its DM10 code.
-constexpr int BF_ANNO_BASE = 12;
-constexpr int BF_MESE_BASE = 14;
-constexpr int BF_GENERE_BASE = 16;
-constexpr int BF_NUMERO_BASE = 17;
-constexpr int BF_IMPORTO_PRIMO = 19;
-constexpr int BF_IMPORTO_SECONDO = 33;
-constexpr int BF_IMPORTO_TERZO = 47;
-constexpr int BF_CODICE = 56;
+// Offsets of the busconfs record's three amounts and DM10 code, for callers that still address
+// the record by offset.
+constexpr int BF_IMPORTO_PRIMO = pds::busconfs::BF_IMPORTO_PRIMO.offset;
+constexpr int BF_IMPORTO_SECONDO = pds::busconfs::BF_IMPORTO_SECONDO.offset;
+constexpr int BF_IMPORTO_TERZO = pds::busconfs::BF_IMPORTO_TERZO.offset;
+constexpr int BF_CODICE = pds::busconfs::BF_56.offset;
 
 // One group of the payslip's fund detail: the records of one kind and one code, their amounts
 // summed; the third amount is carried only by the kind-'C' groups of L221 and L222.

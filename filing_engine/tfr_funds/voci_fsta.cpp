@@ -13,10 +13,14 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -29,39 +33,19 @@ namespace cb = pds::cbuste;
 namespace lf = labor::files;
 using core::Dec;
 
+namespace ab = pds::abuste;
+namespace dp = pds::dip;
+
 constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
-constexpr int LUNGHEZZA_CAUSA = 2048;
 
-// Payroll company record.
-constexpr int AZ_FONDO = 1189;
-constexpr int AZ_FONDO_11 = 2036;
-// Employee record.
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_ANNO = 1821;
-constexpr int DIP_DIVISORE_1 = 650;
-constexpr int DIP_DIVISORE_2 = 657;
-// C data of the employee.
-constexpr int DC_SELETTORE = pds::dipc::DC_SELETTORE_FSTA.offset;
-constexpr int DC_CODICE_FONDO = pds::dipc::DC_CODICE_FONDO.offset;
-// Payslip.
-constexpr int BU_GIORNI = 37;
-constexpr int BU_ORE = 39;
-// New-adjustment data.
-constexpr int NC_MENSILITA = 71;
-constexpr int NC_RATEO = 92;
-// Other data of the payslip.
-constexpr int AD_IMPORTI[] = {38, 45, 52, 59};
-// Pay-item definition.
-constexpr int CA_FLAG_FSTA = 575;
-
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LD);
+Dec decimale(const char* record, const pds::Campo& campo, int ripetizione = 0) {
+    return pds::dec(record, campo, ripetizione);
 }
 
 // The item's class (6 characters, blank-filled) is `classe`.
 bool haClasse(const char* causa, std::string_view classe) {
-    const char* c = causa + pds::causa::CA_CLASSE.offset;
+    const char* c = pds::posto(causa, pds::causa::CA_CLASSE);
     for (std::size_t k = 0; k < 6; ++k) {
         const char atteso = k < classe.size() ? classe[k] : ' ';
         const char letto = c[k] == '\0' ? ' ' : c[k];
@@ -84,26 +68,27 @@ int visitaBusta(char* busta, void* dati) {
     std::vector<char> conguaglio(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const bool conConguaglio =
         lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) == 0;
-    if (conConguaglio) t.rateo += decimale(conguaglio.data(), NC_RATEO);
-    if (core::caricaInt16(busta + bu::BU_NUMERO.offset) == 0) {
-        t.retribuzione = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset);
-        t.mensilita = conConguaglio ? decimale(conguaglio.data(), NC_MENSILITA) : Dec{};
+    if (conConguaglio) t.rateo += decimale(conguaglio.data(), ab::AB_NC_RATEO);
+    if (pds::intero(busta, bu::BU_NUMERO) == 0) {
+        t.retribuzione = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE);
+        t.mensilita = conConguaglio ? decimale(conguaglio.data(), ab::AB_NC_MENSILITA) : Dec{};
     }
-    t.giorni += Dec::daIntero(core::caricaInt16(busta + BU_GIORNI));
-    t.ore += decimale(busta, BU_ORE);
+    t.giorni += Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+    t.ore += decimale(busta, bu::BU_39);
     std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
-        for (int o : AD_IMPORTI)
-            t.altriDati += decimale(altri.data(), o);
+        for (int k = 0; k < ab::AB_IMPORTI_FSTA.ripetizioni; ++k)
+            t.altriDati += decimale(altri.data(), ab::AB_IMPORTI_FSTA, k);
     std::vector<char> causali(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     if (lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0) != 0) return 1;
-    std::vector<char> causa(LUNGHEZZA_CAUSA, '\0');
+    std::vector<char> causa(pds::causa::tracciato.lunghezza, '\0');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int voce = core::caricaInt16(causali.data() + cb::CB_CODICE.offset + 2 * i);
+        const int voce = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (voce == 0) break;
         if (fnLeggiCausa(voce, causa.data()) != 1) continue;
-        const Dec importo = decimale(causali.data(), cb::CB_IMPORTO.offset + LD * i);
-        if (causali[cb::CB_SEGNO.offset + i] == 'C' && causa[CA_FLAG_FSTA] == 'S' &&
+        const Dec importo = decimale(causali.data(), cb::CB_IMPORTO, i);
+        if (*pds::posto(causali.data(), cb::CB_SEGNO, i) == 'C' &&
+            *pds::posto(causa.data(), pds::causa::CA_575) == 'S' &&
             !haClasse(causa.data(), "ASTFR"))
             t.voci += importo;
         if (haClasse(causa.data(), "FERET") || haClasse(causa.data(), "FERSO") ||
@@ -126,9 +111,11 @@ Dec importoMese(const TotaliMese& t, char selettore, const char* dipendente) {
                                  : t.retribuzione + t.altriDati) +
                      t.ferie;
     const Dec valore =
-        Dec::dividi(base, decimale(dipendente, giornaliero ? DIP_DIVISORE_1 : DIP_DIVISORE_2)) +
+        Dec::dividi(base, decimale(dipendente,
+                                   giornaliero ? dp::DIP_ORE_MENSILI : dp::DIP_ORE_TEMPO_PIENO)) +
         Dec::dividi(t.voci, giornaliero ? t.giorni : t.ore);
-    return valore * (giornaliero ? Dec::daIntero(30) : decimale(dipendente, DIP_DIVISORE_2));
+    return valore *
+           (giornaliero ? Dec::daIntero(30) : decimale(dipendente, dp::DIP_ORE_TEMPO_PIENO));
 }
 
 }  // namespace
@@ -142,22 +129,24 @@ int fnPostaVociFSTA(const char* parametri, const char* recordAzienda, const char
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
     if (anno * 12 + mese < 2022 * 12 + 6) return 0;
-    const char genere = busta[bu::BU_GENERE.offset];
-    if (core::caricaInt16(busta + bu::BU_NUMERO.offset) != 0 ||
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    if (pds::intero(busta, bu::BU_NUMERO) != 0 ||
         !(genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)))
         return 0;
     std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-    if (fnLeggiFondoSolidarieta(azienda, core::caricaInt16(recordAzienda + AZ_FONDO),
-                                core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset),
-                                fondo.data(), busta) != 1)
+    if (fnLeggiFondoSolidarieta(azienda, pds::intero(recordAzienda, pds::ditte::DT_CAMPO_FONDO),
+                                pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(),
+                                busta) != 1)
         return 0;
     std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPC, '\0');
     if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
-            dipc.data(), core::caricaInt16(dipendente + DIP_ANNO),
-            core::caricaInt16(dipendente + DIP_NUMERO), lf::MODO_LEGGI_ESTESO, 0) != 0)
+            dipc.data(), pds::intero(dipendente, dp::DIP_ANNO),
+            pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI_ESTESO, 0) != 0)
         return 0;
-    const std::string_view codice(dipc.data() + DC_CODICE_FONDO, 2);
-    if (!(codice == "18" || (codice == "11" && recordAzienda[AZ_FONDO_11] == 'S'))) return 0;
+    const std::string_view codice = pds::testo(dipc.data(), pds::dipc::DC_CODICE_FONDO);
+    if (!(codice == "18" ||
+          (codice == "11" && *pds::posto(recordAzienda, pds::ditte::DT_FONDO_FIS_FSTA) == 'S')))
+        return 0;
 
     std::vector<int> mesi;
     if (anno == 2022 && mese == 6) mesi = {4, 5};
@@ -165,12 +154,12 @@ int fnPostaVociFSTA(const char* parametri, const char* recordAzienda, const char
     for (int m : mesi) {
         TotaliMese t;
         t.dipendente = dipendente;
-        lf::fnLAVFunzioneStandardLetturaBusteW32(anno, m,
-                                                 core::caricaInt16(dipendente + DIP_NUMERO), "B", 0,
-                                                 m, ' ', 0, 0, visitaBusta, &t);
+        lf::fnLAVFunzioneStandardLetturaBusteW32(anno, m, pds::intero(dipendente, dp::DIP_NUMERO),
+                                                 "B", 0, m, ' ', 0, 0, visitaBusta, &t);
         if (!t.trovata) continue;
         char importo[LD];
-        importoMese(t, dipc[DC_SELETTORE], dipendente).salva(importo, LD);
+        importoMese(t, *pds::posto(dipc.data(), pds::dipc::DC_SELETTORE_FSTA), dipendente)
+            .salva(importo, LD);
         labor::svc4::fnArrotondLire_EuroW32(importo, 0, statoCalcolo().gestioneEuro);
         if (Dec::carica(importo, LD).zero()) continue;
         fnPostaVoceTeleRVBase(parametri, mtele, "FSTA", "N", anno, m, nullptr, importo, nullptr);

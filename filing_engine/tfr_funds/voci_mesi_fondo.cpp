@@ -5,9 +5,10 @@
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/voce_tele_rv_riconciliata.hpp"
-#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 
 namespace kal::filing {
 
@@ -15,17 +16,13 @@ namespace {
 
 namespace bu = pds::buste;
 
-constexpr int FS_ANNI = 610;
-constexpr int FS_FLAG_MESI = 620;
-constexpr int FS_CODICE = 680;
-constexpr int FS_IMPORTO = 688;
-constexpr int NUMERO_ANNI = 5;
+namespace fs = pds::fonsol;
 
 int posta(const char* parametri, const char* chiaveLavoratore, const char* fondo, int anno,
           int mese) {
-    const std::string codice(fondo + FS_CODICE, 4);
+    const std::string codice(pds::testo(fondo, fs::FS_CODICE_VOCE_FLAG));
     return fnPostaVoceTeleRVTesto(parametri, chiaveLavoratore, codice.c_str(), anno, mese, "N",
-                                  fondo + FS_IMPORTO) > 0
+                                  pds::posto(fondo, fs::FS_IMPORTO_VOCE_FLAG)) > 0
                ? 1
                : 0;
 }
@@ -39,17 +36,16 @@ int fnVociTeleRVDaFlagMese(const char* parametri, const char* /*recordAzienda*/,
         fondo == nullptr)
         return 0;
     if (busta != nullptr)
-        return posta(parametri, chiaveLavoratore, fondo,
-                     core::caricaInt16(busta + bu::BU_ANNO.offset),
-                     core::caricaInt16(busta + bu::BU_MESE.offset));
+        return posta(parametri, chiaveLavoratore, fondo, pds::intero(busta, bu::BU_ANNO),
+                     pds::intero(busta, bu::BU_MESE));
     const int azienda = aziendaParametri(parametri);
-    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     int esito = 0;
-    for (int k = 0; k < NUMERO_ANNI; ++k) {
-        const int anno = core::caricaInt16(fondo + FS_ANNI + 2 * k);
+    for (int k = 0; k < fs::FS_ANNI_FLAG.ripetizioni; ++k) {
+        const int anno = pds::intero(fondo, fs::FS_ANNI_FLAG, k);
         if (anno == 0) continue;
         for (int mese = 1; mese <= 12; ++mese) {
-            const char flag = fondo[FS_FLAG_MESI + 12 * k + mese - 1];
+            const char flag = pds::testo(fondo, fs::FS_MESI_FLAG, k)[mese - 1];
             if (flag == ' ' || flag == '\0') continue;
             if (fnCercaBustaTipo(azienda, anno, numero, mese, "AB", nullptr) == 1 &&
                 posta(parametri, chiaveLavoratore, fondo, anno, mese) == 1)

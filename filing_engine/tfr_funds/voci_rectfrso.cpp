@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/posting/posta_voce_codice.hpp"
@@ -12,8 +11,12 @@
 #include "filing_engine/tfr_funds/rectfrso_mese.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -26,13 +29,7 @@ namespace rs = pds::rectfrso;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_IMPORTO = 7;
 constexpr int LUNGHEZZA_CODICE = 4;
-constexpr int MTELE_POSIZIONE = 6;
 constexpr int TABE_SOLIDARIETA = 'S';
-constexpr int TS_CODICE_ANTE = 36;
-constexpr int TS_CODICE_POST = 113;
-// The employee's cost centre and work site.
-constexpr int DIP_CENTRO_COSTO = 233;
-constexpr int DIP_CANTIERE = 235;
 
 // The run parameters' four integers of the person in work set from the employee while the
 // recoveries are posted, and given back after.
@@ -40,23 +37,26 @@ class DipendenteParametri {
   public:
     DipendenteParametri(char* parametri, const char* dipendente) : parametri_(parametri) {
         for (int i = 0; i < 4; ++i) {
-            std::memcpy(salvati_[i], parametri + CAMPI[i], 2);
-            std::memcpy(parametri + CAMPI[i], dipendente + ORIGINI[i], 2);
+            salvati_[i] = pds::intero(parametri, *CAMPI[i]);
+            pds::setIntero(parametri, *CAMPI[i], pds::intero(dipendente, *ORIGINI[i]));
         }
     }
     ~DipendenteParametri() {
         for (int i = 0; i < 4; ++i)
-            std::memcpy(parametri_ + CAMPI[i], salvati_[i], 2);
+            pds::setIntero(parametri_, *CAMPI[i], salvati_[i]);
     }
     DipendenteParametri(const DipendenteParametri&) = delete;
     DipendenteParametri& operator=(const DipendenteParametri&) = delete;
 
   private:
-    static constexpr int CAMPI[4] = {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
-    static constexpr int ORIGINI[4] = {pds::dip::DIP_NUMERO.offset, DIP_CENTRO_COSTO, DIP_CANTIERE,
-                                       pds::dip::DIP_POSIZIONE_INPS.offset};
+    static constexpr const pds::Campo* CAMPI[4] = {
+        &pds::parametri::PAR_DIPENDENTE, &pds::parametri::PAR_LAVORO_1,
+        &pds::parametri::PAR_LAVORO_2, &pds::parametri::PAR_LAVORO_3};
+    static constexpr const pds::Campo* ORIGINI[4] = {
+        &pds::dip::DIP_NUMERO, &pds::dip::DIP_CENTRO_COSTO, &pds::dip::DIP_CANTIERE,
+        &pds::dip::DIP_POSIZIONE_INPS};
     char* parametri_;
-    char salvati_[4][2];
+    int salvati_[4];
 };
 
 bool codiceVuoto(const char* c) {
@@ -74,22 +74,23 @@ void sbVociRectfrso(char* parametri, const char* mtele, const char* /*azienda*/,
     const bool accentrata = fnLeggiPosizioneINPS_ConAccentramento(azienda, nullptr) == 1;
     int numeroPosizione = 0;
     if (!accentrata) {
-        numeroPosizione = fnCercaPosizioneINPS_DaMatricola(azienda, mtele + MTELE_POSIZIONE);
+        numeroPosizione =
+            fnCercaPosizioneINPS_DaMatricola(azienda, pds::posto(mtele, pds::mtele::MT_POSIZIONE));
         if (numeroPosizione == 0) return;
     }
     Dec ante, post;
     int tabella = 0;
-    const bool letto = fnScorriRectfrsoMese(
-        parametri, dipendente, accentrata ? -1 : numeroPosizione, [&](const char* r) {
-            const Dec importo = campi::decimale(r, rs::RS_IMPORTO.offset);
-            if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
-                post = post + importo;
-            else
-                ante = ante + importo;
-            tabella = core::caricaInt16(r + rs::RS_TABELLA.offset);
-        });
+    const bool letto = fnScorriRectfrsoMese(parametri, dipendente,
+                                            accentrata ? -1 : numeroPosizione, [&](const char* r) {
+                                                const Dec importo = pds::dec(r, rs::RS_IMPORTO);
+                                                if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
+                                                    post = post + importo;
+                                                else
+                                                    ante = ante + importo;
+                                                tabella = pds::intero(r, rs::RS_TABELLA);
+                                            });
     if (!letto) return;
-    const int numeroDipendente = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numeroDipendente = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     if (ante.zero() && post.zero()) return;
 
     std::vector<char> tabe(LUNGHEZZA_RECORD, 0);
@@ -97,8 +98,10 @@ void sbVociRectfrso(char* parametri, const char* mtele, const char* /*azienda*/,
     std::memset(codici, ' ', sizeof codici);
     if (labor::svc4::LeggiArchivioLire_Euro(tabella, 0, TABE_SOLIDARIETA, "/usr/pag/base/tabe",
                                             tabe.data(), 0) == 1) {
-        std::memcpy(codici[0], tabe.data() + TS_CODICE_ANTE, LUNGHEZZA_CODICE);
-        std::memcpy(codici[1], tabe.data() + TS_CODICE_POST, LUNGHEZZA_CODICE);
+        std::memcpy(codici[0], pds::posto(tabe.data(), pds::tabe::TE_CODICE_TFR_ANTE),
+                    LUNGHEZZA_CODICE);
+        std::memcpy(codici[1], pds::posto(tabe.data(), pds::tabe::TE_CODICE_TFR_POST),
+                    LUNGHEZZA_CODICE);
     }
     const Dec* totali[2] = {&ante, &post};
     for (int q = 0; q < 2; ++q) {

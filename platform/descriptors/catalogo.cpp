@@ -4,6 +4,7 @@
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
@@ -108,10 +109,12 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/sindac.hpp"
+#include "platform/descriptors/pag/stampa_cf03.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
@@ -162,8 +165,11 @@ constexpr const Tracciato* catalogo[] = {
     &parametri::tracciato,
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
+    &cosoltmp::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
+    &righe_forza_media::tracciato,
+    &stampa_cf03::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,

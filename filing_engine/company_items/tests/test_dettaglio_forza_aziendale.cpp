@@ -15,6 +15,9 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -38,7 +41,7 @@ constexpr const char* LAVORO = "/usr/lav/0001/fzlavoro";
 
 struct Lavoratore {
     std::string codice;
-    std::string qualifiche = "   ";  // 126-128
+    std::string qualifiche = "   ";  // worker kind, part-time and fixed-term characters
     const char* contribuzione = "  ";
     int qualifica = 0;
     const char* partTime = "0";
@@ -70,27 +73,33 @@ class DettaglioForzaAziendale : public prova_anagrafica::FixturePaghe {
     static void dichiara(const Lavoratore& l) {
         std::string r =
             prova::recordTele("mtele", "DC", ANNO, MESE, POSIZIONE, l.codice, l.progressivo);
-        r.replace(34, 30, (l.codice + " COGNOME" + std::string(30, ' ')).substr(0, 30));
-        r.replace(64, 20, std::string("NOME") + std::string(16, ' '));
-        r.replace(126, 3, l.qualifiche);
-        r.replace(129, 2, l.contribuzione);
-        core::salvaInt16(r.data() + 200, static_cast<int16_t>(l.qualifica));
-        r.replace(274, 7, prova::dec7(l.partTime));
-        r.replace(485, 7, prova::dec7(l.intermittente));
-        r[506] = l.nonInForza;
+        namespace mt = pds::mtele;
+        char* m = r.data();
+        pds::setTesto(m, mt::MT_COGNOME, l.codice + " COGNOME");
+        pds::setTesto(m, mt::MT_NOME, "NOME");
+        // The worker-kind, part-time and fixed-term characters.
+        pds::setTesto(m, mt::MT_TIPO_LAVORATORE, l.qualifiche.substr(0, 1));
+        pds::setTesto(m, mt::MT_PART_TIME, l.qualifiche.substr(1, 1));
+        pds::setTesto(m, mt::MT_TEMPO_DETERMINATO, l.qualifiche.substr(2, 1));
+        pds::setTesto(m, mt::MT_TIPO_CONTRIBUZIONE, l.contribuzione);
+        pds::setIntero(m, mt::MT_QUALIFICA, l.qualifica);
+        pds::setDec(m, mt::MT_PERCENTUALE_PART_TIME, *core::Dec::daTesto(l.partTime));
+        pds::setDec(m, mt::MT_485, *core::Dec::daTesto(l.intermittente));
+        pds::setTesto(m, mt::MT_TIPO_506, std::string(1, l.nonInForza));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r), 0);
     }
 
     // A leaver of the month counted as substituted by the workforce count.
     static void cessatoSostituito(const std::string& codice) {
-        std::string d(2048, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, 40);
-        core::salvaInt16(d.data() + 1821, ANNO);
-        d.replace(60, 16, codice);
-        d[194] = '3';
-        core::salvaInt16(d.data() + 467, 1);
-        core::salvaInt32(d.data() + 843, core::numeroGiorno(ANNO, MESE, 15));
+        namespace dp = pds::dip;
+        std::string d(dp::tracciato.lunghezza, ' ');
+        pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(d.data(), dp::DIP_NUMERO, 40);
+        pds::setIntero(d.data(), dp::DIP_ANNO, ANNO);
+        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, codice);
+        pds::setTesto(d.data(), dp::DIP_CLASSE_LAVORATORE, "3");
+        pds::setIntero(d.data(), dp::DIP_SOSTITUZIONE, 1);
+        pds::setData(d.data(), dp::DIP_DATA_CESSAZIONE, core::numeroGiorno(ANNO, MESE, 15));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company_items/passo_posizioni.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
@@ -66,13 +69,17 @@ class PassoPosizioni : public ::testing::Test {
                                                                       .testo("IN_CODICE", codice)
                                                                       .dati());
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
-        par_.dati[PAR_SEZIONE] = 'T';
-        isam::stint(2024, par_.dati + PAR_ANNO);
-        isam::stint(3, par_.dati + PAR_MESE);
-        isam::stint(1, par_.dati + PAR_AZIENDA);
+        namespace pr = pds::parametri;
+        pds::setTesto(par_.dati, pr::PAR_SEZIONE, "T");
+        pds::setIntero(par_.dati, pr::PAR_ANNO, 2024);
+        pds::setIntero(par_.dati, pr::PAR_MESE, 3);
+        pds::setIntero(par_.dati, pr::PAR_AZIENDA, 1);
     }
 
-    void filtro(const char* codice) { std::copy_n(codice, 10, par_.dati + PAR_FILTRO_POSIZIONE); }
+    void filtro(const char* codice) {
+        pds::setTesto(par_.dati, pds::parametri::PAR_FILTRO_POSIZIONE,
+                      std::string_view(codice, 10));
+    }
 
     void registro(int numero, const char* codice, const char* flag, int posizione, int anno,
                   int mese, int giorno) {

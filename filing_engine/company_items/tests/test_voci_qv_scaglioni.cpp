@@ -10,6 +10,12 @@
 #include "filing_engine/company_items/voci_qv_scaglioni.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -19,6 +25,13 @@ namespace {
 
 using core::Dec;
 using namespace prova;
+namespace da = pds::tele_da;
+namespace dt = pds::ditte;
+namespace ril = pds::tele_ril;
+
+void poni(std::string& r, const pds::Campo& campo, const char* valore, int occorrenza = 0) {
+    pds::setDec(r.data(), campo, *Dec::daTesto(valore), occorrenza);
+}
 
 constexpr const char* POSIZIONE = "1234567890";
 
@@ -31,63 +44,68 @@ class VociQVScaglioni : public ::testing::Test {
             creaDaModello(a);
         for (const char* a : {"codm10", "inps"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
-        std::string r(512, ' ');
-        r.replace(0, 4, "Q013");
-        core::salvaInt16(r.data() + 191, 13);
+        std::string r(pds::codm10::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), pds::codm10::CDM_CODICE, "Q013");
+        pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 13);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
-        core::salvaInt16(azienda.data() + 1, AZIENDA);
-        azienda[403] = 'S';
+        pds::setIntero(azienda.data(), dt::DT_DITTA, AZIENDA);
+        pds::setTesto(azienda.data(), dt::DT_FASCE_SEZIONE_13, "S");
         scaglioni({"1000", "5000"}, {"1", "2"});
         atele[0] = 'A';
-        core::salvaInt16(atele.data() + 1, 2024);
-        core::salvaInt16(atele.data() + 3, 3);
-        atele.replace(7, 10, POSIZIONE);
+        pds::setIntero(atele.data(), pds::atele::AT_ANNO, 2024);
+        pds::setIntero(atele.data(), pds::atele::AT_MESE, 3);
+        pds::setTesto(atele.data(), pds::atele::AT_POSIZIONE, POSIZIONE);
     }
 
     void scaglioni(std::vector<const char*> soglie, std::vector<const char*> aliquote) {
         for (std::size_t i = 0; i < 6; ++i) {
-            azienda.replace(1821 + 7 * i, 7, dec7(i < soglie.size() ? soglie[i] : "0"));
-            azienda.replace(1863 + 7 * i, 7, dec7(i < aliquote.size() ? aliquote[i] : "0"));
+            const int k = static_cast<int>(i);
+            poni(azienda, dt::DT_SOGLIE_FASCE, i < soglie.size() ? soglie[i] : "0", k);
+            poni(azienda, dt::DT_ALIQUOTE_FASCE, i < aliquote.size() ? aliquote[i] : "0", k);
         }
     }
 
     void voceQV(const char* importo, char fermi = ' ') {
         std::string r = recordTele("tele_da", "QV", 2024, 3, POSIZIONE, "", 0);
-        r.replace(121, 4, "Q013");
-        r.replace(125, 7, dec7(importo));
-        r[246] = fermi;
+        pds::setTesto(r.data(), da::DA_CODICE_QV, "Q013");
+        poni(r, da::DA_IMPORTO_QV, importo);
+        pds::setTesto(r.data(), da::DA_QV_246, std::string(1, fermi));
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_da", r), 0);
     }
 
     // A worker's reconciliation record with the code in a debit slot and its section-13 total.
     void lavoratore(const char* totale) {
-        std::string r(2048, '\0');
-        std::memset(r.data() + 13, ' ', 160);
-        std::memset(r.data() + 493, ' ', 160);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 3, 3);
-        core::salvaInt16(r.data() + 11, 7);
-        r.replace(17, 4, "Q013");
-        r.replace(180, 7, dec7("5"));
-        r.replace(973, 7, dec7(totale));
+        std::string r(ril::tracciato.lunghezza, '\0');
+        for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "", i);
+            pds::setTesto(r.data(), ril::RIL_CODICE, "", i);
+        }
+        pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+        pds::setIntero(r.data(), ril::RIL_ANNO, 2024);
+        pds::setIntero(r.data(), ril::RIL_MESE, 3);
+        pds::setIntero(r.data(), ril::RIL_DIPENDENTE, 7);
+        pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "Q013", 1);
+        poni(r, ril::RIL_IMPORTO_DEBITO, "5", 1);
+        poni(r, ril::RIL_TOTALE_SEZIONE_13, totale);
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_ril", r), 0);
     }
 
     static std::string qv() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_da"))
-            esito += r.substr(121, 4) + " " + Dec::carica(r.data() + 125, 7).testo(2) + ";";
+            esito += std::string(pds::testo(r.data(), da::DA_CODICE_QV)) + " " +
+                     pds::dec(r.data(), da::DA_IMPORTO_QV).testo(2) + ";";
         return esito;
     }
     static std::string importoLavoratore() {
-        return Dec::carica(tutti("/usr/lav/0001/tele_ril")[0].data() + 180, 7).testo(2);
+        return pds::dec(tutti("/usr/lav/0001/tele_ril")[0].data(), ril::RIL_IMPORTO_DEBITO, 1)
+            .testo(2);
     }
 
     kal::testing::RadiceTemporanea radice{true};
     kal::testing::PromptScriptato prompt;
-    std::string azienda = std::string(2048, ' ');
-    std::string atele = std::string(512, ' ');
+    std::string azienda = std::string(dt::tracciato.lunghezza, ' ');
+    std::string atele = std::string(pds::atele::tracciato.lunghezza, ' ');
 };
 
 TEST_F(VociQVScaglioni, PrimoScaglioneCheContieneLaBase) {

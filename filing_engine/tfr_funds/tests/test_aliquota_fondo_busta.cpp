@@ -27,7 +27,12 @@ namespace lf = labor::files;
 using core::Dec;
 using prova::dec7;
 
-constexpr int DIPENDENTE = 7;
+// The employee, the year and the sector of the fixtures.
+constexpr struct {
+    int numero;
+    int anno;
+    int settore;
+} DIPENDENTE{7, 2023, 95};
 
 // Funds 10 (kind "  "), 11 (kind "11"); qualification 1 with a fund rate of 0.20 %; sector 95
 // band 3 with a fund rate of 0.30 % from 2015.
@@ -57,7 +62,7 @@ class AliquotaFondoBusta : public ::testing::Test {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
         std::string elemento = testing::CostruttoreRecord("idsett")
                                    .testo("IS_TIPO", "D")
-                                   .intero("IS_SETTORE", 95)
+                                   .intero("IS_SETTORE", DIPENDENTE.settore)
                                    .intero("IS_FASCIA", 3)
                                    .intero("IS_ELEMENTO", 1)
                                    .data("IS_DECORRENZA", 2015, 1, 1)
@@ -69,10 +74,10 @@ class AliquotaFondoBusta : public ::testing::Test {
     // A payslip of May 2023 of the employee with its other data (fund code) and its
     // new-adjustment data (sector and band), filed in buste.
     static std::string busta(char genere, int fondo, int settore, int fascia,
-                             int dipendente = DIPENDENTE) {
+                             int dipendente = DIPENDENTE.numero) {
         std::string b = testing::CostruttoreRecord("buste")
                             .testo("BU_TIPO", "B")
-                            .intero("BU_ANNO", 2023)
+                            .intero("BU_ANNO", DIPENDENTE.anno)
                             .intero("BU_DIPENDENTE", dipendente)
                             .intero("BU_MESE", 5)
                             .testo("BU_GENERE", std::string(1, genere))
@@ -129,8 +134,8 @@ TEST_F(AliquotaFondoBusta, QuotaDelFondoDalSettoreODallaQualifica) {
 TEST_F(AliquotaFondoBusta, BustaDiCessazioneDallaBustaBase) {
     std::string cessazione = testing::CostruttoreRecord("buste")
                                  .testo("BU_TIPO", "B")
-                                 .intero("BU_ANNO", 2023)
-                                 .intero("BU_DIPENDENTE", DIPENDENTE)
+                                 .intero("BU_ANNO", DIPENDENTE.anno)
+                                 .intero("BU_DIPENDENTE", DIPENDENTE.numero)
                                  .intero("BU_MESE", 5)
                                  .testo("BU_GENERE", "L")
                                  .dati();

@@ -24,6 +24,9 @@
 namespace kal::filing {
 namespace {
 
+// The year of the fixtures.
+constexpr struct { int anno; } PERIODO{2023};
+
 namespace m4 = pds::mtele402;
 namespace mt = pds::mtele;
 
@@ -31,7 +34,7 @@ std::string lavoratore(const char* codice, const char* posizione = "1234567890")
     return kal::testing::CostruttoreRecord("mtele")
         .testo("MT_TIPO", "DC")
         .intero("MT_MESE", 5)
-        .intero("MT_ANNO", 2023)
+        .intero("MT_ANNO", PERIODO.anno)
         .testo("MT_POSIZIONE", posizione)
         .testo("MT_LAVORATORE", codice)
         .intero("MT_PROGRESSIVO", 1)

@@ -12,6 +12,9 @@
 #include "filing_engine/tfr_funds/ratei_cassa_edile.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
@@ -27,10 +30,16 @@ using core::Dec;
 using kal::testing::CostruttoreRecord;
 namespace tc = pds::tabcae;
 
-constexpr int DIPENDENTE = 7;
-constexpr int CALENDARIO = 2;
-constexpr int FONDO = 3;
-constexpr int DITTA = 1;
+// The employee, his calendar, the building fund, the company, the year and the qualification
+// of the fixtures.
+constexpr struct {
+    int dipendente;
+    int calendario;
+    int fondo;
+    int ditta;
+    int anno;
+    int qualifica;
+} PROVA{7, 2, 3, 1, 2024, 12};
 constexpr const char* CATEGORIE = "CAT1CAT2CAT3CAT4CAT5";
 
 Dec dec(const char* testo) {
@@ -83,45 +92,46 @@ class CassaEdile : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         // June 2024 of the default calendar: 25 days, 200 theoretical hours of 8.
         std::string calendario(LUNGHEZZA_CALENDARIO, '\0');
-        sbCreaCalendarioPredefinito(2024, CALENDARIO, 0, 0, calendario.data());
+        sbCreaCalendarioPredefinito(2024, PROVA.calendario, 0, 0, calendario.data());
         kal::testing::aggiungiRecord("/usr/pag/base/calenda", calendario);
-        ditta_ = CostruttoreRecord("ditte").intero("DT_DITTA", DITTA).dati();
-        ditta_[424] = 'N';
+        ditta_ = CostruttoreRecord("ditte").intero("DT_DITTA", PROVA.ditta).dati();
+        pds::setTesto(ditta_.data(), pds::ditte::DT_424, "N");
         dipendente_ = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
-                          .intero("DIP_NUMERO", DIPENDENTE)
-                          .intero("DIP_ANNO", 2024)
-                          .intero("DIP_CODICE_ORARIO", CALENDARIO)
+                          .intero("DIP_NUMERO", PROVA.dipendente)
+                          .intero("DIP_ANNO", PROVA.anno)
+                          .intero("DIP_CODICE_ORARIO", PROVA.calendario)
                           .decimale("DIP_ORE_GIORNALIERE", "8")
+                          .testo("DIP_CATEGORIE_CASSA_EDILE", CATEGORIE)
                           .dati();
-        dipendente_.replace(939, 20, CATEGORIE);
         tabella_ = CostruttoreRecord("tabcae")
                        .testo("TCE_TIPO", "2")
-                       .intero("TCE_CODICE", FONDO)
+                       .intero("TCE_CODICE", PROVA.fondo)
                        .decimale("TCE_SOGLIA_ORE", "199")
                        .dati();
         busta(2024, ' ');
     }
 
     void busta(int anno, char modo) {
-        busta_ = kal::testing::busta(anno, DIPENDENTE, 6, 'B', 0);
-        core::salvaInt16(busta_.data() + 110, FONDO);
-        busta_[219] = modo;
+        busta_ = kal::testing::busta(anno, PROVA.dipendente, 6, 'B', 0);
+        pds::setIntero(busta_.data(), pds::buste::BU_110, PROVA.fondo);
+        pds::setTesto(busta_.data(), pds::buste::BU_MODO_CASSA_EDILE, std::string(1, modo));
     }
 
     void qualifica(const char* classe) {
-        core::salvaInt16(busta_.data() + 1747, 12);
-        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
-                                                                .testo("TQ_TIPO", "2")
-                                                                .intero("TQ_CODICE", 12)
-                                                                .testo("TQ_70", classe)
-                                                                .dati());
+        pds::setIntero(busta_.data(), pds::buste::BU_QUALIFICA, PROVA.qualifica);
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu",
+                                     CostruttoreRecord("tabqu")
+                                         .testo("TQ_TIPO", "2")
+                                         .intero("TQ_CODICE", PROVA.qualifica)
+                                         .testo("TQ_70", classe)
+                                         .dati());
     }
 
     void elementoAttivo() {
         kal::testing::aggiungiRecord("/usr/pag/base/caeazi", CostruttoreRecord("caeazi")
-                                                                 .intero("CZ_DITTA", DITTA)
-                                                                 .intero("CZ_TABELLA", FONDO)
+                                                                 .intero("CZ_DITTA", PROVA.ditta)
+                                                                 .intero("CZ_TABELLA", PROVA.fondo)
                                                                  .testo("CZ_ATTIVO", "S")
                                                                  .dati());
     }
@@ -289,7 +299,7 @@ TEST_F(CassaEdile, ContributiDelleVoci) {
         busta(c.anno, c.modo);
         tabella_ = CostruttoreRecord("tabcae")
                        .testo("TCE_TIPO", "2")
-                       .intero("TCE_CODICE", FONDO)
+                       .intero("TCE_CODICE", PROVA.fondo)
                        .decimale("TCE_SOGLIA_ORE", "199")
                        .dati();
         for (std::size_t i = 0; i < c.voci.size(); ++i)
@@ -303,7 +313,7 @@ TEST_F(CassaEdile, ContributiDelleVoci) {
 TEST_F(CassaEdile, SogliaOreRaggiuntaPrendeLAlternativa) {
     // 200 theoretical hours against a threshold of 200: not above it.
     busta(2024, '3');
-    dec("200").salva(tabella_.data() + tc::TCE_SOGLIA_ORE.offset, 7);
+    pds::setDec(tabella_.data(), tc::TCE_SOGLIA_ORE, dec("200"));
     scriviVoce(tabella_, 0,
                {.tipo = 'P',
                 .abilita17 = '1',
@@ -357,7 +367,7 @@ class MaggiorazioneCassaEdile : public CassaEdile {
         kal::testing::aggiungiRecord("/usr/pag/base/tabcae",
                                      CostruttoreRecord("tabcae")
                                          .testo("TCE_TIPO", "3")
-                                         .intero("TCE_CODICE", FONDO)
+                                         .intero("TCE_CODICE", PROVA.fondo)
                                          .decimale("TCE3_PERC_AGGIUNTIVA", aggiuntivaSecondo)
                                          .dati());
     }
@@ -397,7 +407,7 @@ TEST_F(MaggiorazioneCassaEdile, SenzaFondoOTabellaIncompleta) {
     kal::testing::aggiungiRecord("/usr/pag/base/tabcae", tabella_);
     EXPECT_EQ(maggiorato("1000", &esito), "1000.00");
     EXPECT_EQ(esito, 1);
-    core::salvaInt16(busta_.data() + 110, 0);
+    pds::setIntero(busta_.data(), pds::buste::BU_110, 0);
     EXPECT_EQ(maggiorato("1000", &esito), "1000.00");
     EXPECT_EQ(esito, 1);
 }
@@ -418,7 +428,7 @@ TEST_F(MaggiorazioneCassaEdile, RateiDelLavoratoreEdile) {
 }
 
 TEST_F(CassaEdile, RateiDelleMensilitaAggiuntive) {
-    core::salvaInt16(busta_.data() + 110, 0);
+    pds::setIntero(busta_.data(), pds::buste::BU_110, 0);
     struct Caso {
         char stato;
         uint32_t bassi, alti;

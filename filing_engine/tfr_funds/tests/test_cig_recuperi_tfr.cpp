@@ -13,6 +13,7 @@
 #include "platform/descriptors/record.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -23,6 +24,14 @@ namespace {
 using prova::dec7;
 
 using core::Dec;
+using kal::testing::CostruttoreRecord;
+
+// The declaration period of the fixtures.
+struct Periodo {
+    int anno;
+    int mese;
+};
+constexpr Periodo PERIODO{2024, 3};
 
 class RecuperiTFR : public ::testing::Test {
   protected:
@@ -34,26 +43,24 @@ class RecuperiTFR : public ::testing::Test {
         kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
         kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
         for (auto [codice, sezione] : {std::pair{"RF01", 5}, {"PF30", 5}, {"X009", 9}}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+            const std::string r = CostruttoreRecord("codm10")
+                                      .testo("CDM_CODICE", codice)
+                                      .intero("CDM_SEZIONE", sezione)
+                                      .dati();
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
-        for (auto [numero, matricola] : {std::pair{1, "1234567890"}, {2, "9999999999"}}) {
-            std::string p(512, ' ');
-            p[0] = 'A';
-            core::salvaInt16(p.data() + 1, prova::AZIENDA);
-            core::salvaInt16(p.data() + 3, static_cast<int16_t>(numero));
-            p.replace(35, 10, matricola);
-            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
-        }
+        for (auto [numero, matricola] : {std::pair{1, "1234567890"}, {2, "9999999999"}})
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps",
+                                                   posizione(numero, matricola).dati()),
+                      0);
         for (auto [numero, cognome] : {std::pair{7, "ROSSI"}, {8, "BIANCHI"}}) {
-            std::string d(2048, ' ');
-            d[1] = 'A';
-            core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-            core::salvaInt16(d.data() + 1821, 2024);
-            d.replace(6, std::string(cognome).size(), cognome);
-            d.replace(31, 5, "MARIO");
+            const std::string d = CostruttoreRecord("dip")
+                                      .testo("DIP_TIPO", "A")
+                                      .intero("DIP_NUMERO", numero)
+                                      .intero("DIP_ANNO", PERIODO.anno)
+                                      .testo("DIP_COGNOME", cognome)
+                                      .testo("DIP_NOME", "MARIO")
+                                      .dati();
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
         }
         // Registration 1234567890: two recoveries of 60 and 50 and an excluded PF30; another
@@ -64,27 +71,36 @@ class RecuperiTFR : public ::testing::Test {
         ril(2, 10, {{"RF01", "1000"}});
         prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
-        record_.assign(64, ' ');
-        core::salvaInt16(record_.data() + 1, 2024);
-        core::salvaInt16(record_.data() + 3, 3);
-        record_.replace(7, 10, "1234567890");
+        record_ = CostruttoreRecord("atele")
+                      .intero("AT_ANNO", PERIODO.anno)
+                      .intero("AT_MESE", PERIODO.mese)
+                      .testo("AT_POSIZIONE", "1234567890")
+                      .dati();
     }
     void TearDown() override { fnChiudiReport(); }
 
     static void ril(int posizione, int dipendente,
                     std::vector<std::pair<const char*, const char*>> voci) {
-        std::string r(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("tele_ril"), r.data());
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 3, 3);
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(posizione));
-        core::salvaInt16(r.data() + 11, static_cast<int16_t>(dipendente));
-        for (std::size_t j = 0; j < voci.size(); ++j) {
-            r.replace(493 + 4 * j, 4, voci[j].first);
-            r.replace(653 + 7 * j, 7, dec7(voci[j].second));
-        }
-        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", r), 0);
+        CostruttoreRecord r("tele_ril");
+        r.testo("RIL_TIPO", "A")
+            .intero("RIL_ANNO", PERIODO.anno)
+            .intero("RIL_MESE", PERIODO.mese)
+            .intero("RIL_NUMERO_POSIZIONE", posizione)
+            .intero("RIL_DIPENDENTE", dipendente);
+        for (std::size_t j = 0; j < voci.size(); ++j)
+            r.testo("RIL_CODICE", voci[j].first, static_cast<int>(j))
+                .decimale("RIL_IMPORTO", voci[j].second, static_cast<int>(j));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", r.dati()), 0);
+    }
+
+    // An INPS position of the company with its registration number.
+    static CostruttoreRecord posizione(int numero, const char* matricola) {
+        CostruttoreRecord p("inps");
+        p.testo("IN_TIPO", "A")
+            .intero("IN_DITTA", prova::AZIENDA)
+            .intero("IN_NUMERO", numero)
+            .testo("IN_CODICE", matricola);
+        return p;
     }
 
     // The report's lines without their number column.
@@ -134,12 +150,7 @@ TEST_F(RecuperiTFR, TotaleOltreIlLimiteElencaILavoratori) {
 
 TEST_F(RecuperiTFR, PosizioneAccentrataContaOgniRecord) {
     // With a centralised position the other registration's 1,000.00 counts too.
-    std::string p(512, ' ');
-    p[0] = 'A';
-    core::salvaInt16(p.data() + 1, prova::AZIENDA);
-    core::salvaInt16(p.data() + 3, 3);
-    p.replace(35, 10, "5555555555");
-    p[487] = 'S';
+    const std::string p = posizione(3, "5555555555").testo("IN_ACCENTRAMENTO", "S").dati();
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
     const std::string limite = dec7("1000");
     EXPECT_EQ(fnVerificaRecuperiTFR(record_.data(), prova::AZIENDA, limite.data()), 1);

@@ -12,6 +12,9 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditfon.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -22,8 +25,8 @@
 
 namespace kal::filing::prova_fondi {
 
-// An employee record of a year: position number, tax code, fund item code (1550), fund code
-// (1554), category character (194), cost centre (233) and work site (235).
+// An employee record of a year: position number, tax code, fund item code, fund code, category
+// character, cost centre and work site.
 struct Dipendente {
     int numero;
     int anno;
@@ -44,17 +47,17 @@ inline void aggiungiDipendente(const Dipendente& d) {
                         .testo("DIP_CODICE_LAVORATORE", d.lavoratore)
                         .testo("DIP_CODICE_1550", d.voceFondo)
                         .testo("DIP_CLASSE_LAVORATORE", std::string(1, d.categoria))
+                        .testo("DIP_FONDO", d.fondo)
+                        .intero("DIP_CENTRO_COSTO", d.centro)
+                        .intero("DIP_SEDE_LAVORO", d.sede)
                         .dati();
-    r.replace(1554, 4, d.fondo);
-    core::salvaInt16(r.data() + 233, static_cast<int16_t>(d.centro));
-    core::salvaInt16(r.data() + 235, static_cast<int16_t>(d.sede));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
 }
 
-// The employee's numeric card of the year with the severance balance at 2029.
+// The employee's numeric card of the year with the severance balance.
 inline void aggiungiScheda(int numero, int anno, const char* saldo) {
-    std::vector<char> scheda(2048, 0);
-    core::Dec::daTesto(saldo)->salva(scheda.data() + 2029, 7);
+    std::vector<char> scheda(pds::dip::tracciato.lunghezza, 0);
+    pds::setDec(scheda.data(), pds::dip::DIP_SCHEDA_SALDO_TFR, *core::Dec::daTesto(saldo));
     ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, numero,
                                                               labor::files::MODO_SCRIVI, 1),
               0);
@@ -73,13 +76,14 @@ inline void aggiungiPosizione(int numero, const std::string& codice) {
 // A DM10 code of tele_da section `sezione` that carries amounts and the number of workers, with
 // its reconciliation flag.
 inline void aggiungiCodice(const char* codice, int sezione, char flag = 'F') {
-    std::string r(512, ' ');
-    r.replace(0, 4, codice);
-    r[131] = 'X';
-    r[133] = 'X';
-    r[134] = 'X';
-    r[190] = flag;
-    core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+    const std::string r = testing::CostruttoreRecord("codm10")
+                              .testo("CDM_CODICE", codice)
+                              .testo("CDM_FLAG_LAVORATORI", "X")
+                              .testo("CDM_FLAG_IMPONIBILE", "X")
+                              .testo("CDM_FLAG_IMPORTO", "X")
+                              .testo("CDM_FLAG_QUADRATURA", std::string(1, flag))
+                              .intero("CDM_SEZIONE", sezione)
+                              .dati();
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << codice;
 }
 
@@ -94,14 +98,15 @@ inline void creaTabellaFondi() {
 
 inline void aggiungiFondo(int azienda, int numero, const char* adesione, int32_t dataAdesione,
                           const char* recesso, int32_t dataRecesso) {
+    namespace df = pds::ditfon;
     std::string r(static_cast<std::size_t>(DITFON.lunghezza), ' ');
-    r[0] = 'A';
-    core::salvaInt16(r.data() + 1, static_cast<int16_t>(azienda));
-    core::salvaInt16(r.data() + 3, static_cast<int16_t>(numero));
-    r.replace(5, 4, adesione);
-    core::salvaInt32(r.data() + 9, dataAdesione);
-    core::salvaInt32(r.data() + 13, dataRecesso);
-    r.replace(17, 4, recesso);
+    pds::setTesto(r.data(), df::DF_TIPO, "A");
+    pds::setIntero(r.data(), df::DF_DITTA, azienda);
+    pds::setIntero(r.data(), df::DF_NUMERO, numero);
+    pds::setTesto(r.data(), df::DF_VOCE_ADESIONE, adesione);
+    pds::setData(r.data(), df::DF_DATA_ADESIONE, dataAdesione);
+    pds::setData(r.data(), df::DF_DATA_RECESSO, dataRecesso);
+    pds::setTesto(r.data(), df::DF_VOCE_RECESSO, recesso);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditfon", r), 0);
 }
 
@@ -119,12 +124,13 @@ inline std::map<std::string, std::pair<char, int>> vociFondi() {
     return voci;
 }
 
-// Amount items of tele_da section 5 (records "RT": code 31, amount 35) as code -> amount.
+// Amount items of tele_da section 5 (records "RT") as code -> amount.
 inline std::map<std::string, std::string> vociImporto() {
     std::map<std::string, std::string> voci;
     for (const std::string& r : prova::tutti("/usr/lav/0001/tele_da"))
         if (r.compare(0, 2, "RT") == 0)
-            voci[r.substr(31, 4)] = core::Dec::carica(r.data() + 35, 7).testo(2);
+            voci[std::string(pds::testo(r.data(), pds::tele_da::DA_CODICE_RT))] =
+                pds::dec(r.data(), pds::tele_da::DA_IMPORTO_RT).testo(2);
     return voci;
 }
 

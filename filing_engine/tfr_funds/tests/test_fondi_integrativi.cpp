@@ -16,6 +16,9 @@
 #include "filing_engine/tfr_funds/fondi_integrativi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -184,15 +187,16 @@ class FondiIntegrativi : public ::testing::Test {
 
     // Maps the payslip's funds in the run of `mese`.
     void posta(const std::string& b, int mese) {
-        std::string parametri(512, ' ');
-        core::salvaInt16(parametri.data() + PAR_ANNO, ANNO);
-        core::salvaInt16(parametri.data() + PAR_MESE, static_cast<int16_t>(mese));
-        core::salvaInt16(parametri.data() + PAR_AZIENDA, AZIENDA);
-        core::salvaInt16(parametri.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(parametri.data() + PAR_LAVORO_3, 1);
+        namespace pr = pds::parametri;
+        std::string parametri(pr::tracciato.lunghezza, ' ');
+        pds::setIntero(parametri.data(), pr::PAR_ANNO, ANNO);
+        pds::setIntero(parametri.data(), pr::PAR_MESE, mese);
+        pds::setIntero(parametri.data(), pr::PAR_AZIENDA, AZIENDA);
+        pds::setIntero(parametri.data(), pr::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(parametri.data(), pr::PAR_LAVORO_3, 1);
         std::string m = mtele;
-        core::salvaInt16(m.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(m.data() + 4, ANNO);
+        pds::setIntero(m.data(), pds::mtele::MT_MESE, mese);
+        pds::setIntero(m.data(), pds::mtele::MT_ANNO, ANNO);
         std::vector<char> qualifica(2048, 0);
         fnCreaArchivioCodiciPostati();
         sbPostaContributiFondo(parametri.data(), m.data(), b.data(), qualifica.data());

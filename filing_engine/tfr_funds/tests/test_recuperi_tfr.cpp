@@ -15,6 +15,10 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -30,8 +34,19 @@ using core::Dec;
 namespace lf = labor::files;
 namespace m4 = pds::mtele402;
 
-constexpr int DIPENDENTE = 7;
-constexpr int QUALIFICA = 31;
+using kal::testing::CostruttoreRecord;
+namespace bu = pds::buste;
+
+// The worker of the fixtures: employee number and qualification.
+constexpr struct {
+    int numero;
+    int qualifica;
+} DIPENDENTE{7, 31};
+// The declaration period.
+constexpr struct {
+    int anno;
+    int mese;
+} PERIODO{2023, 5};
 
 class RecuperiTfrLavoratore : public ::testing::Test {
   protected:
@@ -50,60 +65,61 @@ class RecuperiTfrLavoratore : public ::testing::Test {
         ASSERT_EQ(fnCreaCopiaMtele402(), 0);
         mtele_ = kal::testing::CostruttoreRecord("mtele")
                      .testo("MT_TIPO", "DC")
-                     .intero("MT_MESE", 5)
-                     .intero("MT_ANNO", 2023)
+                     .intero("MT_MESE", PERIODO.mese)
+                     .intero("MT_ANNO", PERIODO.anno)
                      .testo("MT_POSIZIONE", "1234567890")
                      .testo("MT_LAVORATORE", "RSSMRA80A01H501U")
                      .intero("MT_PROGRESSIVO", 1)
-                     .intero("MT_QUALIFICA", QUALIFICA)
+                     .intero("MT_QUALIFICA", DIPENDENTE.qualifica)
                      .dati();
-        dipendente_.assign(2048, ' ');
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
+        dipendente_.assign(pds::dip::tracciato.lunghezza, ' ');
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, DIPENDENTE.numero);
         busta_ = busta('B', 0);
     }
 
     static void posizione(int numero, const char* codice, bool accentrata = false) {
-        std::string p(512, ' ');
-        p[0] = 'A';
-        core::salvaInt16(p.data() + 1, prova::AZIENDA);
-        core::salvaInt16(p.data() + 3, static_cast<int16_t>(numero));
-        p.replace(35, 10, codice);
-        if (accentrata) p[487] = 'S';
+        const std::string p = CostruttoreRecord("inps")
+                                  .testo("IN_TIPO", "A")
+                                  .intero("IN_DITTA", prova::AZIENDA)
+                                  .intero("IN_NUMERO", numero)
+                                  .testo("IN_CODICE", codice)
+                                  .testo("IN_ACCENTRAMENTO", accentrata ? "S" : " ")
+                                  .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
     }
     static void tabella(int numero, const char* ante, const char* post) {
-        std::string t(2048, ' ');
-        t[0] = 'S';
-        core::salvaInt16(t.data() + 1, static_cast<int16_t>(numero));
-        t.replace(36, 4, ante);
-        t.replace(113, 4, post);
+        const std::string t = CostruttoreRecord("tabe")
+                                  .testo("TE_TIPO", "S")
+                                  .intero("TE_NUMERO", numero)
+                                  .testo("TE_CODICE_TFR_ANTE", ante)
+                                  .testo("TE_CODICE_TFR_POST", post)
+                                  .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", t), 0);
     }
     // A recovery of the company's rectfrso; `n` keeps the main keys apart.
     static void recupero(int n, int anno, int mese, int dipendente, int posizione,
                          const char* importo, char quota, int tabella) {
-        std::string r(512, ' ');
-        r[0] = 'A';
-        for (int k = 1; k <= 11; k += 2)
-            core::salvaInt16(r.data() + k, 0);
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(n));
-        core::salvaInt16(r.data() + 9, static_cast<int16_t>(dipendente));
-        core::salvaInt16(r.data() + 83, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + 85, static_cast<int16_t>(mese));
-        r.replace(87, 7, prova::dec7(importo));
-        r[274] = quota;
-        core::salvaInt16(r.data() + 294, static_cast<int16_t>(posizione));
-        core::salvaInt16(r.data() + 298, static_cast<int16_t>(tabella));
+        const std::string r = CostruttoreRecord("rectfrso")
+                                  .testo("RS_TIPO", "A")
+                                  .intero("RS_CHIAVE_1", n)
+                                  .intero("RS_DIPENDENTE", dipendente)
+                                  .intero("RS_ANNO", anno)
+                                  .intero("RS_MESE", mese)
+                                  .decimale("RS_IMPORTO", importo)
+                                  .testo("RS_TIPO_QUOTA", std::string(1, quota))
+                                  .intero("RS_POSIZIONE", posizione)
+                                  .intero("RS_TABELLA", tabella)
+                                  .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/rectfrso", r), 0);
     }
     static std::string busta(char genere, int numero) {
-        std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2023);
-        core::salvaInt16(b.data() + 3, DIPENDENTE);
-        core::salvaInt16(b.data() + 5, 5);
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
+        std::string b(bu::tracciato.lunghezza, '\0');
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, PERIODO.anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE.numero);
+        pds::setIntero(b.data(), bu::BU_MESE, PERIODO.mese);
+        pds::setTesto(b.data(), bu::BU_GENERE, std::string(1, genere));
+        pds::setIntero(b.data(), bu::BU_NUMERO, numero);
         return b;
     }
 
@@ -129,19 +145,19 @@ class RecuperiTfrLavoratore : public ::testing::Test {
 
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;
-    std::string parametri_ = prova::parametri(2023, 5);
+    std::string parametri_ = prova::parametri(PERIODO.anno, PERIODO.mese);
     std::string mtele_, dipendente_, busta_;
 };
 
 TEST_F(RecuperiTfrLavoratore, TotaliPerQuotaConICodiciDellaTabella) {
-    recupero(1, 2023, 5, DIPENDENTE, 1, "100.00", ' ', 12);
-    recupero(2, 2023, 5, DIPENDENTE, 1, "20.50", ' ', 12);
-    recupero(3, 2023, 5, DIPENDENTE, 1, "30.00", 'X', 12);
+    recupero(1, 2023, 5, DIPENDENTE.numero, 1, "100.00", ' ', 12);
+    recupero(2, 2023, 5, DIPENDENTE.numero, 1, "20.50", ' ', 12);
+    recupero(3, 2023, 5, DIPENDENTE.numero, 1, "30.00", 'X', 12);
     // Not of the worker's month, position or employee, or without an amount.
-    recupero(4, 2023, 4, DIPENDENTE, 1, "1000.00", ' ', 12);
-    recupero(5, 2023, 5, DIPENDENTE + 1, 1, "1000.00", ' ', 12);
-    recupero(6, 2023, 5, DIPENDENTE, 2, "1000.00", ' ', 12);
-    recupero(7, 2023, 5, DIPENDENTE, 1, "0.00", ' ', 14);
+    recupero(4, 2023, 4, DIPENDENTE.numero, 1, "1000.00", ' ', 12);
+    recupero(5, 2023, 5, DIPENDENTE.numero + 1, 1, "1000.00", ' ', 12);
+    recupero(6, 2023, 5, DIPENDENTE.numero, 2, "1000.00", ' ', 12);
+    recupero(7, 2023, 5, DIPENDENTE.numero, 1, "0.00", ' ', 14);
     int flag = 0x1;
     elabora(&flag);
     EXPECT_EQ(registrato(), "PF10 120.50;PF20 30.00;");
@@ -149,12 +165,12 @@ TEST_F(RecuperiTfrLavoratore, TotaliPerQuotaConICodiciDellaTabella) {
 }
 
 TEST_F(RecuperiTfrLavoratore, SenzaCodiceSiRegistraLaTabella) {
-    recupero(1, 2023, 5, DIPENDENTE, 1, "40.00", ' ', 13);
+    recupero(1, 2023, 5, DIPENDENTE.numero, 1, "40.00", ' ', 13);
     int flag = 0;
     elabora(&flag);
     EXPECT_EQ(registrato(), "#13;");
     EXPECT_EQ(flag, 0);
-    recupero(2, 2023, 5, DIPENDENTE, 1, "10.00", 'X', 13);
+    recupero(2, 2023, 5, DIPENDENTE.numero, 1, "10.00", 'X', 13);
     elabora(&flag);
     EXPECT_EQ(registrato(), "PF21 10.00;#13;");
     EXPECT_EQ(flag, FLAG_RECUPERO_TFR);
@@ -162,24 +178,24 @@ TEST_F(RecuperiTfrLavoratore, SenzaCodiceSiRegistraLaTabella) {
 
 TEST_F(RecuperiTfrLavoratore, PosizioneAccentrataContaOgniPosizione) {
     posizione(3, "5555555555", true);
-    mtele_.replace(6, 10, "5555555555");
-    recupero(1, 2023, 5, DIPENDENTE, 1, "10.00", ' ', 12);
-    recupero(2, 2023, 5, DIPENDENTE, 2, "5.00", ' ', 12);
+    pds::setTesto(mtele_.data(), pds::mtele::MT_POSIZIONE, "5555555555");
+    recupero(1, 2023, 5, DIPENDENTE.numero, 1, "10.00", ' ', 12);
+    recupero(2, 2023, 5, DIPENDENTE.numero, 2, "5.00", ' ', 12);
     int flag = 0;
     elabora(&flag);
     EXPECT_EQ(registrato(), "PF10 15.00;");
 
     // A worker record of another position than the centralised one is left alone.
     ASSERT_EQ(fnCreaCopiaMtele402(), 0);
-    mtele_.replace(6, 10, "1234567890");
+    pds::setTesto(mtele_.data(), pds::mtele::MT_POSIZIONE, "1234567890");
     elabora(&flag);
     EXPECT_EQ(registrato(), "");
 }
 
 TEST_F(RecuperiTfrLavoratore, DatiRDellaBustaBaseScelgonoLaTabella) {
-    recupero(1, 2023, 5, DIPENDENTE, 1, "10.00", ' ', 12);
-    std::vector<char> datiR(2048, 0);
-    core::salvaInt16(datiR.data() + 1757, 14);
+    recupero(1, 2023, 5, DIPENDENTE.numero, 1, "10.00", ' ', 12);
+    std::vector<char> datiR(pds::rbuste::tracciato.lunghezza, 0);
+    pds::setIntero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO, 14);
     ASSERT_EQ(lf::fnLAVAccessoDatiArchivioRBusteWithPathNameW32(busta_.data(), datiR.data(),
                                                                 lf::MODO_SCRIVI, 1, 0),
               0);
@@ -205,17 +221,17 @@ TEST_F(RecuperiTfrLavoratore, ArchivioMancanteSegnalato) {
 }
 
 TEST_F(RecuperiTfrLavoratore, BustaDiConguaglioSenzaBustaBaseDelMese) {
-    ASSERT_EQ(
-        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
-                                                                .testo("TQ_TIPO", "2")
-                                                                .intero("TQ_CODICE", QUALIFICA)
-                                                                .testo("TQ_70", "  ")
-                                                                .dati()),
-        0);
-    recupero(1, 2023, 5, DIPENDENTE, 1, "10.00", ' ', 12);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu",
+                                           testing::CostruttoreRecord("tabqu")
+                                               .testo("TQ_TIPO", "2")
+                                               .intero("TQ_CODICE", DIPENDENTE.qualifica)
+                                               .testo("TQ_70", "  ")
+                                               .dati()),
+              0);
+    recupero(1, 2023, 5, DIPENDENTE.numero, 1, "10.00", ' ', 12);
     busta_ = busta('L', 1);
-    core::salvaInt16(busta_.data() + 571, QUALIFICA);
-    core::salvaInt32(busta_.data() + 121, core::numeroGiorno(2023, 5, 31));
+    pds::setIntero(busta_.data(), bu::BU_QUALIFICA_CIL, DIPENDENTE.qualifica);
+    pds::setData(busta_.data(), bu::BU_DATA_CIL, core::numeroGiorno(2023, 5, 31));
     const std::string riferimento = busta('B', 0);
     int flag = 0;
     // Without the new-adjustment data of the reference payslip nothing is done.

@@ -9,6 +9,12 @@
 #include "filing_engine/tfr_funds/tesoreria_cf03.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -19,8 +25,8 @@ namespace {
 
 using kal::testing::CostruttoreRecord;
 
-void decimale(std::string& r, int offset, const char* valore) {
-    core::Dec::daTesto(valore)->salva(r.data() + offset, 7);
+void decimale(std::string& r, const pds::Campo& campo, const char* valore, int occorrenza = 0) {
+    pds::setDec(r.data(), campo, *core::Dec::daTesto(valore), occorrenza);
 }
 
 std::string testo(core::Dec d) {
@@ -36,7 +42,7 @@ class RecuperoCF03 : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
-        azienda_[217] = 'S';
+        pds::setTesto(azienda_.data(), pds::ditte::DT_FONDO_TESORERIA, "S");
     }
 
     void dipendente(int anno, const char* massimale) {
@@ -45,19 +51,21 @@ class RecuperoCF03 : public ::testing::Test {
                             .intero("DIP_NUMERO", 7)
                             .intero("DIP_ANNO", anno)
                             .dati();
-        decimale(d, 396, massimale);
-        d[546] = 'S';
+        decimale(d, pds::dip::DIP_MASSIMALE_CF03, massimale);
+        pds::setTesto(d.data(), pds::dip::DIP_TESORERIA, "S");
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
         corrente_ = d;
     }
     void voce(int codice, char genere, char quota) {
-        std::string c =
-            CostruttoreRecord("causa").testo("CA_TIPO", " ").intero("CA_CODICE", codice).dati();
-        c[577] = genere;
-        c[93] = quota;
+        const std::string c = CostruttoreRecord("causa")
+                                  .testo("CA_TIPO", " ")
+                                  .intero("CA_CODICE", codice)
+                                  .testo("CA_GENERE_ASSOGGETTAMENTO", std::string(1, genere))
+                                  .testo("CA_ASSOGGETTATA", std::string(1, quota))
+                                  .dati();
         kal::testing::aggiungiRecord("/usr/pag/base/causa", c);
     }
-    // A base payslip with its pay items (code, amount) and other data (recovery amount at 1742).
+    // A base payslip with its pay items (code, amount) and other data (with the recovery amount).
     void busta(int anno, int mese, const char* contributo, const char* imponibile,
                std::vector<std::pair<int, const char*>> voci, const char* recupero = "0") {
         std::string b = CostruttoreRecord("buste")
@@ -68,21 +76,23 @@ class RecuperoCF03 : public ::testing::Test {
                             .testo("BU_GENERE", "B")
                             .intero("BU_NUMERO", 0)
                             .dati();
-        decimale(b, 545, contributo);
-        decimale(b, 698, imponibile);
+        decimale(b, pds::buste::BU_CONTRIBUTO_FONDO, contributo);
+        decimale(b, pds::buste::BU_IMPONIBILE_CONTRIBUTI, imponibile);
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::string c = CostruttoreRecord("cbuste").dati();
+        // The payslip's key, with the record's own letter.
         c.replace(0, 10, b, 0, 10);
-        c[0] = 'C';
+        pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
         for (std::size_t i = 0; i < voci.size(); ++i) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(voci[i].first));
-            decimale(c, 970 + 7 * static_cast<int>(i), voci[i].second);
+            const int k = static_cast<int>(i);
+            pds::setIntero(c.data(), pds::cbuste::CB_CODICE, voci[i].first, k);
+            decimale(c, pds::cbuste::CB_IMPORTO, voci[i].second, k);
         }
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
         std::string a = CostruttoreRecord("abuste").dati();
         a.replace(0, 10, b, 0, 10);
-        a[0] = 'D';
-        decimale(a, 1742, recupero);
+        pds::setTesto(a.data(), pds::abuste::AB_TIPO, "D");
+        decimale(a, pds::abuste::AB_RECUPERO_CF03_1, recupero);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
     }
 

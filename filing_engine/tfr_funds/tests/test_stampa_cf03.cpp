@@ -9,12 +9,20 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/tfr_funds/stampa_cf03.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/stampa_cf03.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -29,12 +37,17 @@ using Eventi = std::vector<std::string>;
 constexpr const char* CF_SETTE = "SETTEMARIO000007";
 constexpr const char* CF_OTTO = "OTTOLUIGI0000008";
 
-void decimale(std::string& r, int offset, const char* valore) {
-    core::Dec::daTesto(valore)->salva(r.data() + offset, 7);
+namespace rc = pds::stampa_cf03;
+
+void decimale(std::string& r, const pds::Campo& campo, const char* valore, int occorrenza = 0) {
+    pds::setDec(r.data(), campo, *core::Dec::daTesto(valore), occorrenza);
 }
-std::string importo(const std::string& r, int offset) {
-    return campi::decimale(r.data(), offset).testo(2);
+std::string importo(const std::string& r, const pds::Campo& campo, int occorrenza = 0) {
+    return pds::dec(r.data(), campo, occorrenza).testo(2);
 }
+
+// The year of the records.
+constexpr struct { int anno; } PERIODO{2022};
 
 Eventi eventi;
 std::vector<std::string> consegnati;
@@ -78,10 +91,12 @@ class StampaCF03 : public ::testing::Test {
         kal::testing::creaArchivio("lavdip", "/usr/lav/0001/dip");
         kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
         EXPECT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
-        std::string c =
-            CostruttoreRecord("causa").testo("CA_TIPO", " ").intero("CA_CODICE", 7).dati();
-        c[577] = 'A';
-        c[93] = '1';
+        std::string c = CostruttoreRecord("causa")
+                            .testo("CA_TIPO", " ")
+                            .intero("CA_CODICE", 7)
+                            .testo("CA_GENERE_ASSOGGETTAMENTO", "A")
+                            .testo("CA_ASSOGGETTATA", "1")
+                            .dati();
         kal::testing::aggiungiRecord("/usr/pag/base/causa", c);
         handle = {
             core::registraHandle<CallbackStampa>(&c0), core::registraHandle<CallbackStampa>(&c1),
@@ -90,11 +105,11 @@ class StampaCF03 : public ::testing::Test {
         for (int s = 0; s < 5; ++s)
             core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
                              static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_ANNO, 2022);
-        core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_AZIENDA, 1);
+        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ANNO, PERIODO.anno);
+        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_AZIENDA, 1);
         core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 2);
         std::memcpy(stampa.data() + STP_CODICE_LAVORO, "CF03", 4);
-        azienda.replace(19, 8, "ALFA SRL");
+        pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
     }
     ~StampaCF03() override {
         for (uint32_t h : handle)
@@ -106,22 +121,22 @@ class StampaCF03 : public ::testing::Test {
         std::string d = CostruttoreRecord("dip")
                             .testo("DIP_TIPO", "A")
                             .intero("DIP_NUMERO", numero)
-                            .intero("DIP_ANNO", 2022)
+                            .intero("DIP_ANNO", PERIODO.anno)
                             .testo("DIP_COGNOME", cognome)
                             .testo("DIP_NOME", "MARIO")
                             .testo("DIP_CODICE_LAVORATORE", codiceFiscale)
                             .dati();
-        decimale(d, 396, "5000");
-        d[546] = 'S';
+        decimale(d, pds::dip::DIP_MASSIMALE_CF03, "5000");
+        pds::setTesto(d.data(), pds::dip::DIP_TESORERIA, "S");
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
         std::string l(2048, ' ');
-        l[1] = 'A';
-        core::salvaInt16(l.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(l.data() + 1821, 0);
-        l.replace(60, 16, codiceFiscale);
+        pds::setTesto(l.data(), pds::lavdip::LV_TIPO, "A");
+        pds::setIntero(l.data(), pds::lavdip::LV_NUMERO, numero);
+        pds::setIntero(l.data(), pds::lavdip::LV_ANNO, 0);
+        pds::setTesto(l.data(), pds::lavdip::LV_CODICE_LAVORATORE, codiceFiscale);
         kal::testing::aggiungiRecord("/usr/lav/0001/dip", l);
     }
-    // A base payslip with its pay items and other data (recovery amount at 1742).
+    // A base payslip with its pay items and other data (with the recovery amount).
     static void busta(int numero, int anno, int mese, const char* contributo,
                       const char* imponibile, std::vector<std::pair<int, const char*>> voci,
                       const char* recupero = "0") {
@@ -133,21 +148,23 @@ class StampaCF03 : public ::testing::Test {
                             .testo("BU_GENERE", "B")
                             .intero("BU_NUMERO", 0)
                             .dati();
-        decimale(b, 545, contributo);
-        decimale(b, 698, imponibile);
+        decimale(b, pds::buste::BU_CONTRIBUTO_FONDO, contributo);
+        decimale(b, pds::buste::BU_IMPONIBILE_CONTRIBUTI, imponibile);
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::string c = CostruttoreRecord("cbuste").dati();
+        // The payslip's key, with the record's own letter.
         c.replace(0, 10, b, 0, 10);
-        c[0] = 'C';
+        pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
         for (std::size_t i = 0; i < voci.size(); ++i) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(voci[i].first));
-            decimale(c, 970 + 7 * static_cast<int>(i), voci[i].second);
+            const int k = static_cast<int>(i);
+            pds::setIntero(c.data(), pds::cbuste::CB_CODICE, voci[i].first, k);
+            decimale(c, pds::cbuste::CB_IMPORTO, voci[i].second, k);
         }
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
         std::string a = CostruttoreRecord("abuste").dati();
         a.replace(0, 10, b, 0, 10);
-        a[0] = 'D';
-        decimale(a, 1742, recupero);
+        pds::setTesto(a.data(), pds::abuste::AB_TIPO, "D");
+        decimale(a, pds::abuste::AB_RECUPERO_CF03_1, recupero);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
     }
     // Worker 7: 1,000 of items in March 2022 at 2.50 %, the recovery due in October 2023.
@@ -183,20 +200,21 @@ TEST_F(StampaCF03, IlLavoratoreConIlSuoAnno) {
     EXPECT_EQ(eventi, (Eventi{"svuota99", "record99:2048", "record99:2048", "record99:2048", "aree",
                               "sezione1", "record99:2048", "sezione2", "parte1", "avanza"}));
     const std::string& ditta = consegnati[0];
-    EXPECT_EQ(ditta.substr(0, 4), "CF03");
-    EXPECT_EQ(core::caricaInt16(ditta.data() + 4), 1);
-    EXPECT_EQ(ditta.substr(6, 8), "ALFA SRL");
+    EXPECT_EQ(pds::testo(ditta.data(), rc::R_CODICE_STAMPA), "CF03");
+    EXPECT_EQ(pds::intero(ditta.data(), rc::R_AZIENDA), 1);
+    EXPECT_EQ(pds::testo(ditta.data(), rc::R_NOME_AZIENDA).substr(0, 8), "ALFA SRL");
     const std::string& r = consegnati.back();
-    EXPECT_EQ(r.substr(128, 11), "SETTE MARIO") << "the worker of the record";
-    EXPECT_EQ(r.substr(608, 16), CF_SETTE);
-    EXPECT_EQ(core::caricaInt16(r.data() + 179), 2022);
-    EXPECT_EQ(importo(r, 181 + 7 * 2), "1000.00") << "March, kind A";
-    EXPECT_EQ(importo(r, 349 + 7 * 2), "1000.00");
-    EXPECT_EQ(importo(r, 433 + 7 * 2), "2.50") << "one payslip: its rate";
-    EXPECT_EQ(importo(r, 433 + 7 * 3), "0.00") << "no payslip";
-    EXPECT_EQ(importo(r, 517 + 7 * 2), "25.00");
-    EXPECT_EQ(importo(r, 624 + 7 * 2), "1000.00");
-    EXPECT_EQ(importo(r, 601), "25.00");
+    EXPECT_EQ(pds::testo(r.data(), rc::R_NOME).substr(0, 11), "SETTE MARIO")
+        << "the worker of the record";
+    EXPECT_EQ(pds::testo(r.data(), rc::R_CODICE_FISCALE), CF_SETTE);
+    EXPECT_EQ(pds::intero(r.data(), rc::R_ANNO), PERIODO.anno);
+    EXPECT_EQ(importo(r, rc::R_IMPORTI_TIPO_A, 2), "1000.00") << "March, kind A";
+    EXPECT_EQ(importo(r, rc::R_IMPORTI_TOTALI, 2), "1000.00");
+    EXPECT_EQ(importo(r, rc::R_ALIQUOTE_MEDIE, 2), "2.50") << "one payslip: its rate";
+    EXPECT_EQ(importo(r, rc::R_ALIQUOTE_MEDIE, 3), "0.00") << "no payslip";
+    EXPECT_EQ(importo(r, rc::R_CONTRIBUTI, 2), "25.00");
+    EXPECT_EQ(importo(r, rc::R_IMPONIBILI, 2), "1000.00");
+    EXPECT_EQ(importo(r, rc::R_TOTALE_CONTRIBUTI), "25.00");
 }
 
 TEST_F(StampaCF03, NessunContributoNessunaStampa) {
@@ -213,8 +231,8 @@ TEST_F(StampaCF03, ConUnaDittaILavoratoriScelti) {
     busta(8, 2023, 11, "0", "0", {}, "1");
     selezionaLavoratori({8});
     EXPECT_EQ(stampaDitta(), 1);
-    EXPECT_EQ(consegnati.back().substr(608, 16), CF_OTTO);
-    EXPECT_EQ(importo(consegnati.back(), 601), "18.00");
+    EXPECT_EQ(pds::testo(consegnati.back().data(), rc::R_CODICE_FISCALE), CF_OTTO);
+    EXPECT_EQ(importo(consegnati.back(), rc::R_TOTALE_CONTRIBUTI), "18.00");
     // A chosen worker missing from the declaration's worker archive stops the company.
     selezionaLavoratori({9});
     EXPECT_EQ(stampaDitta(), -1);

@@ -17,6 +17,12 @@
 #include "filing_engine/tfr_funds/scansioni_pf30_tfr.hpp"
 #include "filing_engine/tfr_funds/tesoreria_tfr_voci.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/commonsvc1.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -31,20 +37,23 @@ namespace {
 using core::Dec;
 using namespace prova;
 
-constexpr int DIPENDENTE = 7;
+namespace bu = pds::buste;
+namespace ril = pds::tele_ril;
+// The year of the payslips.
+constexpr struct { int anno; } ANNO{2024};
+namespace tp = pds::tele_p;
+
+// The employee of the fixtures.
+constexpr struct { int numero; } DIPENDENTE{7};
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr const char* POSIZIONE = "1234567890";
 
-constexpr int TP_PF10 = 465, TP_PA10 = 472, TP_TFR_CARTA = 516, TP_PF30 = 530;
-constexpr int BU_FONDO_TESORERIA = 1435;
-constexpr int RIL_CODICI = 13, RIL_IMPORTI = 173;
-
-std::string dec(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7).testo(2);
+std::string dec(const std::string& r, const pds::Campo& campo) {
+    return pds::dec(r.data(), campo).testo(2);
 }
 
-void poni(std::string& r, int offset, const char* valore) {
-    Dec::daTesto(valore)->salva(r.data() + offset, 7);
+void poni(std::string& r, const pds::Campo& campo, const char* valore) {
+    pds::setDec(r.data(), campo, *Dec::daTesto(valore));
 }
 
 class TesoreriaTfr : public ::testing::Test {
@@ -59,30 +68,32 @@ class TesoreriaTfr : public ::testing::Test {
         kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* codice : {"PF10", "PA10", "PF30"}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[129] = 'D';
-            kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
+            kal::testing::aggiungiRecord("/usr/pag/base/codm10",
+                                         kal::testing::CostruttoreRecord("codm10")
+                                             .testo("CDM_CODICE", codice)
+                                             .testo("CDM_TIPO", "D")
+                                             .dati());
         }
         fnCambiaCartellaAzienda(AZIENDA, "pag");
         par = parametri(2024, 12);
-        core::salvaInt16(par.data() + PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE.numero);
         teleP = recordTele("tele_p", "PC", 2024, 12, POSIZIONE, LAVORATORE);
     }
 
     // A payslip of the employee, also filed in the company's payroll archive.
-    std::string busta(char genere, int mese, std::initializer_list<std::pair<int, const char*>> v,
+    std::string busta(char genere, int mese,
+                      std::initializer_list<std::pair<const pds::Campo*, const char*>> v,
                       char flag780 = ' ') {
         std::string b = kal::testing::CostruttoreRecord("buste")
                             .testo("BU_TIPO", "B")
-                            .intero("BU_ANNO", 2024)
-                            .intero("BU_DIPENDENTE", DIPENDENTE)
+                            .intero("BU_ANNO", ANNO.anno)
+                            .intero("BU_DIPENDENTE", DIPENDENTE.numero)
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", std::string(1, genere))
                             .dati();
-        for (const auto& [offset, valore] : v)
-            poni(b, offset, valore);
-        b[780] = flag780;
+        for (const auto& [campo, valore] : v)
+            poni(b, *campo, valore);
+        pds::setTesto(b.data(), bu::BU_FLAG_780, std::string(1, flag780));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         return b;
     }
@@ -93,9 +104,9 @@ class TesoreriaTfr : public ::testing::Test {
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         Dec somma;
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            for (int i = 0; i < 40; ++i)
-                if (r.compare(RIL_CODICI + 4 * i, 4, codice) == 0)
-                    somma += Dec::carica(r.data() + RIL_IMPORTI + 7 * i, 7);
+            for (int i = 0; i < ril::RIL_CODICE_DEBITO.ripetizioni; ++i)
+                if (pds::testo(r.data(), ril::RIL_CODICE_DEBITO, i) == codice)
+                    somma += pds::dec(r.data(), ril::RIL_IMPORTO_DEBITO, i);
         return somma.testo(2);
     }
 
@@ -103,7 +114,7 @@ class TesoreriaTfr : public ::testing::Test {
         isam::ArchivioAperto a("/usr/pag/0001/buste", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         EXPECT_EQ(a.leggiPrimo(r), 0);
-        return dec(r, BU_FONDO_TESORERIA);
+        return dec(r, bu::BU_1435);
     }
 
     testing::RadiceTemporanea radice{true};
@@ -133,16 +144,16 @@ TEST_F(TesoreriaTfr, CessazioneEAnticipoVersanoLaQuotaEccedente) {
         kal::testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
         teleP = recordTele("tele_p", "PC", 2024, 12, POSIZIONE, LAVORATORE);
         std::string b = busta(c.genere, 12,
-                              {{956, c.lordo},
-                               {900, c.liquidato},
-                               {86, c.accantonato},
-                               {1623, c.tetto},
-                               {1428, "0"}});
+                              {{&bu::BU_TFR_LORDO, c.lordo},
+                               {&bu::BU_TFR_LIQUIDATO, c.liquidato},
+                               {&bu::BU_TFR_ACCANTONATO, c.accantonato},
+                               {&bu::BU_FONDO_1623, c.tetto},
+                               {&bu::BU_FONDO_1428, "0"}});
         EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), c.esito);
         const std::string atteso = c.fondo;
-        EXPECT_EQ(dec(b, BU_FONDO_TESORERIA), atteso);
+        EXPECT_EQ(dec(b, bu::BU_1435), atteso);
         EXPECT_EQ(fondoRiscritto(), atteso);
-        EXPECT_EQ(dec(teleP, c.genere == 'I' ? TP_PA10 : TP_PF10), atteso);
+        EXPECT_EQ(dec(teleP, c.genere == 'I' ? tp::TP_PA10 : tp::TP_PF10), atteso);
         EXPECT_EQ(postato(c.genere == 'I' ? "PA10" : "PF10"), atteso);
     }
 }
@@ -159,49 +170,50 @@ TEST_F(TesoreriaTfr, DicembreSottraeIlPF30DiNovembre) {
                                recordTele("mtele", "DC", 2024, 11, POSIZIONE, LAVORATORE)),
                       0);
             std::string pc = recordTele("tele_p", "PC", 2024, 11, POSIZIONE, LAVORATORE, 1, 1);
-            poni(pc, TP_PF30, "150.00");
+            poni(pc, tp::TP_PF30, "150.00");
             ASSERT_EQ(aggiungi("/usr/lav/0001/tele_p", pc), 0);
         }
         teleP = recordTele("tele_p", "PC", 2024, 12, POSIZIONE, LAVORATORE);
-        poni(teleP, TP_PF30, "100.00");
+        poni(teleP, tp::TP_PF30, "100.00");
         std::string b = busta('L', 12,
-                              {{1414, "1.00"},
-                               {1623, "10.00"},
-                               {1428, "20.00"},
-                               {1637, "30.00"},
-                               {1981, "40.00"},
-                               {2006, "50.00"},
-                               {1651, "300.00"}});
+                              {{&bu::BU_FONDO_1414, "1.00"},
+                               {&bu::BU_FONDO_1623, "10.00"},
+                               {&bu::BU_FONDO_1428, "20.00"},
+                               {&bu::BU_FONDO_1637, "30.00"},
+                               {&bu::BU_FONDO_1981, "40.00"},
+                               {&bu::BU_FONDO_2006, "50.00"},
+                               {&bu::BU_FONDO_1651, "300.00"}});
         EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), 0);
         // 10 + 20 + 30 + 40 + 50 - 300
-        EXPECT_EQ(dec(b, BU_FONDO_TESORERIA), "-150.00");
-        EXPECT_EQ(dec(teleP, TP_TFR_CARTA), "120.00");
+        EXPECT_EQ(dec(b, bu::BU_1435), "-150.00");
+        EXPECT_EQ(dec(teleP, tp::TP_TFR_CARTA), "120.00");
         const std::string pf30 = conNovembre ? "250.00" : "400.00";
-        EXPECT_EQ(dec(teleP, TP_PF30), pf30);
+        EXPECT_EQ(dec(teleP, tp::TP_PF30), pf30);
         EXPECT_EQ(postato("PF30"), pf30);
         char totale[7] = {};
-        EXPECT_EQ(fnSommaPF30TeleRil(AZIENDA, DIPENDENTE, 2024, 12, totale), 1);
+        EXPECT_EQ(fnSommaPF30TeleRil(AZIENDA, DIPENDENTE.numero, 2024, 12, totale), 1);
         EXPECT_EQ(Dec::carica(totale, 7).testo(2), pf30);
-        EXPECT_EQ(fnSommaPF30TeleRil(AZIENDA, DIPENDENTE + 1, 2024, 12, totale), 0);
+        EXPECT_EQ(fnSommaPF30TeleRil(AZIENDA, DIPENDENTE.numero + 1, 2024, 12, totale), 0);
     }
 }
 
 TEST_F(TesoreriaTfr, LiquidazioneConFlag780SoloTotaliDellaScheda) {
-    std::string b = busta('L', 6, {{1414, "1.00"}, {1637, "30.00"}}, 'S');
+    std::string b =
+        busta('L', 6, {{&bu::BU_FONDO_1414, "1.00"}, {&bu::BU_FONDO_1637, "30.00"}}, 'S');
     EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), 0);
-    EXPECT_EQ(dec(b, BU_FONDO_TESORERIA), "0.00");
-    EXPECT_EQ(dec(teleP, TP_TFR_CARTA), "30.00");
+    EXPECT_EQ(dec(b, bu::BU_1435), "0.00");
+    EXPECT_EQ(dec(teleP, tp::TP_TFR_CARTA), "30.00");
 }
 
 TEST_F(TesoreriaTfr, AltriGeneriNonCalcolanoNulla) {
-    std::string b = busta('A', 12, {{956, "1500.00"}});
+    std::string b = busta('A', 12, {{&bu::BU_TFR_LORDO, "1500.00"}});
     EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), 1);
     EXPECT_EQ(postato("PF10"), "0.00");
 }
 
 TEST_F(TesoreriaTfr, SenzaArchivioDelRiepilogoEUnErrore) {
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_ril");
-    EXPECT_EQ(fnSommaPF30TeleRil(2, DIPENDENTE, 2024, 12, nullptr), -1);
+    EXPECT_EQ(fnSommaPF30TeleRil(2, DIPENDENTE.numero, 2024, 12, nullptr), -1);
 }
 
 // The treasury-fund severance pay of the numeric card, once the accrual is final in the month:
@@ -226,8 +238,8 @@ TEST_F(TesoreriaTfr, PF30DallaSchedaNumerica) {
         {"saldo non definitivo", true, 12, ' ', "70.00", "0.00", "0.00"},
     };
     const std::string dip = kal::testing::CostruttoreRecord("dip")
-                                .intero("DIP_NUMERO", DIPENDENTE)
-                                .intero("DIP_ANNO", 2024)
+                                .intero("DIP_NUMERO", DIPENDENTE.numero)
+                                .intero("DIP_ANNO", ANNO.anno)
                                 .dati();
     const std::string ditta(2048, ' ');
     for (const Caso& c : casi) {
@@ -244,19 +256,20 @@ TEST_F(TesoreriaTfr, PF30DallaSchedaNumerica) {
             a.intero("AT_MESE_ACCONTO", c.mese)
                 .testo("AT_ACCONTO_DEFINITIVO", std::string(1, c.marca));
         kal::testing::aggiungiRecord("/usr/pag/0001/acctfr", a.dati());
-        std::string scheda(2048, '\0');
-        poni(scheda, c.saldo ? 2029 : 2016, c.importo);
-        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, DIPENDENTE,
-                                                                  labor::files::MODO_SCRIVI, 1),
+        std::string scheda(pds::dip::tracciato.lunghezza, '\0');
+        poni(scheda, c.saldo ? pds::dip::DIP_SCHEDA_SALDO_TFR : pds::dip::DIP_SCHEDA_ACCONTO_TFR,
+             c.importo);
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(
+                      scheda.data(), anno, DIPENDENTE.numero, labor::files::MODO_SCRIVI, 1),
                   0);
         teleP = recordTele("tele_p", "PC", 2024, 12, POSIZIONE, LAVORATORE);
         if (c.saldo)
             sbPostaPF30NumericaTFR(teleP.data(), par.data(), dip.data(), ditta.data());
         else
             sbPostaPF30AccantonamentoTFR(teleP.data(), par.data(), dip.data());
-        EXPECT_EQ(dec(teleP, TP_PF30), c.pf30);
+        EXPECT_EQ(dec(teleP, tp::TP_PF30), c.pf30);
         EXPECT_EQ(postato("PF30"), c.pf30);
-        EXPECT_EQ(dec(teleP, 728), c.negativo);
+        EXPECT_EQ(dec(teleP, tp::TP_728), c.negativo);
     }
 }
 
@@ -270,8 +283,8 @@ class ImpostaSostitutiva : public TesoreriaTfr {
                             .intero("DT_DITTA", AZIENDA)
                             .testo("DT_RAGIONE_SOCIALE", "ROSSI COSTRUZIONI")
                             .testo("DT_RAGIONE_SOCIALE_2", "S.R.L.")
+                            .testo("DT_FONDO_TESORERIA", "S")
                             .dati();
-        d[217] = 'S';
         kal::testing::aggiungiRecord("/usr/pag/base/ditte", d);
         std::ofstream(radice.cartellaDati("/usr/lav/base") + "/lista.txt") << "1\n";
     }

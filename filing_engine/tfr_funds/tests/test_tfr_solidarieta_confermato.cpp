@@ -15,6 +15,9 @@
 namespace kal::filing {
 namespace {
 
+// The year of the fixtures.
+constexpr struct { int anno; } PERIODO{2021};
+
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
 TEST(TfrSolidarietaGiaConfermato, ConfermaDelMeseDellaBusta) {
@@ -42,7 +45,7 @@ TEST(TfrSolidarietaGiaConfermato, ConfermaDelMeseDellaBusta) {
         }
         const std::string busta = testing::CostruttoreRecord("buste")
                                       .testo("BU_TIPO", "B")
-                                      .intero("BU_ANNO", 2021)
+                                      .intero("BU_ANNO", PERIODO.anno)
                                       .intero("BU_MESE", 4)
                                       .dati();
         EXPECT_EQ(

@@ -31,7 +31,8 @@ namespace lf = labor::files;
 namespace ab = pds::abuste;
 namespace dp = pds::dip;
 
-constexpr int DIPENDENTE = 7;
+// The employee of the fixtures.
+constexpr struct { int numero; } DIPENDENTE{7};
 constexpr int ANNO = 2024, MESE = 3;
 
 Dec dec(const std::vector<char>& r, const pds::Campo& campo) {
@@ -46,20 +47,20 @@ class TesoreriaBuste : public FixturePaghe {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         dipendente_ = kal::testing::CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
-                          .intero("DIP_NUMERO", DIPENDENTE)
+                          .intero("DIP_NUMERO", DIPENDENTE.numero)
                           .testo("DIP_COGNOME", "ROSSI")
                           .testo("DIP_NOME", "MARIO")
                           .dati();
         // The card already holds 1,000.00 of severance pay.
         std::vector<char> scheda(2048, 0);
         pds::setDec(scheda.data(), dp::DIP_SCHEDA_SALDO_FONDO, Dec::daIntero(1000));
-        ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), ANNO, DIPENDENTE,
+        ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), ANNO, DIPENDENTE.numero,
                                                         lf::MODO_SCRIVI, 1),
                   0);
     }
 
     void aggiungiBusta(char genere, char aggiornaScheda = 'S', int numero = 0) {
-        std::string b = busta(ANNO, DIPENDENTE, MESE, genere, numero).dati();
+        std::string b = busta(ANNO, DIPENDENTE.numero, MESE, genere, numero).dati();
         pds::setTesto(b.data(), pds::buste::BU_AGGIORNA_SCHEDA, std::string(1, aggiornaScheda));
         buste_.push_back(b);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
@@ -90,9 +91,9 @@ class TesoreriaBuste : public FixturePaghe {
     }
     static std::vector<char> scheda() {
         std::vector<char> s(2048, 0);
-        EXPECT_EQ(
-            lf::fnLAVAccessoNumericaDipendentiW32(s.data(), ANNO, DIPENDENTE, lf::MODO_LEGGI, 1),
-            0);
+        EXPECT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(s.data(), ANNO, DIPENDENTE.numero,
+                                                        lf::MODO_LEGGI, 1),
+                  0);
         return s;
     }
 
@@ -149,7 +150,7 @@ TEST_F(TesoreriaBuste, SchedaInUsoNonRiscriveNeBusteNeScheda) {
     ASSERT_GE(altroUtente, 0);
     std::vector<char> tenuta(2048, 0);
     pds::setTesto(tenuta.data(), dp::DIP_TIPO, "N");
-    pds::setIntero(tenuta.data(), dp::DIP_NUMERO, DIPENDENTE);
+    pds::setIntero(tenuta.data(), dp::DIP_NUMERO, DIPENDENTE.numero);
     pds::setIntero(tenuta.data(), dp::DIP_ANNO, ANNO);
     ASSERT_EQ(isam::isamrk(altroUtente, tenuta.data(), 0), 0);
     {

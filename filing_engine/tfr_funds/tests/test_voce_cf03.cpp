@@ -10,6 +10,13 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/tfr_funds/voce_cf03.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -21,10 +28,16 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
-using prova::dec7;
 namespace lf = labor::files;
 
-constexpr int DIPENDENTE = 7;
+namespace bu = pds::buste;
+namespace rv = pds::tele_rv;
+
+// The employee of the fixtures, and the year before the declaration's.
+constexpr struct {
+    int numero;
+    int annoPrima;
+} DIPENDENTE{7, 2023};
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
@@ -42,15 +55,18 @@ class VoceCF03 : public ::testing::Test {
         for (const char* a : {"buste", "dip", "dipa"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
-        std::string codice(512, ' ');
-        codice.replace(0, 4, "CF03");
-        codice[131] = codice[133] = codice[134] = 'X';
-        core::salvaInt16(codice.data() + 191, 5);
+        const std::string codice = testing::CostruttoreRecord("codm10")
+                                       .testo("CDM_CODICE", "CF03")
+                                       .testo("CDM_FLAG_LAVORATORI", "X")
+                                       .testo("CDM_FLAG_IMPONIBILE", "X")
+                                       .testo("CDM_FLAG_IMPORTO", "X")
+                                       .intero("CDM_SEZIONE", 5)
+                                       .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
 
-        azienda.assign(2048, ' ');
-        azienda[217] = 'S';
-        dipendente.assign(2048, '\0');
+        azienda.assign(pds::ditte::tracciato.lunghezza, ' ');
+        pds::setTesto(azienda.data(), pds::ditte::DT_FONDO_TESORERIA, "S");
+        dipendente.assign(pds::dip::tracciato.lunghezza, '\0');
         scriviDipendente(2023, 'S');
         scriviSupplementari(2023, 'S');
         scriviSupplementari(2024, ' ');
@@ -62,14 +78,14 @@ class VoceCF03 : public ::testing::Test {
         for (const auto& b : buste) {
             std::string r = testing::CostruttoreRecord("buste")
                                 .testo("BU_TIPO", "B")
-                                .intero("BU_ANNO", 2023)
-                                .intero("BU_DIPENDENTE", DIPENDENTE)
+                                .intero("BU_ANNO", DIPENDENTE.annoPrima)
+                                .intero("BU_DIPENDENTE", DIPENDENTE.numero)
                                 .intero("BU_MESE", b.mese)
                                 .testo("BU_GENERE", "B")
                                 .dati();
-            r.replace(545, 7, dec7(b.contributo));
-            r.replace(698, 7, dec7("1000"));
-            r[1797] = b.contata;
+            pds::setDec(r.data(), bu::BU_CONTRIBUTO_FONDO, *Dec::daTesto(b.contributo));
+            pds::setDec(r.data(), bu::BU_IMPONIBILE_CONTRIBUTI, Dec::daIntero(1000));
+            pds::setTesto(r.data(), bu::BU_1797, std::string(1, b.contata));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", r), 0);
         }
         voce(6, LAVORATORE, "L431", "400");
@@ -81,40 +97,40 @@ class VoceCF03 : public ::testing::Test {
     }
 
     void scriviDipendente(int anno, char recupero) {
-        std::vector<char> d(2048, '\0');
-        d[546] = recupero;
-        ASSERT_EQ(
-            lf::fnLAVAccessoAnagraficaDipendentiW32(d.data(), anno, DIPENDENTE, lf::MODO_SCRIVI, 0),
-            0);
+        std::vector<char> d(pds::dip::tracciato.lunghezza, '\0');
+        pds::setTesto(d.data(), pds::dip::DIP_TESORERIA, std::string(1, recupero));
+        ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(d.data(), anno, DIPENDENTE.numero,
+                                                          lf::MODO_SCRIVI, 0),
+                  0);
     }
     void scriviSupplementari(int anno, char recupero) {
-        std::vector<char> d(2048, '\0');
-        d[304] = recupero;
-        ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipendentiW32(d.data(), anno, DIPENDENTE,
+        std::vector<char> d(pds::dipa::tracciato.lunghezza, '\0');
+        pds::setTesto(d.data(), pds::dipa::DA_RECUPERO_FONDO, std::string(1, recupero));
+        ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipendentiW32(d.data(), anno, DIPENDENTE.numero,
                                                                  lf::MODO_SCRIVI, 0),
                   0);
     }
     void voce(int mese, const char* lavoratore, const char* codice, const char* importo) {
         std::string r =
             prova::recordTele("tele_rv", "OC", 2023, mese, POSIZIONE, lavoratore, ++progressivo);
-        r.replace(183, 4, codice);
-        r.replace(187, 7, dec7(importo));
+        pds::setTesto(r.data(), rv::RV_CODICE_O, codice);
+        pds::setDec(r.data(), rv::RV_IMPORTO_O, *Dec::daTesto(importo));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
     }
 
     int elabora() {
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
+        pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, DIPENDENTE.numero);
         return fnVoceCF03(parametri.data(), azienda.data(), dipendente.data(), record.data(),
                           teleP.data(), nullptr);
     }
 
     // The share kept in the supplementary data of 2024.
     static std::string quotaSalvata() {
-        std::vector<char> d(2048, '\0');
-        EXPECT_EQ(lf::fnLAVAccessoDatiSupplementariDipendentiW32(d.data(), 2024, DIPENDENTE,
+        std::vector<char> d(pds::dipa::tracciato.lunghezza, '\0');
+        EXPECT_EQ(lf::fnLAVAccessoDatiSupplementariDipendentiW32(d.data(), 2024, DIPENDENTE.numero,
                                                                  lf::MODO_LEGGI, 0),
                   0);
-        return Dec::carica(d.data() + 67, 7).testo(2);
+        return pds::dec(d.data(), pds::dipa::DA_QUOTA_CF03).testo(2);
     }
 
     static std::map<std::string, std::string> postati() {
@@ -123,7 +139,8 @@ class VoceCF03 : public ::testing::Test {
         if (!a) return voci;
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            voci[r.substr(31, 4)] = Dec::carica(r.data() + 35, 7).testo(2);
+            voci[std::string(pds::testo(r.data(), pds::tele_da::DA_CODICE_RT))] =
+                pds::dec(r.data(), pds::tele_da::DA_IMPORTO_RT).testo(2);
         return voci;
     }
 

@@ -8,11 +8,22 @@
 
 #include "filing_engine/posting/tests/test_voci_datate_supporto.hpp"
 #include "filing_engine/tfr_funds/voci_contributo_fondo.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
+namespace bf = pds::busconfs;
+namespace rvv = pds::tele_rv_voce;
+
+// The year of the payslip and of the records' reference months.
+constexpr struct { int anno; } PERIODO{2024};
+
+void poni(std::string& r, const pds::Campo& campo, const char* valore) {
+    pds::setDec(r.data(), campo, *core::Dec::daTesto(valore));
+}
 
 class VociContributoFondo : public prova::VociDatate {
   protected:
@@ -22,7 +33,7 @@ class VociContributoFondo : public prova::VociDatate {
         kal::testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
         busta_ = testing::CostruttoreRecord("buste")
                      .testo("BU_TIPO", "B")
-                     .intero("BU_ANNO", 2024)
+                     .intero("BU_ANNO", PERIODO.anno)
                      .intero("BU_DIPENDENTE", prova::DIPENDENTE_DATATO)
                      .intero("BU_MESE", 3)
                      .testo("BU_GENERE", "B")
@@ -32,16 +43,17 @@ class VociContributoFondo : public prova::VociDatate {
     // amount and second amount.
     void record(char genere, int progressivo, int mese, const char* codice, const char* base,
                 const char* importo, const char* secondo) const {
-        std::string r(1024, '\0');
-        r[0] = genere;
+        std::string r(bf::tracciato.lunghezza, '\0');
+        pds::setTesto(r.data(), bf::BF_TIPO, std::string(1, genere));
+        // The payslip's key after its letter.
         r.replace(1, 9, busta_.substr(1, 9));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(progressivo));
-        core::salvaInt16(r.data() + 12, 2024);
-        core::salvaInt16(r.data() + 14, static_cast<int16_t>(mese));
-        r.replace(19, 7, dec7(base));
-        r.replace(33, 7, dec7(importo));
-        r.replace(47, 7, dec7(secondo));
-        r.replace(56, 4, codice);
+        pds::setIntero(r.data(), bf::BF_PROGRESSIVO, progressivo);
+        pds::setIntero(r.data(), bf::BF_ANNO_BASE, PERIODO.anno);
+        pds::setIntero(r.data(), bf::BF_MESE_BASE, mese);
+        poni(r, bf::BF_IMPORTO_PRIMO, base);
+        poni(r, bf::BF_IMPORTO_SECONDO, importo);
+        poni(r, bf::BF_IMPORTO_TERZO, secondo);
+        pds::setTesto(r.data(), bf::BF_56, codice);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busconfs", r), 0);
     }
     // The worker items filed, as "code month/year amount identifier".
@@ -49,13 +61,13 @@ class VociContributoFondo : public prova::VociDatate {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv")) {
             if (r.compare(0, 2, "KC") != 0) continue;
-            std::string id = r.substr(458, 30);
+            std::string id(pds::testo(r.data(), rvv::RVV_TESTO));
             id.erase(id.find_last_not_of(' ') + 1);
             id.erase(0, id.find_first_not_of(' '));
-            esito.push_back(r.substr(454, 4) + " " +
-                            std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
-                            std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                            core::Dec::carica(r.data() + 147, 7).testo(2) + " " + id);
+            esito.push_back(std::string(pds::testo(r.data(), rvv::RVV_CODICE)) + " " +
+                            std::to_string(pds::intero(r.data(), rvv::RVV_MESE_RIFERIMENTO)) + "/" +
+                            std::to_string(pds::intero(r.data(), rvv::RVV_ANNO_RIFERIMENTO)) + " " +
+                            pds::dec(r.data(), rvv::RVV_IMPORTO).testo(2) + " " + id);
         }
         return esito;
     }

@@ -10,6 +10,16 @@
 #include "filing_engine/tfr_funds/voci_fsta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -25,8 +35,23 @@ namespace lf = labor::files;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-constexpr int DIPENDENTE = 12;
-constexpr int FONDO = 10;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace ca = pds::causa;
+namespace dp = pds::dip;
+namespace ab = pds::abuste;
+namespace rvv = pds::tele_rv_voce;
+
+Dec valore(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+
+// The employee, the solidarity fund and the year of the fixtures.
+constexpr struct {
+    int numero;
+    int fondo;
+    int anno;
+} DIPENDENTE{12, 10, 2022};
 
 class VociFSTA : public ::testing::Test {
   protected:
@@ -41,41 +66,41 @@ class VociFSTA : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         std::string f(2048, ' ');
-        f[0] = 'F';
-        core::salvaInt16(f.data() + 1, FONDO);
+        pds::setTesto(f.data(), pds::fonsol::FS_TIPO, "F");
+        pds::setIntero(f.data(), pds::fonsol::FS_CODICE, DIPENDENTE.fondo);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", f), 0);
         causa(301, "PAGA  ", 'S');
         causa(302, "ASTFR ", 'S');
         causa(303, "FERET ", ' ');
-        core::salvaInt16(azienda.data() + 1189, FONDO);
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente.data() + 1821, 2022);
-        dipendente.replace(650, 7, dec7("26"));
-        dipendente.replace(657, 7, dec7("130"));
+        pds::setIntero(azienda.data(), pds::ditte::DT_CAMPO_FONDO, DIPENDENTE.fondo);
+        pds::setIntero(dipendente.data(), dp::DIP_NUMERO, DIPENDENTE.numero);
+        pds::setIntero(dipendente.data(), dp::DIP_ANNO, DIPENDENTE.anno);
+        pds::setDec(dipendente.data(), dp::DIP_ORE_MENSILI, valore("26"));
+        pds::setDec(dipendente.data(), dp::DIP_ORE_TEMPO_PIENO, valore("130"));
     }
     static void causa(int codice, const char* classe, char flag) {
         std::string c(2048, ' ');
-        core::salvaInt16(c.data() + 1, static_cast<int16_t>(codice));
-        c.replace(133, 6, classe);
-        c[575] = flag;
+        pds::setIntero(c.data(), ca::CA_CODICE, codice);
+        pds::setTesto(c.data(), ca::CA_CLASSE, classe);
+        pds::setTesto(c.data(), ca::CA_575, std::string(1, flag));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     }
     void datiC(const char* codice, char selettore) {
         std::string d(lf::LUNGHEZZA_RECORD_DIPC, '\0');
-        d.replace(2132, 2, codice);
-        d[1777] = selettore;
-        ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(d.data(), 2022, DIPENDENTE,
-                                                                     lf::MODO_SCRIVI_ESTESO, 0),
+        pds::setTesto(d.data(), pds::dipc::DC_CODICE_FONDO, codice);
+        pds::setTesto(d.data(), pds::dipc::DC_SELETTORE_FSTA, std::string(1, selettore));
+        ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                      d.data(), 2022, DIPENDENTE.numero, lf::MODO_SCRIVI_ESTESO, 0),
                   0);
     }
     static std::string busta(int mese, char genere, int numero) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2022);
-        core::salvaInt16(b.data() + 3, DIPENDENTE);
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, DIPENDENTE.anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE.numero);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setTesto(b.data(), bu::BU_GENERE, std::string(1, genere));
+        pds::setIntero(b.data(), bu::BU_NUMERO, numero);
         return b;
     }
     // A stored base payslip of the month: monthly pay 1300.00, 26 days, 130 hours, the accrual
@@ -83,28 +108,29 @@ class VociFSTA : public ::testing::Test {
     // left out) and 303 (130.00), all of row type 'C'.
     void bustaMese(int mese, char partTime = ' ') {
         std::string b = busta(mese, 'B', 0);
-        b.replace(510, 7, dec7("1300.00"));
-        core::salvaInt16(b.data() + 37, 26);
-        b.replace(39, 7, dec7("130"));
-        b[187] = partTime;
+        pds::setDec(b.data(), bu::BU_RETRIBUZIONE_MENSILE, valore("1300.00"));
+        pds::setIntero(b.data(), bu::BU_GIORNI, 26);
+        pds::setDec(b.data(), bu::BU_39, valore("130"));
+        pds::setTesto(b.data(), bu::BU_PART_TIME, std::string(1, partTime));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string e(2048, '\0');
-        e.replace(71, 7, dec7("13"));
-        e.replace(92, 7, dec7("1200.00"));
+        pds::setDec(e.data(), ab::AB_NC_MENSILITA, valore("13"));
+        pds::setDec(e.data(), ab::AB_NC_RATEO, valore("1200.00"));
         ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), e.data(), lf::MODO_SCRIVI, 0),
                   0);
         std::string d(2048, '\0');
-        d.replace(38, 7, dec7("130.00"));
+        pds::setDec(d.data(), ab::AB_IMPORTI_FSTA, valore("130.00"));
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), d.data(), lf::MODO_SCRIVI, 0), 0);
         std::string c(2048, '\0');
-        c[0] = 'C';
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
+        // The payslip's key after its letter.
         c.replace(1, 9, b.substr(1, 9));
         const std::pair<int, const char*> voci[] = {
             {301, "260.00"}, {302, "999.00"}, {303, "130.00"}};
         for (int i = 0; i < 3; ++i) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(voci[i].first));
-            c[90 + i] = 'C';
-            c.replace(970 + 7 * static_cast<std::size_t>(i), 7, dec7(voci[i].second));
+            pds::setIntero(c.data(), cb::CB_CODICE, voci[i].first, i);
+            pds::setTesto(c.data(), cb::CB_SEGNO, "C", i);
+            pds::setDec(c.data(), cb::CB_IMPORTO, valore(voci[i].second), i);
         }
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
     }
@@ -112,9 +138,11 @@ class VociFSTA : public ::testing::Test {
     static std::string voci() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + std::to_string(core::caricaInt16(r.data() + 231)) +
-                     "/" + std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + " " + r.substr(458, 1) + ";";
+            esito += std::string(pds::testo(r.data(), rvv::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), rvv::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), rvv::RVV_ANNO_RIFERIMENTO)) + " " +
+                     pds::dec(r.data(), rvv::RVV_IMPORTO).testo(2) + " " +
+                     std::string(pds::testo(r.data(), rvv::RVV_TESTO).substr(0, 1)) + ";";
         return esito;
     }
     void esegui(int mese, const std::string& b) {
@@ -184,11 +212,11 @@ TEST_F(VociFSTA, NienteSenzaBustaPrincipaleCodiceOFondo) {
     datiC("11", '0');
     esegui(7, busta(7, 'B', 0));
     EXPECT_EQ(voci(), "") << "code 11 without the company's flag";
-    azienda[2036] = 'S';
+    pds::setTesto(azienda.data(), pds::ditte::DT_FONDO_FIS_FSTA, "S");
     esegui(7, busta(7, 'B', 0));
     EXPECT_EQ(voci(), "FSTA 7/2022 1300.00 N;");
     kal::testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
-    core::salvaInt16(azienda.data() + 1189, 99);
+    pds::setIntero(azienda.data(), pds::ditte::DT_CAMPO_FONDO, 99);
     esegui(7, busta(7, 'B', 0));
     EXPECT_EQ(voci(), "") << "no solidarity fund";
 }

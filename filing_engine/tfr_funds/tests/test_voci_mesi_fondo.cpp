@@ -6,28 +6,34 @@
 
 #include "filing_engine/posting/tests/test_voci_datate_supporto.hpp"
 #include "filing_engine/tfr_funds/voci_mesi_fondo.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
+namespace rvv = pds::tele_rv_voce;
+
+// The year of the fund's flagged months.
+constexpr struct { int anno; } FONDO{2023};
 
 class VociMesiFondo : public prova::VociDatate {
   protected:
     void SetUp() override {
         VociDatate::SetUp();
         codici({"FSBA"});
-        fondo_.replace(680, 4, "FSBA");
-        fondo_.replace(688, 7, dec7("12.50"));
-        core::salvaInt16(fondo_.data() + 612, 2023);
-        fondo_[620 + 12 + 2] = 'X';  // March 2023
-        fondo_[620 + 12 + 4] = 'X';  // May 2023
-        fondo_[620 + 12 + 5] = ' ';
+        // The second year is 2023, with March, May and June flagged (June blank).
+        fondo_ = testing::CostruttoreRecord("fonsol")
+                     .testo("FS_CODICE_VOCE_FLAG", "FSBA")
+                     .decimale("FS_IMPORTO_VOCE_FLAG", "12.50")
+                     .intero("FS_ANNI_FLAG", FONDO.anno, 1)
+                     .testo("FS_MESI_FLAG", "  X X ", 1)
+                     .dati();
     }
     static std::string busta(int mese, char genere) {
         return testing::CostruttoreRecord("buste")
             .testo("BU_TIPO", "B")
-            .intero("BU_ANNO", 2023)
+            .intero("BU_ANNO", FONDO.anno)
             .intero("BU_DIPENDENTE", prova::DIPENDENTE_DATATO)
             .intero("BU_MESE", mese)
             .testo("BU_GENERE", std::string(1, genere))
@@ -38,10 +44,11 @@ class VociMesiFondo : public prova::VociDatate {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
             if (r.compare(0, 2, "KC") == 0)
-                esito.push_back(r.substr(454, 4) + " " +
-                                std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
-                                std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                                core::Dec::carica(r.data() + 147, 7).testo(2));
+                esito.push_back(std::string(pds::testo(r.data(), rvv::RVV_CODICE)) + " " +
+                                std::to_string(pds::intero(r.data(), rvv::RVV_MESE_RIFERIMENTO)) +
+                                "/" +
+                                std::to_string(pds::intero(r.data(), rvv::RVV_ANNO_RIFERIMENTO)) +
+                                " " + pds::dec(r.data(), rvv::RVV_IMPORTO).testo(2));
         return esito;
     }
     int voci(const char* b) {
@@ -50,7 +57,7 @@ class VociMesiFondo : public prova::VociDatate {
                                       mtele(2024, 2).data(), fondo_.data());
     }
 
-    std::string fondo_ = std::string(2048, ' ');
+    std::string fondo_;
 };
 
 // March has a base payslip, May only a termination payslip, June a base payslip but no flag.

@@ -17,8 +17,14 @@
 #include "filing_engine/tfr_funds/voci_rectfrso.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/cosoltmp.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -27,7 +33,17 @@ namespace {
 
 using core::Dec;
 
-constexpr int DIPENDENTE = 7;
+using kal::testing::CostruttoreRecord;
+namespace pr = pds::parametri;
+namespace dp = pds::dip;
+
+// The worker of the fixtures.
+constexpr struct { int numero; } DIPENDENTE{7};
+// The declaration period.
+constexpr struct {
+    int anno;
+    int mese;
+} PERIODO{2024, 3};
 
 class VociRectfrso : public ::testing::Test {
   protected:
@@ -40,53 +56,59 @@ class VociRectfrso : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         kal::testing::creaArchivio("rectfrso", "/usr/pag/0001/rectfrso");
         for (const char* codice : {"PF10", "PF20"}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "X XX");
-            core::salvaInt16(r.data() + 191, 5);
+            const std::string r = CostruttoreRecord("codm10")
+                                      .testo("CDM_CODICE", codice)
+                                      .testo("CDM_FLAG_LAVORATORI", "X")
+                                      .testo("CDM_FLAG_IMPONIBILE", "X")
+                                      .testo("CDM_FLAG_IMPORTO", "X")
+                                      .intero("CDM_SEZIONE", 5)
+                                      .dati();
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
-        std::string p(512, ' ');
-        p[0] = 'A';
-        core::salvaInt16(p.data() + 1, prova::AZIENDA);
-        core::salvaInt16(p.data() + 3, 1);
-        p.replace(35, 10, "1234567890");
+        const std::string p = CostruttoreRecord("inps")
+                                  .testo("IN_TIPO", "A")
+                                  .intero("IN_DITTA", prova::AZIENDA)
+                                  .intero("IN_NUMERO", 1)
+                                  .testo("IN_CODICE", "1234567890")
+                                  .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
         tabella(12, "PF10", "PF20");
         tabella(13, "    ", "PF20");
         ASSERT_EQ(sbCreaListaTabelleSolidarieta(), 0);
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente_.data() + 233, 4);
-        core::salvaInt16(dipendente_.data() + 235, 5);
-        core::salvaInt16(dipendente_.data() + 1399, 1);
+        dipendente_ = CostruttoreRecord("dip")
+                          .intero("DIP_NUMERO", DIPENDENTE.numero)
+                          .intero("DIP_CENTRO_COSTO", 4)
+                          .intero("DIP_SEDE_LAVORO", 5)
+                          .intero("DIP_POSIZIONE_INPS", 1)
+                          .dati();
         // The person in work before the step: other integers, given back after it.
-        core::salvaInt16(par_.data() + 109, 99);
-        core::salvaInt16(par_.data() + 11, 98);
+        pds::setIntero(par_.data(), pr::PAR_DIPENDENTE, 99);
+        pds::setIntero(par_.data(), pr::PAR_LAVORO_1, 98);
         fnCreaArchivioCodiciPostati();
     }
     void TearDown() override { sbCancellaArchivioCodiciPostati(); }
 
     static void tabella(int numero, const char* ante, const char* post) {
-        std::string t(2048, ' ');
-        t[0] = 'S';
-        core::salvaInt16(t.data() + 1, static_cast<int16_t>(numero));
-        t.replace(36, 4, ante);
-        t.replace(113, 4, post);
+        const std::string t = CostruttoreRecord("tabe")
+                                  .testo("TE_TIPO", "S")
+                                  .intero("TE_NUMERO", numero)
+                                  .testo("TE_CODICE_TFR_ANTE", ante)
+                                  .testo("TE_CODICE_TFR_POST", post)
+                                  .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", t), 0);
     }
     static void recupero(int n, int posizione, const char* importo, char quota, int tabella) {
-        std::string r(512, ' ');
-        r[0] = 'A';
-        for (int k = 1; k <= 11; k += 2)
-            core::salvaInt16(r.data() + k, 0);
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(n));
-        core::salvaInt16(r.data() + 9, DIPENDENTE);
-        core::salvaInt16(r.data() + 83, 2024);
-        core::salvaInt16(r.data() + 85, 3);
-        r.replace(87, 7, prova::dec7(importo));
-        r[274] = quota;
-        core::salvaInt16(r.data() + 294, static_cast<int16_t>(posizione));
-        core::salvaInt16(r.data() + 298, static_cast<int16_t>(tabella));
+        const std::string r = CostruttoreRecord("rectfrso")
+                                  .testo("RS_TIPO", "A")
+                                  .intero("RS_CHIAVE_1", n)
+                                  .intero("RS_DIPENDENTE", DIPENDENTE.numero)
+                                  .intero("RS_ANNO", PERIODO.anno)
+                                  .intero("RS_MESE", PERIODO.mese)
+                                  .decimale("RS_IMPORTO", importo)
+                                  .testo("RS_TIPO_QUOTA", std::string(1, quota))
+                                  .intero("RS_POSIZIONE", posizione)
+                                  .intero("RS_TABELLA", tabella)
+                                  .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/rectfrso", r), 0);
     }
     void elabora() {
@@ -96,10 +118,11 @@ class VociRectfrso : public ::testing::Test {
     // The amount posted for the worker under `codice`, "" when none.
     std::string postato(const char* codice) {
         std::string p = par_;
-        std::memcpy(p.data() + 109, dipendente_.data() + 2, 2);
-        std::memcpy(p.data() + 11, dipendente_.data() + 233, 2);
-        std::memcpy(p.data() + 13, dipendente_.data() + 235, 2);
-        std::memcpy(p.data() + 15, dipendente_.data() + 1399, 2);
+        const char* d = dipendente_.data();
+        pds::setIntero(p.data(), pr::PAR_DIPENDENTE, pds::intero(d, dp::DIP_NUMERO));
+        pds::setIntero(p.data(), pr::PAR_LAVORO_1, pds::intero(d, dp::DIP_CENTRO_COSTO));
+        pds::setIntero(p.data(), pr::PAR_LAVORO_2, pds::intero(d, dp::DIP_SEDE_LAVORO));
+        pds::setIntero(p.data(), pr::PAR_LAVORO_3, pds::intero(d, dp::DIP_POSIZIONE_INPS));
         auto v = std::make_unique<VoceDM10>();
         sbInizializzaVoceDM10(v.get(), p.data(), mtele_.data());
         std::memcpy(v->Codice, codice, 4);
@@ -110,10 +133,10 @@ class VociRectfrso : public ::testing::Test {
 
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;
-    std::string par_ = prova::parametri(2024, 3);
-    std::string mtele_ =
-        prova::recordTele("mtele", "DC", 2024, 3, "1234567890", "RSSMRA80A01H501U");
-    std::string dipendente_ = std::string(2048, ' ');
+    std::string par_ = prova::parametri(PERIODO.anno, PERIODO.mese);
+    std::string mtele_ = prova::recordTele("mtele", "DC", PERIODO.anno, PERIODO.mese, "1234567890",
+                                           "RSSMRA80A01H501U");
+    std::string dipendente_;
     std::string busta_ = std::string(2048, ' ');
     int flag_ = 0;
 };
@@ -127,8 +150,8 @@ TEST_F(VociRectfrso, PostaLeDueQuoteConICodiciDellaTabella) {
     EXPECT_EQ(postato("PF10"), "100.00");
     EXPECT_EQ(postato("PF20"), "30.00");
     EXPECT_EQ(flag_, FLAG_VOCI_RECTFRSO);
-    EXPECT_EQ(core::caricaInt16(par_.data() + 109), 99);
-    EXPECT_EQ(core::caricaInt16(par_.data() + 11), 98);
+    EXPECT_EQ(pds::intero(par_.data(), pr::PAR_DIPENDENTE), 99);
+    EXPECT_EQ(pds::intero(par_.data(), pr::PAR_LAVORO_1), 98);
     EXPECT_TRUE(prova::tutti(env::KalGetEnv32("HOME") + "/cosoltmp").empty());
 }
 
@@ -139,14 +162,14 @@ TEST_F(VociRectfrso, SenzaCodiceLaTabellaVaNellElenco) {
     EXPECT_EQ(flag_, 0);
     const auto elenco = prova::tutti(env::KalGetEnv32("HOME") + "/cosoltmp");
     ASSERT_EQ(elenco.size(), 1u);
-    EXPECT_EQ(core::caricaInt16(elenco[0].data() + LT_AZIENDA), prova::AZIENDA);
-    EXPECT_EQ(core::caricaInt16(elenco[0].data() + LT_TABELLA), 13);
-    EXPECT_EQ(core::caricaInt16(elenco[0].data() + LT_DIPENDENTE), DIPENDENTE);
+    EXPECT_EQ(pds::intero(elenco[0].data(), pds::cosoltmp::LT_AZIENDA), prova::AZIENDA);
+    EXPECT_EQ(pds::intero(elenco[0].data(), pds::cosoltmp::LT_TABELLA), 13);
+    EXPECT_EQ(pds::intero(elenco[0].data(), pds::cosoltmp::LT_DIPENDENTE), DIPENDENTE.numero);
 }
 
 TEST_F(VociRectfrso, PosizioneSconosciutaNienteDaPostare) {
     recupero(1, 1, "40.00", ' ', 12);
-    mtele_.replace(6, 10, "0000000000");
+    pds::setTesto(mtele_.data(), pds::mtele::MT_POSIZIONE, "0000000000");
     elabora();
     EXPECT_EQ(flag_, 0);
     EXPECT_TRUE(prompt.mostrati().empty());

@@ -21,6 +21,12 @@ inline constexpr Campo AT_CODICE_MITTENTE{"AT_CODICE_MITTENTE", 116, 2, TipoCamp
 inline constexpr Campo AT_CODICE_ANAGRAFICO_2{"AT_CODICE_ANAGRAFICO_2", 118, 6, TipoCampo::Testo,
                                               0};
 inline constexpr Campo AT_CALCOLATO{"AT_CALCOLATO", 128, 1, TipoCampo::Testo, 0};
+// The workers the company declaration counts for the position.
+inline constexpr Campo AT_ADDETTI{"AT_ADDETTI", 129, 2, TipoCampo::Intero, 0};
+// The company's workforce of the month for the position.
+inline constexpr Campo AT_FORZA_AZIENDALE{"AT_FORZA_AZIENDALE", 131, 2, TipoCampo::Intero, 0};
+// The number of worker records the company declaration counted.
+inline constexpr Campo AT_NUMERO_RECORD{"AT_NUMERO_RECORD", 144, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AT_TOTALE_1{"AT_TOTALE_1", 146, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AT_TOTALE_2{"AT_TOTALE_2", 153, 7, TipoCampo::Decimale, 5};
 // 'S' when written by the computation, 'N' for an EMens declaration.
@@ -79,6 +85,9 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_CODICE_MITTENTE,
                                   AT_CODICE_ANAGRAFICO_2,
                                   AT_CALCOLATO,
+                                  AT_ADDETTI,
+                                  AT_FORZA_AZIENDALE,
+                                  AT_NUMERO_RECORD,
                                   AT_TOTALE_1,
                                   AT_TOTALE_2,
                                   AT_EMENS,

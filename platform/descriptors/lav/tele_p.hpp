@@ -35,10 +35,16 @@ inline constexpr Campo TP_PERIODO_SPECIALE_IMPORTO{"TP_PERIODO_SPECIALE_IMPORTO"
                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo TP_RETRIBUZIONE_MEDIA_GIORNALIERA{"TP_RETRIBUZIONE_MEDIA_GIORNALIERA", 146,
                                                          7, TipoCampo::Decimale, 5};
+// The FA95 fund's amounts of the classes FA95RP, FA95TR, FA95RA and FA95RT, and its days (FA95GR).
+inline constexpr Campo TP_IMPORTO_FA95RP{"TP_IMPORTO_FA95RP", 171, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_GIORNI_FA95{"TP_GIORNI_FA95", 178, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_EVENTO_CODICE_ORE{"TP_EVENTO_CODICE_ORE", 180, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_186{"TP_186", 186, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_INDISP{"TP_INDISP", 197, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_444{"TP_444", 444, 7, TipoCampo::Decimale, 5};
+// "PC": the two treasury-fund compensation amounts.
+inline constexpr Campo TP_COMPENSAZIONE_1{"TP_COMPENSAZIONE_1", 451, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_COMPENSAZIONE_2{"TP_COMPENSAZIONE_2", 458, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PF10{"TP_PF10", 465, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PA10{"TP_PA10", 472, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_479{"TP_479", 479, 7, TipoCampo::Decimale, 5};
@@ -49,6 +55,9 @@ inline constexpr Campo TP_515{"TP_515", 515, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PF30{"TP_PF30", 530, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_IMPORTO_FA95TR{"TP_IMPORTO_FA95TR", 551, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_IMPORTO_FA95RA{"TP_IMPORTO_FA95RA", 562, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_IMPORTO_FA95RT{"TP_IMPORTO_FA95RT", 569, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
 // Taxable pay of an ordinary worker.
 inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};
@@ -177,10 +186,14 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_PERIODO_SPECIALE_UNITA,
                                   TP_PERIODO_SPECIALE_IMPORTO,
                                   TP_RETRIBUZIONE_MEDIA_GIORNALIERA,
+                                  TP_IMPORTO_FA95RP,
+                                  TP_GIORNI_FA95,
                                   TP_EVENTO_CODICE_ORE,
                                   TP_186,
                                   TP_INDISP,
                                   TP_444,
+                                  TP_COMPENSAZIONE_1,
+                                  TP_COMPENSAZIONE_2,
                                   TP_PF10,
                                   TP_PA10,
                                   TP_479,
@@ -189,6 +202,9 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_TFR_CARTA,
                                   TP_PF30,
                                   TP_537,
+                                  TP_IMPORTO_FA95TR,
+                                  TP_IMPORTO_FA95RA,
+                                  TP_IMPORTO_FA95RT,
                                   TP_728,
                                   TP_IMPONIBILE,
                                   TP_CONTRIBUTO,

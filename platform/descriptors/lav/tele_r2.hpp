@@ -15,10 +15,19 @@ inline constexpr Campo TR2_LAVORATORE{"TR2_LAVORATORE", 16, 16, TipoCampo::Testo
 inline constexpr Campo TR2_PROGRESSIVO{"TR2_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR2_PROGRESSIVO_2{"TR2_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR2_PROGRESSIVO_3{"TR2_PROGRESSIVO_3", 36, 2, TipoCampo::Intero, 0};
-// Building-fund slots 0-4 and 5-9: bases and contributions.
+// Building-fund slots 0-4 and 5-9: the two codes of each slot (from the pay-item record's
+// building-fund codes), then the bases and contributions.
+inline constexpr Campo TR2_CODICE_CASSA_EDILE{"TR2_CODICE_CASSA_EDILE", 38, 2, TipoCampo::Intero, 0,
+                                              "", 5, 2};
+inline constexpr Campo TR2_CODICE_CASSA_EDILE_2{"TR2_CODICE_CASSA_EDILE_2", 48, 2,
+                                                TipoCampo::Intero, 0, "", 5, 2};
 inline constexpr Campo TR2_BASE_FONDO{"TR2_BASE_FONDO", 58, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TR2_CONTRIBUTO_FONDO{
     "TR2_CONTRIBUTO_FONDO", 93, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo TR2_CODICE_CASSA_EDILE_SECONDO_GRUPPO{
+    "TR2_CODICE_CASSA_EDILE_SECONDO_GRUPPO", 163, 2, TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo TR2_CODICE_CASSA_EDILE_2_SECONDO_GRUPPO{
+    "TR2_CODICE_CASSA_EDILE_2_SECONDO_GRUPPO", 173, 2, TipoCampo::Intero, 0, "", 5, 2};
 inline constexpr Campo TR2_BASE_FONDO_2{
     "TR2_BASE_FONDO_2", 183, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TR2_CONTRIBUTO_FONDO_2{
@@ -47,8 +56,12 @@ inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2_PROGRESSIVO,
                                   TR2_PROGRESSIVO_2,
                                   TR2_PROGRESSIVO_3,
+                                  TR2_CODICE_CASSA_EDILE,
+                                  TR2_CODICE_CASSA_EDILE_2,
                                   TR2_BASE_FONDO,
                                   TR2_CONTRIBUTO_FONDO,
+                                  TR2_CODICE_CASSA_EDILE_SECONDO_GRUPPO,
+                                  TR2_CODICE_CASSA_EDILE_2_SECONDO_GRUPPO,
                                   TR2_BASE_FONDO_2,
                                   TR2_CONTRIBUTO_FONDO_2,
                                   TR2_CONTRIBUTI,

@@ -21,6 +21,10 @@ inline constexpr Campo CA_ASSOGGETTATA{"CA_ASSOGGETTATA", 93, 1, TipoCampo::Test
 // Contribution liability of the item (its rule character): '0' not liable, '1' liable, '2' half,
 // '3' less the item's rate; '7' also keeps the item out.
 inline constexpr Campo CA_ASSOGGETTAMENTO{"CA_ASSOGGETTAMENTO", 93, 1, TipoCampo::Testo, 0, "CA_ASSOGGETTATA"};
+// The item's building-fund class character and the fund's own rate of the item.
+inline constexpr Campo CA_CLASSE_CASSA_EDILE{"CA_CLASSE_CASSA_EDILE", 108, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_ALIQUOTA_CASSA_EDILE{"CA_ALIQUOTA_CASSA_EDILE", 109, 7,
+                                               TipoCampo::Decimale, 5};
 // 'S': the item's total carries its percentage supplement.
 inline constexpr Campo CA_MAGGIORAZIONE{"CA_MAGGIORAZIONE", 125, 1, TipoCampo::Testo, 0};
 // Group digit of an item without a class ('0' none; '1' to '8').
@@ -41,6 +45,8 @@ inline constexpr Campo CA_ALIQUOTA{"CA_ALIQUOTA", 416, 7, TipoCampo::Decimale, 5
 inline constexpr Campo CA_TIPO_RIPEN{"CA_TIPO_RIPEN", 556, 1, TipoCampo::Testo, 0};
 // 'S' marks the item: a body item of the monthly solidarity totals, an item of the FSTA base.
 inline constexpr Campo CA_575{"CA_575", 575, 1, TipoCampo::Testo, 0};
+// The liable-item kind: 'A' or 'T', the two totals of the liable items of a worker's month.
+inline constexpr Campo CA_GENERE_ASSOGGETTAMENTO{"CA_GENERE_ASSOGGETTAMENTO", 577, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CODICE,
@@ -51,6 +57,8 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_UNITA,
                                   CA_ASSOGGETTATA,
                                   CA_ASSOGGETTAMENTO,
+                                  CA_CLASSE_CASSA_EDILE,
+                                  CA_ALIQUOTA_CASSA_EDILE,
                                   CA_MAGGIORAZIONE,
                                   CA_GRUPPO,
                                   CA_CATEGORIA,
@@ -61,6 +69,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_ALIQUOTA,
                                   CA_TIPO_RIPEN,
                                   CA_575,
+                                  CA_GENERE_ASSOGGETTAMENTO,
                                   CA_TIPO_VOCE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

@@ -23,6 +23,12 @@ inline constexpr Campo CB_PERCENTUALE{"CB_PERCENTUALE", 410, 7, TipoCampo::Decim
 inline constexpr Campo CB_GIA_DICHIARATO{"CB_GIA_DICHIARATO", 481, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CB_TARIFFA{"CB_TARIFFA", 690, 7, TipoCampo::Decimale, 5, "", 40, 7};
 inline constexpr Campo CB_IMPORTO{"CB_IMPORTO", 970, 7, TipoCampo::Decimale, 5, "", 40, 7};
+// The two building-fund codes of the ten RECAS classes (RECASS the first, RECAS2-9 by the digit,
+// RECASA the tenth).
+inline constexpr Campo CB_CODICE_CASSA_EDILE{"CB_CODICE_CASSA_EDILE", 1310, 2, TipoCampo::Intero, 0,
+                                             "", 10, 2};
+inline constexpr Campo CB_CODICE_CASSA_EDILE_2{"CB_CODICE_CASSA_EDILE_2", 1330, 2,
+                                               TipoCampo::Intero, 0, "", 10, 2};
 inline constexpr Campo CB_DATA_INIZIO{"CB_DATA_INIZIO", 1709, 4, TipoCampo::Data, 0, "", 40, 4};
 inline constexpr Campo CB_DATA_FINE{"CB_DATA_FINE", 1869, 4, TipoCampo::Data, 0, "", 40, 4};
 // The employee's option fields: number and code, at 1705 and 1356 for kinds A and B, at 587 and
@@ -57,6 +63,8 @@ inline constexpr Campo campi[] = {CB_TIPO,
                                   CB_GIA_DICHIARATO,
                                   CB_TARIFFA,
                                   CB_IMPORTO,
+                                  CB_CODICE_CASSA_EDILE,
+                                  CB_CODICE_CASSA_EDILE_2,
                                   CB_DATA_INIZIO,
                                   CB_DATA_FINE,
                                   CB_OPZIONE_NUMERO,

@@ -60,6 +60,9 @@ inline constexpr Campo TCE_1376{"TCE_1376", 1376, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_1847{"TCE_1847", 1847, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TCE_1849{"TCE_1849", 1849, 32, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_TOTALI{"TCE_TOTALI", 1881, 7, TipoCampo::Decimale, 5, "", 5, 7};
+// Main record: the rate of the fund payments under the new computation.
+inline constexpr Campo TCE_ALIQUOTA_VERSAMENTI{"TCE_ALIQUOTA_VERSAMENTI", 1902, 7, TipoCampo::Decimale,
+                                               5, "TCE_TOTALI"};
 inline constexpr Campo TCE_DECORRENZA{"TCE_DECORRENZA", 1984, 4, TipoCampo::Data, 0};
 inline constexpr Campo TCE_1988{"TCE_1988", 1988, 1, TipoCampo::Testo, 0};
 // Extra fund percentage, used when the second record has none.
@@ -140,6 +143,7 @@ inline constexpr Campo campi[] = {TCE_TIPO,
                                   TCE_1847,
                                   TCE_1849,
                                   TCE_TOTALI,
+                                  TCE_ALIQUOTA_VERSAMENTI,
                                   TCE_DECORRENZA,
                                   TCE_1988,
                                   TCE_PERC_AGGIUNTIVA,

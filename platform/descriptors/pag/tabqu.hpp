@@ -19,6 +19,10 @@ inline constexpr Campo TQ_71{"TQ_71", 71, 1, TipoCampo::Testo, 0, "TQ_70"};
 inline constexpr Campo TQ_TIPO_FONDO{"TQ_TIPO_FONDO", 71, 1, TipoCampo::Testo, 0, "TQ_70"};
 // The two TFR reference amounts.
 inline constexpr Campo TQ_RIFERIMENTO_PRIMO{"TQ_RIFERIMENTO_PRIMO", 72, 7, TipoCampo::Decimale, 5};
+// The two reference rates the solidarity fund's rates are taken from when no dated sector element
+// is in force.
+inline constexpr Campo TQ_ALIQUOTA_1_BASE{"TQ_ALIQUOTA_1_BASE", 79, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TQ_ALIQUOTA_2_BASE{"TQ_ALIQUOTA_2_BASE", 86, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TQ_RIFERIMENTO_SECONDO{"TQ_RIFERIMENTO_SECONDO", 93, 7, TipoCampo::Decimale,
                                               5};
 // The percentage of the M7XX reduction.
@@ -26,6 +30,8 @@ inline constexpr Campo TQ_PERCENTUALE_RIDUZIONE{"TQ_PERCENTUALE_RIDUZIONE", 121,
 // Rate of the qualification's relief.
 inline constexpr Campo TQ_ALIQUOTA_AGEVOLAZIONE{"TQ_ALIQUOTA_AGEVOLAZIONE", 190, 7,
                                                 TipoCampo::Decimale, 5};
+// 'S': the qualification's severance-pay fund rate is yearly.
+inline constexpr Campo TQ_ALIQUOTA_ANNUA{"TQ_ALIQUOTA_ANNUA", 197, 1, TipoCampo::Testo, 0};
 // 'S': the relief of the qualification applies, one flag per contract amount.
 inline constexpr Campo TQ_AGEVOLAZIONE{"TQ_AGEVOLAZIONE", 233, 1, TipoCampo::Testo, 0, "", 17, 1};
 // Qualification work record: the four contribution codes and their rates.
@@ -37,6 +43,8 @@ inline constexpr Campo TQ_DATA{"TQ_DATA", 343, 4, TipoCampo::Data, 0};
 inline constexpr Campo TQ_DATA_PERIODO{"TQ_DATA_PERIODO", 343, 4, TipoCampo::Data, 0, "TQ_DATA"};
 inline constexpr Campo TQ_ALIQUOTE_CODICI{"TQ_ALIQUOTE_CODICI", 363, 7,
                                           TipoCampo::Decimale, 5, "", 4, 7};
+// The qualification's severance-pay fund rate.
+inline constexpr Campo TQ_ALIQUOTA_TFR{"TQ_ALIQUOTA_TFR", 391, 7, TipoCampo::Decimale, 5};
 // Rate of the additional contribution.
 inline constexpr Campo TQ_ALIQUOTA_ADDIZIONALE{"TQ_ALIQUOTA_ADDIZIONALE", 405, 7, TipoCampo::Decimale, 5};
 // Rate of the contributions a relief leaves out.
@@ -92,14 +100,18 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_71,
                                   TQ_TIPO_FONDO,
                                   TQ_RIFERIMENTO_PRIMO,
+                                  TQ_ALIQUOTA_1_BASE,
+                                  TQ_ALIQUOTA_2_BASE,
                                   TQ_RIFERIMENTO_SECONDO,
                                   TQ_PERCENTUALE_RIDUZIONE,
                                   TQ_ALIQUOTA_AGEVOLAZIONE,
+                                  TQ_ALIQUOTA_ANNUA,
                                   TQ_AGEVOLAZIONE,
                                   TQ_CODICI,
                                   TQ_DATA,
                                   TQ_DATA_PERIODO,
                                   TQ_ALIQUOTE_CODICI,
+                                  TQ_ALIQUOTA_TFR,
                                   TQ_ALIQUOTA_ADDIZIONALE,
                                   TQ_ALIQUOTA_ESCLUSA,
                                   TQ_PREMIO_1,
