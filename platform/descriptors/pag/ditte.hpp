@@ -13,11 +13,24 @@ inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Dec
 // DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
 inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
                                               TipoCampo::Testo, 0};
+// 'X': the south relief leaves out the 13th-pay share of the month.
+inline constexpr Campo DT_SENZA_TREDICESIMA{"DT_SENZA_TREDICESIMA", 273, 1, TipoCampo::Testo, 0};
+// 'S': the January 2021 relief step (the relief of the 2020 month at 393).
+inline constexpr Campo DT_STORNO_2020{"DT_STORNO_2020", 274, 1, TipoCampo::Testo, 0};
+// The company's flag of the rates kept from the payslip, tested with the payslip's flag.
+inline constexpr Campo DT_MODO_ALIQUOTE{"DT_MODO_ALIQUOTE", 275, 1, TipoCampo::Testo, 0};
 // 'S': the company's large FIS funds move to the 2023 rates early.
 inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::Testo, 0};
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
+// 'S': the 2021 relief arrears steps (south relief).
+inline constexpr Campo DT_DECONTRIBUZIONE{"DT_DECONTRIBUZIONE", 291, 1, TipoCampo::Testo, 0};
+// 'S': the south relief also walks the worker's tele_s items.
+inline constexpr Campo DT_VOCI_TELE_S{"DT_VOCI_TELE_S", 292, 1, TipoCampo::Testo, 0};
+// The 2020 month whose relief the January 2021 step posts (with DT_STORNO_2020). Kept out of
+// campi[]: the bytes are also read with another meaning.
+inline constexpr Campo DT_MESE_STORNO_2020{"DT_MESE_STORNO_2020", 393, 2, TipoCampo::Intero, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 // 'S' when the company declaration carries the contribution reliefs.
@@ -80,8 +93,13 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
                                   DT_CODICE_INTEGRAZIONE,
+                                  DT_SENZA_TREDICESIMA,
+                                  DT_STORNO_2020,
+                                  DT_MODO_ALIQUOTE,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
+                                  DT_DECONTRIBUZIONE,
+                                  DT_VOCI_TELE_S,
                                   DT_INIZIO_FERIE,
                                   DT_SGRAVI_DENUNCIA,
                                   DT_INIZIO_PERMESSI,
