@@ -146,7 +146,7 @@ int fnBustaRicalcoloTeleR2(char* busta, void* dati) {
         fnPreparaDatiQualifica(busta, conguaglio.data(), qualifica.data()) != 1)
         return 1;
     // A recomputation applies the thirteenth-month rule whatever the company's choice.
-    std::vector<char> azienda(c->recordAzienda, c->recordAzienda + LUNGHEZZA_RECORD);
+    std::vector<char> azienda(c->recordAzienda, c->recordAzienda + dt::tracciato.lunghezza);
     pds::setTesto(azienda.data(), dt::DT_SENZA_TREDICESIMA, " ");
     sbDecontribuzioneSudMese(c->parametri, azienda.data(), c->dipendente, c->supplementari, busta,
                              altri.data(), voci.data(), conguaglio.data(), qualifica.data(),

@@ -70,6 +70,17 @@ inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIOR
 // Other data ('D'): the amount paid to the treasury fund.
 inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
+inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the rate the south relief applies to the holiday and leave items and
+// to the balance of items 10527/10526. The other routines that build the same part read the rate
+// at 1626; the south relief keeps its own reading, four bytes earlier, so the field overlays
+// AB_NC_ALIQUOTA and stays out of campi[].
+inline constexpr Campo AB_NC_ALIQUOTA_FERIE{"AB_NC_ALIQUOTA_FERIE", 1622, 7, TipoCampo::Decimale, 5,
+                                            "AB_NC_ALIQUOTA"};
+// New-adjustment data ('E'): the amount added to the holiday and leave part.
+inline constexpr Campo AB_NC_1640{"AB_NC_1640", 1640, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
 inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
                                                     TipoCampo::Decimale, 5};
@@ -108,6 +119,9 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_QUOTA_TFR_2,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
+                                  AB_NC_ALIQUOTA,
+                                  AB_NC_ALIQUOTA_LAVORATORE,
+                                  AB_NC_1640,
                                   AB_FONDO_TESORERIA_ARRETRATI,
                                   AB_FONDO_TESORERIA_SUCCESSIVI};
 

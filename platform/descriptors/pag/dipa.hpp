@@ -12,6 +12,8 @@ inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
+// 'S': the exemption takes no solidarity-fund rate off the payslips of kinds C, I and L.
+inline constexpr Campo DA_SENZA_FONDO{"DA_SENZA_FONDO", 439, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
 inline constexpr Campo DA_CHIAVI_SGRAVIO{"DA_CHIAVI_SGRAVIO", 442, 2,
                                          TipoCampo::Intero, 0, "", 5, 2};
@@ -74,6 +76,7 @@ inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
                                   DA_GARANZIA,
+                                  DA_SENZA_FONDO,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,
                                   DA_FINE_ESONERO,

@@ -9,6 +9,15 @@ namespace kal::pds::dipc {
 
 inline constexpr Campo DC_TIPO{"DC_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DC_NUMERO{"DC_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// South relief: 'S' excludes the employee; the first and last day of the relief period; not zero
+// when the relief applies to January 2021.
+inline constexpr Campo DC_ESCLUSO_DECONTRIBUZIONE{"DC_ESCLUSO_DECONTRIBUZIONE", 1575, 1,
+                                                  TipoCampo::Testo, 0};
+inline constexpr Campo DC_INIZIO_DECONTRIBUZIONE{"DC_INIZIO_DECONTRIBUZIONE", 1576, 4,
+                                                 TipoCampo::Data, 0};
+inline constexpr Campo DC_FINE_DECONTRIBUZIONE{"DC_FINE_DECONTRIBUZIONE", 1580, 4, TipoCampo::Data,
+                                               0};
+inline constexpr Campo DC_GENNAIO_2021{"DC_GENNAIO_2021", 1584, 2, TipoCampo::Intero, 0};
 // The amount of the first quarter of 2022.
 inline constexpr Campo DC_IMPORTO_2022{"DC_IMPORTO_2022", 1738, 7, TipoCampo::Decimale, 5};
 // The employee's class of the reduced-rate recoveries (0, 8 and 9: the qualification decides).
@@ -24,6 +33,10 @@ inline constexpr Campo DC_CODICE_FONDO{"DC_CODICE_FONDO", 2132, 2, TipoCampo::Te
 
 inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_NUMERO,
+                                  DC_ESCLUSO_DECONTRIBUZIONE,
+                                  DC_INIZIO_DECONTRIBUZIONE,
+                                  DC_FINE_DECONTRIBUZIONE,
+                                  DC_GENNAIO_2021,
                                   DC_IMPORTO_2022,
                                   DC_CLASSE,
                                   DC_AGEVOLAZIONE,

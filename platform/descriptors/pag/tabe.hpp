@@ -19,10 +19,13 @@ inline constexpr Campo TE_FLAG_ESCLUSO{"TE_FLAG_ESCLUSO", 243, 1, TipoCampo::Tes
 // other records' flags.
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_1{"TE_IMPORTO_ESONERO_TIPO_1", 278, 7,
                                                  TipoCampo::Decimale, 5, "TE_FLAG_ESCLUSO"};
+// Record 1: 'S' when the items of class ITMTDT are taxed.
+inline constexpr Campo TE_TASSAZIONE_ITMTDT{"TE_TASSAZIONE_ITMTDT", 394, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_2{"TE_IMPORTO_ESONERO_TIPO_2", 435, 7,
                                                  TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_FLAG_ESCLUSO,
+                                  TE_TASSAZIONE_ITMTDT,
                                   TE_IMPORTO_ESONERO_TIPO_1, TE_IMPORTO_ESONERO_TIPO_2};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
