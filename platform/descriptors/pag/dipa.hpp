@@ -55,6 +55,24 @@ inline constexpr Campo DA_SECONDO_IMPORTO_ANNUO{"DA_SECONDO_IMPORTO_ANNUO", 1461
 // Exemption code of the items of exemption kind 33.
 inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 1526, 4,
                                                  TipoCampo::Testo, 0};
+// The R668 recovery plan: 'S' when active; its months from and to (month, year); the most that
+// may be recovered; a fixed percentage of the taxable amount (0: worked out from the
+// contributions); the months of the catch-up recovery, from and to.
+inline constexpr Campo DA_PIANO_R668{"DA_PIANO_R668", 1732, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_R668_DA_MESE{"DA_R668_DA_MESE", 1733, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_DA_ANNO{"DA_R668_DA_ANNO", 1735, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_A_MESE{"DA_R668_A_MESE", 1737, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_A_ANNO{"DA_R668_A_ANNO", 1739, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_MASSIMO{"DA_R668_MASSIMO", 1741, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_R668_PERCENTUALE{"DA_R668_PERCENTUALE", 1748, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_R668_ARRETRATO_DA_MESE{"DA_R668_ARRETRATO_DA_MESE", 1755, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_ARRETRATO_DA_ANNO{"DA_R668_ARRETRATO_DA_ANNO", 1757, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_ARRETRATO_A_MESE{"DA_R668_ARRETRATO_A_MESE", 1759, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_ARRETRATO_A_ANNO{"DA_R668_ARRETRATO_A_ANNO", 1761, 2,
+                                                TipoCampo::Intero, 0};
 // Monthly caps of exemption kinds 18 and 36.
 inline constexpr Campo DA_LIMITE_MENSILE{"DA_LIMITE_MENSILE", 1806, 7, TipoCampo::Decimale, 5, "",
                                          2, 7};
@@ -101,6 +119,17 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_OPZIONE_ESONERO_2,
                                   DA_SECONDO_IMPORTO_ANNUO,
                                   DA_SECONDO_CODICE_ESONERO,
+                                  DA_PIANO_R668,
+                                  DA_R668_DA_MESE,
+                                  DA_R668_DA_ANNO,
+                                  DA_R668_A_MESE,
+                                  DA_R668_A_ANNO,
+                                  DA_R668_MASSIMO,
+                                  DA_R668_PERCENTUALE,
+                                  DA_R668_ARRETRATO_DA_MESE,
+                                  DA_R668_ARRETRATO_DA_ANNO,
+                                  DA_R668_ARRETRATO_A_MESE,
+                                  DA_R668_ARRETRATO_A_ANNO,
                                   DA_LIMITE_MENSILE,
                                   DA_CONDIZIONATO_2020,
                                   DA_ANNO,
