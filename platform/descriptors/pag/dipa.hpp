@@ -32,6 +32,9 @@ inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Test
 // Deductions added to items R666 (whole, or split over six amounts) and R667.
 inline constexpr Campo DA_DETRAZIONE_R666{"DA_DETRAZIONE_R666", 1208, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_DETRAZIONE_R667{"DA_DETRAZIONE_R667", 1222, 7, TipoCampo::Decimale, 5};
+// The percentage of the contribution reduction (with DA_RIDUZIONE_CONTRIBUTI).
+inline constexpr Campo DA_PERCENTUALE_RIDUZIONE{"DA_PERCENTUALE_RIDUZIONE", 1312, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
 // Annual amount of the exemption, also the cap of the arrears.
 inline constexpr Campo DA_IMPORTO_ANNUO{"DA_IMPORTO_ANNUO", 1361, 7, TipoCampo::Decimale, 5};
@@ -52,9 +55,14 @@ inline constexpr Campo DA_OPZIONE_ESONERO_2{"DA_OPZIONE_ESONERO_2", 1379, 1, Tip
 // Annual amount of the second exemption.
 inline constexpr Campo DA_SECONDO_IMPORTO_ANNUO{"DA_SECONDO_IMPORTO_ANNUO", 1461, 7,
                                                 TipoCampo::Decimale, 5};
+// The relief type of the L.602 relief (1 and 2 from September 2015, 3 and 4 from January 2017).
+inline constexpr Campo DA_TIPO_SGRAVIO{"DA_TIPO_SGRAVIO", 1483, 2, TipoCampo::Intero, 0};
 // Exemption code of the items of exemption kind 33.
 inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 1526, 4,
                                                  TipoCampo::Testo, 0};
+// 'S': the employer contributions are reduced by the percentage at 1312.
+inline constexpr Campo DA_RIDUZIONE_CONTRIBUTI{"DA_RIDUZIONE_CONTRIBUTI", 1622, 1, TipoCampo::Testo,
+                                               0};
 // The R668 recovery plan: 'S' when active; its months from and to (month, year); the most that
 // may be recovered; a fixed percentage of the taxable amount (0: worked out from the
 // contributions); the months of the catch-up recovery, from and to.
@@ -107,6 +115,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_TESTO_BONUS,
                                   DA_DETRAZIONE_R666,
                                   DA_DETRAZIONE_R667,
+                                  DA_PERCENTUALE_RIDUZIONE,
                                   DA_TIPO_ESONERO,
                                   DA_IMPORTO_ANNUO,
                                   DA_IMPORTO_INCENTIVO,
@@ -118,7 +127,9 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_OPZIONE_ESONERO_1,
                                   DA_OPZIONE_ESONERO_2,
                                   DA_SECONDO_IMPORTO_ANNUO,
+                                  DA_TIPO_SGRAVIO,
                                   DA_SECONDO_CODICE_ESONERO,
+                                  DA_RIDUZIONE_CONTRIBUTI,
                                   DA_PIANO_R668,
                                   DA_R668_DA_MESE,
                                   DA_R668_DA_ANNO,
