@@ -28,7 +28,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/home/mtele402.hpp"
+#include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
@@ -56,12 +56,13 @@ namespace dp = pds::dip;
 namespace r2c = pds::tele_r2;
 namespace ril = pds::tele_ril;
 namespace cdm = pds::codm10;
-// The marker records of the month (mtele700) have the layout of the workers' queued records.
-namespace coda = pds::mtele402;
+// The marker records of the month.
+namespace coda = pds::mtele700;
 
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_TELE_R2 = r2c::tracciato.lunghezza;
-constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = coda::M4_CHIAVE_LAVORATORE.lunghezza;
+// The worker's declaration-record key the marker carries: type to progressive.
+constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = coda::M7_PROGRESSIVO.fine();
 constexpr int SEZIONE_SGRAVIO_INTERO = 10;
 // The importoSgravio is 30 % of the contributions left.
 constexpr int PERCENTUALE_SGRAVIO = 30;
@@ -281,7 +282,7 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
             primo = true;
         }
         std::fill(busta.begin(), busta.end(), '\0');
-        std::memcpy(busta.data(), pds::posto(m.data(), coda::M4_BUSTA), coda::M4_BUSTA.lunghezza);
+        std::memcpy(busta.data(), pds::posto(m.data(), coda::M7_BUSTA), coda::M7_BUSTA.lunghezza);
         if (buste.leggiEsatto(busta) != 0) continue;
         const char genere = busta[bu::BU_GENERE.offset];
         const char* conguaglio = nullptr;

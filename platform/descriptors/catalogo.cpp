@@ -8,6 +8,7 @@
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
+#include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
@@ -159,6 +160,7 @@ constexpr const Tracciato* catalogo[] = {
     &mapdm::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
+    &mtele700::tracciato,
     &busta_dmag::tracciato,
     &azcongiu::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,

@@ -36,6 +36,8 @@ inline constexpr Campo AB_SETTORE{"AB_SETTORE", 166, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_CONGUAGLIO_166{"AB_CONGUAGLIO_166", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
 inline constexpr Campo AB_FASCIA{"AB_FASCIA", 168, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_CONGUAGLIO_168{"AB_CONGUAGLIO_168", 168, 2, TipoCampo::Intero, 0, "AB_FASCIA"};
+// New-adjustment data ('E'): 'S' when the additional payslip was inserted after the base payslip.
+inline constexpr Campo AB_NC_DOPO_BASE{"AB_NC_DOPO_BASE", 170, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_CONTRIBUTO_1{"AB_NC_CONTRIBUTO_1", 185, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the payslip's solidarity-fund code (0 = the company's own reading).
 inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Intero, 0};
@@ -102,6 +104,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_CONGUAGLIO_166,
                                   AB_FASCIA,
                                   AB_CONGUAGLIO_168,
+                                  AB_NC_DOPO_BASE,
                                   AB_NC_CONTRIBUTO_1,
                                   AB_CODICE_FONDO,
                                   AB_TIPO_CONTRIBUZIONE,

@@ -147,6 +147,8 @@ inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_MOTIVO_CESSAZIONE{"BU_MOTIVO_CESSAZIONE", 1757, 2, TipoCampo::Testo, 0};
+// Severance payslips (C, I, L): 'S' when inserted after the month's base payslip.
+inline constexpr Campo BU_TFR_DOPO_BASE{"BU_TFR_DOPO_BASE", 1763, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
                                                 TipoCampo::Decimale, 5};
@@ -243,6 +245,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_RILASCIO,
                                   BU_QUALIFICA,
                                   BU_MOTIVO_CESSAZIONE,
+                                  BU_TFR_DOPO_BASE,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
                                   BU_1797,
