@@ -6,6 +6,7 @@
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
+#include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
@@ -161,6 +162,7 @@ constexpr const Tracciato* catalogo[] = {
     &studio::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
+    &lav_sett_id_tmp::tracciato,
     &busta_dmag::tracciato,
     &azcongiu::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,

@@ -21,6 +21,8 @@ inline constexpr Campo AT_CODICE_MITTENTE{"AT_CODICE_MITTENTE", 116, 2, TipoCamp
 inline constexpr Campo AT_CODICE_ANAGRAFICO_2{"AT_CODICE_ANAGRAFICO_2", 118, 6, TipoCampo::Testo,
                                               0};
 inline constexpr Campo AT_CALCOLATO{"AT_CALCOLATO", 128, 1, TipoCampo::Testo, 0};
+// The company's workforce of the month for the position.
+inline constexpr Campo AT_FORZA_AZIENDALE{"AT_FORZA_AZIENDALE", 131, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AT_TOTALE_1{"AT_TOTALE_1", 146, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AT_TOTALE_2{"AT_TOTALE_2", 153, 7, TipoCampo::Decimale, 5};
 // 'S' when written by the computation, 'N' for an EMens declaration.
@@ -63,6 +65,7 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_CODICE_MITTENTE,
                                   AT_CODICE_ANAGRAFICO_2,
                                   AT_CALCOLATO,
+                                  AT_FORZA_AZIENDALE,
                                   AT_TOTALE_1,
                                   AT_TOTALE_2,
                                   AT_EMENS,

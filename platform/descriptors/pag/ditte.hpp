@@ -86,6 +86,8 @@ inline constexpr Campo DT_ULTIMO_MESE_ARRETRATI{"DT_ULTIMO_MESE_ARRETRATI", 1451
                                                 TipoCampo::Intero, 0};
 // 1: the ASpI contribution of terminated workers is always declared.
 inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
+// 'S': the workforce requirement of the qualifications' sectors is checked.
+inline constexpr Campo DT_REQUISITO_SETTORE{"DT_REQUISITO_SETTORE", 1469, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_DITTA,
@@ -111,6 +113,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_LEDGER_ALTRI,
                                   DT_ULTIMO_MESE_ARRETRATI,
                                   DT_OPZIONE_ASPI,
+                                  DT_REQUISITO_SETTORE,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_424,
