@@ -26,6 +26,8 @@ inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{"SB_IMPORTO_ANNUO_DUE_PARTI", 
 // The two amounts that mark a payslip with S data.
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
+// The amount the employee's payslips of a hiring date are totalled on.
+inline constexpr Campo SB_498{"SB_498", 498, 7, TipoCampo::Decimale, 5};
 // Base of the INDEN2 items.
 inline constexpr Campo SB_BASE_INDEN2{"SB_BASE_INDEN2", 1120, 7, TipoCampo::Decimale, 5};
 // The rate of the contribution cut applied by the payslip.
@@ -46,6 +48,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_IMPORTO_ANNUO_DUE_PARTI,
                                   SB_IMPORTO_1,
                                   SB_IMPORTO_2,
+                                  SB_498,
                                   SB_BASE_INDEN2,
                                   SB_ALIQUOTA_TAGLIO_CUNEO,
                                   SB_BENEFIT};
