@@ -27,9 +27,23 @@ inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Inte
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
 inline constexpr Campo BU_GIORNI{"BU_GIORNI", 37, 2, TipoCampo::Intero, 0};
+// A figure of the payslip that, like the days at 37, leaves a type-3 worker's daily CIG amount as
+// it is.
+inline constexpr Campo BU_39{"BU_39", 39, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
+// Kind M (statements linked to a base payslip): the two numbers that match the base payslip's
+// values at 112 and 114, the start of the single CIG authorisation (its month gives the
+// variation's progressive), the event type.
+inline constexpr Campo BU_LEGAME_M{"BU_LEGAME_M", 10, 2, TipoCampo::Intero, 0, "BU_NUMERO_POSIZIONE"};
+inline constexpr Campo BU_LEGAME_M_2{"BU_LEGAME_M_2", 12, 2, TipoCampo::Intero, 0, "BU_BASE_N"};
+inline constexpr Campo BU_INIZIO_AUTORIZZAZIONE_CIG{"BU_INIZIO_AUTORIZZAZIONE_CIG", 31, 4, TipoCampo::Data, 0, "BU_DATA"};
+// The end of the single CIG authorisation; it runs over the date and the days of the other kinds,
+// so it stays out of the field list.
+inline constexpr Campo BU_FINE_AUTORIZZAZIONE_CIG{"BU_FINE_AUTORIZZAZIONE_CIG", 35, 4, TipoCampo::Data, 0,
+                                                  "BU_DATA"};
+inline constexpr Campo BU_TIPO_EVENTO_M{"BU_TIPO_EVENTO_M", 39, 1, TipoCampo::Testo, 0, "BU_39"};
 // Kinds C, I, L: the two amounts kept in the payslip itself. The second shares its bytes with
 // the integers at 110 and 112 of the other kinds, so it stays out of the field list.
 inline constexpr Campo BU_IMPORTO_CIL_1{"BU_IMPORTO_CIL_1", 79, 7, TipoCampo::Decimale, 5};
@@ -119,6 +133,10 @@ inline constexpr Campo BU_IMPONIBILE_998_CIL{"BU_IMPONIBILE_998_CIL", 1073, 7,
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
+// Payslips of kind 'N': the 16-character code the busres30 write-back stores (blank: none). It
+// runs over the bytes of BU_FONDO, so it is declared over it and kept out of campi[].
+inline constexpr Campo BU_CODICE_RESTITUZIONE{"BU_CODICE_RESTITUZIONE", 1280, 16, TipoCampo::Testo, 0,
+                                              "BU_FONDO"};
 inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5};
 // Excess over the contribution ceiling not covered by pay items.
 inline constexpr Campo BU_ECCEDENZA_MASSIMALE_VOCI{"BU_ECCEDENZA_MASSIMALE_VOCI", 1412, 7,
@@ -177,9 +195,14 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CANTIERE_CIL,
                                   BU_DATA,
                                   BU_GIORNI,
+                                  BU_39,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
+                                  BU_LEGAME_M,
+                                  BU_LEGAME_M_2,
+                                  BU_INIZIO_AUTORIZZAZIONE_CIG,
+                                  BU_TIPO_EVENTO_M,
                                   BU_IMPORTO_CIL_1,
                                   BU_110,
                                   BU_112,
