@@ -10,6 +10,10 @@ namespace kal::pds::unica {
 inline constexpr Campo AUTR{"AUTR", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AUCODNO{"AUCODNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AUCODFI{"AUCODFI", 3, 16, TipoCampo::Testo, 0};
+// The tax code a company keeps in place of the one at 3 when its mark at 1279 is 'X'. Both are
+// kept out of campi[], so that the empty record keeps their bytes zero.
+inline constexpr Campo AUCODFIALT{"AUCODFIALT", 1263, 16, TipoCampo::Testo, 0};
+inline constexpr Campo AUFLAGCFALT{"AUFLAGCFALT", 1279, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {AUTR, AUCODNO, AUCODFI};
 
