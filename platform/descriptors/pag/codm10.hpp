@@ -9,6 +9,9 @@
 namespace kal::pds::codm10 {
 
 inline constexpr Campo CDM_CODICE{"CDM_CODICE", 0, 4, TipoCampo::Testo, 0};
+// The code's description, in two parts.
+inline constexpr Campo CDM_DESCRIZIONE{"CDM_DESCRIZIONE", 4, 55, TipoCampo::Testo, 0};
+inline constexpr Campo CDM_DESCRIZIONE_2{"CDM_DESCRIZIONE_2", 59, 55, TipoCampo::Testo, 0};
 inline constexpr Campo CDM_CHIAVE2{"CDM_CHIAVE2", 114, 15, TipoCampo::Testo, 0};
 // 'D' debit code.
 inline constexpr Campo CDM_TIPO{"CDM_TIPO", 129, 1, TipoCampo::Testo, 0};
@@ -39,6 +42,8 @@ inline constexpr Campo CDM_CUMULO_INCENTIVO{"CDM_CUMULO_INCENTIVO", 210, 1, Tipo
                                             "CDM_ESCLUSIONE"};
 
 inline constexpr Campo campi[] = {CDM_CODICE,
+                                  CDM_DESCRIZIONE,
+                                  CDM_DESCRIZIONE_2,
                                   CDM_CHIAVE2,
                                   CDM_TIPO,
                                   CDM_FLAG_LAVORATORI,
