@@ -11,6 +11,8 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -454,11 +456,11 @@ int fnScorriLogBusta(int azienda, const char* busta, int gruppo,
     if (!archivio.aperto()) return 0;
     std::vector<char> record = archivio.buffer();
     std::memcpy(record.data(), busta, cb::LUNGHEZZA_CHIAVE);
-    core::salvaInt16(record.data() + 10, static_cast<int16_t>(gruppo < 0 ? 0 : gruppo));
-    core::salvaInt16(record.data() + 12, 0);
+    pds::setIntero(record.data(), pds::bustelog::BL_SEZIONE, gruppo < 0 ? 0 : gruppo);
+    pds::setIntero(record.data(), pds::bustelog::BL_RIGA, 0);
     int esito = isam::isamrg(archivio.fd(), record.data(), 0);
     while (esito == 0 && std::memcmp(record.data(), busta, cb::LUNGHEZZA_CHIAVE) == 0 &&
-           (gruppo < 0 || core::caricaInt16(record.data() + 10) == gruppo)) {
+           (gruppo < 0 || pds::intero(record.data(), pds::bustelog::BL_SEZIONE) == gruppo)) {
         if (callback(record.data(), dati) == 2) break;
         esito = isam::isamrn(archivio.fd(), record.data(), 0);
     }

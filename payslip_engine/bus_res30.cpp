@@ -4,23 +4,22 @@
 #include <cstring>
 
 #include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/busres30.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::payslip {
 
 namespace {
 
-namespace cb = campi_busta;
-namespace br = bus_res30;
+namespace bu = pds::buste;
+namespace rs = pds::busres30;
 
-constexpr int LUNGHEZZA_BUSTA = 2048;
-constexpr int CODICE_BUSTA = 1280;  // 16 characters of the payslip
-constexpr int DATA_1_BUSTA = 31;
-constexpr int DATA_2_BUSTA = 35;
+constexpr int LUNGHEZZA_BUSTA = bu::tracciato.lunghezza;
 
 // Closes the company's payslips on every path.
 class Buste {
@@ -57,11 +56,13 @@ struct Riporto {
 
 int riportaCodice(const char* record, void* dati) {
     auto* r = static_cast<Riporto*>(dati);
-    if (vuoto(record + br::CODICE, 16)) return 1;
+    if (vuoto(pds::posto(record, rs::BR_CODICE), rs::BR_CODICE.lunghezza)) return 1;
     char busta[LUNGHEZZA_BUSTA] = {};
-    std::memcpy(busta, record + br::CHIAVE_SORGENTE, cb::LUNGHEZZA_CHIAVE);
+    std::memcpy(busta, pds::posto(record, rs::BR_CHIAVE_SORGENTE),
+                rs::BR_CHIAVE_SORGENTE.lunghezza);
     if (isam::isamrk(r->buste->fd(), busta, 0) != 0) return 1;
-    std::memcpy(busta + CODICE_BUSTA, record + br::CODICE, 16);
+    std::memcpy(pds::posto(busta, bu::BU_CODICE_RESTITUZIONE), pds::posto(record, rs::BR_CODICE),
+                bu::BU_CODICE_RESTITUZIONE.lunghezza);
     if (isam::isamrw(r->buste->fd(), busta) != 0) {
         char testo[128];
         std::snprintf(testo, sizeof testo, "Errore <%d> in scrittura archivio: %s",
@@ -77,47 +78,54 @@ int riportaCodice(const char* record, void* dati) {
 }  // namespace
 
 int fnProssimoNumeroBusRes30(const char* percorso, const char* busta) {
-    return fnProssimoNumeroLavoro(percorso, busta, br::PROGRESSIVO);
+    return fnProssimoNumeroLavoro(percorso, busta, rs::BR_PROGRESSIVO.offset);
 }
 
 int fnConfermaOCancellaBusRes30Busta(const char* percorso, const char* busta, int cancella) {
-    return fnConfermaOCancellaLavoroBusta(percorso, busta, br::STATO, cancella);
+    return fnConfermaOCancellaLavoroBusta(percorso, busta, rs::BR_STATO.offset, cancella);
 }
 
 int fnAzzeraRecordBusRes30(char* record) {
-    return fnAzzeraRecordLavoro(10, record, br::LUNGHEZZA);
+    return fnAzzeraRecordLavoro(rs::tracciato.numeroLayout, record, rs::tracciato.lunghezza);
 }
 
 int fnCaricaBusRes30Da2023(int azienda, const char* percorso, const char* busta) {
     Buste buste(azienda, 'r');
     if (buste.fd() < 0) return 0;
-    const int16_t dipendente = core::caricaInt16(busta + cb::DIPENDENTE);
+    const int16_t dipendente = static_cast<int16_t>(pds::intero(busta, bu::BU_DIPENDENTE));
     char sorgente[LUNGHEZZA_BUSTA] = {};
-    sorgente[0] = 'B';
-    core::salvaInt16(sorgente + cb::ANNO, 2023);
-    core::salvaInt16(sorgente + cb::DIPENDENTE, dipendente);
-    core::salvaInt16(sorgente + cb::MESE, 1);
-    sorgente[cb::TIPO] = 'N';
+    pds::setTesto(sorgente, bu::BU_TIPO, "B");
+    pds::setIntero(sorgente, bu::BU_ANNO, 2023);
+    pds::setIntero(sorgente, bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(sorgente, bu::BU_MESE, 1);
+    pds::setTesto(sorgente, bu::BU_GENERE, "N");
     int scritti = 0;
     int esito = isam::isamrg(buste.fd(), sorgente, 0);
-    while (esito == 0 && sorgente[0] == 'B' && core::caricaInt16(sorgente + cb::ANNO) == 2023 &&
-           core::caricaInt16(sorgente + cb::DIPENDENTE) == dipendente &&
-           core::caricaInt16(sorgente + cb::MESE) <= 4) {
-        const char* data = sorgente + DATA_1_BUSTA;
-        if (sorgente[cb::TIPO] == 'N' && sorgente[39] == '3' &&
-            vuoto(sorgente + CODICE_BUSTA, 16) && base::getanno(data) == 2023 &&
-            base::getmmgg(data, 0) >= 1 && base::getmmgg(data, 0) <= 3) {
-            char record[br::LUNGHEZZA];
+    while (esito == 0 && pds::inizia(sorgente, bu::BU_TIPO, "B") &&
+           pds::intero(sorgente, bu::BU_ANNO) == 2023 &&
+           pds::intero(sorgente, bu::BU_DIPENDENTE) == dipendente &&
+           pds::intero(sorgente, bu::BU_MESE) <= 4) {
+        const char* data = pds::posto(sorgente, bu::BU_INIZIO_AUTORIZZAZIONE_CIG);
+        if (pds::inizia(sorgente, bu::BU_GENERE, "N") &&
+            pds::inizia(sorgente, bu::BU_TIPO_EVENTO_M, "3") &&
+            vuoto(pds::posto(sorgente, bu::BU_CODICE_RESTITUZIONE),
+                  bu::BU_CODICE_RESTITUZIONE.lunghezza) &&
+            base::getanno(data) == 2023 && base::getmmgg(data, 0) >= 1 &&
+            base::getmmgg(data, 0) <= 3) {
+            char record[rs::tracciato.lunghezza];
             fnAzzeraRecordBusRes30(record);
             sbChiaveBusta(busta, record);
-            record[br::STATO] = 'N';
+            pds::setTesto(record, rs::BR_STATO, "N");
             const int progressivo = fnProssimoNumeroBusRes30(percorso, busta);
-            core::salvaInt16(record + br::PROGRESSIVO, static_cast<int16_t>(progressivo));
-            std::memcpy(record + 12, sorgente + cb::ANNO, 2);
-            std::memcpy(record + 14, sorgente + cb::MESE, 2);
-            std::memcpy(record + 16, sorgente + DATA_1_BUSTA, 4);
-            std::memcpy(record + 20, sorgente + DATA_2_BUSTA, 4);
-            std::memcpy(record + br::CHIAVE_SORGENTE, sorgente, cb::LUNGHEZZA_CHIAVE);
+            pds::setIntero(record, rs::BR_PROGRESSIVO, progressivo);
+            pds::setIntero(record, rs::BR_ANNO_SORGENTE, pds::intero(sorgente, bu::BU_ANNO));
+            pds::setIntero(record, rs::BR_MESE_SORGENTE, pds::intero(sorgente, bu::BU_MESE));
+            pds::setData(record, rs::BR_DATA_1,
+                         pds::data(sorgente, bu::BU_INIZIO_AUTORIZZAZIONE_CIG));
+            pds::setData(record, rs::BR_DATA_2,
+                         pds::data(sorgente, bu::BU_FINE_AUTORIZZAZIONE_CIG));
+            std::memcpy(pds::posto(record, rs::BR_CHIAVE_SORGENTE), sorgente,
+                        rs::BR_CHIAVE_SORGENTE.lunghezza);
             if (progressivo > 0 && fnScriviRecordLavoro(percorso, record) == 0) ++scritti;
         }
         esito = isam::isamrn(buste.fd(), sorgente, 0);

@@ -11,6 +11,9 @@
 #include "payslip_engine/conversioni_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::payslip {
@@ -205,12 +208,14 @@ int fnCampiFuoriFillerEvCigBs(int azienda, int dipendente, char* record) {
         return 0;
     }
     char evcig[2048] = {};
-    std::memcpy(evcig + 0, record + campi_busta::ANNO, 2);
-    std::memcpy(evcig + 2, record + campi_busta::MESE, 2);
-    core::salvaInt16(evcig + 4, static_cast<int16_t>(dipendente));
-    core::salvaInt16(evcig + 6, static_cast<int16_t>(evento));
+    namespace ec = pds::evcig;
+    pds::setIntero(evcig, ec::EC_ANNO, pds::intero(record, pds::buste::BU_ANNO));
+    pds::setIntero(evcig, ec::EC_MESE, pds::intero(record, pds::buste::BU_MESE));
+    pds::setIntero(evcig, ec::EC_CHIAVE_DIPENDENTE, dipendente);
+    pds::setIntero(evcig, ec::EC_EVENTO, evento);
     if (isam::isamrk(fd, evcig, 0) == 0) {
-        std::memcpy(record + eb::AUTORIZZAZIONE, evcig + 321, eb::LUNGHEZZA_AUTORIZZAZIONE);
+        std::memcpy(record + eb::AUTORIZZAZIONE, pds::posto(evcig, ec::EC_AUTORIZZAZIONE),
+                    eb::LUNGHEZZA_AUTORIZZAZIONE);
     } else if (isam::get_iserrno() == isam::ELOCKED) {
         avvisaBloccato(evento);
     }

@@ -3,28 +3,25 @@
 #include <array>
 #include <cstring>
 
-#include "payslip_engine/campi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
 
 namespace {
 
-namespace cb = campi_busta;
 namespace lf = labor::files;
 using core::Dec;
 
+namespace bu = pds::buste;
+namespace sb = pds::sbuste;
+
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LUNGHEZZA_DATA = 4;
-// Payslips of kinds A and B: date of hiring; S data: the two amounts totalled.
-constexpr int DATA_ASSUNZIONE = 1540;
-constexpr int SBUSTE_IMPORTO_498 = 498;
-constexpr int SBUSTE_IMPORTO_FONDO = 447;
-// Payslips of kinds C, I and L: the date and the building-fund amount of the record itself.
-constexpr int DATA_ALTRI_GENERI = 12;
-constexpr int IMPORTO_FONDO_ALTRI_GENERI = 107;
 
 bool genereAB(char genere) {
     return genere == 'A' || genere == 'B';
@@ -37,12 +34,12 @@ bool stessaData(const char* a, const char* b) {
     return std::memcmp(a, b, LUNGHEZZA_DATA) == 0;
 }
 
-// The amount at `offset` of the payslip's S data; zero when the payslip has none.
-Dec importoSBuste(const char* busta, int offset) {
+// An amount of the payslip's S data; zero when the payslip has none.
+Dec importoSBuste(const char* busta, const pds::Campo& importo) {
     std::array<char, lf::LUNGHEZZA_RECORD_SBUSTE> sbuste{};
     if (lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_LEGGI_ESTESO, 0) != 0)
         return Dec();
-    return Dec::carica(sbuste.data() + offset, LUNGHEZZA_DECIMALE);
+    return pds::dec(sbuste.data(), importo);
 }
 
 struct Somma {
@@ -52,21 +49,22 @@ struct Somma {
 
 int sommaImportoSBuste(char* busta, void* dati) {
     auto& somma = *static_cast<Somma*>(dati);
-    if (!genereAB(busta[cb::TIPO])) return 1;
-    if (somma.data != nullptr && !stessaData(busta + DATA_ASSUNZIONE, somma.data)) return 1;
-    somma.totale += importoSBuste(busta, SBUSTE_IMPORTO_498);
+    if (!genereAB(*pds::posto(busta, bu::BU_GENERE))) return 1;
+    if (somma.data != nullptr && !stessaData(pds::posto(busta, bu::BU_DATA_ASSUNZIONE), somma.data))
+        return 1;
+    somma.totale += importoSBuste(busta, sb::SB_498);
     return 1;
 }
 
 int sommaImportiFondo(char* busta, void* dati) {
     auto& somma = *static_cast<Somma*>(dati);
-    const char genere = busta[cb::TIPO];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (genereAB(genere)) {
-        if (stessaData(busta + DATA_ASSUNZIONE, somma.data))
-            somma.totale += importoSBuste(busta, SBUSTE_IMPORTO_FONDO);
+        if (stessaData(pds::posto(busta, bu::BU_DATA_ASSUNZIONE), somma.data))
+            somma.totale += importoSBuste(busta, sb::SB_IMPORTO_2);
     } else if (genereCIL(genere)) {
-        if (stessaData(busta + DATA_ALTRI_GENERI, somma.data))
-            somma.totale += Dec::carica(busta + IMPORTO_FONDO_ALTRI_GENERI, LUNGHEZZA_DECIMALE);
+        if (stessaData(pds::posto(busta, bu::BU_DATA_ASSUNZIONE_CIL), somma.data))
+            somma.totale += pds::dec(busta, bu::BU_IMPORTO_CIL_2);
     }
     return 1;
 }
@@ -84,14 +82,15 @@ void sbSommaImportoSBuste(int anno, int daMese, int aMese, int dipendente, int l
 
 void sbSommaImportiBusteFondo(const char* record, int limite, char* totale) {
     if (record == nullptr || totale == nullptr) return;
-    const char genere = record[cb::TIPO];
+    const char genere = *pds::posto(record, bu::BU_GENERE);
     if (!genereAB(genere) && !genereCIL(genere)) return;
-    Somma somma{Dec::carica(totale, LUNGHEZZA_DECIMALE),
-                record + (genereAB(genere) ? DATA_ASSUNZIONE : DATA_ALTRI_GENERI)};
+    Somma somma{
+        Dec::carica(totale, LUNGHEZZA_DECIMALE),
+        pds::posto(record, genereAB(genere) ? bu::BU_DATA_ASSUNZIONE : bu::BU_DATA_ASSUNZIONE_CIL)};
     lf::fnLAVFunzioneStandardLetturaBusteW32(
-        core::caricaInt16(record + cb::ANNO), 1, core::caricaInt16(record + cb::DIPENDENTE),
-        "ABCIL", limite, core::caricaInt16(record + cb::MESE), genere,
-        core::caricaInt16(record + cb::NUMERO), 0, sommaImportiFondo, &somma);
+        pds::intero(record, bu::BU_ANNO), 1, pds::intero(record, bu::BU_DIPENDENTE), "ABCIL",
+        limite, pds::intero(record, bu::BU_MESE), genere, pds::intero(record, bu::BU_NUMERO), 0,
+        sommaImportiFondo, &somma);
     somma.totale.salva(totale, LUNGHEZZA_DECIMALE);
 }
 

@@ -3,21 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 
 namespace kal::desk {
 
 namespace {
 
-// The unified register keeps the tax code at 3; a company whose mark at 1279 is "X" keeps it at
-// 1263 instead.
-constexpr std::size_t CODICE_FISCALE = 3;
-constexpr std::size_t CODICE_FISCALE_ALTERNATIVO = 1263;
-constexpr std::size_t SEGNO_ALTERNATIVO = 1279;
-constexpr std::size_t LUNGHEZZA_CODICE_FISCALE = 16;
+namespace un = pds::unica;
 
 std::string trim(std::string testo) {
     const auto fine = testo.find_last_not_of(' ');
@@ -28,14 +24,15 @@ std::string trim(std::string testo) {
 
 bool leggiCodiceFiscale(long azienda, std::string& codice) {
     isam::ArchivioAperto a("/usr/base/unica", 'r', 'm');
-    if (!a || a.lunghezzaRecord() <= static_cast<int>(SEGNO_ALTERNATIVO)) return false;
+    if (!a || a.lunghezzaRecord() < un::AUFLAGCFALT.fine()) return false;
     std::vector<char> record(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    record[0] = 'A';
-    isam::stint(static_cast<int>(azienda), record.data() + 1);
+    pds::setTesto(record.data(), un::AUTR, "A");
+    pds::setIntero(record.data(), un::AUCODNO, azienda);
     if (a.leggiEsatto(record) != 0) return false;
-    const std::size_t inizio =
-        record[SEGNO_ALTERNATIVO] == 'X' ? CODICE_FISCALE_ALTERNATIVO : CODICE_FISCALE;
-    codice.assign(record.data() + inizio, LUNGHEZZA_CODICE_FISCALE);
+    // A company marked 'X' keeps its tax code in the alternative place.
+    codice.assign(pds::testo(record.data(), pds::inizia(record.data(), un::AUFLAGCFALT, "X")
+                                                ? un::AUCODFIALT
+                                                : un::AUCODFI));
     for (char& c : codice)
         if (c == '\0') c = ' ';
     return !trim(codice).empty();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -21,6 +22,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/commonsvc1.hpp"
@@ -33,26 +35,15 @@ namespace {
 
 using core::Dec;
 
-constexpr int SLOT = 40;
-constexpr int LUNGHEZZA_RIL = 2048;
-constexpr int LUNGHEZZA_DECIMALE = 7;
+namespace ril_ = pds::tele_ril;
 
-struct Lato {
-    int codici, importi, flag, secondari, elementi;  // secondari -1: none
-};
-constexpr Lato DEBITO{13, 173, 453, 980, 1260};
-constexpr Lato CREDITO{493, 653, 933, -1, 1340};
+constexpr int SLOT = SLOT_LATO_RIL;
+constexpr int LUNGHEZZA_RIL = ril_::tracciato.lunghezza;
+// Length of an amount as the callers pass it (and of the reconciliation record's amounts).
+constexpr int LUNGHEZZA_DECIMALE = ril_::RIL_IMPORTO.lunghezza;
 
-// Key of the reconciliation record.
-constexpr int RIL_ANNO = 1;
-constexpr int RIL_MESE = 3;
-constexpr int RIL_POSIZIONE = 5;
-constexpr int RIL_CENTRO_COSTO = 7;
-constexpr int RIL_SEDE = 9;
-constexpr int RIL_DIPENDENTE = 11;
-// Employee master record: cost centre and work site.
-constexpr int DIP_CENTRO_COSTO = 233;
-constexpr int DIP_SEDE = 235;
+const LatoTeleRil& DEBITO = LATO_DEBITO_RIL;
+const LatoTeleRil& CREDITO = LATO_CREDITO_RIL;
 
 constexpr int SEZIONE_RECUPERI_TFR = 200;
 
@@ -95,25 +86,27 @@ std::vector<std::vector<char>> recordMese(isam::ArchivioAperto& ril, int anno, i
                                           int posizione, int dipendente) {
     std::vector<std::vector<char>> elenco;
     std::vector<char> r(LUNGHEZZA_RIL, 0);
-    r[0] = 'A';
-    core::salvaInt16(r.data() + RIL_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + RIL_MESE, static_cast<int16_t>(mese));
+    pds::setTesto(r.data(), ril_::RIL_TIPO, "A");
+    pds::setIntero(r.data(), ril_::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril_::RIL_MESE, mese);
     for (int rc = ril.leggiDaChiave(r); rc == 0; rc = ril.leggiSuccessivo(r)) {
-        if (r[0] != 'A' || core::caricaInt16(r.data() + RIL_ANNO) != anno ||
-            core::caricaInt16(r.data() + RIL_MESE) != mese)
+        if (!pds::inizia(r.data(), ril_::RIL_TIPO, "A") ||
+            pds::intero(r.data(), ril_::RIL_ANNO) != anno ||
+            pds::intero(r.data(), ril_::RIL_MESE) != mese)
             break;
-        if (posizione != 0 && core::caricaInt16(r.data() + RIL_POSIZIONE) != posizione) continue;
-        if (dipendente >= 0 && core::caricaInt16(r.data() + RIL_DIPENDENTE) != dipendente) continue;
+        if (posizione != 0 && pds::intero(r.data(), ril_::RIL_NUMERO_POSIZIONE) != posizione)
+            continue;
+        if (dipendente >= 0 && pds::intero(r.data(), ril_::RIL_DIPENDENTE) != dipendente) continue;
         elenco.push_back(r);
     }
     return elenco;
 }
 
 // The slot of the code and element number on the side, -1 when none.
-int slotVoce(const char* r, const Lato& lato, const char* codice, int elemento) {
+int slotVoce(const char* r, const LatoTeleRil& lato, const char* codice, int elemento) {
     for (int i = 0; i < SLOT; ++i)
-        if (std::memcmp(r + lato.codici + 4 * i, codice, 4) == 0 &&
-            core::caricaInt16(r + lato.elementi + 2 * i) == elemento)
+        if (pds::inizia(r, *lato.codice, std::string_view(codice, lato.codice->lunghezza), i) &&
+            pds::intero(r, *lato.elemento, i) == elemento)
             return i;
     return -1;
 }
@@ -124,13 +117,13 @@ std::vector<char> nuovoRecord(int azienda, int anno, int mese, int posizione, in
     std::vector<char> r(LUNGHEZZA_RIL, ' ');
     labor::svc4::fnLAVAzzeraBufferConLimiteW32(r.data(), LUNGHEZZA_RIL,
                                                pds::tele_ril::tracciato.numeroLayout);
-    r[0] = 'A';
-    core::salvaInt16(r.data() + RIL_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + RIL_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + RIL_POSIZIONE, static_cast<int16_t>(posizione));
-    core::salvaInt16(r.data() + RIL_CENTRO_COSTO, 0);
-    core::salvaInt16(r.data() + RIL_SEDE, 0);
-    core::salvaInt16(r.data() + RIL_DIPENDENTE, static_cast<int16_t>(dipendente));
+    pds::setTesto(r.data(), ril_::RIL_TIPO, "A");
+    pds::setIntero(r.data(), ril_::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril_::RIL_MESE, mese);
+    pds::setIntero(r.data(), ril_::RIL_NUMERO_POSIZIONE, posizione);
+    pds::setIntero(r.data(), ril_::RIL_PARAMETRO_1, 0);
+    pds::setIntero(r.data(), ril_::RIL_PARAMETRO_2, 0);
+    pds::setIntero(r.data(), ril_::RIL_DIPENDENTE, dipendente);
     if (collaboratore || dipendente <= 0) return r;
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip", azienda);
@@ -138,8 +131,13 @@ std::vector<char> nuovoRecord(int azienda, int anno, int mese, int posizione, in
     if (base::Exists((std::string(percorso) + ".dat").c_str())) {
         if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
                 percorso, anagrafica.data(), anno, dipendente, labor::files::MODO_LEGGI, 0) == 0) {
-            std::memcpy(r.data() + RIL_CENTRO_COSTO, anagrafica.data() + DIP_CENTRO_COSTO, 2);
-            std::memcpy(r.data() + RIL_SEDE, anagrafica.data() + DIP_SEDE, 2);
+            // The cost centre and the work site are the record's two key parameters.
+            std::memcpy(pds::posto(r.data(), ril_::RIL_PARAMETRO_1),
+                        pds::posto(anagrafica.data(), pds::dip::DIP_CENTRO_COSTO),
+                        ril_::RIL_PARAMETRO_1.lunghezza);
+            std::memcpy(pds::posto(r.data(), ril_::RIL_PARAMETRO_2),
+                        pds::posto(anagrafica.data(), pds::dip::DIP_SEDE_LAVORO),
+                        ril_::RIL_PARAMETRO_2.lunghezza);
         }
     }
     return r;
@@ -147,33 +145,33 @@ std::vector<char> nuovoRecord(int azienda, int anno, int mese, int posizione, in
 
 }  // namespace
 
-void sbCompattaLatoTeleRil(char* r, int codici, int importi, int flag, int secondari,
-                           int elementi) {
+void sbCompattaLatoTeleRil(char* r, const LatoTeleRil& lato) {
+    // Copies slot `da` of a repeated field onto slot `verso` of the same record.
+    auto sposta = [r](const pds::Campo& campo, int verso, int da) {
+        std::memcpy(pds::posto(r, campo, verso), pds::posto(r, campo, da), campo.lunghezza);
+    };
     auto pulisci = [&](int i) {
-        std::memcpy(r + codici + 4 * i, "    ", 4);
-        Dec().salva(r + importi + LUNGHEZZA_DECIMALE * i, LUNGHEZZA_DECIMALE);
-        r[flag + i] = ' ';
-        if (secondari >= 0) Dec().salva(r + secondari + LUNGHEZZA_DECIMALE * i, LUNGHEZZA_DECIMALE);
-        core::salvaInt16(r + elementi + 2 * i, 0);
+        pds::setTesto(r, *lato.codice, "", i);
+        pds::setDec(r, *lato.importo, Dec(), i);
+        pds::setTesto(r, *lato.classe, "", i);
+        if (lato.secondario != nullptr) pds::setDec(r, *lato.secondario, Dec(), i);
+        pds::setIntero(r, *lato.elemento, 0, i);
     };
     for (int i = 0; i < SLOT; ++i) {
-        if (codiceBianco(r + codici + 4 * i) || !dec(r + importi + LUNGHEZZA_DECIMALE * i).zero())
+        if (codiceBianco(pds::posto(r, *lato.codice, i)) || !pds::dec(r, *lato.importo, i).zero())
             continue;
         pulisci(i);
         for (int j = i + 1; j < SLOT; ++j) {
-            if (codiceBianco(r + codici + 4 * j) ||
-                dec(r + importi + LUNGHEZZA_DECIMALE * j).zero())
+            if (codiceBianco(pds::posto(r, *lato.codice, j)) ||
+                pds::dec(r, *lato.importo, j).zero())
                 continue;
-            std::memcpy(r + codici + 4 * i, r + codici + 4 * j, 4);
-            std::memcpy(r + importi + LUNGHEZZA_DECIMALE * i, r + importi + LUNGHEZZA_DECIMALE * j,
-                        LUNGHEZZA_DECIMALE);
-            r[flag + i] = r[flag + j];
-            if (secondari >= 0)
-                std::memcpy(r + secondari + LUNGHEZZA_DECIMALE * i,
-                            r + secondari + LUNGHEZZA_DECIMALE * j, LUNGHEZZA_DECIMALE);
-            std::memcpy(r + elementi + 2 * i, r + elementi + 2 * j, 2);
+            sposta(*lato.codice, i, j);
+            sposta(*lato.importo, i, j);
+            sposta(*lato.classe, i, j);
+            if (lato.secondario != nullptr) sposta(*lato.secondario, i, j);
+            sposta(*lato.elemento, i, j);
             // The moved slot is cleared when the walk reaches it.
-            Dec().salva(r + importi + LUNGHEZZA_DECIMALE * j, LUNGHEZZA_DECIMALE);
+            pds::setDec(r, *lato.importo, Dec(), j);
             break;
         }
     }
@@ -194,7 +192,8 @@ int fnSezioneUniEmens_AggiornaFileRilSal(int azienda, int anno, int mese, const 
     std::vector<char> recordCodice(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
     if (codiceBianco(chiaveCodice) || fnLeggiTabellaCodiceDM10(&voce, recordCodice.data()) != 1)
         return 0;
-    const Lato& lato = latoDebito(chiaveCodice, codice, recordCodice.data()) ? DEBITO : CREDITO;
+    const LatoTeleRil& lato =
+        latoDebito(chiaveCodice, codice, recordCodice.data()) ? DEBITO : CREDITO;
     // The code as stored: the pay-data progressive in the third character of "10  "/"11  ".
     char codiceSlot[4];
     std::memcpy(codiceSlot, chiaveCodice, 4);
@@ -208,7 +207,7 @@ int fnSezioneUniEmens_AggiornaFileRilSal(int azienda, int anno, int mese, const 
         numeroPosizione = fnCercaPosizioneINPS_DaMatricola(azienda, posizione);
 
     const Dec nuovo = dec(importo);
-    if (core::caricaInt16(recordCodice.data() + CDM_SEZIONE) > SEZIONE_RECUPERI_TFR) {
+    if (pds::intero(recordCodice.data(), pds::codm10::CDM_SEZIONE) > SEZIONE_RECUPERI_TFR) {
         char testo[400];
         std::snprintf(testo, sizeof testo,
                       "Si sta %s una causale presente sia nella Denuncia aziendale - Recuperi "
@@ -251,7 +250,7 @@ int fnSezioneUniEmens_AggiornaFileRilSal(int azienda, int anno, int mese, const 
     for (const auto& r : records) {
         const int i = slotVoce(r.data(), lato, codiceSlot, elemento);
         if (i < 0) continue;
-        vecchio += dec(r.data() + lato.importi + LUNGHEZZA_DECIMALE * i);
+        vecchio += pds::dec(r.data(), *lato.importo, i);
         ++conValore;
     }
     if (records.empty()) {
@@ -274,36 +273,33 @@ int fnSezioneUniEmens_AggiornaFileRilSal(int azienda, int anno, int mese, const 
                 Dec quota = resto;
                 if (conteggio < conValore) {
                     const Dec percentuale =
-                        Dec::dividi(
-                            dec(r + lato.importi + LUNGHEZZA_DECIMALE * i) * Dec::daIntero(100),
-                            vecchio)
+                        Dec::dividi(pds::dec(r, *lato.importo, i) * Dec::daIntero(100), vecchio)
                             .arrotondato(2);
                     quota = Dec::dividi(nuovo * percentuale, Dec::daIntero(100));
                 }
                 quota = arrotondaValuta(quota);
-                quota.salva(r + lato.importi + LUNGHEZZA_DECIMALE * i, LUNGHEZZA_DECIMALE);
+                pds::setDec(r, *lato.importo, quota, i);
                 resto -= quota;
             }
         } else {
             for (int i = 0; i < SLOT; ++i) {
-                if (!codiceBianco(r + lato.codici + 4 * i) ||
-                    core::caricaInt16(r + lato.elementi + 2 * i) != 0)
+                if (!codiceBianco(pds::posto(r, *lato.codice, i)) ||
+                    pds::intero(r, *lato.elemento, i) != 0)
                     continue;
                 ++conteggio;
                 const Dec quota = arrotondaValuta(
                     conteggio < numero ? Dec::dividi(nuovo, Dec::daIntero(numero)) : resto);
-                std::memcpy(r + lato.codici + 4 * i, codiceSlot, 4);
-                r[lato.flag + i] = recordCodice[pds::codm10::CDM_FLAG_QUADRATURA.offset];
-                quota.salva(r + lato.importi + LUNGHEZZA_DECIMALE * i, LUNGHEZZA_DECIMALE);
-                core::salvaInt16(r + lato.elementi + 2 * i, static_cast<int16_t>(elemento));
+                std::memcpy(pds::posto(r, *lato.codice, i), codiceSlot, lato.codice->lunghezza);
+                *pds::posto(r, *lato.classe, i) =
+                    *pds::posto(recordCodice.data(), pds::codm10::CDM_FLAG_QUADRATURA);
+                pds::setDec(r, *lato.importo, quota, i);
+                pds::setIntero(r, *lato.elemento, elemento, i);
                 resto -= quota;
                 break;
             }
         }
-        sbCompattaLatoTeleRil(r, DEBITO.codici, DEBITO.importi, DEBITO.flag, DEBITO.secondari,
-                              DEBITO.elementi);
-        sbCompattaLatoTeleRil(r, CREDITO.codici, CREDITO.importi, CREDITO.flag, CREDITO.secondari,
-                              CREDITO.elementi);
+        sbCompattaLatoTeleRil(r, DEBITO);
+        sbCompattaLatoTeleRil(r, CREDITO);
         if (fnScriviRecord(ril.handle(), r, "tele_ril") != 0) return -1;
     }
     return 0;
@@ -386,7 +382,7 @@ int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int a
         std::memcpy(voce.Codice, codice, 4);
         if (fnLeggiTabellaCodiceDM10(&voce, recordCodice.data()) != 1) continue;
         const bool debito = recordCodice[pds::codm10::CDM_TIPO.offset] == 'D';
-        const Lato& lato = debito ? DEBITO : CREDITO;
+        const LatoTeleRil& lato = debito ? DEBITO : CREDITO;
         const Dec importo = dec(riga.data() + (debito ? rq::DARE : rq::AVERE));
         const int numeroPosizione = core::caricaInt16(riga.data() + rq::POSIZIONE);
         int dipendente = core::caricaInt16(riga.data() + rq::LAVORATORE);
@@ -397,36 +393,37 @@ int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int a
         std::vector<char> r(LUNGHEZZA_RIL, ' ');
         labor::svc4::fnLAVAzzeraBufferConLimiteW32(r.data(), LUNGHEZZA_RIL,
                                                    pds::tele_ril::tracciato.numeroLayout);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + RIL_ANNO, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + RIL_MESE, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + RIL_POSIZIONE, static_cast<int16_t>(numeroPosizione));
-        std::memcpy(r.data() + RIL_CENTRO_COSTO, riga.data() + rq::CENTRO_COSTO, 2);
-        std::memcpy(r.data() + RIL_SEDE, riga.data() + rq::CANTIERE, 2);
-        core::salvaInt16(r.data() + RIL_DIPENDENTE, static_cast<int16_t>(dipendente));
+        pds::setTesto(r.data(), ril_::RIL_TIPO, "A");
+        pds::setIntero(r.data(), ril_::RIL_ANNO, anno);
+        pds::setIntero(r.data(), ril_::RIL_MESE, mese);
+        pds::setIntero(r.data(), ril_::RIL_NUMERO_POSIZIONE, numeroPosizione);
+        std::memcpy(pds::posto(r.data(), ril_::RIL_PARAMETRO_1), riga.data() + rq::CENTRO_COSTO,
+                    ril_::RIL_PARAMETRO_1.lunghezza);
+        std::memcpy(pds::posto(r.data(), ril_::RIL_PARAMETRO_2), riga.data() + rq::CANTIERE,
+                    ril_::RIL_PARAMETRO_2.lunghezza);
+        pds::setIntero(r.data(), ril_::RIL_DIPENDENTE, dipendente);
         std::vector<char> letto = r;
         if (ril.leggiEsatto(letto) == 0) r = std::move(letto);
 
         int libero = -1, slot = -1;
         for (int i = 0; i < SLOT && slot < 0; ++i) {
-            if (std::memcmp(r.data() + lato.codici + 4 * i, codice, 4) == 0)
+            if (pds::inizia(r.data(), *lato.codice, std::string_view(codice, 4), i))
                 slot = i;
-            else if (libero < 0 && codiceBianco(r.data() + lato.codici + 4 * i))
+            else if (libero < 0 && codiceBianco(pds::posto(r.data(), *lato.codice, i)))
                 libero = i;
         }
         if (slot < 0 && libero < 0) continue;  // forty other codes: the line is not stored
         if (slot < 0) {
             slot = libero;
-            std::memcpy(r.data() + lato.codici + 4 * slot, codice, 4);
-            r[lato.flag + slot] = recordCodice[pds::codm10::CDM_FLAG_QUADRATURA.offset];
+            std::memcpy(pds::posto(r.data(), *lato.codice, slot), codice, lato.codice->lunghezza);
+            *pds::posto(r.data(), *lato.classe, slot) =
+                *pds::posto(recordCodice.data(), pds::codm10::CDM_FLAG_QUADRATURA);
         }
-        importo.salva(r.data() + lato.importi + LUNGHEZZA_DECIMALE * slot, LUNGHEZZA_DECIMALE);
+        pds::setDec(r.data(), *lato.importo, importo, slot);
         somma += importo;
         somma.salva(totale, LUNGHEZZA_DECIMALE);
-        sbCompattaLatoTeleRil(r.data(), DEBITO.codici, DEBITO.importi, DEBITO.flag,
-                              DEBITO.secondari, DEBITO.elementi);
-        sbCompattaLatoTeleRil(r.data(), CREDITO.codici, CREDITO.importi, CREDITO.flag,
-                              CREDITO.secondari, CREDITO.elementi);
+        sbCompattaLatoTeleRil(r.data(), DEBITO);
+        sbCompattaLatoTeleRil(r.data(), CREDITO);
         if (fnScriviRecord(ril.handle(), r.data(), "tele_ril") != 0) {
             risultato = -1;
             break;

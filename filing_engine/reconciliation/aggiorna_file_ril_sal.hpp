@@ -4,6 +4,8 @@
 // the month in proportion to what they already hold, or evenly when none holds the item; a
 // worker without records gets one. Amounts are 7-byte decimals.
 
+#include "filing_engine/reconciliation/lati_tele_ril.hpp"
+
 namespace kal::filing {
 
 // `codice` is a terminated text of up to 4 characters ("11  ": the pay-item code follows from
@@ -34,9 +36,8 @@ int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int a
                                                      char* totale, int collaboratore);
 
 // Compacts one side of a reconciliation record: slots with a code and a zero amount are cleared
-// and the later items moved up, keeping their order. `secondari` is -1 for a side without
-// secondary amounts.
-void sbCompattaLatoTeleRil(char* record, int codici, int importi, int flag, int secondari,
-                           int elementi);
+// and the later items moved up, keeping their order (with their secondary amounts on the side
+// that has them).
+void sbCompattaLatoTeleRil(char* record, const LatoTeleRil& lato);
 
 }  // namespace kal::filing

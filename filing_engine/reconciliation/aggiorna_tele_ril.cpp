@@ -21,10 +21,10 @@ namespace {
 
 using core::Dec;
 
-constexpr int SLOT = 40;
-constexpr int LUNGHEZZA_RIL = 2048;
-
 namespace ril = pds::tele_ril;
+
+constexpr int SLOT = 40;
+constexpr int LUNGHEZZA_RIL = ril::tracciato.lunghezza;
 
 // Where the two sides keep their slots.
 struct Lato {
@@ -120,13 +120,13 @@ int fnAggiornaTeleRil(const VoceDM10* voce) {
     std::vector<char> buffer(LUNGHEZZA_RIL, ' ');
     char* r = buffer.data();
     auto impostaChiave = [&] {
-        r[0] = 'A';
-        core::salvaInt16(r + 1, static_cast<int16_t>(voce->Anno));
-        core::salvaInt16(r + 3, static_cast<int16_t>(voce->Mese));
-        core::salvaInt16(r + 5, static_cast<int16_t>(voce->NumeroPosizioneInps));
-        core::salvaInt16(r + 7, static_cast<int16_t>(voce->ParametroRil1));
-        core::salvaInt16(r + 9, static_cast<int16_t>(voce->ParametroRil2));
-        core::salvaInt16(r + 11, static_cast<int16_t>(voce->Dipendente));
+        pds::setTesto(r, ril::RIL_TIPO, "A");
+        pds::setIntero(r, ril::RIL_ANNO, voce->Anno);
+        pds::setIntero(r, ril::RIL_MESE, voce->Mese);
+        pds::setIntero(r, ril::RIL_NUMERO_POSIZIONE, voce->NumeroPosizioneInps);
+        pds::setIntero(r, ril::RIL_PARAMETRO_1, voce->ParametroRil1);
+        pds::setIntero(r, ril::RIL_PARAMETRO_2, voce->ParametroRil2);
+        pds::setIntero(r, ril::RIL_DIPENDENTE, voce->Dipendente);
     };
     impostaChiave();
     if (ril.leggiEsatto(buffer) != 0) {

@@ -9,6 +9,7 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -21,8 +22,9 @@ namespace {
 namespace ril = pds::tele_ril;
 using core::Dec;
 
-constexpr int LUNGHEZZA_RIL = 2048;
-constexpr int LUNGHEZZA_DECIMALE = 7;
+constexpr int LUNGHEZZA_RIL = ril::tracciato.lunghezza;
+// Length of the amount the caller passes, as long as the record's amounts.
+constexpr int LUNGHEZZA_DECIMALE = ril::RIL_IMPORTO.lunghezza;
 constexpr int LUNGHEZZA_CODICE = 4;
 
 bool codiceBianco(const char* codice) {
@@ -32,8 +34,7 @@ bool codiceBianco(const char* codice) {
 
 int slotLibero(const char* r, const LatoTeleRil& lato) {
     for (int i = 0; i < SLOT_LATO_RIL; ++i)
-        if (codiceBianco(r + lato.codici + LUNGHEZZA_CODICE * i) &&
-            core::caricaInt16(r + lato.elementi + 2 * i) == 0)
+        if (codiceBianco(pds::posto(r, *lato.codice, i)) && pds::intero(r, *lato.elemento, i) == 0)
             return i;
     return -1;
 }
@@ -44,13 +45,12 @@ bool nuovoRecord(int anno, int mese, int numeroPosizione, std::vector<char>& r) 
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r.data(), LUNGHEZZA_RIL,
                                                    ril::tracciato.numeroLayout) != 0)
         return false;
-    r[0] = 'A';
-    core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + ril::RIL_NUMERO_POSIZIONE.offset,
-                     static_cast<int16_t>(numeroPosizione));
+    pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+    pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril::RIL_MESE, mese);
+    pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, numeroPosizione);
     for (const auto& c : {ril::RIL_PARAMETRO_1, ril::RIL_PARAMETRO_2, ril::RIL_DIPENDENTE})
-        core::salvaInt16(r.data() + c.offset, 0);
+        pds::setIntero(r.data(), c, 0);
     return true;
 }
 
@@ -107,12 +107,12 @@ int fnAggiungiVoceTeleRil(int azienda, int anno, int mese, const char* posizione
             const Dec quota = assegnati < destinatari ? quotaIntera : resto;
             resto -= quota;
             if (conVoce == 0) {
-                std::memcpy(r + lato->codici + LUNGHEZZA_CODICE * i, codiceSlot, LUNGHEZZA_CODICE);
-                r[lato->flag + i] = recordCodice[pds::codm10::CDM_FLAG_QUADRATURA.offset];
-                core::salvaInt16(r + lato->elementi + 2 * i, static_cast<int16_t>(numeroElemento));
+                std::memcpy(pds::posto(r, *lato->codice, i), codiceSlot, LUNGHEZZA_CODICE);
+                *pds::posto(r, *lato->classe, i) =
+                    *pds::posto(recordCodice.data(), pds::codm10::CDM_FLAG_QUADRATURA);
+                pds::setIntero(r, *lato->elemento, numeroElemento, i);
             }
-            char* campo = r + lato->importi + LUNGHEZZA_DECIMALE * i;
-            (Dec::carica(campo, LUNGHEZZA_DECIMALE) + quota).salva(campo, LUNGHEZZA_DECIMALE);
+            pds::setDec(r, *lato->importo, pds::dec(r, *lato->importo, i) + quota, i);
         }
         sbCompattaTeleRil(r);
         if (fnScriviRecord(archivio.handle(), r, "tele_ril") != 0) return -1;

@@ -39,9 +39,6 @@ constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 constexpr int RIL_CENTRO_COSTO = ril::RIL_PARAMETRO_1.offset;
 constexpr int RIL_CANTIERE = ril::RIL_PARAMETRO_2.offset;
 // DM10 code record: the two description parts and the short description.
-constexpr int CDM_DESCRIZIONE_1 = 4;
-constexpr int CDM_DESCRIZIONE_2 = 59;
-constexpr int LUNGHEZZA_PARTE_DESCRIZIONE = 55;
 constexpr int LUNGHEZZA_DESCRIZIONE_BREVE = 15;
 constexpr int ARROTONDAMENTO_DICHIARAZIONE = 1;
 constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
@@ -113,18 +110,17 @@ bool contieneUnoDei(const char* record, const OpzioneCodice& o) {
 // The lines of one side of a reconciliation record. false when a write failed.
 bool scriviLato(int fd, const char* percorso, const char* record, bool debito, int lavoratore,
                 bool collaboratori, const char* codice, int sezione) {
-    const int offsetCodice = debito ? ril::RIL_CODICE_DEBITO.offset : ril::RIL_CODICE.offset;
-    const int offsetImporto = debito ? ril::RIL_IMPORTO_DEBITO.offset : ril::RIL_IMPORTO.offset;
+    const pds::Campo& codici = debito ? ril::RIL_CODICE_DEBITO : ril::RIL_CODICE;
+    const pds::Campo& importi = debito ? ril::RIL_IMPORTO_DEBITO : ril::RIL_IMPORTO;
     std::vector<char> riga(LUNGHEZZA_RIGA_QUADRATURA), letta(LUNGHEZZA_RIGA_QUADRATURA);
     std::vector<char> codiceDM10;
     for (int i = 0; i < SLOT_RIL; ++i) {
         char slot[LUNGHEZZA_CODICE];
-        std::memcpy(slot, record + offsetCodice + LUNGHEZZA_CODICE * i, LUNGHEZZA_CODICE);
+        std::memcpy(slot, pds::posto(record, codici, i), LUNGHEZZA_CODICE);
         if (debito && std::memcmp(slot, "*E06", LUNGHEZZA_CODICE) == 0 && sezione == 0) continue;
         if (debito && pseudoCodice(slot, '0')) std::memcpy(slot, "10  ", LUNGHEZZA_CODICE);
         if (pseudoCodice(slot, '1')) std::memcpy(slot, "11  ", LUNGHEZZA_CODICE);
-        const Dec importo =
-            campi::decimale(record, offsetImporto + campi::LUNGHEZZA_DECIMALE_CAMPO * i);
+        const Dec importo = pds::dec(record, importi, i);
         if (vuoto(slot, LUNGHEZZA_CODICE) || importo.zero()) continue;
         if (sezione == 0) {
             if (codice != nullptr && std::memcmp(slot, codice, LUNGHEZZA_CODICE) != 0) continue;
@@ -208,9 +204,9 @@ void sbAzzeraRigaQuadratura(char* riga) {
 int fnTeleRilContieneCodice(const char* recordRil, const char* codice, int* esito) {
     int trovato = 0;
     for (int i = 0; i < SLOT_RIL && trovato == 0; ++i)
-        if (std::memcmp(recordRil + ril::RIL_CODICE_DEBITO.offsetDi(i), codice, LUNGHEZZA_CODICE) ==
-                0 ||
-            std::memcmp(recordRil + ril::RIL_CODICE.offsetDi(i), codice, LUNGHEZZA_CODICE) == 0)
+        if (std::memcmp(pds::posto(recordRil, ril::RIL_CODICE_DEBITO, i), codice,
+                        LUNGHEZZA_CODICE) == 0 ||
+            std::memcmp(pds::posto(recordRil, ril::RIL_CODICE, i), codice, LUNGHEZZA_CODICE) == 0)
             trovato = 1;
     if (esito != nullptr) *esito = trovato;
     return trovato;
@@ -230,13 +226,13 @@ void sbDescrizioneCodiceQuadratura(const char* codice, char* uscita, int lunghez
         if (breve != 0) {
             testo.assign(record.data() + cdm::CDM_CHIAVE2.offset, LUNGHEZZA_DESCRIZIONE_BREVE);
         } else {
-            const char* prima = record.data() + CDM_DESCRIZIONE_1;
-            const char* seconda = record.data() + CDM_DESCRIZIONE_2;
+            const char* prima = pds::posto(record.data(), cdm::CDM_DESCRIZIONE);
+            const char* seconda = pds::posto(record.data(), cdm::CDM_DESCRIZIONE_2);
             testo.assign(prima, static_cast<std::size_t>(
-                                    codiceSenzaSpazi(prima, LUNGHEZZA_PARTE_DESCRIZIONE)));
+                                    codiceSenzaSpazi(prima, cdm::CDM_DESCRIZIONE.lunghezza)));
             if (!testo.empty()) testo += ' ';
             testo.append(seconda, static_cast<std::size_t>(
-                                      codiceSenzaSpazi(seconda, LUNGHEZZA_PARTE_DESCRIZIONE)));
+                                      codiceSenzaSpazi(seconda, cdm::CDM_DESCRIZIONE_2.lunghezza)));
         }
     }
     std::memcpy(uscita, testo.data(), std::min<std::size_t>(testo.size(), lunghezza));

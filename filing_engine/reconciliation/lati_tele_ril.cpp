@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
@@ -46,24 +47,25 @@ const LatoTeleRil* fnLatoCodiceTeleRil(const char* codice, std::vector<char>& re
     std::memcpy(voce.Codice, chiave, LUNGHEZZA_CODICE);
     recordCodice.assign(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
     if (fnLeggiTabellaCodiceDM10(&voce, recordCodice.data()) != 1) return nullptr;
-    if (std::memcmp(chiave, "11  ", LUNGHEZZA_CODICE) == 0 && std::strlen(codice) > INIZIO_CAUSALE)
+    const std::string_view testo(codice);
+    if (std::memcmp(chiave, "11  ", LUNGHEZZA_CODICE) == 0 && testo.size() > INIZIO_CAUSALE)
         for (const LatoCausale& l : LATI_CAUSALE)
-            if (std::strncmp(codice + INIZIO_CAUSALE, l.causale, std::strlen(l.causale)) == 0)
+            if (testo.substr(INIZIO_CAUSALE).starts_with(l.causale))
                 return l.debito ? &LATO_DEBITO_RIL : &LATO_CREDITO_RIL;
     return recordCodice[pds::codm10::CDM_TIPO.offset] == 'D' ? &LATO_DEBITO_RIL : &LATO_CREDITO_RIL;
 }
 
 int fnSlotVoceTeleRil(const char* r, const LatoTeleRil& lato, const char* codice, int elemento) {
     for (int i = 0; i < SLOT_LATO_RIL; ++i)
-        if (std::memcmp(r + lato.codici + LUNGHEZZA_CODICE * i, codice, LUNGHEZZA_CODICE) == 0 &&
-            core::caricaInt16(r + lato.elementi + 2 * i) == elemento)
+        if (pds::inizia(r, *lato.codice, std::string_view(codice, LUNGHEZZA_CODICE), i) &&
+            pds::intero(r, *lato.elemento, i) == elemento)
             return i;
     return -1;
 }
 
 void sbCompattaTeleRil(char* r) {
     for (const LatoTeleRil& l : {LATO_DEBITO_RIL, LATO_CREDITO_RIL})
-        sbCompattaLatoTeleRil(r, l.codici, l.importi, l.flag, l.secondari, l.elementi);
+        sbCompattaLatoTeleRil(r, l);
 }
 
 int fnNumeroPosizioneTeleRil(int azienda, const char* posizione) {
@@ -77,11 +79,12 @@ std::vector<std::vector<char>> fnRecordMeseTeleRil(isam::ArchivioAperto& archivi
     namespace ril = pds::tele_ril;
     std::vector<std::vector<char>> elenco;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    r[0] = 'A';
-    core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
+    pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+    pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril::RIL_MESE, mese);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[0] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+        if (!pds::inizia(r.data(), ril::RIL_TIPO, "A") ||
+            pds::intero(r.data(), ril::RIL_ANNO) != anno ||
             pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
         if (numeroPosizione != 0 &&

@@ -5,16 +5,43 @@
 
 #include <vector>
 
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
+// The repeated fields of one side; `secondario` is null on the credit side, which has none.
 struct LatoTeleRil {
-    int codici, importi, flag, secondari, elementi;  // secondari -1: none
+    const pds::Campo* codice;
+    const pds::Campo* importo;
+    const pds::Campo* classe;
+    const pds::Campo* secondario;
+    const pds::Campo* elemento;
+    // The same slots as offsets, for callers that still add them to the record (secondari -1:
+    // none).
+    int codici, importi, flag, secondari, elementi;
 };
-inline constexpr LatoTeleRil LATO_DEBITO_RIL{13, 173, 453, 980, 1260};
-inline constexpr LatoTeleRil LATO_CREDITO_RIL{493, 653, 933, -1, 1340};
-inline constexpr int SLOT_LATO_RIL = 40;
+inline constexpr LatoTeleRil LATO_DEBITO_RIL{&pds::tele_ril::RIL_CODICE_DEBITO,
+                                             &pds::tele_ril::RIL_IMPORTO_DEBITO,
+                                             &pds::tele_ril::RIL_CLASSE_DEBITO,
+                                             &pds::tele_ril::RIL_IMPORTO_SECONDARIO,
+                                             &pds::tele_ril::RIL_ELEMENTO_DEBITO,
+                                             pds::tele_ril::RIL_CODICE_DEBITO.offset,
+                                             pds::tele_ril::RIL_IMPORTO_DEBITO.offset,
+                                             pds::tele_ril::RIL_CLASSE_DEBITO.offset,
+                                             pds::tele_ril::RIL_IMPORTO_SECONDARIO.offset,
+                                             pds::tele_ril::RIL_ELEMENTO_DEBITO.offset};
+inline constexpr LatoTeleRil LATO_CREDITO_RIL{&pds::tele_ril::RIL_CODICE,
+                                              &pds::tele_ril::RIL_IMPORTO,
+                                              &pds::tele_ril::RIL_CLASSE,
+                                              nullptr,
+                                              &pds::tele_ril::RIL_ELEMENTO,
+                                              pds::tele_ril::RIL_CODICE.offset,
+                                              pds::tele_ril::RIL_IMPORTO.offset,
+                                              pds::tele_ril::RIL_CLASSE.offset,
+                                              -1,
+                                              pds::tele_ril::RIL_ELEMENTO.offset};
+inline constexpr int SLOT_LATO_RIL = pds::tele_ril::RIL_CODICE.ripetizioni;
 
 // The side of `codice` (a terminated text of up to 4 characters; for the pay variation "11  "
 // the pay-item code that decides the side follows from the sixth character) with its DM10 table

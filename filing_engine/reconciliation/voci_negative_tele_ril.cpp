@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/reconciliation/lati_tele_ril.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -16,7 +18,6 @@ namespace kal::filing {
 namespace {
 
 constexpr int LUNGHEZZA_CODICE = 4;
-constexpr int LUNGHEZZA_DECIMALE = 7;
 
 }  // namespace
 
@@ -43,15 +44,13 @@ int fnTogliVociNegativeTeleRil(const char* codice, int azienda, int anno, int me
         char* r = record.data();
         bool cambiato = false;
         for (int i = 0; i < SLOT_LATO_RIL; ++i) {
-            if (std::memcmp(r + lato->codici + LUNGHEZZA_CODICE * i, codiceSlot,
-                            LUNGHEZZA_CODICE) != 0)
+            if (!pds::inizia(r, *lato->codice, std::string_view(codiceSlot, LUNGHEZZA_CODICE), i))
                 continue;
-            const int offset = lato->importi + LUNGHEZZA_DECIMALE * i;
-            const core::Dec importo = campi::decimale(r, offset);
+            const core::Dec importo = pds::dec(r, *lato->importo, i);
             somma += importo;
             if (importo.segno() >= 0) continue;
             negativi += importo;
-            campi::salvaDecimale(r, offset, core::Dec());
+            pds::setDec(r, *lato->importo, core::Dec(), i);
             cambiato = true;
         }
         if (!cambiato) continue;

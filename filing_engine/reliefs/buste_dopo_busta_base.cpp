@@ -14,7 +14,11 @@
 #include "filing_engine/declarants/lavoratore_dma.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -26,19 +30,13 @@ namespace {
 namespace bu = pds::buste;
 namespace lf = labor::files;
 
-constexpr int BU_SOTTOTIPO = 12;
-constexpr int BU_TFR_DOPO_BASE = 1763;
-constexpr int NC_DOPO_BASE = 170;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
-constexpr int DIP_LAVORATORE = 60;
-constexpr int DMA_ESCLUSIONE = 326;
+namespace dp = pds::dip;
+
 constexpr int LUNGHEZZA_DMADIP = 1024;
 constexpr int LUNGHEZZA_NOME = 51;
 
 int azienda(const char* recordAzienda) {
-    return core::caricaInt16(recordAzienda + pds::ditte::DT_DITTA.offset);
+    return pds::intero(recordAzienda, pds::ditte::DT_DITTA);
 }
 
 // A payslip of the check with the employee record it was matched with.
@@ -52,18 +50,18 @@ struct Segnalata {
 bool daSegnalare(int codiceAzienda, const char* busta, std::vector<char>& dipendente) {
     char percorsoDip[64];
     std::snprintf(percorsoDip, sizeof percorsoDip, "/usr/pag/%04d/dip", codiceAzienda);
-    const char genere = busta[bu::BU_GENERE.offset];
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int numero = core::caricaInt16(busta + bu::BU_DIPENDENTE.offset);
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
     dipendente.assign(lf::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
     std::vector<char> causali;
     const char* esaminati = busta;
     if (genere == 'A') {
-        if (busta[BU_SOTTOTIPO] != 'N') return false;
+        if (!pds::inizia(busta, bu::BU_SOTTOGENERE, "N")) return false;
         std::vector<char> nuovo(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
         if (lf::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, nuovo.data(), lf::MODO_LEGGI,
                                                                codiceAzienda, 0) != 0 ||
-            nuovo[NC_DOPO_BASE] != 'S')
+            !pds::inizia(nuovo.data(), pds::abuste::AB_NC_DOPO_BASE, "S"))
             return false;
         if (lf::fnLAVAccessoAnagraficaDipendentiExW32(percorsoDip, dipendente.data(), anno, numero,
                                                       lf::MODO_LEGGI, 0) != 0)
@@ -74,7 +72,7 @@ bool daSegnalare(int codiceAzienda, const char* busta, std::vector<char>& dipend
             return false;
         esaminati = causali.data();
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        if (busta[BU_TFR_DOPO_BASE] != 'S') return false;
+        if (!pds::inizia(busta, bu::BU_TFR_DOPO_BASE, "S")) return false;
         if (lf::fnLAVAccessoAnagraficaDipendentiExW32(percorsoDip, dipendente.data(), anno, numero,
                                                       lf::MODO_LEGGI, 0) != 0)
             return false;
@@ -84,9 +82,10 @@ bool daSegnalare(int codiceAzienda, const char* busta, std::vector<char>& dipend
     if (fnVerificaCampiBustaOpzioneN(dipendente.data(), esaminati) == 1) return false;
     char dma[LUNGHEZZA_DMADIP];
     std::memset(dma, ' ', sizeof dma);
-    if (fnEsisteLavoratoreDmaDip(codiceAzienda, dipendente.data() + DIP_LAVORATORE, dma,
+    if (fnEsisteLavoratoreDmaDip(codiceAzienda,
+                                 pds::posto(dipendente.data(), dp::DIP_CODICE_LAVORATORE), dma,
                                  LUNGHEZZA_DMADIP) == 1 &&
-        dma[DMA_ESCLUSIONE] != 'S')
+        !pds::inizia(dma, pds::dmadip::DD_326, "S"))
         return false;
     return true;
 }
@@ -108,17 +107,19 @@ void sbSegnalaBustaDopoBustaBase(const char* recordAzienda, const char* dipenden
         fnScriviRigaReport(codiceAzienda, "", 0);
         if (primo != nullptr) *primo = 0;
     }
-    const char genere = busta[bu::BU_GENERE.offset];
-    const std::string tipo = genere == 'A' ? fmt::format("agg.tipo {}", busta[BU_SOTTOTIPO])
-                                           : fmt::format("TFR tipo {}", genere);
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    const std::string tipo =
+        genere == 'A' ? fmt::format("agg.tipo {}", *pds::posto(busta, bu::BU_SOTTOGENERE))
+                      : fmt::format("TFR tipo {}", genere);
     char nome[LUNGHEZZA_NOME + 1];
-    base::FieldCat(dipendente + DIP_COGNOME, 25, dipendente + DIP_NOME, 25, nome, LUNGHEZZA_NOME);
+    base::FieldCat(pds::posto(dipendente, dp::DIP_COGNOME), dp::DIP_COGNOME.lunghezza,
+                   pds::posto(dipendente, dp::DIP_NOME), dp::DIP_NOME.lunghezza, nome,
+                   LUNGHEZZA_NOME);
     nome[LUNGHEZZA_NOME] = '\0';
     fnRTrim(nome);
-    const std::string riga = fmt::format("Busta {} - {}/{} - Dip. {:04d} {}", tipo,
-                                         core::caricaInt16(busta + bu::BU_MESE.offset),
-                                         core::caricaInt16(busta + bu::BU_ANNO.offset),
-                                         core::caricaInt16(dipendente + DIP_NUMERO), nome);
+    const std::string riga =
+        fmt::format("Busta {} - {}/{} - Dip. {:04d} {}", tipo, pds::intero(busta, bu::BU_MESE),
+                    pds::intero(busta, bu::BU_ANNO), pds::intero(dipendente, dp::DIP_NUMERO), nome);
     fnScriviRigaReport(codiceAzienda, riga.c_str(), 0);
 }
 
@@ -138,14 +139,14 @@ int fnVerificaBusteDopoBustaBase(const char* recordAzienda, int anno, int primoM
         if (!buste) return 0;
         std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
         if (r.size() < static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA)) return 0;
-        r[bu::BU_TIPO.offset] = 'B';
-        core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+        pds::setTesto(r.data(), bu::BU_TIPO, "B");
+        pds::setIntero(r.data(), bu::BU_ANNO, anno);
         const std::span<char> record(r);
         for (int rc = buste.leggiDaChiave(record);
-             rc == 0 && r[bu::BU_TIPO.offset] == 'B' &&
-             core::caricaInt16(r.data() + bu::BU_ANNO.offset) == anno;
+             rc == 0 && pds::inizia(r.data(), bu::BU_TIPO, "B") &&
+             pds::intero(r.data(), bu::BU_ANNO) == anno;
              rc = buste.leggiSuccessivo(record)) {
-            const int mese = core::caricaInt16(r.data() + bu::BU_MESE.offset);
+            const int mese = pds::intero(r.data(), bu::BU_MESE);
             if (mese < primoMese || mese > ultimoMese) continue;
             Segnalata s;
             if (!daSegnalare(codiceAzienda, r.data(), s.dipendente)) continue;

@@ -6,23 +6,27 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
 
+namespace tr = pds::tele_r;
+namespace tp = pds::tele_p;
+namespace ab = pds::abuste;
+
 constexpr int LD = 7;
-constexpr int TR_IMPONIBILE = 82;
-constexpr int TR_ALIQUOTA = 1448;
-constexpr int TR2_ALIQUOTA = 344;
-constexpr int NC_IMPORTO_140 = 370;
-constexpr int NC_IMPORTO_050 = 272;
-constexpr int NC_NUMERO_050 = 69;
-constexpr int LUNGHEZZA_TELE_P = 4096;
-constexpr int TP_IMPORTI[] = {742, 1231, 1252, 1273};
+constexpr int LUNGHEZZA_TELE_P = tp::tracciato.lunghezza;
+// The employer contributions of the worker's tele_p record.
+constexpr const pds::Campo* TP_CONTRIBUTI[] = {&tp::TP_CONTRIBUTO, &tp::TP_CONTRIBUTO_2,
+                                               &tp::TP_CONTRIBUTO_3, &tp::TP_CONTRIBUTO_4};
 
 // x % of `base`, unrounded.
 Dec percento(Dec base, Dec aliquota) {
@@ -49,21 +53,21 @@ void sbContributiAliquotaRecord(const char* parametri, const char* chiaveLavorat
     if (totale == nullptr) return;
     Dec{}.salva(totale, LD);
     if (teleR == nullptr || teleR2 == nullptr) return;
-    const Dec t = decimale(teleR, TR_IMPONIBILE);
-    Dec somma =
-        percento(t, decimale(teleR2, TR2_ALIQUOTA)) + percento(t, decimale(teleR, TR_ALIQUOTA));
+    const Dec t = pds::dec(teleR, tr::TR_IMPONIBILE);
+    Dec somma = percento(t, pds::dec(teleR2, pds::tele_r2::TR2_ALIQUOTA_SGRAVIO)) +
+                percento(t, pds::dec(teleR, tr::TR_1448));
     if (nuovoConguaglio != nullptr) {
-        if (!decimale(nuovoConguaglio, NC_IMPORTO_140).zero())
+        if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero())
             somma += percento(t, *Dec::daTesto("1.40"));
-        if (!decimale(nuovoConguaglio, NC_IMPORTO_050).zero())
+        if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_2).zero())
             somma += percento(t, *Dec::daTesto("0.50")) *
-                     Dec::daIntero(campi::intero(nuovoConguaglio, NC_NUMERO_050));
+                     Dec::daIntero(pds::intero(nuovoConguaglio, ab::AB_NUMERO_DETTAGLIO));
     }
     if (parametri != nullptr && chiaveLavoratore != nullptr) {
         std::vector<char> teleP(LUNGHEZZA_TELE_P, '\0');
         if (fnEsisteRecordTeleP(aziendaParametri(parametri), chiaveLavoratore, teleP.data()) == 1)
-            for (int o : TP_IMPORTI)
-                somma += decimale(teleP.data(), o);
+            for (const pds::Campo* campo : TP_CONTRIBUTI)
+                somma += pds::dec(teleP.data(), *campo);
     }
     somma.salva(totale, LD);
 }

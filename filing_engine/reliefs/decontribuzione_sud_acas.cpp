@@ -15,6 +15,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -24,12 +25,20 @@ namespace {
 
 namespace bu = pds::buste;
 constexpr int LD = LUNGHEZZA_DECIMALE_VOCE;
+namespace rv = pds::tele_rv;
 constexpr int LUNGHEZZA_VOCE = 512;
 // The part of the worker key an item shares with its worker record: month, year, position,
-// worker code and progressive.
-constexpr int CHIAVE_DA = 2;
-constexpr int CHIAVE_A = 34;
-constexpr int VC_CODICE = 323;
+// worker code and progressive (the same places in both records).
+constexpr const pds::Campo* CHIAVE_COMUNE[] = {&rv::RV_MESE, &rv::RV_ANNO, &rv::RV_POSIZIONE,
+                                               &rv::RV_LAVORATORE, &rv::RV_PROGRESSIVO};
+
+bool stessaChiave(const char* voce, const char* chiaveLavoratore) {
+    for (const pds::Campo* campo : CHIAVE_COMUNE)
+        if (std::memcmp(pds::posto(voce, *campo), pds::posto(chiaveLavoratore, *campo),
+                        campo->lunghezza) != 0)
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -67,14 +76,15 @@ int fnDecontribuzioneSud_EsisteRegistrazione(int azienda, const char* chiaveLavo
     const int fd = fnApriArchivioLavAzienda(azienda, "tele_rv", 'r', 'm');
     if (fd < 0) return -1;
     std::vector<char> r(LUNGHEZZA_VOCE, '\0');
-    std::memcpy(r.data(), "VC", 2);
-    std::memcpy(r.data() + CHIAVE_DA, chiaveLavoratore + CHIAVE_DA, CHIAVE_A - CHIAVE_DA);
+    pds::setTesto(r.data(), rv::RV_TIPO, "VC");
+    for (const pds::Campo* campo : CHIAVE_COMUNE)
+        pds::copia(r.data(), chiaveLavoratore, *campo);
     int trovata = 0;
     for (int rc = isam::isamrg(fd, r.data(), 0);
-         rc == 0 && std::memcmp(r.data(), "VC", 2) == 0 &&
-         std::memcmp(r.data() + CHIAVE_DA, chiaveLavoratore + CHIAVE_DA, CHIAVE_A - CHIAVE_DA) == 0;
+         rc == 0 && pds::inizia(r.data(), rv::RV_TIPO, "VC") &&
+         stessaChiave(r.data(), chiaveLavoratore);
          rc = isam::isamrn(fd, r.data(), 0))
-        if (std::memcmp(r.data() + VC_CODICE, "ACAS", 4) == 0) {
+        if (pds::inizia(r.data(), rv::RV_CODICE_V, "ACAS")) {
             trovata = 1;
             break;
         }

@@ -8,6 +8,8 @@
 #include "filing_engine/reliefs/totale_acas_mese.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::filing {
 
@@ -15,11 +17,9 @@ namespace {
 
 using core::Dec;
 
+namespace dt = pds::ditte;
+
 constexpr int LD = 7;
-constexpr int AZ_DECONTRIBUZIONE = 291;
-constexpr int AZ_STORNO_2020 = 274;
-constexpr int AZ_MESE_STORNO_2020 = 393;
-constexpr int AZ_MESE_PARTENZA = 443;
 constexpr int ANNO_RECUPERO = 2021;
 constexpr int OTTOBRE = 10;
 
@@ -63,9 +63,9 @@ void sbArretratiDecontribuzioneSud(char* parametri, const char* recordAzienda,
     if (parametri == nullptr || recordAzienda == nullptr || recordLavoratore == nullptr) return;
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    if (recordAzienda[AZ_DECONTRIBUZIONE] == 'S') {
+    if (pds::inizia(recordAzienda, dt::DT_DECONTRIBUZIONE, "S")) {
         Arretrati a{parametri, recordAzienda, dipendente, supplementari, recordLavoratore, {}, {}};
-        const int meseAzienda = core::caricaInt16(recordAzienda + AZ_MESE_PARTENZA);
+        const int meseAzienda = pds::intero(recordAzienda, dt::DT_MESE_RECUPERO_2021);
         if (meseAzienda == 0) {
             if (fnConfrontaConPeriodoDenuncia(parametri, 2, ANNO_RECUPERO, PERIODO_UGUALE) == 1) {
                 a.mese(1, ANNO_RECUPERO, false);
@@ -94,11 +94,11 @@ void sbArretratiDecontribuzioneSud(char* parametri, const char* recordAzienda,
             fnPostaDESULuglio2022(parametri, recordAzienda, dipendente, supplementari,
                                   recordLavoratore, teleR);
     }
-    if (recordAzienda[AZ_STORNO_2020] == 'S' &&
+    if (pds::inizia(recordAzienda, dt::DT_STORNO_2020, "S") &&
         fnConfrontaConPeriodoDenuncia(parametri, 1, ANNO_RECUPERO, PERIODO_UGUALE) == 1)
         fnRicalcoloDecontribuzioneMese2020(
             parametri, recordAzienda, dipendente, recordLavoratore, qualifica,
-            core::caricaInt16(recordAzienda + AZ_MESE_STORNO_2020), 2020);
+            pds::intero(recordAzienda, dt::DT_MESE_STORNO_2020), 2020);
 }
 
 }  // namespace kal::filing

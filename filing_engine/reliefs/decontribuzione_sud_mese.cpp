@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -32,7 +33,20 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -48,86 +62,30 @@ namespace bu = pds::buste;
 namespace mt = pds::mtele;
 namespace lf = labor::files;
 
+namespace dt = pds::ditte;
+namespace dc = pds::dipc;
+namespace ab = pds::abuste;
+namespace tq = pds::tabqu;
+namespace tr = pds::tele_r;
+namespace r2 = pds::tele_r2;
+namespace tp = pds::tele_p;
+namespace cb = pds::cbuste;
+
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
-// Payroll company record.
-constexpr int AZ_DECONTRIBUZIONE = 291;
-constexpr int AZ_VOCI_TELE_S = 292;
-constexpr int AZ_SENZA_TREDICESIMA = 273;
-constexpr int AZ_MODO_ALIQUOTE = 275;
-constexpr int AZ_BUSTE_MESE_INTERO = 569;
-constexpr int AZ_FONDO = 1189;
-// Employee: the default worker category.
-constexpr int DIP_CATEGORIA = 618;
-// Supplementary data of the year: no solidarity fund for the adjustment payslips.
-constexpr int SUP_SENZA_FONDO = 439;
-// Employee C data: exclusion, relief period and the January 2021 mark.
-constexpr int DIPC_ESCLUSO = 1575;
-constexpr int DIPC_INIZIO = 1576;
-constexpr int DIPC_FINE = 1580;
-constexpr int DIPC_GENNAIO_2021 = 1584;
-// Payslip.
-constexpr int BU_ALIQUOTA = bu::BU_ALIQUOTA.offset;
-constexpr int BU_IMPONIBILE_AB = bu::BU_IMPONIBILE_CONTRIBUTI.offset;
-constexpr int BU_IMPONIBILE_CIL = bu::BU_437.offset;
-constexpr int BU_MODO_ALIQUOTE = bu::BU_1797.offset;
-constexpr int BU_INIZIO = bu::BU_PERIODO_INIZIO.offset;
-constexpr int BU_FINE = bu::BU_PERIODO_FINE.offset;
-constexpr int BU_POSIZIONE_CIL = 10;
-// Other payslip data.
-constexpr int AD_QUOTA = 1427;
-constexpr int AD_CATEGORIA = 508;
-// New-adjustment data.
-constexpr int NC_ALIQUOTA_FERIE = 1622;
-constexpr int NC_ALIQUOTA = 1626;
-constexpr int NC_ALIQUOTA_LAVORATORE = 1633;
-constexpr int NC_IMPORTO_1640 = 1640;
-constexpr int NC_IMPORTO_140 = 370;
-constexpr int NC_IMPORTO_050 = 272;
-constexpr int NC_NUMERO_050 = 69;
-// Qualification work record: the rate and the additional rate.
-constexpr int QU_ALIQUOTA = 72;
-constexpr int QU_ALIQUOTA_AGGIUNTIVA = 405;
-// tele_r.
-constexpr int TR_IMPONIBILE = 82;
-constexpr int TR_CONTRIBUTO = 811;
-constexpr int TR_ALIQUOTA_DATORE = 1301;
-constexpr int TR_ALIQUOTA = 1448;
-constexpr int TR_PROGRESSIVO = 32;
-constexpr int TR_INDICE = 34;
-// tele_r2.
-constexpr int TR2_CONTRIBUTI = 288;
-constexpr int TR2_QUOTA_LAVORATORE = 295;
-constexpr int TR2_CONGUAGLIO = 302;
-constexpr int TR2_QUALIFICA = 309;
-constexpr int TR2_TELE_S = 316;
-constexpr int TR2_SGRAVIO = 330;
-constexpr int TR2_TASSATO = 337;
-constexpr int TR2_ALIQUOTA = 344;
-constexpr int TR2_BASE = 435;
-constexpr int TR2_BASE_TREDICESIMA = 442;
-constexpr int TR2_CONTRIBUTI_TREDICESIMA = 449;
-constexpr int TR2_QUOTA_TREDICESIMA = 456;
-constexpr int TR2_CONGUAGLIO_TREDICESIMA = 463;
-constexpr int TR2_QUALIFICA_TREDICESIMA = 470;
-constexpr int TR2_TELE_S_TREDICESIMA = 477;
-constexpr int TR2_TREDICESIMA = 491;
-constexpr int TR2_ANTICIPO_TREDICESIMA = 498;
-constexpr int TR2_505 = 505;
-constexpr int TR2_519 = 519;
-// tele_p amounts of the month (record 'P').
-constexpr int TP_IMPORTI[] = {489, 510, 531};
-constexpr int LUNGHEZZA_TELE_P = 4096;
-// tele_s items of the worker record.
-constexpr int TELE_S_IMPORTO = 109;
-// Pay-item record and definitions.
-constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_IMPORTI = 970;
-constexpr int CAUSA_CLASSE = 133;
+// The parts the relief does not cover (tele_r2 at 295 and, for the thirteenth month, at 456), in
+// this order: the worker's share, the new adjustment, the qualification, the tele_s items.
+constexpr int PARTE_LAVORATORE = 0;
+constexpr int PARTE_CONGUAGLIO = 1;
+constexpr int PARTE_QUALIFICA = 2;
+constexpr int PARTE_TELE_S = 3;
+// The employer contributions of the worker's tele_p record.
+constexpr const pds::Campo* TP_CONTRIBUTI[] = {&tp::TP_CONTRIBUTO, &tp::TP_CONTRIBUTO_2,
+                                               &tp::TP_CONTRIBUTO_3, &tp::TP_CONTRIBUTO_4};
+constexpr int LUNGHEZZA_TELE_P = tp::tracciato.lunghezza;
+// Pay-item definitions.
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_LAYOUT_TABE = 49;
-constexpr int TABE_TASSAZIONE_ITMTDT = 394;
 
 Dec importo(const char* campo) {
     return Dec::carica(campo, LD);
@@ -155,14 +113,16 @@ Dec inProporzione(Dec valore, Dec parte, Dec tutto) {
 Dec totaleClasse(const char* voci, const char* classe) {
     Dec totale;
     std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
-    for (int i = 0; i < VOCI; ++i) {
-        const int codice = intero(voci, VOCI_CODICI + 2 * i);
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice < 1) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) <= 0)
             continue;
-        if (std::memcmp(causa.data() + CAUSA_CLASSE, classe, 6) != 0) continue;
-        totale += decimale(voci, VOCI_IMPORTI + LD * i);
+        if (!pds::inizia(causa.data(), pds::causa::CA_CLASSE,
+                         std::string_view(classe, pds::causa::CA_CLASSE.lunghezza)))
+            continue;
+        totale += pds::dec(voci, cb::CB_IMPORTO, i);
     }
     return totale;
 }
@@ -171,15 +131,15 @@ bool itmtdtTassati() {
     std::vector<char> tabe(LUNGHEZZA_RECORD, '\0');
     return labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_LAYOUT_TABE, "/usr/pag/base/tabe",
                                                tabe.data(), 1) > 0 &&
-           tabe[TABE_TASSAZIONE_ITMTDT] == 'S';
+           pds::inizia(tabe.data(), pds::tabe::TE_TASSAZIONE_ITMTDT, "S");
 }
 
 // The payslip's period, or its calendar month for a company that pays whole months when no
 // reference payslip is given; then whether it meets the relief period.
 bool nelPeriodo(const DecontribuzioneSudBuste& c, const char* busta) {
-    int32_t inizio = core::caricaInt32(busta + BU_INIZIO);
-    int32_t fine = core::caricaInt32(busta + BU_FINE);
-    if ((c.recordAzienda != nullptr && c.recordAzienda[AZ_BUSTE_MESE_INTERO] == 'S' &&
+    int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
+    if ((c.recordAzienda != nullptr && pds::inizia(c.recordAzienda, dt::DT_569, "S") &&
          c.busta == nullptr) ||
         inizio == 0 || fine == 0) {
         const int anno = pds::intero(busta, bu::BU_ANNO);
@@ -199,10 +159,12 @@ Dec vociRinnovo(const char* parametri, const char* recordLavoratore, const char*
         fnTotaleVociTeleRV_NC(aziendaParametri(parametri), annoParametri(parametri),
                               meseParametri(parametri), recordLavoratore + mt::MT_POSIZIONE.offset,
                               recordLavoratore + mt::MT_LAVORATORE.offset,
-                              intero(teleR, TR_PROGRESSIVO), intero(teleR, TR_INDICE), totale);
+                              pds::intero(teleR, tr::TR_PROGRESSIVO),
+                              pds::intero(teleR, tr::TR_PROGRESSIVO_2), totale);
     else
         fnSommaVociM7XXPendenti(parametri, recordLavoratore + mt::MT_LAVORATORE.offset,
-                                intero(teleR, TR_PROGRESSIVO), intero(teleR, TR_INDICE), totale);
+                                pds::intero(teleR, tr::TR_PROGRESSIVO),
+                                pds::intero(teleR, tr::TR_PROGRESSIVO_2), totale);
     return importo(totale);
 }
 
@@ -245,7 +207,7 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
         fnPreparaDatiQualifica(busta, baseAB && conConguaglio ? conguaglio.data() : nullptr,
                                qualifica.data()) == 1;
     const Dec aliquotaQualifica =
-        conQualifica ? decimale(qualifica.data(), QU_ALIQUOTA_AGGIUNTIVA) : Dec{};
+        conQualifica ? pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE) : Dec{};
 
     if (baseAB) {
         if (!nelPeriodo(c, busta)) return 1;
@@ -262,34 +224,36 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
         }
         std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
         if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0) {
-            aggiungi(c.altriDati, decimale(altri.data(), AD_QUOTA));
+            aggiungi(c.altriDati, pds::dec(altri.data(), ab::AB_CONTRIBUTI_LAVORATORE));
             char aliquotaSpettacolo[LD];
             if (c.dipendente != nullptr &&
                 fnAliquotaTabae(c.dipendente, busta, altri.data(), aliquotaSpettacolo) == 1)
                 aggiungi(c.altriDati, percentuale(ferie, importo(aliquotaSpettacolo)));
         }
         if (conConguaglio) {
-            const Dec aliquota = decimale(conguaglio.data(), NC_ALIQUOTA_FERIE);
+            const Dec aliquota = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA_FERIE);
             aggiungi(c.conguaglio, percentuale(ferie, aliquota) + percentuale(saldo, aliquota) +
-                                       decimale(conguaglio.data(), NC_IMPORTO_1640));
+                                       pds::dec(conguaglio.data(), ab::AB_NC_1640));
         }
         if (genere == 'B' && conVoci && itmtdtTassati())
             aggiungi(c.tassato, totaleClasse(voci.data(), "ITMTDT"));
         if (conQualifica)
             aggiungi(c.qualifica,
-                     percentuale(decimale(busta, BU_IMPONIBILE_AB), aliquotaQualifica) +
+                     percentuale(pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI), aliquotaQualifica) +
                          percentuale(ferie, aliquotaQualifica) +
                          percentuale(saldo, aliquotaQualifica));
         return 1;
     }
 
     // Adjustment payslips: their solidarity-fund share and their qualification's additional rate.
-    const Dec base = decimale(busta, BU_IMPONIBILE_CIL);
-    if (c.supplementari != nullptr && c.supplementari[SUP_SENZA_FONDO] != 'S' &&
+    const Dec base = pds::dec(busta, bu::BU_437);
+    if (c.supplementari != nullptr &&
+        !pds::inizia(c.supplementari, pds::dipa::DA_SENZA_FONDO, "S") &&
         c.recordAzienda != nullptr) {
         std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-        if (fnLeggiFondoSolidarieta(azienda, intero(c.recordAzienda, AZ_FONDO),
-                                    intero(busta, BU_POSIZIONE_CIL), fondo.data(), busta) == 1) {
+        if (fnLeggiFondoSolidarieta(azienda, pds::intero(c.recordAzienda, dt::DT_FONDO_SOLIDARIETA),
+                                    pds::intero(busta, bu::BU_NUMERO_POSIZIONE), fondo.data(),
+                                    busta) == 1) {
             char aliquota[LD];
             Dec{}.salva(aliquota, LD);
             sbCalcolaAliquoteContributive(busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
@@ -311,18 +275,21 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         return;
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    if (recordAzienda[AZ_DECONTRIBUZIONE] != 'S') return;
+    if (!pds::inizia(recordAzienda, dt::DT_DECONTRIBUZIONE, "S")) return;
     if (!ricalcolo && fnPeriodoDopoMeseAzienda(mese, anno, recordAzienda) == 0) return;
     const int numeroDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPC, '\0');
     if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), anno, numeroDipendente,
                                                            lf::MODO_LEGGI, 0) != 0 ||
-        dipc[DIPC_ESCLUSO] == 'S' || core::caricaInt32(dipc.data() + DIPC_INIZIO) == 0 ||
-        core::caricaInt32(dipc.data() + DIPC_FINE) == 0)
+        pds::inizia(dipc.data(), dc::DC_ESCLUSO_DECONTRIBUZIONE, "S") ||
+        pds::data(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE) == 0 ||
+        pds::data(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE) == 0)
         return;
-    if (!ricalcolo && anno == 2021 && mese == 1 && intero(dipc.data(), DIPC_GENNAIO_2021) == 0)
+    if (!ricalcolo && anno == 2021 && mese == 1 &&
+        pds::intero(dipc.data(), dc::DC_GENNAIO_2021) == 0)
         return;
-    if (fnMeseNelPeriodo(mese, anno, dipc.data() + DIPC_INIZIO, dipc.data() + DIPC_FINE) != 1)
+    if (fnMeseNelPeriodo(mese, anno, pds::posto(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE),
+                         pds::posto(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE)) != 1)
         return;
 
     // The month's payslips.
@@ -333,8 +300,8 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     c.supplementari = supplementari;
     c.recordLavoratore = recordLavoratore;
     c.busta = busta;
-    c.inizioPeriodo = core::caricaInt32(dipc.data() + DIPC_INIZIO);
-    c.finePeriodo = core::caricaInt32(dipc.data() + DIPC_FINE);
+    c.inizioPeriodo = pds::data(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE);
+    c.finePeriodo = pds::data(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE);
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     lf::fnLAVFunzioneStandardLetturaBusteW32(pds::intero(busta, bu::BU_ANNO), meseBusta,
                                              numeroDipendente, "ABCIL", 0, meseBusta, ' ', 0, 0,
@@ -344,49 +311,52 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     // The thirteenth month of December 2020 (or of the recomputed month).
     bool regolaTredicesima = false;
     if (((anno == 2020 && mese == 12) || ricalcolo) && pds::intero(busta, bu::BU_NUMERO) == 0 &&
-        recordAzienda[AZ_SENZA_TREDICESIMA] != 'X') {
+        !pds::inizia(recordAzienda, dt::DT_SENZA_TREDICESIMA, "X")) {
         regolaTredicesima = true;
         std::vector<char> bustaTredicesima(LUNGHEZZA_RECORD, '\0');
         char tredicesima[LD];
         fnImportoTredicesima(parametri, recordLavoratore, busta, causali, bustaTredicesima.data(),
                              tredicesima);
-        salvaDecimale(teleR2, TR2_TREDICESIMA,
-                      decimale(teleR2, TR2_TREDICESIMA) + importo(tredicesima));
+        pds::setDec(teleR2, r2::TR2_TREDICESIMA,
+                    pds::dec(teleR2, r2::TR2_TREDICESIMA) + importo(tredicesima));
         std::vector<char> conguaglioTredicesima(LUNGHEZZA_RECORD, '\0');
         if (bustaTredicesima[0] != '\0' &&
             lf::fnLAVAccessoDatiNuovoConguaglioW32(
                 bustaTredicesima.data(), conguaglioTredicesima.data(), lf::MODO_LEGGI, 0) == 0) {
             char anticipo[LD];
             fnAnticipoTredicesimaOttDic(dipendente, busta, bustaTredicesima.data(), anticipo);
-            salvaDecimale(teleR2, TR2_ANTICIPO_TREDICESIMA,
-                          decimale(teleR2, TR2_ANTICIPO_TREDICESIMA) + importo(anticipo));
+            pds::setDec(teleR2, r2::TR2_ANTICIPO_TREDICESIMA,
+                        pds::dec(teleR2, r2::TR2_ANTICIPO_TREDICESIMA) + importo(anticipo));
         }
     }
 
     // Base and rate of the relief.
-    const Dec t = decimale(teleR, TR_IMPONIBILE);
-    Dec resto = t - decimale(teleR2, TR2_TREDICESIMA);
+    const Dec t = pds::dec(teleR, tr::TR_IMPONIBILE);
+    Dec resto = t - pds::dec(teleR2, r2::TR2_TREDICESIMA);
     if (resto.segno() < 0) resto = Dec{};
-    const Dec anticipo = decimale(teleR2, TR2_ANTICIPO_TREDICESIMA);
-    salvaDecimale(teleR2, TR2_BASE, resto + anticipo);
-    salvaDecimale(teleR2, TR2_BASE_TREDICESIMA, anticipo);
+    const Dec anticipo = pds::dec(teleR2, r2::TR2_ANTICIPO_TREDICESIMA);
+    pds::setDec(teleR2, r2::TR2_BASE_SGRAVIO, resto + anticipo);
+    pds::setDec(teleR2, r2::TR2_BASE_TREDICESIMA, anticipo);
     const bool aliquoteLavoratore =
-        fnTestFlagSS(ricalcolo, recordAzienda[AZ_MODO_ALIQUOTE], busta[BU_MODO_ALIQUOTE]) == 1;
-    Dec aliquota = decimale(teleR, TR_ALIQUOTA_DATORE);
+        fnTestFlagSS(ricalcolo, *pds::posto(recordAzienda, dt::DT_MODO_ALIQUOTE),
+                     *pds::posto(busta, bu::BU_1797)) == 1;
+    Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
     if (aliquoteLavoratore && qualifica != nullptr)
-        aliquota = decimale(qualifica, QU_ALIQUOTA) +
-                   (nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_ALIQUOTA) : Dec{});
-    salvaDecimale(teleR2, TR2_ALIQUOTA, aliquota);
+        aliquota =
+            pds::dec(qualifica, tq::TQ_RIFERIMENTO_PRIMO) +
+            (nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) : Dec{});
+    pds::setDec(teleR2, r2::TR2_ALIQUOTA_SGRAVIO, aliquota);
 
-    const Dec base = decimale(teleR2, TR2_BASE);
-    const Dec baseTredicesima = decimale(teleR2, TR2_BASE_TREDICESIMA);
+    const Dec base = pds::dec(teleR2, r2::TR2_BASE_SGRAVIO);
+    const Dec baseTredicesima = pds::dec(teleR2, r2::TR2_BASE_TREDICESIMA);
     const bool proporzionato = !baseTredicesima.zero() || base != t;
     const Dec ncAliquota =
-        nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_ALIQUOTA) : Dec{};
-    const Dec ncLavoratore =
-        nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_ALIQUOTA_LAVORATORE) : Dec{};
+        nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) : Dec{};
+    const Dec ncLavoratore = nuovoConguaglio != nullptr
+                                 ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE)
+                                 : Dec{};
     const Dec aliquotaAggiuntiva =
-        qualifica != nullptr ? decimale(qualifica, QU_ALIQUOTA_AGGIUNTIVA) : Dec{};
+        qualifica != nullptr ? pds::dec(qualifica, tq::TQ_ALIQUOTA_ADDIZIONALE) : Dec{};
     char campo[LD];
 
     // Employer contributions of the month.
@@ -397,13 +367,13 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
                                        campo);
             contributi = importo(campo);
         } else {
-            contributi = decimale(teleR, TR_CONTRIBUTO);
+            contributi = pds::dec(teleR, tr::TR_CONTRIBUTO);
             if (!proporzionato) {
                 std::vector<char> teleP(LUNGHEZZA_TELE_P, '\0');
                 if (fnEsisteRecordTeleP(aziendaParametri(parametri), recordLavoratore,
                                         teleP.data()) == 1)
-                    for (int o : TP_IMPORTI)
-                        contributi += decimale(teleP.data(), o);
+                    for (const pds::Campo* importoTeleP : TP_CONTRIBUTI)
+                        contributi += pds::dec(teleP.data(), *importoTeleP);
             }
             contributi += vociRinnovo(parametri, recordLavoratore, teleR, ricalcolo);
         }
@@ -411,25 +381,25 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
             contributi = arrotondatoValuta(inProporzione(contributi, resto, t));
             if (regolaTredicesima) {
                 Dec tredicesima = percento(baseTredicesima, aliquota) +
-                                  percento(baseTredicesima, decimale(teleR, TR_ALIQUOTA));
+                                  percento(baseTredicesima, pds::dec(teleR, tr::TR_1448));
                 if (nuovoConguaglio != nullptr) {
-                    if (!decimale(nuovoConguaglio, NC_IMPORTO_140).zero())
+                    if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero())
                         tredicesima += percento(baseTredicesima, *Dec::daTesto("1.40"));
-                    if (!decimale(nuovoConguaglio, NC_IMPORTO_050).zero())
-                        tredicesima +=
-                            percento(baseTredicesima,
-                                     *Dec::daTesto("0.50") *
-                                         Dec::daIntero(intero(nuovoConguaglio, NC_NUMERO_050)));
+                    if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_2).zero())
+                        tredicesima += percento(
+                            baseTredicesima,
+                            *Dec::daTesto("0.50") * Dec::daIntero(pds::intero(
+                                                        nuovoConguaglio, ab::AB_NUMERO_DETTAGLIO)));
                 }
                 tredicesima = arrotondatoValuta(tredicesima);
-                salvaDecimale(teleR2, TR2_CONTRIBUTI_TREDICESIMA, tredicesima);
+                pds::setDec(teleR2, r2::TR2_CONTRIBUTI_TREDICESIMA, tredicesima);
                 contributi += tredicesima;
             }
         }
     }
 
     // The worker's share.
-    Dec aliquotaLavoratore = decimale(busta, BU_ALIQUOTA) - ncLavoratore;
+    Dec aliquotaLavoratore = pds::dec(busta, bu::BU_ALIQUOTA) - ncLavoratore;
     char aliquotaSpettacolo[LD];
     const bool spettacolo = dipendente != nullptr && altriDati != nullptr &&
                             fnAliquotaTabae(dipendente, busta, altriDati, aliquotaSpettacolo) == 1;
@@ -439,24 +409,24 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         quotaLavoratore =
             arrotondatoValuta(inProporzione(resto, percento(t, aliquotaLavoratore), t));
         const Dec parte = arrotondatoValuta(percento(baseTredicesima, aliquotaLavoratore));
-        salvaDecimale(teleR2, TR2_QUOTA_TREDICESIMA, parte);
+        pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parte, PARTE_LAVORATORE);
         quotaLavoratore += parte;
     } else if (!base.zero()) {
         quotaLavoratore = arrotondatoValuta(percento(t, aliquotaLavoratore)) +
-                          importo(c.altriDati) + decimale(teleR2, TR2_505) +
-                          decimale(teleR2, TR2_519);
+                          importo(c.altriDati) + pds::dec(teleR2, r2::TR2_505) +
+                          pds::dec(teleR2, r2::TR2_519);
     }
 
     // tele_s items of the worker record.
     Dec teleS;
-    if (recordAzienda[AZ_VOCI_TELE_S] == 'S') {
+    if (pds::inizia(recordAzienda, dt::DT_VOCI_TELE_S, "S")) {
         Dec{}.salva(campo, LD);
-        const int32_t offsetTeleS[] = {TELE_S_IMPORTO};
+        const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
         fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri),
                                     'C', anno, mese, recordLavoratore + mt::MT_POSIZIONE.offset,
                                     recordLavoratore + mt::MT_LAVORATORE.offset,
                                     pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
-                                    intero(teleR, TR_INDICE), campo, 0, 1);
+                                    pds::intero(teleR, tr::TR_PROGRESSIVO_2), campo, 0, 1);
         teleS = importo(campo);
     }
 
@@ -465,21 +435,21 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     if (proporzionato) {
         quotaConguaglio = arrotondatoValuta(inProporzione(resto, percento(t, ncAliquota), t));
         const Dec parteConguaglio = arrotondatoValuta(percento(baseTredicesima, ncAliquota));
-        salvaDecimale(teleR2, TR2_CONGUAGLIO_TREDICESIMA, parteConguaglio);
+        pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parteConguaglio, PARTE_CONGUAGLIO);
         quotaConguaglio += parteConguaglio;
         if (qualifica != nullptr) {
             quotaQualifica =
                 arrotondatoValuta(inProporzione(resto, percento(t, aliquotaAggiuntiva), t));
             const Dec parteQualifica =
                 arrotondatoValuta(percento(baseTredicesima, aliquotaAggiuntiva));
-            salvaDecimale(teleR2, TR2_QUALIFICA_TREDICESIMA, parteQualifica);
+            pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parteQualifica, PARTE_QUALIFICA);
             quotaQualifica += parteQualifica;
         } else {
             quotaQualifica = importo(c.qualifica);
         }
         if (!teleS.zero()) {
             const Dec parteTeleS = arrotondatoValuta(inProporzione(baseTredicesima, teleS, t));
-            salvaDecimale(teleR2, TR2_TELE_S_TREDICESIMA, parteTeleS);
+            pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parteTeleS, PARTE_TELE_S);
             quotaTeleS = arrotondatoValuta(inProporzione(resto, teleS, t)) + parteTeleS;
         }
     } else if (!base.zero()) {
@@ -493,31 +463,34 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     const Dec totaleTassato = arrotondatoValuta(importo(c.tassato), 1);
     if (!totaleTassato.zero()) {
         char categoria[2];
-        sbCodiceOPredefinito(dipendente != nullptr ? dipendente + DIP_CATEGORIA : "  ",
-                             altriDati != nullptr ? altriDati + AD_CATEGORIA : "  ", categoria);
+        sbCodiceOPredefinito(
+            dipendente != nullptr ? pds::posto(dipendente, pds::dip::DIP_CATEGORIA) : "  ",
+            altriDati != nullptr ? pds::posto(altriDati, ab::AB_CATEGORIA_PREDEFINITA) : "  ",
+            categoria);
         Dec r;
         if (!aliquoteLavoratore ||
             (dipendente != nullptr && fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1)) {
-            r = decimale(teleR, TR_ALIQUOTA_DATORE) + decimale(teleR, TR_ALIQUOTA) -
-                decimale(busta, BU_ALIQUOTA) - ncAliquota + ncLavoratore;
+            r = pds::dec(teleR, tr::TR_ALIQUOTA) + pds::dec(teleR, tr::TR_1448) -
+                pds::dec(busta, bu::BU_ALIQUOTA) - ncAliquota + ncLavoratore;
             if (spettacolo) r -= importo(aliquotaSpettacolo);
             if (qualifica != nullptr) r -= aliquotaAggiuntiva;
         } else {
-            r = (qualifica != nullptr ? decimale(qualifica, QU_ALIQUOTA) - aliquotaAggiuntiva
-                                      : Dec{}) -
-                decimale(busta, BU_ALIQUOTA);
+            r = (qualifica != nullptr
+                     ? pds::dec(qualifica, tq::TQ_RIFERIMENTO_PRIMO) - aliquotaAggiuntiva
+                     : Dec{}) -
+                pds::dec(busta, bu::BU_ALIQUOTA);
         }
         if (r.segno() < 0) r = Dec{};
         tassato = arrotondatoValuta(percento(totaleTassato, r));
     }
 
-    salvaDecimale(teleR2, TR2_CONTRIBUTI, contributi);
-    salvaDecimale(teleR2, TR2_QUOTA_LAVORATORE, quotaLavoratore);
-    salvaDecimale(teleR2, TR2_CONGUAGLIO, quotaConguaglio);
-    salvaDecimale(teleR2, TR2_QUALIFICA, quotaQualifica);
-    salvaDecimale(teleR2, TR2_TASSATO, tassato);
-    salvaDecimale(teleR2, TR2_TELE_S, quotaTeleS);
-    sbDecontribuzioneSud_Netto(teleR2, nullptr, teleR2 + TR2_SGRAVIO);
+    pds::setDec(teleR2, r2::TR2_CONTRIBUTI, contributi);
+    pds::setDec(teleR2, r2::TR2_ESCLUSO, quotaLavoratore, PARTE_LAVORATORE);
+    pds::setDec(teleR2, r2::TR2_ESCLUSO, quotaConguaglio, PARTE_CONGUAGLIO);
+    pds::setDec(teleR2, r2::TR2_ESCLUSO, quotaQualifica, PARTE_QUALIFICA);
+    pds::setDec(teleR2, r2::TR2_ESCLUSO_337, tassato);
+    pds::setDec(teleR2, r2::TR2_ESCLUSO, quotaTeleS, PARTE_TELE_S);
+    sbDecontribuzioneSud_Netto(teleR2, nullptr, pds::posto(teleR2, r2::TR2_SGRAVIO));
 
     // The worker record's marker for the declaration after all workers.
     std::vector<char> marcatore(recordLavoratore, recordLavoratore + mt::tracciato.lunghezza);

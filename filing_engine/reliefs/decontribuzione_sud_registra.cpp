@@ -28,10 +28,15 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -48,35 +53,17 @@ namespace bu = pds::buste;
 namespace mt = pds::mtele;
 namespace dp = pds::dip;
 
+namespace r2c = pds::tele_r2;
+namespace ril = pds::tele_ril;
+namespace cdm = pds::codm10;
+// The marker records of the month.
+namespace coda = pds::mtele700;
+
 constexpr int LD = 7;
-constexpr int LUNGHEZZA_TELE_R2 = 4096;
-constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
-constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
-constexpr int MARCATORE_BUSTA = 36;
-// The worker record's flag that keeps it out of the importoSgravio.
-constexpr int DC_ESCLUSO = 515;
-// tele_r: the flags set once the importoSgravio is declared as "ACAS".
-constexpr int TR_DICHIARATO_1 = 1052;
-constexpr int TR_DICHIARATO_2 = 1202;
-// tele_r2 amounts of the importoSgravio.
-constexpr int TR2_SGRAVATO = 323;
-constexpr int TR2_SGRAVIO = 330;
-constexpr int TR2_BASE = 435;
-constexpr int TR2_BASE_TREDICESIMA = 442;
-constexpr int TR2_ULTERIORE = 484;
-constexpr int TR2_TREDICESIMA = 491;
-// Reconciliation record: the two lists of forty codes and amounts.
-constexpr int RIL_CODICI_1 = 13;
-constexpr int RIL_IMPORTI_1 = 173;
-constexpr int RIL_CODICI_2 = 493;
-constexpr int RIL_IMPORTI_2 = 653;
-constexpr int POSTI = 40;
-// DM10 code record: section and the mark of the codes the importoSgravio nets off.
-constexpr int CDM_SEZIONE = 191;
-constexpr int CDM_SGRAVIO = 204;
+constexpr int LUNGHEZZA_TELE_R2 = r2c::tracciato.lunghezza;
+// The worker's declaration-record key the marker carries: type to progressive.
+constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = coda::M7_PROGRESSIVO.fine();
 constexpr int SEZIONE_SGRAVIO_INTERO = 10;
-// Employee C data: the end of the importoSgravio period (day number).
-constexpr int DIPC_FINE_PERIODO = 1580;
 // The importoSgravio is 30 % of the contributions left.
 constexpr int PERCENTUALE_SGRAVIO = 30;
 
@@ -111,16 +98,16 @@ void contaPosto(ContestoTeleRil* c, const char* codice, const char* campoImporto
     auto voce = std::make_unique<VoceDM10>();
     sbInizializzaVoceDM10(voce.get(), nullptr, nullptr);
     std::memcpy(voce->Codice, codice, 4);
-    std::vector<char> recordCodice(512, ' ');
+    std::vector<char> recordCodice(cdm::tracciato.lunghezza, ' ');
     if (fnLeggiTabellaCodiceDM10(voce.get(), recordCodice.data()) != 1 ||
-        recordCodice[CDM_SGRAVIO] != 'X')
+        !pds::inizia(recordCodice.data(), cdm::CDM_SGRAVIO_NETTO, "X"))
         return;
     const Dec a = arrotondatoValuta(importo);
     char trovato[LD];
     if (fnDecontribuzioneSud_TeleRil_Filtra(c->azienda, c->dipendente, c->chiaveLavoratore,
                                             recordCodice.data(), trovato, 0) == 0)
         return;
-    if (core::caricaInt16(recordCodice.data() + CDM_SEZIONE) == SEZIONE_SGRAVIO_INTERO) {
+    if (pds::intero(recordCodice.data(), cdm::CDM_SEZIONE) == SEZIONE_SGRAVIO_INTERO) {
         if (c->primo) c->sgravato += a;
     } else if (c->interoMese) {
         c->sgravato += a;
@@ -135,9 +122,11 @@ void contaPosto(ContestoTeleRil* c, const char* codice, const char* campoImporto
 
 int visitaTeleRil(const char* record, void* dati) {
     auto* c = static_cast<ContestoTeleRil*>(dati);
-    for (int i = 0; i < POSTI; ++i) {
-        contaPosto(c, record + RIL_CODICI_1 + 4 * i, record + RIL_IMPORTI_1 + LD * i);
-        contaPosto(c, record + RIL_CODICI_2 + 4 * i, record + RIL_IMPORTI_2 + LD * i);
+    for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+        contaPosto(c, pds::posto(record, ril::RIL_CODICE_DEBITO, i),
+                   pds::posto(record, ril::RIL_IMPORTO_DEBITO, i));
+        contaPosto(c, pds::posto(record, ril::RIL_CODICE, i),
+                   pds::posto(record, ril::RIL_IMPORTO, i));
     }
     return 1;
 }
@@ -169,7 +158,7 @@ int giornoFineNelMese(int anno, int mese, int dipendente) {
     if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
             dipc.data(), anno, dipendente, labor::files::MODO_LEGGI, 0) != 0)
         return 0;
-    const int32_t fine = core::caricaInt32(dipc.data() + DIPC_FINE_PERIODO);
+    const int32_t fine = pds::data(dipc.data(), pds::dipc::DC_FINE_DECONTRIBUZIONE);
     if (fine == 0) return 0;
     const core::DataCivile d = core::dataDaNumero(fine);
     if (d.anno != anno || d.mese != mese || d.giorno >= core::giorniNelMese(anno, mese)) return 0;
@@ -193,9 +182,10 @@ int fnDecontribuzioneSud_LeggiTeleRil(const char* parametri, const char* chiaveL
     c.azienda = azienda;
     c.chiaveLavoratore = chiaveLavoratore;
     c.imponibile = pds::dec(teleR, pds::tele_r::TR_IMPONIBILE);
-    c.tredicesima = decimale(teleR2, TR2_TREDICESIMA);
-    c.baseTredicesima = decimale(teleR2, TR2_BASE_TREDICESIMA);
-    c.interoMese = c.baseTredicesima.zero() && decimale(teleR2, TR2_BASE) == c.imponibile;
+    c.tredicesima = pds::dec(teleR2, r2c::TR2_TREDICESIMA);
+    c.baseTredicesima = pds::dec(teleR2, r2c::TR2_BASE_TREDICESIMA);
+    c.interoMese =
+        c.baseTredicesima.zero() && pds::dec(teleR2, r2c::TR2_BASE_SGRAVIO) == c.imponibile;
     c.primo = primo != 0;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
@@ -274,7 +264,7 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
                                lavoratore.data() + mt::MT_POSIZIONE.offset, codiceLavoratore,
                                pds::intero(lavoratore.data(), mt::MT_PROGRESSIVO),
                                dc.data()) == 1 &&
-            dc[DC_ESCLUSO] == 'S')
+            pds::inizia(dc.data(), mt::MT_OPZIONE_N, "S"))
             continue;
         if (fnAccessoRecordTeleR(azienda, lavoratore.data(), teleR.data(), 'C', ACCESSO_LEGGI) != 0)
             continue;
@@ -292,7 +282,7 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
             primo = true;
         }
         std::fill(busta.begin(), busta.end(), '\0');
-        std::memcpy(busta.data(), m.data() + MARCATORE_BUSTA, LUNGHEZZA_CHIAVE_BUSTA);
+        std::memcpy(busta.data(), pds::posto(m.data(), coda::M7_BUSTA), coda::M7_BUSTA.lunghezza);
         if (buste.leggiEsatto(busta) != 0) continue;
         const char genere = busta[bu::BU_GENERE.offset];
         const char* conguaglio = nullptr;
@@ -307,25 +297,26 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
         // not take.
         char* r2 = teleR2.data();
         fnDecontribuzioneSud_LeggiTeleRil(parametri, lavoratore.data(), teleR.data(), r2,
-                                          busta.data(), r2 + TR2_SGRAVATO, r2 + TR2_ULTERIORE,
+                                          busta.data(), pds::posto(r2, r2c::TR2_GIA_SGRAVATO),
+                                          pds::posto(r2, r2c::TR2_ULTERIORE_SGRAVATO),
                                           primo ? 1 : 0);
         primo = false;
-        const Dec ulteriore = arrotondatoValuta(decimale(r2, TR2_ULTERIORE));
-        salvaDecimale(r2, TR2_ULTERIORE, ulteriore);
-        Dec sgravato = arrotondatoValuta(decimale(r2, TR2_SGRAVATO)) + ulteriore + riporto;
-        const Dec sgravio = decimale(r2, TR2_SGRAVIO);
+        const Dec ulteriore = arrotondatoValuta(pds::dec(r2, r2c::TR2_ULTERIORE_SGRAVATO));
+        pds::setDec(r2, r2c::TR2_ULTERIORE_SGRAVATO, ulteriore);
+        Dec sgravato = arrotondatoValuta(pds::dec(r2, r2c::TR2_GIA_SGRAVATO)) + ulteriore + riporto;
+        const Dec sgravio = pds::dec(r2, r2c::TR2_SGRAVIO);
         riporto = Dec{};
         if (sgravato > sgravio) {
             riporto = sgravato - sgravio;
             sgravato = sgravio;
         }
-        salvaDecimale(r2, TR2_SGRAVATO, sgravato);
+        pds::setDec(r2, r2c::TR2_GIA_SGRAVATO, sgravato);
 
         // The importoSgravio: 30 % of the contributions left, for the days of the importoSgravio
         // period.
         char netto[LD];
-        sbDecontribuzioneSud_Netto(r2, netto, r2 + TR2_SGRAVIO);
-        Dec importoSgravio = decimale(r2, TR2_SGRAVIO);
+        sbDecontribuzioneSud_Netto(r2, netto, pds::posto(r2, r2c::TR2_SGRAVIO));
+        Dec importoSgravio = pds::dec(r2, r2c::TR2_SGRAVIO);
         if (!Dec::carica(netto, LD).zero()) {
             importoSgravio = percento(importoSgravio, PERCENTUALE_SGRAVIO);
             const int giorno =
@@ -335,7 +326,7 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
                                              Dec::daIntero(core::giorniNelMese(anno, mese)));
         }
         importoSgravio = arrotondatoValuta(importoSgravio);
-        salvaDecimale(r2, TR2_SGRAVIO, importoSgravio);
+        pds::setDec(r2, r2c::TR2_SGRAVIO, importoSgravio);
 
         if (ricalcolo) {
             fnAccessoRecordTeleR2Path(0, tr2Ricalcolo.c_str(), lavoratore.data(), r2, 'C',
@@ -348,12 +339,12 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
             const DipendenteBustaParametri guardia(parametri, busta.data());
             // The item is filed under the worker's tele_r key.
             fnPostaVoceTeleRVConNota(parametri, teleR.data(), "DESU", "N", anno, mese, nullptr,
-                                     r2 + TR2_SGRAVIO);
+                                     pds::posto(r2, r2c::TR2_SGRAVIO));
         } else {
             sbPostaVoceACAS(parametri, lavoratore.data(), busta.data(), conguaglio,
-                            r2 + TR2_SGRAVIO);
-            teleR[TR_DICHIARATO_1] = 'S';
-            teleR[TR_DICHIARATO_2] = 'S';
+                            pds::posto(r2, r2c::TR2_SGRAVIO));
+            pds::setTesto(teleR.data(), pds::tele_r::TR_INDICATORE_SEZIONE_140, "S");
+            pds::setTesto(teleR.data(), pds::tele_r::TR_INDICATORE_SEZIONE_140_2, "S");
             fnAccessoRecordTeleR(azienda, lavoratore.data(), teleR.data(), 'C', ACCESSO_SCRIVI);
         }
     }

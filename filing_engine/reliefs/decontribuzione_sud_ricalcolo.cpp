@@ -23,8 +23,11 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::filing {
@@ -39,14 +42,16 @@ namespace mt = pds::mtele;
 namespace lf = labor::files;
 
 constexpr int LD = 7;
+namespace r2 = pds::tele_r2;
+namespace dt = pds::ditte;
+namespace par = pds::parametri;
+
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_TELE_R2 = 4096;
-constexpr int AZ_DECONTRIBUZIONE = 291;
-constexpr int AZ_SENZA_TREDICESIMA = 273;
-// tele_r2: the amounts a recomputation starts without, the relief and the settled mark.
-constexpr int TR2_RICALCOLATI[] = {323, 484, 491, 498};
-constexpr int TR2_SGRAVIO = 330;
-constexpr int TR2_BASE_TREDICESIMA = 442;
+constexpr int LUNGHEZZA_TELE_R2 = r2::tracciato.lunghezza;
+// tele_r2: the amounts a recomputation starts without.
+constexpr const pds::Campo* TR2_RICALCOLATI[] = {&r2::TR2_GIA_SGRAVATO, &r2::TR2_ULTERIORE_SGRAVATO,
+                                                 &r2::TR2_TREDICESIMA,
+                                                 &r2::TR2_ANTICIPO_TREDICESIMA};
 constexpr int LUGLIO = 7;
 constexpr int ANNO_DESU = 2022;
 
@@ -54,17 +59,21 @@ constexpr int ANNO_DESU = 2022;
 class MeseParametri {
   public:
     MeseParametri(char* parametri, int mese, int anno) : parametri_(parametri) {
-        std::memcpy(salvati_, parametri + PAR_ANNO, 4);
-        core::salvaInt16(parametri + PAR_ANNO, static_cast<int16_t>(anno));
-        core::salvaInt16(parametri + PAR_MESE, static_cast<int16_t>(mese));
+        salvati_[0] = pds::intero(parametri, par::PAR_ANNO);
+        salvati_[1] = pds::intero(parametri, par::PAR_MESE);
+        pds::setIntero(parametri, par::PAR_ANNO, anno);
+        pds::setIntero(parametri, par::PAR_MESE, mese);
     }
-    ~MeseParametri() { std::memcpy(parametri_ + PAR_ANNO, salvati_, 4); }
+    ~MeseParametri() {
+        pds::setIntero(parametri_, par::PAR_ANNO, salvati_[0]);
+        pds::setIntero(parametri_, par::PAR_MESE, salvati_[1]);
+    }
     MeseParametri(const MeseParametri&) = delete;
     MeseParametri& operator=(const MeseParametri&) = delete;
 
   private:
     char* parametri_;
-    char salvati_[4];
+    int salvati_[2];  // the declaration year and month
 };
 
 // The recomputation's work archives, deleted on leaving.
@@ -137,8 +146,8 @@ int fnBustaRicalcoloTeleR2(char* busta, void* dati) {
         fnPreparaDatiQualifica(busta, conguaglio.data(), qualifica.data()) != 1)
         return 1;
     // A recomputation applies the thirteenth-month rule whatever the company's choice.
-    std::vector<char> azienda(c->recordAzienda, c->recordAzienda + LUNGHEZZA_RECORD);
-    azienda[AZ_SENZA_TREDICESIMA] = ' ';
+    std::vector<char> azienda(c->recordAzienda, c->recordAzienda + dt::tracciato.lunghezza);
+    pds::setTesto(azienda.data(), dt::DT_SENZA_TREDICESIMA, " ");
     sbDecontribuzioneSudMese(c->parametri, azienda.data(), c->dipendente, c->supplementari, busta,
                              altri.data(), voci.data(), conguaglio.data(), qualifica.data(),
                              c->recordLavoratore, c->teleR, c->teleR2, 1);
@@ -157,8 +166,8 @@ bool ricalcolaRecord(char* parametri, const char* recordAzienda, const char* dip
         return false;
     const ArchiviRicalcolo archivi;
     if (!archivi.pronti()) return true;
-    for (int o : TR2_RICALCOLATI)
-        campi::salvaDecimale(teleR2.data(), o, Dec{});
+    for (const pds::Campo* campo : TR2_RICALCOLATI)
+        pds::setDec(teleR2.data(), *campo, Dec{});
     ContestoRicalcolo c{parametri, recordAzienda, dipendente,   supplementari,
                         dc,        teleR.data(),  teleR2.data()};
     lf::fnLAVFunzioneStandardLetturaBusteW32(annoParametri(parametri), meseParametri(parametri),
@@ -169,7 +178,7 @@ bool ricalcolaRecord(char* parametri, const char* recordAzienda, const char* dip
     std::vector<char> ricalcolato(LUNGHEZZA_TELE_R2, '\0');
     if (fnAccessoRecordTeleR2Path(0, percorsoTeleR2Ricalcolo().c_str(), dc, ricalcolato.data(),
                                   dc[1], ACCESSO_LEGGI) == 0)
-        *totale += decimale(ricalcolato.data(), TR2_SGRAVIO);
+        *totale += pds::dec(ricalcolato.data(), r2::TR2_SGRAVIO);
     return true;
 }
 
@@ -232,7 +241,7 @@ int fnRicalcoloDecontribuzioneMese2020(char* parametri, const char* recordAziend
                                        const char* dipendente, const char* recordLavoratore,
                                        const char* qualifica, int mese, int anno) {
     if (parametri == nullptr || recordAzienda == nullptr || dipendente == nullptr ||
-        recordLavoratore == nullptr || recordAzienda[AZ_DECONTRIBUZIONE] != 'S')
+        recordLavoratore == nullptr || !pds::inizia(recordAzienda, dt::DT_DECONTRIBUZIONE, "S"))
         return 0;
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> anagrafica(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
@@ -255,9 +264,10 @@ int fnRicalcoloDecontribuzioneMese2020(char* parametri, const char* recordAziend
                                  dc.data()) != 1 ||
             fnAccessoRecordTeleR2(azienda, dc.data(), teleR2.data(), dc[1], ACCESSO_LEGGI) != 0)
             break;
-        const Dec sgravio = decimale(teleR2.data(), TR2_SGRAVIO);
+        const Dec sgravio = pds::dec(teleR2.data(), r2::TR2_SGRAVIO);
         dichiarato += sgravio;
-        if (!sgravio.zero() && decimale(teleR2.data(), TR2_BASE_TREDICESIMA).zero()) aperto = true;
+        if (!sgravio.zero() && pds::dec(teleR2.data(), r2::TR2_BASE_TREDICESIMA).zero())
+            aperto = true;
     }
     if (!aperto) return 0;
 

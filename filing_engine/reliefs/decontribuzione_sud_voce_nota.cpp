@@ -7,6 +7,8 @@
 #include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -15,14 +17,8 @@ namespace {
 
 constexpr int LD = 7;
 // Blank layout of the item record in "lavmente".
-constexpr int LAYOUT_VOCE = 36;
-constexpr int VO_IMPORTO = 147;
-constexpr int VO_MESE_RIF = 231;
-constexpr int VO_ANNO_RIF = 270;
-constexpr int VO_BASE_ACCUMULATA = 278;
-constexpr int VO_CODICE = 454;
-constexpr int VO_IDENTIFICATIVO = 458;
-constexpr int LUNGHEZZA_IDENTIFICATIVO = 50;
+constexpr int LAYOUT_VOCE = pds::tele_rv_voce::tracciato.numeroLayout;
+namespace vo = pds::tele_rv_voce;
 // The base written in digits: 12 characters, no decimals.
 constexpr int LARGHEZZA_BASE = 12;
 constexpr int FORMATO_SENZA_DECIMALI = 5;
@@ -39,22 +35,24 @@ int fnPostaVoceTeleRVConNota(const char* parametri, const char* chiaveLavoratore
     char* v = voce.data();
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(v, LUNGHEZZA_VOCE_INFORMATIVA, LAYOUT_VOCE) != 0)
         return 0;
-    std::memcpy(v + VO_CODICE, codice, 4);
-    std::memset(v + VO_IDENTIFICATIVO, ' ', LUNGHEZZA_IDENTIFICATIVO);
+    std::memcpy(pds::posto(v, vo::RVV_CODICE), codice, vo::RVV_CODICE.lunghezza);
+    // The identifier: the base written in digits, or the caller's text.
+    pds::setTesto(v, vo::TRVKINFOID, "");
     if (base != nullptr) {
-        std::memcpy(v + VO_BASE_ACCUMULATA, base, LD);
+        std::memcpy(pds::posto(v, vo::RVV_BASE_ACCUMULATA), base, LD);
         char testo[32] = {};
-        base::cfload(testo, v, VO_BASE_ACCUMULATA, LD, FORMATO_SENZA_DECIMALI, LARGHEZZA_BASE, 0);
-        std::memcpy(v + VO_IDENTIFICATIVO, testo, strnlen(testo, LARGHEZZA_BASE));
+        base::cfload(testo, v, vo::RVV_BASE_ACCUMULATA.offset, vo::RVV_BASE_ACCUMULATA.lunghezza,
+                     FORMATO_SENZA_DECIMALI, LARGHEZZA_BASE, 0);
+        std::memcpy(pds::posto(v, vo::TRVKINFOID), testo, strnlen(testo, LARGHEZZA_BASE));
     } else {
-        std::memset(v + VO_BASE_ACCUMULATA, 0, LD);
+        std::memset(pds::posto(v, vo::RVV_BASE_ACCUMULATA), 0, vo::RVV_BASE_ACCUMULATA.lunghezza);
         if (identificativo != nullptr)
-            std::memcpy(v + VO_IDENTIFICATIVO, identificativo,
-                        strnlen(identificativo, LUNGHEZZA_IDENTIFICATIVO));
+            std::memcpy(pds::posto(v, vo::TRVKINFOID), identificativo,
+                        strnlen(identificativo, vo::TRVKINFOID.lunghezza));
     }
-    core::salvaInt16(v + VO_ANNO_RIF, static_cast<int16_t>(anno));
-    core::salvaInt16(v + VO_MESE_RIF, static_cast<int16_t>(mese));
-    std::memcpy(v + VO_IMPORTO, importo, LD);
+    pds::setIntero(v, vo::RVV_ANNO_RIFERIMENTO, anno);
+    pds::setIntero(v, vo::RVV_MESE_RIFERIMENTO, mese);
+    std::memcpy(pds::posto(v, vo::RVV_IMPORTO), importo, LD);
     const int esito = fnAggiornaVoceTeleRV(parametri, v, chiaveLavoratore);
     if (esito > 0) fnAggiornaRilSal(parametri, codice, importo, chiaveLavoratore);
     return esito;

@@ -28,6 +28,15 @@
 #include "filing_engine/tfr_funds/aliquote_contributive.hpp"
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -38,68 +47,28 @@ namespace {
 namespace lf = labor::files;
 using core::Dec;
 
+namespace da = pds::dipa;
+namespace tr = pds::tele_r;
+namespace mt = pds::mtele;
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace tq = pds::tabqu;
+
 constexpr int LD = 7;
-constexpr int LUNGHEZZA_MTELE = 2048;
+constexpr int LUNGHEZZA_MTELE = mt::tracciato.lunghezza;
 constexpr int LUNGHEZZA_POSIZIONE_INPS = 2048;
+// The worker's section indicator of the R668 recovery.
 constexpr int INDICATORE_R668 = 47;
 constexpr int TIPO_ESONERO_R668 = 6;
 
-// Supplementary employee data: the recovery plan.
-constexpr int SU_PIANO = 1732;
-constexpr int SU_DA_MESE = 1733;
-constexpr int SU_DA_ANNO = 1735;
-constexpr int SU_A_MESE = 1737;
-constexpr int SU_A_ANNO = 1739;
-constexpr int SU_MASSIMO = 1741;
-constexpr int SU_PERCENTUALE = 1748;
-constexpr int SU_ARRETRATO_DA_MESE = 1755;
-constexpr int SU_ARRETRATO_DA_ANNO = 1757;
-constexpr int SU_ARRETRATO_A_MESE = 1759;
-constexpr int SU_ARRETRATO_A_ANNO = 1761;
-constexpr int SU_SENZA_FONDO = 439;
-// Worker's tele_r record.
-constexpr int TR_IMPONIBILE = 82;
-constexpr int TR_DOVUTO = 811;
-constexpr int TR_RECUPERATO = 1651;
-constexpr int TR_PARTI[] = {1581, 1588, 1595, 1602, 1609};  // A, B, E, D, C
-constexpr int TR_TIPO_ESONERO = 1692;
-// Worker's mtele record.
-constexpr int MT_MESE = 2;
-constexpr int MT_ANNO = 4;
-constexpr int MT_POSIZIONE = 6;
-constexpr int MT_LAVORATORE = 16;
-constexpr int MT_PROGRESSIVO = 32;
-constexpr int MT_QUALIFICA = 200;
-// Payslip.
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_GENERE = 7;
-constexpr int BU_NUMERO = 8;
-constexpr int BU_BASE_AB = 698;
-constexpr int BU_BASE_CIL = 437;
-constexpr int BU_QUALIFICA_AB = 1747;
-constexpr int BU_QUALIFICA_CIL = 571;
-constexpr int BU_POSIZIONE_CIL = 10;
-// New-adjustment data.
-constexpr int NC_ALIQUOTA = 1626;
-constexpr int NC_IMPORTO = 1640;
-// Qualification record.
-constexpr int QU_ALIQUOTA = 93;
-constexpr int QU_ALIQUOTA_2 = 405;
-// Company record: its solidarity-fund code.
-constexpr int AZ_FONDO = 1189;
-// tele_s: amount of the "G" items.
-constexpr int TS_IMPORTO = 109;
+// Worker's tele_r record: the amounts of the last computation, in the order A, B, E, D, C.
+constexpr const pds::Campo* TR_PARTI[] = {&tr::TR_1581, &tr::TR_1588, &tr::TR_1595, &tr::TR_1602,
+                                          &tr::TR_1609};
 
 constexpr int NOVEMBRE_2017 = 2017 * 12 + 11;
 constexpr int DICEMBRE_2017 = 2017 * 12 + 12;
 constexpr int GENNAIO_2018 = 2018 * 12 + 1;
 
-Dec decimale(const char* r, int o) {
-    return Dec::carica(r + o, LD);
-}
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
-}
 Dec percento(Dec base, Dec aliquota) {
     return Dec::dividi(base * aliquota, Dec::daIntero(100));
 }
@@ -111,8 +80,8 @@ bool cessazione(char genere) {
 }
 
 // Periods as year x 12 + month.
-int periodo(const char* r, int offsetMese, int offsetAnno) {
-    return intero(r, offsetAnno) * 12 + intero(r, offsetMese);
+int periodo(const char* r, const pds::Campo& mese, const pds::Campo& anno) {
+    return pds::intero(r, anno) * 12 + pds::intero(r, mese);
 }
 
 bool leggiTeleR(int azienda, const char* mtele, char* teleR) {
@@ -160,13 +129,13 @@ int fnVisitaBustaR668(char* busta, void* dati) {
     const int azienda = aziendaParametri(v.parametri);
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
     if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione.data()) <= 0) return 1;
-    const char genere = busta[BU_GENERE];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     std::vector<char> conguaglio(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     bool conConguaglio = false;
     if (v.riferimento != nullptr) {
-        const char rif = v.riferimento[BU_GENERE];
-        const int numero = intero(busta, BU_NUMERO);
-        const int numeroRif = intero(v.riferimento, BU_NUMERO);
+        const char rif = *pds::posto(v.riferimento, bu::BU_GENERE);
+        const int numero = pds::intero(busta, bu::BU_NUMERO);
+        const int numeroRif = pds::intero(v.riferimento, bu::BU_NUMERO);
         if (genere == 'B' && (rif == 'A' || (rif == 'B' && numero > numeroRif))) {
             if (stessoRapporto(v, busta, posizione.data(), conguaglio.data())) {
                 v.interrotta = true;
@@ -187,29 +156,31 @@ int fnVisitaBustaR668(char* busta, void* dati) {
     if (baseAB(genere)) {
         ferieESaldo(v.parametri, busta, &ferie, &saldo);
         if (conConguaglio) {
-            const Dec aliquota = decimale(conguaglio.data(), NC_ALIQUOTA);
+            const Dec aliquota = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA);
             v.primaParte += arrotondatoValuta(percento(ferie, aliquota)) +
                             arrotondatoValuta(percento(saldo, aliquota)) +
-                            decimale(conguaglio.data(), NC_IMPORTO);
+                            pds::dec(conguaglio.data(), ab::AB_NC_1640);
         }
-    } else if (cessazione(genere) && v.supplementari[SU_SENZA_FONDO] != 'S') {
+    } else if (cessazione(genere) && !pds::inizia(v.supplementari, da::DA_SENZA_FONDO, "S")) {
         std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-        if (fnLeggiFondoSolidarieta(azienda, intero(v.recordAzienda, AZ_FONDO),
-                                    intero(busta, BU_POSIZIONE_CIL), fondo.data(), busta) == 1) {
+        if (fnLeggiFondoSolidarieta(
+                azienda, pds::intero(v.recordAzienda, pds::ditte::DT_FONDO_SOLIDARIETA),
+                pds::intero(busta, bu::BU_NUMERO_POSIZIONE), fondo.data(), busta) == 1) {
             char aliquota[LD];
             Dec{}.salva(aliquota, LD);
             sbCalcolaAliquoteContributive(busta, v.parametri, aliquota, nullptr, nullptr, nullptr,
                                           fondo.data());
-            v.primaParte += percento(decimale(busta, BU_BASE_CIL), Dec::carica(aliquota, LD));
+            v.primaParte += percento(pds::dec(busta, bu::BU_437), Dec::carica(aliquota, LD));
         }
     }
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
     if (fnPreparaDatiQualifica(busta, conConguaglio ? conguaglio.data() : nullptr,
                                qualifica.data()) == 1) {
-        const Dec aliquota = decimale(qualifica.data(), QU_ALIQUOTA_2);
+        const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
         if (!aliquota.zero()) {
-            v.secondaParte +=
-                percento(decimale(busta, baseAB(genere) ? BU_BASE_AB : BU_BASE_CIL), aliquota);
+            v.secondaParte += percento(
+                pds::dec(busta, baseAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_437),
+                aliquota);
             if (baseAB(genere)) v.secondaParte += percento(ferie + saldo, aliquota);
         }
     }
@@ -220,8 +191,10 @@ int fnVisitaBustaR668(char* busta, void* dati) {
 bool qualificaRecord(const char* busta, const char* nuovoConguaglio, const char* mtele,
                      char* qualifica) {
     std::vector<char> copia(busta, busta + lf::LUNGHEZZA_RECORD_BUSTA);
-    const int offset = baseAB(busta[BU_GENERE]) ? BU_QUALIFICA_AB : BU_QUALIFICA_CIL;
-    std::memcpy(copia.data() + offset, mtele + MT_QUALIFICA, 2);
+    const pds::Campo& qualificaBusta =
+        baseAB(*pds::posto(busta, bu::BU_GENERE)) ? bu::BU_QUALIFICA : bu::BU_QUALIFICA_CIL;
+    std::memcpy(pds::posto(copia.data(), qualificaBusta), pds::posto(mtele, mt::MT_QUALIFICA),
+                qualificaBusta.lunghezza);
     return fnPreparaDatiQualifica(copia.data(), nuovoConguaglio, qualifica) == 1;
 }
 
@@ -264,10 +237,12 @@ void sbRecuperoR668Arretrato(const char* parametri, const char* recordAzienda,
             return;
         }
     }
-    const int da = periodo(supplementari, SU_ARRETRATO_DA_MESE, SU_ARRETRATO_DA_ANNO);
-    const int a = periodo(supplementari, SU_ARRETRATO_A_MESE, SU_ARRETRATO_A_ANNO);
+    const int da =
+        periodo(supplementari, da::DA_R668_ARRETRATO_DA_MESE, da::DA_R668_ARRETRATO_DA_ANNO);
+    const int a =
+        periodo(supplementari, da::DA_R668_ARRETRATO_A_MESE, da::DA_R668_ARRETRATO_A_ANNO);
     const std::string tipo(mtele, 2);
-    const std::string lavoratore(mtele + MT_LAVORATORE, 16);
+    const std::string lavoratore(pds::testo(mtele, mt::MT_LAVORATORE));
     Dec totale;
     for (int p = da; p <= a; ++p) {
         const int anno = (p - 1) / 12, mese = (p - 1) % 12 + 1;
@@ -282,8 +257,9 @@ void sbRecuperoR668Arretrato(const char* parametri, const char* recordAzienda,
             std::vector<char> conguaglio(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
             const char* b = busta;
             const char* nc = nuovoConguaglio;
-            if (fnCercaBustaConguaglioPeriodo(parametri, azienda, intero(busta, BU_DIPENDENTE),
-                                              record.data(), trovata.data()) == 1) {
+            if (fnCercaBustaConguaglioPeriodo(parametri, azienda,
+                                              pds::intero(busta, bu::BU_DIPENDENTE), record.data(),
+                                              trovata.data()) == 1) {
                 if (lf::fnLAVAccessoDatiNuovoConguaglioW32(trovata.data(), conguaglio.data(),
                                                            lf::MODO_LEGGI, 0) != 0)
                     continue;
@@ -295,31 +271,31 @@ void sbRecuperoR668Arretrato(const char* parametri, const char* recordAzienda,
         }
     }
     if (totale.zero()) return;
-    totale = std::min(totale, decimale(supplementari, SU_MASSIMO));
+    totale = std::min(totale, pds::dec(supplementari, da::DA_R668_MASSIMO));
     postaVoce(parametri, mtele, busta, nuovoConguaglio, "R668", totale);
-    (decimale(teleR, TR_RECUPERATO) + totale).salva(teleR + TR_RECUPERATO, LD);
+    pds::setDec(teleR, tr::TR_RECUPERATO_R668, pds::dec(teleR, tr::TR_RECUPERATO_R668) + totale);
 }
 
 void sbRecuperoR668Mensile(const char* parametri, const char* recordAzienda,
                            const char* supplementari, const char* busta,
                            const char* nuovoConguaglio, const char* mtele, char* teleR) {
-    if (supplementari[SU_PIANO] != 'S') return;
+    if (!pds::inizia(supplementari, da::DA_PIANO_R668, "S")) return;
     const int azienda = aziendaParametri(parametri);
     Dec quota = fnImportoR668Busta(parametri, recordAzienda, supplementari, busta, nuovoConguaglio,
                                    mtele, teleR, true);
     if (quota.zero()) return;
-    core::salvaInt16(teleR + TR_TIPO_ESONERO, TIPO_ESONERO_R668);
-    const Dec massimo = decimale(supplementari, SU_MASSIMO);
-    const Dec giaRecuperato = decimale(teleR, TR_RECUPERATO);
+    pds::setIntero(teleR, tr::TR_TIPO_ESONERO, TIPO_ESONERO_R668);
+    const Dec massimo = pds::dec(supplementari, da::DA_R668_MASSIMO);
+    const Dec giaRecuperato = pds::dec(teleR, tr::TR_RECUPERATO_R668);
     Dec recuperato = giaRecuperato + quota;
     if (recuperato > massimo) {
         quota = massimo - giaRecuperato;
         recuperato = massimo;
     }
-    recuperato.salva(teleR + TR_RECUPERATO, LD);
-    const Dec dovuto = decimale(teleR, TR_DOVUTO);
+    pds::setDec(teleR, tr::TR_RECUPERATO_R668, recuperato);
+    const Dec dovuto = pds::dec(teleR, tr::TR_CONTRIBUTO);
     const Dec residuo = std::max(dovuto - quota, Dec{});
-    residuo.salva(teleR + TR_DOVUTO, LD);
+    pds::setDec(teleR, tr::TR_CONTRIBUTO, residuo);
     char riduzione[LD];
     (residuo - dovuto).salva(riduzione, LD);
     fnAggiornaRilSal(parametri, "10  ", riduzione, mtele);
@@ -331,9 +307,9 @@ void sbRecuperoR668Mensile(const char* parametri, const char* recordAzienda,
 }  // namespace
 
 void sbRiportaRecuperatoR668(int azienda, const char* mtele, char* destinazione) {
-    const int anno = intero(mtele, MT_ANNO), mese = intero(mtele, MT_MESE);
+    const int anno = pds::intero(mtele, mt::MT_ANNO), mese = pds::intero(mtele, mt::MT_MESE);
     const int precedente = anno * 12 + mese - 1;
-    const std::string lavoratore(mtele + MT_LAVORATORE, 16);
+    const std::string lavoratore(pds::testo(mtele, mt::MT_LAVORATORE));
     std::vector<char> record(LUNGHEZZA_MTELE, '\0');
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int progressivo = 1;
@@ -341,14 +317,16 @@ void sbRiportaRecuperatoR668(int azienda, const char* mtele, char* destinazione)
                               lavoratore.c_str(), progressivo, record.data()) == 1 &&
          leggiTeleR(azienda, record.data(), teleR.data());
          ++progressivo)
-        std::memcpy(destinazione, teleR.data() + TR_RECUPERATO, LD);
-    const int proprio = intero(mtele, MT_PROGRESSIVO);
+        std::memcpy(destinazione, pds::posto(teleR.data(), tr::TR_RECUPERATO_R668),
+                    tr::TR_RECUPERATO_R668.lunghezza);
+    const int proprio = pds::intero(mtele, mt::MT_PROGRESSIVO);
     for (int progressivo = 1; progressivo < proprio &&
                               fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore.c_str(),
                                                    progressivo, record.data()) == 1 &&
                               leggiTeleR(azienda, record.data(), teleR.data());
          ++progressivo)
-        std::memcpy(destinazione, teleR.data() + TR_RECUPERATO, LD);
+        std::memcpy(destinazione, pds::posto(teleR.data(), tr::TR_RECUPERATO_R668),
+                    tr::TR_RECUPERATO_R668.lunghezza);
 }
 
 void sbImportoR668Busta(const char* parametri, const char* recordAzienda, const char* supplementari,
@@ -367,11 +345,12 @@ void sbImportoR668Busta(const char* parametri, const char* recordAzienda, const 
     v.mtele = mtele;
     v.riferimento = memorizza ? busta : nullptr;
     lf::fnLAVFunzioneStandardLetturaBusteW32(
-        intero(mtele, MT_ANNO), intero(mtele, MT_MESE), intero(busta, BU_DIPENDENTE), "ABCIL", 0,
-        intero(mtele, MT_MESE), ' ', 0, 0, fnVisitaBustaR668, &v);
+        pds::intero(mtele, mt::MT_ANNO), pds::intero(mtele, mt::MT_MESE),
+        pds::intero(busta, bu::BU_DIPENDENTE), "ABCIL", 0, pds::intero(mtele, mt::MT_MESE), ' ', 0,
+        0, fnVisitaBustaR668, &v);
     if (v.interrotta) return;
-    const Dec imponibile = decimale(teleR, TR_IMPONIBILE);
-    const Dec percentuale = decimale(supplementari, SU_PERCENTUALE);
+    const Dec imponibile = pds::dec(teleR, tr::TR_IMPONIBILE);
+    const Dec percentuale = pds::dec(supplementari, da::DA_R668_PERCENTUALE);
     Dec& risultato = parti[R668_RISULTATO];
     if (!percentuale.zero()) {
         risultato = percento(imponibile, percentuale);
@@ -379,16 +358,17 @@ void sbImportoR668Busta(const char* parametri, const char* recordAzienda, const 
     } else {
         std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
         qualificaRecord(busta, nuovoConguaglio, mtele, qualifica.data());
-        const Dec dovuto = decimale(teleR, TR_DOVUTO);
-        const Dec partiAliquota =
-            arrotondatoValuta(percento(imponibile, decimale(qualifica.data(), QU_ALIQUOTA)));
+        const Dec dovuto = pds::dec(teleR, tr::TR_CONTRIBUTO);
+        const Dec partiAliquota = arrotondatoValuta(
+            percento(imponibile, pds::dec(qualifica.data(), tq::TQ_RIFERIMENTO_SECONDO)));
         char sezione[LD];
         Dec{}.salva(sezione, LD);
-        const int32_t offsetTeleS[] = {TS_IMPORTO};
-        fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri),
-                                    mtele[1], intero(mtele, MT_ANNO), intero(mtele, MT_MESE),
-                                    mtele + MT_POSIZIONE, mtele + MT_LAVORATORE,
-                                    intero(mtele, MT_PROGRESSIVO), -1, sezione, 0, 1);
+        const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
+        fnTotaleVociArchivioSezione(
+            "tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri), mtele[1],
+            pds::intero(mtele, mt::MT_ANNO), pds::intero(mtele, mt::MT_MESE),
+            pds::posto(mtele, mt::MT_POSIZIONE), pds::posto(mtele, mt::MT_LAVORATORE),
+            pds::intero(mtele, mt::MT_PROGRESSIVO), -1, sezione, 0, 1);
         const Dec vociSezione = Dec::carica(sezione, LD);
         const Dec prima = arrotondatoValuta(v.primaParte);
         const Dec seconda = arrotondatoValuta(v.secondaParte);
@@ -400,7 +380,7 @@ void sbImportoR668Busta(const char* parametri, const char* recordAzienda, const 
         if (memorizza) {
             const Dec tenute[] = {dovuto, partiAliquota, prima, seconda, vociSezione};
             for (int k = 0; k < 5; ++k)
-                tenute[k].salva(teleR + TR_PARTI[k], LD);
+                pds::setDec(teleR, *TR_PARTI[k], tenute[k]);
         }
         risultato = std::max(dovuto - partiAliquota - prima - seconda - vociSezione, Dec{});
     }
@@ -420,8 +400,8 @@ Dec fnImportoR668Busta(const char* parametri, const char* recordAzienda, const c
 int fnEsisteR668AltroProgressivo(const char* parametri, const char* mtele, int mese, int anno) {
     const int azienda = aziendaParametri(parametri);
     const bool stessoPeriodo = anno == annoParametri(parametri) && mese == meseParametri(parametri);
-    const int proprio = intero(mtele, MT_PROGRESSIVO);
-    const std::string lavoratore(mtele + MT_LAVORATORE, 16);
+    const int proprio = pds::intero(mtele, mt::MT_PROGRESSIVO);
+    const std::string lavoratore(pds::testo(mtele, mt::MT_LAVORATORE));
     std::vector<char> record(LUNGHEZZA_MTELE, '\0');
     for (int progressivo = 1; fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore.c_str(),
                                                    progressivo, record.data()) == 1;
@@ -442,31 +422,32 @@ int fnRecuperoR668(const char* parametri, const char* recordAzienda, const char*
     if (parametri == nullptr || recordAzienda == nullptr || supplementari == nullptr ||
         busta == nullptr || mtele == nullptr || teleR == nullptr)
         return 0;
-    if (supplementari[SU_PIANO] != 'S') return 0;
+    if (!pds::inizia(supplementari, da::DA_PIANO_R668, "S")) return 0;
     const int corrente = annoParametri(parametri) * 12 + meseParametri(parametri);
-    const int da = periodo(supplementari, SU_DA_MESE, SU_DA_ANNO);
-    const int a = periodo(supplementari, SU_A_MESE, SU_A_ANNO);
+    const int da = periodo(supplementari, da::DA_R668_DA_MESE, da::DA_R668_DA_ANNO);
+    const int a = periodo(supplementari, da::DA_R668_A_MESE, da::DA_R668_A_ANNO);
     if (corrente < da || corrente > a) return 0;
     const int azienda = aziendaParametri(parametri);
-    sbRiportaRecuperatoR668(azienda, mtele, teleR + TR_RECUPERATO);
+    sbRiportaRecuperatoR668(azienda, mtele, pds::posto(teleR, tr::TR_RECUPERATO_R668));
 
-    const int fineArretrato = periodo(supplementari, SU_ARRETRATO_A_MESE, SU_ARRETRATO_A_ANNO);
-    const bool conArretrato = intero(supplementari, SU_ARRETRATO_DA_MESE) != 0 &&
-                              intero(supplementari, SU_ARRETRATO_DA_ANNO) != 0 &&
-                              intero(supplementari, SU_ARRETRATO_A_MESE) != 0 &&
-                              intero(supplementari, SU_ARRETRATO_A_ANNO) != 0;
-    const char genere = busta[BU_GENERE];
+    const int fineArretrato =
+        periodo(supplementari, da::DA_R668_ARRETRATO_A_MESE, da::DA_R668_ARRETRATO_A_ANNO);
+    const bool conArretrato = pds::intero(supplementari, da::DA_R668_ARRETRATO_DA_MESE) != 0 &&
+                              pds::intero(supplementari, da::DA_R668_ARRETRATO_DA_ANNO) != 0 &&
+                              pds::intero(supplementari, da::DA_R668_ARRETRATO_A_MESE) != 0 &&
+                              pds::intero(supplementari, da::DA_R668_ARRETRATO_A_ANNO) != 0;
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     const bool principale =
-        intero(busta, BU_NUMERO) == 0 &&
+        pds::intero(busta, bu::BU_NUMERO) == 0 &&
         (genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0));
     if (conArretrato && principale)
         sbRecuperoR668Arretrato(parametri, recordAzienda, supplementari, busta, nuovoConguaglio,
                                 mtele, teleR);
     if (corrente > fineArretrato && corrente <= a &&
-        decimale(teleR, TR_RECUPERATO) < decimale(supplementari, SU_MASSIMO))
+        pds::dec(teleR, tr::TR_RECUPERATO_R668) < pds::dec(supplementari, da::DA_R668_MASSIMO))
         sbRecuperoR668Mensile(parametri, recordAzienda, supplementari, busta, nuovoConguaglio,
                               mtele, teleR);
-    if (decimale(teleR, TR_RECUPERATO).zero()) return 0;
+    if (pds::dec(teleR, tr::TR_RECUPERATO_R668).zero()) return 0;
     IndicatoriSezioniLavoratore[INDICATORE_R668] = 'S';
     return 1;
 }

@@ -20,8 +20,15 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -37,49 +44,26 @@ namespace lf = labor::files;
 using core::Dec;
 
 constexpr const char* NOME_LISTA = "lav_sett_id_tmp";
-constexpr int LUNGHEZZA_LISTA = 200;
-constexpr int LS_TIPO = 0;
-constexpr int LS_SETTORE = 1;
-constexpr int LS_SOTTOCODICE = 3;
-constexpr int LS_DIPENDENTE = 5;
-constexpr int LS_DESCRIZIONE_SETTORE = 7;
-constexpr int LS_DESCRIZIONE_SOTTOCODICE = 87;
-constexpr int LS_SOGLIA = 137;
-constexpr int LS_MEDIA = 139;
-constexpr int LS_COGNOME = 146;
-constexpr int LS_NOME = 171;
-constexpr int LUNGHEZZA_DESCRIZIONE_SETTORE = 80;
-constexpr int LUNGHEZZA_DESCRIZIONE_SOTTOCODICE = 50;
-constexpr int IS_DESCRIZIONE = 9;
-constexpr int SE_MINIMO = 229;
-constexpr int SE_MASSIMO = 231;
-constexpr int AT_FORZA_AZIENDALE = 131;
-constexpr int AZ_REQUISITO_SETTORE = 1469;
-constexpr int QU_SETTORE = 1943;
-constexpr int QU_SOTTOCODICE = 1315;
-constexpr int NC_SETTORE = 166;
-constexpr int NC_SOTTOCODICE = 168;
-constexpr int POS_CODICE = 35;
-constexpr int DIP_TIPO = 1;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
-constexpr int DIP_ANNO = 1821;
-constexpr int LUNGHEZZA_NOME = 25;
+namespace ls = pds::lav_sett_id_tmp;
+namespace is = pds::idsett;
+namespace tq = pds::tabqu;
+namespace dp = pds::dip;
+constexpr int LUNGHEZZA_LISTA = ls::tracciato.lunghezza;
 // The employee master's key on kind, year, tax code and number.
 constexpr int CHIAVE_PERSONA = 1;
 constexpr int LD = 7;
 
 int codiceAzienda(const char* recordAzienda) {
-    return core::caricaInt16(recordAzienda + 1);
+    return pds::intero(recordAzienda, pds::ditte::DT_DITTA);
 }
 
 std::string percorsoLista() {
     return env::KalGetEnv32("HOME") + "/" + NOME_LISTA;
 }
 
-std::string_view campo(const char* r, int offset, int lunghezza) {
-    std::string_view t(r + offset, static_cast<std::size_t>(lunghezza));
+// A text field of the list up to its first zero byte.
+std::string_view campo(const char* r, const pds::Campo& c) {
+    const std::string_view t = pds::testo(r, c);
     return t.substr(0, t.find('\0'));
 }
 
@@ -91,10 +75,10 @@ Dec arrotondataSuperiore(const Dec& media) {
 bool leggiSettore(isam::ArchivioAperto& tabella, char tipo, int settore, int sottocodice,
                   std::vector<char>& r) {
     r.assign(static_cast<std::size_t>(tabella.lunghezzaRecord()), ' ');
-    r[0] = tipo;
-    core::salvaInt16(r.data() + 1, static_cast<int16_t>(settore));
-    core::salvaInt16(r.data() + 3, static_cast<int16_t>(sottocodice));
-    core::salvaInt16(r.data() + 5, 0);
+    *pds::posto(r.data(), is::IS_TIPO) = tipo;
+    pds::setIntero(r.data(), is::IS_SETTORE, settore);
+    pds::setIntero(r.data(), is::IS_FASCIA, sottocodice);
+    pds::setIntero(r.data(), is::IS_ELEMENTO, 0);
     return tabella.leggiEsatto(std::span<char>(r)) == 0;
 }
 
@@ -108,12 +92,7 @@ void copiaRecord(char* destinazione, const std::vector<char>& r) {
 
 int sbCreaListaSettore() {
     sbCancellaArchivioTemp(NOME_LISTA);
-    isam::DescrizioneChiave chiave{};
-    chiave.numeroParti = 4;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, LS_TIPO, 1};
-    chiave.parti[1] = {isam::PARTE_INTERO, LS_SETTORE, 2};
-    chiave.parti[2] = {isam::PARTE_INTERO, LS_SOTTOCODICE, 2};
-    chiave.parti[3] = {isam::PARTE_INTERO, LS_DIPENDENTE, 2};
+    const isam::DescrizioneChiave chiave = pds::descrizioniChiavi(ls::tracciato).front();
     return isam::ais_build(percorsoLista().c_str(), LUNGHEZZA_LISTA, 0, &chiave, 1, 'C');
 }
 
@@ -138,25 +117,25 @@ int fnLeggiForzaAziendaleMese(const char* recordAzienda, isam::ArchivioAperto& a
     if (recordAzienda == nullptr || numero == nullptr || posizione == nullptr) return 0;
     const int azienda = codiceAzienda(recordAzienda);
     std::vector<char> r(static_cast<std::size_t>(atele.lunghezzaRecord()), ' ');
-    if (r.size() < static_cast<std::size_t>(AT_FORZA_AZIENDALE + 2)) return 0;
-    r[at::AT_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + at::AT_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + at::AT_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + at::AT_DITTA.offset, static_cast<int16_t>(azienda));
-    std::memcpy(r.data() + at::AT_POSIZIONE.offset, posizione, LUNGHEZZA_POSIZIONE);
+    if (r.size() < static_cast<std::size_t>(at::AT_FORZA_AZIENDALE.fine())) return 0;
+    pds::setTesto(r.data(), at::AT_TIPO, "A");
+    pds::setIntero(r.data(), at::AT_ANNO, anno);
+    pds::setIntero(r.data(), at::AT_MESE, mese);
+    pds::setIntero(r.data(), at::AT_DITTA, azienda);
+    std::memcpy(pds::posto(r.data(), at::AT_POSIZIONE), posizione, LUNGHEZZA_POSIZIONE);
     const bool tutte = std::string_view(posizione, LUNGHEZZA_POSIZIONE).find_first_not_of(' ') ==
                        std::string_view::npos;
     const std::span<char> record(r);
     int trovato = 0;
     for (int rc = atele.leggiDaChiave(record);
-         rc == 0 && r[at::AT_TIPO.offset] == 'A' && pds::intero(r.data(), at::AT_ANNO) == anno &&
-         pds::intero(r.data(), at::AT_MESE) == mese &&
+         rc == 0 && pds::inizia(r.data(), at::AT_TIPO, "A") &&
+         pds::intero(r.data(), at::AT_ANNO) == anno && pds::intero(r.data(), at::AT_MESE) == mese &&
          pds::intero(r.data(), at::AT_DITTA) == azienda;
          rc = atele.leggiSuccessivo(record)) {
-        if (!tutte &&
-            std::memcmp(r.data() + at::AT_POSIZIONE.offset, posizione, LUNGHEZZA_POSIZIONE) != 0)
+        if (!tutte && std::memcmp(pds::posto(r.data(), at::AT_POSIZIONE), posizione,
+                                  LUNGHEZZA_POSIZIONE) != 0)
             continue;
-        const int forza = core::caricaInt16(r.data() + AT_FORZA_AZIENDALE);
+        const int forza = pds::intero(r.data(), at::AT_FORZA_AZIENDALE);
         if (forza == 0) continue;
         *numero = forza;
         trovato = 1;
@@ -171,7 +150,8 @@ int fnMediaForzaAziendaleSemestre(const char* recordAzienda, const char* busta, 
     std::vector<char> recordPosizione(lf::LUNGHEZZA_RECORD_BUSTA, ' ');
     if (fnLeggiPosizioneINPS_Busta(codiceAzienda(recordAzienda), busta, recordPosizione.data()) ==
         1)
-        std::memcpy(posizione, recordPosizione.data() + POS_CODICE, LUNGHEZZA_POSIZIONE);
+        std::memcpy(posizione, pds::posto(recordPosizione.data(), pds::inps::IN_CODICE),
+                    LUNGHEZZA_POSIZIONE);
     isam::ArchivioAperto atele("/usr/lav/base/atele", 'r', 'm');
     if (!atele) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", atele.errore(),
@@ -200,26 +180,29 @@ int fnMediaForzaAziendaleSemestre(const char* recordAzienda, const char* busta, 
 int fnScriviListaSettore(char tipo, const char* qualifica, int soglia, const char* dipendente,
                          const char* media) {
     std::vector<char> r(LUNGHEZZA_LISTA, ' ');
-    r[LS_TIPO] = tipo;
-    const int settore = core::caricaInt16(qualifica + QU_SETTORE);
-    const int sottocodice = core::caricaInt16(qualifica + QU_SOTTOCODICE);
-    core::salvaInt16(r.data() + LS_SETTORE, static_cast<int16_t>(settore));
-    core::salvaInt16(r.data() + LS_SOTTOCODICE, static_cast<int16_t>(sottocodice));
-    core::salvaInt16(r.data() + LS_DIPENDENTE,
-                     static_cast<int16_t>(core::caricaInt16(dipendente + DIP_NUMERO)));
+    *pds::posto(r.data(), ls::LS_TIPO) = tipo;
+    const int settore = pds::intero(qualifica, tq::TQ_SETTORE);
+    const int sottocodice = pds::intero(qualifica, tq::TQ_FASCIA);
+    pds::setIntero(r.data(), ls::LS_SETTORE, settore);
+    pds::setIntero(r.data(), ls::LS_SOTTOCODICE, sottocodice);
+    pds::setIntero(r.data(), ls::LS_DIPENDENTE, pds::intero(dipendente, dp::DIP_NUMERO));
     std::vector<char> recordSettore(LUNGHEZZA_RECORD_SETTORE, ' ');
     std::vector<char> recordSottocodice(LUNGHEZZA_RECORD_SETTORE, ' ');
     if (fnLeggiTabellaSettore(settore, sottocodice, recordSettore.data(),
                               recordSottocodice.data()) == 0) {
-        std::memcpy(r.data() + LS_DESCRIZIONE_SETTORE, recordSettore.data() + IS_DESCRIZIONE,
-                    LUNGHEZZA_DESCRIZIONE_SETTORE);
-        std::memcpy(r.data() + LS_DESCRIZIONE_SOTTOCODICE,
-                    recordSottocodice.data() + IS_DESCRIZIONE, LUNGHEZZA_DESCRIZIONE_SOTTOCODICE);
+        std::memcpy(pds::posto(r.data(), ls::LS_DESCRIZIONE_SETTORE),
+                    pds::posto(recordSettore.data(), is::IS_DESCRIZIONE),
+                    ls::LS_DESCRIZIONE_SETTORE.lunghezza);
+        std::memcpy(pds::posto(r.data(), ls::LS_DESCRIZIONE_SOTTOCODICE),
+                    pds::posto(recordSottocodice.data(), is::IS_DESCRIZIONE),
+                    ls::LS_DESCRIZIONE_SOTTOCODICE.lunghezza);
     }
-    core::salvaInt16(r.data() + LS_SOGLIA, static_cast<int16_t>(soglia));
-    std::memcpy(r.data() + LS_MEDIA, media, LD);
-    std::memcpy(r.data() + LS_COGNOME, dipendente + DIP_COGNOME, LUNGHEZZA_NOME);
-    std::memcpy(r.data() + LS_NOME, dipendente + DIP_NOME, LUNGHEZZA_NOME);
+    pds::setIntero(r.data(), ls::LS_SOGLIA, soglia);
+    std::memcpy(pds::posto(r.data(), ls::LS_MEDIA), media, ls::LS_MEDIA.lunghezza);
+    std::memcpy(pds::posto(r.data(), ls::LS_COGNOME), pds::posto(dipendente, dp::DIP_COGNOME),
+                ls::LS_COGNOME.lunghezza);
+    std::memcpy(pds::posto(r.data(), ls::LS_NOME), pds::posto(dipendente, dp::DIP_NOME),
+                ls::LS_NOME.lunghezza);
     isam::ArchivioAperto lista(percorsoLista(), 'u', 'm');
     if (!lista) return lista.errore() != 0 ? lista.errore() : -1;
     return lista.aggiungi(std::span<const char>(r));
@@ -239,43 +222,44 @@ int fnVerificaSettoreDipendente(const char* parametri, const char* recordAzienda
         return 0;
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int numero = core::caricaInt16(dipendente + DIP_NUMERO);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
     if (b.size() < static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA)) return 0;
-    b[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    b[bu::BU_GENERE.offset] = 'A';
-    core::salvaInt16(b.data() + bu::BU_NUMERO.offset, 0);
+    pds::setTesto(b.data(), bu::BU_TIPO, "B");
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    pds::setTesto(b.data(), bu::BU_GENERE, "A");
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
     const std::span<char> record(b);
     int scritti = 0;
     for (int rc = buste.leggiDaChiave(record);
-         rc == 0 && b[bu::BU_TIPO.offset] == 'B' && pds::intero(b.data(), bu::BU_ANNO) == anno &&
-         pds::intero(b.data(), bu::BU_MESE) == mese &&
+         rc == 0 && pds::inizia(b.data(), bu::BU_TIPO, "B") &&
+         pds::intero(b.data(), bu::BU_ANNO) == anno && pds::intero(b.data(), bu::BU_MESE) == mese &&
          pds::intero(b.data(), bu::BU_DIPENDENTE) == numero;
          rc = buste.leggiSuccessivo(record)) {
-        const char genere = b[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(b.data(), bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
         std::vector<char> nuovo(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
         if (lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nuovo.data(), lf::MODO_LEGGI, 0) != 0)
             continue;
-        const int settore = core::caricaInt16(nuovo.data() + NC_SETTORE);
-        const int sottocodice = core::caricaInt16(nuovo.data() + NC_SOTTOCODICE);
+        const int settore = pds::intero(nuovo.data(), pds::abuste::AB_SETTORE);
+        const int sottocodice = pds::intero(nuovo.data(), pds::abuste::AB_FASCIA);
         if (settore == 0 || sottocodice == 0) continue;
         std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
         if (fnPreparaDatiQualifica(b.data(), nuovo.data(), qualifica.data()) != 1) continue;
         // The list names the sector of the payslip's renewal data, whatever the stored
         // qualification carries there.
-        core::salvaInt16(qualifica.data() + QU_SETTORE, static_cast<int16_t>(settore));
-        core::salvaInt16(qualifica.data() + QU_SOTTOCODICE, static_cast<int16_t>(sottocodice));
+        pds::setIntero(qualifica.data(), tq::TQ_SETTORE, settore);
+        pds::setIntero(qualifica.data(), tq::TQ_FASCIA, sottocodice);
         std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
-        if (lf::fnLAVTrovaDecorrenzaW32(settore, sottocodice, b.data() + bu::BU_DATA.offset,
+        if (lf::fnLAVTrovaDecorrenzaW32(settore, sottocodice, pds::posto(b.data(), bu::BU_DATA),
                                         elemento.data()) < 0)
             continue;
-        const int minimo = core::caricaInt16(elemento.data() + SE_MINIMO);
-        const int massimo = core::caricaInt16(elemento.data() + SE_MASSIMO);
-        if (massimo <= 0 || recordAzienda[AZ_REQUISITO_SETTORE] != 'S') continue;
+        const int minimo = pds::intero(elemento.data(), is::IS_REQUISITO_MINIMO);
+        const int massimo = pds::intero(elemento.data(), is::IS_REQUISITO_MASSIMO);
+        if (massimo <= 0 || !pds::inizia(recordAzienda, pds::ditte::DT_REQUISITO_SETTORE, "S"))
+            continue;
         char media[LD];
         Dec{}.salva(media, LD);
         if (fnMediaForzaAziendaleSemestre(recordAzienda, b.data(), media) != 1 ||
@@ -300,18 +284,19 @@ void sbStampaListaSettore(const char* recordAzienda, char tipo) {
     isam::ArchivioAperto lista(percorsoLista(), 'r', 'm');
     if (!lista) return;
     std::vector<char> r(LUNGHEZZA_LISTA, '\0');
-    r[LS_TIPO] = tipo;
+    *pds::posto(r.data(), ls::LS_TIPO) = tipo;
     const std::span<char> record(r);
     int settorePrecedente = -1, sottocodicePrecedente = -1;
-    for (int rc = lista.leggiDaChiave(record); rc == 0 && r[LS_TIPO] == tipo;
+    for (int rc = lista.leggiDaChiave(record);
+         rc == 0 && *pds::posto(r.data(), ls::LS_TIPO) == tipo;
          rc = lista.leggiSuccessivo(record)) {
-        const int settore = core::caricaInt16(r.data() + LS_SETTORE);
-        const int sottocodice = core::caricaInt16(r.data() + LS_SOTTOCODICE);
+        const int settore = pds::intero(r.data(), ls::LS_SETTORE);
+        const int sottocodice = pds::intero(r.data(), ls::LS_SOTTOCODICE);
         if (settore != settorePrecedente || sottocodice != sottocodicePrecedente) {
             settorePrecedente = settore;
             sottocodicePrecedente = sottocodice;
-            const Dec media = Dec::carica(r.data() + LS_MEDIA, LD);
-            const int soglia = core::caricaInt16(r.data() + LS_SOGLIA);
+            const Dec media = pds::dec(r.data(), ls::LS_MEDIA);
+            const int soglia = pds::intero(r.data(), ls::LS_SOGLIA);
             const std::string righe[] = {
                 fmt::format("La forza aziendale media del semestre precedente pari a {}",
                             arrotondataSuperiore(media).testo(0)),
@@ -319,10 +304,9 @@ void sbStampaListaSettore(const char* recordAzienda, char tipo) {
                 fmt::format("dipendenti,  e' {} del requisito occupazionale previsto per il",
                             tipo == 'A' ? "maggiore" : "minore  "),
                 fmt::format("settore {:04d} - {:>50.50}", settore,
-                            campo(r.data(), LS_DESCRIZIONE_SETTORE, LUNGHEZZA_DESCRIZIONE_SETTORE)),
-                fmt::format(
-                    "        {:04d} - {:>50.50}", sottocodice,
-                    campo(r.data(), LS_DESCRIZIONE_SOTTOCODICE, LUNGHEZZA_DESCRIZIONE_SOTTOCODICE)),
+                            campo(r.data(), ls::LS_DESCRIZIONE_SETTORE)),
+                fmt::format("        {:04d} - {:>50.50}", sottocodice,
+                            campo(r.data(), ls::LS_DESCRIZIONE_SOTTOCODICE)),
                 fmt::format("corrispondente a {} dipendent{}.", soglia, soglia == 1 ? 'e' : 'i'),
                 "Per  i  dipendenti di seguito elencati, occorre utilizzare una nuova",
                 "qualifica legata alla tabella identificativo settore prevista per la",
@@ -333,9 +317,9 @@ void sbStampaListaSettore(const char* recordAzienda, char tipo) {
                 primaRiga = false;
             }
         }
-        const std::string riga = fmt::format(
-            "Dip. {:04d} {:>25.25} {:>25.25}", core::caricaInt16(r.data() + LS_DIPENDENTE),
-            campo(r.data(), LS_COGNOME, LUNGHEZZA_NOME), campo(r.data(), LS_NOME, LUNGHEZZA_NOME));
+        const std::string riga =
+            fmt::format("Dip. {:04d} {:>25.25} {:>25.25}", pds::intero(r.data(), ls::LS_DIPENDENTE),
+                        campo(r.data(), ls::LS_COGNOME), campo(r.data(), ls::LS_NOME));
         fnScriviRigaReport(azienda, riga.c_str(), 0);
     }
 }
@@ -352,12 +336,12 @@ int fnVerificaRequisitoOccupazionaleSettore(const char* parametri, const char* r
             const int anno = annoParametri(parametri);
             std::vector<char> d(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
             if (d.size() >= static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_DIPENDENTE)) {
-                d[DIP_TIPO] = 'A';
-                core::salvaInt16(d.data() + DIP_ANNO, static_cast<int16_t>(anno));
+                pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+                pds::setIntero(d.data(), dp::DIP_ANNO, anno);
                 const std::span<char> record(d);
                 for (int rc = dipendenti.leggiDaChiave(record);
-                     rc == 0 && d[DIP_TIPO] == 'A' &&
-                     core::caricaInt16(d.data() + DIP_ANNO) == anno;
+                     rc == 0 && pds::inizia(d.data(), dp::DIP_TIPO, "A") &&
+                     pds::intero(d.data(), dp::DIP_ANNO) == anno;
                      rc = dipendenti.leggiSuccessivo(record))
                     if (fnVerificaSettoreDipendente(parametri, recordAzienda, d.data()) == 1)
                         segnalati = true;

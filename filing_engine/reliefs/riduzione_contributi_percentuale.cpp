@@ -10,6 +10,11 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 
 namespace kal::filing {
 
@@ -18,20 +23,9 @@ namespace {
 namespace mt = pds::mtele;
 using core::Dec;
 
-constexpr int LD = 7;
-constexpr int SUP_RIDUZIONE = 1622;
-constexpr int SUP_PERCENTUALE = 1312;
-constexpr int QU_ALIQUOTA = 405;
-constexpr int NC_ALIQUOTA = 1626;
-constexpr int TR_IMPONIBILE = 82;
-constexpr int TR_DOVUTO = 811;
-constexpr int TR_ALIQUOTA = 1301;
-constexpr int TR_SECONDO_IMPORTO = 1308;
-constexpr int TS_IMPORTO = 109;
+namespace tr = pds::tele_r;
 
-Dec decimale(const char* r, int offset) {
-    return Dec::carica(r + offset, LD);
-}
+constexpr int LD = 7;
 
 Dec percento(const Dec& valore, const Dec& percentuale) {
     return Dec::dividi(valore * percentuale, Dec::daIntero(100));
@@ -49,41 +43,41 @@ void sbRiduzioneContributiPercentuale(const char* parametri, const char* supplem
     if (parametri == nullptr || supplementari == nullptr || busta == nullptr ||
         qualifica == nullptr || mtele == nullptr || teleR == nullptr)
         return;
-    if (supplementari[SUP_RIDUZIONE] != 'S') return;
+    if (!pds::inizia(supplementari, pds::dipa::DA_RIDUZIONE_CONTRIBUTI, "S")) return;
     if (annoParametri(parametri) * 100 + meseParametri(parametri) < 201903) return;
     char primo[LD], secondo[LD];
     if (fnLeggiImportiArchivioSBuste(busta, primo, secondo) == 0) return;
-    const Dec p = decimale(supplementari, SUP_PERCENTUALE);
+    const Dec p = pds::dec(supplementari, pds::dipa::DA_PERCENTUALE_RIDUZIONE);
     if (p.zero()) return;
-    const Dec aliquotaQualifica = decimale(qualifica, QU_ALIQUOTA);
+    const Dec aliquotaQualifica = pds::dec(qualifica, pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE);
     const Dec aliquotaConguaglio =
-        nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_ALIQUOTA) : Dec{};
+        nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, pds::abuste::AB_NC_ALIQUOTA) : Dec{};
 
-    const Dec aliquota = decimale(teleR, TR_ALIQUOTA);
-    (aliquota - dueDecimali(percento(aliquota - aliquotaQualifica - aliquotaConguaglio, p)))
-        .salva(teleR + TR_ALIQUOTA, LD);
-    const Dec secondoImporto = decimale(teleR, TR_SECONDO_IMPORTO);
+    const Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
+    pds::setDec(
+        teleR, tr::TR_ALIQUOTA,
+        aliquota - dueDecimali(percento(aliquota - aliquotaQualifica - aliquotaConguaglio, p)));
+    const Dec secondoImporto = pds::dec(teleR, tr::TR_1308);
     if (!secondoImporto.zero())
-        (secondoImporto - dueDecimali(percento(secondoImporto, p)))
-            .salva(teleR + TR_SECONDO_IMPORTO, LD);
+        pds::setDec(teleR, tr::TR_1308, secondoImporto - dueDecimali(percento(secondoImporto, p)));
 
     // The parts of the contributions due that the reduction does not touch.
-    const Dec imponibile = decimale(teleR, TR_IMPONIBILE);
+    const Dec imponibile = pds::dec(teleR, tr::TR_IMPONIBILE);
     char voci[LD];
     Dec{}.salva(voci, LD);
-    const int32_t offsetTeleS[] = {TS_IMPORTO};
-    fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri),
-                                mtele[1], pds::intero(mtele, mt::MT_ANNO),
-                                pds::intero(mtele, mt::MT_MESE), mtele + mt::MT_POSIZIONE.offset,
-                                mtele + mt::MT_LAVORATORE.offset,
-                                pds::intero(mtele, mt::MT_PROGRESSIVO), -1, voci, 0, 1);
-    const Dec dovuto = decimale(teleR, TR_DOVUTO);
+    const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
+    fnTotaleVociArchivioSezione(
+        "tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri), mtele[1],
+        pds::intero(mtele, mt::MT_ANNO), pds::intero(mtele, mt::MT_MESE),
+        pds::posto(mtele, mt::MT_POSIZIONE), pds::posto(mtele, mt::MT_LAVORATORE),
+        pds::intero(mtele, mt::MT_PROGRESSIVO), -1, voci, 0, 1);
+    const Dec dovuto = pds::dec(teleR, tr::TR_CONTRIBUTO);
     const Dec riducibile = dovuto - percento(imponibile, aliquotaQualifica) -
-                           percento(imponibile, aliquotaConguaglio) - decimale(voci, 0);
+                           percento(imponibile, aliquotaConguaglio) - Dec::carica(voci, LD);
     const Dec quota = arrotondatoValuta(percento(riducibile, p));
     Dec nuovo = dovuto - quota;
     if (nuovo.segno() < 0) nuovo = Dec{};
-    nuovo.salva(teleR + TR_DOVUTO, LD);
+    pds::setDec(teleR, tr::TR_CONTRIBUTO, nuovo);
 }
 
 }  // namespace kal::filing

@@ -14,8 +14,13 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/mesi_trascorsi.hpp"
 #include "platform/labor/svc4.hpp"
@@ -38,25 +43,11 @@ constexpr int ULTIMO_ANNO = 2018;
 constexpr int ULTIMO_MESE_ULTIMO_ANNO = 11;
 constexpr int MESI_SGRAVIO = 24;
 constexpr int MESI_PRIMA_FASCIA = 12;
-// Supplementary data: the kind of relief.
-constexpr int SUPP_TIPO_SGRAVIO = 1483;
-// Payslips of kinds C, I, L: hiring date.
-constexpr int BC_DATA_ASSUNZIONE = 12;
-// Other data of the payslip: the worker category.
-constexpr int AD_CATEGORIA = 508;
-// New-adjustment data: the two rates taken off the payslip's.
-constexpr int NC_ALIQUOTA_1 = 1626;
-constexpr int NC_ALIQUOTA_2 = 1633;
-// Qualification record: sector and band of the validity records.
-constexpr int TQ_SETTORE = 1943;
-constexpr int TQ_FASCIA = 1315;
-// Validity record of the qualification: the two rates added to the relief kept.
-constexpr int QV_ALIQUOTA_1 = 118;
-constexpr int QV_ALIQUOTA_2 = 126;
-
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
+namespace ab = pds::abuste;
+namespace tq = pds::tabqu;
+// The element of the qualification's sector and band in force: its two rates are added to the
+// relief kept.
+namespace is = pds::idsett;
 Dec percento(Dec base, Dec percentuale) {
     return Dec::dividi(base * percentuale, Dec::daIntero(100));
 }
@@ -79,17 +70,16 @@ bool unaDi(std::string_view valore, std::initializer_list<std::string_view> elen
 // Adds the relief the payslip did not take.
 int fnDifferenzaL602Busta(char* busta, void* dati) {
     auto& d = *static_cast<Differenze*>(dati);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     const bool baseAggiuntiva = genere == 'A' || genere == 'B';
     const bool tipiNuovi = d.tipo == 3 || d.tipo == 4;
-    const core::DataCivile assunzione = core::dataDaNumero(core::caricaInt32(
-        busta + (baseAggiuntiva ? bu::BU_DATA_ASSUNZIONE.offset : BC_DATA_ASSUNZIONE)));
+    const core::DataCivile assunzione = core::dataDaNumero(
+        pds::data(busta, baseAggiuntiva ? bu::BU_DATA_ASSUNZIONE : bu::BU_DATA_ASSUNZIONE_CIL));
     // Relief counts from the later of the hiring month and September 2015.
     int annoInizio = assunzione.anno, meseInizio = assunzione.mese;
     if (annoInizio * 12 + meseInizio < 2015 * 12 + 9) annoInizio = 2015, meseInizio = 9;
-    const int mesi = labor::svc5::fnMesiTrascorsiW32(annoInizio, meseInizio,
-                                                     core::caricaInt16(busta + bu::BU_ANNO.offset),
-                                                     core::caricaInt16(busta + bu::BU_MESE.offset));
+    const int mesi = labor::svc5::fnMesiTrascorsiW32(
+        annoInizio, meseInizio, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
     if (mesi > MESI_SGRAVIO) return 1;
 
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
@@ -101,11 +91,11 @@ int fnDifferenzaL602Busta(char* busta, void* dati) {
             lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) !=
                 0)
             return 1;
-        const std::string_view categoria(altri.data() + AD_CATEGORIA, 2);
-        const Dec aliquotaBusta = decimale(busta, bu::BU_ALIQUOTA_2.offset);
+        const std::string_view categoria = pds::testo(altri.data(), ab::AB_CATEGORIA);
+        const Dec aliquotaBusta = pds::dec(busta, bu::BU_ALIQUOTA_2);
         if (!tipiNuovi) {
             if (!unaDi(categoria, {"M0", "PA"})) return 1;
-            d.aliquota = aliquotaBusta - decimale(conguaglio.data(), NC_ALIQUOTA_1);
+            d.aliquota = aliquotaBusta - pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA);
         } else {
             if (!unaDi(categoria, {"M1", "PB"}) ||
                 fnPreparaDatiQualifica(busta, conguaglio.data(), qualifica.data()) != 1)
@@ -115,18 +105,18 @@ int fnDifferenzaL602Busta(char* busta, void* dati) {
                 !unaDi(std::string_view(tipo, 2), {"J3", "J5", "K3", "K5"}) ||
                 assunzione.anno < 2017)
                 return 1;
-            d.aliquota = aliquotaBusta - decimale(conguaglio.data(), NC_ALIQUOTA_1) -
-                         decimale(busta, bu::BU_ALIQUOTA.offset) +
-                         decimale(conguaglio.data(), NC_ALIQUOTA_2);
+            d.aliquota = aliquotaBusta - pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA) -
+                         pds::dec(busta, bu::BU_ALIQUOTA) +
+                         pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA_LAVORATORE);
         }
-        imponibile = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
-        data = busta + bu::BU_DATA.offset;
+        imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+        data = pds::posto(busta, bu::BU_DATA);
     } else {
-        imponibile = decimale(busta, bu::BU_437.offset);
+        imponibile = pds::dec(busta, bu::BU_437);
         if (imponibile.zero() || d.aliquota.zero() ||
             fnPreparaDatiQualifica(busta, nullptr, qualifica.data()) != 1)
             return 1;
-        data = busta + bu::BU_DATA_CIL.offset;
+        data = pds::posto(busta, bu::BU_DATA_CIL);
     }
 
     const Dec quotaBase = valore(mesi <= MESI_PRIMA_FASCIA ? "1.5" : "3");
@@ -138,11 +128,11 @@ int fnDifferenzaL602Busta(char* busta, void* dati) {
     } else {
         Dec aliquotaGoduta = quotaBase + valore("1.61");
         std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
-        if (lf::fnLAVTrovaDecorrenzaW32(core::caricaInt16(qualifica.data() + TQ_SETTORE),
-                                        core::caricaInt16(qualifica.data() + TQ_FASCIA), data,
+        if (lf::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica.data(), tq::TQ_SETTORE),
+                                        pds::intero(qualifica.data(), tq::TQ_FASCIA), data,
                                         elemento.data()) >= 0)
-            aliquotaGoduta +=
-                decimale(elemento.data(), QV_ALIQUOTA_1) + decimale(elemento.data(), QV_ALIQUOTA_2);
+            aliquotaGoduta += pds::dec(elemento.data(), is::IS_ALIQUOTA_118) +
+                              pds::dec(elemento.data(), is::IS_ALIQUOTA_126);
         spettante = percento(imponibile, d.aliquota);
         goduto = percento(imponibile, aliquotaGoduta);
     }
@@ -157,7 +147,7 @@ int fnPostaSgravioL602(const char* parametri, const char* mtele, const char* dip
     if (parametri == nullptr || mtele == nullptr || dipendente == nullptr ||
         supplementari == nullptr)
         return 0;
-    const int tipo = core::caricaInt16(supplementari + SUPP_TIPO_SGRAVIO);
+    const int tipo = pds::intero(supplementari, pds::dipa::DA_TIPO_SGRAVIO);
     int annoInizio = 0, meseInizio = 0;
     if (tipo == 1 || tipo == 2)
         annoInizio = 2015, meseInizio = 9;
@@ -173,7 +163,7 @@ int fnPostaSgravioL602(const char* parametri, const char* mtele, const char* dip
         return 0;
 
     Differenze d{tipo, aziendaParametri(parametri), Dec{}, Dec{}};
-    const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     for (int anno = annoInizio; anno <= ULTIMO_ANNO; ++anno)
         lf::fnLAVFunzioneStandardLetturaBusteW32(anno, anno == annoInizio ? meseInizio : 1, numero,
                                                  "ABCIL", 0,
@@ -181,9 +171,9 @@ int fnPostaSgravioL602(const char* parametri, const char* mtele, const char* dip
                                                  ' ', 0, 0, fnDifferenzaL602Busta, &d);
     if (d.totale.zero()) return 0;
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(
-            core::caricaInt16(dipendente + dp::DIP_QUALIFICA.offset), 1, CODICE_TABELLA_QUALIFICHE,
-            "/usr/pag/base/tabqu", qualifica.data(), 1) != 1)
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, dp::DIP_QUALIFICA), 1,
+                                            CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                            qualifica.data(), 1) != 1)
         return 0;
     voce.RecordQualifica = qualifica.data();
     std::memcpy(voce.Codice, "L602", sizeof voce.Codice);

@@ -15,8 +15,12 @@
 #include "filing_engine/posting/voce_dm10_periodo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/trova_decorrenza.hpp"
 
@@ -31,31 +35,20 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DEC = 7;
-// New adjustment data: the qualification's sector and band.
-constexpr int NC_SETTORE = 166;
-constexpr int NC_FASCIA = 168;
-// Other payslip data: the category code that replaces the employee's.
-constexpr int AD_CATEGORIA = 508;
-// Record of the qualification in force: the relief rate, and the amount that excludes it.
-constexpr int QV_ALIQUOTA = 190;
-constexpr int QV_IMPORTO_ESCLUSIONE = 126;
-// The same amount on the qualification table's record.
-constexpr int TQ_IMPORTO_ESCLUSIONE = 433;
-
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
-}
-Dec dec(const char* campo) {
-    return Dec::carica(campo, LUNGHEZZA_DEC);
-}
+namespace ab = pds::abuste;
+// The element of the qualification in force (sector-identification table): the relief rate, and
+// the amount that excludes it; the same amount on the qualification table's record.
+namespace is = pds::idsett;
+namespace tq = pds::tabqu;
 
 // The record of the qualification in force at the payslip's date for the sector and band of the
 // new adjustment data; false when they do not name one or it cannot be found.
 bool qualificaInVigore(const char* busta, const char* nuovoConguaglio, char* elemento) {
-    const int settore = intero(nuovoConguaglio, NC_SETTORE);
-    const int fascia = intero(nuovoConguaglio, NC_FASCIA);
+    const int settore = pds::intero(nuovoConguaglio, ab::AB_SETTORE);
+    const int fascia = pds::intero(nuovoConguaglio, ab::AB_FASCIA);
     if (settore == 0 || fascia == 0) return false;
-    return lf::fnLAVTrovaDecorrenzaW32(settore, fascia, busta + bu::BU_DATA.offset, elemento) >= 0;
+    return lf::fnLAVTrovaDecorrenzaW32(settore, fascia, pds::posto(busta, bu::BU_DATA), elemento) >=
+           0;
 }
 
 struct Imponibili {
@@ -67,11 +60,11 @@ struct Imponibili {
 // amount of its own.
 int fnSommaImponibiliQualificaSgravio(char* busta, void* contesto) {
     auto* c = static_cast<Imponibili*>(contesto);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     const bool baseAggiuntiva = genere == 'A' || genere == 'B';
     std::vector<char> qualifica(LUNGHEZZA_RECORD, 0);
     char categoria[2];
-    std::memcpy(categoria, c->dipendente + dp::DIP_CATEGORIA.offset, sizeof categoria);
+    std::memcpy(categoria, pds::posto(c->dipendente, dp::DIP_CATEGORIA), sizeof categoria);
     if (baseAggiuntiva) {
         std::vector<char> altri(LUNGHEZZA_RECORD, 0), conguaglio(LUNGHEZZA_RECORD, 0);
         if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0 ||
@@ -79,25 +72,25 @@ int fnSommaImponibiliQualificaSgravio(char* busta, void* contesto) {
                 0)
             return 1;
         if (fnPreparaDatiQualifica(busta, conguaglio.data(), qualifica.data()) != 1) return 1;
-        sbCodiceOPredefinito(c->dipendente + dp::DIP_CATEGORIA.offset, altri.data() + AD_CATEGORIA,
-                             categoria);
+        sbCodiceOPredefinito(pds::posto(c->dipendente, dp::DIP_CATEGORIA),
+                             pds::posto(altri.data(), ab::AB_CATEGORIA_PREDEFINITA), categoria);
         if (fnIsQualificaSgravioCD5(
                 fnCodiceTipoQualifica(conguaglio.data(), nullptr, qualifica.data()), categoria) !=
             1)
             return 1;
         std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, 0);
         const bool escluso = qualificaInVigore(busta, conguaglio.data(), elemento.data())
-                                 ? !dec(elemento.data() + QV_IMPORTO_ESCLUSIONE).zero()
-                                 : !dec(qualifica.data() + TQ_IMPORTO_ESCLUSIONE).zero();
-        if (!escluso) c->totale += dec(busta + bu::BU_IMPONIBILE_CONTRIBUTI.offset);
+                                 ? !pds::dec(elemento.data(), is::IS_ALIQUOTA_126).zero()
+                                 : !pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_2).zero();
+        if (!escluso) c->totale += pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
         return 1;
     }
     if (fnPreparaDatiQualifica(busta, nullptr, qualifica.data()) != 1) return 1;
     if (fnIsQualificaSgravioCD5(fnCodiceTipoQualifica(nullptr, nullptr, qualifica.data()),
                                 categoria) != 1)
         return 1;
-    if (dec(qualifica.data() + TQ_IMPORTO_ESCLUSIONE).zero())
-        c->totale += dec(busta + bu::BU_437.offset);
+    if (pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_2).zero())
+        c->totale += pds::dec(busta, bu::BU_437);
     return 1;
 }
 
@@ -125,12 +118,12 @@ int fnPostaM038(const char* parametri, const char* mtele, int anno, const char* 
         return 0;
     const int azienda = aziendaParametri(parametri);
     const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
-    const char genere = busta[bu::BU_GENERE.offset];
-    if (intero(busta, bu::BU_NUMERO.offset) != 0) return 0;
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    if (pds::intero(busta, bu::BU_NUMERO) != 0) return 0;
     if (genere != 'B' && !(genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0))
         return 0;
 
-    const int numero = intero(dipendente, dp::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     std::vector<char> dipendenteAnno(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(dipendenteAnno.data(), anno, numero, lf::MODO_LEGGI,
                                                 1) != 0)
@@ -164,7 +157,7 @@ int fnPostaM038(const char* parametri, const char* mtele, int anno, const char* 
     voce.RecordQualifica = qualifica;
     std::memcpy(voce.Codice, codice, sizeof voce.Codice);
     imponibili.totale.salva(voce.Imponibile, LUNGHEZZA_DEC);
-    contributo(imponibili.totale, dec(elemento.data() + QV_ALIQUOTA))
+    contributo(imponibili.totale, pds::dec(elemento.data(), is::IS_ALIQUOTA_190))
         .salva(voce.Importo, LUNGHEZZA_DEC);
     return fnPostaVoceDM10(&voce) > 0 ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,14 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -74,25 +79,28 @@ class SommeSBuste : public ::testing::Test {
             const std::string r = record(b);
             ASSERT_EQ(isam::isamwa(fd, r.data()), 0);
             if (b.sbuste498 == nullptr) continue;
-            std::vector<char> s(4096, '\0');
-            Dec::daTesto(b.sbuste498)->salva(s.data() + 498, 7);
-            Dec::daTesto(b.sbuste447)->salva(s.data() + 447, 7);
+            std::vector<char> s(pds::sbuste::tracciato.lunghezza, '\0');
+            pds::setDec(s.data(), pds::sbuste::SB_498, kal::testing::dec(b.sbuste498));
+            pds::setDec(s.data(), pds::sbuste::SB_IMPORTO_2, kal::testing::dec(b.sbuste447));
             ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(r.data(), s.data(), 7, 0), 0);
         }
         isam::isamcl(fd);
     }
 
     static std::string record(const Busta& b) {
-        std::string r(static_cast<std::size_t>(pds::trovaTracciato("buste")->lunghezza), '\0');
-        r[0] = 'B';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 3, DIPENDENTE);
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(b.mese));
-        r[7] = b.genere;
-        core::salvaInt16(r.data() + 8, static_cast<int16_t>(b.numero));
+        namespace bu = pds::buste;
+        std::string r(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+        pds::setTesto(r.data(), bu::BU_TIPO, "B");
+        pds::setIntero(r.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(r.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(r.data(), bu::BU_MESE, b.mese);
+        *pds::posto(r.data(), bu::BU_GENERE) = b.genere;
+        pds::setIntero(r.data(), bu::BU_NUMERO, b.numero);
         const bool ab = b.genere == 'A' || b.genere == 'B';
-        r.replace(ab ? 1540 : 12, 4, b.data);
-        if (b.importo != nullptr) Dec::daTesto(b.importo)->salva(r.data() + 107, 7);
+        std::memcpy(pds::posto(r.data(), ab ? bu::BU_DATA_ASSUNZIONE : bu::BU_DATA_ASSUNZIONE_CIL),
+                    b.data.data(), bu::BU_DATA_ASSUNZIONE.lunghezza);
+        if (b.importo != nullptr)
+            pds::setDec(r.data(), bu::BU_IMPORTO_CIL_2, kal::testing::dec(b.importo));
         return r;
     }
 

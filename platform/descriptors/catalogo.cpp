@@ -7,6 +7,7 @@
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
+#include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
@@ -173,6 +174,8 @@ constexpr const Tracciato* catalogo[] = {
     &studio::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
+
+    &lav_sett_id_tmp::tracciato,
     &busta_dmag::tracciato,
     &altri_periodi::tracciato,
 

@@ -12,8 +12,12 @@
 #include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -22,13 +26,24 @@ namespace {
 
 using core::Dec;
 
+namespace ril = pds::tele_ril;
+using kal::testing::dec;
+
 constexpr int ANNO = 2024;
 constexpr int MESE = 3;
-constexpr int CREDITO_CODICI = 493;
-constexpr int CREDITO_IMPORTI = 653;
 
 void salvaDec(std::string& r, int offset, const char* valore) {
-    Dec::daTesto(valore).value().salva(r.data() + offset, 7);
+    dec(valore).salva(r.data() + offset, 7);
+}
+
+// An empty reconciliation record: zero bytes, blank codes on both sides.
+std::string recordVuoto() {
+    std::string r(ril::tracciato.lunghezza, '\0');
+    for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+        pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "", i);
+        pds::setTesto(r.data(), ril::RIL_CODICE, "", i);
+    }
+    return r;
 }
 
 class AggiornaFileRilSal : public ::testing::Test {
@@ -39,26 +54,24 @@ class AggiornaFileRilSal : public ::testing::Test {
         kal::testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* codice : {"C001", "C002", "C003"}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            core::salvaInt16(r.data() + 191, 9);
+            std::string r(pds::codm10::tracciato.lunghezza, ' ');
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
+            pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 9);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
     }
 
     // A record of the month for `dipendente` with the credit items given.
     static void record(int dipendente, std::vector<std::pair<const char*, const char*>> voci) {
-        std::string r(2048, '\0');
-        std::memset(r.data() + 13, ' ', 160);
-        std::memset(r.data() + CREDITO_CODICI, ' ', 160);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, ANNO);
-        core::salvaInt16(r.data() + 3, MESE);
-        core::salvaInt16(r.data() + 11, static_cast<int16_t>(dipendente));
+        std::string r = recordVuoto();
+        pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+        pds::setIntero(r.data(), ril::RIL_ANNO, ANNO);
+        pds::setIntero(r.data(), ril::RIL_MESE, MESE);
+        pds::setIntero(r.data(), ril::RIL_DIPENDENTE, dipendente);
         int i = 0;
         for (auto [codice, importo] : voci) {
-            r.replace(CREDITO_CODICI + 4 * i, 4, codice);
-            salvaDec(r, CREDITO_IMPORTI + 7 * i, importo);
+            pds::setTesto(r.data(), ril::RIL_CODICE, codice, i);
+            pds::setDec(r.data(), ril::RIL_IMPORTO, dec(importo), i);
             ++i;
         }
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", r);
@@ -67,13 +80,12 @@ class AggiornaFileRilSal : public ::testing::Test {
     static std::string stato() {
         std::string esito;
         const int fd = isam::isamoo("/usr/lav/0001/tele_ril", 'r', 'm');
-        std::string r(2048, '\0');
+        std::string r(ril::tracciato.lunghezza, '\0');
         for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
-            for (int i = 0; i < 40; ++i) {
-                const std::string codice = r.substr(CREDITO_CODICI + 4 * i, 4);
+            for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+                const std::string codice(pds::testo(r.data(), ril::RIL_CODICE, i));
                 if (codice == "    " || codice == std::string(4, '\0')) continue;
-                esito += codice + " " +
-                         Dec::carica(r.data() + CREDITO_IMPORTI + 7 * i, 7).testo(2) + ";";
+                esito += codice + " " + kal::testing::importo(r.data(), ril::RIL_IMPORTO, i) + ";";
             }
             esito += "|";
         }
@@ -172,15 +184,18 @@ TEST_F(AggiornaFileRilSal, RiscritturaDaArchivioDiLavoro) {
 }
 
 TEST(CompattaLatoTeleRil, LeVociNonZeroInTesta) {
-    std::string r(2048, '\0');
-    std::memset(r.data() + CREDITO_CODICI, ' ', 160);
-    r.replace(CREDITO_CODICI, 12, "AAAABBBBCCCC");
-    salvaDec(r, CREDITO_IMPORTI, "5");
-    salvaDec(r, CREDITO_IMPORTI + 14, "7");
-    sbCompattaLatoTeleRil(r.data(), 493, 653, 933, -1, 1340);
-    EXPECT_EQ(r.substr(CREDITO_CODICI, 12), "AAAACCCC    ");
-    EXPECT_EQ(Dec::carica(r.data() + CREDITO_IMPORTI + 7, 7).testo(2), "7.00");
-    EXPECT_TRUE(Dec::carica(r.data() + CREDITO_IMPORTI + 14, 7).zero());
+    std::string r = recordVuoto();
+    for (int i = 0; i < 3; ++i)
+        pds::setTesto(r.data(), ril::RIL_CODICE, std::string(4, static_cast<char>('A' + i)), i);
+    pds::setDec(r.data(), ril::RIL_IMPORTO, dec("5"), 0);
+    pds::setDec(r.data(), ril::RIL_IMPORTO, dec("7"), 2);
+    sbCompattaLatoTeleRil(r.data(), LATO_CREDITO_RIL);
+    std::string codici;
+    for (int i = 0; i < 3; ++i)
+        codici += pds::testo(r.data(), ril::RIL_CODICE, i);
+    EXPECT_EQ(codici, "AAAACCCC    ");
+    EXPECT_EQ(kal::testing::importo(r.data(), ril::RIL_IMPORTO, 1), "7.00");
+    EXPECT_TRUE(pds::dec(r.data(), ril::RIL_IMPORTO, 2).zero());
 }
 
 }  // namespace

@@ -14,8 +14,12 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -28,8 +32,8 @@ using Voci = std::vector<std::pair<const char*, const char*>>;
 constexpr const char* TELE_RIL = "/usr/lav/0001/tele_ril";
 constexpr int ANNO = 2021;
 constexpr int MESE = 5;
-constexpr int DEBITO_CODICI = 13, DEBITO_IMPORTI = 173;
-constexpr int CREDITO_CODICI = 493, CREDITO_IMPORTI = 653, CREDITO_ELEMENTI = 1340;
+namespace ril = pds::tele_ril;
+namespace cdm = pds::codm10;
 
 class AggiungiVoceTeleRil : public ::testing::Test {
   protected:
@@ -41,27 +45,29 @@ class AggiungiVoceTeleRil : public ::testing::Test {
         testing::creaArchivio("tele_ril", TELE_RIL);
         testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (auto [codice, tipo] : {std::pair{"N970", 'C'}, {"M050", 'D'}, {"11  ", 'C'}}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[129] = tipo;
-            core::salvaInt16(r.data() + 191, 9);
+            std::string r(cdm::tracciato.lunghezza, ' ');
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            *pds::posto(r.data(), cdm::CDM_TIPO) = tipo;
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 9);
             testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
     }
 
     // A record of the month for `dipendente` with the credit items given (element numbers 0).
     static void record(int dipendente, const Voci& voci) {
-        std::string r(2048, '\0');
-        std::memset(r.data() + DEBITO_CODICI, ' ', 160);
-        std::memset(r.data() + CREDITO_CODICI, ' ', 160);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, ANNO);
-        core::salvaInt16(r.data() + 3, MESE);
-        core::salvaInt16(r.data() + 11, static_cast<int16_t>(dipendente));
+        std::string r(ril::tracciato.lunghezza, '\0');
+        for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "", i);
+            pds::setTesto(r.data(), ril::RIL_CODICE, "", i);
+        }
+        pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+        pds::setIntero(r.data(), ril::RIL_ANNO, ANNO);
+        pds::setIntero(r.data(), ril::RIL_MESE, MESE);
+        pds::setIntero(r.data(), ril::RIL_DIPENDENTE, dipendente);
         int i = 0;
         for (auto [codice, importo] : voci) {
-            r.replace(CREDITO_CODICI + 4 * i, 4, codice);
-            prova::dec7(importo).copy(r.data() + CREDITO_IMPORTI + 7 * i, 7);
+            pds::setTesto(r.data(), ril::RIL_CODICE, codice, i);
+            pds::setDec(r.data(), ril::RIL_IMPORTO, kal::testing::dec(importo), i);
             ++i;
         }
         testing::aggiungiRecord(TELE_RIL, r);
@@ -71,14 +77,15 @@ class AggiungiVoceTeleRil : public ::testing::Test {
     static std::string stato() {
         std::string esito;
         for (const std::string& r : prova::tutti(TELE_RIL)) {
-            for (auto [lato, codici, importi] : {std::tuple{"D", DEBITO_CODICI, DEBITO_IMPORTI},
-                                                 std::tuple{"C", CREDITO_CODICI, CREDITO_IMPORTI}})
-                for (int i = 0; i < 40; ++i) {
-                    std::string codice = r.substr(codici + 4 * i, 4);
+            for (auto [lato, codici, importi] :
+                 {std::tuple{"D", &ril::RIL_CODICE_DEBITO, &ril::RIL_IMPORTO_DEBITO},
+                  std::tuple{"C", &ril::RIL_CODICE, &ril::RIL_IMPORTO}})
+                for (int i = 0; i < codici->ripetizioni; ++i) {
+                    std::string codice(pds::testo(r.data(), *codici, i));
                     if (codice == "    " || codice == std::string(4, '\0')) continue;
                     if (static_cast<unsigned char>(codice[2]) == 255) codice[2] = '#';
-                    esito += lato + codice + " " +
-                             Dec::carica(r.data() + importi + 7 * i, 7).testo(2) + ";";
+                    esito +=
+                        lato + codice + " " + kal::testing::importo(r.data(), *importi, i) + ";";
                 }
             esito += "|";
         }
@@ -142,7 +149,7 @@ TEST_F(AggiungiVoceTeleRil, ElementoDistingueLaVoce) {
     ASSERT_EQ(aggiungi("N970", "5", &elemento), 0);
     EXPECT_EQ(stato(), "CN970 10.00;CN970 5.00;|");
     const std::string r = prova::tutti(TELE_RIL)[0];
-    EXPECT_EQ(core::caricaInt16(r.data() + CREDITO_ELEMENTI + 2), 3);
+    EXPECT_EQ(pds::intero(r.data(), ril::RIL_ELEMENTO, 1), 3);
 }
 
 TEST_F(AggiungiVoceTeleRil, ArchivioMancanteSegnalato) {

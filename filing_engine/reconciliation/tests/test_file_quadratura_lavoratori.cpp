@@ -5,14 +5,19 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -62,11 +67,12 @@ class FileQuadraturaLavoratori : public ::testing::Test {
 
     static void codiceDM10(const char* archivio, const char* codice, const char* prima,
                            const char* seconda, int sezione) {
-        std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r.replace(4, std::string(prima).size(), prima);
-        r.replace(59, std::string(seconda).size(), seconda);
-        core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+        namespace cdm = pds::codm10;
+        std::string r(cdm::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+        pds::setTesto(r.data(), cdm::CDM_DESCRIZIONE, prima);
+        pds::setTesto(r.data(), cdm::CDM_DESCRIZIONE_2, seconda);
+        pds::setIntero(r.data(), cdm::CDM_SEZIONE, sezione);
         kal::testing::aggiungiRecord(archivio, r);
     }
 
@@ -79,13 +85,16 @@ class FileQuadraturaLavoratori : public ::testing::Test {
                             .intero("RIL_NUMERO_POSIZIONE", 1)
                             .intero("RIL_DIPENDENTE", lavoratore)
                             .dati();
+        namespace ril = pds::tele_ril;
         for (std::size_t i = 0; i < dare.size(); ++i) {
-            r.replace(13 + 4 * i, 4, dare[i].codice, 4);
-            r.replace(173 + 7 * i, 7, dec7(dare[i].importo));
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, std::string_view(dare[i].codice, 4), k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, kal::testing::dec(dare[i].importo), k);
         }
         for (std::size_t i = 0; i < avere.size(); ++i) {
-            r.replace(493 + 4 * i, 4, avere[i].codice, 4);
-            r.replace(653 + 7 * i, 7, dec7(avere[i].importo));
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE, std::string_view(avere[i].codice, 4), k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO, kal::testing::dec(avere[i].importo), k);
         }
         ASSERT_EQ(kal::testing::aggiungiRecord(archivio, r), 0);
     }
@@ -226,9 +235,9 @@ TEST_F(FileQuadraturaLavoratori, ArchiviCheNonSiAprono) {
 }
 
 TEST_F(FileQuadraturaLavoratori, CodiceContenutoNelRiepilogo) {
-    std::string r(2048, ' ');
-    r.replace(13 + 4 * 39, 4, "L903");
-    r.replace(493 + 4 * 2, 4, "L551");
+    std::string r(pds::tele_ril::tracciato.lunghezza, ' ');
+    pds::setTesto(r.data(), pds::tele_ril::RIL_CODICE_DEBITO, "L903", 39);
+    pds::setTesto(r.data(), pds::tele_ril::RIL_CODICE, "L551", 2);
     int esito = -1;
     EXPECT_EQ(fnTeleRilContieneCodice(r.data(), "L903", &esito), 1);
     EXPECT_EQ(esito, 1);

@@ -12,7 +12,11 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -25,8 +29,8 @@ using Voci = std::vector<std::pair<const char*, const char*>>;
 constexpr const char* TELE_RIL = "/usr/lav/0001/tele_ril";
 constexpr int ANNO = 2021;
 constexpr int MESE = 5;
-constexpr int DEBITO_CODICI = 13, DEBITO_IMPORTI = 173;
-constexpr int CREDITO_CODICI = 493, CREDITO_IMPORTI = 653;
+namespace ril = pds::tele_ril;
+namespace cdm = pds::codm10;
 
 class VociNegativeTeleRil : public ::testing::Test {
   protected:
@@ -37,27 +41,29 @@ class VociNegativeTeleRil : public ::testing::Test {
             radice.cartellaDati(c);
         testing::creaArchivio("tele_ril", TELE_RIL);
         testing::creaArchivio("codm10", "/usr/pag/base/codm10");
-        std::string r(512, ' ');
-        r.replace(0, 4, "N970");
-        r[129] = 'C';
+        std::string r(cdm::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), cdm::CDM_CODICE, "N970");
+        pds::setTesto(r.data(), cdm::CDM_TIPO, "C");
         testing::aggiungiRecord("/usr/pag/base/codm10", r);
     }
 
     // A record of the month with the credit items given and one debit item of the same code.
     static void record(int dipendente, const Voci& voci, int mese = MESE) {
-        std::string r(2048, '\0');
-        std::memset(r.data() + DEBITO_CODICI, ' ', 160);
-        std::memset(r.data() + CREDITO_CODICI, ' ', 160);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, ANNO);
-        core::salvaInt16(r.data() + 3, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + 11, static_cast<int16_t>(dipendente));
-        r.replace(DEBITO_CODICI, 4, "N970");
-        prova::dec7("-9").copy(r.data() + DEBITO_IMPORTI, 7);
+        std::string r(ril::tracciato.lunghezza, '\0');
+        for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "", i);
+            pds::setTesto(r.data(), ril::RIL_CODICE, "", i);
+        }
+        pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+        pds::setIntero(r.data(), ril::RIL_ANNO, ANNO);
+        pds::setIntero(r.data(), ril::RIL_MESE, mese);
+        pds::setIntero(r.data(), ril::RIL_DIPENDENTE, dipendente);
+        pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "N970");
+        pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, kal::testing::dec("-9"));
         int i = 0;
         for (auto [codice, importo] : voci) {
-            r.replace(CREDITO_CODICI + 4 * i, 4, codice);
-            prova::dec7(importo).copy(r.data() + CREDITO_IMPORTI + 7 * i, 7);
+            pds::setTesto(r.data(), ril::RIL_CODICE, codice, i);
+            pds::setDec(r.data(), ril::RIL_IMPORTO, kal::testing::dec(importo), i);
             ++i;
         }
         testing::aggiungiRecord(TELE_RIL, r);
@@ -67,11 +73,10 @@ class VociNegativeTeleRil : public ::testing::Test {
     static std::string credito() {
         std::string esito;
         for (const std::string& r : prova::tutti(TELE_RIL)) {
-            for (int i = 0; i < 40; ++i) {
-                const std::string codice = r.substr(CREDITO_CODICI + 4 * i, 4);
+            for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+                const std::string codice(pds::testo(r.data(), ril::RIL_CODICE, i));
                 if (codice == "    " || codice == std::string(4, '\0')) continue;
-                esito += codice + " " +
-                         Dec::carica(r.data() + CREDITO_IMPORTI + 7 * i, 7).testo(2) + ";";
+                esito += codice + " " + kal::testing::importo(r.data(), ril::RIL_IMPORTO, i) + ";";
             }
             esito += "|";
         }
@@ -91,8 +96,8 @@ TEST_F(VociNegativeTeleRil, NegativiTolti) {
     EXPECT_EQ(Dec::carica(negativi, 7), *Dec::daTesto("-12.50"));
     // Compacted; the other month untouched; the debit side is not the code's side.
     EXPECT_EQ(credito(), "C002 3.00;N970 25.00;||N970 -4.00;|");
-    EXPECT_EQ(Dec::carica(prova::tutti(TELE_RIL)[0].data() + DEBITO_IMPORTI, 7),
-              *Dec::daTesto("-9"));
+    EXPECT_EQ(pds::dec(prova::tutti(TELE_RIL)[0].data(), ril::RIL_IMPORTO_DEBITO),
+              kal::testing::dec("-9"));
 }
 
 TEST_F(VociNegativeTeleRil, CodiceAssenteNienteDaFare) {

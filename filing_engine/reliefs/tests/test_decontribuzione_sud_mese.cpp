@@ -13,6 +13,10 @@
 #include "filing_engine/reliefs/decontribuzione_sud_ricalcolo.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_voce_nota.hpp"
 #include "filing_engine/reliefs/tests/test_decontribuzione_sud_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -63,6 +67,22 @@ TEST_F(DecontribuzioneSudMese, MeseInteroContributiEQuotaDelLavoratore) {
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].substr(0, 2), "DS");
     EXPECT_EQ(m[0].substr(36, 10), busta.substr(0, 10));
+}
+
+// In a whole month at the company's rates the employer contributions take, besides tele_r's, the
+// four contributions of the worker's tele_p record.
+TEST_F(DecontribuzioneSudMese, MeseInteroConIContributiDelRecordTeleP) {
+    dipendente(2022, 6);
+    const std::string dc = lavoratore(2022, 6, 1, "0", "1500.00", false);
+    std::string p = recordTele("tele_p", "PC", 2022, 6, POSIZIONE, LAVORATORE, 1, 1);
+    namespace tp = pds::tele_p;
+    pds::setDec(p.data(), tp::TP_CONTRIBUTO, kal::testing::dec("10.00"));
+    pds::setDec(p.data(), tp::TP_CONTRIBUTO_2, kal::testing::dec("20.00"));
+    pds::setDec(p.data(), tp::TP_CONTRIBUTO_3, kal::testing::dec("30.00"));
+    pds::setDec(p.data(), tp::TP_CONTRIBUTO_4, kal::testing::dec("40.00"));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_p", p), 0);
+    const std::string r2 = costruisci(parametri(2022, 6), dc);
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_CONTRIBUTI), "1600.00");
 }
 
 TEST_F(DecontribuzioneSudMese, LaTredicesimaRiduceLaBaseInProporzione) {

@@ -107,6 +107,8 @@ inline constexpr Campo TR_1616{"TR_1616", 1616, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1630{"TR_1630", 1630, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1637{"TR_PROGRESSIVO_1637", 1637, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1644{"TR_PROGRESSIVO_1644", 1644, 7, TipoCampo::Decimale, 5};
+// What the R668 recovery has taken back so far, carried from the worker's earlier records.
+inline constexpr Campo TR_RECUPERATO_R668{"TR_RECUPERATO_R668", 1651, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1658{"TR_PROGRESSIVO_1658", 1658, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1665{"TR_PROGRESSIVO_1665", 1665, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1672{"TR_1672", 1672, 7, TipoCampo::Decimale, 5};
@@ -542,6 +544,7 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_1630,
                                   TR_PROGRESSIVO_1637,
                                   TR_PROGRESSIVO_1644,
+                                  TR_RECUPERATO_R668,
                                   TR_PROGRESSIVO_1658,
                                   TR_PROGRESSIVO_1665,
                                   TR_1672,

@@ -44,6 +44,19 @@ inline constexpr Campo TR2_ALIQUOTA_SGRAVIO{"TR2_ALIQUOTA_SGRAVIO", 344, 7, Tipo
 inline constexpr Campo TR2_BASE_SGRAVIO{"TR2_BASE_SGRAVIO", 435, 7, TipoCampo::Decimale, 5};
 // The thirteenth-month base of the relief; not zero once the month is settled.
 inline constexpr Campo TR2_BASE_TREDICESIMA{"TR2_BASE_TREDICESIMA", 442, 7, TipoCampo::Decimale, 5};
+// The thirteenth-month parts: the employer contributions on the thirteenth-month base and the
+// four parts the relief does not cover, as at 288 and 295.
+inline constexpr Campo TR2_CONTRIBUTI_TREDICESIMA{"TR2_CONTRIBUTI_TREDICESIMA", 449, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo TR2_ESCLUSO_TREDICESIMA{"TR2_ESCLUSO_TREDICESIMA", 456, 7,
+                                               TipoCampo::Decimale, 5, "", 4, 7};
+// A further amount already relieved, cleared with 323 before a recomputation.
+inline constexpr Campo TR2_ULTERIORE_SGRAVATO{"TR2_ULTERIORE_SGRAVATO", 484, 7, TipoCampo::Decimale,
+                                              5};
+// The thirteenth-month amounts of the month: the thirteenth pay and its advances.
+inline constexpr Campo TR2_TREDICESIMA{"TR2_TREDICESIMA", 491, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2_ANTICIPO_TREDICESIMA{"TR2_ANTICIPO_TREDICESIMA", 498, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_505{"TR2_505", 505, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_512{"TR2_512", 512, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_519{"TR2_519", 519, 7, TipoCampo::Decimale, 5};
@@ -72,6 +85,11 @@ inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2_ALIQUOTA_SGRAVIO,
                                   TR2_BASE_SGRAVIO,
                                   TR2_BASE_TREDICESIMA,
+                                  TR2_CONTRIBUTI_TREDICESIMA,
+                                  TR2_ESCLUSO_TREDICESIMA,
+                                  TR2_ULTERIORE_SGRAVATO,
+                                  TR2_TREDICESIMA,
+                                  TR2_ANTICIPO_TREDICESIMA,
                                   TR2_505,
                                   TR2_512,
                                   TR2_519};

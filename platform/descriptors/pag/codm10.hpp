@@ -9,6 +9,9 @@
 namespace kal::pds::codm10 {
 
 inline constexpr Campo CDM_CODICE{"CDM_CODICE", 0, 4, TipoCampo::Testo, 0};
+// The code's description, in two parts.
+inline constexpr Campo CDM_DESCRIZIONE{"CDM_DESCRIZIONE", 4, 55, TipoCampo::Testo, 0};
+inline constexpr Campo CDM_DESCRIZIONE_2{"CDM_DESCRIZIONE_2", 59, 55, TipoCampo::Testo, 0};
 inline constexpr Campo CDM_CHIAVE2{"CDM_CHIAVE2", 114, 15, TipoCampo::Testo, 0};
 // 'D' debit code.
 inline constexpr Campo CDM_TIPO{"CDM_TIPO", 129, 1, TipoCampo::Testo, 0};
@@ -27,6 +30,8 @@ inline constexpr Campo CDM_FLAG_IMPORTO{"CDM_FLAG_IMPORTO", 134, 1, TipoCampo::T
 inline constexpr Campo CDM_SEZIONE{"CDM_SEZIONE", 191, 2, TipoCampo::Intero, 0};
 // 'X' with 'D' at 129: a debit code with an amount.
 inline constexpr Campo CDM_FLAG_DEBITO{"CDM_FLAG_DEBITO", 193, 1, TipoCampo::Testo, 0};
+// 'X' when the south relief nets the code's amounts off what it relieves.
+inline constexpr Campo CDM_SGRAVIO_NETTO{"CDM_SGRAVIO_NETTO", 204, 1, TipoCampo::Testo, 0};
 // One exclusion byte per exemption code, 'X' when the code is deducted from it: 205 L903, 206
 // L551, 207 L904, 208 L548, 209 L553, 211 L906, 212 L556, 213 L233 to L236, 214 L572, 215 L238
 // and L239.
@@ -37,6 +42,8 @@ inline constexpr Campo CDM_CUMULO_INCENTIVO{"CDM_CUMULO_INCENTIVO", 210, 1, Tipo
                                             "CDM_ESCLUSIONE"};
 
 inline constexpr Campo campi[] = {CDM_CODICE,
+                                  CDM_DESCRIZIONE,
+                                  CDM_DESCRIZIONE_2,
                                   CDM_CHIAVE2,
                                   CDM_TIPO,
                                   CDM_FLAG_LAVORATORI,
@@ -47,6 +54,7 @@ inline constexpr Campo campi[] = {CDM_CODICE,
                                   CDM_CLASSE,
                                   CDM_SEZIONE,
                                   CDM_FLAG_DEBITO,
+                                  CDM_SGRAVIO_NETTO,
                                   CDM_ESCLUSIONE,
                                   CDM_CUMULO_INCENTIVO};
 

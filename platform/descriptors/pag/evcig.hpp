@@ -9,6 +9,10 @@ inline constexpr Campo EC_ANNO{"EC_ANNO", 0, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_MESE{"EC_MESE", 2, 2, TipoCampo::Intero, 0};
 // INPS position code.
 inline constexpr Campo EC_POSIZIONE{"EC_POSIZIONE", 4, 2, TipoCampo::Intero, 0};
+// The same key part as the payroll reads it: the employee number (key year, month, employee,
+// event number).
+inline constexpr Campo EC_CHIAVE_DIPENDENTE{"EC_CHIAVE_DIPENDENTE", 4, 2, TipoCampo::Intero, 0,
+                                            "EC_POSIZIONE"};
 inline constexpr Campo EC_EVENTO{"EC_EVENTO", 6, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_TIPO{"EC_TIPO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_10{"EC_10", 10, 1, TipoCampo::Testo, 0};

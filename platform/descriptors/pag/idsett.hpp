@@ -35,6 +35,8 @@ inline constexpr Campo IS_ALIQUOTA_126{"IS_ALIQUOTA_126", 126, 7, TipoCampo::Dec
 inline constexpr Campo IS_IMPORTO_142{"IS_IMPORTO_142", 142, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IS_ALIQUOTA_166{"IS_ALIQUOTA_166", 166, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IS_ALIQUOTA_174{"IS_ALIQUOTA_174", 174, 7, TipoCampo::Decimale, 5};
+// The rate of the M038 relief.
+inline constexpr Campo IS_ALIQUOTA_190{"IS_ALIQUOTA_190", 190, 7, TipoCampo::Decimale, 5};
 // Employee IVS rate.
 inline constexpr Campo IS_ALIQUOTA_IVS_DIPENDENTE{"IS_ALIQUOTA_IVS_DIPENDENTE", 198, 7,
                                                   TipoCampo::Decimale, 5};
@@ -65,6 +67,7 @@ inline constexpr Campo campi[] = {IS_TIPO,
                                   IS_IMPORTO_142,
                                   IS_ALIQUOTA_166,
                                   IS_ALIQUOTA_174,
+                                  IS_ALIQUOTA_190,
                                   IS_ALIQUOTA_IVS_DIPENDENTE,
                                   IS_ALIQUOTA_CIGS_DIPENDENTE,
                                   IS_REQUISITO_MINIMO,
