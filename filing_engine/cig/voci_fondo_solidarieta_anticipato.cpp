@@ -38,7 +38,7 @@ bool pieno(const char* testo, int n) {
 
 void sbPostaContributoFondoDipendente(const VociEventoCig& voci, const char* azienda,
                                       const char* dipendente, const char* busta) {
-    if (!pieno(pds::posto(dipendente, dp::DIP_CODICE_FONDO), dp::DIP_CODICE_FONDO.lunghezza))
+    if (!pieno(pds::posto(dipendente, dp::DIP_CODICE_FONDO_SOLIDARIETA), dp::DIP_CODICE_FONDO_SOLIDARIETA.lunghezza))
         return;
     char autotr[LD];
     Dec{}.salva(autotr, LD);
@@ -46,8 +46,8 @@ void sbPostaContributoFondoDipendente(const VociEventoCig& voci, const char* azi
     const Dec base =
         pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI) + Dec::carica(autotr, LD);
     const Dec contributo = arrotondatoValuta(
-        Dec::dividi(base * pds::dec(dipendente, dp::DIP_ALIQUOTA_FONDO), Dec::daIntero(100)));
-    fnPostaVoceEventoCig(voci, pds::posto(dipendente, dp::DIP_CODICE_FONDO), contributo, false,
+        Dec::dividi(base * pds::dec(dipendente, dp::DIP_ALIQUOTA_FONDO_SOLIDARIETA), Dec::daIntero(100)));
+    fnPostaVoceEventoCig(voci, pds::posto(dipendente, dp::DIP_CODICE_FONDO_SOLIDARIETA), contributo, false,
                          false);
     sbPostaSospensioneEventoCig(voci, azienda, busta, contributo, '-');
 }

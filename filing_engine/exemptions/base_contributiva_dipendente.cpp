@@ -302,8 +302,8 @@ int fnAliquotaTabae(const char* dipendente, const char* busta, const char* altri
     namespace tb = pds::tabae;
     for (int i = 0; i < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++i)
         if (pds::inizia(tabella.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", i)) {
-            std::memcpy(aliquota, pds::posto(tabella.data(), tb::TB_ALIQUOTA_ENTE_MAPPATO, i),
-                        tb::TB_ALIQUOTA_ENTE_MAPPATO.lunghezza);
+            std::memcpy(aliquota, pds::posto(tabella.data(), tb::TB_ALIQUOTA_LAVORATORE, i),
+                        tb::TB_ALIQUOTA_LAVORATORE.lunghezza);
             return 1;
         }
     return 0;

@@ -34,8 +34,8 @@ int fnAliquotaEnteInpsSettore(const char* busta, char* aliquota) {
         return 0;
     for (int k = 0; k < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++k)
         if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", k)) {
-            std::memcpy(aliquota, pds::posto(tabae.data(), tb::TB_ALIQUOTA_ENTE_MAPPATO, k),
-                        tb::TB_ALIQUOTA_ENTE_MAPPATO.lunghezza);
+            std::memcpy(aliquota, pds::posto(tabae.data(), tb::TB_ALIQUOTA_LAVORATORE, k),
+                        tb::TB_ALIQUOTA_LAVORATORE.lunghezza);
             return 1;
         }
     return 0;

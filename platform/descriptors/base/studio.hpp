@@ -15,7 +15,11 @@ inline constexpr Campo ST_MESE_RICALCOLO{"ST_MESE_RICALCOLO", 18, 2, TipoCampo::
 inline constexpr Campo ST_MESE_DECORRENZA{"ST_MESE_DECORRENZA", 22, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ST_ANNO_DECORRENZA{"ST_ANNO_DECORRENZA", 24, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {ST_PROCEDURA, ST_MESI_RICALCOLO, ST_MESE_RICALCOLO, ST_MESE_DECORRENZA, ST_ANNO_DECORRENZA};
+inline constexpr Campo campi[] = {ST_PROCEDURA,
+                                  ST_MESI_RICALCOLO,
+                                  ST_MESE_RICALCOLO,
+                                  ST_MESE_DECORRENZA,
+                                  ST_ANNO_DECORRENZA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

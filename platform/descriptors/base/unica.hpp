@@ -10,6 +10,15 @@ namespace kal::pds::unica {
 inline constexpr Campo AUTR{"AUTR", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AUCODNO{"AUCODNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AUCODFI{"AUCODFI", 3, 16, TipoCampo::Testo, 0};
+
+// The tax code a company keeps in place of the one at 3 when its mark at 1279 is 'X'. Both are
+// kept out of campi[], so that the empty record keeps their bytes zero.
+inline constexpr Campo AUCODFIALT{"AUCODFIALT", 1263, 16, TipoCampo::Testo, 0};
+inline constexpr Campo AUFLAGCFALT{"AUFLAGCFALT", 1279, 1, TipoCampo::Testo, 0};
+
+// A six-character registry code of the company ("822000" marks the companies of that code).
+inline constexpr Campo AU_1106{"AU_1106", 1106, 6, TipoCampo::Testo, 0};
+
 // Three addresses of the company, each with the location code of the INPS office it belongs to:
 // the location code is taken from the first address that is filled.
 inline constexpr Campo AU_CAMPO_59{"AU_CAMPO_59", 59, 20, TipoCampo::Testo, 0};
@@ -20,9 +29,17 @@ inline constexpr Campo AU_SEDE_259{"AU_SEDE_259", 259, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CAMPO_1114{"AU_CAMPO_1114", 1114, 35, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_1184{"AU_SEDE_1184", 1184, 2, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {AUTR,          AUCODNO,      AUCODFI,     AU_CAMPO_59,
-                                  AU_CAMPO_96,   AU_SEDE_161,  AU_CAMPO_194, AU_SEDE_259,
-                                  AU_CAMPO_1114, AU_SEDE_1184};
+inline constexpr Campo campi[] = {AUTR,
+                                  AUCODNO,
+                                  AUCODFI,
+                                  AU_1106,
+                                  AU_CAMPO_59,
+                                  AU_CAMPO_96,
+                                  AU_SEDE_161,
+                                  AU_CAMPO_194,
+                                  AU_SEDE_259,
+                                  AU_CAMPO_1114,
+                                  AU_SEDE_1184};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -12,7 +12,9 @@ inline constexpr Campo LT_AZIENDA{"LT_AZIENDA", 0, 2, TipoCampo::Intero, 0};
 inline constexpr Campo LT_TABELLA{"LT_TABELLA", 2, 2, TipoCampo::Intero, 0};
 inline constexpr Campo LT_DIPENDENTE{"LT_DIPENDENTE", 4, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {LT_AZIENDA, LT_TABELLA, LT_DIPENDENTE};
+inline constexpr Campo campi[] = {LT_AZIENDA,
+                                  LT_TABELLA,
+                                  LT_DIPENDENTE};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -20,8 +20,14 @@ inline constexpr Campo M7_QUALIFICA{"M7_QUALIFICA", 34, 2, TipoCampo::Intero, 0}
 // The key of the queued payslip (10 characters).
 inline constexpr Campo M7_BUSTA{"M7_BUSTA", 36, 10, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {M7_TIPO,      M7_MESE,        M7_ANNO,      M7_POSIZIONE,
-                                  M7_LAVORATORE, M7_PROGRESSIVO, M7_QUALIFICA, M7_BUSTA};
+inline constexpr Campo campi[] = {M7_TIPO,
+                                  M7_MESE,
+                                  M7_ANNO,
+                                  M7_POSIZIONE,
+                                  M7_LAVORATORE,
+                                  M7_PROGRESSIVO,
+                                  M7_QUALIFICA,
+                                  M7_BUSTA};
 
 inline constexpr ParteChiave indiceLavoratore[] = {parteTesto(0, 2), parteIntero(4), parteIntero(2),
                                                    parteTesto(16, 16), parteIntero(32)};

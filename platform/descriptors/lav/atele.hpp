@@ -56,6 +56,7 @@ inline constexpr Campo ATDANUMLAV{"ATDANUMLAV", 255, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENANNO{"ATDENANNO", 257, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENMESE{"ATDENMESE", 259, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDATRQUOLAV{"ATDATRQUOLAV", 261, 1, TipoCampo::Testo, 0};
+
 // The entertainment workers' company record (category 'E') uses bytes 250 to 285 with a meaning of
 // its own: the position number's first six characters, its last three digits as a number, cleared
 // codes, two amounts and two dates. These fields stay out of campi[], as they overlay the company
@@ -127,7 +128,9 @@ inline constexpr Campo AT_STAMPA_CODICE{"AT_STAMPA_CODICE", 578, 4, TipoCampo::T
 inline constexpr Campo AT_STAMPA_NOME{"AT_STAMPA_NOME", 582, 40, TipoCampo::Testo, 0};
 inline constexpr Campo AT_STAMPA_NOME_2{"AT_STAMPA_NOME_2", 622, 25, TipoCampo::Testo, 0};
 inline constexpr Campo AT_STAMPA_MESE{"AT_STAMPA_MESE", 654, 15, TipoCampo::Testo, 0};
-inline constexpr Campo campiStampa[] = {AT_STAMPA_CODICE, AT_STAMPA_NOME, AT_STAMPA_NOME_2,
+inline constexpr Campo campiStampa[] = {AT_STAMPA_CODICE,
+                                        AT_STAMPA_NOME,
+                                        AT_STAMPA_NOME_2,
                                         AT_STAMPA_MESE};
 inline constexpr Tracciato tracciatoStampa{"atele_stampa", 1024, campiStampa, {}, 0, ""};
 static_assert(tracciatoValido(tracciatoStampa));

@@ -12,6 +12,7 @@ inline constexpr Campo EXE_POSIZIONE{"EXE_POSIZIONE", 4, 10, TipoCampo::Testo, 0
 inline constexpr Campo EXE_LAVORATORE{"EXE_LAVORATORE", 14, 16, TipoCampo::Testo, 0};
 inline constexpr Campo EXE_PROGRESSIVO{"EXE_PROGRESSIVO", 30, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EXE_PROGRESSIVO_2{"EXE_PROGRESSIVO_2", 32, 2, TipoCampo::Intero, 0};
+
 // Contribution kind: "1" by default, "0", "2", "7", "8" for employees, "3" to "5" for collaborators.
 inline constexpr Campo EXE_TIPO_CONTRIBUZIONE{"EXE_TIPO_CONTRIBUZIONE", 34, 1, TipoCampo::Testo,
                                               0};
@@ -36,8 +37,12 @@ inline constexpr Campo EXE_IMPORTO_109{"EXE_IMPORTO_109", 109, 7, TipoCampo::Dec
 // Month of the payslip that produced the row.
 inline constexpr Campo EXE_MESE_BUSTA{"EXE_MESE_BUSTA", 118, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {EXE_ANNO,       EXE_MESE,        EXE_POSIZIONE,
-                                  EXE_LAVORATORE, EXE_PROGRESSIVO, EXE_PROGRESSIVO_2,
+inline constexpr Campo campi[] = {EXE_ANNO,
+                                  EXE_MESE,
+                                  EXE_POSIZIONE,
+                                  EXE_LAVORATORE,
+                                  EXE_PROGRESSIVO,
+                                  EXE_PROGRESSIVO_2,
                                   EXE_TIPO_CONTRIBUZIONE,
                                   EXE_QUALIFICA,
                                   EXE_CODICE_37,
@@ -66,7 +71,9 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo EXE_COGNOME{"EXE_COGNOME", 2048, 25, TipoCampo::Testo, 0};
 inline constexpr Campo EXE_NOME{"EXE_NOME", 2073, 25, TipoCampo::Testo, 0};
 inline constexpr Campo EXE_NOMINATIVO{"EXE_NOMINATIVO", 2098, 51, TipoCampo::Testo, 0};
-inline constexpr Campo campiStampa[] = {EXE_COGNOME, EXE_NOME, EXE_NOMINATIVO};
+inline constexpr Campo campiStampa[] = {EXE_COGNOME,
+                                        EXE_NOME,
+                                        EXE_NOMINATIVO};
 inline constexpr Tracciato tracciatoStampa{"exenpdet_stampa", 2199, campiStampa, {}, 0, ""};
 static_assert(tracciatoValido(tracciatoStampa));
 

@@ -236,13 +236,34 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   DM1_FRPARIVAS};
 
 // The agricultural worker's layout: the key, the names, the flags and the fields of key 4.
-inline constexpr Campo campiM[] = {
-    MT_TIPO,       MT_MESE,      MT_ANNO,       MT_POSIZIONE, MT_LAVORATORE,  MT_PROGRESSIVO,
-    MT_COGNOME,    MT_NOME,      MTTR_PER,      MTMESE,       MTANNO,         MTMATRINPS,
-    MTCFDIP,       MTNUMELE,     MTCOGN,        MTNOME,       MTINVIATO,      MTUCIGINVIATO,
-    DM1_INVIATO,   END_INVIATO,  DMAGD_INVIATO, MTDTIPREG,    MTDIPAGRCGDFIG, DM1_FRPARIVAA,
-    DMAGD_FISLAF,
-    DM1_FRPARIVAS, DMAGD_TIPMAN, DMAGD_SOMCIDA};
+inline constexpr Campo campiM[] = {MT_TIPO,
+                                   MT_MESE,
+                                   MT_ANNO,
+                                   MT_POSIZIONE,
+                                   MT_LAVORATORE,
+                                   MT_PROGRESSIVO,
+                                   MT_COGNOME,
+                                   MT_NOME,
+                                   MTTR_PER,
+                                   MTMESE,
+                                   MTANNO,
+                                   MTMATRINPS,
+                                   MTCFDIP,
+                                   MTNUMELE,
+                                   MTCOGN,
+                                   MTNOME,
+                                   MTINVIATO,
+                                   MTUCIGINVIATO,
+                                   DM1_INVIATO,
+                                   END_INVIATO,
+                                   DMAGD_INVIATO,
+                                   MTDTIPREG,
+                                   MTDIPAGRCGDFIG,
+                                   DM1_FRPARIVAA,
+                                   DMAGD_FISLAF,
+                                   DM1_FRPARIVAS,
+                                   DMAGD_TIPMAN,
+                                   DMAGD_SOMCIDA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32)};
@@ -277,13 +298,40 @@ inline constexpr Campo DM1_FRRAGS{"DM1_FRRAGS", 439, 40, TipoCampo::Testo, 0};
 
 // The public employee's layout: the key, the names, the flags, his entity and seat and his place
 // of work, whose bytes the employee's layout gives to other data.
-inline constexpr Campo campiI[] = {
-    MT_TIPO,       MT_MESE,      MT_ANNO,         MT_POSIZIONE, MT_LAVORATORE,   MT_PROGRESSIVO,
-    MT_COGNOME,    MT_NOME,      MTTR_PER,        MTMESE,       MTANNO,          MTMATRINPS,
-    MTCFDIP,       MTNUMELE,     MTCOGN,          MTNOME,       MTINVIATO,       MTUCIGINVIATO,
-    DM1_INVIATO,   END_INVIATO,  DMAGD_INVIATO,   MTDTIPREG,    MTDIPAGRCGDFIG,  DM1_FRPARIVAA,
-    DM1_FRPARIVAS, DM1_SLCAP,    DM1_SLCODCOM,    DM1_EAPRGAZI, DM1_EAFORMGIURU, DM1_FRCOATECO7A,
-    DM1_FRRAGA,    DM1_SSPRGAZI, DM1_FRCODIDSPTS, DM1_FRRAGS};
+inline constexpr Campo campiI[] = {MT_TIPO,
+                                   MT_MESE,
+                                   MT_ANNO,
+                                   MT_POSIZIONE,
+                                   MT_LAVORATORE,
+                                   MT_PROGRESSIVO,
+                                   MT_COGNOME,
+                                   MT_NOME,
+                                   MTTR_PER,
+                                   MTMESE,
+                                   MTANNO,
+                                   MTMATRINPS,
+                                   MTCFDIP,
+                                   MTNUMELE,
+                                   MTCOGN,
+                                   MTNOME,
+                                   MTINVIATO,
+                                   MTUCIGINVIATO,
+                                   DM1_INVIATO,
+                                   END_INVIATO,
+                                   DMAGD_INVIATO,
+                                   MTDTIPREG,
+                                   MTDIPAGRCGDFIG,
+                                   DM1_FRPARIVAA,
+                                   DM1_FRPARIVAS,
+                                   DM1_SLCAP,
+                                   DM1_SLCODCOM,
+                                   DM1_EAPRGAZI,
+                                   DM1_EAFORMGIURU,
+                                   DM1_FRCOATECO7A,
+                                   DM1_FRRAGA,
+                                   DM1_SSPRGAZI,
+                                   DM1_FRCODIDSPTS,
+                                   DM1_FRRAGS};
 
 // Public employees (kind I).
 inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campiI, chiavi, 19, ""};

@@ -17,7 +17,10 @@ inline constexpr Campo SR_2076{"SR_2076", 2076, 7, TipoCampo::Decimale, 5, "", 5
 // occurrences overlay the fields above.
 inline constexpr Campo SR_VALORI{"SR_VALORI", 2055, 7, TipoCampo::Decimale, 5, "SR_DIVISORE", 8, 7};
 
-inline constexpr Campo campi[] = {SR_DIVISORE, SR_MOLTIPLICATORE, SR_IMPORTO_MESE, SR_2076};
+inline constexpr Campo campi[] = {SR_DIVISORE,
+                                  SR_MOLTIPLICATORE,
+                                  SR_IMPORTO_MESE,
+                                  SR_2076};
 
 inline constexpr Tracciato tracciato{"scala_retribuzione", 2111, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

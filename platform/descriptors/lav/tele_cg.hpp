@@ -52,6 +52,7 @@ inline constexpr Campo TCGEVE2IMP{"TCGEVE2IMP", 144, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCGEVE3IMP{"TCGEVE3IMP", 151, 7, TipoCampo::Decimale, 5};
 // Coverage type of the day: '0', '1', '2', 'X', 'D' or blank.
 inline constexpr Campo TCGTIPCOP{"TCGTIPCOP", 158, 1, TipoCampo::Testo, 0};
+
 // The three event slots as repeated fields, occurrence k being event k + 1. They are not in
 // campi[]: each occurrence overlays another of the slot fields above.
 inline constexpr Campo TCGEVECOD{"TCGEVECOD", 53, 3, TipoCampo::Testo, 0, "TCGEVE1COD", 3, 28};
@@ -62,12 +63,37 @@ inline constexpr Campo TCGEVEPAGDIR{"TCGEVEPAGDIR", 80, 1, TipoCampo::Testo, 0, 
                                     28};
 inline constexpr Campo TCGEVEIMP{"TCGEVEIMP", 137, 7, TipoCampo::Decimale, 5, "TCGEVE1IMP", 3, 7};
 
-inline constexpr Campo campi[] = {
-    TCGTR_PER,     TCGMESE,    TCGANNO,       TCGMATRINPS,   TCGCFDIP,   TCGNUMELE,     TCGDATRET,
-    TCGGIORNO,     TCGANNORIF, TCGMESERIF,    TCGNOMEGIORNO, TCGLAV,     TCGEVE1COD,    TCGEVE1ORE,
-    TCGEVE1TIP,    TCGEVE1ID,  TCGEVE1PAGDIR, TCGEVE2COD,    TCGEVE2ORE, TCGEVE2TIP,    TCGEVE2ID,
-    TCGEVE2PAGDIR, TCGEVE3COD, TCGEVE3ORE,    TCGEVE3TIP,    TCGEVE3ID,  TCGEVE3PAGDIR, TCGEVE1IMP,
-    TCGEVE2IMP,    TCGEVE3IMP, TCGTIPCOP};
+inline constexpr Campo campi[] = {TCGTR_PER,
+                                  TCGMESE,
+                                  TCGANNO,
+                                  TCGMATRINPS,
+                                  TCGCFDIP,
+                                  TCGNUMELE,
+                                  TCGDATRET,
+                                  TCGGIORNO,
+                                  TCGANNORIF,
+                                  TCGMESERIF,
+                                  TCGNOMEGIORNO,
+                                  TCGLAV,
+                                  TCGEVE1COD,
+                                  TCGEVE1ORE,
+                                  TCGEVE1TIP,
+                                  TCGEVE1ID,
+                                  TCGEVE1PAGDIR,
+                                  TCGEVE2COD,
+                                  TCGEVE2ORE,
+                                  TCGEVE2TIP,
+                                  TCGEVE2ID,
+                                  TCGEVE2PAGDIR,
+                                  TCGEVE3COD,
+                                  TCGEVE3ORE,
+                                  TCGEVE3TIP,
+                                  TCGEVE3ID,
+                                  TCGEVE3PAGDIR,
+                                  TCGEVE1IMP,
+                                  TCGEVE2IMP,
+                                  TCGEVE3IMP,
+                                  TCGTIPCOP};
 
 // The CIG event record ('B'): the key of the day record it was built from, the event's number at
 // 36, its identifier, the worker's qualification slices, the direct-payment data.
@@ -97,11 +123,28 @@ inline constexpr Campo TECDETFAM{"TECDETFAM", 133, 1, TipoCampo::Testo, 0};
 // the deductions.
 inline constexpr Campo TECIMPANFDL79{"TECIMPANFDL79", 134, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campiEventi[] = {
-    TECTR_PER,    TECMESE,    TECANNO,   TECMATRINPS,  TECCFDIP,  TECNUMELE,
-    TECDATRET,    TECPROREC,  TECTIPO,   TECIDENT,     TECQUAPRO, TECQUAPRO1,
-    TECQUAPRO2,   TECQUAPRO3, TECPAGDIR, TECIBAN,      TECCODSIN, TECIMPASSFAM,
-    TECIMPTRAPEN, TECDETLAV,  TECDETFAM, TECIMPANFDL79};
+inline constexpr Campo campiEventi[] = {TECTR_PER,
+                                        TECMESE,
+                                        TECANNO,
+                                        TECMATRINPS,
+                                        TECCFDIP,
+                                        TECNUMELE,
+                                        TECDATRET,
+                                        TECPROREC,
+                                        TECTIPO,
+                                        TECIDENT,
+                                        TECQUAPRO,
+                                        TECQUAPRO1,
+                                        TECQUAPRO2,
+                                        TECQUAPRO3,
+                                        TECPAGDIR,
+                                        TECIBAN,
+                                        TECCODSIN,
+                                        TECIMPASSFAM,
+                                        TECIMPTRAPEN,
+                                        TECDETLAV,
+                                        TECDETFAM,
+                                        TECIMPANFDL79};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

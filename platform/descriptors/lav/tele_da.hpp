@@ -15,7 +15,9 @@ inline constexpr Campo DA_PROGRESSIVO{"DA_PROGRESSIVO", 16, 2, TipoCampo::Intero
 // Company data by kind: code and amount.
 inline constexpr Campo DA_CODICE_IS{"DA_CODICE_IS", 18, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DA_IMPORTO_IS{"DA_IMPORTO_IS", 22, 7, TipoCampo::Decimale, 5};
-// Sections 2 and 3: the record's mark ('A' for section 2, 'R' for section 3), over the amount of\nthe IS code, which those sections do not keep. Out of the field list: the blank record keeps the\namount zero.
+// Sections 2 and 3: the record's mark ('A' for section 2, 'R' for section 3), over the amount of
+// the IS code, which those sections do not keep. Out of the field list: the blank record keeps the
+// amount zero.
 inline constexpr Campo DA_SEGNO_SEZIONE{"DA_SEGNO_SEZIONE", 24, 1, TipoCampo::Testo, 0, "DA_IMPORTO_IS"};
 inline constexpr Campo DA_CODICE_RT{"DA_CODICE_RT", 31, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DA_IMPORTO_RT{"DA_IMPORTO_RT", 35, 7, TipoCampo::Decimale, 5};
@@ -72,25 +74,68 @@ inline constexpr Campo TDACRESOM{"TDACRESOM", 103, 7, TipoCampo::Decimale, 5, "D
 inline constexpr Campo TDACIGAUT{"TDACIGAUT", 139, 15, TipoCampo::Testo, 0, "DA_CC_139"};
 inline constexpr Campo TDACIGTIP{"TDACIGTIP", 154, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TDACIGIMP{"TDACIGIMP", 155, 7, TipoCampo::Decimale, 5};
+
 // Record 'CC': the code of the advanced CIG item.
 inline constexpr Campo DA_CC_CODICE{"DA_CC_CODICE", 192, 4, TipoCampo::Testo, 0};
 // Record 'CC': the date of the authorisation whose number is at 139.
 inline constexpr Campo DA_CC_DATA_AUTORIZZAZIONE{"DA_CC_DATA_AUTORIZZAZIONE", 226, 4,
                                                  TipoCampo::Data, 0};
 
-inline constexpr Campo campi[] = {
-    DA_TIPO,       DA_MESE,       DA_ANNO,       DA_POSIZIONE,  DA_PROGRESSIVO, DA_CODICE_IS,
-    DA_IMPORTO_IS, DA_CODICE_RT,  DA_IMPORTO_RT, DA_CODICE_BV,  DA_IMPORTO_BV,  DA_CODICE_BR,
-    DA_IMPORTO_BR, DA_CODICE_RS,  DA_IMPORTO_RS, DA_CODICE_AD,  DA_GIORNI_AD,   DA_NUMERO_AD,
-    DA_BASE_AD,    DA_IMPORTO_AD, DA_CODICE_AC,  DA_IMPORTO_AC, DA_CODICE_VT,   DA_IMPORTO_VT,
-    DA_CODICE_QV,  DA_IMPORTO_QV, DA_CC_139,     DA_QV_246,     DA_CC_230,      TDATR,
-    TDAMESE,       TDAANNO,       TDAMATRINPS,   TDAPROREC,     TDACONASSIMP,   TDACONASSSOS,
-    TDADETCONTOT, TDADETCONDIP, TDADETCONFS, TDADETCONADD, TDADETALTINC, TDADETMISCOMP,
-    TDADETCONINAIL,
-    TDAVERFTIMP,   TDARECFONIMP,  TDABANVERIMP,  TDABANRECIMP,  TDARECSOLIMP,   TDADEBSOM,
-    DA_CC_DATA_AUTORIZZAZIONE,
-    DA_CC_CODICE,
-    TDACRESOM,     TDACIGAUT,     TDACIGTIP,     TDACIGIMP};
+inline constexpr Campo campi[] = {DA_TIPO,
+                                  DA_MESE,
+                                  DA_ANNO,
+                                  DA_POSIZIONE,
+                                  DA_PROGRESSIVO,
+                                  DA_CODICE_IS,
+                                  DA_IMPORTO_IS,
+                                  DA_CODICE_RT,
+                                  DA_IMPORTO_RT,
+                                  DA_CODICE_BV,
+                                  DA_IMPORTO_BV,
+                                  DA_CODICE_BR,
+                                  DA_IMPORTO_BR,
+                                  DA_CODICE_RS,
+                                  DA_IMPORTO_RS,
+                                  DA_CODICE_AD,
+                                  DA_GIORNI_AD,
+                                  DA_NUMERO_AD,
+                                  DA_BASE_AD,
+                                  DA_IMPORTO_AD,
+                                  DA_CODICE_AC,
+                                  DA_IMPORTO_AC,
+                                  DA_CODICE_VT,
+                                  DA_IMPORTO_VT,
+                                  DA_CODICE_QV,
+                                  DA_IMPORTO_QV,
+                                  DA_CC_139,
+                                  DA_QV_246,
+                                  DA_CC_230,
+                                  TDATR,
+                                  TDAMESE,
+                                  TDAANNO,
+                                  TDAMATRINPS,
+                                  TDAPROREC,
+                                  TDACONASSIMP,
+                                  TDACONASSSOS,
+                                  TDADETCONTOT,
+                                  TDADETCONDIP,
+                                  TDADETCONFS,
+                                  TDADETCONADD,
+                                  TDADETALTINC,
+                                  TDADETMISCOMP,
+                                  TDADETCONINAIL,
+                                  TDAVERFTIMP,
+                                  TDARECFONIMP,
+                                  TDABANVERIMP,
+                                  TDABANRECIMP,
+                                  TDARECSOLIMP,
+                                  TDADEBSOM,
+                                  DA_CC_DATA_AUTORIZZAZIONE,
+                                  DA_CC_CODICE,
+                                  TDACRESOM,
+                                  TDACIGAUT,
+                                  TDACIGTIP,
+                                  TDACIGIMP};
 // Left out: the FI fields (24-30), which share bytes with IS, the AD hours at 132 and the AC
 // totals at 275-317, whose widths are not settled.
 

@@ -92,6 +92,7 @@ inline constexpr Campo TRVDATRET{"TRVDATRET", 34, 2, TipoCampo::Intero, 0, "RV_P
 inline constexpr Campo TRVPROREC{"TRVPROREC", 36, 2, TipoCampo::Intero, 0, "RV_PROGRESSIVO_3"};
 inline constexpr Campo TRV_ANNO{"TRV_ANNO", 38, 2, TipoCampo::Intero, 0, "RV_ANNO_RIFERIMENTO"};
 inline constexpr Campo TRVDAL{"TRVDAL", 40, 2, TipoCampo::Intero, 0, "RV_MESE_RIFERIMENTO"};
+
 // Section 123: the item's qualifier ('G', 'H'). Out of the field list like the code at 161.
 inline constexpr Campo RV_QUALIFICATORE_N{"RV_QUALIFICATORE_N", 488, 1, TipoCampo::Testo, 0};
 

@@ -16,14 +16,16 @@ inline constexpr Campo RVV_PROGRESSIVO{"RVV_PROGRESSIVO", 32, 2, TipoCampo::Inte
 inline constexpr Campo RVV_PROGRESSIVO_2{"RVV_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RVV_PROGRESSIVO_3{"RVV_PROGRESSIVO_3", 36, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RVV_IMPORTO_1{"RVV_IMPORTO_1", 38, 7, TipoCampo::Decimale, 5};
-// The CIG items (unicigrv): the worker's ticket, over the amounts of the other items. Out of the\nfield list: the blank record keeps zeros there.
+// The CIG items (unicigrv): the worker's ticket, over the amounts of the other items. Out of the
+// field list: the blank record keeps zeros there.
 inline constexpr Campo RVV_TICKET{"RVV_TICKET", 45, 16, TipoCampo::Testo, 0, "RVV_53"};
 inline constexpr Campo RVV_53{"RVV_53", 53, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RVV_61{"RVV_61", 61, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RVV_IMPORTO{"RVV_IMPORTO", 147, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RVV_MESE_RIFERIMENTO{"RVV_MESE_RIFERIMENTO", 231, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RVV_ANNO_RIFERIMENTO{"RVV_ANNO_RIFERIMENTO", 270, 2, TipoCampo::Intero, 0};
-// The pay-item class of an L074 or L075 item. Out of the field list: the blank record keeps zeros\nthere.
+// The pay-item class of an L074 or L075 item. Out of the field list: the blank record keeps zeros
+// there.
 inline constexpr Campo RVV_PERSONALIZZAZIONE{"RVV_PERSONALIZZAZIONE", 272, 6, TipoCampo::Testo, 0};
 inline constexpr Campo RVV_CODICE{"RVV_CODICE", 454, 4, TipoCampo::Testo, 0};
 inline constexpr Campo RVV_TESTO{"RVV_TESTO", 458, 30, TipoCampo::Testo, 0};

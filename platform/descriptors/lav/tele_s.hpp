@@ -45,6 +45,16 @@ inline constexpr Campo TS_245{"TS_245", 245, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TS_277{"TS_277", 277, 2, TipoCampo::Testo, 0};
 // Week number of a week record (the period records hold their pay-type code here).
 inline constexpr Campo TS_SETTIMANA{"TS_SETTIMANA", 277, 2, TipoCampo::Intero, 0, "TS_277"};
+
+// Records 'E' and 'B' of the FA95 fund: the code, the first amount, the two values and the second
+// amount. Out of the list, like the other fields of those records.
+inline constexpr Campo TS_CODICE_FA95{"TS_CODICE_FA95", 38, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_PRIMO_IMPORTO_FA95{"TS_PRIMO_IMPORTO_FA95", 55, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TS_PRIMO_VALORE_FA95{"TS_PRIMO_VALORE_FA95", 76, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_SECONDO_VALORE_FA95{"TS_SECONDO_VALORE_FA95", 78, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_SECONDO_IMPORTO_FA95{"TS_SECONDO_IMPORTO_FA95", 80, 7, TipoCampo::Decimale,
+                                               5};
+
 // Records 'Q': the period and the amount.
 inline constexpr Campo TS_ANNO_Q{"TS_ANNO_Q", 279, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TS_MESE_Q{"TS_MESE_Q", 281, 2, TipoCampo::Intero, 0};
@@ -59,23 +69,55 @@ inline constexpr Campo TSCFDIP{"TSCFDIP", 16, 16, TipoCampo::Testo, 0, "TS_LAVOR
 inline constexpr Campo TSNUMELE{"TSNUMELE", 32, 2, TipoCampo::Intero, 0, "TS_PROGRESSIVO"};
 inline constexpr Campo TSDATRET{"TSDATRET", 34, 2, TipoCampo::Intero, 0, "TS_PROGRESSIVO_2"};
 inline constexpr Campo TSPROREC{"TSPROREC", 36, 2, TipoCampo::Intero, 0, "TS_PROGRESSIVO_3"};
+
 // Section 9003 ('H'): base, amount and additional amount of the item.
 inline constexpr Campo TS_IMPONIBILE_H{"TS_IMPONIBILE_H", 290, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TS_IMPORTO_H{"TS_IMPORTO_H", 297, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TS_AGGIUNTIVO_H{"TS_AGGIUNTIVO_H", 304, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {
-    TS_TIPO,          TS_MESE,          TS_ANNO,     TS_POSIZIONE, TS_LAVORATORE, TS_PROGRESSIVO,
-    TS_PROGRESSIVO_2, TS_PROGRESSIVO_3, TS_CODICE_F, TS_IMPORTO_F, TS_CODICE_G,   TS_IMPORTO_G,
-    TS_CODICE_H,      TS_193,           TS_199,      TS_224,       TS_226,        TS_DATA_INIZIO,
-    TS_DATA_FINE,     TS_236,           TS_243,      TS_245,       TS_277,        TSTR_PER,
-    TS_EVENTO,        TS_SETTIMANA,
-    TS_ANNO_Q,        TS_MESE_Q,        TS_IMPORTO_Q,
-    TSMESE,           TSANNO,           TSMATRINPS,  TSCFDIP,      TSNUMELE,      TSDATRET,
-    TS_IMPONIBILE_H,
-    TS_IMPORTO_H,
-    TS_AGGIUNTIVO_H,
-    TSPROREC,         TSCBCOD,          TSCBIMP,     TSCBMESE,     TSCBANNO};
+inline constexpr Campo campi[] = {TS_TIPO,
+                                  TS_MESE,
+                                  TS_ANNO,
+                                  TS_POSIZIONE,
+                                  TS_LAVORATORE,
+                                  TS_PROGRESSIVO,
+                                  TS_PROGRESSIVO_2,
+                                  TS_PROGRESSIVO_3,
+                                  TS_CODICE_F,
+                                  TS_IMPORTO_F,
+                                  TS_CODICE_G,
+                                  TS_IMPORTO_G,
+                                  TS_CODICE_H,
+                                  TS_193,
+                                  TS_199,
+                                  TS_224,
+                                  TS_226,
+                                  TS_DATA_INIZIO,
+                                  TS_DATA_FINE,
+                                  TS_236,
+                                  TS_243,
+                                  TS_245,
+                                  TS_277,
+                                  TSTR_PER,
+                                  TS_EVENTO,
+                                  TS_SETTIMANA,
+                                  TS_ANNO_Q,
+                                  TS_MESE_Q,
+                                  TS_IMPORTO_Q,
+                                  TSMESE,
+                                  TSANNO,
+                                  TSMATRINPS,
+                                  TSCFDIP,
+                                  TSNUMELE,
+                                  TSDATRET,
+                                  TS_IMPONIBILE_H,
+                                  TS_IMPORTO_H,
+                                  TS_AGGIUNTIVO_H,
+                                  TSPROREC,
+                                  TSCBCOD,
+                                  TSCBIMP,
+                                  TSCBMESE,
+                                  TSCBANNO};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

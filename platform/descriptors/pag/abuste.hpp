@@ -28,6 +28,10 @@ inline constexpr Campo AB_NC_DIVISORE_GIORNALIERO{"AB_NC_DIVISORE_GIORNALIERO", 
                                                   TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
 inline constexpr Campo AB_NC_DIVISORE_SETTIMANALE{"AB_NC_DIVISORE_SETTIMANALE", 55, 7,
                                                   TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+// New-adjustment data ('E'): the count of the M7XX item. Its first byte is the last of the weekly
+// divisor as the other readers place it; the two readings are kept apart, out of the field list.
+inline constexpr Campo AB_NC_CONTEGGIO_M7XX{"AB_NC_CONTEGGIO_M7XX", 61, 2, TipoCampo::Intero, 0,
+                                            "AB_IMPORTI_FSTA"};
 // Other data ('D'): the bases of the twelve bodies of the payslip's sector.
 // Other data ('D') only: its slots share bytes with fields of the new-adjustment data ('E'), so it
 // stays out of the checked list (and of the empty record) until the two kinds have layouts of their own.
@@ -36,6 +40,14 @@ inline constexpr Campo AB_IMPONIBILI_ENTI{"AB_IMPONIBILI_ENTI", 66, 7,
 // Other data ('D'), out of the checked list like the bases: the two contributions of each body.
 inline constexpr Campo AB_CONTRIBUTI_ENTI_1{"AB_CONTRIBUTI_ENTI_1", 136, 7,
                                             TipoCampo::Decimale, 5, "", 12, 7};
+// New-adjustment data ('E') of a sports or entertainment worker: the days of the M7XX item. The
+// bytes are those of the sector, so the field stays out of the field list.
+inline constexpr Campo AB_NC_GIORNI_M7XX{"AB_NC_GIORNI_M7XX", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
+// New-adjustment data ('E'): the ASpI share the exemption bears, as the payslip copy writes it. It
+// ends over the first contribution at 185, so it stays out of the field list.
+inline constexpr Campo AB_QUOTA_ASPI{"AB_QUOTA_ASPI", 183, 7, TipoCampo::Decimale, 5, "AB_NC_CONTRIBUTO_1"};
+// New-adjustment data ('E'): the amount of the M7XX item.
+inline constexpr Campo AB_NC_IMPORTO_M7XX{"AB_NC_IMPORTO_M7XX", 264, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,
                                             TipoCampo::Decimale, 5, "", 12, 7};
 // Other data ('D'), out of the checked list like the bases: the code of the entity position of each
@@ -54,6 +66,9 @@ inline constexpr Campo AB_NUMERO_DETTAGLIO{"AB_NUMERO_DETTAGLIO", 69, 2, TipoCam
 inline constexpr Campo AB_NC_MENSILITA{"AB_NC_MENSILITA", 71, 7, TipoCampo::Decimale, 5};
 // New-adjustment data (E): the pay the relief is measured against.
 inline constexpr Campo AB_BASE_RIDUZIONE{"AB_BASE_RIDUZIONE", 78, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the relationship code that overrides the computed one (blank: none).
+// Out of the checked list, as the part-time type: its byte lies in a base slot of the other data.
+inline constexpr Campo AB_CODICE_RAPPORTO{"AB_CODICE_RAPPORTO", 119, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the hourly divisor of the lost pay and the second weekly divisor; the
 // bytes at 78 are also read as the relief's base.
 inline constexpr Campo AB_NC_DIVISORE_ORARIO{"AB_NC_DIVISORE_ORARIO", 78, 7,
@@ -72,26 +87,63 @@ inline constexpr Campo AB_SETTORE{"AB_SETTORE", 166, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_CONGUAGLIO_166{"AB_CONGUAGLIO_166", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
 inline constexpr Campo AB_FASCIA{"AB_FASCIA", 168, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_CONGUAGLIO_168{"AB_CONGUAGLIO_168", 168, 2, TipoCampo::Intero, 0, "AB_FASCIA"};
+// New-adjustment data ('E'): 'S' when the additional payslip was inserted after the base payslip.
+inline constexpr Campo AB_NC_DOPO_BASE{"AB_NC_DOPO_BASE", 170, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the days of the payslip's month (the ceiling's days).
 inline constexpr Campo AB_GIORNI_MESE{"AB_GIORNI_MESE", 172, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_NC_CONTRIBUTO_1{"AB_NC_CONTRIBUTO_1", 185, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the payslip's solidarity-fund code (0 = the company's own reading).
 inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Intero, 0};
+// New-adjustment data ('E'): the worker-type code that overrides the others (blank: none).
+inline constexpr Campo AB_TIPO_LAVORATORE{"AB_TIPO_LAVORATORE", 223, 1, TipoCampo::Testo, 0};
+// New-adjustment data ('E'): the key of the contract's assistance record (tcoass).
+inline constexpr Campo AB_CHIAVE_TCOASS{"AB_CHIAVE_TCOASS", 226, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the solidarity-fund amount of the payslip.
+inline constexpr Campo AB_NC_IMPORTO_FONDO{"AB_NC_IMPORTO_FONDO", 328, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the FA95 codes and values of the items AFA95R, AFA95T and FA95CS.
+inline constexpr Campo AB_FA95_CODICE_R{"AB_FA95_CODICE_R", 473, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_FA95_VALORE_R{"AB_FA95_VALORE_R", 475, 2, TipoCampo::Intero, 0, "", 2, 2};
+// New-adjustment data ('E'): the refund of the additional contribution at 370.
+inline constexpr Campo AB_NC_RIMBORSO{"AB_NC_RIMBORSO", 377, 7, TipoCampo::Decimale, 5};
 // New adjustment: the four amounts deducted from a CIG event's contribution.
 inline constexpr Campo AB_NC_DEDUZIONI{"AB_NC_DEDUZIONI", 440, 7, TipoCampo::Decimale, 5, "", 4, 7};
+// Other data ('D'): the days of the M7XX item.
+inline constexpr Campo AB_GIORNI_M7XX{"AB_GIORNI_M7XX", 424, 2, TipoCampo::Intero, 0};
 // Other data ('D'): the L701 recovery amount of an entertainment or sports worker.
 inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
 inline constexpr Campo AB_AZIENDA_CONGIUNTA{"AB_AZIENDA_CONGIUNTA", 496, 2, TipoCampo::Intero, 0};
+// Other data ('D'): the worker's two-character category of the payslip's family-allowance item
+// (blank: the employee's).
+inline constexpr Campo AB_CODICE_504{"AB_CODICE_504", 504, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the worker's category for the payslip (blank: the employee's).
 inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the worker category used when the employee has none.
 inline constexpr Campo AB_CATEGORIA_PREDEFINITA{"AB_CATEGORIA_PREDEFINITA", 508, 2,
                                                 TipoCampo::Testo, 0, "AB_CATEGORIA"};
+inline constexpr Campo AB_FA95_CODICE_T{"AB_FA95_CODICE_T", 967, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_FA95_VALORE_T{"AB_FA95_VALORE_T", 969, 2, TipoCampo::Intero, 0, "", 2, 2};
+inline constexpr Campo AB_FA95_CODICE_CS{"AB_FA95_CODICE_CS", 973, 2, TipoCampo::Intero, 0};
+// New-adjustment data ('E'): the four parts of the ASpI end-of-employment contribution and what
+// is taken off it.
+inline constexpr Campo AB_CONTRIBUTO_ASPI{"AB_CONTRIBUTO_ASPI", 538, 7, TipoCampo::Decimale, 5, "", 4, 7};
+// New-adjustment data ('E'): the base, the contribution and the further amount of the assistance
+// items.
+inline constexpr Campo AB_IMPONIBILE_ASSISTENZA{"AB_IMPONIBILE_ASSISTENZA", 656, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E') of a sports or entertainment worker: the hours of the M7XX item, as
+// that item reads them; they overlay the assistance base and contribution (656, 663), so the field
+// stays out of the field list.
+inline constexpr Campo AB_NC_ORE_M7XX{"AB_NC_ORE_M7XX", 662, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_ASSISTENZA"};
+inline constexpr Campo AB_CONTRIBUTO_ASSISTENZA{"AB_CONTRIBUTO_ASSISTENZA", 663, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ULTERIORE_ASSISTENZA{"AB_ULTERIORE_ASSISTENZA", 677, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_DETRAZIONE_ASPI{"AB_DETRAZIONE_ASPI", 684, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): per rate record of the sector, its base and its contribution.
+inline constexpr Campo AB_IMPONIBILE_ALIQUOTA{"AB_IMPONIBILE_ALIQUOTA", 704, 7, TipoCampo::Decimale, 5, "", 8, 7};
+inline constexpr Campo AB_CONTRIBUTO_ALIQUOTA{"AB_CONTRIBUTO_ALIQUOTA", 1258, 7, TipoCampo::Decimale, 5, "", 8, 7};
 // Other data ('D') of a collaborator's payslip: the three contribution parts (base, additional,
 // solidarity), each with its taxable and two contribution amounts. Out of the checked list: the
 // employees' data keep other amounts there.
@@ -118,6 +170,9 @@ inline constexpr Campo AB_IMPONIBILE_SPETTACOLO{"AB_IMPONIBILE_SPETTACOLO", 1420
 // Other data (D): further employee contributions.
 inline constexpr Campo AB_CONTRIBUTI_LAVORATORE{"AB_CONTRIBUTI_LAVORATORE", 1427, 7,
                                                 TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the months of the family-allowance year with arrears (bit 0 July
+// ... bit 11 June).
+inline constexpr Campo AB_NC_MESI_ARRETRATI_ANF{"AB_NC_MESI_ARRETRATI_ANF", 1447, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the two monthly TFR shares (the exemption applied, two-part kinds).
 inline constexpr Campo AB_QUOTA_TFR_1{"AB_QUOTA_TFR_1", 1490, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_QUOTA_TFR_2{"AB_QUOTA_TFR_2", 1497, 7, TipoCampo::Decimale, 5};
@@ -127,17 +182,44 @@ inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIOR
 // Other data ('D'): the amount paid to the treasury fund.
 inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
+inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the rate the south relief applies to the holiday and leave items and
+// to the balance of items 10527/10526. The other routines that build the same part read the rate
+// at 1626; the south relief keeps its own reading, four bytes earlier, so the field overlays
+// AB_NC_ALIQUOTA and stays out of campi[].
+inline constexpr Campo AB_NC_ALIQUOTA_FERIE{"AB_NC_ALIQUOTA_FERIE", 1622, 7, TipoCampo::Decimale, 5,
+                                            "AB_NC_ALIQUOTA"};
+// New-adjustment data ('E'): the amount added to the holiday and leave part.
+inline constexpr Campo AB_NC_1640{"AB_NC_1640", 1640, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
 inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
                                                     TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the second amount an arrears month adds (with AB_NC_1640), over the
+// other data's treasury-fund arrears.
+inline constexpr Campo AB_NC_1647{"AB_NC_1647", 1647, 7, TipoCampo::Decimale, 5, "AB_FONDO_TESORERIA_ARRETRATI"};
+// Other data ('D'): the hours of the M7XX item.
+inline constexpr Campo AB_ORE_M7XX{"AB_ORE_M7XX", 1664, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund quotas of the months after the declaration month.
 inline constexpr Campo AB_FONDO_TESORERIA_SUCCESSIVI{"AB_FONDO_TESORERIA_SUCCESSIVI", 1679, 7,
                                                      TipoCampo::Decimale, 5};
+
+// Other data ('D'): the two amounts that tell a CF03 recovery is due.
+inline constexpr Campo AB_RECUPERO_CF03_1{"AB_RECUPERO_CF03_1", 1742, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RECUPERO_CF03_2{"AB_RECUPERO_CF03_2", 1756, 7, TipoCampo::Decimale, 5};
+
+// New-adjustment data ('E'): 'S' when an arrears month takes the amounts at 1640 and 1647.
+inline constexpr Campo AB_NC_1797{"AB_NC_1797", 1797, 1, TipoCampo::Testo, 0};
+
 // Other data ('D'): the month's hours of the worker.
 inline constexpr Campo AB_ORE_MESE{"AB_ORE_MESE", 1819, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): two day values that reduce the sickness days' overtime share.
 inline constexpr Campo AB_1951{"AB_1951", 1951, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_2021{"AB_2021", 2021, 7, TipoCampo::Decimale, 5};
+
+// New-adjustment data ('E'): the tax code of the first person assisted by the leave (CONORE, CONOR1).
+inline constexpr Campo AB_PRIMO_ASSISTITO{"AB_PRIMO_ASSISTITO", 1720, 16, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,
@@ -161,29 +243,59 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_CONGUAGLIO_166,
                                   AB_FASCIA,
                                   AB_CONGUAGLIO_168,
+                                  AB_NC_DOPO_BASE,
                                   AB_GIORNI_MESE,
                                   AB_NC_CONTRIBUTO_1,
                                   AB_CODICE_FONDO,
+                                  AB_TIPO_LAVORATORE,
+                                  AB_CHIAVE_TCOASS,
                                   AB_TIPO_CONTRIBUZIONE,
+                                  AB_NC_IMPORTO_M7XX,
                                   AB_NC_IMPORTO_2,
+                                  AB_NC_IMPORTO_FONDO,
                                   AB_NC_IMPORTO_1,
+                                  AB_FA95_CODICE_R,
+                                  AB_FA95_VALORE_R,
+                                  AB_NC_RIMBORSO,
                                   AB_NC_DEDUZIONI,
+                                  AB_GIORNI_M7XX,
                                   AB_IMPORTO_RECUPERO_L701,
                                   AB_AZIENDA_CONGIUNTA,
+                                  AB_CODICE_504,
                                   AB_CATEGORIA,
                                   AB_CATEGORIA_PREDEFINITA,
+                                  AB_FA95_CODICE_T,
+                                  AB_FA95_VALORE_T,
+                                  AB_FA95_CODICE_CS,
+                                  AB_CONTRIBUTO_ASPI,
+                                  AB_IMPONIBILE_ASSISTENZA,
+                                  AB_CONTRIBUTO_ASSISTENZA,
+                                  AB_ULTERIORE_ASSISTENZA,
+                                  AB_DETRAZIONE_ASPI,
+                                  AB_IMPONIBILE_ALIQUOTA,
+                                  AB_CONTRIBUTO_ALIQUOTA,
                                   AB_IMPONIBILE_RIDOTTO,
                                   AB_IMPONIBILE_M950,
                                   AB_IMPONIBILE_SPETTACOLO,
                                   AB_CONTRIBUTI_LAVORATORE,
+                                  AB_NC_MESI_ARRETRATI_ANF,
                                   AB_QUOTA_TFR_1,
                                   AB_QUOTA_TFR_2,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
+                                  AB_NC_ALIQUOTA,
+                                  AB_NC_ALIQUOTA_LAVORATORE,
+                                  AB_NC_1640,
                                   AB_FONDO_TESORERIA_ARRETRATI,
+                                  AB_RECUPERO_CF03_1,
+                                  AB_RECUPERO_CF03_2,
+                                  AB_NC_1647,
+                                  AB_NC_1797,
                                   AB_1951,
                                   AB_2021,
                                   AB_ORE_MESE,
+                                  AB_ORE_M7XX,
+                                  AB_PRIMO_ASSISTITO,
                                   AB_FONDO_TESORERIA_SUCCESSIVI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

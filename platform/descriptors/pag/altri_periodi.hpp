@@ -11,7 +11,8 @@ namespace kal::pds::altri_periodi {
 inline constexpr Campo AP_INIZIO_FONDO{"AP_INIZIO_FONDO", 2248, 4, TipoCampo::Data, 0, "", 4, 4};
 inline constexpr Campo AP_FINE_FONDO{"AP_FINE_FONDO", 2268, 4, TipoCampo::Data, 0, "", 4, 4};
 
-inline constexpr Campo campi[] = {AP_INIZIO_FONDO, AP_FINE_FONDO};
+inline constexpr Campo campi[] = {AP_INIZIO_FONDO,
+                                  AP_FINE_FONDO};
 
 inline constexpr Tracciato tracciato{"altri_periodi", 3000, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

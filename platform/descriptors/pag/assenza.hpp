@@ -14,6 +14,9 @@ inline constexpr Campo AS_DIPENDENTE{"AS_DIPENDENTE", 3, 2, TipoCampo::Intero, 0
 inline constexpr Campo AS_MESE{"AS_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AS_GENERE{"AS_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AS_NUMERO_BUSTA{"AS_NUMERO_BUSTA", 8, 2, TipoCampo::Intero, 0};
+// The two further key parts of the base payslip the record is linked to.
+inline constexpr Campo AS_LEGAME_1{"AS_LEGAME_1", 10, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AS_LEGAME_2{"AS_LEGAME_2", 12, 2, TipoCampo::Intero, 0};
 // An injury's number: 0 keeps the free Saturdays and Sundays among its waiting days.
 inline constexpr Campo AS_NUMERO{"AS_NUMERO", 14, 2, TipoCampo::Intero, 0};
 // The whole event, and the part of it this record covers.
@@ -56,6 +59,8 @@ inline constexpr Campo campi[] = {AS_TIPO,
                                   AS_MESE,
                                   AS_GENERE,
                                   AS_NUMERO_BUSTA,
+                                  AS_LEGAME_1,
+                                  AS_LEGAME_2,
                                   AS_NUMERO,
                                   AS_INIZIO_EVENTO,
                                   AS_FINE_EVENTO,

@@ -31,6 +31,7 @@ inline constexpr Campo BA_LETTERA{"BA_LETTERA", 73, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BA_FLAG_74{"BA_FLAG_74", 74, 1, TipoCampo::Testo, 0};
 // The eight arrears amounts.
 inline constexpr Campo BA_ARRETRATO{"BA_ARRETRATO", 75, 7, TipoCampo::Decimale, 5, "", 8, 7};
+
 // Two of them as the declaration reads them: the amount recovered (subtracted when the letter at 73
 // is 'S') and the second amount of the DL 79 items.
 inline constexpr Campo BA_IMPORTO_RECUPERATO{"BA_IMPORTO_RECUPERATO", 96, 7, TipoCampo::Decimale, 5,
@@ -38,12 +39,26 @@ inline constexpr Campo BA_IMPORTO_RECUPERATO{"BA_IMPORTO_RECUPERATO", 96, 7, Tip
 inline constexpr Campo BA_SECONDO_IMPORTO{"BA_SECONDO_IMPORTO", 124, 7, TipoCampo::Decimale, 5,
                                           "BA_ARRETRATO"};
 
-inline constexpr Campo campi[] = {BA_TIPO,       BA_ANNO,       BA_DIPENDENTE,   BA_MESE,
-                                  BA_GENERE,     BA_NUMERO,     BA_ANNO_PERIODO, BA_MESE_PERIODO,
-                                  BA_IMPORTO_23, BA_IMPORTO_30, BA_IMPORTO_51,   BA_IMPORTO_58,
-                                  BA_IMPORTO_37, BA_IMPORTO_65, BA_IMPORTO_RECUPERATO,
+inline constexpr Campo campi[] = {BA_TIPO,
+                                  BA_ANNO,
+                                  BA_DIPENDENTE,
+                                  BA_MESE,
+                                  BA_GENERE,
+                                  BA_NUMERO,
+                                  BA_ANNO_PERIODO,
+                                  BA_MESE_PERIODO,
+                                  BA_IMPORTO_23,
+                                  BA_IMPORTO_30,
+                                  BA_IMPORTO_51,
+                                  BA_IMPORTO_58,
+                                  BA_IMPORTO_37,
+                                  BA_IMPORTO_65,
+                                  BA_IMPORTO_RECUPERATO,
                                   BA_SECONDO_IMPORTO,
-                                  BA_FLAG_72,    BA_LETTERA,    BA_FLAG_74,      BA_ARRETRATO};
+                                  BA_FLAG_72,
+                                  BA_LETTERA,
+                                  BA_FLAG_74,
+                                  BA_ARRETRATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),

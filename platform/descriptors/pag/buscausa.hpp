@@ -18,12 +18,20 @@ inline constexpr Campo BC_RIGA{"BC_RIGA", 10, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BC_CODICE{"BC_CODICE", 12, 16, TipoCampo::Testo, 0};
 // 'N' new, 'S' confirmed.
 inline constexpr Campo BC_STATO{"BC_STATO", 28, 1, TipoCampo::Testo, 0};
+
 // The date that identifies the item's event when it has no code.
 inline constexpr Campo BC_DATA{"BC_DATA", 29, 4, TipoCampo::Data, 0};
 
-inline constexpr Campo campi[] = {BC_TIPO,   BC_ANNO, BC_DIPENDENTE, BC_MESE, BC_GENERE,
+inline constexpr Campo campi[] = {BC_TIPO,
+                                  BC_ANNO,
+                                  BC_DIPENDENTE,
+                                  BC_MESE,
+                                  BC_GENERE,
                                   BC_DATA,
-                                  BC_NUMERO, BC_RIGA, BC_CODICE,     BC_STATO};
+                                  BC_NUMERO,
+                                  BC_RIGA,
+                                  BC_CODICE,
+                                  BC_STATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),

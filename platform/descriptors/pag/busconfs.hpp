@@ -25,10 +25,20 @@ inline constexpr Campo BF_IMPORTO_TERZO{"BF_IMPORTO_TERZO", 47, 7, TipoCampo::De
 // Cleared when a search begins on another key.
 inline constexpr Campo BF_56{"BF_56", 56, 4, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {BF_TIPO,   BF_ANNO,   BF_DIPENDENTE,  BF_MESE,
-                                  BF_GENERE, BF_NUMERO, BF_PROGRESSIVO,
-                                  BF_ANNO_BASE, BF_MESE_BASE, BF_GENERE_BASE, BF_NUMERO_BASE,
-                                  BF_IMPORTO_PRIMO, BF_IMPORTO_SECONDO, BF_IMPORTO_TERZO,
+inline constexpr Campo campi[] = {BF_TIPO,
+                                  BF_ANNO,
+                                  BF_DIPENDENTE,
+                                  BF_MESE,
+                                  BF_GENERE,
+                                  BF_NUMERO,
+                                  BF_PROGRESSIVO,
+                                  BF_ANNO_BASE,
+                                  BF_MESE_BASE,
+                                  BF_GENERE_BASE,
+                                  BF_NUMERO_BASE,
+                                  BF_IMPORTO_PRIMO,
+                                  BF_IMPORTO_SECONDO,
+                                  BF_IMPORTO_TERZO,
                                   BF_56};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

@@ -29,12 +29,22 @@ inline constexpr Campo BR_CHIAVE_SORGENTE{"BR_CHIAVE_SORGENTE", 68, 10, TipoCamp
 // 'N' new, 'S' confirmed.
 inline constexpr Campo BR_STATO{"BR_STATO", 78, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {
-    BR_TIPO,   BR_ANNO,        BR_DIPENDENTE,      BR_MESE,          BR_GENERE,
-    BR_NUMERO, BR_PROGRESSIVO, BR_ANNO_SORGENTE,   BR_MESE_SORGENTE, BR_DATA_1,
-    BR_IMPORTO_M047,
-    BR_IMPORTO_L328,
-    BR_DATA_2, BR_CODICE,      BR_CHIAVE_SORGENTE, BR_STATO};
+inline constexpr Campo campi[] = {BR_TIPO,
+                                  BR_ANNO,
+                                  BR_DIPENDENTE,
+                                  BR_MESE,
+                                  BR_GENERE,
+                                  BR_NUMERO,
+                                  BR_PROGRESSIVO,
+                                  BR_ANNO_SORGENTE,
+                                  BR_MESE_SORGENTE,
+                                  BR_DATA_1,
+                                  BR_IMPORTO_M047,
+                                  BR_IMPORTO_L328,
+                                  BR_DATA_2,
+                                  BR_CODICE,
+                                  BR_CHIAVE_SORGENTE,
+                                  BR_STATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),

@@ -33,9 +33,22 @@ inline constexpr Campo BU_39{"BU_39", 39, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_46{"BU_46", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_48{"BU_48", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CHIAVE_COLLEGATA{"BU_CHIAVE_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
+// Kind M (statements linked to a base payslip): the two numbers that match the base payslip's
+// values at 112 and 114, the start of the single CIG authorisation (its month gives the
+// variation's progressive), the event type.
+inline constexpr Campo BU_LEGAME_M{"BU_LEGAME_M", 10, 2, TipoCampo::Intero, 0, "BU_NUMERO_POSIZIONE"};
+inline constexpr Campo BU_LEGAME_M_2{"BU_LEGAME_M_2", 12, 2, TipoCampo::Intero, 0, "BU_BASE_N"};
+inline constexpr Campo BU_INIZIO_AUTORIZZAZIONE_CIG{"BU_INIZIO_AUTORIZZAZIONE_CIG", 31, 4, TipoCampo::Data, 0, "BU_DATA"};
+// The end of the single CIG authorisation; it runs over the date and the days of the other kinds,
+// so it stays out of the field list.
+inline constexpr Campo BU_FINE_AUTORIZZAZIONE_CIG{"BU_FINE_AUTORIZZAZIONE_CIG", 35, 4, TipoCampo::Data, 0,
+                                                  "BU_DATA"};
+inline constexpr Campo BU_TIPO_EVENTO_M{"BU_TIPO_EVENTO_M", 39, 1, TipoCampo::Testo, 0, "BU_39"};
 // Kinds C, I, L: the two amounts kept in the payslip itself. The second shares its bytes with
 // the integers at 110 and 112 of the other kinds, so it stays out of the field list.
 inline constexpr Campo BU_IMPORTO_CIL_1{"BU_IMPORTO_CIL_1", 79, 7, TipoCampo::Decimale, 5};
+// Severance pay of a termination payslip: accrued, already paid and gross.
+inline constexpr Campo BU_TFR_ACCANTONATO{"BU_TFR_ACCANTONATO", 86, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPORTO_CIL_2{"BU_IMPORTO_CIL_2", 107, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: 'S' for a worker without an end of employment that does not keep the company
 // active. The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field
@@ -58,12 +71,23 @@ inline constexpr Campo BU_110{"BU_110", 110, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_112{"BU_112", 112, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_114{"BU_114", 114, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_116{"BU_116", 116, 2, TipoCampo::Testo, 0};
+// Kinds A and B: the end-of-employment type ('7', '8', 'A' choose the NASpI codes).
+inline constexpr Campo BU_TIPO_FINE_RAPPORTO{"BU_TIPO_FINE_RAPPORTO", 118, 1, TipoCampo::Testo, 0};
 // 'S': the payslip has sickness or maternity statements (kinds 'M' and 'N') linked to it.
 inline constexpr Campo BU_MALATTIA{"BU_MALATTIA", 119, 1, TipoCampo::Testo, 0};
 // 'S' when the payslip keeps the employee's numeric card in step.
 inline constexpr Campo BU_AGGIORNA_SCHEDA{"BU_AGGIORNA_SCHEDA", 120, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L.
 inline constexpr Campo BU_DATA_CIL{"BU_DATA_CIL", 121, 4, TipoCampo::Data, 0};
+// The four pay elements: base pay (over the termination date of a C, I or L payslip), personal
+// allowance, cost-of-living allowance and seniority steps.
+inline constexpr Campo BU_PAGA_BASE{"BU_PAGA_BASE", 122, 7, TipoCampo::Decimale, 5, "BU_DATA_CIL"};
+inline constexpr Campo BU_SUPERMINIMO{"BU_SUPERMINIMO", 129, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CONTINGENZA{"BU_CONTINGENZA", 136, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_SCATTI{"BU_SCATTI", 143, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the count of the M7XX item. Kinds A and B keep a pay element over these bytes, so
+// it stays out of the field list.
+inline constexpr Campo BU_CONTEGGIO_CIL{"BU_CONTEGGIO_CIL", 129, 2, TipoCampo::Intero, 0, "BU_SUPERMINIMO"};
 // Kinds A and B: four pay amounts (at 122, 129, 136 and 143) that the entertainment totals and
 // the construction fund add up. Out of the field list: they share bytes with the date of kinds C,
 // I and L above.
@@ -76,6 +100,16 @@ inline constexpr Campo BU_CODICE_ASSICURATIVO{"BU_CODICE_ASSICURATIVO", 152, 2, 
 inline constexpr Campo BU_154{"BU_154", 154, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_POSIZIONE_INPS{"BU_POSIZIONE_INPS", 162, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0};
+// Home work: the weekly hours of the payslip, or its amount at 185 over the divisor at 884. The
+// amount shares bytes with the part-time code and the base at 190 of the other payslips, so it
+// stays out of the field list.
+inline constexpr Campo BU_ORE_DOMICILIO{"BU_ORE_DOMICILIO", 178, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPORTO_DOMICILIO{"BU_IMPORTO_DOMICILIO", 185, 7, TipoCampo::Decimale, 5};
+// Not zero: the pay is valued by the hour.
+inline constexpr Campo BU_METODO_ORARIO{"BU_METODO_ORARIO", 172, 2, TipoCampo::Intero, 0};
+// Kinds C, I, L: the first of the two amounts of the L810 item (the second at 1557). It overlays the
+// contract code of the other kinds, so it stays out of the field list.
+inline constexpr Campo BU_IMPORTO_CIL_165{"BU_IMPORTO_CIL_165", 165, 7, TipoCampo::Decimale, 5, "BU_CONTRATTO"};
 // Kinds C, I, L: the codes of the payslip's ten own pay items (0 ends the list). They share
 // bytes with the fields of the other kinds, so they stay out of the field list.
 inline constexpr Campo BU_VOCE_CODICE_CIL{"BU_VOCE_CODICE_CIL", 186, 2, TipoCampo::Intero, 0, "", 10, 2};
@@ -85,13 +119,21 @@ inline constexpr Campo BU_BASE_CODICE_45{"BU_BASE_CODICE_45", 190, 7, TipoCampo:
 inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 // 'S': the payslip has injury statements linked to it.
 inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
+// Kind M: the waiting-days flag ('C', or 'S' with its percentage) of the event.
+inline constexpr Campo BU_CARENZA_M{"BU_CARENZA_M", 210, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
+// The building-fund mode choosing between an item's rate and its alternative one.
+inline constexpr Campo BU_MODO_CASSA_EDILE{"BU_MODO_CASSA_EDILE", 219, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_PERCENTUALE_CARENZA_M{"BU_PERCENTUALE_CARENZA_M", 231, 7, TipoCampo::Decimale, 5};
 // The hours of a part-time payslip.
 inline constexpr Campo BU_ORE_PART_TIME{"BU_ORE_PART_TIME", 305, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 // Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
 // 2-byte integers from 186),
 inline constexpr Campo BU_VOCE_IMPORTO{"BU_VOCE_IMPORTO", 346, 7, TipoCampo::Decimale, 5, "", 10, 7};
+// Kinds A and B: an amount the worker's further total leaves out; kinds C, I and L hold item
+// slot amounts over these bytes.
+inline constexpr Campo BU_384{"BU_384", 384, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: an amount that makes the insurance data count.
 inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
@@ -107,56 +149,117 @@ inline constexpr Campo BU_RETRIBUZIONE_MENSILE{"BU_RETRIBUZIONE_MENSILE", 510, 7
 inline constexpr Campo BU_IMPORTO_EVENTI{"BU_IMPORTO_EVENTI", 517, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_ORARIA{"BU_PAGA_ORARIA", 524, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PAGA_GIORNALIERA{"BU_PAGA_GIORNALIERA", 531, 7, TipoCampo::Decimale, 5};
+// The payslip's contribution to the treasury fund.
+inline constexpr Campo BU_CONTRIBUTO_FONDO{"BU_CONTRIBUTO_FONDO", 545, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_QUALIFICA_CIL{"BU_QUALIFICA_CIL", 571, 2, TipoCampo::Intero, 0};
+// Kind M: the three event dates.
+inline constexpr Campo BU_DATE_EVENTO_M{"BU_DATE_EVENTO_M", 585, 4, TipoCampo::Data, 0,
+                                        "BU_NUMERO_POSIZIONE_CIL", 3, 8};
 // Kinds C, I, L: the agricultural position number and the option code of the payslip.
 inline constexpr Campo BU_NUMERO_POSIZIONE_CIL{"BU_NUMERO_POSIZIONE_CIL", 587, 2, TipoCampo::Intero, 0};
 // Adjustment and termination payslips: the IVS reduction on the severance base at 437.
 inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the notice pay of the three event groups (the last one over the first bytes of
+// the amount at 663 of the other kinds).
+inline constexpr Campo BU_IMPORTO_GRUPPO_CIL{"BU_IMPORTO_GRUPPO_CIL", 647, 7, TipoCampo::Decimale, 5,
+                                             "BU_663", 3, 7};
 inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
 // The relief base the payslip applied.
 inline constexpr Campo BU_BASE_SGRAVIO{"BU_BASE_SGRAVIO", 670, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the ELAM amount of the payslip. It overlays the relief base and the amount at 677
+// of the other kinds, so it stays out of the field list.
+inline constexpr Campo BU_IMPORTO_ELAM_CIL{"BU_IMPORTO_ELAM_CIL", 675, 7, TipoCampo::Decimale, 5, "BU_BASE_SGRAVIO"};
 inline constexpr Campo BU_677{"BU_677", 677, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
                                                 TipoCampo::Decimale, 5};
+// An amount added to the worker's further total.
+inline constexpr Campo BU_705{"BU_705", 705, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
+// 'S' when a settlement payslip carries no treasury-fund amount.
+inline constexpr Campo BU_FLAG_780{"BU_FLAG_780", 780, 1, TipoCampo::Testo, 0};
 // The pension deduction the entertainment declaration's rows take.
 inline constexpr Campo BU_TRATPENS{"BU_TRATPENS", 733, 7, TipoCampo::Decimale, 5};
 // ... the start and end of each slot's period (notice period of a notice item),
 inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, "", 10, 4};
+// The solidarity-contribution base the employer contribution of a period leaves out; it shares
+// bytes with the slot periods, which only payslips with notice items fill.
+inline constexpr Campo BU_BASE_SOLIDARIETA{"BU_BASE_SOLIDARIETA", 803, 7, TipoCampo::Decimale, 5,
+                                           "BU_VOCE_DAL"};
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 // Kinds M, N: the qualification code.
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TFR_LIQUIDATO{"BU_TFR_LIQUIDATO", 900, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TFR_LORDO{"BU_TFR_LORDO", 956, 7, TipoCampo::Decimale, 5};
+// Kinds C, I, L: the amounts of the payslip's ten own pay items as the contribution helpers and
+// the period items read them (the pay-item record's amount column, at 970). The termination and
+// notice builders read the slot amounts at 346 instead (BU_VOCE_IMPORTO): both readings are kept
+// as each routine has them. Out of the field list for the same reason as the codes at 186.
+inline constexpr Campo BU_VOCE_IMPORTO_CIL{"BU_VOCE_IMPORTO_CIL", 970, 7, TipoCampo::Decimale, 5, "", 10, 7};
 // Kinds C, I, L: one character per item slot; 'B' keeps the slot out of the notice pay.
 inline constexpr Campo BU_CARATTERE_VOCE_CIL{"BU_CARATTERE_VOCE_CIL", 888, 1, TipoCampo::Testo, 0, "", 10, 1};
+// Home work: the divisor of the amount at 185 (over the slot characters of kinds C, I, L).
+inline constexpr Campo BU_DIVISORE_DOMICILIO{"BU_DIVISORE_DOMICILIO", 884, 7, TipoCampo::Decimale, 5,
+                                             "BU_CARATTERE_VOCE_CIL"};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L: the base of code 998.
 inline constexpr Campo BU_IMPONIBILE_998_CIL{"BU_IMPONIBILE_998_CIL", 1073, 7,
                                              TipoCampo::Decimale, 5};
+// The single CIG authorisation of a payslip: its number, code, year and month (the payslip has
+// one when both the number and the code are filled).
+inline constexpr Campo BU_AUTORIZZAZIONE_CIG{"BU_AUTORIZZAZIONE_CIG", 1100, 16, TipoCampo::Testo, 0};
+inline constexpr Campo BU_CODICE_AUTORIZZAZIONE_CIG{"BU_CODICE_AUTORIZZAZIONE_CIG", 1116, 3, TipoCampo::Testo, 0};
+inline constexpr Campo BU_ANNO_AUTORIZZAZIONE_CIG{"BU_ANNO_AUTORIZZAZIONE_CIG", 1119, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_MESE_AUTORIZZAZIONE_CIG{"BU_MESE_AUTORIZZAZIONE_CIG", 1121, 2, TipoCampo::Intero, 0};
+// Kinds C, I, L: start, end and part amount of the three event groups.
+inline constexpr Campo BU_INIZIO_GRUPPO_CIL{"BU_INIZIO_GRUPPO_CIL", 1152, 4, TipoCampo::Data, 0, "", 3, 4};
+inline constexpr Campo BU_FINE_GRUPPO_CIL{"BU_FINE_GRUPPO_CIL", 1164, 4, TipoCampo::Data, 0, "", 3, 4};
+inline constexpr Campo BU_PARTE_GRUPPO_CIL{"BU_PARTE_GRUPPO_CIL", 1192, 7, TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
+// Payslips of kind 'N': the 16-character code the busres30 write-back stores (blank: none). It
+// runs over the bytes of BU_FONDO, so it is declared over it and kept out of campi[].
+inline constexpr Campo BU_CODICE_RESTITUZIONE{"BU_CODICE_RESTITUZIONE", 1280, 16, TipoCampo::Testo, 0,
+                                              "BU_FONDO"};
 inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5};
+// The two treasury-fund amounts of the payslip's severance-pay shares.
+inline constexpr Campo BU_TESORERIA_1{"BU_TESORERIA_1", 1307, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TESORERIA_2{"BU_TESORERIA_2", 1335, 7, TipoCampo::Decimale, 5};
+// The base of the rate-record postings (they need it set).
+inline constexpr Campo BU_IMPONIBILE_ALIQUOTA{"BU_IMPONIBILE_ALIQUOTA", 1391, 7, TipoCampo::Decimale, 5};
 // Excess over the contribution ceiling not covered by pay items.
 inline constexpr Campo BU_ECCEDENZA_MASSIMALE_VOCI{"BU_ECCEDENZA_MASSIMALE_VOCI", 1412, 7,
                                                    TipoCampo::Decimale, 5};
 // Kinds A, B: the base of code 998 and the leave base added to it.
 inline constexpr Campo BU_IMPONIBILE_998{"BU_IMPONIBILE_998", 1412, 7, TipoCampo::Decimale, 5, "BU_ECCEDENZA_MASSIMALE_VOCI"};
+// The treasury-fund amounts of a settlement payslip (L). The one at 1414 overlays the excess
+// amounts at 1412 and 1419, so it stays out of the list.
+inline constexpr Campo BU_FONDO_1414{"BU_FONDO_1414", 1414, 7, TipoCampo::Decimale, 5,
+                                     "BU_ECCEDENZA_MASSIMALE_VOCI"};
 // Excess over the contribution ceiling.
 inline constexpr Campo BU_ECCEDENZA_MASSIMALE{"BU_ECCEDENZA_MASSIMALE", 1419, 7,
                                               TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_FERIE{"BU_IMPONIBILE_FERIE", 1419, 7, TipoCampo::Decimale, 5, "BU_ECCEDENZA_MASSIMALE"};
+inline constexpr Campo BU_FONDO_1428{"BU_FONDO_1428", 1428, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1435{"BU_1435", 1435, 7, TipoCampo::Decimale, 5};
 // Adjustment kind of the payslip: 1 and 4 the termination adjustment redone in this payslip, 5 a
 // reopened tax adjustment; an additional payslip of kind 1, 2 or 4 carries its own CIG pay.
 inline constexpr Campo BU_TIPO_CONGUAGLIO{"BU_TIPO_CONGUAGLIO", 1457, 2, TipoCampo::Intero, 0};
+// Kinds C, I, L: '4' disables the notice-pay slots.
+inline constexpr Campo BU_PREAVVISO_ESCLUSO_CIL{"BU_PREAVVISO_ESCLUSO_CIL", 1472, 1, TipoCampo::Testo, 0};
 // Not 0 when the payslip is left out of the year-end sports and entertainment adjustment.
 inline constexpr Campo BU_CONGUAGLIO_ESCLUSO{"BU_CONGUAGLIO_ESCLUSO", 1457, 2,
                                              TipoCampo::Intero, 0, "BU_TIPO_CONGUAGLIO"};
+// Kinds C, I, L: the hours of the payslip (not zero: the M7XX item is qualified 'H').
+inline constexpr Campo BU_ORE_CIL{"BU_ORE_CIL", 1482, 7, TipoCampo::Decimale, 5};
+// Kinds A and B: the amount of the company's section 13 code (0: the contribution base with the
+// AUTOTR items).
+inline constexpr Campo BU_IMPORTO_SEZIONE_13{"BU_IMPORTO_SEZIONE_13", 1490, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CODICE_FONDO{"BU_CODICE_FONDO", 1514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_DATA_ASSUNZIONE{"BU_DATA_ASSUNZIONE", 1540, 4, TipoCampo::Data, 0};
@@ -167,14 +270,21 @@ inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data
 inline constexpr Campo BU_IMPORTO_L{"BU_IMPORTO_L", 1557, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_FONDO_1623{"BU_FONDO_1623", 1623, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO_1637{"BU_FONDO_1637", 1637, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO_1651{"BU_FONDO_1651", 1651, 7, TipoCampo::Decimale, 5};
 // Kind 'L': the relief flag ('S', 'D' or 'I'), chosen from the employee's marks.
 inline constexpr Campo BU_SGRAVIO_L{"BU_SGRAVIO_L", 1573, 1, TipoCampo::Testo, 0};
 // The whole pay of the payslip, of which the contribution base holds the part up to the ceiling.
 inline constexpr Campo BU_IMPONIBILE_MASSIMALE{"BU_IMPONIBILE_MASSIMALE", 1684, 7, TipoCampo::Decimale, 5};
+// The payslip's monthly family allowance.
+inline constexpr Campo BU_ANF_MENSILE{"BU_ANF_MENSILE", 1597, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_MOTIVO_CESSAZIONE{"BU_MOTIVO_CESSAZIONE", 1757, 2, TipoCampo::Testo, 0};
+// Severance payslips (C, I, L): 'S' when inserted after the month's base payslip.
+inline constexpr Campo BU_TFR_DOPO_BASE{"BU_TFR_DOPO_BASE", 1763, 1, TipoCampo::Testo, 0};
 // Kind B: the key (10 bytes) the linked statements of kind M are filed under.
 inline constexpr Campo BU_CHIAVE_BUSTE_M{"BU_CHIAVE_BUSTE_M", 1910, 10, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
@@ -191,10 +301,17 @@ inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, T
 // Kinds A, B: the second contribution rate (of code 998 and of the sports category items).
 inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5, "BU_ALIQUOTA_MASSIMALE"};
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
+// Kinds C, I, L: the ASpI share the exemption bears (the other kinds keep it in their new-adjustment
+// data at 183).
+inline constexpr Campo BU_QUOTA_ASPI_CIL{"BU_QUOTA_ASPI_CIL", 1935, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
-// The days of the solidarity-fund allowance of the payslip.
-inline constexpr Campo BU_GIORNI_FONDO{"BU_GIORNI_FONDO", 2008, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_FONDO_1981{"BU_FONDO_1981", 1981, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO_2006{"BU_FONDO_2006", 2006, 7, TipoCampo::Decimale, 5};
+// The days of the solidarity-fund allowance of the payslip. They lie inside the amount at 2006
+// that the treasury TFR items read, so they stay out of the field list.
+inline constexpr Campo BU_GIORNI_FONDO{"BU_GIORNI_FONDO", 2008, 2, TipoCampo::Intero, 0,
+                                       "BU_FONDO_2006"};
 inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {BU_TIPO,
@@ -215,27 +332,43 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_46,
                                   BU_48,
                                   BU_CHIAVE_COLLEGATA,
+                                  BU_LEGAME_M,
+                                  BU_LEGAME_M_2,
+                                  BU_INIZIO_AUTORIZZAZIONE_CIG,
+                                  BU_TIPO_EVENTO_M,
                                   BU_IMPORTO_CIL_1,
+                                  BU_TFR_ACCANTONATO,
                                   BU_110,
                                   BU_112,
                                   BU_114,
                                   BU_116,
+                                  BU_TIPO_FINE_RAPPORTO,
                                   BU_MALATTIA,
                                   BU_AGGIORNA_SCHEDA,
                                   BU_DATA_CIL,
+                                  BU_PAGA_BASE,
+                                  BU_SUPERMINIMO,
+                                  BU_CONTINGENZA,
+                                  BU_SCATTI,
                                   BU_SETTORE,
                                   BU_CODICE_ASSICURATIVO,
                                   BU_154,
                                   BU_POSIZIONE_INPS,
                                   BU_CONTRATTO,
+                                  BU_ORE_DOMICILIO,
+                                  BU_METODO_ORARIO,
                                   BU_PART_TIME,
                                   BU_BASE_CODICE_45,
                                   BU_198,
                                   BU_INFORTUNIO,
+                                  BU_CARENZA_M,
                                   BU_218,
+                                  BU_MODO_CASSA_EDILE,
+                                  BU_PERCENTUALE_CARENZA_M,
                                   BU_ORE_PART_TIME,
                                   BU_328,
                                   BU_VOCE_IMPORTO,
+                                  BU_384,
                                   BU_437,
                                   BU_440,
                                   BU_IMPORTO_451_CIL,
@@ -244,35 +377,59 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_IMPORTO_EVENTI,
                                   BU_PAGA_ORARIA,
                                   BU_PAGA_GIORNALIERA,
+                                  BU_CONTRIBUTO_FONDO,
                                   BU_QUALIFICA_CIL,
+                                  BU_DATE_EVENTO_M,
                                   BU_NUMERO_POSIZIONE_CIL,
                                   BU_RIDUZIONE_TFR,
+                                  BU_IMPORTO_GRUPPO_CIL,
                                   BU_663,
                                   BU_BASE_SGRAVIO,
                                   BU_677,
                                   BU_IMPONIBILE_CONTRIBUTI,
+                                  BU_705,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
+                                  BU_FLAG_780,
                                   BU_TRATPENS,
                                   BU_VOCE_DAL,
+                                  BU_BASE_SOLIDARIETA,
                                   BU_VOCE_AL,
                                   BU_QUALIFICA_MN,
                                   BU_859,
+                                  BU_TFR_LIQUIDATO,
+                                  BU_TFR_LORDO,
+                                  BU_CARATTERE_VOCE_CIL,
+                                  BU_DIVISORE_DOMICILIO,
                                   BU_CODICE_CIL,
                                   BU_SOTTOTIPO_ASSENZA,
                                   BU_IMPONIBILE_998_CIL,
+                                  BU_AUTORIZZAZIONE_CIG,
+                                  BU_CODICE_AUTORIZZAZIONE_CIG,
+                                  BU_ANNO_AUTORIZZAZIONE_CIG,
+                                  BU_MESE_AUTORIZZAZIONE_CIG,
+                                  BU_INIZIO_GRUPPO_CIL,
+                                  BU_FINE_GRUPPO_CIL,
+                                  BU_PARTE_GRUPPO_CIL,
                                   BU_ORE_GIORNALIERE,
                                   BU_ORE,
                                   BU_FONDO,
                                   BU_FONDO_2,
+                                  BU_TESORERIA_1,
+                                  BU_TESORERIA_2,
+                                  BU_IMPONIBILE_ALIQUOTA,
                                   BU_ECCEDENZA_MASSIMALE_VOCI,
                                   BU_IMPONIBILE_998,
                                   BU_ECCEDENZA_MASSIMALE,
                                   BU_IMPONIBILE_FERIE,
+                                  BU_FONDO_1428,
                                   BU_1435,
                                   BU_TIPO_CONGUAGLIO,
+                                  BU_PREAVVISO_ESCLUSO_CIL,
                                   BU_CONGUAGLIO_ESCLUSO,
+                                  BU_ORE_CIL,
+                                  BU_IMPORTO_SEZIONE_13,
                                   BU_CODICE_FONDO,
                                   BU_SOTTOCODICE_FONDO,
                                   BU_DATA_ASSUNZIONE,
@@ -281,12 +438,17 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_IMPORTO_L,
                                   BU_DATA_EVENTO_2,
                                   BU_1572,
+                                  BU_FONDO_1623,
+                                  BU_FONDO_1637,
+                                  BU_FONDO_1651,
                                   BU_SGRAVIO_L,
                                   BU_IMPONIBILE_MASSIMALE,
+                                  BU_ANF_MENSILE,
                                   BU_1734,
                                   BU_RILASCIO,
                                   BU_QUALIFICA,
                                   BU_MOTIVO_CESSAZIONE,
+                                  BU_TFR_DOPO_BASE,
                                   BU_CHIAVE_BUSTE_M,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
@@ -296,9 +458,11 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ALIQUOTA_MASSIMALE,
                                   BU_1861,
                                   BU_1920,
+                                  BU_QUOTA_ASPI_CIL,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,
-                                  BU_GIORNI_FONDO,
+                                  BU_FONDO_1981,
+                                  BU_FONDO_2006,
                                   BU_LIVELLO};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.

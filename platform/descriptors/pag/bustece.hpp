@@ -13,11 +13,17 @@ inline constexpr Campo BE_DIPENDENTE{"BE_DIPENDENTE", 3, 2, TipoCampo::Intero, 0
 inline constexpr Campo BE_MESE{"BE_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BE_GENERE{"BE_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BE_NUMERO{"BE_NUMERO", 8, 2, TipoCampo::Intero, 0};
+
 // Building-fund data ('F'): blank or zero while the rows were never computed under the new
 // calculation. Kept out of campi[] so that the empty record keeps the byte zero.
 inline constexpr Campo BE_NUOVO_CALCOLO{"BE_NUOVO_CALCOLO", 1781, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {BE_TIPO, BE_ANNO, BE_DIPENDENTE, BE_MESE, BE_GENERE, BE_NUMERO};
+inline constexpr Campo campi[] = {BE_TIPO,
+                                  BE_ANNO,
+                                  BE_DIPENDENTE,
+                                  BE_MESE,
+                                  BE_GENERE,
+                                  BE_NUMERO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -41,10 +41,13 @@ inline constexpr Campo CA_MESE_RIFERIMENTO{"CA_MESE_RIFERIMENTO", 261, 2, TipoCa
 inline constexpr Campo CA_ANNO_RIFERIMENTO{"CA_ANNO_RIFERIMENTO", 263, 2, TipoCampo::Intero, 0};
 // Rate applied to the item's amount (per cent).
 inline constexpr Campo CA_ALIQUOTA{"CA_ALIQUOTA", 416, 7, TipoCampo::Decimale, 5};
+// The rate per unit of quantity that a quantity-based halving code takes off the amount.
+inline constexpr Campo CA_ALIQUOTA_QUANTITA{"CA_ALIQUOTA_QUANTITA", 507, 7, TipoCampo::Decimale, 5};
 // '2': an item of the RIPEN kind whose rate is carried into the UniEmens-CIG element.
 inline constexpr Campo CA_TIPO_RIPEN{"CA_TIPO_RIPEN", 556, 1, TipoCampo::Testo, 0};
 // 'S' marks the item: a body item of the monthly solidarity totals, an item of the FSTA base.
 inline constexpr Campo CA_575{"CA_575", 575, 1, TipoCampo::Testo, 0};
+
 // The liable-item kind: 'A' or 'T', the two totals of the liable items of a worker's month.
 inline constexpr Campo CA_GENERE_ASSOGGETTAMENTO{"CA_GENERE_ASSOGGETTAMENTO", 577, 1, TipoCampo::Testo, 0};
 
@@ -67,6 +70,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_MESE_RIFERIMENTO,
                                   CA_ANNO_RIFERIMENTO,
                                   CA_ALIQUOTA,
+                                  CA_ALIQUOTA_QUANTITA,
                                   CA_TIPO_RIPEN,
                                   CA_575,
                                   CA_GENERE_ASSOGGETTAMENTO,

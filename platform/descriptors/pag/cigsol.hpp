@@ -26,7 +26,10 @@ inline constexpr Campo CS_TREDICI_MENSILITA{"CS_TREDICI_MENSILITA", 126, 1, Tipo
 // Days of the event in the payslip.
 inline constexpr Campo CS_GIORNI_EVENTO{"CS_GIORNI_EVENTO", 142, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {CS_TIPO,   CS_ANNO,   CS_DIPENDENTE, CS_MESE,
+inline constexpr Campo campi[] = {CS_TIPO,
+                                  CS_ANNO,
+                                  CS_DIPENDENTE,
+                                  CS_MESE,
                                   CS_DAL,
                                   CS_AL,
                                   CS_GIORNI_PERIODO,
@@ -34,7 +37,10 @@ inline constexpr Campo campi[] = {CS_TIPO,   CS_ANNO,   CS_DIPENDENTE, CS_MESE,
                                   CS_ANNO_RIFERIMENTO,
                                   CS_MESE_RIFERIMENTO,
                                   CS_TREDICI_MENSILITA,
-                                  CS_GENERE, CS_NUMERO, CS_CAUSALE,    CS_GIORNI_EVENTO};
+                                  CS_GENERE,
+                                  CS_NUMERO,
+                                  CS_CAUSALE,
+                                  CS_GIORNI_EVENTO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),

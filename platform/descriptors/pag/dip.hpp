@@ -12,6 +12,8 @@ inline constexpr Campo DIP_COGNOME{"DIP_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_NOME{"DIP_NOME", 31, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_ASSUNZIONE{"DIP_DATA_ASSUNZIONE", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, TipoCampo::Testo, 0};
+// Weekly hours: zero for a part-time worker paid by the hour.
+inline constexpr Campo DIP_ORE_SETTIMANALI{"DIP_ORE_SETTIMANALI", 85, 7, TipoCampo::Decimale, 5};
 // A collaborator's location code of the INPS office.
 inline constexpr Campo DIP_SEDE_COLLABORATORE{"DIP_SEDE_COLLABORATORE", 196, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CONTRATTO{"DIP_CONTRATTO", 198, 2, TipoCampo::Testo, 0};
@@ -24,9 +26,13 @@ inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero,
 // Not 0 when the deductions of item R666 are split over six amounts of the supplementary data.
 inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203, 2,
                                                 TipoCampo::Intero, 0};
+// The two marks that choose the relief flag of a rebuilt payslip ('S' at 297 first, then 1768).
+inline constexpr Campo DIP_297{"DIP_297", 297, 1, TipoCampo::Testo, 0};
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
+// The employee's own maritime rate (zero: the maritime table's for the code at 563).
+inline constexpr Campo DIP_ALIQUOTA_MARITTIMA{"DIP_ALIQUOTA_MARITTIMA", 333, 7, TipoCampo::Decimale, 5};
 // The worker's qualification code of the incentive items (section 140).
 inline constexpr Campo DIP_QUALIFICA_INCENTIVO{"DIP_QUALIFICA_INCENTIVO", 522, 3, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
@@ -36,6 +42,8 @@ inline constexpr Campo DIP_CLASSE_SGRAVIO{"DIP_CLASSE_SGRAVIO", 642, 1, TipoCamp
 inline constexpr Campo DIP_ORE_GIORNALIERE{"DIP_ORE_GIORNALIERE", 643, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
+// The bank of the worker's account (key of the banks' table) and the account number.
+inline constexpr Campo DIP_BANCA{"DIP_BANCA", 615, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1395{"DIP_1395", 1395, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_POSIZIONE_INPS{"DIP_POSIZIONE_INPS", 1399, 2, TipoCampo::Intero, 0};
 // Key of the employee's relief in /usr/pag/base/sgravi (0 = none).
@@ -43,9 +51,17 @@ inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCam
 // Key of the employee's relief table record.
 inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0, "DIP_CODICE_SGRAVIO"};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
+// The dates of the employee's severance-pay fund choices.
+inline constexpr Campo DIP_DATA_SCELTA{"DIP_DATA_SCELTA", 1522, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_DATA_SCELTA_2{"DIP_DATA_SCELTA_2", 1526, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_1550{"DIP_CODICE_1550", 1550, 4, TipoCampo::Testo, 0};
+// The employee's fund code, counted per fund in the company declaration.
+inline constexpr Campo DIP_FONDO{"DIP_FONDO", 1554, 4, TipoCampo::Testo, 0};
 // The date from which the worker is suspended (Covid suspension).
 inline constexpr Campo DIP_DATA_SOSPENSIONE{"DIP_DATA_SOSPENSIONE", 1558, 4, TipoCampo::Data, 0};
+// 'S': the deductions for dependants apply (with 'N' at 1794).
+inline constexpr Campo DIP_DETRAZIONI_FAMILIARI{"DIP_DETRAZIONI_FAMILIARI", 1601, 1,
+                                                TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // A flag read together with DIP_ORE_DICHIARATE ('S').
 inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
@@ -60,6 +76,12 @@ inline constexpr Campo DIP_672{"DIP_672", 672, 1, TipoCampo::Testo, 0};
 // The timetable code (the calendar code itself where the company keeps no timetables).
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
+// The five 4-byte category values the building fund's fixed-amount items name.
+inline constexpr Campo DIP_CATEGORIE_CASSA_EDILE{"DIP_CATEGORIE_CASSA_EDILE", 939, 20, TipoCampo::Testo,
+                                                 0};
+// Numeric card ('N'): the exemption already used at the previous employer.
+inline constexpr Campo DIP_NUM_ESONERO_PROVENIENZA{"DIP_NUM_ESONERO_PROVENIENZA", 910, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_CONTO{"DIP_CONTO", 959, 15, TipoCampo::Testo, 0};
 // Numeric card (the employee's 'N' record): month and year in which the exemption used at the
 // previous employer was taken over, and that employer's INPS registration number.
 inline constexpr Campo DIP_NUM_MESE_PRESA{"DIP_NUM_MESE_PRESA", 1119, 2, TipoCampo::Intero, 0};
@@ -69,12 +91,17 @@ inline constexpr Campo DIP_NUM_MATRICOLA_PROVENIENZA{"DIP_NUM_MATRICOLA_PROVENIE
 // Numeric card ('N'): the TFR quotas of the months after the declaration month.
 inline constexpr Campo DIP_SCHEDA_QUOTE_SUCCESSIVE{"DIP_SCHEDA_QUOTE_SUCCESSIVE", 1379, 7,
                                                    TipoCampo::Decimale, 5};
+// The employee's own rate of the supplementary fund (zero: the fund's rate).
+inline constexpr Campo DIP_ALIQUOTA_FONDO{"DIP_ALIQUOTA_FONDO", 1379, 7, TipoCampo::Decimale, 5,
+                                          "DIP_SCHEDA_QUOTE_SUCCESSIVE"};
 // Numeric card ('N'): the severance-pay balance kept in step with the treasury fund.
 inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
                                               TipoCampo::Decimale, 5};
 // The rotation start of each month, January first.
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
+// 'N': the pay above the payslip's ceiling is charged at the rate less the qualification's.
+inline constexpr Campo DIP_ECCEDENZA_MASSIMALE{"DIP_ECCEDENZA_MASSIMALE", 1718, 1, TipoCampo::Testo, 0};
 // Part-time hours flag: 'O' horizontal, 'V' vertical, 'M' mixed (hours from attendance).
 // Two-character code the entertainment declaration's rows take.
 inline constexpr Campo DIP_CODICE_1719{"DIP_CODICE_1719", 1719, 2, TipoCampo::Testo, 0};
@@ -82,9 +109,26 @@ inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Te
 inline constexpr Campo DIP_1768{"DIP_1768", 1768, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of class 3 are in hours.
 inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
+// The character of the November 2023 step ('2': the supplementary F code applies).
+inline constexpr Campo DIP_1857{"DIP_1857", 1857, 1, TipoCampo::Testo, 0};
+// 'N': the deductions at 543 and 1601 are not excluded.
+inline constexpr Campo DIP_DETRAZIONI{"DIP_DETRAZIONI", 1794, 1, TipoCampo::Testo, 0};
 // 'S': the worker's pay is declared under the company's section 13 code.
 inline constexpr Campo DIP_SEZIONE_13{"DIP_SEZIONE_13", 1875, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
+// Numeric card ('N'): the severance-pay balance of the year, negative when recovered (CF30). It
+// lies over the master record's further hours and solidarity-fund code, so it stays out of the
+// field list like the card's other amounts.
+inline constexpr Campo DIP_SCHEDA_SALDO_TFR{"DIP_SCHEDA_SALDO_TFR", 2029, 7, TipoCampo::Decimale, 5,
+                                            "DIP_ORE_ULTERIORI"};
+// The worker's own contribution to the solidarity fund: its DM10 code and its rate.
+inline constexpr Campo DIP_CODICE_FONDO_SOLIDARIETA{"DIP_CODICE_FONDO_SOLIDARIETA", 2034, 4,
+                                                    TipoCampo::Testo, 0};
+// The supplementary fund of the employee: code and sub-code of its /usr/pag/base/fondo record.
+inline constexpr Campo DIP_CODICE_FONDO{"DIP_CODICE_FONDO", 1823, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_SOTTOCODICE_FONDO{"DIP_SOTTOCODICE_FONDO", 1825, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_ALIQUOTA_FONDO_SOLIDARIETA{"DIP_ALIQUOTA_FONDO_SOLIDARIETA", 2038, 7,
+                                                      TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
 // Working-time class (1, 2, 3).
@@ -100,6 +144,8 @@ inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE", 235, 2, TipoCampo::Intero, 0
 inline constexpr Campo DIP_237{"DIP_237", 237, 2, TipoCampo::Intero, 0};
 // Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
 inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
+// The contract of an entertainment worker's monthly amount (blank or zero: none).
+inline constexpr Campo DIP_CODICE_CONTRATTO_SPETTACOLO{"DIP_CODICE_CONTRATTO_SPETTACOLO", 256, 2, TipoCampo::Testo, 0};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -113,18 +159,31 @@ inline constexpr Campo DIP_CESSAZIONE_502{"DIP_CESSAZIONE_502", 502, 2, TipoCamp
 inline constexpr Campo DIP_CESSAZIONE_504{"DIP_CESSAZIONE_504", 504, 4, TipoCampo::Testo, 0};
 // 'S': the worker's hours are declared even for a full-time payslip.
 inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
+// 'S' when the employee's severance pay goes to the treasury fund; the fund choice ('1' none made
+// before, '2' a choice to ignore).
+inline constexpr Campo DIP_TESORERIA{"DIP_TESORERIA", 546, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_SCELTA_TFR{"DIP_SCELTA_TFR", 547, 1, TipoCampo::Testo, 0};
+// 'S': the worker's own tax deductions apply (with 'N' at 1794).
+inline constexpr Campo DIP_DETRAZIONI_LAVORATORE{"DIP_DETRAZIONI_LAVORATORE", 543, 1,
+                                                 TipoCampo::Testo, 0};
 // Sector code (tabae) used when the payslip carries none.
 inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 // The employee's code in the maritime table (0: none).
 inline constexpr Campo DIP_CODICE_IPSEMA{"DIP_CODICE_IPSEMA", 563, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
+// The ceiling of the pay items that bear the CF03 recovery.
+inline constexpr Campo DIP_MASSIMALE_CF03{"DIP_MASSIMALE_CF03", 396, 7, TipoCampo::Decimale, 5};
 // The employee's location code of the INPS office (a collaborator's is at 196).
 inline constexpr Campo DIP_CODICE_SEDE{"DIP_CODICE_SEDE", 321, 2, TipoCampo::Testo, 0};
 // Qualification code of the entertainment declaration's rows.
 inline constexpr Campo DIP_CODICE_QUALIFICA{"DIP_CODICE_QUALIFICA", 323, 2, TipoCampo::Intero, 0};
 // Not zero: the further hours at 2027 add to the daily hours.
 inline constexpr Campo DIP_CON_ORE_ULTERIORI{"DIP_CON_ORE_ULTERIORI", 465, 2, TipoCampo::Intero, 0};
+// Not 0: the employee replaces another (the replaced worker is registered for the workforce).
+inline constexpr Campo DIP_SOSTITUZIONE{"DIP_SOSTITUZIONE", 467, 2, TipoCampo::Intero, 0};
+// 'S': the worker is under the Covid suspension from the date at 1558.
+inline constexpr Campo DIP_SOSPENSIONE_COVID{"DIP_SOSPENSIONE_COVID", 470, 1, TipoCampo::Testo, 0};
 // Monthly and full-time weekly hours.
 inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
@@ -156,13 +215,25 @@ inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, Tip
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
+// 'S': the employee counts for the yearly contribution.
+inline constexpr Campo DIP_CONTRIBUTO_ANNUALE{"DIP_CONTRIBUTO_ANNUALE", 1885, 1, TipoCampo::Testo, 0};
 // 'S': the agricultural worker is declared as fixed-term labour (OTD) whatever the relationship.
 inline constexpr Campo DIP_OTD_FORZATO{"DIP_OTD_FORZATO", 1938, 1, TipoCampo::Testo, 0};
+// IBAN elements of the worker's account: country code, check digits and national check character.
+inline constexpr Campo DIP_IBAN_PAESE{"DIP_IBAN_PAESE", 1939, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_IBAN_CONTROLLO{"DIP_IBAN_CONTROLLO", 1941, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_IBAN_CIN{"DIP_IBAN_CIN", 1950, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
+// Numeric card ('N' at 1): the TFR of the year.
+inline constexpr Campo DIP_TFR_NUMERICA{"DIP_TFR_NUMERICA", 1995, 7, TipoCampo::Decimale, 5};
 // Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
 // hiring.
 inline constexpr Campo DIP_SECONDA_DATA{"DIP_SECONDA_DATA", 2018, 4, TipoCampo::Data, 0};
+// Numeric card ('N'): the treasury-fund severance pay of the year's advance. It overlays the
+// master record's second start date and option, so it stays out of the list.
+inline constexpr Campo DIP_SCHEDA_ACCONTO_TFR{"DIP_SCHEDA_ACCONTO_TFR", 2016, 7,
+                                              TipoCampo::Decimale, 5, "DIP_SECONDA_DATA"};
 // Option N or S.
 inline constexpr Campo DIP_OPZIONE{"DIP_OPZIONE", 2022, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 0};
@@ -173,26 +244,34 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_NOME,
                                   DIP_DATA_ASSUNZIONE,
                                   DIP_CODICE_LAVORATORE,
+                                  DIP_ORE_SETTIMANALI,
                                   DIP_SEDE_COLLABORATORE,
                                   DIP_CONTRATTO,
                                   DIP_LIVELLO,
                                   DIP_QUALIFICA,
                                   DIP_DETRAZIONI_RIPARTITE,
+                                  DIP_297,
                                   DIP_QUALIFICA_301,
                                   DIP_305,
+                                  DIP_ALIQUOTA_MARITTIMA,
                                   DIP_QUALIFICA_INCENTIVO,
                                   DIP_PERCENTUALE_PART_TIME,
                                   DIP_CLASSE_SGRAVIO,
                                   DIP_ORE_GIORNALIERE,
                                   DIP_CATEGORIA,
                                   DIP_603,
+                                  DIP_BANCA,
                                   DIP_1395,
                                   DIP_POSIZIONE_INPS,
                                   DIP_CODICE_SGRAVIO,
                                   DIP_CHIAVE_SGRAVIO,
                                   DIP_1452,
+                                  DIP_DATA_SCELTA,
+                                  DIP_DATA_SCELTA_2,
                                   DIP_CODICE_1550,
+                                  DIP_FONDO,
                                   DIP_DATA_SOSPENSIONE,
+                                  DIP_DETRAZIONI_FAMILIARI,
                                   DIP_ANNO,
                                   DIP_1831,
                                   DIP_664,
@@ -201,18 +280,29 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_672,
                                   DIP_CODICE_ORARIO,
                                   DIP_DATA_CESSAZIONE,
+                                  DIP_CATEGORIE_CASSA_EDILE,
+                                  DIP_NUM_ESONERO_PROVENIENZA,
+                                  DIP_CONTO,
                                   DIP_NUM_MESE_PRESA,
                                   DIP_NUM_ANNO_PRESA,
                                   DIP_NUM_MATRICOLA_PROVENIENZA,
                                   DIP_SCHEDA_QUOTE_SUCCESSIVE,
+                                  DIP_ALIQUOTA_FONDO,
                                   DIP_SCHEDA_SALDO_FONDO,
                                   DIP_INIZIO_TURNO,
+                                  DIP_ECCEDENZA_MASSIMALE,
                                   DIP_CODICE_1719,
                                   DIP_TIPO_ORARIO,
                                   DIP_1768,
                                   DIP_1769,
+                                  DIP_1857,
+                                  DIP_DETRAZIONI,
                                   DIP_SEZIONE_13,
                                   DIP_ORE_ULTERIORI,
+                                  DIP_CODICE_FONDO_SOLIDARIETA,
+                                  DIP_CODICE_FONDO,
+                                  DIP_SOTTOCODICE_FONDO,
+                                  DIP_ALIQUOTA_FONDO_SOLIDARIETA,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
                                   DIP_CLASSE_LAVORATORE,
@@ -222,6 +312,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CANTIERE,
                                   DIP_237,
                                   DIP_TABELLA_INDENNITA,
+                                  DIP_CODICE_CONTRATTO_SPETTACOLO,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
                                   DIP_CESSAZIONE_492,
@@ -230,12 +321,18 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CESSAZIONE_502,
                                   DIP_CESSAZIONE_504,
                                   DIP_ORE_DICHIARATE,
+                                  DIP_TESORERIA,
+                                  DIP_SCELTA_TFR,
+                                  DIP_DETRAZIONI_LAVORATORE,
                                   DIP_SETTORE,
                                   DIP_CODICE_IPSEMA,
                                   DIP_TIPO_PART_TIME,
+                                  DIP_MASSIMALE_CF03,
                                   DIP_CODICE_SEDE,
                                   DIP_CODICE_QUALIFICA,
                                   DIP_CON_ORE_ULTERIORI,
+                                  DIP_SOSTITUZIONE,
+                                  DIP_SOSPENSIONE_COVID,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
                                   DIP_673,
@@ -254,9 +351,14 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CODICE_RIDUZIONE,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
+                                  DIP_CONTRIBUTO_ANNUALE,
                                   DIP_OTD_FORZATO,
+                                  DIP_IBAN_PAESE,
+                                  DIP_IBAN_CONTROLLO,
                                   DIP_1947,
+                                  DIP_IBAN_CIN,
                                   DIP_DATA_1969,
+                                  DIP_TFR_NUMERICA,
                                   DIP_SECONDA_DATA,
                                   DIP_OPZIONE,
                                   DIP_DATA_2023};

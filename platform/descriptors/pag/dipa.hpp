@@ -10,6 +10,25 @@ namespace kal::pds::dipa {
 
 inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// The CF03 share of the fund recovery kept for the year.
+inline constexpr Campo DA_QUOTA_CF03{"DA_QUOTA_CF03", 67, 7, TipoCampo::Decimale, 5};
+// The CF03 recovery totals kept: of the years 2010 and 2011, and of the year before.
+inline constexpr Campo DA_TOTALE_CF03_2010_2011{"DA_TOTALE_CF03_2010_2011", 74, 7, TipoCampo::Decimale,
+                                                5};
+// 'S': the employee's months of 2011 are recalculated.
+inline constexpr Campo DA_RICALCOLO{"DA_RICALCOLO", 4, 1, TipoCampo::Testo, 0};
+// The worker's day kind the yearly grid of the CIG days passes to the worked-day test.
+inline constexpr Campo DA_5{"DA_5", 5, 1, TipoCampo::Testo, 0};
+// Unit of a part-time worker's events: 'H' hours, 'G' days.
+inline constexpr Campo DA_UNITA_EVENTI{"DA_UNITA_EVENTI", 334, 1, TipoCampo::Testo, 0};
+// The worker's qualification: a letter and three 10-character slices, copied into the CIG event
+// records.
+inline constexpr Campo DA_QUALIFICA{"DA_QUALIFICA", 6, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_QUALIFICHE{"DA_QUALIFICHE", 7, 10, TipoCampo::Testo, 0, "", 3, 10};
+// The worker's union (key of the union table); 0 = none.
+inline constexpr Campo DA_SINDACATO{"DA_SINDACATO", 37, 2, TipoCampo::Intero, 0};
+// The worker's own IBAN, used in place of the one built from the employee's bank data.
+inline constexpr Campo DA_IBAN{"DA_IBAN", 207, 27, TipoCampo::Testo, 0};
 // 'S': the employee takes the fund recovery.
 inline constexpr Campo DA_RECUPERO_FONDO{"DA_RECUPERO_FONDO", 304, 1, TipoCampo::Testo, 0};
 // The last month and year of the July 2013 grant (flag at 304).
@@ -17,15 +36,24 @@ inline constexpr Campo DA_MESE_FINE_LUGLIO_2013{"DA_MESE_FINE_LUGLIO_2013", 305,
 inline constexpr Campo DA_ANNO_FINE_LUGLIO_2013{"DA_ANNO_FINE_LUGLIO_2013", 307, 2, TipoCampo::Intero, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
+// 'S': the exemption takes no solidarity-fund rate off the payslips of kinds C, I and L.
+inline constexpr Campo DA_SENZA_FONDO{"DA_SENZA_FONDO", 439, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
 inline constexpr Campo DA_CHIAVI_SGRAVIO{"DA_CHIAVI_SGRAVIO", 442, 2,
                                          TipoCampo::Intero, 0, "", 5, 2};
 inline constexpr Campo DA_FINE_SGRAVIO{"DA_FINE_SGRAVIO", 452, 4, TipoCampo::Data, 0, "", 5, 4};
+// 'S': the employee has a hiring exemption.
+inline constexpr Campo DA_ESONERO_PRESENTE{"DA_ESONERO_PRESENTE", 472, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_FINE_ESONERO{"DA_FINE_ESONERO", 473, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, TipoCampo::Data, 0};
 // End of the third part of the exemption.
 inline constexpr Campo DA_FINE_TERZA_PARTE{"DA_FINE_TERZA_PARTE", 481, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
+// Day counts of the exemption window: the days to deduct (512, 518) and the days a kind-43
+// window ends after (514 or 518, by data C's type).
+inline constexpr Campo DA_GIORNI_512{"DA_GIORNI_512", 512, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_GIORNI_514{"DA_GIORNI_514", 514, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_GIORNI_518{"DA_GIORNI_518", 518, 2, TipoCampo::Intero, 0};
 // The apprentices' own contribution rate.
 inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7, TipoCampo::Decimale, 5};
 // 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
@@ -37,11 +65,16 @@ inline constexpr Campo DA_FINE_RAPPORTO{"DA_FINE_RAPPORTO", 760, 4, TipoCampo::D
 inline constexpr Campo DA_BASE_MENSILE{"DA_BASE_MENSILE", 764, 7, TipoCampo::Decimale, 5};
 // Text of the bonus, carried to the declaration.
 inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Testo, 0};
+inline constexpr Campo DA_TOTALE_CF03_ANNO_PRECEDENTE{"DA_TOTALE_CF03_ANNO_PRECEDENTE", 1032, 7,
+                                                      TipoCampo::Decimale, 5};
 // The worker-type code that overrides the qualification's (blank: none).
 inline constexpr Campo DA_TIPO_LAVORATORE{"DA_TIPO_LAVORATORE", 793, 1, TipoCampo::Testo, 0};
 // Deductions added to items R666 (whole, or split over six amounts) and R667.
 inline constexpr Campo DA_DETRAZIONE_R666{"DA_DETRAZIONE_R666", 1208, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_DETRAZIONE_R667{"DA_DETRAZIONE_R667", 1222, 7, TipoCampo::Decimale, 5};
+// The percentage of the contribution reduction (with DA_RIDUZIONE_CONTRIBUTI).
+inline constexpr Campo DA_PERCENTUALE_RIDUZIONE{"DA_PERCENTUALE_RIDUZIONE", 1312, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
 // Annual amount of the exemption, also the cap of the arrears.
 inline constexpr Campo DA_IMPORTO_ANNUO{"DA_IMPORTO_ANNUO", 1361, 7, TipoCampo::Decimale, 5};
@@ -62,11 +95,34 @@ inline constexpr Campo DA_OPZIONE_ESONERO_2{"DA_OPZIONE_ESONERO_2", 1379, 1, Tip
 // Annual amount of the second exemption.
 inline constexpr Campo DA_SECONDO_IMPORTO_ANNUO{"DA_SECONDO_IMPORTO_ANNUO", 1461, 7,
                                                 TipoCampo::Decimale, 5};
+// Number of months of the second exemption.
+inline constexpr Campo DA_SECONDI_MESI{"DA_SECONDI_MESI", 1481, 2, TipoCampo::Intero, 0};
 // The relief type of the L.602 relief (1 and 2 from September 2015, 3 and 4 from January 2017).
 inline constexpr Campo DA_TIPO_SGRAVIO{"DA_TIPO_SGRAVIO", 1483, 2, TipoCampo::Intero, 0};
 // Exemption code of the items of exemption kind 33.
 inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 1526, 4,
                                                  TipoCampo::Testo, 0};
+// 'S': the employer contributions are reduced by the percentage at 1312.
+inline constexpr Campo DA_RIDUZIONE_CONTRIBUTI{"DA_RIDUZIONE_CONTRIBUTI", 1622, 1, TipoCampo::Testo,
+                                               0};
+// The R668 recovery plan: 'S' when active; its months from and to (month, year); the most that
+// may be recovered; a fixed percentage of the taxable amount (0: worked out from the
+// contributions); the months of the catch-up recovery, from and to.
+inline constexpr Campo DA_PIANO_R668{"DA_PIANO_R668", 1732, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_R668_DA_MESE{"DA_R668_DA_MESE", 1733, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_DA_ANNO{"DA_R668_DA_ANNO", 1735, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_A_MESE{"DA_R668_A_MESE", 1737, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_A_ANNO{"DA_R668_A_ANNO", 1739, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_MASSIMO{"DA_R668_MASSIMO", 1741, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_R668_PERCENTUALE{"DA_R668_PERCENTUALE", 1748, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_R668_ARRETRATO_DA_MESE{"DA_R668_ARRETRATO_DA_MESE", 1755, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_ARRETRATO_DA_ANNO{"DA_R668_ARRETRATO_DA_ANNO", 1757, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_ARRETRATO_A_MESE{"DA_R668_ARRETRATO_A_MESE", 1759, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo DA_R668_ARRETRATO_A_ANNO{"DA_R668_ARRETRATO_A_ANNO", 1761, 2,
+                                                TipoCampo::Intero, 0};
 // 'S': the employee is left out (read for the reference year: the year before up to June).
 inline constexpr Campo DA_ESCLUSIONE{"DA_ESCLUSIONE", 1623, 1, TipoCampo::Testo, 0};
 // Monthly caps of exemption kinds 18 and 36.
@@ -86,21 +142,40 @@ inline constexpr Campo DA_TESTO_FRBI{"DA_TESTO_FRBI", 1964, 50, TipoCampo::Testo
 // checked list (and of the empty record) until the record's use of them is settled.
 inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 7,
                                                TipoCampo::Decimale, 5, "", 6, 7};
+
+// The fiscal code the information items of the family allowance carry, when not the worker's.
+inline constexpr Campo DA_CODICE_FISCALE_VOCI{"DA_CODICE_FISCALE_VOCI", 2017, 16,
+                                              TipoCampo::Testo, 0};
+
 // 'S': the worker is concerned by the L810 item.
 inline constexpr Campo DA_FLAG_L810{"DA_FLAG_L810", 2036, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
+                                  DA_QUOTA_CF03,
+                                  DA_TOTALE_CF03_2010_2011,
+                                  DA_RICALCOLO,
+                                  DA_5,
+                                  DA_UNITA_EVENTI,
+                                  DA_QUALIFICA,
+                                  DA_QUALIFICHE,
+                                  DA_SINDACATO,
+                                  DA_IBAN,
                                   DA_RECUPERO_FONDO,
                                   DA_MESE_FINE_LUGLIO_2013,
                                   DA_ANNO_FINE_LUGLIO_2013,
                                   DA_GARANZIA,
+                                  DA_SENZA_FONDO,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,
+                                  DA_ESONERO_PRESENTE,
                                   DA_FINE_ESONERO,
                                   DA_FINE_SECONDA_PARTE,
                                   DA_FINE_TERZA_PARTE,
                                   DA_DATA_ASSUNZIONE,
+                                  DA_GIORNI_512,
+                                  DA_GIORNI_514,
+                                  DA_GIORNI_518,
                                   DA_ALIQUOTA_APPRENDISTI,
                                   DA_VARIAZIONE_PART_TIME,
                                   DA_MESE_VARIAZIONE,
@@ -108,9 +183,11 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_FINE_RAPPORTO,
                                   DA_BASE_MENSILE,
                                   DA_TESTO_BONUS,
+                                  DA_TOTALE_CF03_ANNO_PRECEDENTE,
                                   DA_TIPO_LAVORATORE,
                                   DA_DETRAZIONE_R666,
                                   DA_DETRAZIONE_R667,
+                                  DA_PERCENTUALE_RIDUZIONE,
                                   DA_TIPO_ESONERO,
                                   DA_IMPORTO_ANNUO,
                                   DA_IMPORTO_INCENTIVO,
@@ -122,12 +199,26 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_OPZIONE_ESONERO_1,
                                   DA_OPZIONE_ESONERO_2,
                                   DA_SECONDO_IMPORTO_ANNUO,
+                                  DA_SECONDI_MESI,
                                   DA_TIPO_SGRAVIO,
                                   DA_SECONDO_CODICE_ESONERO,
+                                  DA_RIDUZIONE_CONTRIBUTI,
+                                  DA_PIANO_R668,
+                                  DA_R668_DA_MESE,
+                                  DA_R668_DA_ANNO,
+                                  DA_R668_A_MESE,
+                                  DA_R668_A_ANNO,
+                                  DA_R668_MASSIMO,
+                                  DA_R668_PERCENTUALE,
+                                  DA_R668_ARRETRATO_DA_MESE,
+                                  DA_R668_ARRETRATO_DA_ANNO,
+                                  DA_R668_ARRETRATO_A_MESE,
+                                  DA_R668_ARRETRATO_A_ANNO,
                                   DA_ESCLUSIONE,
                                   DA_LIMITE_MENSILE,
                                   DA_CONDIZIONATO_2020,
                                   DA_ANNO,
+                                  DA_CODICE_FISCALE_VOCI,
                                   DA_FLAG_L810,
                                   DA_PRESI_IN_CARICO};
 

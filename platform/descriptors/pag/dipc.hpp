@@ -9,6 +9,14 @@ namespace kal::pds::dipc {
 
 inline constexpr Campo DC_TIPO{"DC_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DC_NUMERO{"DC_NUMERO", 2, 2, TipoCampo::Intero, 0};
+// Two 12-month tables of monthly family allowances, slot m being month m + 1: the first read for
+// July to December of the year, the second, in the record of the year before, for January to June.
+inline constexpr Campo DC_ANF_LUGLIO_DICEMBRE{"DC_ANF_LUGLIO_DICEMBRE", 776, 7,
+                                              TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo DC_ANF_GENNAIO_GIUGNO{"DC_ANF_GENNAIO_GIUGNO", 860, 7,
+                                             TipoCampo::Decimale, 5, "", 12, 7};
+// 'X': the employee's year is marked suspended (Covid suspension).
+inline constexpr Campo DC_SOSPESO{"DC_SOSPESO", 1275, 1, TipoCampo::Testo, 0};
 // South relief: 'S' excludes the employee; the first and last day of the relief period; not zero
 // when the relief applies to January 2021.
 inline constexpr Campo DC_ESCLUSO_DECONTRIBUZIONE{"DC_ESCLUSO_DECONTRIBUZIONE", 1575, 1,
@@ -35,6 +43,9 @@ inline constexpr Campo DC_CODICE_FONDO{"DC_CODICE_FONDO", 2132, 2, TipoCampo::Te
 
 inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_NUMERO,
+                                  DC_ANF_LUGLIO_DICEMBRE,
+                                  DC_ANF_GENNAIO_GIUGNO,
+                                  DC_SOSPESO,
                                   DC_ESCLUSO_DECONTRIBUZIONE,
                                   DC_INIZIO_DECONTRIBUZIONE,
                                   DC_FINE_DECONTRIBUZIONE,

@@ -11,11 +11,20 @@ inline constexpr Campo DF_TIPO{"DF_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DF_NUMERO{"DF_NUMERO", 2, 2, TipoCampo::Intero, 0};
 // The amount of the M903 item.
 inline constexpr Campo DF_IMPORTO_M903{"DF_IMPORTO_M903", 175, 7, TipoCampo::Decimale, 5};
+// The four-character code of the November 2023 step and its flag ('S').
+inline constexpr Campo DF_CODICE{"DF_CODICE", 296, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DF_300{"DF_300", 300, 1, TipoCampo::Testo, 0};
 // The date that identifies the worker's ELAM items.
 inline constexpr Campo DF_DATA_ELAM{"DF_DATA_ELAM", 249, 4, TipoCampo::Data, 0};
 inline constexpr Campo DF_ANNO{"DF_ANNO", 1821, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {DF_TIPO, DF_NUMERO, DF_IMPORTO_M903, DF_DATA_ELAM, DF_ANNO};
+inline constexpr Campo campi[] = {DF_TIPO,
+                                  DF_NUMERO,
+                                  DF_IMPORTO_M903,
+                                  DF_CODICE,
+                                  DF_300,
+                                  DF_DATA_ELAM,
+                                  DF_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

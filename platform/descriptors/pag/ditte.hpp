@@ -13,6 +13,14 @@ inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Dec
 // DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
 inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
                                               TipoCampo::Testo, 0};
+// 'X': the south relief leaves out the 13th-pay share of the month.
+inline constexpr Campo DT_SENZA_TREDICESIMA{"DT_SENZA_TREDICESIMA", 273, 1, TipoCampo::Testo, 0};
+// 'S' when the company pays severance pay into the INPS treasury fund.
+inline constexpr Campo DT_FONDO_TESORERIA{"DT_FONDO_TESORERIA", 217, 1, TipoCampo::Testo, 0};
+// 'S': the January 2021 relief step (the relief of the 2020 month at 393).
+inline constexpr Campo DT_STORNO_2020{"DT_STORNO_2020", 274, 1, TipoCampo::Testo, 0};
+// The company's flag of the rates kept from the payslip, tested with the payslip's flag.
+inline constexpr Campo DT_MODO_ALIQUOTE{"DT_MODO_ALIQUOTE", 275, 1, TipoCampo::Testo, 0};
 // The months of the 2011 recalculation: twelve flags, January first, and the run's month.
 inline constexpr Campo DT_MESI_RICALCOLO{"DT_MESI_RICALCOLO", 137, 12, TipoCampo::Testo, 0};
 // The same twelve flags one by one, January first: 'X' a month of the worker's yearly grid of the
@@ -25,8 +33,15 @@ inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::T
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
+// 'S': the company applies the banded rates of section 13 (thresholds at 1821).
+inline constexpr Campo DT_FASCE_SEZIONE_13{"DT_FASCE_SEZIONE_13", 403, 1, TipoCampo::Testo, 0};
 // 'S': the 2021 relief arrears steps (south relief).
 inline constexpr Campo DT_DECONTRIBUZIONE{"DT_DECONTRIBUZIONE", 291, 1, TipoCampo::Testo, 0};
+// 'S': the south relief also walks the worker's tele_s items.
+inline constexpr Campo DT_VOCI_TELE_S{"DT_VOCI_TELE_S", 292, 1, TipoCampo::Testo, 0};
+// The 2020 month whose relief the January 2021 step posts (with DT_STORNO_2020). Kept out of
+// campi[]: the bytes are also read with another meaning.
+inline constexpr Campo DT_MESE_STORNO_2020{"DT_MESE_STORNO_2020", 393, 2, TipoCampo::Intero, 0};
 // Start month of the leave year of the families F and P.
 inline constexpr Campo DT_INIZIO_FERIE{"DT_INIZIO_FERIE", 405, 2, TipoCampo::Intero, 0};
 // The last month of the accrual year of the 14th and 13th month's pay (0: December). The 13th's
@@ -62,6 +77,15 @@ inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1,
 inline constexpr Campo DT_FONDO_SOLIDARIETA{"DT_FONDO_SOLIDARIETA", 1189, 2, TipoCampo::Intero, 0};
 // The company's solidarity-fund field the fund record is read for.
 inline constexpr Campo DT_CAMPO_FONDO{"DT_CAMPO_FONDO", 1189, 2, TipoCampo::Intero, 0, "DT_FONDO_SOLIDARIETA"};
+// The month of the yearly recovery of the contributions over the ceiling (0 = any month).
+inline constexpr Campo DT_MESE_RECUPERO_MASSIMALE{"DT_MESE_RECUPERO_MASSIMALE", 1431, 2, TipoCampo::Intero, 0};
+// The six thresholds of the section 13 bands.
+inline constexpr Campo DT_SOGLIE_FASCE{"DT_SOGLIE_FASCE", 1821, 7, TipoCampo::Decimale, 5, "", 6, 7};
+// The rates of the six section 13 bands.
+inline constexpr Campo DT_ALIQUOTE_FASCE{"DT_ALIQUOTE_FASCE", 1863, 7, TipoCampo::Decimale, 5, "", 6,
+                                         7};
+// The company's section 13 code.
+inline constexpr Campo DT_CODICE_SEZIONE_13{"DT_CODICE_SEZIONE_13", 1905, 4, TipoCampo::Testo, 0};
 // The company's patron-saint holiday: month and day (0 = none).
 inline constexpr Campo DT_SANTO_PATRONO_MESE{"DT_SANTO_PATRONO_MESE", 1990, 2, TipoCampo::Intero,
                                              0};
@@ -69,6 +93,8 @@ inline constexpr Campo DT_SANTO_PATRONO_GIORNO{"DT_SANTO_PATRONO_GIORNO", 1992, 
                                                TipoCampo::Intero, 0};
 // The company's workforce, used when the months have no workers.
 inline constexpr Campo DT_FORZA_AZIENDALE{"DT_FORZA_AZIENDALE", 2014, 7, TipoCampo::Decimale, 5};
+// 'S': the FIS fund (code "11") also declares the FSTA items.
+inline constexpr Campo DT_FONDO_FIS_FSTA{"DT_FONDO_FIS_FSTA", 2036, 1, TipoCampo::Testo, 0};
 // 'S': the deductions of the new adjustment are declared apart from the CIG event's contribution.
 inline constexpr Campo DT_DEDUZIONI_NC{"DT_DEDUZIONI_NC", 2047, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_TREDICESIMA{"DT_TREDICESIMA", 455, 1, TipoCampo::Testo, 0};
@@ -95,11 +121,17 @@ inline constexpr Campo DT_LEDGER_PERMESSI{"DT_LEDGER_PERMESSI", 1201, 1, TipoCam
 inline constexpr Campo DT_CODICE_INTEGRAZIONE_EVENTO{"DT_CODICE_INTEGRAZIONE_EVENTO", 1412, 4,
                                                      TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_ALTRI{"DT_LEDGER_ALTRI", 1425, 1, TipoCampo::Testo, 0};
-// Last month of the building-relief arrears period of the run's year (above 5; else the whole\nyear before).
+// Last month of the building-relief arrears period of the run's year (above 5; else the whole
+// year before).
 inline constexpr Campo DT_ULTIMO_MESE_ARRETRATI{"DT_ULTIMO_MESE_ARRETRATI", 1451, 2,
                                                 TipoCampo::Intero, 0};
+// The month of 2013 in which the recoveries of 2010 and 2011 are posted.
+inline constexpr Campo DT_MESE_CF03{"DT_MESE_CF03", 1455, 2, TipoCampo::Intero, 0};
 // 1: the ASpI contribution of terminated workers is always declared.
 inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
+
+// 'S': the workforce requirement of the qualifications' sectors is checked.
+inline constexpr Campo DT_REQUISITO_SETTORE{"DT_REQUISITO_SETTORE", 1469, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_DITTA,
@@ -107,12 +139,18 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_ALIQUOTA_CIG,
                                   DT_CODICE_INTEGRAZIONE,
+                                  DT_SENZA_TREDICESIMA,
+                                  DT_FONDO_TESORERIA,
+                                  DT_STORNO_2020,
+                                  DT_MODO_ALIQUOTE,
                                   DT_MESI_RICALCOLO,
                                   DT_MESE_GRIGLIA,
                                   DT_MESE_RICALCOLO,
                                   DT_RIDUZIONE_FIS,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
+                                  DT_FASCE_SEZIONE_13,
                                   DT_DECONTRIBUZIONE,
+                                  DT_VOCI_TELE_S,
                                   DT_INIZIO_FERIE,
                                   DT_FINE_MATURAZIONE_14,
                                   DT_SGRAVI_DENUNCIA,
@@ -125,8 +163,11 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_LEDGER_PERMESSI,
                                   DT_CODICE_INTEGRAZIONE_EVENTO,
                                   DT_LEDGER_ALTRI,
+                                  DT_MESE_RECUPERO_MASSIMALE,
                                   DT_ULTIMO_MESE_ARRETRATI,
+                                  DT_MESE_CF03,
                                   DT_OPZIONE_ASPI,
+                                  DT_REQUISITO_SETTORE,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
                                   DT_387,
@@ -137,9 +178,13 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_OPZIONE_APRILE_2022,
                                   DT_FONDO_SOLIDARIETA,
                                   DT_CAMPO_FONDO,
+                                  DT_SOGLIE_FASCE,
+                                  DT_ALIQUOTE_FASCE,
+                                  DT_CODICE_SEZIONE_13,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_FORZA_AZIENDALE,
+                                  DT_FONDO_FIS_FSTA,
                                   DT_DEDUZIONI_NC,
                                   DT_TREDICESIMA,
                                   DT_TABELLA_SGRAVI_CONTRATTO,

@@ -29,11 +29,22 @@ inline constexpr Campo EB_ANTICIPO{"EB_ANTICIPO", 80, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EB_FLAG_96{"EB_FLAG_96", 96, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EB_STATO{"EB_STATO", 101, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {EB_TIPO,     EB_ANNO,    EB_DIPENDENTE,  EB_MESE,
-                                  EB_GENERE,   EB_NUMERO,  EB_TIPO_CIG,    EB_PROGRESSIVO,
-                                  EB_EVENTO,   EB_CAUSALE, EB_DATA_INIZIO, EB_DATA_FINE,
+inline constexpr Campo campi[] = {EB_TIPO,
+                                  EB_ANNO,
+                                  EB_DIPENDENTE,
+                                  EB_MESE,
+                                  EB_GENERE,
+                                  EB_NUMERO,
+                                  EB_TIPO_CIG,
+                                  EB_PROGRESSIVO,
+                                  EB_EVENTO,
+                                  EB_CAUSALE,
+                                  EB_DATA_INIZIO,
+                                  EB_DATA_FINE,
                                   EB_IMPORTO,
-                                  EB_ANTICIPO, EB_FLAG_96, EB_STATO};
+                                  EB_ANTICIPO,
+                                  EB_FLAG_96,
+                                  EB_STATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),

@@ -21,8 +21,14 @@ inline constexpr Campo FO_ESCLUSO{"FO_ESCLUSO", 472, 1, TipoCampo::Testo, 0};
 // 'S' = during a Covid suspension the contribution is also posted under the position's code.
 inline constexpr Campo FO_SOSPENSIONE_COVID{"FO_SOSPENSIONE_COVID", 499, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {FO_TIPO,           FO_CODICE,           FO_SOTTOCODICE, FO_TIPO_FONDO, FO_ALIQUOTA,
-                                  FO_ALIQUOTA_PRIMA, FO_ALIQUOTA_SECONDA, FO_ESCLUSO,
+inline constexpr Campo campi[] = {FO_TIPO,
+                                  FO_CODICE,
+                                  FO_SOTTOCODICE,
+                                  FO_TIPO_FONDO,
+                                  FO_ALIQUOTA,
+                                  FO_ALIQUOTA_PRIMA,
+                                  FO_ALIQUOTA_SECONDA,
+                                  FO_ESCLUSO,
                                   FO_SOSPENSIONE_COVID};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3)};

@@ -18,6 +18,8 @@ inline constexpr Campo FS_ALIQUOTA{"FS_ALIQUOTA", 45, 7, TipoCampo::Decimale, 5}
 inline constexpr Campo FS_ALIQUOTA_DIP{"FS_ALIQUOTA_DIP", 52, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_MESE{"FS_MESE", 59, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNO{"FS_ANNO", 61, 2, TipoCampo::Intero, 0};
+// The item code the fund's share of a CIG family allowance is declared under (blank: none).
+inline constexpr Campo FS_70{"FS_70", 70, 4, TipoCampo::Testo, 0};
 // The event codes of the fund's ordinary ("AOR") and extraordinary ("ASR") allowances.
 inline constexpr Campo FS_CODICE_AOR{"FS_CODICE_AOR", 63, 3, TipoCampo::Testo, 0};
 inline constexpr Campo FS_CODICE_ASR{"FS_CODICE_ASR", 66, 3, TipoCampo::Testo, 0};
@@ -67,6 +69,23 @@ inline constexpr Campo FS_ALIQUOTA_2{"FS_ALIQUOTA_2", 347, 7, TipoCampo::Decimal
 inline constexpr Campo FS_ALIQUOTA_3{"FS_ALIQUOTA_3", 354, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_ALIQUOTA_DIP_2{"FS_ALIQUOTA_DIP_2", 361, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo FS_ALIQUOTA_DIP_3{"FS_ALIQUOTA_DIP_3", 368, 7, TipoCampo::Decimale, 5};
+
+// The months whose pay-record items the fund asks for: five years, each with twelve month flags
+// (not blank: flagged), and the item's code and amount.
+inline constexpr Campo FS_ANNI_FLAG{"FS_ANNI_FLAG", 610, 2, TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo FS_MESI_FLAG{"FS_MESI_FLAG", 620, 12, TipoCampo::Testo, 0, "", 5, 12};
+inline constexpr Campo FS_CODICE_VOCE_FLAG{"FS_CODICE_VOCE_FLAG", 680, 4, TipoCampo::Testo, 0};
+inline constexpr Campo FS_IMPORTO_VOCE_FLAG{"FS_IMPORTO_VOCE_FLAG", 688, 7, TipoCampo::Decimale,
+                                            5};
+
+// 'S': the fund's record flags months of its own, given twice: the month and year of the
+// declaration it belongs to (606, 608) and those from which payslips take it (684, 686).
+inline constexpr Campo FS_605{"FS_605", 605, 1, TipoCampo::Testo, 0};
+inline constexpr Campo FS_MESE_606{"FS_MESE_606", 606, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNO_608{"FS_ANNO_608", 608, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_MESE_684{"FS_MESE_684", 684, 2, TipoCampo::Intero, 0};
+inline constexpr Campo FS_ANNO_686{"FS_ANNO_686", 686, 2, TipoCampo::Intero, 0};
+
 // The same two event codes for the events under the single ceiling of 2022.
 inline constexpr Campo FS_CODICE_AOR_MASSIMALE{"FS_CODICE_AOR_MASSIMALE", 375, 3,
                                                TipoCampo::Testo, 0};
@@ -92,6 +111,7 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_ALIQUOTA_DIP,
                                   FS_MESE,
                                   FS_ANNO,
+                                  FS_70,
                                   FS_CODICE_AOR,
                                   FS_CODICE_ASR,
                                   FS_CODICE_AOA,
@@ -121,6 +141,15 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_ALIQUOTA_2,
                                   FS_ALIQUOTA_3,
                                   FS_ALIQUOTA_DIP_2,
+                                  FS_ANNI_FLAG,
+                                  FS_MESI_FLAG,
+                                  FS_CODICE_VOCE_FLAG,
+                                  FS_IMPORTO_VOCE_FLAG,
+                                  FS_605,
+                                  FS_MESE_606,
+                                  FS_ANNO_608,
+                                  FS_MESE_684,
+                                  FS_ANNO_686,
                                   FS_CODICE_ADDIZIONALE_ORDINARIO_2022,
                                   FS_CODICE_ADDIZIONALE_SOLIDARIETA_2022,
                                   FS_CODICE_AOR_MASSIMALE,

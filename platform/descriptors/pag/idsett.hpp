@@ -45,6 +45,7 @@ inline constexpr Campo IS_ALIQUOTA_CIGS_DIPENDENTE{"IS_ALIQUOTA_CIGS_DIPENDENTE"
                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo IS_REQUISITO_MINIMO{"IS_REQUISITO_MINIMO", 229, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IS_REQUISITO_MASSIMO{"IS_REQUISITO_MASSIMO", 231, 2, TipoCampo::Intero, 0};
+
 // Dated elements: the seventeen pay elements, 8 bytes apart, and their flags ('S' = the element
 // counts in the contract amount at a date). The elements run over the rates named above, so both
 // stay out of the checked list and of the empty record.

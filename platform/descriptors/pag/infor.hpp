@@ -22,21 +22,29 @@ inline constexpr Campo IF_BUSTA_COLLEGATA{"IF_BUSTA_COLLEGATA", 58, 10, TipoCamp
 // The injury's percentage, and the recalculated one that replaces it when not zero.
 inline constexpr Campo IF_PERCENTUALE{"IF_PERCENTUALE", 278, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IF_ORE{"IF_ORE", 285, 7, TipoCampo::Decimale, 5};
+
 // The five day counts of the injury and its amount (zero: the days count).
 inline constexpr Campo IF_GIORNI{"IF_GIORNI", 356, 2, TipoCampo::Intero, 0, "", 5, 2};
 inline constexpr Campo IF_IMPORTO{"IF_IMPORTO", 574, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IF_PERCENTUALE_RICALCOLATA{"IF_PERCENTUALE_RICALCOLATA", 1312, 7,
                                                   TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {
-    IF_TIPO, IF_ANNO, IF_DIPENDENTE,      IF_MESE, IF_GENERE, IF_NUMERO,
-    IF_INIZIO,
-    IF_FINE,
-    IF_PERCENTUALE,
-    IF_GIORNI,
-    IF_IMPORTO,
-    IF_PERCENTUALE_RICALCOLATA,
-    IF_10,   IF_12,   IF_BUSTA_COLLEGATA, IF_ORE};
+inline constexpr Campo campi[] = {IF_TIPO,
+                                  IF_ANNO,
+                                  IF_DIPENDENTE,
+                                  IF_MESE,
+                                  IF_GENERE,
+                                  IF_NUMERO,
+                                  IF_INIZIO,
+                                  IF_FINE,
+                                  IF_PERCENTUALE,
+                                  IF_GIORNI,
+                                  IF_IMPORTO,
+                                  IF_PERCENTUALE_RICALCOLATA,
+                                  IF_10,
+                                  IF_12,
+                                  IF_BUSTA_COLLEGATA,
+                                  IF_ORE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

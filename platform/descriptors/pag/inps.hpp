@@ -38,6 +38,7 @@ inline constexpr Campo IN_CODICE_BREVE{"IN_CODICE_BREVE", 453, 6, TipoCampo::Tes
 inline constexpr Campo IN_ACCENTRAMENTO{"IN_ACCENTRAMENTO", 487, 1, TipoCampo::Testo, 0};
 // Group of INPS positions that share one solidarity fund; 0 = none.
 inline constexpr Campo IN_GRUPPO_FONDO{"IN_GRUPPO_FONDO", 505, 2, TipoCampo::Intero, 0};
+
 // 'S': a position of the wage-guarantee family (the section 13 item is qualified 'X').
 inline constexpr Campo IN_CIG{"IN_CIG", 509, 1, TipoCampo::Testo, 0};
 

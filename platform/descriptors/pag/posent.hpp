@@ -16,8 +16,13 @@ inline constexpr Campo PE_CODICE_ENTE{"PE_CODICE_ENTE", 75, 4, TipoCampo::Testo,
 inline constexpr Campo PE_CODICE_6{"PE_CODICE_6", 127, 6, TipoCampo::Testo, 0};
 inline constexpr Campo PE_CODICE_3{"PE_CODICE_3", 133, 3, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {PE_TIPO,      PE_DITTA,    PE_CODICE,
-                                  PE_POSIZIONE, PE_CODICE_ENTE, PE_CODICE_6, PE_CODICE_3};
+inline constexpr Campo campi[] = {PE_TIPO,
+                                  PE_DITTA,
+                                  PE_CODICE,
+                                  PE_POSIZIONE,
+                                  PE_CODICE_ENTE,
+                                  PE_CODICE_6,
+                                  PE_CODICE_3};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -20,13 +20,22 @@ inline constexpr Campo PR_EVENTO{"PR_EVENTO", 34, 2, TipoCampo::Intero, 0, "", 5
 inline constexpr Campo PR_MARCA_EVENTO{"PR_MARCA_EVENTO", 36, 3, TipoCampo::Testo, 0, "", 5, 12};
 // 'S' holiday, 'N' otherwise.
 inline constexpr Campo PR_FESTIVO{"PR_FESTIVO", 87, 1, TipoCampo::Testo, 0};
+
 // 'X': a day of the wage supplement.
 inline constexpr Campo PR_MARCA_GIORNO{"PR_MARCA_GIORNO", 94, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {
-    PR_TIPO, PR_ANNO,       PR_MESE,   PR_GIORNO,       PR_DIPENDENTE, PR_GIORNO_SETTIMANA,
-    PR_MARCA_GIORNO,
-    PR_ORE,  PR_ORE_EVENTO, PR_EVENTO, PR_MARCA_EVENTO, PR_FESTIVO};
+inline constexpr Campo campi[] = {PR_TIPO,
+                                  PR_ANNO,
+                                  PR_MESE,
+                                  PR_GIORNO,
+                                  PR_DIPENDENTE,
+                                  PR_GIORNO_SETTIMANA,
+                                  PR_MARCA_GIORNO,
+                                  PR_ORE,
+                                  PR_ORE_EVENTO,
+                                  PR_EVENTO,
+                                  PR_MARCA_EVENTO,
+                                  PR_FESTIVO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
                                           parteIntero(5), parteIntero(7)};

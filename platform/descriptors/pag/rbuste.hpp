@@ -30,12 +30,19 @@ inline constexpr Campo RB_CAUSALE_FONDO{"RB_CAUSALE_FONDO", 1128, 2,
 inline constexpr Campo RB_TABELLA_FONDO{"RB_TABELLA_FONDO", 1757, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RB_EVENTO_SOLFIG{"RB_EVENTO_SOLFIG", 2041, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RB_CAUSALE_SOLFIG{"RB_CAUSALE_SOLFIG", 2043, 2, TipoCampo::Intero, 0};
-inline constexpr Campo campi[] = {
-    RB_TIPO,         RB_ANNO,          RB_DIPENDENTE,      RB_MESE,
-    RB_GENERE,       RB_NUMERO,        RB_CODICE_ELEMENTO, RB_IMPORTO_ELEMENTO,
-    RB_CAUSALE_FONDO,
-    RB_CAUSALE_SOLFIG,
-    RB_EVENTO_FONDO, RB_TABELLA_FONDO, RB_EVENTO_SOLFIG};
+inline constexpr Campo campi[] = {RB_TIPO,
+                                  RB_ANNO,
+                                  RB_DIPENDENTE,
+                                  RB_MESE,
+                                  RB_GENERE,
+                                  RB_NUMERO,
+                                  RB_CODICE_ELEMENTO,
+                                  RB_IMPORTO_ELEMENTO,
+                                  RB_CAUSALE_FONDO,
+                                  RB_CAUSALE_SOLFIG,
+                                  RB_EVENTO_FONDO,
+                                  RB_TABELLA_FONDO,
+                                  RB_EVENTO_SOLFIG};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -18,8 +18,14 @@ inline constexpr Campo RFM_TOTALE{"RFM_TOTALE", 20, 7, TipoCampo::Decimale, 5, "
 inline constexpr Campo RFM_MESI_CONTATI{"RFM_MESI_CONTATI", 211, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RFM_MEDIA{"RFM_MEDIA", 220, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {RFM_MESE,   RFM_ANNO,  RFM_TEMPO_PIENO,  RFM_TEMPO_PARZIALE,
-                                  RFM_ALTRO,  RFM_TOTALE, RFM_MESI_CONTATI, RFM_MEDIA};
+inline constexpr Campo campi[] = {RFM_MESE,
+                                  RFM_ANNO,
+                                  RFM_TEMPO_PIENO,
+                                  RFM_TEMPO_PARZIALE,
+                                  RFM_ALTRO,
+                                  RFM_TOTALE,
+                                  RFM_MESI_CONTATI,
+                                  RFM_MEDIA};
 
 inline constexpr Tracciato tracciato{"righe_forza_media", 227, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

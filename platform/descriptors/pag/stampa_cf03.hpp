@@ -28,11 +28,20 @@ inline constexpr Campo R_TOTALE_CONTRIBUTI{"R_TOTALE_CONTRIBUTI", 601, 7, TipoCa
 inline constexpr Campo R_CODICE_FISCALE{"R_CODICE_FISCALE", 608, 16, TipoCampo::Testo, 0};
 inline constexpr Campo R_IMPONIBILI{"R_IMPONIBILI", 624, 7, TipoCampo::Decimale, 5, "", 12, 7};
 
-inline constexpr Campo campi[] = {R_CODICE_STAMPA,  R_AZIENDA,        R_NOME_AZIENDA,
-                                  R_DIPENDENTE,     R_NOME,           R_ANNO,
-                                  R_IMPORTI_TIPO_A, R_IMPORTI_ALTRI,  R_IMPORTI_TOTALI,
-                                  R_ALIQUOTE_MEDIE, R_CONTRIBUTI,     R_TOTALE_CONTRIBUTI,
-                                  R_CODICE_FISCALE, R_IMPONIBILI};
+inline constexpr Campo campi[] = {R_CODICE_STAMPA,
+                                  R_AZIENDA,
+                                  R_NOME_AZIENDA,
+                                  R_DIPENDENTE,
+                                  R_NOME,
+                                  R_ANNO,
+                                  R_IMPORTI_TIPO_A,
+                                  R_IMPORTI_ALTRI,
+                                  R_IMPORTI_TOTALI,
+                                  R_ALIQUOTE_MEDIE,
+                                  R_CONTRIBUTI,
+                                  R_TOTALE_CONTRIBUTI,
+                                  R_CODICE_FISCALE,
+                                  R_IMPONIBILI};
 
 inline constexpr Tracciato tracciato{"stampa_cf03", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

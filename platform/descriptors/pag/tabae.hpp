@@ -12,7 +12,7 @@ inline constexpr Campo TB_SETTORE{"TB_SETTORE", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TB_CODICE_ENTE{"TB_CODICE_ENTE", 243, 4, TipoCampo::Testo, 0, "", 12, 4};
 inline constexpr Campo TB_ALIQUOTA_ENTE{
     "TB_ALIQUOTA_ENTE", 291, 7, TipoCampo::Decimale, 5, "", 12, 7};
-// The worker's share of each body's rate.
+// The worker's share of each body's rate, one per body code from 459.
 inline constexpr Campo TB_ALIQUOTA_LAVORATORE{
     "TB_ALIQUOTA_LAVORATORE", 375, 7, TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo TB_CODICE_ENTE_MAPPATO{
@@ -21,10 +21,13 @@ inline constexpr Campo TB_CODICE_ENTE_MAPPATO{
 inline constexpr Campo TB_ALIQUOTA_TCOSOL{
     "TB_ALIQUOTA_TCOSOL", 795, 2, TipoCampo::Intero, 0, "", 8, 2};
 
-inline constexpr Campo campi[] = {
-    TB_TIPO,           TB_SETTORE, TB_CODICE_ENTE, TB_ALIQUOTA_ENTE, TB_CODICE_ENTE_MAPPATO,
-    TB_ALIQUOTA_LAVORATORE,
-    TB_ALIQUOTA_TCOSOL};
+inline constexpr Campo campi[] = {TB_TIPO,
+                                  TB_SETTORE,
+                                  TB_CODICE_ENTE,
+                                  TB_ALIQUOTA_ENTE,
+                                  TB_CODICE_ENTE_MAPPATO,
+                                  TB_ALIQUOTA_LAVORATORE,
+                                  TB_ALIQUOTA_TCOSOL};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -14,11 +14,139 @@ inline constexpr char TIPO_OPZIONI_GENERALI = '1';
 inline constexpr Campo TE_NUMERO{"TE_NUMERO", 1, 2, TipoCampo::Intero, 0};
 // Sixty DM10 codes and, for each, 'X' when the code is excluded.
 inline constexpr Campo TE_CODICE_ESCLUSO{"TE_CODICE_ESCLUSO", 3, 4, TipoCampo::Testo, 0, "", 60, 4};
+// The solidarity-contract records (kind 'S'), over the codes' bytes: the DM10 codes of the TFR
+// recoveries (the quotas before, resp. after the contract's authorisation) and the table's name.
+inline constexpr Campo TE_CODICE_TFR_ANTE{"TE_CODICE_TFR_ANTE", 36, 4, TipoCampo::Testo, 0,
+                                          "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_CODICE_TFR_POST{"TE_CODICE_TFR_POST", 113, 4, TipoCampo::Testo, 0,
+                                          "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_DESCRIZIONE_SOLIDARIETA{"TE_DESCRIZIONE_SOLIDARIETA", 56, 40,
+                                                  TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+// Record 1: 'S' counts the holidays on days without scheduled hours.
+inline constexpr Campo TE_FESTIVI_SENZA_ORE{"TE_FESTIVI_SENZA_ORE", 172, 1, TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+// The solidarity-contract records (size code 83): the fund's rate, the percentage of its reduction,
+// the code of the benefit's credit and the reduced rate.
+inline constexpr Campo TE_ALIQUOTA_SOLIDARIETA{"TE_ALIQUOTA_SOLIDARIETA", 3, 7,
+                                               TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_PERCENTUALE_RIDUZIONE{"TE_PERCENTUALE_RIDUZIONE", 10, 7,
+                                                TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
+// Records of the CDSR codes (size code 83): the code posted when the one at 97 is blank.
+inline constexpr Campo TE_CODICE_CDSR_ALTERNATIVO{"TE_CODICE_CDSR_ALTERNATIVO", 17, 4,
+                                                  TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+// Record 1 of the CIG codes: the rate of the contribution recovery on a directly paid ordinary CIG
+// supplement, and the same in the building trade.
+inline constexpr Campo TE_ALIQUOTA_ORDINARIA{"TE_ALIQUOTA_ORDINARIA", 80, 7,
+                                             TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_ALIQUOTA_ORDINARIA_EDILIZIA{"TE_ALIQUOTA_ORDINARIA_EDILIZIA", 87, 7,
+                                                      TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
+// The CDSR code of the pay items of the classes CDSR13 to CDSR16.
+inline constexpr Campo TE_CODICE_CDSR{"TE_CODICE_CDSR", 97, 4,
+                                      TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_CODICE_SOLIDARIETA{"TE_CODICE_SOLIDARIETA", 102, 4,
+                                             TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_ALIQUOTA_RIDOTTA{"TE_ALIQUOTA_RIDOTTA", 106, 7,
+                                           TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
+// Record 1 of the CIG codes: the codes that set the new adjustment's amounts against an advanced
+// supplement, ordinary (not authorised, authorised) and extraordinary (the same).
+inline constexpr Campo TE_COMPENSAZIONE_CIGOR{"TE_COMPENSAZIONE_CIGOR", 112, 4,
+                                              TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_COMPENSAZIONE_CIGOR_AUTORIZZATA{"TE_COMPENSAZIONE_CIGOR_AUTORIZZATA", 116, 4,
+                                                          TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_COMPENSAZIONE_CIGST{"TE_COMPENSAZIONE_CIGST", 120, 4,
+                                              TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_COMPENSAZIONE_CIGST_AUTORIZZATA{"TE_COMPENSAZIONE_CIGST_AUTORIZZATA", 124, 4,
+                                                          TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+// Record 1 of the CIG codes (size code 54), over the bytes of the exclusion records: the codes of
+// the deductions of the new adjustment, not authorised and authorised.
+inline constexpr Campo TE_CODICE_DEDUZIONI{"TE_CODICE_DEDUZIONI", 128, 4,
+                                           TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_CODICE_DEDUZIONI_AUTORIZZATE{"TE_CODICE_DEDUZIONI_AUTORIZZATE", 132, 4,
+                                                       TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+// The codes of the contribution recovery on an advanced supplement: ordinary (in the building
+// trade) and extraordinary.
+inline constexpr Campo TE_RECUPERO_ANTICIPATA_ORDINARIA{"TE_RECUPERO_ANTICIPATA_ORDINARIA", 151, 4,
+                                                        TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_RECUPERO_ANTICIPATA_ORDINARIA_EDILIZIA{"TE_RECUPERO_ANTICIPATA_ORDINARIA_EDILIZIA", 155, 4,
+                                                                 TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_RECUPERO_ANTICIPATA_STRAORDINARIA{"TE_RECUPERO_ANTICIPATA_STRAORDINARIA", 159, 4,
+                                                            TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+// Contribution code of an authorised CIG event, by the event's index.
+inline constexpr Campo TE_CODICE_EVENTO_AUTORIZZATO{"TE_CODICE_EVENTO_AUTORIZZATO", 182, 4,
+                                                    TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO", 4, 4};
+// Additional contribution of an authorised event of the old system.
+inline constexpr Campo TE_CODICE_ADDIZIONALE{"TE_CODICE_ADDIZIONALE", 198, 4,
+                                             TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
 inline constexpr Campo TE_FLAG_ESCLUSO{"TE_FLAG_ESCLUSO", 243, 1, TipoCampo::Testo, 0, "", 60, 1};
+// The codes of the contribution recovery on a directly paid CIG supplement: ordinary (in the
+// building trade), extraordinary; the four derogation codes by the event's sub-kind, the
+// derogation's additional contribution. Events not authorised take the first three and the
+// derogation codes as the codes of their additional contribution.
+inline constexpr Campo TE_RECUPERO_ORDINARIA{"TE_RECUPERO_ORDINARIA", 258, 4,
+                                             TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
+inline constexpr Campo TE_RECUPERO_ORDINARIA_EDILIZIA{"TE_RECUPERO_ORDINARIA_EDILIZIA", 262, 4,
+                                                      TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
+inline constexpr Campo TE_RECUPERO_STRAORDINARIA{"TE_RECUPERO_STRAORDINARIA", 266, 4,
+                                                 TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
+inline constexpr Campo TE_DEROGA_SOTTOTIPO{"TE_DEROGA_SOTTOTIPO", 270, 4,
+                                           TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO", 4, 4};
 // Record 1 (size code 49): annual amounts of the exemption kinds 1 and 2, over the bytes of the
 // other records' flags.
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_1{"TE_IMPORTO_ESONERO_TIPO_1", 278, 7,
                                                  TipoCampo::Decimale, 5, "TE_FLAG_ESCLUSO"};
+inline constexpr Campo TE_DEROGA{"TE_DEROGA", 286, 4, TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
+// Contribution code of a CIG event not authorised.
+inline constexpr Campo TE_CODICE_EVENTO{"TE_CODICE_EVENTO", 298, 4,
+                                        TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
+// The code of a directly paid derogation supplement without authorisation.
+inline constexpr Campo TE_DEROGA_SENZA_AUTORIZZAZIONE{"TE_DEROGA_SENZA_AUTORIZZAZIONE", 302, 4,
+                                                      TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
+// Record 1 of the CIG codes: the two thresholds of weeks used and the additional-contribution rates
+// of the three bands.
+inline constexpr Campo TE_SETTIMANE_1{"TE_SETTIMANE_1", 308, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TE_SETTIMANE_2{"TE_SETTIMANE_2", 310, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TE_ALIQUOTA_FASCIA{"TE_ALIQUOTA_FASCIA", 314, 7,
+                                          TipoCampo::Decimale, 5, "", 3, 7};
+// The credit codes of an ordinary CIG event of the system from March 2017: authorised, not
+// authorised.
+inline constexpr Campo TE_ORDINARIA_2017_AUTORIZZATA{"TE_ORDINARIA_2017_AUTORIZZATA", 335, 4,
+                                                     TipoCampo::Testo, 0};
+inline constexpr Campo TE_ORDINARIA_2017{"TE_ORDINARIA_2017", 339, 4, TipoCampo::Testo, 0};
+// Additional-contribution codes of authorised events: ordinary, extraordinary, ordinary with the
+// information item.
+inline constexpr Campo TE_ORDINARIA_AUTORIZZATA{"TE_ORDINARIA_AUTORIZZATA", 343, 4,
+                                                TipoCampo::Testo, 0};
+// The credit codes of an extraordinary CIG or solidarity event of the system from March 2017:
+// authorised, not authorised, and authorised with the event's flag 798.
+inline constexpr Campo TE_STRAORDINARIA_2017_AUTORIZZATA{"TE_STRAORDINARIA_2017_AUTORIZZATA", 347, 4,
+                                                         TipoCampo::Testo, 0};
+inline constexpr Campo TE_STRAORDINARIA_2017{"TE_STRAORDINARIA_2017", 351, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TE_STRAORDINARIA_AUTORIZZATA{"TE_STRAORDINARIA_AUTORIZZATA", 355, 4,
+                                                    TipoCampo::Testo, 0};
+inline constexpr Campo TE_ORDINARIA{"TE_ORDINARIA", 359, 4, TipoCampo::Testo, 0};
+// Contribution code of a CIG event of the system from March 2017, by the event's index.
+inline constexpr Campo TE_CODICE_EVENTO_2017{"TE_CODICE_EVENTO_2017", 367, 4,
+                                             TipoCampo::Testo, 0, "", 4, 4};
+// Additional-contribution codes: authorised derogation, extraordinary with flag 798 (with the
+// information item, then authorised), extraordinary with flag 799.
+inline constexpr Campo TE_DEROGA_AUTORIZZATA{"TE_DEROGA_AUTORIZZATA", 383, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TE_STRAORDINARIA_798{"TE_STRAORDINARIA_798", 387, 4, TipoCampo::Testo, 0};
+// Record 1 of the CIG codes: the codes of a directly paid extraordinary supplement with the
+// event's flag 798, resp. 799, over the general options' flag at 394.
+inline constexpr Campo TE_ALTERNATIVA_391{"TE_ALTERNATIVA_391", 391, 4, TipoCampo::Testo, 0,
+                                          "TE_TASSAZIONE_ITMTDT"};
+// Record 1: 'S' when the items of class ITMTDT are taxed.
+inline constexpr Campo TE_TASSAZIONE_ITMTDT{"TE_TASSAZIONE_ITMTDT", 394, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TE_STRAORDINARIA_2017_798{"TE_STRAORDINARIA_2017_798", 395, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TE_STRAORDINARIA_AUTORIZZATA_798{"TE_STRAORDINARIA_AUTORIZZATA_798", 399, 4,
+                                                        TipoCampo::Testo, 0};
+inline constexpr Campo TE_ALTERNATIVA_403{"TE_ALTERNATIVA_403", 403, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TE_STRAORDINARIA_799{"TE_STRAORDINARIA_799", 407, 4, TipoCampo::Testo, 0};
+// Contribution code of a CIG event from March 2017 for the companies of unica code 822000, and
+// their authorised derogation's additional contribution.
+inline constexpr Campo TE_CODICE_EVENTO_822000{"TE_CODICE_EVENTO_822000", 411, 4,
+                                               TipoCampo::Testo, 0};
+inline constexpr Campo TE_DEROGA_AUTORIZZATA_822000{"TE_DEROGA_AUTORIZZATA_822000", 415, 4,
+                                                    TipoCampo::Testo, 0};
 // Record 1: the mobility codes of the arrears and of the month, over the bytes of the other
 // records' flags.
 inline constexpr Campo TE_CODICE_MOBILITA_ARRETRATI{"TE_CODICE_MOBILITA_ARRETRATI", 290, 4, TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
@@ -26,10 +154,69 @@ inline constexpr Campo TE_CODICE_MOBILITA{"TE_CODICE_MOBILITA", 294, 4, TipoCamp
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_2{"TE_IMPORTO_ESONERO_TIPO_2", 435, 7,
                                                  TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {TE_TIPO, TE_NUMERO, TE_CODICE_ESCLUSO, TE_FLAG_ESCLUSO,
+// The yearly amount that caps the week difference of an "MC1" event.
+inline constexpr Campo TE_IMPORTO_MC1{"TE_IMPORTO_MC1", 845, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {TE_TIPO,
+                                  TE_NUMERO,
+                                  TE_CODICE_ESCLUSO,
+                                  TE_CODICE_TFR_ANTE,
+                                  TE_CODICE_TFR_POST,
+                                  TE_DESCRIZIONE_SOLIDARIETA,
+                                  TE_FLAG_ESCLUSO,
+                                  TE_FESTIVI_SENZA_ORE,
+                                  TE_IMPORTO_MC1,
+                                  TE_ALIQUOTA_SOLIDARIETA,
+                                  TE_PERCENTUALE_RIDUZIONE,
+                                  TE_CODICE_CDSR_ALTERNATIVO,
+                                  TE_ALIQUOTA_ORDINARIA,
+                                  TE_ALIQUOTA_ORDINARIA_EDILIZIA,
+                                  TE_CODICE_CDSR,
+                                  TE_CODICE_SOLIDARIETA,
+                                  TE_ALIQUOTA_RIDOTTA,
+                                  TE_COMPENSAZIONE_CIGOR,
+                                  TE_COMPENSAZIONE_CIGOR_AUTORIZZATA,
+                                  TE_COMPENSAZIONE_CIGST,
+                                  TE_COMPENSAZIONE_CIGST_AUTORIZZATA,
+                                  TE_CODICE_DEDUZIONI,
+                                  TE_CODICE_DEDUZIONI_AUTORIZZATE,
+                                  TE_RECUPERO_ANTICIPATA_ORDINARIA,
+                                  TE_RECUPERO_ANTICIPATA_ORDINARIA_EDILIZIA,
+                                  TE_RECUPERO_ANTICIPATA_STRAORDINARIA,
+                                  TE_CODICE_EVENTO_AUTORIZZATO,
+                                  TE_CODICE_ADDIZIONALE,
+                                  TE_RECUPERO_ORDINARIA,
+                                  TE_RECUPERO_ORDINARIA_EDILIZIA,
+                                  TE_RECUPERO_STRAORDINARIA,
+                                  TE_DEROGA_SOTTOTIPO,
+                                  TE_DEROGA,
+                                  TE_CODICE_EVENTO,
+                                  TE_DEROGA_SENZA_AUTORIZZAZIONE,
+                                  TE_SETTIMANE_1,
+                                  TE_SETTIMANE_2,
+                                  TE_ALIQUOTA_FASCIA,
+                                  TE_ORDINARIA_2017_AUTORIZZATA,
+                                  TE_ORDINARIA_2017,
+                                  TE_ORDINARIA_AUTORIZZATA,
+                                  TE_STRAORDINARIA_2017_AUTORIZZATA,
+                                  TE_STRAORDINARIA_2017,
+                                  TE_STRAORDINARIA_AUTORIZZATA,
+                                  TE_ORDINARIA,
+                                  TE_CODICE_EVENTO_2017,
+                                  TE_DEROGA_AUTORIZZATA,
+                                  TE_STRAORDINARIA_798,
+                                  TE_ALTERNATIVA_391,
+                                  TE_TASSAZIONE_ITMTDT,
+                                  TE_STRAORDINARIA_2017_798,
+                                  TE_STRAORDINARIA_AUTORIZZATA_798,
+                                  TE_ALTERNATIVA_403,
+                                  TE_STRAORDINARIA_799,
+                                  TE_CODICE_EVENTO_822000,
+                                  TE_DEROGA_AUTORIZZATA_822000,
                                   TE_CODICE_MOBILITA_ARRETRATI,
                                   TE_CODICE_MOBILITA,
-                                  TE_IMPORTO_ESONERO_TIPO_1, TE_IMPORTO_ESONERO_TIPO_2};
+                                  TE_IMPORTO_ESONERO_TIPO_1,
+                                  TE_IMPORTO_ESONERO_TIPO_2};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

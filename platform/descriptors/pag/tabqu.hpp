@@ -25,6 +25,8 @@ inline constexpr Campo TQ_ALIQUOTA_1_BASE{"TQ_ALIQUOTA_1_BASE", 79, 7, TipoCampo
 inline constexpr Campo TQ_ALIQUOTA_2_BASE{"TQ_ALIQUOTA_2_BASE", 86, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TQ_RIFERIMENTO_SECONDO{"TQ_RIFERIMENTO_SECONDO", 93, 7, TipoCampo::Decimale,
                                               5};
+// The worker's contribution rate, as the hiring exemption reads the same bytes.
+inline constexpr Campo TQ_ALIQUOTA_LAVORATORE{"TQ_ALIQUOTA_LAVORATORE", 93, 7, TipoCampo::Decimale, 5, "TQ_RIFERIMENTO_SECONDO"};
 // The percentage of the M7XX reduction.
 inline constexpr Campo TQ_PERCENTUALE_RIDUZIONE{"TQ_PERCENTUALE_RIDUZIONE", 121, 7, TipoCampo::Decimale, 5};
 // Rate of the qualification's relief.
@@ -64,6 +66,10 @@ inline constexpr Campo TQ_ALIQUOTA_APPRENDISTI{"TQ_ALIQUOTA_APPRENDISTI", 447, 7
 // 'P' when the further code of that slot takes a rate of the payslip.
 inline constexpr Campo TQ_FLAG_ULTERIORI{"TQ_FLAG_ULTERIORI", 532, 1,
                                          TipoCampo::Testo, 0, "", 4, 1};
+// '1' or '2': the days a leave of a qualification-'C' worker spreads over.
+inline constexpr Campo TQ_538{"TQ_538", 538, 1, TipoCampo::Testo, 0};
+// The rate the pay above the payslip's ceiling is charged at less.
+inline constexpr Campo TQ_ALIQUOTA_ECCEDENZA{"TQ_ALIQUOTA_ECCEDENZA", 909, 7, TipoCampo::Decimale, 5};
 // 'S': every code of the exclusion table counts as excluded for the qualification.
 inline constexpr Campo TQ_ESCLUSI_TUTTI{"TQ_ESCLUSI_TUTTI", 539, 1, TipoCampo::Testo, 0};
 // The two sports and entertainment contribution codes (727, 731) and their rates (762, 769).
@@ -90,6 +96,7 @@ inline constexpr Campo TQ_CLASSE_INPS{"TQ_CLASSE_INPS", 1775, 2, TipoCampo::Inte
 // Sector of the sector-identification table, placed like the band.
 inline constexpr Campo TQ_SETTORE{"TQ_SETTORE", 1943, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TQ_CONGUAGLIO_166{"TQ_CONGUAGLIO_166", 1943, 2, TipoCampo::Intero, 0, "TQ_SETTORE"};
+
 // The qualification's rate record (tcosol).
 inline constexpr Campo TQ_CHIAVE_TCOSOL{"TQ_CHIAVE_TCOSOL", 1947, 2, TipoCampo::Intero, 0};
 
@@ -103,6 +110,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_ALIQUOTA_1_BASE,
                                   TQ_ALIQUOTA_2_BASE,
                                   TQ_RIFERIMENTO_SECONDO,
+                                  TQ_ALIQUOTA_LAVORATORE,
                                   TQ_PERCENTUALE_RIDUZIONE,
                                   TQ_ALIQUOTA_AGEVOLAZIONE,
                                   TQ_ALIQUOTA_ANNUA,
@@ -121,6 +129,8 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_ALIQUOTA_FONDO,
                                   TQ_ALIQUOTA_APPRENDISTI,
                                   TQ_FLAG_ULTERIORI,
+                                  TQ_538,
+                                  TQ_ALIQUOTA_ECCEDENZA,
                                   TQ_ESCLUSI_TUTTI,
                                   TQ_CODICE_SPETTACOLO,
                                   TQ_ALIQUOTA_SPETTACOLO,
