@@ -223,23 +223,7 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
         }
         if (tipo == 42 || livello + 1 >= MAX_LIVELLI) return;
         // The second exemption of kind 43 is computed as its own kind.
-        std::vector<char> copia(datiSupplementari, datiSupplementari + da::tracciato.lunghezza);
-        char* c = copia.data();
-        std::memcpy(pds::posto(c, da::DA_TIPO_ESONERO),
-                    pds::posto(datiC.data(), dc::DC_TIPO_SECONDO_ESONERO),
-                    da::DA_TIPO_ESONERO.lunghezza);
-        std::memcpy(pds::posto(c, da::DA_CODICE_ESONERO),
-                    pds::posto(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO),
-                    da::DA_CODICE_ESONERO.lunghezza);
-        std::memcpy(pds::posto(c, da::DA_IMPORTO_ANNUO),
-                    pds::posto(datiSupplementari, da::DA_SECONDO_IMPORTO_ANNUO),
-                    da::DA_IMPORTO_ANNUO.lunghezza);
-        std::memcpy(pds::posto(c, da::DA_MESI_INCENTIVO),
-                    pds::posto(datiSupplementari, da::DA_SECONDI_MESI),
-                    da::DA_MESI_INCENTIVO.lunghezza);
-        pds::setTesto(c, da::DA_SECONDO_CODICE_ESONERO, "");
-        pds::setDec(c, da::DA_SECONDO_IMPORTO_ANNUO, Dec{});
-        pds::setIntero(c, da::DA_SECONDI_MESI, 0);
+        const std::vector<char> copia = fnDatiSecondoEsonero(datiSupplementari, datiC.data());
         calcola(parametri, recordAzienda, dipendente, copia.data(), busta, nuovoConguaglio,
                 recordLavoratore, teleR, teleR2, livello + 1);
         return;

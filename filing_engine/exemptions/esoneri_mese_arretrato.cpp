@@ -236,23 +236,7 @@ void esonero4243(const char* parametri, const char* recordAzienda, const char* d
         fnPostaEsoneroArretratoTeleRV(parametri, recordLavoratore, teleR, datiSupplementari, m,
                                       anno, 1);
     if (tipo == 42 || anno != 2023 || m != 6 || (tipoC != 30 && tipoC != 31)) return;
-    std::vector<char> copia(datiSupplementari, datiSupplementari + da::tracciato.lunghezza);
-    char* c = copia.data();
-    std::memcpy(pds::posto(c, da::DA_TIPO_ESONERO),
-                pds::posto(datiC.data(), dc::DC_TIPO_SECONDO_ESONERO),
-                da::DA_TIPO_ESONERO.lunghezza);
-    std::memcpy(pds::posto(c, da::DA_CODICE_ESONERO),
-                pds::posto(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO),
-                da::DA_CODICE_ESONERO.lunghezza);
-    std::memcpy(pds::posto(c, da::DA_IMPORTO_ANNUO),
-                pds::posto(datiSupplementari, da::DA_SECONDO_IMPORTO_ANNUO),
-                da::DA_IMPORTO_ANNUO.lunghezza);
-    std::memcpy(pds::posto(c, da::DA_MESI_INCENTIVO),
-                pds::posto(datiSupplementari, da::DA_SECONDI_MESI),
-                da::DA_MESI_INCENTIVO.lunghezza);
-    pds::setTesto(c, da::DA_SECONDO_CODICE_ESONERO, "");
-    pds::setDec(c, da::DA_SECONDO_IMPORTO_ANNUO, Dec{});
-    pds::setIntero(c, da::DA_SECONDI_MESI, 0);
+    const std::vector<char> copia = fnDatiSecondoEsonero(datiSupplementari, datiC.data());
     // A second exemption of kind 42 or 43 would come back here: it is not computed again.
     const int secondo = fnTipoEsoneroDipendente(copia.data());
     if (secondo == 42 || secondo == 43) return;

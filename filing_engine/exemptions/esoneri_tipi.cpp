@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipf.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
@@ -366,6 +367,28 @@ int fnCodiceEsoneroConVociTeleRV(const char* parametri, int mese, const char* re
                            esonero.c_str(), 0, 0, totale) <= 0)
         return 0;
     return core::Dec::carica(totale, 7).zero() ? 0 : 1;
+}
+
+std::vector<char> fnDatiSecondoEsonero(const char* datiSupplementari, const char* datiC) {
+    namespace da = pds::dipa;
+    namespace dc = pds::dipc;
+    std::vector<char> copia(datiSupplementari, datiSupplementari + da::tracciato.lunghezza);
+    char* c = copia.data();
+    std::memcpy(pds::posto(c, da::DA_TIPO_ESONERO), pds::posto(datiC, dc::DC_TIPO_SECONDO_ESONERO),
+                da::DA_TIPO_ESONERO.lunghezza);
+    std::memcpy(pds::posto(c, da::DA_CODICE_ESONERO),
+                pds::posto(datiSupplementari, da::DA_SECONDO_CODICE_ESONERO),
+                da::DA_CODICE_ESONERO.lunghezza);
+    std::memcpy(pds::posto(c, da::DA_IMPORTO_ANNUO),
+                pds::posto(datiSupplementari, da::DA_SECONDO_IMPORTO_ANNUO),
+                da::DA_IMPORTO_ANNUO.lunghezza);
+    std::memcpy(pds::posto(c, da::DA_MESI_INCENTIVO),
+                pds::posto(datiSupplementari, da::DA_SECONDI_MESI),
+                da::DA_MESI_INCENTIVO.lunghezza);
+    pds::setTesto(c, da::DA_SECONDO_CODICE_ESONERO, "");
+    pds::setDec(c, da::DA_SECONDO_IMPORTO_ANNUO, core::Dec{});
+    pds::setIntero(c, da::DA_SECONDI_MESI, 0);
+    return copia;
 }
 
 }  // namespace kal::filing

@@ -7,7 +7,15 @@
 // hiring date (exemption start) at 485, end date at 473, end of the second part at 477 (4-byte
 // dates), exemption type at 1359 (2-byte integer) and DM10 code at 1370 (4 characters).
 
+#include <vector>
+
 namespace kal::filing {
+
+// The supplementary data of a worker's second exemption (a kind 43 after a first of kind 42 or
+// 43): a copy of the worker's data whose exemption is the second one (its type from the further
+// data `datiC`, its DM10 code, annual amount and months from the second slots), the second slots
+// cleared, so that the month's builders compute it as an exemption of its own.
+std::vector<char> fnDatiSecondoEsonero(const char* datiSupplementari, const char* datiC);
 
 // The internal exemption kind of the employment for the exemption type `tipo`, by the year of the
 // hiring date: 2015 any type 1; 2016 any type 2; 2017 types 1-3 give 3-5; from 2018 the table of
