@@ -195,29 +195,67 @@ std::vector<OffsetNumerico> offsetNumerici(std::string_view sorgente) {
                 costante = true;
                 ++n;
             }
-            if (!costante || n + 1 >= v.size() || v[n].tipo != Token::Nome) continue;
-            if (numeriche.count(v[n].testo)) continue;
-            const bool uguale = simbolo(v, n + 1, "=");
-            if (!uguale && !simbolo(v, n + 1, "{")) continue;
-            std::size_t k = n + 2;
-            bool soloNumeri = true, qualcheNumero = false;
-            const char* fine = uguale ? ";" : "}";
-            for (; k < v.size() && !simbolo(v, k, fine); ++k) {
-                const Token& t = v[k];
-                if (t.tipo == Token::Numero) {
-                    qualcheNumero = true;
-                } else if (t.tipo == Token::Nome) {
-                    if (!numeriche.count(t.testo)) soloNumeri = false;
-                    else qualcheNumero = true;
-                } else if (t.testo != "+" && t.testo != "-" && t.testo != "*" && t.testo != "(" &&
-                           t.testo != ")") {
-                    soloNumeri = false;
+            if (!costante) continue;
+            // Each declarator of the declaration (`constexpr int A = 1, B = A + 7;`): a name with
+            // `= expression` or `{expression}`, up to the next comma or the closing semicolon. The
+            // names count only when the declaration ends with a semicolon (not a parameter list).
+            std::vector<std::size_t> candidati;
+            std::size_t k = n;
+            bool chiusa = false;
+            while (k + 1 < v.size() && v[k].tipo == Token::Nome) {
+                const std::size_t nome = k;
+                const bool uguale = simbolo(v, k + 1, "=");
+                if (!uguale && !simbolo(v, k + 1, "{")) break;
+                bool soloNumeri = true, qualcheNumero = false;
+                int profondita = 0;
+                std::size_t e = k + 2;
+                for (; e < v.size(); ++e) {
+                    const Token& t = v[e];
+                    if (t.tipo == Token::Simbolo) {
+                        if (t.testo == "(" || t.testo == "[" || t.testo == "{") {
+                            ++profondita;
+                        } else if (t.testo == ")" || t.testo == "]" || t.testo == "}") {
+                            if (profondita == 0) break;
+                            --profondita;
+                        } else if (profondita == 0 && (t.testo == "," || t.testo == ";")) {
+                            break;
+                        }
+                    }
+                    if (t.tipo == Token::Numero) {
+                        qualcheNumero = true;
+                    } else if (t.tipo == Token::Nome) {
+                        if (!numeriche.count(t.testo)) soloNumeri = false;
+                        else qualcheNumero = true;
+                    } else if (t.testo != "+" && t.testo != "-" && t.testo != "*" && t.testo != "(" &&
+                               t.testo != ")") {
+                        soloNumeri = false;
+                    }
                 }
-                if (!soloNumeri) break;
+                // The brace form ends at its closing brace; the declarator after it.
+                if (!uguale && simbolo(v, e, "}")) ++e;
+                if (soloNumeri && qualcheNumero && !numeriche.count(v[nome].testo))
+                    candidati.push_back(nome);
+                // Past the rest of a declarator that is not a plain number.
+                for (int d = 0; e < v.size(); ++e) {
+                    const Token& t = v[e];
+                    if (t.tipo != Token::Simbolo) continue;
+                    if (t.testo == "(" || t.testo == "[" || t.testo == "{") ++d;
+                    else if (t.testo == ")" || t.testo == "]" || t.testo == "}") {
+                        if (d == 0) break;
+                        --d;
+                    } else if (d == 0 && (t.testo == "," || t.testo == ";")) break;
+                }
+                if (simbolo(v, e, ";")) {
+                    chiusa = true;
+                    break;
+                }
+                if (!simbolo(v, e, ",")) break;
+                k = e + 1;
             }
-            if (soloNumeri && qualcheNumero && k < v.size()) {
-                numeriche[v[n].testo] = v[n].riga;
-                definizioni.insert(n);
+            if (!chiusa) continue;
+            for (const std::size_t nome : candidati) {
+                numeriche[v[nome].testo] = v[nome].riga;
+                definizioni.insert(nome);
                 aggiunte = true;
             }
         }

@@ -55,6 +55,12 @@ TEST(OffsetNumerici, DistingueGliOffsetDaLunghezzeConteggiECodici) {
          "int f(const char* r) { return pds::intero(r, pds::tele_r::TR_TIPO); }", {}},
         {"numbers in comments and strings",
          "// record + 1692 is the type\nconst char* t = \"caricaInt16(r + 152)\";", {}},
+        {"constants declared several to a line",
+         "constexpr int TIPO = 0, MESE = 2, ANNO = MESE + 2;\n"
+         "int f(const char* r) { return core::caricaInt16(r + ANNO) + r[MESE]; }",
+         {"ANNO", "MESE"}},
+        {"default arguments are not constants of the file",
+         "void g(const int da = 5, const int a = 9);\nvoid h(char* r) { r[da] = 'X'; }", {}},
         {"value of a field named by the record builder",
          "std::string r = CostruttoreRecord(\"dip\").intero(\"DIP_ANNO\", 2024).dati();\n"
          "int f(const char* r) { return campi::intero(r, 2024); }",
