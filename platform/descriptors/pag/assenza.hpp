@@ -44,6 +44,9 @@ inline constexpr Campo AS_GIORNI_CARENZA{"AS_GIORNI_CARENZA", 211, 2, TipoCampo:
 inline constexpr Campo AS_SCOSTAMENTO_RICADUTA{"AS_SCOSTAMENTO_RICADUTA", 211, 2, TipoCampo::Intero, 0,
                                                "AS_GIORNI_CARENZA"};
 inline constexpr Campo AS_GIORNI_FEINF{"AS_GIORNI_FEINF", 213, 2, TipoCampo::Intero, 0};
+// The share of the pay the employer integrates during the event.
+inline constexpr Campo AS_PERCENTUALE_INTEGRAZIONE{"AS_PERCENTUALE_INTEGRAZIONE", 215, 7,
+                                                   TipoCampo::Decimale, 5};
 // The event's days in three decimal parts, added together.
 inline constexpr Campo AS_IMPORTI{"AS_IMPORTI", 511, 7, TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo AS_IMPORTO{"AS_IMPORTO", 574, 7, TipoCampo::Decimale, 5};
@@ -87,6 +90,7 @@ inline constexpr Campo campi[] = {AS_TIPO,
                                   AS_GIORNI_CARENZA,
                                   AS_SCOSTAMENTO_RICADUTA,
                                   AS_GIORNI_FEINF,
+                                  AS_PERCENTUALE_INTEGRAZIONE,
                                   AS_IMPORTI,
                                   AS_IMPORTO,
                                   AS_PERIODI_DAL,
