@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -22,12 +24,15 @@
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -40,6 +45,9 @@ namespace {
 namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
+namespace as = pds::assenza;
+namespace ec = pds::evcig;
+namespace eb = pds::evcigbs;
 namespace lf = labor::files;
 using campi::decimale;
 using campi::intero;
@@ -49,32 +57,8 @@ constexpr const char* CAUSA = "/usr/pag/base/causa";
 constexpr int CODICE_LAYOUT_CAUSA = 32;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_CHIAVE = 10;
+constexpr int LUNGHEZZA_CHIAVE = bu::BU_CHIAVE_COLLEGATA.lunghezza;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
-
-// Payslip fields of the sickness and maternity payslips and of the base payslip.
-constexpr int BU_INIZIO_ASSENZA = 23;
-constexpr int BU_FINE_ASSENZA = 27;
-constexpr int BU_37 = 37;
-constexpr int BU_39 = 39;
-constexpr int BU_RICADUTA = 40;
-constexpr int BU_CON_MALATTIA = 119;
-constexpr int BU_CARENZA = 210;
-constexpr int BU_PERCENTUALE_CARENZA = 215;
-constexpr int BU_INIZIO_PERIODI[] = {585, 593, 601};
-constexpr int BU_OPZIONE = 1069;
-constexpr int BU_CHIAVE_DENUNCE = 1910;
-// Pay-item record: the percentage the item pays.
-constexpr int CB_PERCENTUALE = 410;
-constexpr int CB_PASSO = 7;
-// Authorised CIG event: its period.
-constexpr int EC_INIZIO = 67;
-constexpr int EC_FINE = 71;
-// CIG work record of the payslip: where the event's period is copied.
-constexpr int EB_INIZIO = 38;
-constexpr int EB_FINE = 42;
-// Employee master: the employee code.
-constexpr int DIP_CODICE = 2;
 
 // Event classes written here.
 constexpr uint32_t CLASSE_DONAZIONE = 0x10000;
@@ -129,9 +113,11 @@ std::vector<char> recordPer(const isam::ArchivioAperto& a) {
 void scriviPeriodi(RigaEvento* righe, const char* azienda, const char* parametri,
                    const char* dipendente, const char* malattia, const char* base,
                    const char* altriDati, const char* causali, int* flagClassi, char* classi) {
-    const uint32_t opzioni = fnOpzioniPeriodiBustaAgricola(malattia[BU_39], malattia[BU_OPZIONE]);
+    const uint32_t opzioni =
+        fnOpzioniPeriodiBustaAgricola(*pds::posto(malattia, as::AS_TIPO_ASSENZA),
+                                      *pds::posto(malattia, as::AS_SOTTOTIPO_ASSENZA));
     for (int n = 0; n < 3; ++n) {
-        if (core::caricaInt32(malattia + BU_INIZIO_PERIODI[n]) <= 0) continue;
+        if (pds::data(malattia, as::AS_PERIODI_DAL, n) <= 0) continue;
         fnCostruisciEventiGiornalieri(righe, azienda, parametri, dipendente, malattia, base,
                                       altriDati, n, FONTE_MALATTIA, opzioni, 0, 0, 0, causali,
                                       flagClassi, classi);
@@ -139,7 +125,7 @@ void scriviPeriodi(RigaEvento* righe, const char* azienda, const char* parametri
 }
 
 int32_t durata(const char* r) {
-    return core::caricaInt32(r + BU_FINE_ASSENZA) - core::caricaInt32(r + BU_INIZIO_ASSENZA) + 1;
+    return pds::data(r, as::AS_FINE_EVENTO) - pds::data(r, as::AS_INIZIO_EVENTO) + 1;
 }
 
 // Hours of the month for a type-3 worker paid on the month's hours: the timetable hours of the
@@ -149,7 +135,7 @@ int32_t durata(const char* r) {
 Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipendente,
                     const char* busta, int* flagClassi, char* classi) {
     if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || intero(busta, bu::BU_110.offset) != 0 ||
-        intero(busta, BU_37) != 0 || !decimale(busta, BU_39).zero())
+        pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_39).zero())
         return Dec();
     const core::DataCivile inizio =
         core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
@@ -163,8 +149,9 @@ Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipe
     const int anno = intero(busta, bu::BU_ANNO.offset);
     const int mese = intero(busta, bu::BU_MESE.offset);
     const int orario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);
-    const bool sabatoLibero = fnIsGiornoFestivoCalendario(azienda, orario, anno, mese,
-                                                          intero(dipendente, DIP_CODICE)) == 1;
+    const bool sabatoLibero =
+        fnIsGiornoFestivoCalendario(azienda, orario, anno, mese,
+                                    pds::intero(dipendente, pds::dip::DIP_NUMERO)) == 1;
     int32_t fine =
         core::numeroGiorno(inizio.anno, inizio.mese, core::giorniNelMese(inizio.anno, inizio.mese));
     const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
@@ -283,7 +270,7 @@ void sbCostruisciEventiBustaAgricola(RigaEvento* righe, const char* azienda, con
                                      char* classi) {
     sbAzzeraRigheEventi(righe, RIGHE_FINESTRA);
     *flagClassi = 0;
-    if (busta[BU_CON_MALATTIA] == 'S') {
+    if (pds::inizia(busta, bu::BU_MALATTIA, "S")) {
         isam::ArchivioAperto a("buste", 'r', 'm');
         if (!a) {
             base::errdisp(
@@ -296,7 +283,8 @@ void sbCostruisciEventiBustaAgricola(RigaEvento* righe, const char* azienda, con
             // reads the same archive.
             std::vector<std::vector<char>> collegate;
             std::vector<char> r = recordPer(a);
-            std::memcpy(r.data(), busta + BU_CHIAVE_DENUNCE, LUNGHEZZA_CHIAVE);
+            std::memcpy(r.data(), pds::posto(busta, bu::BU_CHIAVE_BUSTE_M),
+                        bu::BU_CHIAVE_BUSTE_M.lunghezza);
             r[bu::BU_GENERE.offset] = 'M';
             core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
             for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
@@ -335,8 +323,8 @@ void sbEventiMesePrecedenteAgricolo(RigaEvento* righe, const char* malattia, con
     }
     const int codice = intero(malattia, bu::BU_DIPENDENTE.offset);
     const char genere = malattia[bu::BU_GENERE.offset];
-    const int32_t inizio = core::caricaInt32(malattia + BU_INIZIO_ASSENZA);
-    const int32_t fine = core::caricaInt32(malattia + BU_FINE_ASSENZA);
+    const int32_t inizio = pds::data(malattia, as::AS_INIZIO_EVENTO);
+    const int32_t fine = pds::data(malattia, as::AS_FINE_EVENTO);
     std::vector<std::vector<char>> brevi;
     std::vector<char> r = recordPer(a);
     r[bu::BU_TIPO.offset] = 'B';
@@ -349,10 +337,11 @@ void sbEventiMesePrecedenteAgricolo(RigaEvento* righe, const char* malattia, con
         if (!stessoMese(r.data(), anno, codice, mese)) break;
         if (r[bu::BU_GENERE.offset] != genere) continue;
         const int32_t giorni = durata(r.data());
-        const bool breve =
-            malattia[BU_RICADUTA] == 'R' && r[BU_RICADUTA] != 'R' && giorni < GIORNI_SETTIMANA;
-        const bool stessa = core::caricaInt32(r.data() + BU_INIZIO_ASSENZA) == inizio &&
-                            core::caricaInt32(r.data() + BU_FINE_ASSENZA) != fine &&
+        const bool breve = pds::inizia(malattia, as::AS_RICADUTA, "R") &&
+                           !pds::inizia(r.data(), as::AS_RICADUTA, "R") &&
+                           giorni < GIORNI_SETTIMANA;
+        const bool stessa = pds::data(r.data(), as::AS_INIZIO_EVENTO) == inizio &&
+                            pds::data(r.data(), as::AS_FINE_EVENTO) != fine &&
                             giorni < GIORNI_SETTIMANA;
         if (breve || stessa) brevi.push_back(r);
     }
@@ -365,9 +354,10 @@ void sbEventiMesePrecedenteAgricolo(RigaEvento* righe, const char* malattia, con
         // Each short payslip has a calendar of its own.
         int flag = 0;
         std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
-        const char carenza = q[BU_CARENZA];
+        const char carenza = *pds::posto(q.data(), as::AS_SENZA_CARENZA);
         if (carenza == 'C' ||
-            (carenza == 'S' && decimale(q.data(), BU_PERCENTUALE_CARENZA) != Dec::daIntero(100)))
+            (carenza == 'S' &&
+             pds::dec(q.data(), as::AS_PERCENTUALE_INTEGRAZIONE) != Dec::daIntero(100)))
             fnCostruisciEventiGiornalieri(
                 righe, azienda, parametri, dipendente, q.data(), base.data(), altriDati.data(), -1,
                 FONTE_MALATTIA, OPZIONI_PERIODO_INTERO, 0, 0, 0, causali, &flag, classi.data());
@@ -383,8 +373,13 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
     isam::ArchivioAperto definizioni(CAUSA, 'r', 'm');
     if (!archivioCausali || !definizioni) return 0;
     std::vector<char> causali = recordPer(archivioCausali);
-    causali[0] = 'C';
-    std::memcpy(causali.data() + 1, busta + 1, LUNGHEZZA_CHIAVE - 1);
+    // The payslip's pay items are kept under its own key.
+    pds::setTesto(causali.data(), cb::CB_TIPO, "C");
+    for (const auto& [verso, da] :
+         {std::pair{&cb::CB_ANNO, &bu::BU_ANNO}, std::pair{&cb::CB_DIPENDENTE, &bu::BU_DIPENDENTE},
+          std::pair{&cb::CB_MESE, &bu::BU_MESE}, std::pair{&cb::CB_GENERE, &bu::BU_GENERE},
+          std::pair{&cb::CB_NUMERO, &bu::BU_NUMERO}})
+        std::memcpy(pds::posto(causali.data(), *verso), pds::posto(busta, *da), verso->lunghezza);
     if (archivioCausali.leggiEsatto(causali) != 0) return 0;
     const char* c = causali.data();
 
@@ -425,7 +420,7 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
         const char unita = causa[ca::CA_UNITA.offset];
         const Dec quantita = decimale(c, cb::CB_QUANTITA.offsetDi(i));
         const Dec importo = decimale(c, cb::CB_IMPORTO.offsetDi(i));
-        const Dec percentuale = decimale(c, CB_PERCENTUALE + CB_PASSO * i);
+        const Dec percentuale = pds::dec(c, cb::CB_PERCENTUALE, i);
         const Dec oreVoce = unita == 'G' ? quantita * oreGiornaliere : quantita;
         const bool donazione = inizia(classe, "DOSAN") || inizia(classe, "DOSAH");
 
@@ -553,19 +548,22 @@ int fnEventiCigDaEvcig(RigaEvento* righe, const char* causa, Dec pagaOraria, Dec
                      static_cast<int16_t>(intero(busta, bu::BU_MESE.offset)));
     std::memcpy(evento.data() + pds::evcig::EC_POSIZIONE.offset,
                 busta + bu::BU_POSIZIONE_INPS.offset, 2);
-    std::memcpy(evento.data() + pds::evcig::EC_EVENTO.offset, lavoro.data() + 14, 2);
+    std::memcpy(pds::posto(evento.data(), ec::EC_EVENTO), pds::posto(lavoro.data(), eb::EB_EVENTO),
+                eb::EB_EVENTO.lunghezza);
     if (eventi.leggiEsatto(evento) != 0) return 0;
     // Events that ended before the 2005 rules have no day events.
-    if (core::caricaInt32(evento.data() + EC_FINE) < core::numeroGiorno(2004, 12, 26)) return 0;
-    std::memcpy(lavoro.data() + EB_INIZIO, evento.data() + EC_INIZIO, 4);
-    std::memcpy(lavoro.data() + EB_FINE, evento.data() + EC_FINE, 4);
+    if (pds::data(evento.data(), ec::EC_PERIODO_FINE) < core::numeroGiorno(2004, 12, 26)) return 0;
+    pds::setData(lavoro.data(), eb::EB_DATA_INIZIO,
+                 pds::data(evento.data(), ec::EC_PERIODO_INIZIO));
+    pds::setData(lavoro.data(), eb::EB_DATA_FINE, pds::data(evento.data(), ec::EC_PERIODO_FINE));
     sbMediaGiornalieraEvento(pagaOraria, azienda, parametri, dipendente, busta,
-                             evento.data() + EC_INIZIO, evento.data() + EC_FINE, ore, integrazione,
+                             pds::posto(evento.data(), ec::EC_PERIODO_INIZIO),
+                             pds::posto(evento.data(), ec::EC_PERIODO_FINE), ore, integrazione,
                              flagClassi, classi, classeCig, 0);
     PeriodoEventoSettimanale p;
     p.recordDate = lavoro.data();
-    p.posizioneInizio = EB_INIZIO;
-    p.posizioneFine = EB_FINE;
+    p.posizioneInizio = eb::EB_DATA_INIZIO.offset;
+    p.posizioneFine = eb::EB_DATA_FINE.offset;
     p.causali = causali;
     p.rigaCausale = indice;
     p.importo = pagaOraria;

@@ -16,8 +16,14 @@
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/festivita_calendario.hpp"
@@ -29,51 +35,22 @@ namespace {
 
 namespace bu = pds::buste;
 namespace ca = pds::calenda;
+namespace as = pds::assenza;
+namespace cs = pds::causa;
+namespace cb = pds::cbuste;
 using core::Dec;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int AZIENDA_CODICE = 1;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_TABELLA_SETTORE = 65;
 constexpr const char* PERCORSO_CALENDARI = "/usr/pag/base/calenda";
 constexpr char CELLA_FUORI_MESE = 'N';
 
-// Pay-item definitions.
-constexpr int CAUSA_FLAG_93 = 93;
-constexpr int CAUSA_UNITA = 77;
-constexpr int CAUSA_CLASSE_PROVA = 129;
-constexpr int CAUSA_PERSONALIZZAZIONE = 133;
-// Pay-item record.
 constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_QUANTITA = 130;
-constexpr int VOCI_PERCENTUALE = 410;
-constexpr int VOCI_IMPORTI = 970;
-constexpr int VOCI_DAL = 1709;
-constexpr int VOCI_AL = 1869;
-// Payslip.
-constexpr int BU_SETTORE = 150;
-constexpr int BU_ORE_GIORNO = 1230;
-constexpr int BU_QUALIFICA = 1747;
-// Employee master.
-constexpr int DIP_TIPO_PAGA = 170;
-constexpr int DIP_237 = 237;
-constexpr int DIP_CODICE = 2;
-constexpr int DIP_ORARIO = 825;
-// Event payslips ('M', 'N') of the buste archive.
-constexpr int EB_INIZIO = 31;
-constexpr int EB_FINE = 35;
-constexpr int EB_TIPO_ASSENZA = 39;
-constexpr int EB_MESE = 41;
-constexpr int EB_ANNO = 43;
-constexpr int EB_IMPORTI = 511;  // three amounts
-constexpr int EB_IMPORTO_574 = 574;
-constexpr int EB_PERIODI = 585;  // three date pairs of 8 bytes
-constexpr int EB_SOTTOTIPO_ASSENZA = 1069;
 
 bool personalizzazione(const char* definizione, const char* nome) {
-    return std::memcmp(definizione + CAUSA_PERSONALIZZAZIONE, nome, 6) == 0;
+    return pds::inizia(definizione, cs::CA_CLASSE, std::string_view(nome, cs::CA_CLASSE.lunghezza));
 }
 
 bool unaDi(const char* definizione, std::initializer_list<const char*> nomi) {
@@ -107,7 +84,7 @@ void allargaPeriodo(char* riga, int32_t inizio, int32_t fine) {
 void segnaRiga(char* riga, const char* codice, int mese, const char* busta) {
     std::memcpy(riga + EV_CODICE, codice, 2);
     core::salvaInt32(riga + EV_MESE, mese);
-    core::salvaInt32(riga + EV_CODICE_TABQU, core::caricaInt16(busta + BU_QUALIFICA));
+    core::salvaInt32(riga + EV_CODICE_TABQU, pds::intero(busta, bu::BU_QUALIFICA));
 }
 
 // The previous month's length as the calendar strings count it.
@@ -150,9 +127,9 @@ int fnMalattiaInOre(const char* dipendente, const char* busta) {
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     int codice = 0;
     if (fnLeggiCausaleContratto("ITMLDT", &codice, definizione.data(), dipendente, partTime) == 1)
-        return definizione[CAUSA_UNITA] == 'H' ? 1 : 0;
-    return core::caricaInt16(dipendente + DIP_237) == 0 &&
-                   (dipendente[DIP_TIPO_PAGA] == '1' || partTime != 0)
+        return pds::inizia(definizione.data(), cs::CA_UNITA, "H") ? 1 : 0;
+    return pds::intero(dipendente, pds::dip::DIP_237) == 0 &&
+                   (pds::inizia(dipendente, pds::dip::DIP_CLASSE_ORARIO, "1") || partTime != 0)
                ? 1
                : 0;
 }
@@ -161,7 +138,7 @@ int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const ch
                            const char* voci, int slot, ProveEnpals* prove, char* tabella,
                            const char* chiaveLavoratore) {
     if (prove != nullptr) *prove = ProveEnpals{};
-    const int settore = core::caricaInt16(busta + BU_SETTORE);
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
     std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
     if (slot < 0 || slot >= pds::tabae::TB_CODICE_ENTE_MAPPATO.ripetizioni ||
         labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
@@ -171,28 +148,28 @@ int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const ch
     if (std::memcmp(tabae.data() + pds::tabae::TB_CODICE_ENTE_MAPPATO.offsetDi(slot), "0001", 4) !=
         0)
         return 0;
-    const int ditta = campi::intero(azienda, AZIENDA_CODICE);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
-    const Dec oreGiorno = campi::decimale(busta, BU_ORE_GIORNO);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     const bool malattiaInOre = fnMalattiaInOre(dipendente, busta) == 1;
     int infortunioPieno = -1;  // the injury percentage of the month is 100: read once
     std::vector<char> definizione;
     for (int k = 0; k < VOCI; ++k) {
-        const int codice = core::caricaInt16(voci + VOCI_CODICI + 2 * k);
+        const int codice = pds::intero(voci, cb::CB_CODICE, k);
         if (codice < 1) break;
         if (!leggiDefinizione(codice, definizione)) continue;
         const char* d = definizione.data();
-        const Dec importo = campi::decimale(voci, VOCI_IMPORTI + LD * k);
-        const Dec quantitaVoce = campi::decimale(voci, VOCI_QUANTITA + LD * k);
+        const Dec importo = pds::dec(voci, cb::CB_IMPORTO, k);
+        const Dec quantitaVoce = pds::dec(voci, cb::CB_QUANTITA, k);
         if (personalizzazione(d, "PROVA ") || personalizzazione(d, "PROVA1")) {
             // The rehearsal days are worked out here, never written back into the items: the
             // scan runs once per slot and must find the quantities as the payslip has them.
             if (prove != nullptr) {
                 prove->importo += importo;
-                prove->giorni += d[CAUSA_UNITA] == 'H' && !oreGiorno.zero()
+                prove->giorni += pds::inizia(d, cs::CA_UNITA, "H") && !oreGiorno.zero()
                                      ? Dec::dividi(quantitaVoce, oreGiorno)
                                      : quantitaVoce;
-                prove->classe = d[CAUSA_CLASSE_PROVA];
+                prove->classe = *pds::posto(d, cs::CA_CATEGORIA);
                 if (personalizzazione(d, "PROVA1")) prove->contano = true;
             }
             continue;
@@ -201,7 +178,7 @@ int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const ch
         if (unaDi(d, {"ITMLDT", "ITIFDT", "CAREIF"})) {
             codiceEvento = "IM";
         } else if (unaDi(d, {"CAREN ", "MCAREN"})) {
-            const Dec p = campi::decimale(voci, VOCI_PERCENTUALE + LD * k);
+            const Dec p = pds::dec(voci, cb::CB_PERCENTUALE, k);
             if (!p.zero() && p < Dec::daIntero(100)) codiceEvento = "IM";
         } else if (unaDi(d, {"DOSAN ", "DOSAH "})) {
             codiceEvento = "DS";
@@ -221,8 +198,8 @@ int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const ch
             }
             if (infortunioPieno == 1) continue;
         }
-        const int32_t dal = core::caricaInt32(voci + VOCI_DAL + 4 * k);
-        const int32_t al = core::caricaInt32(voci + VOCI_AL + 4 * k);
+        const int32_t dal = pds::data(voci, cb::CB_DATA_INIZIO, k);
+        const int32_t al = pds::data(voci, cb::CB_DATA_FINE, k);
         const int posto =
             fnCercaVoceSpettacolo(tabella, codiceEvento, mese, dal, al, ditta, chiaveLavoratore);
         if (posto < 0) continue;
@@ -232,10 +209,11 @@ int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const ch
         if (unaDi(d, {"FIMIN ", "FIOTT ", "CP35C2", "ASMIN ", "ASOTT "}) && importo.segno() <= 0)
             conImporto = false;
         if (unaDi(d, {"ALCIN ", "FIMIN ", "FIOTT ", "CON151", "FAHAN2", "CP35C2", "FIHAN1"}) &&
-            d[CAUSA_FLAG_93] == '0')
+            pds::inizia(d, cs::CA_ASSOGGETTATA, "0"))
             conImporto = false;
         if (conImporto) aggiungi(riga + EV_IMPONIBILE, importo);
-        const bool inOre = personalizzazione(d, "ITMLDT") ? malattiaInOre : d[CAUSA_UNITA] != 'G';
+        const bool inOre =
+            personalizzazione(d, "ITMLDT") ? malattiaInOre : !pds::inizia(d, cs::CA_UNITA, "G");
         aggiungi(riga + EV_QUANTITA, inOre ? inGiorni(quantitaVoce, oreGiorno) : quantitaVoce);
         if (unaDi(d, {"ALCIN ", "FIMIN ", "FIOTT ", "FAHAN2", "CP35C2", "FIHAN1", "DOSAN ",
                       "DOSAH ", "ASMIN ", "ASOTT ", "CON151", "MCAREN"})) {
@@ -248,44 +226,43 @@ int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const ch
 
 void sbRaccogliEventiMalattia(const char* azienda, const char* dipendente, const char* busta,
                               char* tabella, const char* chiaveLavoratore) {
-    const int ditta = campi::intero(azienda, AZIENDA_CODICE);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", ditta);
     isam::ArchivioAperto buste(percorso, 'r', 'm');
     if (!buste) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
         return;
     }
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int lavoratore = campi::intero(busta, bu::BU_DIPENDENTE.offset);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
-    const Dec oreGiorno = campi::decimale(busta, BU_ORE_GIORNO);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int lavoratore = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     const bool inOre = fnMalattiaInOre(dipendente, busta) == 1;
     std::vector<char> r(
         static_cast<std::size_t>(std::max(buste.lunghezzaRecord(), LUNGHEZZA_RECORD)), '\0');
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(lavoratore));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    pds::setTesto(r.data(), as::AS_TIPO, "B");
+    pds::setIntero(r.data(), as::AS_ANNO, anno);
+    pds::setIntero(r.data(), as::AS_DIPENDENTE, lavoratore);
+    pds::setIntero(r.data(), as::AS_MESE, mese);
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
         const char* e = r.data();
-        if (e[bu::BU_TIPO.offset] != 'B' || campi::intero(e, bu::BU_ANNO.offset) != anno ||
-            campi::intero(e, bu::BU_DIPENDENTE.offset) != lavoratore ||
-            campi::intero(e, bu::BU_MESE.offset) != mese)
+        if (!pds::inizia(e, as::AS_TIPO, "B") || pds::intero(e, as::AS_ANNO) != anno ||
+            pds::intero(e, as::AS_DIPENDENTE) != lavoratore || pds::intero(e, as::AS_MESE) != mese)
             break;
-        const char genere = e[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(e, as::AS_GENERE);
         if (genere != 'M' && genere != 'N') continue;
-        const bool senzaImporto574 = campi::decimale(e, EB_IMPORTO_574).zero();
+        const bool senzaImporto574 = pds::dec(e, as::AS_IMPORTO).zero();
         char somma[LD];
         Dec totale;
         if (senzaImporto574 || genere == 'N')
             for (int j = 0; j < 3; ++j)
-                totale += campi::decimale(e, EB_IMPORTI + LD * j);
+                totale += pds::dec(e, as::AS_IMPORTI, j);
         const char* codice = "IM";
-        const char tipo = e[EB_TIPO_ASSENZA];
+        const char tipo = *pds::posto(e, as::AS_TIPO_ASSENZA);
         if (tipo == '2') {
             codice = "MT";
         } else if (tipo == '3') {
-            const char sotto = e[EB_SOTTOTIPO_ASSENZA];
+            const char sotto = *pds::posto(e, as::AS_SOTTOTIPO_ASSENZA);
             codice = sotto == '2' ? "AB" : sotto == '4' ? "AC" : "AF";
             // A leave of another sub-kind is kept as the personal leave "AF".
         }
@@ -293,15 +270,15 @@ void sbRaccogliEventiMalattia(const char* azienda, const char* dipendente, const
         totale.salva(somma, LD);
         if (totale.zero()) {
             if (tipo == '2' || tipo == '3') {
-                fnContaGiorniEvento(azienda, dipendente, busta, e, somma, EB_INIZIO, EB_FINE);
+                fnContaGiorniEvento(azienda, dipendente, busta, e, somma, as::AS_INIZIO,
+                                    as::AS_FINE);
                 contatiDalCalendario = true;
             } else if (senzaImporto574) {
                 for (int j = 0; j < 3; ++j) {
-                    const int inizio = EB_PERIODI + 8 * j;
-                    if (core::caricaInt32(e + inizio) != 0 &&
-                        core::caricaInt32(e + inizio + 4) != 0)
-                        fnContaGiorniEvento(azienda, dipendente, busta, e, somma, inizio,
-                                            inizio + 4);
+                    if (pds::data(e, as::AS_PERIODI_DAL, j) != 0 &&
+                        pds::data(e, as::AS_PERIODI_AL, j) != 0)
+                        fnContaGiorniEvento(azienda, dipendente, busta, e, somma,
+                                            as::AS_PERIODI_DAL, as::AS_PERIODI_AL, j);
                 }
                 contatiDalCalendario = true;
             }
@@ -312,10 +289,10 @@ void sbRaccogliEventiMalattia(const char* azienda, const char* dipendente, const
         if (posto < 0) continue;
         char* riga = tabella + posto * LUNGHEZZA_VOCE_SPETTACOLO;
         if (fnIsVoceSpettacoloLibera(riga) == 0 || !totale.zero())
-            allargaPeriodo(riga, core::caricaInt32(e + EB_INIZIO), core::caricaInt32(e + EB_FINE));
+            allargaPeriodo(riga, pds::data(e, as::AS_INIZIO), pds::data(e, as::AS_FINE));
         if (totale.zero()) continue;
         segnaRiga(riga, codice, mese, busta);
-        if (genere == 'N') aggiungi(riga + EV_IMPONIBILE, campi::decimale(e, EB_IMPORTO_574));
+        if (genere == 'N') aggiungi(riga + EV_IMPONIBILE, pds::dec(e, as::AS_IMPORTO));
         if (inOre && !contatiDalCalendario) totale = inGiorni(totale, oreGiorno);
         aggiungi(riga + EV_QUANTITA, totale);
     }
@@ -323,8 +300,8 @@ void sbRaccogliEventiMalattia(const char* azienda, const char* dipendente, const
 
 int fnGiorniCalendarioMese(const char* azienda, const char* evento, int codiceCalendario,
                            char* giorni, int lavoratore) {
-    const int mese = campi::intero(evento, EB_MESE);
-    const int anno = campi::intero(evento, EB_ANNO);
+    const int mese = pds::intero(evento, as::AS_MESE_EVENTO);
+    const int anno = pds::intero(evento, as::AS_ANNO_EVENTO);
     if (mese < 1 || mese > 12) return -2;
     isam::ArchivioAperto calenda(PERCORSO_CALENDARI, 'r', 'm');
     if (!calenda) {
@@ -337,8 +314,8 @@ int fnGiorniCalendarioMese(const char* azienda, const char* evento, int codiceCa
     std::string stringa;
     if (mese == 1) {
         // December comes from the calendar the worker had the year before.
-        const int codicePrecedente = fnLeggiCodiceCalendario(campi::intero(azienda, AZIENDA_CODICE),
-                                                             lavoratore, 0, anno - 1, 12);
+        const int codicePrecedente = fnLeggiCodiceCalendario(
+            pds::intero(azienda, pds::ditte::DT_DITTA), lavoratore, 0, anno - 1, 12);
         std::vector<char> precedente;
         if (!leggiCalendario(calenda, codicePrecedente, anno - 1, precedente)) return -2;
         accodaMese(precedente, 12, azienda, lavoratore, anno - 1, stringa);
@@ -356,13 +333,14 @@ int fnGiorniCalendarioMese(const char* azienda, const char* evento, int codiceCa
 }
 
 int fnContaGiorniEvento(const char* azienda, const char* dipendente, const char* busta,
-                        const char* evento, char* totale, int offsetInizio, int offsetFine) {
-    const int ditta = campi::intero(azienda, AZIENDA_CODICE);
-    const int lavoratore = campi::intero(dipendente, DIP_CODICE);
-    const int mese = campi::intero(evento, EB_MESE);
-    const int anno = campi::intero(evento, EB_ANNO);
-    const int codice = fnLeggiCodiceCalendario(ditta, lavoratore,
-                                               campi::intero(dipendente, DIP_ORARIO), anno, mese);
+                        const char* evento, char* totale, const pds::Campo& dataInizio,
+                        const pds::Campo& dataFine, int periodo) {
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const int lavoratore = pds::intero(dipendente, pds::dip::DIP_NUMERO);
+    const int mese = pds::intero(evento, as::AS_MESE_EVENTO);
+    const int anno = pds::intero(evento, as::AS_ANNO_EVENTO);
+    const int codice = fnLeggiCodiceCalendario(
+        ditta, lavoratore, pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO), anno, mese);
     char giorni[64];
     const int precedente = fnGiorniCalendarioMese(azienda, evento, codice, giorni, lavoratore);
     if (precedente <= 0) return 0;
@@ -372,8 +350,8 @@ int fnContaGiorniEvento(const char* azienda, const char* dipendente, const char*
     // Day numbers of the first day of the month before and of the event's month's last day.
     const int32_t primo =
         core::numeroGiorno(mese == 1 ? anno - 1 : anno, mese == 1 ? 12 : mese - 1, 1);
-    const int32_t inizio = std::max(core::caricaInt32(evento + offsetInizio), primo);
-    const int32_t fine = core::caricaInt32(evento + offsetFine);
+    const int32_t inizio = std::max(pds::data(evento, dataInizio, periodo), primo);
+    const int32_t fine = pds::data(evento, dataFine, periodo);
     int conteggio = 0;
     for (int32_t g = inizio; g <= fine; ++g) {
         const core::DataCivile d = core::dataDaNumero(g);

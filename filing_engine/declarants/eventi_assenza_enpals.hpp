@@ -8,6 +8,7 @@
 #include "filing_engine/declarants/eventi_infortunio.hpp"
 #include "filing_engine/declarants/tabella_importi_spettacolo.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/tracciato.hpp"
 
 namespace kal::filing {
 
@@ -63,12 +64,13 @@ int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const ch
 void sbRaccogliEventiMalattia(const char* azienda, const char* dipendente, const char* busta,
                               char* tabella, const char* chiaveLavoratore);
 
-// Counts the working days from the date at `offsetInizio` to the date at `offsetFine` of the
-// event record (month at 41, year at 43) on the worker's calendar of the event's month and of
-// the month before, adds them to `totale` (7-byte decimal) and returns the count; 0 when the
-// calendar is missing.
+// Counts the working days from the date `dataInizio` to the date `dataFine` (occurrence
+// `periodo` of repeated dates) of the absence record (month at 41, year at 43) on the worker's
+// calendar of the event's month and of the month before, adds them to `totale` (7-byte decimal)
+// and returns the count; 0 when the calendar is missing.
 int fnContaGiorniEvento(const char* azienda, const char* dipendente, const char* busta,
-                        const char* evento, char* totale, int offsetInizio, int offsetFine);
+                        const char* evento, char* totale, const pds::Campo& dataInizio,
+                        const pds::Campo& dataFine, int periodo = 0);
 
 // Writes into `giorni` the day kinds of the month before the event's month followed by those of
 // the event's month (the grid's fillers dropped), from calendar `codiceCalendario` of

@@ -20,14 +20,19 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -40,6 +45,9 @@ namespace {
 using core::Dec;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
+namespace ca = pds::causa;
+namespace dt = pds::ditte;
+namespace tc = pds::tabco;
 namespace el = elemento_dmag;
 namespace ev = dmag_evf_riga;
 namespace lf = labor::files;
@@ -47,41 +55,6 @@ namespace lf = labor::files;
 constexpr std::size_t LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_GIORNI = 33;
 constexpr int NUMERO_VOCI = 40;
-
-// Payslip fields.
-constexpr int BU_PAGA_BASE = 510;
-constexpr int BU_PAGA_ORARIA = 524;
-constexpr int BU_PAGA_GIORNALIERA = 531;
-constexpr int BU_CONTRATTO = 164;
-constexpr int BU_ORE_GIORNALIERE = 1230;
-constexpr int BU_ORE_MENSILI = 1237;
-constexpr int BU_DATA_CESSAZIONE = 1765;
-constexpr int BU_PERCENTUALE_PT = 1777;
-constexpr int BU_LIVELLO = 2032;
-// Employee master fields.
-constexpr int DIP_TABELLA_MINIMALE = 256;
-// Supplementary record: month and year from which the assisted part-time runs.
-constexpr int SUP_MESE_PTA = 756;
-constexpr int SUP_ANNO_PTA = 758;
-// Company record flags: attendance sheets in use (424), attendance of the month before (569).
-constexpr int DT_PRESENZE = 424;
-constexpr int DT_PRESENZE_MESE_PRECEDENTE = 569;
-// Minimum table ("tabco" kind '4'): monthly and daily minimum. Contract row (kind '2'): days cap.
-constexpr int TC_MINIMO_MENSILE = 44;
-constexpr int TC_MINIMO_GIORNALIERO = 51;
-constexpr int TC_GIORNI_MASSIMI = 58;
-// Other data of the payslip: the four amounts that join the base pay.
-constexpr int AD_IMPORTI[] = {38, 45, 52, 59};
-// New-adjustment data: adjusted monthly pay and pay cadence.
-constexpr int NC_RETRIBUZIONE = 92;
-constexpr int NC_CADENZA = 12;
-// Pay-item definition ("causa").
-constexpr int CA_CALCOLO = 93;
-constexpr int CA_TARIFFA = 507;
-constexpr int CA_TEORICA = 575;
-// Authorised CIG event: CISOA ticket and authorisation number.
-constexpr int EC_TICKET = 748;
-constexpr int EC_AUTORIZZAZIONE = 788;
 
 Dec dec(const char* r, int o) {
     return Dec::carica(r + o, 7);
@@ -133,18 +106,18 @@ struct Minimale {
 
 Minimale leggiMinimale(const char* dipendente) {
     Minimale m;
-    const int codice = campi::intero(dipendente, DIP_TABELLA_MINIMALE);
+    const int codice = pds::intero(dipendente, pds::dip::DIP_TABELLA_MINIMI);
     if (codice == 0) return m;
     isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'r', 'm');
     if (!tabco) return m;
     std::vector<char> r(std::max<std::size_t>(tabco.lunghezzaRecord(), LUNGHEZZA_RECORD), '\0');
-    r[0] = '4';
-    std::memcpy(r.data() + 1, dipendente + DIP_TABELLA_MINIMALE, 2);
-    r[3] = 'M';
+    pds::setTesto(r.data(), tc::TC_TIPO, "4");
+    pds::setIntero(r.data(), tc::TC_CONTRATTO_NUMERO, codice);
+    pds::setTesto(r.data(), tc::TC_LIVELLO, "M");
     if (tabco.leggiEsatto(std::span<char>(r.data(), tabco.lunghezzaRecord())) != 0) return m;
     m.trovato = true;
-    m.mensile = dec(r.data(), TC_MINIMO_MENSILE);
-    m.giornaliero = dec(r.data(), TC_MINIMO_GIORNALIERO);
+    m.mensile = pds::dec(r.data(), tc::TC_MINIMO_MENSILE);
+    m.giornaliero = pds::dec(r.data(), tc::TC_MINIMO_GIORNALIERO);
     return m;
 }
 
@@ -187,8 +160,8 @@ bool sommaAltriDati(const char* busta, Dec* somma) {
     std::vector<char> altri = recordVuoto();
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 1) != 0)
         return false;
-    for (int o : AD_IMPORTI)
-        *somma += dec(altri.data(), o);
+    for (int k = 0; k < pds::abuste::AB_IMPORTI_FSTA.ripetizioni; ++k)
+        *somma += pds::dec(altri.data(), pds::abuste::AB_IMPORTI_FSTA, k);
     return true;
 }
 
@@ -233,16 +206,17 @@ void sbVociClasseC(const char* busta, Dec* positivi, Dec* negativi) {
         if (codice < 1) break;
         if (voci[cb::CB_SEGNO.offsetDi(i)] != 'C') continue;
         std::fill(causa.begin(), causa.end(), '\0');
-        if (fnLeggiCausa(codice, causa.data()) != 1 || causa[CA_TEORICA] != 'S') continue;
+        if (fnLeggiCausa(codice, causa.data()) != 1 || !pds::inizia(causa.data(), ca::CA_575, "S"))
+            continue;
         Dec importo = dec(voci.data(), cb::CB_IMPORTO.offsetDi(i));
-        if (causa[CA_CALCOLO] == '2') {
+        if (pds::inizia(causa.data(), ca::CA_ASSOGGETTATA, "2")) {
             char campo[7];
             Dec::dividi(importo, Dec::daIntero(2)).salva(campo, 7);
             labor::svc4::fnArrotondLire_EuroW32(campo, 0, 1);
             importo = Dec::carica(campo, 7);
-        } else if (causa[CA_CALCOLO] == '3') {
-            importo -=
-                dec(causa.data(), CA_TARIFFA) * dec(voci.data(), cb::CB_QUANTITA.offsetDi(i));
+        } else if (pds::inizia(causa.data(), ca::CA_ASSOGGETTATA, "3")) {
+            importo -= pds::dec(causa.data(), ca::CA_ALIQUOTA_QUANTITA) *
+                       dec(voci.data(), cb::CB_QUANTITA.offsetDi(i));
             if (importo.segno() < 0) importo = Dec{};
         }
         if (importo.segno() > 0)
@@ -281,7 +255,7 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
     (void)parametri;
     int anno = campi::intero(busta, bu::BU_ANNO.offset);
     int mese = campi::intero(busta, bu::BU_MESE.offset);
-    if (azienda[DT_PRESENZE] == 'S' && azienda[DT_PRESENZE_MESE_PRECEDENTE] == 'S')
+    if (pds::inizia(azienda, dt::DT_424, "S") && pds::inizia(azienda, dt::DT_569, "S"))
         sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
     const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
     const int calendario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);
@@ -430,7 +404,7 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         uscita = Dec{};
     };
     if (oti(elemento) && tipoTra(tipo, "MOPQ") && partTimeAssistito(codicePartTime)) {
-        paga = Dec::dividi(dec(busta, BU_PAGA_BASE), ventisei());
+        paga = Dec::dividi(pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE), ventisei());
         if (!minimo.trovato) {
             mancaTabella();
         } else {
@@ -444,7 +418,7 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
                (otd(elemento) && tipoTra(tipo, "0MOPQ"))) {
         std::vector<char> nc = recordVuoto();
         if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) == 0) {
-            const Dec mensileRettificata = dec(nc.data(), NC_RETRIBUZIONE);
+            const Dec mensileRettificata = pds::dec(nc.data(), pds::abuste::AB_NC_RATEO);
             const bool otiNuovo = nuovo && oti(elemento);
             if (busta[bu::BU_PART_TIME.offset] != 'P') {
                 const int32_t assunzione =
@@ -455,7 +429,7 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
                 const bool meseAssunzione = assunzione > 0 && da.anno == anno && da.mese == mese;
                 if (!minimo.trovato) {
                     mancaTabella();
-                } else if (meseAssunzione || core::caricaInt32(busta + BU_DATA_CESSAZIONE) > 0) {
+                } else if (meseAssunzione || pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0) {
                     const int giorni = fnGiorniCalendarioPeriodo(
                         parametri, anno, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset),
                         core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset), mese,
@@ -478,7 +452,8 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
                 } else {
                     Dec positivi, negativi;
                     sbVociClasseC(busta, &positivi, &negativi);
-                    const Dec mensile = dec(busta, BU_PAGA_BASE) + positivi - negativi;
+                    const Dec mensile =
+                        pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE) + positivi - negativi;
                     if (!otiNuovo) {
                         paga = Dec::dividi(mensile, ventisei());
                         if (mensile < minimo.mensile)
@@ -520,11 +495,11 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
 
     // Assisted part-time: the hours lost through the reduced hours, their pay and their days.
     if (!tipoTra(tipo, "OQ") || !partTimeAssistito(elemento[el::DMAGR_PARTTIME])) return;
-    Dec base = dec(busta, BU_PAGA_BASE);
+    Dec base = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     Dec altri;
     if (sommaAltriDati(busta, &altri)) base += altri;
     const Dec oraria = Dec::dividi(base, dec(dipendente, pds::dip::DIP_ORE_MENSILI.offset));
-    const Dec percentuale = dec(busta, BU_PERCENTUALE_PT);
+    const Dec percentuale = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
     const Dec cento = Dec::daIntero(100);
     const int anno = campi::intero(busta, bu::BU_ANNO.offset);
     const int mese = campi::intero(busta, bu::BU_MESE.offset);
@@ -539,7 +514,7 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         persa = std::min(dueDecimali(std::max(persa, minimoGiorno)), paga);
         salvaDec(elemento, el::DMAGR_REPEGI12, persa);
         int giorni = 0;
-        if (azienda[DT_PRESENZE] == 'S')
+        if (pds::inizia(azienda, dt::DT_424, "S"))
             giorni = fnGiorniLavoratiPresenze(busta, azienda, dipendente, parametri, 1);
         else
             giorni = fnGiorniCalendarioPeriodo(
@@ -551,8 +526,8 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         salvaDec(elemento, el::DMAGR_GGPERS12,
                  dueDecimali(g - Dec::dividi(g * percentuale, cento)));
     }
-    const int meseSup = campi::intero(supplementare, SUP_MESE_PTA);
-    const int annoSup = campi::intero(supplementare, SUP_ANNO_PTA);
+    const int meseSup = pds::intero(supplementare, pds::dipa::DA_MESE_VARIAZIONE);
+    const int annoSup = pds::intero(supplementare, pds::dipa::DA_ANNO_VARIAZIONE);
     const int daSup = annoSup * 12 + meseSup;
     const int daBusta = anno * 12 + mese;
     int32_t dal = 0, al = 0;
@@ -680,9 +655,11 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
     if (fnEventoCigAutorizzato(campi::intero(azienda, pds::ditte::DT_DITTA.offset), busta,
                                codiceCausale, autorizzato.data()) != 1)
         return 0;
-    const std::string_view ticket(autorizzato.data() + EC_TICKET, ev::LUNGHEZZA_TICKET);
-    const std::string_view autorizzazione(autorizzato.data() + EC_AUTORIZZAZIONE,
-                                          ev::LUNGHEZZA_AUTORIZZAZIONE);
+    const std::string_view ticket(pds::posto(autorizzato.data(), pds::evcig::EC_TICKET_CISOA),
+                                  pds::evcig::EC_TICKET_CISOA.lunghezza);
+    const std::string_view autorizzazione(
+        pds::posto(autorizzato.data(), pds::evcig::EC_AUTORIZZAZIONE_CISOA),
+        pds::evcig::EC_AUTORIZZAZIONE_CISOA.lunghezza);
     auto vuoto = [](std::string_view s) {
         return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\0'; });
     };
@@ -703,26 +680,28 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
     Dec giornaliera;
     const char cadenza = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset];
     if (rif[bu::BU_PART_TIME.offset] == 'P')
-        giornaliera = (Dec::dividi(somma, dec(rif, BU_ORE_MENSILI)) + dec(rif, BU_PAGA_ORARIA)) *
-                      dec(rif, BU_ORE_GIORNALIERE);
+        giornaliera =
+            (Dec::dividi(somma, pds::dec(rif, bu::BU_ORE)) + pds::dec(rif, bu::BU_PAGA_ORARIA)) *
+            pds::dec(rif, bu::BU_ORE_GIORNALIERE);
     else if (cadenza == '1')
         giornaliera = (Dec::dividi(somma, dec(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO.offset)) +
-                       dec(rif, BU_PAGA_ORARIA)) *
-                      dec(rif, BU_ORE_GIORNALIERE);
+                       pds::dec(rif, bu::BU_PAGA_ORARIA)) *
+                      pds::dec(rif, bu::BU_ORE_GIORNALIERE);
     else if (cadenza == '2')
-        giornaliera = Dec::dividi(somma, ventisei()) + dec(rif, BU_PAGA_GIORNALIERA);
+        giornaliera = Dec::dividi(somma, ventisei()) + pds::dec(rif, bu::BU_PAGA_GIORNALIERA);
     else if (cadenza == '3')
-        giornaliera = Dec::dividi(dec(rif, BU_PAGA_BASE) + somma, ventisei());
+        giornaliera = Dec::dividi(pds::dec(rif, bu::BU_RETRIBUZIONE_MENSILE) + somma, ventisei());
     salvaDec(evento, ev::EVF_RETGGMPREC, dec(evento, ev::EVF_RETGGMPREC) + giornaliera);
 
     isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'r', 'm');
     if (tabco) {
         std::vector<char> r(std::max<std::size_t>(tabco.lunghezzaRecord(), LUNGHEZZA_RECORD), '\0');
-        r[0] = '2';
-        std::memcpy(r.data() + 1, busta + BU_CONTRATTO, 2);
-        r[3] = busta[BU_LIVELLO];
+        pds::setTesto(r.data(), tc::TC_TIPO, "2");
+        std::memcpy(pds::posto(r.data(), tc::TC_CONTRATTO), pds::posto(busta, bu::BU_CONTRATTO),
+                    tc::TC_CONTRATTO.lunghezza);
+        *pds::posto(r.data(), tc::TC_LIVELLO) = *pds::posto(busta, bu::BU_LIVELLO);
         if (tabco.leggiEsatto(std::span<char>(r.data(), tabco.lunghezzaRecord())) == 0) {
-            const Dec massimo = dec(r.data(), TC_GIORNI_MASSIMI);
+            const Dec massimo = pds::dec(r.data(), tc::TC_GIORNI_MASSIMI);
             if (!massimo.zero())
                 giorni = static_cast<int>(std::min<long long>(giorni, massimo.parteIntera()));
         }
@@ -731,7 +710,11 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
 
     std::vector<char> nc = recordVuoto();
     if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) == 0)
-        evento[ev::EVF_CADRETR] = nc[NC_CADENZA] == 'H' || nc[NC_CADENZA] == 'G' ? 'G' : 'M';
+        evento[ev::EVF_CADRETR] =
+            pds::inizia(nc.data(), pds::abuste::AB_NC_TIPO_RETRIBUZIONE, "H") ||
+                    pds::inizia(nc.data(), pds::abuste::AB_NC_TIPO_RETRIBUZIONE, "G")
+                ? 'G'
+                : 'M';
     return 1;
 }
 

@@ -10,7 +10,12 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -20,6 +25,8 @@ namespace {
 
 namespace bu = pds::buste;
 namespace tb = pds::tabae;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
 using core::Dec;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
@@ -27,23 +34,10 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_TABELLA_SETTORE = 65;
 constexpr int ENTI_SETTORE = 12;
-constexpr int CAUSA_UNITA = 77;
-constexpr int CAUSA_CLASSE = 133;
-constexpr int DIP_TIPO_PAGA = 170;
-constexpr int DIP_237 = 237;
-constexpr int BU_SETTORE = 150;
-constexpr int BU_ORE_GIORNO = 1230;
-constexpr int BU_QUALIFICA = 1747;
 constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_QUANTITA = 130;
-constexpr int VOCI_PERCENTUALE = 410;
-constexpr int VOCI_IMPORTI = 970;
-constexpr int VOCI_DAL = 1709;
-constexpr int VOCI_AL = 1869;
 
 bool classe(const char* definizione, const char* nome) {
-    return std::memcmp(definizione + CAUSA_CLASSE, nome, 6) == 0;
+    return pds::inizia(definizione, ca::CA_CLASSE, std::string_view(nome, ca::CA_CLASSE.lunghezza));
 }
 
 // Sickness items in hours are counted in days: by the agreement's "ITMLDT" item, else by the
@@ -53,14 +47,14 @@ bool malattiaAOre(const char* dipendente, bool partTime) {
     int codice = 0;
     if (fnLeggiCausaleContratto("ITMLDT", &codice, definizione.data(), dipendente,
                                 partTime ? 1 : 0) == 1)
-        return definizione[CAUSA_UNITA] == 'H';
-    return core::caricaInt16(dipendente + DIP_237) == 0 &&
-           (dipendente[DIP_TIPO_PAGA] == '1' || partTime);
+        return pds::inizia(definizione.data(), ca::CA_UNITA, "H");
+    return pds::intero(dipendente, pds::dip::DIP_237) == 0 &&
+           (pds::inizia(dipendente, pds::dip::DIP_CLASSE_ORARIO, "1") || partTime);
 }
 
 // The bodies of the payslip's sector; false when the sector or its record is missing.
 bool entiSettore(const char* busta, std::vector<char>& tabae) {
-    const int settore = core::caricaInt16(busta + BU_SETTORE);
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return false;
     tabae.assign(LUNGHEZZA_RECORD, 0);
     return labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
@@ -90,13 +84,13 @@ void sbTabellaImportiMalattiaSpettacolo(const char* azienda, const char* dipende
         return;
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
     const bool giorniAOre = malattiaAOre(dipendente, partTime);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
-    const int ditta = campi::intero(azienda, 1);
-    const Dec oreGiorno = campi::decimale(busta, BU_ORE_GIORNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     int infortunio = -1;  // the injury percentage's test, read once
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = core::caricaInt16(voci + VOCI_CODICI + 2 * i);
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice < 1) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) != 1)
@@ -105,7 +99,7 @@ void sbTabellaImportiMalattiaSpettacolo(const char* azienda, const char* dipende
         const bool itmldt = classe(d, "ITMLDT");
         const bool mcaren = classe(d, "MCAREN");
         if (classe(d, "CAREN ") || mcaren) {
-            const Dec p = campi::decimale(voci, VOCI_PERCENTUALE + LD * i);
+            const Dec p = pds::dec(voci, cb::CB_PERCENTUALE, i);
             if (p.segno() <= 0 || p >= Dec::daIntero(100)) continue;
         } else if (classe(d, "CAREIF")) {
             if (infortunio < 0) {
@@ -119,19 +113,19 @@ void sbTabellaImportiMalattiaSpettacolo(const char* azienda, const char* dipende
         } else if (!itmldt && !classe(d, "ITIFDT")) {
             continue;
         }
-        const int32_t dal = core::caricaInt32(voci + VOCI_DAL + 4 * i);
-        const int32_t al = core::caricaInt32(voci + VOCI_AL + 4 * i);
+        const int32_t dal = pds::data(voci, cb::CB_DATA_INIZIO, i);
+        const int32_t al = pds::data(voci, cb::CB_DATA_FINE, i);
         const int posto =
             fnCercaVoceSpettacolo(tabella, "IM", mese, dal, al, ditta, chiaveLavoratore);
         if (posto < 0) continue;
         char* voce = tabella + posto * LUNGHEZZA_VOCE_SPETTACOLO;
         std::memcpy(voce + TS_VOCE_CODICE, "IM", 2);
         core::salvaInt32(voce + TS_VOCE_MESE, mese);
-        core::salvaInt32(voce + TS_VOCE_QUALIFICA, core::caricaInt16(busta + BU_QUALIFICA));
-        (Dec::carica(voce + TS_VOCE_IMPORTO, LD) + campi::decimale(voci, VOCI_IMPORTI + LD * i))
+        core::salvaInt32(voce + TS_VOCE_QUALIFICA, pds::intero(busta, bu::BU_QUALIFICA));
+        (Dec::carica(voce + TS_VOCE_IMPORTO, LD) + pds::dec(voci, cb::CB_IMPORTO, i))
             .salva(voce + TS_VOCE_IMPORTO, LD);
-        Dec quantita = campi::decimale(voci, VOCI_QUANTITA + LD * i);
-        const bool aOre = itmldt ? giorniAOre : d[CAUSA_UNITA] != 'G';
+        Dec quantita = pds::dec(voci, cb::CB_QUANTITA, i);
+        const bool aOre = itmldt ? giorniAOre : !pds::inizia(d, ca::CA_UNITA, "G");
         if (aOre && !oreGiorno.zero()) quantita = Dec::dividi(quantita, oreGiorno).arrotondato(3);
         (Dec::carica(voce + TS_VOCE_QUANTITA, LD) + quantita).salva(voce + TS_VOCE_QUANTITA, LD);
         if (mcaren) {

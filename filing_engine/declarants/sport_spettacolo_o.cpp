@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -22,6 +29,9 @@ namespace kal::filing {
 
 namespace {
 
+namespace bu = pds::buste;
+namespace ts = pds::tele_s;
+namespace tc = pds::tabco;
 using core::Dec;
 
 constexpr int LUNGHEZZA_DEC = 7;
@@ -30,27 +40,7 @@ constexpr int LAYOUT_TELE_S = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_CONTRATTI = 49;
 
-// tele_s 'O'.
-constexpr int SO_GIORNI = 224;
-constexpr int SO_CENTESIMI_GIORNI = 226;
-constexpr int SO_INIZIO = 228;
-constexpr int SO_FINE = 232;
-constexpr int SO_IMPONIBILE = 236;
-constexpr int SO_TIPO_RETRIBUZIONE = 277;
 constexpr int MASSIMO_CENTESIMI = 2600;
-// Employee record, payslip, other data, contract table.
-constexpr int DIP_GIORNI_CONTRIBUTIVI = 530;
-constexpr int DIP_TIPO_RETRIBUZIONE = 1395;
-constexpr int DIP_GIORNI_CONTRIBUTIVI_2 = 1831;
-constexpr int BU_GIORNI = 48;
-constexpr int BU_CONTRATTO = 164;
-constexpr int BU_TIPO_CESSAZIONE = 1757;
-constexpr int BU_INIZIO_PERIODO = 1969;
-constexpr int BU_FINE_PERIODO = 1973;
-constexpr int BU_LIVELLO = 2032;
-constexpr int AD_IMPORTO_ENTE = 66;
-constexpr int AD_ORE_MESE = 1819;
-constexpr int TC_DIVISORE = 72;
 
 Dec dec(const char* campo) {
     return Dec::carica(campo, LUNGHEZZA_DEC);
@@ -59,17 +49,19 @@ Dec dec(const char* campo) {
 // The contribution days of the payslip in hundredths; 0 when the contract table has no record.
 int centesimiGiorni(const char* busta, const char* altriDati, bool partTime) {
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = '1';
-    std::memcpy(contratto.data() + 1, busta + BU_CONTRATTO, 2);
-    contratto[3] = busta[BU_LIVELLO];
+    pds::setTesto(contratto.data(), tc::TC_TIPO, "1");
+    std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO), pds::posto(busta, bu::BU_CONTRATTO),
+                tc::TC_CONTRATTO.lunghezza);
+    *pds::posto(contratto.data(), tc::TC_LIVELLO) = *pds::posto(busta, bu::BU_LIVELLO);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return 0;
-    const Dec divisore = dec(contratto.data() + TC_DIVISORE);
+    const Dec divisore = pds::dec(contratto.data(), tc::TC_ORE_GIORNALIERE);
     if (divisore.zero()) return 0;
-    const Dec giorni =
-        Dec::dividi(dec(partTime ? busta + BU_GIORNI : altriDati + AD_ORE_MESE), divisore)
-            .arrotondato(2);
+    const Dec giorni = Dec::dividi(partTime ? pds::dec(busta, bu::BU_48)
+                                            : pds::dec(altriDati, pds::abuste::AB_ORE_MESE),
+                                   divisore)
+                           .arrotondato(2);
     return static_cast<int>(giorni.scalato() / (Dec::SCALA / 100));
 }
 
@@ -80,7 +72,7 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
                           const char* parametri, const char* /*azienda*/, const char* dipendente,
                           const char* busta, const char* altriDati, const char* voci,
                           int indiceEnte) {
-    if (fnIsTipoRetribuzioneRN_P1_P8(dipendente + DIP_TIPO_RETRIBUZIONE) == 0) return 0;
+    if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(dipendente, pds::dip::DIP_1395)) == 0) return 0;
     const int azienda = aziendaParametri(parametri);
 
     std::vector<char> record(LUNGHEZZA_RECORD, 0);
@@ -89,48 +81,53 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
         return 0;
     int progressivo = 0;
     if (fnCercaRecordTeleS(azienda, 'O', chiaveLavoratore, record.data(),
-                           core::caricaInt16(dipendente + DIP_TIPO_RETRIBUZIONE), -1,
+                           core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_1395)), -1,
                            &progressivo) != 1) {
-        record[0] = 'O';
-        record[1] = chiaveLavoratore[1];
-        std::memcpy(record.data() + 2, chiaveLavoratore + 2, 34);
+        // Kind 'O' with the key's second letter, then the key's period, position, worker and
+        // progressives.
+        char* tipo = pds::posto(record.data(), ts::TS_TIPO);
+        tipo[0] = 'O';
+        tipo[1] = pds::posto(chiaveLavoratore, ts::TS_TIPO)[1];
+        for (const pds::Campo* k : {&ts::TS_MESE, &ts::TS_ANNO, &ts::TS_POSIZIONE,
+                                    &ts::TS_LAVORATORE, &ts::TS_PROGRESSIVO, &ts::TS_PROGRESSIVO_2})
+            pds::copia(record.data(), chiaveLavoratore, *k);
         const std::string percorso = percorsoArchivioLav(azienda, "tele_s");
         const int prossimo = fnProssimoProgressivoTele(record.data(), percorso.c_str());
-        core::salvaInt16(record.data() + 36, static_cast<int16_t>(prossimo > 0 ? prossimo : 1));
+        pds::setIntero(record.data(), ts::TS_PROGRESSIVO_3, prossimo > 0 ? prossimo : 1);
     }
     char* r = record.data();
-    std::memcpy(r + SO_TIPO_RETRIBUZIONE, dipendente + DIP_TIPO_RETRIBUZIONE, 2);
+    std::memcpy(pds::posto(r, ts::TS_277), pds::posto(dipendente, pds::dip::DIP_1395),
+                ts::TS_277.lunghezza);
 
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
-    if ((busta[7] == 'B' && partTime) || dipendente[DIP_GIORNI_CONTRIBUTIVI] == 'S' ||
-        dipendente[DIP_GIORNI_CONTRIBUTIVI_2] == 'S') {
-        const int centesimi = core::caricaInt16(r + SO_CENTESIMI_GIORNI) +
-                              centesimiGiorni(busta, altriDati, partTime);
-        core::salvaInt16(r + SO_CENTESIMI_GIORNI,
-                         static_cast<int16_t>(std::min(centesimi, MASSIMO_CENTESIMI)));
+    if ((pds::inizia(busta, bu::BU_GENERE, "B") && partTime) ||
+        pds::inizia(dipendente, pds::dip::DIP_ORE_DICHIARATE, "S") ||
+        pds::inizia(dipendente, pds::dip::DIP_1831, "S")) {
+        const int centesimi =
+            pds::intero(r, ts::TS_226) + centesimiGiorni(busta, altriDati, partTime);
+        pds::setIntero(r, ts::TS_226, std::min(centesimi, MASSIMO_CENTESIMI));
     }
 
     // The period widens to the payslip's.
-    int32_t inizio = core::caricaInt32(r + SO_INIZIO), fine = core::caricaInt32(r + SO_FINE);
-    const int32_t inizioBusta = core::caricaInt32(busta + BU_INIZIO_PERIODO);
-    const int32_t fineBusta = core::caricaInt32(busta + BU_FINE_PERIODO);
+    int32_t inizio = pds::data(r, ts::TS_DATA_INIZIO), fine = pds::data(r, ts::TS_DATA_FINE);
+    const int32_t inizioBusta = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fineBusta = pds::data(busta, bu::BU_PERIODO_FINE);
     if (inizioBusta != 0 && (inizio == 0 || inizioBusta < inizio)) inizio = inizioBusta;
     if (fineBusta > fine) fine = fineBusta;
-    core::salvaInt32(r + SO_INIZIO, inizio);
-    core::salvaInt32(r + SO_FINE, fine);
-    if (inizio != 0 && fine != 0)
-        core::salvaInt16(r + SO_GIORNI, static_cast<int16_t>(fine - inizio + 1));
+    pds::setData(r, ts::TS_DATA_INIZIO, inizio);
+    pds::setData(r, ts::TS_DATA_FINE, fine);
+    if (inizio != 0 && fine != 0) pds::setIntero(r, ts::TS_224, fine - inizio + 1);
 
-    Dec imponibile = dec(r + SO_IMPONIBILE);
+    Dec imponibile = pds::dec(r, ts::TS_236);
     if (indiceEnte >= 0)
-        imponibile += dec(altriDati + AD_IMPORTO_ENTE + LUNGHEZZA_DEC * indiceEnte);
+        imponibile += pds::dec(altriDati, pds::abuste::AB_IMPONIBILI_ENTI, indiceEnte);
     char ferie[LUNGHEZZA_DEC];
     Dec().salva(ferie, LUNGHEZZA_DEC);
     fnSommaCausaliFeriePermessi(voci, ferie);
     imponibile += dec(ferie);
     imponibile -= fnTotaleTabellaSpettacolo(tabella);
     imponibile -= fnTotaleTabellaSpettacolo(secondaTabella);
-    if (busta[BU_TIPO_CESSAZIONE] != '4') {
+    if (!pds::inizia(busta, bu::BU_MOTIVO_CESSAZIONE, "4")) {
         char preavviso[LUNGHEZZA_DEC];
         Dec().salva(preavviso, LUNGHEZZA_DEC);
         labor::files::fnLAVLeggiImportoCausaleW32(voci, preavviso, "PREAV ", 0);
@@ -138,9 +135,9 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
     }
     // A pay below zero is no pay to declare: the record is left as it was.
     if (imponibile.segno() < 0) return 0;
-    imponibile.salva(r + SO_IMPONIBILE, LUNGHEZZA_DEC);
-    if (core::caricaInt16(r + SO_GIORNI) == 0 && core::caricaInt16(r + SO_CENTESIMI_GIORNI) == 0 &&
-        inizio == 0 && fine == 0)
+    pds::setDec(r, ts::TS_236, imponibile);
+    if (pds::intero(r, ts::TS_224) == 0 && pds::intero(r, ts::TS_226) == 0 && inizio == 0 &&
+        fine == 0)
         return 0;
     const int esito = fnScriviRecordTeleS(azienda, r);
     if (esito == 0) MarcatoreSezioniSpettacolo = 'S';

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,14 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -25,6 +33,9 @@ namespace kal::filing {
 namespace {
 
 namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace ts = pds::tele_s;
+namespace dt = pds::ditte;
 using core::Dec;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
@@ -32,39 +43,33 @@ constexpr int LUNGHEZZA_TELE_S = 512;
 constexpr int LAYOUT_TELE_S = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
-constexpr int CAUSA_CLASSE = 133;
 
-// tele_s 'P'.
-constexpr int SP_CODICE = 243;
-constexpr int SP_CODICE_ENTE_6 = 193;
-constexpr int SP_CODICE_ENTE_3 = 199;
 constexpr int ULTIMO_ANNO_CODICI_ENTE = 2014;
-constexpr int SP_IMPORTO = 245;
-constexpr int SP_INIZIO = 252;
-constexpr int SP_FINE = 256;
-constexpr int SP_TIPO_RETRIBUZIONE = 277;
-// Employee, payslip, other data, item record.
-constexpr int DIP_TIPO_RETRIBUZIONE = 1395;
-constexpr int BU_TIPO_AGGIUNTIVA = 12;
-constexpr int BU_PERIODO_FINE = 1973;
-constexpr int AD_IMPORTO_ENTE = 66;
 constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_IMPORTI = 970;
-constexpr int VOCI_DAL = 1709;
-constexpr int VOCI_AL = 1869;
 
 struct ClasseCodice {
     const char* classe;
     const char* codice;
-    int meseAzienda;  // offset of the company's month of payment, 0 for the item's own dates
+    const pds::Campo* meseAzienda;  // the company's month of payment, null for the item's own dates
 };
 
 constexpr ClasseCodice CLASSI[] = {
-    {"TREDI ", "TR", 393}, {"ANTTRE", "TR", 393}, {"COOP13", "TR", 393}, {"ACC13 ", "TR", 393},
-    {"IMP13 ", "TR", 393}, {"QUATT ", "QR", 389}, {"ANTQUA", "QR", 389}, {"COOP14", "QR", 389},
-    {"ACC14 ", "QR", 389}, {"IMP14 ", "QR", 389}, {"QUIND ", "GR", 411}, {"ANTQUI", "GR", 411},
-    {"SEDIC ", "GR", 413}, {"ANTSED", "GR", 413}, {"AUMIMP", "AI", 0},   {"DIMIMP", "DI", 0},
+    {"TREDI ", "TR", &dt::DT_FINE_MATURAZIONE_13},
+    {"ANTTRE", "TR", &dt::DT_FINE_MATURAZIONE_13},
+    {"COOP13", "TR", &dt::DT_FINE_MATURAZIONE_13},
+    {"ACC13 ", "TR", &dt::DT_FINE_MATURAZIONE_13},
+    {"IMP13 ", "TR", &dt::DT_FINE_MATURAZIONE_13},
+    {"QUATT ", "QR", &dt::DT_FINE_MATURAZIONE_14},
+    {"ANTQUA", "QR", &dt::DT_FINE_MATURAZIONE_14},
+    {"COOP14", "QR", &dt::DT_FINE_MATURAZIONE_14},
+    {"ACC14 ", "QR", &dt::DT_FINE_MATURAZIONE_14},
+    {"IMP14 ", "QR", &dt::DT_FINE_MATURAZIONE_14},
+    {"QUIND ", "GR", &dt::DT_FINE_MATURAZIONE_15},
+    {"ANTQUI", "GR", &dt::DT_FINE_MATURAZIONE_15},
+    {"SEDIC ", "GR", &dt::DT_FINE_MATURAZIONE_16},
+    {"ANTSED", "GR", &dt::DT_FINE_MATURAZIONE_16},
+    {"AUMIMP", "AI", nullptr},
+    {"DIMIMP", "DI", nullptr},
 };
 
 const ClasseCodice* classeVoce(int codiceVoce) {
@@ -73,14 +78,16 @@ const ClasseCodice* classeVoce(int codiceVoce) {
                                             "/usr/pag/base/causa", causa.data(), 1) != 1)
         return nullptr;
     for (const ClasseCodice& c : CLASSI)
-        if (std::memcmp(causa.data() + CAUSA_CLASSE, c.classe, 6) == 0) return &c;
+        if (pds::inizia(causa.data(), pds::causa::CA_CLASSE,
+                        std::string_view(c.classe, pds::causa::CA_CLASSE.lunghezza)))
+            return &c;
     return nullptr;
 }
 
 // The additional payslip whose kind at 12 pays the code: its amount is the other data's.
 bool aggiuntivaDelCodice(const char* busta, std::string_view codice) {
-    if (busta[bu::BU_GENERE.offset] != 'A') return false;
-    const char k = busta[BU_TIPO_AGGIUNTIVA];
+    if (!pds::inizia(busta, bu::BU_GENERE, "A")) return false;
+    const char k = *pds::posto(busta, bu::BU_SOTTOGENERE);
     return (k == 'T' && codice == "TR") || (k == 'Q' && codice == "QR") ||
            ((k == 'D' || k == 'S') && codice == "GR");
 }
@@ -100,29 +107,34 @@ bool preparaRecord(int azienda, const char* chiave, const char* codice, const ch
         // Several "IN" records, one per entry code at 277: the one of this code.
         trovato = fnCercaRecordTeleS(azienda, 'P', chiave, record.data(),
                                      core::caricaInt16(codice277), -1, &progressivo) == 1 &&
-                  std::memcmp(record.data() + SP_CODICE, "IN", 2) == 0;
+                  pds::inizia(record.data(), ts::TS_243, "IN");
     } else {
         trovato = fnCercaRecordTeleS(azienda, 'P', chiave, record.data(), -1,
                                      core::caricaInt16(codice), &progressivo) == 1;
     }
     if (!trovato) {
         labor::svc4::fnLAVAzzeraBufferConLimiteW32(record.data(), LUNGHEZZA_TELE_S, LAYOUT_TELE_S);
-        record[0] = 'P';
-        record[1] = chiave[1];
-        std::memcpy(record.data() + 2, chiave + 2, 34);
+        // Kind 'P' with the key's second letter, then the key's period, position, worker and
+        // progressives.
+        char* tipo = pds::posto(record.data(), ts::TS_TIPO);
+        tipo[0] = 'P';
+        tipo[1] = pds::posto(chiave, ts::TS_TIPO)[1];
+        for (const pds::Campo* k : {&ts::TS_MESE, &ts::TS_ANNO, &ts::TS_POSIZIONE,
+                                    &ts::TS_LAVORATORE, &ts::TS_PROGRESSIVO, &ts::TS_PROGRESSIVO_2})
+            pds::copia(record.data(), chiave, *k);
         const std::string percorso = percorsoArchivioLav(azienda, "tele_s");
         const int prossimo = fnProssimoProgressivoTele(record.data(), percorso.c_str());
-        core::salvaInt16(record.data() + 36, static_cast<int16_t>(prossimo > 0 ? prossimo : 1));
+        pds::setIntero(record.data(), ts::TS_PROGRESSIVO_3, prossimo > 0 ? prossimo : 1);
     }
-    std::memcpy(record.data() + SP_CODICE, codice, 2);
-    std::memcpy(record.data() + SP_TIPO_RETRIBUZIONE, codice277, 2);
+    std::memcpy(pds::posto(record.data(), ts::TS_243), codice, ts::TS_243.lunghezza);
+    std::memcpy(pds::posto(record.data(), ts::TS_277), codice277, ts::TS_277.lunghezza);
     return true;
 }
 
 void allargaPeriodo(char* r, int32_t inizio, int32_t fine) {
-    const int32_t dal = core::caricaInt32(r + SP_INIZIO), al = core::caricaInt32(r + SP_FINE);
-    if (inizio != 0 && (dal == 0 || inizio < dal)) core::salvaInt32(r + SP_INIZIO, inizio);
-    if (fine > al) core::salvaInt32(r + SP_FINE, fine);
+    const int32_t dal = pds::data(r, ts::TS_DATA_INIZIO_P), al = pds::data(r, ts::TS_DATA_FINE_P);
+    if (inizio != 0 && (dal == 0 || inizio < dal)) pds::setData(r, ts::TS_DATA_INIZIO_P, inizio);
+    if (fine > al) pds::setData(r, ts::TS_DATA_FINE_P, fine);
 }
 
 int scrivi(int azienda, const char* r) {
@@ -144,45 +156,45 @@ int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiav
                           const char* dipendente, const char* busta, const char* altriDati,
                           const char* voci, int indiceEnte) {
     const int ditta = aziendaParametri(parametri);
-    const char* tipoRetribuzione = dipendente + DIP_TIPO_RETRIBUZIONE;
+    const char* tipoRetribuzione = pds::posto(dipendente, pds::dip::DIP_1395);
     std::vector<char> record(LUNGHEZZA_RECORD, 0);
     char* r = record.data();
-    const Dec imponibile = campi::decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
+    const Dec imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
 
     // Termination pay of an additional payslip once the employment has ended.
-    if (busta[bu::BU_GENERE.offset] == 'A' && busta[BU_TIPO_AGGIUNTIVA] == 'N' &&
+    if (pds::inizia(busta, bu::BU_GENERE, "A") && *pds::posto(busta, bu::BU_SOTTOGENERE) == 'N' &&
         !imponibile.zero()) {
         std::vector<char> licenziamento(LUNGHEZZA_RECORD, 0);
         if (fnCercaBustaLicenziamento(chiaveLavoratore, azienda, dipendente,
                                       licenziamento.data()) == 1 &&
-            core::caricaInt32(licenziamento.data() + bu::BU_DATA_CESSAZIONE.offset) != 0) {
+            pds::data(licenziamento.data(), bu::BU_DATA_CESSAZIONE) != 0) {
             if (!preparaRecord(ditta, chiaveLavoratore, "CL", tipoRetribuzione, record)) return 0;
-            (campi::decimale(r, SP_IMPORTO) + imponibile).salva(r + SP_IMPORTO, LD);
-            allargaPeriodo(r, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset),
-                           core::caricaInt32(busta + BU_PERIODO_FINE));
+            pds::setDec(r, ts::TS_245, pds::dec(r, ts::TS_245) + imponibile);
+            allargaPeriodo(r, pds::data(busta, bu::BU_PERIODO_INIZIO),
+                           pds::data(busta, bu::BU_PERIODO_FINE));
             if (const int esito = scrivi(ditta, r); esito != 0) return esito;
         }
     }
 
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int32_t assunzione = core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset);
-    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     for (int i = 0; i < VOCI; ++i) {
-        const int codiceVoce = core::caricaInt16(voci + VOCI_CODICI + 2 * i);
+        const int codiceVoce = pds::intero(voci, cb::CB_CODICE, i);
         if (codiceVoce < 1) break;
         const ClasseCodice* c = classeVoce(codiceVoce);
         if (c == nullptr) continue;
         Dec importo = aggiuntivaDelCodice(busta, c->codice) && indiceEnte >= 0
-                          ? campi::decimale(altriDati, AD_IMPORTO_ENTE + LD * indiceEnte)
-                          : campi::decimale(voci, VOCI_IMPORTI + LD * i);
+                          ? pds::dec(altriDati, pds::abuste::AB_IMPONIBILI_ENTI, indiceEnte)
+                          : pds::dec(voci, cb::CB_IMPORTO, i);
         if (importo.segno() < 0) importo = -importo;
         int32_t inizio = 0, fine = 0;
-        if (c->meseAzienda == 0) {
-            inizio = core::caricaInt32(voci + VOCI_DAL + 4 * i);
-            fine = core::caricaInt32(voci + VOCI_AL + 4 * i);
+        if (c->meseAzienda == nullptr) {
+            inizio = pds::data(voci, cb::CB_DATA_INIZIO, i);
+            fine = pds::data(voci, cb::CB_DATA_FINE, i);
         } else {
             // From the month after the last payment to the month of payment of this year.
-            const int meseAzienda = campi::intero(azienda, c->meseAzienda);
+            const int meseAzienda = pds::intero(azienda, *c->meseAzienda);
             if (meseAzienda >= 1 && meseAzienda <= 12) {
                 inizio = meseAzienda == 12 ? core::numeroGiorno(annoBusta, 1, 1)
                                            : core::numeroGiorno(annoBusta - 1, meseAzienda + 1, 1);
@@ -194,14 +206,16 @@ int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiav
         }
         if (inizio == 0 || fine == 0 || importo.zero()) continue;
         if (!preparaRecord(ditta, chiaveLavoratore, c->codice, tipoRetribuzione, record)) return 0;
-        (campi::decimale(r, SP_IMPORTO) + importo).salva(r + SP_IMPORTO, LD);
+        pds::setDec(r, ts::TS_245, pds::dec(r, ts::TS_245) + importo);
         allargaPeriodo(r, inizio, fine);
         // Pay of the years up to 2014 carries the codes of the entity position.
-        const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
-        const int annoRiferimento =
-            c->meseAzienda == 0 ? (meseBusta == 1 ? annoBusta - 1 : annoBusta) : annoDi(inizio);
+        const int meseBusta = pds::intero(busta, bu::BU_MESE);
+        const int annoRiferimento = c->meseAzienda == nullptr
+                                        ? (meseBusta == 1 ? annoBusta - 1 : annoBusta)
+                                        : annoDi(inizio);
         if (annoRiferimento <= ULTIMO_ANNO_CODICI_ENTE)
-            fnCodiciPosizioneEnteBusta(ditta, busta, r + SP_CODICE_ENTE_6, r + SP_CODICE_ENTE_3);
+            fnCodiciPosizioneEnteBusta(ditta, busta, pds::posto(r, ts::TS_193),
+                                       pds::posto(r, ts::TS_199));
         if (const int esito = scrivi(ditta, r); esito != 0) return esito;
         const int posto =
             fnCercaVoceSpettacolo(secondaTabella, c->codice, -1, 0, 0, ditta, chiaveLavoratore);
@@ -218,7 +232,7 @@ int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiav
         const Dec importo = Dec::carica(voce + TS_VOCE_IMPORTO, LD);
         if (importo.zero()) continue;
         if (!preparaRecord(ditta, chiaveLavoratore, "IN", voce + TS_VOCE_CODICE, record)) return 0;
-        (campi::decimale(r, SP_IMPORTO) + importo).salva(r + SP_IMPORTO, LD);
+        pds::setDec(r, ts::TS_245, pds::dec(r, ts::TS_245) + importo);
         allargaPeriodo(r, core::caricaInt32(voce + TS_VOCE_INIZIO),
                        core::caricaInt32(voce + TS_VOCE_FINE));
         if (const int esito = scrivi(ditta, r); esito != 0) return esito;

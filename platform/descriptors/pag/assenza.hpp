@@ -24,8 +24,14 @@ inline constexpr Campo AS_INIZIO_EVENTO{"AS_INIZIO_EVENTO", 23, 4, TipoCampo::Da
 inline constexpr Campo AS_FINE_EVENTO{"AS_FINE_EVENTO", 27, 4, TipoCampo::Data, 0};
 inline constexpr Campo AS_INIZIO{"AS_INIZIO", 31, 4, TipoCampo::Data, 0};
 inline constexpr Campo AS_FINE{"AS_FINE", 35, 4, TipoCampo::Data, 0};
+// The kind of absence ('2' maternity, '3' leave) and, for a leave, its sub-kind at 1069. Both stay
+// out of the field list: the empty record keeps zero bytes there, as the readers expect.
+inline constexpr Campo AS_TIPO_ASSENZA{"AS_TIPO_ASSENZA", 39, 1, TipoCampo::Testo, 0};
 // 'R' on a relapse.
 inline constexpr Campo AS_RICADUTA{"AS_RICADUTA", 40, 1, TipoCampo::Testo, 0};
+// The month and year whose calendar the event's days are counted on.
+inline constexpr Campo AS_MESE_EVENTO{"AS_MESE_EVENTO", 41, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AS_ANNO_EVENTO{"AS_ANNO_EVENTO", 43, 2, TipoCampo::Intero, 0};
 // 'U' on an injury's first record.
 inline constexpr Campo AS_MARCA_U{"AS_MARCA_U", 54, 1, TipoCampo::Testo, 0};
 // The key of the base payslip the record belongs to.
@@ -38,7 +44,16 @@ inline constexpr Campo AS_GIORNI_CARENZA{"AS_GIORNI_CARENZA", 211, 2, TipoCampo:
 inline constexpr Campo AS_SCOSTAMENTO_RICADUTA{"AS_SCOSTAMENTO_RICADUTA", 211, 2, TipoCampo::Intero, 0,
                                                "AS_GIORNI_CARENZA"};
 inline constexpr Campo AS_GIORNI_FEINF{"AS_GIORNI_FEINF", 213, 2, TipoCampo::Intero, 0};
+// The share of the pay the employer integrates during the event.
+inline constexpr Campo AS_PERCENTUALE_INTEGRAZIONE{"AS_PERCENTUALE_INTEGRAZIONE", 215, 7,
+                                                   TipoCampo::Decimale, 5};
+// The event's days in three decimal parts, added together.
+inline constexpr Campo AS_IMPORTI{"AS_IMPORTI", 511, 7, TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo AS_IMPORTO{"AS_IMPORTO", 574, 7, TipoCampo::Decimale, 5};
+// Three periods of the event, each a first and a last day.
+inline constexpr Campo AS_PERIODI_DAL{"AS_PERIODI_DAL", 585, 4, TipoCampo::Data, 0, "", 3, 8};
+inline constexpr Campo AS_PERIODI_AL{"AS_PERIODI_AL", 589, 4, TipoCampo::Data, 0, "", 3, 8};
+inline constexpr Campo AS_SOTTOTIPO_ASSENZA{"AS_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
 // The event's five periods (the medical certificates of a sickness, the authorisations of a CIG
 // payslip): identifier, first and last day, code.
 inline constexpr Campo AS_PERIODO_ID{"AS_PERIODO_ID", 1124, 16, TipoCampo::Testo, 0, "", 5, 31};
@@ -67,13 +82,19 @@ inline constexpr Campo campi[] = {AS_TIPO,
                                   AS_INIZIO,
                                   AS_FINE,
                                   AS_RICADUTA,
+                                  AS_MESE_EVENTO,
+                                  AS_ANNO_EVENTO,
                                   AS_MARCA_U,
                                   AS_CHIAVE_COLLEGATA,
                                   AS_SENZA_CARENZA,
                                   AS_GIORNI_CARENZA,
                                   AS_SCOSTAMENTO_RICADUTA,
                                   AS_GIORNI_FEINF,
+                                  AS_PERCENTUALE_INTEGRAZIONE,
+                                  AS_IMPORTI,
                                   AS_IMPORTO,
+                                  AS_PERIODI_DAL,
+                                  AS_PERIODI_AL,
                                   AS_PERIODO_ID,
                                   AS_PERIODO_DAL,
                                   AS_PERIODO_AL,

@@ -32,6 +32,9 @@ inline constexpr Campo EC_262{"EC_262", 262, 1, TipoCampo::Testo, 0};
 // The declaration reference of the event (blank when not yet declared).
 inline constexpr Campo EC_RIFERIMENTO{"EC_RIFERIMENTO", 306, 15, TipoCampo::Testo, 0};
 inline constexpr Campo EC_TIPO_CONTRIBUZIONE{"EC_TIPO_CONTRIBUZIONE", 659, 2, TipoCampo::Testo, 0};
+// The CISOA ticket and authorisation number of an authorised event.
+inline constexpr Campo EC_TICKET_CISOA{"EC_TICKET_CISOA", 748, 40, TipoCampo::Testo, 0};
+inline constexpr Campo EC_AUTORIZZAZIONE_CISOA{"EC_AUTORIZZAZIONE_CISOA", 788, 10, TipoCampo::Testo, 0};
 inline constexpr Campo EC_798{"EC_798", 798, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_799{"EC_799", 799, 1, TipoCampo::Testo, 0};
 // DM10 code of an extraordinary CIG event of contribution type "00".
@@ -94,6 +97,8 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_262,
                                   EC_RIFERIMENTO,
                                   EC_TIPO_CONTRIBUZIONE,
+                                  EC_TICKET_CISOA,
+                                  EC_AUTORIZZAZIONE_CISOA,
                                   EC_798,
                                   EC_799,
                                   EC_CODICE_DM10,

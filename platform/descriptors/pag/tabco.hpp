@@ -11,6 +11,11 @@ inline constexpr Campo TC_CONTRATTO{"TC_CONTRATTO", 1, 2, TipoCampo::Testo, 0};
 // The contract code's two bytes as the 2-byte integer of the bilateral mapping table.
 inline constexpr Campo TC_CONTRATTO_NUMERO{"TC_CONTRATTO_NUMERO", 1, 2, TipoCampo::Intero, 0, "TC_CONTRATTO"};
 inline constexpr Campo TC_LIVELLO{"TC_LIVELLO", 3, 1, TipoCampo::Testo, 0};
+// Minimum table (kind '4'): the monthly and the daily minimum. Contract row (kind '2'): the cap
+// on the days of the month before.
+inline constexpr Campo TC_MINIMO_MENSILE{"TC_MINIMO_MENSILE", 44, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_MINIMO_GIORNALIERO{"TC_MINIMO_GIORNALIERO", 51, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_GIORNI_MASSIMI{"TC_GIORNI_MASSIMI", 58, 7, TipoCampo::Decimale, 5};
 // An amount of the contract (kind '4').
 inline constexpr Campo TC_IMPORTO{"TC_IMPORTO", 65, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_ORE_GIORNALIERE{"TC_ORE_GIORNALIERE", 72, 7, TipoCampo::Decimale, 5};
@@ -51,6 +56,9 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_CONTRATTO,
                                   TC_CONTRATTO_NUMERO,
                                   TC_LIVELLO,
+                                  TC_MINIMO_MENSILE,
+                                  TC_MINIMO_GIORNALIERO,
+                                  TC_GIORNI_MASSIMI,
                                   TC_IMPORTO,
                                   TC_ORE_GIORNALIERE,
                                   TC_INDENNITA_A,
