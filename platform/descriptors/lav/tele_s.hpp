@@ -41,6 +41,9 @@ inline constexpr Campo TS_243{"TS_243", 243, 2, TipoCampo::Testo, 0};
 // Event number of an event record.
 inline constexpr Campo TS_EVENTO{"TS_EVENTO", 243, 2, TipoCampo::Intero, 0, "TS_243"};
 inline constexpr Campo TS_245{"TS_245", 245, 7, TipoCampo::Decimale, 5};
+// Records 'P': the period of the code's amount.
+inline constexpr Campo TS_DATA_INIZIO_P{"TS_DATA_INIZIO_P", 252, 4, TipoCampo::Data, 0};
+inline constexpr Campo TS_DATA_FINE_P{"TS_DATA_FINE_P", 256, 4, TipoCampo::Data, 0};
 // Records 'O'.
 inline constexpr Campo TS_277{"TS_277", 277, 2, TipoCampo::Testo, 0};
 // Week number of a week record (the period records hold their pay-type code here).
@@ -97,6 +100,8 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_236,
                                   TS_243,
                                   TS_245,
+                                  TS_DATA_INIZIO_P,
+                                  TS_DATA_FINE_P,
                                   TS_277,
                                   TSTR_PER,
                                   TS_EVENTO,
