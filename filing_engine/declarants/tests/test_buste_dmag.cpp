@@ -12,6 +12,10 @@
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "filing_engine/declarants/buste_dmag.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::filing {
@@ -85,7 +89,27 @@ TEST(BusteDmagAccumulatori, AzzeraSoloIPrimi) {
 
 constexpr int VOCE_DOSAN = 701;
 constexpr int VOCE_MCAREN = 702;
-constexpr int CB_PERCENTUALE = 410;
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+
+// The payslip key of `busta` (kind, year, employee, month, kind and number) written into a key
+// field of `verso`.
+void chiaveBusta(char* verso, const std::string& busta, const pds::Campo& campo) {
+    std::memcpy(pds::posto(verso, campo), pds::posto(busta.data(), bu::BU_TIPO), campo.lunghezza);
+}
+
+// The pay-item record of payslip `busta`: kind 'C' and the payslip's year, employee, month, kind
+// and number.
+void chiaveVoci(std::string& r, const std::string& busta) {
+    pds::setTesto(r.data(), cb::CB_TIPO, "C");
+    pds::setIntero(r.data(), cb::CB_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+    pds::setIntero(r.data(), cb::CB_DIPENDENTE, pds::intero(busta.data(), bu::BU_DIPENDENTE));
+    pds::setIntero(r.data(), cb::CB_MESE, pds::intero(busta.data(), bu::BU_MESE));
+    pds::setTesto(r.data(), cb::CB_GENERE, pds::testo(busta.data(), bu::BU_GENERE));
+    pds::setIntero(r.data(), cb::CB_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
+}
 
 // The June 2024 base payslip of the CIG fixture's worker, with its pay items and linked payslips.
 class BusteDmag : public FixtureEventiCig {
@@ -112,14 +136,13 @@ class BusteDmag : public FixtureEventiCig {
     // Item `i` of the pay-item record: code, quantity, amount, percentage and June dates.
     void voce(int i, int codice, const char* quantita, const char* importo, int dal, int al,
               const char* percentuale = "0") {
-        causali[0] = 'C';
-        std::memcpy(causali.data() + 1, b.data() + 1, 9);
-        core::salvaInt16(causali.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-        dec(quantita).salva(causali.data() + 130 + 7 * i, 7);
-        dec(importo).salva(causali.data() + 970 + 7 * i, 7);
-        dec(percentuale).salva(causali.data() + CB_PERCENTUALE + 7 * i, 7);
-        if (dal > 0) core::salvaInt32(causali.data() + 1709 + 4 * i, giorno(2024, 6, dal));
-        if (al > 0) core::salvaInt32(causali.data() + 1869 + 4 * i, giorno(2024, 6, al));
+        chiaveVoci(causali, b);
+        pds::setIntero(causali.data(), cb::CB_CODICE, codice, i);
+        pds::setDec(causali.data(), cb::CB_QUANTITA, dec(quantita), i);
+        pds::setDec(causali.data(), cb::CB_IMPORTO, dec(importo), i);
+        pds::setDec(causali.data(), cb::CB_PERCENTUALE, dec(percentuale), i);
+        if (dal > 0) pds::setData(causali.data(), cb::CB_DATA_INIZIO, giorno(2024, 6, dal), i);
+        if (al > 0) pds::setData(causali.data(), cb::CB_DATA_FINE, giorno(2024, 6, al), i);
     }
 
     void costruisci() {
@@ -185,24 +208,24 @@ TEST_F(BusteDmag, LeRigheVengonoAzzerate) {
 TEST_F(BusteDmag, PeriodiDelleBusteCollegate) {
     // Base payslip with linked sickness/maternity payslips: an 'M' and an 'N' of its own, an 'M'
     // of another base payslip, and a kind 'P' before a further 'N' that the scan never reaches.
-    b[119] = 'S';
-    std::memcpy(b.data() + 1910, b.data(), 10);
+    pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
+    chiaveBusta(b.data(), b, bu::BU_CHIAVE_BUSTE_M);
     auto collegata = [&](char genere, int numero, const std::string& base, int dal, int al) {
         std::string m = busta(2024, DIPENDENTE, 6, genere, numero).dati();
         m.resize(2048, '\0');
-        std::memcpy(m.data() + 58, base.data(), 10);
+        chiaveBusta(m.data(), base, bu::BU_CHIAVE_COLLEGATA);
         core::salvaInt32(m.data() + 23, giorno(2024, 6, dal));
         core::salvaInt32(m.data() + 27, giorno(2024, 6, al));
-        core::salvaInt32(m.data() + 31, giorno(2024, 6, dal));
-        core::salvaInt32(m.data() + 35, giorno(2024, 6, al));
-        m[39] = '3';
-        m[1069] = '1';
-        core::salvaInt32(m.data() + 585, giorno(2024, 6, dal));
+        pds::setData(m.data(), bu::BU_INIZIO_AUTORIZZAZIONE_CIG, giorno(2024, 6, dal));
+        pds::setData(m.data(), bu::BU_FINE_AUTORIZZAZIONE_CIG, giorno(2024, 6, al));
+        pds::setTesto(m.data(), bu::BU_TIPO_EVENTO_M, "3");
+        pds::setTesto(m.data(), bu::BU_SOTTOTIPO_ASSENZA, "1");
+        pds::setData(m.data(), bu::BU_DATE_EVENTO_M, giorno(2024, 6, dal));
         core::salvaInt32(m.data() + 589, giorno(2024, 6, al));
         aggiungiRecord("/usr/pag/0001/buste", m);
     };
     std::string altra = b;
-    core::salvaInt16(altra.data() + 8, 9);
+    pds::setIntero(altra.data(), bu::BU_NUMERO, 9);
     collegata('M', 1, b, 3, 7);
     collegata('M', 2, altra, 10, 14);
     collegata('N', 1, b, 17, 21);
@@ -265,8 +288,8 @@ TEST_F(BusteDmag, BusteBreviDelMesePrecedente) {
         SCOPED_TRACE(::testing::Message() << c.dal << "-" << c.al << c.ricadutaS << c.ricadutaQ);
         TearDown();
         SetUp();
-        b[119] = 'S';
-        std::memcpy(b.data() + 1910, b.data(), 10);
+        pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
+        chiaveBusta(b.data(), b, bu::BU_CHIAVE_BUSTE_M);
         std::string maggio = busta(2024, DIPENDENTE, 5, 'B', 0)
                                  .decimale("BU_PAGA_GIORNALIERA", "100")
                                  .decimale("BU_ORE_GIORNALIERE", "8")
@@ -276,22 +299,26 @@ TEST_F(BusteDmag, BusteBreviDelMesePrecedente) {
         maggio.resize(2048, '\0');
         aggiungiRecord("/usr/pag/0001/buste", maggio);
         std::string d(2048, '\0');
-        d[0] = 'D';
-        std::memcpy(d.data() + 1, maggio.data() + 1, 9);
+        pds::setTesto(d.data(), ab::AB_TIPO, "D");
+        pds::setIntero(d.data(), ab::AB_ANNO, pds::intero(maggio.data(), bu::BU_ANNO));
+        pds::setIntero(d.data(), ab::AB_DIPENDENTE, pds::intero(maggio.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(d.data(), ab::AB_MESE, pds::intero(maggio.data(), bu::BU_MESE));
+        pds::setTesto(d.data(), ab::AB_GENERE, pds::testo(maggio.data(), bu::BU_GENERE));
+        pds::setIntero(d.data(), ab::AB_NUMERO, pds::intero(maggio.data(), bu::BU_NUMERO));
         aggiungiRecord("/usr/pag/0001/abuste", d);
         auto malattia = [&](int mese, const std::string& base, int32_t inizio, int32_t fine,
                             int32_t dal, int32_t al, char ricaduta) {
             std::string m = busta(2024, DIPENDENTE, mese, 'M', 1).dati();
             m.resize(2048, '\0');
-            std::memcpy(m.data() + 58, base.data(), 10);
+            chiaveBusta(m.data(), base, bu::BU_CHIAVE_COLLEGATA);
             core::salvaInt32(m.data() + 23, inizio);
             core::salvaInt32(m.data() + 27, fine);
-            core::salvaInt32(m.data() + 31, dal);
-            core::salvaInt32(m.data() + 35, al);
-            m[39] = '3';
+            pds::setData(m.data(), bu::BU_INIZIO_AUTORIZZAZIONE_CIG, dal);
+            pds::setData(m.data(), bu::BU_FINE_AUTORIZZAZIONE_CIG, al);
+            pds::setTesto(m.data(), bu::BU_TIPO_EVENTO_M, "3");
             m[40] = ricaduta;
-            m[1069] = '1';
-            core::salvaInt32(m.data() + 585, dal);
+            pds::setTesto(m.data(), bu::BU_SOTTOTIPO_ASSENZA, "1");
+            pds::setData(m.data(), bu::BU_DATE_EVENTO_M, dal);
             core::salvaInt32(m.data() + 589, al);
             aggiungiRecord("/usr/pag/0001/buste", m);
         };
@@ -335,7 +362,7 @@ TEST_F(BusteDmag, SommaPerClasse) {
 
     // Days outside the payslip's period are not summed.
     sbAzzeraAccumulatoriEventi(acc, NUMERO_ACCUMULATORI_EVENTI);
-    core::salvaInt32(b.data() + 1969, giorno(2024, 6, 8));
+    pds::setData(b.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 6, 8));
     sbSommaEventiPerClasse(righe.data(), acc, par.data(), b.data(), dip.data(), azienda.data());
     EXPECT_EQ(acc[0].primaData, 0);
     EXPECT_EQ(acc[9].giorni, 1);

@@ -18,7 +18,9 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -130,12 +132,12 @@ TEST(BustaCollaboratore, ImportiEPosizione) {
 }
 
 TEST(PeriodoDenunciaNelIntervallo, MesiDaNovembreAFebbraio) {
-    std::string r(512, '\0');
+    std::string r(pds::inps::tracciato.lunghezza, '\0');
     const auto intervallo = [&](int ai, int mi, int af, int mf) {
-        core::salvaInt16(r.data() + 177, static_cast<int16_t>(ai));
-        core::salvaInt16(r.data() + 179, static_cast<int16_t>(mi));
-        core::salvaInt16(r.data() + 181, static_cast<int16_t>(af));
-        core::salvaInt16(r.data() + 183, static_cast<int16_t>(mf));
+        pds::setIntero(r.data(), pds::inps::IN_ESENZIONE_ANNO_DAL, ai);
+        pds::setIntero(r.data(), pds::inps::IN_ESENZIONE_MESE_DAL, mi);
+        pds::setIntero(r.data(), pds::inps::IN_ESENZIONE_ANNO_AL, af);
+        pds::setIntero(r.data(), pds::inps::IN_ESENZIONE_MESE_AL, mf);
     };
     intervallo(2020, 11, 2021, 2);
     struct Caso {

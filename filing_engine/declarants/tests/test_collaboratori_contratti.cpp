@@ -16,6 +16,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contratt.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -50,7 +52,7 @@ class ContrattiCollaboratore : public ::testing::Test {
                                   .testo("CO_TIPO_SECONDO", tipoSecondo)
                                   .dati();
         std::string r = c;
-        core::salvaInt32(r.data() + 54, inizio);
+        pds::setData(r.data(), pds::contratt::CO_DATA_INIZIO, inizio);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/0001/contratt", r), 0);
     }
 
@@ -58,10 +60,10 @@ class ContrattiCollaboratore : public ::testing::Test {
     // given).
     static std::string busta(int numero, const char* secondaAliquota = nullptr) {
         std::string b(2400, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 3, COLLABORATORE);
-        core::salvaInt16(b.data() + 46, static_cast<int16_t>(numero));
-        core::salvaInt16(b.data() + 154, 2023);
+        pds::setTesto(b.data(), pds::sub_buste::SB_TIPO, "B");
+        pds::setIntero(b.data(), pds::sub_buste::SB_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(b.data(), pds::sub_buste::SB_NUMERO_CONTRATTO, numero);
+        pds::setIntero(b.data(), pds::sub_buste::SB_ANNO_CONTRATTO, 2023);
         core::salvaInt16(b.data() + co::BUSTA_NUMERO_POSIZIONE, 1);
         core::Dec::daTesto("1000")->salva(b.data() + co::BUSTA_IMPONIBILE, 7);
         core::Dec::daTesto("33.72")->salva(b.data() + co::BUSTA_ALIQUOTA, 7);

@@ -13,6 +13,9 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/declarants/dati_lavoratore_dmag.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -25,6 +28,8 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace par = pds::parametri;
 
 constexpr const char* POSIZIONE = "1111111111";
 constexpr const char* ROSSI = "RSSMRA80A01H501Z";
@@ -52,9 +57,9 @@ class DatiLavoratoreDmag : public ::testing::Test {
         kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         parametri.assign(2048, '\0');
-        core::salvaInt16(parametri.data() + 19, 2024);
-        core::salvaInt16(parametri.data() + 21, 3);
-        core::salvaInt16(parametri.data() + 111, 1);
+        pds::setIntero(parametri.data(), par::PAR_ANNO, 2024);
+        pds::setIntero(parametri.data(), par::PAR_MESE, 3);
+        pds::setIntero(parametri.data(), par::PAR_AZIENDA, 1);
         lavoratore = kal::testing::CostruttoreRecord("mtele")
                          .testo("MT_TIPO", "MC")
                          .intero("MT_MESE", 3)
@@ -64,9 +69,9 @@ class DatiLavoratoreDmag : public ::testing::Test {
                          .intero("MT_PROGRESSIVO", 1)
                          .dati();
         busta.assign(2048, '\0');
-        busta[0] = 'B';
-        busta[7] = 'B';
-        core::salvaInt32(busta.data() + 1540, assunto);
+        pds::setTesto(busta.data(), bu::BU_TIPO, "B");
+        pds::setTesto(busta.data(), bu::BU_GENERE, "B");
+        pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, assunto);
     }
 
     // A pay element row of the worker record (progressive 1) of a month.
@@ -79,7 +84,7 @@ class DatiLavoratoreDmag : public ::testing::Test {
                             .testo("EXD_LAVORATORE", ROSSI)
                             .intero("EXD_PROGRESSIVO", 1)
                             .intero("EXD_PROGRESSIVO_2", numero)
-                            .byte(44, std::string(1, tipo))
+                            .testo("EXD_LETTERA", std::string(1, tipo))
                             .byte(77, std::string(1, speciale))
                             .byte(87, codice)
                             .dati();
@@ -158,7 +163,7 @@ TEST_F(DatiLavoratoreDmag, SenzaImportoOSenzaRigaBaseNienteScritto) {
               1);
     EXPECT_EQ(righe().size(), 1u);
 
-    core::salvaInt32(busta.data() + 1540, core::numeroGiorno(2024, 3, 1));
+    pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
     EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), d("50"),
                                     Dec{}, Dec{}),
               0);
@@ -266,17 +271,17 @@ TEST_F(DatiLavoratoreDmag, AggiornaBustaCessazione) {
                           {'L', 'S', "0", "0"},
                           {'B', ' ', "900", "0"}}) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2024);
-        core::salvaInt16(b.data() + 3, 7);
-        b[7] = c.genere;
-        b[780] = c.esclusa;
-        campi::salvaDecimale(b.data(), 86, d("200"));
-        campi::salvaDecimale(b.data(), 900, d("100"));
-        campi::salvaDecimale(b.data(), 1623, d("100"));
-        campi::salvaDecimale(b.data(), 1428, d("50"));
-        campi::salvaDecimale(b.data(), 956, d(c.tfr956));
-        campi::salvaDecimale(b.data(), 1435, d("33"));
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, 7);
+        *pds::posto(b.data(), bu::BU_GENERE) = c.genere;
+        *pds::posto(b.data(), bu::BU_FLAG_780) = c.esclusa;
+        pds::setDec(b.data(), bu::BU_TFR_ACCANTONATO, d("200"));
+        pds::setDec(b.data(), bu::BU_TFR_LIQUIDATO, d("100"));
+        pds::setDec(b.data(), bu::BU_FONDO_1623, d("100"));
+        pds::setDec(b.data(), bu::BU_FONDO_1428, d("50"));
+        pds::setDec(b.data(), bu::BU_TFR_LORDO, d(c.tfr956));
+        pds::setDec(b.data(), bu::BU_1435, d("33"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         char totale[7];
         campi::salvaDecimale(totale, 0, d("10"));
@@ -285,14 +290,14 @@ TEST_F(DatiLavoratoreDmag, AggiornaBustaCessazione) {
             << c.genere << c.tfr956;
         EXPECT_EQ(campi::decimale(totale, 0), d("10") + d(c.atteso)) << c.genere << c.tfr956;
         if (c.genere != 'B') {
-            EXPECT_EQ(campi::decimale(b.data(), 1435), d(c.atteso));
+            EXPECT_EQ(pds::dec(b.data(), bu::BU_1435), d(c.atteso));
         }
 
         isam::ArchivioAperto a("/usr/pag/0001/buste", 'u', 'm');
         std::vector<char> s(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         std::memcpy(s.data(), b.data(), 10);
         ASSERT_EQ(a.leggiEsatto(s), 0);
-        EXPECT_EQ(campi::decimale(s.data(), 1435), nonZero ? d(c.atteso) : d("33"))
+        EXPECT_EQ(pds::dec(s.data(), bu::BU_1435), nonZero ? d(c.atteso) : d("33"))
             << c.genere << c.tfr956;
         ASSERT_EQ(a.cancella(s), 0);
     }
@@ -491,7 +496,7 @@ class DatiRecordMC : public DatiLavoratoreDmag {
         core::salvaInt16(r.data() + 32, static_cast<int16_t>(progressivo));
         for (int o : {190, 197})
             campi::salvaDecimale(r.data(), o, Dec{});
-        core::salvaInt16(parametri.data() + 21, static_cast<int16_t>(mese));
+        pds::setIntero(parametri.data(), par::PAR_MESE, mese);
         sbDatiRecordMC(parametri.c_str(), azienda.c_str(), dipendente.c_str(),
                        supplementare.c_str(), busta.c_str(), posizione.c_str(), r.data());
         return r;

@@ -14,6 +14,11 @@
 #include "filing_engine/declarants/elementi_dmag.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -27,6 +32,8 @@ namespace {
 
 using core::Dec;
 using namespace dmagr;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
 
 constexpr const char* EXDMAG = "/usr/lav/0001/exdmag";
 constexpr int DIPENDENTE = 42;
@@ -98,8 +105,8 @@ TEST(ElementiDmagPeriodo, FlagSupplementareInVigoreFinoAllaFine) {
                 {'S', 2025, 1, true},
                 {'N', 0, 0, false}};
     std::string busta(2400, '\0');
-    core::salvaInt16(busta.data() + 1, 2024);
-    core::salvaInt16(busta.data() + 5, 6);
+    pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(busta.data(), bu::BU_MESE, 6);
     for (const Caso& c : casi) {
         std::string s(2048, '\0');
         s[304] = c.flag;
@@ -127,28 +134,32 @@ class ElementiDmag : public ::testing::Test {
         sbAvviaReport(kal::testing::RegistroReport::callback, 0);
         sbAzzeraMessaggiLavoratoreDmag();
 
-        core::salvaInt16(mc.data() + 2, 6);
-        core::salvaInt16(mc.data() + 4, 2024);
-        mc.replace(6, 10, "1234567890");
-        mc.replace(16, 16, "RSSMRA80A01H501U");
-        core::salvaInt16(mc.data() + 32, 1);
+        pds::setIntero(mc.data(), pds::mtele::MT_MESE, 6);
+        pds::setIntero(mc.data(), pds::mtele::MT_ANNO, 2024);
+        pds::setTesto(mc.data(), pds::mtele::MT_POSIZIONE, "1234567890");
+        pds::setTesto(mc.data(), pds::mtele::MT_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setIntero(mc.data(), pds::mtele::MT_PROGRESSIVO, 1);
 
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2024);
-        core::salvaInt16(b.data() + 3, DIPENDENTE);
-        core::salvaInt16(b.data() + 5, 6);
-        b[7] = 'B';
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b.data(), bu::BU_MESE, 6);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
         b[185] = 'N';
-        core::salvaInt32(b.data() + 1540, giorno(2020, 3, 1));
+        pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE, giorno(2020, 3, 1));
         b.replace(2087, 2, "2 ");
         b.replace(1965, 4, "H501");
-        dec("8").salva(b.data() + 1230, 7);
-        altri[0] = 'D';
-        std::memcpy(altri.data() + 1, b.data() + 1, 9);
+        pds::setDec(b.data(), bu::BU_ORE_GIORNALIERE, dec("8"));
+        pds::setTesto(altri.data(), ab::AB_TIPO, "D");
+        pds::setIntero(altri.data(), ab::AB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+        pds::setIntero(altri.data(), ab::AB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(altri.data(), ab::AB_MESE, pds::intero(b.data(), bu::BU_MESE));
+        pds::setTesto(altri.data(), ab::AB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+        pds::setIntero(altri.data(), ab::AB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri), 0);
 
-        dip.replace(6, 25, "ROSSI                    ");
-        dip.replace(31, 25, "MARIO                    ");
+        pds::setTesto(dip.data(), pds::dip::DIP_COGNOME, "ROSSI");
+        pds::setTesto(dip.data(), pds::dip::DIP_NOME, "MARIO");
     }
     void TearDown() override { fnChiudiReport(); }
 

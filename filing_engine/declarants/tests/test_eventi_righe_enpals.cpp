@@ -16,6 +16,16 @@
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/exenpdet.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -29,7 +39,14 @@ namespace {
 using core::Dec;
 using prova::dec7;
 using namespace enpals;
+using kal::testing::dec;
 using kal::testing::importo;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace dip = pds::dip;
+namespace dt = pds::ditte;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -76,9 +93,9 @@ class EventiRigheEnpals : public ::testing::Test {
         for (const char* a : {"infor", "buste", "dip"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         std::string settore(2048, ' ');
-        settore[0] = 'A';
-        core::salvaInt16(settore.data() + 1, SETTORE);
-        settore.replace(459 + 4 * ENTE, 4, "0001");
+        pds::setTesto(settore.data(), pds::tabae::TB_TIPO, "A");
+        pds::setIntero(settore.data(), pds::tabae::TB_SETTORE, SETTORE);
+        pds::setTesto(settore.data(), pds::tabae::TB_CODICE_ENTE_MAPPATO, "0001", ENTE);
         kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore);
         for (auto [codice, classe, unita, flag93] : {std::tuple{MALATTIA, "ITMLDT", "G", "1"},
                                                      {CARENZA, "CAREN ", "G", "1"},
@@ -97,45 +114,45 @@ class EventiRigheEnpals : public ::testing::Test {
                                           .testo("CA_CLASSE", classe)
                                           .testo("CA_UNITA", unita)
                                           .dati();
-            definizione[93] = flag93[0];
-            definizione[129] = 'R';
+            pds::setTesto(definizione.data(), ca::CA_ASSOGGETTATA, flag93);
+            pds::setTesto(definizione.data(), ca::CA_CATEGORIA, "R");
             kal::testing::aggiungiRecord("/usr/pag/base/causa", definizione);
         }
-        azienda[0] = 'A';
-        core::salvaInt16(azienda.data() + 1, 1);
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente.data() + 237, 1);  // sickness in days
-        core::salvaInt16(dipendente.data() + 825, ORARIO);
-        busta[7] = 'B';
-        core::salvaInt16(busta.data() + 1, 2024);
-        core::salvaInt16(busta.data() + 3, DIPENDENTE);
-        core::salvaInt16(busta.data() + 5, 3);
-        core::salvaInt16(busta.data() + 150, SETTORE);
-        core::salvaInt16(busta.data() + 1747, 44);
-        busta.replace(1230, 7, dec7("8"));
+        pds::setTesto(azienda.data(), dt::DT_TIPO, "A");
+        pds::setIntero(azienda.data(), dt::DT_DITTA, 1);
+        pds::setIntero(dipendente.data(), dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(dipendente.data(), dip::DIP_237, 1);  // sickness in days
+        pds::setIntero(dipendente.data(), dip::DIP_CODICE_ORARIO, ORARIO);
+        pds::setTesto(busta.data(), bu::BU_GENERE, "B");
+        pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(busta.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(busta.data(), bu::BU_MESE, 3);
+        pds::setIntero(busta.data(), bu::BU_SETTORE, SETTORE);
+        pds::setIntero(busta.data(), bu::BU_QUALIFICA, 44);
+        pds::setDec(busta.data(), bu::BU_ORE_GIORNALIERE, dec("8"));
         sbAzzeraTabellaEventi(tabella.data(), NUMERO_VOCI_SPETTACOLO);
     }
 
     void voce(int i, int codice, const char* importo, const char* quantita,
               const char* percentuale = "0", int32_t dal = 0, int32_t al = 0) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-        voci.replace(static_cast<std::size_t>(970 + 7 * i), 7, dec7(importo));
-        voci.replace(static_cast<std::size_t>(130 + 7 * i), 7, dec7(quantita));
-        voci.replace(static_cast<std::size_t>(410 + 7 * i), 7, dec7(percentuale));
-        core::salvaInt32(voci.data() + 1709 + 4 * i, dal);
-        core::salvaInt32(voci.data() + 1869 + 4 * i, al);
+        pds::setIntero(voci.data(), cb::CB_CODICE, codice, i);
+        pds::setDec(voci.data(), cb::CB_IMPORTO, dec(importo), i);
+        pds::setDec(voci.data(), cb::CB_QUANTITA, dec(quantita), i);
+        pds::setDec(voci.data(), cb::CB_PERCENTUALE, dec(percentuale), i);
+        pds::setData(voci.data(), cb::CB_DATA_INIZIO, dal, i);
+        pds::setData(voci.data(), cb::CB_DATA_FINE, al, i);
     }
 
     // An event payslip of the worker's month: kind, absence kind, period, amounts.
     void bustaEvento(int numero, char genere, char assenza, int32_t dal, int32_t al,
                      const char* importo, const char* importo574 = "0") {
         std::string e(2048, '\0');
-        e[0] = 'B';
-        core::salvaInt16(e.data() + 1, 2024);
-        core::salvaInt16(e.data() + 3, DIPENDENTE);
-        core::salvaInt16(e.data() + 5, 3);
-        e[7] = genere;
-        core::salvaInt16(e.data() + 8, static_cast<int16_t>(numero));
+        pds::setTesto(e.data(), bu::BU_TIPO, "B");
+        pds::setIntero(e.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(e.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(e.data(), bu::BU_MESE, 3);
+        *pds::posto(e.data(), bu::BU_GENERE) = genere;
+        pds::setIntero(e.data(), bu::BU_NUMERO, numero);
         core::salvaInt32(e.data() + 31, dal);
         core::salvaInt32(e.data() + 35, al);
         e[39] = assenza;
@@ -241,8 +258,8 @@ TEST_F(EventiRigheEnpals, TabellaPienaScartaLEvento) {
 
 TEST_F(EventiRigheEnpals, EventiDelleBusteDiMalattia) {
     // Sickness in hours: 20 hours at 8 a day are 2.5 days.
-    core::salvaInt16(dipendente.data() + 237, 0);
-    dipendente[170] = '1';
+    pds::setIntero(dipendente.data(), dip::DIP_237, 0);
+    pds::setTesto(dipendente.data(), dip::DIP_CLASSE_ORARIO, "1");
     bustaEvento(1, 'M', '1', data(2024, 3, 11), data(2024, 3, 13), "20");
     bustaEvento(2, 'N', '3', data(2024, 3, 20), data(2024, 3, 20), "8", "75");  // "AF" paid
     sbRaccogliEventiMalattia(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
@@ -302,10 +319,13 @@ TEST_F(EventiRigheEnpals, GiorniDiCarenzaEFerieELimiteAgevolazione) {
     sbGiorniFerie(busta.data(), voci.data(), totale);
     EXPECT_EQ(testo(totale), "3.00");
 
-    for (int j = 0; j < 6; ++j)
-        altriDati.replace(1427 + 7 * j, 7, dec7("10"));
-    for (int j = 0; j < 6; ++j)
-        altriDati.replace(1350 + 7 * j, 7, dec7("1"));
+    // The employee's contributions B and C, then the collaborator's.
+    for (int j = 0; j < 3; ++j) {
+        pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_B, dec("10"), j);
+        pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_C, dec("10"), j);
+        pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_B_COLLABORATORE, dec("1"), j);
+        pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_C_COLLABORATORE, dec("1"), j);
+    }
     const struct {
         const char* agevolazione;
         bool collaboratore;
@@ -322,12 +342,12 @@ TEST_F(EventiRigheEnpals, GiorniDiCarenzaEFerieELimiteAgevolazione) {
 }
 
 TEST_F(EventiRigheEnpals, PeriodoEGiorniDellaQuattordicesima) {
-    core::salvaInt16(azienda.data() + 389, 6);
-    dipendente.replace(650, 7, dec7("26"));
-    dipendente.replace(657, 7, dec7("2080"));
+    pds::setIntero(azienda.data(), dt::DT_FINE_MATURAZIONE_14, 6);
+    pds::setDec(dipendente.data(), dip::DIP_ORE_MENSILI, dec("26"));
+    pds::setDec(dipendente.data(), dip::DIP_ORE_TEMPO_PIENO, dec("2080"));
     std::string definizione(2048, ' ');
-    definizione.replace(133, 6, "QUATT ");
-    definizione[77] = 'M';
+    pds::setTesto(definizione.data(), ca::CA_CLASSE, "QUATT ");
+    pds::setTesto(definizione.data(), ca::CA_UNITA, "M");
     std::string r(2048, '\0');
     EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
                                            definizione.data(), Dec::daIntero(1), r.data()),
@@ -336,14 +356,14 @@ TEST_F(EventiRigheEnpals, PeriodoEGiorniDellaQuattordicesima) {
     EXPECT_EQ(pds::intero(r.data(), ex::EXE_INIZIO), data(2023, 7, 1));
     EXPECT_EQ(pds::intero(r.data(), ex::EXE_FINE), data(2024, 6, 30));
     // Hired later: the period starts at the hiring; 173.333 hours of 2,080 a year are 26 days.
-    core::salvaInt32(busta.data() + 1540, data(2023, 10, 2));
-    definizione[77] = 'H';
+    pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, data(2023, 10, 2));
+    pds::setTesto(definizione.data(), ca::CA_UNITA, "H");
     EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
                                            definizione.data(), *Dec::daTesto("173.334"), r.data()),
               26);
     EXPECT_EQ(pds::intero(r.data(), ex::EXE_INIZIO), data(2023, 10, 2));
     EXPECT_EQ(pds::intero(r.data(), ex::EXE_GIORNI), 52);
-    definizione.replace(133, 6, "ORDIN ");
+    pds::setTesto(definizione.data(), ca::CA_CLASSE, "ORDIN ");
     EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
                                            definizione.data(), Dec::daIntero(1), r.data()),
               -1);
@@ -352,11 +372,11 @@ TEST_F(EventiRigheEnpals, PeriodoEGiorniDellaQuattordicesima) {
 TEST_F(EventiRigheEnpals, BustaConEventiDiMalattia) {
     EXPECT_EQ(fnBustaConEventiMalattia(azienda.data(), busta.data()), 0);
     std::string b = busta;
-    b[0] = 'B';
-    b[119] = 'S';
+    pds::setTesto(b.data(), bu::BU_TIPO, "B");
+    pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     EXPECT_EQ(fnBustaConEventiMalattia(azienda.data(), busta.data()), 1);
-    core::salvaInt16(busta.data() + 5, 4);  // another month
+    pds::setIntero(busta.data(), bu::BU_MESE, 4);  // another month
     EXPECT_EQ(fnBustaConEventiMalattia(azienda.data(), busta.data()), 0);
 }
 
@@ -433,30 +453,33 @@ std::string modelloDettaglio() {
 }
 
 TEST_F(EventiRigheEnpals, RigaDelloSlotConTredicesima) {
-    dipendente.replace(1395, 2, "RN");
-    dipendente.replace(1864, 3, "AB ");
-    dipendente.replace(650, 7, dec7("26"));
-    core::salvaInt16(azienda.data() + 393, 12);
-    core::salvaInt16(busta.data() + 37, 20);
-    busta.replace(733, 7, dec7("50"));
-    core::salvaInt32(busta.data() + 1969, data(2024, 3, 1));
-    core::salvaInt32(busta.data() + 1973, data(2024, 3, 31));
-    altriDati.replace(136, 7, dec7("1"));
-    altriDati.replace(66, 7, dec7("1000"));
-    altriDati.replace(1406, 7, dec7("1000"));
-    altriDati.replace(1427, 7, dec7("60"));
-    altriDati.replace(1448, 7, dec7("40"));
+    pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+    pds::setTesto(dipendente.data(), dip::DIP_CODICE_AGEVOLAZIONE, "AB ");
+    pds::setDec(dipendente.data(), dip::DIP_ORE_MENSILI, dec("26"));
+    pds::setIntero(azienda.data(), dt::DT_FINE_MATURAZIONE_13, 12);
+    pds::setIntero(busta.data(), bu::BU_GIORNI, 20);
+    pds::setDec(busta.data(), bu::BU_TRATPENS, dec("50"));
+    pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, data(2024, 3, 1));
+    pds::setData(busta.data(), bu::BU_PERIODO_FINE, data(2024, 3, 31));
+    pds::setDec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_1, dec("1"));
+    pds::setDec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, dec("1000"));
+    pds::setDec(altriDati.data(), ab::AB_IMPONIBILE_PARTE, dec("1000"));
+    pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_B, dec("60"));
+    pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_C, dec("40"));
     voce(0, ORDINARIA, "900", "160");
     voce(1, TREDICESIMA, "100", "1");
     const std::string modello = modelloDettaglio();
     sbScriviDettaglioEnpalsDipendente(parametri.data(), azienda.data(), dipendente.data(),
                                       busta.data(), altriDati.data(), voci.data(), 0, chiave.data(),
                                       modello.data(), 1, tabella.data());
-    EXPECT_EQ(testo(altriDati.data() + 66), "900.00");  // the 13th moved out of the slot
+    // the 13th moved out of the slot
+    EXPECT_EQ(importo(altriDati.data(), ab::AB_IMPONIBILI_ENTI), "900.00");
     // A second slot of the same position adds its pay into the same row, without days.
-    altriDati.replace(1406, 21, std::string(21, '\0'));
-    altriDati.replace(136 + 7, 7, dec7("1"));
-    altriDati.replace(66 + 7, 7, dec7("500"));
+    for (int k = 0; k < 3; ++k)
+        std::memset(pds::posto(altriDati.data(), ab::AB_IMPONIBILE_PARTE, k), 0,
+                    ab::AB_IMPONIBILE_PARTE.lunghezza);
+    pds::setDec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_1, dec("1"), 1);
+    pds::setDec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, dec("500"), 1);
     voce(1, 0, "0", "0");
     sbScriviDettaglioEnpalsDipendente(parametri.data(), azienda.data(), dipendente.data(),
                                       busta.data(), altriDati.data(), voci.data(), 1, chiave.data(),
@@ -470,30 +493,31 @@ TEST_F(EventiRigheEnpals, RigaDelloSlotConTredicesima) {
     EXPECT_EQ(importo(rn, ex::EXE_TRATPENS), "50.00");
     EXPECT_EQ(importo(rn, ex::EXE_IMPONIBILE), "1400.00");
     EXPECT_EQ(importo(rn, ex::EXE_CONBASE), "90.00");
-    EXPECT_EQ(std::string(rn + 39, 2), "AB");
+    EXPECT_EQ(pds::testo(rn, ex::EXE_CODICE_AGEVOLAZIONE), "AB");
     EXPECT_EQ(pds::intero(rn, ex::EXE_INIZIO), data(2024, 3, 1));
     EXPECT_EQ(std::string(pds::testo(tr, ex::EXE_CODICE)), "TR");
     EXPECT_EQ(pds::intero(tr, ex::EXE_PROGRESSIVO_2), 2);
     EXPECT_EQ(importo(tr, ex::EXE_IMPONIBILE), "100.00");
     EXPECT_EQ(importo(tr, ex::EXE_CONBASE), "10.00");
     EXPECT_EQ(pds::intero(tr, ex::EXE_GIORNI), 26);
-    EXPECT_EQ(core::caricaInt16(tr + 118), 3);
+    EXPECT_EQ(pds::intero(tr, ex::EXE_MESE_BUSTA), 3);
     EXPECT_EQ(pds::intero(tr, ex::EXE_INIZIO), data(2024, 1, 1));
     EXPECT_EQ(pds::intero(tr, ex::EXE_FINE), data(2024, 12, 31));
 }
 
 TEST_F(EventiRigheEnpals, AgevolazioneOltreIlContributoBase) {
-    busta[7] = 'A';
-    busta[12] = 'X';  // a separate payslip of an unknown sub-kind: no pay code
-    altriDati.replace(136, 7, dec7("1"));
-    altriDati.replace(66, 7, dec7("1000"));
+    pds::setTesto(busta.data(), bu::BU_GENERE, "A");
+    // a separate payslip of an unknown sub-kind: no pay code
+    pds::setTesto(busta.data(), bu::BU_SOTTOGENERE, "X");
+    pds::setDec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_1, dec("1"));
+    pds::setDec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, dec("1000"));
     const char* parti[][3] = {{"1000", "60", "40"}, {"1000", "20", "10"}, {"1000", "5", "5"}};
     for (int k = 0; k < 3; ++k) {
-        altriDati.replace(1406 + 7 * k, 7, dec7(parti[k][0]));
-        altriDati.replace(1427 + 7 * k, 7, dec7(parti[k][1]));
-        altriDati.replace(1448 + 7 * k, 7, dec7(parti[k][2]));
+        pds::setDec(altriDati.data(), ab::AB_IMPONIBILE_PARTE, dec(parti[k][0]), k);
+        pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_B, dec(parti[k][1]), k);
+        pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_C, dec(parti[k][2]), k);
     }
-    altriDati.replace(481, 7, dec7("120"));
+    pds::setDec(altriDati.data(), ab::AB_IMPORTO_RECUPERO_L701, dec("120"));
     const std::string modello = modelloDettaglio();
     sbScriviDettaglioEnpalsDipendente(parametri.data(), azienda.data(), dipendente.data(),
                                       busta.data(), altriDati.data(), voci.data(), 0, chiave.data(),
@@ -511,21 +535,23 @@ TEST_F(EventiRigheEnpals, AgevolazioneOltreIlContributoBase) {
 
 TEST_F(EventiRigheEnpals, RigaDelCollaboratore) {
     std::string collaboratore(2048, ' ');
-    collaboratore.replace(1395, 2, "CO");
-    collaboratore.replace(198, 2, "Q1");
-    collaboratore.replace(1864, 3, "   ");
-    core::salvaInt32(collaboratore.data() + 56, 0);
-    core::salvaInt32(collaboratore.data() + 843, data(2024, 3, 20));
-    core::salvaInt16(busta.data() + 152, 10);
-    core::salvaInt32(busta.data() + 1540, data(2024, 2, 15));  // before the declaration month
-    core::salvaInt32(busta.data() + 1554, data(2024, 3, 31));
-    altriDati.replace(66, 7, dec7("800"));
-    altriDati.replace(1329, 7, dec7("800"));
-    altriDati.replace(1350, 7, dec7("50"));
-    altriDati.replace(1371, 7, dec7("30"));
-    altriDati.replace(481, 7, dec7("90"));  // beyond the base part's 80
-    altriDati.replace(1336, 7, dec7("800"));
-    altriDati.replace(1357, 7, dec7("20"));
+    pds::setTesto(collaboratore.data(), dip::DIP_1395, "CO");
+    pds::setTesto(collaboratore.data(), dip::DIP_CONTRATTO, "Q1");
+    pds::setTesto(collaboratore.data(), dip::DIP_CODICE_AGEVOLAZIONE, "   ");
+    pds::setData(collaboratore.data(), dip::DIP_DATA_ASSUNZIONE, 0);
+    pds::setData(collaboratore.data(), dip::DIP_DATA_CESSAZIONE, data(2024, 3, 20));
+    // The collaborator's payslip: its days and period, starting before the declaration month.
+    pds::setIntero(busta.data(), pds::sub_buste::SB_GIORNI, 10);
+    pds::setData(busta.data(), pds::sub_buste::SB_DATA_INIZIO, data(2024, 2, 15));
+    pds::setData(busta.data(), pds::sub_buste::SB_DATA_FINE, data(2024, 3, 31));
+    pds::setDec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, dec("800"));
+    pds::setDec(altriDati.data(), ab::AB_IMPONIBILE_PARTE_COLLABORATORE, dec("800"));
+    pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_B_COLLABORATORE, dec("50"));
+    pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_C_COLLABORATORE, dec("30"));
+    // beyond the base part's 80
+    pds::setDec(altriDati.data(), ab::AB_IMPORTO_RECUPERO_L701, dec("90"));
+    pds::setDec(altriDati.data(), ab::AB_IMPONIBILE_PARTE_COLLABORATORE, dec("800"), 1);
+    pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_B_COLLABORATORE, dec("20"), 1);
     const std::string modello = modelloDettaglio();
     for (int volta = 0; volta < 2; ++volta)
         sbScriviDettaglioEnpalsCollaboratore(parametri.data(), azienda.data(), collaboratore.data(),
@@ -536,8 +562,8 @@ TEST_F(EventiRigheEnpals, RigaDelCollaboratore) {
     const char* r = righe[0].data();
     EXPECT_EQ(pds::intero(righe[1].data(), ex::EXE_PROGRESSIVO_2), 2);
     EXPECT_EQ(std::string(pds::testo(r, ex::EXE_CODICE)), "CO");
-    EXPECT_EQ(r[34], '3');
-    EXPECT_EQ(std::string(r + 35, 2), "Q1");
+    EXPECT_EQ(pds::testo(r, ex::EXE_TIPO_CONTRIBUZIONE), "3");
+    EXPECT_EQ(std::string(pds::posto(r, ex::EXE_QUALIFICA), ex::EXE_QUALIFICA.lunghezza), "Q1");
     EXPECT_EQ(pds::intero(r, ex::EXE_GIORNI), 10);
     EXPECT_EQ(importo(r, ex::EXE_IMPONIBILE), "800.00");
     EXPECT_EQ(importo(r, ex::EXE_CONBASE), "0.00");
@@ -549,7 +575,7 @@ TEST_F(EventiRigheEnpals, RigaDelCollaboratore) {
 
 TEST_F(EventiRigheEnpals, ArchiviMancantiSegnalati) {
     // Another company has neither payslips nor detail rows: each failure is shown, nothing added.
-    core::salvaInt16(azienda.data() + 1, 2);
+    pds::setIntero(azienda.data(), dt::DT_DITTA, 2);
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0002/buste")
         .atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0002/buste")
         .atteso(base::GenereMessaggio::Errore, "in apertura archivio:");

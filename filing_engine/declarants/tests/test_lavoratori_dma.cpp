@@ -13,6 +13,9 @@
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -21,6 +24,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace dd = pds::dmadip;
 
 constexpr int ANNO = 2024, MESE = 3;
 
@@ -59,8 +64,8 @@ class LavoratoriDma : public ::testing::Test {
             prova::creaDaModello(a);
         parametri = prova::parametri(ANNO, MESE);
         dmaditte.assign(512, ' ');
-        dmaditte[0] = 'A';
-        core::salvaInt16(dmaditte.data() + 1, prova::AZIENDA);
+        pds::setTesto(dmaditte.data(), pds::dmaditte::DT_TIPO, "A");
+        pds::setIntero(dmaditte.data(), pds::dmaditte::DT_AZIENDA, prova::AZIENDA);
         dmaditte.replace(3, 11, "01234567890");
         dmaditte.replace(19, 40, campo("COMUNE DI PROVA", 40));
         dmaditte.replace(85, 11, "98765432109");
@@ -69,11 +74,11 @@ class LavoratoriDma : public ::testing::Test {
 
     std::string dmadip(const std::string& lavoratore) const {
         std::string r(512, ' ');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 0);
-        r.replace(3, 16, campo(lavoratore, 16));
-        r.replace(19, 25, campo("ROSSI", 25));
-        r.replace(44, 20, campo("MARIO", 20));
+        pds::setTesto(r.data(), dd::DD_TIPO, "A");
+        pds::setIntero(r.data(), dd::DD_GENERE, 0);
+        pds::setTesto(r.data(), dd::DD_LAVORATORE, lavoratore);
+        pds::setTesto(r.data(), dd::DD_COGNOME, "ROSSI");
+        pds::setTesto(r.data(), dd::DD_NOME, "MARIO");
         std::memset(r.data() + 274, 0, 4);
         return r;
     }

@@ -12,6 +12,10 @@
 #include "filing_engine/declarants/percipienti.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
@@ -25,6 +29,8 @@ namespace kal::filing {
 namespace {
 
 using base::GenereMessaggio;
+namespace at = pds::atele;
+namespace mt = pds::mtele;
 
 constexpr const char* DICHIARANTE = "DICHIARANTE0001 ";
 
@@ -101,9 +107,9 @@ class Percipienti : public ::testing::Test {
         kal::testing::creaArchivio("lavditte", "/usr/lav/base/lavditte");
         std::string ditta(2048, '\0');
         pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
-        core::salvaInt16(ditta.data() + 293, 77);
+        pds::setTesto(ditta.data(), pds::lavditte::LD_TIPO, "A");
+        pds::setIntero(ditta.data(), pds::lavditte::LD_DITTA, prova::AZIENDA);
+        pds::setIntero(ditta.data(), pds::lavditte::LD_CODICE_MITTENTE, 77);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta), 0);
 
         isam::DescrizioneChiave chiaveAzienda{};
@@ -367,18 +373,18 @@ TEST_F(Percipienti, RecordPCRaggruppati) {
             const std::string& r = pc[i];
             const auto& e = attesi[i];
             SCOPED_TRACE(i);
-            EXPECT_EQ(r.substr(0, 2), "PC");
-            EXPECT_EQ(core::caricaInt16(r.data() + 2), 3);
-            EXPECT_EQ(core::caricaInt16(r.data() + 4), 2024);
-            EXPECT_EQ(r.substr(6, 10), std::string(10, ' '));
-            EXPECT_EQ(r.substr(16, 16), e.lavoratore);
-            EXPECT_EQ(core::caricaInt16(r.data() + 32), e.progressivo);
-            EXPECT_EQ(r.substr(34, 30),
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_TIPO), "PC");
+            EXPECT_EQ(pds::intero(r.data(), mt::MT_MESE), 3);
+            EXPECT_EQ(pds::intero(r.data(), mt::MT_ANNO), 2024);
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_POSIZIONE), std::string(10, ' '));
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_LAVORATORE), e.lavoratore);
+            EXPECT_EQ(pds::intero(r.data(), mt::MT_PROGRESSIVO), e.progressivo);
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_COGNOME),
                       (std::string(e.cognome) + std::string(30, ' ')).substr(0, 30));
             EXPECT_EQ(
-                r.substr(64, 20),
+                pds::testo(r.data(), mt::MT_NOME),
                 (std::string(*e.cognome ? "MARIO" : "") + std::string(20, ' ')).substr(0, 20));
-            EXPECT_EQ(core::Dec::carica(r.data() + 164, 7).testo(2), e.importo);
+            EXPECT_EQ(pds::dec(r.data(), mt::MT_IMPONIBILE_COLLABORATORE).testo(2), e.importo);
             char testo[9];
             isam::lddata(r.data() + 178, testo, 8);
             EXPECT_EQ(std::string(testo, 8), e.inizio);
@@ -436,12 +442,12 @@ TEST_F(Percipienti, RecordAteleDellAzienda) {
     ASSERT_EQ(fnScriviAtelePercipienti(ARCHIVI_CIN, par.data()), 0);
     auto atele = prova::tutti("/usr/lav/base/atele");
     ASSERT_EQ(atele.size(), 1u);
-    EXPECT_EQ(atele[0].substr(105, 5), "U0131");
-    EXPECT_EQ(atele[0][115], 'C');
-    EXPECT_EQ(core::caricaInt16(atele[0].data() + 116), 77);
-    EXPECT_EQ(atele[0].substr(118, 6), "UNI106");
-    EXPECT_EQ(atele[0][171], 'S');
-    EXPECT_EQ(core::Dec::carica(atele[0].data() + 146, 7).testo(2), "7.00");
+    EXPECT_EQ(pds::testo(atele[0].data(), at::AT_CODICE_ANAGRAFICO), "U0131");
+    EXPECT_EQ(pds::testo(atele[0].data(), at::AT_CATEGORIA), "C");
+    EXPECT_EQ(pds::intero(atele[0].data(), at::AT_CODICE_MITTENTE), 77);
+    EXPECT_EQ(pds::testo(atele[0].data(), at::AT_CODICE_ANAGRAFICO_2), "UNI106");
+    EXPECT_EQ(pds::testo(atele[0].data(), at::AT_EMENS), "S");
+    EXPECT_EQ(pds::dec(atele[0].data(), at::AT_TOTALE_1).testo(2), "7.00");
 
     // red7: the code at 118 comes only from the company's earlier records of the year.
     kal::testing::creaArchivio("atele", "/usr/lav/base/atele");

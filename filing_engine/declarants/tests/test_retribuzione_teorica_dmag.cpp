@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,16 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -41,6 +51,32 @@ Dec d(const char* testo) {
 Dec in(const char* r, int o) {
     return Dec::carica(r + o, 7);
 }
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace eb = pds::evcigbs;
+namespace ex = pds::exdmag;
+
+// The key fields of a record tied to a payslip: its kind, then the payslip's year, employee,
+// month, kind and number.
+struct ChiaveBusta {
+    const pds::Campo &tipo, &anno, &dipendente, &mese, &genere, &numero;
+};
+const ChiaveBusta CHIAVE_ALTRI_DATI{ab::AB_TIPO, ab::AB_ANNO,   ab::AB_DIPENDENTE,
+                                    ab::AB_MESE, ab::AB_GENERE, ab::AB_NUMERO};
+const ChiaveBusta CHIAVE_VOCI{cb::CB_TIPO, cb::CB_ANNO,   cb::CB_DIPENDENTE,
+                              cb::CB_MESE, cb::CB_GENERE, cb::CB_NUMERO};
+const ChiaveBusta CHIAVE_EVENTI_CIG{eb::EB_TIPO, eb::EB_ANNO,   eb::EB_DIPENDENTE,
+                                    eb::EB_MESE, eb::EB_GENERE, eb::EB_NUMERO};
+
+void chiaveBusta(std::string& r, const std::string& b, const char* tipo, const ChiaveBusta& k) {
+    pds::setTesto(r.data(), k.tipo, tipo);
+    pds::setIntero(r.data(), k.anno, pds::intero(b.data(), bu::BU_ANNO));
+    pds::setIntero(r.data(), k.dipendente, pds::intero(b.data(), bu::BU_DIPENDENTE));
+    pds::setIntero(r.data(), k.mese, pds::intero(b.data(), bu::BU_MESE));
+    pds::setTesto(r.data(), k.genere, pds::testo(b.data(), bu::BU_GENERE));
+    pds::setIntero(r.data(), k.numero, pds::intero(b.data(), bu::BU_NUMERO));
+}
 void metti(std::string& r, int o, const char* testo) {
     d(testo).salva(r.data() + o, 7);
 }
@@ -56,8 +92,8 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
                        .testo("DT_TIPO", "A")
                        .intero("DT_DITTA", prova_anagrafica::AZIENDA)
                        .dati();
-        azienda_[424] = 'N';
-        azienda_[569] = 'N';
+        pds::setTesto(azienda_.data(), pds::ditte::DT_424, "N");
+        pds::setTesto(azienda_.data(), pds::ditte::DT_569, "N");
         aggiungiRecord("/usr/pag/base/ditte", azienda_);
         creaArchivio("calenda", "/usr/pag/base/calenda");
         for (int anno : {2019, 2021}) {
@@ -110,36 +146,35 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
     std::string busta(int anno, int mese, char partTime = 'F', char genere = 'A') {
         std::string b = FixturePaghe::busta(anno, DIPENDENTE, mese, genere).dati();
         b.resize(2048, '\0');
-        b[187] = partTime;
-        core::salvaInt32(b.data() + 1969, giorno(anno, mese, 1));
-        core::salvaInt32(b.data() + 1973, giorno(anno, mese, core::giorniNelMese(anno, mese)));
+        *pds::posto(b.data(), bu::BU_PART_TIME) = partTime;
+        pds::setData(b.data(), bu::BU_PERIODO_INIZIO, giorno(anno, mese, 1));
+        pds::setData(b.data(), bu::BU_PERIODO_FINE,
+                     giorno(anno, mese, core::giorniNelMese(anno, mese)));
         return b;
     }
     void registra(const std::string& b) { aggiungiRecord("/usr/pag/0001/buste", b); }
     void altriDati(const std::string& b, const char* importo) {
         std::string a(2048, '\0');
-        a[0] = 'D';
-        a.replace(1, 9, b.substr(1, 9));
-        metti(a, 38, importo);
+        chiaveBusta(a, b, "D", CHIAVE_ALTRI_DATI);
+        pds::setDec(a.data(), ab::AB_IMPORTI_FSTA, d(importo));
         aggiungiRecord("/usr/pag/0001/abuste", a);
     }
     void nuovoConguaglio(const std::string& b, const char* mensile, char cadenza = 'M') {
         std::string a(2048, '\0');
-        a[0] = 'E';
-        a.replace(1, 9, b.substr(1, 9));
-        a[12] = cadenza;
-        metti(a, 92, mensile);
+        chiaveBusta(a, b, "E", CHIAVE_ALTRI_DATI);
+        *pds::posto(a.data(), ab::AB_NC_TIPO_RETRIBUZIONE) = cadenza;
+        pds::setDec(a.data(), ab::AB_NC_RATEO, d(mensile));
         aggiungiRecord("/usr/pag/0001/abuste", a);
     }
 
     void elemento(char lavoro, char tipo, char partTime = ' ', const char* giorni = "0") {
         elemento_.assign(2048, '\0');
-        core::salvaInt16(elemento_.data(), 2021);
-        core::salvaInt16(elemento_.data() + 2, 6);
-        elemento_.replace(4, 10, "0123456789");
-        elemento_.replace(14, 16, "RSSMRA80A01H501U");
-        core::salvaInt16(elemento_.data() + 30, 1);
-        core::salvaInt16(elemento_.data() + 32, 1);
+        pds::setIntero(elemento_.data(), ex::EXD_ANNO, 2021);
+        pds::setIntero(elemento_.data(), ex::EXD_MESE, 6);
+        pds::setTesto(elemento_.data(), ex::EXD_POSIZIONE, "0123456789");
+        pds::setTesto(elemento_.data(), ex::EXD_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setIntero(elemento_.data(), ex::EXD_PROGRESSIVO, 1);
+        pds::setIntero(elemento_.data(), ex::EXD_PROGRESSIVO_2, 1);
         elemento_[el::TIPO_LAVORO] = lavoro;
         elemento_[el::DMAGR_TIPRETR_R] = tipo;
         elemento_[el::DMAGR_PARTTIME] = partTime;
@@ -214,16 +249,15 @@ TEST_F(RetribuzioneTeoricaDmag, VociDiClasseC) {
     for (const Definizione& def : definizioni) {
         std::string c = CostruttoreRecord("causa").intero("CA_CODICE", def.codice).dati();
         c.resize(2048, '\0');
-        c[0] = ' ';
-        c[575] = def.teorica;
-        c[93] = def.calcolo;
-        metti(c, 507, def.tariffa);
+        pds::setTesto(c.data(), pds::causa::CA_TIPO, " ");
+        *pds::posto(c.data(), pds::causa::CA_575) = def.teorica;
+        *pds::posto(c.data(), pds::causa::CA_ASSOGGETTAMENTO) = def.calcolo;
+        pds::setDec(c.data(), pds::causa::CA_ALIQUOTA_QUANTITA, d(def.tariffa));
         aggiungiRecord("/usr/pag/base/causa", c);
     }
     const std::string b = busta(2021, 6);
     std::string voci(2048, '\0');
-    voci[0] = 'C';
-    voci.replace(1, 9, b.substr(1, 9));
+    chiaveBusta(voci, b, "C", CHIAVE_VOCI);
     struct Voce {
         int codice;
         char classe;
@@ -241,10 +275,10 @@ TEST_F(RetribuzioneTeoricaDmag, VociDiClasseC) {
         {701, 'C', "999.00", "0"},
     };
     for (int i = 0; i < static_cast<int>(std::size(righe)); ++i) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(righe[i].codice));
-        voci[90 + i] = righe[i].classe;
-        metti(voci, 970 + 7 * i, righe[i].importo);
-        metti(voci, 130 + 7 * i, righe[i].quantita);
+        pds::setIntero(voci.data(), cb::CB_CODICE, righe[i].codice, i);
+        *pds::posto(voci.data(), cb::CB_SEGNO, i) = righe[i].classe;
+        pds::setDec(voci.data(), cb::CB_IMPORTO, d(righe[i].importo), i);
+        pds::setDec(voci.data(), cb::CB_QUANTITA, d(righe[i].quantita), i);
     }
     aggiungiRecord("/usr/pag/0001/cbuste", voci);
     Dec positivi, negativi;
@@ -260,7 +294,7 @@ TEST_F(RetribuzioneTeoricaDmag, EventiFigurativiNumeratiPerElemento) {
         ASSERT_EQ(fnAggiungiEventoFigurativoDmag(1, elemento_.data(), evento.data()), 0);
         EXPECT_EQ(core::caricaInt16(evento.data() + ev::EVF_PROREC), atteso);
     }
-    core::salvaInt16(elemento_.data() + 32, 2);
+    pds::setIntero(elemento_.data(), ex::EXD_PROGRESSIVO_2, 2);
     ASSERT_EQ(fnAggiungiEventoFigurativoDmag(1, elemento_.data(), evento.data()), 0);
     EXPECT_EQ(core::caricaInt16(evento.data() + ev::EVF_PROREC), 1) << "another element";
 
@@ -317,7 +351,7 @@ TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
 
 TEST_F(RetribuzioneTeoricaDmag, TeoricaPartTimeAssistito) {
     minimale("0", "45");
-    dipendente_[170] = '3';
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_CLASSE_ORARIO, "3");
     metti(dipendente_, 650, "100");
     struct Caso {
         const char* nome;
@@ -469,7 +503,7 @@ TEST_F(RetribuzioneTeoricaDmag, GiorniLavoratiDaiFogliPresenze) {
                                                  .testo("PR_MARCA_EVENTO", g.marca)
                                                  .dati());
     std::string b = busta(2021, 6);
-    core::salvaInt32(b.data() + 1973, giorno(2021, 6, 10));
+    pds::setData(b.data(), bu::BU_PERIODO_FINE, giorno(2021, 6, 10));
     const std::string par = prova_anagrafica::parametri(2021, 6);
     EXPECT_EQ(
         fnGiorniLavoratiPresenze(b.data(), azienda_.data(), dipendente_.data(), par.data(), 0), 2);
@@ -482,9 +516,8 @@ TEST_F(RetribuzioneTeoricaDmag, BustaConEventiCigBase) {
     EXPECT_EQ(fnBustaConEventiCigBase(azienda_.data(), b.data()), 0);
     for (int tipo : {0, 5, 3}) {
         std::string r(2048, '\0');
-        r[0] = 'A';
-        r.replace(1, 9, b.substr(1, 9));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(tipo));
+        chiaveBusta(r, b, "A", CHIAVE_EVENTI_CIG);
+        pds::setIntero(r.data(), pds::evcigbs::EB_TIPO_CIG, tipo);
         aggiungiRecord("/usr/pag/0001/evcigbs", r);
         EXPECT_EQ(fnBustaConEventiCigBase(azienda_.data(), b.data()), tipo == 3 ? 1 : 0) << tipo;
     }
@@ -502,12 +535,11 @@ class ElementoCisoaDmag : public RetribuzioneTeoricaDmag {
         corrente_ = busta(2021, 6);
         registra(corrente_);
         std::string base(2048, '\0');
-        base[0] = 'A';
-        base.replace(1, 9, corrente_.substr(1, 9));
-        core::salvaInt16(base.data() + 14, 9);
-        core::salvaInt16(base.data() + 16, CIG);
+        chiaveBusta(base, corrente_, "A", CHIAVE_EVENTI_CIG);
+        pds::setIntero(base.data(), pds::evcigbs::EB_EVENTO, 9);
+        pds::setIntero(base.data(), pds::evcigbs::EB_CAUSALE, CIG);
         aggiungiRecord("/usr/pag/0001/evcigbs", base);
-        dipendente_[170] = '3';
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_CLASSE_ORARIO, "3");
     }
 
     void autorizzato(const std::string& ticket, const std::string& numero) {

@@ -14,8 +14,14 @@
 #include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -23,7 +29,12 @@
 namespace kal::filing {
 namespace {
 
+using kal::testing::dec;
 using prova::dec7;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace ts = pds::tele_s;
 
 using core::Dec;
 
@@ -129,14 +140,14 @@ TEST(TipoPagaSpettacolo, Conversione) {
     };
     for (const Caso& c : casi) {
         std::string d(2048, ' ');
-        d[170] = c.tipoPaga;
-        d[312] = c.tipoPartTime;
-        d[664] = c.modo;
-        d.replace(657, 7, dec7("8"));
-        d.replace(650, 7, dec7("25"));
-        d.replace(305, 7, dec7("20"));
+        *pds::posto(d.data(), dip::DIP_CLASSE_ORARIO) = c.tipoPaga;
+        *pds::posto(d.data(), dip::DIP_TIPO_PART_TIME) = c.tipoPartTime;
+        *pds::posto(d.data(), dip::DIP_664) = c.modo;
+        pds::setDec(d.data(), dip::DIP_ORE_TEMPO_PIENO, dec("8"));
+        pds::setDec(d.data(), dip::DIP_ORE_MENSILI, dec("25"));
+        pds::setDec(d.data(), dip::DIP_305, dec("20"));
         std::string b(2048, ' ');
-        b[187] = c.partTime;
+        *pds::posto(b.data(), bu::BU_PART_TIME) = c.partTime;
         char importo[7];
         Dec::daIntero(100).salva(importo, 7);
         sbConvertiImportoTipoPaga(d.data(), b.data(), dec7("4").data(), dec7("10").data(),
@@ -145,7 +156,7 @@ TEST(TipoPagaSpettacolo, Conversione) {
     }
     // A zero divisor leaves the amount as it is.
     std::string d(2048, '\0');
-    d[170] = '1';
+    *pds::posto(d.data(), dip::DIP_CLASSE_ORARIO) = '1';
     char importo[7];
     Dec::daIntero(100).salva(importo, 7);
     sbConvertiImportoTipoPaga(d.data(), std::string(2048, ' ').data(), dec7("4").data(),
@@ -156,7 +167,7 @@ TEST(TipoPagaSpettacolo, Conversione) {
 TEST(TipoPagaSpettacolo, CategoriePM_MF) {
     std::string d(2048, '\0');
     EXPECT_EQ(fnIsCategoriaPM_MF(d.data(), "PM"), 0);
-    core::salvaInt16(d.data() + 563, 1);
+    pds::setIntero(d.data(), dip::DIP_CODICE_IPSEMA, 1);
     EXPECT_EQ(fnIsCategoriaPM_MF(d.data(), "PM"), 1);
     EXPECT_EQ(fnIsCategoriaPM_MF(d.data(), "MF"), 1);
     EXPECT_EQ(fnIsCategoriaPM_MF(d.data(), "SX"), 0);
@@ -178,8 +189,8 @@ class RecordSpettacoloO : public ::testing::Test {
                                                                 .dati());
         sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
         sbAzzeraTabellaImportiSpettacolo(seconda.data(), NUMERO_VOCI_SPETTACOLO);
-        dipendente.replace(1395, 2, "RN");
-        dipendente[530] = 'S';
+        pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+        pds::setTesto(dipendente.data(), dip::DIP_ORE_DICHIARATE, "S");
         voci.assign(2048, '\0');
         MarcatoreSezioniSpettacolo = ' ';
     }
@@ -187,18 +198,18 @@ class RecordSpettacoloO : public ::testing::Test {
     // A base payslip of the period 1-10 March 2024 (days 45355-45364), contract 01/A.
     std::string busta(int32_t inizio = 45355, int32_t fine = 45364) const {
         std::string b(2048, ' ');
-        b[7] = 'B';
-        b.replace(164, 2, "01");
-        b[2032] = 'A';
-        core::salvaInt32(b.data() + 1969, inizio);
-        core::salvaInt32(b.data() + 1973, fine);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
+        pds::setTesto(b.data(), bu::BU_CONTRATTO, "01");
+        pds::setTesto(b.data(), bu::BU_LIVELLO, "A");
+        pds::setData(b.data(), bu::BU_PERIODO_INIZIO, inizio);
+        pds::setData(b.data(), bu::BU_PERIODO_FINE, fine);
         return b;
     }
 
     std::string altriDati(const char* giorni, const char* importoEnte) const {
         std::string a(2048, '\0');
-        a.replace(1819, 7, dec7(giorni));
-        a.replace(66 + 7 * 2, 7, dec7(importoEnte));
+        pds::setDec(a.data(), ab::AB_ORE_MESE, dec(giorni));
+        pds::setDec(a.data(), ab::AB_IMPONIBILI_ENTI, dec(importoEnte), 2);
         return a;
     }
 
@@ -224,12 +235,12 @@ TEST_F(RecordSpettacoloO, ScriveGiorniPeriodoEImponibile) {
     ASSERT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
     auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(0, 2), "OC");
-    EXPECT_EQ(r[0].substr(277, 2), "RN");
-    EXPECT_EQ(core::caricaInt16(r[0].data() + 36), 1);
-    EXPECT_EQ(core::caricaInt16(r[0].data() + 224), 10);
-    EXPECT_EQ(core::caricaInt16(r[0].data() + 226), 1200);
-    EXPECT_EQ(testo(r[0].data() + 236), "1000.00");
+    EXPECT_EQ(pds::testo(r[0].data(), ts::TS_TIPO), "OC");
+    EXPECT_EQ(pds::testo(r[0].data(), ts::TS_277), "RN");
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_PROGRESSIVO_3), 1);
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_224), 10);
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_226), 1200);
+    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_236), "1000.00");
     EXPECT_EQ(MarcatoreSezioniSpettacolo, 'S');
 
     // A second payslip of the month adds to the same record and widens its period; the
@@ -237,11 +248,11 @@ TEST_F(RecordSpettacoloO, ScriveGiorniPeriodoEImponibile) {
     ASSERT_EQ(scrivi(busta(45365, 45385), altriDati("20", "500")), 0);
     r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(core::caricaInt32(r[0].data() + 228), 45355);
-    EXPECT_EQ(core::caricaInt32(r[0].data() + 232), 45385);
-    EXPECT_EQ(core::caricaInt16(r[0].data() + 224), 31);
-    EXPECT_EQ(core::caricaInt16(r[0].data() + 226), 2600);
-    EXPECT_EQ(testo(r[0].data() + 236), "1500.00");
+    EXPECT_EQ(pds::data(r[0].data(), ts::TS_DATA_INIZIO), 45355);
+    EXPECT_EQ(pds::data(r[0].data(), ts::TS_DATA_FINE), 45385);
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_224), 31);
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_226), 2600);
+    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_236), "1500.00");
 }
 
 TEST_F(RecordSpettacoloO, IlCodiceDeiTabellatiSiSottrae) {
@@ -252,7 +263,7 @@ TEST_F(RecordSpettacoloO, IlCodiceDeiTabellatiSiSottrae) {
     ASSERT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(testo(r[0].data() + 236), "500.00");
+    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_236), "500.00");
 }
 
 TEST_F(RecordSpettacoloO, ImponibileNegativoNonScriveNulla) {
@@ -264,13 +275,13 @@ TEST_F(RecordSpettacoloO, ImponibileNegativoNonScriveNulla) {
 }
 
 TEST_F(RecordSpettacoloO, SoloPerLeRetribuzioniRegolari) {
-    dipendente.replace(1395, 2, "XX");
+    pds::setTesto(dipendente.data(), dip::DIP_1395, "XX");
     EXPECT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
     EXPECT_TRUE(records().empty());
 }
 
 TEST_F(RecordSpettacoloO, SenzaGiorniNePeriodoNonScrive) {
-    dipendente[530] = ' ';
+    pds::setTesto(dipendente.data(), dip::DIP_ORE_DICHIARATE, " ");
     EXPECT_EQ(scrivi(busta(0, 0), altriDati("12", "1000")), 0);
     EXPECT_TRUE(records().empty());
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,22 @@
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -24,7 +39,15 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
-using prova::dec7;
+using kal::testing::dec;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace dip = pds::dip;
+namespace dt = pds::ditte;
+namespace inf = pds::infor;
+namespace mt = pds::mtele;
+namespace ts = pds::tele_s;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -54,9 +77,9 @@ class SezioniSpettacolo : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         kal::testing::creaArchivio("infor", "/usr/pag/0001/infor");
         std::string settore(2048, ' ');
-        settore[0] = 'A';
-        core::salvaInt16(settore.data() + 1, SETTORE);
-        settore.replace(459 + 4 * ENTE, 4, "0001");
+        pds::setTesto(settore.data(), pds::tabae::TB_TIPO, "A");
+        pds::setIntero(settore.data(), pds::tabae::TB_SETTORE, SETTORE);
+        pds::setTesto(settore.data(), pds::tabae::TB_CODICE_ENTE_MAPPATO, "0001", ENTE);
         kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore);
         for (auto [codice, classe, unita] : {std::tuple{MALATTIA, "ITMLDT", "G"},
                                              {CARENZA, "CAREN ", "G"},
@@ -75,28 +98,28 @@ class SezioniSpettacolo : public ::testing::Test {
                                                                 .testo("TC_LIVELLO", "A")
                                                                 .decimale("TC_ORE_GIORNALIERE", "1")
                                                                 .dati());
-        azienda[0] = 'A';
-        core::salvaInt16(azienda.data() + 1, 1);
-        dipendente.replace(1395, 2, "RN");
-        dipendente.replace(618, 2, "SY");
-        core::salvaInt16(dipendente.data() + 237, 1);  // days, not hours
-        core::salvaInt16(dipendente.data() + 323, 0);
-        busta[7] = 'B';
-        core::salvaInt16(busta.data() + 1, 2024);
-        core::salvaInt16(busta.data() + 5, 3);
-        core::salvaInt16(busta.data() + 150, SETTORE);
-        core::salvaInt16(busta.data() + 1747, 44);
-        busta.replace(1230, 7, dec7("8"));
-        busta.replace(164, 2, "01");
-        busta[2032] = 'A';
-        core::salvaInt32(busta.data() + 1969, data(2024, 3, 1));
-        core::salvaInt32(busta.data() + 1973, data(2024, 3, 31));
-        core::salvaInt16(altriDati.data() + 394 + 2 * ENTE, 1);
-        altriDati.replace(66 + 7 * ENTE, 7, dec7("2000"));
-        chiave[210] = 'D';
-        chiave[126] = '1';
-        chiave[127] = 'F';
-        chiave[128] = 'I';
+        pds::setTesto(azienda.data(), dt::DT_TIPO, "A");
+        pds::setIntero(azienda.data(), dt::DT_DITTA, 1);
+        pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+        pds::setTesto(dipendente.data(), dip::DIP_CATEGORIA, "SY");
+        pds::setIntero(dipendente.data(), dip::DIP_237, 1);  // days, not hours
+        pds::setIntero(dipendente.data(), dip::DIP_CODICE_QUALIFICA, 0);
+        pds::setTesto(busta.data(), bu::BU_GENERE, "B");
+        pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(busta.data(), bu::BU_MESE, 3);
+        pds::setIntero(busta.data(), bu::BU_SETTORE, SETTORE);
+        pds::setIntero(busta.data(), bu::BU_QUALIFICA, 44);
+        pds::setDec(busta.data(), bu::BU_ORE_GIORNALIERE, dec("8"));
+        pds::setTesto(busta.data(), bu::BU_CONTRATTO, "01");
+        pds::setTesto(busta.data(), bu::BU_LIVELLO, "A");
+        pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, data(2024, 3, 1));
+        pds::setData(busta.data(), bu::BU_PERIODO_FINE, data(2024, 3, 31));
+        pds::setIntero(altriDati.data(), ab::AB_PROGRESSIVI_POSIZIONE, 1, ENTE);
+        pds::setDec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, dec("2000"), ENTE);
+        pds::setTesto(chiave.data(), mt::MT_SPORTIVO_SPETTACOLO, "D");
+        pds::setTesto(chiave.data(), mt::MT_TIPO_LAVORATORE, "1");
+        pds::setTesto(chiave.data(), mt::MT_PART_TIME, "F");
+        pds::setTesto(chiave.data(), mt::MT_TEMPO_DETERMINATO, "I");
         sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
         MarcatoreSezioniSpettacolo = ' ';
         MarcatoreCategoriaSpettacolo = ' ';
@@ -104,12 +127,12 @@ class SezioniSpettacolo : public ::testing::Test {
 
     void voce(int i, int codice, const char* importo, const char* quantita,
               const char* percentuale = "0", int32_t dal = 0, int32_t al = 0) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-        voci.replace(static_cast<std::size_t>(970 + 7 * i), 7, dec7(importo));
-        voci.replace(static_cast<std::size_t>(130 + 7 * i), 7, dec7(quantita));
-        voci.replace(static_cast<std::size_t>(410 + 7 * i), 7, dec7(percentuale));
-        core::salvaInt32(voci.data() + 1709 + 4 * i, dal);
-        core::salvaInt32(voci.data() + 1869 + 4 * i, al);
+        pds::setIntero(voci.data(), cb::CB_CODICE, codice, i);
+        pds::setDec(voci.data(), cb::CB_IMPORTO, dec(importo), i);
+        pds::setDec(voci.data(), cb::CB_QUANTITA, dec(quantita), i);
+        pds::setDec(voci.data(), cb::CB_PERCENTUALE, dec(percentuale), i);
+        pds::setData(voci.data(), cb::CB_DATA_INIZIO, dal, i);
+        pds::setData(voci.data(), cb::CB_DATA_FINE, al, i);
     }
 
     void malattie(int indice = ENTE) {
@@ -157,18 +180,18 @@ TEST_F(SezioniSpettacolo, MalattieSoloPerLEnteDelloSpettacolo) {
     malattie(ENTE + 1);
     EXPECT_EQ(fnIsVoceSpettacoloLibera(voceTabella(0)), 1);
     EXPECT_EQ(fnIndiceEnteSpettacolo(busta.data()), ENTE);
-    core::salvaInt16(busta.data() + 150, 9);
+    pds::setIntero(busta.data(), bu::BU_SETTORE, 9);
     EXPECT_EQ(fnIndiceEnteSpettacolo(busta.data()), -1);
 }
 
 TEST_F(SezioniSpettacolo, CarenzaInfortunioAlCentoPerCento) {
     std::string infortunio(2048, '\0');
-    infortunio[0] = 'B';
-    core::salvaInt16(infortunio.data() + 1, 2024);
-    core::salvaInt16(infortunio.data() + 5, 3);
-    infortunio[7] = 'I';
-    infortunio.replace(278, 7, dec7("60"));
-    infortunio.replace(1312, 7, dec7("100"));
+    pds::setTesto(infortunio.data(), inf::IF_TIPO, "B");
+    pds::setIntero(infortunio.data(), inf::IF_ANNO, 2024);
+    pds::setIntero(infortunio.data(), inf::IF_MESE, 3);
+    pds::setTesto(infortunio.data(), inf::IF_GENERE, "I");
+    pds::setDec(infortunio.data(), inf::IF_PERCENTUALE, dec("60"));
+    pds::setDec(infortunio.data(), inf::IF_PERCENTUALE_RICALCOLATA, dec("100"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/infor", infortunio), 0);
     char percentuale[7];
     ASSERT_EQ(fnPercentualeInfortunio(azienda.data(), busta.data(), percentuale), 1);
@@ -177,23 +200,23 @@ TEST_F(SezioniSpettacolo, CarenzaInfortunioAlCentoPerCento) {
     malattie();
     EXPECT_EQ(fnIsVoceSpettacoloLibera(voceTabella(0)), 1);
     // Another month has no injury record.
-    core::salvaInt16(busta.data() + 5, 4);
+    pds::setIntero(busta.data(), bu::BU_MESE, 4);
     EXPECT_EQ(fnPercentualeInfortunio(azienda.data(), busta.data(), percentuale), 0);
 }
 
 TEST_F(SezioniSpettacolo, EventiDInfortunioDelMese) {
     auto infortunio = [&](int numero, int32_t dal, int32_t al, int giorni, const char* importo) {
         std::string r(2048, '\0');
-        r[0] = 'B';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 5, 3);
-        r[7] = 'I';
-        core::salvaInt16(r.data() + 8, static_cast<int16_t>(numero));
-        core::salvaInt32(r.data() + 31, dal);
-        core::salvaInt32(r.data() + 35, al);
-        core::salvaInt16(r.data() + 356, static_cast<int16_t>(giorni));
-        core::salvaInt16(r.data() + 364, 1);
-        r.replace(574, 7, dec7(importo));
+        pds::setTesto(r.data(), inf::IF_TIPO, "B");
+        pds::setIntero(r.data(), inf::IF_ANNO, 2024);
+        pds::setIntero(r.data(), inf::IF_MESE, 3);
+        pds::setTesto(r.data(), inf::IF_GENERE, "I");
+        pds::setIntero(r.data(), inf::IF_NUMERO, numero);
+        pds::setData(r.data(), inf::IF_INIZIO, dal);
+        pds::setData(r.data(), inf::IF_FINE, al);
+        pds::setIntero(r.data(), inf::IF_GIORNI, giorni);
+        pds::setIntero(r.data(), inf::IF_GIORNI, 1, 4);
+        pds::setDec(r.data(), inf::IF_IMPORTO, dec(importo));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/infor", r), 0);
     };
     infortunio(1, data(2024, 3, 10), data(2024, 3, 12), 2, "0");
@@ -220,7 +243,9 @@ TEST_F(SezioniSpettacolo, CausaleDelContratto) {
             << c.personalizzazione;
 
     std::string accordo(2048, ' ');
-    accordo.replace(0, 4, "3AGI");
+    pds::setTesto(accordo.data(), pds::tabco::TC_TIPO, "3");
+    pds::setTesto(accordo.data(), pds::tabco::TC_CONTRATTO, "AG");
+    pds::setTesto(accordo.data(), pds::tabco::TC_LIVELLO, "I");
     core::salvaInt16(accordo.data() + 795, MALATTIA_ORE);
     kal::testing::aggiungiRecord("/usr/pag/base/tabco", accordo);
     std::string definizione(2048, ' ');
@@ -228,11 +253,12 @@ TEST_F(SezioniSpettacolo, CausaleDelContratto) {
     EXPECT_EQ(fnLeggiCausaleContratto("ITMLDT", &codice, definizione.data(), dipendente.data(), 0),
               0);  // no agreement code
     EXPECT_EQ(codice, 0);
-    dipendente.replace(254, 2, "AG");
+    std::memcpy(pds::posto(dipendente.data(), dip::DIP_TABELLA_INDENNITA), "AG",
+                dip::DIP_TABELLA_INDENNITA.lunghezza);
     EXPECT_EQ(fnLeggiCausaleContratto("ITMLDT", &codice, definizione.data(), dipendente.data(), 0),
               1);
     EXPECT_EQ(codice, MALATTIA_ORE);
-    EXPECT_EQ(definizione.substr(133, 6), "ITMLDT");
+    EXPECT_EQ(pds::testo(definizione.data(), pds::causa::CA_CLASSE), "ITMLDT");
     EXPECT_EQ(fnLeggiCausaleContratto("ITMLDT", &codice, definizione.data(), dipendente.data(), 1),
               0);  // nothing at the part-time place
 
@@ -244,26 +270,27 @@ TEST_F(SezioniSpettacolo, CausaleDelContratto) {
 
 TEST_F(SezioniSpettacolo, SezioniDallaBusta) {
     voce(0, MALATTIA, "300", "2");
-    busta.replace(698, 7, dec7("2000"));
-    dipendente[530] = 'S';
-    altriDati.replace(1819, 7, dec7("20"));
-    core::salvaInt16(dipendente.data() + 323, 5);
+    pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2000"));
+    pds::setTesto(dipendente.data(), dip::DIP_ORE_DICHIARATE, "S");
+    pds::setDec(altriDati.data(), ab::AB_ORE_MESE, dec("20"));
+    pds::setIntero(dipendente.data(), dip::DIP_CODICE_QUALIFICA, 5);
     ASSERT_EQ(
         sbSezioniSpettacoloDaBusta(chiave.data(), teleP.data(), parametri.data(), azienda.data(),
                                    dipendente.data(), busta.data(), altriDati.data(), voci.data()),
         0);
-    EXPECT_EQ(core::caricaInt16(teleP.data() + 1282), 5);
+    EXPECT_EQ(pds::intero(teleP.data(), pds::tele_p::TP_1282), 5);
     EXPECT_EQ(MarcatoreCategoriaSpettacolo, 'S');
     const auto records = prova::tutti("/usr/lav/0001/tele_s");
     ASSERT_EQ(records.size(), 2u);
     for (const std::string& r : records) {
-        if (r[0] == 'O') {
-            EXPECT_EQ(testo(r.data() + 236), "1700.00");  // the body's pay less the sickness
-            EXPECT_EQ(core::caricaInt16(r.data() + 226), 2000);
+        if (pds::inizia(r.data(), ts::TS_TIPO, "O")) {
+            // the body's pay less the sickness
+            EXPECT_EQ(kal::testing::importo(r.data(), ts::TS_236), "1700.00");
+            EXPECT_EQ(pds::intero(r.data(), ts::TS_226), 2000);
         } else {
-            EXPECT_EQ(r.substr(243, 2), "IN");
-            EXPECT_EQ(r.substr(277, 2), "IM");
-            EXPECT_EQ(testo(r.data() + 245), "300.00");
+            EXPECT_EQ(pds::testo(r.data(), ts::TS_243), "IN");
+            EXPECT_EQ(pds::testo(r.data(), ts::TS_277), "IM");
+            EXPECT_EQ(kal::testing::importo(r.data(), ts::TS_245), "300.00");
         }
     }
     EXPECT_EQ(MarcatoreSezioniSpettacolo, 'S');
@@ -271,7 +298,7 @@ TEST_F(SezioniSpettacolo, SezioniDallaBusta) {
 
 TEST_F(SezioniSpettacolo, NessunaSezione) {
     voce(0, MALATTIA, "300", "2");
-    busta.replace(698, 7, dec7("2000"));
+    pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2000"));
     const struct {
         int anno;
         const char* categoria;
@@ -279,8 +306,8 @@ TEST_F(SezioniSpettacolo, NessunaSezione) {
     } casi[] = {{2014, "SY", 'D'}, {2024, "SC", 'D'}, {2024, "SY", ' '}};
     for (const auto& c : casi) {
         parametri = prova::parametri(c.anno, 3);
-        dipendente.replace(618, 2, c.categoria);
-        chiave[210] = c.tipoLavoratore;
+        pds::setTesto(dipendente.data(), dip::DIP_CATEGORIA, c.categoria);
+        *pds::posto(chiave.data(), mt::MT_SPORTIVO_SPETTACOLO) = c.tipoLavoratore;
         EXPECT_EQ(sbSezioniSpettacoloDaBusta(chiave.data(), teleP.data(), parametri.data(),
                                              azienda.data(), dipendente.data(), busta.data(),
                                              altriDati.data(), voci.data()),

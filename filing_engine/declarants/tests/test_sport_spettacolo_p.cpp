@@ -13,9 +13,17 @@
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -23,7 +31,14 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::importo;
 using prova::dec7;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace dip = pds::dip;
+namespace dt = pds::ditte;
+namespace ts = pds::tele_s;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -59,26 +74,27 @@ class RecordSpettacoloP : public ::testing::Test {
                                              .intero("CA_CODICE", codice)
                                              .testo("CA_CLASSE", classe)
                                              .dati());
-        core::salvaInt16(azienda.data() + 393, 12);
-        core::salvaInt16(azienda.data() + 389, 6);
-        dipendente.replace(1395, 2, "RN");
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
-        core::salvaInt32(dipendente.data() + 56, 0);  // no hiring date on the master
+        pds::setIntero(azienda.data(), dt::DT_FINE_MATURAZIONE_13, 12);
+        pds::setIntero(azienda.data(), dt::DT_FINE_MATURAZIONE_14, 6);
+        pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+        pds::setIntero(dipendente.data(), dip::DIP_NUMERO, DIPENDENTE);
+        pds::setData(dipendente.data(), dip::DIP_DATA_ASSUNZIONE,
+                     0);  // no hiring date on the master
         sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
         sbAzzeraTabellaImportiSpettacolo(seconda.data(), NUMERO_VOCI_SPETTACOLO);
-        busta[7] = 'B';
-        core::salvaInt16(busta.data() + 1, 2024);
-        core::salvaInt16(busta.data() + 5, 12);
-        core::salvaInt32(busta.data() + 1969, data(2024, 12, 1));
-        core::salvaInt32(busta.data() + 1973, data(2024, 12, 31));
+        pds::setTesto(busta.data(), bu::BU_GENERE, "B");
+        pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(busta.data(), bu::BU_MESE, 12);
+        pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, data(2024, 12, 1));
+        pds::setData(busta.data(), bu::BU_PERIODO_FINE, data(2024, 12, 31));
         MarcatoreSezioniSpettacolo = ' ';
     }
 
     void voce(int i, int codice, const char* importo, int32_t dal = 0, int32_t al = 0) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-        voci.replace(static_cast<std::size_t>(970 + 7 * i), 7, dec7(importo));
-        core::salvaInt32(voci.data() + 1709 + 4 * i, dal);
-        core::salvaInt32(voci.data() + 1869 + 4 * i, al);
+        pds::setIntero(voci.data(), cb::CB_CODICE, codice, i);
+        pds::setDec(voci.data(), cb::CB_IMPORTO, kal::testing::dec(importo), i);
+        pds::setData(voci.data(), cb::CB_DATA_INIZIO, dal, i);
+        pds::setData(voci.data(), cb::CB_DATA_FINE, al, i);
     }
 
     void usaVoceTabella(int i, const char* codice, const char* importo, int32_t dal, int32_t al) {
@@ -99,8 +115,8 @@ class RecordSpettacoloP : public ::testing::Test {
     static std::map<std::string, std::string> records() {
         std::map<std::string, std::string> m;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_s")) {
-            std::string nome = r.substr(243, 2);
-            if (nome == "IN") nome += r.substr(277, 2);
+            std::string nome(pds::testo(r.data(), ts::TS_243));
+            if (nome == "IN") nome += pds::testo(r.data(), ts::TS_277);
             m[nome] = r;
         }
         return m;
@@ -144,22 +160,26 @@ TEST_F(RecordSpettacoloP, FinoAl2014ICodiciDellaPosizioneConLEnte) {
         SCOPED_TRACE(anno);
         kal::testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
         kal::testing::creaArchivio("abuste", "abuste");
-        core::salvaInt16(busta.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(busta.data() + 150, 7);
+        pds::setIntero(busta.data(), bu::BU_ANNO, anno);
+        pds::setIntero(busta.data(), bu::BU_SETTORE, 7);
         std::string d(2048, '\0');
-        d[0] = 'D';
-        d.replace(1, 9, busta.substr(1, 9));
-        core::salvaInt16(d.data() + 392 + 2 * 2, 5);
+        pds::setTesto(d.data(), ab::AB_TIPO, "D");
+        pds::setIntero(d.data(), ab::AB_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+        pds::setIntero(d.data(), ab::AB_DIPENDENTE, pds::intero(busta.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(d.data(), ab::AB_MESE, pds::intero(busta.data(), bu::BU_MESE));
+        pds::setTesto(d.data(), ab::AB_GENERE, pds::testo(busta.data(), bu::BU_GENERE));
+        pds::setIntero(d.data(), ab::AB_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
+        pds::setIntero(d.data(), ab::AB_POSIZIONI_ENTE, 5, 2);
         kal::testing::aggiungiRecord("abuste", d);
         ASSERT_EQ(scrivi(), 0);
         const std::string tr = records().at("TR");
-        EXPECT_EQ(tr.substr(193, 6), anno == 2014 ? "ABCDEF" : std::string(6, ' '));
-        EXPECT_EQ(tr.substr(199, 3), anno == 2014 ? "XYZ" : std::string(3, ' '));
+        EXPECT_EQ(pds::testo(tr.data(), ts::TS_193), anno == 2014 ? "ABCDEF" : std::string(6, ' '));
+        EXPECT_EQ(pds::testo(tr.data(), ts::TS_199), anno == 2014 ? "XYZ" : std::string(3, ' '));
     }
 }
 
 TEST_F(RecordSpettacoloP, CodiciDelleVociConImportoEPeriodo) {
-    core::salvaInt32(busta.data() + 1540, data(2024, 3, 4));  // hired during the year
+    pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, data(2024, 3, 4));  // hired during the year
     voce(0, TREDICESIMA, "1000");
     voce(1, AUMENTO, "-80", data(2024, 11, 1), data(2024, 11, 30));
     voce(2, ORDINARIA, "2000");
@@ -168,16 +188,17 @@ TEST_F(RecordSpettacoloP, CodiciDelleVociConImportoEPeriodo) {
     const auto r = records();
     ASSERT_EQ(r.size(), 2u);
     const std::string& tr = r.at("TR");
-    EXPECT_EQ(tr.substr(0, 2), "PC");
-    EXPECT_EQ(tr.substr(277, 2), "RN");
-    EXPECT_EQ(testo(tr.data() + 245), "1000.00");
+    EXPECT_EQ(pds::testo(tr.data(), ts::TS_TIPO), "PC");
+    EXPECT_EQ(pds::testo(tr.data(), ts::TS_277), "RN");
+    EXPECT_EQ(importo(tr.data(), ts::TS_245), "1000.00");
     // From the hiring (the accrual would start on 1 January) to the end of December.
-    EXPECT_EQ(core::caricaInt32(tr.data() + 252), data(2024, 3, 4));
-    EXPECT_EQ(core::caricaInt32(tr.data() + 256), data(2024, 12, 31));
+    EXPECT_EQ(pds::data(tr.data(), ts::TS_DATA_INIZIO_P), data(2024, 3, 4));
+    EXPECT_EQ(pds::data(tr.data(), ts::TS_DATA_FINE_P), data(2024, 12, 31));
     const std::string& ai = r.at("AI");
-    EXPECT_EQ(testo(ai.data() + 245), "80.00");  // made positive
-    EXPECT_EQ(core::caricaInt32(ai.data() + 252), data(2024, 11, 1));
-    EXPECT_NE(core::caricaInt16(tr.data() + 36), core::caricaInt16(ai.data() + 36));
+    EXPECT_EQ(importo(ai.data(), ts::TS_245), "80.00");  // made positive
+    EXPECT_EQ(pds::data(ai.data(), ts::TS_DATA_INIZIO_P), data(2024, 11, 1));
+    EXPECT_NE(pds::intero(tr.data(), ts::TS_PROGRESSIVO_3),
+              pds::intero(ai.data(), ts::TS_PROGRESSIVO_3));
     EXPECT_EQ(MarcatoreSezioniSpettacolo, 'S');
     // The codes written go to the second table.
     EXPECT_EQ(seconda.substr(0, 2), "TR");
@@ -187,30 +208,30 @@ TEST_F(RecordSpettacoloP, CodiciDelleVociConImportoEPeriodo) {
     // A second payslip of the month adds to the same records.
     ASSERT_EQ(scrivi(), 0);
     EXPECT_EQ(records().size(), 2u);
-    EXPECT_EQ(testo(records().at("TR").data() + 245), "2000.00");
+    EXPECT_EQ(importo(records().at("TR").data(), ts::TS_245), "2000.00");
 }
 
 TEST_F(RecordSpettacoloP, PeriodoDellaMensilitaAggiuntiva) {
     // The 14th paid in June: from July of the year before to the end of June, cut at the
     // termination.
-    core::salvaInt32(busta.data() + 1765, data(2024, 5, 15));
+    pds::setData(busta.data(), bu::BU_DATA_CESSAZIONE, data(2024, 5, 15));
     voce(0, QUATTORDICESIMA, "700");
     // An item of its own dates without dates is not written.
     voce(1, AUMENTO, "50");
     ASSERT_EQ(scrivi(), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(core::caricaInt32(r.at("QR").data() + 252), data(2023, 7, 1));
-    EXPECT_EQ(core::caricaInt32(r.at("QR").data() + 256), data(2024, 5, 15));
+    EXPECT_EQ(pds::data(r.at("QR").data(), ts::TS_DATA_INIZIO_P), data(2023, 7, 1));
+    EXPECT_EQ(pds::data(r.at("QR").data(), ts::TS_DATA_FINE_P), data(2024, 5, 15));
 }
 
 TEST_F(RecordSpettacoloP, AggiuntivaDelCodicePrendeLImportoDellEnte) {
-    busta[7] = 'A';
-    busta[12] = 'T';
-    altriDati.replace(66 + 7 * 2, 7, dec7("1234"));
+    pds::setTesto(busta.data(), bu::BU_GENERE, "A");
+    pds::setTesto(busta.data(), bu::BU_SOTTOGENERE, "T");
+    pds::setDec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, kal::testing::dec("1234"), 2);
     voce(0, TREDICESIMA, "1000");
     ASSERT_EQ(scrivi(), 0);
-    EXPECT_EQ(testo(records().at("TR").data() + 245), "1234.00");
+    EXPECT_EQ(importo(records().at("TR").data(), ts::TS_245), "1234.00");
 }
 
 TEST_F(RecordSpettacoloP, ImportiDellaTabellaPrincipale) {
@@ -221,38 +242,38 @@ TEST_F(RecordSpettacoloP, ImportiDellaTabellaPrincipale) {
     ASSERT_EQ(scrivi(), 0);  // the same records again: amounts add up
     const auto r = records();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(testo(r.at("INIM").data() + 245), "600.00");
-    EXPECT_EQ(testo(r.at("INMA").data() + 245), "80.00");
-    EXPECT_EQ(core::caricaInt32(r.at("INMA").data() + 252), data(2024, 12, 10));
+    EXPECT_EQ(importo(r.at("INIM").data(), ts::TS_245), "600.00");
+    EXPECT_EQ(importo(r.at("INMA").data(), ts::TS_245), "80.00");
+    EXPECT_EQ(pds::data(r.at("INMA").data(), ts::TS_DATA_INIZIO_P), data(2024, 12, 10));
 }
 
 TEST_F(RecordSpettacoloP, CessazioneDellAggiuntivaNonPagata) {
-    busta[7] = 'A';
-    busta[12] = 'N';
-    busta.replace(698, 7, dec7("450"));
+    pds::setTesto(busta.data(), bu::BU_GENERE, "A");
+    pds::setTesto(busta.data(), bu::BU_SOTTOGENERE, "N");
+    pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec("450"));
     ASSERT_EQ(scrivi(), 0);
     EXPECT_TRUE(records().empty());  // no payslip ends the employment
 
     std::string finale(2048, '\0');
-    finale[0] = 'B';
-    core::salvaInt16(finale.data() + 1, 2024);
-    core::salvaInt16(finale.data() + 3, DIPENDENTE);
-    core::salvaInt16(finale.data() + 5, 11);
-    finale[7] = 'B';
-    core::salvaInt32(finale.data() + 1765, data(2024, 11, 30));
+    pds::setTesto(finale.data(), bu::BU_TIPO, "B");
+    pds::setIntero(finale.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(finale.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(finale.data(), bu::BU_MESE, 11);
+    pds::setTesto(finale.data(), bu::BU_GENERE, "B");
+    pds::setData(finale.data(), bu::BU_DATA_CESSAZIONE, data(2024, 11, 30));
     ASSERT_EQ(kal::testing::aggiungiRecord("buste", finale), 0);
     std::string trovata(2048, '\0');
     EXPECT_EQ(
         fnCercaBustaLicenziamento(chiave.data(), azienda.data(), dipendente.data(), trovata.data()),
         1);
-    EXPECT_EQ(core::caricaInt16(trovata.data() + 5), 11);
+    EXPECT_EQ(pds::intero(trovata.data(), bu::BU_MESE), 11);
 
     ASSERT_EQ(scrivi(), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(testo(r.at("CL").data() + 245), "450.00");
-    EXPECT_EQ(core::caricaInt32(r.at("CL").data() + 252), data(2024, 12, 1));
-    EXPECT_EQ(core::caricaInt32(r.at("CL").data() + 256), data(2024, 12, 31));
+    EXPECT_EQ(importo(r.at("CL").data(), ts::TS_245), "450.00");
+    EXPECT_EQ(pds::data(r.at("CL").data(), ts::TS_DATA_INIZIO_P), data(2024, 12, 1));
+    EXPECT_EQ(pds::data(r.at("CL").data(), ts::TS_DATA_FINE_P), data(2024, 12, 31));
 }
 
 TEST(BustaLicenziamento, SenzaArchivioBuste) {

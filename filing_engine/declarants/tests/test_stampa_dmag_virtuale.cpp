@@ -15,6 +15,9 @@
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -24,6 +27,7 @@ namespace kal::filing {
 namespace {
 
 using Eventi = std::vector<std::string>;
+namespace par = pds::parametri;
 
 constexpr const char* POSIZIONE = "1111111111";
 constexpr const char* ALTRA_POSIZIONE = "2222222222";
@@ -93,11 +97,11 @@ class StampaDmagVirtuale : public ::testing::Test {
                              static_cast<int32_t>(handle[static_cast<std::size_t>(h)]));
         core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[4]));
         char* o = stampa.data() + STP_OPZIONI;
-        core::salvaInt16(o + OPZ_ANNO, 2024);
-        core::salvaInt16(o + 21, 1);
-        core::salvaInt16(o + 335, 3);
-        core::salvaInt16(o + OPZ_AZIENDA, 1);
-        std::memset(o + 471, ' ', 10);
+        pds::setIntero(o, par::PAR_ANNO, 2024);
+        pds::setIntero(o, par::PAR_MESE, 1);
+        pds::setIntero(o, par::PAR_ULTIMO_MESE, 3);
+        pds::setIntero(o, par::PAR_AZIENDA, 1);
+        pds::setTesto(o, par::PAR_FILTRO_POSIZIONE, "");
         std::memcpy(stampa.data() + STP_CODICE_LAVORO, "DMAG", 4);
         azienda = std::string(2048, ' ');
         azienda.replace(3, 16, "01234567890     ");
@@ -129,10 +133,10 @@ class StampaDmagVirtuale : public ::testing::Test {
                             .testo("MT_POSIZIONE", posizione)
                             .testo("MT_LAVORATORE", codice)
                             .intero("MT_PROGRESSIVO", 1)
-                            .byte(34, "ROSSI")
-                            .byte(64, "MARIO")
-                            .byte(139, std::string(1, tipoManodopera))
+                            .testo("MT_COGNOME", "ROSSI")
+                            .testo("MT_NOME", "MARIO")
                             .dati();
+        *pds::posto(r.data(), pds::mtele::DMAGD_TIPMAN) = tipoManodopera;
         campi::salvaDecimale(r.data(), 190, d("120.50"));
         campi::salvaDecimale(r.data(), 197, d("80"));
         kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r);
@@ -148,7 +152,7 @@ class StampaDmagVirtuale : public ::testing::Test {
                             .intero("EXD_PROGRESSIVO_2", numero)
                             .byte(34, "2 ")
                             .byte(36, "A01")
-                            .byte(44, "R")
+                            .testo("EXD_LETTERA", "R")
                             .byte(54, "058091")
                             .dati();
         campi::salvaDecimale(r.data(), 92, d(std::to_string(20 + mese)));
@@ -171,7 +175,7 @@ class StampaDmagVirtuale : public ::testing::Test {
         kal::testing::aggiungiRecord("/usr/lav/0001/dmag_evf", r);
     }
     void filtro(const char* posizione) {
-        std::memcpy(stampa.data() + STP_OPZIONI + 471, posizione, 10);
+        pds::setTesto(stampa.data() + STP_OPZIONI, par::PAR_FILTRO_POSIZIONE, posizione);
     }
 
     kal::testing::RadiceTemporanea radice;
@@ -320,7 +324,7 @@ TEST_F(StampaDmagVirtuale, LaDittaSommaISuoiLavoratori) {
 
 TEST_F(StampaDmagVirtuale, SenzaLavdipNessunaStampa) {
     radice.cartellaDati("/usr/lav/0002");
-    core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_AZIENDA, 2);
+    pds::setIntero(stampa.data() + STP_OPZIONI, par::PAR_AZIENDA, 2);
     EXPECT_EQ(fnStampaDmagVirtualeAzienda(stampa.data(), azienda.data()), 0);
     EXPECT_TRUE(eventi.empty());
 }
