@@ -2,26 +2,27 @@
 
 #include <cstring>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::filing {
 
 namespace {
-constexpr int BU_ANNO_RIFERIMENTO = 1119, BU_MESE_RIFERIMENTO = 1121;
-constexpr int BU_PERIODI = 1148, BU_PASSO_PERIODO = 31, BU_NUMERO_PERIODI = 5;
-constexpr int PE_ANNO = 3, PE_MESE = 5;
+namespace bu = pds::buste;
 }  // namespace
 
 int fnBustaRiferitaAlPeriodo(const char* busta, const char* parametri) {
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    if (campi::intero(busta, BU_ANNO_RIFERIMENTO) == anno &&
-        campi::intero(busta, BU_MESE_RIFERIMENTO) == mese)
+    if (pds::intero(busta, bu::BU_ANNO_AUTORIZZAZIONE_CIG) == anno &&
+        pds::intero(busta, bu::BU_MESE_AUTORIZZAZIONE_CIG) == mese)
         return 1;
-    for (int i = 0; i < BU_NUMERO_PERIODI; ++i) {
-        const char* p = busta + BU_PERIODI + BU_PASSO_PERIODO * i;
-        const int annoPeriodo = campi::intero(p, PE_ANNO), mesePeriodo = campi::intero(p, PE_MESE);
-        if (p[0] == '\0' || std::memcmp(p, "   ", 3) == 0 || annoPeriodo == 0 || mesePeriodo == 0)
+    for (int i = 0; i < bu::BU_CODICE_AUTORIZZAZIONI_CIG.ripetizioni; ++i) {
+        const char* codice = pds::posto(busta, bu::BU_CODICE_AUTORIZZAZIONI_CIG, i);
+        const int annoPeriodo = pds::intero(busta, bu::BU_ANNO_AUTORIZZAZIONI_CIG, i);
+        const int mesePeriodo = pds::intero(busta, bu::BU_MESE_AUTORIZZAZIONI_CIG, i);
+        if (codice[0] == '\0' || pds::inizia(busta, bu::BU_CODICE_AUTORIZZAZIONI_CIG, "   ", i) ||
+            annoPeriodo == 0 || mesePeriodo == 0)
             break;
         if (annoPeriodo == anno && mesePeriodo == mese) return 1;
     }

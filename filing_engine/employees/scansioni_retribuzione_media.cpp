@@ -1,5 +1,6 @@
 #include "filing_engine/employees/scansioni_retribuzione_media.hpp"
 
+#include <cstring>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -11,6 +12,12 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -19,21 +26,13 @@ namespace kal::filing {
 
 namespace {
 
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
 namespace lf = labor::files;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_CATEGORIA = 618;
-constexpr int AD_CATEGORIA = 508;
-constexpr int AD_RETRIBUZIONE = 466;
-constexpr int BU_GIORNI = 48;
-constexpr int BU_POSIZIONE = 162;
-constexpr int BU_PART_TIME = 187;
-constexpr int BU_DIVISORE_PART_TIME = 1230;
-constexpr int PAR_POSIZIONE_NUMERO = 15;
-constexpr int TP_RETRIBUZIONE_MEDIA = 146;
 constexpr int INDICATORE_RETRIBUZIONE_MEDIA = 52 - 40;
 constexpr int VAI_AVANTI = 1;
 
@@ -44,10 +43,6 @@ struct Somme {
     Dec giorni;
 };
 
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, LUNGHEZZA_DECIMALE);
-}
-
 int sommaBusta(char* busta, void* dati) {
     auto* s = static_cast<Somme*>(dati);
     std::vector<char> causali(LUNGHEZZA_RECORD, '\0');
@@ -56,18 +51,19 @@ int sommaBusta(char* busta, void* dati) {
     if (fnVerificaCampiBustaOpzioneN(s->dipendente, causali.data()) != 0 ||
         fnVerificaCampiBustaOpzioneS(s->dipendente, causali.data()) != 0)
         return VAI_AVANTI;
-    if (core::caricaInt16(busta + BU_POSIZIONE) != s->posizione) return VAI_AVANTI;
+    if (pds::intero(busta, bu::BU_POSIZIONE_INPS) != s->posizione) return VAI_AVANTI;
     std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0)
         return VAI_AVANTI;
-    const Dec retribuzione = decimale(altri.data(), AD_RETRIBUZIONE);
+    const Dec retribuzione = pds::dec(altri.data(), ab::AB_RETRIBUZIONE_MEDIA);
     if (retribuzione == Dec{}) return VAI_AVANTI;
     s->retribuzione += retribuzione;
-    Dec giorni = decimale(busta, BU_GIORNI);
+    Dec giorni = pds::dec(busta, bu::BU_48);
     // A part-time payslip counts its days in the proportion of its hours; without a divisor the
     // days count whole.
-    const Dec divisore = decimale(busta, BU_DIVISORE_PART_TIME);
-    if (busta[BU_PART_TIME] == 'P' && divisore != Dec{}) giorni = Dec::dividi(giorni, divisore);
+    const Dec divisore = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    if (pds::inizia(busta, bu::BU_PART_TIME, "P") && divisore != Dec{})
+        giorni = Dec::dividi(giorni, divisore);
     s->giorni += giorni;
     return VAI_AVANTI;
 }
@@ -79,8 +75,10 @@ int sbCalcolaRetribuzioneMediaGiornaliera(char* teleP, const char* parametri, in
                                           const char* altriDati) {
     char categoria[2];
     sbCodiceOPredefinito(
-        dipendente + DIP_CATEGORIA,
-        altriDati != nullptr ? altriDati + AD_CATEGORIA : dipendente + DIP_CATEGORIA, categoria);
+        pds::posto(dipendente, pds::dip::DIP_CATEGORIA),
+        pds::posto(altriDati != nullptr ? altriDati : dipendente,
+                   altriDati != nullptr ? ab::AB_CATEGORIA : pds::dip::DIP_CATEGORIA),
+        categoria);
     if (fnIsCategoriaPM_MF(dipendente, categoria) == 0) return 0;
     {
         isam::ArchivioAperto buste("buste", 'r', 'm');
@@ -90,10 +88,11 @@ int sbCalcolaRetribuzioneMediaGiornaliera(char* teleP, const char* parametri, in
         }
     }
     Somme somme;
-    somme.posizione = core::caricaInt16(parametri + PAR_POSIZIONE_NUMERO);
+    somme.posizione = pds::intero(parametri, pds::parametri::PAR_NUMERO_POSIZIONE);
     somme.dipendente = dipendente;
-    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, core::caricaInt16(dipendente + DIP_NUMERO),
-                                             "AB", 0, mese, ' ', 0, 0, sommaBusta, &somme);
+    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese,
+                                             pds::intero(dipendente, pds::dip::DIP_NUMERO), "AB", 0,
+                                             mese, ' ', 0, 0, sommaBusta, &somme);
     char giorni[LUNGHEZZA_DECIMALE];
     somme.giorni.salva(giorni, LUNGHEZZA_DECIMALE);
     base::KalArrot(giorni, 0, 3, LUNGHEZZA_DECIMALE, 0, base::ARROTONDA_VICINO);
@@ -102,8 +101,8 @@ int sbCalcolaRetribuzioneMediaGiornaliera(char* teleP, const char* parametri, in
     char media[LUNGHEZZA_DECIMALE];
     Dec::dividi(somme.retribuzione, divisore).salva(media, LUNGHEZZA_DECIMALE);
     labor::svc4::fnArrotondLire_EuroW32(media, 0, statoCalcolo().gestioneEuro);
-    for (int i = 0; i < LUNGHEZZA_DECIMALE; ++i)
-        teleP[TP_RETRIBUZIONE_MEDIA + i] = media[i];
+    std::memcpy(pds::posto(teleP, pds::tele_p::TP_RETRIBUZIONE_MEDIA_GIORNALIERA), media,
+                pds::tele_p::TP_RETRIBUZIONE_MEDIA_GIORNALIERA.lunghezza);
     if (Dec::carica(media, LUNGHEZZA_DECIMALE) != Dec{})
         IndicatoriSezioniLavoratore[INDICATORE_RETRIBUZIONE_MEDIA] = 'S';
     return 0;

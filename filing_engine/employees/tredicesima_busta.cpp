@@ -3,14 +3,19 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -18,44 +23,24 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace lf = labor::files;
 
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_IMPORTI = 970;
-constexpr int CAUSA_CLASSE = 133;
+constexpr int VOCI = pds::cbuste::CB_CODICE.ripetizioni;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
 // The thirteenth-month payslip: kind 'A' with 'T' at 12.
 constexpr char SEGNO_TREDICESIMA = 'T';
-// Payslip: the monthly amount, daily and hourly factors, part-time byte, the other payslip
-// deduction and hours.
-constexpr int BU_TREDICESIMA_MENSILE = bu::BU_RETRIBUZIONE_MENSILE.offset;
-constexpr int BU_FATTORE_ORARIO = bu::BU_PAGA_ORARIA.offset;
-constexpr int BU_FATTORE_GIORNALIERO = bu::BU_PAGA_GIORNALIERA.offset;
-constexpr int BU_PART_TIME = bu::BU_PART_TIME.offset;
-constexpr int BU_TRATTENUTA = 1749;
-constexpr int BU_ORE = bu::BU_ORE_GIORNALIERE.offset;
-constexpr int BU_CESSAZIONE = bu::BU_DATA_CESSAZIONE.offset;
-// Other payslip data: the accrued amount and the thirteenth-month kind.
-constexpr int AD_MATURATO = 10;
-constexpr int AD_TIPO = 283;
-// Employee: the thirteenth-month kind and the full-time hours.
-constexpr int DIP_TIPO_TREDICESIMA = 1790;
-constexpr int DIP_ORE_TEMPO_PIENO = 657;
-// Contract table: the divisor of the monthly amount.
-constexpr int TC_DIVISORE = 1533;
 constexpr int GIORNO_META_MESE = 15;
 constexpr int MESI_ANNO = 12;
 constexpr int GIORNI_CONVENZIONALI = 30;
 
 bool classe(const char* causa, const char* nome) {
-    return std::memcmp(causa + CAUSA_CLASSE, nome, std::strlen(nome)) == 0;
+    return pds::inizia(causa, pds::causa::CA_CLASSE, nome);
 }
 
 struct RicercaTredicesima {
@@ -67,7 +52,8 @@ struct RicercaTredicesima {
 
 int fnBustaTredicesima(char* busta, void* dati) {
     auto* c = static_cast<RicercaTredicesima*>(dati);
-    if (busta[bu::BU_GENERE.offset] != 'A' || busta[bu::BU_BASE_N.offset] != SEGNO_TREDICESIMA)
+    if (pds::testo(busta, bu::BU_GENERE)[0] != 'A' ||
+        pds::testo(busta, bu::BU_BASE_N)[0] != SEGNO_TREDICESIMA)
         return 1;
     if (c->parametri != nullptr && c->chiaveLavoratore != nullptr) {
         std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
@@ -105,21 +91,21 @@ int fnQuotaTredicesimaOttDic(char* busta, void* dati) {
         lf::fnLAVLeggiImportoCausaleW32(voci.data(), anticipo, "ANTTRE", 0);
         q->anticipo += Dec::carica(anticipo, LD);
     }
-    if (busta[bu::BU_GENERE.offset] != 'B') return 1;
+    if (pds::testo(busta, bu::BU_GENERE)[0] != 'B') return 1;
     std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
     if (!q->trovato &&
         lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0 &&
-        !decimale(altri.data(), AD_MATURATO).zero()) {
-        q->maturato = decimale(altri.data(), AD_MATURATO);
-        q->tipo = altri[AD_TIPO];
-        q->partTime = busta[BU_PART_TIME];
+        !pds::dec(altri.data(), ab::AB_TREDICESIMA_MATURATA).zero()) {
+        q->maturato = pds::dec(altri.data(), ab::AB_TREDICESIMA_MATURATA);
+        q->tipo = pds::testo(altri.data(), ab::AB_TIPO_TREDICESIMA)[0];
+        q->partTime = pds::testo(busta, bu::BU_PART_TIME)[0];
         q->trovato = true;
     }
-    const Dec trattenuta = decimale(busta, BU_TRATTENUTA);
+    const Dec trattenuta = pds::dec(busta, bu::BU_TRATTENUTA_TREDICESIMA);
     q->trattenuta += trattenuta;
     if (q->giorni != nullptr) {
         if (q->tipo == 'H') {
-            const Dec ore = decimale(busta, BU_ORE);
+            const Dec ore = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
             if (!ore.zero()) *q->giorni += Dec::dividi(trattenuta, ore);
         } else {
             *q->giorni += trattenuta;
@@ -130,16 +116,16 @@ int fnQuotaTredicesimaOttDic(char* busta, void* dati) {
 
 // The factor of a kind: the daily one for 'G', the hourly one for 'H'.
 Dec perFattore(Dec valore, char tipo, const char* bustaTredicesima) {
-    if (tipo == 'G') return valore * decimale(bustaTredicesima, BU_FATTORE_GIORNALIERO);
-    if (tipo == 'H') return valore * decimale(bustaTredicesima, BU_FATTORE_ORARIO);
+    if (tipo == 'G') return valore * pds::dec(bustaTredicesima, bu::BU_PAGA_GIORNALIERA);
+    if (tipo == 'H') return valore * pds::dec(bustaTredicesima, bu::BU_PAGA_ORARIA);
     return valore;
 }
 
 // The thirteenth-month payslip's monthly amount, by the contract's divisor when it has one.
 Dec importoMensile(const char* bustaTredicesima, const char* dipendente, const char* contratto) {
-    Dec mensile = decimale(bustaTredicesima, BU_TREDICESIMA_MENSILE);
-    const Dec divisore = decimale(contratto, TC_DIVISORE);
-    const Dec ore = decimale(dipendente, DIP_ORE_TEMPO_PIENO);
+    Dec mensile = pds::dec(bustaTredicesima, bu::BU_RETRIBUZIONE_MENSILE);
+    const Dec divisore = pds::dec(contratto, pds::tabco::TC_MESI_TREDICESIMA);
+    const Dec ore = pds::dec(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO);
     if (!divisore.zero() && !ore.zero()) mensile = Dec::dividi(mensile, ore) * divisore;
     return mensile;
 }
@@ -152,12 +138,12 @@ int fnTotaleVociTredicesima(const char* causali, char* totale) {
     int numero = 0;
     std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = campi::intero(causali, VOCI_CODICI + 2 * i);
+        const int codice = pds::intero(causali, pds::cbuste::CB_CODICE, i);
         if (codice == 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) <= 0)
             continue;
-        const Dec valore = decimale(causali, VOCI_IMPORTI + LD * i);
+        const Dec valore = pds::dec(causali, pds::cbuste::CB_IMPORTO, i);
         if (classe(causa.data(), "TREDI")) {
             somma += valore;
             ++numero;
@@ -178,10 +164,9 @@ void fnImportoTredicesima(const char* parametri, const char* chiaveLavoratore, c
                                std::vector<char>(LUNGHEZZA_RECORD, '\0')};
     if (fnTotaleVociTredicesima(causali, importo) == 0) {
         lf::fnLAVFunzioneStandardLetturaBusteW32(
-            core::caricaInt16(busta + bu::BU_ANNO.offset),
-            core::caricaInt16(busta + bu::BU_MESE.offset),
-            core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), "A", 0,
-            core::caricaInt16(busta + bu::BU_MESE.offset), ' ', 0, 0, fnBustaTredicesima, &ricerca);
+            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+            pds::intero(busta, bu::BU_DIPENDENTE), "A", 0, pds::intero(busta, bu::BU_MESE), ' ', 0,
+            0, fnBustaTredicesima, &ricerca);
         std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
         char tredicesima[LD];
         Dec{}.salva(tredicesima, LD);
@@ -207,22 +192,24 @@ int fnAnticipoTredicesimaOttDic(const char* dipendente, const char* busta,
     std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(bustaTredicesima, altri.data(), lf::MODO_LEGGI, 0) != 0)
         return 0;
-    char tipo = altri[AD_TIPO];
-    const int32_t cessazione = core::caricaInt32(bustaTredicesima + BU_CESSAZIONE);
+    char tipo = pds::testo(altri.data(), ab::AB_TIPO_TREDICESIMA)[0];
+    const int32_t cessazione = pds::data(bustaTredicesima, bu::BU_DATA_CESSAZIONE);
     if (cessazione != 0 && core::dataDaNumero(cessazione).giorno < GIORNO_META_MESE && tipo == ' ')
-        tipo = dipendente[DIP_TIPO_TREDICESIMA];
+        tipo = pds::testo(dipendente, pds::dip::DIP_TIPO_TREDICESIMA)[0];
 
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = static_cast<char>(CODICE_TABELLA_CONTRATTI);
-    std::memcpy(contratto.data() + 1, busta + bu::BU_CONTRATTO.offset, 2);
-    contratto[3] = busta[bu::BU_LIVELLO.offset];
+    namespace tc = pds::tabco;
+    pds::posto(contratto.data(), tc::TC_TIPO)[0] = static_cast<char>(CODICE_TABELLA_CONTRATTI);
+    std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO), pds::posto(busta, bu::BU_CONTRATTO),
+                tc::TC_CONTRATTO.lunghezza);
+    pds::posto(contratto.data(), tc::TC_LIVELLO)[0] = pds::testo(busta, bu::BU_LIVELLO)[0];
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) <= 0)
         return 0;
     const Dec mensile = importoMensile(bustaTredicesima, dipendente, contratto.data());
 
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int numero = core::caricaInt16(busta + bu::BU_DIPENDENTE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
     Dec giorni;
     Dec totale;
     char tipoOttobre = ' ', tipoNovembre = ' ';
@@ -238,7 +225,7 @@ int fnAnticipoTredicesimaOttDic(const char* dipendente, const char* busta,
             const Dec netto = Dec::dividi(q.maturato - q.trattenuta, Dec::daIntero(MESI_ANNO));
             if (tipo != 'M' && q.tipo != 'M') {
                 quota = perFattore(netto, tipo, bustaTredicesima);
-            } else if (q.tipo == 'M' || bustaTredicesima[BU_PART_TIME] != 'F' ||
+            } else if (q.tipo == 'M' || pds::testo(bustaTredicesima, bu::BU_PART_TIME)[0] != 'F' ||
                        q.partTime == 'F') {
                 quota = Dec::dividi(mensile, Dec::daIntero(MESI_ANNO));
             } else {

@@ -9,9 +9,13 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/busta_riferita_periodo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace bu = pds::buste;
 
 struct Periodo {
     const char* codice;
@@ -34,14 +38,14 @@ TEST(BustaRiferitaAlPeriodo, PeriodoProprioOUlteriori) {
     };
     const std::string par = prova::parametri(2022, 3);
     for (const Caso& c : casi) {
-        std::string b(2048, ' ');
-        core::salvaInt16(b.data() + 1119, static_cast<int16_t>(c.anno));
-        core::salvaInt16(b.data() + 1121, static_cast<int16_t>(c.mese));
-        for (std::size_t i = 0; i < c.ulteriori.size(); ++i) {
-            char* p = b.data() + 1148 + 31 * i;
-            std::memcpy(p, c.ulteriori[i].codice, 3);
-            core::salvaInt16(p + 3, static_cast<int16_t>(c.ulteriori[i].anno));
-            core::salvaInt16(p + 5, static_cast<int16_t>(c.ulteriori[i].mese));
+        std::string b(bu::tracciato.lunghezza, ' ');
+        pds::setIntero(b.data(), bu::BU_ANNO_AUTORIZZAZIONE_CIG, c.anno);
+        pds::setIntero(b.data(), bu::BU_MESE_AUTORIZZAZIONE_CIG, c.mese);
+        for (std::size_t n = 0; n < c.ulteriori.size(); ++n) {
+            const int i = static_cast<int>(n);
+            pds::setTesto(b.data(), bu::BU_CODICE_AUTORIZZAZIONI_CIG, c.ulteriori[n].codice, i);
+            pds::setIntero(b.data(), bu::BU_ANNO_AUTORIZZAZIONI_CIG, c.ulteriori[n].anno, i);
+            pds::setIntero(b.data(), bu::BU_MESE_AUTORIZZAZIONI_CIG, c.ulteriori[n].mese, i);
         }
         EXPECT_EQ(fnBustaRiferitaAlPeriodo(b.data(), par.data()), c.atteso) << c.nome;
     }

@@ -11,6 +11,9 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -72,9 +75,10 @@ TEST(CessazioneAnteriorePeriodo, DalDipendenteOppureDalleBuste) {
                                 .intero("BU_NUMERO", 0)
                                 .intero("BU_POSIZIONE_INPS", 1)
                                 .dati();
-            core::salvaInt32(r.data() + 1540, assunzione);
+            pds::setData(r.data(), pds::buste::BU_DATA_ASSUNZIONE, assunzione);
             if (b.meseCessazione != 0)
-                core::salvaInt32(r.data() + 1765, core::numeroGiorno(2024, b.meseCessazione, 28));
+                pds::setData(r.data(), pds::buste::BU_DATA_CESSAZIONE,
+                             core::numeroGiorno(2024, b.meseCessazione, 28));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", r), 0);
         }
         std::string dipendente = CostruttoreRecord("dip")
@@ -82,8 +86,8 @@ TEST(CessazioneAnteriorePeriodo, DalDipendenteOppureDalleBuste) {
                                      .intero("DIP_NUMERO", 1)
                                      .intero("DIP_ANNO", 2024)
                                      .dati();
-        core::salvaInt32(dipendente.data() + 56, assunzione);
-        core::salvaInt32(dipendente.data() + 843, c.cessazioneDipendente);
+        pds::setData(dipendente.data(), pds::dip::DIP_DATA_ASSUNZIONE, assunzione);
+        pds::setData(dipendente.data(), pds::dip::DIP_DATA_CESSAZIONE, c.cessazioneDipendente);
         const std::string parametri = prova::parametri(2024, 3);
         EXPECT_EQ(fnIsDataCessazioneAnteriorePeriodo(parametri.data(), dipendente.data()), c.esito);
     }

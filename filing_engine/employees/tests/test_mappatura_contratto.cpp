@@ -8,6 +8,14 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/mappatura_contratto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/codconbs.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/diptpdet.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -34,29 +42,32 @@ class MappaturaContratto : public ::testing::Test {
     }
     // A codcontr record of `codice` valid from `mese`/`anno` with its replacement.
     static void contratto(const char* codice, int mese, int anno, const char* sostituto) {
-        std::string r(2048, ' ');
-        r[0] = 'A';
-        r.replace(1, 3, codice);
-        core::salvaInt16(r.data() + 1505, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + 1507, static_cast<int16_t>(anno));
-        r.replace(1509, 4, sostituto);
+        namespace cc = pds::codcontr;
+        std::string r(cc::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), cc::CC_TIPO, "A");
+        pds::setTesto(r.data(), cc::CC_CODICE, codice);
+        pds::setIntero(r.data(), cc::CC_MESE, mese);
+        pds::setIntero(r.data(), cc::CC_ANNO, anno);
+        pds::setTesto(r.data(), cc::CC_SOSTITUTO, sostituto);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/codcontr", r), 0);
     }
     static void bilaterale(const char* dueCaratteri, int sequenza, const char* codice, int intero,
                            char carattere) {
-        std::string r(2048, ' ');
-        r[0] = 'A';
-        r.replace(1, 2, dueCaratteri);
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(sequenza));
-        r.replace(7, 3, codice);
-        core::salvaInt16(r.data() + 11, static_cast<int16_t>(intero));
-        r[13] = carattere;
+        namespace cb = pds::codconbs;
+        std::string r(cb::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), cb::CB_TIPO, "A");
+        pds::setTesto(r.data(), cb::CB_CODICE, dueCaratteri);
+        pds::setIntero(r.data(), cb::CB_SEQUENZA, sequenza);
+        pds::setTesto(r.data(), cb::CB_SOSTITUTO, codice);
+        pds::setIntero(r.data(), cb::CB_INTERO, intero);
+        pds::setTesto(r.data(), cb::CB_CARATTERE, std::string(1, carattere));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/codconbs", r), 0);
     }
     static std::string riferimento(int intero, char carattere) {
+        // The contract key of the contract table: the number and the level.
         std::string r(16, ' ');
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(intero));
-        r[3] = carattere;
+        pds::setIntero(r.data(), pds::tabco::TC_CONTRATTO_NUMERO, intero);
+        pds::setTesto(r.data(), pds::tabco::TC_LIVELLO, std::string(1, carattere));
         return r;
     }
 
@@ -120,24 +131,25 @@ TEST_F(MappaturaContratto, TabelleMancanti) {
 TEST_F(MappaturaContratto, DettaglioTipoRNelMeseDellaBusta) {
     kal::testing::creaArchivio("diptpdet", "/usr/pag/0001/diptpdet");
     std::string d(256, '\0');
-    core::salvaInt16(d.data() + 0, 12);
-    core::salvaInt16(d.data() + 2, 2022);
-    d[4] = 'R';
-    core::salvaInt16(d.data() + 5, 3);
-    core::salvaInt32(d.data() + 7, core::numeroGiornoDaTesto("20220315"));
+    namespace td = pds::diptpdet;
+    pds::setIntero(d.data(), td::TD_DIPENDENTE, 12);
+    pds::setIntero(d.data(), td::TD_ANNO, 2022);
+    pds::setTesto(d.data(), td::TD_LETTERA, "R");
+    pds::setIntero(d.data(), td::TD_NUMERO, 3);
+    pds::setData(d.data(), td::TD_DATA_INIZIO, core::numeroGiornoDaTesto("20220315"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/diptpdet", d), 0);
     std::string dipendente(2048, ' ');
-    core::salvaInt16(dipendente.data() + 2, 12);
-    core::salvaInt16(dipendente.data() + 1821, 2022);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, 12);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_ANNO, 2022);
     auto busta = [](int anno, int mese) {
         std::string b(2048, '\0');
-        core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
+        pds::setIntero(b.data(), pds::buste::BU_ANNO, anno);
+        pds::setIntero(b.data(), pds::buste::BU_MESE, mese);
         return b;
     };
     auto dati = [](int numero) {
         std::string n(2048, '\0');
-        core::salvaInt16(n.data() + 69, static_cast<int16_t>(numero));
+        pds::setIntero(n.data(), pds::abuste::AB_NUMERO_DETTAGLIO, numero);
         return n;
     };
     const std::string p = parametri(2022, 3);

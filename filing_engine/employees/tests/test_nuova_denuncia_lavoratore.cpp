@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/employees/nuova_denuncia_lavoratore.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -18,6 +26,7 @@ namespace kal::filing {
 namespace {
 
 using namespace prova_anagrafica;
+namespace mt = pds::mtele;
 
 constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
 constexpr const char* POSIZIONE = "1234567890";
@@ -81,9 +90,17 @@ class NuovaDenunciaLavoratore : public FixturePaghe {
                          .dati();
         // The payslip's other data and new adjustment data.
         for (const char tipo : {'D', 'E'}) {
-            std::string d(2048, ' ');
-            d[0] = tipo;
-            d.replace(1, 9, bustaMarzo.substr(1, 9));
+            namespace ab = pds::abuste;
+            namespace bu = pds::buste;
+            std::string d(ab::tracciato.lunghezza, ' ');
+            pds::setTesto(d.data(), ab::AB_TIPO, std::string(1, tipo));
+            for (auto [verso, da] :
+                 {std::pair{&ab::AB_ANNO, &bu::BU_ANNO},
+                  std::pair{&ab::AB_DIPENDENTE, &bu::BU_DIPENDENTE},
+                  std::pair{&ab::AB_MESE, &bu::BU_MESE}, std::pair{&ab::AB_GENERE, &bu::BU_GENERE},
+                  std::pair{&ab::AB_NUMERO, &bu::BU_NUMERO}})
+                std::memcpy(pds::posto(d.data(), *verso), pds::posto(bustaMarzo.data(), *da),
+                            verso->lunghezza);
             kal::testing::aggiungiRecord("/usr/pag/0001/abuste", d);
         }
     }
@@ -127,7 +144,7 @@ TEST_F(NuovaDenunciaLavoratore, IlPrimoProgressivoLiberoDelLavoratore) {
         for (int p : c.esistenti)
             recordEsistente(p);
         ASSERT_EQ(crea(), 0);
-        EXPECT_EQ(core::caricaInt16(nuovo.data() + 32), c.atteso);
+        EXPECT_EQ(pds::intero(nuovo.data(), mt::MT_PROGRESSIVO), c.atteso);
         EXPECT_EQ(tutti("/usr/lav/0001/mtele").size(), c.esistenti.size() + 1);
     }
 }
@@ -138,24 +155,27 @@ TEST_F(NuovaDenunciaLavoratore, ScriveIlRecordDelLavoratoreConLeSezioniEIlTelePV
     const auto m = tutti("/usr/lav/0001/mtele");
     ASSERT_EQ(m.size(), 2u);
     const std::string& scritto = m[1];
-    EXPECT_EQ(scritto.substr(0, 2), "DC");
-    EXPECT_EQ(core::caricaInt16(scritto.data() + 2), 3);
-    EXPECT_EQ(core::caricaInt16(scritto.data() + 4), 2024);
-    EXPECT_EQ(scritto.substr(6, 10), POSIZIONE);
-    EXPECT_EQ(scritto.substr(16, 16), LAVORATORE);
-    EXPECT_EQ(core::caricaInt16(scritto.data() + 32), 2);
-    EXPECT_EQ(scritto.substr(34, 5), "ROSSI");
+    EXPECT_EQ(pds::testo(scritto.data(), mt::MT_TIPO), "DC");
+    EXPECT_EQ(pds::intero(scritto.data(), mt::MT_MESE), 3);
+    EXPECT_EQ(pds::intero(scritto.data(), mt::MT_ANNO), 2024);
+    EXPECT_EQ(pds::testo(scritto.data(), mt::MT_POSIZIONE), POSIZIONE);
+    EXPECT_EQ(pds::testo(scritto.data(), mt::MT_LAVORATORE), LAVORATORE);
+    EXPECT_EQ(pds::intero(scritto.data(), mt::MT_PROGRESSIVO), 2);
+    EXPECT_TRUE(pds::inizia(scritto.data(), mt::MT_COGNOME, "ROSSI"));
     // The first four sections are the worker record's own flags.
-    EXPECT_EQ(scritto.substr(86, 4), "SSSS");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pds::testo(scritto.data(), mt::MT_INDICATORI_SEZIONE, i), "S") << i;
     const auto r = tutti("/usr/lav/0001/tele_r");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0][0], 'R');
-    EXPECT_EQ(core::caricaInt16(r[0].data() + 32), 2);
-    EXPECT_EQ(r[0][961 + 72], 'S') << "the recalculated-months section";
+    EXPECT_EQ(pds::testo(r[0].data(), pds::tele_r::TR_TIPO)[0], 'R');
+    EXPECT_EQ(pds::intero(r[0].data(), pds::tele_r::TR_PROGRESSIVO), 2);
+    // Section 72, the 33rd of the flags from 40.
+    EXPECT_EQ(pds::testo(r[0].data(), pds::tele_r::TR_INDICATORI_SEZIONE, 72 - 40), "S")
+        << "the recalculated-months section";
     const auto p = tutti("/usr/lav/0001/tele_p");
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_EQ(p[0][0], 'P');
-    EXPECT_EQ(core::caricaInt16(p[0].data() + 32), 2);
+    EXPECT_EQ(pds::testo(p[0].data(), pds::tele_p::TP_TIPO)[0], 'P');
+    EXPECT_EQ(pds::intero(p[0].data(), pds::tele_p::TP_PROGRESSIVO), 2);
     EXPECT_EQ(p[0], teleP);
 }
 

@@ -1,12 +1,15 @@
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/registro_report.hpp"
 
@@ -245,10 +248,17 @@ TEST_F(RapportoDenuncia, BustaCheChiudeIlRapporto) {
 TEST_F(RicercheBuste, QuoteOrariaEGiornalieraDaiDatiR) {
     kal::testing::creaArchivio("rbuste", "/usr/pag/0001/rbuste");
     auto datiR = [](const std::string& b, int abilita) {
-        std::string r(2048, ' ');
-        r[0] = 'R';
-        r.replace(1, 9, b.substr(1, 9));
-        core::salvaInt16(r.data() + 1757, static_cast<int16_t>(abilita));
+        namespace rb = pds::rbuste;
+        namespace bu = pds::buste;
+        std::string r(rb::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), rb::RB_TIPO, "R");
+        for (auto [verso, da] :
+             {std::pair{&rb::RB_ANNO, &bu::BU_ANNO},
+              std::pair{&rb::RB_DIPENDENTE, &bu::BU_DIPENDENTE},
+              std::pair{&rb::RB_MESE, &bu::BU_MESE}, std::pair{&rb::RB_GENERE, &bu::BU_GENERE},
+              std::pair{&rb::RB_NUMERO, &bu::BU_NUMERO}})
+            std::memcpy(pds::posto(r.data(), *verso), pds::posto(b.data(), *da), verso->lunghezza);
+        pds::setIntero(r.data(), rb::RB_TABELLA_FONDO, abilita);
         return r;
     };
     struct Caso {

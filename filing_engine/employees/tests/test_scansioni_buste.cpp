@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -15,17 +16,25 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
-constexpr int INIZIO = 1709;
-constexpr int FINE = 1869;
+namespace cb = pds::cbuste;
+using kal::testing::dec;
 const std::string GUASTA("\xC0\0\0\0", 4);
 const std::string NULLA(4, '\0');
 const std::string VALIDA("\x01\x02\x03\x04", 4);
@@ -38,19 +47,19 @@ class DateCausaliMese : public ::testing::Test {
     }
 
     static std::string causali(int dipendente, int mese, char genere) {
-        std::string r(2048, '\0');
-        r[0] = 'C';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 3, static_cast<int16_t>(dipendente));
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(mese));
-        r[7] = genere;
-        for (int i = 0; i < 40; ++i) {
-            r.replace(INIZIO + 4 * i, 4, VALIDA);
-            r.replace(FINE + 4 * i, 4, VALIDA);
+        std::string r(cb::tracciato.lunghezza, '\0');
+        pds::setTesto(r.data(), cb::CB_TIPO, "C");
+        pds::setIntero(r.data(), cb::CB_ANNO, 2024);
+        pds::setIntero(r.data(), cb::CB_DIPENDENTE, dipendente);
+        pds::setIntero(r.data(), cb::CB_MESE, mese);
+        pds::setTesto(r.data(), cb::CB_GENERE, std::string(1, genere));
+        for (int i = 0; i < cb::CB_DATA_INIZIO.ripetizioni; ++i) {
+            std::memcpy(pds::posto(r.data(), cb::CB_DATA_INIZIO, i), VALIDA.data(), 4);
+            std::memcpy(pds::posto(r.data(), cb::CB_DATA_FINE, i), VALIDA.data(), 4);
         }
-        r.replace(INIZIO, 4, GUASTA);
-        r.replace(INIZIO + 4, 4, NULLA);
-        r.replace(FINE + 4 * 39, 4, GUASTA);
+        std::memcpy(pds::posto(r.data(), cb::CB_DATA_INIZIO, 0), GUASTA.data(), 4);
+        std::memcpy(pds::posto(r.data(), cb::CB_DATA_INIZIO, 1), NULLA.data(), 4);
+        std::memcpy(pds::posto(r.data(), cb::CB_DATA_FINE, 39), GUASTA.data(), 4);
         return r;
     }
 
@@ -81,10 +90,10 @@ TEST_F(DateCausaliMese, SoloGeneriBaseEAggiuntivaDelMese) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.dipendente);
         const std::string r = letto(causali(c.dipendente, c.mese, c.genere));
-        EXPECT_EQ(r.substr(INIZIO, 4), c.riparato ? NULLA : GUASTA);
-        EXPECT_EQ(r.substr(FINE + 4 * 39, 4), c.riparato ? NULLA : GUASTA);
-        EXPECT_EQ(r.substr(INIZIO + 8, 4), VALIDA);
-        EXPECT_EQ(r.substr(FINE, 4), VALIDA);
+        EXPECT_EQ(pds::testo(r.data(), cb::CB_DATA_INIZIO, 0), c.riparato ? NULLA : GUASTA);
+        EXPECT_EQ(pds::testo(r.data(), cb::CB_DATA_FINE, 39), c.riparato ? NULLA : GUASTA);
+        EXPECT_EQ(pds::testo(r.data(), cb::CB_DATA_INIZIO, 2), VALIDA);
+        EXPECT_EQ(pds::testo(r.data(), cb::CB_DATA_FINE, 0), VALIDA);
     }
 }
 
@@ -126,21 +135,15 @@ class RetribuzioneMedia : public ::testing::Test {
         for (const char* a : {"buste", "abuste", "cbuste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         dipendente.assign(2048, '\0');
-        core::salvaInt16(dipendente.data() + 2, 7);
-        core::salvaInt16(dipendente.data() + 563, 1);
-        dipendente.replace(618, 2, "PM");
-        core::salvaInt16(parametri.data() + 15, 1);
+        pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, 7);
+        pds::setIntero(dipendente.data(), pds::dip::DIP_CODICE_IPSEMA, 1);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CATEGORIA, "PM");
+        pds::setIntero(parametri.data(), pds::parametri::PAR_NUMERO_POSIZIONE, 1);
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
-        teleP.replace(146, 7, dec7("9"));
+        pds::setDec(teleP.data(), pds::tele_p::TP_RETRIBUZIONE_MEDIA_GIORNALIERA, dec("9"));
     }
     void TearDown() override {
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
-    }
-
-    static std::string dec7(const char* valore) {
-        std::string campo(7, '\0');
-        core::Dec::daTesto(valore)->salva(campo.data(), 7);
-        return campo;
     }
 
     // A payslip of May 2024 of the employee with its pay-item record and other data.
@@ -154,19 +157,26 @@ class RetribuzioneMedia : public ::testing::Test {
                             .testo("BU_GENERE", std::string(1, genere))
                             .intero("BU_NUMERO", numero)
                             .dati();
-        core::salvaInt16(b.data() + 162, static_cast<int16_t>(posizione));
-        b.replace(48, 7, dec7(giorni));
+        namespace bu = pds::buste;
+        pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, posizione);
+        pds::setDec(b.data(), bu::BU_48, dec(giorni));
         if (divisore != nullptr) {
-            b[187] = 'P';
-            b.replace(1230, 7, dec7(divisore));
+            pds::setTesto(b.data(), bu::BU_PART_TIME, "P");
+            pds::setDec(b.data(), bu::BU_ORE_GIORNALIERE, dec(divisore));
         }
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
-        std::string c(2048, '\0');
-        c.replace(0, 10, b.substr(0, 10));
-        c[0] = 'C';
+        namespace cb = pds::cbuste;
+        std::string c(cb::tracciato.lunghezza, '\0');
+        for (auto [verso, da] :
+             {std::pair{&cb::CB_ANNO, &bu::BU_ANNO},
+              std::pair{&cb::CB_DIPENDENTE, &bu::BU_DIPENDENTE},
+              std::pair{&cb::CB_MESE, &bu::BU_MESE}, std::pair{&cb::CB_GENERE, &bu::BU_GENERE},
+              std::pair{&cb::CB_NUMERO, &bu::BU_NUMERO}})
+            std::memcpy(pds::posto(c.data(), *verso), pds::posto(b.data(), *da), verso->lunghezza);
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
         std::vector<char> dati(2048, 0);
-        std::memcpy(dati.data() + 466, dec7(importo).data(), 7);
+        pds::setDec(dati.data(), pds::abuste::AB_RETRIBUZIONE_MEDIA, dec(importo));
         ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(
                       b.data(), dati.data(), labor::files::MODO_SCRIVI, 1, 0),
                   0);
@@ -177,7 +187,9 @@ class RetribuzioneMedia : public ::testing::Test {
         return sbCalcolaRetribuzioneMediaGiornaliera(teleP.data(), parametri.data(), 5, 2024,
                                                      dipendente.data(), nullptr, altri.data());
     }
-    core::Dec media() const { return core::Dec::carica(teleP.data() + 146, 7); }
+    core::Dec media() const {
+        return pds::dec(teleP.data(), pds::tele_p::TP_RETRIBUZIONE_MEDIA_GIORNALIERA);
+    }
 
     testing::RadiceTemporanea radice{true};
     std::string parametri = prova::parametri(2024, 5);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -13,15 +14,22 @@
 #include "filing_engine/reliefs/contributi_aliquota_record.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
 using core::Dec;
-using prova::dec7;
+using kal::testing::dec;
 
 TEST(FlagSS, TipiEFlag) {
     struct Caso {
@@ -36,15 +44,15 @@ TEST(FlagSS, TipiEFlag) {
 
 TEST(ContributiAliquotaRecord, AliquoteDelLavoratoreEMaggiorazioni) {
     std::string r(2252, '\0'), r2(4096, '\0'), nc(2048, '\0'), totale(7, '\0');
-    r.replace(82, 7, dec7("1000.00"));
-    r.replace(1448, 7, dec7("1.00"));
-    r2.replace(344, 7, dec7("30.00"));
+    pds::setDec(r.data(), pds::tele_r::TR_IMPONIBILE, dec("1000.00"));
+    pds::setDec(r.data(), pds::tele_r::TR_1448, dec("1.00"));
+    pds::setDec(r2.data(), pds::tele_r2::TR2_ALIQUOTA_SGRAVIO, dec("30.00"));
     sbContributiAliquotaRecord(nullptr, nullptr, r.data(), r2.data(), nc.data(), totale.data());
     EXPECT_EQ(Dec::carica(totale.data(), 7).testo(2), "310.00");
-    // 1.40 % with the amount at 370, 0.50 % twice with the amount at 272 and 2 at 69.
-    nc.replace(370, 7, dec7("1.00"));
-    nc.replace(272, 7, dec7("1.00"));
-    core::salvaInt16(nc.data() + 69, 2);
+    // 1.40 % with the first new-adjustment amount, 0.50 % twice with the second and two details.
+    pds::setDec(nc.data(), pds::abuste::AB_NC_IMPORTO_1, dec("1.00"));
+    pds::setDec(nc.data(), pds::abuste::AB_NC_IMPORTO_2, dec("1.00"));
+    pds::setIntero(nc.data(), pds::abuste::AB_NUMERO_DETTAGLIO, 2);
     sbContributiAliquotaRecord(nullptr, nullptr, r.data(), r2.data(), nc.data(), totale.data());
     EXPECT_EQ(Dec::carica(totale.data(), 7).testo(2), "334.00");
 }
@@ -71,30 +79,40 @@ class TredicesimaBusta : public ::testing::Test {
     }
 
     // A payslip of December 2020 (kind 'A', 'T' at 12 for the thirteenth month) and its items.
+    static std::string bustaVuota(char genere, int numero, char segno) {
+        return kal::testing::CostruttoreRecord("buste")
+            .testo("BU_TIPO", "B")
+            .intero("BU_ANNO", 2020)
+            .intero("BU_DIPENDENTE", 7)
+            .intero("BU_MESE", 12)
+            .testo("BU_GENERE", std::string(1, genere))
+            .intero("BU_NUMERO", numero)
+            .testo("BU_BASE_N", std::string(1, segno))
+            .dati();
+    }
     static std::string busta(char genere, int numero, char segno,
                              std::initializer_list<std::pair<int, const char*>> voci) {
-        std::string b = kal::testing::CostruttoreRecord("buste")
-                            .testo("BU_TIPO", "B")
-                            .intero("BU_ANNO", 2020)
-                            .intero("BU_DIPENDENTE", 7)
-                            .intero("BU_MESE", 12)
-                            .testo("BU_GENERE", std::string(1, genere))
-                            .intero("BU_NUMERO", numero)
-                            .dati();
-        b[12] = segno;
+        std::string b = bustaVuota(genere, numero, segno);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", causali(b, voci)), 0);
         return b;
     }
     static std::string causali(const std::string& b,
                                std::initializer_list<std::pair<int, const char*>> voci) {
-        std::string c(2048, '\0');
-        c.replace(0, 10, b.substr(0, 10));
-        c[0] = 'C';
+        namespace cb = pds::cbuste;
+        std::string c(cb::tracciato.lunghezza, '\0');
+        namespace bu = pds::buste;
+        for (auto [verso, da] :
+             {std::pair{&cb::CB_ANNO, &bu::BU_ANNO},
+              std::pair{&cb::CB_DIPENDENTE, &bu::BU_DIPENDENTE},
+              std::pair{&cb::CB_MESE, &bu::BU_MESE}, std::pair{&cb::CB_GENERE, &bu::BU_GENERE},
+              std::pair{&cb::CB_NUMERO, &bu::BU_NUMERO}})
+            std::memcpy(pds::posto(c.data(), *verso), pds::posto(b.data(), *da), verso->lunghezza);
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
         int i = 0;
         for (auto [codice, importo] : voci) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-            c.replace(static_cast<std::size_t>(970 + 7 * i), 7, dec7(importo));
+            pds::setIntero(c.data(), cb::CB_CODICE, codice, i);
+            pds::setDec(c.data(), cb::CB_IMPORTO, dec(importo), i);
             ++i;
         }
         return c;
@@ -111,7 +129,8 @@ class TredicesimaBusta : public ::testing::Test {
 
 TEST_F(TredicesimaBusta, VociDellaBusta) {
     const std::string b = busta('B', 0, ' ', {{30, "1000.40"}, {31, "50.00"}, {33, "99.00"}});
-    std::string totale = dec7("1.00");
+    std::string totale(7, '\0');
+    dec("1.00").salva(totale.data(), 7);
     EXPECT_EQ(
         fnTotaleVociTredicesima(causali(b, {{30, "1000.40"}, {31, "50.00"}, {33, "99.00"}}).data(),
                                 totale.data()),

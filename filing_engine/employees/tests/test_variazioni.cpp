@@ -13,6 +13,8 @@
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -196,22 +198,25 @@ TEST(SommaFeriePermessi, SoloLeClassiDellAnnoCorrenteArrotondate) {
     const std::pair<int, const char*> definizioni[] = {
         {1, "FERCOG"}, {2, "FGOACG"}, {3, "PERCOH"}, {4, "ALTCOH"}};
     for (const auto& [codice, classe] : definizioni) {
-        std::string d = kal::testing::CostruttoreRecord("causa").dati();
-        d[0] = ' ';  // the kind of the definitions read by table code 32
-        core::salvaInt16(d.data() + 1, static_cast<int16_t>(codice));
-        d.replace(133, 6, classe);
+        // Kind blank: the definitions read by table code 32.
+        const std::string d = kal::testing::CostruttoreRecord("causa")
+                                  .testo("CA_TIPO", " ")
+                                  .intero("CA_CODICE", codice)
+                                  .testo("CA_CLASSE", classe)
+                                  .dati();
         kal::testing::aggiungiRecord("/usr/pag/base/causa", d);
     }
-    std::string voci(2048, '\0');
+    namespace cb = pds::cbuste;
+    std::string voci(cb::tracciato.lunghezza, '\0');
     const std::pair<int, const char*> righe[] = {
         {1, "10.004"}, {2, "99.00"}, {3, "5.006"}, {9, "7.00"}, {4, "1.00"}};
-    for (std::size_t i = 0; i < std::size(righe); ++i) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(righe[i].first));
-        Dec::daTesto(righe[i].second)->salva(voci.data() + 970 + 7 * i, 7);
+    for (int i = 0; i < static_cast<int>(std::size(righe)); ++i) {
+        pds::setIntero(voci.data(), cb::CB_CODICE, righe[i].first, i);
+        pds::setDec(voci.data(), cb::CB_IMPORTO, *Dec::daTesto(righe[i].second), i);
     }
     // Item 9 has no definition; the list ends at the first empty code.
-    core::salvaInt16(voci.data() + 10 + 2 * 5, 0);
-    core::salvaInt16(voci.data() + 10 + 2 * 6, 1);
+    pds::setIntero(voci.data(), cb::CB_CODICE, 0, 5);
+    pds::setIntero(voci.data(), cb::CB_CODICE, 1, 6);
     std::string totale = amount("2.00");
     fnSommaCausaliFeriePermessi(voci.data(), totale.data());
     EXPECT_EQ(testoDec(totale, 0), "18.01");  // 2 + 10.00 + 5.01 + 1.00

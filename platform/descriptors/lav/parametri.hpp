@@ -19,6 +19,9 @@ inline constexpr Campo PAR_LAVORO_2{"PAR_LAVORO_2", 13, 2, TipoCampo::Intero, 0}
 // ... and its office filter in the second.
 inline constexpr Campo PAR_FILTRO_SEDE{"PAR_FILTRO_SEDE", 13, 2, TipoCampo::Intero, 0, "PAR_LAVORO_2"};
 inline constexpr Campo PAR_LAVORO_3{"PAR_LAVORO_3", 15, 2, TipoCampo::Intero, 0};
+// The average daily pay of the month reads the INPS position number of the run in the third.
+inline constexpr Campo PAR_NUMERO_POSIZIONE{"PAR_NUMERO_POSIZIONE", 15, 2, TipoCampo::Intero, 0,
+                                            "PAR_LAVORO_3"};
 // Year and month (1-12) of the declaration.
 inline constexpr Campo PAR_ANNO{"PAR_ANNO", 19, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PAR_MESE{"PAR_MESE", 21, 2, TipoCampo::Intero, 0};

@@ -16,6 +16,10 @@ inline constexpr Campo AB_GENERE{"AB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NUMERO{"AB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 // Kind D: the year's working hours.
 inline constexpr Campo AB_ORE_ANNO{"AB_ORE_ANNO", 10, 7, TipoCampo::Decimale, 5};
+// Other data ('D') of a monthly payslip: the thirteenth-month amount accrued. Another reading of
+// the year's hours, out of the field list.
+inline constexpr Campo AB_TREDICESIMA_MATURATA{"AB_TREDICESIMA_MATURATA", 10, 7, TipoCampo::Decimale,
+                                               5, "AB_ORE_ANNO"};
 // New-adjustment data ('E'): the pay kind, 'G' daily, 'H' hourly, 'M' monthly, over the year's
 // hours of the other data.
 inline constexpr Campo AB_NC_TIPO_RETRIBUZIONE{"AB_NC_TIPO_RETRIBUZIONE", 12, 1,
@@ -101,9 +105,16 @@ inline constexpr Campo AB_CHIAVE_TCOASS{"AB_CHIAVE_TCOASS", 226, 2, TipoCampo::I
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the thirteenth-month kind, 'G' daily, 'H' hourly, 'M' monthly, blank for the
+// employee's.
+inline constexpr Campo AB_TIPO_TREDICESIMA{"AB_TIPO_TREDICESIMA", 283, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the solidarity-fund amount of the payslip.
 inline constexpr Campo AB_NC_IMPORTO_FONDO{"AB_NC_IMPORTO_FONDO", 328, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the amount the average daily pay of the month is drawn from. Its bytes are
+// those of the last deduction of the new-adjustment data, so it stays out of the field list.
+inline constexpr Campo AB_RETRIBUZIONE_MEDIA{"AB_RETRIBUZIONE_MEDIA", 466, 7, TipoCampo::Decimale, 5,
+                                             "AB_NC_DEDUZIONI"};
 // Other data ('D'): the FA95 codes and values of the items AFA95R, AFA95T and FA95CS.
 inline constexpr Campo AB_FA95_CODICE_R{"AB_FA95_CODICE_R", 473, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_FA95_VALORE_R{"AB_FA95_VALORE_R", 475, 2, TipoCampo::Intero, 0, "", 2, 2};
@@ -252,6 +263,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_TIPO_CONTRIBUZIONE,
                                   AB_NC_IMPORTO_M7XX,
                                   AB_NC_IMPORTO_2,
+                                  AB_TIPO_TREDICESIMA,
                                   AB_NC_IMPORTO_FONDO,
                                   AB_NC_IMPORTO_1,
                                   AB_FA95_CODICE_R,

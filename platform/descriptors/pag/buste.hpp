@@ -215,6 +215,15 @@ inline constexpr Campo BU_AUTORIZZAZIONE_CIG{"BU_AUTORIZZAZIONE_CIG", 1100, 16, 
 inline constexpr Campo BU_CODICE_AUTORIZZAZIONE_CIG{"BU_CODICE_AUTORIZZAZIONE_CIG", 1116, 3, TipoCampo::Testo, 0};
 inline constexpr Campo BU_ANNO_AUTORIZZAZIONE_CIG{"BU_ANNO_AUTORIZZAZIONE_CIG", 1119, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_MESE_AUTORIZZAZIONE_CIG{"BU_MESE_AUTORIZZAZIONE_CIG", 1121, 2, TipoCampo::Intero, 0};
+// The five further CIG authorisations (the periods a payslip of kind "M" also refers to): code,
+// year and month of each 31-byte entry. Another reading of the event groups of kinds C, I and L,
+// out of the field list.
+inline constexpr Campo BU_CODICE_AUTORIZZAZIONI_CIG{"BU_CODICE_AUTORIZZAZIONI_CIG", 1148, 3,
+                                                    TipoCampo::Testo, 0, "", 5, 31};
+inline constexpr Campo BU_ANNO_AUTORIZZAZIONI_CIG{"BU_ANNO_AUTORIZZAZIONI_CIG", 1151, 2,
+                                                  TipoCampo::Intero, 0, "", 5, 31};
+inline constexpr Campo BU_MESE_AUTORIZZAZIONI_CIG{"BU_MESE_AUTORIZZAZIONI_CIG", 1153, 2,
+                                                  TipoCampo::Intero, 0, "", 5, 31};
 // Kinds C, I, L: start, end and part amount of the three event groups.
 inline constexpr Campo BU_INIZIO_GRUPPO_CIL{"BU_INIZIO_GRUPPO_CIL", 1152, 4, TipoCampo::Data, 0, "", 3, 4};
 inline constexpr Campo BU_FINE_GRUPPO_CIL{"BU_FINE_GRUPPO_CIL", 1164, 4, TipoCampo::Data, 0, "", 3, 4};
@@ -282,6 +291,9 @@ inline constexpr Campo BU_ANF_MENSILE{"BU_ANF_MENSILE", 1597, 7, TipoCampo::Deci
 inline constexpr Campo BU_1734{"BU_1734", 1734, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RILASCIO{"BU_RILASCIO", 1741, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo BU_QUALIFICA{"BU_QUALIFICA", 1747, 2, TipoCampo::Intero, 0};
+// The deduction of a monthly payslip from the thirteenth-month accrual.
+inline constexpr Campo BU_TRATTENUTA_TREDICESIMA{"BU_TRATTENUTA_TREDICESIMA", 1749, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo BU_MOTIVO_CESSAZIONE{"BU_MOTIVO_CESSAZIONE", 1757, 2, TipoCampo::Testo, 0};
 // Severance payslips (C, I, L): 'S' when inserted after the month's base payslip.
 inline constexpr Campo BU_TFR_DOPO_BASE{"BU_TFR_DOPO_BASE", 1763, 1, TipoCampo::Testo, 0};
@@ -447,6 +459,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_1734,
                                   BU_RILASCIO,
                                   BU_QUALIFICA,
+                                  BU_TRATTENUTA_TREDICESIMA,
                                   BU_MOTIVO_CESSAZIONE,
                                   BU_TFR_DOPO_BASE,
                                   BU_CHIAVE_BUSTE_M,

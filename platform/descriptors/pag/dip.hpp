@@ -111,6 +111,8 @@ inline constexpr Campo DIP_1768{"DIP_1768", 1768, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
 // The character of the November 2023 step ('2': the supplementary F code applies).
 inline constexpr Campo DIP_1857{"DIP_1857", 1857, 1, TipoCampo::Testo, 0};
+// The accrual unit of the additional monthly pays: 'G' daily, 'H' hourly, 'M' monthly.
+inline constexpr Campo DIP_TIPO_TREDICESIMA{"DIP_TIPO_TREDICESIMA", 1790, 1, TipoCampo::Testo, 0};
 // 'N': the deductions at 543 and 1601 are not excluded.
 inline constexpr Campo DIP_DETRAZIONI{"DIP_DETRAZIONI", 1794, 1, TipoCampo::Testo, 0};
 // 'S': the worker's pay is declared under the company's section 13 code.
@@ -300,6 +302,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1768,
                                   DIP_1769,
                                   DIP_1857,
+                                  DIP_TIPO_TREDICESIMA,
                                   DIP_DETRAZIONI,
                                   DIP_SEZIONE_13,
                                   DIP_ORE_ULTERIORI,
