@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/contratti_termine.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
@@ -19,7 +18,12 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/diptpdet.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -29,35 +33,11 @@ namespace {
 namespace dp = pds::dip;
 using core::Dec;
 
-// Payslip: key letter 0, year 1, employee 3, month 5, kind 7, number 8; hiring date 1540 (base
-// and additional payslips) or 12 (others); period 1969-1973 or date 131.
-constexpr int BU_ANNO = 1;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_MESE = 5;
-constexpr int BU_GENERE = 7;
-constexpr int BU_NUMERO = 8;
-constexpr int BU_DATA_ALTRE = 12;
-constexpr int BU_DATA_ALTRE_BUSTE = 131;
-constexpr int BU_DATA_RAPPORTO = 1540;
-constexpr int BU_PERIODO_INIZIO = 1969;
-constexpr int BU_PERIODO_FINE = 1973;
-// Stored renewal entries of the employee's C data.
-constexpr int DC_CONTEGGIO = 1141;
-constexpr int DC_IMPONIBILE = 1151;
-constexpr int DC_ALIQUOTA = 1186;
-constexpr int DC_GIORNI = 1221;
-constexpr int DC_ORE = 1231;
-constexpr int VOCI_DIPC = 5;
-// Fixed-term contract detail.
-constexpr int TD_TIPO = 4;
-constexpr int TD_NUMERO = 5;
-constexpr int TD_INIZIO = 7;
-constexpr int TD_FINE = 11;
-constexpr int TD_ALIQUOTA = 17;
-// Employees and supplementary data outside the contribution.
-constexpr int DIP_ESCLUSO = 1982;
-constexpr int DA_ESCLUSO_T = 295;
-constexpr int DA_ESCLUSO_5 = 793;
+namespace bu = pds::buste;
+namespace dc = pds::dipc;
+namespace td = pds::diptpdet;
+// The stored renewal entries of the employee's C data.
+constexpr int VOCI_DIPC = dc::DC_RINNOVO_CONTEGGIO.ripetizioni;
 
 int32_t data(int anno, int mese, int giorno) {
     return core::numeroGiorno(anno, mese, giorno);
@@ -68,7 +48,7 @@ const int32_t FINE_ARRETRATI = data(2019, 8, 31);
 const int32_t INIZIO_RINNOVI = data(2018, 7, 14);
 
 bool bustaBaseOAggiuntiva(const char* busta) {
-    return busta[BU_GENERE] == 'A' || busta[BU_GENERE] == 'B';
+    return pds::inizia(busta, bu::BU_GENERE, "A") || pds::inizia(busta, bu::BU_GENERE, "B");
 }
 }  // namespace
 
@@ -83,7 +63,7 @@ int fnVociM7XXPeriodo(const char* parametri, const char* mtele, const char* dipe
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), nome);
         return -1;
     }
-    const int numero = campi::intero(dipendente, dp::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     const core::DataCivile prima = core::dataDaNumero(primaData);
     const core::DataCivile ultima = core::dataDaNumero(std::min(ultimaData, FINE_ARRETRATI));
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), ' ');
@@ -93,28 +73,29 @@ int fnVociM7XXPeriodo(const char* parametri, const char* mtele, const char* dipe
         int primoMese = anno == prima.anno ? prima.mese : 1;
         if (anno == 2018) primoMese = std::max(primoMese, 7);
         const int ultimoMese = anno == ultima.anno ? ultima.mese : 12;
-        b[0] = 'B';
-        core::salvaInt16(b.data() + BU_ANNO, static_cast<int16_t>(anno));
-        core::salvaInt16(b.data() + BU_DIPENDENTE, static_cast<int16_t>(numero));
-        core::salvaInt16(b.data() + BU_MESE, static_cast<int16_t>(primoMese));
-        b[BU_GENERE] = 'A';
-        core::salvaInt16(b.data() + BU_NUMERO, 0);
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+        pds::setIntero(b.data(), bu::BU_MESE, primoMese);
+        pds::setTesto(b.data(), bu::BU_GENERE, "A");
+        pds::setIntero(b.data(), bu::BU_NUMERO, 0);
         for (int rc = buste.leggiDaChiave(busta); rc == 0; rc = buste.leggiSuccessivo(busta)) {
-            if (b[0] != 'B' || campi::intero(b.data(), BU_ANNO) != anno ||
-                campi::intero(b.data(), BU_DIPENDENTE) != numero ||
-                campi::intero(b.data(), BU_MESE) > ultimoMese)
+            if (!pds::inizia(b.data(), bu::BU_TIPO, "B") ||
+                pds::intero(b.data(), bu::BU_ANNO) != anno ||
+                pds::intero(b.data(), bu::BU_DIPENDENTE) != numero ||
+                pds::intero(b.data(), bu::BU_MESE) > ultimoMese)
                 break;
             const bool baseOAggiuntiva = bustaBaseOAggiuntiva(b.data());
             const bool nelPeriodo =
-                baseOAggiuntiva
-                    ? core::caricaInt32(b.data() + BU_PERIODO_INIZIO) <= ultimaData &&
-                          core::caricaInt32(b.data() + BU_PERIODO_FINE) >= primaData
-                    : core::caricaInt32(b.data() + BU_DATA_ALTRE_BUSTE) >= primaData &&
-                          core::caricaInt32(b.data() + BU_DATA_ALTRE_BUSTE) <= ultimaData;
+                baseOAggiuntiva ? pds::data(b.data(), bu::BU_PERIODO_INIZIO) <= ultimaData &&
+                                      pds::data(b.data(), bu::BU_PERIODO_FINE) >= primaData
+                                : pds::data(b.data(), bu::BU_DATA_ALTRE_BUSTE) >= primaData &&
+                                      pds::data(b.data(), bu::BU_DATA_ALTRE_BUSTE) <= ultimaData;
             if (!nelPeriodo) continue;
             if (dataPeriodo != nullptr) {
-                const int32_t dataBusta = core::caricaInt32(
-                    b.data() + (baseOAggiuntiva ? BU_DATA_RAPPORTO : BU_DATA_ALTRE));
+                const int32_t dataBusta =
+                    pds::data(b.data(), baseOAggiuntiva ? bu::BU_DATA_ASSUNZIONE
+                                                        : bu::BU_DATA_ASSUNZIONE_CIL);
                 if (*dataPeriodo == 0)
                     *dataPeriodo = dataBusta;
                 else if (dataBusta != *dataPeriodo)
@@ -130,10 +111,10 @@ int fnVociM7XXPeriodo(const char* parametri, const char* mtele, const char* dipe
 
 int fnPostaVoceM7XXDipc(const char* parametri, const char* mtele, const char* dipc, int voce) {
     if (dipc == nullptr || voce < 0 || voce >= VOCI_DIPC) return 0;
-    const int conteggio = campi::intero(dipc, DC_CONTEGGIO + 2 * voce);
-    const Dec imponibile = campi::decimale(dipc, DC_IMPONIBILE + 7 * voce);
-    const Dec aliquota = campi::decimale(dipc, DC_ALIQUOTA + 7 * voce);
-    const int giorni = campi::intero(dipc, DC_GIORNI + 2 * voce);
+    const int conteggio = pds::intero(dipc, dc::DC_RINNOVO_CONTEGGIO, voce);
+    const Dec imponibile = pds::dec(dipc, dc::DC_RINNOVO_IMPONIBILE, voce);
+    const Dec aliquota = pds::dec(dipc, dc::DC_RINNOVO_ALIQUOTA, voce);
+    const int giorni = pds::intero(dipc, dc::DC_RINNOVO_GIORNI, voce);
     VoceDM10 v;
     std::memset(&v, 0, sizeof v);
     sbInizializzaVoceDM10(&v, parametri, mtele);
@@ -147,7 +128,7 @@ int fnPostaVoceM7XXDipc(const char* parametri, const char* mtele, const char* di
         v.Giorni = static_cast<int16_t>(giorni);
         v.Qualificatore = 'G';
     } else {
-        campi::decimale(dipc, DC_ORE + 7 * voce).salva(v.Ore, 7);
+        pds::dec(dipc, dc::DC_RINNOVO_ORE, voce).salva(v.Ore, 7);
         v.Qualificatore = 'H';
     }
     if (conteggio == 0 || importo.zero()) return 0;
@@ -171,19 +152,20 @@ struct Dettagli {
 // 2018; an extension starting within a month counts from the next month.
 int fnM7XX_DettaglioContratto(const char* dettaglio, void* dati) {
     auto* d = static_cast<Dettagli*>(dati);
-    int32_t inizio = core::caricaInt32(dettaglio + TD_INIZIO);
-    const int32_t fine = core::caricaInt32(dettaglio + TD_FINE);
-    if (dettaglio[TD_TIPO] == 'R' && d->conteggio == 0 && inizio >= INIZIO_RINNOVI)
-        d->conteggio = campi::intero(dettaglio, TD_NUMERO);
+    int32_t inizio = pds::data(dettaglio, td::TD_DATA_INIZIO);
+    const int32_t fine = pds::data(dettaglio, td::TD_DATA_FINE);
+    if (pds::inizia(dettaglio, td::TD_LETTERA, "R") && d->conteggio == 0 &&
+        inizio >= INIZIO_RINNOVI)
+        d->conteggio = pds::intero(dettaglio, td::TD_NUMERO);
     if (d->conteggio < 1) return 1;
-    if (dettaglio[TD_TIPO] == 'P') {
+    if (pds::inizia(dettaglio, td::TD_LETTERA, "P")) {
         const core::DataCivile g = core::dataDaNumero(inizio);
         if (g.giorno > 1)
             inizio = g.mese == 12 ? data(g.anno + 1, 1, 1) : data(g.anno, g.mese + 1, 1);
     }
     if (fine < inizio) return 1;
     if (fnVociM7XXPeriodo(d->parametri, d->mtele, d->dipendente, d->supplementare, inizio, fine,
-                          d->conteggio, dettaglio + TD_ALIQUOTA, nullptr) > 0)
+                          d->conteggio, pds::posto(dettaglio, td::TD_ALIQUOTA), nullptr) > 0)
         d->esito = 1;
     return 1;
 }
@@ -192,14 +174,16 @@ int fnM7XX_DettaglioContratto(const char* dettaglio, void* dati) {
 int fnVociM7XXArretrati(const char* parametri, const char* mtele, const char* dipendente,
                         const char* supplementare) {
     if (parametri == nullptr || mtele == nullptr || dipendente == nullptr) return 0;
-    if (dipendente[DIP_ESCLUSO] == 'S' || dipendente[dp::DIP_CLASSE_LAVORATORE.offset] == '6')
+    if (pds::inizia(dipendente, dp::DIP_LAVORATORE_DOMESTICO, "S") ||
+        pds::inizia(dipendente, dp::DIP_CLASSE_LAVORATORE, "6"))
         return 0;
     if (supplementare != nullptr &&
-        (supplementare[DA_ESCLUSO_T] == 'T' || supplementare[DA_ESCLUSO_5] == '5'))
+        (pds::inizia(supplementare, pds::dipa::DA_LETTERA_RAPPORTO, "T") ||
+         pds::inizia(supplementare, pds::dipa::DA_TIPO_LAVORATORE, "5")))
         return 0;
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri);
-    const int numero = campi::intero(dipendente, dp::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     int esito = 0;
 
     // The renewal entries stored in the employee's C data of the year.
@@ -209,7 +193,7 @@ int fnVociM7XXArretrati(const char* parametri, const char* mtele, const char* di
             percorsoDipc.c_str(), dipc.data(), anno, numero, labor::files::MODO_LEGGI_ESTESO, 0) ==
         0) {
         for (int voce = 0; voce < VOCI_DIPC; ++voce)
-            if (campi::intero(dipc.data(), DC_CONTEGGIO + 2 * voce) != 0 &&
+            if (pds::intero(dipc.data(), dc::DC_RINNOVO_CONTEGGIO, voce) != 0 &&
                 fnPostaVoceM7XXDipc(parametri, mtele, dipc.data(), voce) > 0)
                 esito = 1;
     }

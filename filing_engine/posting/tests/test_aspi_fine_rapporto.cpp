@@ -14,10 +14,19 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -25,23 +34,32 @@
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
 
 using core::Dec;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
 
 constexpr int DIPENDENTE = 7;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
 std::string bustaFineRapporto(int anno, char tipo) {
-    std::string b(2048, '\0');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + 3, DIPENDENTE);
-    core::salvaInt16(b.data() + 5, 3);
-    b[7] = 'B';
-    b[118] = tipo;
+    std::string b(bu::tracciato.lunghezza, '\0');
+    pds::setTesto(b.data(), bu::BU_TIPO, "B");
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b.data(), bu::BU_MESE, 3);
+    pds::setTesto(b.data(), bu::BU_GENERE, "B");
+    pds::setTesto(b.data(), bu::BU_TIPO_FINE_RAPPORTO, std::string(1, tipo));
     return b;
+}
+
+// The run parameters of the month, for the employee.
+std::string parametriDipendente(int mese) {
+    std::string p = prova::parametri(2017, mese);
+    pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(p.data(), pds::parametri::PAR_LAVORO_3, 1);
+    return p;
 }
 
 TEST(AspiFineRapporto, CodiceDellaBusta) {
@@ -59,12 +77,11 @@ TEST(AspiFineRapporto, CodiceDellaBusta) {
 }
 
 TEST(AspiFineRapporto, TotaleDalNuovoConguaglio) {
-    std::string nc(2048, '\0');
-    nc.replace(538, 7, dec7("100"));
-    nc.replace(545, 7, dec7("20.50"));
-    nc.replace(552, 7, dec7("3"));
-    nc.replace(559, 7, dec7("1"));
-    nc.replace(684, 7, dec7("4.50"));
+    std::string nc(ab::tracciato.lunghezza, '\0');
+    int i = 0;
+    for (const char* contributo : {"100", "20.50", "3", "1"})
+        pds::setDec(nc.data(), ab::AB_CONTRIBUTO_ASPI, kal::testing::dec(contributo), i++);
+    pds::setDec(nc.data(), ab::AB_DETRAZIONE_ASPI, kal::testing::dec("4.50"));
     char totale[7];
     Dec::daIntero(10).salva(totale, 7);
     sbSommaContributoAspiFineRapporto(nc.data(), totale);
@@ -84,31 +101,30 @@ class PostaAspi : public ::testing::Test {
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* codice : {"M400", "M401"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[129] = 'D';
-            r[131] = 'X';
-            r[133] = 'X';
-            r[134] = 'X';
-            core::salvaInt16(r.data() + 191, 123);
+            namespace cd = pds::codm10;
+            pds::setTesto(r.data(), cd::CDM_CODICE, codice);
+            pds::setTesto(r.data(), cd::CDM_TIPO, "D");
+            for (const pds::Campo* c :
+                 {&cd::CDM_FLAG_LAVORATORI, &cd::CDM_FLAG_IMPONIBILE, &cd::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *c, "X");
+            pds::setIntero(r.data(), cd::CDM_SEZIONE, 123);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(testing::RegistroReport::callback, 0);
-        dipendente_.assign(2048, ' ');
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
-        dipendente_.replace(6, 5, "ROSSI");
-        dipendente_.replace(31, 5, "MARIO");
-        nuovoConguaglio_.assign(2048, '\0');
+        dipendente_.assign(pds::dip::tracciato.lunghezza, ' ');
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_COGNOME, "ROSSI");
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_NOME, "MARIO");
+        nuovoConguaglio_.assign(ab::tracciato.lunghezza, '\0');
     }
     void TearDown() override { fnChiudiReport(); }
 
     void calcola(int mese, const char* contributo) {
-        std::string p = prova::parametri(2017, mese);
-        core::salvaInt16(p.data() + 109, DIPENDENTE);
-        core::salvaInt16(p.data() + 15, 1);
+        std::string p = parametriDipendente(mese);
         const std::string mtele =
             prova::recordTele("mtele", "DC", 2017, mese, POSIZIONE, LAVORATORE);
-        nuovoConguaglio_.replace(538, 7, dec7(contributo));
+        pds::setDec(nuovoConguaglio_.data(), ab::AB_CONTRIBUTO_ASPI, kal::testing::dec(contributo));
         sbContributoAspiDaBusta(p.data(), mtele.data(), dipendente_.data(),
                                 bustaFineRapporto(2017, '7').data(), nuovoConguaglio_.data());
     }
@@ -119,43 +135,51 @@ class PostaAspi : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r.substr(161, 4) == codice)
-                voci.push_back(std::to_string(core::caricaInt16(r.data() + 2)) + ":" +
-                               Dec::carica(r.data() + 176, 7).testo(2));
+            if (pds::testo(r.data(), pds::tele_rv::RV_CODICE_N) == codice)
+                voci.push_back(std::to_string(pds::intero(r.data(), pds::tele_rv::RV_MESE)) + ":" +
+                               pds::dec(r.data(), pds::tele_rv::RV_IMPORTO_N).testo(2));
         return voci;
     }
 
-    // A payslip of the company with its new-adjustment data (contribution at 538) and items.
+    // A payslip of the company with its new-adjustment data (the first ASpI contribution) and
+    // items.
     static std::string aggiungiBusta(int dipendente, int mese, int numero, const char* contributo,
                                      char casella = ' ', int32_t fine = 0) {
         std::string b = bustaFineRapporto(2017, ' ');
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(dipendente));
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
-        core::salvaInt16(b.data() + 162, 1);
-        b[1572] = casella;
-        core::salvaInt32(b.data() + 1765, fine);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setIntero(b.data(), bu::BU_NUMERO, numero);
+        pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
+        pds::setTesto(b.data(), bu::BU_1572, std::string(1, casella));
+        pds::setData(b.data(), bu::BU_DATA_CESSAZIONE, fine);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
-        std::string nc(2048, '\0');
-        nc.replace(538, 7, dec7(contributo));
+        std::string nc(ab::tracciato.lunghezza, '\0');
+        pds::setDec(nc.data(), ab::AB_CONTRIBUTO_ASPI, kal::testing::dec(contributo));
         EXPECT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(b.data(), nc.data(),
                                                                                3, 1, 0),
                   0);
-        std::string voci(2048, '\0');
-        voci[0] = 'C';
-        voci.replace(1, 9, b.substr(1, 9));
+        namespace cb = pds::cbuste;
+        std::string voci(cb::tracciato.lunghezza, '\0');
+        pds::setTesto(voci.data(), cb::CB_TIPO, "C");
+        pds::setIntero(voci.data(), cb::CB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+        pds::setIntero(voci.data(), cb::CB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(voci.data(), cb::CB_MESE, pds::intero(b.data(), bu::BU_MESE));
+        pds::setTesto(voci.data(), cb::CB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+        pds::setIntero(voci.data(), cb::CB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
         return b;
     }
     static void aggiungiDipendente(int numero, const char* cognome) {
-        std::string d(2048, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(d.data() + 1821, 2017);
-        d.replace(6, std::string(cognome).size(), cognome);
-        d.replace(31, 5, "MARIO");
-        for (int offset : {233, 235, 1399})
-            core::salvaInt16(d.data() + offset, 0);
+        namespace dp = pds::dip;
+        std::string d(dp::tracciato.lunghezza, ' ');
+        pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(d.data(), dp::DIP_NUMERO, numero);
+        pds::setIntero(d.data(), dp::DIP_ANNO, 2017);
+        pds::setTesto(d.data(), dp::DIP_COGNOME, cognome);
+        pds::setTesto(d.data(), dp::DIP_NOME, "MARIO");
+        for (const pds::Campo* c :
+             {&dp::DIP_CENTRO_COSTO, &dp::DIP_SEDE_LAVORO, &dp::DIP_POSIZIONE_INPS})
+            pds::setIntero(d.data(), *c, 0);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     }
 
@@ -203,9 +227,7 @@ TEST_F(PostaAspi, BustePrecedentiMenoIlGiaPostato) {
     aggiungiBusta(DIPENDENTE, 3, 0, "100");
     aggiungiBusta(DIPENDENTE, 3, 1, "50");
     // April: the 150.00 of the March payslips less the 40.00 declared in March.
-    std::string p = prova::parametri(2017, 4);
-    core::salvaInt16(p.data() + 109, DIPENDENTE);
-    core::salvaInt16(p.data() + 15, 1);
+    std::string p = parametriDipendente(4);
     const std::string mtele = prova::recordTele("mtele", "DC", 2017, 4, POSIZIONE, LAVORATORE);
     EXPECT_EQ(fnContributoAspiBustePrecedenti(p.data(), mtele.data(), dipendente_.data(),
                                               bustaFineRapporto(2017, '7').data()),
@@ -217,9 +239,7 @@ TEST_F(PostaAspi, PeriodoPrecedenteBustaPerBusta) {
     aggiungiBusta(DIPENDENTE, 3, 0, "100");
     aggiungiBusta(DIPENDENTE, 3, 1, "50");
     aggiungiBusta(DIPENDENTE, 3, 2, "0");
-    std::string p = prova::parametri(2017, 4);
-    core::salvaInt16(p.data() + 109, DIPENDENTE);
-    core::salvaInt16(p.data() + 15, 1);
+    std::string p = parametriDipendente(4);
     const std::string copia = p;
     const std::string mtele = prova::recordTele("mtele", "DC", 2017, 4, POSIZIONE, LAVORATORE);
     EXPECT_EQ(fnContributoAspiPeriodoPrecedente(p.data(), nullptr, mtele.data(), dipendente_.data(),
@@ -233,9 +253,7 @@ TEST_F(PostaAspi, PeriodoPrecedenteBustaPerBusta) {
 TEST_F(PostaAspi, PeriodoPrecedenteGiaDichiaratoSegnalato) {
     calcola(3, "40");
     aggiungiBusta(DIPENDENTE, 3, 0, "100");
-    std::string p = prova::parametri(2017, 4);
-    core::salvaInt16(p.data() + 109, DIPENDENTE);
-    core::salvaInt16(p.data() + 15, 1);
+    std::string p = parametriDipendente(4);
     const std::string mtele = prova::recordTele("mtele", "DC", 2017, 4, POSIZIONE, LAVORATORE);
     EXPECT_EQ(fnContributoAspiPeriodoPrecedente(p.data(), nullptr, mtele.data(), dipendente_.data(),
                                                 nullptr, nullptr),

@@ -12,9 +12,19 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/inpsmob.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -27,17 +37,19 @@ constexpr int POSIZIONE = 2;
 // The worker reconciliation of the postings, as "employee(work integers) code amount;" in key
 // order: the share of each worker is recorded under his employee number.
 std::string postazioni() {
+    namespace rl = pds::tele_ril;
     std::string esito;
     const int fd = isam::isamoo("/usr/lav/0001/tele_ril", 'r', 'm');
     if (fd < 0) return esito;
     std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
     for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
-        esito += std::to_string(core::caricaInt16(r.data() + 11)) +
-                 (core::caricaInt16(r.data() + 7) != 0
-                      ? "(" + std::to_string(core::caricaInt16(r.data() + 7)) + "," +
-                            std::to_string(core::caricaInt16(r.data() + 9)) + ")"
+        esito += std::to_string(pds::intero(r.data(), rl::RIL_DIPENDENTE)) +
+                 (pds::intero(r.data(), rl::RIL_PARAMETRO_1) != 0
+                      ? "(" + std::to_string(pds::intero(r.data(), rl::RIL_PARAMETRO_1)) + "," +
+                            std::to_string(pds::intero(r.data(), rl::RIL_PARAMETRO_2)) + ")"
                       : "") +
-                 " " + r.substr(13, 4) + " " + core::Dec::carica(r.data() + 173, 7).testo(2) + ";";
+                 " " + std::string(pds::testo(r.data(), rl::RIL_CODICE_DEBITO)) + " " +
+                 pds::dec(r.data(), rl::RIL_IMPORTO_DEBITO).testo(2) + ";";
     isam::isamcl(fd);
     return esito;
 }
@@ -68,22 +80,25 @@ class ContributoMobilita : public ::testing::Test {
                               .intero("DIP_ANNO", 2024)
                               .intero("DIP_POSIZIONE_INPS", POSIZIONE)
                               .dati();
-        core::salvaInt16(dip.data() + 233, 4);
-        core::salvaInt16(dip.data() + 235, 5);
+        pds::setIntero(dip.data(), pds::dip::DIP_CENTRO_COSTO, 4);
+        pds::setIntero(dip.data(), pds::dip::DIP_SEDE_LAVORO, 5);
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", dip);
         for (const char* codice : {"M100", "M101", "G800"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[129] = 'D';
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, 9);
+            namespace cd = pds::codm10;
+            pds::setTesto(r.data(), cd::CDM_CODICE, codice);
+            pds::setTesto(r.data(), cd::CDM_TIPO, "D");
+            for (const pds::Campo* c : {&cd::CDM_FLAG_LAVORATORI, &cd::CDM_UNITA,
+                                        &cd::CDM_FLAG_IMPONIBILE, &cd::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *c, "X");
+            pds::setIntero(r.data(), cd::CDM_SEZIONE, 9);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
-        std::string tabe(2048, ' ');
-        tabe[0] = '1';
-        core::salvaInt16(tabe.data() + 1, 1);
-        tabe.replace(290, 4, "M101");
-        tabe.replace(294, 4, "M100");
+        std::string tabe(pds::tabe::tracciato.lunghezza, ' ');
+        pds::setTesto(tabe.data(), pds::tabe::TE_TIPO, "1");
+        pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
+        pds::setTesto(tabe.data(), pds::tabe::TE_CODICE_MOBILITA_ARRETRATI, "M101");
+        pds::setTesto(tabe.data(), pds::tabe::TE_CODICE_MOBILITA, "M100");
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
         posizione("150");
         // Three workers of the position with an amount, one without, one of another position.
@@ -94,12 +109,13 @@ class ContributoMobilita : public ::testing::Test {
         lavoratore(POSIZIONE, 15, "EEE5", "1");
 
         parametri = prova::parametri(2024, 3);
-        core::salvaInt16(parametri.data() + PAR_LAVORO_3, POSIZIONE);
-        core::salvaInt16(parametri.data() + PAR_DIPENDENTE, 99);
-        core::salvaInt16(parametri.data() + PAR_LAVORO_1, 0);
-        core::salvaInt16(parametri.data() + PAR_LAVORO_2, 0);
-        ditta.assign(2048, ' ');
-        core::salvaInt16(ditta.data() + 1, AZIENDA);
+        namespace par = pds::parametri;
+        pds::setIntero(parametri.data(), par::PAR_LAVORO_3, POSIZIONE);
+        pds::setIntero(parametri.data(), par::PAR_DIPENDENTE, 99);
+        pds::setIntero(parametri.data(), par::PAR_LAVORO_1, 0);
+        pds::setIntero(parametri.data(), par::PAR_LAVORO_2, 0);
+        ditta.assign(pds::ditte::tracciato.lunghezza, ' ');
+        pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, AZIENDA);
         mtele = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
                     .intero("MT_MESE", 3)
@@ -116,7 +132,7 @@ class ContributoMobilita : public ::testing::Test {
                             .intero("IN_DITTA", AZIENDA)
                             .intero("IN_NUMERO", POSIZIONE)
                             .dati();
-        r.replace(66, 7, prova::dec7(importo66));
+        pds::setDec(r.data(), pds::inps::IN_IMPORTO_MOBILITA, kal::testing::dec(importo66));
         kal::testing::aggiungiRecord("/usr/pag/base/inps", r);
     }
     static void lavoratore(int pos, int dipendente, const char* codice, const char* importo) {
@@ -150,14 +166,16 @@ class ContributoMobilita : public ::testing::Test {
     }
     // The instalments marked as taken by the March 2024 declaration, as "month/progressive;".
     static std::string rateUsate() {
+        namespace im = pds::inpsmob;
         std::string esito;
         const int fd = isam::isamoo("/usr/pag/base/inpsmob", 'r', 'm');
         std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
         for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
-            if (r[22] == 'S' && core::caricaInt16(r.data() + 23) == 2024 &&
-                core::caricaInt16(r.data() + 25) == 3)
-                esito += std::to_string(core::caricaInt16(r.data() + 7)) + "/" +
-                         std::to_string(core::caricaInt16(r.data() + 9)) + ";";
+            if (pds::inizia(r.data(), im::IM_USATO, "S") &&
+                pds::intero(r.data(), im::IM_ANNO_USO) == 2024 &&
+                pds::intero(r.data(), im::IM_MESE_USO) == 3)
+                esito += std::to_string(pds::intero(r.data(), im::IM_MESE)) + "/" +
+                         std::to_string(pds::intero(r.data(), im::IM_PROGRESSIVO)) + ";";
         isam::isamcl(fd);
         return esito;
     }
@@ -177,9 +195,10 @@ TEST_F(ContributoMobilita, TotaleRipartitoSuiLavoratoriInMobilita) {
     EXPECT_EQ(contributo(), 3);
     EXPECT_EQ(postazioni(), "11 M100 33.33;15 M100 33.34;13(4,5) M100 33.33;");
     EXPECT_EQ(rateUsate(), "3/1;");
-    EXPECT_EQ(core::caricaInt16(parametri.data() + PAR_DIPENDENTE), 99) << "employee restored";
-    EXPECT_EQ(core::caricaInt16(parametri.data() + PAR_LAVORO_1), 0);
-    EXPECT_EQ(core::caricaInt16(parametri.data() + PAR_LAVORO_3), POSIZIONE);
+    EXPECT_EQ(pds::intero(parametri.data(), pds::parametri::PAR_DIPENDENTE), 99)
+        << "employee restored";
+    EXPECT_EQ(pds::intero(parametri.data(), pds::parametri::PAR_LAVORO_1), 0);
+    EXPECT_EQ(pds::intero(parametri.data(), pds::parametri::PAR_LAVORO_3), POSIZIONE);
 }
 
 TEST_F(ContributoMobilita, RateDelMeseECodice) {

@@ -15,36 +15,47 @@
 #include "filing_engine/posting/copia_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace tr = pds::tele_r;
+
+// The payslip key that the copy keeps.
+constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
 
 std::string chiaveBusta(char genere, int mese, int numero = 0) {
-    std::string b(10, '\0');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + 1, 2018);
-    core::salvaInt16(b.data() + 3, 7);
-    core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-    b[7] = genere;
-    core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
+    std::string b(bu::tracciato.lunghezza, '\0');
+    pds::setTesto(b.data(), bu::BU_TIPO, "B");
+    pds::setIntero(b.data(), bu::BU_ANNO, 2018);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, 7);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    pds::setTesto(b.data(), bu::BU_GENERE, std::string(1, genere));
+    pds::setIntero(b.data(), bu::BU_NUMERO, numero);
+    b.resize(LUNGHEZZA_CHIAVE_BUSTA);
     return b;
 }
 
 std::string lavoratore(const char* codice, int mese, int progressivo = 1) {
     std::string r(2048, ' ');
-    r.replace(0, 2, "DC");
-    core::salvaInt16(r.data() + 2, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + 4, 2018);
-    r.replace(6, 10, "1234567890");
-    r.replace(16, 16, codice);
-    core::salvaInt16(r.data() + 32, static_cast<int16_t>(progressivo));
+    pds::setTesto(r.data(), tr::TR_TIPO, "DC");
+    pds::setIntero(r.data(), tr::TR_MESE, mese);
+    pds::setIntero(r.data(), tr::TR_ANNO, 2018);
+    pds::setTesto(r.data(), tr::TR_POSIZIONE, "1234567890");
+    pds::setTesto(r.data(), tr::TR_LAVORATORE, codice);
+    pds::setIntero(r.data(), tr::TR_PROGRESSIVO, progressivo);
     return r;
 }
 
@@ -79,7 +90,8 @@ TEST_F(CopiaBuste, TieneUnRecordPerBustaInOrdineDiDichiarazione) {
               0);
     const auto copie = perDichiarazione("bus_aspi");
     ASSERT_EQ(copie.size(), 2u);
-    EXPECT_EQ(copie[0].substr(COPIA_BUSTE_CHIAVE_LAVORATORE + 16, 16), "AAAAAAAAAAAAAAAA");
+    EXPECT_EQ(pds::testo(copie[0].data() + COPIA_BUSTE_CHIAVE_LAVORATORE, tr::TR_LAVORATORE),
+              "AAAAAAAAAAAAAAAA");
     EXPECT_EQ(copie[0].substr(COPIA_BUSTE_CHIAVE_BUSTA, 10), chiaveBusta('C', 7, 1));
     EXPECT_EQ(copie[1].substr(COPIA_BUSTE_IMPORTO, 7), importo);
 
@@ -98,17 +110,17 @@ TEST_F(CopiaBuste, SenzaModelloLaCopiaFallisce) {
     EXPECT_EQ(fnCreaCopiaBuste("bus_aspi"), -1);
 }
 
-// Base and additional payslips keep the share in abuste (key 'E', 183), the others in buste
-// (1935); a payslip that is not there is skipped.
+// Base and additional payslips keep the share in abuste (key 'E'), the others in buste; a payslip
+// that is not there is skipped.
 TEST_F(CopiaBuste, ScriveLaQuotaNellArchivioDelGenere) {
     testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
     testing::creaArchivio("buste", "/usr/pag/0001/buste");
-    std::string base(2048, '\0');
-    std::memcpy(base.data(), chiaveBusta('B', 7).data(), 10);
-    base[0] = 'E';
+    std::string base(pds::abuste::tracciato.lunghezza, '\0');
+    std::memcpy(base.data(), chiaveBusta('B', 7).data(), LUNGHEZZA_CHIAVE_BUSTA);
+    pds::setTesto(base.data(), pds::abuste::AB_TIPO, "E");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", base), 0);
-    std::string conguaglio(2048, '\0');
-    std::memcpy(conguaglio.data(), chiaveBusta('C', 7, 1).data(), 10);
+    std::string conguaglio(bu::tracciato.lunghezza, '\0');
+    std::memcpy(conguaglio.data(), chiaveBusta('C', 7, 1).data(), LUNGHEZZA_CHIAVE_BUSTA);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", conguaglio), 0);
 
     const std::string quota = prova::dec7("3.25");
@@ -120,10 +132,10 @@ TEST_F(CopiaBuste, ScriveLaQuotaNellArchivioDelGenere) {
               0);
     const auto a = prova::tutti("/usr/pag/0001/abuste");
     ASSERT_EQ(a.size(), 1u);
-    EXPECT_EQ(a[0].substr(183, 7), quota);
+    EXPECT_EQ(pds::testo(a[0].data(), pds::abuste::AB_QUOTA_ASPI), quota);
     const auto b = prova::tutti("/usr/pag/0001/buste");
     ASSERT_EQ(b.size(), 1u);
-    EXPECT_EQ(b[0].substr(1935, 7), quota);
+    EXPECT_EQ(pds::testo(b[0].data(), bu::BU_QUOTA_ASPI_CIL), quota);
 }
 
 // The share follows the applied exemption over the available contributions, never above the
@@ -159,7 +171,7 @@ TEST_F(CopiaBuste, QuoteDegliArretratiProporzionateAlDisponibile) {
         const Caso& c = casi[i];
         EXPECT_EQ(Dec::carica(lavoro.data() + fnOffsetImportoEvento6(c.mese), 7).testo(2), c.quota)
             << c.mese;
-        const Dec scritto = Dec::carica(buste[i].data() + 1935, 7);
+        const Dec scritto = pds::dec(buste[i].data(), bu::BU_QUOTA_ASPI_CIL);
         EXPECT_EQ(scritto.testo(2), c.quota) << c.mese;
     }
 }
@@ -186,9 +198,9 @@ TEST_F(CopiaBuste, RipartizioneDopoILavoratori) {
         const std::string lav = lavoratore(c.lavoratore, 7);
         std::string r(4096, '\0');
         fnAccessoRecordTeleR(prova::AZIENDA, lav.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        core::salvaInt16(r.data() + 1692, static_cast<int16_t>(c.tipo));
-        prova::dec7("80").copy(r.data() + 1483, 7);
-        prova::dec7("100").copy(r.data() + 1490, 7);
+        pds::setIntero(r.data(), tr::TR_TIPO_ESONERO, c.tipo);
+        pds::setDec(r.data(), tr::TR_DISPONIBILE_ESONERO, kal::testing::dec("80"));
+        pds::setDec(r.data(), tr::TR_APPLICATO_ESONERO, kal::testing::dec("100"));
         prova::dec7("200").copy(r.data() + fnOffsetImportoEvento2(6), 7);
         prova::dec7("50").copy(r.data() + fnOffsetImportoEvento3(6), 7);
         ASSERT_EQ(fnAccessoRecordTeleR(prova::AZIENDA, lav.data(), r.data(), 'C', ACCESSO_SCRIVI),
@@ -210,9 +222,9 @@ TEST_F(CopiaBuste, RipartizioneDopoILavoratori) {
         EXPECT_EQ(Dec::carica(r.data() + destinazione, 7).testo(2), c.quota) << c.lavoratore;
     }
     for (const std::string& b : prova::tutti("/usr/pag/0001/buste")) {
-        const int numero = core::caricaInt16(b.data() + 8);
+        const int numero = pds::intero(b.data(), bu::BU_NUMERO);
         const char* atteso = numero == 20 ? "50.00" : numero == 21 ? "12.50" : "0.00";
-        EXPECT_EQ(Dec::carica(b.data() + 1935, 7).testo(2), atteso) << numero;
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_QUOTA_ASPI_CIL).testo(2), atteso) << numero;
     }
 }
 

@@ -11,6 +11,8 @@
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -19,14 +21,15 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace vo = pds::tele_rv_voce;
 
 std::string importo(const char* testo) {
     std::string campo(7, '\0');
     Dec::daTesto(testo)->salva(campo.data(), 7);
     return campo;
 }
-Dec letto(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7);
+Dec letto(const std::string& r, const pds::Campo& campo) {
+    return pds::dec(r.data(), campo);
 }
 
 class VociInformative : public ::testing::Test {
@@ -62,31 +65,31 @@ TEST_F(VociInformative, StessaVoceSiSommaUnaNuovaSiNumera) {
     EXPECT_EQ(scrivi("GIOV", "IDENTIFICATIVO-0001-A", "4", 6), 1);  // another month of reference
     const auto v = voci();
     ASSERT_EQ(v.size(), 3u);
-    EXPECT_EQ(v[0].substr(0, 2), "KC");
-    EXPECT_EQ(core::caricaInt16(v[0].data() + 36), 1);
-    EXPECT_EQ(letto(v[0], 147), *Dec::daTesto("12.50"));
-    EXPECT_EQ(core::caricaInt16(v[1].data() + 36), 2);
-    EXPECT_EQ(core::caricaInt16(v[2].data() + 36), 3);
-    EXPECT_EQ(v[0].substr(454, 4), "GIOV");
-    EXPECT_EQ(core::caricaInt16(v[0].data() + 231), 5);
-    EXPECT_EQ(core::caricaInt16(v[0].data() + 270), 2023);
+    EXPECT_EQ(pds::testo(v[0].data(), vo::RVV_TIPO), "KC");
+    EXPECT_EQ(pds::intero(v[0].data(), vo::RVV_PROGRESSIVO_3), 1);
+    EXPECT_EQ(letto(v[0], vo::RVV_IMPORTO), *Dec::daTesto("12.50"));
+    EXPECT_EQ(pds::intero(v[1].data(), vo::RVV_PROGRESSIVO_3), 2);
+    EXPECT_EQ(pds::intero(v[2].data(), vo::RVV_PROGRESSIVO_3), 3);
+    EXPECT_EQ(pds::testo(v[0].data(), vo::RVV_CODICE), "GIOV");
+    EXPECT_EQ(pds::intero(v[0].data(), vo::RVV_MESE_RIFERIMENTO), 5);
+    EXPECT_EQ(pds::intero(v[0].data(), vo::RVV_ANNO_RIFERIMENTO), 2023);
 }
 
 TEST_F(VociInformative, CodiciDiBaseEPersonalizzazione) {
     auto voce = [](const char* codice, const char* base, const char* personalizzazione) {
-        std::string v(512, '\0');
-        v.replace(454, 4, codice);
-        v.replace(458, 5, "PRIMO");
-        core::salvaInt16(v.data() + 231, 9);
-        core::salvaInt16(v.data() + 270, 2023);
-        Dec::daTesto("1")->salva(v.data() + 147, 7);
-        Dec::daTesto(base)->salva(v.data() + 278, 7);
-        v.replace(272, 6, personalizzazione);
+        std::string v(vo::tracciato.lunghezza, '\0');
+        pds::setTesto(v.data(), vo::RVV_CODICE, codice);
+        std::memcpy(pds::posto(v.data(), vo::RVV_TESTO), "PRIMO", 5);
+        pds::setIntero(v.data(), vo::RVV_MESE_RIFERIMENTO, 9);
+        pds::setIntero(v.data(), vo::RVV_ANNO_RIFERIMENTO, 2023);
+        pds::setDec(v.data(), vo::RVV_IMPORTO, *Dec::daTesto("1"));
+        pds::setDec(v.data(), vo::RVV_BASE_ACCUMULATA, *Dec::daTesto(base));
+        pds::setTesto(v.data(), vo::RVV_PERSONALIZZAZIONE, personalizzazione);
         return v;
     };
     std::string a = voce("L024", "1000", "      ");
     std::string b = voce("L024", "234", "      ");
-    b.replace(458, 5, "ALTRO");
+    std::memcpy(pds::posto(b.data(), vo::RVV_TESTO), "ALTRO", 5);
     EXPECT_EQ(fnAggiornaVoceTeleRV(parametri.data(), a.data(), lavoratore.data()), 1);
     EXPECT_EQ(fnAggiornaVoceTeleRV(parametri.data(), b.data(), lavoratore.data()), 1);
     std::string c = voce("L074", "0", "CURA01");
@@ -95,10 +98,10 @@ TEST_F(VociInformative, CodiciDiBaseEPersonalizzazione) {
     EXPECT_EQ(fnAggiornaVoceTeleRV(parametri.data(), d.data(), lavoratore.data()), 1);
     const auto v = voci();
     ASSERT_EQ(v.size(), 3u) << "base codes merge whatever their identifiers";
-    EXPECT_EQ(letto(v[0], 278), *Dec::daTesto("1234"));
-    EXPECT_EQ(v[0].substr(458, 12), "        1234");
-    EXPECT_EQ(v[1].substr(272, 6), "CURA01");
-    EXPECT_EQ(v[2].substr(272, 6), "CURA02");
+    EXPECT_EQ(letto(v[0], vo::RVV_BASE_ACCUMULATA), *Dec::daTesto("1234"));
+    EXPECT_EQ(pds::testo(v[0].data(), vo::RVV_TESTO).substr(0, 12), "        1234");
+    EXPECT_EQ(pds::testo(v[1].data(), vo::RVV_PERSONALIZZAZIONE), "CURA01");
+    EXPECT_EQ(pds::testo(v[2].data(), vo::RVV_PERSONALIZZAZIONE), "CURA02");
 }
 
 }  // namespace

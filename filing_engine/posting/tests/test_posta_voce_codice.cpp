@@ -16,9 +16,17 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voce_dm10_archivio.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -44,14 +52,18 @@ class PostaVoceCodice : public ::testing::Test {
         for (auto [codice, sezione] :
              {std::pair{"RT01", 5}, {"998 ", 5}, {"D107", 107}, {"RID1", 124}, {"S014", 14}}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "X XX");
-            core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+            namespace cd = pds::codm10;
+            pds::setTesto(r.data(), cd::CDM_CODICE, codice);
+            pds::setTesto(r.data(), cd::CDM_FLAG_LAVORATORI, "X");
+            pds::setTesto(r.data(), cd::CDM_UNITA, " ");
+            pds::setTesto(r.data(), cd::CDM_FLAG_IMPONIBILE, "X");
+            pds::setTesto(r.data(), cd::CDM_FLAG_IMPORTO, "X");
+            pds::setIntero(r.data(), cd::CDM_SEZIONE, sezione);
             EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
-        core::salvaInt16(par.data() + 109, 7);
-        core::salvaInt16(par.data() + 15, 1);
-        busta[7] = 'C';
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
+        pds::setTesto(busta.data(), pds::buste::BU_GENERE, "C");
         fnCreaArchivioCodiciPostati();
     }
     ~PostaVoceCodice() override { sbCancellaArchivioCodiciPostati(); }
@@ -112,7 +124,7 @@ TEST_F(PostaVoceCodice, LaVoce998HaIlCodiceTecnico) {
     sbPostaVoce998(par.data(), mtele.data(), busta.data(), nullptr, nullptr, dec7("3.00").data());
     const auto r = records("/usr/lav/0001/tele_da");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(31, 4), "998 ");
+    EXPECT_EQ(pds::testo(r[0].data(), pds::tele_da::DA_CODICE_RT), "998 ");
 }
 
 TEST_F(PostaVoceCodice, VoceAssenteOSezioneSenzaArchivio) {
@@ -134,21 +146,21 @@ TEST_F(PostaVoceCodice, ArchivioCheNonSiApre) {
 }
 
 TEST_F(PostaVoceCodice, RiduzioneTemporaneaAlNettoDelGiaApplicato) {
-    std::string dati(2048, ' ');
-    dati.replace(1370, 4, "RDX1");
-    par.replace(505, 7, dec7("5.00"));
+    std::string dati(pds::dipa::tracciato.lunghezza, ' ');
+    pds::setTesto(dati.data(), pds::dipa::DA_CODICE_ESONERO, "RDX1");
+    pds::setDec(par.data(), pds::parametri::PAR_ACCUMULO_RIDUZIONE, kal::testing::dec("5.00"));
     // 1,000.00 at 2.5% = 25.00, less 5.00 already applied.
     EXPECT_EQ(fnPostaVoceRiduzioneTemporanea(par.data(), mtele.data(), dati.data(), nullptr,
                                              dec7("1000").data(), dec7("2.5").data(), "RID1"),
               1);
     const auto r = records(radice.home() + "/telrvtmp");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(Dec::carica(r[0].data() + 187, 7).testo(2), "20.00");
-    EXPECT_EQ(r[0].substr(454, 4), "RDX1");
-    EXPECT_EQ(r[0].substr(183, 4), "RID1");
+    EXPECT_EQ(pds::dec(r[0].data(), pds::tele_rv::RV_IMPORTO_O).testo(2), "20.00");
+    EXPECT_EQ(pds::testo(r[0].data(), pds::tele_rv::RV_CODICE_VOCE), "RDX1");
+    EXPECT_EQ(pds::testo(r[0].data(), pds::tele_rv::RV_CODICE_O), "RID1");
 
     // Nothing left once the reduction is already applied.
-    par.replace(505, 7, dec7("25.00"));
+    pds::setDec(par.data(), pds::parametri::PAR_ACCUMULO_RIDUZIONE, kal::testing::dec("25.00"));
     EXPECT_EQ(fnPostaVoceRiduzioneTemporanea(par.data(), mtele.data(), dati.data(), nullptr,
                                              dec7("1000").data(), dec7("2.5").data(), "RID1"),
               0);

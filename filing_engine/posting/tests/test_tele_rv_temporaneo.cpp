@@ -17,6 +17,11 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -41,23 +46,27 @@ class TeleRVTemporaneo : public ::testing::Test {
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (auto [codice, sezione] : {std::pair{"RID1", 124}, {"INC1", 140}}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "X XX");
-            core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+            namespace cd = pds::codm10;
+            pds::setTesto(r.data(), cd::CDM_CODICE, codice);
+            pds::setTesto(r.data(), cd::CDM_FLAG_LAVORATORI, "X");
+            pds::setTesto(r.data(), cd::CDM_UNITA, " ");
+            pds::setTesto(r.data(), cd::CDM_FLAG_IMPONIBILE, "X");
+            pds::setTesto(r.data(), cd::CDM_FLAG_IMPORTO, "X");
+            pds::setIntero(r.data(), cd::CDM_SEZIONE, sezione);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         ASSERT_EQ(fnCreaArchivioTempTeleRV("telrvtmp"), 0);
         ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", mtele), 0);
         std::vector<char> r(2048, ' ');
         ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, mtele.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
-        core::salvaInt16(par.data() + PAR_DIPENDENTE, 5);
-        core::salvaInt16(par.data() + PAR_LAVORO_3, 2);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 5);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 2);
     }
     // An item gathered during the person loop, with the parameters of its employee.
     void differita(int sezione, const char* codice, const char* importo,
                    const char* lavoratore = LAVORATORE, int dipendente = 7) {
         std::string p = par;
-        core::salvaInt16(p.data() + PAR_DIPENDENTE, static_cast<int16_t>(dipendente));
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, dipendente);
         const std::string chiave = recordTele("mtele", "DC", 2024, 3, POSIZIONE, lavoratore);
         auto v = std::make_unique<VoceDM10>();
         sbInizializzaVoceDM10(v.get(), p.data(), chiave.data());
@@ -71,12 +80,14 @@ class TeleRVTemporaneo : public ::testing::Test {
     static std::string voci() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv")) {
-            if (r[0] == 'O')
-                esito +=
-                    "O " + r.substr(183, 4) + " " + Dec::carica(r.data() + 187, 7).testo(2) + ";";
-            if (r[0] == 'V')
-                esito += "V " + r.substr(323, 4) + " " + Dec::carica(r.data() + 330, 7).testo(2) +
-                         "/" + Dec::carica(r.data() + 337, 7).testo(2) + ";";
+            namespace rv = pds::tele_rv;
+            if (pds::inizia(r.data(), rv::RV_TIPO, "O"))
+                esito += "O " + std::string(pds::testo(r.data(), rv::RV_CODICE_O)) + " " +
+                         pds::dec(r.data(), rv::RV_IMPORTO_O).testo(2) + ";";
+            if (pds::inizia(r.data(), rv::RV_TIPO, "V"))
+                esito += "V " + std::string(pds::testo(r.data(), rv::RV_CODICE_V)) + " " +
+                         pds::dec(r.data(), rv::RV_IMPORTO_V).testo(2) + "/" +
+                         pds::dec(r.data(), rv::RV_IMPORTO_V_2).testo(2) + ";";
         }
         return esito;
     }
@@ -103,11 +114,13 @@ TEST_F(TeleRVTemporaneo, LeVociRestanoInAttesaFinoAlRiporto) {
     // The 10140 entry of 100.00/40.00 posts +100.00 and -40.00 under its code.
     EXPECT_EQ(voci(), "O RID1 25.00;V INC1 100.00/40.00;");
     const std::string r = teleR();
-    for (int o : {1048, 1198, 1052, 1202})
-        EXPECT_EQ(r[static_cast<std::size_t>(o)], 'S') << o;
+    namespace tr = pds::tele_r;
+    for (const pds::Campo* c : {&tr::TR_INDICATORE_SEZIONE_124, &tr::TR_INDICATORE_SEZIONE_124_2,
+                                &tr::TR_INDICATORE_SEZIONE_140, &tr::TR_INDICATORE_SEZIONE_140_2})
+        EXPECT_TRUE(pds::inizia(r.data(), *c, "S")) << c->nome;
     // The parameters are those of before the replay.
-    EXPECT_EQ(core::caricaInt16(par.data() + PAR_DIPENDENTE), 5);
-    EXPECT_EQ(core::caricaInt16(par.data() + PAR_LAVORO_3), 2);
+    EXPECT_EQ(pds::intero(par.data(), pds::parametri::PAR_DIPENDENTE), 5);
+    EXPECT_EQ(pds::intero(par.data(), pds::parametri::PAR_LAVORO_3), 2);
 }
 
 TEST_F(TeleRVTemporaneo, SenzaDenunciaOSenzaTeleRLaVoceSiSalta) {
@@ -115,7 +128,7 @@ TEST_F(TeleRVTemporaneo, SenzaDenunciaOSenzaTeleRLaVoceSiSalta) {
     sbRiportaVociTeleRVTemp(par.data());
     EXPECT_EQ(voci(), "");
     const std::string r = teleR();
-    EXPECT_NE(r[1048], 'S');
+    EXPECT_FALSE(pds::inizia(r.data(), pds::tele_r::TR_INDICATORE_SEZIONE_124, "S"));
 }
 
 // A second run starts from an empty archive: the template is copied over the old one.

@@ -13,6 +13,10 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -46,20 +50,21 @@ class VociDatate : public ::testing::Test {
                                                    .testo("TQ_70", "  ")
                                                    .dati()),
                   0);
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE_DATATO);
-        core::salvaInt16(dipendente_.data() + 201, QUALIFICA_DATATA);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, DIPENDENTE_DATATO);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_QUALIFICA, QUALIFICA_DATATA);
     }
 
     // The debit codes with amount, in the section whose items are kept in tele_rv.
     static void codici(std::initializer_list<const char*> elenco) {
         for (const char* c : elenco) {
             std::string codice(512, ' ');
-            codice.replace(0, 4, c);
-            codice[129] = 'D';
-            codice[131] = 'X';
-            codice[133] = 'X';
-            codice[134] = 'X';
-            core::salvaInt16(codice.data() + 191, 123);
+            namespace cd = pds::codm10;
+            pds::setTesto(codice.data(), cd::CDM_CODICE, c);
+            pds::setTesto(codice.data(), cd::CDM_TIPO, "D");
+            for (const pds::Campo* f :
+                 {&cd::CDM_FLAG_LAVORATORI, &cd::CDM_FLAG_IMPONIBILE, &cd::CDM_FLAG_IMPORTO})
+                pds::setTesto(codice.data(), *f, "X");
+            pds::setIntero(codice.data(), cd::CDM_SEZIONE, 123);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
         }
     }
@@ -86,11 +91,11 @@ class VociDatate : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r[0] == 'N')
-                voci.push_back(r.substr(161, 4) + " " +
-                               std::to_string(core::caricaInt16(r.data() + 2)) + "/" +
-                               std::to_string(core::caricaInt16(r.data() + 4)) + " " +
-                               core::Dec::carica(r.data() + 176, 7).testo(2));
+            if (pds::inizia(r.data(), pds::tele_rv::RV_TIPO, "N"))
+                voci.push_back(std::string(pds::testo(r.data(), pds::tele_rv::RV_CODICE_N)) + " " +
+                               std::to_string(pds::intero(r.data(), pds::tele_rv::RV_MESE)) + "/" +
+                               std::to_string(pds::intero(r.data(), pds::tele_rv::RV_ANNO)) + " " +
+                               pds::dec(r.data(), pds::tele_rv::RV_IMPORTO_N).testo(2));
         return voci;
     }
 

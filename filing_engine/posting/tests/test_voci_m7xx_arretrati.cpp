@@ -9,36 +9,47 @@
 #include "filing_engine/posting/tests/test_voci_m7xx_supporto.hpp"
 #include "filing_engine/posting/voci_m7xx_arretrati.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/diptpdet.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
 using namespace prova_m7xx;
 using VociM7XXArretrati = RinnoviM7XX;
+namespace bu = pds::buste;
+namespace dc = pds::dipc;
 
 int32_t giorno(int anno, int mese, int g) {
     return core::numeroGiorno(anno, mese, g);
 }
 
-// A payslip of kind C of the month, dated at 131, with base 1,000.00 and count 1.
+// A payslip of kind C of the month, dated in the month, with base 1,000.00 and count 1.
 void bustaDatata(int anno, int mese, int g, int numero = 0) {
     std::string b = RinnoviM7XX::bustaAltra('C', 1, "1000.00", "1.00", "0", numero);
-    core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-    core::salvaInt32(b.data() + 131, giorno(anno, mese, g));
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    pds::setData(b.data(), bu::BU_DATA_ALTRE_BUSTE, giorno(anno, mese, g));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
 }
 
 // A fixed-term contract detail of 2019 of the employee.
 void dettaglio(char tipo, int numero, int32_t inizio, int32_t fine, const char* aliquota) {
-    std::string r(256, '\0');
-    core::salvaInt16(r.data() + 0, DIPENDENTE);
-    core::salvaInt16(r.data() + 2, 2019);
-    r[4] = tipo;
-    core::salvaInt16(r.data() + 5, static_cast<int16_t>(numero));
-    core::salvaInt32(r.data() + 7, inizio);
-    core::salvaInt32(r.data() + 11, fine);
-    r.replace(17, 7, dec7(aliquota));
+    std::string r = testing::CostruttoreRecord("diptpdet")
+                        .intero("TD_DIPENDENTE", DIPENDENTE)
+                        .intero("TD_ANNO", 2019)
+                        .testo("TD_LETTERA", std::string(1, tipo))
+                        .intero("TD_NUMERO", numero)
+                        .decimale("TD_ALIQUOTA", aliquota)
+                        .dati();
+    pds::setData(r.data(), pds::diptpdet::TD_DATA_INIZIO, inizio);
+    pds::setData(r.data(), pds::diptpdet::TD_DATA_FINE, fine);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/diptpdet", r), 0);
 }
 
@@ -63,10 +74,10 @@ TEST_F(VociM7XXArretrati, IlPeriodoSiLimitaADaLuglio2018AdAgosto2019) {
 TEST_F(VociM7XXArretrati, LaDataDelRapportoLegaIlPeriodoAUnaSolaAssunzione) {
     for (auto [mese, assunzione] : {std::pair{3, 10}, std::pair{4, 20}}) {
         std::string b = bustaAltra('C', 1, "1000.00", "1.00");
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        core::salvaInt16(b.data() + 1, 2019);
-        core::salvaInt32(b.data() + 131, giorno(2019, mese, 28));
-        core::salvaInt32(b.data() + 12, giorno(2019, 1, assunzione));
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setIntero(b.data(), bu::BU_ANNO, 2019);
+        pds::setData(b.data(), bu::BU_DATA_ALTRE_BUSTE, giorno(2019, mese, 28));
+        pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE_CIL, giorno(2019, 1, assunzione));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
     const std::string dip = dipendente();
@@ -79,14 +90,14 @@ TEST_F(VociM7XXArretrati, LaDataDelRapportoLegaIlPeriodoAUnaSolaAssunzione) {
 }
 
 TEST_F(VociM7XXArretrati, LeVociMemorizzateNeiDatiC) {
-    std::string dipc(4096, '\0');
+    std::string dipc(dc::tracciato.lunghezza, '\0');
     auto voce = [&](int f, int conteggio, const char* imponibile, const char* aliquota, int giorni,
                     const char* ore) {
-        core::salvaInt16(dipc.data() + 1141 + 2 * f, static_cast<int16_t>(conteggio));
-        dipc.replace(1151 + 7 * f, 7, dec7(imponibile));
-        dipc.replace(1186 + 7 * f, 7, dec7(aliquota));
-        core::salvaInt16(dipc.data() + 1221 + 2 * f, static_cast<int16_t>(giorni));
-        dipc.replace(1231 + 7 * f, 7, dec7(ore));
+        pds::setIntero(dipc.data(), dc::DC_RINNOVO_CONTEGGIO, conteggio, f);
+        pds::setDec(dipc.data(), dc::DC_RINNOVO_IMPONIBILE, kal::testing::dec(imponibile), f);
+        pds::setDec(dipc.data(), dc::DC_RINNOVO_ALIQUOTA, kal::testing::dec(aliquota), f);
+        pds::setIntero(dipc.data(), dc::DC_RINNOVO_GIORNI, giorni, f);
+        pds::setDec(dipc.data(), dc::DC_RINNOVO_ORE, kal::testing::dec(ore), f);
     };
     voce(0, 3, "1000.00", "0.50", 20, "0");  // 1,000.00 x (3 x 0.50) %
     voce(1, 2, "1000.00", "0", 20, "0");     // no rate: no amount
@@ -101,24 +112,29 @@ TEST_F(VociM7XXArretrati, LeVociMemorizzateNeiDatiC) {
 }
 
 TEST_F(VociM7XXArretrati, DipendentiEDatiEsclusi) {
-    std::string dipc(4096, '\0');
-    core::salvaInt16(dipc.data() + 1141, 1);
-    dipc.replace(1151, 7, dec7("100.00"));
-    dipc.replace(1186, 7, dec7("1.00"));
+    std::string dipc(dc::tracciato.lunghezza, '\0');
+    pds::setIntero(dipc.data(), dc::DC_RINNOVO_CONTEGGIO, 1);
+    pds::setDec(dipc.data(), dc::DC_RINNOVO_IMPONIBILE, kal::testing::dec("100.00"));
+    pds::setDec(dipc.data(), dc::DC_RINNOVO_ALIQUOTA, kal::testing::dec("1.00"));
     using namespace labor::files;
     ASSERT_EQ(fnLAVAccessoDatiSupplementariDipcDipendentiExW32(
                   "/usr/pag/0001/dipc", dipc.data(), 2019, DIPENDENTE, MODO_SCRIVI_ESTESO, 0),
               0);
     struct Caso {
-        int offsetDipendente, offsetSupplementare;
-        char valore;
+        const pds::Campo* campoDipendente;
+        const pds::Campo* campoSupplementare;
+        const char* valore;
     };
-    const Caso casi[] = {{1982, -1, 'S'}, {194, -1, '6'}, {-1, 295, 'T'}, {-1, 793, '5'}};
+    const Caso casi[] = {{&pds::dip::DIP_LAVORATORE_DOMESTICO, nullptr, "S"},
+                         {&pds::dip::DIP_CLASSE_LAVORATORE, nullptr, "6"},
+                         {nullptr, &pds::dipa::DA_LETTERA_RAPPORTO, "T"},
+                         {nullptr, &pds::dipa::DA_TIPO_LAVORATORE, "5"}};
     for (const Caso& c : casi) {
         std::string dip = dipendente();
-        std::string supplementare(2048, ' ');
-        if (c.offsetDipendente >= 0) dip[c.offsetDipendente] = c.valore;
-        if (c.offsetSupplementare >= 0) supplementare[c.offsetSupplementare] = c.valore;
+        std::string supplementare(pds::dipa::tracciato.lunghezza, ' ');
+        if (c.campoDipendente) pds::setTesto(dip.data(), *c.campoDipendente, c.valore);
+        if (c.campoSupplementare)
+            pds::setTesto(supplementare.data(), *c.campoSupplementare, c.valore);
         EXPECT_EQ(fnVociM7XXArretrati(par.data(), mtele.data(), dip.data(), supplementare.data()),
                   0)
             << c.valore;

@@ -16,9 +16,17 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -33,8 +41,8 @@ constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int DIPENDENTE = 7;
 constexpr int QUALIFICA = 4;
 
-inline std::string testoDec(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7).testo(2);
+inline std::string testoDec(const std::string& r, const pds::Campo& campo) {
+    return pds::dec(r.data(), campo).testo(2);
 }
 
 class RinnoviM7XX : public ::testing::Test {
@@ -47,29 +55,32 @@ class RinnoviM7XX : public ::testing::Test {
         registraAziendaLavoro(AZIENDA);
         for (const char* a : {"codm10", "tabqu"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
-        std::string codice(512, ' ');
-        codice.replace(0, 4, "M7XX");
-        codice[129] = 'D';
-        codice[131] = codice[133] = codice[134] = 'X';
-        codice[190] = 'F';
-        core::salvaInt16(codice.data() + 191, 123);
+        std::string codice(pds::codm10::tracciato.lunghezza, ' ');
+        namespace cd = pds::codm10;
+        pds::setTesto(codice.data(), cd::CDM_CODICE, "M7XX");
+        pds::setTesto(codice.data(), cd::CDM_TIPO, "D");
+        for (const pds::Campo* c :
+             {&cd::CDM_FLAG_LAVORATORI, &cd::CDM_FLAG_IMPONIBILE, &cd::CDM_FLAG_IMPORTO})
+            pds::setTesto(codice.data(), *c, "X");
+        pds::setTesto(codice.data(), cd::CDM_FLAG_QUADRATURA, "F");
+        pds::setIntero(codice.data(), cd::CDM_SEZIONE, 123);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         qualifica("0");
         EXPECT_EQ(fnCambiaCartellaAzienda(AZIENDA, "pag"), 0);
         for (const char* a : {"dip", "dipc", "diptpdet", "abuste", "buste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        core::salvaInt16(par.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(par.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         sbAvviaReport(testing::RegistroReport::callback, 0);
     }
     ~RinnoviM7XX() override { fnChiudiReport(); }
 
-    // The qualification with its reduction percentage at 121.
+    // The qualification with its reduction percentage.
     static void qualifica(const char* percentuale) {
-        std::string q(2048, ' ');
-        q[0] = '2';
-        core::salvaInt16(q.data() + 1, QUALIFICA);
-        q.replace(121, 7, dec7(percentuale));
+        std::string q(pds::tabqu::tracciato.lunghezza, ' ');
+        pds::setTesto(q.data(), pds::tabqu::TQ_TIPO, "2");
+        pds::setIntero(q.data(), pds::tabqu::TQ_CODICE, QUALIFICA);
+        pds::setDec(q.data(), pds::tabqu::TQ_PERCENTUALE_RIDUZIONE, kal::testing::dec(percentuale));
         kal::testing::aggiungiRecord("/usr/pag/base/tabqu", q);
     }
 
@@ -84,8 +95,8 @@ class RinnoviM7XX : public ::testing::Test {
             .dati();
     }
 
-    // A payslip of October 2019 of another kind than base and additional: count at 129, base at
-    // 437, amount at 165, hours at 1482, qualification at 571.
+    // A payslip of October 2019 of another kind than base and additional, with its count, base,
+    // amount, hours and qualification.
     static std::string bustaAltra(char genere, int conteggio, const char* imponibile,
                                   const char* importo, const char* ore = "0", int numero = 0) {
         std::string b = testing::CostruttoreRecord("buste")
@@ -96,29 +107,32 @@ class RinnoviM7XX : public ::testing::Test {
                             .testo("BU_GENERE", std::string(1, genere))
                             .intero("BU_NUMERO", numero)
                             .dati();
-        core::salvaInt16(b.data() + 129, static_cast<int16_t>(conteggio));
-        b.replace(437, 7, dec7(imponibile));
-        b.replace(165, 7, dec7(importo));
-        b.replace(1482, 7, dec7(ore));
-        core::salvaInt16(b.data() + 571, QUALIFICA);
+        namespace bu = pds::buste;
+        pds::setIntero(b.data(), bu::BU_CONTEGGIO_CIL, conteggio);
+        pds::setDec(b.data(), bu::BU_437, kal::testing::dec(imponibile));
+        pds::setDec(b.data(), bu::BU_IMPORTO_CIL_165, kal::testing::dec(importo));
+        pds::setDec(b.data(), bu::BU_ORE_CIL, kal::testing::dec(ore));
+        pds::setIntero(b.data(), bu::BU_QUALIFICA_CIL, QUALIFICA);
         return b;
     }
 
-    // A base or additional payslip with its companions: count at 61 and amount at 264 of the
-    // new-adjustment data, days at 424 of the other data (166 of the new-adjustment data), base
-    // at 698 of the payslip, qualification at 1747.
+    // A base or additional payslip with its companions: count and amount of the new-adjustment
+    // data, days of the other data (and of the new-adjustment data), base and qualification of
+    // the payslip.
     static std::string bustaBase(char genere, int conteggio, const char* importo, char flag12 = ' ',
                                  char rapporto = ' ') {
         std::string b = bustaAltra(genere, 0, "0", "0");
-        b[12] = flag12;
-        b[187] = rapporto;
-        b.replace(698, 7, dec7("2000.00"));
-        core::salvaInt16(b.data() + 1747, QUALIFICA);
-        std::string altri(2048, '\0'), conguaglio(2048, '\0');
-        core::salvaInt16(altri.data() + 424, 20);
-        core::salvaInt16(conguaglio.data() + 166, 26);
-        core::salvaInt16(conguaglio.data() + 61, static_cast<int16_t>(conteggio));
-        conguaglio.replace(264, 7, dec7(importo));
+        namespace bu = pds::buste;
+        namespace ab = pds::abuste;
+        pds::setTesto(b.data(), bu::BU_BASE_N, std::string(1, flag12));
+        pds::setTesto(b.data(), bu::BU_PART_TIME, std::string(1, rapporto));
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec("2000.00"));
+        pds::setIntero(b.data(), bu::BU_QUALIFICA, QUALIFICA);
+        std::string altri(ab::tracciato.lunghezza, '\0'), conguaglio(ab::tracciato.lunghezza, '\0');
+        pds::setIntero(altri.data(), ab::AB_GIORNI_M7XX, 20);
+        pds::setIntero(conguaglio.data(), ab::AB_NC_GIORNI_M7XX, 26);
+        pds::setIntero(conguaglio.data(), ab::AB_NC_CONTEGGIO_M7XX, conteggio);
+        pds::setDec(conguaglio.data(), ab::AB_NC_IMPORTO_M7XX, kal::testing::dec(importo));
         using namespace labor::files;
         EXPECT_EQ(fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), MODO_SCRIVI, 0), 0);
         EXPECT_EQ(fnLAVAccessoDatiNuovoConguaglioW32(b.data(), conguaglio.data(), MODO_SCRIVI, 0),
@@ -131,10 +145,14 @@ class RinnoviM7XX : public ::testing::Test {
     static std::string voci(const std::string& lavoratore = "") {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv")) {
-            if (!lavoratore.empty() && r.compare(16, lavoratore.size(), lavoratore) != 0) continue;
-            esito += r.substr(161, 4) + " " + std::to_string(core::caricaInt16(r.data() + 167)) +
-                     " " + std::to_string(core::caricaInt16(r.data() + 165)) + " " +
-                     testoDec(r, 169) + " " + testoDec(r, 176) + " " + r[488] + ";";
+            namespace rv = pds::tele_rv;
+            if (!lavoratore.empty() && !pds::inizia(r.data(), rv::RV_LAVORATORE, lavoratore))
+                continue;
+            esito += std::string(pds::testo(r.data(), rv::RV_CODICE_N)) + " " +
+                     std::to_string(pds::intero(r.data(), rv::RV_CONTEGGIO_N)) + " " +
+                     std::to_string(pds::intero(r.data(), rv::RV_GIORNI_N)) + " " +
+                     testoDec(r, rv::RV_IMPONIBILE_N) + " " + testoDec(r, rv::RV_IMPORTO_N) + " " +
+                     std::string(pds::testo(r.data(), rv::RV_QUALIFICATORE_N)) + ";";
         }
         return esito;
     }

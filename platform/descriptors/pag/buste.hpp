@@ -88,6 +88,9 @@ inline constexpr Campo BU_SCATTI{"BU_SCATTI", 143, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the count of the M7XX item. Kinds A and B keep a pay element over these bytes, so
 // it stays out of the field list.
 inline constexpr Campo BU_CONTEGGIO_CIL{"BU_CONTEGGIO_CIL", 129, 2, TipoCampo::Intero, 0, "BU_SUPERMINIMO"};
+// The date of a payslip of another kind than 'A'/'B' that places it in a period; another reading of
+// the supplement's bytes, kept out of the field list so the empty record stays as it is.
+inline constexpr Campo BU_DATA_ALTRE_BUSTE{"BU_DATA_ALTRE_BUSTE", 131, 4, TipoCampo::Data, 0, "BU_SUPERMINIMO"};
 // Kinds A and B: four pay amounts (at 122, 129, 136 and 143) that the entertainment totals and
 // the construction fund add up. Out of the field list: they share bytes with the date of kinds C,
 // I and L above.

@@ -231,6 +231,8 @@ inline constexpr Campo DIP_IBAN_CONTROLLO{"DIP_IBAN_CONTROLLO", 1941, 2, TipoCam
 inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_IBAN_CIN{"DIP_IBAN_CIN", 1950, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
+// 'S': a domestic worker.
+inline constexpr Campo DIP_LAVORATORE_DOMESTICO{"DIP_LAVORATORE_DOMESTICO", 1982, 1, TipoCampo::Testo, 0};
 // Numeric card ('N' at 1): the TFR of the year.
 inline constexpr Campo DIP_TFR_NUMERICA{"DIP_TFR_NUMERICA", 1995, 7, TipoCampo::Decimale, 5};
 // Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
@@ -365,6 +367,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1947,
                                   DIP_IBAN_CIN,
                                   DIP_DATA_1969,
+                                  DIP_LAVORATORE_DOMESTICO,
                                   DIP_TFR_NUMERICA,
                                   DIP_SECONDA_DATA,
                                   DIP_OPZIONE,

@@ -29,6 +29,8 @@ inline constexpr Campo DA_QUALIFICHE{"DA_QUALIFICHE", 7, 10, TipoCampo::Testo, 0
 inline constexpr Campo DA_SINDACATO{"DA_SINDACATO", 37, 2, TipoCampo::Intero, 0};
 // The worker's own IBAN, used in place of the one built from the employee's bank data.
 inline constexpr Campo DA_IBAN{"DA_IBAN", 207, 27, TipoCampo::Testo, 0};
+// The letter of the employment relationship ('T', 'G', 'B', 'X', ...).
+inline constexpr Campo DA_LETTERA_RAPPORTO{"DA_LETTERA_RAPPORTO", 295, 1, TipoCampo::Testo, 0};
 // 'S': the employee takes the fund recovery.
 inline constexpr Campo DA_RECUPERO_FONDO{"DA_RECUPERO_FONDO", 304, 1, TipoCampo::Testo, 0};
 // The last month and year of the July 2013 grant (flag at 304).
@@ -161,6 +163,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_QUALIFICHE,
                                   DA_SINDACATO,
                                   DA_IBAN,
+                                  DA_LETTERA_RAPPORTO,
                                   DA_RECUPERO_FONDO,
                                   DA_MESE_FINE_LUGLIO_2013,
                                   DA_ANNO_FINE_LUGLIO_2013,

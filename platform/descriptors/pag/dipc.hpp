@@ -13,6 +13,13 @@ inline constexpr Campo DC_NUMERO{"DC_NUMERO", 2, 2, TipoCampo::Intero, 0};
 // July to December of the year, the second, in the record of the year before, for January to June.
 inline constexpr Campo DC_ANF_LUGLIO_DICEMBRE{"DC_ANF_LUGLIO_DICEMBRE", 776, 7,
                                               TipoCampo::Decimale, 5, "", 12, 7};
+// The five stored contract-renewal entries: the renewal count, the taxable base, the rate, the
+// days and the hours of each.
+inline constexpr Campo DC_RINNOVO_CONTEGGIO{"DC_RINNOVO_CONTEGGIO", 1141, 2, TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo DC_RINNOVO_IMPONIBILE{"DC_RINNOVO_IMPONIBILE", 1151, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DC_RINNOVO_ALIQUOTA{"DC_RINNOVO_ALIQUOTA", 1186, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DC_RINNOVO_GIORNI{"DC_RINNOVO_GIORNI", 1221, 2, TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo DC_RINNOVO_ORE{"DC_RINNOVO_ORE", 1231, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo DC_ANF_GENNAIO_GIUGNO{"DC_ANF_GENNAIO_GIUGNO", 860, 7,
                                              TipoCampo::Decimale, 5, "", 12, 7};
 // 'X': the employee's year is marked suspended (Covid suspension).
@@ -45,6 +52,11 @@ inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_NUMERO,
                                   DC_ANF_LUGLIO_DICEMBRE,
                                   DC_ANF_GENNAIO_GIUGNO,
+                                  DC_RINNOVO_CONTEGGIO,
+                                  DC_RINNOVO_IMPONIBILE,
+                                  DC_RINNOVO_ALIQUOTA,
+                                  DC_RINNOVO_GIORNI,
+                                  DC_RINNOVO_ORE,
                                   DC_SOSPESO,
                                   DC_ESCLUSO_DECONTRIBUZIONE,
                                   DC_INIZIO_DECONTRIBUZIONE,

@@ -14,9 +14,12 @@ inline constexpr Campo TD_LETTERA{"TD_LETTERA", 4, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TD_NUMERO{"TD_NUMERO", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TD_DATA_INIZIO{"TD_DATA_INIZIO", 7, 4, TipoCampo::Data, 0};
 inline constexpr Campo TD_DATA_FINE{"TD_DATA_FINE", 11, 4, TipoCampo::Data, 0};
+// The contribution rate of the entry (per cent).
+inline constexpr Campo TD_ALIQUOTA{"TD_ALIQUOTA", 17, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TD_DIPENDENTE, TD_ANNO,        TD_LETTERA,
-                                  TD_NUMERO,     TD_DATA_INIZIO, TD_DATA_FINE};
+                                  TD_NUMERO,     TD_DATA_INIZIO, TD_DATA_FINE,
+                                  TD_ALIQUOTA};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteTesto(4, 1),
                                           parteIntero(5)};
