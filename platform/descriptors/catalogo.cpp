@@ -115,6 +115,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/sindac.hpp"
+#include "platform/descriptors/pag/sospensione_covid.hpp"
 #include "platform/descriptors/pag/stampa_cf03.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
@@ -170,6 +171,7 @@ constexpr const Tracciato* catalogo[] = {
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
     &righe_forza_media::tracciato,
+    &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
