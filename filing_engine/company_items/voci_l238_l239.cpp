@@ -28,6 +28,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -41,21 +43,18 @@ using core::Dec;
 constexpr int LUNGHEZZA_DEC = 7;
 
 // Position record.
-constexpr int PI_IMPORTO = 26;
-constexpr int PI_MESE_ARRETRATI = 201;
-constexpr int PI_ANNO_ARRETRATI = 203;
-constexpr int PI_MESE_FINE = 205;
-constexpr int PI_ANNO_FINE = 207;
-constexpr int PI_MESE_INIZIO = 209;
-constexpr int PI_ANNO_INIZIO = 211;
-constexpr int PI_LIMITE_UNO_PER_CENTO = 268;
+namespace in = pds::inps;
 
-// Totals record of the item.
-constexpr int TC_IMPONIBILI = 247;  // four amounts
-constexpr int TC_QUOTA = 282;
-constexpr int TC_LIMITE = 296;
-constexpr int TC_ARROTONDATI[] = {317, 310, 275};
-constexpr int TC_COPIATI[] = {317, 310, 275, 303, 282, 289, 296};
+// Totals record of the item (the exemption detail of a company item "AC"): the four
+// contribution amounts, the amounts rounded with them and the amounts copied to the item.
+namespace da = pds::tele_da;
+constexpr const pds::Campo* TC_IMPONIBILI[] = {&da::TDADETCONTOT, &da::TDADETCONDIP,
+                                               &da::TDADETCONFS, &da::TDADETCONADD};
+constexpr const pds::Campo* TC_ARROTONDATI[] = {&da::TDADETCONINAIL, &da::TDADETMISCOMP,
+                                                &da::TDADETALTINC};
+constexpr const pds::Campo* TC_COPIATI[] = {
+    &da::TDADETCONINAIL, &da::TDADETMISCOMP, &da::TDADETALTINC,  &da::TDADETESOTEOORI,
+    &da::TDADETESOUTI,   &da::TDADETESORES,  &da::TDADETESOUTINO};
 
 int intero(const char* r, int o) {
     return core::caricaInt16(r + o);
@@ -69,7 +68,7 @@ void arrotonda(char* campo) {
 }
 
 bool arretratiPieni(const char* p) {
-    return intero(p, PI_MESE_ARRETRATI) != 0 && intero(p, PI_ANNO_ARRETRATI) != 0;
+    return pds::intero(p, in::IN_MESE_ARRETRATI) != 0 && pds::intero(p, in::IN_ANNO_ARRETRATI) != 0;
 }
 
 constexpr int LUNGHEZZA_RECORD = 2048;
@@ -146,27 +145,32 @@ std::string testo(const char* campo, int lunghezza) {
 }  // namespace
 
 int fnPeriodoInFinestraPosizione(const char* posizione, int mese, int anno) {
-    const int mi = intero(posizione, PI_MESE_INIZIO), ai = intero(posizione, PI_ANNO_INIZIO);
-    const int mf = intero(posizione, PI_MESE_FINE), af = intero(posizione, PI_ANNO_FINE);
+    const int mi = pds::intero(posizione, in::IN_MESE_INIZIO_FINESTRA),
+              ai = pds::intero(posizione, in::IN_ANNO_INIZIO_FINESTRA);
+    const int mf = pds::intero(posizione, in::IN_MESE_FINE_FINESTRA),
+              af = pds::intero(posizione, in::IN_ANNO_FINE_FINESTRA);
     if (mi == 0 || ai == 0 || mf == 0 || af == 0) return 0;
     const int p = periodo(anno, mese);
     return p >= periodo(ai, mi) && p <= periodo(af, mf) ? 1 : 0;
 }
 
 int fnPeriodoInizioFinestraConArretrati(const char* posizione, int mese, int anno) {
-    const int mi = intero(posizione, PI_MESE_INIZIO), ai = intero(posizione, PI_ANNO_INIZIO);
+    const int mi = pds::intero(posizione, in::IN_MESE_INIZIO_FINESTRA),
+              ai = pds::intero(posizione, in::IN_ANNO_INIZIO_FINESTRA);
     if (mi != mese || ai != anno || !arretratiPieni(posizione)) return 0;
-    return periodo(intero(posizione, PI_ANNO_ARRETRATI), intero(posizione, PI_MESE_ARRETRATI)) <
-                   periodo(ai, mi)
+    return periodo(pds::intero(posizione, in::IN_ANNO_ARRETRATI),
+                   pds::intero(posizione, in::IN_MESE_ARRETRATI)) < periodo(ai, mi)
                ? 1
                : 0;
 }
 
 std::vector<std::pair<int, int>> fnMesiArretratiPosizione(const char* posizione) {
     std::vector<std::pair<int, int>> mesi;
-    const int mi = intero(posizione, PI_MESE_INIZIO), ai = intero(posizione, PI_ANNO_INIZIO);
+    const int mi = pds::intero(posizione, in::IN_MESE_INIZIO_FINESTRA),
+              ai = pds::intero(posizione, in::IN_ANNO_INIZIO_FINESTRA);
     if (fnPeriodoInizioFinestraConArretrati(posizione, mi, ai) == 0) return mesi;
-    const int ma = intero(posizione, PI_MESE_ARRETRATI), aa = intero(posizione, PI_ANNO_ARRETRATI);
+    const int ma = pds::intero(posizione, in::IN_MESE_ARRETRATI),
+              aa = pds::intero(posizione, in::IN_ANNO_ARRETRATI);
     for (int anno = aa; anno <= ai; ++anno) {
         const int da = anno == aa ? ma : 1;
         const int a = anno == ai ? mi - 1 : 12;
@@ -178,9 +182,11 @@ std::vector<std::pair<int, int>> fnMesiArretratiPosizione(const char* posizione)
 
 void sbQuotaMensilePosizione(const char* posizione, char* risultato) {
     Dec::daIntero(0).salva(risultato, LUNGHEZZA_DEC);
-    const Dec importo = Dec::carica(posizione + PI_IMPORTO, LUNGHEZZA_DEC);
-    const int ma = intero(posizione, PI_MESE_ARRETRATI), aa = intero(posizione, PI_ANNO_ARRETRATI);
-    const int mf = intero(posizione, PI_MESE_FINE), af = intero(posizione, PI_ANNO_FINE);
+    const Dec importo = pds::dec(posizione, in::IN_26);
+    const int ma = pds::intero(posizione, in::IN_MESE_ARRETRATI),
+              aa = pds::intero(posizione, in::IN_ANNO_ARRETRATI);
+    const int mf = pds::intero(posizione, in::IN_MESE_FINE_FINESTRA),
+              af = pds::intero(posizione, in::IN_ANNO_FINE_FINESTRA);
     if (importo.zero() || ma == 0 || aa == 0 || mf == 0 || af == 0) return;
     const int mesi = periodo(af, mf) - periodo(aa, ma) + 1;
     if (mesi <= 0) return;
@@ -197,33 +203,34 @@ int fnQuotaTotaliCodicePosizione(char* totali, const char* posizione, char* quot
     if (!base.zero()) {
         sbQuotaMensilePosizione(posizione, campo);
         valore = Dec::carica(campo, LUNGHEZZA_DEC);
-        if (posizione[PI_LIMITE_UNO_PER_CENTO] == 'S') {
+        if (pds::testo(posizione, in::IN_LIMITE_UNO_PER_CENTO) == "S") {
             // The cap is taken to the cent below: rounded up it would let the quota pass 1 %.
             const Dec limite =
                 Dec::daScalato(core::dividiArrotondando(base.scalato(), 100,
                                                         core::ModoArrotondamento::Difetto))
                     .arrotondato(2, core::ModoArrotondamento::Difetto);
-            limite.salva(totali + TC_LIMITE, LUNGHEZZA_DEC);
+            pds::setDec(totali, da::TDADETESOUTINO, limite);
             if (valore > limite) valore = limite;
         }
         if (valore > base) valore = base;
     }
-    valore.salva(totali + TC_QUOTA, LUNGHEZZA_DEC);
+    pds::setDec(totali, da::TDADETESOUTI, valore);
     valore.salva(quota, LUNGHEZZA_DEC);
     return base.zero() ? 0 : 1;
 }
 
 void sbArrotondaTotaliCodice(char* totali) {
-    for (int k = 0; k < 4; ++k)
-        arrotonda(totali + TC_IMPONIBILI + LUNGHEZZA_DEC * k);
-    for (int offset : TC_ARROTONDATI)
-        arrotonda(totali + offset);
+    for (const pds::Campo* campo : TC_IMPONIBILI)
+        arrotonda(pds::posto(totali, *campo));
+    for (const pds::Campo* campo : TC_ARROTONDATI)
+        arrotonda(pds::posto(totali, *campo));
 }
 
 void sbCopiaTotaliCodice(const char* totali, char* record) {
-    std::memcpy(record + TC_IMPONIBILI, totali + TC_IMPONIBILI, 4 * LUNGHEZZA_DEC);
-    for (int offset : TC_COPIATI)
-        std::memcpy(record + offset, totali + offset, LUNGHEZZA_DEC);
+    for (const pds::Campo* campo : TC_IMPONIBILI)
+        pds::copia(record, totali, *campo);
+    for (const pds::Campo* campo : TC_COPIATI)
+        pds::copia(record, totali, *campo);
 }
 
 int fnEsclusoDaCodiceArretrati(int azienda, const char* denuncia, const char* dipendente,
@@ -246,7 +253,7 @@ int fnPostaTotaliCodicePosizione(const char* parametri, const char* denuncia, ch
     std::memcpy(voce, codice, 4);
     char quota[LUNGHEZZA_DEC];
     const int conBase = fnQuotaTotaliCodicePosizione(totali, posizione, quota);
-    if (Dec::carica(totali + TC_QUOTA, LUNGHEZZA_DEC).zero()) {
+    if (pds::dec(totali, da::TDADETESOUTI).zero()) {
         if (conBase == 0 && lavoratori == 0) return 0;
         return fnAggiornaRilSalBase(azienda, anno, mese, matricola, nullptr,
                                     TOTALI_TIPO_RICONCILIAZIONE, voce, quota, 0);
