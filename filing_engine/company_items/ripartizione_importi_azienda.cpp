@@ -17,6 +17,14 @@
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/concvtmp.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/ditte_b.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -27,43 +35,20 @@ namespace kal::filing {
 namespace {
 
 namespace lf = labor::files;
+namespace cv = pds::concvtmp;
+namespace db = pds::ditte_b;
+namespace dp = pds::dip;
+namespace par = pds::parametri;
 using core::Dec;
 
 constexpr const char* NOME_ARCHIVIO = "concvtmp";
-constexpr int LUNGHEZZA_CONCVTMP = 128;
-constexpr int CV_VOCE = 0;
-constexpr int CV_DIPENDENTE = 2;
-constexpr int CV_INTERO_233 = 4;
-constexpr int CV_INTERO_235 = 6;
-constexpr int CV_POSIZIONE = 8;
 
-constexpr int VOCI = 5;
-constexpr int DT_MATRICOLA = 1332;
-constexpr int LUNGHEZZA_MATRICOLA_DITTA = 13;
-constexpr int DT_CODICE = 1397;
-constexpr int DT_IMPORTO = 1417;
-constexpr int DT_MESE = 1452;
-constexpr int DT_ANNO = 1462;
-constexpr int LUNGHEZZA_MATRICOLA = 10;
-constexpr int LD = 7;
+constexpr int VOCI = db::DTB_CODICE.ripetizioni;
+// The registration numbers are compared on the position's ten characters.
+constexpr int LUNGHEZZA_MATRICOLA = pds::inps::IN_CODICE.lunghezza;
 
-constexpr int RP_POSIZIONE = 6;
-constexpr int IN_MATRICOLA = 35;
-constexpr int DIP_TIPO = 1;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_LAVORATORE = 60;
-constexpr int DIP_POS = 194;
-constexpr int DIP_INTERO_233 = 233;
-constexpr int DIP_INTERO_235 = 235;
-constexpr int DIP_POSIZIONE_INPS = 1399;
-constexpr int DIP_ANNO = 1821;
 // The employee master's key on kind, year, tax code and number.
 constexpr int CHIAVE_PERSONA = 1;
-
-constexpr int PAR_DIPENDENTE = 109;
-constexpr int PAR_INTERO_11 = 11;
-constexpr int PAR_INTERO_13 = 13;
-constexpr int PAR_INTERO_15 = 15;
 
 std::string percorso() {
     return env::KalGetEnv32("HOME") + "/" + NOME_ARCHIVIO;
@@ -73,10 +58,6 @@ bool impostato(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return true;
     return false;
-}
-
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
 }
 
 // One entry of the company master.
@@ -89,28 +70,32 @@ struct VoceAzienda {
 };
 
 bool voceUsata(const char* ditta, int k, VoceAzienda& v) {
-    v.matricola = ditta + DT_MATRICOLA + LUNGHEZZA_MATRICOLA_DITTA * k;
-    v.codice = ditta + DT_CODICE + 4 * k;
-    v.importo = Dec::carica(ditta + DT_IMPORTO + LD * k, LD);
-    v.mese = intero(ditta, DT_MESE + 2 * k);
-    v.anno = intero(ditta, DT_ANNO + 2 * k);
-    return impostato(v.matricola, LUNGHEZZA_MATRICOLA_DITTA) && impostato(v.codice, 4) &&
-           !v.importo.zero() && v.mese != 0 && v.anno != 0;
+    v.matricola = pds::posto(ditta, db::DTB_MATRICOLA, k);
+    v.codice = pds::posto(ditta, db::DTB_CODICE, k);
+    v.importo = pds::dec(ditta, db::DTB_IMPORTO, k);
+    v.mese = pds::intero(ditta, db::DTB_MESE, k);
+    v.anno = pds::intero(ditta, db::DTB_ANNO, k);
+    return impostato(v.matricola, db::DTB_MATRICOLA.lunghezza) &&
+           impostato(v.codice, db::DTB_CODICE.lunghezza) && !v.importo.zero() && v.mese != 0 &&
+           v.anno != 0;
 }
 
 // Whether the employee master `d` takes part in the entries of the position `matricola`.
 bool lavoratoreQualificato(const char* parametri, int azienda, const char* d, const char* matricola,
                            const char* codice) {
-    if (d[DIP_POS] != '1' || intero(d, DIP_POSIZIONE_INPS) == 0) return false;
+    if (pds::testo(d, dp::DIP_CLASSE_LAVORATORE) != "1" ||
+        pds::intero(d, dp::DIP_POSIZIONE_INPS) == 0)
+        return false;
     std::vector<char> posizione(lf::LUNGHEZZA_RECORD_BUSTA, ' ');
     if (fnLeggiPosizioneINPS_Dipendente(azienda, d, posizione.data()) != 1 ||
-        std::memcmp(posizione.data() + IN_MATRICOLA, matricola, LUNGHEZZA_MATRICOLA) != 0)
+        std::memcmp(pds::posto(posizione.data(), pds::inps::IN_CODICE), matricola,
+                    LUNGHEZZA_MATRICOLA) != 0)
         return false;
     std::vector<char> mtele(lf::LUNGHEZZA_RECORD_BUSTA, ' ');
     if (fnCercaRecordMteleDC(azienda, annoParametri(parametri), meseParametri(parametri), matricola,
-                             d + DIP_LAVORATORE, 1, mtele.data()) != 1)
+                             pds::posto(d, dp::DIP_CODICE_LAVORATORE), 1, mtele.data()) != 1)
         return false;
-    const int anno = intero(d, DIP_ANNO), numero = intero(d, DIP_NUMERO);
+    const int anno = pds::intero(d, dp::DIP_ANNO), numero = pds::intero(d, dp::DIP_NUMERO);
     std::vector<char> supplementari(lf::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
     std::vector<char> anagraficaSupplementare(lf::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
     if (lf::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), anno, numero,
@@ -118,30 +103,28 @@ bool lavoratoreQualificato(const char* parametri, int azienda, const char* d, co
         lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(anagraficaSupplementare.data(), anno,
                                                              numero, lf::MODO_LEGGI, 0) != 0)
         return false;
-    return fnTotaleVociTeleRVPerCodice(parametri, d + DIP_LAVORATORE, -1, supplementari.data(),
-                                       codice) == 0;
+    return fnTotaleVociTeleRVPerCodice(parametri, pds::posto(d, dp::DIP_CODICE_LAVORATORE), -1,
+                                       supplementari.data(), codice) == 0;
 }
 
 }  // namespace
 
 int fnCreaArchivioConcvtmp() {
     sbCancellaArchivioTemp(NOME_ARCHIVIO);
-    isam::DescrizioneChiave chiave{};
-    chiave.numeroParti = 5;
-    for (int i = 0; i < 5; ++i)
-        chiave.parti[i] = {isam::PARTE_INTERO, static_cast<int16_t>(2 * i), 2};
-    return isam::ais_build(percorso().c_str(), LUNGHEZZA_CONCVTMP, 0, &chiave, 1, 'C');
+    const auto chiavi = pds::descrizioniChiavi(cv::tracciato);
+    return isam::ais_build(percorso().c_str(), cv::tracciato.lunghezza, 0, chiavi.data(),
+                           static_cast<int>(chiavi.size()), 'C');
 }
 
 int fnScriviConcvtmp(int voce, int dipendente, int intero233, int intero235, int posizione) {
     isam::ArchivioAperto archivio(percorso(), 'u', 'm');
     if (!archivio) return archivio.errore() != 0 ? archivio.errore() : -1;
-    std::vector<char> r(LUNGHEZZA_CONCVTMP, '\0');
-    core::salvaInt16(r.data() + CV_VOCE, static_cast<int16_t>(voce));
-    core::salvaInt16(r.data() + CV_DIPENDENTE, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + CV_INTERO_233, static_cast<int16_t>(intero233));
-    core::salvaInt16(r.data() + CV_INTERO_235, static_cast<int16_t>(intero235));
-    core::salvaInt16(r.data() + CV_POSIZIONE, static_cast<int16_t>(posizione));
+    std::vector<char> r(static_cast<std::size_t>(cv::tracciato.lunghezza), '\0');
+    pds::setIntero(r.data(), cv::CV_VOCE, voce);
+    pds::setIntero(r.data(), cv::CV_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), cv::CV_CENTRO_COSTO, intero233);
+    pds::setIntero(r.data(), cv::CV_SEDE_LAVORO, intero235);
+    pds::setIntero(r.data(), cv::CV_POSIZIONE, posizione);
     return archivio.aggiungi(std::span<const char>(r));
 }
 
@@ -153,12 +136,14 @@ void scorriVoce(int voce, Visita visita) {
     isam::ArchivioAperto archivio(percorso(), 'r', 'm');
     if (!archivio) return;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    if (r.size() < static_cast<std::size_t>(CV_POSIZIONE + 2)) return;
-    core::salvaInt16(r.data() + CV_VOCE, static_cast<int16_t>(voce));
+    if (r.size() < static_cast<std::size_t>(cv::CV_POSIZIONE.fine())) return;
+    pds::setIntero(r.data(), cv::CV_VOCE, voce);
     const std::span<char> record(r);
-    for (int rc = archivio.leggiDaChiave(record); rc == 0 && intero(r.data(), CV_VOCE) == voce;
+    for (int rc = archivio.leggiDaChiave(record);
+         rc == 0 && pds::intero(r.data(), cv::CV_VOCE) == voce;
          rc = archivio.leggiSuccessivo(record))
-        if (intero(r.data(), CV_DIPENDENTE) != 0 && intero(r.data(), CV_POSIZIONE) != 0)
+        if (pds::intero(r.data(), cv::CV_DIPENDENTE) != 0 &&
+            pds::intero(r.data(), cv::CV_POSIZIONE) != 0)
             visita(r.data());
 }
 
@@ -174,23 +159,25 @@ void fnPostaQuoteConcvtmp(int voce, const char* recordPosizione, char* parametri
                           const char* codice, const char* quota, const char* resto,
                           int dipendenteResto) {
     scorriVoce(voce, [&](const char* r) {
-        const int salvati[] = {intero(parametri, PAR_DIPENDENTE), intero(parametri, PAR_INTERO_11),
-                               intero(parametri, PAR_INTERO_13), intero(parametri, PAR_INTERO_15)};
-        const int dipendente = intero(r, CV_DIPENDENTE);
-        core::salvaInt16(parametri + PAR_DIPENDENTE, static_cast<int16_t>(dipendente));
-        core::salvaInt16(parametri + PAR_INTERO_11, static_cast<int16_t>(intero(r, CV_INTERO_233)));
-        core::salvaInt16(parametri + PAR_INTERO_13, static_cast<int16_t>(intero(r, CV_INTERO_235)));
-        core::salvaInt16(parametri + PAR_INTERO_15, static_cast<int16_t>(intero(r, CV_POSIZIONE)));
+        // The run's employee, cost centre, work site and position, set from the worker's entry.
+        const pds::Campo* campiParametri[] = {&par::PAR_DIPENDENTE, &par::PAR_LAVORO_1,
+                                              &par::PAR_LAVORO_2, &par::PAR_LAVORO_3};
+        const pds::Campo* campiVoce[] = {&cv::CV_DIPENDENTE, &cv::CV_CENTRO_COSTO,
+                                         &cv::CV_SEDE_LAVORO, &cv::CV_POSIZIONE};
+        int salvati[4];
+        for (int i = 0; i < 4; ++i) {
+            salvati[i] = pds::intero(parametri, *campiParametri[i]);
+            pds::setIntero(parametri, *campiParametri[i], pds::intero(r, *campiVoce[i]));
+        }
+        const int dipendente = pds::intero(r, cv::CV_DIPENDENTE);
         auto posta = std::make_unique<VoceDM10>();
         sbInizializzaVoceDM10(posta.get(), parametri, recordPosizione);
         std::memcpy(posta->Codice, codice, 4);
         std::memcpy(posta->Importo, dipendente == dipendenteResto ? resto : quota,
                     LUNGHEZZA_DECIMALE_VOCE);
         fnPostaVoceDM10(posta.get());
-        core::salvaInt16(parametri + PAR_DIPENDENTE, static_cast<int16_t>(salvati[0]));
-        core::salvaInt16(parametri + PAR_INTERO_11, static_cast<int16_t>(salvati[1]));
-        core::salvaInt16(parametri + PAR_INTERO_13, static_cast<int16_t>(salvati[2]));
-        core::salvaInt16(parametri + PAR_INTERO_15, static_cast<int16_t>(salvati[3]));
+        for (int i = 0; i < 4; ++i)
+            pds::setIntero(parametri, *campiParametri[i], salvati[i]);
     });
 }
 
@@ -198,16 +185,16 @@ int fnRipartisciImportiAziendaLavoratori(char* parametri, const char* recordPosi
                                          const char* recordAzienda) {
     if (parametri == nullptr || recordPosizione == nullptr || recordAzienda == nullptr) return 0;
     fnCreaArchivioConcvtmp();
-    const int azienda = intero(recordAzienda, 1);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     const int fdDitte = isam::isamoo("/usr/pag/base/ditte", 'r', 'm');
     if (fdDitte < 0) return fdDitte;
     std::vector<char> ditta(static_cast<std::size_t>(isam::GetRecSize(fdDitte)), ' ');
-    if (ditta.size() < static_cast<std::size_t>(DT_ANNO + 2 * VOCI)) return isam::isamcl(fdDitte);
-    ditta[0] = 'B';
-    core::salvaInt16(ditta.data() + 1, static_cast<int16_t>(azienda));
+    if (ditta.size() < static_cast<std::size_t>(db::DTB_ANNO.fine())) return isam::isamcl(fdDitte);
+    pds::setTesto(ditta.data(), db::DTB_TIPO, "B");
+    pds::setIntero(ditta.data(), db::DTB_DITTA, azienda);
     if (isam::isamrk(fdDitte, ditta.data(), 0) != 0) return isam::isamcl(fdDitte);
 
-    const char* matricola = recordPosizione + RP_POSIZIONE;
+    const char* matricola = pds::posto(recordPosizione, pds::mtele::MT_POSIZIONE);
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     int ultimo[VOCI] = {0, 0, 0, 0, 0};
     {
@@ -223,20 +210,21 @@ int fnRipartisciImportiAziendaLavoratori(char* parametri, const char* recordPosi
             if (dipendenti.selezionaChiave(CHIAVE_PERSONA) != 0) break;
             std::vector<char> d(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
             if (d.size() < static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_DIPENDENTE)) break;
-            d[DIP_TIPO] = 'A';
-            core::salvaInt16(d.data() + DIP_ANNO, static_cast<int16_t>(anno));
-            std::memset(d.data() + DIP_LAVORATORE, ' ', 16);
-            core::salvaInt16(d.data() + DIP_NUMERO, 0);
+            pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+            pds::setIntero(d.data(), dp::DIP_ANNO, anno);
+            pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, "");
+            pds::setIntero(d.data(), dp::DIP_NUMERO, 0);
             const std::span<char> record(d);
             for (int rc = dipendenti.leggiDaChiave(record);
-                 rc == 0 && d[DIP_TIPO] == 'A' && intero(d.data(), DIP_ANNO) == anno;
+                 rc == 0 && pds::testo(d.data(), dp::DIP_TIPO) == "A" &&
+                 pds::intero(d.data(), dp::DIP_ANNO) == anno;
                  rc = dipendenti.leggiSuccessivo(record)) {
                 if (!lavoratoreQualificato(parametri, azienda, d.data(), matricola, v.codice))
                     continue;
-                const int numero = intero(d.data(), DIP_NUMERO);
-                if (fnScriviConcvtmp(k + 1, numero, intero(d.data(), DIP_INTERO_233),
-                                     intero(d.data(), DIP_INTERO_235),
-                                     intero(d.data(), DIP_POSIZIONE_INPS)) == 0)
+                const int numero = pds::intero(d.data(), dp::DIP_NUMERO);
+                if (fnScriviConcvtmp(k + 1, numero, pds::intero(d.data(), dp::DIP_CENTRO_COSTO),
+                                     pds::intero(d.data(), dp::DIP_SEDE_LAVORO),
+                                     pds::intero(d.data(), dp::DIP_POSIZIONE_INPS)) == 0)
                     ultimo[k] = numero;
             }
         }
@@ -249,9 +237,9 @@ int fnRipartisciImportiAziendaLavoratori(char* parametri, const char* recordPosi
         // Shares to the cent; the last worker's remainder makes up the amount exactly.
         const Dec quota = arrotondatoValuta(Dec::dividi(v.importo, Dec::daIntero(numero)));
         const Dec resto = v.importo - quota * Dec::daIntero(numero - 1);
-        char campoQuota[LD], campoResto[LD];
-        quota.salva(campoQuota, LD);
-        resto.salva(campoResto, LD);
+        char campoQuota[LUNGHEZZA_DECIMALE_VOCE], campoResto[LUNGHEZZA_DECIMALE_VOCE];
+        quota.salva(campoQuota, LUNGHEZZA_DECIMALE_VOCE);
+        resto.salva(campoResto, LUNGHEZZA_DECIMALE_VOCE);
         fnPostaQuoteConcvtmp(k + 1, recordPosizione, parametri, v.codice, campoQuota, campoResto,
                              ultimo[k]);
     }

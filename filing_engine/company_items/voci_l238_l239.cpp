@@ -27,7 +27,14 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -41,25 +48,19 @@ using core::Dec;
 constexpr int LUNGHEZZA_DEC = 7;
 
 // Position record.
-constexpr int PI_IMPORTO = 26;
-constexpr int PI_MESE_ARRETRATI = 201;
-constexpr int PI_ANNO_ARRETRATI = 203;
-constexpr int PI_MESE_FINE = 205;
-constexpr int PI_ANNO_FINE = 207;
-constexpr int PI_MESE_INIZIO = 209;
-constexpr int PI_ANNO_INIZIO = 211;
-constexpr int PI_LIMITE_UNO_PER_CENTO = 268;
+namespace in = pds::inps;
 
-// Totals record of the item.
-constexpr int TC_IMPONIBILI = 247;  // four amounts
-constexpr int TC_QUOTA = 282;
-constexpr int TC_LIMITE = 296;
-constexpr int TC_ARROTONDATI[] = {317, 310, 275};
-constexpr int TC_COPIATI[] = {317, 310, 275, 303, 282, 289, 296};
+// Totals record of the item (the exemption detail of a company item "AC"): the four
+// contribution amounts, the amounts rounded with them and the amounts copied to the item.
+namespace da = pds::tele_da;
+constexpr const pds::Campo* TC_IMPONIBILI[] = {&da::TDADETCONTOT, &da::TDADETCONDIP,
+                                               &da::TDADETCONFS, &da::TDADETCONADD};
+constexpr const pds::Campo* TC_ARROTONDATI[] = {&da::TDADETCONINAIL, &da::TDADETMISCOMP,
+                                                &da::TDADETALTINC};
+constexpr const pds::Campo* TC_COPIATI[] = {
+    &da::TDADETCONINAIL, &da::TDADETMISCOMP, &da::TDADETALTINC,  &da::TDADETESOTEOORI,
+    &da::TDADETESOUTI,   &da::TDADETESORES,  &da::TDADETESOUTINO};
 
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
-}
 int periodo(int anno, int mese) {
     return anno * 12 + (mese - 1);
 }
@@ -69,7 +70,7 @@ void arrotonda(char* campo) {
 }
 
 bool arretratiPieni(const char* p) {
-    return intero(p, PI_MESE_ARRETRATI) != 0 && intero(p, PI_ANNO_ARRETRATI) != 0;
+    return pds::intero(p, in::IN_MESE_ARRETRATI) != 0 && pds::intero(p, in::IN_ANNO_ARRETRATI) != 0;
 }
 
 constexpr int LUNGHEZZA_RECORD = 2048;
@@ -78,25 +79,8 @@ constexpr int CODICE_TABELLA_POSIZIONI = 65;
 constexpr int TOTALI_TIPO_RICONCILIAZIONE = 255;
 constexpr int LAYOUT_TOTALI = 12;
 
-// Declaration records (mtele): period, position, worker code, progressive.
-constexpr int DN_MESE = 2;
-constexpr int DN_ANNO = 4;
-constexpr int DN_POSIZIONE = 6;
-constexpr int DN_LAVORATORE = 16;
-constexpr int DN_PROGRESSIVO = 32;
-
-// Employee record, supplementary records.
-constexpr int DIP_TIPO = 1;
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
-constexpr int DIP_CODICE_FISCALE = 60;
-constexpr int DIP_CLASSE = 194;
-constexpr int DIP_ANNO = 1821;
-// The exclusion of the worker from L238 and L239 in the dipc supplementary data.
-constexpr int DC_ESCLUSO_L238 = 1738;
-constexpr int DS_CODICE_INCENTIVO = 1370;
-constexpr int CDM_CUMULABILE = 210;
+namespace mt = pds::mtele;
+namespace dp = pds::dip;
 
 bool codiceUguale(const char* a, const char* b) {
     return std::memcmp(a, b, 4) == 0;
@@ -107,7 +91,7 @@ bool nonCumulabile(const char* codice) {
     VoceDM10 voce{};
     std::memcpy(voce.Codice, codice, 4);
     return fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) == 1 &&
-           voce.RecordCodice[CDM_CUMULABILE] != 'X';
+           *pds::posto(voce.RecordCodice, pds::codm10::CDM_CUMULO_INCENTIVO) != 'X';
 }
 
 // The worker has a declaration record "DC" of the period in the position.
@@ -119,54 +103,59 @@ bool haRecordDenuncia(int azienda, int anno, int mese, const char* posizione,
                         '\0');
     const std::span<char> letto(r.data(), static_cast<std::size_t>(mt.lunghezzaRecord()));
     std::memcpy(r.data(), "DC", 2);
-    core::salvaInt16(r.data() + DN_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + DN_ANNO, static_cast<int16_t>(anno));
-    std::memcpy(r.data() + DN_POSIZIONE, posizione, 10);
-    std::memcpy(r.data() + DN_LAVORATORE, lavoratore, 16);
-    core::salvaInt16(r.data() + DN_PROGRESSIVO, 0);
+    pds::setIntero(r.data(), mt::MT_MESE, mese);
+    pds::setIntero(r.data(), mt::MT_ANNO, anno);
+    std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE), posizione, mt::MT_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 0);
     return mt.leggiDaChiave(letto) == 0 && std::memcmp(r.data(), "DC", 2) == 0 &&
-           intero(r.data(), DN_ANNO) == anno && intero(r.data(), DN_MESE) == mese &&
-           std::memcmp(r.data() + DN_POSIZIONE, posizione, 10) == 0 &&
-           std::memcmp(r.data() + DN_LAVORATORE, lavoratore, 16) == 0;
+           pds::intero(r.data(), mt::MT_ANNO) == anno &&
+           pds::intero(r.data(), mt::MT_MESE) == mese &&
+           std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizione,
+                       mt::MT_POSIZIONE.lunghezza) == 0 &&
+           std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
+                       mt::MT_LAVORATORE.lunghezza) == 0;
 }
 
 // Workers of classes 3 and 5 with a hiring incentive that does not go together with L238.
 bool incentivoEscluso(const char* rapporto, const char* dati) {
-    if (rapporto[DIP_CLASSE] != '3' && rapporto[DIP_CLASSE] != '5') return false;
-    const char* incentivo = dati + DS_CODICE_INCENTIVO;
+    const char classe = *pds::posto(rapporto, dp::DIP_CLASSE_LAVORATORE);
+    if (classe != '3' && classe != '5') return false;
+    const char* incentivo = pds::posto(dati, pds::dipa::DA_CODICE_ESONERO);
     for (const char* c : {"GI36", "GI48", "EG36", "EG48", "ESCA", "ESWB"})
         if (codiceUguale(incentivo, c)) return nonCumulabile("L238");
     return false;
 }
 
-std::string testo(const char* campo, int lunghezza) {
-    return std::string(campo, static_cast<std::size_t>(lunghezza));
-}
-
 }  // namespace
 
 int fnPeriodoInFinestraPosizione(const char* posizione, int mese, int anno) {
-    const int mi = intero(posizione, PI_MESE_INIZIO), ai = intero(posizione, PI_ANNO_INIZIO);
-    const int mf = intero(posizione, PI_MESE_FINE), af = intero(posizione, PI_ANNO_FINE);
+    const int mi = pds::intero(posizione, in::IN_MESE_INIZIO_FINESTRA),
+              ai = pds::intero(posizione, in::IN_ANNO_INIZIO_FINESTRA);
+    const int mf = pds::intero(posizione, in::IN_MESE_FINE_FINESTRA),
+              af = pds::intero(posizione, in::IN_ANNO_FINE_FINESTRA);
     if (mi == 0 || ai == 0 || mf == 0 || af == 0) return 0;
     const int p = periodo(anno, mese);
     return p >= periodo(ai, mi) && p <= periodo(af, mf) ? 1 : 0;
 }
 
 int fnPeriodoInizioFinestraConArretrati(const char* posizione, int mese, int anno) {
-    const int mi = intero(posizione, PI_MESE_INIZIO), ai = intero(posizione, PI_ANNO_INIZIO);
+    const int mi = pds::intero(posizione, in::IN_MESE_INIZIO_FINESTRA),
+              ai = pds::intero(posizione, in::IN_ANNO_INIZIO_FINESTRA);
     if (mi != mese || ai != anno || !arretratiPieni(posizione)) return 0;
-    return periodo(intero(posizione, PI_ANNO_ARRETRATI), intero(posizione, PI_MESE_ARRETRATI)) <
-                   periodo(ai, mi)
+    return periodo(pds::intero(posizione, in::IN_ANNO_ARRETRATI),
+                   pds::intero(posizione, in::IN_MESE_ARRETRATI)) < periodo(ai, mi)
                ? 1
                : 0;
 }
 
 std::vector<std::pair<int, int>> fnMesiArretratiPosizione(const char* posizione) {
     std::vector<std::pair<int, int>> mesi;
-    const int mi = intero(posizione, PI_MESE_INIZIO), ai = intero(posizione, PI_ANNO_INIZIO);
+    const int mi = pds::intero(posizione, in::IN_MESE_INIZIO_FINESTRA),
+              ai = pds::intero(posizione, in::IN_ANNO_INIZIO_FINESTRA);
     if (fnPeriodoInizioFinestraConArretrati(posizione, mi, ai) == 0) return mesi;
-    const int ma = intero(posizione, PI_MESE_ARRETRATI), aa = intero(posizione, PI_ANNO_ARRETRATI);
+    const int ma = pds::intero(posizione, in::IN_MESE_ARRETRATI),
+              aa = pds::intero(posizione, in::IN_ANNO_ARRETRATI);
     for (int anno = aa; anno <= ai; ++anno) {
         const int da = anno == aa ? ma : 1;
         const int a = anno == ai ? mi - 1 : 12;
@@ -178,9 +167,11 @@ std::vector<std::pair<int, int>> fnMesiArretratiPosizione(const char* posizione)
 
 void sbQuotaMensilePosizione(const char* posizione, char* risultato) {
     Dec::daIntero(0).salva(risultato, LUNGHEZZA_DEC);
-    const Dec importo = Dec::carica(posizione + PI_IMPORTO, LUNGHEZZA_DEC);
-    const int ma = intero(posizione, PI_MESE_ARRETRATI), aa = intero(posizione, PI_ANNO_ARRETRATI);
-    const int mf = intero(posizione, PI_MESE_FINE), af = intero(posizione, PI_ANNO_FINE);
+    const Dec importo = pds::dec(posizione, in::IN_26);
+    const int ma = pds::intero(posizione, in::IN_MESE_ARRETRATI),
+              aa = pds::intero(posizione, in::IN_ANNO_ARRETRATI);
+    const int mf = pds::intero(posizione, in::IN_MESE_FINE_FINESTRA),
+              af = pds::intero(posizione, in::IN_ANNO_FINE_FINESTRA);
     if (importo.zero() || ma == 0 || aa == 0 || mf == 0 || af == 0) return;
     const int mesi = periodo(af, mf) - periodo(aa, ma) + 1;
     if (mesi <= 0) return;
@@ -197,42 +188,45 @@ int fnQuotaTotaliCodicePosizione(char* totali, const char* posizione, char* quot
     if (!base.zero()) {
         sbQuotaMensilePosizione(posizione, campo);
         valore = Dec::carica(campo, LUNGHEZZA_DEC);
-        if (posizione[PI_LIMITE_UNO_PER_CENTO] == 'S') {
+        if (pds::testo(posizione, in::IN_LIMITE_UNO_PER_CENTO) == "S") {
             // The cap is taken to the cent below: rounded up it would let the quota pass 1 %.
             const Dec limite =
                 Dec::daScalato(core::dividiArrotondando(base.scalato(), 100,
                                                         core::ModoArrotondamento::Difetto))
                     .arrotondato(2, core::ModoArrotondamento::Difetto);
-            limite.salva(totali + TC_LIMITE, LUNGHEZZA_DEC);
+            pds::setDec(totali, da::TDADETESOUTINO, limite);
             if (valore > limite) valore = limite;
         }
         if (valore > base) valore = base;
     }
-    valore.salva(totali + TC_QUOTA, LUNGHEZZA_DEC);
+    pds::setDec(totali, da::TDADETESOUTI, valore);
     valore.salva(quota, LUNGHEZZA_DEC);
     return base.zero() ? 0 : 1;
 }
 
 void sbArrotondaTotaliCodice(char* totali) {
-    for (int k = 0; k < 4; ++k)
-        arrotonda(totali + TC_IMPONIBILI + LUNGHEZZA_DEC * k);
-    for (int offset : TC_ARROTONDATI)
-        arrotonda(totali + offset);
+    for (const pds::Campo* campo : TC_IMPONIBILI)
+        arrotonda(pds::posto(totali, *campo));
+    for (const pds::Campo* campo : TC_ARROTONDATI)
+        arrotonda(pds::posto(totali, *campo));
 }
 
 void sbCopiaTotaliCodice(const char* totali, char* record) {
-    std::memcpy(record + TC_IMPONIBILI, totali + TC_IMPONIBILI, 4 * LUNGHEZZA_DEC);
-    for (int offset : TC_COPIATI)
-        std::memcpy(record + offset, totali + offset, LUNGHEZZA_DEC);
+    for (const pds::Campo* campo : TC_IMPONIBILI)
+        pds::copia(record, totali, *campo);
+    for (const pds::Campo* campo : TC_COPIATI)
+        pds::copia(record, totali, *campo);
 }
 
 int fnEsclusoDaCodiceArretrati(int azienda, const char* denuncia, const char* dipendente,
                                int indice, const char* datiSupplementari, const char* codice) {
-    if (!codiceUguale(datiSupplementari + DS_CODICE_INCENTIVO, "RIOC") || !nonCumulabile(codice))
+    if (!codiceUguale(pds::posto(datiSupplementari, pds::dipa::DA_CODICE_ESONERO), "RIOC") ||
+        !nonCumulabile(codice))
         return 0;
-    return fnTotaleVociTeleRV(azienda, intero(denuncia, DN_ANNO), intero(denuncia, DN_MESE),
-                              nullptr, dipendente + DIP_CODICE_FISCALE, indice, -1, "RIOC", 0, 0,
-                              nullptr) > 0
+    return fnTotaleVociTeleRV(azienda, pds::intero(denuncia, mt::MT_ANNO),
+                              pds::intero(denuncia, mt::MT_MESE), nullptr,
+                              pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE), indice, -1, "RIOC",
+                              0, 0, nullptr) > 0
                ? 1
                : 0;
 }
@@ -240,13 +234,13 @@ int fnEsclusoDaCodiceArretrati(int azienda, const char* denuncia, const char* di
 int fnPostaTotaliCodicePosizione(const char* parametri, const char* denuncia, char* totali,
                                  const char* posizione, const char* codice, int lavoratori) {
     const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
-    const int anno = intero(denuncia, DN_ANNO), mese = intero(denuncia, DN_MESE);
-    const char* matricola = denuncia + DN_POSIZIONE;
+    const int anno = pds::intero(denuncia, mt::MT_ANNO), mese = pds::intero(denuncia, mt::MT_MESE);
+    const char* matricola = pds::posto(denuncia, mt::MT_POSIZIONE);
     char voce[5] = {};
     std::memcpy(voce, codice, 4);
     char quota[LUNGHEZZA_DEC];
     const int conBase = fnQuotaTotaliCodicePosizione(totali, posizione, quota);
-    if (Dec::carica(totali + TC_QUOTA, LUNGHEZZA_DEC).zero()) {
+    if (pds::dec(totali, da::TDADETESOUTI).zero()) {
         if (conBase == 0 && lavoratori == 0) return 0;
         return fnAggiornaRilSalBase(azienda, anno, mese, matricola, nullptr,
                                     TOTALI_TIPO_RICONCILIAZIONE, voce, quota, 0);
@@ -266,7 +260,7 @@ int fnCalcolaCodiciL238_L239(const char* parametri, const char* azienda, char* d
     const int numeroAzienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO),
               mese = pds::intero(parametri, pds::parametri::PAR_MESE);
-    const char* matricola = denuncia + DN_POSIZIONE;
+    const char* matricola = pds::posto(denuncia, mt::MT_POSIZIONE);
     const int numeroPosizione = fnCercaPosizioneINPS_DaMatricola(numeroAzienda, matricola);
     if (numeroPosizione == 0) return 0;
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
@@ -294,30 +288,32 @@ int fnCalcolaCodiciL238_L239(const char* parametri, const char* azienda, char* d
         std::vector<char> r(
             static_cast<std::size_t>(std::max(dip.lunghezzaRecord(), LUNGHEZZA_RECORD)), '\0');
         const std::span<char> letto(r.data(), static_cast<std::size_t>(dip.lunghezzaRecord()));
-        r[DIP_TIPO] = 'A';
-        core::salvaInt16(r.data() + DIP_ANNO, static_cast<int16_t>(anno));
+        pds::setTesto(r.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(r.data(), dp::DIP_ANNO, anno);
         std::vector<char> rapporto(LUNGHEZZA_RECORD), dipc(LUNGHEZZA_GRANDE),
             dati(LUNGHEZZA_GRANDE);
-        for (int rc = dip.leggiDaChiave(letto); rc == 0 && r[DIP_TIPO] == 'A';
+        for (int rc = dip.leggiDaChiave(letto);
+             rc == 0 && pds::testo(r.data(), dp::DIP_TIPO) == "A";
              rc = dip.leggiSuccessivo(letto)) {
-            if (intero(r.data(), DIP_ANNO) != anno) continue;
-            if (fnLeggiAnagraficaDipendente(numeroAzienda, anno, r.data() + DIP_CODICE_FISCALE,
+            if (pds::intero(r.data(), dp::DIP_ANNO) != anno) continue;
+            if (fnLeggiAnagraficaDipendente(numeroAzienda, anno,
+                                            pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE),
                                             rapporto.data()) <= 0)
                 continue;
-            const int annoRapporto = intero(rapporto.data(), DIP_ANNO);
-            const int numero = intero(rapporto.data(), DIP_NUMERO);
+            const int annoRapporto = pds::intero(rapporto.data(), dp::DIP_ANNO);
+            const int numero = pds::intero(rapporto.data(), dp::DIP_NUMERO);
             // A worker with several employments of the year is reached through each of them:
             // it is taken once, through its current employment, so that nothing counts twice.
-            if (numero != intero(letto.data(), DIP_NUMERO)) continue;
+            if (numero != pds::intero(letto.data(), dp::DIP_NUMERO)) continue;
             if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
                     dipc.data(), annoRapporto, numero, labor::files::MODO_LEGGI, 0) != 0 ||
-                dipc[DC_ESCLUSO_L238] == 'S' ||
+                pds::testo(dipc.data(), pds::dipc::DC_ESCLUSO_L238) == "S" ||
                 labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
                     dati.data(), annoRapporto, numero, labor::files::MODO_LEGGI, 0) != 0 ||
                 fnEsisteIncentivoIncompatibileTeleRil(numeroAzienda, anno, mese, numero, matricola,
                                                       "L238") != 0)
                 continue;
-            const char* lavoratore = rapporto.data() + DIP_CODICE_FISCALE;
+            const char* lavoratore = pds::posto(rapporto.data(), dp::DIP_CODICE_LAVORATORE);
             if (!haRecordDenuncia(numeroAzienda, anno, mese, matricola, lavoratore) ||
                 incentivoEscluso(rapporto.data(), dati.data()))
                 continue;
@@ -326,18 +322,18 @@ int fnCalcolaCodiciL238_L239(const char* parametri, const char* azienda, char* d
                 continue;
             sbMostraProgresso(finestraProgresso,
                               fmt::format(" | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|", numero,
-                                          testo(rapporto.data() + DIP_COGNOME, 25),
-                                          testo(rapporto.data() + DIP_NOME, 25)));
+                                          pds::testo(rapporto.data(), dp::DIP_COGNOME),
+                                          pds::testo(rapporto.data(), dp::DIP_NOME)));
             sbAccumulaBaseDipendente(parametri, azienda, denuncia, rapporto.data(), dati.data(),
                                      totaliL238.data(), "L238", nullptr);
             ++lavoratoriL238;
             if (arretrati.empty()) continue;
-            const int16_t meseDenuncia = static_cast<int16_t>(intero(denuncia, DN_MESE));
-            const int16_t annoDenuncia = static_cast<int16_t>(intero(denuncia, DN_ANNO));
+            const int meseDenuncia = pds::intero(denuncia, mt::MT_MESE);
+            const int annoDenuncia = pds::intero(denuncia, mt::MT_ANNO);
             bool contato = false;
             for (auto [a, m] : arretrati) {
-                core::salvaInt16(denuncia + DN_MESE, static_cast<int16_t>(m));
-                core::salvaInt16(denuncia + DN_ANNO, static_cast<int16_t>(a));
+                pds::setIntero(denuncia, mt::MT_MESE, m);
+                pds::setIntero(denuncia, mt::MT_ANNO, a);
                 if (fnEsclusoDaCodiceArretrati(numeroAzienda, denuncia, rapporto.data(), -1,
                                                dati.data(), "L239") == 1)
                     continue;
@@ -345,8 +341,8 @@ int fnCalcolaCodiciL238_L239(const char* parametri, const char* azienda, char* d
                                          totaliL239.data(), "L239", nullptr);
                 contato = true;
             }
-            core::salvaInt16(denuncia + DN_MESE, meseDenuncia);
-            core::salvaInt16(denuncia + DN_ANNO, annoDenuncia);
+            pds::setIntero(denuncia, mt::MT_MESE, meseDenuncia);
+            pds::setIntero(denuncia, mt::MT_ANNO, annoDenuncia);
             if (contato) ++lavoratoriL239;
         }
     }

@@ -16,9 +16,13 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sospensione_covid.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -27,37 +31,31 @@ namespace {
 
 namespace da = pds::tele_da;
 namespace mt = pds::mtele;
+namespace sc = pds::sospensione_covid;
+namespace par = pds::parametri;
 
-constexpr int AZIENDA_CODICE = 1;
 constexpr int LUNGHEZZA_CODICE = 4;
 constexpr int FINE_CHIAVE_PERIODO = 16;
 // The reconciliation marker of the suspension items.
 constexpr int MARCATORE_SOSPENSIONE = 255;
 constexpr int SEGUITO = 3;
 
-// The suspension row: active flag, start and end, and the months it is declared in.
-constexpr int RIGA_ATTIVA = 14;
-constexpr int RIGA_ANNO_INIZIO = 5;
-constexpr int RIGA_MESE_INIZIO = 7;
-constexpr int RIGA_ANNO_FINE = 9;
-constexpr int RIGA_MESE_FINE = 11;
-constexpr int RIGA_MESI = 128;
-constexpr int RIGA_ANNI = 141;
-
 // Sets the run parameters' position integer for its lifetime.
 class PosizioneParametri {
   public:
     PosizioneParametri(char* parametri, int numero) : parametri_(parametri) {
-        std::memcpy(salvata_, parametri + PAR_LAVORO_3, 2);
-        core::salvaInt16(parametri + PAR_LAVORO_3, static_cast<int16_t>(numero));
+        std::memcpy(salvata_, pds::posto(parametri, par::PAR_LAVORO_3), sizeof salvata_);
+        pds::setIntero(parametri, par::PAR_LAVORO_3, numero);
     }
-    ~PosizioneParametri() { std::memcpy(parametri_ + PAR_LAVORO_3, salvata_, 2); }
+    ~PosizioneParametri() {
+        std::memcpy(pds::posto(parametri_, par::PAR_LAVORO_3), salvata_, sizeof salvata_);
+    }
     PosizioneParametri(const PosizioneParametri&) = delete;
     PosizioneParametri& operator=(const PosizioneParametri&) = delete;
 
   private:
     char* parametri_;
-    char salvata_[2];
+    char salvata_[par::PAR_LAVORO_3.lunghezza];
 };
 
 struct VoceQV {
@@ -77,19 +75,19 @@ std::vector<VoceQV> vociMarcate(int azienda, int anno, int mese, const char* pos
     std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     chiave[0] = 'Q';
     chiave[1] = 'V';
-    core::salvaInt16(chiave.data() + da::DA_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(chiave.data() + da::DA_ANNO.offset, static_cast<int16_t>(anno));
-    std::memcpy(chiave.data() + da::DA_POSIZIONE.offset, posizione, da::DA_POSIZIONE.lunghezza);
+    pds::setIntero(chiave.data(), da::DA_MESE, mese);
+    pds::setIntero(chiave.data(), da::DA_ANNO, anno);
+    std::memcpy(pds::posto(chiave.data(), da::DA_POSIZIONE), posizione, da::DA_POSIZIONE.lunghezza);
     std::vector<char> r = chiave;
     for (int rc = archivio.leggiDaChiave(r);
          rc == 0 && std::memcmp(r.data(), chiave.data(), FINE_CHIAVE_PERIODO) == 0;
          rc = archivio.leggiSuccessivo(r)) {
-        if (r[da::DA_QV_246.offset] != 'X' ||
-            campi::decimale(r.data(), da::DA_IMPORTO_QV.offset).zero())
+        if (pds::testo(r.data(), da::DA_QV_246) != "X" ||
+            pds::dec(r.data(), da::DA_IMPORTO_QV).zero())
             continue;
         VoceQV v;
-        std::memcpy(v.codice, r.data() + da::DA_CODICE_QV.offset, LUNGHEZZA_CODICE);
-        std::memcpy(v.importo, r.data() + da::DA_IMPORTO_QV.offset, sizeof v.importo);
+        std::memcpy(v.codice, pds::posto(r.data(), da::DA_CODICE_QV), sizeof v.codice);
+        std::memcpy(v.importo, pds::posto(r.data(), da::DA_IMPORTO_QV), sizeof v.importo);
         voci.push_back(v);
     }
     return voci;
@@ -111,7 +109,7 @@ bool codiceSospensioneAC(const char* codice) {
 void sbVociSospensioneCovid(char* parametri, const char* recordAzienda, char* recordDenuncia,
                             const char* atele, int meseDenuncia, int annoDenuncia, int meseInizio,
                             int annoInizio, int meseFine, int annoFine) {
-    const int azienda = core::caricaInt16(recordAzienda + AZIENDA_CODICE);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     if (annoFine == annoDenuncia && meseFine >= meseDenuncia) {
         meseFine = meseDenuncia - 1;
         if (meseFine == 0) {
@@ -119,7 +117,7 @@ void sbVociSospensioneCovid(char* parametri, const char* recordAzienda, char* re
             --annoFine;
         }
     }
-    const char* posizione = atele + pds::atele::AT_POSIZIONE.offset;
+    const char* posizione = pds::posto(atele, pds::atele::AT_POSIZIONE);
     for (int anno = annoInizio, mese = meseInizio;
          anno < annoFine || (anno == annoFine && mese <= meseFine);) {
         for (const VoceQV& v : vociMarcate(azienda, anno, mese, posizione)) {
@@ -143,17 +141,17 @@ void sbVociSospensioneCovid(char* parametri, const char* recordAzienda, char* re
 
 int fnGestisciSospensioneCovid(const char* riga, int indice, void* contesto) {
     auto* c = static_cast<ContestoSospensioneCovid*>(contesto);
-    if (c == nullptr || riga[RIGA_ATTIVA] != 'S' || indice < 0) return SEGUITO;
-    const int mese = core::caricaInt16(c->recordDenuncia + mt::MT_MESE.offset);
-    const int anno = core::caricaInt16(c->recordDenuncia + mt::MT_ANNO.offset);
-    if (core::caricaInt16(riga + RIGA_MESI + 2 * indice) != mese ||
-        core::caricaInt16(riga + RIGA_ANNI + 2 * indice) != anno)
+    if (c == nullptr || pds::testo(riga, sc::SC_ATTIVA) != "S" || indice < 0) return SEGUITO;
+    const int mese = pds::intero(c->recordDenuncia, mt::MT_MESE);
+    const int anno = pds::intero(c->recordDenuncia, mt::MT_ANNO);
+    if (pds::intero(riga, sc::SC_MESE_DENUNCIA, indice) != mese ||
+        pds::intero(riga, sc::SC_ANNO_DENUNCIA, indice) != anno)
         return SEGUITO;
     PosizioneParametri guardia(c->parametri, c->numeroPosizione);
     sbVociSospensioneCovid(
         c->parametri, c->recordAzienda, c->recordDenuncia, c->atele, mese, anno,
-        core::caricaInt16(riga + RIGA_MESE_INIZIO), core::caricaInt16(riga + RIGA_ANNO_INIZIO),
-        core::caricaInt16(riga + RIGA_MESE_FINE), core::caricaInt16(riga + RIGA_ANNO_FINE));
+        pds::intero(riga, sc::SC_MESE_INIZIO), pds::intero(riga, sc::SC_ANNO_INIZIO),
+        pds::intero(riga, sc::SC_MESE_FINE), pds::intero(riga, sc::SC_ANNO_FINE));
     return SEGUITO;
 }
 
@@ -162,10 +160,10 @@ int fnRettificaVociACSospensioneCovid(const char* /*parametri*/, const char* rec
                                       char* avere) {
     using core::Dec;
     constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
-    const int azienda = core::caricaInt16(recordAzienda + AZIENDA_CODICE);
-    const int mese = core::caricaInt16(recordDenuncia + mt::MT_MESE.offset);
-    const int anno = core::caricaInt16(recordDenuncia + mt::MT_ANNO.offset);
-    const char* posizione = recordDenuncia + mt::MT_POSIZIONE.offset;
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
+    const int mese = pds::intero(recordDenuncia, mt::MT_MESE);
+    const int anno = pds::intero(recordDenuncia, mt::MT_ANNO);
+    const char* posizione = pds::posto(recordDenuncia, mt::MT_POSIZIONE);
     const bool conModo = modo != ' ' && modo != '\0' && modo != '0';
     Dec credito = Dec::carica(avere, LD);
 
@@ -187,21 +185,21 @@ int fnRettificaVociACSospensioneCovid(const char* /*parametri*/, const char* rec
     std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     chiave[0] = 'A';
     chiave[1] = 'C';
-    core::salvaInt16(chiave.data() + da::DA_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(chiave.data() + da::DA_ANNO.offset, static_cast<int16_t>(anno));
-    std::memcpy(chiave.data() + da::DA_POSIZIONE.offset, posizione, da::DA_POSIZIONE.lunghezza);
+    pds::setIntero(chiave.data(), da::DA_MESE, mese);
+    pds::setIntero(chiave.data(), da::DA_ANNO, anno);
+    std::memcpy(pds::posto(chiave.data(), da::DA_POSIZIONE), posizione, da::DA_POSIZIONE.lunghezza);
     // The items are gathered first: the walk rewrites and deletes them.
     std::vector<std::vector<char>> voci;
     std::vector<char> r = chiave;
     for (int rc = archivio.leggiDaChiave(r);
          rc == 0 && std::memcmp(r.data(), chiave.data(), FINE_CHIAVE_PERIODO) == 0;
          rc = archivio.leggiSuccessivo(r))
-        if (codiceSospensioneAC(r.data() + da::DA_CODICE_AC.offset)) voci.push_back(r);
+        if (codiceSospensioneAC(pds::posto(r.data(), da::DA_CODICE_AC))) voci.push_back(r);
 
     int esito = 0;
     for (std::vector<char>& v : voci) {
-        char* campoImporto = v.data() + da::DA_IMPORTO_AC.offset;
-        const std::string codice(v.data() + da::DA_CODICE_AC.offset, LUNGHEZZA_CODICE);
+        char* campoImporto = pds::posto(v.data(), da::DA_IMPORTO_AC);
+        const std::string codice(pds::testo(v.data(), da::DA_CODICE_AC));
         const Dec importo = Dec::carica(campoImporto, LD);
         Dec nuovo = importo;
         const bool conDifferenza = !differenza.zero();

@@ -4,6 +4,7 @@
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
@@ -85,6 +86,7 @@
 #include "platform/descriptors/pag/diptpdet.hpp"
 #include "platform/descriptors/pag/ditfon.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/ditte_b.hpp"
 #include "platform/descriptors/pag/domi.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
@@ -115,6 +117,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/sindac.hpp"
+#include "platform/descriptors/pag/sospensione_covid.hpp"
 #include "platform/descriptors/pag/stampa_cf03.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
@@ -166,10 +169,13 @@ constexpr const Tracciato* catalogo[] = {
     &parametri::tracciato,
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
+    &concvtmp::tracciato,
     &cosoltmp::tracciato,
+    &ditte_b::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
     &righe_forza_media::tracciato,
+    &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,

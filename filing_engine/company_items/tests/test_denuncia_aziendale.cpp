@@ -14,8 +14,19 @@
 #include "filing_engine/tfr_funds/tests/test_fondi_aziendali_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -23,7 +34,14 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::dec;
+using kal::testing::importo;
 using prova::dec7;
+namespace at = pds::atele;
+namespace mt = pds::mtele;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_ril;
+namespace cdm = pds::codm10;
 
 std::string testo(const char* campo) {
     return Dec::carica(campo, 7).testo(2);
@@ -92,58 +110,59 @@ class DenunciaAziendale : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         prova_fondi::creaTabellaFondi();
         ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
-        ditta_.assign(2048, ' ');
-        core::salvaInt16(ditta_.data() + 1, prova::AZIENDA);
+        ditta_.assign(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
+        pds::setIntero(ditta_.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
         aggiungiAtele(POSIZIONE, 'P');
         aggiungiAtele("9999999999", 'X');
     }
 
     static void aggiungiAtele(const char* posizione, char categoria) {
-        std::string a(512, ' ');
-        a[0] = 'A';
-        core::salvaInt16(a.data() + 1, ANNO);
-        core::salvaInt16(a.data() + 3, MESE);
-        core::salvaInt16(a.data() + 5, prova::AZIENDA);
-        a.replace(7, 10, posizione);
-        a[115] = categoria;
+        std::string a(static_cast<std::size_t>(at::tracciato.lunghezza), ' ');
+        pds::setTesto(a.data(), at::AT_TIPO, "A");
+        pds::setIntero(a.data(), at::AT_ANNO, ANNO);
+        pds::setIntero(a.data(), at::AT_MESE, MESE);
+        pds::setIntero(a.data(), at::AT_DITTA, prova::AZIENDA);
+        pds::setTesto(a.data(), at::AT_POSIZIONE, posizione);
+        pds::setTesto(a.data(), at::AT_CATEGORIA, std::string(1, categoria));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", a), 0);
     }
     static std::string atele(const char* posizione) {
         isam::ArchivioAperto a("/usr/lav/base/atele", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), ' ');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r.compare(7, 10, posizione) == 0) return r;
+            if (pds::testo(r.data(), at::AT_POSIZIONE) == posizione) return r;
         return {};
     }
-    // A worker's declaration record with its percentage (0: none) and the flag at 505.
+    // A worker's declaration record with its percentage (0: none) and its computed flag.
     static void aggiungiLavoratore(const char* lavoratore, int progressivo, const char* percentuale,
                                    char calcolato = 'S') {
         std::string m =
             prova::recordTele("mtele", "DC", ANNO, MESE, POSIZIONE, lavoratore, progressivo);
-        m.replace(274, 7, dec7(percentuale));
-        m.replace(485, 7, dec7("-1"));
-        m[505] = calcolato;
-        core::salvaInt16(m.data() + 200, 0);
+        pds::setDec(m.data(), mt::MT_PERCENTUALE_PART_TIME, dec(percentuale));
+        pds::setDec(m.data(), mt::MT_485, dec("-1"));
+        *pds::posto(m.data(), mt::MT_505) = calcolato;
+        pds::setIntero(m.data(), mt::MT_QUALIFICA, 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", m), 0);
     }
     static void aggiungiTeleR(const char* lavoratore, const char* codice, const char* dare) {
         std::string r =
             prova::recordTele("tele_r", "RC", ANNO, MESE, POSIZIONE, lavoratore, 1, 1, 0);
-        r.replace(807, 4, codice);
-        r.replace(811, 7, dec7(dare));
+        pds::setTesto(r.data(), pds::tele_r::TR_CODICE_RETRIBUZIONE, codice);
+        pds::setDec(r.data(), pds::tele_r::TR_CONTRIBUTO, dec(dare));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", r), 0);
     }
     static char escluso(const char* lavoratore) {
         isam::ArchivioAperto a("/usr/lav/0001/mtele", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), ' ');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r.compare(16, 16, lavoratore) == 0) return r[506];
+            if (pds::testo(r.data(), mt::MT_LAVORATORE) == lavoratore)
+                return *pds::posto(r.data(), mt::MT_TIPO_506);
         return '?';
     }
 
     int calcola() {
         std::string p = prova::parametri(ANNO, MESE);
-        core::salvaInt16(p.data() + 109, 7);
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, 7);
         return fnCalcolaDenunciaAziendale(p.data(), ditta_.data(), 0, 0);
     }
 
@@ -161,13 +180,15 @@ TEST_F(DenunciaAziendale, ConteggiETotaliNelRecordDellaPosizione) {
     EXPECT_EQ(calcola(), 0);
     const std::string r = atele(POSIZIONE);
     ASSERT_FALSE(r.empty());
-    EXPECT_EQ(core::caricaInt16(r.data() + 129), 2) << "each worker once";
-    EXPECT_EQ(core::caricaInt16(r.data() + 144), 3) << "each record";
-    EXPECT_EQ(core::caricaInt16(r.data() + 131), 1) << "150 % gives 1.4999";
-    EXPECT_EQ(r[172], 'N');
-    EXPECT_EQ(testo(r.data() + 146), "120.00");
-    EXPECT_EQ(r.substr(146, 14), r.substr(173, 14));
-    EXPECT_EQ(r[128], 'N') << "no worker record left to compute";
+    EXPECT_EQ(pds::intero(r.data(), at::AT_ADDETTI), 2) << "each worker once";
+    EXPECT_EQ(pds::intero(r.data(), at::AT_NUMERO_RECORD), 3) << "each record";
+    EXPECT_EQ(pds::intero(r.data(), at::AT_FORZA_AZIENDALE), 1) << "150 % gives 1.4999";
+    EXPECT_EQ(pds::testo(r.data(), at::AT_CONGELATO), "N");
+    EXPECT_EQ(importo(r.data(), at::AT_TOTALE_1), "120.00");
+    // The two totals are carried as they stand.
+    EXPECT_EQ(pds::testo(r.data(), at::AT_TOTALE_1), pds::testo(r.data(), at::AT_TOTALE_1_RIPORTO));
+    EXPECT_EQ(pds::testo(r.data(), at::AT_TOTALE_2), pds::testo(r.data(), at::AT_TOTALE_2_RIPORTO));
+    EXPECT_EQ(pds::testo(r.data(), at::AT_CALCOLATO), "N") << "no worker record left to compute";
     EXPECT_EQ(atele("9999999999"), altroPrima) << "a record of another kind is left untouched";
 }
 
@@ -178,22 +199,22 @@ TEST_F(DenunciaAziendale, NforEsclusoDaiConteggi) {
     EXPECT_EQ(calcola(), 0);
     const std::string r = atele(POSIZIONE);
     EXPECT_EQ(escluso(BIANCHI), 'S');
-    EXPECT_EQ(core::caricaInt16(r.data() + 129), 1);
-    EXPECT_EQ(core::caricaInt16(r.data() + 131), 1);
-    EXPECT_EQ(core::caricaInt16(r.data() + 144), 2);
-    EXPECT_NE(r[128], 'N') << "a worker record has a blank flag at 505";
+    EXPECT_EQ(pds::intero(r.data(), at::AT_ADDETTI), 1);
+    EXPECT_EQ(pds::intero(r.data(), at::AT_FORZA_AZIENDALE), 1);
+    EXPECT_EQ(pds::intero(r.data(), at::AT_NUMERO_RECORD), 2);
+    EXPECT_NE(pds::testo(r.data(), at::AT_CALCOLATO), "N") << "a worker record has a blank flag";
 }
 
 // The treasury-fund amounts of the workers' tele_p records become the company's fund items:
 // F = 100 against C = 30 gives PF10 30 and PF20 70; A = 20 then finds C spent and goes to PA20.
 TEST_F(DenunciaAziendale, VociFondoTesoreriaDellaPosizione) {
     for (const char* codice : {"PF10", "PF20", "PA10", "PA20", "PF30"}) {
-        std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r[131] = 'X';
-        r[133] = 'X';
-        r[134] = 'X';
-        core::salvaInt16(r.data() + 191, 5);
+        std::string r(static_cast<std::size_t>(cdm::tracciato.lunghezza), ' ');
+        pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+        for (const pds::Campo* f :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            pds::setTesto(r.data(), *f, "X");
+        pds::setIntero(r.data(), cdm::CDM_SEZIONE, 5);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << codice;
     }
     aggiungiLavoratore(ROSSI, 1, "0");
@@ -202,9 +223,9 @@ TEST_F(DenunciaAziendale, VociFondoTesoreriaDellaPosizione) {
          {std::tuple{ROSSI, "60", "20", "30"}, std::tuple{BIANCHI, "40", "0", "0"}}) {
         std::string p =
             prova::recordTele("tele_p", "PC", ANNO, MESE, POSIZIONE, lavoratore, 1, 1, 0);
-        p.replace(465, 7, dec7(quota));
-        p.replace(472, 7, dec7(aggiuntiva));
-        p.replace(451, 7, dec7(compensazione));
+        pds::setDec(p.data(), tp::TP_PF10, dec(quota));
+        pds::setDec(p.data(), tp::TP_PA10, dec(aggiuntiva));
+        pds::setDec(p.data(), tp::TP_COMPENSAZIONE_1, dec(compensazione));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_p", p), 0);
     }
     EXPECT_EQ(calcola(), 0);
@@ -212,7 +233,8 @@ TEST_F(DenunciaAziendale, VociFondoTesoreriaDellaPosizione) {
     isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
     std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-        voci[r.substr(31, 4)] = Dec::carica(r.data() + 35, 7).testo(2);
+        voci[std::string(pds::testo(r.data(), pds::tele_da::DA_CODICE_RT))] =
+            importo(r.data(), pds::tele_da::DA_IMPORTO_RT);
     EXPECT_EQ(voci, (std::map<std::string, std::string>{
                         {"PF10", "30.00"}, {"PF20", "70.00"}, {"PA20", "20.00"}}));
 }
@@ -246,8 +268,8 @@ TEST_F(DenunciaAziendale, RecuperoCompensazioneEFondiDellaPosizione) {
          {std::tuple{ROSSI, "60", "30"}, std::tuple{BIANCHI, "40", "0"}}) {
         std::string p =
             prova::recordTele("tele_p", "PC", ANNO, MESE, POSIZIONE, lavoratore, 1, 1, 0);
-        p.replace(465, 7, dec7(quota));
-        p.replace(451, 7, dec7(compensazione));
+        pds::setDec(p.data(), tp::TP_PF10, dec(quota));
+        pds::setDec(p.data(), tp::TP_COMPENSAZIONE_1, dec(compensazione));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_p", p), 0);
     }
     for (int dipendente : {1, 2}) {
@@ -269,11 +291,11 @@ TEST_F(DenunciaAziendale, RecuperoCompensazioneEFondiDellaPosizione) {
                                                                         {"F1  ", {'A', 1}}}));
     std::map<int, std::string> crediti;
     for (const std::string& r : prova::tutti("/usr/lav/0001/tele_ril"))
-        for (int i = 0; i < 40; ++i)
-            if (r.compare(493 + 4 * i, 4, "    ") != 0)
-                crediti[core::caricaInt16(r.data() + 11)] +=
-                    r.substr(493 + 4 * i, 4) + " " +
-                    Dec::carica(r.data() + 653 + 7 * i, 7).testo(2) + ";";
+        for (int i = 0; i < tr::RIL_CODICE.ripetizioni; ++i)
+            if (pds::testo(r.data(), tr::RIL_CODICE, i) != "    ")
+                crediti[pds::intero(r.data(), tr::RIL_DIPENDENTE)] +=
+                    std::string(pds::testo(r.data(), tr::RIL_CODICE, i)) + " " +
+                    importo(r.data(), tr::RIL_IMPORTO, i) + ";";
     EXPECT_EQ(crediti, (std::map<int, std::string>{{1, "PF10 30.00;CF30 50.00;PF20 30.00;"},
                                                    {2, "PF10 0.00;PF20 40.00;"}}));
 }

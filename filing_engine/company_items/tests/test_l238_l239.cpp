@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,13 +13,18 @@
 #include "filing_engine/company_items/voci_l238_l239.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
-
 using core::Dec;
+using kal::testing::dec;
+namespace da = pds::tele_da;
+namespace in = pds::inps;
 
 std::string testo(const char* campo) {
     return Dec::carica(campo, 7).testo(2);
@@ -28,15 +34,15 @@ std::string testo(const char* campo) {
 std::string posizione(std::pair<int, int> arretrati, std::pair<int, int> inizio,
                       std::pair<int, int> fine, const char* importo = "0", char limite = ' ') {
     std::string p(2048, '\0');
-    auto metti = [&](int offsetMese, std::pair<int, int> periodo) {
-        core::salvaInt16(p.data() + offsetMese, static_cast<int16_t>(periodo.second));
-        core::salvaInt16(p.data() + offsetMese + 2, static_cast<int16_t>(periodo.first));
+    auto metti = [&](const pds::Campo& mese, const pds::Campo& anno, std::pair<int, int> periodo) {
+        pds::setIntero(p.data(), mese, periodo.second);
+        pds::setIntero(p.data(), anno, periodo.first);
     };
-    metti(201, arretrati);
-    metti(205, fine);
-    metti(209, inizio);
-    p.replace(26, 7, dec7(importo));
-    p[268] = limite;
+    metti(in::IN_MESE_ARRETRATI, in::IN_ANNO_ARRETRATI, arretrati);
+    metti(in::IN_MESE_FINE_FINESTRA, in::IN_ANNO_FINE_FINESTRA, fine);
+    metti(in::IN_MESE_INIZIO_FINESTRA, in::IN_ANNO_INIZIO_FINESTRA, inizio);
+    pds::setDec(p.data(), in::IN_26, dec(importo));
+    *pds::posto(p.data(), in::IN_LIMITE_UNO_PER_CENTO) = limite;
     return p;
 }
 
@@ -127,12 +133,12 @@ TEST(VociL238L239, QuotaMensile) {
     }
 }
 
-// Totals with the taxable amount at 247 and deductions at 254 and 310.
+// Totals with the taxable amount and two deductions.
 std::string totali(const char* imponibile, const char* deduzione = "0") {
-    std::string t(2048, '\0');
-    t.replace(247, 7, dec7(imponibile));
-    t.replace(254, 7, dec7(deduzione));
-    t.replace(310, 7, dec7(deduzione));
+    std::string t(static_cast<std::size_t>(da::tracciato.lunghezza), '\0');
+    pds::setDec(t.data(), da::TDADETCONTOT, dec(imponibile));
+    pds::setDec(t.data(), da::TDADETCONDIP, dec(deduzione));
+    pds::setDec(t.data(), da::TDADETMISCOMP, dec(deduzione));
     return t;
 }
 
@@ -166,8 +172,8 @@ TEST(VociL238L239, QuotaLimitataAllUnoPerCento) {
         char quota[7];
         EXPECT_EQ(fnQuotaTotaliCodicePosizione(t.data(), p.data(), quota), c.esito);
         EXPECT_EQ(testo(quota), c.quota) << c.imponibile << " " << c.importo;
-        EXPECT_EQ(testo(t.data() + 282), c.quota);
-        const Dec base = Dec::carica(t.data() + 247, 7);
+        EXPECT_EQ(kal::testing::importo(t.data(), da::TDADETESOUTI), c.quota);
+        const Dec base = pds::dec(t.data(), da::TDADETCONTOT);
         if (c.limite == 'S') {
             EXPECT_LE(Dec::carica(quota, 7).scalato() * 100, base.scalato()) << c.imponibile;
         }
@@ -175,21 +181,29 @@ TEST(VociL238L239, QuotaLimitataAllUnoPerCento) {
 }
 
 TEST(VociL238L239, CopiaEArrotondaITotali) {
-    std::string t(2048, '\0');
-    for (int o : {247, 254, 261, 268, 275, 282, 289, 296, 303, 310, 317})
-        t.replace(static_cast<std::size_t>(o), 7, dec7("1.234"));
+    const pds::Campo* arrotondati[] = {&da::TDADETCONTOT,  &da::TDADETCONDIP, &da::TDADETCONFS,
+                                       &da::TDADETCONADD,  &da::TDADETALTINC, &da::TDADETMISCOMP,
+                                       &da::TDADETCONINAIL};
+    const pds::Campo* lasciati[] = {&da::TDADETESOUTI, &da::TDADETESORES, &da::TDADETESOUTINO,
+                                    &da::TDADETESOTEOORI};
+    std::string t(static_cast<std::size_t>(da::tracciato.lunghezza), '\0');
+    for (const auto& gruppo : {std::span<const pds::Campo* const>(arrotondati),
+                               std::span<const pds::Campo* const>(lasciati)})
+        for (const pds::Campo* f : gruppo)
+            pds::setDec(t.data(), *f, dec("1.234"));
     sbArrotondaTotaliCodice(t.data());
-    for (int o : {247, 254, 261, 268, 275, 310, 317})
-        EXPECT_EQ(testo(t.data() + o), "1.23") << o;
-    EXPECT_EQ(Dec::carica(t.data() + 282, 7).testo(3), "1.234");
+    for (const pds::Campo* f : arrotondati)
+        EXPECT_EQ(kal::testing::importo(t.data(), *f), "1.23") << f->nome;
+    EXPECT_EQ(pds::dec(t.data(), da::TDADETESOUTI).testo(3), "1.234");
 
-    std::string record(2048, 'x');
+    std::string record(t.size(), 'x');
     sbCopiaTotaliCodice(t.data(), record.data());
-    for (int o : {247, 254, 261, 268, 275, 282, 289, 296, 303, 310, 317})
-        EXPECT_EQ(record.substr(static_cast<std::size_t>(o), 7),
-                  t.substr(static_cast<std::size_t>(o), 7))
-            << o;
-    EXPECT_EQ(record.substr(324, 4), "xxxx");
+    for (const auto& gruppo : {std::span<const pds::Campo* const>(arrotondati),
+                               std::span<const pds::Campo* const>(lasciati)})
+        for (const pds::Campo* f : gruppo)
+            EXPECT_EQ(pds::testo(record.data(), *f), pds::testo(t.data(), *f)) << f->nome;
+    // Past the copied amounts the item record is left as it was.
+    EXPECT_EQ(pds::testo(record.data(), da::TDADETESOUTI2).substr(0, 4), "xxxx");
 }
 
 }  // namespace

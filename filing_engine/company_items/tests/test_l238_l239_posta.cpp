@@ -18,10 +18,21 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -29,7 +40,11 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::dec;
 using namespace prova;
+namespace cdm = pds::codm10;
+namespace da = pds::tele_da;
+namespace tr = pds::tele_ril;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -46,10 +61,10 @@ class CodiciL238L239 : public ::testing::Test {
         for (const char* a : {"codm10", "inps", "tabqu"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"L238", "L239"}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[190] = 'A';
-            core::salvaInt16(r.data() + 191, 10);
+            std::string r(static_cast<std::size_t>(cdm::tracciato.lunghezza), ' ');
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            pds::setTesto(r.data(), cdm::CDM_CLASSE, "A");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 10);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         registraAziendaLavoro(AZIENDA);
@@ -68,13 +83,15 @@ class CodiciL238L239 : public ::testing::Test {
                             .intero("IN_DITTA", AZIENDA)
                             .intero("IN_NUMERO", 1)
                             .testo("IN_CODICE", POSIZIONE)
+                            .decimale("IN_26", importo)
+                            .intero("IN_MESE_ARRETRATI", 1)
+                            .intero("IN_ANNO_ARRETRATI", 2024)
+                            .intero("IN_MESE_FINE_FINESTRA", 12)
+                            .intero("IN_ANNO_FINE_FINESTRA", 2024)
+                            .intero("IN_MESE_INIZIO_FINESTRA", 3)
+                            .intero("IN_ANNO_INIZIO_FINESTRA", 2024)
+                            .testo("IN_LIMITE_UNO_PER_CENTO", std::string(1, limite))
                             .dati();
-        p.replace(26, 7, dec7(importo));
-        const int campi[][2] = {{201, 1},    {203, 2024}, {205, 12},
-                                {207, 2024}, {209, 3},    {211, 2024}};
-        for (const auto& c : campi)
-            core::salvaInt16(p.data() + c[0], static_cast<int16_t>(c[1]));
-        p[268] = limite;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
     }
 
@@ -94,7 +111,7 @@ class CodiciL238L239 : public ::testing::Test {
                                                    .dati()),
                   0);
         std::string dati(2048, '\0');
-        dati.replace(1370, 4, incentivo);
+        pds::setTesto(dati.data(), pds::dipa::DA_CODICE_ESONERO, incentivo);
         ASSERT_EQ(fnLAVAccessoAnagraficaSupplementareDipendentiW32(dati.data(), 2024, numero,
                                                                    MODO_SCRIVI, 1),
                   0);
@@ -111,7 +128,7 @@ class CodiciL238L239 : public ::testing::Test {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", mtele), 0);
         std::string teleR(2252, '\0');
         fnAccessoRecordTeleR(AZIENDA, mtele.data(), teleR.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        teleR.replace(811, 7, dec7(contributi));
+        pds::setDec(teleR.data(), pds::tele_r::TR_CONTRIBUTO, dec(contributi));
         ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, mtele.data(), teleR.data(), 'C', ACCESSO_SCRIVI),
                   0);
         std::string teleP(2048, '\0');
@@ -135,34 +152,35 @@ class CodiciL238L239 : public ::testing::Test {
     int calcola(int anno, int meseRun) {
         par = parametri(anno, meseRun);
         // A company-level run: no worker and no reconciliation integers of a worker.
-        for (int o : {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3})
-            core::salvaInt16(par.data() + o, 0);
+        for (const pds::Campo* f : {&pds::parametri::PAR_DIPENDENTE, &pds::parametri::PAR_LAVORO_1,
+                                    &pds::parametri::PAR_LAVORO_2, &pds::parametri::PAR_LAVORO_3})
+            pds::setIntero(par.data(), *f, 0);
         denuncia = recordTele("mtele", "DC", anno, meseRun, POSIZIONE, "", 0);
         std::string azienda(2048, '\0');
-        core::salvaInt16(azienda.data() + 1, AZIENDA);
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, AZIENDA);
         const int esito = fnCalcolaCodiciL238_L239(par.data(), azienda.data(), denuncia.data(), 0);
         // The record's period is given back as it was.
-        EXPECT_EQ(core::caricaInt16(denuncia.data() + 2), meseRun);
-        EXPECT_EQ(core::caricaInt16(denuncia.data() + 4), anno);
+        EXPECT_EQ(pds::intero(denuncia.data(), pds::mtele::MT_MESE), meseRun);
+        EXPECT_EQ(pds::intero(denuncia.data(), pds::mtele::MT_ANNO), anno);
         return esito;
     }
 
-    // The amount posted at 282 and the base copied at 247 of the item's 'AC' record.
+    // The amount posted and the base copied of the item's 'AC' record.
     std::string voce(int anno, int mese, const char* codice) {
         std::string r(2048, '\0');
         if (fnCercaTeleDA_AC(AZIENDA, anno, mese, POSIZIONE, codice, r.data()) != 1) return "-";
-        return Dec::carica(r.data() + 282, 7).testo(2) + "/" +
-               Dec::carica(r.data() + 247, 7).testo(2);
+        return kal::testing::importo(r.data(), da::TDADETESOUTI) + "/" +
+               kal::testing::importo(r.data(), da::TDADETCONTOT);
     }
 
     // The reconciliation amounts of the month by code, as "code amount;".
     static std::string riconciliazione() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_ril"))
-            for (int i = 0; i < 40; ++i) {
-                const std::string codice = r.substr(static_cast<std::size_t>(493 + 4 * i), 4);
+            for (int i = 0; i < tr::RIL_CODICE.ripetizioni; ++i) {
+                const std::string codice(pds::testo(r.data(), tr::RIL_CODICE, i));
                 if (codice != "L238" && codice != "L239") continue;
-                esito += codice + " " + Dec::carica(r.data() + 653 + 7 * i, 7).testo(2) + ";";
+                esito += codice + " " + kal::testing::importo(r.data(), tr::RIL_IMPORTO, i) + ";";
             }
         return esito;
     }
@@ -193,8 +211,8 @@ TEST_F(CodiciL238L239, ArretratiGiaCopertiDaIncentivo) {
     mese(3, "1000");
     // January already carries the worker's incentive among the coded items.
     std::string kc = recordTele("tele_rv", "KC", 2024, 1, POSIZIONE, LAVORATORE, 0, 0, 0);
-    kc.replace(454, 4, "RIOC");
-    kc.replace(147, 7, dec7("10"));
+    pds::setTesto(kc.data(), pds::tele_rv_voce::RVV_CODICE, "RIOC");
+    pds::setDec(kc.data(), pds::tele_rv_voce::RVV_IMPORTO, dec("10"));
     ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", kc), 0);
     calcola(2024, 3);
     EXPECT_EQ(voce(2024, 3, "L238"), "125.00/1000.00");
@@ -219,16 +237,18 @@ TEST_F(CodiciL238L239, LavoratoreConSgravioL990Escluso) {
     mese(4, "1000");
     mese(4, "700", 8, "VRDGPP80A01H501U");
     // Employee 8 already has the relief L990 in the month's reconciliation.
-    std::string ril(2048, '\0');
-    std::memset(ril.data() + 13, ' ', 160);
-    std::memset(ril.data() + 493, ' ', 160);
-    ril[0] = 'A';
-    core::salvaInt16(ril.data() + 1, 2024);
-    core::salvaInt16(ril.data() + 3, 4);
-    core::salvaInt16(ril.data() + 5, 1);
-    core::salvaInt16(ril.data() + 11, 8);
-    ril.replace(493, 4, "L990");
-    ril.replace(653, 7, dec7("30"));
+    std::string ril(static_cast<std::size_t>(tr::tracciato.lunghezza), '\0');
+    for (int i = 0; i < tr::RIL_CODICE.ripetizioni; ++i) {
+        pds::setTesto(ril.data(), tr::RIL_CODICE_DEBITO, "", i);
+        pds::setTesto(ril.data(), tr::RIL_CODICE, "", i);
+    }
+    pds::setTesto(ril.data(), tr::RIL_TIPO, "A");
+    pds::setIntero(ril.data(), tr::RIL_ANNO, 2024);
+    pds::setIntero(ril.data(), tr::RIL_MESE, 4);
+    pds::setIntero(ril.data(), tr::RIL_NUMERO_POSIZIONE, 1);
+    pds::setIntero(ril.data(), tr::RIL_DIPENDENTE, 8);
+    pds::setTesto(ril.data(), tr::RIL_CODICE, "L990");
+    pds::setDec(ril.data(), tr::RIL_IMPORTO, dec("30"));
     ASSERT_EQ(aggiungi("/usr/lav/0001/tele_ril", ril), 0);
     calcola(2024, 4);
     EXPECT_EQ(voce(2024, 4, "L238"), "125.00/1000.00");

@@ -14,8 +14,13 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -23,17 +28,15 @@ namespace kal::filing {
 namespace {
 
 namespace da = pds::tele_da;
+namespace tr = pds::tele_ril;
+namespace cdm = pds::codm10;
 using core::Dec;
+using kal::testing::dec;
 
 constexpr const char* TELE_DA = "/usr/lav/0001/tele_da";
 constexpr const char* TELE_RIL = "/usr/lav/0001/tele_ril";
 constexpr const char* POSIZIONE = "1234567890";
 constexpr int ANNO = 2021, MESE = 5;
-constexpr int CREDITO_CODICI = 493, CREDITO_IMPORTI = 653;
-
-Dec d(const char* testo) {
-    return *Dec::daTesto(testo);
-}
 
 // May 2021 of position 1234567890; N966 to N981 are credit codes.
 class RettificaVociCovidAC : public ::testing::Test {
@@ -51,47 +54,49 @@ class RettificaVociCovidAC : public ::testing::Test {
         testing::creaArchivio("tele_ril", TELE_RIL);
         testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* codice : {"N965", "N966", "N970", "N975", "N980", "N981"}) {
-            std::string c(512, ' ');
-            c.replace(0, 4, codice);
-            c[129] = 'C';
-            core::salvaInt16(c.data() + 191, 9);
+            std::string c(static_cast<std::size_t>(cdm::tracciato.lunghezza), ' ');
+            pds::setTesto(c.data(), cdm::CDM_CODICE, codice);
+            pds::setTesto(c.data(), cdm::CDM_TIPO, "C");
+            pds::setIntero(c.data(), cdm::CDM_SEZIONE, 9);
             testing::aggiungiRecord("/usr/pag/base/codm10", c);
         }
-        core::salvaInt16(azienda.data() + 1, prova::AZIENDA);
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
     }
 
     void totali(const char* debito, const char* credito) {
-        d(debito).salva(dare, 7);
-        d(credito).salva(avere, 7);
+        dec(debito).salva(dare, 7);
+        dec(credito).salva(avere, 7);
     }
 
     static void voce(const char* tipo, int progressivo, const char* codice, const char* importo,
                      char marca = ' ') {
         std::string r = prova::recordTele("tele_da", tipo, ANNO, MESE, POSIZIONE, "", progressivo);
         if (std::string(tipo) == "QV") {
-            r.replace(static_cast<std::size_t>(da::DA_CODICE_QV.offset), 4, codice);
-            r.replace(static_cast<std::size_t>(da::DA_IMPORTO_QV.offset), 7, prova::dec7(importo));
-            r[da::DA_QV_246.offset] = marca;
+            pds::setTesto(r.data(), da::DA_CODICE_QV, codice);
+            pds::setDec(r.data(), da::DA_IMPORTO_QV, dec(importo));
+            pds::setTesto(r.data(), da::DA_QV_246, std::string(1, marca));
         } else {
-            r.replace(static_cast<std::size_t>(da::DA_CODICE_AC.offset), 4, codice);
-            r.replace(static_cast<std::size_t>(da::DA_IMPORTO_AC.offset), 7, prova::dec7(importo));
+            pds::setTesto(r.data(), da::DA_CODICE_AC, codice);
+            pds::setDec(r.data(), da::DA_IMPORTO_AC, dec(importo));
         }
         testing::aggiungiRecord(TELE_DA, r);
     }
 
     // A worker's reconciliation record of the month with the credit items given.
     static void ril(int dipendente, const std::vector<std::pair<const char*, const char*>>& voci) {
-        std::string r(2048, '\0');
-        std::memset(r.data() + 13, ' ', 160);
-        std::memset(r.data() + CREDITO_CODICI, ' ', 160);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, ANNO);
-        core::salvaInt16(r.data() + 3, MESE);
-        core::salvaInt16(r.data() + 11, static_cast<int16_t>(dipendente));
+        std::string r(static_cast<std::size_t>(tr::tracciato.lunghezza), '\0');
+        for (int i = 0; i < tr::RIL_CODICE.ripetizioni; ++i) {
+            pds::setTesto(r.data(), tr::RIL_CODICE_DEBITO, "", i);
+            pds::setTesto(r.data(), tr::RIL_CODICE, "", i);
+        }
+        pds::setTesto(r.data(), tr::RIL_TIPO, "A");
+        pds::setIntero(r.data(), tr::RIL_ANNO, ANNO);
+        pds::setIntero(r.data(), tr::RIL_MESE, MESE);
+        pds::setIntero(r.data(), tr::RIL_DIPENDENTE, dipendente);
         int i = 0;
         for (auto [codice, importo] : voci) {
-            r.replace(CREDITO_CODICI + 4 * i, 4, codice);
-            prova::dec7(importo).copy(r.data() + CREDITO_IMPORTI + 7 * i, 7);
+            pds::setTesto(r.data(), tr::RIL_CODICE, codice, i);
+            pds::setDec(r.data(), tr::RIL_IMPORTO, dec(importo), i);
             ++i;
         }
         testing::aggiungiRecord(TELE_RIL, r);
@@ -102,8 +107,8 @@ class RettificaVociCovidAC : public ::testing::Test {
         std::string esito;
         for (const std::string& r : prova::tutti(TELE_DA))
             if (r.compare(0, 2, "AC") == 0)
-                esito += r.substr(static_cast<std::size_t>(da::DA_CODICE_AC.offset), 4) + " " +
-                         Dec::carica(r.data() + da::DA_IMPORTO_AC.offset, 7).testo(2) + ";";
+                esito += std::string(pds::testo(r.data(), da::DA_CODICE_AC)) + " " +
+                         kal::testing::importo(r.data(), da::DA_IMPORTO_AC) + ";";
         return esito;
     }
 
@@ -111,11 +116,10 @@ class RettificaVociCovidAC : public ::testing::Test {
     static std::string riconciliazione() {
         std::string esito;
         for (const std::string& r : prova::tutti(TELE_RIL)) {
-            for (int i = 0; i < 40; ++i) {
-                const std::string codice = r.substr(CREDITO_CODICI + 4 * i, 4);
+            for (int i = 0; i < tr::RIL_CODICE.ripetizioni; ++i) {
+                const std::string codice(pds::testo(r.data(), tr::RIL_CODICE, i));
                 if (codice == "    " || codice == std::string(4, '\0')) continue;
-                esito += codice + " " +
-                         Dec::carica(r.data() + CREDITO_IMPORTI + 7 * i, 7).testo(2) + ";";
+                esito += codice + " " + kal::testing::importo(r.data(), tr::RIL_IMPORTO, i) + ";";
             }
             esito += "|";
         }
@@ -135,8 +139,8 @@ TEST_F(RettificaVociCovidAC, VoceNegativaTolta) {
     ril(1, {{"N970", "-40"}});
     EXPECT_EQ(rettifica(' '), 0);
     EXPECT_EQ(vociAC(), "N981 -5.00;");
-    EXPECT_EQ(Dec::carica(avere, 7), d("340"));
-    EXPECT_EQ(Dec::carica(dare, 7), d("1000"));
+    EXPECT_EQ(Dec::carica(avere, 7), dec("340"));
+    EXPECT_EQ(Dec::carica(dare, 7), dec("1000"));
     // The workers' share of the dropped item goes with it.
     EXPECT_EQ(riconciliazione(), "|");
 }
@@ -166,7 +170,7 @@ TEST_P(RettificaVociCovidACModo, DifferenzaSecondoIlModo) {
     ril(2, {{"N970", "40"}});
     EXPECT_EQ(rettifica(c.modo), 0);
     EXPECT_EQ(vociAC(), c.voci);
-    EXPECT_EQ(Dec::carica(avere, 7), d(c.credito));
+    EXPECT_EQ(Dec::carica(avere, 7), dec(c.credito));
 }
 
 // A raised item takes the whole difference and ends the walk; a reduced one that reaches zero is
@@ -202,17 +206,17 @@ TEST_F(RettificaVociCovidAC, QuoteNegativeAssorbite) {
     ril(2, {{"N970", "-10"}});
     EXPECT_EQ(rettifica(' '), 0);
     EXPECT_EQ(vociAC(), "N970 100.00;");
-    EXPECT_EQ(Dec::carica(avere, 7), d("300"));
+    EXPECT_EQ(Dec::carica(avere, 7), dec("300"));
     EXPECT_EQ(riconciliazione(), "N970 15.00;||");
 }
 
 TEST_F(RettificaVociCovidAC, ArchivioMancante) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_da");
-    core::salvaInt16(azienda.data() + 1, 2);
+    pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 2);
     totali("1000", "300");
     EXPECT_EQ(rettifica(' '), -1);
-    EXPECT_EQ(Dec::carica(avere, 7), d("300"));
+    EXPECT_EQ(Dec::carica(avere, 7), dec("300"));
 }
 
 }  // namespace

@@ -11,8 +11,17 @@
 #include "filing_engine/company_items/ripartizione_importi_azienda.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/ditte_b.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -20,7 +29,13 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::dec;
 using namespace prova;
+namespace cdm = pds::codm10;
+namespace db = pds::ditte_b;
+namespace dp = pds::dip;
+namespace in = pds::inps;
+namespace tr = pds::tele_ril;
 
 constexpr const char* POSIZIONE = "1234567890";
 
@@ -36,46 +51,47 @@ class RipartizioneImportiAzienda : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* a : {"codm10", "ditte", "inps"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
-        std::string codice(512, ' ');
-        codice.replace(0, 4, "L999");
-        codice.replace(131, 4, "X XX");
-        core::salvaInt16(codice.data() + 191, 9);
+        std::string codice(static_cast<std::size_t>(cdm::tracciato.lunghezza), ' ');
+        pds::setTesto(codice.data(), cdm::CDM_CODICE, "L999");
+        for (const pds::Campo* f :
+             {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+            pds::setTesto(codice.data(), *f, "X");
+        pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 9);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
-        std::string inps(512, ' ');
-        inps[0] = 'A';
-        core::salvaInt16(inps.data() + 1, 1);
-        core::salvaInt16(inps.data() + 3, 1);
-        inps.replace(35, 10, POSIZIONE);
-        inps[487] = 'N';
+        std::string inps(static_cast<std::size_t>(in::tracciato.lunghezza), ' ');
+        pds::setTesto(inps.data(), in::IN_TIPO, "A");
+        pds::setIntero(inps.data(), in::IN_DITTA, 1);
+        pds::setIntero(inps.data(), in::IN_NUMERO, 1);
+        pds::setTesto(inps.data(), in::IN_CODICE, POSIZIONE);
+        pds::setTesto(inps.data(), in::IN_ACCENTRAMENTO, "N");
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", inps), 0);
-        azienda.assign(2048, ' ');
-        core::salvaInt16(azienda.data() + 1, 1);
-        ditta.assign(2048, '\0');
-        ditta[0] = 'B';
-        core::salvaInt16(ditta.data() + 1, 1);
+        azienda.assign(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
+        ditta.assign(static_cast<std::size_t>(db::tracciato.lunghezza), '\0');
+        pds::setTesto(ditta.data(), db::DTB_TIPO, "B");
+        pds::setIntero(ditta.data(), db::DTB_DITTA, 1);
     }
     void voce(int k, const char* matricola, const char* codice, const char* importo, int mese,
               int anno) {
-        std::string m = std::string(matricola) + std::string(13, ' ');
-        ditta.replace(1332 + 13 * k, 13, m.substr(0, 13));
-        ditta.replace(1397 + 4 * k, 4, codice);
-        ditta.replace(1417 + 7 * k, 7, dec7(importo));
-        core::salvaInt16(ditta.data() + 1452 + 2 * k, static_cast<int16_t>(mese));
-        core::salvaInt16(ditta.data() + 1462 + 2 * k, static_cast<int16_t>(anno));
+        pds::setTesto(ditta.data(), db::DTB_MATRICOLA, matricola, k);
+        pds::setTesto(ditta.data(), db::DTB_CODICE, codice, k);
+        pds::setDec(ditta.data(), db::DTB_IMPORTO, dec(importo), k);
+        pds::setIntero(ditta.data(), db::DTB_MESE, mese, k);
+        pds::setIntero(ditta.data(), db::DTB_ANNO, anno, k);
     }
     void salvaDitta() { ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta), 0); }
     // A worker of the position with his master, supplementary data and declaration record.
     static void lavoratore(int numero, char posizioneLavoro = '1') {
         const std::string codiceFiscale = std::string(15, 'X') + static_cast<char>('A' + numero);
-        std::string d(2048, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(d.data() + 1821, 2024);
-        d.replace(60, 16, codiceFiscale);
-        d[194] = posizioneLavoro;
-        core::salvaInt16(d.data() + 233, static_cast<int16_t>(numero * 10));
-        core::salvaInt16(d.data() + 235, 0);
-        core::salvaInt16(d.data() + 1399, 1);
+        std::string d(static_cast<std::size_t>(dp::tracciato.lunghezza), ' ');
+        pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(d.data(), dp::DIP_NUMERO, numero);
+        pds::setIntero(d.data(), dp::DIP_ANNO, 2024);
+        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, codiceFiscale);
+        pds::setTesto(d.data(), dp::DIP_CLASSE_LAVORATORE, std::string(1, posizioneLavoro));
+        pds::setIntero(d.data(), dp::DIP_CENTRO_COSTO, numero * 10);
+        pds::setIntero(d.data(), dp::DIP_SEDE_LAVORO, 0);
+        pds::setIntero(d.data(), dp::DIP_POSIZIONE_INPS, 1);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipa", d), 0);
         ASSERT_EQ(kal::testing::aggiungiRecord(
@@ -107,16 +123,16 @@ TEST_F(RipartizioneImportiAzienda, QuoteUgualiEIlRestoAllUltimo) {
     const std::string voci = ripartisci();
     Dec totale;
     for (const std::string& r : tutti("/usr/lav/0001/tele_da"))
-        totale += Dec::carica(r.data() + 92, 7);
+        totale += pds::dec(r.data(), pds::tele_da::DA_IMPORTO_AD);
     EXPECT_EQ(totale, *Dec::daTesto("100.00")) << voci;
     EXPECT_EQ(voci, "L999 100.00;") << "one company item of the position";
     // The reconciliation keeps each worker's share: the last one takes the remainder.
     std::string quote;
     for (const std::string& r : tutti("/usr/lav/0001/tele_ril"))
-        for (int i = 0; i < 40; ++i)
-            if (r.compare(493 + 4 * i, 4, "L999") == 0)
-                quote += std::to_string(core::caricaInt16(r.data() + 11)) + " " +
-                         Dec::carica(r.data() + 653 + 7 * i, 7).testo(2) + ";";
+        for (int i = 0; i < tr::RIL_CODICE.ripetizioni; ++i)
+            if (pds::testo(r.data(), tr::RIL_CODICE, i) == "L999")
+                quote += std::to_string(pds::intero(r.data(), tr::RIL_DIPENDENTE)) + " " +
+                         kal::testing::importo(r.data(), tr::RIL_IMPORTO, i) + ";";
     EXPECT_EQ(quote, "1 33.33;2 33.33;3 33.34;");
     EXPECT_EQ(fnContaConcvtmp(1), 3);
 }

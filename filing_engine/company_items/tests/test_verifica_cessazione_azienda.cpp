@@ -11,15 +11,23 @@
 #include "filing_engine/company_items/verifica_cessazione_azienda.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
+namespace bu = pds::buste;
+namespace dt = pds::ditte;
 
 constexpr int ANNO = 2023, MESE = 3;
 
@@ -39,43 +47,48 @@ class VerificaCessazioneAzienda : public ::testing::Test {
         for (const char* a : {"dip", "buste", "cbuste", "abuste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
-        azienda_.assign(2048, ' ');
-        core::salvaInt16(azienda_.data() + 1, prova::AZIENDA);
-        azienda_.replace(19, 11, "EDILE ROSSI");
-        azienda_.replace(59, 3, "SRL");
-        core::salvaInt16(azienda_.data() + 1459, 0);
+        azienda_.assign(static_cast<std::size_t>(dt::tracciato.lunghezza), ' ');
+        pds::setIntero(azienda_.data(), dt::DT_DITTA, prova::AZIENDA);
+        pds::setTesto(azienda_.data(), dt::DT_RAGIONE_SOCIALE, "EDILE ROSSI");
+        pds::setTesto(azienda_.data(), dt::DT_RAGIONE_SOCIALE_2, "SRL");
+        pds::setIntero(azienda_.data(), dt::DT_OPZIONE_ASPI, 0);
         statoCalcolo().fineRapportoTutti = false;
     }
     void TearDown() override { statoCalcolo().fineRapportoTutti = false; }
 
     void aggiungi(const Busta& c) {
-        std::vector<char> d(2048, ' ');
-        for (int offset : {233, 235, 1399})
-            core::salvaInt16(d.data() + offset, 0);
+        std::vector<char> d(static_cast<std::size_t>(pds::dip::tracciato.lunghezza), ' ');
+        for (const pds::Campo* f : {&pds::dip::DIP_CENTRO_COSTO, &pds::dip::DIP_SEDE_LAVORO,
+                                    &pds::dip::DIP_POSIZIONE_INPS})
+            pds::setIntero(d.data(), *f, 0);
         if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(d.data(), ANNO, c.dipendente,
                                                               labor::files::MODO_LEGGI, 0) != 0) {
             ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(
                           d.data(), ANNO, c.dipendente, labor::files::MODO_SCRIVI, 0),
                       0);
         }
-        std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, ANNO);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(c.dipendente));
-        core::salvaInt16(b.data() + 5, MESE);
-        b[7] = 'B';
-        core::salvaInt16(b.data() + 162, 1);
-        b[108] = c.flag108;
-        if (c.cessato) core::salvaInt32(b.data() + 1765, core::numeroGiorno(ANNO, MESE, 15));
+        std::string b(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, ANNO);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, c.dipendente);
+        pds::setIntero(b.data(), bu::BU_MESE, MESE);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
+        pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
+        *pds::posto(b.data(), bu::BU_NON_ATTIVO) = c.flag108;
+        if (c.cessato)
+            pds::setData(b.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(ANNO, MESE, 15));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
-        std::string nc(2048, '\0');
-        nc.replace(538, 7, dec7(c.contributo));
+        std::string nc(static_cast<std::size_t>(pds::abuste::tracciato.lunghezza), '\0');
+        pds::setDec(nc.data(), pds::abuste::AB_CONTRIBUTO_ASPI, kal::testing::dec(c.contributo));
         ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(b.data(), nc.data(),
                                                                                3, 1, 0),
                   0);
-        std::string voci(2048, '\0');
-        voci[0] = 'C';
-        voci.replace(1, 9, b.substr(1, 9));
+        std::string voci(static_cast<std::size_t>(pds::cbuste::tracciato.lunghezza), '\0');
+        pds::setTesto(voci.data(), pds::cbuste::CB_TIPO, "C");
+        for (const pds::Campo* f :
+             {&pds::cbuste::CB_ANNO, &pds::cbuste::CB_DIPENDENTE, &pds::cbuste::CB_MESE,
+              &pds::cbuste::CB_GENERE, &pds::cbuste::CB_NUMERO})
+            pds::copia(voci.data(), b.data(), *f);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
     }
 
@@ -133,7 +146,7 @@ class NessunaDomanda : public VerificaCessazioneAzienda,
 TEST_P(NessunaDomanda, FlagSpento) {
     for (const Busta& b : GetParam().buste)
         aggiungi(b);
-    core::salvaInt16(azienda_.data() + 1459, static_cast<int16_t>(GetParam().opzione));
+    pds::setIntero(azienda_.data(), dt::DT_OPZIONE_ASPI, GetParam().opzione);
     verifica();
     EXPECT_FALSE(statoCalcolo().fineRapportoTutti);
 }

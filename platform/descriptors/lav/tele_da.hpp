@@ -60,8 +60,16 @@ inline constexpr Campo TDADETCONDIP{"TDADETCONDIP", 254, 7, TipoCampo::Decimale,
 inline constexpr Campo TDADETCONFS{"TDADETCONFS", 261, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TDADETCONADD{"TDADETCONADD", 268, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TDADETALTINC{"TDADETALTINC", 275, 7, TipoCampo::Decimale, 5};
+// The exemption used this month, what remains of it, the amount used so far (or what is left
+// unusable in the last month) and the month's theoretical exemption.
+inline constexpr Campo TDADETESOUTI{"TDADETESOUTI", 282, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETESORES{"TDADETESORES", 289, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETESOUTINO{"TDADETESOUTINO", 296, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETESOTEOORI{"TDADETESOTEOORI", 303, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TDADETMISCOMP{"TDADETMISCOMP", 310, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TDADETCONINAIL{"TDADETCONINAIL", 317, 7, TipoCampo::Decimale, 5};
+// The exemption used of the second code of a pair.
+inline constexpr Campo TDADETESOUTI2{"TDADETESOUTI2", 324, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TDAVERFTIMP{"TDAVERFTIMP", 114, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_VT"};
 inline constexpr Campo TDARECFONIMP{"TDARECFONIMP", 35, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_RT"};
 inline constexpr Campo TDABANVERIMP{"TDABANVERIMP", 46, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_BV"};
@@ -122,8 +130,13 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   TDADETCONFS,
                                   TDADETCONADD,
                                   TDADETALTINC,
+                                  TDADETESOUTI,
+                                  TDADETESORES,
+                                  TDADETESOUTINO,
+                                  TDADETESOTEOORI,
                                   TDADETMISCOMP,
                                   TDADETCONINAIL,
+                                  TDADETESOUTI2,
                                   TDAVERFTIMP,
                                   TDARECFONIMP,
                                   TDABANVERIMP,

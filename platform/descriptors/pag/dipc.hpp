@@ -35,6 +35,11 @@ inline constexpr Campo DC_FINE_DECONTRIBUZIONE{"DC_FINE_DECONTRIBUZIONE", 1580, 
 inline constexpr Campo DC_GENNAIO_2021{"DC_GENNAIO_2021", 1584, 2, TipoCampo::Intero, 0};
 // The amount of the first quarter of 2022.
 inline constexpr Campo DC_IMPORTO_2022{"DC_IMPORTO_2022", 1738, 7, TipoCampo::Decimale, 5};
+// The L238 and L239 computation reads the first byte of the same bytes as the worker's exclusion
+// flag ('S' excludes). The flag's own place is not documented; the reading is kept as the
+// computation has it. Another reading of those bytes, it stays out of the field list.
+inline constexpr Campo DC_ESCLUSO_L238{"DC_ESCLUSO_L238", 1738, 1, TipoCampo::Testo, 0,
+                                       "DC_IMPORTO_2022"};
 // The employee's class of the reduced-rate recoveries (0, 8 and 9: the qualification decides).
 inline constexpr Campo DC_CLASSE{"DC_CLASSE", 1775, 2, TipoCampo::Intero, 0};
 // Relief of the employee (0: none).

@@ -23,7 +23,19 @@ inline constexpr Campo IN_ESENZIONE_ANNO_DAL{"IN_ESENZIONE_ANNO_DAL", 177, 2, Ti
 inline constexpr Campo IN_ESENZIONE_MESE_DAL{"IN_ESENZIONE_MESE_DAL", 179, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_ESENZIONE_ANNO_AL{"IN_ESENZIONE_ANNO_AL", 181, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_ESENZIONE_MESE_AL{"IN_ESENZIONE_MESE_AL", 183, 2, TipoCampo::Intero, 0};
+// The L238 and L239 window of the position: the arrears start, the window's end and its start,
+// each as month and year.
+inline constexpr Campo IN_MESE_ARRETRATI{"IN_MESE_ARRETRATI", 201, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_ANNO_ARRETRATI{"IN_ANNO_ARRETRATI", 203, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_MESE_FINE_FINESTRA{"IN_MESE_FINE_FINESTRA", 205, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_ANNO_FINE_FINESTRA{"IN_ANNO_FINE_FINESTRA", 207, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IN_MESE_INIZIO_FINESTRA{"IN_MESE_INIZIO_FINESTRA", 209, 2, TipoCampo::Intero,
+                                               0};
+inline constexpr Campo IN_ANNO_INIZIO_FINESTRA{"IN_ANNO_INIZIO_FINESTRA", 211, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo IN_CODICE_COVID{"IN_CODICE_COVID", 261, 4, TipoCampo::Testo, 0};
+// 'S': the position's L238 monthly share is capped at one per cent of the code's base.
+inline constexpr Campo IN_LIMITE_UNO_PER_CENTO{"IN_LIMITE_UNO_PER_CENTO", 268, 1, TipoCampo::Testo, 0};
 // 'S': the position's insurance premium counts for the exemption codes L548 and L556.
 inline constexpr Campo IN_PREMIO_L548{"IN_PREMIO_L548", 299, 1, TipoCampo::Testo, 0};
 inline constexpr Campo IN_CODICE_ATELE_1{"IN_CODICE_ATELE_1", 351, 16, TipoCampo::Testo, 0};
@@ -54,7 +66,14 @@ inline constexpr Campo campi[] = {IN_TIPO,
                                   IN_ESENZIONE_MESE_DAL,
                                   IN_ESENZIONE_ANNO_AL,
                                   IN_ESENZIONE_MESE_AL,
+                                  IN_MESE_ARRETRATI,
+                                  IN_ANNO_ARRETRATI,
+                                  IN_MESE_FINE_FINESTRA,
+                                  IN_ANNO_FINE_FINESTRA,
+                                  IN_MESE_INIZIO_FINESTRA,
+                                  IN_ANNO_INIZIO_FINESTRA,
                                   IN_CODICE_COVID,
+                                  IN_LIMITE_UNO_PER_CENTO,
                                   IN_PREMIO_L548,
                                   IN_CODICE_ATELE_1,
                                   IN_PREMIO_L556,
