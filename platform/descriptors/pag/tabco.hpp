@@ -38,6 +38,10 @@ inline constexpr Campo TC_INDENNITA_B4{"TC_INDENNITA_B4", 718, 7, TipoCampo::Dec
 inline constexpr Campo TC_SCADENZA_FERIE{"TC_SCADENZA_FERIE", 988, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_PERMESSI{"TC_SCADENZA_PERMESSI", 990, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo::Intero, 0};
+// Contract table ('1'): the ratios of the 13th and of the 14th month's pay.
+inline constexpr Campo TC_MESI_TREDICESIMA{"TC_MESI_TREDICESIMA", 1533, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_MESI_QUATTORDICESIMA{"TC_MESI_QUATTORDICESIMA", 1540, 7,
+                                               TipoCampo::Decimale, 5};
 // Contract table ('1'): the company's relief rates of class 1 and of the other classes.
 inline constexpr Campo TC_SGRAVIO_CLASSE_1{"TC_SGRAVIO_CLASSE_1", 1547, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_SGRAVIO_ALTRE_CLASSI{"TC_SGRAVIO_ALTRE_CLASSI", 1554, 7,
@@ -69,6 +73,8 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_SCADENZA_FERIE,
                                   TC_SCADENZA_PERMESSI,
                                   TC_SCADENZA_ALTRI,
+                                  TC_MESI_TREDICESIMA,
+                                  TC_MESI_QUATTORDICESIMA,
                                   TC_SGRAVIO_CLASSE_1,
                                   TC_ORARIO_CONTRATTO,
                                   TC_SGRAVIO_ALTRE_CLASSI};
