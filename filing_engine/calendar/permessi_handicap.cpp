@@ -13,6 +13,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -32,16 +33,9 @@ constexpr int VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 
-// Pay-item record: the item's percentage and its marker byte (1: the total is the plain product).
-constexpr int CB_MARCA = 1250;
 // Payslip: the four pay components, in the order their percentages follow in the definition.
-constexpr int BU_COMPONENTI[] = {122, 136, 129, 143};
-// Company record: '3' = the month bases are not taken from the contract or the employee.
-constexpr int DT_BASE_TREDICESIMA = 278;
-constexpr int DT_BASE_QUATTORDICESIMA = 404;
-// Contract table entry: the month bases of the thirteenth and fourteenth pays.
-constexpr int TC_MESI_TREDICESIMA = 1533;
-constexpr int TC_MESI_QUATTORDICESIMA = 1540;
+constexpr const pds::Campo* BU_COMPONENTI[] = {&bu::BU_PAGA_BASE, &bu::BU_CONTINGENZA,
+                                               &bu::BU_SUPERMINIMO, &bu::BU_SCATTI};
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
 
 const Dec CENTO = Dec::daIntero(100);
@@ -82,9 +76,10 @@ Dec alla(Dec importo, Dec percento) {
 }
 
 // A base taken from the contract or the employee, unless the company says not to or it is not set.
-Dec baseMese(const char* ditta, int opzione, const char* record, int campo, Dec altrimenti) {
-    const Dec valore = decimale(record, campo);
-    return ditta[opzione] != '3' && !valore.zero() ? valore : altrimenti;
+Dec baseMese(const char* ditta, const pds::Campo& opzione, const char* record,
+             const pds::Campo& campo, Dec altrimenti) {
+    const Dec valore = pds::dec(record, campo);
+    return !pds::inizia(ditta, opzione, "3") && !valore.zero() ? valore : altrimenti;
 }
 
 int meseAssoluto(int anno, int mese) {
@@ -101,7 +96,7 @@ int fnBaseRetributivaBusta(char* busta, void* dati) {
         return 1;
     Dec somma;
     for (int k = 0; k < 4; ++k)
-        somma += alla(decimale(busta, BU_COMPONENTI[k]),
+        somma += alla(pds::dec(busta, *BU_COMPONENTI[k]),
                       decimale(causa.data(), ca::CA_PERCENTUALE_COMPONENTE.offsetDi(k)));
     std::vector<char> causali(LUNGHEZZA_RECORD, 0);
     if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), labor::files::MODO_LEGGI,
@@ -160,7 +155,7 @@ void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, 
         salvaVoce(causali, cb::CB_IMPORTO, indice, importo);
         return;
     }
-    if (causali[CB_MARCA + indice] == 1) {
+    if (*pds::posto(causali, cb::CB_MARCA, indice) == 1) {
         salvaVoce(causali, cb::CB_IMPORTO, indice, quantita.zero() ? tariffa : tariffa * quantita);
         return;
     }
@@ -198,16 +193,16 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
     Dec mesi[4];
     if (fnIsBustaPartTime(dipendente, busta) == 1) {
         const Dec base305 = decimale(dipendente, dp::DIP_305.offset);
-        mesi[0] = baseMese(ditta, DT_BASE_TREDICESIMA, dipendente,
-                           dp::DIP_RAPPORTO_TREDICESIMA.offset, base305);
-        mesi[1] = baseMese(ditta, DT_BASE_QUATTORDICESIMA, dipendente,
-                           dp::DIP_RAPPORTO_QUATTORDICESIMA.offset, base305);
+        mesi[0] = baseMese(ditta, pds::ditte::DT_MATURAZIONE_TREDICESIMA, dipendente,
+                           dp::DIP_RAPPORTO_TREDICESIMA, base305);
+        mesi[1] = baseMese(ditta, pds::ditte::DT_MATURAZIONE_QUATTORDICESIMA, dipendente,
+                           dp::DIP_RAPPORTO_QUATTORDICESIMA, base305);
         mesi[2] = mesi[3] = base305;
     } else {
-        mesi[0] =
-            baseMese(ditta, DT_BASE_TREDICESIMA, contratto.data(), TC_MESI_TREDICESIMA, orePieno);
-        mesi[1] = baseMese(ditta, DT_BASE_QUATTORDICESIMA, contratto.data(),
-                           TC_MESI_QUATTORDICESIMA, orePieno);
+        mesi[0] = baseMese(ditta, pds::ditte::DT_MATURAZIONE_TREDICESIMA, contratto.data(),
+                           pds::tabco::TC_MESI_TREDICESIMA, orePieno);
+        mesi[1] = baseMese(ditta, pds::ditte::DT_MATURAZIONE_QUATTORDICESIMA, contratto.data(),
+                           pds::tabco::TC_MESI_QUATTORDICESIMA, orePieno);
         mesi[2] = mesi[3] = orePieno;
     }
 

@@ -18,6 +18,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -36,23 +37,29 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 
+// The fields of one authorisation of the payslip: number, first and last day, code and the two
+// integers (month and year).
+struct CampiAutorizzazione {
+    const pds::Campo& numero;
+    const pds::Campo& inizio;
+    const pds::Campo& fine;
+    const pds::Campo& codice;
+    const pds::Campo& valore1;
+    const pds::Campo& valore2;
+};
 // The payslip's single authorisation.
-constexpr int BU_AUT_NUMERO = 1100, BU_AUT_INIZIO = 31, BU_AUT_FINE = 35, BU_AUT_CODICE = 1116,
-              BU_AUT_VALORE1 = 1121, BU_AUT_VALORE2 = 1119;
-// Its multiple authorisations: entry i at 31 i further on.
-constexpr int BU_AUTM_NUMERO = 1124, BU_AUTM_INIZIO = 1140, BU_AUTM_FINE = 1144,
-              BU_AUTM_CODICE = 1148, BU_AUTM_VALORE1 = 1153, BU_AUTM_VALORE2 = 1151,
-              BU_AUTM_PASSO = 31;
-// The payslip's day window.
-constexpr int BU_FINESTRA_DATA = 23, BU_FINESTRA_GIORNI = 211;
+constexpr CampiAutorizzazione SINGOLA{
+    bu::BU_AUTORIZZAZIONE_CIG,      bu::BU_INIZIO_AUTORIZZAZIONE_CIG,
+    bu::BU_FINE_AUTORIZZAZIONE_CIG, bu::BU_CODICE_AUTORIZZAZIONE_CIG,
+    bu::BU_MESE_AUTORIZZAZIONE_CIG, bu::BU_ANNO_AUTORIZZAZIONE_CIG};
+// Its multiple authorisations, the periods of the payslip's event.
+constexpr CampiAutorizzazione MULTIPLA{
+    pds::assenza::AS_PERIODO_ID,     pds::assenza::AS_PERIODO_DAL,  pds::assenza::AS_PERIODO_AL,
+    pds::assenza::AS_PERIODO_CODICE, pds::assenza::AS_PERIODO_MESE, pds::assenza::AS_PERIODO_ANNO};
 // Event row: the MV flag word.
 constexpr int RIGA_FLAG_MV = 24;
-// evcig: the previous-month section made for hours not authorised.
-constexpr int EC_NON_AUTORIZZATO = 262, EC_MESE_BUSTA = 246, EC_ANNO_BUSTA = 248;
 // Pay-item record and definition.
 constexpr int NUMERO_VOCI = pds::cbuste::CB_CODICE.ripetizioni;
-constexpr int CA_DESCRIZIONE = 3, LUNGHEZZA_DESCRIZIONE = 30;
-constexpr int CB_DATA_INIZIO = 1709, CB_DATA_FINE = 1869;
 // Event slots: where the event found for an "ASSCI" item is kept.
 constexpr int SL_EVENTO_ASSCI = 977, SL_CAUSALE_ASSCI = 975;
 
@@ -63,23 +70,23 @@ bool pieno(const char* testo, int lunghezza) {
         if (testo[i] != ' ' && testo[i] != '\0') return true;
     return false;
 }
-int32_t data(const char* r, int offset) {
-    return core::caricaInt32(r + offset);
+
+void compila(const char* busta, const CampiAutorizzazione& c, int i, AutorizzazioneCIG* a) {
+    std::memcpy(a->numero, pds::posto(busta, c.numero, i), sizeof a->numero);
+    std::memcpy(a->codice, pds::posto(busta, c.codice, i), sizeof a->codice);
+    a->inizio = pds::data(busta, c.inizio, i);
+    a->fine = pds::data(busta, c.fine, i);
+    a->valore1 = pds::intero(busta, c.valore1, i);
+    a->valore2 = pds::intero(busta, c.valore2, i);
 }
 
-void compila(const char* busta, int numero, int inizio, int fine, int codice, int valore1,
-             int valore2, AutorizzazioneCIG* a) {
-    std::memcpy(a->numero, busta + numero, sizeof a->numero);
-    std::memcpy(a->codice, busta + codice, sizeof a->codice);
-    a->inizio = data(busta, inizio);
-    a->fine = data(busta, fine);
-    a->valore1 = core::caricaInt16(busta + valore1);
-    a->valore2 = core::caricaInt16(busta + valore2);
+bool piena(const char* busta, const CampiAutorizzazione& c, int i) {
+    return pieno(pds::posto(busta, c.codice, i), c.codice.lunghezza) &&
+           pieno(pds::posto(busta, c.numero, i), c.numero.lunghezza);
 }
 
 bool multiplaPiena(const char* busta, int i) {
-    return pieno(busta + BU_AUTM_CODICE + BU_AUTM_PASSO * i, 3) &&
-           pieno(busta + BU_AUTM_NUMERO + BU_AUTM_PASSO * i, 16);
+    return piena(busta, MULTIPLA, i);
 }
 
 bool nelPeriodo(const AutorizzazioneCIG& a, int32_t giorno) {
@@ -115,7 +122,7 @@ std::string ritagliato(const char* testo, int lunghezza) {
 }  // namespace
 
 int fnHaAutorizzazioneCIGSingola(const char* busta) {
-    return pieno(busta + BU_AUT_CODICE, 3) && pieno(busta + BU_AUT_NUMERO, 16) ? 1 : 0;
+    return piena(busta, SINGOLA, 0) ? 1 : 0;
 }
 
 int fnHaAutorizzazioniCIG(const char* busta) {
@@ -137,8 +144,7 @@ void sbAzzeraAutorizzazioniCIG(AutorizzazioneCIG* autorizzazioni) {
 int sbAutorizzazioneCIGSingola(const char* busta, AutorizzazioneCIG* a) {
     sbAzzeraAutorizzazioneCIG(a);
     if (fnHaAutorizzazioneCIGSingola(busta) != 1) return 0;
-    compila(busta, BU_AUT_NUMERO, BU_AUT_INIZIO, BU_AUT_FINE, BU_AUT_CODICE, BU_AUT_VALORE1,
-            BU_AUT_VALORE2, a);
+    compila(busta, SINGOLA, 0, a);
     return 1;
 }
 
@@ -146,11 +152,8 @@ int sbAutorizzazioniCIGMultiple(const char* busta, AutorizzazioneCIG* autorizzaz
     sbAzzeraAutorizzazioniCIG(autorizzazioni);
     if (fnHaAutorizzazioneCIGSingola(busta) == 1) return 0;
     int n = 0;
-    for (; n < NUMERO_AUTORIZZAZIONI_CIG && multiplaPiena(busta, n); ++n) {
-        const int d = BU_AUTM_PASSO * n;
-        compila(busta, BU_AUTM_NUMERO + d, BU_AUTM_INIZIO + d, BU_AUTM_FINE + d, BU_AUTM_CODICE + d,
-                BU_AUTM_VALORE1 + d, BU_AUTM_VALORE2 + d, autorizzazioni + n);
-    }
+    for (; n < NUMERO_AUTORIZZAZIONI_CIG && multiplaPiena(busta, n); ++n)
+        compila(busta, MULTIPLA, n, autorizzazioni + n);
     return n;
 }
 
@@ -178,9 +181,9 @@ int fnGiornoInAutorizzazioni(int32_t giorno, const char* busta) {
 }
 
 int fnGiornoInFinestraBusta(int32_t giorno, const char* busta) {
-    const int giorni = core::caricaInt16(busta + BU_FINESTRA_GIORNI);
+    const int giorni = pds::intero(busta, bu::BU_GIORNI_FINESTRA);
     if (giorni <= 0) return 0;
-    const int32_t inizio = data(busta, BU_FINESTRA_DATA);
+    const int32_t inizio = pds::data(busta, bu::BU_INIZIO_FINESTRA);
     return giorno >= inizio && giorno < inizio + giorni ? 1 : 0;
 }
 
@@ -254,8 +257,8 @@ int fnCercaEventoCIGPeriodo(int azienda, const char* busta, int32_t da, int32_t 
             core::caricaInt16(r.data() + ec::EC_MESE.offset) != mese ||
             core::caricaInt16(r.data() + ec::EC_POSIZIONE.offset) != posizione)
             break;
-        if (da >= data(r.data(), ec::EC_PERIODO_INIZIO.offset) &&
-            a <= data(r.data(), ec::EC_PERIODO_FINE.offset)) {
+        if (da >= pds::data(r.data(), ec::EC_PERIODO_INIZIO) &&
+            a <= pds::data(r.data(), ec::EC_PERIODO_FINE)) {
             std::memcpy(record, r.data(), r.size());
             return 1;
         }
@@ -305,8 +308,10 @@ void sbAvvisoCausaliBusta(int azienda, const char* percorsoEvCigBs, const char* 
             fnScriviMessaggioReport(azienda, testo.c_str());
             primo = false;
         }
-        const std::string riga = fmt::format(
-            "- {} ({})", codice, ritagliato(causa.data() + CA_DESCRIZIONE, LUNGHEZZA_DESCRIZIONE));
+        const std::string riga =
+            fmt::format("- {} ({})", codice,
+                        ritagliato(pds::posto(causa.data(), pds::causa::CA_DESCRIZIONE),
+                                   pds::causa::CA_DESCRIZIONE.lunghezza));
         fnScriviRigaReport(azienda, riga.c_str(), 0);
     }
 }
@@ -349,8 +354,9 @@ void sbVerificaCausaleASSCI(int azienda, const char* percorsoEvCigBs, const char
             std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "ASSCI", 5) != 0 ||
             fnLeggiEvCigBs(percorsoEvCigBs, busta, codice, record.data()) == 1)
             continue;
-        if (fnCercaEventoCIGPeriodo(azienda, busta, data(vociBusta, CB_DATA_INIZIO + 4 * k),
-                                    data(vociBusta, CB_DATA_FINE + 4 * k), record.data()) == 1) {
+        if (fnCercaEventoCIGPeriodo(
+                azienda, busta, pds::data(vociBusta, pds::cbuste::CB_DATA_INIZIO, k),
+                pds::data(vociBusta, pds::cbuste::CB_DATA_FINE, k), record.data()) == 1) {
             core::salvaInt16(slotEventi + SL_EVENTO_ASSCI,
                              core::caricaInt16(record.data() + ec::EC_EVENTO.offset));
             core::salvaInt16(slotEventi + SL_CAUSALE_ASSCI, static_cast<int16_t>(codice));
@@ -374,8 +380,9 @@ void sbSegnalaMesePrecedenteCIG(const char* dipendente, int azienda, const char*
     char riga[160];
     for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
         if (core::caricaInt16(r.data() + ec::EC_POSIZIONE.offset) != posizione ||
-            r[EC_NON_AUTORIZZATO] != 'N' || core::caricaInt16(r.data() + EC_MESE_BUSTA) != mese ||
-            core::caricaInt16(r.data() + EC_ANNO_BUSTA) != anno)
+            !pds::inizia(r.data(), ec::EC_262, "N") ||
+            pds::intero(r.data(), ec::EC_CONTEGGIO_246) != mese ||
+            pds::intero(r.data(), ec::EC_CONTEGGIO_248) != anno)
             continue;
         if (!trovato) {
             std::snprintf(riga, sizeof riga, "Per il dip. %04d %25.25s %25.25s",

@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
@@ -26,6 +27,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -142,8 +144,9 @@ class VociANFArretrati : public ::testing::Test {
     static std::string contributi() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            if (r[0] == 'N')
-                esito += r.substr(161, 4) + " " + Dec::carica(r.data() + 176, 7).testo(2) + ";";
+            if (pds::inizia(r.data(), pds::tele_rv::RV_TIPO, "N"))
+                esito += std::string(pds::testo(r.data(), pds::tele_rv::RV_CODICE_N)) + " " +
+                         kal::testing::importo(r.data(), pds::tele_rv::RV_IMPORTO_N) + ";";
         return esito;
     }
 

@@ -4,6 +4,8 @@
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
@@ -180,13 +182,13 @@ TEST_F(GiorniPartTime, PartTimeVerticaleGiorniDalleBuste) {
                                   .decimale("BU_48", "40")
                                   .decimale("BU_ORE_GIORNALIERE", "4")
                                   .dati();
-        core::salvaInt16(seconda.data() + 1785, static_cast<int16_t>(c.conteggio));
+        pds::setIntero(seconda.data(), pds::buste::BU_GIORNI_1785, c.conteggio);
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", seconda);
         std::string nc(2048, ' ');
         nc[0] = 'E';
         nc.replace(1, 9, seconda.substr(1, 9));
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc);
-        Dec::daTesto("4")->salva(b.data() + 1230, 7);
+        pds::setDec(b.data(), pds::buste::BU_ORE_GIORNALIERE, *Dec::daTesto("4"));
         ASSERT_EQ(fnGiorniPercentualePartTime(p.data(), ditta.data(), lavoratore.data(), b.data(),
                                               dipendente.data(), nullptr, giorni, figura, 0,
                                               c.oreDaGiorni, nullptr),

@@ -14,6 +14,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/domi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -659,9 +660,9 @@ TEST_F(SettimaneAccreditate, SenzaArchivioErrore) {
 
 TEST_F(SettimaneAccreditate, RigaDiLavoroADomicilio) {
     std::string origine(16, '\0');
-    core::salvaInt16(origine.data() + 1, 2024);
-    core::salvaInt16(origine.data() + 3, DIPENDENTE);
-    core::salvaInt16(origine.data() + 11, 3);
+    pds::setIntero(origine.data(), pds::domi::DO_ANNO, 2024);
+    pds::setIntero(origine.data(), pds::domi::DO_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(origine.data(), pds::domi::DO_11, 3);
     std::vector<char> letta(512, 0);
     prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: domi");
     EXPECT_EQ(fnLeggiDomi(origine.data(), letta.data()), 1);
@@ -675,7 +676,7 @@ TEST_F(SettimaneAccreditate, RigaDiLavoroADomicilio) {
                                              .data("DO_INIZIO_PERIODO", 2024, 6, 3)
                                              .dati());
     EXPECT_EQ(fnLeggiDomi(origine.data(), letta.data()), 0);
-    EXPECT_EQ(core::caricaInt32(letta.data() + 206), giorno(2024, 6, 3));
+    EXPECT_EQ(pds::data(letta.data(), pds::domi::DO_INIZIO_PERIODO), giorno(2024, 6, 3));
 }
 
 }  // namespace

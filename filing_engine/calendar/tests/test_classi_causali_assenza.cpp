@@ -11,16 +11,25 @@
 #include "filing_engine/calendar/permessi_handicap.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
 
 std::string definizione(const char* classe, const char* codice = "    ", char categoria = ' ',
                         const char* descrizione = "PERMESSO") {
@@ -113,17 +122,13 @@ TEST(ClasseEventoCausale, CodiciCovidECategoria4) {
 // A pay-item record with one item: quantity, unit amount, percentage, total.
 std::string voce(const char* quantita, const char* tariffa, const char* percentuale = "0",
                  char marca = 0) {
-    std::string r(2048, '\0');
-    core::salvaInt16(r.data() + 10, 5);
-    Dec::daTesto(quantita)->salva(r.data() + 130, 7);
-    Dec::daTesto(percentuale)->salva(r.data() + 410, 7);
-    Dec::daTesto(tariffa)->salva(r.data() + 690, 7);
-    r[1250] = marca;
+    std::string r(static_cast<std::size_t>(cb::tracciato.lunghezza), '\0');
+    pds::setIntero(r.data(), cb::CB_CODICE, 5);
+    pds::setDec(r.data(), cb::CB_QUANTITA, *Dec::daTesto(quantita));
+    pds::setDec(r.data(), cb::CB_PERCENTUALE, *Dec::daTesto(percentuale));
+    pds::setDec(r.data(), cb::CB_TARIFFA, *Dec::daTesto(tariffa));
+    *pds::posto(r.data(), cb::CB_MARCA) = marca;
     return r;
-}
-
-std::string campo(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7).testo(2);
 }
 
 // A definition with supplement whose fourteen percentages are all `p`.
@@ -151,17 +156,17 @@ TEST(TotaleVoceConMaggiorazione, BaseDellaTariffaSecondoLePercentuali) {
         {"senza", definizione("HANDIC"), 0, "30.00", "12.00"},
         // Every percentage above 100: the item's own rate is the base.
         {"piene", conMaggiorazione('H'), 0, "54.00", "13.20"},
-        {"167 a 100",
+        {"quinta a 100",
          [] {
              std::string d = conMaggiorazione('H');
-             Dec::daIntero(100).salva(d.data() + 167, 7);
+             pds::setDec(d.data(), pds::causa::CA_PERCENTUALE, Dec::daIntero(100), 4);
              return d;
          }(),
          0, "50.00", "11.00"},
-        {"139 a 100",
+        {"prima a 100",
          [] {
              std::string d = conMaggiorazione('H');
-             Dec::daIntero(100).salva(d.data() + 139, 7);
+             pds::setDec(d.data(), pds::causa::CA_PERCENTUALE, Dec::daIntero(100), 0);
              return d;
          }(),
          0, "54.00", "13.20"},
@@ -173,8 +178,8 @@ TEST(TotaleVoceConMaggiorazione, BaseDellaTariffaSecondoLePercentuali) {
         std::string r = voce("2", "12", "10", c.marca);
         sbTotaleVoceConMaggiorazione(busta.data(), r.data(), 0, c.causa.data(),
                                      *Dec::daTesto("30"));
-        EXPECT_EQ(campo(r, 970), c.totale) << c.nome;
-        EXPECT_EQ(campo(r, 690), c.tariffa) << c.nome;
+        EXPECT_EQ(kal::testing::importo(r.data(), cb::CB_IMPORTO), c.totale) << c.nome;
+        EXPECT_EQ(kal::testing::importo(r.data(), cb::CB_TARIFFA), c.tariffa) << c.nome;
     }
 }
 
@@ -188,9 +193,9 @@ class PermessiHandicap : public ::testing::Test {
         for (const char* a : {"buste", "cbuste", "dip"})
             kal::testing::creaArchivio(a, a);
         causa_ = definizione("HANDIC", "L056");
-        causa_[0] = ' ';
-        core::salvaInt16(causa_.data() + 1, 5);
-        Dec::daIntero(100).salva(causa_.data() + 155, 7);
+        pds::setTesto(causa_.data(), pds::causa::CA_TIPO, " ");
+        pds::setIntero(causa_.data(), pds::causa::CA_CODICE, 5);
+        pds::setDec(causa_.data(), pds::causa::CA_PERCENTUALE_COMPONENTE, Dec::daIntero(100));
         kal::testing::aggiungiRecord("/usr/pag/base/causa", causa_);
         kal::testing::aggiungiRecord("/usr/pag/base/tabco", kal::testing::CostruttoreRecord("tabco")
                                                                 .testo("TC_TIPO", "1")
@@ -206,20 +211,21 @@ class PermessiHandicap : public ::testing::Test {
                           .testo("DIP_QUATTORDICESIMA", "S")
                           .dati();
         kal::testing::aggiungiRecord("dip", dipendente_);
-        ditta_.assign(2048, ' ');
+        ditta_.assign(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
         busta_ = kal::testing::busta(2024, 7, 5, 'A', 0);
-        busta_.replace(164, 2, "CO");
-        busta_[2032] = '3';
-        Dec::daIntero(2600).salva(busta_.data() + 510, 7);
+        pds::setTesto(busta_.data(), bu::BU_CONTRATTO, "CO");
+        pds::setTesto(busta_.data(), bu::BU_LIVELLO, "3");
+        pds::setDec(busta_.data(), bu::BU_RETRIBUZIONE_MENSILE, Dec::daIntero(2600));
     }
 
     // Reduces the item (quantity 2 at 100, ending on `fine`) and gives "rate total".
     std::string riduci(int32_t fine = 0) {
         std::string r = voce("2", "100");
-        core::salvaInt32(r.data() + 1869, fine);
+        pds::setData(r.data(), cb::CB_DATA_FINE, fine);
         sbRiduciRateiPermessiHandicap(ditta_.data(), dipendente_.data(), busta_.data(), r.data(), 0,
                                       causa_.data());
-        return campo(r, 690) + " " + campo(r, 970);
+        return kal::testing::importo(r.data(), cb::CB_TARIFFA) + " " +
+               kal::testing::importo(r.data(), cb::CB_IMPORTO);
     }
 
     kal::testing::RadiceTemporanea radice_;
@@ -233,7 +239,7 @@ TEST_F(PermessiHandicap, TogliDallaTariffaIRateiDelleMensilitaAggiuntive) {
 
 TEST_F(PermessiHandicap, BaseDalMesePrecedenteDopoLaFineDelPermesso) {
     std::string precedente = kal::testing::busta(2024, 7, 4, 'A', 0);
-    Dec::daIntero(1300).salva(precedente.data() + 122, 7);
+    pds::setDec(precedente.data(), bu::BU_PAGA_BASE, Dec::daIntero(1300));
     kal::testing::aggiungiRecord("buste", precedente);
     // 1,300 / 26 / 12 = 4.17 for each pay.
     EXPECT_EQ(riduci(core::numeroGiorno(2024, 4, 30)), "91.66 183.32");
@@ -242,16 +248,17 @@ TEST_F(PermessiHandicap, BaseDalMesePrecedenteDopoLaFineDelPermesso) {
 }
 
 TEST_F(PermessiHandicap, CasiSenzaRiduzione) {
-    core::salvaInt16(busta_.data() + 110, 3);  // a building worker
+    pds::setIntero(busta_.data(), bu::BU_110, 3);  // a building worker
     EXPECT_EQ(riduci(), "100.00 0.00");
-    core::salvaInt16(busta_.data() + 110, 0);
-    busta_[2032] = '9';  // no contract entry
+    pds::setIntero(busta_.data(), bu::BU_110, 0);
+    pds::setTesto(busta_.data(), bu::BU_LIVELLO, "9");  // no contract entry
     EXPECT_EQ(riduci(), "100.00 0.00");
-    busta_[2032] = '3';
-    dipendente_[1877] = dipendente_[1879] = 'N';
+    pds::setTesto(busta_.data(), bu::BU_LIVELLO, "3");
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_TREDICESIMA, "N");
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_QUATTORDICESIMA, "N");
     EXPECT_EQ(riduci(), "100.00 0.00");
-    dipendente_[1606] = 'S';
-    causa_.replace(133, 6, "FERIE ");
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_1606, "S");
+    pds::setTesto(causa_.data(), pds::causa::CA_CLASSE, "FERIE");
     EXPECT_EQ(riduci(), "100.00 0.00");
 }
 

@@ -13,7 +13,9 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 
@@ -21,6 +23,7 @@ namespace kal::filing {
 namespace {
 
 using namespace prova_anagrafica;
+namespace cg = pds::tele_cg;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 using testing::creaArchivio;
@@ -97,13 +100,13 @@ class EventiPeriodiciConor : public FixturePaghe {
         for (int k = 0; k < 5; ++k)
             orario.decimale("OR_ORE_GIORNO", "8", k);
         aggiungiRecord("/usr/pag/base/orari", orario.dati());
-        dati.replace(0, 2, "RC");
-        core::salvaInt16(dati.data() + 2, 3);
-        core::salvaInt16(dati.data() + 4, 2024);
-        dati.replace(6, 10, "1234567890");
-        dati.replace(16, 16, "RSSMRA80A01H501U");
-        core::salvaInt16(dati.data() + 32, 1);
-        core::salvaInt16(dati.data() + 34, 1);
+        pds::setTesto(dati.data(), cg::TCGTR_PER, "RC");
+        pds::setIntero(dati.data(), cg::TCGMESE, 3);
+        pds::setIntero(dati.data(), cg::TCGANNO, 2024);
+        pds::setTesto(dati.data(), cg::TCGMATRINPS, "1234567890");
+        pds::setTesto(dati.data(), cg::TCGCFDIP, "RSSMRA80A01H501U");
+        pds::setIntero(dati.data(), cg::TCGNUMELE, 1);
+        pds::setIntero(dati.data(), cg::TCGDATRET, 1);
         ripresa.testo("RP_TIPO", "R")
             .intero("RP_ANNO", 2024)
             .intero("RP_MESE", 3)
@@ -136,25 +139,30 @@ class EventiPeriodiciConor : public FixturePaghe {
     }
     // A stored day of the calendar: worked flag, first slot code and identifier, coverage.
     void giornoCalendario(int g, char lavorato, const char* codice = "   ", char copertura = ' ') {
-        std::string r(256, ' ');
-        r.replace(0, 36, dati.substr(0, 36));
-        r[0] = 'A';
-        r[1] = 'C';
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(g));
-        r[52] = lavorato;
-        r.replace(53, 3, codice);
-        r[63] = 'I';
-        r.replace(64, 16, std::string("ID") + std::to_string(g) + std::string(14, ' '), 0, 16);
-        r[158] = copertura;
+        std::string r = giorno(g);
+        pds::setTesto(r.data(), cg::TCGLAV, std::string(1, lavorato));
+        pds::setTesto(r.data(), cg::TCGEVECOD, codice, 0);
+        pds::setTesto(r.data(), cg::TCGEVETIP, "I", 0);
+        pds::setTesto(r.data(), cg::TCGEVEID, "ID" + std::to_string(g), 0);
+        pds::setTesto(r.data(), cg::TCGTIPCOP, std::string(1, copertura));
         aggiungiRecord(TELE_CG, r);
+    }
+    // The key of the day `g` of the worker's calendar, the other bytes blank.
+    std::string giorno(int g) const {
+        std::string r(static_cast<std::size_t>(cg::tracciato.lunghezza), ' ');
+        for (const pds::Campo* c : {&cg::TCGMESE, &cg::TCGANNO, &cg::TCGMATRINPS, &cg::TCGCFDIP,
+                                    &cg::TCGNUMELE, &cg::TCGDATRET})
+            pds::copia(r.data(), dati.data(), *c);
+        pds::setTesto(r.data(), cg::TCGTR_PER, "AC");
+        pds::setIntero(r.data(), cg::TCGGIORNO, g);
+        return r;
+    }
+    static std::string primoCodice(const std::string& r) {
+        return std::string(pds::testo(r.data(), cg::TCGEVECOD, 0));
     }
     std::string giornoScritto(int g) {
         isam::ArchivioAperto arc(TELE_CG, 'r', 'm');
-        std::string r(256, ' ');
-        r.replace(0, 36, dati.substr(0, 36));
-        r[0] = 'A';
-        r[1] = 'C';
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(g));
+        std::string r = giorno(g);
         EXPECT_EQ(arc.leggiEsatto(r), 0) << g;
         return r;
     }
@@ -178,13 +186,13 @@ TEST_F(EventiPeriodiciConor, GiorniNonLavoratiPrendonoIlCongedo) {
     ASSERT_EQ(esegui(), 0);
     for (int g : {12, 13}) {
         const std::string r = giornoScritto(g);
-        EXPECT_EQ(r.substr(53, 3), "MV3") << g;
-        EXPECT_EQ(r.substr(64, 4), "ID11") << g;
-        EXPECT_EQ(r[63], 'I') << g;
-        EXPECT_EQ(r[158], '1') << g;
+        EXPECT_EQ(std::string(pds::testo(r.data(), cg::TCGEVECOD, 0)), "MV3") << g;
+        EXPECT_EQ(pds::testo(r.data(), cg::TCGEVEID, 0).substr(0, 4), "ID11") << g;
+        EXPECT_EQ(pds::testo(r.data(), cg::TCGEVETIP, 0), "I") << g;
+        EXPECT_EQ(pds::testo(r.data(), cg::TCGTIPCOP), "1") << g;
     }
-    EXPECT_EQ(giornoScritto(14).substr(53, 3), "   ");
-    EXPECT_EQ(giornoScritto(15).substr(53, 3), "MA0");
+    EXPECT_EQ(primoCodice(giornoScritto(14)), "   ");
+    EXPECT_EQ(primoCodice(giornoScritto(15)), "MA0");
 }
 
 // The first day of the leave has no earlier day of the leave: it looks forward.
@@ -194,8 +202,8 @@ TEST_F(EventiPeriodiciConor, VicinoSuccessivo) {
     giornoCalendario(12, 'N');
     giornoCalendario(13, 'N', "MV3", '1');
     ASSERT_EQ(esegui(), 0);
-    EXPECT_EQ(giornoScritto(12).substr(53, 3), "MV3");
-    EXPECT_EQ(giornoScritto(12).substr(64, 4), "ID13");
+    EXPECT_EQ(primoCodice(giornoScritto(12)), "MV3");
+    EXPECT_EQ(pds::testo(giornoScritto(12).data(), cg::TCGEVEID, 0).substr(0, 4), "ID13");
 }
 
 // A neighbour whose three slots hold other codes gives nothing to copy.
@@ -203,19 +211,15 @@ TEST_F(EventiPeriodiciConor, VicinoSenzaPostoLibero) {
     periodo(12, 13, 3);
     giornoCalendario(12, 'N');
     {
-        std::string r(256, ' ');
-        r.replace(0, 36, dati.substr(0, 36));
-        r[0] = 'A';
-        r[1] = 'C';
-        core::salvaInt16(r.data() + 36, 13);
-        r[52] = 'N';
-        r.replace(53, 3, "MA0");
-        r.replace(81, 3, "MA1");
-        r.replace(109, 3, "MA2");
+        std::string r = giorno(13);
+        pds::setTesto(r.data(), cg::TCGLAV, "N");
+        pds::setTesto(r.data(), cg::TCGEVECOD, "MA0", 0);
+        pds::setTesto(r.data(), cg::TCGEVECOD, "MA1", 1);
+        pds::setTesto(r.data(), cg::TCGEVECOD, "MA2", 2);
         aggiungiRecord(TELE_CG, r);
     }
     ASSERT_EQ(esegui(), 0);
-    EXPECT_EQ(giornoScritto(12).substr(53, 3), "   ");
+    EXPECT_EQ(primoCodice(giornoScritto(12)), "   ");
 }
 
 // Which rest days of the leave count, by the qualification kind, the contract's bytes 468 and
@@ -259,8 +263,8 @@ TEST_F(EventiPeriodiciConor, SabatiEDomenicheDellaQualifica) {
         ASSERT_EQ(fnEventiPeriodiciConor(par.data(), azienda.data(), dip.data(), busta.data(),
                                          c.qualifica, dati.data(), 'C'),
                   0);
-        EXPECT_EQ(giornoScritto(16).substr(53, 3), c.sabato ? "MV3" : "   ");
-        EXPECT_EQ(giornoScritto(17).substr(53, 3), c.domenica ? "MV3" : "   ");
+        EXPECT_EQ(primoCodice(giornoScritto(16)), c.sabato ? "MV3" : "   ");
+        EXPECT_EQ(primoCodice(giornoScritto(17)), c.domenica ? "MV3" : "   ");
     }
 }
 
@@ -271,8 +275,8 @@ TEST_F(EventiPeriodiciConor, DomenicaUltimoGiornoDelCongedo) {
     giornoCalendario(16, 'N');
     giornoCalendario(17, 'N');
     ASSERT_EQ(esegui('D'), 0);
-    EXPECT_EQ(giornoScritto(16).substr(53, 3), "MV3");
-    EXPECT_EQ(giornoScritto(17).substr(53, 3), "   ");
+    EXPECT_EQ(primoCodice(giornoScritto(16)), "MV3");
+    EXPECT_EQ(primoCodice(giornoScritto(17)), "   ");
 }
 
 // Events that give nothing: not a CONOR item of the table, no code, and the table ends at the
@@ -289,22 +293,22 @@ TEST_F(EventiPeriodiciConor, EventiSenzaCongedo) {
     giornoCalendario(11, 'N', "MV3", '1');
     giornoCalendario(12, 'N');
     ASSERT_EQ(esegui(), 0);
-    EXPECT_EQ(giornoScritto(12).substr(53, 3), "   ");
+    EXPECT_EQ(primoCodice(giornoScritto(12)), "   ");
 }
 
 TEST_F(EventiPeriodiciConor, SenzaOrariOSenzaRipresa) {
     periodo(11, 13, 3);
     giornoCalendario(11, 'N', "MV3", '1');
     giornoCalendario(12, 'N');
-    azienda[424] = 'N';
+    pds::setTesto(azienda.data(), pds::ditte::DT_424, "N");
     EXPECT_EQ(esegui(), 0);
-    EXPECT_EQ(giornoScritto(12).substr(53, 3), "   ");
-    azienda[424] = 'S';
+    EXPECT_EQ(primoCodice(giornoScritto(12)), "   ");
+    pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
     // The resumption record of another month: nothing to do.
     EXPECT_EQ(fnEventiPeriodiciConor(par.data(), azienda.data(), dip.data(), busta.data(), 'O',
                                      dati.data(), 'P'),
               0);
-    EXPECT_EQ(giornoScritto(12).substr(53, 3), "   ");
+    EXPECT_EQ(primoCodice(giornoScritto(12)), "   ");
 }
 
 // The calendar of a company whose labour folder has no tele_cg.

@@ -9,6 +9,8 @@
 #include "filing_engine/calendar/giorni_settimane_busta.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
@@ -31,7 +33,7 @@ class GiorniSettimaneBusta : public FixturePaghe {
                                                   .testo("TC_TIPO", "1")
                                                   .testo("TC_CONTRATTO", "01")
                                                   .testo("TC_LIVELLO", "A")
-                                                  .byte(72, dec7("40"))
+                                                  .decimale("TC_ORE_GIORNALIERE", "40")
                                                   .dati());
     }
     void datiBusta(const std::string& b, bool altri, bool conguaglio) {
@@ -41,8 +43,8 @@ class GiorniSettimaneBusta : public FixturePaghe {
             r->replace(1, 9, b.substr(1, 9));
         d[0] = 'D';
         e[0] = 'E';
-        d.replace(1819, 7, dec7("120"));
-        core::salvaInt16(e.data() + 172, 20);
+        pds::setDec(d.data(), pds::abuste::AB_ORE_MESE, *core::Dec::daTesto("120"));
+        pds::setIntero(e.data(), pds::abuste::AB_GIORNI_MESE, 20);
         if (altri) aggiungiRecord("abuste", d);
         if (conguaglio) aggiungiRecord("abuste", e);
     }

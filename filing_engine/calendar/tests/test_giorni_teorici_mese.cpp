@@ -9,6 +9,9 @@
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 
 namespace kal::filing::prova_eventi_cig {
 namespace {
@@ -46,12 +49,12 @@ TEST_F(GiorniTeoriciMese, GiorniLavorativiDelCalendarioEDelPeriodo) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        dip[170] = c.classe;
-        dip[664] = c.opzione;
-        Dec::daIntero(8).salva(dip.data() + 643, 7);
+        pds::setTesto(dip.data(), pds::dip::DIP_CLASSE_ORARIO, std::string(1, c.classe));
+        pds::setTesto(dip.data(), pds::dip::DIP_664, std::string(1, c.opzione));
+        pds::setDec(dip.data(), pds::dip::DIP_ORE_GIORNALIERE, Dec::daIntero(8));
         std::string bu = bustaGiugno(0);
-        core::salvaInt32(bu.data() + 1969, giorno(2024, 6, c.dal));
-        core::salvaInt32(bu.data() + 1973, giorno(2024, 6, c.al));
+        pds::setData(bu.data(), pds::buste::BU_PERIODO_INIZIO, giorno(2024, 6, c.dal));
+        pds::setData(bu.data(), pds::buste::BU_PERIODO_FINE, giorno(2024, 6, c.al));
         EXPECT_EQ(conta(bu), c.atteso);
     }
 }

@@ -10,10 +10,15 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -42,7 +47,7 @@ class MalattiaStraordinari : public ::testing::Test {
                                              .dati());
         // The month before: a base payslip paying 80 a day.
         std::string precedente = kal::testing::busta(2024, DIPENDENTE, 4, 'B', 0);
-        Dec::daIntero(80).salva(precedente.data() + 531, 7);
+        pds::setDec(precedente.data(), pds::buste::BU_PAGA_GIORNALIERA, Dec::daIntero(80));
         kal::testing::aggiungiRecord("buste", precedente);
         busta_ = kal::testing::busta(2024, DIPENDENTE, 5, 'A', 0);
         dipendente_ = kal::testing::CostruttoreRecord("dip")
@@ -51,20 +56,20 @@ class MalattiaStraordinari : public ::testing::Test {
                           .intero("DIP_ANNO", 2024)
                           .dati();
         causali_ = voci({{1, "100"}, {3, "900"}, {2, "20"}});
-        conguaglio_.assign(2048, '\0');
-        Dec::daIntero(1).salva(conguaglio_.data() + 1951, 7);
-        Dec::daTesto("0.5")->salva(conguaglio_.data() + 2021, 7);
+        conguaglio_.assign(static_cast<std::size_t>(pds::abuste::tracciato.lunghezza), '\0');
+        pds::setDec(conguaglio_.data(), pds::abuste::AB_1951, Dec::daIntero(1));
+        pds::setDec(conguaglio_.data(), pds::abuste::AB_2021, *Dec::daTesto("0.5"));
         chiave_ = prova::recordTele("tele_r", "RC", 2024, 5, "1234567890", LAVORATORE, 1);
         parametri_ = prova::parametri(2024, 5);
         ditta_.assign(2048, ' ');
     }
 
     static std::string voci(std::initializer_list<std::pair<int, const char*>> righe) {
-        std::string r(2048, '\0');
+        std::string r(static_cast<std::size_t>(pds::cbuste::tracciato.lunghezza), '\0');
         int i = 0;
         for (auto [codice, importo] : righe) {
-            core::salvaInt16(r.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-            Dec::daTesto(importo)->salva(r.data() + 970 + 7 * i, 7);
+            pds::setIntero(r.data(), pds::cbuste::CB_CODICE, codice, i);
+            pds::setDec(r.data(), pds::cbuste::CB_IMPORTO, *Dec::daTesto(importo), i);
             ++i;
         }
         return r;
@@ -77,8 +82,8 @@ class MalattiaStraordinari : public ::testing::Test {
             prova::recordTele("tele_r", "RP", 2024, 5, "1234567890", LAVORATORE, 1, progressivo);
         int i = 0;
         for (auto [codice, importo] : eventi) {
-            r.replace(470 + 3 * i, 3, codice);
-            Dec::daTesto(importo)->salva(r.data() + 527 + 7 * i, 7);
+            pds::setTesto(r.data(), pds::tele_r::TR_EVENTO_CODICE, codice, i);
+            pds::setDec(r.data(), pds::tele_r::TR_EVENTO_IMPORTO, *Dec::daTesto(importo), i);
             ++i;
         }
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/tele_r", r), 0);
@@ -90,8 +95,8 @@ class MalattiaStraordinari : public ::testing::Test {
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_r")) {
             if (r.compare(0, 2, "RP") != 0) continue;
             for (int i = 0; i < 3; ++i)
-                esito += r.substr(470 + 3 * i, 3) + " " +
-                         Dec::carica(r.data() + 527 + 7 * i, 7).testo(2) + ";";
+                esito += std::string(pds::testo(r.data(), pds::tele_r::TR_EVENTO_CODICE, i)) + " " +
+                         kal::testing::importo(r.data(), pds::tele_r::TR_EVENTO_IMPORTO, i) + ";";
             esito += "|";
         }
         return esito;

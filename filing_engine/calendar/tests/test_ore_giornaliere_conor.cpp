@@ -10,7 +10,9 @@
 #include "filing_engine/calendar/ore_giornaliere_conor.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
@@ -81,9 +83,9 @@ class OreGiornaliereConor : public FixturePaghe {
             .dati();
     }
     void voce(int i, int codice, int32_t dal, int32_t al) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-        core::salvaInt32(voci.data() + 1709 + 4 * i, dal);
-        core::salvaInt32(voci.data() + 1869 + 4 * i, al);
+        pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, codice, i);
+        pds::setData(voci.data(), pds::cbuste::CB_DATA_INIZIO, dal, i);
+        pds::setData(voci.data(), pds::cbuste::CB_DATA_FINE, al, i);
     }
     // The hours written, or "-" when untouched.
     std::string ore(int orario) {
@@ -98,7 +100,8 @@ class OreGiornaliereConor : public FixturePaghe {
     }
 
     testing::PromptScriptato prompt;
-    std::string azienda, busta, voci = std::string(2048, '\0');
+    std::string azienda, busta,
+        voci = std::string(static_cast<std::size_t>(pds::cbuste::tracciato.lunghezza), '\0');
 };
 
 TEST_F(OreGiornaliereConor, SettimanaCortaOLunga) {
@@ -123,7 +126,7 @@ TEST_F(OreGiornaliereConor, SoloLaPrimaVoceDatataNelMese) {
         voce(1, 3, giorno(2024, 6, 10), giorno(2024, 6, 10));
         EXPECT_EQ(ore(CINQUE_GIORNI), c.atteso) << c.dal;
     }
-    voci = std::string(2048, '\0');
+    voci = std::string(static_cast<std::size_t>(pds::cbuste::tracciato.lunghezza), '\0');
     voce(0, 4, giorno(2024, 6, 3), giorno(2024, 6, 3));
     EXPECT_EQ(ore(CINQUE_GIORNI), "-") << "no leave item";
 }

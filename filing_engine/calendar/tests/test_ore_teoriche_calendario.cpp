@@ -8,6 +8,10 @@
 #include "filing_engine/calendar/ore_teoriche_calendario.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
@@ -19,6 +23,7 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace ca = pds::calenda;
 
 constexpr int DIPENDENTE = 7;
 constexpr int CALENDARIO = 2;
@@ -57,7 +62,10 @@ class OreTeoricheCalendario : public ::testing::Test {
     }
 
     int contatore(int mese, int k) const {
-        return core::caricaInt16(calendario_.data() + 34 + 54 * (mese - 1) + 42 + 2 * k);
+        const pds::Campo* contatori[] = {&ca::CA_LAVORATIVI, &ca::CA_GIORNI_STANDARD,
+                                         &ca::CA_FESTIVI,    &ca::CA_4_NOVEMBRE,
+                                         &ca::CA_84,         &ca::CA_SABATI};
+        return pds::intero(calendario_.data(), *contatori[k], mese - 1);
     }
 
     std::string ore(int* esito = nullptr) {
@@ -88,8 +96,8 @@ TEST_F(OreTeoricheCalendario, MenoLeOreDiRetribuzioneFigurativa) {
     c[0] = 'C';
     const std::pair<int, const char*> voci[] = {{3, "10"}, {1, "2"}, {2, "3"}};
     for (int i = 0; i < 3; ++i) {
-        core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(voci[i].first));
-        Dec::daTesto(voci[i].second)->salva(c.data() + 130 + 7 * i, 7);
+        pds::setIntero(c.data(), pds::cbuste::CB_CODICE, voci[i].first, i);
+        pds::setDec(c.data(), pds::cbuste::CB_QUANTITA, *Dec::daTesto(voci[i].second), i);
     }
     kal::testing::aggiungiRecord("cbuste", c);
     // Two days of 8 hours and 3 hours.
@@ -97,7 +105,7 @@ TEST_F(OreTeoricheCalendario, MenoLeOreDiRetribuzioneFigurativa) {
 }
 
 TEST_F(OreTeoricheCalendario, CalendarioMancanteOArchivioMancante) {
-    core::salvaInt16(dipendente_.data() + 825, 5);
+    pds::setIntero(dipendente_.data(), pds::dip::DIP_CODICE_ORARIO, 5);
     EXPECT_EQ(ore(), "0.0");
     int contatori[6] = {9, 9, 9, 9, 9, 9};
     EXPECT_EQ(fnContatoriCalendarioMese(dipendente_.data(), ditta_.data(), busta_.data(), 2024, 6,

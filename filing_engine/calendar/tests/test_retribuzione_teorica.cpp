@@ -8,6 +8,10 @@
 #include "filing_engine/calendar/riproporzione_importo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/scala_retribuzione.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::filing {
@@ -21,8 +25,8 @@ std::string d7(const char* testo) {
     return campo;
 }
 
-Dec in(const std::string& r, int offset = 0) {
-    return Dec::carica(r.data() + offset, 7);
+Dec in(const std::string& campo) {
+    return Dec::carica(campo.data(), 7);
 }
 
 TEST(RiproporzioneImporto, PerClasseOrario) {
@@ -52,19 +56,22 @@ TEST(RiproporzioneImporto, PerClasseOrario) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         std::string dipendente(2048, ' '), busta(2048, ' '), scala(2200, '\0');
-        dipendente[170] = c.classe;
-        dipendente[312] = c.tipoPartTime;
-        dipendente[664] = c.opzione;
-        busta[187] = c.partTime;
-        Dec::daTesto(c.oreBusta)->salva(busta.data() + 1237, 7);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, std::string(1, c.classe));
+        pds::setTesto(dipendente.data(), pds::dip::DIP_TIPO_PART_TIME,
+                      std::string(1, c.tipoPartTime));
+        pds::setTesto(dipendente.data(), pds::dip::DIP_664, std::string(1, c.opzione));
+        pds::setTesto(busta.data(), pds::buste::BU_PART_TIME, std::string(1, c.partTime));
+        pds::setDec(busta.data(), pds::buste::BU_ORE, *Dec::daTesto(c.oreBusta));
         std::string importo = d7("1000");
         const std::string gd = d7(c.gDiv), gm = d7(c.gMolt), od = d7(c.oDiv), om = d7(c.oMolt),
                           pt = d7("40");
         sbRiproporzionaImporto(dipendente.data(), busta.data(), scala.data(), importo.data(),
                                gd.data(), gm.data(), od.data(), om.data(), pt.data());
         EXPECT_EQ(in(importo), *Dec::daTesto(c.atteso));
-        EXPECT_EQ(in(scala, 2055), *Dec::daTesto(c.divisoreScala));
-        EXPECT_EQ(in(scala, 2062), *Dec::daTesto(c.moltiplicatoreScala));
+        EXPECT_EQ(pds::dec(scala.data(), pds::scala_retribuzione::SR_DIVISORE),
+                  *Dec::daTesto(c.divisoreScala));
+        EXPECT_EQ(pds::dec(scala.data(), pds::scala_retribuzione::SR_MOLTIPLICATORE),
+                  *Dec::daTesto(c.moltiplicatoreScala));
     }
 }
 
@@ -78,8 +85,9 @@ TEST(RiproporzioneImporto, IlPrimoDivisoreRestaNellaScala) {
     sbRiproporzionaImporto(dipendente.data(), busta.data(), scala.data(), importo.data(), c.data(),
                            e.data(), c.data(), e.data(), nullptr);
     EXPECT_EQ(in(importo), *Dec::daTesto("200"));
-    EXPECT_EQ(in(scala, 2055), *Dec::daTesto("25"));
-    EXPECT_EQ(in(scala, 2062), *Dec::daTesto("10"));
+    EXPECT_EQ(pds::dec(scala.data(), pds::scala_retribuzione::SR_DIVISORE), *Dec::daTesto("25"));
+    EXPECT_EQ(pds::dec(scala.data(), pds::scala_retribuzione::SR_MOLTIPLICATORE),
+              *Dec::daTesto("10"));
 }
 
 TEST(RiproporzioneImporto, DivisoreAZeroSegnalato) {

@@ -169,8 +169,8 @@ class SostituzioneMalattia : public ::testing::Test {
         pds::setTesto(busta.data(), as::AS_PERIODO_ID, numero, i);
         pds::setData(busta.data(), as::AS_PERIODO_DAL, giorno(2021, 3, dal), i);
         pds::setData(busta.data(), as::AS_PERIODO_AL, giorno(2021, 3, al), i);
-        core::salvaInt16(busta.data() + 1151 + 31 * i, 2021);
-        core::salvaInt16(busta.data() + 1153 + 31 * i, 3);
+        pds::setIntero(busta.data(), as::AS_PERIODO_ANNO, 2021, i);
+        pds::setIntero(busta.data(), as::AS_PERIODO_MESE, 3, i);
     }
 };
 

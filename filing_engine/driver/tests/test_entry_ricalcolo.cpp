@@ -11,12 +11,18 @@
 #include "filing_engine/driver/ricalcolo_quadratura.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace at = pds::atele;
 
 std::vector<std::string> chiamate;
 
@@ -29,8 +35,10 @@ int registraTotali(int, int, int, const char*, const char* lavoratore, int progr
                    const char* teleR, const char* teleP, int vociAzienda, int vociLavoratore,
                    char* dare, char* avere, int solaLettura) {
     EXPECT_EQ(solaLettura, 1);
-    if (teleR != nullptr) chiamate.push_back("R:" + lavoratoreDi(teleR + 16));
-    if (teleP != nullptr) chiamate.push_back("P:" + lavoratoreDi(teleP + 16));
+    if (teleR != nullptr)
+        chiamate.push_back("R:" + lavoratoreDi(pds::posto(teleR, pds::tele_r::TR_LAVORATORE)));
+    if (teleP != nullptr)
+        chiamate.push_back("P:" + lavoratoreDi(pds::posto(teleP, pds::tele_p::TP_LAVORATORE)));
     if (vociLavoratore)
         chiamate.push_back("L:" + lavoratoreDi(lavoratore) + ":" + std::to_string(progressivo));
     if (vociAzienda) chiamate.push_back("A");
@@ -60,18 +68,17 @@ class Ricalcolo : public ::testing::Test {
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_p",
                                      recordTele("tele_p", "PC", 2024, 3, "P1", "W2", 1, 1));
         pds::recordVuoto(*pds::trovaTracciato("atele"), atele.data());
-        atele[0] = 'A';
-        core::salvaInt16(atele.data() + 1, 2024);
-        core::salvaInt16(atele.data() + 3, 3);
-        core::salvaInt16(atele.data() + 5, 1);
-        atele.replace(7, 10, "P1        ");
+        pds::setTesto(atele.data(), at::AT_TIPO, "A");
+        pds::setIntero(atele.data(), at::AT_ANNO, 2024);
+        pds::setIntero(atele.data(), at::AT_MESE, 3);
+        pds::setIntero(atele.data(), at::AT_DITTA, 1);
+        pds::setTesto(atele.data(), at::AT_POSIZIONE, "P1");
     }
     void ricalcola(const LavoratoreInModifica& l = {nullptr, nullptr, nullptr}) {
         sbQuadratura_Ricalcolo(1, 2024, 3, "P1        ", l, atele.data(), {}, &registraTotali);
     }
-    long totale(int offset) {
-        return static_cast<long>(core::Dec::carica(atele.data() + offset, 7).scalato() /
-                                 core::Dec::SCALA);
+    long totale(const pds::Campo& campo) {
+        return static_cast<long>(pds::dec(atele.data(), campo).scalato() / core::Dec::SCALA);
     }
     kal::testing::RadiceTemporanea radice{true};
     kal::testing::PromptScriptato prompt;
@@ -81,10 +88,10 @@ class Ricalcolo : public ::testing::Test {
 TEST_F(Ricalcolo, SenzaLavoratoreContaOgniRecordDC) {
     ricalcola();
     EXPECT_EQ(chiamate, (std::vector<std::string>{"L:W1:1", "L:W2:1", "R:W2", "P:W2", "A"}));
-    EXPECT_EQ(totale(146), 5);
-    EXPECT_EQ(totale(173), 5);
-    EXPECT_EQ(totale(153), 10);
-    EXPECT_EQ(totale(180), 10);
+    EXPECT_EQ(totale(at::AT_TOTALE_1), 5);
+    EXPECT_EQ(totale(at::AT_TOTALE_1_RIPORTO), 5);
+    EXPECT_EQ(totale(at::AT_TOTALE_2), 10);
+    EXPECT_EQ(totale(at::AT_TOTALE_2_RIPORTO), 10);
 }
 
 TEST_F(Ricalcolo, IlLavoratoreInModificaContaDaiSuoiRecord) {
@@ -94,12 +101,12 @@ TEST_F(Ricalcolo, IlLavoratoreInModificaContaDaiSuoiRecord) {
     ricalcola({codice.c_str(), r.data(), p.data()});
     EXPECT_EQ(chiamate,
               (std::vector<std::string>{"R:W1", "P:W1", "L:W1:1", "L:W2:1", "R:W2", "P:W2", "A"}));
-    EXPECT_EQ(totale(146), 7);
+    EXPECT_EQ(totale(at::AT_TOTALE_1), 7);
 }
 
 TEST_F(Ricalcolo, TotaliCongelatiORecordInvariato) {
-    atele[172] = 'S';
-    core::Dec::daIntero(9).salva(atele.data() + 146, 7);
+    pds::setTesto(atele.data(), at::AT_CONGELATO, "S");
+    pds::setDec(atele.data(), at::AT_TOTALE_1, core::Dec::daIntero(9));
     const std::string prima = atele;
     ricalcola();
     EXPECT_EQ(atele, prima);

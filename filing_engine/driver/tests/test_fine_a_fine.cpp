@@ -16,6 +16,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -29,6 +31,7 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace tr = pds::tele_r;
 using kal::testing::CostruttoreRecord;
 
 const char* const codiceRossi = "TSTRSS80A01H501Z";
@@ -178,22 +181,23 @@ TEST_F(MeseCompleto, RecordRetributivoEQuadratura) {
     auto archivi = archiviAzienda();
     const std::string* r = recordTipo(archivi["tele_r"], "RC");
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->substr(16, 16), codiceRossi);
-    EXPECT_EQ(Dec::carica(r->data() + 82, 7), dec("2000"));
-    EXPECT_EQ(Dec::carica(r->data() + 1301, 7), dec("9.19"));
-    EXPECT_EQ(Dec::carica(r->data() + 811, 7), dec("183.80"));
+    EXPECT_EQ(pds::testo(r->data(), tr::TR_LAVORATORE), codiceRossi);
+    EXPECT_EQ(pds::dec(r->data(), tr::TR_IMPONIBILE), dec("2000"));
+    EXPECT_EQ(pds::dec(r->data(), tr::TR_ALIQUOTA), dec("9.19"));
+    EXPECT_EQ(pds::dec(r->data(), tr::TR_CONTRIBUTO), dec("183.80"));
     // The paid days of the payslip.
-    EXPECT_EQ(isam::ldint(r->data() + 89), 22);
+    EXPECT_EQ(pds::intero(r->data(), tr::TR_GIORNI_RETRIBUITI), 22);
     // Indicator position 3 of the pay record.
-    EXPECT_EQ((*r)[961 + 43], 'S');
+    EXPECT_EQ(pds::testo(r->data(), tr::TR_INDICATORI_SEZIONE, 3), "S");
     EXPECT_NE(recordTipo(archivi["tele_p"], "PC"), nullptr);
     // The contribution in the debit block of the worker's reconciliation, under item "10" (the
     // reconciliation numbers the items of that code in the third character).
     bool trovato = false;
     for (const std::string& ril : archivi["tele_ril"])
         for (int j = 0; j < 40; ++j)
-            if (ril.compare(13 + 4 * j, 2, "10") == 0) {
-                EXPECT_EQ(Dec::carica(ril.data() + 173 + 7 * j, 7), dec("183.80"));
+            if (pds::testo(ril.data(), pds::tele_ril::RIL_CODICE_DEBITO, j).substr(0, 2) == "10") {
+                EXPECT_EQ(pds::dec(ril.data(), pds::tele_ril::RIL_IMPORTO_DEBITO, j),
+                          dec("183.80"));
                 trovato = true;
             }
     EXPECT_TRUE(trovato);

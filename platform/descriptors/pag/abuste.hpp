@@ -96,6 +96,8 @@ inline constexpr Campo AB_NC_DOPO_BASE{"AB_NC_DOPO_BASE", 170, 1, TipoCampo::Tes
 // New-adjustment data ('E'): the days of the payslip's month (the ceiling's days).
 inline constexpr Campo AB_GIORNI_MESE{"AB_GIORNI_MESE", 172, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_NC_CONTRIBUTO_1{"AB_NC_CONTRIBUTO_1", 185, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the company contract code of the new building-fund regime (tcontazp).
+inline constexpr Campo AB_CONTRATTO_AZIENDA{"AB_CONTRATTO_AZIENDA", 213, 2, TipoCampo::Intero, 0};
 // Other data ('D'): the payslip's solidarity-fund code (0 = the company's own reading).
 inline constexpr Campo AB_CODICE_FONDO{"AB_CODICE_FONDO", 215, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the worker-type code that overrides the others (blank: none).
@@ -257,6 +259,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_NC_DOPO_BASE,
                                   AB_GIORNI_MESE,
                                   AB_NC_CONTRIBUTO_1,
+                                  AB_CONTRATTO_AZIENDA,
                                   AB_CODICE_FONDO,
                                   AB_TIPO_LAVORATORE,
                                   AB_CHIAVE_TCOASS,

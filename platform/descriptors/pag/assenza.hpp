@@ -61,6 +61,9 @@ inline constexpr Campo AS_PERIODO_DAL{"AS_PERIODO_DAL", 1140, 4, TipoCampo::Data
 inline constexpr Campo AS_PERIODO_AL{"AS_PERIODO_AL", 1144, 4, TipoCampo::Data, 0, "", 5, 31};
 inline constexpr Campo AS_PERIODO_CODICE{"AS_PERIODO_CODICE", 1148, 3, TipoCampo::Testo, 0, "", 5,
                                          31};
+// The year and month of each period's authorisation, as the single one's of the payslip.
+inline constexpr Campo AS_PERIODO_ANNO{"AS_PERIODO_ANNO", 1151, 2, TipoCampo::Intero, 0, "", 5, 31};
+inline constexpr Campo AS_PERIODO_MESE{"AS_PERIODO_MESE", 1153, 2, TipoCampo::Intero, 0, "", 5, 31};
 // The dates of the further holidays of an injury and their day count.
 inline constexpr Campo AS_DATE_FEINT{"AS_DATE_FEINT", 1353, 4, TipoCampo::Data, 0, "", 7, 4};
 inline constexpr Campo AS_GIORNI_FEINT{"AS_GIORNI_FEINT", 1383, 2, TipoCampo::Intero, 0};
@@ -99,6 +102,8 @@ inline constexpr Campo campi[] = {AS_TIPO,
                                   AS_PERIODO_DAL,
                                   AS_PERIODO_AL,
                                   AS_PERIODO_CODICE,
+                                  AS_PERIODO_ANNO,
+                                  AS_PERIODO_MESE,
                                   AS_DATE_FEINT,
                                   AS_GIORNI_FEINT,
                                   AS_INIZIO_CARENZA,

@@ -23,6 +23,8 @@ inline constexpr Campo BU_DATA_ASSUNZIONE_CIL{"BU_DATA_ASSUNZIONE_CIL", 12, 4, T
 // Kinds C, I, L: cost centre and work site.
 inline constexpr Campo BU_CENTRO_COSTO_CIL{"BU_CENTRO_COSTO_CIL", 16, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Intero, 0};
+// The payslip's day window: the days from this date, as many as BU_GIORNI_FINESTRA.
+inline constexpr Campo BU_INIZIO_FINESTRA{"BU_INIZIO_FINESTRA", 23, 4, TipoCampo::Data, 0};
 // Also the period key of the qualification.
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
@@ -124,6 +126,7 @@ inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
 // Kind M: the waiting-days flag ('C', or 'S' with its percentage) of the event.
 inline constexpr Campo BU_CARENZA_M{"BU_CARENZA_M", 210, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_GIORNI_FINESTRA{"BU_GIORNI_FINESTRA", 211, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_218{"BU_218", 218, 1, TipoCampo::Testo, 0};
 // The building-fund mode choosing between an item's rate and its alternative one.
 inline constexpr Campo BU_MODO_CASSA_EDILE{"BU_MODO_CASSA_EDILE", 219, 1, TipoCampo::Testo, 0};
@@ -341,6 +344,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_DATA_ASSUNZIONE_CIL,
                                   BU_CENTRO_COSTO_CIL,
                                   BU_CANTIERE_CIL,
+                                  BU_INIZIO_FINESTRA,
                                   BU_DATA,
                                   BU_GIORNI,
                                   BU_39,
@@ -377,6 +381,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_198,
                                   BU_INFORTUNIO,
                                   BU_CARENZA_M,
+                                  BU_GIORNI_FINESTRA,
                                   BU_218,
                                   BU_MODO_CASSA_EDILE,
                                   BU_PERCENTUALE_CARENZA_M,

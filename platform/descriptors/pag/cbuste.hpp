@@ -25,6 +25,9 @@ inline constexpr Campo CB_TARIFFA{"CB_TARIFFA", 690, 7, TipoCampo::Decimale, 5, 
 inline constexpr Campo CB_IMPORTO{"CB_IMPORTO", 970, 7, TipoCampo::Decimale, 5, "", 40, 7};
 // The two building-fund codes of the ten RECAS classes (RECASS the first, RECAS2-9 by the digit,
 // RECASA the tenth).
+// The marker byte of each item (1: the total is the plain product of rate and quantity). Out of
+// the checked list, so that the empty record keeps the markers zero.
+inline constexpr Campo CB_MARCA{"CB_MARCA", 1250, 1, TipoCampo::Testo, 0, "", 40, 1};
 inline constexpr Campo CB_CODICE_CASSA_EDILE{"CB_CODICE_CASSA_EDILE", 1310, 2, TipoCampo::Intero, 0,
                                              "", 10, 2};
 inline constexpr Campo CB_CODICE_CASSA_EDILE_2{"CB_CODICE_CASSA_EDILE_2", 1330, 2,

@@ -30,11 +30,17 @@ inline constexpr Campo DT_MESE_GRIGLIA{"DT_MESE_GRIGLIA", 137, 1,
 inline constexpr Campo DT_MESE_RICALCOLO{"DT_MESE_RICALCOLO", 149, 2, TipoCampo::Intero, 0};
 // 'S': the company's large FIS funds move to the 2023 rates early.
 inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::Testo, 0};
+// Accrual mode of the 13th and of the 14th month's pay ('3': the hours and days of the month come
+// from the payslip, not from the contract or the employee).
+inline constexpr Campo DT_MATURAZIONE_TREDICESIMA{"DT_MATURAZIONE_TREDICESIMA", 278, 1,
+                                                  TipoCampo::Testo, 0};
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
 // 'S': the company applies the banded rates of section 13 (thresholds at 1821).
 inline constexpr Campo DT_FASCE_SEZIONE_13{"DT_FASCE_SEZIONE_13", 403, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_MATURAZIONE_QUATTORDICESIMA{"DT_MATURAZIONE_QUATTORDICESIMA", 404, 1,
+                                                      TipoCampo::Testo, 0};
 // 'S': the 2021 relief arrears steps (south relief).
 inline constexpr Campo DT_DECONTRIBUZIONE{"DT_DECONTRIBUZIONE", 291, 1, TipoCampo::Testo, 0};
 // 'S': the south relief also walks the worker's tele_s items.
@@ -147,8 +153,10 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_MESE_GRIGLIA,
                                   DT_MESE_RICALCOLO,
                                   DT_RIDUZIONE_FIS,
+                                  DT_MATURAZIONE_TREDICESIMA,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
                                   DT_FASCE_SEZIONE_13,
+                                  DT_MATURAZIONE_QUATTORDICESIMA,
                                   DT_DECONTRIBUZIONE,
                                   DT_VOCI_TELE_S,
                                   DT_INIZIO_FERIE,

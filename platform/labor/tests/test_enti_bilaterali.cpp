@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/labor/enti_bilaterali.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -18,14 +20,15 @@ namespace bl = labor::bilaterali;
 
 std::string riga(int ditta, int mese, char genere, int numero, int ente) {
     std::string r(bl::LUNGHEZZA_RIGA_ENTE, '\0');
-    r[0] = 'B';
-    core::salvaInt16(r.data() + 1, 2024);
-    core::salvaInt16(r.data() + 3, 7);
-    core::salvaInt16(r.data() + 5, static_cast<int16_t>(mese));
-    r[7] = genere;
-    core::salvaInt16(r.data() + 8, static_cast<int16_t>(numero));
-    core::salvaInt16(r.data() + 10, static_cast<int16_t>(ditta));
-    core::salvaInt16(r.data() + 15, static_cast<int16_t>(ente));
+    namespace en = pds::enbilbus;
+    pds::setTesto(r.data(), en::EN_TIPO, "B");
+    pds::setIntero(r.data(), en::EN_ANNO, 2024);
+    pds::setIntero(r.data(), en::EN_DIPENDENTE, 7);
+    pds::setIntero(r.data(), en::EN_MESE, mese);
+    pds::setTesto(r.data(), en::EN_GENERE, std::string(1, genere));
+    pds::setIntero(r.data(), en::EN_NUMERO, numero);
+    pds::setIntero(r.data(), en::EN_DITTA, ditta);
+    pds::setIntero(r.data(), en::EN_CODICE_ENTE, ente);
     return r;
 }
 
@@ -55,7 +58,7 @@ class RigheEntiBilaterali : public ::testing::Test {
     };
     static int raccogli(char* r, void* dati) {
         auto* raccolta = static_cast<Raccolta*>(dati);
-        raccolta->enti.push_back(core::caricaInt16(r + 15));
+        raccolta->enti.push_back(pds::intero(r, pds::enbilbus::EN_CODICE_ENTE));
         return raccolta->risposta;
     }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/riporta_altri_dati.hpp"
 #include "testing/archivi_prova.hpp"
@@ -38,12 +40,12 @@ TEST(RiportaAltriDati, IlRecordVieneArchiviatoSottoLaBustaCheLoRiceve) {
     const std::string precedente = busta(2, "A", 1);
     altriDati.replace(0, 10, precedente, 0, 10);
     altriDati[0] = 'E';
-    core::salvaInt16(altriDati.data() + 213, 41);
+    pds::setIntero(altriDati.data(), pds::abuste::AB_CONTRATTO_AZIENDA, 41);
     const std::string corrente = busta(3, "B", 2);
     ASSERT_EQ(lf::fnLAVRiportaAltriDatiW32(corrente.data(), altriDati.data()), 0);
     EXPECT_EQ(altriDati[0], 'D');
     EXPECT_EQ(altriDati.compare(1, 9, corrente, 1, 9), 0);
-    EXPECT_EQ(core::caricaInt16(altriDati.data() + 213), 41);
+    EXPECT_EQ(pds::intero(altriDati.data(), pds::abuste::AB_CONTRATTO_AZIENDA), 41);
 
     ASSERT_EQ(
         lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(corrente.data(), altriDati.data(), 3, 1, 0),
@@ -51,7 +53,7 @@ TEST(RiportaAltriDati, IlRecordVieneArchiviatoSottoLaBustaCheLoRiceve) {
     std::string letto(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(corrente.data(), letto.data(), 1, 1, 0),
               0);
-    EXPECT_EQ(core::caricaInt16(letto.data() + 213), 41);
+    EXPECT_EQ(pds::intero(letto.data(), pds::abuste::AB_CONTRATTO_AZIENDA), 41);
     EXPECT_NE(
         lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(precedente.data(), letto.data(), 1, 1, 0), 0)
         << "nothing is filed under the payslip the record came from";
