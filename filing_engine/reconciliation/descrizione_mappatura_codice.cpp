@@ -9,6 +9,7 @@
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
@@ -59,7 +60,7 @@ void sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10(const char* codice, char
 
     // The reader fills the archive's whole record: room for the longest catalogued record.
     std::vector<char> mappatura(pds::MAX_LUNGHEZZA_RECORD, ' ');
-    if (fnLeggiMappaturaDM(core::caricaInt16(recordCodice.data() + CDM_SEZIONE),
+    if (fnLeggiMappaturaDM(pds::intero(recordCodice.data(), pds::codm10::CDM_SEZIONE),
                            mappatura.data()) == 0)
         copia(uscita, lunghezza, mappatura.data() + DESCRIZIONE_MAPPATURA,
               RECORD_MAPPATURA - DESCRIZIONE_MAPPATURA);

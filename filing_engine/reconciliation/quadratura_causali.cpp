@@ -25,7 +25,9 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -47,8 +49,6 @@ constexpr int LUNGHEZZA_CAUSALE = 4;
 constexpr int LUNGHEZZA_MATRICOLA = 10;
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 constexpr int CAUSALI = 40;
-constexpr int DIP_CODICE_FISCALE = 60;
-constexpr int TELE_R_CONTRIBUTO = 811;
 constexpr int LUNGHEZZA_TELE_R = 2048;
 
 // Companion record.
@@ -299,7 +299,7 @@ void fnQuadraturaCauLavoratore(int fdContati, int fdLavoro, const char* percorso
         mostraErroreArchivio(FORMATO_APERTURA, archivioMtele.errore(), percorsoMtele);
         return;
     }
-    const char* codiceFiscale = dipendente.data() + DIP_CODICE_FISCALE;
+    const char* codiceFiscale = pds::posto(dipendente.data(), pds::dip::DIP_CODICE_LAVORATORE);
     std::vector<char> m(static_cast<std::size_t>(archivioMtele.lunghezzaRecord()), '\0');
     pds::recordVuoto(mt::tracciato, m.data(), static_cast<int>(m.size()));
     std::memcpy(m.data() + mt::MT_TIPO.offset, "DC", 2);
@@ -334,7 +334,8 @@ void fnQuadraturaCauLavoratore(int fdContati, int fdLavoro, const char* percorso
         if (!conta || campi::decimale(valore, 0).zero()) continue;
         if (fnAccessoRecordTeleR(azienda, e, teleR.data(), e[1], ACCESSO_LEGGI) != 0) continue;
         if (causale[0] == '1' && causale[1] == '0')
-            std::memcpy(valore, teleR.data() + TELE_R_CONTRIBUTO, sizeof valore);
+            std::memcpy(valore, pds::posto(teleR.data(), pds::tele_r::TR_CONTRIBUTO),
+                        sizeof valore);
         fnScriviRigaQuadraturaCau(fdContati, fdLavoro, percorso, tipo, causale, valore, e,
                                   teleR.data());
     }

@@ -16,8 +16,12 @@
 #include "filing_engine/reconciliation/quadratura_causali.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -37,10 +41,8 @@ constexpr int LUNGHEZZA_POSIZIONE = 10;
 constexpr int LUNGHEZZA_CODICE = 4;
 
 // Options of the print.
-constexpr int OPZ_MESE = 21;
 constexpr int OPZ_DETTAGLIO = OPZ_TIPO_STAMPA;         // '1' all codes, '2' chosen codes, '3' none
 constexpr int OPZ_TOTALI_CODICI = OPZ_SENZA_CHIUSURA;  // 'S' print them, 'N' not
-constexpr int OPZ_POSIZIONE = 471;
 constexpr int OPZ_CODICI_SCELTI = 512;
 constexpr int CODICI_SCELTI = 20;
 
@@ -62,12 +64,7 @@ constexpr int T14_ZERO_2 = 450;
 constexpr int T14_TERZO = 452;
 constexpr int T14_ZERO_3 = 459;
 
-// Company record: the two name parts.
-constexpr int AZ_NOME = 19;
-constexpr int AZ_NOME_2 = 59;
-// Employee master record: surname and name.
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
+// Employee master record: the length of surname and of name.
 constexpr int LUNGHEZZA_PARTE_NOME = 25;
 
 constexpr int SEZIONE_TESTATA = 1;
@@ -121,7 +118,7 @@ std::string percorsoHome(const char* nome) {
 // work archive. false when an archive did not open.
 bool scriviRighePosizione(const std::string& percorso, const char* stampa, const char* atele,
                           const char* codice) {
-    const int azienda = intero(opzioni(stampa), OPZ_AZIENDA);
+    const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
     const int anno = intero(atele, at::AT_ANNO.offset), mese = intero(atele, at::AT_MESE.offset);
     const char* posizione = atele + at::AT_POSIZIONE.offset;
     for (int collaboratori : {0, COLLABORATORI})
@@ -149,7 +146,7 @@ void impostaLavoratoreRiga(char* stampa, const char* atele, const std::string& r
     std::memset(a + T14_NOME, ' ', LUNGHEZZA_NOME);
     const int lavoratore = intero(riga.data(), rq::LAVORATORE);
     if (lavoratore < 1) return;
-    const int azienda = intero(opzioni(stampa), OPZ_AZIENDA);
+    const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
     const bool collaboratore = riga[rq::GENERE] == 'S';
     char percorso[64];
     std::snprintf(percorso, sizeof percorso,
@@ -158,17 +155,18 @@ void impostaLavoratoreRiga(char* stampa, const char* atele, const std::string& r
     if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
             percorso, dipendente.data(), intero(atele, at::AT_ANNO.offset), lavoratore,
             labor::files::MODO_LEGGI, 0) == 0) {
-        base::FieldCat(dipendente.data() + DIP_COGNOME, LUNGHEZZA_PARTE_NOME,
-                       dipendente.data() + DIP_NOME, LUNGHEZZA_PARTE_NOME, a + T14_NOME,
-                       LUNGHEZZA_NOME);
+        base::FieldCat(pds::posto(dipendente.data(), pds::dip::DIP_COGNOME), LUNGHEZZA_PARTE_NOME,
+                       pds::posto(dipendente.data(), pds::dip::DIP_NOME), LUNGHEZZA_PARTE_NOME,
+                       a + T14_NOME, LUNGHEZZA_NOME);
         char testo[160];
         std::snprintf(testo, sizeof testo,
                       collaboratore ? " |Codice     [%-4.4s] Collab.  . [%-25.25s]|          "
                                       "                   [%-25.25s]|"
                                     : " |Codice     [%-4.4s] Dipendente [%-25.25s]|          "
                                       "                   [%-25.25s]|",
-                      riga.data() + rq::CODICE, dipendente.data() + DIP_COGNOME,
-                      dipendente.data() + DIP_NOME);
+                      riga.data() + rq::CODICE,
+                      pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
+                      pds::posto(dipendente.data(), pds::dip::DIP_NOME));
         sbMostraProgresso(static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA)), testo);
     }
     fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_LAVORATORE);
@@ -330,9 +328,10 @@ int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int ti
         return 0;
     }
     const char* o = opzioni(stampa);
-    const int anno = intero(o, OPZ_ANNO), mese = intero(o, OPZ_MESE);
-    const int azienda = intero(o, OPZ_AZIENDA);
-    const char* filtro = o + OPZ_POSIZIONE;
+    const int anno = pds::intero(o, pds::parametri::PAR_ANNO),
+              mese = pds::intero(o, pds::parametri::PAR_MESE);
+    const int azienda = pds::intero(o, pds::parametri::PAR_AZIENDA);
+    const char* filtro = pds::posto(o, pds::parametri::PAR_FILTRO_POSIZIONE);
     const bool filtrato = !vuoto(filtro, LUNGHEZZA_POSIZIONE);
     const char dettaglio = o[OPZ_DETTAGLIO];
     const char totali = o[OPZ_TOTALI_CODICI];
@@ -366,8 +365,10 @@ int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int ti
         if (meseRecord >= 1 && meseRecord <= 12)
             std::memcpy(a + T3_MESE, MESI[meseRecord - 1], std::strlen(MESI[meseRecord - 1]));
         std::memcpy(a + T3_CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
-        std::memcpy(a + T3_NOME, recordAzienda + AZ_NOME, 40);
-        std::memcpy(a + T3_NOME_2, recordAzienda + AZ_NOME_2, 25);
+        std::memcpy(a + T3_NOME, pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE),
+                    pds::ditte::DT_RAGIONE_SOCIALE.lunghezza);
+        std::memcpy(a + T3_NOME_2, pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE_2),
+                    pds::ditte::DT_RAGIONE_SOCIALE_2.lunghezza);
         fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_QUADRATURA);
 
         if (primo || totali == 'S' || dettaglio != '3') {

@@ -14,8 +14,12 @@
 #include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -40,10 +44,7 @@ constexpr int LUNGHEZZA_CODICE = 4;
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 
 // Options of the print.
-constexpr int OPZ_MESE = 21;
 constexpr int OPZ_SELEZIONE = OPZ_TIPO_STAMPA;  // '1' all codes, '2' chosen codes
-constexpr int OPZ_ULTIMO_MESE = 335;
-constexpr int OPZ_POSIZIONE = 471;
 constexpr int OPZ_CODICI_SCELTI = 512;
 constexpr int CODICI_SCELTI = 20;
 
@@ -64,14 +65,9 @@ constexpr int T14_IMPORTO_1 = 452;
 constexpr int T14_IMPORTO_2 = 459;
 
 // Company record: the two name parts.
-constexpr int AZ_NOME = 19;
-constexpr int AZ_NOME_2 = 59;
 constexpr int LUNGHEZZA_AZ_NOME = 40;
 constexpr int LUNGHEZZA_AZ_NOME_2 = 25;
 // Employee master record.
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
-constexpr int DIP_CODICE_FISCALE = 60;
 constexpr int LUNGHEZZA_PARTE_NOME = 25;
 
 constexpr int SEZIONE_RIGA = 4;
@@ -165,13 +161,15 @@ std::vector<std::string> recordAtelePosizione(const char* stampa, const char* po
         return righe;
     }
     const char* o = opzioni(stampa);
-    const int anno = intero(o, OPZ_ANNO), azienda = intero(o, OPZ_AZIENDA);
-    const int ultimoMese = intero(o, OPZ_ULTIMO_MESE);
+    const int anno = pds::intero(o, pds::parametri::PAR_ANNO),
+              azienda = pds::intero(o, pds::parametri::PAR_AZIENDA);
+    const int ultimoMese = pds::intero(o, pds::parametri::PAR_ULTIMO_MESE);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     pds::recordVuoto(at::tracciato, r.data(), static_cast<int>(r.size()));
     r[at::AT_TIPO.offset] = 'A';
     core::salvaInt16(r.data() + at::AT_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + at::AT_MESE.offset, static_cast<int16_t>(intero(o, OPZ_MESE)));
+    core::salvaInt16(r.data() + at::AT_MESE.offset,
+                     static_cast<int16_t>(pds::intero(o, pds::parametri::PAR_MESE)));
     core::salvaInt16(r.data() + at::AT_DITTA.offset, static_cast<int16_t>(azienda));
     std::memset(r.data() + at::AT_POSIZIONE.offset, ' ', LUNGHEZZA_MATRICOLA);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
@@ -193,7 +191,7 @@ std::vector<std::string> recordAtelePosizione(const char* stampa, const char* po
 // record's month and position (one item code or all). false when either could not be filled.
 bool riempiLavoro(const std::string& percorso, const char* stampa, const char* atele,
                   const char* codice) {
-    const int azienda = intero(opzioni(stampa), OPZ_AZIENDA);
+    const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
     for (int collaboratori : {0, COLLABORATORI})
         if (fnSezioneUniEmens_FileQuadraturaLavScriviRecord(
                 percorso.c_str(), azienda, intero(atele, at::AT_ANNO.offset),
@@ -270,7 +268,7 @@ int fnSommaRCLavoratore(int azienda, const char* atele, const char* riga, char* 
     }
     const int anno = intero(atele, at::AT_ANNO.offset), mese = intero(atele, at::AT_MESE.offset);
     const char* posizione = atele + at::AT_POSIZIONE.offset;
-    const char* codiceFiscale = dipendente.data() + DIP_CODICE_FISCALE;
+    const char* codiceFiscale = pds::posto(dipendente.data(), pds::dip::DIP_CODICE_LAVORATORE);
     std::vector<char> r(static_cast<std::size_t>(teleR.lunghezzaRecord()), '\0');
     pds::recordVuoto(tr::tracciato, r.data(), static_cast<int>(r.size()));
     std::memcpy(r.data() + tr::TR_TIPO.offset, "RC", 2);
@@ -301,7 +299,7 @@ int fnSommaRCLavoratore(int azienda, const char* atele, const char* riga, char* 
 
 int fnCaricaQuadraturaDipPeriodo(char* stampa, const char* atele, const char* percorso,
                                  const VoceElencoCodici* tabella) {
-    const int azienda = intero(opzioni(stampa), OPZ_AZIENDA);
+    const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
     const int anno = intero(atele, at::AT_ANNO.offset), mese = intero(atele, at::AT_MESE.offset);
     for (int i = 0; i < MASSIMO_ELENCO_CODICI && !vuoto(tabella[i].codice, LUNGHEZZA_CODICE); ++i) {
         const std::string codice(tabella[i].codice, LUNGHEZZA_CODICE);
@@ -337,7 +335,7 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
                                 VoceElencoCodici* tabella) {
     std::vector<VoceElencoCodici> lavoratore(MASSIMO_ELENCO_CODICI);
     azzeraTabella(lavoratore.data());
-    const int azienda = intero(opzioni(stampa), OPZ_AZIENDA);
+    const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
     const bool unaDitta = core::caricaInt32(stampa + STP_NUMERO_DITTE) == 1;
     char* a = area(stampa);
     int stampate = 0, righeLavoratore = 0, precedente = -1;
@@ -372,9 +370,10 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
             std::vector<char> dipendente;
             if (codiceLavoratore >= 1) {
                 if (leggiAnagrafica(azienda, r, intero(atele, at::AT_ANNO.offset), dipendente)) {
-                    base::FieldCat(dipendente.data() + DIP_COGNOME, LUNGHEZZA_PARTE_NOME,
-                                   dipendente.data() + DIP_NOME, LUNGHEZZA_PARTE_NOME, a + T14_NOME,
-                                   LUNGHEZZA_NOME);
+                    base::FieldCat(pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
+                                   LUNGHEZZA_PARTE_NOME,
+                                   pds::posto(dipendente.data(), pds::dip::DIP_NOME),
+                                   LUNGHEZZA_PARTE_NOME, a + T14_NOME, LUNGHEZZA_NOME);
                     char testo[160];
                     std::snprintf(testo, sizeof testo,
                                   r[rq::GENERE] == 'P'
@@ -382,8 +381,9 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
                                         "                   [%-25.25s]|"
                                       : " |Codice     [%-4.4s] Collab.  . [%-25.25s]|          "
                                         "                   [%-25.25s]|",
-                                  r + rq::CODICE, dipendente.data() + DIP_COGNOME,
-                                  dipendente.data() + DIP_NOME);
+                                  r + rq::CODICE,
+                                  pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
+                                  pds::posto(dipendente.data(), pds::dip::DIP_NOME));
                     sbMostraProgresso(
                         static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA)), testo);
                 }
@@ -434,7 +434,7 @@ int fnStampaQuadraturaDipPosizione(char* stampa, const char* recordAzienda,
                                    const char* recordPosizione) {
     std::vector<VoceElencoCodici> tabella(MASSIMO_ELENCO_CODICI);
     fnImpostaTabellaCodiciQuadratura(stampa, tabella.data());
-    const int azienda = intero(opzioni(stampa), OPZ_AZIENDA);
+    const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
     const std::string percorso = percorsoHome("unieme_sta");
     fnSezioneUniEmens_FileQuadraturaLavCrea(percorso.c_str(), ESTESO);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_QUADRATURA, true);
@@ -459,8 +459,9 @@ int fnStampaQuadraturaDipPosizione(char* stampa, const char* recordAzienda,
         std::memcpy(a, atele.data(), LUNGHEZZA_ATELE);
     }
     std::memcpy(a + T3_CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
-    base::FieldCat(recordAzienda + AZ_NOME, LUNGHEZZA_AZ_NOME, recordAzienda + AZ_NOME_2,
-                   LUNGHEZZA_AZ_NOME_2, a + T3_NOME, LUNGHEZZA_NOME_TESTATA);
+    base::FieldCat(pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE), LUNGHEZZA_AZ_NOME,
+                   pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE_2), LUNGHEZZA_AZ_NOME_2,
+                   a + T3_NOME, LUNGHEZZA_NOME_TESTATA);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_QUADRATURA);
     // The lines are printed under the last atele record read (the heading's), or under the
     // heading's text area when the position has none.
@@ -473,8 +474,8 @@ int fnStampaQuadraturaDipPosizione(char* stampa, const char* recordAzienda,
 int fnStampaQuadraturaDipAzienda(char* stampa, const char* recordAzienda) {
     isam::ArchivioAperto inps(INPS, 'r', 'm');
     if (!inps) return 0;
-    const int azienda = intero(opzioni(stampa), OPZ_AZIENDA);
-    const char* filtro = opzioni(stampa) + OPZ_POSIZIONE;
+    const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
+    const char* filtro = pds::posto(opzioni(stampa), pds::parametri::PAR_FILTRO_POSIZIONE);
     const bool filtrato = !vuoto(filtro, LUNGHEZZA_MATRICOLA);
     // The company's positions in the order of their registration numbers.
     std::vector<std::string> posizioni;

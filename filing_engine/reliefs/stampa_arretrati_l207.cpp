@@ -15,6 +15,11 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -30,20 +35,9 @@ using core::Dec;
 constexpr int LD = 7;
 constexpr const char* INPS = "/usr/pag/base/inps";
 constexpr int TIPO_POSIZIONE_INPS = 'A';
-constexpr int IN_MATRICOLA = 35;
-constexpr int LUNGHEZZA_MATRICOLA = 10;
 constexpr int LUNGHEZZA_POSIZIONE_INPS = 2048;
-constexpr int AZ_CODICE = 1;
 // Payslip: key and INPS position.
-constexpr int BU_ANNO = 1;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_MESE = 5;
-constexpr int BU_GENERE = 7;
-constexpr int BU_NUMERO = 8;
-constexpr int BU_POSIZIONE_INPS = 162;
 // Employee master: surname and name.
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
 
 constexpr int SEZIONE_POSIZIONE = 1;
 constexpr int SEZIONE_TESTATA = 2;
@@ -76,7 +70,7 @@ void azzeraRiga(char* a) {
     std::memset(a, 0, LUNGHEZZA_RIGA_L207);
     azzeraRecord(a);
     std::memset(a + rg::NOME_AZIENDA, ' ', rg::LUNGHEZZA_NOME_AZIENDA);
-    std::memset(a + rg::MATRICOLA, ' ', LUNGHEZZA_MATRICOLA);
+    std::memset(a + rg::MATRICOLA, ' ', pds::inps::IN_CODICE.lunghezza);
     std::memset(a + rg::PERIODO, ' ', rg::LUNGHEZZA_PERIODO);
     std::memset(a + rg::NOMINATIVO, ' ', rg::LUNGHEZZA_NOMINATIVO);
     std::memset(a + rg::CODICE_STAMPA, ' ', 4);
@@ -121,14 +115,16 @@ void fnScriviRigaL207(const ContestoStampaL207& contesto, const char* dipendente
     azzeraRecord(r.data());
     r[rl::TIPO] = 'A';
     impostaIntero(r.data(), rl::POSIZIONE,
-                  contesto.accentramento ? 1 : intero(busta, BU_POSIZIONE_INPS));
-    impostaIntero(r.data(), rl::DIPENDENTE, intero(busta, BU_DIPENDENTE));
-    impostaIntero(r.data(), rl::ANNO, intero(busta, BU_ANNO));
-    impostaIntero(r.data(), rl::MESE, intero(busta, BU_MESE));
-    r[rl::GENERE] = busta[BU_GENERE];
-    impostaIntero(r.data(), rl::NUMERO, intero(busta, BU_NUMERO));
-    std::memcpy(r.data() + rl::COGNOME, dipendente + DIP_COGNOME, rl::LUNGHEZZA_NOME);
-    std::memcpy(r.data() + rl::NOME, dipendente + DIP_NOME, rl::LUNGHEZZA_NOME);
+                  contesto.accentramento ? 1 : pds::intero(busta, pds::buste::BU_POSIZIONE_INPS));
+    impostaIntero(r.data(), rl::DIPENDENTE, pds::intero(busta, pds::buste::BU_DIPENDENTE));
+    impostaIntero(r.data(), rl::ANNO, pds::intero(busta, pds::buste::BU_ANNO));
+    impostaIntero(r.data(), rl::MESE, pds::intero(busta, pds::buste::BU_MESE));
+    r[rl::GENERE] = *pds::posto(busta, pds::buste::BU_GENERE);
+    impostaIntero(r.data(), rl::NUMERO, pds::intero(busta, pds::buste::BU_NUMERO));
+    std::memcpy(r.data() + rl::COGNOME, pds::posto(dipendente, pds::dip::DIP_COGNOME),
+                rl::LUNGHEZZA_NOME);
+    std::memcpy(r.data() + rl::NOME, pds::posto(dipendente, pds::dip::DIP_NOME),
+                rl::LUNGHEZZA_NOME);
     std::memcpy(r.data() + rl::IMPONIBILE, imponibile, LD);
     std::memcpy(r.data() + rl::ALIQUOTA, aliquota, LD);
     char riduzione[LD];
@@ -139,16 +135,17 @@ void fnScriviRigaL207(const ContestoStampaL207& contesto, const char* dipendente
 
 void sbImpostaPosizioneL207(char* riga, int azienda, int posizione) {
     impostaIntero(riga, rl::POSIZIONE, posizione);
-    std::memset(riga + rg::MATRICOLA, ' ', LUNGHEZZA_MATRICOLA);
+    std::memset(riga + rg::MATRICOLA, ' ', pds::inps::IN_CODICE.lunghezza);
     std::vector<char> p(LUNGHEZZA_POSIZIONE_INPS, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(posizione, azienda, TIPO_POSIZIONE_INPS, INPS, p.data(),
                                             0) > 0)
-        std::memcpy(riga + rg::MATRICOLA, p.data() + IN_MATRICOLA, LUNGHEZZA_MATRICOLA);
+        std::memcpy(riga + rg::MATRICOLA, pds::posto(p.data(), pds::inps::IN_CODICE),
+                    pds::inps::IN_CODICE.lunghezza);
 }
 
 void sbCompletaRigaL207(const char* opzioni, const char* recordAzienda, char* riga,
                         const char* record) {
-    const int azienda = intero(recordAzienda, AZ_CODICE);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     impostaIntero(riga, rg::AZIENDA, azienda);
     std::memset(riga + rg::NOME_AZIENDA, ' ', rg::LUNGHEZZA_NOME_AZIENDA);
     sbNomeAziendaRigaStampa(recordAzienda, riga + rg::NOME_AZIENDA);
@@ -181,7 +178,7 @@ void fnStampaArchivioL207(char* stampa, const char* nome, const char* opzioni,
         std::memcpy(a, r, LUNGHEZZA_RECORD_L207);
         sbCompletaRigaL207(opzioni, recordAzienda, a, r);
     };
-    const int azienda = intero(recordAzienda, AZ_CODICE);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     if (r.size() < static_cast<std::size_t>(LUNGHEZZA_RECORD_L207)) return;
     azzeraRecord(r.data());

@@ -21,6 +21,13 @@
 #include "filing_engine/reliefs/recupero_r668.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -29,6 +36,7 @@ namespace kal::filing {
 namespace {
 
 namespace lf = labor::files;
+namespace mt = pds::mtele;
 namespace ar = arr668st;
 namespace rg = riga_r668;
 using core::Dec;
@@ -37,40 +45,11 @@ constexpr const char* ARCHIVIO = "arr668st";
 constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_MTELE = 2048;
-constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
-constexpr int LUNGHEZZA_FILTRO = 10;
 constexpr int LUNGHEZZA_ETICHETTA = 20;
 constexpr int CHIAVE_MTELE_TIPO = 0;     // kind, year, month, position, worker, progressive
 constexpr int CHIAVE_MTELE_PERIODO = 2;  // year, month, position, worker, progressive
 
-// Declaration records (mtele).
-constexpr int MT_MESE = 2;
-constexpr int MT_ANNO = 4;
-constexpr int MT_POSIZIONE = 6;
-constexpr int MT_LAVORATORE = 16;
-constexpr int MT_PROGRESSIVO = 32;
-constexpr int MT_COGNOME = 34;
-constexpr int MT_NOME = 64;
-constexpr int LUNGHEZZA_COGNOME = 30;
-constexpr int LUNGHEZZA_NOME_MTELE = 20;
 constexpr int LUNGHEZZA_NOME = 30;
-// Employee master and supplementary master: the employee code and the master's year.
-constexpr int DIP_CODICE = 2;
-constexpr int DIP_ANNO = 1821;
-// The recovery plan of the supplementary master.
-constexpr int SU_MASSIMO = 1741;
-constexpr int SU_PERCENTUALE = 1748;
-constexpr int SU_ARRETRATO_DA_MESE = 1755;
-constexpr int SU_ARRETRATO_DA_ANNO = 1757;
-constexpr int SU_ARRETRATO_A_MESE = 1759;
-constexpr int SU_ARRETRATO_A_ANNO = 1761;
-// tele_r: the taxable pay.
-constexpr int TR_IMPONIBILE = 82;
-// Company record: the company code.
-constexpr int AZ_CODICE = 1;
-// Options.
-constexpr int OPZ_MESE = 21;
-constexpr int OPZ_FILTRO = 471;
 
 constexpr int PRIMO_PERIODO = 2017 * 12 + 11;
 constexpr int ULTIMO_PERIODO = 2018 * 12 + 1;
@@ -98,28 +77,29 @@ bool vuoto(const char* testo, int lunghezza) {
         if (testo[i] != ' ' && testo[i] != '\0') return false;
     return true;
 }
-int periodo(const char* r, int offsetMese, int offsetAnno) {
-    return intero(r, offsetAnno) * 12 + intero(r, offsetMese);
+int periodo(const char* r, const pds::Campo& mese, const pds::Campo& anno) {
+    return pds::intero(r, anno) * 12 + pds::intero(r, mese);
 }
 int periodoMtele(const char* r) {
-    return periodo(r, MT_MESE, MT_ANNO);
+    return periodo(r, mt::MT_MESE, mt::MT_ANNO);
 }
 
 // A new work record: texts blank, integers and amounts zero.
 std::vector<char> nuovoRecord(char tipo) {
     std::vector<char> r(LUNGHEZZA_RECORD_ARR668ST, '\0');
     r[ar::TIPO] = tipo;
-    std::memset(r.data() + ar::CODICE_FISCALE, ' ', LUNGHEZZA_CODICE_FISCALE);
-    std::memset(r.data() + ar::COGNOME, ' ', LUNGHEZZA_COGNOME);
+    std::memset(r.data() + ar::CODICE_FISCALE, ' ', mt::MT_LAVORATORE.lunghezza);
+    std::memset(r.data() + ar::COGNOME, ' ', mt::MT_COGNOME.lunghezza);
     std::memset(r.data() + ar::NOME, ' ', LUNGHEZZA_NOME);
     return r;
 }
 
 // The worker's part of a work record: tax code, names and payroll code.
 void impostaLavoratore(char* r, const char* mtele, int dipendente) {
-    std::memcpy(r + ar::CODICE_FISCALE, mtele + MT_LAVORATORE, LUNGHEZZA_CODICE_FISCALE);
-    std::memcpy(r + ar::COGNOME, mtele + MT_COGNOME, LUNGHEZZA_COGNOME);
-    std::memcpy(r + ar::NOME, mtele + MT_NOME, LUNGHEZZA_NOME_MTELE);
+    std::memcpy(r + ar::CODICE_FISCALE, pds::posto(mtele, mt::MT_LAVORATORE),
+                mt::MT_LAVORATORE.lunghezza);
+    std::memcpy(r + ar::COGNOME, pds::posto(mtele, mt::MT_COGNOME), mt::MT_COGNOME.lunghezza);
+    std::memcpy(r + ar::NOME, pds::posto(mtele, mt::MT_NOME), mt::MT_NOME.lunghezza);
     impostaIntero(r, ar::DIPENDENTE, dipendente);
 }
 
@@ -157,7 +137,7 @@ int fnCreaArchivioArretratiR668() {
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 5;
     chiave.parti[0] = {isam::PARTE_CARATTERI, ar::TIPO, 1};
-    chiave.parti[1] = {isam::PARTE_CARATTERI, ar::CODICE_FISCALE, LUNGHEZZA_CODICE_FISCALE};
+    chiave.parti[1] = {isam::PARTE_CARATTERI, ar::CODICE_FISCALE, mt::MT_LAVORATORE.lunghezza};
     chiave.parti[2] = {isam::PARTE_INTERO, ar::ANNO, 2};
     chiave.parti[3] = {isam::PARTE_INTERO, ar::MESE, 2};
     chiave.parti[4] = {isam::PARTE_INTERO, ar::ELEMENTO, 2};
@@ -177,47 +157,51 @@ int fnScriviArretratiR668Lavoratore(char* stampa, const char* recordAzienda, con
     Handle lavoro{isam::isamoo(percorso.c_str(), 'u', 'm')};
     if (lavoro.fd < 0) return 0;
     char* parametri = opzioni(stampa);
-    const int azienda = intero(parametri, OPZ_AZIENDA);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
-    if (fnLeggiAnagraficaDipendente(azienda, intero(mtele, MT_ANNO), mtele + MT_LAVORATORE,
-                                    dipendente.data()) != 1)
+    if (fnLeggiAnagraficaDipendente(azienda, pds::intero(mtele, mt::MT_ANNO),
+                                    pds::posto(mtele, mt::MT_LAVORATORE), dipendente.data()) != 1)
         return 0;
-    const int codice = intero(dipendente.data(), DIP_CODICE);
+    const int codice = pds::intero(dipendente.data(), pds::dip::DIP_NUMERO);
     char cartella[64];
     std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/dipa", azienda);
     std::vector<char> supplementari(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
-    if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(cartella, supplementari.data(),
-                                                               intero(dipendente.data(), DIP_ANNO),
-                                                               codice, lf::MODO_LEGGI, 1) != 0)
+    if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
+            cartella, supplementari.data(), pds::intero(dipendente.data(), pds::dip::DIP_ANNO),
+            codice, lf::MODO_LEGGI, 1) != 0)
         return 0;
 
     std::vector<char> a = nuovoRecord('A');
     impostaLavoratore(a.data(), mtele, codice);
-    impostaIntero(a.data(), ar::ANNO, intero(mtele, MT_ANNO));
-    impostaIntero(a.data(), ar::MESE, intero(mtele, MT_MESE));
+    impostaIntero(a.data(), ar::ANNO, pds::intero(mtele, mt::MT_ANNO));
+    impostaIntero(a.data(), ar::MESE, pds::intero(mtele, mt::MT_MESE));
     impostaIntero(a.data(), ar::ELEMENTO, 1);
-    std::memcpy(a.data() + ar::MASSIMO, supplementari.data() + SU_MASSIMO, LD);
-    std::memcpy(a.data() + ar::PERCENTUALE, supplementari.data() + SU_PERCENTUALE, LD);
+    std::memcpy(a.data() + ar::MASSIMO,
+                pds::posto(supplementari.data(), pds::dipa::DA_R668_MASSIMO), LD);
+    std::memcpy(a.data() + ar::PERCENTUALE,
+                pds::posto(supplementari.data(), pds::dipa::DA_R668_PERCENTUALE), LD);
     fnScriviRecord(lavoro.fd, a.data(), percorso.c_str());
     int scritti = 1;
 
     isam::ArchivioAperto denunce(percorsoArchivioLav(azienda, "mtele"), 'r', 'm');
     if (!denunce || denunce.selezionaChiave(CHIAVE_MTELE_TIPO) != 0) return scritti;
-    const int da = periodo(supplementari.data(), SU_ARRETRATO_DA_MESE, SU_ARRETRATO_DA_ANNO);
-    const int fino = periodo(supplementari.data(), SU_ARRETRATO_A_MESE, SU_ARRETRATO_A_ANNO);
+    const int da = periodo(supplementari.data(), pds::dipa::DA_R668_ARRETRATO_DA_MESE,
+                           pds::dipa::DA_R668_ARRETRATO_DA_ANNO);
+    const int fino = periodo(supplementari.data(), pds::dipa::DA_R668_ARRETRATO_A_MESE,
+                             pds::dipa::DA_R668_ARRETRATO_A_ANNO);
     std::vector<char> r(static_cast<std::size_t>(denunce.lunghezzaRecord()), '\0');
     std::memset(r.data(), ' ', r.size());
     std::memcpy(r.data(), mtele, 2);
-    impostaIntero(r.data(), MT_ANNO, (da - 1) / 12);
-    impostaIntero(r.data(), MT_MESE, (da - 1) % 12 + 1);
-    impostaIntero(r.data(), MT_PROGRESSIVO, 0);
+    pds::setIntero(r.data(), mt::MT_ANNO, (da - 1) / 12);
+    pds::setIntero(r.data(), mt::MT_MESE, (da - 1) % 12 + 1);
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 0);
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     std::vector<char> trovata(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     std::vector<char> conguaglio(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     for (int rc = denunce.leggiDaChiave(r); rc == 0; rc = denunce.leggiSuccessivo(r)) {
         if (std::memcmp(r.data(), mtele, 2) != 0 || periodoMtele(r.data()) > fino) break;
-        if (std::memcmp(r.data() + MT_LAVORATORE, mtele + MT_LAVORATORE,
-                        LUNGHEZZA_CODICE_FISCALE) != 0)
+        if (std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE),
+                        pds::posto(mtele, mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza) != 0)
             continue;
         std::fill(teleR.begin(), teleR.end(), '\0');
         if (fnAccessoRecordTeleR(azienda, r.data(), teleR.data(), r[1], ACCESSO_LEGGI) != 0)
@@ -230,12 +214,13 @@ int fnScriviArretratiR668Lavoratore(char* stampa, const char* recordAzienda, con
             continue;
         std::vector<char> m = nuovoRecord('B');
         impostaLavoratore(m.data(), mtele, codice);
-        impostaIntero(m.data(), ar::ANNO, intero(r.data(), MT_ANNO));
-        impostaIntero(m.data(), ar::MESE, intero(r.data(), MT_MESE));
-        impostaIntero(m.data(), ar::ELEMENTO, intero(r.data(), MT_PROGRESSIVO));
+        impostaIntero(m.data(), ar::ANNO, pds::intero(r.data(), mt::MT_ANNO));
+        impostaIntero(m.data(), ar::MESE, pds::intero(r.data(), mt::MT_MESE));
+        impostaIntero(m.data(), ar::ELEMENTO, pds::intero(r.data(), mt::MT_PROGRESSIVO));
         sbImportoR668Busta(parametri, recordAzienda, supplementari.data(), b, conguaglio.data(),
                            r.data(), teleR.data(), m.data() + ar::IMPORTI, false);
-        std::memcpy(m.data() + ar::IMPONIBILE, teleR.data() + TR_IMPONIBILE, LD);
+        std::memcpy(m.data() + ar::IMPONIBILE, pds::posto(teleR.data(), pds::tele_r::TR_IMPONIBILE),
+                    LD);
         fnScriviRecord(lavoro.fd, m.data(), percorso.c_str());
         ++scritti;
     }
@@ -244,7 +229,7 @@ int fnScriviArretratiR668Lavoratore(char* stampa, const char* recordAzienda, con
 
 int fnCaricaArretratiR668(char* stampa, const char* recordAzienda) {
     char* parametri = opzioni(stampa);
-    const int azienda = intero(parametri, OPZ_AZIENDA);
+    const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/lav/%04d/mtele", azienda);
     isam::ArchivioAperto denunce(percorso, 'r', 'm');
@@ -253,26 +238,30 @@ int fnCaricaArretratiR668(char* stampa, const char* recordAzienda) {
         return -1;
     }
     if (denunce.selezionaChiave(CHIAVE_MTELE_PERIODO) != 0) return 0;
-    const char* filtro = parametri + OPZ_FILTRO;
-    const bool filtrato = !vuoto(filtro, LUNGHEZZA_FILTRO);
+    const char* filtro = pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE);
+    const bool filtrato = !vuoto(filtro, pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza);
     std::vector<char> r(static_cast<std::size_t>(denunce.lunghezzaRecord()), '\0');
     std::memset(r.data(), ' ', r.size());
     std::memcpy(r.data(), "DC", 2);
-    impostaIntero(r.data(), MT_MESE, 11);
-    impostaIntero(r.data(), MT_ANNO, 2017);
-    if (filtrato) std::memcpy(r.data() + MT_POSIZIONE, filtro, LUNGHEZZA_FILTRO);
-    impostaIntero(r.data(), MT_PROGRESSIVO, 0);
+    pds::setIntero(r.data(), mt::MT_MESE, 11);
+    pds::setIntero(r.data(), mt::MT_ANNO, 2017);
+    if (filtrato)
+        std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE), filtro,
+                    pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza);
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 0);
     int risultato = 0;
     std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     std::vector<char> busta(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     for (int rc = denunce.leggiDaChiave(r); rc == 0; rc = denunce.leggiSuccessivo(r)) {
         if (periodoMtele(r.data()) > ULTIMO_PERIODO) break;
         if (std::memcmp(r.data(), "DC", 2) != 0) continue;
-        if (filtrato && std::memcmp(r.data() + MT_POSIZIONE, filtro, LUNGHEZZA_FILTRO) != 0)
+        if (filtrato && std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), filtro,
+                                    pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza) != 0)
             continue;
-        const int anno = intero(r.data(), MT_ANNO), mese = intero(r.data(), MT_MESE);
-        impostaIntero(parametri, OPZ_ANNO, anno);
-        impostaIntero(parametri, OPZ_MESE, mese);
+        const int anno = pds::intero(r.data(), mt::MT_ANNO),
+                  mese = pds::intero(r.data(), mt::MT_MESE);
+        pds::setIntero(parametri, pds::parametri::PAR_ANNO, anno);
+        pds::setIntero(parametri, pds::parametri::PAR_MESE, mese);
         auto voce = std::make_unique<VoceDM10>();
         sbInizializzaVoceDM10(voce.get(), parametri, r.data());
         voce->Mese = mese;
@@ -280,12 +269,13 @@ int fnCaricaArretratiR668(char* stampa, const char* recordAzienda) {
         std::memcpy(voce->Codice, "R668", 4);
         if (fnLeggiVoceDM10Archivio(voce.get()) != 1) continue;
         std::fill(dipendente.begin(), dipendente.end(), '\0');
-        if (fnLeggiAnagraficaDipendente(azienda, anno, r.data() + MT_LAVORATORE,
+        if (fnLeggiAnagraficaDipendente(azienda, anno, pds::posto(r.data(), mt::MT_LAVORATORE),
                                         dipendente.data()) != 1)
             continue;
         std::fill(busta.begin(), busta.end(), '\0');
         const bool trovata =
-            fnCercaBustaConguaglioPeriodo(parametri, azienda, intero(dipendente.data(), DIP_CODICE),
+            fnCercaBustaConguaglioPeriodo(parametri, azienda,
+                                          pds::intero(dipendente.data(), pds::dip::DIP_NUMERO),
                                           r.data(), busta.data()) == 1 ||
             fnCercaUltimaBustaRapportoCorrente(parametri, dipendente.data(), anno, busta.data()) ==
                 1;
@@ -315,9 +305,9 @@ int fnStampaArchivioArretratiR668(char* stampa, const char* recordAzienda) {
          rc = lavoratori.leggiSuccessivo(w)) {
         impostaIntero(a, rg::DIPENDENTE, intero(w.data(), ar::DIPENDENTE));
         std::memcpy(a + rg::CODICE_FISCALE, w.data() + ar::CODICE_FISCALE,
-                    LUNGHEZZA_CODICE_FISCALE);
-        base::FieldCat(w.data() + ar::COGNOME, LUNGHEZZA_COGNOME, w.data() + ar::NOME,
-                       LUNGHEZZA_NOME_MTELE, a + rg::NOMINATIVO, rg::LUNGHEZZA_NOMINATIVO);
+                    mt::MT_LAVORATORE.lunghezza);
+        base::FieldCat(w.data() + ar::COGNOME, mt::MT_COGNOME.lunghezza, w.data() + ar::NOME,
+                       mt::MT_NOME.lunghezza, a + rg::NOMINATIVO, rg::LUNGHEZZA_NOMINATIVO);
         std::memcpy(a + rg::MASSIMO, w.data() + ar::MASSIMO, LD);
         std::memcpy(a + rg::PERCENTUALE, w.data() + ar::PERCENTUALE, LD);
         riga();
@@ -327,13 +317,13 @@ int fnStampaArchivioArretratiR668(char* stampa, const char* recordAzienda) {
 
         std::vector<char> m = nuovoRecord('B');
         std::memcpy(m.data() + ar::CODICE_FISCALE, w.data() + ar::CODICE_FISCALE,
-                    LUNGHEZZA_CODICE_FISCALE);
+                    mt::MT_LAVORATORE.lunghezza);
         Dec totale;
         int lineeMese = 0;
         for (int rm = mesi.leggiDaChiave(m);
              rm == 0 && m[ar::TIPO] == 'B' &&
              std::memcmp(m.data() + ar::CODICE_FISCALE, w.data() + ar::CODICE_FISCALE,
-                         LUNGHEZZA_CODICE_FISCALE) == 0;
+                         mt::MT_LAVORATORE.lunghezza) == 0;
              rm = mesi.leggiSuccessivo(m)) {
             sbNomeMeseRigaStampa(intero(m.data(), ar::MESE), a + rg::MESE);
             impostaIntero(a, rg::ANNO, intero(m.data(), ar::ANNO));
@@ -366,13 +356,15 @@ int fnStampaArretratiR668Azienda(char* stampa, const char* recordAzienda) {
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_R668, true, LUNGHEZZA_RIGA_ARRETRATI_R668);
     azzeraRiga(a);
     std::memcpy(a + rg::CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
-    impostaIntero(a, rg::AZIENDA, intero(recordAzienda, AZ_CODICE));
+    impostaIntero(a, rg::AZIENDA, pds::intero(recordAzienda, pds::ditte::DT_DITTA));
     sbNomeAziendaRigaStampa(recordAzienda, a + rg::NOME_AZIENDA);
     std::memset(a + rg::ETICHETTA_FILTRO, ' ', LUNGHEZZA_ETICHETTA);
-    std::memset(a + rg::FILTRO, ' ', LUNGHEZZA_FILTRO);
-    if (!vuoto(o + OPZ_FILTRO, LUNGHEZZA_FILTRO)) {
+    std::memset(a + rg::FILTRO, ' ', pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza);
+    if (!vuoto(pds::posto(o, pds::parametri::PAR_FILTRO_POSIZIONE),
+               pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza)) {
         std::memcpy(a + rg::ETICHETTA_FILTRO, "Matricola INPS", 14);
-        std::memcpy(a + rg::FILTRO, o + OPZ_FILTRO, LUNGHEZZA_FILTRO);
+        std::memcpy(a + rg::FILTRO, pds::posto(o, pds::parametri::PAR_FILTRO_POSIZIONE),
+                    pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza);
     }
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_R668, false, LUNGHEZZA_RIGA_ARRETRATI_R668);
     const int risultato = fnCaricaArretratiR668(stampa, recordAzienda);

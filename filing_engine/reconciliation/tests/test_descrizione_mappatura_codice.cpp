@@ -7,6 +7,8 @@
 
 #include "filing_engine/reconciliation/descrizione_mappatura_codice.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -34,9 +36,9 @@ TEST(DescrizioneMappaturaCodice, DallaSezioneDelCodice) {
     kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
     for (const char* codice : {"C001", "S121"}) {
         std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r.replace(114, 15, "BREVE S121     ");
-        core::salvaInt16(r.data() + 191, 7);
+        pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
+        pds::setTesto(r.data(), pds::codm10::CDM_CHIAVE2, "BREVE S121     ");
+        pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 7);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
     }
 

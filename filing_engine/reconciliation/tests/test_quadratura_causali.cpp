@@ -13,9 +13,14 @@
 #include "filing_engine/reconciliation/quadratura_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -90,9 +95,9 @@ class QuadraturaCausali : public ::testing::Test {
 
     static void codice(const char* c, int sezione) {
         std::string r(512, ' ');
-        r.replace(0, 4, c);
-        r.replace(4, 10, "DESCRIZ-" + std::string(c, 2));
-        core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+        pds::setTesto(r.data(), pds::codm10::CDM_CODICE, c);
+        pds::setTesto(r.data(), pds::codm10::CDM_DESCRIZIONE, "DESCRIZ-" + std::string(c, 2));
+        pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, sezione);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
     }
     static void dipendente(int numero, const char* codiceFiscale) {
@@ -104,8 +109,8 @@ class QuadraturaCausali : public ::testing::Test {
                                          .testo("DIP_CODICE_LAVORATORE", codiceFiscale)
                                          .dati());
     }
-    // A worker element of September: its mtele "DC" record (characters 126-130) and its tele_r
-    // "RC" record (characters 80-81, contribution at 811).
+    // A worker element of September: its mtele "DC" record (worker type, part time, fixed term and
+    // contribution type) and its tele_r "RC" record (category and contribution).
     static void elemento(const char* codiceFiscale, int progressivo, const char* caratteri,
                          const char* contributo = "0") {
         std::string m = kal::testing::CostruttoreRecord("mtele")
@@ -116,7 +121,12 @@ class QuadraturaCausali : public ::testing::Test {
                             .testo("MT_LAVORATORE", codiceFiscale)
                             .intero("MT_PROGRESSIVO", progressivo)
                             .dati();
-        m.replace(126, 5, caratteri);
+        const std::string c(caratteri);
+        namespace mt = pds::mtele;
+        pds::setTesto(m.data(), mt::MT_TIPO_LAVORATORE, c.substr(0, 1));
+        pds::setTesto(m.data(), mt::MT_PART_TIME, c.substr(1, 1));
+        pds::setTesto(m.data(), mt::MT_TEMPO_DETERMINATO, c.substr(2, 1));
+        pds::setTesto(m.data(), mt::MT_TIPO_CONTRIBUZIONE, c.substr(3, 2));
         kal::testing::aggiungiRecord("/usr/lav/0001/mtele", m);
         std::string r = kal::testing::CostruttoreRecord("tele_r")
                             .testo("TR_TIPO", "RC")
@@ -128,8 +138,8 @@ class QuadraturaCausali : public ::testing::Test {
                             .intero("TR_PROGRESSIVO_2", 1)
                             .intero("TR_PROGRESSIVO_3", 0)
                             .dati();
-        r.replace(80, 2, "Q1");
-        r.replace(811, 7, dec7(contributo));
+        pds::setTesto(r.data(), pds::tele_r::TR_CATEGORIA, "Q1");
+        pds::setDec(r.data(), pds::tele_r::TR_CONTRIBUTO, kal::testing::dec(contributo));
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", r);
     }
     static void riepilogo(int lavoratore, std::vector<Causale> dare,

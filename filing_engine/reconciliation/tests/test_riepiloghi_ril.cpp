@@ -13,6 +13,8 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/ricerca_codice_fiscale.hpp"
 #include "filing_engine/reconciliation/riepiloghi_ril_sal.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -120,10 +122,11 @@ class RiepiloghiRil : public ::testing::Test {
     static std::string delMese(const char* percorso, int mese) {
         std::string esito;
         for (const std::string& r : tutti(percorso)) {
-            if (core::caricaInt16(r.data() + 3) != mese) continue;
+            namespace ril = pds::tele_ril;
+            if (pds::intero(r.data(), ril::RIL_MESE) != mese) continue;
             if (!esito.empty()) esito += ' ';
-            esito += std::to_string(core::caricaInt16(r.data() + 5)) + "." +
-                     std::to_string(core::caricaInt16(r.data() + 11));
+            esito += std::to_string(pds::intero(r.data(), ril::RIL_NUMERO_POSIZIONE)) + "." +
+                     std::to_string(pds::intero(r.data(), ril::RIL_DIPENDENTE));
         }
         return esito;
     }

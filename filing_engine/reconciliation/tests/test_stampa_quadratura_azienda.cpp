@@ -16,6 +16,8 @@
 #include "filing_engine/reconciliation/stampa_quadratura_azienda.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -129,9 +131,9 @@ class StampaQuadraturaAzienda : public ::testing::Test {
         core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
         char* o = stampa.data() + STP_OPZIONI;
         core::salvaInt16(o + OPZ_ANNO, 2024);
-        core::salvaInt16(o + 21, 9);
+        pds::setIntero(o, pds::parametri::PAR_MESE, 9);
         core::salvaInt16(o + OPZ_AZIENDA, 1);
-        std::memset(o + 471, ' ', 10);
+        pds::setTesto(o, pds::parametri::PAR_FILTRO_POSIZIONE, "");
         std::memset(o + 512, ' ', 80);
         std::memcpy(stampa.data() + STP_CODICE_LAVORO, "QAZI", 4);
         azienda = std::string(2048, ' ');

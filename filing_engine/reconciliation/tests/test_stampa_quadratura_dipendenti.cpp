@@ -16,6 +16,8 @@
 #include "filing_engine/reconciliation/stampa_quadratura_dipendenti.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -117,11 +119,11 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
         core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
         char* o = stampa.data() + STP_OPZIONI;
         core::salvaInt16(o + OPZ_ANNO, 2024);
-        core::salvaInt16(o + 21, 9);
-        core::salvaInt16(o + 335, 9);
+        pds::setIntero(o, pds::parametri::PAR_MESE, 9);
+        pds::setIntero(o, pds::parametri::PAR_ULTIMO_MESE, 9);
         core::salvaInt16(o + OPZ_AZIENDA, 1);
         o[OPZ_TIPO_STAMPA] = '1';
-        std::memset(o + 471, ' ', 10);
+        pds::setTesto(o, pds::parametri::PAR_FILTRO_POSIZIONE, "");
         std::memset(o + 512, ' ', 80);
         std::memcpy(stampa.data() + STP_CODICE_LAVORO, "QDIP", 4);
         core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 2);
@@ -319,7 +321,7 @@ TEST_F(StampaQuadraturaDipendenti, IMesiFinoAllUltimoMese) {
                                                             .intero("AT_DITTA", 2)
                                                             .testo("AT_POSIZIONE", MATRICOLA)
                                                             .dati());
-    core::salvaInt16(stampa.data() + STP_OPZIONI + 335, 10);
+    pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ULTIMO_MESE, 10);
     stampaDitta();
     EXPECT_EQ(righe(),
               (std::vector<std::string>{"M202|ROSSI MARIO|10.00", "M202|ROSSI MARIO|5.00",
@@ -330,10 +332,10 @@ TEST_F(StampaQuadraturaDipendenti, FiltroDellaPosizione) {
     posizioneInps(2, "2222222222");
     periodo(9);
     riepilogo(3, {{"M202", "10"}});
-    std::memcpy(stampa.data() + STP_OPZIONI + 471, "2222222222", 10);
+    pds::setTesto(stampa.data() + STP_OPZIONI, pds::parametri::PAR_FILTRO_POSIZIONE, "2222222222");
     EXPECT_EQ(stampaDitta(), 1) << "the filtered position is printed, with no lines";
     EXPECT_TRUE(consegnati.empty());
-    std::memcpy(stampa.data() + STP_OPZIONI + 471, "3333333333", 10);
+    pds::setTesto(stampa.data() + STP_OPZIONI, pds::parametri::PAR_FILTRO_POSIZIONE, "3333333333");
     eventi.clear();
     EXPECT_EQ(stampaDitta(), 0);
     EXPECT_TRUE(eventi.empty());

@@ -15,6 +15,8 @@
 #include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -197,7 +199,7 @@ TEST_F(TeleRil, LaVoceM7XXSiDivideInGruppiDiNove) {
 
 TEST_F(TeleRil, LaFormaDeiCostruttori) {
     std::string par = parametri(2024, 3);
-    core::salvaInt16(par.data() + 109, 7);
+    pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
     std::string mtele = recordTele("mtele", "DC", 2024, 3, "1234567890", "RSSMRA80A01H501U");
     char importo[7], zero[7] = {};
     Dec::daTesto("3.00")->salva(importo, 7);

@@ -10,6 +10,10 @@
 #include "filing_engine/reliefs/anttre_mese.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -33,9 +37,9 @@ class ANTTREMese : public ::testing::Test {
              {std::tuple{500, "ANTTRE", 'M'}, std::tuple{501, "ALTRA ", 'M'},
               std::tuple{502, "ANTTRE", 'H'}}) {
             std::string r(static_cast<std::size_t>(t->lunghezza), ' ');
-            core::salvaInt16(r.data() + 1, static_cast<int16_t>(codice));
-            r.replace(133, 6, classe);
-            r[77] = unita;
+            pds::setIntero(r.data(), pds::causa::CA_CODICE, codice);
+            pds::setTesto(r.data(), pds::causa::CA_CLASSE, classe);
+            pds::setTesto(r.data(), pds::causa::CA_UNITA, std::string(1, unita));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", r), 0);
         }
     }
@@ -44,20 +48,27 @@ class ANTTREMese : public ::testing::Test {
     static std::string busta(int mese, char genere, int numero,
                              std::initializer_list<std::pair<int, long long>> voci) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2022);
-        core::salvaInt16(b.data() + 3, 7);
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
+        pds::setTesto(b.data(), pds::buste::BU_TIPO, "B");
+        pds::setIntero(b.data(), pds::buste::BU_ANNO, 2022);
+        pds::setIntero(b.data(), pds::buste::BU_DIPENDENTE, 7);
+        pds::setIntero(b.data(), pds::buste::BU_MESE, mese);
+        pds::setTesto(b.data(), pds::buste::BU_GENERE, std::string(1, genere));
+        pds::setIntero(b.data(), pds::buste::BU_NUMERO, numero);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string c(2048, '\0');
-        c.replace(0, 10, b.substr(0, 10));
-        c[0] = 'C';
+        pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
+        for (const auto& [da, verso] : {std::pair<const pds::Campo&, const pds::Campo&>{
+                                            pds::buste::BU_ANNO, pds::cbuste::CB_ANNO},
+                                        {pds::buste::BU_DIPENDENTE, pds::cbuste::CB_DIPENDENTE},
+                                        {pds::buste::BU_MESE, pds::cbuste::CB_MESE},
+                                        {pds::buste::BU_NUMERO, pds::cbuste::CB_NUMERO}})
+            pds::setIntero(c.data(), verso, pds::intero(b.data(), da));
+        pds::setTesto(c.data(), pds::cbuste::CB_GENERE,
+                      pds::testo(b.data(), pds::buste::BU_GENERE));
         int i = 0;
         for (auto [codice, centesimi] : voci) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-            campi::salvaDecimale(c.data(), 970 + 7 * i, Dec::daScalato(centesimi * 1000));
+            pds::setIntero(c.data(), pds::cbuste::CB_CODICE, codice, i);
+            pds::setDec(c.data(), pds::cbuste::CB_IMPORTO, Dec::daScalato(centesimi * 1000), i);
             ++i;
         }
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);

@@ -11,6 +11,12 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/reliefs/buste_dopo_busta_base.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -36,7 +42,7 @@ class BusteDopoBustaBase : public ::testing::Test {
         for (const char* a : {"buste", "abuste", "cbuste", "dip"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         azienda.assign(2048, ' ');
-        core::salvaInt16(azienda.data() + 1, 1);
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
         dipendente(7, "ROSSI", "MARIO");
         dipendente(9, "BIANCHI", "ANNA");
         sbAvviaReport(&kal::testing::RegistroReport::callback, 0);
@@ -45,35 +51,48 @@ class BusteDopoBustaBase : public ::testing::Test {
 
     static void dipendente(int numero, const char* cognome, const char* nome) {
         std::string d(2048, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(d.data() + 1821, 2023);
-        d.replace(6, std::string(cognome).size(), cognome);
-        d.replace(31, std::string(nome).size(), nome);
+        pds::setTesto(d.data(), pds::dip::DIP_TIPO, "A");
+        pds::setIntero(d.data(), pds::dip::DIP_NUMERO, numero);
+        pds::setIntero(d.data(), pds::dip::DIP_ANNO, 2023);
+        pds::setTesto(d.data(), pds::dip::DIP_COGNOME, cognome);
+        pds::setTesto(d.data(), pds::dip::DIP_NOME, nome);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     }
-    // A payslip of 2023; an additional one gets its new-adjustment data (flag at 170) and its
+    // A payslip of 2023; an additional one gets its new-adjustment data (with the flag) and its
     // pay items.
     static void busta(int numero, int mese, char genere, char sottotipo, char flag,
                       int numeroBusta = 1) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2023);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(numero));
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numeroBusta));
-        b[12] = sottotipo;
-        if (genere != 'A') b[1763] = flag;
+        namespace bu = pds::buste;
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, 2023);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setTesto(b.data(), bu::BU_GENERE, std::string(1, genere));
+        pds::setIntero(b.data(), bu::BU_NUMERO, numeroBusta);
+        pds::setTesto(b.data(), bu::BU_SOTTOGENERE, std::string(1, sottotipo));
+        if (genere != 'A') pds::setTesto(b.data(), bu::BU_TFR_DOPO_BASE, std::string(1, flag));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         if (genere != 'A') return;
-        for (const char* archivio : {"abuste", "cbuste"}) {
-            std::string c(2048, '\0');
-            c[0] = archivio[0] == 'a' ? 'E' : 'C';
-            c.replace(1, 9, b.substr(1, 9));
-            c[170] = archivio[0] == 'a' ? flag : '\0';
-            ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c), 0);
-        }
+        namespace ab = pds::abuste;
+        namespace cb = pds::cbuste;
+        std::string a(2048, '\0');
+        pds::setTesto(a.data(), ab::AB_TIPO, "E");
+        pds::setIntero(a.data(), ab::AB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+        pds::setIntero(a.data(), ab::AB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(a.data(), ab::AB_MESE, pds::intero(b.data(), bu::BU_MESE));
+        pds::setTesto(a.data(), ab::AB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+        pds::setIntero(a.data(), ab::AB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
+        pds::setTesto(a.data(), ab::AB_NC_DOPO_BASE, std::string(1, flag));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a), 0);
+        std::string c(2048, '\0');
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
+        pds::setIntero(c.data(), cb::CB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+        pds::setIntero(c.data(), cb::CB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(c.data(), cb::CB_MESE, pds::intero(b.data(), bu::BU_MESE));
+        pds::setTesto(c.data(), cb::CB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+        pds::setIntero(c.data(), cb::CB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
     }
     // The lines after the company heading, without the numbering column.
     std::vector<std::string> righe() const {
@@ -116,7 +135,7 @@ TEST_F(BusteDopoBustaBase, NienteDaSegnalare) {
     EXPECT_EQ(fnControllaBusteDopoBase(azienda.data(), 2023, 3, 5, 1), 0);
     EXPECT_TRUE(registro.righe().empty());
     // A company without payroll payslips passes the check.
-    core::salvaInt16(azienda.data() + 1, 2);
+    pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 2);
     EXPECT_EQ(fnVerificaBusteDopoBustaBase(azienda.data(), 2023, 3, 5, 1), 0);
 }
 

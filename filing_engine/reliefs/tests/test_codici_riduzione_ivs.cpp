@@ -10,14 +10,18 @@
 #include "filing_engine/reliefs/riduzione_ivs_rinviata.hpp"
 #include "filing_engine/reliefs/totale_voci_riduzione_ivs.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::filing {
 namespace {
 
 std::string parametri(int anno, int mese) {
     std::string p(512, ' ');
-    core::salvaInt16(p.data() + 19, static_cast<int16_t>(anno));
-    core::salvaInt16(p.data() + 21, static_cast<int16_t>(mese));
+    pds::setIntero(p.data(), pds::parametri::PAR_ANNO, anno);
+    pds::setIntero(p.data(), pds::parametri::PAR_MESE, mese);
     return p;
 }
 
@@ -78,9 +82,9 @@ TEST(CodiciRiduzioneIVS, RinvioAprile2022) {
     std::string azienda(2048, ' ');
     const std::string aprile = parametri(2022, 4), maggio = parametri(2022, 5);
     EXPECT_EQ(fnRiduzioneIVSNonRinviata(aprile.c_str(), azienda.c_str()), 1) << "blank flag";
-    azienda[1188] = 'N';
+    pds::setTesto(azienda.data(), pds::ditte::DT_OPZIONE_APRILE_2022, "N");
     EXPECT_EQ(fnRiduzioneIVSNonRinviata(aprile.c_str(), azienda.c_str()), 1);
-    azienda[1188] = 'S';
+    pds::setTesto(azienda.data(), pds::ditte::DT_OPZIONE_APRILE_2022, "S");
     EXPECT_EQ(fnRiduzioneIVSNonRinviata(aprile.c_str(), azienda.c_str()), 0);
     EXPECT_EQ(fnRiduzioneIVSNonRinviata(maggio.c_str(), azienda.c_str()), 1);
     EXPECT_EQ(fnRiduzioneIVSNonRinviata(parametri(2023, 4).c_str(), azienda.c_str()), 1);
@@ -89,8 +93,9 @@ TEST(CodiciRiduzioneIVS, RinvioAprile2022) {
 TEST(CodiciRiduzioneIVS, TotaleVociDellaBusta) {
     std::string causali(2048, '\0');
     auto voce = [&](int i, int codice, long long centesimi) {
-        core::salvaInt16(causali.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-        campi::salvaDecimale(causali.data(), 970 + 7 * i, core::Dec::daScalato(centesimi * 1000));
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, codice, i);
+        pds::setDec(causali.data(), pds::cbuste::CB_IMPORTO, core::Dec::daScalato(centesimi * 1000),
+                    i);
     };
     voce(0, 10465, 1250);
     voce(1, 1, 99999);

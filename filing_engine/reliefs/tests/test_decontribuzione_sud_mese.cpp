@@ -14,8 +14,14 @@
 #include "filing_engine/reliefs/decontribuzione_sud_voce_nota.hpp"
 #include "filing_engine/reliefs/tests/test_decontribuzione_sud_supporto.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
@@ -26,9 +32,9 @@ using namespace prova_sud;
 class DecontribuzioneSudMese : public DecontribuzioneSud {
   protected:
     DecontribuzioneSudMese() {
-        azienda[291] = 'S';
-        core::salvaInt16(azienda.data() + 443, 0);
-        core::salvaInt16(anagrafica.data() + 2, DIPENDENTE);
+        pds::setTesto(azienda.data(), pds::ditte::DT_DECONTRIBUZIONE, "S");
+        pds::setIntero(azienda.data(), pds::ditte::DT_MESE_RECUPERO_2021, 0);
+        pds::setIntero(anagrafica.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
         aliquotaLavoratore = "9.19";
     }
 
@@ -40,8 +46,9 @@ class DecontribuzioneSudMese : public DecontribuzioneSud {
         EXPECT_EQ(fnAccessoRecordTeleR(AZIENDA, dc.data(), r.data(), 'C', ACCESSO_LEGGI), 0);
         std::string r2(4096, '\0');
         EXPECT_EQ(fnAccessoRecordTeleR2(AZIENDA, dc.data(), r2.data(), 'C', ACCESSO_LEGGI), 0);
-        r2.replace(330, 7, dec7("1.00"));  // left alone when nothing is worked out
-        r2.replace(491, 7, dec7(tredicesima));
+        // The relief is left alone when nothing is worked out.
+        pds::setDec(r2.data(), pds::tele_r2::TR2_SGRAVIO, kal::testing::dec("1.00"));
+        pds::setDec(r2.data(), pds::tele_r2::TR2_TREDICESIMA, kal::testing::dec(tredicesima));
         sbDecontribuzioneSudMese(p.data(), azienda.data(), anagrafica.data(), nullptr, busta.data(),
                                  nullptr, nullptr, nullptr, nullptr, dc.data(), r.data(), r2.data(),
                                  ricalcolo);
@@ -58,15 +65,16 @@ TEST_F(DecontribuzioneSudMese, MeseInteroContributiEQuotaDelLavoratore) {
     dipendente(2022, 6);
     const std::string dc = lavoratore(2022, 6, 1, "0", "1500.00", false);
     const std::string r2 = costruisci(parametri(2022, 6), dc);
-    EXPECT_EQ(importo(r2, 435), "5000.00");
-    EXPECT_EQ(importo(r2, 442), "0.00");
-    EXPECT_EQ(importo(r2, 288), "1500.00");
-    EXPECT_EQ(importo(r2, 295), "459.50");  // 9.19 % of 5,000.00
-    EXPECT_EQ(importo(r2, 330), "1040.50");
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_BASE_SGRAVIO), "5000.00");
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_BASE_TREDICESIMA), "0.00");
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_CONTRIBUTI), "1500.00");
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_ESCLUSO),
+              "459.50");  // 9.19 % of 5,000.00
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_SGRAVIO), "1040.50");
     const auto m = tutti(radice.home() + "/mtele700");
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].substr(0, 2), "DS");
-    EXPECT_EQ(m[0].substr(36, 10), busta.substr(0, 10));
+    EXPECT_EQ(pds::testo(m[0].data(), pds::mtele700::M7_TIPO), "DS");
+    EXPECT_EQ(pds::testo(m[0].data(), pds::mtele700::M7_BUSTA), busta.substr(0, 10));
 }
 
 // In a whole month at the company's rates the employer contributions take, besides tele_r's, the
@@ -90,10 +98,10 @@ TEST_F(DecontribuzioneSudMese, LaTredicesimaRiduceLaBaseInProporzione) {
     const std::string dc = lavoratore(2022, 6, 1, "0", "1500.00", false);
     // 1,000.00 of the month's 5,000.00 are thirteenth month: four fifths count.
     const std::string r2 = costruisci(parametri(2022, 6), dc, "1000.00");
-    EXPECT_EQ(importo(r2, 435), "4000.00");
-    EXPECT_EQ(importo(r2, 288), "1200.00");
-    EXPECT_EQ(importo(r2, 295), "367.60");
-    EXPECT_EQ(importo(r2, 330), "832.40");
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_BASE_SGRAVIO), "4000.00");
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_CONTRIBUTI), "1200.00");
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_ESCLUSO), "367.60");
+    EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_SGRAVIO), "832.40");
 }
 
 TEST_F(DecontribuzioneSudMese, QuandoNonSiCalcolaNulla) {
@@ -118,19 +126,21 @@ TEST_F(DecontribuzioneSudMese, QuandoNonSiCalcolaNulla) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         ASSERT_EQ(fnCreaArchivioTempMtele("mtele700"), 0);
-        azienda[291] = c.decontribuzione;
-        core::salvaInt16(azienda.data() + 443, static_cast<int16_t>(c.meseAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_DECONTRIBUZIONE,
+                      std::string(1, c.decontribuzione));
+        pds::setIntero(azienda.data(), pds::ditte::DT_MESE_RECUPERO_2021, c.meseAzienda);
         std::string dipc(4096, '\0');
-        dipc[1575] = c.esclusione;
-        core::salvaInt32(dipc.data() + 1576, core::numeroGiorno(2021, 1, 1));
-        core::salvaInt32(
-            dipc.data() + 1580,
-            core::numeroGiorno(2021, c.fineMese, core::giorniNelMese(2021, c.fineMese)));
+        pds::setTesto(dipc.data(), pds::dipc::DC_ESCLUSO_DECONTRIBUZIONE,
+                      std::string(1, c.esclusione));
+        pds::setData(dipc.data(), pds::dipc::DC_INIZIO_DECONTRIBUZIONE,
+                     core::numeroGiorno(2021, 1, 1));
+        pds::setData(dipc.data(), pds::dipc::DC_FINE_DECONTRIBUZIONE,
+                     core::numeroGiorno(2021, c.fineMese, core::giorniNelMese(2021, c.fineMese)));
         ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), 2021, DIPENDENTE,
                                                                      lf::MODO_SCRIVI, 0),
                   0);
         const std::string r2 = costruisci(parametri(c.anno, c.mese), dc);
-        EXPECT_EQ(importo(r2, 330) != "1.00", c.calcola);
+        EXPECT_EQ(kal::testing::importo(r2.data(), pds::tele_r2::TR2_SGRAVIO) != "1.00", c.calcola);
         EXPECT_EQ(marcatori(), c.calcola ? 1u : 0u);
     }
 }
@@ -138,38 +148,48 @@ TEST_F(DecontribuzioneSudMese, QuandoNonSiCalcolaNulla) {
 TEST_F(DecontribuzioneSudMese, Gennaio2021SoloConIlSegnoDeiDatiC) {
     dipendente(2021, 1);
     const std::string dc = lavoratore(2021, 1, 1, "0", "1500.00", false);
-    // The C data have no January mark (1584).
-    EXPECT_EQ(importo(costruisci(parametri(2021, 1), dc), 330), "1.00");
+    // The C data have no January mark.
+    EXPECT_EQ(
+        kal::testing::importo(costruisci(parametri(2021, 1), dc).data(), pds::tele_r2::TR2_SGRAVIO),
+        "1.00");
     std::string dipc(4096, '\0');
     ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), 2021, DIPENDENTE,
                                                                  lf::MODO_LEGGI, 0),
               0);
-    core::salvaInt16(dipc.data() + 1584, 1);
+    pds::setIntero(dipc.data(), pds::dipc::DC_GENNAIO_2021, 1);
     ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), 2021, DIPENDENTE,
                                                                  lf::MODO_SCRIVI, 0),
               0);
-    EXPECT_EQ(importo(costruisci(parametri(2021, 1), dc), 330), "1040.50");
+    EXPECT_EQ(
+        kal::testing::importo(costruisci(parametri(2021, 1), dc).data(), pds::tele_r2::TR2_SGRAVIO),
+        "1040.50");
 }
 
 TEST_F(DecontribuzioneSudMese, LaPrimaBustaBDelRecordPrendeIlMese) {
     dipendente(2022, 6, 0, 'A');
     const std::string dc = lavoratore(2022, 6, 1, "0", "1500.00", false);
     std::string b = busta;
-    b[7] = 'B';
+    pds::setTesto(b.data(), pds::buste::BU_GENERE, "B");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     std::string c(2048, '\0');
     ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), c.data(), lf::MODO_SCRIVI, 1), 0);
-    EXPECT_EQ(importo(costruisci(parametri(2022, 6), dc), 330), "1.00");
+    EXPECT_EQ(
+        kal::testing::importo(costruisci(parametri(2022, 6), dc).data(), pds::tele_r2::TR2_SGRAVIO),
+        "1.00");
     EXPECT_EQ(marcatori(), 0u);
     // Of two 'B' payslips the first takes the month.
     std::string b1 = b;
-    core::salvaInt16(b1.data() + 8, 1);
+    pds::setIntero(b1.data(), pds::buste::BU_NUMERO, 1);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b1), 0);
     ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b1.data(), c.data(), lf::MODO_SCRIVI, 1), 0);
     busta = b1;
-    EXPECT_EQ(importo(costruisci(parametri(2022, 6), dc), 330), "1.00");
+    EXPECT_EQ(
+        kal::testing::importo(costruisci(parametri(2022, 6), dc).data(), pds::tele_r2::TR2_SGRAVIO),
+        "1.00");
     busta = b;
-    EXPECT_EQ(importo(costruisci(parametri(2022, 6), dc), 330), "1040.50");
+    EXPECT_EQ(
+        kal::testing::importo(costruisci(parametri(2022, 6), dc).data(), pds::tele_r2::TR2_SGRAVIO),
+        "1040.50");
     EXPECT_EQ(marcatori(), 1u);
 }
 
@@ -186,7 +206,7 @@ class RicalcoloDecontribuzioneSud : public DecontribuzioneSudMese {
         std::string dc = lavoratore(anno, mese, 1, dichiarato, contributo, false);
         std::string r2(4096, '\0');
         EXPECT_EQ(fnAccessoRecordTeleR2(AZIENDA, dc.data(), r2.data(), 'C', ACCESSO_LEGGI), 0);
-        r2.replace(442, 7, dec7(saldato));
+        pds::setDec(r2.data(), pds::tele_r2::TR2_BASE_TREDICESIMA, kal::testing::dec(saldato));
         EXPECT_EQ(fnAccessoRecordTeleR2(AZIENDA, dc.data(), r2.data(), 'C', ACCESSO_SCRIVI), 0);
         return dc;
     }
@@ -205,7 +225,7 @@ TEST_F(RicalcoloDecontribuzioneSud, IlMeseRicalcolatoDaLoSgravioDelleBuste) {
     EXPECT_EQ(fnRicalcolaTeleR2Mese(par.data(), azienda.data(), anagrafica.data(), nullptr,
                                     dc.data(), 10, 2020, totale.data()),
               1);
-    EXPECT_EQ(importo(totale, 0), "260.00");
+    EXPECT_EQ(Dec::carica(totale.data(), 7).testo(2), "260.00");
     EXPECT_EQ(par, parametri(2021, 1));
     EXPECT_FALSE(archiviTemporaneiRimasti());
     // The declared record stays as it was.
@@ -214,7 +234,7 @@ TEST_F(RicalcoloDecontribuzioneSud, IlMeseRicalcolatoDaLoSgravioDelleBuste) {
     EXPECT_EQ(fnRicalcolaTeleR2Mese(par.data(), azienda.data(), anagrafica.data(), nullptr,
                                     dc.data(), 11, 2020, totale.data()),
               0);
-    EXPECT_EQ(importo(totale, 0), "260.00");
+    EXPECT_EQ(Dec::carica(totale.data(), 7).testo(2), "260.00");
 }
 
 TEST_F(RicalcoloDecontribuzioneSud, StornoM317DelDichiaratoInPiu) {
@@ -241,7 +261,7 @@ TEST_F(RicalcoloDecontribuzioneSud, StornoM317DelDichiaratoInPiu) {
         EXPECT_EQ(acas(par, gennaio, "M317"), c.atteso ? "50.00" : "none");
     }
     // Without the company's relief nothing is looked at.
-    azienda[291] = 'N';
+    pds::setTesto(azienda.data(), pds::ditte::DT_DECONTRIBUZIONE, "N");
     EXPECT_EQ(fnRicalcoloDecontribuzioneMese2020(par.data(), azienda.data(), anagrafica.data(),
                                                  gennaio.data(), nullptr, 11, 2020),
               0);
@@ -277,9 +297,9 @@ TEST_F(RicalcoloDecontribuzioneSud, ArretratiDiGennaio2021DichiaratiAFebbraio) {
     meseDichiarato(2021, 1, "0", "1000.00");
     // 100.00 of January's relief already declared under "ACAS".
     std::string v = recordTele("tele_rv", "VC", 2021, 1, POSIZIONE, LAVORATORE, 1, 0, 1);
-    v.replace(323, 4, "ACAS");
-    v.replace(330, 7, dec7("100.00"));
-    v.replace(337, 7, dec7("0"));
+    pds::setTesto(v.data(), pds::tele_rv::RV_CODICE_V, "ACAS");
+    pds::setDec(v.data(), pds::tele_rv::RV_IMPORTO_V, kal::testing::dec("100.00"));
+    pds::setDec(v.data(), pds::tele_rv::RV_IMPORTO_V_2, kal::testing::dec("0"));
     ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", v), 0);
     dipendente(2021, 2);
     std::string par = parametri(2021, 2);

@@ -11,6 +11,7 @@
 #include "filing_engine/reliefs/decontribuzione_sud_registra.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_voce_nota.hpp"
 #include "filing_engine/reliefs/tests/test_decontribuzione_sud_supporto.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 
 namespace kal::filing {
 namespace {
@@ -30,7 +31,9 @@ TEST_F(RegistraDecontribuzioneSud, FinoAGiugno2022SiDichiaraACAS) {
     EXPECT_EQ(vociDESU(), "");
     std::string r(LUNGHEZZA_LAVORO_TELE_R, '\0');
     ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, dc.data(), r.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(std::string() + r[1052] + r[1202], "SS");
+    EXPECT_EQ(std::string(pds::testo(r.data(), pds::tele_r::TR_INDICATORE_SEZIONE_140)) +
+                  std::string(pds::testo(r.data(), pds::tele_r::TR_INDICATORE_SEZIONE_140_2)),
+              "SS");
     // The position's employee integers of the run are given back.
     EXPECT_EQ(par, parametri(2022, 6));
 }
@@ -93,7 +96,7 @@ TEST_F(RegistraDecontribuzioneSud, RegistrazioneACASDelLavoratore) {
     EXPECT_EQ(fnDecontribuzioneSud_EsisteRegistrazione(AZIENDA, dc.data()), 0);
     for (const char* codice : {"DL76", "ACAS"}) {
         std::string v = recordTele("tele_rv", "VC", 2022, 6, POSIZIONE, LAVORATORE, 1, 0, 1);
-        v.replace(323, 4, codice);
+        pds::setTesto(v.data(), pds::tele_rv::RV_CODICE_V, codice);
         v[37] = codice[0];
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", v), 0);
         EXPECT_EQ(fnDecontribuzioneSud_EsisteRegistrazione(AZIENDA, dc.data()),
@@ -113,8 +116,10 @@ TEST_F(RegistraDecontribuzioneSud, VoceInformativaConBaseNellIdentificativo) {
               1);
     const auto voci = tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(voci.size(), 1u);
-    EXPECT_EQ(importo(voci[0], 278), "1234.56");
-    EXPECT_EQ(voci[0].substr(458, 12), "        1235");
+    EXPECT_EQ(kal::testing::importo(voci[0].data(), pds::tele_rv_voce::RVV_BASE_ACCUMULATA),
+              "1234.56");
+    EXPECT_EQ(pds::testo(voci[0].data(), pds::tele_rv_voce::RVV_TESTO).substr(0, 12),
+              "        1235");
 }
 
 }  // namespace

@@ -24,10 +24,22 @@
 #include "filing_engine/posting/voce_dm10_archivio.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc5.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -36,15 +48,12 @@ namespace kal::filing::prova_sud {
 using core::Dec;
 using namespace prova;
 namespace lf = labor::files;
+namespace rvv = pds::tele_rv_voce;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int DIPENDENTE = 7;
 constexpr int NUMERO_POSIZIONE = 3;
-
-inline std::string importo(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7).testo(2);
-}
 
 // Employee 7 (tax code LAVORATORE) at position number 3; codes "ACAS", "DESU" and "L024" of
 // section 5, "L553" of section 5 and "L700" of section 10, both netted off the relief ('X' at
@@ -69,17 +78,20 @@ class DecontribuzioneSud : public ::testing::Test {
                                               {"L024", 5, ' '},
                                               {"M317", 5, ' '}}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "X XX");
-            core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
-            r[204] = netto;
+            namespace cdm = pds::codm10;
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            for (const pds::Campo& flag :
+                 {cdm::CDM_FLAG_LAVORATORI, cdm::CDM_FLAG_IMPONIBILE, cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), flag, "X");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, sezione);
+            pds::setTesto(r.data(), cdm::CDM_SGRAVIO_NETTO, std::string(1, netto));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         std::string p(512, ' ');
-        p[0] = 'A';
-        core::salvaInt16(p.data() + 1, AZIENDA);
-        core::salvaInt16(p.data() + 3, NUMERO_POSIZIONE);
-        p.replace(35, 10, POSIZIONE);
+        pds::setTesto(p.data(), pds::inps::IN_TIPO, "A");
+        pds::setIntero(p.data(), pds::inps::IN_DITTA, AZIENDA);
+        pds::setIntero(p.data(), pds::inps::IN_NUMERO, NUMERO_POSIZIONE);
+        pds::setTesto(p.data(), pds::inps::IN_CODICE, POSIZIONE);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
         const std::string qualifica = kal::testing::CostruttoreRecord("tabqu")
                                           .testo("TQ_TIPO", "2")
@@ -136,13 +148,22 @@ class DecontribuzioneSud : public ::testing::Test {
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(busta.data(), c.data(), lf::MODO_SCRIVI, 0), 0);
         // A pay-item record without items.
         std::string voci(2048, '\0');
-        voci.replace(0, 10, busta.substr(0, 10));
-        voci[0] = 'C';
+        namespace bu = pds::buste;
+        namespace cb = pds::cbuste;
+        pds::setTesto(voci.data(), cb::CB_TIPO, "C");
+        pds::setIntero(voci.data(), cb::CB_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+        pds::setIntero(voci.data(), cb::CB_DIPENDENTE,
+                       pds::intero(busta.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(voci.data(), cb::CB_MESE, pds::intero(busta.data(), bu::BU_MESE));
+        pds::setTesto(voci.data(), cb::CB_GENERE, pds::testo(busta.data(), bu::BU_GENERE));
+        pds::setIntero(voci.data(), cb::CB_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
         std::string dipc(4096, '\0');
-        core::salvaInt32(dipc.data() + 1576, core::numeroGiorno(anno, 1, 1));
-        core::salvaInt32(dipc.data() + 1580, fine ? core::numeroGiorno(anno, mese, fine)
-                                                  : core::numeroGiorno(anno, 12, 31));
+        pds::setData(dipc.data(), pds::dipc::DC_INIZIO_DECONTRIBUZIONE,
+                     core::numeroGiorno(anno, 1, 1));
+        pds::setData(
+            dipc.data(), pds::dipc::DC_FINE_DECONTRIBUZIONE,
+            fine ? core::numeroGiorno(anno, mese, fine) : core::numeroGiorno(anno, 12, 31));
         ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), anno, DIPENDENTE,
                                                                      lf::MODO_SCRIVI, 0),
                   0);
@@ -160,9 +181,13 @@ class DecontribuzioneSud : public ::testing::Test {
                                                     0) == 0 &&
             lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
                 supplementari.data(), anno, DIPENDENTE, lf::MODO_LEGGI, 0) == 0) {
-            dc[127] = fnCodificaTipoRapportoPT_FT(busta.data(), d.data(), AZIENDA);
-            dc[128] = fnCodificaTipoRapportoInd_Det(AZIENDA, anno, d.data(), supplementari.data(),
-                                                    busta.data(), nullptr);
+            pds::setTesto(
+                dc.data(), pds::mtele::MT_PART_TIME,
+                std::string(1, fnCodificaTipoRapportoPT_FT(busta.data(), d.data(), AZIENDA)));
+            pds::setTesto(dc.data(), pds::mtele::MT_TEMPO_DETERMINATO,
+                          std::string(1, fnCodificaTipoRapportoInd_Det(AZIENDA, anno, d.data(),
+                                                                       supplementari.data(),
+                                                                       busta.data(), nullptr)));
             // Worker type and contribution type as the payslip gives them.
             std::string c(2048, '\0'), q(2048, ' ');
             char tipo[2] = {' ', ' '};
@@ -174,24 +199,26 @@ class DecontribuzioneSud : public ::testing::Test {
                 char tipoLavoratore =
                     fnCodiceTipoQualifica(c.data(), supplementari.data(), q.data());
                 sbRegoleTipoContribuzione(busta.data(), &tipoLavoratore, tipo);
-                dc[126] = tipoLavoratore;
-                dc.replace(129, 2, tipo, 2);
+                pds::setTesto(dc.data(), pds::mtele::MT_TIPO_LAVORATORE,
+                              std::string(1, tipoLavoratore));
+                pds::setTesto(dc.data(), pds::mtele::MT_TIPO_CONTRIBUZIONE, std::string(tipo, 2));
             }
         }
         EXPECT_EQ(aggiungi("/usr/lav/0001/mtele", dc), 0);
         std::string r(LUNGHEZZA_LAVORO_TELE_R, '\0');
-        r.replace(82, 7, dec7("5000.00"));
-        r.replace(811, 7, dec7(contributo));
+        pds::setDec(r.data(), pds::tele_r::TR_IMPONIBILE, kal::testing::dec("5000.00"));
+        pds::setDec(r.data(), pds::tele_r::TR_CONTRIBUTO, kal::testing::dec(contributo));
         EXPECT_EQ(fnAccessoRecordTeleR(AZIENDA, dc.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
         std::string r2(4096, '\0');
         EXPECT_EQ(fnAccessoRecordTeleR2(AZIENDA, dc.data(), r2.data(), 'C', ACCESSO_LEGGI), 0);
-        r2.replace(288, 7, dec7(contributi));
-        r2.replace(330, 7, dec7(contributi));
-        r2.replace(435, 7, dec7("5000.00"));
+        namespace tr2 = pds::tele_r2;
+        pds::setDec(r2.data(), tr2::TR2_CONTRIBUTI, kal::testing::dec(contributi));
+        pds::setDec(r2.data(), tr2::TR2_SGRAVIO, kal::testing::dec(contributi));
+        pds::setDec(r2.data(), tr2::TR2_BASE_SGRAVIO, kal::testing::dec("5000.00"));
         EXPECT_EQ(fnAccessoRecordTeleR2(AZIENDA, dc.data(), r2.data(), 'C', ACCESSO_SCRIVI), 0);
         if (marcatore) {
             std::string ds = dc;
-            ds.replace(0, 2, "DS");
+            pds::setTesto(ds.data(), pds::mtele::MT_TIPO, "DS");
             EXPECT_EQ(fnAccodaArchivioTempMtele(ds.data(), busta.data(), "mtele700"), 0);
         }
         return dc;
@@ -200,22 +227,24 @@ class DecontribuzioneSud : public ::testing::Test {
     // A reconciliation record of the employee's month with one slot of the second list.
     static void riconciliazione(int anno, int mese, const char* codice, const char* valore) {
         std::string r(2048, '\0');
-        std::memset(r.data() + 13, ' ', 160);
-        std::memset(r.data() + 493, ' ', 160);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + 3, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + 5, NUMERO_POSIZIONE);
-        core::salvaInt16(r.data() + 11, DIPENDENTE);
-        r.replace(493, 4, codice);
-        r.replace(653, 7, dec7(valore));
+        namespace ril = pds::tele_ril;
+        for (const pds::Campo& codici : {ril::RIL_CODICE_DEBITO, ril::RIL_CODICE})
+            for (int k = 0; k < codici.ripetizioni; ++k)
+                pds::setTesto(r.data(), codici, "", k);
+        pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+        pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+        pds::setIntero(r.data(), ril::RIL_MESE, mese);
+        pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, NUMERO_POSIZIONE);
+        pds::setIntero(r.data(), ril::RIL_DIPENDENTE, DIPENDENTE);
+        pds::setTesto(r.data(), ril::RIL_CODICE, codice);
+        pds::setDec(r.data(), ril::RIL_IMPORTO, kal::testing::dec(valore));
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_ril", r), 0);
     }
 
     static std::string sgravio(const std::string& dc) {
         std::string r2(4096, '\0');
         EXPECT_EQ(fnAccessoRecordTeleR2(AZIENDA, dc.data(), r2.data(), 'C', ACCESSO_LEGGI), 0);
-        return importo(r2, 330);
+        return kal::testing::importo(r2.data(), pds::tele_r2::TR2_SGRAVIO);
     }
 
     static std::string acas(const std::string& par, const std::string& dc,
@@ -232,10 +261,11 @@ class DecontribuzioneSud : public ::testing::Test {
     static std::string vociDESU() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            if (r.compare(454, 4, "DESU") == 0)
-                esito += std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
-                         std::to_string(core::caricaInt16(r.data() + 270)) + " " + importo(r, 147) +
-                         " " + r.substr(458, 1) + ";";
+            if (pds::testo(r.data(), rvv::RVV_CODICE) == "DESU")
+                esito += std::to_string(pds::intero(r.data(), rvv::RVV_MESE_RIFERIMENTO)) + "/" +
+                         std::to_string(pds::intero(r.data(), rvv::RVV_ANNO_RIFERIMENTO)) + " " +
+                         kal::testing::importo(r.data(), rvv::RVV_IMPORTO) + " " +
+                         std::string(pds::testo(r.data(), rvv::RVV_TESTO).substr(0, 1)) + ";";
         return esito;
     }
 

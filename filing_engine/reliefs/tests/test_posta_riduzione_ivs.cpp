@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -17,12 +18,30 @@
 #include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/sgravi.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace bu = pds::buste;
+namespace cdm = pds::codm10;
+namespace rv = pds::tele_rv_voce;
 
 using core::Dec;
 using namespace prova;
@@ -41,52 +60,58 @@ class PostaRiduzioneIVS : public ::testing::Test {
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* codice : {"L024", "L026", "L094", "L095", "L098", "M043"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "X XX");
-            core::salvaInt16(r.data() + 191, 5);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            for (const pds::Campo& flag :
+                 {cdm::CDM_FLAG_LAVORATORI, cdm::CDM_FLAG_IMPONIBILE, cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), flag, "X");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 5);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
         std::string p(512, ' ');
-        p[0] = 'A';
-        core::salvaInt16(p.data() + 1, AZIENDA);
-        core::salvaInt16(p.data() + 3, 3);
-        p.replace(35, 10, POSIZIONE);
+        pds::setTesto(p.data(), pds::inps::IN_TIPO, "A");
+        pds::setIntero(p.data(), pds::inps::IN_DITTA, AZIENDA);
+        pds::setIntero(p.data(), pds::inps::IN_NUMERO, 3);
+        pds::setTesto(p.data(), pds::inps::IN_CODICE, POSIZIONE);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
         kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
         fnCreaArchivioCodiciPostati();
     }
     void TearDown() override { sbCancellaArchivioCodiciPostati(); }
 
-    // The reconciliation amount of a code in the worker's line of the month (either list:
-    // codes at 13 and 493, amounts at 173 and 653), "none" without it.
+    // The reconciliation amount of a code in the worker's line of the month (either list: the
+    // debit codes or the others), "none" without it.
     static std::string riconciliato(const char* codice) {
+        namespace ril = pds::tele_ril;
         for (const std::string& r : tutti("/usr/lav/0001/tele_ril"))
-            for (auto [codici, importi] : {std::pair{13, 173}, std::pair{493, 653}})
-                for (int k = 0; k < 40; ++k)
-                    if (r.compare(static_cast<std::size_t>(codici + 4 * k), 4, codice) == 0)
-                        return Dec::carica(r.data() + importi + 7 * k, 7).testo(2);
+            for (auto [codici, importi] : {std::pair<const pds::Campo&, const pds::Campo&>{
+                                               ril::RIL_CODICE_DEBITO, ril::RIL_IMPORTO_DEBITO},
+                                           {ril::RIL_CODICE, ril::RIL_IMPORTO}})
+                for (int k = 0; k < codici.ripetizioni; ++k)
+                    if (pds::testo(r.data(), codici, k) == codice)
+                        return kal::testing::importo(r.data(), importi, k);
         return "none";
     }
 
     // The run's parameters with the employee 7 of position number 3 in work.
     static std::string parametriLavoratore(int anno, int mese) {
         std::string p = parametri(anno, mese);
-        core::salvaInt16(p.data() + 15, 3);
-        core::salvaInt16(p.data() + 109, 7);
+        pds::setIntero(p.data(), pds::parametri::PAR_LAVORO_3, 3);
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, 7);
         return p;
     }
 
     // A payslip of the employee with its hiring date (none when `giorno` is 0).
     static std::string busta(int anno, int mese, int annoA = 0, int meseA = 0, int giorno = 0) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(b.data() + 3, 7);
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = 'B';
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, 7);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
         if (giorno != 0)
-            core::salvaInt32(b.data() + 1540, core::numeroGiorno(annoA, meseA, giorno));
+            pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE,
+                         core::numeroGiorno(annoA, meseA, giorno));
         return b;
     }
 
@@ -94,12 +119,12 @@ class PostaRiduzioneIVS : public ::testing::Test {
     static std::string voci() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv")) {
-            std::string id = r.substr(458, 12);
+            std::string id(pds::testo(r.data(), rv::RVV_TESTO).substr(0, 12));
             id.erase(0, id.find_first_not_of(' '));
             id.erase(id.find_last_not_of(' ') + 1);
-            esito += std::to_string(core::caricaInt16(r.data() + 231)) + " " +
-                     Dec::carica(r.data() + 278, 7).testo(2) + " " +
-                     Dec::carica(r.data() + 147, 7).testo(2) + " " + id + ";";
+            esito += std::to_string(pds::intero(r.data(), rv::RVV_MESE_RIFERIMENTO)) + " " +
+                     kal::testing::importo(r.data(), rv::RVV_BASE_ACCUMULATA) + " " +
+                     kal::testing::importo(r.data(), rv::RVV_IMPORTO) + " " + id + ";";
         }
         return esito;
     }
@@ -109,11 +134,11 @@ class PostaRiduzioneIVS : public ::testing::Test {
               const char* codice, int ripartita, const char* base, const char* importo,
               const char* aliquota, int mese, int mesi, int causale) {
         std::string voce(512, '\0');
-        voce.replace(454, 4, codice);
+        pds::setTesto(voce.data(), rv::RVV_CODICE, codice);
         return fnPostaRiduzioneIVSRipartita(par.data(), dip.data(), b.data(), dc.data(),
                                             voce.data(), ripartita, dec7(base).data(),
                                             dec7(importo).data(), dec7(aliquota).data(), mese,
-                                            core::caricaInt16(b.data() + 1), mesi, causale);
+                                            pds::intero(b.data(), bu::BU_ANNO), mesi, causale);
     }
 
     kal::testing::RadiceTemporanea radice{true};
@@ -130,13 +155,13 @@ TEST_F(PostaRiduzioneIVS, TFRBaseNellIdentificativo) {
     const auto voci = tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(voci.size(), 1u);
     const std::string& v = voci[0];
-    EXPECT_EQ(v.substr(454, 4), "L094");
-    EXPECT_EQ(v.substr(458, 12), "        1235");
-    EXPECT_EQ(Dec::carica(v.data() + 278, 7), *Dec::daTesto("1235"));
-    EXPECT_TRUE(Dec::carica(v.data() + 38, 7).zero());
-    EXPECT_EQ(core::caricaInt16(v.data() + 231), 11);
-    EXPECT_EQ(core::caricaInt16(v.data() + 270), 2022);
-    EXPECT_EQ(Dec::carica(v.data() + 147, 7), *Dec::daTesto("24.69"));
+    EXPECT_EQ(pds::testo(v.data(), rv::RVV_CODICE), "L094");
+    EXPECT_EQ(pds::testo(v.data(), rv::RVV_TESTO).substr(0, 12), "        1235");
+    EXPECT_EQ(pds::dec(v.data(), rv::RVV_BASE_ACCUMULATA), *Dec::daTesto("1235"));
+    EXPECT_TRUE(pds::dec(v.data(), rv::RVV_IMPORTO_1).zero());
+    EXPECT_EQ(pds::intero(v.data(), rv::RVV_MESE_RIFERIMENTO), 11);
+    EXPECT_EQ(pds::intero(v.data(), rv::RVV_ANNO_RIFERIMENTO), 2022);
+    EXPECT_EQ(pds::dec(v.data(), rv::RVV_IMPORTO), *Dec::daTesto("24.69"));
     EXPECT_EQ(riconciliato("L094"), "24.69");
 }
 
@@ -148,9 +173,9 @@ TEST_F(PostaRiduzioneIVS, TFRFasciaMaggiorataDal2023) {
               1);
     const auto voci = tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(voci.size(), 1u);
-    EXPECT_EQ(voci[0].substr(454, 4), "L098");
-    EXPECT_EQ(voci[0].substr(458, 2), "N ");
-    EXPECT_EQ(Dec::carica(voci[0].data() + 38, 7), *Dec::daTesto("1500"));
+    EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_CODICE), "L098");
+    EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_TESTO).substr(0, 2), "N ");
+    EXPECT_EQ(pds::dec(voci[0].data(), rv::RVV_IMPORTO_1), *Dec::daTesto("1500"));
     EXPECT_EQ(riconciliato("L098"), "105.00");
 }
 
@@ -173,21 +198,21 @@ class RiduzioneIVSAprile2022 : public PostaRiduzioneIVS {
     void SetUp() override {
         PostaRiduzioneIVS::SetUp();
         creaDaModello("tele_r");
-        core::salvaInt16(dipendente.data() + 2, 7);
-        dipendente.replace(618, 2, "XY");
+        pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, 7);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CATEGORIA, "XY");
         ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", aprile), 0);
         ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", maggio), 0);
         // A termination payslip of April of the worker's position with its reduction, and a
         // base payslip of another position.
         std::string c = busta(2022, 4);
-        c[7] = 'L';
-        core::salvaInt16(c.data() + 8, 1);
-        core::salvaInt16(c.data() + 10, 3);
-        c.replace(437, 7, dec7("1000.00"));
-        c.replace(633, 7, dec7("8.00"));
+        pds::setTesto(c.data(), bu::BU_GENERE, "L");
+        pds::setIntero(c.data(), bu::BU_NUMERO, 1);
+        pds::setIntero(c.data(), bu::BU_NUMERO_POSIZIONE, 3);
+        pds::setDec(c.data(), bu::BU_437, kal::testing::dec("1000.00"));
+        pds::setDec(c.data(), bu::BU_RIDUZIONE_TFR, kal::testing::dec("8.00"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", c), 0);
         std::string b = busta(2022, 4);
-        core::salvaInt16(b.data() + 162, 9);
+        pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 9);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
     void recupera() {
@@ -201,19 +226,19 @@ class RiduzioneIVSAprile2022 : public PostaRiduzioneIVS {
 };
 
 TEST_F(RiduzioneIVSAprile2022, PostateInMaggioConIlRecordRetributivo) {
-    core::salvaInt16(par.data() + 109, 99);
+    pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 99);
     recupera();
     const auto voci = tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(voci.size(), 1u);
-    EXPECT_EQ(voci[0].substr(454, 4), "L024");
-    EXPECT_EQ(core::caricaInt16(voci[0].data() + 2), 5);
-    EXPECT_EQ(Dec::carica(voci[0].data() + 147, 7), *Dec::daTesto("8.00"));
-    EXPECT_EQ(core::caricaInt16(par.data() + 109), 99);
+    EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_CODICE), "L024");
+    EXPECT_EQ(pds::intero(voci[0].data(), rv::RVV_MESE), 5);
+    EXPECT_EQ(pds::dec(voci[0].data(), rv::RVV_IMPORTO), *Dec::daTesto("8.00"));
+    EXPECT_EQ(pds::intero(par.data(), pds::parametri::PAR_DIPENDENTE), 99);
     // Without a tele_r record of May an empty one is written with the employee's category.
     const auto teleR = tutti("/usr/lav/0001/tele_r");
     ASSERT_EQ(teleR.size(), 1u);
-    EXPECT_EQ(teleR[0].substr(0, 2), "RC");
-    EXPECT_EQ(teleR[0].substr(80, 2), "XY");
+    EXPECT_EQ(pds::testo(teleR[0].data(), pds::tele_r::TR_TIPO), "RC");
+    EXPECT_EQ(pds::testo(teleR[0].data(), pds::tele_r::TR_CATEGORIA), "XY");
 }
 
 TEST_F(RiduzioneIVSAprile2022, GiaDichiarateInAprileONessunaDenuncia) {
@@ -225,7 +250,7 @@ TEST_F(RiduzioneIVSAprile2022, GiaDichiarateInAprileONessunaDenuncia) {
     EXPECT_TRUE(tutti("/usr/lav/0001/tele_rv").empty());
     // Reductions already declared in April are not declared again.
     std::string voce = recordTele("tele_rv", "KC", 2022, 4, POSIZIONE, LAVORATORE, 1, 0);
-    voce.replace(454, 4, "L025");
+    pds::setTesto(voce.data(), rv::RVV_CODICE, "L025");
     ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", voce), 0);
     recupera();
     EXPECT_EQ(tutti("/usr/lav/0001/tele_rv").size(), 1u);
@@ -263,7 +288,7 @@ TEST_F(PostaRiduzioneIVS, RipartitaDalMeseDiAssunzione) {
 TEST_F(PostaRiduzioneIVS, RipartitaFinoAllaCessazione) {
     const std::string par = parametriLavoratore(2022, 6);
     // Left on 10 April: April counts fewer than 15 days, so the spread ends in March.
-    core::salvaInt32(dipendente.data() + 843, core::numeroGiorno(2022, 4, 10));
+    pds::setData(dipendente.data(), pds::dip::DIP_DATA_CESSAZIONE, core::numeroGiorno(2022, 4, 10));
     EXPECT_EQ(
         posta(par, busta(2022, 6), dipendente, "L095", 1, "300.00", "2.40", "0", 6, -1, 10467), 1);
     EXPECT_EQ(voci(), "1 100.00 0.80 100;2 100.00 0.80 100;3 100.00 0.80 100;");
@@ -286,8 +311,8 @@ TEST_F(PostaRiduzioneIVS, BaseEspostaPerLeAliquoteDel2023) {
         1);
     const auto r = tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(458, 2), "N ");
-    EXPECT_EQ(Dec::carica(r[0].data() + 38, 7), *Dec::daTesto("2500"));
+    EXPECT_EQ(pds::testo(r[0].data(), rv::RVV_TESTO).substr(0, 2), "N ");
+    EXPECT_EQ(pds::dec(r[0].data(), rv::RVV_IMPORTO_1), *Dec::daTesto("2500"));
 }
 
 // The relief items of a worker with relief code R790 for the reduction item at slot 0.
@@ -295,22 +320,24 @@ class SgravioRiduzioneIVS : public PostaRiduzioneIVS {
   protected:
     void riga(const std::string& b, int sezione, const std::string& testo) {
         const std::string percorso =
-            "/usr/pag/0001/bustelog" + std::to_string(core::caricaInt16(b.data() + 1));
+            "/usr/pag/0001/bustelog" + std::to_string(pds::intero(b.data(), bu::BU_ANNO));
         if (!logCreato) kal::testing::creaArchivio("bustelog", percorso);
         logCreato = true;
         std::string r(2048, ' ');
-        r.replace(0, 10, b.substr(0, 10));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(sezione));
-        core::salvaInt16(r.data() + 12, static_cast<int16_t>(++righe));
-        r.replace(14, testo.size(), testo);
+        namespace bl = pds::bustelog;
+        std::memcpy(pds::posto(r.data(), bl::BL_CHIAVE_BUSTA), b.data(),
+                    bl::BL_CHIAVE_BUSTA.lunghezza);
+        pds::setIntero(r.data(), bl::BL_SEZIONE, sezione);
+        pds::setIntero(r.data(), bl::BL_RIGA, ++righe);
+        pds::setTesto(r.data(), bl::BL_TESTO, testo);
         ASSERT_EQ(kal::testing::aggiungiRecord(percorso, r), 0);
     }
     int sgravio(std::string& par, const std::string& b, int voce, const char* importo,
                 const char* codiceSgravio = "R790") {
         std::string causali(2048, '\0'), definizione(2048, ' '), relief(2048, ' ');
-        core::salvaInt16(causali.data() + 10, static_cast<int16_t>(voce));
-        causali.replace(970, 7, dec7(importo));
-        relief.replace(113, 4, codiceSgravio);
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, voce);
+        pds::setDec(causali.data(), pds::cbuste::CB_IMPORTO, kal::testing::dec(importo));
+        pds::setTesto(relief.data(), pds::sgravi::SG_CODICE, codiceSgravio);
         return fnPostaRiduzioneIVSSgravio(par.data(), nullptr, dipendente.data(), b.data(),
                                           causali.data(), 0, definizione.data(), relief.data(),
                                           dc.data());
@@ -341,9 +368,9 @@ TEST_F(SgravioRiduzioneIVS, Nel2023SoloLAccumulo) {
     std::string par = parametriLavoratore(2023, 2);
     const std::string b = busta(2023, 2);
     riga(b, 373, "Contributo IVS = 2,00% di 2.000,00");
-    par.replace(505, 7, dec7("5.00"));
+    pds::setDec(par.data(), pds::parametri::PAR_ACCUMULO_RIDUZIONE, kal::testing::dec("5.00"));
     EXPECT_EQ(sgravio(par, b, 10465, "40.00"), 0);
-    EXPECT_EQ(Dec::carica(par.data() + 505, 7), *Dec::daTesto("45.00"));
+    EXPECT_EQ(pds::dec(par.data(), pds::parametri::PAR_ACCUMULO_RIDUZIONE), *Dec::daTesto("45.00"));
     EXPECT_EQ(voci(), "");
 }
 
@@ -369,9 +396,9 @@ class ScanRiduzioneIVS : public SgravioRiduzioneIVS {
              {std::tuple{10465, "      ", ' '}, std::tuple{10466, "      ", ' '},
               std::tuple{10467, "      ", ' '}, std::tuple{600, "ANTTRE", 'M'}}) {
             std::string r(2048, ' ');
-            core::salvaInt16(r.data() + 1, static_cast<int16_t>(codice));
-            r.replace(133, 6, classe);
-            r[77] = unita;
+            pds::setIntero(r.data(), pds::causa::CA_CODICE, codice);
+            pds::setTesto(r.data(), pds::causa::CA_CLASSE, classe);
+            pds::setTesto(r.data(), pds::causa::CA_UNITA, std::string(1, unita));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", r), 0);
         }
     }
@@ -379,16 +406,22 @@ class ScanRiduzioneIVS : public SgravioRiduzioneIVS {
     std::string bustaConVoci(int anno, int mese, char genere, int numero,
                              std::initializer_list<std::pair<int, const char*>> voci) {
         std::string b = busta(anno, mese);
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
+        pds::setTesto(b.data(), bu::BU_GENERE, std::string(1, genere));
+        pds::setIntero(b.data(), bu::BU_NUMERO, numero);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         causali.assign(2048, '\0');
-        causali.replace(0, 10, b.substr(0, 10));
-        causali[0] = 'C';
+        namespace cb = pds::cbuste;
+        char* c = causali.data();
+        pds::setTesto(c, cb::CB_TIPO, "C");
+        pds::setIntero(c, cb::CB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+        pds::setIntero(c, cb::CB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(c, cb::CB_MESE, pds::intero(b.data(), bu::BU_MESE));
+        pds::setTesto(c, cb::CB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+        pds::setIntero(c, cb::CB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
         int i = 0;
         for (auto [codice, importo] : voci) {
-            core::salvaInt16(causali.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-            causali.replace(970 + 7 * i, 7, dec7(importo));
+            pds::setIntero(c, cb::CB_CODICE, codice, i);
+            pds::setDec(c, cb::CB_IMPORTO, kal::testing::dec(importo), i);
             ++i;
         }
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", causali), 0);
@@ -404,13 +437,14 @@ class ScanRiduzioneIVS : public SgravioRiduzioneIVS {
 
 TEST_F(ScanRiduzioneIVS, RiduzioneDelMeseUnaVolta) {
     std::string par = parametriLavoratore(2022, 10);
-    par.replace(505, 7, dec7("9.00"));
+    pds::setDec(par.data(), pds::parametri::PAR_ACCUMULO_RIDUZIONE, kal::testing::dec("9.00"));
     const std::string b = bustaConVoci(2022, 10, 'B', 0, {{10465, "40.00"}});
     riga(b, 373, "Contributo IVS = 2,00% di 2.000,00");
     EXPECT_EQ(scan(par, b), 1);
     EXPECT_EQ(voci(), "10 2000.00 40.00 2000;");
     EXPECT_EQ(riconciliato("L094"), "40.00");
-    EXPECT_TRUE(Dec::carica(par.data() + 505, 7).zero()) << "the accumulator starts anew";
+    EXPECT_TRUE(pds::dec(par.data(), pds::parametri::PAR_ACCUMULO_RIDUZIONE).zero())
+        << "the accumulator starts anew";
 }
 
 TEST_F(ScanRiduzioneIVS, Voce10466RipartitaSuiMesiDellANTTRE) {
@@ -426,12 +460,12 @@ TEST_F(ScanRiduzioneIVS, Voce10466RipartitaSuiMesiDellANTTRE) {
 
 TEST_F(ScanRiduzioneIVS, CessazioneDiUnAltroRapportoNelMese) {
     std::string par = parametriLavoratore(2022, 10);
-    core::salvaInt16(dipendente.data() + 2, 7);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, 7);
     // An additional payslip of the month that ends an employment of the employee.
     std::string altra = busta(2022, 10);
-    altra[7] = 'A';
-    core::salvaInt16(altra.data() + 8, 1);
-    core::salvaInt32(altra.data() + 1765, core::numeroGiorno(2022, 10, 14));
+    pds::setTesto(altra.data(), bu::BU_GENERE, "A");
+    pds::setIntero(altra.data(), bu::BU_NUMERO, 1);
+    pds::setData(altra.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2022, 10, 14));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", altra), 0);
     const std::string b = bustaConVoci(2022, 10, 'B', 0, {{10467, "30.00"}});
     riga(b, 375, "Contributo IVS = 2,00% di 1.500,00");

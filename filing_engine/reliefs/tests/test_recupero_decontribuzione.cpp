@@ -16,7 +16,13 @@
 #include "filing_engine/reliefs/totale_acas_mese.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -41,8 +47,8 @@ TEST(PeriodoRecupero2021, OpzioneAnnoEMeseDiPartenza) {
     };
     for (const Caso& c : casi) {
         std::string azienda(2048, ' ');
-        azienda[445] = c.opzione;
-        core::salvaInt16(azienda.data() + 443, static_cast<int16_t>(c.meseAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_RECUPERO_2021, std::string(1, c.opzione));
+        pds::setIntero(azienda.data(), pds::ditte::DT_MESE_RECUPERO_2021, c.meseAzienda);
         EXPECT_EQ(fnPeriodoRecupero2021DaMeseAzienda(c.mese, c.anno, azienda.data()), c.atteso)
             << c.opzione << " " << c.meseAzienda << " " << c.mese << "/" << c.anno;
     }
@@ -58,12 +64,15 @@ class RecuperoDecontribuzione : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         std::string codice(512, ' ');
-        codice.replace(0, 4, "ACAS");
-        codice.replace(131, 4, "X XX");
-        core::salvaInt16(codice.data() + 191, 5);
+        namespace cdm = pds::codm10;
+        pds::setTesto(codice.data(), cdm::CDM_CODICE, "ACAS");
+        for (const pds::Campo& flag :
+             {cdm::CDM_FLAG_LAVORATORI, cdm::CDM_FLAG_IMPONIBILE, cdm::CDM_FLAG_IMPORTO})
+            pds::setTesto(codice.data(), flag, "X");
+        pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 5);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
-        core::salvaInt16(par.data() + 109, 7);
-        core::salvaInt16(par.data() + 15, 1);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         fnCreaArchivioCodiciPostati();
     }
     ~RecuperoDecontribuzione() override { sbCancellaArchivioCodiciPostati(); }
@@ -77,9 +86,9 @@ class RecuperoDecontribuzione : public ::testing::Test {
                      const char* codice, const char* primo, const char* secondo) {
         std::string r =
             recordTele("tele_rv", "VC", 2021, mese, posizione, LAVORATORE, progressivo, 0, numero);
-        r.replace(323, 4, codice);
-        r.replace(330, 7, dec7(primo));
-        r.replace(337, 7, dec7(secondo));
+        pds::setTesto(r.data(), pds::tele_rv::RV_CODICE_V, codice);
+        pds::setDec(r.data(), pds::tele_rv::RV_IMPORTO_V, kal::testing::dec(primo));
+        pds::setDec(r.data(), pds::tele_rv::RV_IMPORTO_V_2, kal::testing::dec(secondo));
         EXPECT_EQ(aggiungi("/usr/lav/0001/tele_rv", r), 0);
     }
 

@@ -17,13 +17,25 @@
 #include "filing_engine/reliefs/recupero_r668.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace bu = pds::buste;
+namespace da = pds::dipa;
+namespace tr = pds::tele_r;
 
 using core::Dec;
 using namespace prova;
@@ -47,30 +59,38 @@ class RecuperoR668 : public ::testing::Test {
         kal::testing::creaArchivio("codm10", "/usr/lav/base/codtele");
         for (auto [c, sezione] : {std::pair{"*E06", 123}, {"R668", 123}, {"10  ", 123}}) {
             std::string codice(512, ' ');
-            codice.replace(0, 4, c);
-            codice[129] = 'D';
-            codice[131] = 'X';
-            codice[133] = 'X';
-            codice[134] = 'X';
-            core::salvaInt16(codice.data() + 191, static_cast<int16_t>(sezione));
+            namespace cdm = pds::codm10;
+            pds::setTesto(codice.data(), cdm::CDM_CODICE, c);
+            pds::setTesto(codice.data(), cdm::CDM_TIPO, "D");
+            for (const pds::Campo& flag :
+                 {cdm::CDM_FLAG_LAVORATORI, cdm::CDM_FLAG_IMPONIBILE, cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(codice.data(), flag, "X");
+            pds::setIntero(codice.data(), cdm::CDM_SEZIONE, sezione);
             ASSERT_EQ(kal::testing::aggiungiRecord(
                           c[0] == '*' ? "/usr/lav/base/codtele" : "/usr/pag/base/codm10", codice),
                       0);
         }
         // A plan from January 2019 to December 2019 with 10 % of the taxable pay.
-        supplementari[1732] = 'S';
+        pds::setTesto(supplementari.data(), da::DA_PIANO_R668, "S");
         piano(1, 2019, 12, 2019);
-        supplementari.replace(1741, 7, dec7("1000.00"));
-        supplementari.replace(1748, 7, dec7("10"));
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2019);
-        core::salvaInt16(b.data() + 3, DIPENDENTE);
-        core::salvaInt16(b.data() + 5, 3);
-        b[7] = 'B';
+        pds::setDec(supplementari.data(), da::DA_R668_MASSIMO, kal::testing::dec("1000.00"));
+        pds::setDec(supplementari.data(), da::DA_R668_PERCENTUALE, kal::testing::dec("10"));
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, 2019);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b.data(), bu::BU_MESE, 3);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
     }
     void piano(int daMese, int daAnno, int aMese, int aAnno) {
-        for (auto [o, v] : {std::pair{1733, daMese}, {1735, daAnno}, {1737, aMese}, {1739, aAnno}})
-            core::salvaInt16(supplementari.data() + o, static_cast<int16_t>(v));
+        arretrato(da::DA_R668_DA_MESE, daMese, da::DA_R668_DA_ANNO, daAnno, da::DA_R668_A_MESE,
+                  aMese, da::DA_R668_A_ANNO, aAnno);
+    }
+    // Four month and year fields of the plan in the supplementary master.
+    void arretrato(const pds::Campo& c1, int v1, const pds::Campo& c2, int v2, const pds::Campo& c3,
+                   int v3, const pds::Campo& c4, int v4) {
+        for (auto [c, v] :
+             {std::pair<const pds::Campo&, int>{c1, v1}, {c2, v2}, {c3, v3}, {c4, v4}})
+            pds::setIntero(supplementari.data(), c, v);
     }
     // The worker's declaration record and tele_r record of a month.
     std::string denuncia(int anno, int mese, const char* imponibile, const char* dovuto,
@@ -79,9 +99,9 @@ class RecuperoR668 : public ::testing::Test {
             recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE, progressivo);
         EXPECT_EQ(aggiungi("/usr/lav/0001/mtele", m), 0);
         std::vector<char> r(LUNGHEZZA_LAVORO_TELE_R, '\0');
-        dec7(imponibile).copy(r.data() + 82, 7);
-        dec7(dovuto).copy(r.data() + 811, 7);
-        dec7(recuperato).copy(r.data() + 1651, 7);
+        pds::setDec(r.data(), tr::TR_IMPONIBILE, kal::testing::dec(imponibile));
+        pds::setDec(r.data(), tr::TR_CONTRIBUTO, kal::testing::dec(dovuto));
+        pds::setDec(r.data(), tr::TR_RECUPERATO_R668, kal::testing::dec(recuperato));
         EXPECT_EQ(fnAccessoRecordTeleR(AZIENDA, m.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
         teleR.assign(r.begin(), r.end());
         return m;
@@ -91,18 +111,18 @@ class RecuperoR668 : public ::testing::Test {
         return fnRecuperoR668(par.data(), azienda.data(), supplementari.data(), b.data(),
                               nuovo.data(), mtele.data(), teleR.data());
     }
-    Dec campo(int o) const { return Dec::carica(teleR.data() + o, 7); }
+    Dec campo(const pds::Campo& c) const { return pds::dec(teleR.data(), c); }
     // The items posted, as "code month/year amount".
     static std::vector<std::string> postati() {
         std::vector<std::string> voci;
         isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r[0] == 'N')
-                voci.push_back(r.substr(161, 4) + " " +
-                               std::to_string(core::caricaInt16(r.data() + 2)) + "/" +
-                               std::to_string(core::caricaInt16(r.data() + 4)) + " " +
-                               Dec::carica(r.data() + 176, 7).testo(2));
+            if (pds::inizia(r.data(), pds::tele_rv::RV_TIPO, "N"))
+                voci.push_back(std::string(pds::testo(r.data(), pds::tele_rv::RV_CODICE_N)) + " " +
+                               std::to_string(pds::intero(r.data(), pds::tele_rv::RV_MESE)) + "/" +
+                               std::to_string(pds::intero(r.data(), pds::tele_rv::RV_ANNO)) + " " +
+                               kal::testing::importo(r.data(), pds::tele_rv::RV_IMPORTO_N));
         return voci;
     }
 
@@ -123,12 +143,12 @@ TEST_F(RecuperoR668, LaQuotaMensileSiFermaAlMassimo) {
     IndicatoriSezioniLavoratore[47] = ' ';
     EXPECT_EQ(recupero(m), 1);
     EXPECT_EQ(postati(), (std::vector<std::string>{"*E06 3/2019 40.00"}));
-    EXPECT_EQ(campo(1651).testo(2), "1000.00");
-    EXPECT_EQ(campo(811).testo(2), "460.00");
-    EXPECT_EQ(core::caricaInt16(teleR.data() + 1692), 6);
+    EXPECT_EQ(campo(tr::TR_RECUPERATO_R668).testo(2), "1000.00");
+    EXPECT_EQ(campo(tr::TR_CONTRIBUTO).testo(2), "460.00");
+    EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 6);
     EXPECT_EQ(IndicatoriSezioniLavoratore[47], 'S');
     // With the maximum reached, the next month takes nothing back.
-    core::salvaInt16(b.data() + 5, 4);
+    pds::setIntero(b.data(), bu::BU_MESE, 4);
     const std::string aprile = denuncia(2019, 4, "1000.00", "500.00", "0");
     EXPECT_EQ(recupero(aprile, 2019, 4), 1);
     EXPECT_EQ(postati().size(), 1u);
@@ -137,35 +157,35 @@ TEST_F(RecuperoR668, LaQuotaMensileSiFermaAlMassimo) {
 // Due 30.00 against a share of 40.00: nothing is left due and the reconciliation records the
 // 30.00 actually taken off.
 TEST_F(RecuperoR668, IlDovutoNonScendeSottoZero) {
-    supplementari.replace(1748, 7, dec7("5"));
+    pds::setDec(supplementari.data(), da::DA_R668_PERCENTUALE, kal::testing::dec("5"));
     const std::string m = denuncia(2019, 3, "1000.00", "30.00", "0");
     EXPECT_EQ(recupero(m), 1);
-    EXPECT_EQ(campo(811).testo(2), "0.00");
-    EXPECT_EQ(campo(1651).testo(2), "40.00");
+    EXPECT_EQ(campo(tr::TR_CONTRIBUTO).testo(2), "0.00");
+    EXPECT_EQ(campo(tr::TR_RECUPERATO_R668).testo(2), "40.00");
     const auto ril = tutti("/usr/lav/0001/tele_ril");
     ASSERT_EQ(ril.size(), 1u);
-    EXPECT_EQ(ril[0].substr(13, 2), "10");
-    EXPECT_EQ(Dec::carica(ril[0].data() + 173, 7).testo(2), "-30.00");
+    EXPECT_EQ(pds::testo(ril[0].data(), pds::tele_ril::RIL_CODICE_DEBITO).substr(0, 2), "10");
+    EXPECT_EQ(kal::testing::importo(ril[0].data(), pds::tele_ril::RIL_IMPORTO_DEBITO), "-30.00");
 }
 
 // Without the plan, or outside its months, nothing is done; from the percentage-free parts a
 // negative difference gives no recovery.
 TEST_F(RecuperoR668, FuoriPianoOSenzaDifferenza) {
     const std::string m = denuncia(2019, 3, "1000.00", "500.00", "0");
-    supplementari[1732] = 'N';
+    pds::setTesto(supplementari.data(), da::DA_PIANO_R668, "N");
     EXPECT_EQ(recupero(m), 0);
-    supplementari[1732] = 'S';
+    pds::setTesto(supplementari.data(), da::DA_PIANO_R668, "S");
     piano(4, 2019, 12, 2019);
     EXPECT_EQ(recupero(m), 0);
     piano(1, 2019, 12, 2019);
     // Without percentage: due 500.00 less the section items... the qualification's rate part of a
     // missing qualification is 0, so the difference is the due amount.
-    supplementari.replace(1748, 7, dec7("0"));
+    pds::setDec(supplementari.data(), da::DA_R668_PERCENTUALE, kal::testing::dec("0"));
     EXPECT_EQ(fnImportoR668Busta(parametri(2019, 3).data(), azienda.data(), supplementari.data(),
                                  b.data(), nuovo.data(), m.data(), teleR.data(), false)
                   .testo(2),
               "400.00");
-    dec7("-5.00").copy(teleR.data() + 811, 7);
+    pds::setDec(teleR.data(), tr::TR_CONTRIBUTO, kal::testing::dec("-5.00"));
     EXPECT_TRUE(fnImportoR668Busta(parametri(2019, 3).data(), azienda.data(), supplementari.data(),
                                    b.data(), nuovo.data(), m.data(), teleR.data(), false)
                     .zero());
@@ -176,10 +196,10 @@ TEST_F(RecuperoR668, FuoriPianoOSenzaDifferenza) {
 // another declaration record of the worker.
 TEST_F(RecuperoR668, ArretratoGennaio2018SaltatoSeNovembreHaGiaR668) {
     piano(1, 2017, 12, 2018);
-    for (auto [o, v] : {std::pair{1755, 9}, {1757, 2017}, {1759, 10}, {1761, 2017}})
-        core::salvaInt16(supplementari.data() + o, static_cast<int16_t>(v));
-    core::salvaInt16(b.data() + 1, 2018);
-    core::salvaInt16(b.data() + 5, 1);
+    arretrato(da::DA_R668_ARRETRATO_DA_MESE, 9, da::DA_R668_ARRETRATO_DA_ANNO, 2017,
+              da::DA_R668_ARRETRATO_A_MESE, 10, da::DA_R668_ARRETRATO_A_ANNO, 2017);
+    pds::setIntero(b.data(), bu::BU_ANNO, 2018);
+    pds::setIntero(b.data(), bu::BU_MESE, 1);
     EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     denuncia(2017, 9, "500.00", "0", "0");
     denuncia(2017, 10, "500.00", "0", "0");
@@ -201,13 +221,13 @@ TEST_F(RecuperoR668, ArretratoGennaio2018SaltatoSeNovembreHaGiaR668) {
 
     // In November 2017 only the records before the worker's own count: the catch-up of September
     // and October (80 % of 10 % of 500.00 each) is posted on the record with progressive 1.
-    core::salvaInt16(b.data() + 1, 2017);
-    core::salvaInt16(b.data() + 5, 11);
+    pds::setIntero(b.data(), bu::BU_ANNO, 2017);
+    pds::setIntero(b.data(), bu::BU_MESE, 11);
     EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     teleR = teleRProprio;
     EXPECT_EQ(recupero(proprio, 2017, 11), 1);
     EXPECT_EQ(postati(), (std::vector<std::string>{"R668 11/2017 80.00", "R668 11/2017 1.00"}));
-    EXPECT_EQ(campo(1651).testo(2), "80.00");
+    EXPECT_EQ(campo(tr::TR_RECUPERATO_R668).testo(2), "80.00");
 }
 
 }  // namespace

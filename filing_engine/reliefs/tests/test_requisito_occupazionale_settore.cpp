@@ -13,6 +13,14 @@
 #include "filing_engine/reliefs/requisito_occupazionale_settore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -21,6 +29,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace is = pds::idsett;
 
 using core::Dec;
 using namespace prova;
@@ -39,11 +49,11 @@ class RequisitoSettore : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
         azienda.assign(2048, ' ');
-        core::salvaInt16(azienda.data() + 1, 1);
-        azienda[1469] = 'S';
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
+        pds::setTesto(azienda.data(), pds::ditte::DT_REQUISITO_SETTORE, "S");
         std::string q(2048, ' ');
-        q[0] = '2';
-        core::salvaInt16(q.data() + 1, 1);
+        pds::setTesto(q.data(), pds::tabqu::TQ_TIPO, "2");
+        pds::setIntero(q.data(), pds::tabqu::TQ_CODICE, 1);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
         settore('A', 95, 0, "SETTORE COMMERCIO");
         settore('B', 95, 3, "TERZIARIO");
@@ -53,11 +63,11 @@ class RequisitoSettore : public ::testing::Test {
 
     static void settore(char tipo, int codice, int sottocodice, const char* descrizione) {
         std::string s(1024, ' ');
-        s[0] = tipo;
-        core::salvaInt16(s.data() + 1, static_cast<int16_t>(codice));
-        core::salvaInt16(s.data() + 3, static_cast<int16_t>(sottocodice));
-        core::salvaInt16(s.data() + 5, 0);
-        s.replace(9, std::string(descrizione).size(), descrizione);
+        pds::setTesto(s.data(), is::IS_TIPO, std::string(1, tipo));
+        pds::setIntero(s.data(), is::IS_SETTORE, codice);
+        pds::setIntero(s.data(), is::IS_FASCIA, sottocodice);
+        pds::setIntero(s.data(), is::IS_ELEMENTO, 0);
+        pds::setTesto(s.data(), is::IS_DESCRIZIONE, descrizione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett", s), 0);
     }
     static void intervallo(int minimo, int massimo) {
@@ -68,47 +78,56 @@ class RequisitoSettore : public ::testing::Test {
                             .intero("IS_ELEMENTO", 1)
                             .data("IS_DECORRENZA", 2015, 1, 1)
                             .dati();
-        core::salvaInt16(e.data() + 229, static_cast<int16_t>(minimo));
-        core::salvaInt16(e.data() + 231, static_cast<int16_t>(massimo));
+        pds::setIntero(e.data(), is::IS_REQUISITO_MINIMO, minimo);
+        pds::setIntero(e.data(), is::IS_REQUISITO_MASSIMO, massimo);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett", e), 0);
     }
     static void forza(int anno, int mese, int numero) {
         std::string a(512, ' ');
-        a[0] = 'A';
-        core::salvaInt16(a.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(a.data() + 3, static_cast<int16_t>(mese));
-        core::salvaInt16(a.data() + 5, 1);
-        a.replace(7, 10, "1234567890");
-        core::salvaInt16(a.data() + 131, static_cast<int16_t>(numero));
+        namespace at = pds::atele;
+        pds::setTesto(a.data(), at::AT_TIPO, "A");
+        pds::setIntero(a.data(), at::AT_ANNO, anno);
+        pds::setIntero(a.data(), at::AT_MESE, mese);
+        pds::setIntero(a.data(), at::AT_DITTA, 1);
+        pds::setTesto(a.data(), at::AT_POSIZIONE, "1234567890");
+        pds::setIntero(a.data(), at::AT_FORZA_AZIENDALE, numero);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", a), 0);
     }
     static std::string dipendente(int numero, const char* cognome) {
         std::string d(2048, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(d.data() + 1821, 2021);
-        d.replace(6, std::string(cognome).size(), cognome);
-        d.replace(31, 5, "MARIO");
-        d.replace(60, 16, std::string(15, 'X') + static_cast<char>('A' + numero));
+        namespace dp = pds::dip;
+        pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(d.data(), dp::DIP_NUMERO, numero);
+        pds::setIntero(d.data(), dp::DIP_ANNO, 2021);
+        pds::setTesto(d.data(), dp::DIP_COGNOME, cognome);
+        pds::setTesto(d.data(), dp::DIP_NOME, "MARIO");
+        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE,
+                      std::string(15, 'X') + static_cast<char>('A' + numero));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
         return d;
     }
     // The base payslip of March 2021 with its sector table 95/3.
     static std::string busta(int numero) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2021);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(numero));
-        core::salvaInt16(b.data() + 5, 3);
-        b[7] = 'B';
-        core::salvaInt32(b.data() + 33, core::numeroGiornoDaTesto("20210331"));
-        core::salvaInt16(b.data() + 1747, 1);
+        namespace bu = pds::buste;
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, 2021);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+        pds::setIntero(b.data(), bu::BU_MESE, 3);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
+        pds::setData(b.data(), bu::BU_DATA, core::numeroGiornoDaTesto("20210331"));
+        pds::setIntero(b.data(), bu::BU_QUALIFICA, 1);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string e(2048, '\0');
-        e[0] = 'E';
-        e.replace(1, 9, b.substr(1, 9));
-        core::salvaInt16(e.data() + 166, 95);
-        core::salvaInt16(e.data() + 168, 3);
+        namespace ab = pds::abuste;
+        pds::setTesto(e.data(), ab::AB_TIPO, "E");
+        pds::setIntero(e.data(), ab::AB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+        pds::setIntero(e.data(), ab::AB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(e.data(), ab::AB_MESE, pds::intero(b.data(), bu::BU_MESE));
+        pds::setTesto(e.data(), ab::AB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+        pds::setIntero(e.data(), ab::AB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
+        pds::setIntero(e.data(), ab::AB_SETTORE, 95);
+        pds::setIntero(e.data(), ab::AB_FASCIA, 3);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", e), 0);
         return b;
     }
@@ -139,7 +158,7 @@ TEST_F(RequisitoSettore, MediaSuiMesiTrovati) {
     EXPECT_EQ(fnMediaForzaAziendaleSemestre(azienda.data(), b.data(), media), 1);
     EXPECT_EQ(Dec::carica(media, 7), Dec::daIntero(12)) << "two months found: divided by two";
     std::string altro = b;
-    core::salvaInt16(altro.data() + 1, 2019);
+    pds::setIntero(altro.data(), pds::buste::BU_ANNO, 2019);
     Dec::daIntero(-1).salva(media, 7);
     EXPECT_EQ(fnMediaForzaAziendaleSemestre(azienda.data(), altro.data(), media), 0);
     EXPECT_EQ(Dec::carica(media, 7), Dec::daIntero(-1)) << "no month: unchanged";
@@ -181,11 +200,11 @@ TEST_F(RequisitoSettore, DentroIlLimiteOSenzaRequisito) {
               0);
     EXPECT_TRUE(registro.righe().empty()) << "20 lies inside 16-30";
     forza(2021, 1, 1);  // average 10.5: below the minimum, but the company keeps no requirement
-    azienda[1469] = 'N';
+    pds::setTesto(azienda.data(), pds::ditte::DT_REQUISITO_SETTORE, "N");
     EXPECT_EQ(fnVerificaRequisitoOccupazionaleSettore(parametri(2021, 3).data(), azienda.data()),
               0);
     EXPECT_TRUE(registro.righe().empty());
-    azienda[1469] = 'S';
+    pds::setTesto(azienda.data(), pds::ditte::DT_REQUISITO_SETTORE, "S");
     EXPECT_EQ(fnVerificaRequisitoOccupazionaleSettore(parametri(2021, 3).data(), azienda.data()),
               0);
     const std::string testo = compatto();

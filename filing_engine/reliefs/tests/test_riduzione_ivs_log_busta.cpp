@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -10,18 +11,22 @@
 #include "filing_engine/reliefs/riduzione_ivs_log_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
 
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using kal::testing::dec;
 
 struct CasoImporto {
     const char* testo;
@@ -58,26 +63,28 @@ class LogRiduzioneIVS : public ::testing::Test {
 
     static std::string busta(int anno, int mese) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(b.data() + 3, 5);
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = 'B';
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, 5);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
         return b;
     }
 
     void riga(const std::string& b, int sezione, const std::string& testo) {
         const std::string percorso =
-            "/usr/pag/0001/bustelog" + std::to_string(core::caricaInt16(b.data() + 1));
+            "/usr/pag/0001/bustelog" + std::to_string(pds::intero(b.data(), bu::BU_ANNO));
         if (!creati_[percorso]) {
             kal::testing::creaArchivio("bustelog", percorso);
             creati_[percorso] = true;
         }
         std::string r(2048, ' ');
-        r.replace(0, 10, b.substr(0, 10));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(sezione));
-        core::salvaInt16(r.data() + 12, static_cast<int16_t>(++righe_));
-        r.replace(14, testo.size(), testo);
+        namespace bl = pds::bustelog;
+        std::memcpy(pds::posto(r.data(), bl::BL_CHIAVE_BUSTA), b.data(),
+                    bl::BL_CHIAVE_BUSTA.lunghezza);
+        pds::setIntero(r.data(), bl::BL_SEZIONE, sezione);
+        pds::setIntero(r.data(), bl::BL_RIGA, ++righe_);
+        pds::setTesto(r.data(), bl::BL_TESTO, testo);
         ASSERT_EQ(kal::testing::aggiungiRecord(percorso, r), 0);
     }
 
@@ -146,9 +153,14 @@ TEST_F(LogRiduzioneIVS, AliquotaDellaBustaDaLuglio2023) {
     riga(b, 373, "Contributo IVS = 6,50% di 2.500,00");
     EXPECT_EQ(leggi(b, 10465).esito, 0) << "no S data: the rate of the payslip is unknown";
     std::string s(4096, '\0');
-    s[0] = 'S';
-    s.replace(1, 9, b.substr(1, 9));
-    dec("6.5").salva(s.data() + 1136, 7);
+    namespace sb = pds::sbuste;
+    pds::setTesto(s.data(), sb::SB_TIPO, "S");
+    pds::setIntero(s.data(), sb::SB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+    pds::setIntero(s.data(), sb::SB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+    pds::setIntero(s.data(), sb::SB_MESE, pds::intero(b.data(), bu::BU_MESE));
+    pds::setTesto(s.data(), sb::SB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+    pds::setIntero(s.data(), sb::SB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
+    pds::setDec(s.data(), sb::SB_ALIQUOTA_TAGLIO_CUNEO, dec("6.5"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/sbuste", s), 0);
     const Letto l = leggi(b, 10465);
     EXPECT_EQ(l.esito, 1);

@@ -8,6 +8,9 @@
 #include "filing_engine/reliefs/riduzione_ivs_stornata.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -42,18 +45,25 @@ class RiduzioneIVSStornata : public ::testing::Test {
     static std::string busta(int dipendente, int mese, char genere, int numero, int causale,
                              long long centesimi) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2022);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(dipendente));
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numero));
+        pds::setTesto(b.data(), pds::buste::BU_TIPO, "B");
+        pds::setIntero(b.data(), pds::buste::BU_ANNO, 2022);
+        pds::setIntero(b.data(), pds::buste::BU_DIPENDENTE, dipendente);
+        pds::setIntero(b.data(), pds::buste::BU_MESE, mese);
+        pds::setTesto(b.data(), pds::buste::BU_GENERE, std::string(1, genere));
+        pds::setIntero(b.data(), pds::buste::BU_NUMERO, numero);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string c(2048, '\0');
-        c.replace(0, 10, b.substr(0, 10));
-        c[0] = 'C';
-        core::salvaInt16(c.data() + 10, static_cast<int16_t>(causale));
-        campi::salvaDecimale(c.data(), 970, core::Dec::daScalato(centesimi * 1000));
+        pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
+        for (const auto& [da, verso] : {std::pair<const pds::Campo&, const pds::Campo&>{
+                                            pds::buste::BU_ANNO, pds::cbuste::CB_ANNO},
+                                        {pds::buste::BU_DIPENDENTE, pds::cbuste::CB_DIPENDENTE},
+                                        {pds::buste::BU_MESE, pds::cbuste::CB_MESE},
+                                        {pds::buste::BU_NUMERO, pds::cbuste::CB_NUMERO}})
+            pds::setIntero(c.data(), verso, pds::intero(b.data(), da));
+        pds::setTesto(c.data(), pds::cbuste::CB_GENERE,
+                      pds::testo(b.data(), pds::buste::BU_GENERE));
+        pds::setIntero(c.data(), pds::cbuste::CB_CODICE, causale);
+        pds::setDec(c.data(), pds::cbuste::CB_IMPORTO, core::Dec::daScalato(centesimi * 1000));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
         return b;
     }

@@ -9,9 +9,17 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/reliefs/sgravi_contributi_busta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -39,9 +47,12 @@ class SgraviContributiBusta : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"L390", "45  ", "L206"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "X XX");
-            core::salvaInt16(r.data() + 191, 124);
+            namespace cdm = pds::codm10;
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            for (const pds::Campo& flag :
+                 {cdm::CDM_FLAG_LAVORATORI, cdm::CDM_FLAG_IMPONIBILE, cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), flag, "X");
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 124);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         for (auto [codice, tipi] :
@@ -59,14 +70,15 @@ class SgraviContributiBusta : public ::testing::Test {
                                              .testo("SG_CODICE", codice)
                                              .decimale("SG_ALIQUOTA", "5")
                                              .dati());
-        kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
-                                                                .testo("TC_TIPO", "1")
-                                                                .testo("TC_CONTRATTO", "01")
-                                                                .testo("TC_LIVELLO", "A")
-                                                                .byte(1547, dec7("1"))
-                                                                .byte(1554, dec7("0.5"))
-                                                                .dati());
-        par.replace(505, 7, dec7("0"));
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco",
+                                     testing::CostruttoreRecord("tabco")
+                                         .testo("TC_TIPO", "1")
+                                         .testo("TC_CONTRATTO", "01")
+                                         .testo("TC_LIVELLO", "A")
+                                         .decimale("TC_SGRAVIO_CLASSE_1", "1")
+                                         .decimale("TC_SGRAVIO_ALTRE_CLASSI", "0.5")
+                                         .dati());
+        pds::setDec(par.data(), pds::parametri::PAR_ACCUMULO_RIDUZIONE, kal::testing::dec("0"));
     }
 
     struct Caso {
@@ -96,30 +108,35 @@ class SgraviContributiBusta : public ::testing::Test {
             .intero("BU_NUMERO", c.numero);
         std::string busta = b.dati();
         const bool cil = c.genere == 'C';
-        core::salvaInt16(busta.data() + (cil ? 571 : 1747), static_cast<int16_t>(c.qualifica));
-        busta[218] = c.statoRapporto;
-        busta.replace(698, 7, dec7(c.imponibile));
-        busta.replace(cil ? 507 : 670, 7, dec7(c.base));
-        busta.replace(190, 7, dec7("80"));
-        busta.replace(726, 7, dec7("4"));
+        namespace bu = pds::buste;
+        pds::setIntero(busta.data(), cil ? bu::BU_QUALIFICA_CIL : bu::BU_QUALIFICA, c.qualifica);
+        pds::setTesto(busta.data(), bu::BU_218, std::string(1, c.statoRapporto));
+        pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec(c.imponibile));
+        pds::setDec(busta.data(), cil ? bu::BU_BASE_SGRAVIO_CIL : bu::BU_BASE_SGRAVIO,
+                    kal::testing::dec(c.base));
+        pds::setDec(busta.data(), bu::BU_BASE_CODICE_45, kal::testing::dec("80"));
+        pds::setDec(busta.data(), bu::BU_726, kal::testing::dec("4"));
         const std::string dipendente = testing::CostruttoreRecord("dip")
                                            .testo("DIP_CONTRATTO", "01")
                                            .testo("DIP_LIVELLO", "A")
-                                           .byte(666, std::string(1, c.flagSgravio))
-                                           .byte(642, "1")
-                                           .byte(705, dec7(c.aliquotaPropria))
+                                           .testo("DIP_FLAG_SGRAVIO", std::string(1, c.flagSgravio))
+                                           .testo("DIP_CLASSE_SGRAVIO", "1")
+                                           .decimale("DIP_ALIQUOTA_SGRAVIO", c.aliquotaPropria)
                                            .dati();
         std::string d = dipendente;
-        core::salvaInt16(d.data() + 1401, static_cast<int16_t>(c.chiave));
+        pds::setIntero(d.data(), pds::dip::DIP_CODICE_SGRAVIO, c.chiave);
         std::string azienda(2048, ' ');
-        azienda[409] = c.sgraviDenuncia;
-        azienda[456] = c.tabellaAziendale;
+        pds::setTesto(azienda.data(), pds::ditte::DT_SGRAVI_DENUNCIA,
+                      std::string(1, c.sgraviDenuncia));
+        pds::setTesto(azienda.data(), pds::ditte::DT_TABELLA_SGRAVI_CONTRATTO,
+                      std::string(1, c.tabellaAziendale));
         const std::string dati(4096, ' ');
         sbElaboraSgraviEContributi(par.data(), mtele.data(), azienda.data(), d.data(), dati.data(),
                                    busta.data(), nullptr);
         std::string esito;
         for (const std::string& r : tutti(radice.home() + "/telrvtmp"))
-            esito += r.substr(183, 4) + " " + Dec::carica(r.data() + 187, 7).testo(2) + ";";
+            esito += std::string(pds::testo(r.data(), pds::tele_rv::RV_CODICE_O)) + " " +
+                     kal::testing::importo(r.data(), pds::tele_rv::RV_IMPORTO_O) + ";";
         return esito;
     }
     static void azzera(const std::string& percorso) {

@@ -16,9 +16,17 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -30,11 +38,7 @@ using core::Dec;
 constexpr int DIPENDENTE = 7;
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
-void salvaDec(std::string& r, int offset, const char* valore) {
-    Dec::daTesto(valore).value().salva(r.data() + offset, 7);
-}
-
-// Employee 7 with relief 3 in 2014, a December 2014 base payslip with 712 = 1,000 and a
+// Employee 7 with relief 3 in 2014, a December 2014 base payslip with rate 1,000 and a
 // solidarity item, the worker's December record with tele_r (rate 10, contribution 500) and tele_p
 // (742 = 100).
 class SgraviSolidarieta : public ::testing::Test {
@@ -50,9 +54,12 @@ class SgraviSolidarieta : public ::testing::Test {
         for (const char* a : {"codm10", "causa", "sgravi"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         std::string r(512, ' ');
-        r.replace(0, 4, "L929");
-        r.replace(131, 4, "XXXX");
-        core::salvaInt16(r.data() + 191, 9);
+        namespace cdm = pds::codm10;
+        pds::setTesto(r.data(), cdm::CDM_CODICE, "L929");
+        for (const pds::Campo& flag : {cdm::CDM_FLAG_LAVORATORI, cdm::CDM_UNITA,
+                                       cdm::CDM_FLAG_IMPONIBILE, cdm::CDM_FLAG_IMPORTO})
+            pds::setTesto(r.data(), flag, "X");
+        pds::setIntero(r.data(), cdm::CDM_SEZIONE, 9);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         kal::testing::aggiungiRecord("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
                                                                 .intero("CA_CODICE", 610)
@@ -66,25 +73,30 @@ class SgraviSolidarieta : public ::testing::Test {
                     .intero("BU_MESE", 12)
                     .testo("BU_GENERE", "B")
                     .dati();
-        salvaDec(busta, 712, "1000");
+        pds::setDec(busta.data(), pds::buste::BU_ALIQUOTA, kal::testing::dec("1000"));
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta);
-        kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", testing::CostruttoreRecord("cbuste")
-                                                                 .testo("CB_TIPO", "C")
-                                                                 .byte(1, busta.substr(1, 9))
-                                                                 .intero("CB_CODICE", 610, 0)
-                                                                 .decimale("CB_IMPORTO", "-80", 0)
-                                                                 .dati());
+        kal::testing::aggiungiRecord("/usr/pag/0001/cbuste",
+                                     testing::CostruttoreRecord("cbuste")
+                                         .testo("CB_TIPO", "C")
+                                         .intero("CB_ANNO", 2014)
+                                         .intero("CB_DIPENDENTE", DIPENDENTE)
+                                         .intero("CB_MESE", 12)
+                                         .testo("CB_GENERE", "B")
+                                         .intero("CB_NUMERO", 0)
+                                         .intero("CB_CODICE", 610, 0)
+                                         .decimale("CB_IMPORTO", "-80", 0)
+                                         .dati());
         mtele = prova::recordTele("mtele", "DC", 2014, 12, "1234567890", LAVORATORE);
         kal::testing::aggiungiRecord("/usr/lav/0001/mtele", mtele);
         std::vector<char> teleR(2048, ' '), teleP(2048, ' ');
-        Dec::daTesto("10")->salva(teleR.data() + 82, 7);
-        Dec::daTesto("500")->salva(teleR.data() + 811, 7);
-        Dec::daTesto("100")->salva(teleP.data() + 742, 7);
+        pds::setDec(teleR.data(), pds::tele_r::TR_IMPONIBILE, kal::testing::dec("10"));
+        pds::setDec(teleR.data(), pds::tele_r::TR_CONTRIBUTO, kal::testing::dec("500"));
+        pds::setDec(teleP.data(), pds::tele_p::TP_CONTRIBUTO, kal::testing::dec("100"));
         fnAccessoRecordTeleR(prova::AZIENDA, mtele.data(), teleR.data(), 'C', ACCESSO_SCRIVI);
         fnAccessoRecordTeleP(prova::AZIENDA, mtele.data(), teleP.data(), 'C', ACCESSO_SCRIVI);
         par = prova::parametri(2015, 2);
-        core::salvaInt16(par.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(par.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
     }
 
@@ -94,8 +106,8 @@ class SgraviSolidarieta : public ::testing::Test {
                             .intero("DIP_NUMERO", DIPENDENTE)
                             .intero("DIP_ANNO", 2014)
                             .dati();
-        core::salvaInt16(d.data() + 1401, static_cast<int16_t>(codiceSgravio));
-        salvaDec(d, 705, aliquotaPropria);
+        pds::setIntero(d.data(), pds::dip::DIP_CODICE_SGRAVIO, codiceSgravio);
+        pds::setDec(d.data(), pds::dip::DIP_ALIQUOTA_SGRAVIO, kal::testing::dec(aliquotaPropria));
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
     }
     static void sgravio(int chiave, const char* codice) {

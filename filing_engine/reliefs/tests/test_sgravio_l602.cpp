@@ -6,7 +6,12 @@
 
 #include "filing_engine/posting/tests/test_voci_datate_supporto.hpp"
 #include "filing_engine/reliefs/sgravio_l602.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -21,7 +26,7 @@ class SgravioL602 : public prova::VociDatate {
         codici({"L602"});
         tipo(1);
     }
-    void tipo(int t) { core::salvaInt16(supplementari_.data() + 1483, static_cast<int16_t>(t)); }
+    void tipo(int t) { pds::setIntero(supplementari_.data(), pds::dipa::DA_TIPO_SGRAVIO, t); }
 
     // A base payslip of a worker hired on `assunzione` (year, month), with its category, rates
     // and contribution type in its other data and new adjustment data.
@@ -39,17 +44,17 @@ class SgravioL602 : public prova::VociDatate {
                             .data("BU_DATA", anno, mese, 28)
                             .data("BU_DATA_ASSUNZIONE", annoAssunzione, meseAssunzione, 1)
                             .dati();
-        b.replace(719, 7, dec7(aliquota));
-        b.replace(712, 7, dec7("2"));
-        b.replace(698, 7, dec7(imponibile));
+        pds::setDec(b.data(), pds::buste::BU_ALIQUOTA_2, kal::testing::dec(aliquota));
+        pds::setDec(b.data(), pds::buste::BU_ALIQUOTA, kal::testing::dec("2"));
+        pds::setDec(b.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec(imponibile));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string altri(2048, ' ');
-        altri.replace(508, 2, categoria);
+        pds::setTesto(altri.data(), pds::abuste::AB_CATEGORIA, categoria);
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_SCRIVI, 0), 0);
         std::string nc(2048, '\0');
-        nc.replace(1626, 7, dec7(aliquotaConguaglio));
-        nc.replace(1633, 7, dec7("1"));
-        nc.replace(228, 2, tipoContribuzione);
+        pds::setDec(nc.data(), pds::abuste::AB_NC_ALIQUOTA, kal::testing::dec(aliquotaConguaglio));
+        pds::setDec(nc.data(), pds::abuste::AB_NC_ALIQUOTA_LAVORATORE, kal::testing::dec("1"));
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, tipoContribuzione);
         ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nc.data(), lf::MODO_SCRIVI, 1),
                   0);
     }
@@ -65,8 +70,8 @@ class SgravioL602 : public prova::VociDatate {
                             .intero("BU_QUALIFICA_CIL", prova::QUALIFICA_DATATA)
                             .data("BU_DATA_CIL", anno, mese, 28)
                             .dati();
-        core::salvaInt32(b.data() + 12, core::numeroGiorno(2015, 9, 1));
-        b.replace(437, 7, dec7(imponibile));
+        pds::setData(b.data(), pds::buste::BU_DATA_ASSUNZIONE_CIL, core::numeroGiorno(2015, 9, 1));
+        pds::setDec(b.data(), pds::buste::BU_437, kal::testing::dec(imponibile));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
 

@@ -14,6 +14,10 @@
 #include "filing_engine/reliefs/stampa_arretrati_l207.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -76,9 +80,9 @@ class StampaArretratiL207 : public ::testing::Test {
                              static_cast<int32_t>(handle[static_cast<std::size_t>(s - 1)]));
         std::memset(opzioni, ' ', sizeof opzioni);
         std::memcpy(opzioni + OPZ_CODICE_STAMPA_L207, "L207", 4);
-        azienda[0] = 'A';
-        core::salvaInt16(azienda.data() + 1, 1);
-        azienda.replace(19, 4, "BETA");
+        pds::setTesto(azienda.data(), pds::ditte::DT_TIPO, "A");
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
+        pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "BETA");
         contesto.stampa = stampa.data();
         contesto.nome = NOME;
         EXPECT_EQ(fnCreaArchivioL207(NOME, LUNGHEZZA_RECORD_L207), 0);
@@ -91,16 +95,17 @@ class StampaArretratiL207 : public ::testing::Test {
     void riga(int dipendente, int posizione, int mese, const char* imponibile,
               const char* aliquota = "11.50") {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2024);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(dipendente));
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = 'A';
-        core::salvaInt16(b.data() + 8, 2);
-        core::salvaInt16(b.data() + 162, static_cast<int16_t>(posizione));
+        namespace bu = pds::buste;
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setTesto(b.data(), bu::BU_GENERE, "A");
+        pds::setIntero(b.data(), bu::BU_NUMERO, 2);
+        pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, posizione);
         std::string d(2048, ' ');
-        d.replace(6, 5, "ROSSI");
-        d.replace(31, 5, "MARIO");
+        pds::setTesto(d.data(), pds::dip::DIP_COGNOME, "ROSSI");
+        pds::setTesto(d.data(), pds::dip::DIP_NOME, "MARIO");
         fnScriviRigaL207(contesto, d.data(), b.data(), dec7(imponibile).data(),
                          dec7(aliquota).data());
     }

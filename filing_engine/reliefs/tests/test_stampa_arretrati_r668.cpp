@@ -23,10 +23,18 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -80,12 +88,13 @@ class StampaArretratiR668 : public ::testing::Test {
         for (const char* a : {"codm10", "tabqu", "inps", "ditte"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         std::string codice(512, ' ');
-        codice.replace(0, 4, "R668");
-        codice[129] = 'D';
-        codice[131] = 'X';
-        codice[133] = 'X';
-        codice[134] = 'X';
-        core::salvaInt16(codice.data() + 191, 123);
+        namespace cdm = pds::codm10;
+        pds::setTesto(codice.data(), cdm::CDM_CODICE, "R668");
+        pds::setTesto(codice.data(), cdm::CDM_TIPO, "D");
+        for (const pds::Campo& flag :
+             {cdm::CDM_FLAG_LAVORATORI, cdm::CDM_FLAG_IMPONIBILE, cdm::CDM_FLAG_IMPORTO})
+            pds::setTesto(codice.data(), flag, "X");
+        pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 123);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         kal::testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
                                                                .testo("IN_TIPO", "A")
@@ -114,23 +123,25 @@ class StampaArretratiR668 : public ::testing::Test {
         core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 6, static_cast<int32_t>(handle[5]));
         std::memcpy(stampa.data() + STP_CODICE_LAVORO, "R668", 4);
         std::memset(stampa.data() + STP_OPZIONI, ' ', 1024);
-        core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_ANNO, 2024);
+        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ANNO, 2024);
         const std::string lista = radice.home() + "/ditte.sel";
         lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
 
         // A plan with 10 % of the taxable pay and a catch-up of September and October 2017.
-        supplementari[1732] = 'S';
-        supplementari.replace(1741, 7, dec7("1000.00"));
-        supplementari.replace(1748, 7, dec7("10"));
-        for (auto [o, v] : {std::pair{1733, 9},
-                            {1735, 2017},
-                            {1737, 12},
-                            {1739, 2018},
-                            {1755, 9},
-                            {1757, 2017},
-                            {1759, 10},
-                            {1761, 2017}})
-            core::salvaInt16(supplementari.data() + o, static_cast<int16_t>(v));
+        namespace da = pds::dipa;
+        char* s = supplementari.data();
+        pds::setTesto(s, da::DA_PIANO_R668, "S");
+        pds::setDec(s, da::DA_R668_MASSIMO, kal::testing::dec("1000.00"));
+        pds::setDec(s, da::DA_R668_PERCENTUALE, kal::testing::dec("10"));
+        for (auto [campo, v] : {std::pair<const pds::Campo&, int>{da::DA_R668_DA_MESE, 9},
+                                {da::DA_R668_DA_ANNO, 2017},
+                                {da::DA_R668_A_MESE, 12},
+                                {da::DA_R668_A_ANNO, 2018},
+                                {da::DA_R668_ARRETRATO_DA_MESE, 9},
+                                {da::DA_R668_ARRETRATO_DA_ANNO, 2017},
+                                {da::DA_R668_ARRETRATO_A_MESE, 10},
+                                {da::DA_R668_ARRETRATO_A_ANNO, 2017}})
+            pds::setIntero(s, campo, v);
     }
     ~StampaArretratiR668() override {
         for (uint32_t h : handle)
@@ -146,10 +157,10 @@ class StampaArretratiR668 : public ::testing::Test {
     // The employee's master and, unless left out, supplementary master of 2017.
     void dipendente(bool conSupplementari = true) {
         std::string d(2048, '\0');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, DIPENDENTE);
-        d.replace(60, 16, LAVORATORE);
-        core::salvaInt16(d.data() + 1821, 2017);
+        pds::setTesto(d.data(), pds::dip::DIP_TIPO, "A");
+        pds::setIntero(d.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
+        pds::setTesto(d.data(), pds::dip::DIP_CODICE_LAVORATORE, LAVORATORE);
+        pds::setIntero(d.data(), pds::dip::DIP_ANNO, 2017);
         EXPECT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(d.data(), 2017, DIPENDENTE,
                                                                     labor::files::MODO_SCRIVI, 1),
                   0);
@@ -163,12 +174,12 @@ class StampaArretratiR668 : public ::testing::Test {
     // base payslip of the month with its adjustment data.
     std::string mese(int anno, int m, const char* imponibile, bool conTeleR = true) {
         std::string r = recordTele("mtele", "DC", anno, m, POSIZIONE, LAVORATORE, 1);
-        r.replace(34, 5, "ROSSI");
-        r.replace(64, 5, "MARIO");
+        pds::setTesto(r.data(), pds::mtele::MT_COGNOME, "ROSSI");
+        pds::setTesto(r.data(), pds::mtele::MT_NOME, "MARIO");
         EXPECT_EQ(aggiungi("/usr/lav/0001/mtele", r), 0);
         if (conTeleR) {
             std::vector<char> t(LUNGHEZZA_LAVORO_TELE_R, '\0');
-            dec7(imponibile).copy(t.data() + 82, 7);
+            pds::setDec(t.data(), pds::tele_r::TR_IMPONIBILE, kal::testing::dec(imponibile));
             EXPECT_EQ(fnAccessoRecordTeleR(AZIENDA, r.data(), t.data(), 'C', ACCESSO_SCRIVI), 0);
         }
         std::string b = testing::CostruttoreRecord("buste")
@@ -218,7 +229,7 @@ TEST_F(StampaArretratiR668, LavoratoreConDueMesiDiArretrato) {
     postaR668(mese(2017, 11, "0"), 2017, 11);
     seleziona({1});
     // The job's year keeps lire: the amounts still follow the euro of 2017.
-    core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_ANNO, 1999);
+    pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ANNO, 1999);
     sbStampaArretratiR668W32(stampa.data());
     EXPECT_EQ(eventi, (Eventi{"slot6:0", "svuota97:2048", "record97:2048", "record97:2048",
                               "slot0:0", "record97:2048", "slot1:1", "slot1:2", "record97:2048",
@@ -269,7 +280,7 @@ TEST_F(StampaArretratiR668, SenzaR668NessunaRiga) {
     mese(2017, 9, "500.00");
     const std::string dicembre = mese(2017, 12, "0");
     postaR668(mese(2018, 2, "0"), 2018, 2);
-    std::memcpy(stampa.data() + STP_OPZIONI + 471, POSIZIONE, 10);
+    pds::setTesto(stampa.data() + STP_OPZIONI, pds::parametri::PAR_FILTRO_POSIZIONE, POSIZIONE);
     seleziona({1});
     sbStampaArretratiR668W32(stampa.data());
     EXPECT_EQ(eventi, (Eventi{"slot6:0", "svuota97:2048", "record97:2048"}));

@@ -16,6 +16,8 @@
 #include "filing_engine/reliefs/stampa_riduzione_edilizia.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -74,8 +76,8 @@ class StampaRiduzioneEdilizia : public ::testing::Test {
         core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
         std::memcpy(stampa.data() + STP_CODICE_LAVORO, "L207", 4);
         std::memset(stampa.data() + STP_OPZIONI, ' ', 1024);
-        core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_ANNO, 2024);
-        core::salvaInt16(stampa.data() + STP_OPZIONI + 21, 6);
+        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_MESE, 6);
         const std::string lista = radice.home() + "/ditte.sel";
         lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
     }
@@ -128,7 +130,8 @@ TEST_F(StampaRiduzioneEdilizia, DitteSenzaArretrati) {
                                                          (radice.home() + "/ditte.sel").c_str(), 0),
                   static_cast<int>(c.lista.size()));
         EXPECT_EQ(eventi, c.attesi) << c.lista.front();
-        EXPECT_EQ(core::caricaInt16(stampa.data() + STP_OPZIONI + OPZ_AZIENDA), c.lista.back());
+        EXPECT_EQ(pds::intero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_AZIENDA),
+                  c.lista.back());
         EXPECT_EQ(fileInHome(), 0u) << "the work archive goes after each company";
     }
     EXPECT_EQ(etichetta.testi.size(), 0u) << "the window handle given was 0";

@@ -13,10 +13,20 @@
 #include "filing_engine/reliefs/voce_m038.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -26,6 +36,7 @@ namespace {
 using core::Dec;
 using prova::dec7;
 namespace lf = labor::files;
+namespace rv = pds::tele_rv;
 
 constexpr int DIPENDENTE = 7;
 constexpr const char* POSIZIONE = "1234567890";
@@ -61,19 +72,20 @@ class VoceM038 : public ::testing::Test {
         for (const char* a : {"codm10", "tabqu", "idsett"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         std::string codice(512, ' ');
-        codice.replace(0, 4, "M038");
-        codice[129] = 'D';
-        codice[131] = 'X';
-        codice[133] = 'X';
-        codice[134] = 'X';
-        core::salvaInt16(codice.data() + 191, 123);
+        namespace cdm = pds::codm10;
+        pds::setTesto(codice.data(), cdm::CDM_CODICE, "M038");
+        pds::setTesto(codice.data(), cdm::CDM_TIPO, "D");
+        for (const pds::Campo& flag :
+             {cdm::CDM_FLAG_LAVORATORI, cdm::CDM_FLAG_IMPONIBILE, cdm::CDM_FLAG_IMPORTO})
+            pds::setTesto(codice.data(), flag, "X");
+        pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 123);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
         std::string qualifica = testing::CostruttoreRecord("tabqu")
                                     .testo("TQ_TIPO", "2")
                                     .intero("TQ_CODICE", 1)
                                     .testo("TQ_70", "  ")
                                     .dati();
-        qualifica[1310] = 'C';
+        pds::setTesto(qualifica.data(), pds::tabqu::TQ_TIPO_QUALIFICA, "C");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
         for (auto [settore, fascia, aliquota, esclusione] :
              {std::tuple{95, 3, "10", "0"}, {98, 4, "0", "50"}}) {
@@ -84,26 +96,26 @@ class VoceM038 : public ::testing::Test {
                                 .intero("IS_ELEMENTO", 1)
                                 .data("IS_DECORRENZA", 2015, 1, 1)
                                 .dati();
-            r.replace(190, 7, dec7(aliquota));
-            r.replace(126, 7, dec7(esclusione));
+            pds::setDec(r.data(), pds::idsett::IS_ALIQUOTA_190, kal::testing::dec(aliquota));
+            pds::setDec(r.data(), pds::idsett::IS_ALIQUOTA_126, kal::testing::dec(esclusione));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett", r), 0);
         }
-        dipendente_.replace(618, 2, "PA");
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_CATEGORIA, "PA");
         ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(dipendente_.data(), 2022, DIPENDENTE,
                                                           lf::MODO_SCRIVI, 1),
                   0);
         std::string dipc(2048, '\0');
-        core::salvaInt16(dipc.data() + 1775, 3);
-        core::salvaInt16(dipc.data() + 2035, 1);
+        pds::setIntero(dipc.data(), pds::dipc::DC_CLASSE, 3);
+        pds::setIntero(dipc.data(), pds::dipc::DC_TIPO_AGEVOLAZIONE, 1);
         ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), 2022, DIPENDENTE,
                                                                      lf::MODO_SCRIVI, 0),
                   0);
         aggiungiBusta(busta(2022, 5, 'B', "1000"), 95, 3);
         aggiungiBusta(busta(2022, 6, 'B', "2000"), 98, 4);
         std::string cessazione = busta(2022, 12, 'L', "0");
-        core::salvaInt16(cessazione.data() + 571, 1);
-        core::salvaInt32(cessazione.data() + 121, core::numeroGiorno(2022, 12, 31));
-        cessazione.replace(437, 7, dec7("500"));
+        pds::setIntero(cessazione.data(), pds::buste::BU_QUALIFICA_CIL, 1);
+        pds::setData(cessazione.data(), pds::buste::BU_DATA_CIL, core::numeroGiorno(2022, 12, 31));
+        pds::setDec(cessazione.data(), pds::buste::BU_437, kal::testing::dec("500"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", cessazione), 0);
     }
 
@@ -118,13 +130,13 @@ class VoceM038 : public ::testing::Test {
                             .intero("BU_QUALIFICA", 1)
                             .data("BU_DATA", anno, mese, 28)
                             .dati();
-        b.replace(698, 7, dec7(imponibile));
+        pds::setDec(b.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec(imponibile));
         return b;
     }
     static std::string conguaglio(int settore, int fascia) {
         std::string c(2048, '\0');
-        core::salvaInt16(c.data() + 166, static_cast<int16_t>(settore));
-        core::salvaInt16(c.data() + 168, static_cast<int16_t>(fascia));
+        pds::setIntero(c.data(), pds::abuste::AB_SETTORE, settore);
+        pds::setIntero(c.data(), pds::abuste::AB_FASCIA, fascia);
         return c;
     }
     // A payslip of the archive with its other data and new adjustment data.
@@ -152,11 +164,11 @@ class VoceM038 : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r[0] == 'N')
-                voci.push_back(r.substr(161, 4) + " " +
-                               std::to_string(core::caricaInt16(r.data() + 2)) + " " +
-                               Dec::carica(r.data() + 169, 7).testo(2) + " " +
-                               Dec::carica(r.data() + 176, 7).testo(2));
+            if (pds::inizia(r.data(), rv::RV_TIPO, "N"))
+                voci.push_back(std::string(pds::testo(r.data(), rv::RV_CODICE_N)) + " " +
+                               std::to_string(pds::intero(r.data(), rv::RV_MESE)) + " " +
+                               kal::testing::importo(r.data(), rv::RV_IMPONIBILE_N) + " " +
+                               kal::testing::importo(r.data(), rv::RV_IMPORTO_N));
         return voci;
     }
 
@@ -195,7 +207,7 @@ TEST_F(VoceM038, NonPostata) {
         SCOPED_TRACE(c.descrizione);
         if (c.senzaDatiC) kal::testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
         std::string b = busta(2023, 1, c.genere, "100");
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(c.numero));
+        pds::setIntero(b.data(), pds::buste::BU_NUMERO, c.numero);
         EXPECT_EQ(posta(1, b, conguaglio(c.settore, c.settore == 98 ? 4 : 3)), 0);
         EXPECT_TRUE(postati().empty());
     }
