@@ -17,13 +17,11 @@ namespace lf = labor::files;
 
 // Other payslip data: the base of each of the sector's twelve bodies.
 constexpr int LUNGHEZZA_DECIMALE = 7;
-// Payslip: the base the payroll keeps when the payslip has no contribution base.
-constexpr int BU_IMPONIBILE_1202 = 1202;
 
 }  // namespace
 
 void sbImponibileEsonero(const char* busta, char* imponibile) {
-    core::Dec base = campi::decimale(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI.offset);
+    core::Dec base = pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI);
     if (base.zero()) {
         const int indice = fnIndiceEnteSpettacolo(busta);
         std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, 0);
@@ -31,7 +29,7 @@ void sbImponibileEsonero(const char* busta, char* imponibile) {
             lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
             base = pds::dec(altri.data(), pds::abuste::AB_IMPONIBILI_ENTI, indice);
     }
-    if (base.zero()) base = campi::decimale(busta, BU_IMPONIBILE_1202);
+    if (base.zero()) base = pds::dec(busta, pds::buste::BU_IMPONIBILE_1202);
     campi::salvaDecimale(imponibile, 0, base);
 }
 

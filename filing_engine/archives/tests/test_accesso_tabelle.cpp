@@ -6,6 +6,11 @@
 
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/codcnel.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/lav/mapdm.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -41,8 +46,8 @@ class TabelleCondivise : public ::testing::Test {
 TEST_F(TabelleCondivise, CodiceCnelSostituitoDopoLaDecorrenza) {
     crea("/usr/lav/base/codcnel", 5);
     std::string r = record("AC001");
-    core::salvaInt32(r.data() + 1110, core::numeroGiorno(2024, 6, 1));
-    r.replace(1124, 4, "C002");
+    pds::setData(r.data(), pds::codcnel::CNEL_DATA_SOSTITUTO, core::numeroGiorno(2024, 6, 1));
+    pds::setTesto(r.data(), pds::codcnel::CNEL_SOSTITUTO, "C002");
     kal::testing::aggiungiRecord("/usr/lav/base/codcnel", r);
     struct Caso {
         int anno, mese;
@@ -68,7 +73,7 @@ TEST_F(TabelleCondivise, CodiceCnelSostituitoDopoLaDecorrenza) {
 TEST_F(TabelleCondivise, CodiceContrattoUniemens) {
     crea("/usr/lav/base/codcontr", 5);
     std::string conCodice = record("AK001");
-    conCodice.replace(1519, 4, "U001");
+    pds::setTesto(conCodice.data(), pds::codcontr::CC_CODICE_UNIEMENS, "U001");
     kal::testing::aggiungiRecord("/usr/lav/base/codcontr", conCodice);
     kal::testing::aggiungiRecord("/usr/lav/base/codcontr", record("AK002"));
     std::string codice = "K001";
@@ -93,8 +98,8 @@ TEST_F(TabelleCondivise, PersonalizzazioneDelloStudio) {
     prompt.atteso(GenereMessaggio::Avviso, "personalizzazione dello studio");
     EXPECT_EQ(fnLeggiPersonalizzazioneStudio(letto.data()), -1);
     std::string studio = record("lav ");
-    core::salvaInt16(studio.data() + 22, 3);
-    core::salvaInt16(studio.data() + 24, 2024);
+    pds::setIntero(studio.data(), pds::studio::ST_MESE_DECORRENZA, 3);
+    pds::setIntero(studio.data(), pds::studio::ST_ANNO_DECORRENZA, 2024);
     kal::testing::aggiungiRecord("/usr/base/studio", studio);
     EXPECT_EQ(fnLeggiPersonalizzazioneStudio(letto.data()), 0);
     EXPECT_EQ(fnPeriodoDaPersonalizzazioneStudio(parametri(2024, 3).data()), 1);
@@ -108,8 +113,8 @@ TEST_F(TabelleCondivise, MappaturaDM) {
     chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
     ASSERT_EQ(isam::ais_build("/usr/lav/base/mapdm", 256, 0, &chiave, 1, 'C'), 0);
     std::string r(256, ' ');
-    r[0] = 'A';
-    core::salvaInt16(r.data() + 1, 12);
+    pds::setTesto(r.data(), pds::mapdm::MD_TIPO, "A");
+    pds::setIntero(r.data(), pds::mapdm::MD_NUMERO, 12);
     r.replace(3, 4, "M012");
     kal::testing::aggiungiRecord("/usr/lav/base/mapdm", r);
     std::string letto(256, '\0');

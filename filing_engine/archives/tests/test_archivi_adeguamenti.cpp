@@ -7,7 +7,10 @@
 #include "filing_engine/archives/adeguamento_tele_rv.hpp"
 #include "filing_engine/archives/ced.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/ced.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -22,23 +25,22 @@ class Adeguamenti : public ::testing::Test {
     Adeguamenti() {
         radice.cartellaDati("/usr/lav/0001");
         base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
-        std::string ditta(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, AZIENDA);
-        ditta.replace(19, 11, "ROSSI S.R.L");
-        core::salvaInt16(ditta.data() + 293, 7);
+        const std::string ditta = kal::testing::CostruttoreRecord("lavditte")
+                                      .testo("LD_TIPO", "A")
+                                      .intero("LD_DITTA", AZIENDA)
+                                      .testo("LD_RAGIONE_SOCIALE", "ROSSI S.R.L")
+                                      .intero("LD_CODICE_MITTENTE", 7)
+                                      .dati();
         kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
     }
     std::string ced(int anno, int mese, int codice, int tipo) {
-        std::string r(2048, '\0');
-        pds::recordVuoto(*pds::trovaTracciato("ced"), r.data());
-        r.replace(0, 4, "ced ");
-        core::salvaInt16(r.data() + 4, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + 6, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + 131, static_cast<int16_t>(codice));
-        core::salvaInt16(r.data() + 372, static_cast<int16_t>(tipo));
-        return r;
+        return kal::testing::CostruttoreRecord("ced")
+            .testo("CED_TIPO", "ced ")
+            .intero("CED_ANNO", anno)
+            .intero("CED_MESE", mese)
+            .intero("CED_CODICE_MITTENTE", codice)
+            .intero("CED_TIPO_MITTENTE", tipo)
+            .dati();
     }
     kal::testing::RadiceTemporanea radice{true};
     kal::testing::PromptScriptato prompt;
@@ -66,26 +68,28 @@ TEST_F(Adeguamenti, IDatiMittenteSonoCopiatiNelPeriodo) {
     EXPECT_EQ(fnVerificaPersonalizzazioneCed(p.data(), 0), 0);
     const auto record = tutti("/usr/lav/base/ced");
     ASSERT_EQ(record.size(), 2u);
-    EXPECT_EQ(core::caricaInt16(record[1].data() + 4), 2024);
-    EXPECT_EQ(core::caricaInt16(record[1].data() + 6), 5);
-    EXPECT_EQ(core::caricaInt16(record[1].data() + 372), 2);
+    EXPECT_EQ(pds::intero(record[1].data(), pds::ced::CED_ANNO), 2024);
+    EXPECT_EQ(pds::intero(record[1].data(), pds::ced::CED_MESE), 5);
+    EXPECT_EQ(pds::intero(record[1].data(), pds::ced::CED_TIPO_MITTENTE), 2);
 }
 
 TEST_F(Adeguamenti, LaTabellaCedConTreChiaviERicostruita) {
     // An older table: its primary key has no sender-data code.
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 3;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 4};
-    chiave.parti[1] = {isam::PARTE_INTERO, 4, 2};
-    chiave.parti[2] = {isam::PARTE_INTERO, 6, 2};
-    ASSERT_EQ(isam::ais_build("/usr/lav/base/ced", 2048, 0, &chiave, 1, 'C'), 0);
+    chiave.parti[0] = {isam::PARTE_CARATTERI, pds::ced::CED_TIPO.offset,
+                       pds::ced::CED_TIPO.lunghezza};
+    chiave.parti[1] = {isam::PARTE_INTERO, pds::ced::CED_ANNO.offset, 2};
+    chiave.parti[2] = {isam::PARTE_INTERO, pds::ced::CED_MESE.offset, 2};
+    ASSERT_EQ(
+        isam::ais_build("/usr/lav/base/ced", pds::ced::tracciato.lunghezza, 0, &chiave, 1, 'C'), 0);
     kal::testing::aggiungiRecord("/usr/lav/base/ced", ced(0, 0, 5, 1));
     kal::testing::aggiungiRecord("/usr/lav/base/ced", ced(2024, 4, 5, 1));
     EXPECT_EQ(fnADE_AdeguaArchivioCed(), 0);
     const auto record = tutti("/usr/lav/base/ced");
     ASSERT_EQ(record.size(), 2u);
     for (const auto& r : record)
-        EXPECT_EQ(core::caricaInt16(r.data() + 131), 0);
+        EXPECT_EQ(pds::intero(r.data(), pds::ced::CED_CODICE_MITTENTE), 0);
     const int fd = isam::isamoo("/usr/lav/base/ced", 'r', 'm');
     ASSERT_GE(fd, 0);
     isam::DescrizioneChiave primaria{};
@@ -95,7 +99,8 @@ TEST_F(Adeguamenti, LaTabellaCedConTreChiaviERicostruita) {
     // A table already adapted is left alone.
     kal::testing::aggiungiRecord("/usr/lav/base/ced", ced(2024, 5, 9, 1));
     EXPECT_EQ(fnADE_AdeguaArchivioCed(), 0);
-    EXPECT_EQ(core::caricaInt16(tutti("/usr/lav/base/ced").back().data() + 131), 9);
+    EXPECT_EQ(pds::intero(tutti("/usr/lav/base/ced").back().data(), pds::ced::CED_CODICE_MITTENTE),
+              9);
 }
 
 TEST_F(Adeguamenti, IRecordBCSenzaCollaboratorePassanoAiPercipienti) {

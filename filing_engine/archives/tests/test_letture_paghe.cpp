@@ -10,6 +10,10 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/chiave_busta_periodo.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -82,7 +86,7 @@ TEST_F(LetturePaghe, BustaBasePrecedenteDellaStessaPosizione) {
             0);
     auto bustaPosizione = [](int numero, int posizione) {
         std::string b = busta(2024, 9, 6, 'B', numero);
-        core::salvaInt16(b.data() + 162, static_cast<int16_t>(posizione));
+        pds::setIntero(b.data(), pds::buste::BU_POSIZIONE_INPS, posizione);
         return b;
     };
     for (auto [numero, posizione] : {std::pair{0, 2}, {1, 3}, {2, 2}})
@@ -114,15 +118,16 @@ TEST_F(LetturePaghe, BustaBasePrecedenteDellaStessaPosizione) {
 TEST_F(LetturePaghe, BustaPerTipoEPeriodo) {
     std::vector<char> r(2048, 0);
     EXPECT_EQ(fnCercaBustaTipo(1, 2024, 7, 3, "A", r.data()), 1);
-    EXPECT_EQ(r[7], 'A');
+    EXPECT_EQ(pds::testo(r.data(), pds::buste::BU_GENERE), "A");
     EXPECT_EQ(fnCercaBustaTipo(1, 2024, 7, 2, "CIL", r.data()), 0);
     // The key of the March base payslip, read for February.
-    std::string chiave = busta(2024, 7, 3, 'B', 0).substr(0, 14);
-    core::salvaInt16(chiave.data() + 10, 2024);
-    core::salvaInt16(chiave.data() + 12, 2);
+    namespace kbp = pds::chiave_busta_periodo;
+    std::string chiave = busta(2024, 7, 3, 'B', 0).substr(0, kbp::tracciato.lunghezza);
+    pds::setIntero(chiave.data(), kbp::KBP_ANNO_LETTURA, 2024);
+    pds::setIntero(chiave.data(), kbp::KBP_MESE_LETTURA, 2);
     EXPECT_EQ(fnLeggiBustaPeriodo(1, chiave.data(), r.data()), 1);
-    EXPECT_EQ(core::caricaInt16(r.data() + 5), 2);
-    core::salvaInt16(chiave.data() + 12, 5);
+    EXPECT_EQ(pds::intero(r.data(), pds::buste::BU_MESE), 2);
+    pds::setIntero(chiave.data(), kbp::KBP_MESE_LETTURA, 5);
     EXPECT_EQ(fnLeggiBustaPeriodo(1, chiave.data(), r.data()), 0);
     EXPECT_EQ(fnLeggiBustaPeriodo(2, chiave.data(), r.data()), 0) << "no buste for company 2";
     kal::testing::PromptScriptato prompt;
@@ -134,8 +139,8 @@ TEST_F(LetturePaghe, BusteBaseDallAnnoPrima) {
     std::vector<char> r(2048, 0);
     // November 2023, February, March (0 and 2) 2024; not April, not 2022.
     EXPECT_EQ(fnCercaBustaBase(1, busta(2024, 7, 3, 'C', 0).data(), r.data()), 4);
-    EXPECT_EQ(core::caricaInt16(r.data() + 5), 3);
-    EXPECT_EQ(core::caricaInt16(r.data() + 8), 2);
+    EXPECT_EQ(pds::intero(r.data(), pds::buste::BU_MESE), 3);
+    EXPECT_EQ(pds::intero(r.data(), pds::buste::BU_NUMERO), 2);
     EXPECT_EQ(fnCercaBustaBase(3, busta(2024, 7, 3, 'C', 0).data(), r.data()), 0);
 }
 
@@ -152,7 +157,7 @@ TEST_F(LetturePaghe, ImportiDatiS) {
     EXPECT_EQ(Dec::carica(secondo, 7), valore("12.5"));
     std::string c = busta(2024, 7, 3, 'C', 0);
     EXPECT_EQ(fnLeggiImportiArchivioSBuste(c.data(), primo, secondo), 0);
-    valore("3").salva(c.data() + 79, 7);
+    pds::setDec(c.data(), pds::buste::BU_IMPORTO_CIL_1, valore("3"));
     EXPECT_EQ(fnLeggiImportiArchivioSBuste(c.data(), primo, secondo), 1);
     EXPECT_EQ(Dec::carica(primo, 7), valore("3"));
 }
@@ -205,14 +210,14 @@ TEST(AiutiPaghe, PeriodiETotali) {
     EXPECT_EQ(fnIsOttobre2023(10, 2023), 1);
     EXPECT_EQ(fnIsOttobre2023(10, 2024), 0);
     std::string dip(2048, ' ');
-    dip[1622] = 'S';
+    pds::setTesto(dip.data(), pds::dip::DIP_FONDO_TESORERIA, "S");
     struct Caso {
         int mese, anno, atteso;
     } casi[] = {{2, 2019, 0}, {3, 2019, 1}, {1, 2020, 1}, {0, 2018, 1}, {5, 0, 1}};
     for (const Caso& c : casi)
         EXPECT_EQ(fnAbilitatoFondoTesoreriaDa201903(dip.data(), c.mese, c.anno), c.atteso)
             << c.mese << "/" << c.anno;
-    dip[1622] = 'N';
+    pds::setTesto(dip.data(), pds::dip::DIP_FONDO_TESORERIA, "N");
     EXPECT_EQ(fnAbilitatoFondoTesoreriaDa201903(dip.data(), 0, 0), 0);
 
     TotaleMensile totali[NUMERO_TOTALI_MENSILI];

@@ -17,10 +17,17 @@
 #include "filing_engine/posting/voci_tele_rv_nc.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -52,10 +59,11 @@ class BaseContributivaDipendente : public ::testing::Test {
         for (auto [codice, deduce] :
              {std::pair{"L553", 'X'}, {"L906", 'X'}, {"M100", ' '}, {"L238", ' '}}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[190] = 'C';
-            r[215] = deduce;
-            core::salvaInt16(r.data() + 191, 10);
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
+            pds::setTesto(r.data(), pds::codm10::CDM_CLASSE, "C");
+            // Byte 10 of the exclusions: L238 and L239.
+            pds::setTesto(r.data(), pds::codm10::CDM_ESCLUSIONE, std::string(1, deduce), 10);
+            pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 10);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         kal::testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
@@ -75,21 +83,26 @@ class BaseContributivaDipendente : public ::testing::Test {
                            std::vector<std::pair<const char*, const char*>> debito = {},
                            int parametro = 0) {
         std::string r(2048, '\0');
-        std::memset(r.data() + 13, ' ', 160);
-        std::memset(r.data() + 493, ' ', 160);
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 3, 3);
-        core::salvaInt16(r.data() + 5, 1);
-        core::salvaInt16(r.data() + 7, static_cast<int16_t>(parametro));
-        core::salvaInt16(r.data() + 11, DIPENDENTE);
+        namespace ril = pds::tele_ril;
+        for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "", i);
+            pds::setTesto(r.data(), ril::RIL_CODICE, "", i);
+        }
+        pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+        pds::setIntero(r.data(), ril::RIL_ANNO, 2024);
+        pds::setIntero(r.data(), ril::RIL_MESE, 3);
+        pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, 1);
+        pds::setIntero(r.data(), ril::RIL_PARAMETRO_1, parametro);
+        pds::setIntero(r.data(), ril::RIL_DIPENDENTE, DIPENDENTE);
         for (std::size_t i = 0; i < altri.size(); ++i) {
-            r.replace(493 + 4 * i, 4, altri[i].first);
-            r.replace(653 + 7 * i, 7, dec7(altri[i].second));
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE, altri[i].first, k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO, kal::testing::dec(altri[i].second), k);
         }
         for (std::size_t i = 0; i < debito.size(); ++i) {
-            r.replace(13 + 4 * i, 4, debito[i].first);
-            r.replace(173 + 7 * i, 7, dec7(debito[i].second));
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, debito[i].first, k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, kal::testing::dec(debito[i].second), k);
         }
         return r;
     }
@@ -104,7 +117,7 @@ class BaseContributivaDipendente : public ::testing::Test {
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", mtele), 0);
         std::string teleR(2252, '\0');
         fnAccessoRecordTeleR(AZIENDA, mtele.data(), teleR.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        teleR.replace(811, 7, dec7(contributi));
+        pds::setDec(teleR.data(), pds::tele_r::TR_CONTRIBUTO, kal::testing::dec(contributi));
         EXPECT_EQ(fnAccessoRecordTeleR(AZIENDA, mtele.data(), teleR.data(), 'C', ACCESSO_SCRIVI),
                   0);
         std::string teleP(2048, '\0');
@@ -143,8 +156,8 @@ TEST_F(BaseContributivaDipendente, VociM7XX) {
     for (const Caso& c : casi) {
         std::string r =
             recordTele("tele_rv", "NC", 2024, 3, POSIZIONE, LAVORATORE, c.progressivo, 4, 0);
-        r.replace(161, 4, c.codice);
-        r.replace(176, 7, dec7("10"));
+        pds::setTesto(r.data(), pds::tele_rv::RV_CODICE_N, c.codice);
+        pds::setDec(r.data(), pds::tele_rv::RV_IMPORTO_N, kal::testing::dec("10"));
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", r), 0) << c.codice;
         char totale[7];
         Dec::daIntero(5).salva(totale, 7);
@@ -185,9 +198,9 @@ TEST_F(BaseContributivaDipendente, MarcaturaDellaRiconciliazione) {
         fnMarcaCodiceTeleRil(AZIENDA, 2024, 3, POSIZIONE, DIPENDENTE, "L238", dec7("1").data()), 1);
     const std::vector<std::string> dopo = tutti("/usr/lav/0001/tele_ril");
     ASSERT_EQ(dopo.size(), 2u);
-    EXPECT_EQ(dopo[0].substr(497, 4), "L238");
-    EXPECT_EQ(importo(dopo[0].data() + 660), "1.00");
-    EXPECT_EQ(dopo[0][934], 'C');
+    EXPECT_EQ(pds::testo(dopo[0].data(), pds::tele_ril::RIL_CODICE, 1), "L238");
+    EXPECT_EQ(kal::testing::importo(dopo[0].data(), pds::tele_ril::RIL_IMPORTO, 1), "1.00");
+    EXPECT_EQ(pds::testo(dopo[0].data(), pds::tele_ril::RIL_CLASSE, 1), "C");
     // A record with every slot taken is rewritten unchanged.
     EXPECT_EQ(dopo[1], ril(pieno, {}, 1));
 }
@@ -210,7 +223,7 @@ TEST_F(BaseContributivaDipendente, RecordDelMese) {
     sbAccumulaBaseDipendente(par.data(), azienda.data(), chiave.data(), dipendente.data(),
                              dati.data(), lavoro.data(), "L238", &qualificato);
     // Each of the two declaration records brings its own contributions.
-    EXPECT_EQ(importo(lavoro.data() + 247), "1500.00");
+    EXPECT_EQ(kal::testing::importo(lavoro.data(), pds::tele_da::TDADETCONTOT), "1500.00");
     EXPECT_EQ(qualificato, 1);
 }
 
@@ -229,10 +242,11 @@ TEST_F(BaseContributivaDipendente, SenzaBusteUtiliNulla) {
     int qualificato = 0;
     sbAccumulaBaseDipendente(par.data(), azienda.data(), chiave.data(), dipendente.data(),
                              dati.data(), lavoro.data(), "L238", &qualificato);
-    EXPECT_EQ(importo(lavoro.data() + 247), "0.00");
+    EXPECT_EQ(kal::testing::importo(lavoro.data(), pds::tele_da::TDADETCONTOT), "0.00");
     EXPECT_EQ(qualificato, 0);
     // The worker's reconciliation is not marked.
-    EXPECT_EQ(tutti("/usr/lav/0001/tele_ril")[0].substr(497, 4), "    ");
+    EXPECT_EQ(pds::testo(tutti("/usr/lav/0001/tele_ril")[0].data(), pds::tele_ril::RIL_CODICE, 1),
+              "    ");
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ class CodiceConQualifica : public prova::VociDatate {
                             .testo("DIP_TIPO", "A")
                             .intero("DIP_NUMERO", prova::DIPENDENTE_DATATO)
                             .intero("DIP_ANNO", 2024)
+                            .testo("DIP_SOSPENSIONE_COVID", sospeso ? "S" : "N")
+                            .data("DIP_DATA_SOSPENSIONE", 2024, 3, 1)
                             .dati();
-        d[FLAG_SOSPENSIONE_COVID] = sospeso ? 'S' : 'N';
-        core::salvaInt32(d.data() + 1558, core::numeroGiorno(2024, 3, 1));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     }
     // Position 1 of the company with the Covid code "CV01" for 2024.
@@ -51,10 +51,11 @@ class CodiceConQualifica : public prova::VociDatate {
                             .intero("IN_NUMERO", 1)
                             .testo("IN_CODICE", prova::POSIZIONE_DATATA)
                             .testo("IN_CODICE_COVID", "CV01")
+                            .intero("IN_ESENZIONE_ANNO_DAL", 2024)
+                            .intero("IN_ESENZIONE_MESE_DAL", 1)
+                            .intero("IN_ESENZIONE_ANNO_AL", 2024)
+                            .intero("IN_ESENZIONE_MESE_AL", 12)
                             .dati();
-        for (auto [offset, valore] :
-             {std::pair{177, 2024}, std::pair{179, 1}, std::pair{181, 2024}, std::pair{183, 12}})
-            core::salvaInt16(p.data() + offset, static_cast<int16_t>(valore));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
     }
     int posta(int quale, const char* importo) {

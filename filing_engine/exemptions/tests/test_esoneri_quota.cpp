@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -26,12 +27,10 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::dec;
 namespace da = pds::dipa;
 namespace tr = pds::tele_r;
 
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
 std::string importo(const char* testo) {
     std::string campo(7, '\0');
     dec(testo).salva(campo.data(), 7);

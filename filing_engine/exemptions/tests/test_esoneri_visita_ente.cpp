@@ -14,11 +14,21 @@
 #include "filing_engine/posting/copia_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -26,15 +36,15 @@ namespace {
 
 namespace lf = labor::files;
 using core::Dec;
+using kal::testing::dec;
 using prova::dec7;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace tb = pds::tabae;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int SETTORE = 5;
-
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
 
 // Sector 5 with body "0002" at 3 % and the INPS body "0001" at 10 % in its second slot; a leave
 // item (code 100, class "FERCOG"); employee 7 hired on 1 January 2023, entertainment worker.
@@ -55,53 +65,60 @@ class VisitaEnteEsonero : public ::testing::Test {
                                                                .testo("IN_CODICE", POSIZIONE)
                                                                .dati());
         std::string settore(2048, ' ');
-        settore[0] = 'A';
-        core::salvaInt16(settore.data() + 1, SETTORE);
-        settore.replace(459, 4, "0002");
-        settore.replace(375, 7, dec7("3"));
-        settore.replace(463, 4, "0001");
-        settore.replace(382, 7, dec7("10"));
+        pds::setTesto(settore.data(), tb::TB_TIPO, "A");
+        pds::setIntero(settore.data(), tb::TB_SETTORE, SETTORE);
+        pds::setTesto(settore.data(), tb::TB_CODICE_ENTE_MAPPATO, "0002", 0);
+        pds::setDec(settore.data(), tb::TB_ALIQUOTA_LAVORATORE, dec("3"), 0);
+        pds::setTesto(settore.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", 1);
+        pds::setDec(settore.data(), tb::TB_ALIQUOTA_LAVORATORE, dec("10"), 1);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore), 0);
         std::string causa(2048, ' ');
-        core::salvaInt16(causa.data() + 1, 100);
-        causa.replace(133, 6, "FERCOG");
+        pds::setIntero(causa.data(), pds::causa::CA_CODICE, 100);
+        pds::setTesto(causa.data(), pds::causa::CA_CLASSE, "FERCOG");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", causa), 0);
 
-        core::salvaInt16(dipendente.data() + 2, 7);
-        dipendente[1856] = 'S';
-        core::salvaInt32(supplementari.data() + 485, core::numeroGiorno(2023, 1, 1));
-        core::salvaInt32(supplementari.data() + 473, core::numeroGiorno(2023, 12, 31));
-        core::salvaInt16(azienda.data() + 1, prova::AZIENDA);
+        pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, 7);
+        pds::setTesto(dipendente.data(), pds::dip::DIP_SPETTACOLO, "S");
+        pds::setData(supplementari.data(), pds::dipa::DA_DATA_ASSUNZIONE,
+                     core::numeroGiorno(2023, 1, 1));
+        pds::setData(supplementari.data(), pds::dipa::DA_FINE_ESONERO,
+                     core::numeroGiorno(2023, 12, 31));
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
     }
 
     // A payslip of June 2023 of sector 5 covering the month, with its other data (category
     // `categoria` at 508), new-adjustment data and a leave item of 1,000.00.
     std::string busta(char genere, const char* categoria) {
-        std::string b = testing::CostruttoreRecord("buste")
-                            .testo("BU_TIPO", "B")
-                            .intero("BU_ANNO", 2023)
-                            .intero("BU_DIPENDENTE", core::caricaInt16(dipendente.data() + 2))
-                            .intero("BU_MESE", 6)
-                            .testo("BU_GENERE", std::string(1, genere))
-                            .intero("BU_NUMERO", 0)
-                            .intero("BU_POSIZIONE_INPS", 1)
-                            .intero("BU_SETTORE", SETTORE)
-                            .dati();
-        core::salvaInt16(b.data() + 10, 1);  // INPS position of kinds C, I, L
-        core::salvaInt32(b.data() + 1969, core::numeroGiorno(2023, 6, 1));
-        core::salvaInt32(b.data() + 1973, core::numeroGiorno(2023, 6, 30));
+        std::string b =
+            testing::CostruttoreRecord("buste")
+                .testo("BU_TIPO", "B")
+                .intero("BU_ANNO", 2023)
+                .intero("BU_DIPENDENTE", pds::intero(dipendente.data(), pds::dip::DIP_NUMERO))
+                .intero("BU_MESE", 6)
+                .testo("BU_GENERE", std::string(1, genere))
+                .intero("BU_NUMERO", 0)
+                .intero("BU_POSIZIONE_INPS", 1)
+                .intero("BU_SETTORE", SETTORE)
+                .dati();
+        pds::setIntero(b.data(), bu::BU_NUMERO_POSIZIONE, 1);  // INPS position of kinds C, I, L
+        pds::setData(b.data(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2023, 6, 1));
+        pds::setData(b.data(), bu::BU_PERIODO_FINE, core::numeroGiorno(2023, 6, 30));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string altri(2048, '\0');
-        altri.replace(508, 2, categoria);
+        pds::setTesto(altri.data(), pds::abuste::AB_CATEGORIA, categoria);
         EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_SCRIVI, 0), 0);
         std::string nc(2048, '\0');
         EXPECT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nc.data(), lf::MODO_SCRIVI, 1),
                   0);
         std::string voci(2048, '\0');
-        voci[0] = 'C';
-        voci.replace(1, 9, b.substr(1, 9));
-        core::salvaInt16(voci.data() + 10, 100);
-        voci.replace(970, 7, dec7("1000"));
+        pds::setTesto(voci.data(), cb::CB_TIPO, "C");
+        pds::copia(voci.data(), b.data(), cb::CB_ANNO);
+        pds::copia(voci.data(), b.data(), cb::CB_DIPENDENTE);
+        pds::copia(voci.data(), b.data(), cb::CB_MESE);
+        pds::copia(voci.data(), b.data(), cb::CB_GENERE);
+        pds::copia(voci.data(), b.data(), cb::CB_NUMERO);
+        pds::setIntero(voci.data(), cb::CB_CODICE, 100, 0);
+        pds::setDec(voci.data(), cb::CB_IMPORTO, dec("1000"), 0);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
         return b;
     }
@@ -127,11 +144,11 @@ class VisitaEnteEsonero : public ::testing::Test {
 TEST_F(VisitaEnteEsonero, AliquotaDelCorpoInpsDelSettore) {
     std::string b(2048, '\0');
     char aliquota[7];
-    core::salvaInt16(b.data() + 150, SETTORE);
+    pds::setIntero(b.data(), bu::BU_SETTORE, SETTORE);
     EXPECT_EQ(fnAliquotaEnteInpsSettore(b.data(), aliquota), 1);
     EXPECT_EQ(Dec::carica(aliquota, 7), dec("10"));
     for (int settore : {0, 9}) {
-        core::salvaInt16(b.data() + 150, static_cast<int16_t>(settore));
+        pds::setIntero(b.data(), bu::BU_SETTORE, settore);
         dec7("4").copy(aliquota, 7);
         EXPECT_EQ(fnAliquotaEnteInpsSettore(b.data(), aliquota), 0) << settore;
         EXPECT_TRUE(Dec::carica(aliquota, 7).zero()) << settore;
@@ -154,7 +171,7 @@ TEST_F(VisitaEnteEsonero, FerieAllAliquotaDelCorpoEAliquotaPassata) {
     int dipendenteBusta = 7;
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.categoria) + " " + c.ePrima);
-        core::salvaInt16(dipendente.data() + 2, static_cast<int16_t>(dipendenteBusta));
+        pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, dipendenteBusta);
         std::string b = busta('B', c.categoria);
         std::string e = dec7(c.ePrima);
         EsoneroScansioneBuste ctx = contesto();
@@ -175,7 +192,7 @@ TEST_F(VisitaEnteEsonero, ContributoAspiDellaBustaDiCessazione) {
     EsoneroScansioneBuste ctx = contesto();
     ctx.archivioAspi = "bus_aspi";
     EXPECT_EQ(fnVisitaBustaEsonero(b.data(), &ctx), 1);
-    b.replace(1557, 7, dec7("12.50"));
+    pds::setDec(b.data(), bu::BU_IMPORTO_L, dec("12.50"));
     EXPECT_EQ(fnVisitaBustaEsonero(b.data(), &ctx), 1);
     isam::ArchivioAperto copia(env::KalGetEnv32("HOME") + "/bus_aspi", 'r', 'm');
     ASSERT_TRUE(copia);

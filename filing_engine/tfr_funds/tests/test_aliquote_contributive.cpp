@@ -10,15 +10,27 @@
 #include "filing_engine/tfr_funds/aliquote_contributive.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/fosoltip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::dec;
 using prova::dec7;
 namespace lf = labor::files;
 
@@ -48,7 +60,7 @@ class AliquoteContributive : public ::testing::Test {
 
     void supplementari(char escluso) {
         std::string d(2048, '\0');
-        d[439] = escluso;
+        pds::setTesto(d.data(), pds::dipa::DA_SENZA_FONDO, std::string(1, escluso));
         ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipendentiW32(d.data(), 2024, DIPENDENTE,
                                                                  lf::MODO_SCRIVI, 0),
                   0);
@@ -56,27 +68,28 @@ class AliquoteContributive : public ::testing::Test {
 
     static void ditta(int fondo) {
         std::string d(2048, ' ');
-        d[0] = 'A';
-        core::salvaInt16(d.data() + 1, AZIENDA);
-        core::salvaInt16(d.data() + 1189, static_cast<int16_t>(fondo));
-        d.replace(2014, 7, dec7("0"));
+        pds::setTesto(d.data(), pds::ditte::DT_TIPO, "A");
+        pds::setIntero(d.data(), pds::ditte::DT_DITTA, AZIENDA);
+        pds::setIntero(d.data(), pds::ditte::DT_FONDO_SOLIDARIETA, fondo);
+        pds::setDec(d.data(), pds::ditte::DT_FORZA_AZIENDALE, dec("0"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", d), 0);
     }
 
     static std::string fondo(int codice, char flag44, const char* a1, const char* a2,
                              char flag86 = ' ', const char* tipo = "12") {
         std::string f(2048, ' ');
-        f[0] = 'F';
-        core::salvaInt16(f.data() + 1, static_cast<int16_t>(codice));
-        f[44] = flag44;
-        f[86] = flag86;
-        f.replace(84, 2, tipo);
-        f.replace(45, 7, dec7(a1));
-        f.replace(52, 7, dec7(a2));
-        core::salvaInt16(f.data() + 59, 1);
-        core::salvaInt16(f.data() + 61, 2020);
-        for (int o : {339, 341, 343, 345})
-            core::salvaInt16(f.data() + o, 0);
+        namespace fs = pds::fonsol;
+        pds::setTesto(f.data(), fs::FS_TIPO, "F");
+        pds::setIntero(f.data(), fs::FS_CODICE, codice);
+        pds::setTesto(f.data(), fs::FS_SOLO_INDETERMINATO, std::string(1, flag44));
+        pds::setTesto(f.data(), fs::FS_FORZA_AZIENDALE, std::string(1, flag86));
+        pds::setTesto(f.data(), fs::FS_TIPO_FONDO, tipo);
+        pds::setDec(f.data(), fs::FS_ALIQUOTA, dec(a1));
+        pds::setDec(f.data(), fs::FS_ALIQUOTA_DIP, dec(a2));
+        pds::setIntero(f.data(), fs::FS_MESE, 1);
+        pds::setIntero(f.data(), fs::FS_ANNO, 2020);
+        for (const pds::Campo& c : {fs::FS_MESE_2, fs::FS_MESE_3, fs::FS_ANNO_2, fs::FS_ANNO_3})
+            pds::setIntero(f.data(), c, 0);
         return f;
     }
     static void fondoSemplice(int codice, char flag44, const char* a1, const char* a2) {
@@ -86,42 +99,44 @@ class AliquoteContributive : public ::testing::Test {
 
     static void qualifica(const char* a72, const char* a79, const char* a86, const char* a93) {
         std::string q(2048, ' ');
-        q[0] = '2';
-        core::salvaInt16(q.data() + 1, QUALIFICA);
-        q.replace(72, 7, dec7(a72));
-        q.replace(79, 7, dec7(a79));
-        q.replace(86, 7, dec7(a86));
-        q.replace(93, 7, dec7(a93));
-        core::salvaInt16(q.data() + 1943, 93);
-        core::salvaInt16(q.data() + 1315, 2);
+        namespace tq = pds::tabqu;
+        pds::setTesto(q.data(), tq::TQ_TIPO, "2");
+        pds::setIntero(q.data(), tq::TQ_CODICE, QUALIFICA);
+        pds::setDec(q.data(), tq::TQ_RIFERIMENTO_PRIMO, dec(a72));
+        pds::setDec(q.data(), tq::TQ_ALIQUOTA_1_BASE, dec(a79));
+        pds::setDec(q.data(), tq::TQ_ALIQUOTA_2_BASE, dec(a86));
+        pds::setDec(q.data(), tq::TQ_RIFERIMENTO_SECONDO, dec(a93));
+        pds::setIntero(q.data(), tq::TQ_SETTORE, 93);
+        pds::setIntero(q.data(), tq::TQ_FASCIA, 2);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
     }
 
     // A payslip of March 2024 of the employee; kinds C, I, L carry their date at 121.
     static std::string busta(char genere, char rapporto = 'I') {
         std::string b(2048, ' ');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2024);
-        core::salvaInt16(b.data() + 3, DIPENDENTE);
-        core::salvaInt16(b.data() + 5, 3);
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, 0);
-        core::salvaInt32(b.data() + 33, core::numeroGiorno(2024, 3, 31));
-        core::salvaInt32(b.data() + 121, core::numeroGiorno(2024, 3, 31));
-        core::salvaInt16(b.data() + 571, QUALIFICA);
-        core::salvaInt16(b.data() + 1747, QUALIFICA);
-        core::salvaInt16(b.data() + 162, 1);
-        core::salvaInt16(b.data() + 10, 1);
-        b[198] = rapporto;
-        b.replace(437, 7, dec7("2000"));
-        b.replace(698, 7, dec7("1000"));
+        namespace bu = pds::buste;
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b.data(), bu::BU_MESE, 3);
+        pds::setTesto(b.data(), bu::BU_GENERE, std::string(1, genere));
+        pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+        pds::setData(b.data(), bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
+        pds::setData(b.data(), bu::BU_DATA_CIL, core::numeroGiorno(2024, 3, 31));
+        pds::setIntero(b.data(), bu::BU_QUALIFICA_CIL, QUALIFICA);
+        pds::setIntero(b.data(), bu::BU_QUALIFICA, QUALIFICA);
+        pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
+        pds::setIntero(b.data(), bu::BU_NUMERO_POSIZIONE, 1);
+        pds::setTesto(b.data(), bu::BU_198, std::string(1, rapporto));
+        pds::setDec(b.data(), bu::BU_437, dec("2000"));
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1000"));
         return b;
     }
 
     static void nuovoConguaglio(const std::string& b, const char* a1, const char* a2) {
         std::string e(2048, '\0');
-        e.replace(1626, 7, dec7(a1));
-        e.replace(1633, 7, dec7(a2));
+        pds::setDec(e.data(), pds::abuste::AB_NC_ALIQUOTA, dec(a1));
+        pds::setDec(e.data(), pds::abuste::AB_NC_ALIQUOTA_LAVORATORE, dec(a2));
         ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), e.data(), lf::MODO_SCRIVI, 0),
                   0);
     }
@@ -197,13 +212,14 @@ TEST_F(AliquoteContributive, AltriGeneriDalFondoEDalRapporto) {
 
 TEST_F(AliquoteContributive, FondoPerForzaDallaBustaBaseDelMese) {
     std::string t(512, ' ');
-    t[0] = 'A';
-    t.replace(1, 2, "11");
-    t.replace(105, 7, dec7("0"));
-    t.replace(112, 7, dec7("15"));
-    core::salvaInt16(t.data() + 119, 51);
-    t.replace(137, 7, dec7("15.01"));
-    core::salvaInt16(t.data() + 144, 53);
+    namespace ft = pds::fosoltip;
+    pds::setTesto(t.data(), ft::FT_TIPO, "A");
+    pds::setTesto(t.data(), ft::FT_CODICE, "11");
+    pds::setDec(t.data(), ft::FT_FASCIA0_DA, dec("0"));
+    pds::setDec(t.data(), ft::FT_FASCIA0_A, dec("15"));
+    pds::setIntero(t.data(), ft::FT_FASCIA0_FONDO, 51);
+    pds::setDec(t.data(), ft::FT_FASCIA2_DA, dec("15.01"));
+    pds::setIntero(t.data(), ft::FT_FASCIA2_FONDO, 53);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fosoltip", t), 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", fondo(51, ' ', "0.45", "0.15")),
               0);
@@ -219,20 +235,21 @@ TEST_F(AliquoteContributive, FondoPerForzaDallaBustaBaseDelMese) {
     EXPECT_EQ(calcola(b, fis).a1, "0.45");
     // Twenty full-time workers of the company's position 1 in each of the six months before.
     std::string posizione(512, ' ');
-    posizione[0] = 'A';
-    core::salvaInt16(posizione.data() + 1, AZIENDA);
-    core::salvaInt16(posizione.data() + 3, 1);
-    core::salvaInt16(posizione.data() + 505, 0);
+    pds::setTesto(posizione.data(), pds::inps::IN_TIPO, "A");
+    pds::setIntero(posizione.data(), pds::inps::IN_DITTA, AZIENDA);
+    pds::setIntero(posizione.data(), pds::inps::IN_NUMERO, 1);
+    pds::setIntero(posizione.data(), pds::inps::IN_GRUPPO_FONDO, 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione), 0);
     for (int mese : {9, 10, 11, 12, 1, 2})
         for (int d = 1; d <= 20; ++d) {
             std::string r(128, ' ');
-            r[0] = 'A';
-            core::salvaInt16(r.data() + 1, 1);
-            core::salvaInt16(r.data() + 3, static_cast<int16_t>(mese > 3 ? 2023 : 2024));
-            core::salvaInt16(r.data() + 5, static_cast<int16_t>(mese));
-            core::salvaInt16(r.data() + 7, static_cast<int16_t>(d));
-            r[9] = 'F';
+            namespace bd = pds::busdimd;
+            pds::setTesto(r.data(), bd::BD_TIPO, "A");
+            pds::setIntero(r.data(), bd::BD_POSIZIONE, 1);
+            pds::setIntero(r.data(), bd::BD_ANNO, mese > 3 ? 2023 : 2024);
+            pds::setIntero(r.data(), bd::BD_MESE, mese);
+            pds::setIntero(r.data(), bd::BD_DIPENDENTE, d);
+            pds::setTesto(r.data(), bd::BD_GENERE, "F");
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busdimd", r), 0);
         }
     const Esito e = calcola(b, fis);

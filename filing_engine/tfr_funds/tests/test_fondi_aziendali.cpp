@@ -21,9 +21,15 @@
 #include "filing_engine/tfr_funds/tests/test_fondi_aziendali_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -33,6 +39,7 @@ namespace {
 using base::GenereMessaggio;
 using core::Dec;
 using namespace prova_fondi;
+namespace ril = pds::tele_ril;
 
 constexpr int ANNO = 2024, MESE = 3;
 constexpr const char* POSIZIONE = "1234567890";
@@ -60,7 +67,7 @@ class FondiAziendali : public ::testing::Test {
         denuncia_.assign(2048, ' ');
         sbCostruisciRecordDenunciaAziendale(parametri_.data(), POSIZIONE, denuncia_.data());
         ditta_.assign(2048, ' ');
-        core::salvaInt16(ditta_.data() + 1, prova::AZIENDA);
+        pds::setIntero(ditta_.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
     }
 
     // The accrual record of the previous year: its balance mark (71) and month (26).
@@ -90,9 +97,9 @@ class FondiAziendali : public ::testing::Test {
         for (std::size_t i = 0; i < voci.size(); ++i)
             c.testo("RIL_CODICE", std::get<0>(voci[i]), static_cast<int>(i))
                 .decimale("RIL_IMPORTO", std::get<1>(voci[i]), static_cast<int>(i));
-        std::string r = c.dati();
         for (std::size_t i = 0; i < voci.size(); ++i)
-            core::salvaInt16(r.data() + 1340 + 2 * i, static_cast<int16_t>(std::get<2>(voci[i])));
+            c.intero("RIL_ELEMENTO", std::get<2>(voci[i]), static_cast<int>(i));
+        std::string r = c.dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", r), 0);
     }
 
@@ -101,26 +108,26 @@ class FondiAziendali : public ::testing::Test {
         std::map<int, std::string> esito;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_ril")) {
             std::string voci;
-            for (int i = 0; i < 40; ++i) {
-                const std::string codice = r.substr(493 + 4 * i, 4);
+            for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {
+                const std::string codice(pds::testo(r.data(), ril::RIL_CODICE, i));
                 if (codice == "    ") continue;
                 if (!voci.empty()) voci += "; ";
-                voci += codice + " " + Dec::carica(r.data() + 653 + 7 * i, 7).testo(2);
-                if (const int e = core::caricaInt16(r.data() + 1340 + 2 * i); e != 0)
+                voci += codice + " " + kal::testing::importo(r.data(), ril::RIL_IMPORTO, i);
+                if (const int e = pds::intero(r.data(), ril::RIL_ELEMENTO, i); e != 0)
                     voci += "/" + std::to_string(e);
             }
-            esito[core::caricaInt16(r.data() + 11)] = voci;
+            esito[pds::intero(r.data(), ril::RIL_DIPENDENTE)] = voci;
         }
         return esito;
     }
 
     std::string atele() const {
         std::string a(512, ' ');
-        a[0] = 'A';
-        core::salvaInt16(a.data() + 1, ANNO);
-        core::salvaInt16(a.data() + 3, MESE);
-        core::salvaInt16(a.data() + 5, prova::AZIENDA);
-        a.replace(7, 10, POSIZIONE);
+        pds::setTesto(a.data(), pds::atele::AT_TIPO, "A");
+        pds::setIntero(a.data(), pds::atele::AT_ANNO, ANNO);
+        pds::setIntero(a.data(), pds::atele::AT_MESE, MESE);
+        pds::setIntero(a.data(), pds::atele::AT_DITTA, prova::AZIENDA);
+        pds::setTesto(a.data(), pds::atele::AT_POSIZIONE, POSIZIONE);
         return a;
     }
 
@@ -162,12 +169,14 @@ TEST_F(FondiAziendali, RecuperoCF30DaiSaldiNegativiDelleSchede) {
     const std::vector<std::string> ril = prova::tutti("/usr/lav/0001/tele_ril");
     ASSERT_EQ(ril.size(), 2u);
     const std::string& rossi = ril[1];
-    EXPECT_EQ(core::caricaInt16(rossi.data() + 11), 1);
-    EXPECT_EQ(core::caricaInt16(rossi.data() + 5), 1);
-    EXPECT_EQ(core::caricaInt16(rossi.data() + 7), 3);
-    EXPECT_EQ(core::caricaInt16(rossi.data() + 9), 4);
-    for (int campo : {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3})
-        EXPECT_EQ(core::caricaInt16(parametri_.data() + campo), 0) << "worker field " << campo;
+    EXPECT_EQ(pds::intero(rossi.data(), ril::RIL_DIPENDENTE), 1);
+    EXPECT_EQ(pds::intero(rossi.data(), ril::RIL_NUMERO_POSIZIONE), 1);
+    EXPECT_EQ(pds::intero(rossi.data(), ril::RIL_PARAMETRO_1), 3);
+    EXPECT_EQ(pds::intero(rossi.data(), ril::RIL_PARAMETRO_2), 4);
+    namespace par = pds::parametri;
+    for (const pds::Campo& campo :
+         {par::PAR_DIPENDENTE, par::PAR_LAVORO_1, par::PAR_LAVORO_2, par::PAR_LAVORO_3})
+        EXPECT_EQ(pds::intero(parametri_.data(), campo), 0) << "worker field " << campo.nome;
 }
 
 TEST_F(FondiAziendali, RecuperoCF30SoloColSaldoDefinitivoDelMese) {
@@ -219,7 +228,8 @@ TEST_F(FondiAziendali, CompensazioneSulleVociDelLavoratore) {
         EXPECT_EQ(Dec::carica(compensazione.data(), 7).testo(2), c.resto);
     }
     const std::string r = prova::tutti("/usr/lav/0001/tele_ril").at(0);
-    EXPECT_EQ(r[933 + 2], 'Q') << "the new PF20 item takes the code's reconciliation flag";
+    EXPECT_EQ(pds::testo(r.data(), ril::RIL_CLASSE, 2), "Q")
+        << "the new PF20 item takes the code's reconciliation flag";
 }
 
 // 100.00 over PF10 60.00 and 70.00 in key order: the first keeps 60.00, the second becomes

@@ -19,17 +19,22 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
 
 using core::Dec;
 
@@ -44,17 +49,27 @@ struct Dichiarato {
     std::string imponibile, importo;
 };
 
+// A DM10 code of section 9 that carries workers, unit, base and amount.
+void codiceDm10(std::string& r, const char* codice) {
+    namespace cdm = pds::codm10;
+    pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+    for (const pds::Campo& c : {cdm::CDM_FLAG_LAVORATORI, cdm::CDM_UNITA, cdm::CDM_FLAG_IMPONIBILE,
+                                cdm::CDM_FLAG_IMPORTO})
+        pds::setTesto(r.data(), c, "X");
+    pds::setIntero(r.data(), cdm::CDM_SEZIONE, 9);
+}
+
 Dichiarato dichiarato(const char* codice) {
     Dichiarato esito;
     const int fd = isam::isamoo("/usr/lav/0001/tele_da", 'r', 'm');
     if (fd < 0) return esito;
     std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
     for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
-        if (r.compare(75, 4, codice) != 0) continue;
+        if (pds::testo(r.data(), pds::tele_da::DA_CODICE_AD) != codice) continue;
         esito.trovato = true;
-        esito.lavoratori = core::caricaInt16(r.data() + 83);
-        esito.imponibile = Dec::carica(r.data() + 85, 7).testo(2);
-        esito.importo = Dec::carica(r.data() + 92, 7).testo(2);
+        esito.lavoratori = pds::intero(r.data(), pds::tele_da::DA_NUMERO_AD);
+        esito.imponibile = kal::testing::importo(r.data(), pds::tele_da::DA_BASE_AD);
+        esito.importo = kal::testing::importo(r.data(), pds::tele_da::DA_IMPORTO_AD);
     }
     isam::isamcl(fd);
     return esito;
@@ -74,9 +89,7 @@ class FondiIntegrativi : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"FQ01", "FM01", "FM02"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, 9);
+            codiceDm10(r, codice);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         // Rate 1 quarterly (paid in 3, 6, 9, 12), rate 2 and 3 monthly.
@@ -164,8 +177,8 @@ class FondiIntegrativi : public ::testing::Test {
                             .intero("BU_QUALIFICA", 1)
                             .intero("BU_CODICE_FONDO", codiceFondo)
                             .intero("BU_SOTTOCODICE_FONDO", 1)
-                            .byte(1293, dec7(prima))
-                            .byte(1300, dec7(seconda))
+                            .decimale("BU_FONDO", prima)
+                            .decimale("BU_FONDO_2", seconda)
                             .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::vector<char> conguaglio(2048, 0);
@@ -176,7 +189,13 @@ class FondiIntegrativi : public ::testing::Test {
 
     static void voci(const std::string& b, std::initializer_list<std::pair<int, const char*>> v) {
         testing::CostruttoreRecord r("cbuste");
-        r.testo("CB_TIPO", "C").byte(1, b.substr(1, 9));
+        namespace bu = pds::buste;
+        r.testo("CB_TIPO", "C")
+            .intero("CB_ANNO", pds::intero(b.data(), bu::BU_ANNO))
+            .intero("CB_DIPENDENTE", pds::intero(b.data(), bu::BU_DIPENDENTE))
+            .intero("CB_MESE", pds::intero(b.data(), bu::BU_MESE))
+            .testo("CB_GENERE", pds::testo(b.data(), bu::BU_GENERE))
+            .intero("CB_NUMERO", pds::intero(b.data(), bu::BU_NUMERO));
         int k = 0;
         for (auto [codice, importo] : v) {
             r.intero("CB_CODICE", codice, k);
@@ -306,8 +325,9 @@ TEST_F(FondiIntegrativi, SospensioneCovidSottoIlCodiceDellaPosizione) {
         kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
     std::vector<char> dipendente(2048, ' ');
-    dipendente[470] = 'S';
-    core::salvaInt32(dipendente.data() + 1558, core::numeroGiorno(2024, 12, 1));
+    pds::setTesto(dipendente.data(), pds::dip::DIP_SOSPENSIONE_COVID, "S");
+    pds::setData(dipendente.data(), pds::dip::DIP_DATA_SOSPENSIONE,
+                 core::numeroGiorno(2024, 12, 1));
     ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(dipendente.data(), ANNO, DIPENDENTE,
                                                                 labor::files::MODO_SCRIVI, 0),
               0);
@@ -316,16 +336,16 @@ TEST_F(FondiIntegrativi, SospensioneCovidSottoIlCodiceDellaPosizione) {
                                 .intero("IN_DITTA", AZIENDA)
                                 .intero("IN_NUMERO", 1)
                                 .testo("IN_CODICE_COVID", "CV01")
+                                .intero("IN_ESENZIONE_ANNO_DAL", 2020)
+                                .intero("IN_ESENZIONE_MESE_DAL", 1)
+                                .intero("IN_ESENZIONE_ANNO_AL", 2030)
+                                .intero("IN_ESENZIONE_MESE_AL", 12)
                                 .dati();
-    for (auto [offset, valore] : {std::pair{177, 2020}, {179, 1}, {181, 2030}, {183, 12}})
-        core::salvaInt16(posizione.data() + offset, static_cast<int16_t>(valore));
     kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione);
     for (auto [codice, tipo] : {std::pair{"CV01", ' '}, {"FD02", 'D'}}) {
         std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r.replace(131, 4, "XXXX");
-        r[129] = tipo;
-        core::salvaInt16(r.data() + 191, 9);
+        codiceDm10(r, codice);
+        pds::setTesto(r.data(), pds::codm10::CDM_TIPO, std::string(1, tipo));
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
     }
     aliquota(8, "FD02", "5", '1', {0, 0, 0, 0});
@@ -354,7 +374,7 @@ TEST_F(FondiIntegrativi, SospensioneCovidSottoIlCodiceDellaPosizione) {
     for (const Caso& c : casi) {
         kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da");
         std::string b = busta(mese, 'B', 0, c.fondo, c.prima, c.seconda);
-        core::salvaInt16(b.data() + 162, 1);
+        pds::setIntero(b.data(), pds::buste::BU_POSIZIONE_INPS, 1);
         posta(b, mese);
         const Dichiarato d = dichiarato("CV01");
         EXPECT_EQ(d.trovato ? d.importo : "", c.covid) << c.nome;
@@ -365,8 +385,8 @@ TEST_F(FondiIntegrativi, SospensioneCovidSottoIlCodiceDellaPosizione) {
 TEST_F(FondiIntegrativi, FondoCausaleNonMappata) {
     char chiave[5] = {};
     EXPECT_EQ(fnLeggiFondoCausale(6, 1, 203, chiave), 1);
-    EXPECT_EQ(core::caricaInt16(chiave + 1), 7);
-    EXPECT_EQ(core::caricaInt16(chiave + 3), 1);
+    EXPECT_EQ(pds::intero(chiave, pds::fondo::FO_CODICE), 7);
+    EXPECT_EQ(pds::intero(chiave, pds::fondo::FO_SOTTOCODICE), 1);
     EXPECT_EQ(fnLeggiFondoCausale(6, 1, 999, chiave), 0);
 }
 

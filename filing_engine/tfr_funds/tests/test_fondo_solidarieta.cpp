@@ -13,14 +13,26 @@
 #include "filing_engine/tfr_funds/forza_media_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/fosoltip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::dec;
 using prova::dec7;
 
 constexpr int AZIENDA = 1;
@@ -28,6 +40,10 @@ constexpr int AZIENDA = 1;
 std::string decimaleTesto(const char* campo) {
     return Dec::carica(campo, 7).testo(2);
 }
+
+namespace fs = pds::fonsol;
+namespace ft = pds::fosoltip;
+namespace rfm = pds::righe_forza_media;
 
 // A fonsol record with its validity steps: {month, year, rate, employee rate}.
 struct Passo {
@@ -39,23 +55,25 @@ struct Passo {
 std::string fondo(int codice, const char* tipo, std::initializer_list<Passo> passi,
                   char forza = ' ') {
     std::string f(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
-    f[0] = 'F';
-    core::salvaInt16(f.data() + 1, static_cast<int16_t>(codice));
-    f.replace(84, 2, tipo);
-    f[86] = forza;
-    const int mesi[] = {59, 339, 341}, anni[] = {61, 343, 345}, aliquote[] = {45, 347, 354},
-              dip[] = {52, 361, 368};
+    pds::setTesto(f.data(), fs::FS_TIPO, "F");
+    pds::setIntero(f.data(), fs::FS_CODICE, codice);
+    pds::setTesto(f.data(), fs::FS_TIPO_FONDO, tipo);
+    pds::setTesto(f.data(), fs::FS_FORZA_AZIENDALE, std::string(1, forza));
+    const pds::Campo mesi[] = {fs::FS_MESE, fs::FS_MESE_2, fs::FS_MESE_3},
+                     anni[] = {fs::FS_ANNO, fs::FS_ANNO_2, fs::FS_ANNO_3},
+                     aliquote[] = {fs::FS_ALIQUOTA, fs::FS_ALIQUOTA_2, fs::FS_ALIQUOTA_3},
+                     dip[] = {fs::FS_ALIQUOTA_DIP, fs::FS_ALIQUOTA_DIP_2, fs::FS_ALIQUOTA_DIP_3};
     int i = 0;
     for (const Passo& p : passi) {
-        core::salvaInt16(f.data() + mesi[i], static_cast<int16_t>(p.mese));
-        core::salvaInt16(f.data() + anni[i], static_cast<int16_t>(p.anno));
-        f.replace(aliquote[i], 7, dec7(p.aliquota));
-        f.replace(dip[i], 7, dec7(p.aliquotaDip));
+        pds::setIntero(f.data(), mesi[i], p.mese);
+        pds::setIntero(f.data(), anni[i], p.anno);
+        pds::setDec(f.data(), aliquote[i], dec(p.aliquota));
+        pds::setDec(f.data(), dip[i], dec(p.aliquotaDip));
         ++i;
     }
     for (; i < 3; ++i) {
-        core::salvaInt16(f.data() + mesi[i], 0);
-        core::salvaInt16(f.data() + anni[i], 0);
+        pds::setIntero(f.data(), mesi[i], 0);
+        pds::setIntero(f.data(), anni[i], 0);
     }
     return f;
 }
@@ -80,18 +98,18 @@ class FondoSolidarieta : public ::testing::Test {
 
     static std::string busta(char genere) {
         std::string b(2048, ' ');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2024);
-        core::salvaInt16(b.data() + 3, 7);
-        core::salvaInt16(b.data() + 5, 3);
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, 0);
+        pds::setTesto(b.data(), pds::buste::BU_TIPO, "B");
+        pds::setIntero(b.data(), pds::buste::BU_ANNO, 2024);
+        pds::setIntero(b.data(), pds::buste::BU_DIPENDENTE, 7);
+        pds::setIntero(b.data(), pds::buste::BU_MESE, 3);
+        pds::setTesto(b.data(), pds::buste::BU_GENERE, std::string(1, genere));
+        pds::setIntero(b.data(), pds::buste::BU_NUMERO, 0);
         return b;
     }
 
     static void altriDati(const std::string& b, int codiceFondo) {
         std::string d(2048, '\0');
-        core::salvaInt16(d.data() + 215, static_cast<int16_t>(codiceFondo));
+        pds::setIntero(d.data(), pds::abuste::AB_CODICE_FONDO, codiceFondo);
         ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), d.data(),
                                                               labor::files::MODO_SCRIVI, 0),
                   0);
@@ -119,7 +137,8 @@ TEST_F(FondoSolidarieta, IlFondoDellaBustaPrevaleSuQuelloDellAzienda) {
                   c.esito)
             << c.genere << c.codiceBusta;
         if (c.codice > 0)
-            EXPECT_EQ(core::caricaInt16(letto.data() + 1), c.codice) << c.genere << c.codiceBusta;
+            EXPECT_EQ(pds::intero(letto.data(), fs::FS_CODICE), c.codice)
+                << c.genere << c.codiceBusta;
         else
             EXPECT_EQ(letto, std::string(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, 'x'));
     }
@@ -151,16 +170,16 @@ class FondoPerForzaAziendale : public FondoSolidarieta {
     FondoPerForzaAziendale() {
         // Type "11": up to 5 workers fund 51, from 5.01 to 15 fund 52, from 15.01 fund 53.
         std::string t(LUNGHEZZA_RECORD_TIPO_FONDO, ' ');
-        t[0] = 'A';
-        t.replace(1, 2, "11");
-        t.replace(105, 7, dec7("0"));
-        t.replace(112, 7, dec7("5"));
-        core::salvaInt16(t.data() + 119, 51);
-        t.replace(121, 7, dec7("5.01"));
-        t.replace(128, 7, dec7("15"));
-        core::salvaInt16(t.data() + 135, 52);
-        t.replace(137, 7, dec7("15.01"));
-        core::salvaInt16(t.data() + 144, 53);
+        pds::setTesto(t.data(), ft::FT_TIPO, "A");
+        pds::setTesto(t.data(), ft::FT_CODICE, "11");
+        pds::setDec(t.data(), ft::FT_FASCIA0_DA, dec("0"));
+        pds::setDec(t.data(), ft::FT_FASCIA0_A, dec("5"));
+        pds::setIntero(t.data(), ft::FT_FASCIA0_FONDO, 51);
+        pds::setDec(t.data(), ft::FT_FASCIA1_DA, dec("5.01"));
+        pds::setDec(t.data(), ft::FT_FASCIA1_A, dec("15"));
+        pds::setIntero(t.data(), ft::FT_FASCIA1_FONDO, 52);
+        pds::setDec(t.data(), ft::FT_FASCIA2_DA, dec("15.01"));
+        pds::setIntero(t.data(), ft::FT_FASCIA2_FONDO, 53);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fosoltip", t), 0);
         aggiungiFondo(fondo(51, "11", {{1, 2020, "0.45", "0.15"}}));
         aggiungiFondo(fondo(52, "11", {{1, 2020, "0.65", "0.22"}}));
@@ -169,9 +188,9 @@ class FondoPerForzaAziendale : public FondoSolidarieta {
 
     void ditta(char riduzione) {
         std::string d(2048, ' ');
-        d[0] = 'A';
-        core::salvaInt16(d.data() + 1, AZIENDA);
-        d[276] = riduzione;
+        pds::setTesto(d.data(), pds::ditte::DT_TIPO, "A");
+        pds::setIntero(d.data(), pds::ditte::DT_DITTA, AZIENDA);
+        pds::setTesto(d.data(), pds::ditte::DT_RIDUZIONE_FIS, std::string(1, riduzione));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", d), 0);
     }
 
@@ -239,12 +258,13 @@ TEST_F(FondoPerForzaAziendale, SenzaRichiestaDellAziendaNessunAnticipo) {
 TEST_F(FondoSolidarieta, PeriodoDallaBustaPerGenere) {
     const std::string f = fondo(40, "12", {{1, 2020, "0.50", "0.20"}, {3, 2024, "0.60", "0.25"}});
     std::string b = busta('C');
-    core::salvaInt16(b.data() + 1, 2030);  // year and month of the key are not the period
-    core::salvaInt32(b.data() + 121, core::numeroGiorno(2024, 3, 15));
+    // Year and month of the key are not the period.
+    pds::setIntero(b.data(), pds::buste::BU_ANNO, 2030);
+    pds::setData(b.data(), pds::buste::BU_DATA_CIL, core::numeroGiorno(2024, 3, 15));
     char a1[7];
     fnElaboraPosizioniINPSAziendaV(AZIENDA, b.data(), f.data(), 'I', nullptr, a1, nullptr);
     EXPECT_EQ(decimaleTesto(a1), "0.60");
-    core::salvaInt32(b.data() + 121, core::numeroGiorno(2024, 2, 29));
+    pds::setData(b.data(), pds::buste::BU_DATA_CIL, core::numeroGiorno(2024, 2, 29));
     fnElaboraPosizioniINPSAziendaV(AZIENDA, b.data(), f.data(), 'I', nullptr, a1, nullptr);
     EXPECT_EQ(decimaleTesto(a1), "0.50");
 }
@@ -254,22 +274,23 @@ class ForzaMedia : public FondoSolidarieta {
     void presenza(int posizione, int anno, int mese, int dipendente, char genere,
                   const char* valore = "0") {
         std::string r(128, ' ');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(posizione));
-        core::salvaInt16(r.data() + 3, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + 7, static_cast<int16_t>(dipendente));
-        r[9] = genere;
-        r.replace(10, 7, dec7(valore));
+        namespace bd = pds::busdimd;
+        pds::setTesto(r.data(), bd::BD_TIPO, "A");
+        pds::setIntero(r.data(), bd::BD_POSIZIONE, posizione);
+        pds::setIntero(r.data(), bd::BD_ANNO, anno);
+        pds::setIntero(r.data(), bd::BD_MESE, mese);
+        pds::setIntero(r.data(), bd::BD_DIPENDENTE, dipendente);
+        pds::setTesto(r.data(), bd::BD_GENERE, std::string(1, genere));
+        pds::setDec(r.data(), bd::BD_VALORE, dec(valore));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busdimd", r), 0);
     }
 
     void posizione(int numero, int gruppo) {
         std::string r(512, ' ');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, AZIENDA);
-        core::salvaInt16(r.data() + 3, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + 505, static_cast<int16_t>(gruppo));
+        pds::setTesto(r.data(), pds::inps::IN_TIPO, "A");
+        pds::setIntero(r.data(), pds::inps::IN_DITTA, AZIENDA);
+        pds::setIntero(r.data(), pds::inps::IN_NUMERO, numero);
+        pds::setIntero(r.data(), pds::inps::IN_GRUPPO_FONDO, gruppo);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", r), 0);
     }
 
@@ -286,14 +307,14 @@ TEST_F(ForzaMedia, SeiMesiPrecedenti) {
     std::string righe;
     media(1, 2024, 8, &righe);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(core::caricaInt16(righe.data() + 34 * i), 2 + i);
-        EXPECT_EQ(core::caricaInt16(righe.data() + 34 * i + 2), 2024);
+        EXPECT_EQ(pds::intero(righe.data(), rfm::RFM_MESE, i), 2 + i);
+        EXPECT_EQ(pds::intero(righe.data(), rfm::RFM_ANNO, i), 2024);
     }
     media(1, 2024, 3, &righe);
-    EXPECT_EQ(core::caricaInt16(righe.data()), 9);
-    EXPECT_EQ(core::caricaInt16(righe.data() + 2), 2023);
-    EXPECT_EQ(core::caricaInt16(righe.data() + 34 * 5), 2);
-    EXPECT_EQ(core::caricaInt16(righe.data() + 34 * 5 + 2), 2024);
+    EXPECT_EQ(pds::intero(righe.data(), rfm::RFM_MESE, 0), 9);
+    EXPECT_EQ(pds::intero(righe.data(), rfm::RFM_ANNO, 0), 2023);
+    EXPECT_EQ(pds::intero(righe.data(), rfm::RFM_MESE, 5), 2);
+    EXPECT_EQ(pds::intero(righe.data(), rfm::RFM_ANNO, 5), 2024);
 }
 
 TEST_F(ForzaMedia, TempoParzialeEAltriLavoratori) {
@@ -308,9 +329,9 @@ TEST_F(ForzaMedia, TempoParzialeEAltriLavoratori) {
     presenza(1, 2024, 6, 5, 'I', "0.40");
     std::string righe;
     EXPECT_EQ(media(1, 2024, 8, &righe), "2.00");
-    EXPECT_EQ(decimaleTesto(righe.data() + 34 * 5 + 20), "1.00");
-    EXPECT_EQ(decimaleTesto(righe.data() + 34 * 4 + 20), "3.00");
-    EXPECT_EQ(core::caricaInt16(righe.data() + 211), 2);
+    EXPECT_EQ(kal::testing::importo(righe.data(), rfm::RFM_TOTALE, 5), "1.00");
+    EXPECT_EQ(kal::testing::importo(righe.data(), rfm::RFM_TOTALE, 4), "3.00");
+    EXPECT_EQ(pds::intero(righe.data(), rfm::RFM_MESI_CONTATI), 2);
 }
 
 TEST_F(ForzaMedia, PosizioniDelGruppoEDipendentiEsclusi) {
@@ -323,8 +344,8 @@ TEST_F(ForzaMedia, PosizioniDelGruppoEDipendentiEsclusi) {
     presenza(3, 2024, 7, 4, 'F');
     presenza(2, 2024, 7, 9, 'F');
     std::string escluso(2048, ' ');
-    escluso[194] = '7';
-    escluso.replace(1550, 4, "Z000");
+    pds::setTesto(escluso.data(), pds::dip::DIP_CLASSE_LAVORATORE, "7");
+    pds::setTesto(escluso.data(), pds::dip::DIP_CODICE_1550, "Z000");
     ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
                   "/usr/pag/0001/dip", escluso.data(), 2024, 9, labor::files::MODO_SCRIVI, 0),
               0);
@@ -335,19 +356,19 @@ TEST_F(ForzaMedia, PosizioniDelGruppoEDipendentiEsclusi) {
 
 TEST_F(ForzaMedia, SenzaLavoratoriLaForzaDellAzienda) {
     std::string d(2048, ' ');
-    d[0] = 'A';
-    core::salvaInt16(d.data() + 1, AZIENDA);
-    d.replace(2014, 7, dec7("12.50"));
+    pds::setTesto(d.data(), pds::ditte::DT_TIPO, "A");
+    pds::setIntero(d.data(), pds::ditte::DT_DITTA, AZIENDA);
+    pds::setDec(d.data(), pds::ditte::DT_FORZA_AZIENDALE, dec("12.50"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", d), 0);
     EXPECT_EQ(media(1, 2024, 8), "12.50");
 }
 
 TEST(FasciaForzaFondo, LimitiDelleFasce) {
     std::string t(LUNGHEZZA_RECORD_TIPO_FONDO, '\0');
-    t.replace(105, 7, dec7("0"));
-    t.replace(112, 7, dec7("5"));
-    t.replace(121, 7, dec7("5.01"));
-    t.replace(128, 7, dec7("15"));
+    pds::setDec(t.data(), ft::FT_FASCIA0_DA, dec("0"));
+    pds::setDec(t.data(), ft::FT_FASCIA0_A, dec("5"));
+    pds::setDec(t.data(), ft::FT_FASCIA1_DA, dec("5.01"));
+    pds::setDec(t.data(), ft::FT_FASCIA1_A, dec("15"));
     struct Caso {
         const char* forza;
         int fascia;
@@ -356,7 +377,7 @@ TEST(FasciaForzaFondo, LimitiDelleFasce) {
          {Caso{"0", 0}, Caso{"5", 0}, Caso{"5.005", -1}, Caso{"15", 1}, Caso{"16", -1}}) {
         EXPECT_EQ(fnFasciaForzaFondo(t.data(), dec7(c.forza).data()), c.fascia) << c.forza;
     }
-    t.replace(137, 7, dec7("15.01"));
+    pds::setDec(t.data(), ft::FT_FASCIA2_DA, dec("15.01"));
     EXPECT_EQ(fnFasciaForzaFondo(t.data(), dec7("100").data()), 2);
 }
 

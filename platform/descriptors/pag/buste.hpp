@@ -234,6 +234,11 @@ inline constexpr Campo BU_MESE_AUTORIZZAZIONI_CIG{"BU_MESE_AUTORIZZAZIONI_CIG", 
 inline constexpr Campo BU_INIZIO_GRUPPO_CIL{"BU_INIZIO_GRUPPO_CIL", 1152, 4, TipoCampo::Data, 0, "", 3, 4};
 inline constexpr Campo BU_FINE_GRUPPO_CIL{"BU_FINE_GRUPPO_CIL", 1164, 4, TipoCampo::Data, 0, "", 3, 4};
 inline constexpr Campo BU_PARTE_GRUPPO_CIL{"BU_PARTE_GRUPPO_CIL", 1192, 7, TipoCampo::Decimale, 5, "", 3, 7};
+// Total of the liable items the payroll adds up over the payslip's items, read as the exemption's
+// base when the payslip has no contribution base. Not in campi[]: the bytes are those of the
+// event groups' part amounts for kinds C, I, L.
+inline constexpr Campo BU_IMPONIBILE_1202{"BU_IMPONIBILE_1202", 1202, 7, TipoCampo::Decimale, 5,
+                                          "BU_PARTE_GRUPPO_CIL"};
 inline constexpr Campo BU_ORE_GIORNALIERE{"BU_ORE_GIORNALIERE", 1230, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE{"BU_ORE", 1237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
