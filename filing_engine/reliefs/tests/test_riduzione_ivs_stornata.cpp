@@ -15,6 +15,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/voci_busta_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -52,16 +53,7 @@ class RiduzioneIVSStornata : public ::testing::Test {
         pds::setTesto(b.data(), pds::buste::BU_GENERE, std::string(1, genere));
         pds::setIntero(b.data(), pds::buste::BU_NUMERO, numero);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
-        std::string c(2048, '\0');
-        pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
-        for (const auto& [da, verso] : {std::pair<const pds::Campo&, const pds::Campo&>{
-                                            pds::buste::BU_ANNO, pds::cbuste::CB_ANNO},
-                                        {pds::buste::BU_DIPENDENTE, pds::cbuste::CB_DIPENDENTE},
-                                        {pds::buste::BU_MESE, pds::cbuste::CB_MESE},
-                                        {pds::buste::BU_NUMERO, pds::cbuste::CB_NUMERO}})
-            pds::setIntero(c.data(), verso, pds::intero(b.data(), da));
-        pds::setTesto(c.data(), pds::cbuste::CB_GENERE,
-                      pds::testo(b.data(), pds::buste::BU_GENERE));
+        std::string c = kal::testing::vociDellaBusta(b);
         pds::setIntero(c.data(), pds::cbuste::CB_CODICE, causale);
         pds::setDec(c.data(), pds::cbuste::CB_IMPORTO, core::Dec::daScalato(centesimi * 1000));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
