@@ -17,13 +17,14 @@
 #include "apps/calcolo_mensile/riepilogo_mese.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/core/cp1252.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 
 namespace {
 
-constexpr int LUNGHEZZA_PARAMETRI = 512;
-constexpr int PAR_SEZIONE = 10, PAR_ANNO = 19, PAR_MESE = 21, PAR_ULTIMO_MESE = 335;
+constexpr int LUNGHEZZA_PARAMETRI = kal::pds::parametri::tracciato.lunghezza;
 
 void stampaRigaReport(const char* testo, int lunghezza) {
     const std::string riga = kal::core::cp1252AUtf8(std::string(testo, lunghezza));
@@ -87,10 +88,10 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<char> parametri(LUNGHEZZA_PARAMETRI, ' ');
-    parametri[PAR_SEZIONE] = lettera;
-    kal::isam::stint(anno, parametri.data() + PAR_ANNO);
-    kal::isam::stint(mese, parametri.data() + PAR_MESE);
-    kal::isam::stint(mese, parametri.data() + PAR_ULTIMO_MESE);
+    kal::pds::setTesto(parametri.data(), kal::pds::parametri::PAR_SEZIONE, std::string(1, lettera));
+    kal::pds::setIntero(parametri.data(), kal::pds::parametri::PAR_ANNO, anno);
+    kal::pds::setIntero(parametri.data(), kal::pds::parametri::PAR_MESE, mese);
+    kal::pds::setIntero(parametri.data(), kal::pds::parametri::PAR_ULTIMO_MESE, mese);
 
     std::printf("Calcolo della denuncia %02d/%04d, sezione %c, aziende:", mese, anno, lettera);
     for (int ditta : ditte)

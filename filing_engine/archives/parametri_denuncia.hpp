@@ -13,15 +13,6 @@ constexpr int LUNGHEZZA_PARAMETRI = pds::parametri::tracciato.lunghezza;
 // Length of an INPS position code.
 constexpr int LUNGHEZZA_POSIZIONE = pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza;
 
-// Offsets of the parameter fields for the routines that still address the record by offset; new
-// code reads the fields of pds::parametri by name.
-constexpr int PAR_SEZIONE = pds::parametri::PAR_SEZIONE.offset;
-constexpr int PAR_ANNO = pds::parametri::PAR_ANNO.offset;
-constexpr int PAR_MESE = pds::parametri::PAR_MESE.offset;
-constexpr int PAR_AZIENDA = pds::parametri::PAR_AZIENDA.offset;
-constexpr int PAR_ULTIMO_MESE = pds::parametri::PAR_ULTIMO_MESE.offset;
-constexpr int PAR_FILTRO_POSIZIONE = pds::parametri::PAR_FILTRO_POSIZIONE.offset;
-
 char sezioneParametri(const char* parametri);
 int annoParametri(const char* parametri);
 int meseParametri(const char* parametri);

@@ -10,6 +10,8 @@
 #include "filing_engine/employees/dati_retributivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/labor/busta_recente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -74,10 +76,10 @@ class DatiRetributivi : public ::testing::Test {
                                                                     .testo("CA_CLASSE", classe)
                                                                     .dati());
         parametri.assign(512, ' ');
-        parametri[PAR_SEZIONE] = 'D';
-        isam::stint(2024, parametri.data() + PAR_ANNO);
-        isam::stint(3, parametri.data() + PAR_MESE);
-        isam::stint(1, parametri.data() + PAR_AZIENDA);
+        pds::setTesto(parametri.data(), pds::parametri::PAR_SEZIONE, "D");
+        pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 3);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, 1);
         azienda = CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
         lavoratore = CostruttoreRecord("mtele")
                          .testo("MT_TIPO", "DC")
@@ -392,8 +394,8 @@ TEST_F(DatiRetributivi, VociUlterioriDellaBusta) {
                                                             .testo("CA_CLASSE", "CONORE")
                                                             .testo("CA_CODICE_DM10", "L072")
                                                             .dati());
-    isam::stint(2022, parametri.data() + PAR_ANNO);
-    isam::stint(11, parametri.data() + PAR_MESE);
+    pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, 2022);
+    pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 11);
     isam::stint(11, lavoratore.data() + 2);
     isam::stint(2022, lavoratore.data() + 4);
     isam::stint(2022, busta.data() + 1);

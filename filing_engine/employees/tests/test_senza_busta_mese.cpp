@@ -170,7 +170,8 @@ class SenzaBustaMese : public ::testing::Test {
 // Payslips of another position than the run's give the month nothing to declare.
 TEST_F(SenzaBustaMese, SoloBusteDiAltraPosizione) {
     std::string filtro = "9999999999";
-    std::copy(filtro.begin(), filtro.end(), par_.dati + PAR_FILTRO_POSIZIONE);
+    std::copy(filtro.begin(), filtro.end(),
+              pds::posto(par_.dati, pds::parametri::PAR_FILTRO_POSIZIONE));
     std::string cessazione = busta(3, 'C');
     pds::setDec(cessazione.data(), bu::BU_437, kal::testing::dec("1000"));
     aggiungiBusta(cessazione);
@@ -287,7 +288,7 @@ TEST_F(SenzaBustaMese, TfrDellaSchedaNumerica) {
                                  .dati();
         pds::setDec(scheda.data(), pds::dip::DIP_TFR_NUMERICA, kal::testing::dec("300"));
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", scheda);
-        isam::stint(c.mese, par_.dati + PAR_MESE);
+        pds::setIntero(par_.dati, pds::parametri::PAR_MESE, c.mese);
         contatore_ = 1;
         // January's base payslip ends the relationship: it is the reference payslip.
         std::string riferimento = busta(1, 'B');
@@ -375,8 +376,8 @@ TEST_F(SenzaBustaMese, BustaIlleggibileSegnalata) {
 TEST_F(SenzaBustaMese, Febbraio2018ConIlMesePrecedente) {
     for (const char* a : {"mtele", "tele_p", "tele_r", "tele_s", "tele_cg"})
         kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
-    isam::stint(2018, par_.dati + PAR_ANNO);
-    isam::stint(2, par_.dati + PAR_MESE);
+    pds::setIntero(par_.dati, pds::parametri::PAR_ANNO, 2018);
+    pds::setIntero(par_.dati, pds::parametri::PAR_MESE, 2);
     annoBuste_ = 2018;
     std::string gennaio = busta(1, 'B');
     pds::setData(gennaio.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2018, 1, 20));

@@ -14,6 +14,7 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -182,7 +183,7 @@ TEST_F(Variazioni, LaCategoriaPortaADicembreDellAnnoPrima) {
 TEST_F(Variazioni, SenzaArchivioNonScriveNulla) {
     radice.cartellaDati("/usr/lav/0002");
     std::string par = parametri(2021, 6);
-    core::salvaInt16(par.data() + PAR_AZIENDA, 2);
+    pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 2);
     const std::string corrente = recordTele("mtele", "DC", 2021, 6, POSIZIONE, LAVORATORE);
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/mtele");
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: tele_rv");

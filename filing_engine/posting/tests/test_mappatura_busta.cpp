@@ -18,6 +18,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -120,9 +121,9 @@ class MappaturaBusta : public ::testing::Test {
                     .intero("MT_PROGRESSIVO", 1)
                     .dati();
         parametri.assign(512, ' ');
-        core::salvaInt16(parametri.data() + PAR_ANNO, 2024);
-        core::salvaInt16(parametri.data() + PAR_MESE, 3);
-        core::salvaInt16(parametri.data() + PAR_AZIENDA, AZIENDA);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 3);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
         core::salvaInt16(parametri.data() + PAR_DIPENDENTE, 7);
         core::salvaInt16(parametri.data() + PAR_LAVORO_3, 1);
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);

@@ -16,6 +16,8 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -111,9 +113,9 @@ class TabelleSettore : public ::testing::Test {
 
     void posta(const std::string& b, int mese, int chiaveQualifica) {
         std::string p(512, ' ');
-        core::salvaInt16(p.data() + PAR_ANNO, ANNO);
-        core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
-        core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
+        pds::setIntero(p.data(), pds::parametri::PAR_ANNO, ANNO);
+        pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
+        pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
         core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
         core::salvaInt16(p.data() + PAR_LAVORO_3, 1);
         std::string m = mtele;
@@ -211,9 +213,9 @@ TEST_F(TabelleSettore, EntiDelSettore) {
         labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), dati.data(),
                                                     labor::files::MODO_SCRIVI, 0);
         std::string p(512, ' ');
-        core::salvaInt16(p.data() + PAR_ANNO, ANNO);
-        core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
-        core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
+        pds::setIntero(p.data(), pds::parametri::PAR_ANNO, ANNO);
+        pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
+        pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
         core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
         core::salvaInt16(p.data() + PAR_LAVORO_3, 1);
         std::string m = mtele;

@@ -19,6 +19,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -87,9 +88,9 @@ class VociCategoria : public ::testing::Test {
         pds::setIntero(mtele.data(), pds::mtele::MT_MESE, 5);
         pds::setIntero(mtele.data(), pds::mtele::MT_ANNO, 2024);
         parametri.assign(512, ' ');
-        core::salvaInt16(parametri.data() + PAR_ANNO, 2024);
-        core::salvaInt16(parametri.data() + PAR_MESE, 5);
-        core::salvaInt16(parametri.data() + PAR_AZIENDA, AZIENDA);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 5);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
         core::salvaInt16(parametri.data() + PAR_DIPENDENTE, DIPENDENTE);
         core::salvaInt16(parametri.data() + PAR_LAVORO_3, 1);
         qualifica.assign(2048, ' ');

@@ -15,6 +15,8 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -82,9 +84,9 @@ class VociQualificaInps : public ::testing::Test {
 
     std::string parametri(int anno, int mese) const {
         std::string p(512, ' ');
-        core::salvaInt16(p.data() + PAR_ANNO, static_cast<int16_t>(anno));
-        core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
-        core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
+        pds::setIntero(p.data(), pds::parametri::PAR_ANNO, static_cast<int16_t>(anno));
+        pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
+        pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
         core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
         core::salvaInt16(p.data() + PAR_LAVORO_3, 1);
         return p;

@@ -16,6 +16,8 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -93,9 +95,9 @@ class VociSospensioneAnnuali : public ::testing::Test {
 
     std::string parametri(int mese) const {
         std::string p(512, ' ');
-        core::salvaInt16(p.data() + PAR_ANNO, ANNO);
-        core::salvaInt16(p.data() + PAR_MESE, static_cast<int16_t>(mese));
-        core::salvaInt16(p.data() + PAR_AZIENDA, AZIENDA);
+        pds::setIntero(p.data(), pds::parametri::PAR_ANNO, ANNO);
+        pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
+        pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
         core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
         core::salvaInt16(p.data() + PAR_LAVORO_3, 1);
         return p;
@@ -276,7 +278,7 @@ TEST_F(VociSospensioneAnnuali, ContributoAnnuale) {
 
 TEST(ImportoAnnualeTabe, BaseDellAziendaOQuellaDellaTabella) {
     std::string tabe(2048, ' '), azienda(2048, ' '), p(512, ' ');
-    core::salvaInt16(p.data() + PAR_MESE, 6);
+    pds::setIntero(p.data(), pds::parametri::PAR_MESE, 6);
     core::salvaInt16(tabe.data() + 269, 6);
     salvaDec(tabe, 449, "500");
     salvaDec(tabe, 484, "2");
