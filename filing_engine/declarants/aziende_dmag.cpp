@@ -10,6 +10,8 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company_items/dettaglio_forza_aziendale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -25,8 +27,7 @@ namespace mt = pds::mtele;
 
 constexpr const char* PERCORSO_ATELDMAG = "/usr/lav/base/ateldmag";
 constexpr const char* TIPO_AGRICOLO = "MC";
-constexpr int LUNGHEZZA_RIGA = 512;
-constexpr int RIGA_LAVORATORE = 0, RIGA_COGNOME = 16, RIGA_NOME = 46, RIGA_TIPO = 66;
+namespace dt = pds::dettaglio_otd_oti;
 
 using Buffer = std::vector<char>;
 
@@ -83,12 +84,14 @@ bool stessaPosizione(const char* posizione, std::string_view filtro) {
 
 // The detail line of a worker: cleared to blanks, then code, surname, first name, labour type.
 void compilaRiga(char* riga, const char* lavoratore) {
-    std::memset(riga, ' ', LUNGHEZZA_RIGA);
-    std::memcpy(riga + RIGA_LAVORATORE, lavoratore + mt::MT_LAVORATORE.offset,
-                mt::MT_LAVORATORE.lunghezza);
-    std::memcpy(riga + RIGA_COGNOME, lavoratore + mt::MT_COGNOME.offset, mt::MT_COGNOME.lunghezza);
-    std::memcpy(riga + RIGA_NOME, lavoratore + mt::MT_NOME.offset, mt::MT_NOME.lunghezza);
-    riga[RIGA_TIPO] = lavoratore[mt::DMAGD_TIPMAN.offset];
+    std::memset(riga, ' ', static_cast<std::size_t>(dt::tracciato.lunghezza));
+    std::memcpy(pds::posto(riga, dt::DO_LAVORATORE), pds::posto(lavoratore, mt::MT_LAVORATORE),
+                dt::DO_LAVORATORE.lunghezza);
+    std::memcpy(pds::posto(riga, dt::DO_COGNOME), pds::posto(lavoratore, mt::MT_COGNOME),
+                dt::DO_COGNOME.lunghezza);
+    std::memcpy(pds::posto(riga, dt::DO_NOME), pds::posto(lavoratore, mt::MT_NOME),
+                dt::DO_NOME.lunghezza);
+    *pds::posto(riga, dt::DO_TIPO_MANODOPERA) = *pds::posto(lavoratore, mt::DMAGD_TIPMAN);
 }
 
 }  // namespace
@@ -185,7 +188,7 @@ int ExDmag_fnDettaglio_OtdOti_Elabora(const char* archivioLavoro, int azienda, i
     const std::string_view posizione(posizioneInps, mt::MT_POSIZIONE.lunghezza);
     Buffer lavoratore(static_cast<std::size_t>(mtele.lunghezzaRecord()), '\0');
     chiaveInizioMC(lavoratore.data(), anno, mese, posizione);
-    char riga[LUNGHEZZA_RIGA];
+    char riga[dt::tracciato.lunghezza];
     std::string ultimo;  // the worker code just counted: his further progressives follow it
     for (int rc = mtele.leggiDaChiave(lavoratore); rc == 0;
          rc = mtele.leggiSuccessivo(lavoratore)) {

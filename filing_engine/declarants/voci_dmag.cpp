@@ -21,6 +21,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -54,9 +55,8 @@ constexpr char TABELLA_CAUSALI = ' ';
 constexpr int VOCI_PROPRIE = bu::BU_VOCE_IMPORTO.ripetizioni;
 // Qualification table.
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
-// Date output of the CONOR items.
-constexpr int DATA_DAL = 7;
-constexpr int DATA_AL = 11;
+// Date output of the CONOR items: an event cell.
+namespace ce = pds::cella_evento_dmag;
 
 // The payslip's pay items with their definitions, read once per call.
 class VociBusta {
@@ -443,12 +443,12 @@ int fnVociConorCodice(const char* busta, const char* causali, const char* codice
         if (congedo && date != nullptr &&
             pds::inizia(causali, cb::CB_PERIODO_CONGEDO, "S", v.indice)) {
             if (primaData) {
-                core::salvaInt32(date + DATA_DAL,
-                                 data(causali, cb::CB_DATA_INIZIO.offsetDi(v.indice)));
+                pds::setData(date, ce::CE_DATA_DAL,
+                             pds::data(causali, cb::CB_DATA_INIZIO, v.indice));
                 primaData = false;
             }
-            const int32_t fine = data(causali, cb::CB_DATA_FINE.offsetDi(v.indice));
-            if (fine > data(date, DATA_AL)) core::salvaInt32(date + DATA_AL, fine);
+            const int32_t fine = pds::data(causali, cb::CB_DATA_FINE, v.indice);
+            if (fine > pds::data(date, ce::CE_DATA_AL)) pds::setData(date, ce::CE_DATA_AL, fine);
         }
         trovato = 1;
     }

@@ -1,11 +1,14 @@
 #include "platform/descriptors/tracciato.hpp"
 
+#include "platform/descriptors/base/alici1.hpp"
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
+#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
@@ -13,6 +16,7 @@
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/stampa_dmag.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -36,6 +40,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/qdmag.hpp"
 #include "platform/descriptors/lav/scala_retribuzione.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
@@ -169,20 +174,25 @@ constexpr const Tracciato* catalogo[] = {
     &parametri::tracciato,
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
+    &cella_evento_dmag::tracciato,
     &concvtmp::tracciato,
     &cosoltmp::tracciato,
+    &dettaglio_otd_oti::tracciato,
     &ditte_b::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
+    &qdmag::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
+    &stampa_dmag::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
 
     &lav_sett_id_tmp::tracciato,
     &busta_dmag::tracciato,
+    &alici1::tracciato,
     &altri_periodi::tracciato,
 
     &assenza::tracciato,

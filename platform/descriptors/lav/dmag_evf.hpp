@@ -13,9 +13,16 @@ inline constexpr Campo EVF_LAVORATORE{"EVF_LAVORATORE", 14, 16, TipoCampo::Testo
 inline constexpr Campo EVF_PROGRESSIVO{"EVF_PROGRESSIVO", 30, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EVF_PROGRESSIVO_2{"EVF_PROGRESSIVO_2", 32, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EVF_PROGRESSIVO_3{"EVF_PROGRESSIVO_3", 34, 2, TipoCampo::Intero, 0};
+// The event's period and its daily lost pay.
+inline constexpr Campo EVF_DAT_DAL{"EVF_DAT_DAL", 36, 4, TipoCampo::Data, 0};
+inline constexpr Campo EVF_DAT_AL{"EVF_DAT_AL", 40, 4, TipoCampo::Data, 0};
+inline constexpr Campo EVF_RETRPERSGG{"EVF_RETRPERSGG", 65, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {EVF_ANNO,         EVF_MESE,        EVF_POSIZIONE,
                                   EVF_LAVORATORE,   EVF_PROGRESSIVO, EVF_PROGRESSIVO_2,
+                                  EVF_DAT_DAL,
+                                  EVF_DAT_AL,
+                                  EVF_RETRPERSGG,
                                   EVF_PROGRESSIVO_3};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0),     parteIntero(2),  parteTesto(4, 10),

@@ -141,6 +141,28 @@ inline constexpr Campo MTDIPAGRCGDFIG{"MTDIPAGRCGDFIG", 1907, 1, TipoCampo::Test
 // A public employee's entity and seat of service (tax codes).
 inline constexpr Campo DM1_FRPARIVAA{"DM1_FRPARIVAA", 1908, 16, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 1924, 16, TipoCampo::Testo, 0};
+// The agricultural worker's record ("MC"): the payroll employee code, the declaration kind ("P"
+// principal, "V" variation), the position's CIDA code and the engine's sent mark ("N" when the
+// builder writes the record; the desk and the export read DMAGD_INVIATO at 1904).
+inline constexpr Campo DMAGD_CODICE_DIPENDENTE{"DMAGD_CODICE_DIPENDENTE", 84, 2, TipoCampo::Intero,
+                                               0};
+inline constexpr Campo DMAGD_TIPDIC{"DMAGD_TIPDIC", 126, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_CIDA{"DMAGD_CIDA", 127, 10, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_INVIATO_MC{"DMAGD_INVIATO_MC", 137, 1, TipoCampo::Testo, 0};
+// The user company of a supplied worker: name and tax code.
+inline constexpr Campo DMAGD_SOMRAG{"DMAGD_SOMRAG", 150, 40, TipoCampo::Testo, 0};
+// The previous year's severance-pay accruals (January only): second and first amount.
+inline constexpr Campo DMAGD_ACCANTONAMENTO_2{"DMAGD_ACCANTONAMENTO_2", 190, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DMAGD_ACCANTONAMENTO_1{"DMAGD_ACCANTONAMENTO_1", 197, 7, TipoCampo::Decimale,
+                                              5};
+// The position record's company kind.
+inline constexpr Campo DMAGD_TIPOAZ2{"DMAGD_TIPOAZ2", 215, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_SOMCF{"DMAGD_SOMCF", 271, 16, TipoCampo::Testo, 0};
+// The co-employer's CIDA code (the joint company's referent position) and the Unilav code of a
+// jointly employed worker.
+inline constexpr Campo DMAGD_CIDACOD{"DMAGD_CIDACOD", 287, 10, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_UNILAVCOD{"DMAGD_UNILAVCOD", 297, 16, TipoCampo::Testo, 0};
 // An agricultural worker's kind of workforce and position of the agricultural section: the bytes
 // of key 4, which the employee's layout gives to his hiring and leaving data.
 inline constexpr Campo DMAGD_TIPMAN{"DMAGD_TIPMAN", 139, 1, TipoCampo::Testo, 0};
@@ -262,6 +284,17 @@ inline constexpr Campo campiM[] = {MT_TIPO,
                                    DM1_FRPARIVAA,
                                    DMAGD_FISLAF,
                                    DM1_FRPARIVAS,
+                                   DMAGD_CODICE_DIPENDENTE,
+                                   DMAGD_TIPDIC,
+                                   DMAGD_CIDA,
+                                   DMAGD_INVIATO_MC,
+                                   DMAGD_SOMRAG,
+                                   DMAGD_ACCANTONAMENTO_2,
+                                   DMAGD_ACCANTONAMENTO_1,
+                                   DMAGD_TIPOAZ2,
+                                   DMAGD_SOMCF,
+                                   DMAGD_CIDACOD,
+                                   DMAGD_UNILAVCOD,
                                    DMAGD_TIPMAN,
                                    DMAGD_SOMCIDA};
 
