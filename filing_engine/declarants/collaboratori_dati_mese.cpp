@@ -13,6 +13,7 @@
 #include "filing_engine/declarants/collaboratori_busta_mese.hpp"
 #include "filing_engine/declarants/collaboratori_tracciati.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/campi.hpp"
 
@@ -76,8 +77,8 @@ void codiceSospensione(const char* parametri, const char* collaboratore, const c
     if (fnLeggiPosizioneINPSCollaboratore(parametri, busta, posizione) != 1) return;
     if (vuoto(posizione + co::POS_CODICE_SOSPENSIONE, 2)) return;
     if (fnPeriodoDenunciaNelIntervallo(parametri, posizione) != 1) return;
-    std::memcpy(record + mt::MT_CODICE_SOSPENSIONE.offset, posizione + co::POS_CODICE_SOSPENSIONE,
-                2);
+    std::memcpy(pds::posto(record, mt::MT_CODICE_SOSPENSIONE),
+                posizione + co::POS_CODICE_SOSPENSIONE, 2);
 }
 
 long giorno(const char* data) {
@@ -118,15 +119,15 @@ int fnPeriodoEntroDataContratto(const char* parametri, const char* contratto) {
 void sbDatiCollaboratoreMese(const char* parametri, const char* collaboratore, const char* busta,
                              const char* contratto, char* record, int secondo) {
     const int k = secondo != 0 ? 1 : 0;
-    std::memcpy(record + mt::MT_213.offset, collaboratore + co::COLL_CODICE_DENUNCIA,
+    std::memcpy(pds::posto(record, mt::MT_213), collaboratore + co::COLL_CODICE_DENUNCIA,
                 mt::MT_213.lunghezza);
-    std::memcpy(record + mt::MT_TIPO_RAPPORTO.offset, contratto + co::CONTR_TIPO_RAPPORTO, 2);
-    std::memcpy(record + mt::MT_ATTIVITA.offset, contratto + co::CONTR_ATTIVITA, 2);
-    if (uguale(record + mt::MT_TIPO_RAPPORTO.offset, "18") &&
-        vuoto(record + mt::MT_ATTIVITA.offset, 2))
+    std::memcpy(pds::posto(record, mt::MT_TIPO_RAPPORTO), contratto + co::CONTR_TIPO_RAPPORTO, 2);
+    std::memcpy(pds::posto(record, mt::MT_ATTIVITA), contratto + co::CONTR_ATTIVITA, 2);
+    if (uguale(pds::posto(record, mt::MT_TIPO_RAPPORTO), "18") &&
+        vuoto(pds::posto(record, mt::MT_ATTIVITA), 2))
         avvisoTipoRapporto18(parametri, collaboratore);
 
-    char* totale = record + mt::MT_IMPONIBILE_COLLABORATORE.offset;
+    char* totale = pds::posto(record, mt::MT_IMPONIBILE_COLLABORATORE);
     (Dec::carica(totale, co::LUNGHEZZA_DECIMALE) + imponibile(parametri, busta, contratto, k))
         .salva(totale, co::LUNGHEZZA_DECIMALE);
 
@@ -134,22 +135,22 @@ void sbDatiCollaboratoreMese(const char* parametri, const char* collaboratore, c
     if (!aliquota.zero()) {
         const std::string cifre =
             fmt::format("{:04d}", (aliquota * Dec::daIntero(100)).parteIntera() % 10000);
-        std::memcpy(record + mt::MT_ALIQUOTA_COLLABORATORE.offset, cifre.data(), 4);
+        std::memcpy(pds::posto(record, mt::MT_ALIQUOTA_COLLABORATORE), cifre.data(), 4);
     }
 
-    std::memcpy(record + mt::MT_CONTRATTO_COLLABORATORE.offset, contratto + co::CONTR_CARATTERI,
+    std::memcpy(pds::posto(record, mt::MT_CONTRATTO_COLLABORATORE), contratto + co::CONTR_CARATTERI,
                 mt::MT_CONTRATTO_COLLABORATORE.lunghezza);
-    char* primo = record + mt::MT_DATA_INIZIO_COLLABORAZIONE.offset;
+    char* primo = pds::posto(record, mt::MT_DATA_INIZIO_COLLABORAZIONE);
     const char* inizio = busta + co::BUSTA_DATA_INIZIO;
     if (giorno(inizio) != 0 && (giorno(primo) == 0 || giorno(primo) > giorno(inizio)))
         std::memcpy(primo, inizio, 4);
-    char* ultimo = record + mt::MT_DATA_FINE_COLLABORAZIONE.offset;
+    char* ultimo = pds::posto(record, mt::MT_DATA_FINE_COLLABORAZIONE);
     const char* fine = busta + co::BUSTA_DATA_FINE;
     if (giorno(ultimo) == 0 || giorno(ultimo) < giorno(fine)) std::memcpy(ultimo, fine, 4);
 
     codiceSospensione(parametri, collaboratore, busta, record);
-    std::memcpy(record + mt::MT_NUMERO_POSIZIONE.offset, busta + co::BUSTA_NUMERO_POSIZIONE, 2);
-    std::memcpy(record + mt::MT_202.offset, busta + co::BUSTA_CODICE_CONTRIBUTO, 2);
+    std::memcpy(pds::posto(record, mt::MT_NUMERO_POSIZIONE), busta + co::BUSTA_NUMERO_POSIZIONE, 2);
+    std::memcpy(pds::posto(record, mt::MT_202), busta + co::BUSTA_CODICE_CONTRIBUTO, 2);
 }
 
 }  // namespace kal::filing

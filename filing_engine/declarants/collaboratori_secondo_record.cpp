@@ -9,6 +9,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/declarants/collaboratori_tracciati.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
@@ -49,16 +50,16 @@ Dec aliquotaTabella(const char* busta) {
 int fnStessoRecordCollaboratore(char* record, const char* /*parametri*/, int mteleHandle,
                                 const char* busta, const char* contratto, int secondo) {
     std::vector<char> precedente(record, record + LUNGHEZZA_RECORD);
-    const int progressivo = isam::ldint(record + mt::MT_PROGRESSIVO.offset);
-    isam::stint(progressivo - 1, precedente.data() + mt::MT_PROGRESSIVO.offset);
+    const int progressivo = pds::intero(record, mt::MT_PROGRESSIVO);
+    pds::setIntero(precedente.data(), mt::MT_PROGRESSIVO, progressivo - 1);
     if (isam::isamkey(mteleHandle, 0) != 0 || isam::isamrk(mteleHandle, precedente.data(), 0) != 0)
         return 0;
     const int k = secondo != 0 ? 1 : 0;
     const std::string aliquota =
         cifreAliquota(decimale(busta, co::BUSTA_ALIQUOTA + co::PASSO_CONTRIBUTO * k));
-    if (std::memcmp(precedente.data() + mt::MT_ALIQUOTA_COLLABORATORE.offset, aliquota.data(), 4) !=
-            0 ||
-        std::memcmp(precedente.data() + mt::MT_TIPO_RAPPORTO.offset,
+    if (std::memcmp(pds::posto(precedente.data(), mt::MT_ALIQUOTA_COLLABORATORE), aliquota.data(),
+                    4) != 0 ||
+        std::memcmp(pds::posto(precedente.data(), mt::MT_TIPO_RAPPORTO),
                     contratto + co::CONTR_TIPO_RAPPORTO, 2) != 0)
         return 0;
     std::memcpy(record, precedente.data(), LUNGHEZZA_RECORD);
@@ -69,17 +70,18 @@ int fnScriviSecondoRecordCollaboratore(int mteleHandle, const char* record, cons
                                        const char* busta, int progressivo) {
     std::vector<char> secondo(record, record + LUNGHEZZA_RECORD);
     char* r = secondo.data();
-    isam::stint(progressivo, r + mt::MT_PROGRESSIVO.offset);
-    std::memcpy(r + mt::MT_TIPO_RAPPORTO.offset, contratto + co::CONTR_TIPO_SECONDO, 2);
+    pds::setIntero(r, mt::MT_PROGRESSIVO, progressivo);
+    std::memcpy(pds::posto(r, mt::MT_TIPO_RAPPORTO), contratto + co::CONTR_TIPO_SECONDO, 2);
     Dec aliquota = decimale(busta, co::BUSTA_ALIQUOTA_SECONDO_RECORD);
     if (aliquota.zero()) aliquota = aliquotaTabella(busta);
     if (!aliquota.zero())
-        std::memcpy(r + mt::MT_ALIQUOTA_COLLABORATORE.offset, cifreAliquota(aliquota).data(), 4);
+        std::memcpy(pds::posto(r, mt::MT_ALIQUOTA_COLLABORATORE), cifreAliquota(aliquota).data(),
+                    4);
     Dec base = decimale(busta, co::BUSTA_IMPONIBILE_SECONDO_RECORD);
     if (base.zero())
         base =
             decimale(busta, co::BUSTA_IMPONIBILE) + decimale(busta, co::BUSTA_IMPONIBILE_FORZATO);
-    base.salva(r + mt::MT_IMPONIBILE_COLLABORATORE.offset, co::LUNGHEZZA_DECIMALE);
+    base.salva(pds::posto(r, mt::MT_IMPONIBILE_COLLABORATORE), co::LUNGHEZZA_DECIMALE);
     return fnScriviRecord(mteleHandle, r, "mtele");
 }
 
