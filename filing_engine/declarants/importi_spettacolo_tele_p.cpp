@@ -22,6 +22,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -38,8 +39,6 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int TABELLA_CAUSALI = 32;
-// The supplementary record's flag that marks the pay record at 186.
-constexpr int RAPPORTO_FLAG = 440;
 namespace cb = pds::cbuste;
 namespace di = pds::dip;
 
@@ -167,7 +166,8 @@ void sbImportiSpettacoloTeleP(const char* parametri, const char* dipendente, con
     salvaNonNegativo(teleP, tp::TP_1203, t.b + t.f1 + t.f2);
     salvaNonNegativo(teleP, tp::TP_1210, pds::dec(teleP, tp::TP_1210) + t.v);
     salvaNonNegativo(teleP, tp::TP_1217, pds::dec(teleP, tp::TP_1217) + t.s);
-    if (rapporto != nullptr && rapporto[RAPPORTO_FLAG] == 'S') *pds::posto(teleP, tp::TP_186) = 'S';
+    if (rapporto != nullptr && pds::inizia(rapporto, pds::dipa::DA_440, "S"))
+        *pds::posto(teleP, tp::TP_186) = 'S';
 }
 
 }  // namespace kal::filing

@@ -46,6 +46,8 @@ inline constexpr Campo DA_FLAG_ASPI{"DA_FLAG_ASPI", 420, 1, TipoCampo::Testo, 0}
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
 // 'S': the exemption takes no solidarity-fund rate off the payslips of kinds C, I and L.
 inline constexpr Campo DA_SENZA_FONDO{"DA_SENZA_FONDO", 439, 1, TipoCampo::Testo, 0};
+// 'S': a sports or entertainment worker's tele_p record carries the mark at 186.
+inline constexpr Campo DA_440{"DA_440", 440, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
 inline constexpr Campo DA_CHIAVI_SGRAVIO{"DA_CHIAVI_SGRAVIO", 442, 2,
                                          TipoCampo::Intero, 0, "", 5, 2};
@@ -186,6 +188,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_FLAG_ASPI,
                                   DA_GARANZIA,
                                   DA_SENZA_FONDO,
+                                  DA_440,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,
                                   DA_ESONERO_PRESENTE,
