@@ -3,6 +3,7 @@
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
+#include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
@@ -25,6 +26,8 @@
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/dmaenti.hpp"
+#include "platform/descriptors/lav/dmasedi.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
@@ -169,9 +172,12 @@ constexpr const Tracciato* catalogo[] = {
     &parametri::tracciato,
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
+    &comuni::tracciato,
     &concvtmp::tracciato,
     &cosoltmp::tracciato,
     &ditte_b::tracciato,
+    &dmaenti::tracciato,
+    &dmasedi::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
     &righe_forza_media::tracciato,

@@ -26,6 +26,8 @@ inline constexpr Campo AU_CAMPO_96{"AU_CAMPO_96", 96, 35, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_161{"AU_SEDE_161", 161, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CAMPO_194{"AU_CAMPO_194", 194, 35, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_259{"AU_SEDE_259", 259, 2, TipoCampo::Testo, 0};
+// The tax code of the representative who signs the public-sector declaration.
+inline constexpr Campo AU_CF_FIRMATARIO{"AU_CF_FIRMATARIO", 338, 16, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CAMPO_1114{"AU_CAMPO_1114", 1114, 35, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_1184{"AU_SEDE_1184", 1184, 2, TipoCampo::Testo, 0};
 
@@ -38,6 +40,7 @@ inline constexpr Campo campi[] = {AUTR,
                                   AU_SEDE_161,
                                   AU_CAMPO_194,
                                   AU_SEDE_259,
+                                  AU_CF_FIRMATARIO,
                                   AU_CAMPO_1114,
                                   AU_SEDE_1184};
 
