@@ -1,9 +1,12 @@
 #include "platform/descriptors/tracciato.hpp"
 
+#include "platform/descriptors/base/anacin.hpp"
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/comuni.hpp"
+#include "platform/descriptors/base/qcom.hpp"
+#include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
@@ -13,6 +16,7 @@
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/percipiente_tmp.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
@@ -186,10 +190,14 @@ constexpr const Tracciato* catalogo[] = {
     &studio::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
+    &percipiente_tmp::tracciato,
+    &qcom::tracciato,
+    &qterzi::tracciato,
 
     &lav_sett_id_tmp::tracciato,
     &busta_dmag::tracciato,
     &altri_periodi::tracciato,
+    &anacin::tracciato,
 
     &assenza::tracciato,
     &azcongiu::tracciato,

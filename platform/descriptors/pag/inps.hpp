@@ -44,6 +44,10 @@ inline constexpr Campo IN_PREMIO_L556{"IN_PREMIO_L556", 402, 1, TipoCampo::Testo
 // of the other record kind, they stay out of the checked list (and of the empty record).
 inline constexpr Campo IN_B_PREMIO_L572{"IN_B_PREMIO_L572", 267, 1, TipoCampo::Testo, 0};
 inline constexpr Campo IN_B_PREMIO_L238{"IN_B_PREMIO_L238", 269, 1, TipoCampo::Testo, 0};
+// The collaborators' positions of "/usr/sub/base/inps", which share this layout, hold their INPS
+// code here. Out of the checked list: the employees' empty record keeps these bytes zero.
+inline constexpr Campo IN_CODICE_COLLABORATORI{"IN_CODICE_COLLABORATORI", 305, 10, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo IN_CODICE_ATELE{"IN_CODICE_ATELE", 405, 16, TipoCampo::Testo, 0, "", 3, 16};
 inline constexpr Campo IN_CODICE_BREVE{"IN_CODICE_BREVE", 453, 6, TipoCampo::Testo, 0, "", 3, 6};
 // 'S' for the centralised position.
