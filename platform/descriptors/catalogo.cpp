@@ -138,6 +138,7 @@
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
+#include "platform/descriptors/sub/dip.hpp"
 
 namespace kal::pds {
 
@@ -202,6 +203,7 @@ constexpr const Tracciato* catalogo[] = {
     &assenza::tracciato,
     &azcongiu::tracciato,
     &sub_buste::tracciato,
+    &sub_dip::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
     &unitop::tracciato2,
