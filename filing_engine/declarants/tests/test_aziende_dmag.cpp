@@ -12,6 +12,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -233,11 +234,17 @@ TEST_F(AziendeDmag, ContaOtdOtiUnaVoltaPerLavoratoreConLeRighe) {
     for (std::size_t i = 0; i < attese.size(); ++i) {
         const std::string& codice = attese[i].first;
         const std::string riga = righe[i];
-        EXPECT_EQ(riga.substr(0, 16), (codice + std::string(16, ' ')).substr(0, 16));
-        EXPECT_EQ(riga.substr(16, 30), (codice + " COGNOME" + std::string(30, ' ')).substr(0, 30));
-        EXPECT_EQ(riga.substr(46, 20), ("NOME " + codice + std::string(20, ' ')).substr(0, 20));
-        EXPECT_EQ(riga[66], attese[i].second) << codice;
-        EXPECT_EQ(riga.substr(67), std::string(445, ' ')) << codice;
+        namespace dx = pds::dettaglio_otd_oti;
+        const char* r = riga.data();
+        EXPECT_EQ(pds::testo(r, dx::DO_LAVORATORE), (codice + std::string(16, ' ')).substr(0, 16));
+        EXPECT_EQ(pds::testo(r, dx::DO_COGNOME),
+                  (codice + " COGNOME" + std::string(30, ' ')).substr(0, 30));
+        EXPECT_EQ(pds::testo(r, dx::DO_NOME),
+                  ("NOME " + codice + std::string(20, ' ')).substr(0, 20));
+        EXPECT_EQ(*pds::posto(r, dx::DO_TIPO_MANODOPERA), attese[i].second) << codice;
+        // The rest of the line stays blank.
+        const auto fine = static_cast<std::size_t>(dx::DO_TIPO_MANODOPERA.fine());
+        EXPECT_EQ(riga.substr(fine), std::string(riga.size() - fine, ' ')) << codice;
     }
 }
 
