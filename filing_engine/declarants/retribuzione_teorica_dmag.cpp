@@ -136,14 +136,13 @@ void segnalaTabellaMancante(const char* dipendente, const char* parametri, bool 
         return s;
     };
     std::string nome =
-        pulito(dipendente + pds::dip::DIP_COGNOME.offset, pds::dip::DIP_COGNOME.lunghezza);
+        pulito(pds::posto(dipendente, pds::dip::DIP_COGNOME), pds::dip::DIP_COGNOME.lunghezza);
     const std::string proprio =
-        pulito(dipendente + pds::dip::DIP_NOME.offset, pds::dip::DIP_NOME.lunghezza);
+        pulito(pds::posto(dipendente, pds::dip::DIP_NOME), pds::dip::DIP_NOME.lunghezza);
     if (!proprio.empty()) nome += (nome.empty() ? "" : " ") + proprio;
     fnScriviRigaReport(
         azienda,
-        fmt::format("Dip.{:04d} {}", campi::intero(dipendente, pds::dip::DIP_NUMERO.offset), nome)
-            .c_str(),
+        fmt::format("Dip.{:04d} {}", pds::intero(dipendente, pds::dip::DIP_NUMERO), nome).c_str(),
         1);
     fnScriviRigaReport(azienda,
                        persa ? "Non \xe8 stato possibile valorizzare la retribuzione persa per "
@@ -168,8 +167,8 @@ bool sommaAltriDati(const char* busta, Dec* somma) {
 // The day string of the month under the employee's calendar; false without one.
 bool giorniMese(const char* azienda, int dipendente, int codiceOrario, int anno, int mese,
                 char* giorni) {
-    const int calendario = fnLeggiCodiceCalendario(
-        campi::intero(azienda, pds::ditte::DT_DITTA.offset), dipendente, codiceOrario, anno, mese);
+    const int calendario = fnLeggiCodiceCalendario(pds::intero(azienda, pds::ditte::DT_DITTA),
+                                                   dipendente, codiceOrario, anno, mese);
     std::fill(giorni, giorni + LUNGHEZZA_GIORNI, ' ');
     return fnGiorniCalendarioDipendente(giorni, calendario, dipendente, mese, anno, azienda) == 1;
 }
@@ -202,13 +201,13 @@ void sbVociClasseC(const char* busta, Dec* positivi, Dec* negativi) {
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return;
     std::vector<char> causa = recordVuoto();
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(voci.data() + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (codice < 1) break;
-        if (voci[cb::CB_SEGNO.offsetDi(i)] != 'C') continue;
+        if (!pds::inizia(voci.data(), cb::CB_SEGNO, "C", i)) continue;
         std::fill(causa.begin(), causa.end(), '\0');
         if (fnLeggiCausa(codice, causa.data()) != 1 || !pds::inizia(causa.data(), ca::CA_575, "S"))
             continue;
-        Dec importo = dec(voci.data(), cb::CB_IMPORTO.offsetDi(i));
+        Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, i);
         if (pds::inizia(causa.data(), ca::CA_ASSOGGETTATA, "2")) {
             char campo[7];
             Dec::dividi(importo, Dec::daIntero(2)).salva(campo, 7);
@@ -216,7 +215,7 @@ void sbVociClasseC(const char* busta, Dec* positivi, Dec* negativi) {
             importo = Dec::carica(campo, 7);
         } else if (pds::inizia(causa.data(), ca::CA_ASSOGGETTATA, "3")) {
             importo -= pds::dec(causa.data(), ca::CA_ALIQUOTA_QUANTITA) *
-                       dec(voci.data(), cb::CB_QUANTITA.offsetDi(i));
+                       pds::dec(voci.data(), cb::CB_QUANTITA, i);
             if (importo.segno() < 0) importo = Dec{};
         }
         if (importo.segno() > 0)
@@ -232,8 +231,8 @@ int fnGiorniCalendarioPeriodo(const char* parametri, int anno, int32_t dal, int3
     (void)parametri;
     (void)busta;
     char giorni[LUNGHEZZA_GIORNI];
-    if (!giorniMese(azienda, campi::intero(dipendente, pds::dip::DIP_NUMERO.offset),
-                    codiceCalendario, anno, mese, giorni))
+    if (!giorniMese(azienda, pds::intero(dipendente, pds::dip::DIP_NUMERO), codiceCalendario, anno,
+                    mese, giorni))
         return 0;
     int primo = 0, ultimo = 0;
     if (!giorniDelPeriodo(anno, mese, dal, al, &primo, &ultimo)) return 0;
@@ -253,11 +252,11 @@ int fnGiorniCalendarioPeriodo(const char* parametri, int anno, int32_t dal, int3
 int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char* dipendente,
                              const char* parametri, int modo) {
     (void)parametri;
-    int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    int mese = campi::intero(busta, bu::BU_MESE.offset);
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    int mese = pds::intero(busta, bu::BU_MESE);
     if (pds::inizia(azienda, dt::DT_424, "S") && pds::inizia(azienda, dt::DT_569, "S"))
         sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const int calendario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);
     char giorni[LUNGHEZZA_GIORNI];
     std::fill(std::begin(giorni), std::end(giorni), ' ');
@@ -266,8 +265,8 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
     const bool cinqueGiorni =
         fnIsGiornoFestivoCalendario(azienda, calendario, anno, mese, numero) == 1;
 
-    const int32_t dal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-    const int32_t al = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    const int32_t dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
     if (dal <= 0 || al < dal) return 0;
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) return 0;
@@ -275,21 +274,21 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
     std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
     std::vector<char> evento(LUNGHEZZA_EVENTO, '\0');
     const core::DataCivile inizio = core::dataDaNumero(dal);
-    r[pr::PR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(inizio.anno));
-    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(inizio.mese));
-    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(inizio.giorno));
-    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    pds::setTesto(r.data(), pr::PR_TIPO, "A");
+    pds::setIntero(r.data(), pr::PR_ANNO, inizio.anno);
+    pds::setIntero(r.data(), pr::PR_MESE, inizio.mese);
+    pds::setIntero(r.data(), pr::PR_GIORNO, inizio.giorno);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, numero);
     int conta = 0;
     for (int rc = pres.leggiDaChiave(r); rc == 0; rc = pres.leggiSuccessivo(r)) {
-        if (r[pr::PR_TIPO.offset] != 'A') break;
-        const int32_t giorno = core::numeroGiorno(campi::intero(r.data(), pr::PR_ANNO.offset),
-                                                  campi::intero(r.data(), pr::PR_MESE.offset),
-                                                  campi::intero(r.data(), pr::PR_GIORNO.offset));
+        if (!pds::inizia(r.data(), pr::PR_TIPO, "A")) break;
+        const int32_t giorno = core::numeroGiorno(pds::intero(r.data(), pr::PR_ANNO),
+                                                  pds::intero(r.data(), pr::PR_MESE),
+                                                  pds::intero(r.data(), pr::PR_GIORNO));
         if (giorno > al) break;
-        if (campi::intero(r.data(), pr::PR_DIPENDENTE.offset) != numero || giorno < dal) continue;
+        if (pds::intero(r.data(), pr::PR_DIPENDENTE) != numero || giorno < dal) continue;
 
-        bool lavorato = !dec(r.data(), pr::PR_ORE.offset).zero();
+        bool lavorato = !pds::dec(r.data(), pr::PR_ORE).zero();
         if (!lavorato && cinqueGiorni && conGiorni) {
             char data[4];
             core::salvaInt32(data, giorno);
@@ -299,20 +298,19 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
         }
         bool contato = false;
         for (int s = 0; s < 5 && !contato; ++s) {
-            const int codice = campi::intero(r.data(), pr::PR_EVENTO.offsetDi(s));
+            const int codice = pds::intero(r.data(), pr::PR_EVENTO, s);
             std::fill(evento.begin(), evento.end(), '\0');
             if (fnLeggiEvento(codice, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1) continue;
-            const std::string_view classe(evento.data() + pds::eventi::EV_MARCA.offset, 3);
+            const std::string_view classe = pds::testo(evento.data(), pds::eventi::EV_MARCA);
             if (modo == 0) {
                 contato = !lavorato && (classe == "FER" || classe == "PER" || classe == "FES" ||
                                         classe == "CAR" || classe == "RID" || classe == "ORD");
             } else {
-                const std::string_view marca(r.data() + pr::PR_MARCA_EVENTO.offsetDi(s), 3);
-                contato =
-                    evento[pds::eventi::EV_GENERE.offset] == 'A' ||
-                    (evento[pds::eventi::EV_122.offset] == 'S' &&
-                     std::string_view(evento.data() + pds::eventi::EV_47.offset, 2) == "T ") ||
-                    marca == "FES";
+                const std::string_view marca = pds::testo(r.data(), pr::PR_MARCA_EVENTO, s);
+                contato = pds::inizia(evento.data(), pds::eventi::EV_GENERE, "A") ||
+                          (pds::inizia(evento.data(), pds::eventi::EV_122, "S") &&
+                           pds::testo(evento.data(), pds::eventi::EV_47) == "T ") ||
+                          marca == "FES";
             }
         }
         if (contato || lavorato) ++conta;
@@ -322,14 +320,14 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
 
 int fnBustaConEventiCigBase(const char* azienda, const char* busta) {
     char percorso[512];
-    if (fnPathArchivioEvCigBs(campi::intero(azienda, pds::ditte::DT_DITTA.offset), percorso,
+    if (fnPathArchivioEvCigBs(pds::intero(azienda, pds::ditte::DT_DITTA), percorso,
                               sizeof percorso) == 0)
         return 0;
     std::vector<char> r = recordVuoto();
     int fd = -1;
     int trovato = 0;
     while (trovato == 0 && fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, r.data()) == 1) {
-        const int tipo = campi::intero(r.data(), pds::evcigbs::EB_TIPO_CIG.offset);
+        const int tipo = pds::intero(r.data(), pds::evcigbs::EB_TIPO_CIG);
         if (tipo >= 1 && tipo <= 4) trovato = 1;
     }
     if (fd >= 0) isam::isamcl(fd);
@@ -353,10 +351,14 @@ int fnEventoCigAutorizzato(int azienda, const char* busta, int codiceCausale, ch
     std::span<char> r(evento, static_cast<std::size_t>(eventi.lunghezzaRecord()));
     std::fill(r.begin(), r.end(), '\0');
     namespace ec = pds::evcig;
-    std::memcpy(evento + ec::EC_ANNO.offset, busta + bu::BU_ANNO.offset, 2);
-    std::memcpy(evento + ec::EC_MESE.offset, busta + bu::BU_MESE.offset, 2);
-    std::memcpy(evento + ec::EC_POSIZIONE.offset, busta + bu::BU_POSIZIONE_INPS.offset, 2);
-    std::memcpy(evento + ec::EC_EVENTO.offset, base.data() + pds::evcigbs::EB_EVENTO.offset, 2);
+    std::memcpy(pds::posto(evento, ec::EC_ANNO), pds::posto(busta, bu::BU_ANNO),
+                ec::EC_ANNO.lunghezza);
+    std::memcpy(pds::posto(evento, ec::EC_MESE), pds::posto(busta, bu::BU_MESE),
+                ec::EC_MESE.lunghezza);
+    std::memcpy(pds::posto(evento, ec::EC_POSIZIONE), pds::posto(busta, bu::BU_POSIZIONE_INPS),
+                ec::EC_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(evento, ec::EC_EVENTO), pds::posto(base.data(), pds::evcigbs::EB_EVENTO),
+                ec::EC_EVENTO.lunghezza);
     return eventi.leggiEsatto(r) == 0 ? 1 : 0;
 }
 
@@ -420,21 +422,20 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) == 0) {
             const Dec mensileRettificata = pds::dec(nc.data(), pds::abuste::AB_NC_RATEO);
             const bool otiNuovo = nuovo && oti(elemento);
-            if (busta[bu::BU_PART_TIME.offset] != 'P') {
-                const int32_t assunzione =
-                    core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+            if (!pds::inizia(busta, bu::BU_PART_TIME, "P")) {
+                const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
                 const core::DataCivile da = core::dataDaNumero(assunzione);
-                const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-                const int mese = campi::intero(busta, bu::BU_MESE.offset);
+                const int anno = pds::intero(busta, bu::BU_ANNO);
+                const int mese = pds::intero(busta, bu::BU_MESE);
                 const bool meseAssunzione = assunzione > 0 && da.anno == anno && da.mese == mese;
                 if (!minimo.trovato) {
                     mancaTabella();
                 } else if (meseAssunzione || pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0) {
                     const int giorni = fnGiorniCalendarioPeriodo(
-                        parametri, anno, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset),
-                        core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset), mese,
-                        campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset), dipendente,
-                        busta, azienda, 1);
+                        parametri, anno, pds::data(busta, bu::BU_PERIODO_INIZIO),
+                        pds::data(busta, bu::BU_PERIODO_FINE), mese,
+                        pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO), dipendente, busta,
+                        azienda, 1);
                     if (!otiNuovo) {
                         paga = Dec::dividi(mensileRettificata, Dec::daIntero(giorni));
                         const Dec soglia = minimo.giornaliero.zero()
@@ -498,11 +499,11 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
     Dec base = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     Dec altri;
     if (sommaAltriDati(busta, &altri)) base += altri;
-    const Dec oraria = Dec::dividi(base, dec(dipendente, pds::dip::DIP_ORE_MENSILI.offset));
+    const Dec oraria = Dec::dividi(base, pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI));
     const Dec percentuale = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
     const Dec cento = Dec::daIntero(100);
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     if (minimo.trovato) {
         Dec minimoGiorno = !minimo.giornaliero.zero() ? minimo.giornaliero
                                                       : Dec::dividi(minimo.mensile, ventisei());
@@ -517,11 +518,11 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         if (pds::inizia(azienda, dt::DT_424, "S"))
             giorni = fnGiorniLavoratiPresenze(busta, azienda, dipendente, parametri, 1);
         else
-            giorni = fnGiorniCalendarioPeriodo(
-                parametri, anno, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset),
-                core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset), mese,
-                campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset), dipendente, busta,
-                azienda, 0);
+            giorni =
+                fnGiorniCalendarioPeriodo(parametri, anno, pds::data(busta, bu::BU_PERIODO_INIZIO),
+                                          pds::data(busta, bu::BU_PERIODO_FINE), mese,
+                                          pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO),
+                                          dipendente, busta, azienda, 0);
         const Dec g = Dec::daIntero(giorni);
         salvaDec(elemento, el::DMAGR_GGPERS12,
                  dueDecimali(g - Dec::dividi(g * percentuale, cento)));
@@ -535,8 +536,7 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         dal = core::numeroGiorno(anno, mese, 1);
         al = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
     } else if (daSup < daBusta) {
-        const core::DataCivile primo =
-            core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+        const core::DataCivile primo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
         dal = core::numeroGiorno(primo.anno, primo.mese, 1);
         al =
             core::numeroGiorno(primo.anno, primo.mese, core::giorniNelMese(primo.anno, primo.mese));
@@ -634,9 +634,9 @@ int fnBustaRiferimentoMesePrecedente(const char* parametri, const char* azienda,
                                      const char* dipendente, const char* busta, char* riferimento,
                                      int* giorni) {
     RicercaRiferimento ricerca{azienda, dipendente, parametri, riferimento};
-    int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    int mese = campi::intero(busta, bu::BU_MESE.offset);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    int mese = pds::intero(busta, bu::BU_MESE);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     for (;;) {
         sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
         ricerca.giorni = 0;
@@ -652,8 +652,8 @@ int fnBustaRiferimentoMesePrecedente(const char* parametri, const char* azienda,
 int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
                         const char* azienda, const char* parametri, int codiceCausale) {
     std::vector<char> autorizzato = recordVuoto();
-    if (fnEventoCigAutorizzato(campi::intero(azienda, pds::ditte::DT_DITTA.offset), busta,
-                               codiceCausale, autorizzato.data()) != 1)
+    if (fnEventoCigAutorizzato(pds::intero(azienda, pds::ditte::DT_DITTA), busta, codiceCausale,
+                               autorizzato.data()) != 1)
         return 0;
     const std::string_view ticket(pds::posto(autorizzato.data(), pds::evcig::EC_TICKET_CISOA),
                                   pds::evcig::EC_TICKET_CISOA.lunghezza);
@@ -678,13 +678,13 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
     Dec somma;
     sommaAltriDati(rif, &somma);
     Dec giornaliera;
-    const char cadenza = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset];
-    if (rif[bu::BU_PART_TIME.offset] == 'P')
+    const char cadenza = *pds::posto(dipendente, pds::dip::DIP_CLASSE_ORARIO);
+    if (pds::inizia(rif, bu::BU_PART_TIME, "P"))
         giornaliera =
             (Dec::dividi(somma, pds::dec(rif, bu::BU_ORE)) + pds::dec(rif, bu::BU_PAGA_ORARIA)) *
             pds::dec(rif, bu::BU_ORE_GIORNALIERE);
     else if (cadenza == '1')
-        giornaliera = (Dec::dividi(somma, dec(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO.offset)) +
+        giornaliera = (Dec::dividi(somma, pds::dec(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO)) +
                        pds::dec(rif, bu::BU_PAGA_ORARIA)) *
                       pds::dec(rif, bu::BU_ORE_GIORNALIERE);
     else if (cadenza == '2')

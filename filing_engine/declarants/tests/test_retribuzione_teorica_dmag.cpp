@@ -23,8 +23,10 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/registro_report.hpp"
 
@@ -45,12 +47,10 @@ constexpr int CALENDARIO = 1;
 constexpr int TABELLA_MINIMALE = 12;
 constexpr int CIG = 601;
 
-Dec d(const char* testo) {
-    return *Dec::daTesto(testo);
-}
 Dec in(const char* r, int o) {
     return Dec::carica(r + o, 7);
 }
+using kal::testing::dec;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
@@ -78,7 +78,7 @@ void chiaveBusta(std::string& r, const std::string& b, const char* tipo, const C
     pds::setIntero(r.data(), k.numero, pds::intero(b.data(), bu::BU_NUMERO));
 }
 void metti(std::string& r, int o, const char* testo) {
-    d(testo).salva(r.data() + o, 7);
+    dec(testo).salva(r.data() + o, 7);
 }
 
 // Company 1 with calendar 1 of 2019 and 2021; June 2021 of the calendar has every day worked, so
@@ -133,13 +133,13 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
     }
 
     void minimale(const char* mensile, const char* giornaliero) {
-        core::salvaInt16(dipendente_.data() + 256, TABELLA_MINIMALE);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_TABELLA_MINIMI, TABELLA_MINIMALE);
         std::string r(2048, '\0');
-        r[0] = '4';
-        core::salvaInt16(r.data() + 1, TABELLA_MINIMALE);
-        r[3] = 'M';
-        metti(r, 44, mensile);
-        metti(r, 51, giornaliero);
+        pds::setTesto(r.data(), pds::tabco::TC_TIPO, "4");
+        pds::setIntero(r.data(), pds::tabco::TC_CONTRATTO_NUMERO, TABELLA_MINIMALE);
+        pds::setTesto(r.data(), pds::tabco::TC_LIVELLO, "M");
+        pds::setDec(r.data(), pds::tabco::TC_MINIMO_MENSILE, dec(mensile));
+        pds::setDec(r.data(), pds::tabco::TC_MINIMO_GIORNALIERO, dec(giornaliero));
         aggiungiRecord("/usr/pag/base/tabco", r);
     }
 
@@ -156,14 +156,14 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
     void altriDati(const std::string& b, const char* importo) {
         std::string a(2048, '\0');
         chiaveBusta(a, b, "D", CHIAVE_ALTRI_DATI);
-        pds::setDec(a.data(), ab::AB_IMPORTI_FSTA, d(importo));
+        pds::setDec(a.data(), ab::AB_IMPORTI_FSTA, dec(importo));
         aggiungiRecord("/usr/pag/0001/abuste", a);
     }
     void nuovoConguaglio(const std::string& b, const char* mensile, char cadenza = 'M') {
         std::string a(2048, '\0');
         chiaveBusta(a, b, "E", CHIAVE_ALTRI_DATI);
         *pds::posto(a.data(), ab::AB_NC_TIPO_RETRIBUZIONE) = cadenza;
-        pds::setDec(a.data(), ab::AB_NC_RATEO, d(mensile));
+        pds::setDec(a.data(), ab::AB_NC_RATEO, dec(mensile));
         aggiungiRecord("/usr/pag/0001/abuste", a);
     }
 
@@ -252,7 +252,7 @@ TEST_F(RetribuzioneTeoricaDmag, VociDiClasseC) {
         pds::setTesto(c.data(), pds::causa::CA_TIPO, " ");
         *pds::posto(c.data(), pds::causa::CA_575) = def.teorica;
         *pds::posto(c.data(), pds::causa::CA_ASSOGGETTAMENTO) = def.calcolo;
-        pds::setDec(c.data(), pds::causa::CA_ALIQUOTA_QUANTITA, d(def.tariffa));
+        pds::setDec(c.data(), pds::causa::CA_ALIQUOTA_QUANTITA, dec(def.tariffa));
         aggiungiRecord("/usr/pag/base/causa", c);
     }
     const std::string b = busta(2021, 6);
@@ -277,14 +277,14 @@ TEST_F(RetribuzioneTeoricaDmag, VociDiClasseC) {
     for (int i = 0; i < static_cast<int>(std::size(righe)); ++i) {
         pds::setIntero(voci.data(), cb::CB_CODICE, righe[i].codice, i);
         *pds::posto(voci.data(), cb::CB_SEGNO, i) = righe[i].classe;
-        pds::setDec(voci.data(), cb::CB_IMPORTO, d(righe[i].importo), i);
-        pds::setDec(voci.data(), cb::CB_QUANTITA, d(righe[i].quantita), i);
+        pds::setDec(voci.data(), cb::CB_IMPORTO, dec(righe[i].importo), i);
+        pds::setDec(voci.data(), cb::CB_QUANTITA, dec(righe[i].quantita), i);
     }
     aggiungiRecord("/usr/pag/0001/cbuste", voci);
     Dec positivi, negativi;
     sbVociClasseC(b.data(), &positivi, &negativi);
-    EXPECT_EQ(positivi, d("145.01"));
-    EXPECT_EQ(negativi, d("15.50"));
+    EXPECT_EQ(positivi, dec("145.01"));
+    EXPECT_EQ(negativi, dec("15.50"));
 }
 
 TEST_F(RetribuzioneTeoricaDmag, EventiFigurativiNumeratiPerElemento) {
@@ -305,7 +305,7 @@ TEST_F(RetribuzioneTeoricaDmag, EventiFigurativiNumeratiPerElemento) {
 }
 
 TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
-    const CellaEventoFigurativo malattia{d("500"), d("10"), d("0"), giorno(2019, 11, 4),
+    const CellaEventoFigurativo malattia{dec("500"), dec("10"), dec("0"), giorno(2019, 11, 4),
                                          giorno(2019, 11, 13)};
     struct Caso {
         const char* nome;
@@ -321,7 +321,8 @@ TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
     };
     minimale("0", "55");
     for (const Caso& c : casi) {
-        core::salvaInt16(dipendente_.data() + 256, c.conMinimale ? TABELLA_MINIMALE : 0);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_TABELLA_MINIMI,
+                       c.conMinimale ? TABELLA_MINIMALE : 0);
         elemento('2', c.tipo, ' ', "10");
         metti(teorica_, 0, "52");
         metti(elemento_, el::DMAGR_RETEGI12, "52");
@@ -333,14 +334,14 @@ TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
         sbAvviaReport(&testing::RegistroReport::callback, 0);
         registro_.svuota();
         sbRetribuzionePersaDmag(elemento_.data(), malattia, teorica_.data(), dipendente_.data(),
-                                azienda_.data(), par.data(), evento.data(), d("500.40"), &persa,
+                                azienda_.data(), par.data(), evento.data(), dec("500.40"), &persa,
                                 &daScrivere, &messaggio);
         fnChiudiReport();
-        EXPECT_EQ(persa, d(c.attesa)) << c.nome;
+        EXPECT_EQ(persa, dec(c.attesa)) << c.nome;
         EXPECT_TRUE(daScrivere) << c.nome;
         EXPECT_EQ(core::caricaInt32(evento.data() + ev::EVF_DAT_DAL), malattia.dal) << c.nome;
-        EXPECT_EQ(in(evento.data(), ev::EVF_EVE_GG), d("10")) << c.nome;
-        EXPECT_EQ(in(evento.data(), ev::EVF_IMPORTO), d("500")) << c.nome;
+        EXPECT_EQ(in(evento.data(), ev::EVF_EVE_GG), dec("10")) << c.nome;
+        EXPECT_EQ(in(evento.data(), ev::EVF_IMPORTO), dec("500")) << c.nome;
         EXPECT_EQ(messaggio, c.conMinimale ? 0 : 1) << c.nome;
         if (!c.conMinimale) {
             EXPECT_NE(testoReport().find("Dip.0007 ROSSI MARIO"), std::string::npos);
@@ -378,11 +379,11 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaPartTimeAssistito) {
         sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
                                   supplementare_.data(), azienda_.data(), par.data(), '1',
                                   teorica_.data(), &messaggio);
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), d(c.giornaliera)) << c.nome;
-        EXPECT_EQ(in(teorica_.data(), 0), d(c.uscita)) << c.nome;
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_PERPT12), d(c.perpt12)) << c.nome;
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_REPEGI12), d(c.repegi12)) << c.nome;
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_GGPERS12), d(c.ggpers12)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), dec(c.giornaliera)) << c.nome;
+        EXPECT_EQ(in(teorica_.data(), 0), dec(c.uscita)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_PERPT12), dec(c.perpt12)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_REPEGI12), dec(c.repegi12)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_GGPERS12), dec(c.ggpers12)) << c.nome;
         EXPECT_EQ(core::caricaInt32(elemento_.data() + el::DMAGR_PERDAL12), giorno(2019, 2, 1))
             << c.nome;
         EXPECT_EQ(core::caricaInt32(elemento_.data() + el::DMAGR_PERAL12), giorno(2019, 2, 28))
@@ -399,8 +400,8 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaDaAprile2019PerIGiorniDellElemento) {
     const std::string par = prova_anagrafica::parametri(2019, 5);
     sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(), supplementare_.data(),
                               azienda_.data(), par.data(), '1', teorica_.data());
-    EXPECT_EQ(in(teorica_.data(), 0), d("55"));
-    EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), d("550"));
+    EXPECT_EQ(in(teorica_.data(), 0), dec("55"));
+    EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), dec("550"));
 }
 
 TEST_F(RetribuzioneTeoricaDmag, TeoricaTempoPienoDalConguaglio) {
@@ -433,8 +434,8 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaTempoPienoDalConguaglio) {
         sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
                                   supplementare_.data(), azienda_.data(), par.data(), ' ',
                                   teorica_.data());
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), d(c.teorica)) << c.nome;
-        EXPECT_EQ(in(teorica_.data(), 0), d(c.uscita)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), dec(c.teorica)) << c.nome;
+        EXPECT_EQ(in(teorica_.data(), 0), dec(c.uscita)) << c.nome;
     }
 }
 
@@ -600,7 +601,7 @@ TEST_F(ElementoCisoaDmag, SenzaBusteNeiMesiPrecedentiRiferimentoCorrente) {
     EXPECT_EQ(std::string(evento.data() + ev::EVF_TICKCISOA, 11), "TICKET-0001");
     EXPECT_EQ(std::string(evento.data() + ev::EVF_NAUTCISOA, 6), "AUT-42");
     // Monthly-paid: (1300.00 + 260.00) / 26.
-    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), d("60"));
+    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), dec("60"));
 }
 
 TEST_F(ElementoCisoaDmag, RiferimentoNelMesePrecedente) {
@@ -620,7 +621,7 @@ TEST_F(ElementoCisoaDmag, RiferimentoNelMesePrecedente) {
     EXPECT_EQ(giorni, 0) << "no attendance sheets";
     std::string evento(2048, '\0');
     ASSERT_EQ(cisoa(evento), 1);
-    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), d("100"));
+    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), dec("100"));
     EXPECT_EQ(evento[ev::EVF_CADRETR], 'G');
 }
 

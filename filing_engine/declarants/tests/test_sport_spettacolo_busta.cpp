@@ -246,7 +246,8 @@ TEST_F(SezioniSpettacolo, CausaleDelContratto) {
     pds::setTesto(accordo.data(), pds::tabco::TC_TIPO, "3");
     pds::setTesto(accordo.data(), pds::tabco::TC_CONTRATTO, "AG");
     pds::setTesto(accordo.data(), pds::tabco::TC_LIVELLO, "I");
-    core::salvaInt16(accordo.data() + 795, MALATTIA_ORE);
+    // The agreement's pay item of the hourly sickness personalisation, where its reader looks.
+    core::salvaInt16(accordo.data() + fnPosizioneCausaleContratto("ITMLDT", 0), MALATTIA_ORE);
     kal::testing::aggiungiRecord("/usr/pag/base/tabco", accordo);
     std::string definizione(2048, ' ');
     int codice = -1;

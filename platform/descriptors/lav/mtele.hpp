@@ -370,6 +370,32 @@ inline constexpr Campo campiI[] = {MT_TIPO,
 inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campiI, chiavi, 19, ""};
 static_assert(tracciatoValido(tracciatoI));
 
+// The public employee's worker record as the monthly computation fills it: two bytes the entity
+// flag tests, the entity's tax code, codes and name and the seat's (from the entity and seat
+// tables, or the company's tax code and name), the dmadip data at 320 to 326, the town's name and
+// province (its postal code and code are DM1_SLCAP and DM1_SLCODCOM) and the entity and seat
+// numbers. The numbers overlay the entity's progressive of the desk's layout. They stay out of
+// the lists: the record is cleared with these bytes zero.
+inline constexpr Campo MTI_84{"MTI_84", 84, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_85{"MTI_85", 85, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CF_ENTE{"MTI_CF_ENTE", 126, 11, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CODICE_ENTE_5{"MTI_CODICE_ENTE_5", 137, 5, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CODICE_ENTE_10{"MTI_CODICE_ENTE_10", 142, 10, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_NOME_ENTE{"MTI_NOME_ENTE", 152, 40, TipoCampo::Testo, 0};
+// Six characters from the entity table; the entity flag and the company record read eight.
+inline constexpr Campo MTI_CODICE_ENTE_8{"MTI_CODICE_ENTE_8", 192, 8, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CF_SEDE{"MTI_CF_SEDE", 257, 11, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CODICE_SEDE_5{"MTI_CODICE_SEDE_5", 268, 5, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CODICE_SEDE_7{"MTI_CODICE_SEDE_7", 273, 7, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_NOME_SEDE{"MTI_NOME_SEDE", 280, 40, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_320{"MTI_320", 320, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_DATA_321{"MTI_DATA_321", 321, 4, TipoCampo::Data, 0};
+inline constexpr Campo MTI_NUMERO_325{"MTI_NUMERO_325", 325, 2, TipoCampo::Intero, 0};
+inline constexpr Campo MTI_COMUNE{"MTI_COMUNE", 327, 30, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_PROVINCIA{"MTI_PROVINCIA", 357, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_ENTE{"MTI_ENTE", 368, 2, TipoCampo::Intero, 0, "DM1_EAPRGAZI"};
+inline constexpr Campo MTI_SEDE{"MTI_SEDE", 370, 2, TipoCampo::Intero, 0, "DM1_EAPRGAZI"};
+
 // The entertainment worker's record ("EC") gives some bytes of the employee's layout a meaning of
 // its own: the position's progressive, the INPS office's location code, the sent mark and the
 // payroll area ('P' employees, 'S' collaborators). They stay out of the lists: the record is

@@ -169,6 +169,8 @@ inline constexpr Campo DIP_237{"DIP_237", 237, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
 // The contract of an entertainment worker's monthly amount (blank or zero: none).
 inline constexpr Campo DIP_CODICE_CONTRATTO_SPETTACOLO{"DIP_CODICE_CONTRATTO_SPETTACOLO", 256, 2, TipoCampo::Testo, 0};
+// An amount of the employee copied into the public-sector pay record.
+inline constexpr Campo DIP_269{"DIP_269", 269, 7, TipoCampo::Decimale, 5};
 // The same two bytes read as the code of the employee's minimum table (a 2-byte integer); out of
 // the field list, so the empty record keeps them blank.
 inline constexpr Campo DIP_TABELLA_MINIMI{"DIP_TABELLA_MINIMI", 256, 2, TipoCampo::Intero, 0,
@@ -356,6 +358,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CANTIERE,
                                   DIP_237,
                                   DIP_TABELLA_INDENNITA,
+                                  DIP_269,
                                   DIP_CODICE_CONTRATTO_SPETTACOLO,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
