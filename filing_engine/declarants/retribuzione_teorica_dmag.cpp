@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_busta.hpp"
@@ -21,6 +22,8 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmag_evf.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -48,20 +51,29 @@ namespace cb = pds::cbuste;
 namespace ca = pds::causa;
 namespace dt = pds::ditte;
 namespace tc = pds::tabco;
-namespace el = elemento_dmag;
-namespace ev = dmag_evf_riga;
+namespace ex = pds::exdmag;
+namespace ev = pds::dmag_evf;
 namespace lf = labor::files;
 
 constexpr std::size_t LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_GIORNI = 33;
 constexpr int NUMERO_VOCI = 40;
 
-Dec dec(const char* r, int o) {
-    return Dec::carica(r + o, 7);
-}
-void salvaDec(char* r, int o, Dec v) {
-    v.salva(r + o, 7);
-}
+// The kind of work of an element: fixed-term or open-ended worker.
+constexpr char OTD = '1';
+constexpr char OTI = '2';
+
+// The key of an element's figurative events: the element row's key, and the event's number.
+constexpr std::pair<const pds::Campo*, const pds::Campo*> CHIAVE_EVENTO[] = {
+    {&ev::EVF_ANNO, &ex::EXD_ANNO},
+    {&ev::EVF_MESE, &ex::EXD_MESE},
+    {&ev::EVF_POSIZIONE, &ex::EXD_POSIZIONE},
+    {&ev::EVF_LAVORATORE, &ex::EXD_LAVORATORE},
+    {&ev::EVF_PROGRESSIVO, &ex::EXD_PROGRESSIVO},
+    {&ev::EVF_PROGRESSIVO_2, &ex::EXD_PROGRESSIVO_2}};
+
+// The theoretical daily pay handed between the pay and the lost pay: one decimal.
+constexpr int LUNGHEZZA_DECIMALE = 7;
 Dec dueDecimali(Dec v) {
     return v.arrotondato(2);
 }
@@ -81,10 +93,10 @@ bool daOttobre2019(const char* parametri) {
 }
 
 bool oti(const char* elemento) {
-    return elemento[el::TIPO_LAVORO] == el::OTI;
+    return *pds::posto(elemento, ex::DMAGR_TIPO_LAVORO) == OTI;
 }
 bool otd(const char* elemento) {
-    return elemento[el::TIPO_LAVORO] == el::OTD;
+    return *pds::posto(elemento, ex::DMAGR_TIPO_LAVORO) == OTD;
 }
 bool partTimeAssistito(char codice) {
     return codice == '1' || codice == '2';
@@ -187,7 +199,7 @@ bool giorniDelPeriodo(int anno, int mese, int32_t dal, int32_t al, int* primo, i
 }  // namespace
 
 int fnTipoTeoricoAmmesso(int insieme, const char* elemento, const char* parametri) {
-    const char tipo = elemento[el::DMAGR_TIPRETR_R];
+    const char tipo = *pds::posto(elemento, ex::EXD_LETTERA);
     if (insieme < 1 || insieme > 3) return 0;
     if (dalAprile2019(parametri)) return tipo == 'O' ? 1 : 0;
     static constexpr std::string_view insiemi[] = {"MOPQ", "0BCDMNOPQRST", "0MOPQ"};
@@ -369,15 +381,26 @@ int fnAggiungiEventoFigurativoDmag(int azienda, const char* elemento, char* even
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", evf.errore(), percorso);
         return 1;
     }
-    std::memcpy(evento, elemento, ev::EVF_PROREC);
     std::vector<char> r(static_cast<std::size_t>(evf.lunghezzaRecord()), '\0');
-    std::memcpy(r.data(), elemento, ev::EVF_PROREC);
+    for (const auto& [campoEvento, campoElemento] : CHIAVE_EVENTO) {
+        std::memcpy(pds::posto(evento, *campoEvento), pds::posto(elemento, *campoElemento),
+                    campoEvento->lunghezza);
+        std::memcpy(pds::posto(r.data(), *campoEvento), pds::posto(elemento, *campoElemento),
+                    campoEvento->lunghezza);
+    }
+    auto dellElemento = [&elemento](const char* letto) {
+        for (const auto& [campoEvento, campoElemento] : CHIAVE_EVENTO)
+            if (std::memcmp(pds::posto(letto, *campoEvento), pds::posto(elemento, *campoElemento),
+                            campoEvento->lunghezza) != 0)
+                return false;
+        return true;
+    };
     int ultimo = 0;
     for (int rc = evf.leggiDaChiave(r); rc == 0; rc = evf.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data(), elemento, ev::EVF_PROREC) != 0) break;
-        ultimo = campi::intero(r.data(), ev::EVF_PROREC);
+        if (!dellElemento(r.data())) break;
+        ultimo = pds::intero(r.data(), ev::EVF_PROGRESSIVO_3);
     }
-    core::salvaInt16(evento + ev::EVF_PROREC, static_cast<int16_t>(ultimo + 1));
+    pds::setIntero(evento, ev::EVF_PROGRESSIVO_3, ultimo + 1);
     return fnScriviRecord(evf.handle(), evento, percorso.c_str()) == 0 ? 0 : 1;
 }
 
@@ -387,8 +410,8 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
                                int* messaggioDato) {
     const bool nuovo = dalAprile2019(parametri);
     const Minimale minimo = leggiMinimale(dipendente);
-    const char tipo = elemento[el::DMAGR_TIPRETR_R];
-    const Dec giorniElemento = dec(elemento, el::DMAGR_GIORNI);
+    const char tipo = *pds::posto(elemento, ex::EXD_LETTERA);
+    const Dec giorniElemento = pds::dec(elemento, ex::DMAGR_GIORNI);
 
     int modalita = 0;
     if (oti(elemento) && partTimeAssistito(codicePartTime) &&
@@ -488,14 +511,15 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
 
     paga = dueDecimali(paga);
     uscita = dueDecimali(uscita);
-    salvaDec(teoricaGiornaliera, 0, uscita);
+    uscita.salva(teoricaGiornaliera, LUNGHEZZA_DECIMALE);
     if (!nuovo)
-        salvaDec(elemento, el::DMAGR_RETEGI12, paga);
+        pds::setDec(elemento, ex::DMAGR_RETEGI12, paga);
     else if (modalita != 0)
-        salvaDec(elemento, el::DMAGR_RETEGI12, otd(elemento) ? uscita : paga);
+        pds::setDec(elemento, ex::DMAGR_RETEGI12, otd(elemento) ? uscita : paga);
 
     // Assisted part-time: the hours lost through the reduced hours, their pay and their days.
-    if (!tipoTra(tipo, "OQ") || !partTimeAssistito(elemento[el::DMAGR_PARTTIME])) return;
+    if (!tipoTra(tipo, "OQ") || !partTimeAssistito(*pds::posto(elemento, ex::DMAGR_PARTTIME)))
+        return;
     Dec base = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     Dec altri;
     if (sommaAltriDati(busta, &altri)) base += altri;
@@ -513,7 +537,7 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
             minimoGiorno = minimoGiorno * giorniElemento;
         }
         persa = std::min(dueDecimali(std::max(persa, minimoGiorno)), paga);
-        salvaDec(elemento, el::DMAGR_REPEGI12, persa);
+        pds::setDec(elemento, ex::DMAGR_REPEGI12, persa);
         int giorni = 0;
         if (pds::inizia(azienda, dt::DT_424, "S"))
             giorni = fnGiorniLavoratiPresenze(busta, azienda, dipendente, parametri, 1);
@@ -524,8 +548,8 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
                                           pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO),
                                           dipendente, busta, azienda, 0);
         const Dec g = Dec::daIntero(giorni);
-        salvaDec(elemento, el::DMAGR_GGPERS12,
-                 dueDecimali(g - Dec::dividi(g * percentuale, cento)));
+        pds::setDec(elemento, ex::DMAGR_GGPERS12,
+                    dueDecimali(g - Dec::dividi(g * percentuale, cento)));
     }
     const int meseSup = pds::intero(supplementare, pds::dipa::DA_MESE_VARIAZIONE);
     const int annoSup = pds::intero(supplementare, pds::dipa::DA_ANNO_VARIAZIONE);
@@ -541,11 +565,11 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         al =
             core::numeroGiorno(primo.anno, primo.mese, core::giorniNelMese(primo.anno, primo.mese));
     }
-    core::salvaInt32(elemento + el::DMAGR_PERDAL12, dal);
-    core::salvaInt32(elemento + el::DMAGR_PERAL12, al);
+    pds::setData(elemento, ex::DMAGR_PERDAL12, dal);
+    pds::setData(elemento, ex::DMAGR_PERAL12, al);
     const Dec riduzione = cento - percentuale;
     if (riduzione >= Dec::daIntero(40) && riduzione <= Dec::daIntero(60))
-        salvaDec(elemento, el::DMAGR_PERPT12, riduzione);
+        pds::setDec(elemento, ex::DMAGR_PERPT12, riduzione);
 }
 
 void sbRetribuzionePersaDmag(char* elemento, const CellaEventoFigurativo& cella,
@@ -553,13 +577,13 @@ void sbRetribuzionePersaDmag(char* elemento, const CellaEventoFigurativo& cella,
                              const char* azienda, const char* parametri, char* evento,
                              Dec importoPaga, Dec* persa, bool* daScrivere, int* messaggioDato) {
     (void)azienda;
-    const Dec teorica = dec(teoricaGiornaliera, 0);
-    const char tipo = elemento[el::DMAGR_TIPRETR_R];
+    const Dec teorica = Dec::carica(teoricaGiornaliera, LUNGHEZZA_DECIMALE);
+    const char tipo = *pds::posto(elemento, ex::EXD_LETTERA);
     Dec giornaliera;
     if (oti(elemento)) {
         giornaliera = Dec::dividi(cella.importo, cella.giorni);
-        salvaDec(evento, ev::EVF_RETRPERSGG,
-                 dueDecimali(dec(evento, ev::EVF_RETRPERSGG) + giornaliera));
+        pds::setDec(evento, ev::EVF_RETRPERSGG,
+                    dueDecimali(pds::dec(evento, ev::EVF_RETRPERSGG) + giornaliera));
         *daScrivere = true;
         if (tipo == 'N') {
             const Minimale minimo = leggiMinimale(dipendente);
@@ -571,34 +595,36 @@ void sbRetribuzionePersaDmag(char* elemento, const CellaEventoFigurativo& cella,
                 const Dec soglia = !minimo.giornaliero.zero()
                                        ? minimo.giornaliero
                                        : Dec::dividi(minimo.mensile, ventisei());
-                salvaDec(evento, ev::EVF_RETRPERSGG,
-                         std::max(dec(evento, ev::EVF_RETRPERSGG), soglia));
+                pds::setDec(evento, ev::EVF_RETRPERSGG,
+                            std::max(pds::dec(evento, ev::EVF_RETRPERSGG), soglia));
                 giornaliera = std::max(giornaliera, soglia);
             }
         }
     }
     if (dalAprile2019(parametri) && !cella.giorni.zero()) {
-        salvaDec(elemento, el::DMAGR_REPEGI12,
-                 cella.giorni * std::min(dec(elemento, el::DMAGR_REPEGI12), teorica));
+        pds::setDec(elemento, ex::DMAGR_REPEGI12,
+                    cella.giorni * std::min(pds::dec(elemento, ex::DMAGR_REPEGI12), teorica));
         if (daOttobre2019(parametri))
             giornaliera = dueDecimali(cella.giorni * std::min(giornaliera, teorica));
     }
     if (!dalAprile2019(parametri))
-        salvaDec(evento, ev::EVF_RETRPERSGG,
-                 std::min(dec(evento, ev::EVF_RETRPERSGG), dec(elemento, el::DMAGR_RETEGI12)));
+        pds::setDec(
+            evento, ev::EVF_RETRPERSGG,
+            std::min(pds::dec(evento, ev::EVF_RETRPERSGG), pds::dec(elemento, ex::DMAGR_RETEGI12)));
     if (oti(elemento) || tipo == 'J') {
         if (cella.dal > 0) {
-            core::salvaInt32(evento + ev::EVF_DAT_DAL, cella.dal);
+            pds::setData(evento, ev::EVF_DAT_DAL, cella.dal);
             *daScrivere = true;
         }
         if (cella.al > 0) {
-            core::salvaInt32(evento + ev::EVF_DAT_AL, cella.al);
+            pds::setData(evento, ev::EVF_DAT_AL, cella.al);
             *daScrivere = true;
         }
-        std::memcpy(evento + ev::EVF_EVE_GG, elemento + el::DMAGR_GIORNI, 7);
-        if (!cella.ore.zero()) salvaDec(evento, ev::EVF_EVE_HH, cella.ore);
-        salvaDec(evento, ev::EVF_IMPORTO, importoPaga);
-        labor::svc4::fnArrotondLire_EuroW32(evento + ev::EVF_IMPORTO, 1, 1);
+        std::memcpy(pds::posto(evento, ev::EVF_EVE_GG), pds::posto(elemento, ex::DMAGR_GIORNI),
+                    ev::EVF_EVE_GG.lunghezza);
+        if (!cella.ore.zero()) pds::setDec(evento, ev::EVF_EVE_HH, cella.ore);
+        pds::setDec(evento, ev::EVF_IMPORTO, importoPaga);
+        labor::svc4::fnArrotondLire_EuroW32(pds::posto(evento, ev::EVF_IMPORTO), 1, 1);
     }
     *persa = giornaliera;
 }
@@ -664,8 +690,9 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
         return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\0'; });
     };
     if (vuoto(ticket) || vuoto(autorizzazione)) return -1;
-    std::memcpy(evento + ev::EVF_TICKCISOA, ticket.data(), ticket.size());
-    std::memcpy(evento + ev::EVF_NAUTCISOA, autorizzazione.data(), autorizzazione.size());
+    std::memcpy(pds::posto(evento, ev::EVF_TICKCISOA), ticket.data(), ticket.size());
+    std::memcpy(pds::posto(evento, ev::EVF_NAUTCISOA), autorizzazione.data(),
+                autorizzazione.size());
 
     std::vector<char> riferimento = recordVuoto();
     int giorni = 0;
@@ -691,7 +718,7 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
         giornaliera = Dec::dividi(somma, ventisei()) + pds::dec(rif, bu::BU_PAGA_GIORNALIERA);
     else if (cadenza == '3')
         giornaliera = Dec::dividi(pds::dec(rif, bu::BU_RETRIBUZIONE_MENSILE) + somma, ventisei());
-    salvaDec(evento, ev::EVF_RETGGMPREC, dec(evento, ev::EVF_RETGGMPREC) + giornaliera);
+    pds::setDec(evento, ev::EVF_RETGGMPREC, pds::dec(evento, ev::EVF_RETGGMPREC) + giornaliera);
 
     isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'r', 'm');
     if (tabco) {
@@ -706,11 +733,11 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
                 giorni = static_cast<int>(std::min<long long>(giorni, massimo.parteIntera()));
         }
     }
-    core::salvaInt16(evento + ev::EVF_GGLAVMPREC, static_cast<int16_t>(giorni));
+    pds::setIntero(evento, ev::EVF_GGLAVMPREC, giorni);
 
     std::vector<char> nc = recordVuoto();
     if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) == 0)
-        evento[ev::EVF_CADRETR] =
+        *pds::posto(evento, ev::EVF_CADRETR) =
             pds::inizia(nc.data(), pds::abuste::AB_NC_TIPO_RETRIBUZIONE, "H") ||
                     pds::inizia(nc.data(), pds::abuste::AB_NC_TIPO_RETRIBUZIONE, "G")
                 ? 'G'

@@ -22,6 +22,7 @@
 #include "platform/descriptors/home/percipiente_tmp.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/stampa_dmag.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -142,6 +143,7 @@
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 
@@ -197,6 +199,7 @@ constexpr const Tracciato* catalogo[] = {
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
     &stampa_dmag::tracciato,
+    &tabella_spettacolo::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
@@ -213,6 +216,7 @@ constexpr const Tracciato* catalogo[] = {
     &assenza::tracciato,
     &azcongiu::tracciato,
     &sub_buste::tracciato,
+    &sub_contrib::tracciato,
     &sub_dip::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
