@@ -9,6 +9,7 @@
 
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -33,8 +34,8 @@ int fnLeggiAziendaDma(int azienda, char* record, int lunghezza, int mostraMessag
     }
     const int dimensione = std::max(isam::GetRecSize(fd), dt::DT_AZIENDA.offset + 2);
     std::vector<char> r(static_cast<std::size_t>(dimensione), '\0');
-    r[dt::DT_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + dt::DT_AZIENDA.offset, static_cast<int16_t>(azienda));
+    *pds::posto(r.data(), dt::DT_TIPO) = 'A';
+    core::salvaInt16(pds::posto(r.data(), dt::DT_AZIENDA), static_cast<int16_t>(azienda));
     const int letto = isam::isamrk(fd, r.data(), 0);
     const int errore = isam::get_iserrno();
     isam::isamcl(fd);

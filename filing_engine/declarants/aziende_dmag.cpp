@@ -10,6 +10,8 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/company_items/dettaglio_forza_aziendale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -25,8 +27,7 @@ namespace mt = pds::mtele;
 
 constexpr const char* PERCORSO_ATELDMAG = "/usr/lav/base/ateldmag";
 constexpr const char* TIPO_AGRICOLO = "MC";
-constexpr int LUNGHEZZA_RIGA = 512;
-constexpr int RIGA_LAVORATORE = 0, RIGA_COGNOME = 16, RIGA_NOME = 46, RIGA_TIPO = 66;
+namespace dt = pds::dettaglio_otd_oti;
 
 using Buffer = std::vector<char>;
 
@@ -46,35 +47,34 @@ bool apriAteldmag(isam::ArchivioAperto& a) {
 // record's position, user-company code and labour type; the rest of the record empty.
 void compilaBlocco(char* blocco, int azienda, const char* lavoratore) {
     pds::recordVuoto(at::tracciato, blocco);
-    blocco[at::ATTR.offset] = 'A';
-    isam::stint(isam::ldint(lavoratore + mt::MT_ANNO.offset), blocco + at::ATANNO.offset);
-    isam::stint(isam::ldint(lavoratore + mt::MT_MESE.offset), blocco + at::ATMESE.offset);
-    isam::stint(azienda, blocco + at::ATCODAZI.offset);
-    std::memcpy(blocco + at::ATMATRINPS.offset, lavoratore + mt::MT_POSIZIONE.offset,
+    *pds::posto(blocco, at::ATTR) = 'A';
+    pds::setIntero(blocco, at::ATANNO, pds::intero(lavoratore, mt::MT_ANNO));
+    pds::setIntero(blocco, at::ATMESE, pds::intero(lavoratore, mt::MT_MESE));
+    pds::setIntero(blocco, at::ATCODAZI, azienda);
+    std::memcpy(pds::posto(blocco, at::ATMATRINPS), pds::posto(lavoratore, mt::MT_POSIZIONE),
                 at::ATMATRINPS.lunghezza);
-    std::memcpy(blocco + at::DMAGA_SOMCIDA.offset, lavoratore + mt::DMAGD_SOMCIDA.offset,
+    std::memcpy(pds::posto(blocco, at::DMAGA_SOMCIDA), pds::posto(lavoratore, mt::DMAGD_SOMCIDA),
                 at::DMAGA_SOMCIDA.lunghezza);
-    blocco[at::DMAGA_TIPMAN.offset] = lavoratore[mt::DMAGD_TIPMAN.offset];
+    *pds::posto(blocco, at::DMAGA_TIPMAN) = *pds::posto(lavoratore, mt::DMAGD_TIPMAN);
 }
 
 // The start key of the month's "MC" records of mtele: blank worker, progressive 0, and the
 // position given (blank for every position).
 void chiaveInizioMC(char* r, int anno, int mese, std::string_view posizione) {
-    std::memcpy(r + mt::MT_TIPO.offset, TIPO_AGRICOLO, 2);
-    isam::stint(mese, r + mt::MT_MESE.offset);
-    isam::stint(anno, r + mt::MT_ANNO.offset);
-    std::fill_n(r + mt::MT_POSIZIONE.offset, mt::MT_POSIZIONE.lunghezza, ' ');
+    std::memcpy(pds::posto(r, mt::MT_TIPO), TIPO_AGRICOLO, 2);
+    pds::setIntero(r, mt::MT_MESE, mese);
+    pds::setIntero(r, mt::MT_ANNO, anno);
+    std::fill_n(pds::posto(r, mt::MT_POSIZIONE), mt::MT_POSIZIONE.lunghezza, ' ');
     if (!posizione.empty())
-        std::memcpy(r + mt::MT_POSIZIONE.offset, posizione.data(),
+        std::memcpy(pds::posto(r, mt::MT_POSIZIONE), posizione.data(),
                     std::min<std::size_t>(posizione.size(), mt::MT_POSIZIONE.lunghezza));
-    std::fill_n(r + mt::MT_LAVORATORE.offset, mt::MT_LAVORATORE.lunghezza, ' ');
-    isam::stint(0, r + mt::MT_PROGRESSIVO.offset);
+    std::fill_n(pds::posto(r, mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza, ' ');
+    pds::setIntero(r, mt::MT_PROGRESSIVO, 0);
 }
 
 bool recordMCDelMese(const char* r, int anno, int mese) {
-    return std::memcmp(r + mt::MT_TIPO.offset, TIPO_AGRICOLO, 2) == 0 &&
-           isam::ldint(r + mt::MT_ANNO.offset) == anno &&
-           isam::ldint(r + mt::MT_MESE.offset) == mese;
+    return std::memcmp(pds::posto(r, mt::MT_TIPO), TIPO_AGRICOLO, 2) == 0 &&
+           pds::intero(r, mt::MT_ANNO) == anno && pds::intero(r, mt::MT_MESE) == mese;
 }
 
 bool stessaPosizione(const char* posizione, std::string_view filtro) {
@@ -83,12 +83,14 @@ bool stessaPosizione(const char* posizione, std::string_view filtro) {
 
 // The detail line of a worker: cleared to blanks, then code, surname, first name, labour type.
 void compilaRiga(char* riga, const char* lavoratore) {
-    std::memset(riga, ' ', LUNGHEZZA_RIGA);
-    std::memcpy(riga + RIGA_LAVORATORE, lavoratore + mt::MT_LAVORATORE.offset,
-                mt::MT_LAVORATORE.lunghezza);
-    std::memcpy(riga + RIGA_COGNOME, lavoratore + mt::MT_COGNOME.offset, mt::MT_COGNOME.lunghezza);
-    std::memcpy(riga + RIGA_NOME, lavoratore + mt::MT_NOME.offset, mt::MT_NOME.lunghezza);
-    riga[RIGA_TIPO] = lavoratore[mt::DMAGD_TIPMAN.offset];
+    std::memset(riga, ' ', static_cast<std::size_t>(dt::tracciato.lunghezza));
+    std::memcpy(pds::posto(riga, dt::DO_LAVORATORE), pds::posto(lavoratore, mt::MT_LAVORATORE),
+                dt::DO_LAVORATORE.lunghezza);
+    std::memcpy(pds::posto(riga, dt::DO_COGNOME), pds::posto(lavoratore, mt::MT_COGNOME),
+                dt::DO_COGNOME.lunghezza);
+    std::memcpy(pds::posto(riga, dt::DO_NOME), pds::posto(lavoratore, mt::MT_NOME),
+                dt::DO_NOME.lunghezza);
+    *pds::posto(riga, dt::DO_TIPO_MANODOPERA) = *pds::posto(lavoratore, mt::DMAGD_TIPMAN);
 }
 
 }  // namespace
@@ -105,17 +107,16 @@ int fnRecordAziendaDmag_Cancella(const char* parametri) {
     const bool filtra = filtroPosizioneImpostato(parametri);
     const std::string_view filtro = filtroPosizione(parametri);
     pds::recordVuoto(at::tracciato, r);
-    r[at::ATTR.offset] = 'A';
-    isam::stint(anno, r + at::ATANNO.offset);
-    isam::stint(mese, r + at::ATMESE.offset);
-    isam::stint(azienda, r + at::ATCODAZI.offset);
+    *pds::posto(r, at::ATTR) = 'A';
+    pds::setIntero(r, at::ATANNO, anno);
+    pds::setIntero(r, at::ATMESE, mese);
+    pds::setIntero(r, at::ATCODAZI, azienda);
     for (int rc = fnLeggiPrimoOSuccessivo(a.handle(), r, 0, 0); rc == 0;) {
-        if (r[at::ATTR.offset] != 'A' || isam::ldint(r + at::ATANNO.offset) != anno ||
-            isam::ldint(r + at::ATMESE.offset) != mese ||
-            isam::ldint(r + at::ATCODAZI.offset) != azienda)
+        if (*pds::posto(r, at::ATTR) != 'A' || pds::intero(r, at::ATANNO) != anno ||
+            pds::intero(r, at::ATMESE) != mese || pds::intero(r, at::ATCODAZI) != azienda)
             break;
         bool cancellato = false;
-        if (!filtra || stessaPosizione(r + at::ATMATRINPS.offset, filtro)) {
+        if (!filtra || stessaPosizione(pds::posto(r, at::ATMATRINPS), filtro)) {
             if (isam::isamdr(a.handle(), r) == 0)
                 cancellato = true;
             else
@@ -149,7 +150,7 @@ int fnRecordAziendaDmag_Ricostruisci(const char* parametri) {
          rc = mtele.leggiSuccessivo(lavoratore)) {
         const char* l = lavoratore.data();
         if (!recordMCDelMese(l, anno, mese)) break;
-        if (filtra && !stessaPosizione(l + mt::MT_POSIZIONE.offset, filtro)) continue;
+        if (filtra && !stessaPosizione(pds::posto(l, mt::MT_POSIZIONE), filtro)) continue;
         compilaBlocco(blocco.data(), azienda, l);
         if (fnScriviRecord(blocchi.handle(), blocco.data(), PERCORSO_ATELDMAG) != 0) esito = 1;
     }
@@ -185,17 +186,18 @@ int ExDmag_fnDettaglio_OtdOti_Elabora(const char* archivioLavoro, int azienda, i
     const std::string_view posizione(posizioneInps, mt::MT_POSIZIONE.lunghezza);
     Buffer lavoratore(static_cast<std::size_t>(mtele.lunghezzaRecord()), '\0');
     chiaveInizioMC(lavoratore.data(), anno, mese, posizione);
-    char riga[LUNGHEZZA_RIGA];
+    char riga[dt::tracciato.lunghezza];
     std::string ultimo;  // the worker code just counted: his further progressives follow it
     for (int rc = mtele.leggiDaChiave(lavoratore); rc == 0;
          rc = mtele.leggiSuccessivo(lavoratore)) {
         const char* l = lavoratore.data();
         if (!recordMCDelMese(l, anno, mese) ||
-            !stessaPosizione(l + mt::MT_POSIZIONE.offset, posizione))
+            !stessaPosizione(pds::posto(l, mt::MT_POSIZIONE), posizione))
             break;
-        const std::string_view codice(l + mt::MT_LAVORATORE.offset, mt::MT_LAVORATORE.lunghezza);
+        const std::string_view codice(pds::posto(l, mt::MT_LAVORATORE),
+                                      mt::MT_LAVORATORE.lunghezza);
         if (codice == ultimo) continue;
-        const char tipo = l[mt::DMAGD_TIPMAN.offset];
+        const char tipo = *pds::posto(l, mt::DMAGD_TIPMAN);
         if (tipo == '1') ++otd;
         if (tipo == '2') ++oti;
         compilaRiga(riga, l);

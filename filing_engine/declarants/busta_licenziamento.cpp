@@ -30,22 +30,23 @@ int fnCercaBustaLicenziamento(const char* recordChiave, const char* /*azienda*/,
         return -1;
     }
     const int anno = pds::intero(recordChiave, pds::mtele::MT_ANNO);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> r(std::max<std::size_t>(static_cast<std::size_t>(archivio.lunghezzaRecord()),
                                               LUNGHEZZA_BUSTA),
                         '\0');
     std::span<char> record(r.data(), static_cast<std::size_t>(archivio.lunghezzaRecord()));
     for (int y = anno - 1; y <= anno; ++y) {
         std::fill(r.begin(), r.end(), '\0');
-        r[bu::BU_TIPO.offset] = 'B';
-        core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(y));
-        core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
+        *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+        core::salvaInt16(pds::posto(r.data(), bu::BU_ANNO), static_cast<int16_t>(y));
+        core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(numero));
         for (int rc = archivio.leggiDaChiave(record); rc == 0;
              rc = archivio.leggiSuccessivo(record)) {
-            if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) != y ||
-                campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != numero)
+            if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
+                pds::intero(r.data(), bu::BU_ANNO) != y ||
+                pds::intero(r.data(), bu::BU_DIPENDENTE) != numero)
                 break;
-            if (r[bu::BU_GENERE.offset] != 'B') continue;
+            if (*pds::posto(r.data(), bu::BU_GENERE) != 'B') continue;
             if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r.data()) == 1) {
                 std::memcpy(risultato, r.data(), LUNGHEZZA_BUSTA);
                 return 1;

@@ -74,7 +74,7 @@ constexpr int GIORNI_SETTIMANA = 7;
 constexpr int SABATO = 6;
 
 std::string_view classeDi(const char* causa) {
-    std::string_view c(causa + ca::CA_CLASSE.offset, ca::CA_CLASSE.lunghezza);
+    std::string_view c(pds::posto(causa, ca::CA_CLASSE), ca::CA_CLASSE.lunghezza);
     while (!c.empty() && (c.back() == ' ' || c.back() == '\0'))
         c.remove_suffix(1);
     return c;
@@ -100,7 +100,7 @@ int leggiCausa(int codice, char* causa, const char* mancante) {
 
 // Same year, employee and month as the key fields of `busta`.
 bool stessoMese(const char* r, int anno, int codice, int mese) {
-    return r[bu::BU_TIPO.offset] == 'B' && intero(r, bu::BU_ANNO.offset) == anno &&
+    return *pds::posto(r, bu::BU_TIPO) == 'B' && intero(r, bu::BU_ANNO.offset) == anno &&
            intero(r, bu::BU_DIPENDENTE.offset) == codice && intero(r, bu::BU_MESE.offset) == mese;
 }
 
@@ -138,7 +138,7 @@ Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipe
         pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_39).zero())
         return Dec();
     const core::DataCivile inizio =
-        core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+        core::dataDaNumero(core::caricaInt32(pds::posto(busta, bu::BU_PERIODO_INIZIO)));
     if (inizio.anno == 0) return Dec();
     if (*flagClassi == 0) {
         if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi, nullptr) !=
@@ -154,7 +154,7 @@ Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipe
                                     pds::intero(dipendente, pds::dip::DIP_NUMERO)) == 1;
     int32_t fine =
         core::numeroGiorno(inizio.anno, inizio.mese, core::giorniNelMese(inizio.anno, inizio.mese));
-    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    const int32_t cessazione = core::caricaInt32(pds::posto(busta, bu::BU_DATA_CESSAZIONE));
     // A termination inside the month ends the count; one after it cannot stretch the month.
     if (cessazione > 0 && cessazione < fine) fine = cessazione;
     const int base = fnGiorniDaInizioPeriodo(parametri, inizio.mese, inizio.anno);
@@ -197,7 +197,7 @@ bool conorDaPresenze(const char* causa) {
     static constexpr const char* codici[] = {"L072", "L073", "S119", "S121", "S122", "S123",
                                              "S124", "S125", "S126", "L076", "L077"};
     for (const char* c : codici)
-        if (std::memcmp(causa + ca::CA_CODICE_DM10.offset, c, 4) == 0) return true;
+        if (std::memcmp(pds::posto(causa, ca::CA_CODICE_DM10), c, 4) == 0) return true;
     return false;
 }
 
@@ -285,19 +285,19 @@ void sbCostruisciEventiBustaAgricola(RigaEvento* righe, const char* azienda, con
             std::vector<char> r = recordPer(a);
             std::memcpy(r.data(), pds::posto(busta, bu::BU_CHIAVE_BUSTE_M),
                         bu::BU_CHIAVE_BUSTE_M.lunghezza);
-            r[bu::BU_GENERE.offset] = 'M';
-            core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+            *pds::posto(r.data(), bu::BU_GENERE) = 'M';
+            core::salvaInt16(pds::posto(r.data(), bu::BU_NUMERO), 0);
             for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
                 if (!stessoMese(r.data(), anno, codice, mese)) break;
-                const char genere = r[bu::BU_GENERE.offset];
+                const char genere = *pds::posto(r.data(), bu::BU_GENERE);
                 if (genere != 'M' && genere != 'N') break;
-                if (std::memcmp(r.data() + bu::BU_CHIAVE_COLLEGATA.offset, busta,
+                if (std::memcmp(pds::posto(r.data(), bu::BU_CHIAVE_COLLEGATA), busta,
                                 LUNGHEZZA_CHIAVE) != 0)
                     continue;
                 collegate.push_back(r);
             }
             for (const std::vector<char>& m : collegate) {
-                if (m[bu::BU_GENERE.offset] == 'M')
+                if (*pds::posto(m.data(), bu::BU_GENERE) == 'M')
                     sbEventiMesePrecedenteAgricolo(righe, m.data(), azienda, parametri, dipendente,
                                                    causali);
                 scriviPeriodi(righe, azienda, parametri, dipendente, m.data(), busta, altriDati,
@@ -322,20 +322,20 @@ void sbEventiMesePrecedenteAgricolo(RigaEvento* righe, const char* malattia, con
         return;
     }
     const int codice = intero(malattia, bu::BU_DIPENDENTE.offset);
-    const char genere = malattia[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(malattia, bu::BU_GENERE);
     const int32_t inizio = pds::data(malattia, as::AS_INIZIO_EVENTO);
     const int32_t fine = pds::data(malattia, as::AS_FINE_EVENTO);
     std::vector<std::vector<char>> brevi;
     std::vector<char> r = recordPer(a);
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(codice));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    r[bu::BU_GENERE.offset] = genere;
-    core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+    *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+    core::salvaInt16(pds::posto(r.data(), bu::BU_ANNO), static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(codice));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_MESE), static_cast<int16_t>(mese));
+    *pds::posto(r.data(), bu::BU_GENERE) = genere;
+    core::salvaInt16(pds::posto(r.data(), bu::BU_NUMERO), 0);
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         if (!stessoMese(r.data(), anno, codice, mese)) break;
-        if (r[bu::BU_GENERE.offset] != genere) continue;
+        if (*pds::posto(r.data(), bu::BU_GENERE) != genere) continue;
         const int32_t giorni = durata(r.data());
         const bool breve = pds::inizia(malattia, as::AS_RICADUTA, "R") &&
                            !pds::inizia(r.data(), as::AS_RICADUTA, "R") &&
@@ -390,7 +390,7 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
     // The CIG advances the payslip carries, ordinary and extraordinary.
     Dec integrazioneOrdinaria, integrazioneStraordinaria;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(c + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(c, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (leggiCausa(codice, causa.data(),
                        "Attenzione !! Cod. Causale <{}> non presente in archivio") == 0)
@@ -401,23 +401,23 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
             integrazioneStraordinaria += decimale(c, cb::CB_IMPORTO.offsetDi(i));
     }
 
-    const char opzione = azienda[pds::ditte::DT_424.offset];
+    const char opzione = *pds::posto(azienda, pds::ditte::DT_424);
     const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
     const Dec pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
     const Dec pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
     const Dec cento = Dec::daIntero(100);
     // The day's pay of the worker: by the hour for one paid by the hour.
-    const Dec pagaBase = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '1'
+    const Dec pagaBase = *pds::posto(dipendente, pds::dip::DIP_CLASSE_ORARIO) == '1'
                              ? pagaOraria * oreGiornaliere
                              : pagaGiornaliera;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(c + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(c, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (leggiCausa(codice, causa.data(),
                        "Attenzione !! Cod. Causale <{}> non presente in archivio ") == 0)
             continue;
         const std::string_view classe = classeDi(causa.data());
-        const char unita = causa[ca::CA_UNITA.offset];
+        const char unita = *pds::posto(causa.data(), ca::CA_UNITA);
         const Dec quantita = decimale(c, cb::CB_QUANTITA.offsetDi(i));
         const Dec importo = decimale(c, cb::CB_IMPORTO.offsetDi(i));
         const Dec percentuale = pds::dec(c, cb::CB_PERCENTUALE, i);
@@ -538,16 +538,16 @@ int fnEventiCigDaEvcig(RigaEvento* righe, const char* causa, Dec pagaOraria, Dec
     char percorso[512];
     if (fnPathArchivioEvCigBs(aziendaParametri(parametri), percorso, sizeof percorso) == 0)
         return 0;
-    const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(indice));
+    const int codice = pds::intero(causali, cb::CB_CODICE, indice);
     std::vector<char> lavoro(LUNGHEZZA_RECORD, 0);
     if (fnLeggiEvCigBs(percorso, busta, codice, lavoro.data()) != 1) return 0;
     std::vector<char> evento = recordPer(eventi);
-    core::salvaInt16(evento.data() + pds::evcig::EC_ANNO.offset,
+    core::salvaInt16(pds::posto(evento.data(), pds::evcig::EC_ANNO),
                      static_cast<int16_t>(intero(busta, bu::BU_ANNO.offset)));
-    core::salvaInt16(evento.data() + pds::evcig::EC_MESE.offset,
+    core::salvaInt16(pds::posto(evento.data(), pds::evcig::EC_MESE),
                      static_cast<int16_t>(intero(busta, bu::BU_MESE.offset)));
-    std::memcpy(evento.data() + pds::evcig::EC_POSIZIONE.offset,
-                busta + bu::BU_POSIZIONE_INPS.offset, 2);
+    std::memcpy(pds::posto(evento.data(), pds::evcig::EC_POSIZIONE),
+                pds::posto(busta, bu::BU_POSIZIONE_INPS), 2);
     std::memcpy(pds::posto(evento.data(), ec::EC_EVENTO), pds::posto(lavoro.data(), eb::EB_EVENTO),
                 eb::EB_EVENTO.lunghezza);
     if (eventi.leggiEsatto(evento) != 0) return 0;
@@ -568,7 +568,7 @@ int fnEventiCigDaEvcig(RigaEvento* righe, const char* causa, Dec pagaOraria, Dec
     p.rigaCausale = indice;
     p.importo = pagaOraria;
     p.ore = ore;
-    p.esposizione = causa[ca::CA_UNITA.offset];
+    p.esposizione = *pds::posto(causa, ca::CA_UNITA);
     p.tipiBassi = classeCig;
     p.qualificatoriBassi = OPZIONE_CIG;
     p.conDivisore = true;
@@ -586,8 +586,8 @@ void sbSommaEventiPerClasse(const RigaEvento* righe, AccumulatoreEvento* accumul
     if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
                                     nullptr) != 0)
         return;
-    const int32_t dal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-    const int32_t al = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    const int32_t dal = core::caricaInt32(pds::posto(busta, bu::BU_PERIODO_INIZIO));
+    const int32_t al = core::caricaInt32(pds::posto(busta, bu::BU_PERIODO_FINE));
     if (dal <= 0 || al < dal) return;
     for (int32_t g = dal; g <= al; ++g) {
         const core::DataCivile d = core::dataDaNumero(g);

@@ -7,6 +7,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -17,18 +18,29 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int TIPO_ACCORDO = '3';
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 
+namespace tc = pds::tabco;
+
+// The slot of the agreement's pay-item codes (`TC_CAUSALI_INTEGRAZIONE`) of each personalisation,
+// and the one of a part-time worker.
 struct PosizioneCausale {
     const char* personalizzazione;
-    int posizione;
-    int posizionePartTime;
+    int slot;
+    int slotPartTime;
 };
 
 constexpr PosizioneCausale POSIZIONI[] = {
-    {"INMLRP", 781, 781}, {"INRCRP", 783, 783}, {"INAOMT", 785, 785}, {"INFAMT", 787, 787},
-    {"INMLSP", 789, 789}, {"INRCSP", 791, 791}, {"INTREM", 793, 793}, {"ITMLDT", 795, 805},
-    {"ITMTDT", 797, 803}, {"HHLMAL", 799, 799}, {"GGLMAL", 799, 799}, {"MALDEH", 801, 801},
-    {"MALDEG", 801, 801},
+    {"INMLRP", 0, 0}, {"INRCRP", 1, 1},   {"INAOMT", 2, 2},   {"INFAMT", 3, 3},  {"INMLSP", 4, 4},
+    {"INRCSP", 5, 5}, {"INTREM", 6, 6},   {"ITMLDT", 7, 12},  {"ITMTDT", 8, 11}, {"HHLMAL", 9, 9},
+    {"GGLMAL", 9, 9}, {"MALDEH", 10, 10}, {"MALDEG", 10, 10},
 };
+
+// The slot of the personalisation's pay-item code; -1 for any other personalisation.
+int slotCausale(const char* personalizzazione, int partTime) {
+    for (const PosizioneCausale& p : POSIZIONI)
+        if (std::memcmp(personalizzazione, p.personalizzazione, 6) == 0)
+            return partTime != 0 ? p.slotPartTime : p.slot;
+    return -1;
+}
 
 bool vuoto(const char* campo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -39,10 +51,8 @@ bool vuoto(const char* campo, int lunghezza) {
 }  // namespace
 
 int fnPosizioneCausaleContratto(const char* personalizzazione, int partTime) {
-    for (const PosizioneCausale& p : POSIZIONI)
-        if (std::memcmp(personalizzazione, p.personalizzazione, 6) == 0)
-            return partTime != 0 ? p.posizionePartTime : p.posizione;
-    return 0;
+    const int slot = slotCausale(personalizzazione, partTime);
+    return slot < 0 ? 0 : tc::TC_CAUSALI_INTEGRAZIONE.offsetDi(slot);
 }
 
 int fnLeggiCausaleContratto(const char* personalizzazione, int* codiceVoce, char* definizione,
@@ -51,16 +61,17 @@ int fnLeggiCausaleContratto(const char* personalizzazione, int* codiceVoce, char
     // The agreement code is the master's INPS indemnity table, copied into the key as stored.
     const pds::Campo& tabella = pds::dip::DIP_TABELLA_INDENNITA;
     if (vuoto(pds::posto(dipendente, tabella), tabella.lunghezza)) return 0;
-    std::vector<char> accordo(LUNGHEZZA_RECORD, ' ');
-    accordo[0] = TIPO_ACCORDO;
-    std::memcpy(accordo.data() + 1, pds::posto(dipendente, tabella), tabella.lunghezza);
-    accordo[3] = 'I';
+    std::vector<char> accordo(tc::tracciato.lunghezza, ' ');
+    *pds::posto(accordo.data(), tc::TC_TIPO) = TIPO_ACCORDO;
+    std::memcpy(pds::posto(accordo.data(), tc::TC_CONTRATTO), pds::posto(dipendente, tabella),
+                tc::TC_CONTRATTO.lunghezza);
+    *pds::posto(accordo.data(), tc::TC_LIVELLO) = 'I';
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TIPO_ACCORDO, "/usr/pag/base/tabco",
                                             accordo.data(), 1) != 1)
         return 0;
-    const int posizione = fnPosizioneCausaleContratto(personalizzazione, partTime);
-    if (posizione == 0) return 0;
-    *codiceVoce = core::caricaInt16(accordo.data() + posizione);
+    const int slot = slotCausale(personalizzazione, partTime);
+    if (slot < 0) return 0;
+    *codiceVoce = pds::intero(accordo.data(), tc::TC_CAUSALI_INTEGRAZIONE, slot);
     if (*codiceVoce < 1) return 0;
     std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(*codiceVoce, 0, CODICE_TABELLA_CAUSALI,

@@ -36,7 +36,7 @@ int fnCausaliRecuperoSprec(const char* /*busta*/, const char* vociBusta, char* i
                 esito = 0;
                 continue;
             }
-            const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
+            const std::string_view classe(pds::posto(causa.data(), pds::causa::CA_CLASSE), 6);
             if (isClasseSprec(classe)) totale += pds::dec(vociBusta, cb::CB_IMPORTO, i);
         }
     }

@@ -37,7 +37,7 @@ constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int NUMERO_VOCI = 40;
 
 bool personalizzazione(const char* definizione, std::string_view codice) {
-    const char* campo = definizione + ca::CA_CLASSE.offset;
+    const char* campo = pds::posto(definizione, ca::CA_CLASSE);
     const std::size_t n = static_cast<std::size_t>(ca::CA_CLASSE.lunghezza);
     if (codice.size() > n || std::memcmp(campo, codice.data(), codice.size()) != 0) return false;
     for (std::size_t i = codice.size(); i < n; ++i)
@@ -65,9 +65,9 @@ struct VociBusta {
     std::vector<char> qualifica = std::vector<char>(LUNGHEZZA_RECORD, '\0');
 
     bool leggi(const char* busta, const char* dipendente) {
-        if (labor::svc4::LeggiArchivioLire_Euro(
-                campi::intero(dipendente, pds::dip::DIP_QUALIFICA.offset), 0,
-                CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu", qualifica.data(), 1) != 1)
+        if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_QUALIFICA), 0,
+                                                CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                                qualifica.data(), 1) != 1)
             return false;
         return labor::files::fnLAVLeggiRecordCausaleW32(busta, voci.data(),
                                                         labor::files::MODO_LEGGI, 0) == 0;
@@ -79,15 +79,15 @@ struct VociBusta {
     void perOgniVoce(Visita visita) const {
         std::vector<char> definizione(LUNGHEZZA_RECORD);
         for (int n = 0; n < NUMERO_VOCI; ++n) {
-            const int codice = core::caricaInt16(voci.data() + cb::CB_CODICE.offsetDi(n));
+            const int codice = pds::intero(voci.data(), cb::CB_CODICE, n);
             if (codice == 0) break;
             std::fill(definizione.begin(), definizione.end(), '\0');
             if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                     "/usr/pag/base/causa", definizione.data(),
                                                     1) != 1)
                 continue;
-            visita(codice, Dec::carica(voci.data() + cb::CB_QUANTITA.offsetDi(n), 7),
-                   Dec::carica(voci.data() + cb::CB_IMPORTO.offsetDi(n), 7), definizione.data());
+            visita(codice, pds::dec(voci.data(), cb::CB_QUANTITA, n),
+                   pds::dec(voci.data(), cb::CB_IMPORTO, n), definizione.data());
         }
     }
 };
@@ -136,11 +136,11 @@ void sbClassificaVociDmag(const char* parametri, const char* dipendente, const c
                           char* recordMc) {
     VociBusta voci;
     if (!voci.leggi(busta, dipendente)) return;
-    const Dec oreGiorno = campi::decimale(busta, pds::buste::BU_ORE_GIORNALIERE.offset);
+    const Dec oreGiorno = pds::dec(busta, pds::buste::BU_ORE_GIORNALIERE);
     const bool bustaA = pds::inizia(busta, pds::buste::BU_GENERE, "A");
     const bool ferieInGiorni = ferieOrarieInGiorni(dipendente, voci.qualifica.data());
     voci.perOgniVoce([&](int codice, Dec quantita, Dec importo, const char* d) {
-        const char unita = d[ca::CA_UNITA.offset];
+        const char unita = *pds::posto(d, ca::CA_UNITA);
         // A wage-supplement item of an authorised event of code "52".
         if (flagCig != nullptr && parametri != nullptr &&
             fnIsEventoCigCausale52(aziendaParametri(parametri), busta, codice) == 1)
@@ -198,11 +198,11 @@ int fnClassificaEventiDmag(const char* parametri, const char* busta, const char*
     const bool bustaB = pds::inizia(busta, pds::buste::BU_GENERE, "B");
     VociBusta voci;
     if (voci.leggi(busta, dipendente)) {
-        const Dec oreGiorno = campi::decimale(busta, pds::buste::BU_ORE_GIORNALIERE.offset);
+        const Dec oreGiorno = pds::dec(busta, pds::buste::BU_ORE_GIORNALIERE);
         const bool orarioInGiorni = ferieOrarieInGiorni(dipendente, voci.qualifica.data());
         const bool orario = pds::inizia(dipendente, dip::DIP_CLASSE_ORARIO, "1");
         voci.perOgniVoce([&](int codice, Dec quantita, Dec importo, const char* d) {
-            const char unitaDefinizione = d[ca::CA_UNITA.offset];
+            const char unitaDefinizione = *pds::posto(d, ca::CA_UNITA);
             if (unaDi(d, {"CAREN", "MCAREN", "ITMLDT", "ITMTDT", "CAREIF", "CARINF", "ITIFDT",
                           "ITIFPG", "ITIFPH"})) {
                 if (pds::inizia(d, ca::CA_ASSOGGETTAMENTO, "0")) return;
@@ -240,7 +240,7 @@ int fnClassificaEventiDmag(const char* parametri, const char* busta, const char*
                         sbConvertiGiorniSettimanaCorta(
                             pds::intero(parametri, pds::parametri::PAR_ANNO),
                             pds::intero(dipendente, dip::DIP_CODICE_ORARIO),
-                            campi::intero(dipendente, pds::dip::DIP_NUMERO.offset),
+                            pds::intero(dipendente, pds::dip::DIP_NUMERO),
                             pds::intero(parametri, pds::parametri::PAR_MESE), azienda, giorni, 0);
                     gruppo.giorni = gruppo.giorni + Dec::carica(giorni, 7);
                 } else if (unita == 'G') {

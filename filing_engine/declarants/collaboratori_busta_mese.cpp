@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/declarants/collaboratori_tracciati.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/sub/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 
@@ -17,20 +19,22 @@ namespace kal::filing {
 
 namespace {
 
-namespace co = collaboratori;
+namespace sb = pds::sub_buste;
+// The collaborators' INPS positions share the layout of the employees' ones.
+namespace in = pds::inps;
 
 // Payments up to this day of January belong to the December before.
 constexpr const char* LIMITE_GENNAIO = "{:04d}0112";
 
-bool importo(const char* busta, int offset) {
-    return !core::Dec::carica(busta + offset, co::LUNGHEZZA_DECIMALE).zero();
+bool importo(const char* busta, const pds::Campo& campo, int ripetizione = 0) {
+    return !pds::dec(busta, campo, ripetizione).zero();
 }
 
 }  // namespace
 
 int fnBustaCollaboratoreDelMese(const char* parametri, const char* busta) {
     char testo[9] = {};
-    isam::lddata(busta + co::BUSTA_DATA_PAGAMENTO, testo, 8);
+    isam::lddata(pds::posto(busta, sb::SB_DATA_PAGAMENTO), testo, 8);
     const std::string data(testo, 8);
     if (data == "00000000") return 0;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
@@ -44,15 +48,14 @@ int fnBustaCollaboratoreDelMese(const char* parametri, const char* busta) {
 }
 
 int fnHaPosizioneINPSCollaboratore(const char* busta) {
-    return isam::ldint(busta + co::BUSTA_NUMERO_POSIZIONE) != 0 ? 1 : 0;
+    return pds::intero(busta, sb::SB_NUMERO_POSIZIONE) != 0 ? 1 : 0;
 }
 
 int fnHaImportiCollaboratore(const char* busta, int secondo) {
     const int k = secondo != 0 ? 1 : 0;
-    const int imponibile = k == 1 ? co::BUSTA_IMPONIBILE_SECONDO : co::BUSTA_IMPONIBILE;
-    return importo(busta, imponibile) ||
-                   importo(busta, co::BUSTA_IMPORTO_A + co::PASSO_CONTRIBUTO * k) ||
-                   importo(busta, co::BUSTA_IMPORTO_B + co::PASSO_CONTRIBUTO * k)
+    const pds::Campo& imponibile = k == 1 ? sb::SB_IMPONIBILE_SECONDO : sb::SB_IMPONIBILE;
+    return importo(busta, imponibile) || importo(busta, sb::SB_IMPORTO_A, k) ||
+                   importo(busta, sb::SB_IMPORTO_B, k)
                ? 1
                : 0;
 }
@@ -61,15 +64,14 @@ int fnLeggiPosizioneINPSCollaboratore(const char* parametri, const char* busta, 
     isam::ArchivioAperto posizioni("/usr/sub/base/inps", 'r', 'm');
     if (!posizioni) return -1;
     std::vector<char> letto(static_cast<std::size_t>(posizioni.lunghezzaRecord()), '\0');
-    if (letto.size() < static_cast<std::size_t>(co::POS_NUMERO + 2)) return 0;
-    letto[co::POS_TIPO] = 'A';
-    isam::stint(aziendaParametri(parametri), letto.data() + co::POS_AZIENDA);
-    isam::stint(isam::ldint(busta + co::BUSTA_NUMERO_POSIZIONE), letto.data() + co::POS_NUMERO);
+    if (letto.size() < static_cast<std::size_t>(in::IN_NUMERO.fine())) return 0;
+    *pds::posto(letto.data(), in::IN_TIPO) = 'A';
+    pds::setIntero(letto.data(), in::IN_DITTA, aziendaParametri(parametri));
+    pds::setIntero(letto.data(), in::IN_NUMERO, pds::intero(busta, sb::SB_NUMERO_POSIZIONE));
     if (posizioni.leggiEsatto(letto) != 0) return 0;
-    const std::size_t n =
-        std::min(letto.size(), static_cast<std::size_t>(co::LUNGHEZZA_POSIZIONE_COLLABORATORE));
+    const std::size_t n = std::min(letto.size(), static_cast<std::size_t>(in::tracciato.lunghezza));
     std::memcpy(record, letto.data(), n);
-    std::memset(record + n, 0, co::LUNGHEZZA_POSIZIONE_COLLABORATORE - n);
+    std::memset(record + n, 0, in::tracciato.lunghezza - n);
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "filing_engine/declarants/contratti_collaboratore.hpp"
 #include "filing_engine/employees/sezioni_lavoratore.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/campi.hpp"
@@ -46,15 +47,16 @@ int fnCompilaRecordCollaboratoreBusta(char* parametri, int mteleHandle, const ch
     char* r = record.data();
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_RECORD, LAYOUT_MTELE) != 0)
         return 1;
-    std::memcpy(r + mt::MT_TIPO.offset, "CC", 2);
-    isam::stint(meseParametri(parametri), r + mt::MT_MESE.offset);
-    isam::stint(annoParametri(parametri), r + mt::MT_ANNO.offset);
-    std::memcpy(r + mt::MT_LAVORATORE.offset, collaboratore + dp::DIP_CODICE_LAVORATORE.offset,
-                mt::MT_LAVORATORE.lunghezza);
-    isam::stint(*sequenza, r + mt::MT_PROGRESSIVO.offset);
-    std::memcpy(r + mt::MT_COGNOME.offset, collaboratore + dp::DIP_COGNOME.offset,
+    std::memcpy(pds::posto(r, mt::MT_TIPO), "CC", 2);
+    pds::setIntero(r, mt::MT_MESE, meseParametri(parametri));
+    pds::setIntero(r, mt::MT_ANNO, annoParametri(parametri));
+    std::memcpy(pds::posto(r, mt::MT_LAVORATORE),
+                pds::posto(collaboratore, dp::DIP_CODICE_LAVORATORE), mt::MT_LAVORATORE.lunghezza);
+    pds::setIntero(r, mt::MT_PROGRESSIVO, *sequenza);
+    std::memcpy(pds::posto(r, mt::MT_COGNOME), pds::posto(collaboratore, dp::DIP_COGNOME),
                 dp::DIP_COGNOME.lunghezza);
-    std::memcpy(r + mt::MT_NOME.offset, collaboratore + dp::DIP_NOME.offset, mt::MT_NOME.lunghezza);
+    std::memcpy(pds::posto(r, mt::MT_NOME), pds::posto(collaboratore, dp::DIP_NOME),
+                mt::MT_NOME.lunghezza);
     std::fill_n(fnIndicatoriRecordLavoratore(), 3, 'S');
     std::vector<char> contratto(LUNGHEZZA_CONTRATTO_COLLABORATORE, '\0');
     if (fnLeggiContrattoCollaboratore(parametri, busta, contratto.data()) != 0) return 1;
@@ -62,8 +64,8 @@ int fnCompilaRecordCollaboratoreBusta(char* parametri, int mteleHandle, const ch
     for (int parte : {PRIMO_CONTRIBUTO, SECONDO_CONTRIBUTO}) {
         if (fnHaImportiCollaboratore(busta, parte) == 1) {
             if (parte == SECONDO_CONTRIBUTO) {
-                isam::stint(*sequenza, r + mt::MT_PROGRESSIVO.offset);
-                core::Dec().salva(r + mt::MT_IMPONIBILE_COLLABORATORE.offset,
+                pds::setIntero(r, mt::MT_PROGRESSIVO, *sequenza);
+                core::Dec().salva(pds::posto(r, mt::MT_IMPONIBILE_COLLABORATORE),
                                   mt::MT_IMPONIBILE_COLLABORATORE.lunghezza);
             }
             fnStessoRecordCollaboratore(r, parametri, mteleHandle, busta, contratto.data(), parte);
@@ -85,7 +87,7 @@ int fnCompilaRecordCollaboratoreBusta(char* parametri, int mteleHandle, const ch
         }
     }
     // The next payslip is numbered after the further record too, which it would overwrite.
-    *sequenza = std::max(isam::ldint(r + mt::MT_PROGRESSIVO.offset), secondoRecord);
+    *sequenza = std::max(pds::intero(r, mt::MT_PROGRESSIVO), secondoRecord);
     return 0;
 }
 

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/declarants/collaboratori_tracciati.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contratt.hpp"
+#include "platform/descriptors/sub/contrib.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -18,17 +21,14 @@ namespace kal::filing {
 
 namespace {
 
-namespace co = collaboratori;
+namespace sb = pds::sub_buste;
+namespace sc = pds::contratt;
+namespace cb = pds::sub_contrib;
 namespace mt = pds::mtele;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = mt::tracciato.lunghezza;
-constexpr int LUNGHEZZA_CONTRIB = 512;
 constexpr int LAYOUT_CONTRIB = 65;
-
-Dec decimale(const char* record, int offset) {
-    return Dec::carica(record + offset, co::LUNGHEZZA_DECIMALE);
-}
 
 // A rate as stored in the worker record: x 100, four digits.
 std::string cifreAliquota(Dec aliquota) {
@@ -36,12 +36,12 @@ std::string cifreAliquota(Dec aliquota) {
 }
 
 Dec aliquotaTabella(const char* busta) {
-    std::vector<char> tabella(LUNGHEZZA_CONTRIB, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(isam::ldint(busta + co::BUSTA_CODICE_CONTRIBUTO), 0,
+    std::vector<char> tabella(cb::tracciato.lunghezza, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, sb::SB_CODICE_CONTRIBUTO), 0,
                                             LAYOUT_CONTRIB, "/usr/sub/base/contrib", tabella.data(),
                                             1) <= 0)
         return {};
-    return decimale(tabella.data(), co::CONTRIB_ALIQUOTA);
+    return pds::dec(tabella.data(), cb::CB_ALIQUOTA_MEZZO_IMPONIBILE);
 }
 
 }  // namespace
@@ -49,17 +49,16 @@ Dec aliquotaTabella(const char* busta) {
 int fnStessoRecordCollaboratore(char* record, const char* /*parametri*/, int mteleHandle,
                                 const char* busta, const char* contratto, int secondo) {
     std::vector<char> precedente(record, record + LUNGHEZZA_RECORD);
-    const int progressivo = isam::ldint(record + mt::MT_PROGRESSIVO.offset);
-    isam::stint(progressivo - 1, precedente.data() + mt::MT_PROGRESSIVO.offset);
+    const int progressivo = pds::intero(record, mt::MT_PROGRESSIVO);
+    pds::setIntero(precedente.data(), mt::MT_PROGRESSIVO, progressivo - 1);
     if (isam::isamkey(mteleHandle, 0) != 0 || isam::isamrk(mteleHandle, precedente.data(), 0) != 0)
         return 0;
     const int k = secondo != 0 ? 1 : 0;
-    const std::string aliquota =
-        cifreAliquota(decimale(busta, co::BUSTA_ALIQUOTA + co::PASSO_CONTRIBUTO * k));
-    if (std::memcmp(precedente.data() + mt::MT_ALIQUOTA_COLLABORATORE.offset, aliquota.data(), 4) !=
-            0 ||
-        std::memcmp(precedente.data() + mt::MT_TIPO_RAPPORTO.offset,
-                    contratto + co::CONTR_TIPO_RAPPORTO, 2) != 0)
+    const std::string aliquota = cifreAliquota(pds::dec(busta, sb::SB_ALIQUOTA, k));
+    if (std::memcmp(pds::posto(precedente.data(), mt::MT_ALIQUOTA_COLLABORATORE), aliquota.data(),
+                    4) != 0 ||
+        std::memcmp(pds::posto(precedente.data(), mt::MT_TIPO_RAPPORTO),
+                    pds::posto(contratto, sc::CO_TIPO_RAPPORTO), 2) != 0)
         return 0;
     std::memcpy(record, precedente.data(), LUNGHEZZA_RECORD);
     return 1;
@@ -69,17 +68,17 @@ int fnScriviSecondoRecordCollaboratore(int mteleHandle, const char* record, cons
                                        const char* busta, int progressivo) {
     std::vector<char> secondo(record, record + LUNGHEZZA_RECORD);
     char* r = secondo.data();
-    isam::stint(progressivo, r + mt::MT_PROGRESSIVO.offset);
-    std::memcpy(r + mt::MT_TIPO_RAPPORTO.offset, contratto + co::CONTR_TIPO_SECONDO, 2);
-    Dec aliquota = decimale(busta, co::BUSTA_ALIQUOTA_SECONDO_RECORD);
+    pds::setIntero(r, mt::MT_PROGRESSIVO, progressivo);
+    std::memcpy(pds::posto(r, mt::MT_TIPO_RAPPORTO), pds::posto(contratto, sc::CO_TIPO_SECONDO), 2);
+    Dec aliquota = pds::dec(busta, sb::SB_ALIQUOTA_SECONDO_RECORD);
     if (aliquota.zero()) aliquota = aliquotaTabella(busta);
     if (!aliquota.zero())
-        std::memcpy(r + mt::MT_ALIQUOTA_COLLABORATORE.offset, cifreAliquota(aliquota).data(), 4);
-    Dec base = decimale(busta, co::BUSTA_IMPONIBILE_SECONDO_RECORD);
+        std::memcpy(pds::posto(r, mt::MT_ALIQUOTA_COLLABORATORE), cifreAliquota(aliquota).data(),
+                    4);
+    Dec base = pds::dec(busta, sb::SB_IMPONIBILE_SECONDO_RECORD);
     if (base.zero())
-        base =
-            decimale(busta, co::BUSTA_IMPONIBILE) + decimale(busta, co::BUSTA_IMPONIBILE_FORZATO);
-    base.salva(r + mt::MT_IMPONIBILE_COLLABORATORE.offset, co::LUNGHEZZA_DECIMALE);
+        base = pds::dec(busta, sb::SB_IMPONIBILE) + pds::dec(busta, sb::SB_IMPONIBILE_FORZATO);
+    pds::setDec(r, mt::MT_IMPONIBILE_COLLABORATORE, base);
     return fnScriviRecord(mteleHandle, r, "mtele");
 }
 

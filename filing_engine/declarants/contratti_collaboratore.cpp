@@ -41,7 +41,7 @@ int fnLeggiContrattoCollaboratore(const char* parametri, const char* busta, char
     isam::ArchivioAperto a(percorsoContratti(aziendaParametri(parametri)), 'r', 'm');
     if (!a) return -1;
     std::vector<char> r = record(a);
-    r[co::CO_TIPO.offset] = 'A';
+    *pds::posto(r.data(), co::CO_TIPO) = 'A';
     // The payslip's selectors of its contract.
     pds::setIntero(r.data(), co::CO_ANNO, pds::intero(busta, sb::SB_ANNO_CONTRATTO));
     pds::setIntero(r.data(), co::CO_COLLABORATORE, pds::intero(busta, sb::SB_COLLABORATORE));
@@ -58,10 +58,10 @@ void sbLeggiContrattiCollaboratore(int azienda, const char* collaboratore, int32
     const int codice = pds::intero(collaboratore, pds::dip::DIP_NUMERO);
     std::vector<char> r = record(a);
     for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (r[co::CO_TIPO.offset] != 'A' ||
-            isam::ldint(r.data() + co::CO_COLLABORATORE.offset) != codice)
+        if (*pds::posto(r.data(), co::CO_TIPO) != 'A' ||
+            pds::intero(r.data(), co::CO_COLLABORATORE) != codice)
             continue;
-        const int32_t inizio = core::caricaInt32(r.data() + co::CO_DATA_INIZIO.offset);
+        const int32_t inizio = core::caricaInt32(pds::posto(r.data(), co::CO_DATA_INIZIO));
         if (inizio > 0 && (*data == 0 || inizio < *data)) *data = inizio;
     }
 }

@@ -17,10 +17,15 @@
 #include "filing_engine/declarants/dma_alias.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/azcongiu.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -31,108 +36,83 @@ namespace kal::filing {
 
 namespace {
 
-// Worker record "MC": the labour type.
-constexpr int MC_TIPO_MANODOPERA = 139;
-
 namespace ex = pds::exdmag;
 namespace mt = pds::mtele;
 namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace ac = pds::azcongiu;
 using core::Dec;
 
-constexpr std::size_t LUNGHEZZA_BUFFER = 2048;
-
-// Pay element row of exdmag: the fields read and written here.
-constexpr int DMAGR_TIPRETR_R = 44;  // element type
-constexpr int DMAGR_RETRIB = 47;     // pay
-constexpr int DMAGR_DASS = 60;       // hiring date
-constexpr int DMAGR_TIPRETR_T = 77;  // particular pay type of the special rows
-constexpr int DMAGR_CODAGIO = 87;    // contribution code (2)
-constexpr int DMAGR_GIORNI = 92;     // days
-constexpr int DMAGR_SUDECCED = 186;  // excess of the month
-constexpr int DMAGR_SUDECCOM = 193;  // total excess
-constexpr int DMAGR_RETEGI12 = 201;  // theoretical pay
-constexpr int DMAGR_NMC = 209;       // contractual monthly pays
-constexpr int DMAGR_RETRPERS = 216;  // lost pay
-// The key of the worker record inside a row: year, month, position, worker code, progressive.
-constexpr int CHIAVE_RECORD_LAVORATORE = ex::EXD_PROGRESSIVO_2.offset;
-
-// Worker record "MC" of mtele: the fields that show a section holds data.
-constexpr int MC_TIPDIC = 126, MC_CIDA = 127, MC_INVIATO = 137, MC_SOMCIDA = 140, MC_RAGIONE = 150;
-constexpr int MC_ACCANTONAMENTO_2 = 190, MC_ACCANTONAMENTO_1 = 197, MC_TIPOAZ2 = 215;
-constexpr int MC_CF_UTILIZZATRICE = 271, MC_CIDACOD = 287, MC_UNILAVCOD = 297;
-
-// Payslip amounts of the termination rewrite.
-constexpr int BU_TFR_1 = 86, BU_TFR_2 = 900, BU_INDENNITA_1 = 1623, BU_INDENNITA_2 = 1428;
-constexpr int BU_TFR_DOVUTO = 956, BU_TFR_CESSAZIONE = 1435, BU_ESCLUDI_LICENZIAMENTO = 780;
-
-// Treasury-fund amounts of the payslip's other data and of the employee's numeric card.
-constexpr int BU_AGGIORNA_SCHEDA = 120;
-constexpr int AD_VERSATO = 1609, AD_ULTERIORE = 1602, AD_SUCCESSIVI = 1679, AD_ARRETRATI = 1651;
-constexpr int SN_QUOTE_SUCCESSIVE = 1379, SN_TOTALE = 1386;
-
-// Previous year's accruals: numeric-card amounts and the settled share of the "I" payslips.
-constexpr int SN_ACCANTONATO = 300, SN_ACCANTONATO_2 = 945, SN_ANTICIPI = 321, SN_ANTICIPI_2 = 118;
-constexpr int SN_RIVALUTAZIONE = 307;
-constexpr int DIP_STATO = 194;
-constexpr int BU_IMPONIBILE_TFR = 942, BU_IMPONIBILE_TFR_2 = 949;
-constexpr int BU_QUOTE_TFR[] = {86, 900, 1581, 1623, 1637, 1981, 2006};
+// The severance quotas of an "I" payslip that make up its severance total with the taxable part.
+constexpr const pds::Campo* BU_QUOTE_TFR[] = {
+    &bu::BU_TFR_ACCANTONATO, &bu::BU_TFR_LIQUIDATO, &bu::BU_FONDO_1581, &bu::BU_FONDO_1623,
+    &bu::BU_FONDO_1637,      &bu::BU_FONDO_1981,    &bu::BU_FONDO_2006};
 // The rounding of the accruals and of the element pay to the currency.
 constexpr int ARROTONDAMENTO_DMAG = 13;
 
-// Worker record data filled from the payroll.
-constexpr int MC_CODICE_DIPENDENTE = 84;
-constexpr int DIP_CODICE_203 = 203;
-constexpr int POS_TIPO_AZIENDA = 27, POS_CIDA = 546;
-constexpr int SUP_UNILAV = 588;
-constexpr int AD_AZIENDA_CONGIUNTA = 496;
-constexpr int PAR_AZIENDA_MEMBRO = 333, PAR_POSIZIONE_REFERENTE = 352;
-// Joint-company record of "/usr/lav/base/azcongiu": kind "A" (joint company) or "B" (member),
-// code at 1 and second code at 3, the referent company at 40, its position number at 42 and the
-// co-employer's CIDA at 44.
+// Joint-company record of "/usr/lav/base/azcongiu": kind "A" (joint company) or "B" (member).
 constexpr const char* PERCORSO_AZCONGIU = "/usr/lav/base/azcongiu";
-constexpr int AC_CODICE = 1, AC_SECONDO = 3, AC_REFERENTE = 40, AC_POSIZIONE = 42, AC_CIDA = 44;
-constexpr int LUNGHEZZA_CIDA = 10;
+
+// The rows of one worker record: year, month, position, worker code and progressive of the "MC"
+// record; the worker's rows of a month without the progressive.
+constexpr const pds::Campo* CHIAVE_RECORD_LAVORATORE[] = {
+    &ex::EXD_ANNO, &ex::EXD_MESE, &ex::EXD_POSIZIONE, &ex::EXD_LAVORATORE, &ex::EXD_PROGRESSIVO};
+constexpr const pds::Campo* CHIAVE_LAVORATORE_MESE[] = {&ex::EXD_ANNO, &ex::EXD_MESE,
+                                                        &ex::EXD_POSIZIONE, &ex::EXD_LAVORATORE};
 
 constexpr const char* ERRORE_APERTURA = "Errore <%d> in apertura archivio: %s";
 
 using Buffer = std::vector<char>;
 
-Buffer bufferRecord(const isam::ArchivioAperto& a) {
-    return Buffer(
-        std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_BUFFER),
-        '\0');
+// A record buffer of the archive, at least as long as the catalogue's record of its layout.
+Buffer bufferRecord(const isam::ArchivioAperto& a, const pds::Tracciato& tracciato) {
+    return Buffer(std::max(static_cast<std::size_t>(a.lunghezzaRecord()),
+                           static_cast<std::size_t>(tracciato.lunghezza)),
+                  '\0');
 }
 
 std::span<char> record(isam::ArchivioAperto& a, Buffer& b) {
     return {b.data(), static_cast<std::size_t>(a.lunghezzaRecord())};
 }
 
-bool impostato(const char* campo, int lunghezza) {
-    return std::any_of(campo, campo + lunghezza, [](char c) { return c != ' ' && c != '\0'; });
+bool impostato(std::string_view campo) {
+    return std::any_of(campo.begin(), campo.end(), [](char c) { return c != ' ' && c != '\0'; });
 }
 
-bool decimaleImpostato(const char* r, int offset) {
-    return !campi::decimale(r, offset).zero();
+bool impostato(const char* r, const pds::Campo& campo) {
+    return impostato(pds::testo(r, campo));
+}
+
+bool decimaleImpostato(const char* r, const pds::Campo& campo) {
+    return !pds::dec(r, campo).zero();
+}
+
+// True when the two records hold the same bytes in every field of `campi`.
+bool stessiCampi(const char* a, const char* b, std::span<const pds::Campo* const> campi) {
+    return std::all_of(campi.begin(), campi.end(),
+                       [&](const pds::Campo* c) { return pds::testo(a, *c) == pds::testo(b, *c); });
 }
 
 // The start key of the rows of a worker record: year, month, position, worker code and
 // progressive of the "MC" record, element number 0.
 void chiaveRigheRecord(char* riga, const char* lavoratore) {
-    core::salvaInt16(riga + ex::EXD_ANNO.offset,
-                     core::caricaInt16(lavoratore + mt::MT_ANNO.offset));
-    core::salvaInt16(riga + ex::EXD_MESE.offset,
-                     core::caricaInt16(lavoratore + mt::MT_MESE.offset));
-    std::memcpy(riga + ex::EXD_POSIZIONE.offset, lavoratore + mt::MT_POSIZIONE.offset,
+    pds::setIntero(riga, ex::EXD_ANNO, pds::intero(lavoratore, mt::MT_ANNO));
+    pds::setIntero(riga, ex::EXD_MESE, pds::intero(lavoratore, mt::MT_MESE));
+    std::memcpy(pds::posto(riga, ex::EXD_POSIZIONE), pds::posto(lavoratore, mt::MT_POSIZIONE),
                 ex::EXD_POSIZIONE.lunghezza);
-    std::memcpy(riga + ex::EXD_LAVORATORE.offset, lavoratore + mt::MT_LAVORATORE.offset,
+    std::memcpy(pds::posto(riga, ex::EXD_LAVORATORE), pds::posto(lavoratore, mt::MT_LAVORATORE),
                 ex::EXD_LAVORATORE.lunghezza);
-    core::salvaInt16(riga + ex::EXD_PROGRESSIVO.offset,
-                     core::caricaInt16(lavoratore + mt::MT_PROGRESSIVO.offset));
-    core::salvaInt16(riga + ex::EXD_PROGRESSIVO_2.offset, 0);
+    pds::setIntero(riga, ex::EXD_PROGRESSIVO, pds::intero(lavoratore, mt::MT_PROGRESSIVO));
+    pds::setIntero(riga, ex::EXD_PROGRESSIVO_2, 0);
 }
 
 bool stessoRecordLavoratore(const char* riga, const char* chiave) {
-    return std::memcmp(riga, chiave, CHIAVE_RECORD_LAVORATORE) == 0;
+    return stessiCampi(riga, chiave, CHIAVE_RECORD_LAVORATORE);
+}
+
+// The particular pay type of a row (blank on the ordinary rows).
+char tipoParticolare(const char* riga) {
+    return *pds::posto(riga, ex::DMAGR_TIPRETR_T);
 }
 
 bool rigaSpeciale(char tipo) {
@@ -146,7 +126,7 @@ Dec importoEsonero(int azienda, const char* busta, int voce) {
     char aliquota[campi::LUNGHEZZA_DECIMALE_CAMPO] = {};
     if (fnEsoneroContributivoVoce(azienda, busta, voce, imponibile, nullptr, aliquota, 0, 0) == 0)
         return Dec{};
-    return campi::decimale(imponibile, 0);
+    return Dec::carica(imponibile, campi::LUNGHEZZA_DECIMALE_CAMPO);
 }
 
 }  // namespace
@@ -158,23 +138,25 @@ int fnEsisteElementoRecordMC(int azienda, const char* recordLavoratore) {
         mostraErroreArchivio(ERRORE_APERTURA, a.errore(), percorso);
         return -1;
     }
-    Buffer b = bufferRecord(a);
+    Buffer b = bufferRecord(a, ex::tracciato);
     chiaveRigheRecord(b.data(), recordLavoratore);
-    Buffer chiave(b.begin(), b.begin() + CHIAVE_RECORD_LAVORATORE);
+    const Buffer chiave = b;
     if (a.leggiDaChiave(record(a, b)) != 0) return 0;
     return stessoRecordLavoratore(b.data(), chiave.data()) ? 1 : 0;
 }
 
 void sbSezioniCompilateMC(int azienda, const char* r, char* indicatori) {
     indicatori[0] = indicatori[1] = indicatori[2] = 'S';
-    if (r[MC_INVIATO] == 'S' || impostato(r + mt::MT_LAVORATORE.offset, 16) ||
-        impostato(r + mt::MT_COGNOME.offset, 30) || impostato(r + mt::MT_NOME.offset, 20) ||
-        decimaleImpostato(r, MC_ACCANTONAMENTO_2) || decimaleImpostato(r, MC_ACCANTONAMENTO_1) ||
-        impostato(r + MC_CIDACOD, 10) || impostato(r + MC_UNILAVCOD, 16))
+    if (pds::inizia(r, mt::DMAGD_INVIATO_MC, "S") || impostato(r, mt::MT_LAVORATORE) ||
+        impostato(r, mt::MT_COGNOME) || impostato(r, mt::MT_NOME) ||
+        decimaleImpostato(r, mt::DMAGD_ACCANTONAMENTO_2) ||
+        decimaleImpostato(r, mt::DMAGD_ACCANTONAMENTO_1) || impostato(r, mt::DMAGD_CIDACOD) ||
+        impostato(r, mt::DMAGD_UNILAVCOD))
         indicatori[5] = 'S';
-    if (impostato(r + MC_TIPDIC, 1) || impostato(r + MC_CIDA, 10) || impostato(r + MC_TIPOAZ2, 2) ||
-        impostato(r + mt::DMAGD_TIPMAN.offset, 1) || impostato(r + MC_CF_UTILIZZATRICE, 16) ||
-        impostato(r + MC_RAGIONE, 40) || impostato(r + MC_SOMCIDA, 10))
+    if (impostato(r, mt::DMAGD_TIPDIC) || impostato(r, mt::DMAGD_CIDA) ||
+        impostato(r, mt::DMAGD_TIPOAZ2) || impostato(r, mt::DMAGD_TIPMAN) ||
+        impostato(r, mt::DMAGD_SOMCF) || impostato(r, mt::DMAGD_SOMRAG) ||
+        impostato(r, mt::DMAGD_SOMCIDA))
         indicatori[4] = 'S';
     if (fnEsisteElementoRecordMC(azienda, r) == 1) indicatori[6] = 'S';
 }
@@ -183,21 +165,21 @@ int fnTotaleEccedenzeMesePrecedente(const char* parametri, const char* riga, cha
     campi::salvaDecimale(totale, 0, Dec{});
     isam::ArchivioAperto a(percorsoArchivioLav(aziendaParametri(parametri), "exdmag"), 'r', 'm');
     if (!a) return 0;
-    int anno = campi::intero(riga, ex::EXD_ANNO.offset);
-    int mese = campi::intero(riga, ex::EXD_MESE.offset) - 1;
+    int anno = pds::intero(riga, ex::EXD_ANNO);
+    int mese = pds::intero(riga, ex::EXD_MESE) - 1;
     if (mese < 1) mese = 12, --anno;
-    Buffer b = bufferRecord(a);
+    Buffer b = bufferRecord(a, ex::tracciato);
     char* r = b.data();
-    core::salvaInt16(r + ex::EXD_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r + ex::EXD_MESE.offset, static_cast<int16_t>(mese));
-    std::memcpy(r + ex::EXD_POSIZIONE.offset, riga + ex::EXD_POSIZIONE.offset,
-                ex::EXD_POSIZIONE.lunghezza + ex::EXD_LAVORATORE.lunghezza);
-    const Buffer chiave(b.begin(), b.begin() + ex::EXD_PROGRESSIVO.offset);
+    pds::setIntero(r, ex::EXD_ANNO, anno);
+    pds::setIntero(r, ex::EXD_MESE, mese);
+    pds::copia(r, riga, ex::EXD_POSIZIONE);
+    pds::copia(r, riga, ex::EXD_LAVORATORE);
+    const Buffer chiave = b;
     int trovato = 0;
     for (int rc = a.leggiDaChiave(record(a, b)); rc == 0; rc = a.leggiSuccessivo(record(a, b))) {
-        if (std::memcmp(r, chiave.data(), chiave.size()) != 0) break;
-        if (std::memcmp(r + DMAGR_CODAGIO, riga + DMAGR_CODAGIO, 2) != 0) continue;
-        std::memcpy(totale, r + DMAGR_SUDECCOM, campi::LUNGHEZZA_DECIMALE_CAMPO);
+        if (!stessiCampi(r, chiave.data(), CHIAVE_LAVORATORE_MESE)) break;
+        if (pds::testo(r, ex::DMAGR_CODAGIO) != pds::testo(riga, ex::DMAGR_CODAGIO)) continue;
+        std::memcpy(totale, pds::posto(r, ex::DMAGR_SUDECCOM), ex::DMAGR_SUDECCOM.lunghezza);
         trovato = 1;
     }
     return trovato;
@@ -207,23 +189,22 @@ void sbRipassoElementiRecordMC(const char* parametri, const char* recordLavorato
                                const char* /*azienda*/, const char* /*dipendente*/) {
     isam::ArchivioAperto a(percorsoArchivioLav(aziendaParametri(parametri), "exdmag"), 'u', 'm');
     if (!a) return;
-    Buffer b = bufferRecord(a);
+    Buffer b = bufferRecord(a, ex::tracciato);
     char* r = b.data();
     chiaveRigheRecord(r, recordLavoratore);
-    const Buffer chiave(b.begin(), b.begin() + CHIAVE_RECORD_LAVORATORE);
+    const Buffer chiave = b;
     for (int rc = a.leggiDaChiave(record(a, b)); rc == 0; rc = a.leggiSuccessivo(record(a, b))) {
         if (!stessoRecordLavoratore(r, chiave.data())) break;
-        const std::string_view codice(r + DMAGR_CODAGIO, 2);
+        const std::string_view codice = pds::testo(r, ex::DMAGR_CODAGIO);
         if (codice != "G1" && codice != "G2" && codice != "BS") {
             char precedente[campi::LUNGHEZZA_DECIMALE_CAMPO];
             fnTotaleEccedenzeMesePrecedente(parametri, r, precedente);
-            campi::salvaDecimale(
-                r, DMAGR_SUDECCOM,
-                campi::decimale(precedente, 0) + campi::decimale(r, DMAGR_SUDECCED));
+            pds::setDec(r, ex::DMAGR_SUDECCOM,
+                        Dec::carica(precedente, campi::LUNGHEZZA_DECIMALE_CAMPO) +
+                            pds::dec(r, ex::DMAGR_SUDECCED));
         }
-        campi::salvaDecimale(
-            r, DMAGR_RETRIB,
-            arrotondatoValuta(campi::decimale(r, DMAGR_RETRIB), ARROTONDAMENTO_DMAG));
+        pds::setDec(r, ex::DMAGR_RETRIB,
+                    arrotondatoValuta(pds::dec(r, ex::DMAGR_RETRIB), ARROTONDAMENTO_DMAG));
         if (a.riscrivi(record(a, b)) != 0)
             mostraErroreArchivio("Errore <%d> in aggiornamento archivio: %s", a.errore(),
                                  percorsoArchivioLav(aziendaParametri(parametri), "exdmag"));
@@ -233,14 +214,14 @@ void sbRipassoElementiRecordMC(const char* parametri, const char* recordLavorato
 int fnScriviRigaSpeciale(int fd, const char* percorso, const char* rigaBase, char codice,
                          Dec importo, int* numero) {
     if (codice != RIGA_SPECIALE_ESONERO && importo.zero()) return 0;
-    std::vector<char> riga(rigaBase, rigaBase + LUNGHEZZA_BUFFER);
+    std::vector<char> riga(rigaBase, rigaBase + ex::tracciato.lunghezza);
     *numero += 1;
-    core::salvaInt16(riga.data() + ex::EXD_PROGRESSIVO_2.offset, static_cast<int16_t>(*numero));
-    riga[DMAGR_TIPRETR_T] = codice;
-    for (int campo : {DMAGR_GIORNI, DMAGR_RETEGI12, DMAGR_RETRPERS, DMAGR_NMC})
-        campi::salvaDecimale(riga.data(), campo, Dec{});
-    campi::salvaDecimale(riga.data(), DMAGR_RETRIB,
-                         codice == RIGA_SPECIALE_ESONERO ? Dec{} : importo);
+    pds::setIntero(riga.data(), ex::EXD_PROGRESSIVO_2, *numero);
+    pds::setTesto(riga.data(), ex::DMAGR_TIPRETR_T, std::string_view(&codice, 1));
+    for (const pds::Campo* campo :
+         {&ex::DMAGR_GIORNI, &ex::DMAGR_RETEGI12, &ex::DMAGR_RETRPERS, &ex::DMAGR_NMC})
+        pds::setDec(riga.data(), *campo, Dec{});
+    pds::setDec(riga.data(), ex::DMAGR_RETRIB, codice == RIGA_SPECIALE_ESONERO ? Dec{} : importo);
     return fnScriviRecord(fd, riga.data(), percorso) == 0 ? 1 : -1;
 }
 
@@ -253,11 +234,11 @@ int fnRigheSpecialiCodici(const char* parametri, const char* recordLavoratore, c
         mostraErroreArchivio(ERRORE_APERTURA, a.errore(), percorso);
         return -1;
     }
-    const int32_t assunzione = core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset);
-    Buffer b = bufferRecord(a);
+    const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
+    Buffer b = bufferRecord(a, ex::tracciato);
     char* r = b.data();
     chiaveRigheRecord(r, recordLavoratore);
-    const Buffer chiave(b.begin(), b.begin() + CHIAVE_RECORD_LAVORATORE);
+    const Buffer chiave = b;
 
     // The rows of the worker record that remain, in element-number order; a stale row "7" goes.
     std::vector<Buffer> righe;
@@ -266,8 +247,8 @@ int fnRigheSpecialiCodici(const char* parametri, const char* recordLavoratore, c
     for (int rc = a.leggiDaChiave(record(a, b)); rc == 0;) {
         if (!stessoRecordLavoratore(r, chiave.data())) break;
         bool cancellata = false;
-        if (r[DMAGR_TIPRETR_T] == RIGA_SPECIALE_ESONERO && !totale10465.zero() &&
-            assunzione > core::caricaInt32(r + DMAGR_DASS)) {
+        if (tipoParticolare(r) == RIGA_SPECIALE_ESONERO && !totale10465.zero() &&
+            assunzione > pds::data(r, ex::DMAGR_DASS)) {
             if (isam::isamdr(a.handle(), r) == 0)
                 cancellata = true;
             else
@@ -275,8 +256,8 @@ int fnRigheSpecialiCodici(const char* parametri, const char* recordLavoratore, c
                                      isam::get_iserrno(), percorso);
         }
         if (!cancellata) {
-            if (rigaSpeciale(r[DMAGR_TIPRETR_T])) speciali = true;
-            ultimo = std::max(ultimo, campi::intero(r, ex::EXD_PROGRESSIVO_2.offset));
+            if (rigaSpeciale(tipoParticolare(r))) speciali = true;
+            ultimo = std::max(ultimo, pds::intero(r, ex::EXD_PROGRESSIVO_2));
             righe.push_back(b);
         }
         // After a delete the walk resumes at the first row at or after the deleted key.
@@ -288,8 +269,9 @@ int fnRigheSpecialiCodici(const char* parametri, const char* recordLavoratore, c
     const char* base = nullptr;
     for (char tipo : {'O', 'P', 'M', 'W'}) {
         for (const Buffer& riga : righe)
-            if (riga[DMAGR_TIPRETR_R] == tipo && !rigaSpeciale(riga[DMAGR_TIPRETR_T]) &&
-                core::caricaInt32(riga.data() + DMAGR_DASS) == assunzione) {
+            if (pds::inizia(riga.data(), ex::EXD_LETTERA, std::string_view(&tipo, 1)) &&
+                !rigaSpeciale(tipoParticolare(riga.data())) &&
+                pds::data(riga.data(), ex::DMAGR_DASS) == assunzione) {
                 base = riga.data();
                 break;
             }
@@ -310,8 +292,8 @@ int fnRigheSpecialiCodici(const char* parametri, const char* recordLavoratore, c
     } else if (!totale10467.zero()) {
         Dec importo = importoEsonero(azienda, busta, 10467);
         if (importo.zero()) {
-            std::vector<char> copia(busta, busta + LUNGHEZZA_BUFFER);
-            copia[bu::BU_GENERE.offset] = 'A';
+            std::vector<char> copia(busta, busta + bu::tracciato.lunghezza);
+            pds::setTesto(copia.data(), bu::BU_GENERE, "A");
             importo = importoEsonero(azienda, copia.data(), 10467);
         }
         esito = fnScriviRigaSpeciale(a.handle(), percorso.c_str(), base, RIGA_SPECIALE_TREDICESIMA,
@@ -321,20 +303,18 @@ int fnRigheSpecialiCodici(const char* parametri, const char* recordLavoratore, c
 }
 
 int fnAggiornaBustaCessazione(const char* /*azienda*/, char* busta, char* totale) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     Dec aggiunto;
+    const Dec indennita = pds::dec(busta, bu::BU_FONDO_1623) + pds::dec(busta, bu::BU_FONDO_1428);
     if (genere == 'C' || genere == 'I') {
-        const Dec a = campi::decimale(busta, BU_TFR_1) + campi::decimale(busta, BU_TFR_2);
-        const Dec b =
-            campi::decimale(busta, BU_INDENNITA_1) + campi::decimale(busta, BU_INDENNITA_2);
-        const Dec c = campi::decimale(busta, BU_TFR_DOVUTO);
-        if (c > a) aggiunto = std::min(c - a, b);
-        campi::salvaDecimale(busta, BU_TFR_CESSAZIONE, aggiunto);
+        const Dec a =
+            pds::dec(busta, bu::BU_TFR_ACCANTONATO) + pds::dec(busta, bu::BU_TFR_LIQUIDATO);
+        const Dec c = pds::dec(busta, bu::BU_TFR_LORDO);
+        if (c > a) aggiunto = std::min(c - a, indennita);
+        pds::setDec(busta, bu::BU_1435, aggiunto);
     } else if (genere == 'L') {
-        if (busta[BU_ESCLUDI_LICENZIAMENTO] != 'S')
-            aggiunto =
-                campi::decimale(busta, BU_INDENNITA_1) + campi::decimale(busta, BU_INDENNITA_2);
-        campi::salvaDecimale(busta, BU_TFR_CESSAZIONE, aggiunto);
+        if (!pds::inizia(busta, bu::BU_FLAG_780, "S")) aggiunto = indennita;
+        pds::setDec(busta, bu::BU_1435, aggiunto);
     } else {
         return 0;
     }
@@ -343,8 +323,8 @@ int fnAggiornaBustaCessazione(const char* /*azienda*/, char* busta, char* totale
 
     isam::ArchivioAperto buste("buste", 'u', 'm');
     if (buste) {
-        Buffer b = bufferRecord(buste);
-        std::memcpy(b.data(), busta, LUNGHEZZA_BUFFER);
+        Buffer b = bufferRecord(buste, bu::tracciato);
+        std::memcpy(b.data(), busta, static_cast<std::size_t>(bu::tracciato.lunghezza));
         if (buste.riscrivi(record(buste, b)) != 0)
             mostraErroreArchivio("Errore <%d> in aggiornamento archivio: buste", buste.errore(),
                                  "buste");
@@ -354,35 +334,38 @@ int fnAggiornaBustaCessazione(const char* /*azienda*/, char* busta, char* totale
 
 void sbAggiornaAltriDatiBustaTfr(const char* busta, Dec versato, Dec ulteriore) {
     namespace lf = labor::files;
-    std::vector<char> dati(LUNGHEZZA_BUFFER, '\0');
+    namespace dp = pds::dip;
+    std::vector<char> dati(static_cast<std::size_t>(ab::tracciato.lunghezza), '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, dati.data(), lf::MODO_LEGGI, 1) != 0) return;
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
-    std::vector<char> scheda(LUNGHEZZA_BUFFER, '\0');
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> scheda(static_cast<std::size_t>(dp::tracciato.lunghezza), '\0');
     // The card is rewritten only when it was read: a blank card written over the ledger would
     // lose the employee's severance-pay history.
     const bool conScheda =
-        busta[BU_AGGIORNA_SCHEDA] == 'S' &&
+        pds::inizia(busta, bu::BU_AGGIORNA_SCHEDA, "S") &&
         lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, numero, lf::MODO_LEGGI, 1) == 0;
-    const char* d = dati.data();
+    char* d = dati.data();
     char* s = scheda.data();
     if (conScheda) {
-        campi::salvaDecimale(
-            s, SN_QUOTE_SUCCESSIVE,
-            campi::decimale(s, SN_QUOTE_SUCCESSIVE) - campi::decimale(d, AD_SUCCESSIVI));
-        campi::salvaDecimale(s, SN_TOTALE,
-                             campi::decimale(s, SN_TOTALE) - campi::decimale(d, AD_VERSATO) -
-                                 campi::decimale(d, AD_ULTERIORE) +
-                                 campi::decimale(d, AD_SUCCESSIVI) +
-                                 campi::decimale(d, AD_ARRETRATI));
+        pds::setDec(s, dp::DIP_SCHEDA_QUOTE_SUCCESSIVE,
+                    pds::dec(s, dp::DIP_SCHEDA_QUOTE_SUCCESSIVE) -
+                        pds::dec(d, ab::AB_FONDO_TESORERIA_SUCCESSIVI));
+        pds::setDec(s, dp::DIP_SCHEDA_SALDO_FONDO,
+                    pds::dec(s, dp::DIP_SCHEDA_SALDO_FONDO) -
+                        pds::dec(d, ab::AB_FONDO_TESORERIA_VERSATO) -
+                        pds::dec(d, ab::AB_FONDO_TESORERIA_ULTERIORE) +
+                        pds::dec(d, ab::AB_FONDO_TESORERIA_SUCCESSIVI) +
+                        pds::dec(d, ab::AB_FONDO_TESORERIA_ARRETRATI));
         lf::fnLAVAccessoNumericaDipendentiW32(s, anno, numero, lf::MODO_SCRIVI, 1);
     }
-    campi::salvaDecimale(dati.data(), AD_SUCCESSIVI, Dec{});
-    campi::salvaDecimale(dati.data(), AD_ARRETRATI, Dec{});
-    campi::salvaDecimale(dati.data(), AD_VERSATO, versato);
-    campi::salvaDecimale(dati.data(), AD_ULTERIORE, ulteriore);
+    pds::setDec(d, ab::AB_FONDO_TESORERIA_SUCCESSIVI, Dec{});
+    pds::setDec(d, ab::AB_FONDO_TESORERIA_ARRETRATI, Dec{});
+    pds::setDec(d, ab::AB_FONDO_TESORERIA_VERSATO, versato);
+    pds::setDec(d, ab::AB_FONDO_TESORERIA_ULTERIORE, ulteriore);
     if (conScheda) {
-        campi::salvaDecimale(s, SN_TOTALE, campi::decimale(s, SN_TOTALE) + versato + ulteriore);
+        pds::setDec(s, dp::DIP_SCHEDA_SALDO_FONDO,
+                    pds::dec(s, dp::DIP_SCHEDA_SALDO_FONDO) + versato + ulteriore);
         lf::fnLAVAccessoNumericaDipendentiW32(s, anno, numero, lf::MODO_SCRIVI, 1);
     }
     lf::fnLAVAccessoAltriDatiBustaW32(busta, dati.data(), lf::MODO_SCRIVI, 1);
@@ -393,36 +376,35 @@ namespace {
 // The co-employer's CIDA of a joint company: the joint-company record's own, else that of its
 // referent's position in posagr. False when there is no record (or the archive does not open).
 bool cidaCongiunta(const char* parametri, const char* azienda, int congiunta, char* cida) {
+    namespace pa = pds::posagr;
     isam::ArchivioAperto a(PERCORSO_AZCONGIU, 'r', 'm');
     if (!a) return false;
-    Buffer b = bufferRecord(a);
+    Buffer b = bufferRecord(a, ac::tracciato);
     char* r = b.data();
-    const int membro = campi::intero(parametri, PAR_AZIENDA_MEMBRO);
-    r[0] = membro == 0 ? 'A' : 'B';
-    core::salvaInt16(r + AC_CODICE, static_cast<int16_t>(congiunta));
-    if (membro != 0) core::salvaInt16(r + AC_SECONDO, static_cast<int16_t>(membro));
+    const int membro = pds::intero(parametri, pds::parametri::PAR_AZIENDA_MEMBRO);
+    pds::setTesto(r, ac::AC_TIPO, membro == 0 ? "A" : "B");
+    pds::setIntero(r, ac::AC_CODICE, congiunta);
+    if (membro != 0) pds::setIntero(r, ac::AC_SECONDO, membro);
     if (a.leggiEsatto(record(a, b)) != 0) return false;
-    const int posizioneReferente = campi::intero(parametri, PAR_POSIZIONE_REFERENTE);
+    const int posizioneReferente = pds::intero(parametri, pds::parametri::PAR_POSIZIONE_REFERENTE);
     if (membro == 0 && posizioneReferente != 0)
-        core::salvaInt16(r + AC_POSIZIONE, static_cast<int16_t>(posizioneReferente));
-    if (impostato(r + AC_CIDA, LUNGHEZZA_CIDA)) {
-        std::memcpy(cida, r + AC_CIDA, LUNGHEZZA_CIDA);
+        pds::setIntero(r, ac::AC_POSIZIONE, posizioneReferente);
+    if (impostato(r, ac::AC_CIDA)) {
+        std::memcpy(cida, pds::posto(r, ac::AC_CIDA), ac::AC_CIDA.lunghezza);
         return true;
     }
-    const int posizione = campi::intero(r, AC_POSIZIONE);
+    const int posizione = pds::intero(r, ac::AC_POSIZIONE);
     if (posizione == 0) return true;
-    const int referente = campi::intero(r, AC_REFERENTE);
+    const int referente = pds::intero(r, ac::AC_REFERENTE);
     isam::ArchivioAperto posagr("/usr/pag/base/posagr", 'r', 'm');
     if (!posagr) return true;
-    Buffer p = bufferRecord(posagr);
-    p[pds::posagr::PA_TIPO.offset] = 'A';
-    core::salvaInt16(
-        p.data() + pds::posagr::PA_DITTA.offset,
-        static_cast<int16_t>(referente != 0 ? referente
-                                            : campi::intero(azienda, pds::ditte::DT_DITTA.offset)));
-    core::salvaInt16(p.data() + pds::posagr::PA_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    Buffer p = bufferRecord(posagr, pa::tracciato);
+    pds::setTesto(p.data(), pa::PA_TIPO, "A");
+    pds::setIntero(p.data(), pa::PA_DITTA,
+                   referente != 0 ? referente : pds::intero(azienda, pds::ditte::DT_DITTA));
+    pds::setIntero(p.data(), pa::PA_POSIZIONE, posizione);
     if (posagr.leggiEsatto(record(posagr, p)) == 0)
-        std::memcpy(cida, p.data() + POS_CIDA, LUNGHEZZA_CIDA);
+        std::memcpy(cida, pds::posto(p.data(), pa::PA_POSIZIONE_INPS), ac::AC_CIDA.lunghezza);
     return true;
 }
 
@@ -431,91 +413,101 @@ bool cidaCongiunta(const char* parametri, const char* azienda, int congiunta, ch
 void sbDatiRecordMC(const char* parametri, const char* azienda, const char* dipendente,
                     const char* supplementare, const char* busta, const char* posizione, char* r) {
     namespace lf = labor::files;
-    std::vector<char> altri(LUNGHEZZA_BUFFER, '\0');
+    namespace dp = pds::dip;
+    std::vector<char> altri(static_cast<std::size_t>(ab::tracciato.lunghezza), '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 1) != 0) return;
-    std::memcpy(r + mt::MT_COGNOME.offset, dipendente + pds::dip::DIP_COGNOME.offset, 25);
-    std::memcpy(r + mt::MT_NOME.offset, dipendente + pds::dip::DIP_NOME.offset, 20);
-    std::memcpy(r + MC_CODICE_DIPENDENTE, dipendente + DIP_CODICE_203, 2);
-    std::memcpy(r + MC_TIPOAZ2, posizione + POS_TIPO_AZIENDA, 2);
-    r[MC_TIPDIC] = 'P';
-    std::memcpy(r + MC_CIDA, posizione + POS_CIDA, LUNGHEZZA_CIDA);
-    r[MC_INVIATO] = 'N';
+    std::memcpy(pds::posto(r, mt::MT_COGNOME), pds::posto(dipendente, dp::DIP_COGNOME),
+                dp::DIP_COGNOME.lunghezza);
+    std::memcpy(pds::posto(r, mt::MT_NOME), pds::posto(dipendente, dp::DIP_NOME),
+                mt::MT_NOME.lunghezza);
+    pds::setIntero(r, mt::DMAGD_CODICE_DIPENDENTE,
+                   pds::intero(dipendente, dp::DIP_DETRAZIONI_RIPARTITE));
+    std::memcpy(pds::posto(r, mt::DMAGD_TIPOAZ2),
+                pds::posto(posizione, pds::posagr::PA_TIPO_AZIENDA), mt::DMAGD_TIPOAZ2.lunghezza);
+    pds::setTesto(r, mt::DMAGD_TIPDIC, "P");
+    std::memcpy(pds::posto(r, mt::DMAGD_CIDA),
+                pds::posto(posizione, pds::posagr::PA_POSIZIONE_INPS), mt::DMAGD_CIDA.lunghezza);
+    pds::setTesto(r, mt::DMAGD_INVIATO_MC, "N");
     // The labour type: '1' fixed-term (OTD), '2' open-ended (OTI).
-    r[MC_TIPO_MANODOPERA] = fnTipoManodoperaDmag(parametri, dipendente, supplementare, busta);
+    *pds::posto(r, mt::DMAGD_TIPMAN) =
+        fnTipoManodoperaDmag(parametri, dipendente, supplementare, busta);
 
-    const int congiunta = campi::intero(altri.data(), AD_AZIENDA_CONGIUNTA);
-    if (congiunta != 0) cidaCongiunta(parametri, azienda, congiunta, r + MC_CIDACOD);
-    std::memcpy(r + MC_UNILAVCOD, supplementare + SUP_UNILAV, 16);
+    const int congiunta = pds::intero(altri.data(), ab::AB_AZIENDA_CONGIUNTA);
+    if (congiunta != 0)
+        cidaCongiunta(parametri, azienda, congiunta, pds::posto(r, mt::DMAGD_CIDACOD));
+    std::memcpy(pds::posto(r, mt::DMAGD_UNILAVCOD), pds::posto(supplementare, pds::dipa::DA_UNILAV),
+                mt::DMAGD_UNILAVCOD.lunghezza);
 
     if (meseParametri(parametri) != 1) return;
     // The previous year's accruals go on the worker's first record of the month only.
-    const int proprio = campi::intero(r, mt::MT_PROGRESSIVO.offset);
-    std::vector<char> altro(LUNGHEZZA_BUFFER, '\0');
+    const int proprio = pds::intero(r, mt::MT_PROGRESSIVO);
+    std::vector<char> altro(static_cast<std::size_t>(mt::tracciatoM.lunghezza), '\0');
     for (int p = 1; p < proprio; ++p) {
-        if (fnCercaRecordMtele(aziendaParametri(parametri), "MC",
-                               campi::intero(r, mt::MT_ANNO.offset),
-                               campi::intero(r, mt::MT_MESE.offset), r + mt::MT_POSIZIONE.offset,
-                               r + mt::MT_LAVORATORE.offset, p, altro.data()) != 1)
+        if (fnCercaRecordMtele(aziendaParametri(parametri), "MC", pds::intero(r, mt::MT_ANNO),
+                               pds::intero(r, mt::MT_MESE), pds::posto(r, mt::MT_POSIZIONE),
+                               pds::posto(r, mt::MT_LAVORATORE), p, altro.data()) != 1)
             continue;
-        if (decimaleImpostato(altro.data(), MC_ACCANTONAMENTO_2) ||
-            decimaleImpostato(altro.data(), MC_ACCANTONAMENTO_1))
+        if (decimaleImpostato(altro.data(), mt::DMAGD_ACCANTONAMENTO_2) ||
+            decimaleImpostato(altro.data(), mt::DMAGD_ACCANTONAMENTO_1))
             return;
     }
-    sbAccantonamentiAnnoPrecedente(parametri, azienda,
-                                   campi::intero(dipendente, pds::dip::DIP_NUMERO.offset),
-                                   r + MC_ACCANTONAMENTO_1, r + MC_ACCANTONAMENTO_2, dipendente);
+    sbAccantonamentiAnnoPrecedente(parametri, azienda, pds::intero(dipendente, dp::DIP_NUMERO),
+                                   pds::posto(r, mt::DMAGD_ACCANTONAMENTO_1),
+                                   pds::posto(r, mt::DMAGD_ACCANTONAMENTO_2), dipendente);
 }
 
 void sbAccantonamentiAnnoPrecedente(const char* parametri, const char* azienda, int numero,
                                     char* primo, char* secondo, const char* /*dipendente*/) {
     namespace lf = labor::files;
+    namespace dp = pds::dip;
     campi::salvaDecimale(primo, 0, Dec{});
     campi::salvaDecimale(secondo, 0, Dec{});
     const int anno = annoParametri(parametri) - 1;
-    std::vector<char> scheda(LUNGHEZZA_BUFFER, '\0'), precedente(LUNGHEZZA_BUFFER, '\0');
+    std::vector<char> scheda(static_cast<std::size_t>(dp::tracciato.lunghezza), '\0');
+    std::vector<char> precedente(static_cast<std::size_t>(dp::tracciato.lunghezza), '\0');
     if (lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, numero, lf::MODO_LEGGI, 1) !=
             0 ||
         lf::fnLAVAccessoAnagraficaDipendentiW32(precedente.data(), anno, numero, lf::MODO_LEGGI,
                                                 1) != 0)
         return;
     const char* s = scheda.data();
-    Dec uno = campi::decimale(s, SN_ACCANTONATO) + campi::decimale(s, SN_ACCANTONATO_2) +
-              campi::decimale(s, SN_QUOTE_SUCCESSIVE);
-    if (precedente[DIP_STATO] != '3') {
-        uno -= campi::decimale(s, SN_ANTICIPI) + campi::decimale(s, SN_ANTICIPI_2);
+    Dec uno = pds::dec(s, dp::DIP_SCHEDA_ACCANTONATO) + pds::dec(s, dp::DIP_SCHEDA_ACCANTONATO_2) +
+              pds::dec(s, dp::DIP_SCHEDA_QUOTE_SUCCESSIVE);
+    if (!pds::inizia(precedente.data(), dp::DIP_CLASSE_LAVORATORE, "3")) {
+        uno -= pds::dec(s, dp::DIP_SCHEDA_ANTICIPI) + pds::dec(s, dp::DIP_SCHEDA_ANTICIPI_2);
         if (uno.segno() < 0) uno = Dec{};
     }
 
     char percorso[32];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste",
-                  campi::intero(azienda, pds::ditte::DT_DITTA.offset));
+                  pds::intero(azienda, pds::ditte::DT_DITTA));
     isam::ArchivioAperto buste(percorso, 'r', 'm');
     if (!buste) {
         mostraErroreArchivio(ERRORE_APERTURA, buste.errore(), percorso);
         return;
     }
-    Dec due = campi::decimale(s, SN_RIVALUTAZIONE);
-    Buffer b = bufferRecord(buste);
+    Dec due = pds::dec(s, dp::DIP_SCHEDA_RIVALUTAZIONE);
+    Buffer b = bufferRecord(buste, bu::tracciato);
     char* r = b.data();
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(r + bu::BU_MESE.offset, 1);
+    pds::setTesto(r, bu::BU_TIPO, "B");
+    pds::setIntero(r, bu::BU_ANNO, anno);
+    pds::setIntero(r, bu::BU_DIPENDENTE, numero);
+    pds::setIntero(r, bu::BU_MESE, 1);
     for (int rc = buste.leggiDaChiave(record(buste, b)); rc == 0;
          rc = buste.leggiSuccessivo(record(buste, b))) {
-        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r, bu::BU_ANNO.offset) != anno ||
-            campi::intero(r, bu::BU_DIPENDENTE.offset) != numero)
+        if (!pds::inizia(r, bu::BU_TIPO, "B") || pds::intero(r, bu::BU_ANNO) != anno ||
+            pds::intero(r, bu::BU_DIPENDENTE) != numero)
             break;
-        if (r[bu::BU_GENERE.offset] != 'I') continue;
+        if (!pds::inizia(r, bu::BU_GENERE, "I")) continue;
         const Dec imponibile =
-            campi::decimale(r, BU_IMPONIBILE_TFR) - campi::decimale(r, BU_IMPONIBILE_TFR_2);
+            pds::dec(r, bu::BU_IMPONIBILE_TFR) - pds::dec(r, bu::BU_IMPONIBILE_TFR_2);
         Dec totale = imponibile;
-        for (int o : BU_QUOTE_TFR)
-            totale += campi::decimale(r, o);
+        for (const pds::Campo* quota : BU_QUOTE_TFR)
+            totale += pds::dec(r, *quota);
         // A payslip without severance amounts settles nothing.
         if (totale.zero()) continue;
         const Dec quota = Dec::dividi(imponibile * Dec::daIntero(100), totale);
-        due -= Dec::dividi(campi::decimale(r, BU_TFR_DOVUTO) * quota, Dec::daIntero(100));
+        due -= Dec::dividi(pds::dec(r, bu::BU_TFR_LORDO) * quota, Dec::daIntero(100));
         if (due.segno() < 0) due = Dec{};
     }
     campi::salvaDecimale(primo, 0, arrotondatoValuta(uno, ARROTONDAMENTO_DMAG));
@@ -528,25 +520,24 @@ int fnCodiceDipendentePiuRecente(const char* parametri, const char* dipendente) 
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip", aziendaParametri(parametri));
     isam::ArchivioAperto dip(percorso, 'r', 'm');
     if (!dip || dip.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0) return 0;
-    Buffer b = bufferRecord(dip);
+    Buffer b = bufferRecord(dip, dp::tracciato);
     char* r = b.data();
-    const int anno = campi::intero(dipendente, dp::DIP_ANNO.offset);
-    const char* codice = dipendente + dp::DIP_CODICE_LAVORATORE.offset;
-    r[dp::DIP_TIPO.offset] = 'A';
-    core::salvaInt16(r + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
-    std::memcpy(r + dp::DIP_CODICE_LAVORATORE.offset, codice, dp::DIP_CODICE_LAVORATORE.lunghezza);
-    core::salvaInt16(r + dp::DIP_NUMERO.offset, 0);
+    const int anno = pds::intero(dipendente, dp::DIP_ANNO);
+    const std::string_view codice = pds::testo(dipendente, dp::DIP_CODICE_LAVORATORE);
+    pds::setTesto(r, dp::DIP_TIPO, "A");
+    pds::setIntero(r, dp::DIP_ANNO, anno);
+    pds::copia(r, dipendente, dp::DIP_CODICE_LAVORATORE);
+    pds::setIntero(r, dp::DIP_NUMERO, 0);
     int numero = 0;
     int32_t assunzione = 0;
     for (int rc = dip.leggiDaChiave(record(dip, b)); rc == 0;
          rc = dip.leggiSuccessivo(record(dip, b))) {
-        if (r[dp::DIP_TIPO.offset] != 'A' || campi::intero(r, dp::DIP_ANNO.offset) != anno ||
-            std::memcmp(r + dp::DIP_CODICE_LAVORATORE.offset, codice,
-                        dp::DIP_CODICE_LAVORATORE.lunghezza) != 0)
+        if (!pds::inizia(r, dp::DIP_TIPO, "A") || pds::intero(r, dp::DIP_ANNO) != anno ||
+            pds::testo(r, dp::DIP_CODICE_LAVORATORE) != codice)
             break;
-        const int32_t data = core::caricaInt32(r + dp::DIP_DATA_ASSUNZIONE.offset);
+        const int32_t data = pds::data(r, dp::DIP_DATA_ASSUNZIONE);
         if (numero == 0 || data > assunzione) {
-            numero = campi::intero(r, dp::DIP_NUMERO.offset);
+            numero = pds::intero(r, dp::DIP_NUMERO);
             assunzione = data;
         }
     }
@@ -555,9 +546,9 @@ int fnCodiceDipendentePiuRecente(const char* parametri, const char* dipendente) 
 
 int fnBustaLicenziamentoRapporto(const char* parametri, const char* azienda, const char* dipendente,
                                  char* busta) {
-    // The payslip search takes the year from a worker-record key (year at 4).
-    char chiave[mt::MT_PROGRESSIVO.offset + 2] = {};
-    core::salvaInt16(chiave + mt::MT_ANNO.offset, static_cast<int16_t>(annoParametri(parametri)));
+    // The payslip search takes the year from a worker-record key.
+    char chiave[mt::MT_PROGRESSIVO.fine()] = {};
+    pds::setIntero(chiave, mt::MT_ANNO, annoParametri(parametri));
     return fnCercaBustaLicenziamento(chiave, azienda, dipendente, busta);
 }
 

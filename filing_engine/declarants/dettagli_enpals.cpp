@@ -16,6 +16,7 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -284,20 +285,20 @@ int fnScriviAteleEnpals(int atele, const char* parametri, const char* posizione,
     std::vector<char> buffer(static_cast<std::size_t>(lunghezza), '\0');
     char* r = buffer.data();
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, lunghezza, LAYOUT_ATELE) != 0) return 1;
-    r[at::AT_TIPO.offset] = 'A';
-    core::salvaInt16(r + at::AT_ANNO.offset, static_cast<int16_t>(annoParametri(parametri)));
-    core::salvaInt16(r + at::AT_MESE.offset, static_cast<int16_t>(meseParametri(parametri)));
-    core::salvaInt16(r + at::AT_DITTA.offset, static_cast<int16_t>(azienda));
-    const char* numero = posizione + pe::PE_POSIZIONE.offset;
-    std::memcpy(r + at::AT_POSIZIONE.offset, numero, LUNGHEZZA_POSIZIONE_ENPALS);
-    r[at::AT_CATEGORIA.offset] = CATEGORIA_ENPALS;
+    *pds::posto(r, at::AT_TIPO) = 'A';
+    core::salvaInt16(pds::posto(r, at::AT_ANNO), static_cast<int16_t>(annoParametri(parametri)));
+    core::salvaInt16(pds::posto(r, at::AT_MESE), static_cast<int16_t>(meseParametri(parametri)));
+    core::salvaInt16(pds::posto(r, at::AT_DITTA), static_cast<int16_t>(azienda));
+    const char* numero = pds::posto(posizione, pe::PE_POSIZIONE);
+    std::memcpy(pds::posto(r, at::AT_POSIZIONE), numero, LUNGHEZZA_POSIZIONE_ENPALS);
+    *pds::posto(r, at::AT_CATEGORIA) = CATEGORIA_ENPALS;
     // The stored record keeps the fields this step does not write.
     const std::vector<char> chiave(buffer);
     if (isam::isamrk(atele, r, 0) != 0) std::copy(chiave.begin(), chiave.end(), r);
 
-    std::memcpy(r + at::AT_CODICE_MITTENTE.offset,
-                ditta.data() + pds::lavditte::LD_CODICE_MITTENTE.offset, 2);
-    r[at::AT_EMENS.offset] = 'S';
+    std::memcpy(pds::posto(r, at::AT_CODICE_MITTENTE),
+                pds::posto(ditta.data(), pds::lavditte::LD_CODICE_MITTENTE), 2);
+    *pds::posto(r, at::AT_EMENS) = 'S';
     std::memcpy(pds::posto(r, at::AT_ENPALS_POSIZIONE), numero, at::AT_ENPALS_POSIZIONE.lunghezza);
     pds::setIntero(r, at::AT_ENPALS_CIFRE_POSIZIONE, ultimeCifrePosizione(numero));
     pds::setTesto(r, at::AT_ENPALS_258, "");
@@ -331,16 +332,16 @@ int fnAggiornaAteleEnpals(const char* parametri, const char* /*recordAzienda*/,
                              '\0');
     char* p = buffer.data();
     const std::span<char> record(p, static_cast<std::size_t>(posizioni.lunghezzaRecord()));
-    p[pe::PE_TIPO.offset] = 'A';
-    core::salvaInt16(p + pe::PE_DITTA.offset, static_cast<int16_t>(azienda));
-    core::salvaInt16(p + pe::PE_CODICE.offset, 0);
+    *pds::posto(p, pe::PE_TIPO) = 'A';
+    core::salvaInt16(pds::posto(p, pe::PE_DITTA), static_cast<int16_t>(azienda));
+    core::salvaInt16(pds::posto(p, pe::PE_CODICE), 0);
     for (int rc = posizioni.leggiDaChiave(record);
-         rc == 0 && p[pe::PE_TIPO.offset] == 'A' &&
-         core::caricaInt16(p + pe::PE_DITTA.offset) == azienda;
+         rc == 0 && *pds::posto(p, pe::PE_TIPO) == 'A' &&
+         core::caricaInt16(pds::posto(p, pe::PE_DITTA)) == azienda;
          rc = posizioni.leggiSuccessivo(record)) {
         if (area == 1 && fnConfrontaEnteRimappato(ENTE_SPETTACOLO, p) != 0) continue;
         if (area == 2 && fnConfrontaEnte(ENTE_SPETTACOLO, p) != 0) continue;
-        const char* numero = p + pe::PE_POSIZIONE.offset;
+        const char* numero = pds::posto(p, pe::PE_POSIZIONE);
         if (vuoto(numero, pe::PE_POSIZIONE.lunghezza)) continue;
         if (conFiltro && std::memcmp(numero, filtro.data(), filtro.size()) != 0) continue;
         if (fnScriviAteleEnpals(atele.handle(), parametri, p, area) != 0) return 1;

@@ -2,6 +2,7 @@
 #include "filing_engine/declarants/retribuzione_teorica_dmag.hpp"
 #include "filing_engine/declarants/voci_dmag.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,18 @@
 #include "filing_engine/archives/report.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/alici1.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/qdmag.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busta_dmag.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -22,91 +35,48 @@ namespace kal::filing {
 
 namespace {
 
-using namespace dmagr;
-using campi::decimale;
-using campi::intero;
-using campi::salvaDecimale;
 using core::Dec;
 namespace lf = labor::files;
+namespace ex = pds::exdmag;
+namespace mt = pds::mtele;
+namespace bu = pds::buste;
+namespace ba = pds::busta_dmag;
+namespace dp = pds::dip;
+namespace da = pds::dipa;
 
-constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int LUNGHEZZA_BUFFER_TABELLA = 2048;
 
-// "MC" worker record of mtele.
-constexpr int MC_MESE = 2;
-constexpr int MC_ANNO = 4;
-constexpr int MC_POSIZIONE = 6;
-constexpr int MC_LAVORATORE = 16;
-constexpr int MC_PROGRESSIVO = 32;
-
-// Payslip work buffer: the payslip record and the agricultural data appended to it.
-constexpr int BU_ANNO = 1;
-constexpr int BU_DIPENDENTE = 3;
-constexpr int BU_MESE = 5;
-constexpr int BU_GENERE = 7;
-constexpr int BU_GIORNI_AGGIUNTI = 37;
-constexpr int BU_FLAG_RETRIBUZIONE = 185;
-constexpr int BU_PAGA_GIORNALIERA = 531;
-constexpr int BU_IMPONIBILE = 698;
-constexpr int BU_ORE_GIORNALIERE = 1230;
-constexpr int BU_DATA_ASSUNZIONE = 1540;
-constexpr int BU_GRADO = 1611;
-constexpr int BU_MOTIVO_CESSAZIONE = 1757;
-constexpr int BU_DATA_CESSAZIONE = 1765;
-constexpr int BU_COMUNE = 1965;
-constexpr int BU_LIVELLO = 2028;
-constexpr int BU_ZONA_TARIFFARIA = 2087;
-constexpr int BU_CHIAVE_QUALIFICA = 2290;
-
-// Employee master.
-constexpr int DIP_DATA_ASSUNZIONE = 56;
-constexpr int DIP_COGNOME = 6;
-constexpr int DIP_NOME = 31;
-constexpr int LUNGHEZZA_NOME = 25;
 constexpr int LUNGHEZZA_NOMINATIVO = 51;
-constexpr int DIP_LIVELLO = 171;
-constexpr int DIP_CATEGORIA = 196;
-constexpr int DIP_DATA_205 = 205;
-constexpr int DIP_CODICE_684 = 684;
-constexpr int DIP_MENSILITA[] = {1877, 1879, 1605, 1606};
-constexpr int DIP_FLAG_1617 = 1617;
-constexpr int DIP_FLAG_1874 = 1874;
-constexpr int DIP_GRADO = 1915;
-constexpr int DIP_FLAG_1948 = 1948;
+// The employee master's flags of the monthly pays beyond the twelfth.
+constexpr const pds::Campo* DIP_MENSILITA[] = {&dp::DIP_TREDICESIMA, &dp::DIP_QUATTORDICESIMA,
+                                               &dp::DIP_1605, &dp::DIP_1606};
 
-// Supplementary record.
-constexpr int SU_FLAG_IN_VIGORE = 304;
-constexpr int SU_MESE_FINE = 305;
-constexpr int SU_ANNO_FINE = 307;
-constexpr int SU_FLAG_321 = 321;
-constexpr int SU_CODICE_322 = 322;
-constexpr int SU_FLAG_ASPI = 420;
-constexpr int SU_IMPORTO_606 = 606;
-constexpr int SU_FLAG_1620 = 1620;
-constexpr int SU_FLAG_2041 = 2041;
-
-// Other data of the payslip, S-archive record, pay-item record.
-constexpr int AD_496 = 496;
-constexpr int DS_IMPORTO_196 = 196;
-constexpr int CB_CHIAVE_QUALIFICA = 1707;
-
-// Qualification tables: 2-byte key at 0, three-character code at 3.
+// Qualification tables.
 constexpr const char* QUALIFICHE_LAV = "/usr/lav/base/qdmag";
 constexpr const char* QUALIFICHE_PAG = "/usr/pag/base/qdmag";
-constexpr int QD_CHIAVE = 0;
-constexpr int QD_CODICE = 3;
-// Municipalities: code in the first four bytes, ISTAT code at 91.
 constexpr const char* ALICI1 = "/usr/base/alici1";
-constexpr int AL_ISTAT = 91;
+
+// The element's unique key: year, month, position, worker, worker record and element number.
+constexpr const pds::Campo* CHIAVE_ELEMENTO[] = {&ex::EXD_ANNO,        &ex::EXD_MESE,
+                                                 &ex::EXD_POSIZIONE,   &ex::EXD_LAVORATORE,
+                                                 &ex::EXD_PROGRESSIVO, &ex::EXD_PROGRESSIVO_2};
 
 // Message flag of the tariff zone, and of the lost/theoretical pay (used by their valuation).
 int messaggioZona = 0;
 int messaggioRetribuzione = 0;
 
-bool impostato(const char* p, int n) {
-    for (int i = 0; i < n; ++i)
-        if (p[i] != ' ' && p[i] != '\0') return true;
+bool impostato(const char* r, const pds::Campo& campo) {
+    for (char c : pds::testo(r, campo))
+        if (c != ' ' && c != '\0') return true;
     return false;
+}
+
+char carattere(const char* r, const pds::Campo& campo) {
+    return *pds::posto(r, campo);
+}
+
+void imposta(char* r, const pds::Campo& campo, char valore) {
+    *pds::posto(r, campo) = valore;
 }
 
 bool in(char c, std::string_view insieme) {
@@ -132,22 +102,25 @@ bool codiceQualifica(const char* tabella, int chiave, char* codice) {
     if (!t) return false;
     std::vector<char> r(
         static_cast<std::size_t>(std::max(t.lunghezzaRecord(), LUNGHEZZA_BUFFER_TABELLA)), '\0');
-    core::salvaInt16(r.data() + QD_CHIAVE, static_cast<int16_t>(chiave));
+    pds::setIntero(r.data(), pds::qdmag::QD_CHIAVE, chiave);
     std::span<char> record(r.data(), static_cast<std::size_t>(t.lunghezzaRecord()));
     if (t.leggiEsatto(record) != 0) return false;
-    std::memcpy(codice, r.data() + QD_CODICE, 3);
+    std::memcpy(codice, pds::posto(r.data(), pds::qdmag::QD_CODICE),
+                pds::qdmag::QD_CODICE.lunghezza);
     return true;
 }
 
 // "Dip.%04d <name>": the heading of the worker's messages.
 std::string intestazione(const char* busta, const char* dipendente) {
     char nome[LUNGHEZZA_NOMINATIVO + 1] = {};
-    base::FieldCat(dipendente + DIP_COGNOME, LUNGHEZZA_NOME, dipendente + DIP_NOME, LUNGHEZZA_NOME,
-                   nome, LUNGHEZZA_NOMINATIVO);
+    base::FieldCat(pds::posto(dipendente, dp::DIP_COGNOME), dp::DIP_COGNOME.lunghezza,
+                   pds::posto(dipendente, dp::DIP_NOME), dp::DIP_NOME.lunghezza, nome,
+                   LUNGHEZZA_NOMINATIVO);
     std::string n(nome, LUNGHEZZA_NOMINATIVO);
     n.erase(n.find_last_not_of(std::string_view(" \0", 2)) + 1);
     char testo[96];
-    std::snprintf(testo, sizeof testo, "Dip.%04d %s", intero(busta, BU_DIPENDENTE), n.c_str());
+    std::snprintf(testo, sizeof testo, "Dip.%04d %s", pds::intero(busta, bu::BU_DIPENDENTE),
+                  n.c_str());
     return testo;
 }
 
@@ -155,47 +128,47 @@ std::string intestazione(const char* busta, const char* dipendente) {
 // LICE totals of the payslip's "CORRIN" items; blank when none applies.
 void codiceAgevolazione(char* elemento, const char* busta, const char* supplementare,
                         Dec totaleAspi, Dec totaleLice) {
-    const std::string_view attuale(elemento + DMAGR_CODAGIO, 2);
+    const std::string_view attuale = pds::testo(elemento, ex::DMAGR_CODAGIO);
     for (std::string_view c : {"E5", "A3", "A4", "B1", "B2", "B3"})
         if (attuale == c) return;
-    const bool aspi = supplementare[SU_FLAG_ASPI] == 'S';
+    const bool aspi = carattere(supplementare, da::DA_FLAG_ASPI) == 'S';
     Dec riferimento;
     if (aspi && !totaleAspi.zero())
         riferimento = totaleAspi;
-    else if (supplementare[SU_FLAG_321] == 'S' && supplementare[SU_CODICE_322] == '4' &&
-             !totaleLice.zero())
+    else if (carattere(supplementare, da::DA_FLAG_321) == 'S' &&
+             carattere(supplementare, da::DA_CODICE_322) == '4' && !totaleLice.zero())
         riferimento = totaleLice;
-    const char u = supplementare[SU_CODICE_322];
+    const char u = carattere(supplementare, da::DA_CODICE_322);
     if (u == '1' || u == '2' || u == '3') {
-        elemento[DMAGR_CODAGIO] = 'U';
-        elemento[DMAGR_CODAGIO + 1] = u;
+        const char codice[] = {'U', u};
+        std::memcpy(pds::posto(elemento, ex::DMAGR_CODAGIO), codice, ex::DMAGR_CODAGIO.lunghezza);
         return;
     }
     if (!fnIsFlagSupplementareInVigore(busta, supplementare) && riferimento.zero()) return;
     const char* codice = riferimento.zero() ? "2H" : (aspi && !totaleAspi.zero()) ? "A2" : "A1";
-    std::memcpy(elemento + DMAGR_CODAGIO, codice, 2);
+    std::memcpy(pds::posto(elemento, ex::DMAGR_CODAGIO), codice, ex::DMAGR_CODAGIO.lunghezza);
 }
 
-// Hours of the element from its days: whole part at 70, the rest at 99.
+// Hours of the element from its days: the whole part, and the rest apart.
 void oreDaGiorni(char* elemento, const char* busta, char partTime, char tipo, const Dec* ore) {
     bool calcola = false;
     if (in(partTime, "157"))
         calcola = in(tipo, "12BDRT") || (partTime == '7' && tipo == 'O');
     else if (in(partTime, "23"))
         calcola = !in(tipo, "12BCDNRST");
-    if (!calcola || decimale(elemento, DMAGR_GIORNI).zero()) return;
-    Dec totale = (partTime == '7' && ore != nullptr)
-                     ? *ore
-                     : decimale(elemento, DMAGR_GIORNI) * decimale(busta, BU_ORE_GIORNALIERE);
+    if (!calcola || pds::dec(elemento, ex::DMAGR_GIORNI).zero()) return;
+    Dec totale = (partTime == '7' && ore != nullptr) ? *ore
+                                                     : pds::dec(elemento, ex::DMAGR_GIORNI) *
+                                                           pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     // Hours are kept to the thousandth before they are split.
     totale = totale.arrotondato(3, core::ModoArrotondamento::Difetto);
     const Dec intera = Dec::daIntero(totale.parteIntera());
-    salvaDecimale(elemento, DMAGR_ORE_INTERE, intera);
-    salvaDecimale(elemento, DMAGR_ORE_DECIMALI, totale - intera);
+    pds::setDec(elemento, ex::DMAGR_ORE_INTERE, intera);
+    pds::setDec(elemento, ex::DMAGR_ORE_DECIMALI, totale - intera);
 }
 
-void aggiungi(char* elemento, int offset, Dec valore) {
-    salvaDecimale(elemento, offset, decimale(elemento, offset) + valore);
+void aggiungi(char* elemento, const pds::Campo& campo, Dec valore) {
+    pds::setDec(elemento, campo, pds::dec(elemento, campo) + valore);
 }
 
 }  // namespace
@@ -211,51 +184,59 @@ int* fnFlagMessaggioRetribuzioneDmag() {
 
 void sbPreparaElementoDmag(const char* mtele, char* elemento, char tipoLavoro,
                            const char* /*parametri*/, const char* dipendente, const char* busta) {
-    std::memcpy(elemento + DMAGR_ANNO, mtele + MC_ANNO, 2);
-    std::memcpy(elemento + DMAGR_MESE, mtele + MC_MESE, 2);
-    std::memcpy(elemento + DMAGR_MATRINPS, mtele + MC_POSIZIONE, 10);
-    std::memcpy(elemento + DMAGR_CFDIP, mtele + MC_LAVORATORE, 16);
-    std::memcpy(elemento + DMAGR_NUMELE, mtele + MC_PROGRESSIVO, 2);
-    core::salvaInt16(elemento + DMAGR_PROREC, 1);
-    elemento[DMAGR_TIPO_LAVORO] = tipoLavoro;
-    elemento[DMAGR_DIMISS] = 'N';
-    elemento[DMAGR_FLAG_DIP_1874] = 'N';
+    pds::setIntero(elemento, ex::EXD_ANNO, pds::intero(mtele, mt::MT_ANNO));
+    pds::setIntero(elemento, ex::EXD_MESE, pds::intero(mtele, mt::MT_MESE));
+    std::memcpy(pds::posto(elemento, ex::EXD_POSIZIONE), pds::posto(mtele, mt::MT_POSIZIONE),
+                ex::EXD_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(elemento, ex::EXD_LAVORATORE), pds::posto(mtele, mt::MT_LAVORATORE),
+                ex::EXD_LAVORATORE.lunghezza);
+    pds::setIntero(elemento, ex::EXD_PROGRESSIVO, pds::intero(mtele, mt::MT_PROGRESSIVO));
+    pds::setIntero(elemento, ex::EXD_PROGRESSIVO_2, 1);
+    imposta(elemento, ex::DMAGR_TIPO_LAVORO, tipoLavoro);
+    imposta(elemento, ex::DMAGR_DIMISS, 'N');
+    imposta(elemento, ex::DMAGR_FLAG_DIP_1874, 'N');
     sbDateElementoDmag(elemento, busta, dipendente);
 }
 
 void sbDateElementoDmag(char* elemento, const char* busta, const char* dipendente) {
-    std::memcpy(elemento + DMAGR_DASS, busta + BU_DATA_ASSUNZIONE, 4);
-    const int32_t cessazione = core::caricaInt32(busta + BU_DATA_CESSAZIONE);
+    pds::setData(elemento, ex::DMAGR_DASS, pds::data(busta, bu::BU_DATA_ASSUNZIONE));
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     if (cessazione == 0) return;
-    std::memcpy(elemento + DMAGR_DADALIC, busta + BU_DATA_CESSAZIONE, 4);
-    if (std::string_view(busta + BU_MOTIVO_CESSAZIONE, 2) == "1B") elemento[DMAGR_DIMISS] = 'S';
+    pds::setData(elemento, ex::DMAGR_DADALIC, cessazione);
+    if (pds::testo(busta, bu::BU_MOTIVO_CESSAZIONE) == "1B")
+        imposta(elemento, ex::DMAGR_DIMISS, 'S');
     // A rehiring after the termination: the hiring date of the master does not belong to this
-    // relationship, the date it keeps at 205 does.
-    if (core::caricaInt32(dipendente + DIP_DATA_205) != 0 &&
-        core::caricaInt32(dipendente + DIP_DATA_ASSUNZIONE) > cessazione)
-        std::memcpy(elemento + DMAGR_DASS, dipendente + DIP_DATA_205, 4);
+    // relationship, the date it keeps apart does.
+    if (pds::data(dipendente, dp::DIP_DATA_205) != 0 &&
+        pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE) > cessazione)
+        pds::setData(elemento, ex::DMAGR_DASS, pds::data(dipendente, dp::DIP_DATA_205));
 }
 
 void sbInizializzaFlagElementoDmag(char* elemento) {
-    for (int o : {DMAGR_DIMISS, DMAGR_FLAG_DIP_1874, DMAGR_FLAG_SUPPL_1620, DMAGR_FLAG_OTI_684,
-                  DMAGR_ANTICIPAZ, DMAGR_ASSLAVGOR, DMAGR_INCASSGIO, DMAGR_FLAG_SUPPL_2041})
-        elemento[o] = 'N';
+    for (const pds::Campo* c :
+         {&ex::DMAGR_DIMISS, &ex::DMAGR_FLAG_DIP_1874, &ex::DMAGR_FLAG_SUPPL_1620,
+          &ex::DMAGR_FLAG_OTI_684, &ex::DMAGR_ANTICIPAZ, &ex::DMAGR_ASSLAVGOR, &ex::DMAGR_INCASSGIO,
+          &ex::DMAGR_FLAG_SUPPL_2041})
+        imposta(elemento, *c, 'N');
 }
 
 int fnLeggiCodiceIstatComune(const char* comune, char* istat) {
     isam::ArchivioAperto a(ALICI1, 'r', 'm');
     if (!a) return 0;
-    std::vector<char> r(static_cast<std::size_t>(std::max(a.lunghezzaRecord(), 128)), '\0');
-    std::memcpy(r.data(), comune, 4);
+    namespace al = pds::alici1;
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(a.lunghezzaRecord(), al::tracciato.lunghezza)), '\0');
+    std::memcpy(pds::posto(r.data(), al::ALICODCOM), comune, al::ALICODCOM.lunghezza);
     if (a.leggiEsatto(std::span<char>(r.data(), static_cast<std::size_t>(a.lunghezzaRecord()))) !=
         0)
         return 0;
-    std::memcpy(istat, r.data() + AL_ISTAT, 6);
+    std::memcpy(istat, pds::posto(r.data(), al::ALICODISTAT), al::ALICODISTAT.lunghezza);
     return 1;
 }
 
 void sbParteInteraDecimale(char* importo) {
-    salvaDecimale(importo, 0, Dec::daIntero(decimale(importo, 0).parteIntera()));
+    const Dec valore = Dec::carica(importo, campi::LUNGHEZZA_DECIMALE_CAMPO);
+    Dec::daIntero(valore.parteIntera()).salva(importo, campi::LUNGHEZZA_DECIMALE_CAMPO);
 }
 
 int fnPrimoMeseTrimestre(int trimestre) {
@@ -274,40 +255,46 @@ int fnPeriodoDopoTrimestre(const char* parametri, int anno, int trimestre) {
 }
 
 bool fnIsFlagSupplementareInVigore(const char* busta, const char* supplementare) {
-    if (supplementare[SU_FLAG_IN_VIGORE] != 'S') return false;
-    const int annoFine = intero(supplementare, SU_ANNO_FINE);
-    const int meseFine = intero(supplementare, SU_MESE_FINE);
+    if (carattere(supplementare, da::DA_RECUPERO_FONDO) != 'S') return false;
+    const int annoFine = pds::intero(supplementare, da::DA_ANNO_FINE_LUGLIO_2013);
+    const int meseFine = pds::intero(supplementare, da::DA_MESE_FINE_LUGLIO_2013);
     if (annoFine == 0 && meseFine == 0) return true;
-    return periodo(intero(busta, BU_ANNO), intero(busta, BU_MESE)) <= periodo(annoFine, meseFine);
+    return periodo(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE)) <=
+           periodo(annoFine, meseFine);
 }
 
 int fnNumeroElementoDmag(const char* parametri, const char* /*azienda*/, char* elemento,
                          const char* busta, int* unito) {
     *unito = 0;
-    isam::ArchivioAperto ex(percorsoArchivioLav(aziendaParametri(parametri), "exdmag"), 'r', 'm');
-    if (!ex) return 1;
-    const auto lunghezza = static_cast<std::size_t>(ex.lunghezzaRecord());
+    isam::ArchivioAperto archivio(percorsoArchivioLav(aziendaParametri(parametri), "exdmag"), 'r',
+                                  'm');
+    if (!archivio) return 1;
+    const auto lunghezza = static_cast<std::size_t>(archivio.lunghezzaRecord());
     std::vector<char> r(std::max<std::size_t>(lunghezza, LUNGHEZZA_ELEMENTO_DMAG), '\0');
-    std::memcpy(r.data(), elemento, LUNGHEZZA_CHIAVE);
-    core::salvaInt16(r.data() + DMAGR_PROREC, 1);
+    for (const pds::Campo* c : CHIAVE_ELEMENTO)
+        pds::copia(r.data(), elemento, *c);
+    pds::setIntero(r.data(), ex::EXD_PROGRESSIVO_2, 1);
     const std::span<char> record(r.data(), lunghezza);
     (void)busta;
     int ultimo = 0;
-    for (int rc = ex.leggiDaChiave(record); rc == 0; rc = ex.leggiSuccessivo(record)) {
-        if (std::memcmp(r.data(), elemento, DMAGR_PROREC) != 0) break;
-        ultimo = intero(r.data(), DMAGR_PROREC);
+    for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
         const char* e = elemento;
         const char* x = r.data();
-        auto uguale = [&](int offset, int n) {
-            return std::memcmp(e + offset, x + offset, n) == 0;
+        auto uguale = [&](const pds::Campo& campo) {
+            return pds::testo(e, campo) == pds::testo(x, campo);
         };
-        const bool vuota = !impostato(x + DMAGR_TIPRETR_R, 1) &&
-                           !impostato(x + DMAGR_TIPCONTRC, 3) && !impostato(x + DMAGR_ZONAT, 2);
-        const bool stessa =
-            uguale(DMAGR_TIPRETR_R, 1) && (e[DMAGR_TIPRETR_R] != 'Y' || uguale(DMAGR_CODAGIO, 2)) &&
-            uguale(DMAGR_DASS, 4) && uguale(DMAGR_TIPCONTRC, 3) && uguale(DMAGR_PARTTIME, 1) &&
-            uguale(DMAGR_AREA, 1) && uguale(DMAGR_LIV, 2) && uguale(DMAGR_ZONAT, 2) &&
-            uguale(DMAGR_FLAG_BUSTA, 1) && uguale(DMAGR_TIPO_LAVORO, 1);
+        if (!std::all_of(std::begin(CHIAVE_ELEMENTO), std::end(CHIAVE_ELEMENTO) - 1,
+                         [&](const pds::Campo* c) { return uguale(*c); }))
+            break;
+        ultimo = pds::intero(x, ex::EXD_PROGRESSIVO_2);
+        const bool vuota = !impostato(x, ex::EXD_LETTERA) && !impostato(x, ex::DMAGR_TIPCONTRC) &&
+                           !impostato(x, ex::DMAGR_ZONAT);
+        const bool stessa = uguale(ex::EXD_LETTERA) &&
+                            (carattere(e, ex::EXD_LETTERA) != 'Y' || uguale(ex::DMAGR_CODAGIO)) &&
+                            uguale(ex::DMAGR_DASS) && uguale(ex::DMAGR_TIPCONTRC) &&
+                            uguale(ex::DMAGR_PARTTIME) && uguale(ex::DMAGR_AREA) &&
+                            uguale(ex::DMAGR_LIV) && uguale(ex::DMAGR_ZONAT) &&
+                            uguale(ex::DMAGR_FLAG_BUSTA) && uguale(ex::DMAGR_TIPO_LAVORO);
         if (stessa || vuota) {
             std::memcpy(elemento, r.data(),
                         std::min<std::size_t>(lunghezza, LUNGHEZZA_ELEMENTO_DMAG));
@@ -324,26 +311,27 @@ void sbAccumulaImportiElementoDmag(char* elemento, const char* busta, char partT
                                    const char* dipendente, const char* /*azienda*/, int unito,
                                    int flagImporti, const char* datiS, const char* /*parametri*/) {
     if (unito == 0)
-        for (int o : {DMAGR_GIORNI, DMAGR_ORE_INTERE, DMAGR_RETRIB, DMAGR_ORE_DECIMALI})
-            salvaDecimale(elemento, o, Dec());
-    const bool pagabile = busta[BU_FLAG_RETRIBUZIONE] == 'N' || partTimeBusta == '3';
-    const bool bustaBase = busta[BU_GENERE] == 'B';
+        for (const pds::Campo* c :
+             {&ex::DMAGR_GIORNI, &ex::DMAGR_ORE_INTERE, &ex::DMAGR_RETRIB, &ex::DMAGR_ORE_DECIMALI})
+            pds::setDec(elemento, *c, Dec());
+    const bool pagabile = carattere(busta, bu::BU_FLAG_RETRIBUZIONE) == 'N' || partTimeBusta == '3';
+    const bool bustaBase = carattere(busta, bu::BU_GENERE) == 'B';
     Dec terza = ore != nullptr ? *ore : Dec();
 
     if (tipo == 'A') {
-        aggiungi(elemento, DMAGR_GIORNI, giorni);
-        if (pagabile) aggiungi(elemento, DMAGR_RETRIB, paga);
+        aggiungi(elemento, ex::DMAGR_GIORNI, giorni);
+        if (pagabile) aggiungi(elemento, ex::DMAGR_RETRIB, paga);
     } else if (tipo == 'O' && partTimeElemento == '7') {
-        if (pagabile) aggiungi(elemento, DMAGR_RETRIB, paga);
+        if (pagabile) aggiungi(elemento, ex::DMAGR_RETRIB, paga);
     } else if (tipo == 'O') {
-        paga = decimale(busta, BU_IMPONIBILE) - paga + ulteriore;
+        paga = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) - paga + ulteriore;
         giorni += ulterioriGiorni;
         if (paga.segno() < 0) paga = Dec();
         bool escludi = false;
         if (flagImporti == 0) {
             std::vector<char> causali(LUNGHEZZA_BUFFER_TABELLA * 2, '\0');
             if (lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 1) == 0) {
-                const int chiave = intero(causali.data(), CB_CHIAVE_QUALIFICA);
+                const int chiave = pds::intero(causali.data(), pds::cbuste::CB_CHIAVE_QUALIFICA);
                 char codice[3];
                 if (chiave != 0 && codiceQualifica(QUALIFICHE_PAG, chiave, codice)) {
                     const std::string_view c(codice, 3);
@@ -351,36 +339,38 @@ void sbAccumulaImportiElementoDmag(char* elemento, const char* busta, char partT
                 }
             }
         }
-        if (pagabile && !escludi) aggiungi(elemento, DMAGR_RETRIB, paga);
+        if (pagabile && !escludi) aggiungi(elemento, ex::DMAGR_RETRIB, paga);
     } else if (tipo == 'Q') {
         giorni += ulterioriGiorni;
-        aggiungi(elemento, DMAGR_RETRIB, paga);
+        aggiungi(elemento, ex::DMAGR_RETRIB, paga);
     } else if (in(tipo, "EFGHKUWXZ")) {
-        aggiungi(elemento, DMAGR_RETRIB, paga);
+        aggiungi(elemento, ex::DMAGR_RETRIB, paga);
     } else {
-        if (pagabile) aggiungi(elemento, DMAGR_RETRIB, paga);
+        if (pagabile) aggiungi(elemento, ex::DMAGR_RETRIB, paga);
         // The days of other elements count on a base payslip, and always for the CIG supplement.
-        if (!giorni.zero() && (bustaBase || tipo == 'P')) aggiungi(elemento, DMAGR_GIORNI, giorni);
+        if (!giorni.zero() && (bustaBase || tipo == 'P'))
+            aggiungi(elemento, ex::DMAGR_GIORNI, giorni);
     }
 
     if (tipo == 'O' || tipo == 'Q') {
-        if (dipendente[DIP_FLAG_1617] == 'S' && tipo == 'O' && datiS != nullptr)
-            aggiungi(elemento, DMAGR_RETRIB, -decimale(datiS, DS_IMPORTO_196));
+        if (carattere(dipendente, dp::DIP_FLAG_1617) == 'S' && tipo == 'O' && datiS != nullptr)
+            aggiungi(elemento, ex::DMAGR_RETRIB,
+                     -pds::dec(datiS, pds::sbuste::SB_IMPONIBILE_SGRAVATO));
         if (bustaBase) {
-            if (partTimeElemento != '7') giorni += Dec::daIntero(intero(busta, BU_GIORNI_AGGIUNTI));
+            if (partTimeElemento != '7') giorni += Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
             if (partTimeElemento != '7' && !terza.zero()) {
-                aggiungi(elemento, DMAGR_GIORNI, -terza);
-                aggiungi(elemento, DMAGR_TERZA_QUANTITA, terza);
+                aggiungi(elemento, ex::DMAGR_GIORNI, -terza);
+                aggiungi(elemento, ex::DMAGR_TERZA_QUANTITA, terza);
             }
-            aggiungi(elemento, DMAGR_GIORNI, giorni);
+            aggiungi(elemento, ex::DMAGR_GIORNI, giorni);
         }
     }
 
     oreDaGiorni(elemento, busta, partTimeElemento, tipo, ore);
-    if (elemento[DMAGR_TIPO_LAVORO] == LAVORO_OTI && partTimeElemento == '3' &&
+    if (carattere(elemento, ex::DMAGR_TIPO_LAVORO) == LAVORO_OTI && partTimeElemento == '3' &&
         in(tipo, "12BCDNRST")) {
-        salvaDecimale(elemento, DMAGR_ORE_INTERE, Dec());
-        salvaDecimale(elemento, DMAGR_ORE_DECIMALI, Dec());
+        pds::setDec(elemento, ex::DMAGR_ORE_INTERE, Dec());
+        pds::setDec(elemento, ex::DMAGR_ORE_DECIMALI, Dec());
     }
 }
 
@@ -403,10 +393,10 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(), lf::MODO_LEGGI, 1) != 0) return;
     const int azienda_ = aziendaParametri(parametri);
 
-    std::memcpy(elemento + DMAGR_CODDIP, busta + BU_DIPENDENTE, 2);
+    pds::setIntero(elemento, ex::DMAGR_CODDIP, pds::intero(busta, bu::BU_DIPENDENTE));
 
-    std::memcpy(elemento + DMAGR_ZONAT, busta + BU_ZONA_TARIFFARIA, 2);
-    const std::string_view zona(busta + BU_ZONA_TARIFFARIA, 2);
+    const std::string_view zona = pds::testo(busta, ba::BA_ZONA_TARIFFARIA);
+    std::memcpy(pds::posto(elemento, ex::DMAGR_ZONAT), zona.data(), ex::DMAGR_ZONAT.lunghezza);
     if (zona != "1 " && zona != "2 " && zona != "3 " && zona != "4 " && zona != "5 " &&
         messaggioZona == 0) {
         messaggioZona = 1;
@@ -414,44 +404,49 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
         std::snprintf(testo, sizeof testo,
                       "%s\nE' stata indicata come zona tariffaria il codice %2.2s. Tale codice non "
                       "\xe8 previsto nelle specifiche tecniche Uniemens.",
-                      intestazione(busta, dipendente).c_str(), busta + BU_ZONA_TARIFFARIA);
+                      intestazione(busta, dipendente).c_str(), zona.data());
         fnScriviMessaggioReport(azienda_, testo);
     }
 
-    elemento[DMAGR_PT_BUSTA] = partTimeBusta;
-    const int qualifica = intero(busta, BU_CHIAVE_QUALIFICA);
-    if (qualifica != 0) codiceQualifica(QUALIFICHE_LAV, qualifica, elemento + DMAGR_TIPCONTRC);
+    imposta(elemento, ex::DMAGR_PT_BUSTA, partTimeBusta);
+    const int qualifica = pds::intero(busta, ba::BA_CHIAVE_QUALIFICA);
+    if (qualifica != 0)
+        codiceQualifica(QUALIFICHE_LAV, qualifica, pds::posto(elemento, ex::DMAGR_TIPCONTRC));
 
-    if (impostato(dipendente + DIP_CATEGORIA, 2)) {
-        std::string c(dipendente + DIP_CATEGORIA, 2);
+    if (impostato(dipendente, dp::DIP_CATEGORIA_AGRICOLA)) {
+        std::string c(pds::testo(dipendente, dp::DIP_CATEGORIA_AGRICOLA));
         c.erase(c.find_last_not_of(std::string_view(" \0", 2)) + 1);
         c.erase(0, c.find_first_not_of(' '));
         if (c.size() == 1) c.insert(0, 1, '0');
-        std::memcpy(elemento + DMAGR_CATE, c.data(), 2);
+        std::memcpy(pds::posto(elemento, ex::DMAGR_CATE), c.data(), ex::DMAGR_CATE.lunghezza);
     }
 
-    elemento[DMAGR_FLAG_DIP_1874] = dipendente[DIP_FLAG_1874];
-    elemento[DMAGR_FLAG_DIP_1948] = dipendente[DIP_FLAG_1948];
-    elemento[DMAGR_FLAG_SUPPL_1620] = supplementare[SU_FLAG_1620];
-    if (in(tipo, "12ABCDHIKNRST")) elemento[DMAGR_ANTICIPAZ] = 'S';
-    elemento[DMAGR_TIPRETR_R] = tipo;
+    imposta(elemento, ex::DMAGR_FLAG_DIP_1874, carattere(dipendente, dp::DIP_FLAG_1874));
+    imposta(elemento, ex::DMAGR_FLAG_DIP_1948, carattere(dipendente, dp::DIP_FLAG_1948));
+    imposta(elemento, ex::DMAGR_FLAG_SUPPL_1620, carattere(supplementare, da::DA_FLAG_1620));
+    if (in(tipo, "12ABCDHIKNRST")) imposta(elemento, ex::DMAGR_ANTICIPAZ, 'S');
+    imposta(elemento, ex::EXD_LETTERA, tipo);
 
-    if (impostato(busta + BU_GRADO, 3)) {
-        elemento[DMAGR_AREA] = areaDaGrado(busta + BU_GRADO);
-        if (impostato(busta + BU_LIVELLO, 2))
-            std::memcpy(elemento + DMAGR_LIV, busta + BU_LIVELLO, 2);
+    if (impostato(busta, bu::BU_GRADO)) {
+        imposta(elemento, ex::DMAGR_AREA, areaDaGrado(pds::posto(busta, bu::BU_GRADO)));
+        if (impostato(busta, bu::BU_LIVELLO_2028))
+            std::memcpy(pds::posto(elemento, ex::DMAGR_LIV), pds::posto(busta, bu::BU_LIVELLO_2028),
+                        ex::DMAGR_LIV.lunghezza);
     } else {
-        if (impostato(dipendente + DIP_GRADO, 3))
-            elemento[DMAGR_AREA] = areaDaGrado(dipendente + DIP_GRADO);
-        if (impostato(dipendente + DIP_LIVELLO, 2))
-            std::memcpy(elemento + DMAGR_LIV, dipendente + DIP_LIVELLO, 2);
+        if (impostato(dipendente, dp::DIP_GRADO))
+            imposta(elemento, ex::DMAGR_AREA, areaDaGrado(pds::posto(dipendente, dp::DIP_GRADO)));
+        if (impostato(dipendente, dp::DIP_LIVELLO_171))
+            std::memcpy(pds::posto(elemento, ex::DMAGR_LIV),
+                        pds::posto(dipendente, dp::DIP_LIVELLO_171), ex::DMAGR_LIV.lunghezza);
     }
 
-    elemento[DMAGR_FLAG_BUSTA] = busta[BU_FLAG_RETRIBUZIONE];
-    if (tipo != 'X') elemento[DMAGR_PARTTIME] = tipo == 'Y' ? ' ' : partTimeElemento;
+    imposta(elemento, ex::DMAGR_FLAG_BUSTA, carattere(busta, bu::BU_FLAG_RETRIBUZIONE));
+    if (tipo != 'X') imposta(elemento, ex::DMAGR_PARTTIME, tipo == 'Y' ? ' ' : partTimeElemento);
 
-    std::memcpy(elemento + DMAGR_CODCOM, busta + BU_COMUNE, 4);
-    fnLeggiCodiceIstatComune(busta + BU_COMUNE, elemento + DMAGR_ISTAT);
+    std::memcpy(pds::posto(elemento, ex::DMAGR_CODCOM), pds::posto(busta, bu::BU_COMUNE),
+                ex::DMAGR_CODCOM.lunghezza);
+    fnLeggiCodiceIstatComune(pds::posto(busta, bu::BU_COMUNE),
+                             pds::posto(elemento, ex::DMAGR_ISTAT));
 
     if (tipo == 'Y') {
         // The payslip's ASpI and dismissal-contribution items ("CORRIN") decide A1 and A2.
@@ -465,57 +460,60 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
 
     int unito = 0;
     const int numero = fnNumeroElementoDmag(parametri, azienda, elemento, busta, &unito);
-    core::salvaInt16(elemento + DMAGR_PROREC, static_cast<int16_t>(numero));
+    pds::setIntero(elemento, ex::EXD_PROGRESSIVO_2, numero);
 
-    if (!decimale(altriDati.data(), AD_496).zero() && tipo == 'F')
-        std::memcpy(elemento + DMAGR_ULTERIORE, supplementare + SU_IMPORTO_606, LD);
+    if (pds::intero(altriDati.data(), pds::abuste::AB_AZIENDA_CONGIUNTA) != 0 && tipo == 'F')
+        std::memcpy(pds::posto(elemento, ex::DMAGR_ULTERIORE),
+                    pds::posto(supplementare, da::DA_IMPORTO_606), ex::DMAGR_ULTERIORE.lunghezza);
 
     const bool da2019 = fnPeriodoDopoTrimestre(parametri, 2019, 1) == 1;
-    salvaDecimale(elemento, DMAGR_NMC, Dec());
-    if (da2019 && elemento[DMAGR_TIPO_LAVORO] == LAVORO_OTI && tipo == 'O') {
+    pds::setDec(elemento, ex::DMAGR_NMC, Dec());
+    if (da2019 && carattere(elemento, ex::DMAGR_TIPO_LAVORO) == LAVORO_OTI && tipo == 'O') {
         int mensilita = 12;
-        for (int o : DIP_MENSILITA)
-            if (dipendente[o] == 'S') ++mensilita;
-        salvaDecimale(elemento, DMAGR_NMC, Dec::daIntero(std::min(mensilita, 15)));
+        for (const pds::Campo* c : DIP_MENSILITA)
+            if (carattere(dipendente, *c) == 'S') ++mensilita;
+        pds::setDec(elemento, ex::DMAGR_NMC, Dec::daIntero(std::min(mensilita, 15)));
     }
     if (tipo == 'G' || tipo == 'Z') {
-        const Dec s = decimale(supplementare, SU_IMPORTO_606);
-        salvaDecimale(elemento, DMAGR_ULTERIORE, s.zero() ? giorniRicevuti : s);
+        const Dec s = pds::dec(supplementare, da::DA_IMPORTO_606);
+        pds::setDec(elemento, ex::DMAGR_ULTERIORE, s.zero() ? giorniRicevuti : s);
     }
 
     sbAccumulaImportiElementoDmag(elemento, busta, partTimeBusta, partTimeElemento, tipo, paga,
                                   giorni, ore, ulteriore, ulterioriGiorni, dipendente, azienda,
                                   unito, flagImporti, datiS, parametri);
     // The element's theoretical daily pay (and an assisted part-time's lost days and pay).
-    char teoricaGiornaliera[LD];
+    char teoricaGiornaliera[campi::LUNGHEZZA_DECIMALE_CAMPO];
     sbRetribuzioneTeoricaDmag(elemento, busta, dipendente, supplementare, azienda, parametri,
                               partTimeElemento, teoricaGiornaliera, &messaggioRetribuzione);
 
-    salvaDecimale(elemento, DMAGR_RETEGI12, Dec());
+    pds::setDec(elemento, ex::DMAGR_RETEGI12, Dec());
     // Lost pay of the element: valued with the figurative event when a cell is given.
     const Dec perduta;
     if (tipo == '3')
-        aggiungi(elemento, DMAGR_RETRPERS, perduta);
+        aggiungi(elemento, ex::DMAGR_RETRPERS, perduta);
     else if (tipo == 'J')
-        salvaDecimale(elemento, DMAGR_RETRPERS,
-                      decimale(busta, BU_PAGA_GIORNALIERA) * giorniRicevuti);
+        pds::setDec(elemento, ex::DMAGR_RETRPERS,
+                    pds::dec(busta, bu::BU_PAGA_GIORNALIERA) * giorniRicevuti);
     else
-        salvaDecimale(elemento, DMAGR_RETRPERS, perduta);
+        pds::setDec(elemento, ex::DMAGR_RETRPERS, perduta);
 
-    elemento[DMAGR_FLAG_OTI_684] = 'N';
-    elemento[DMAGR_ASSLAVGOR] = 'N';
-    elemento[DMAGR_INCASSGIO] = 'N';
-    const char lavoro = elemento[DMAGR_TIPO_LAVORO];
+    imposta(elemento, ex::DMAGR_FLAG_OTI_684, 'N');
+    imposta(elemento, ex::DMAGR_ASSLAVGOR, 'N');
+    imposta(elemento, ex::DMAGR_INCASSGIO, 'N');
+    const char lavoro = carattere(elemento, ex::DMAGR_TIPO_LAVORO);
     if (lavoro == LAVORO_OTD || lavoro == LAVORO_OTI) {
-        if (partTimeElemento == '7') elemento[DMAGR_ASSLAVGOR] = 'S';
-        const std::string_view codice(elemento + DMAGR_CODAGIO, 2);
-        if (codice == "B1" || codice == "B2" || codice == "B3") elemento[DMAGR_INCASSGIO] = 'S';
+        if (partTimeElemento == '7') imposta(elemento, ex::DMAGR_ASSLAVGOR, 'S');
+        const std::string_view codice = pds::testo(elemento, ex::DMAGR_CODAGIO);
+        if (codice == "B1" || codice == "B2" || codice == "B3")
+            imposta(elemento, ex::DMAGR_INCASSGIO, 'S');
     }
     if (lavoro == LAVORO_OTI) {
-        const int c = intero(dipendente, DIP_CODICE_684);
-        if (c == 101 || c == 102 || c == 103) elemento[DMAGR_FLAG_OTI_684] = 'S';
+        const int c = pds::intero(dipendente, dp::DIP_CODICE_684);
+        if (c == 101 || c == 102 || c == 103) imposta(elemento, ex::DMAGR_FLAG_OTI_684, 'S');
     }
-    elemento[DMAGR_FLAG_SUPPL_2041] = da2019 ? supplementare[SU_FLAG_2041] : ' ';
+    imposta(elemento, ex::DMAGR_FLAG_SUPPL_2041,
+            da2019 ? carattere(supplementare, da::DA_FLAG_2041) : ' ');
 
     sbScriviRigaExDmag(parametri, azienda, elemento);
 }

@@ -10,65 +10,19 @@ namespace kal::filing {
 // The element row is handled in a buffer of this size.
 constexpr int LUNGHEZZA_ELEMENTO_DMAG = 2048;
 
-// Labour types of an element (offset 91).
+// Labour types of an element (DMAGR_TIPO_LAVORO of the row).
 constexpr char LAVORO_OTD = '1';
 constexpr char LAVORO_OTI = '2';
 
-// Named fields of the element row (offsets).
-namespace dmagr {
-constexpr int DMAGR_ANNO = 0;
-constexpr int DMAGR_MESE = 2;
-constexpr int DMAGR_MATRINPS = 4;
-constexpr int DMAGR_CFDIP = 14;
-constexpr int DMAGR_NUMELE = 30;
-constexpr int DMAGR_PROREC = 32;
-constexpr int DMAGR_ZONAT = 34;
-constexpr int DMAGR_TIPCONTRC = 36;
-constexpr int DMAGR_CATE = 39;
-constexpr int DMAGR_AREA = 41;
-constexpr int DMAGR_LIV = 42;
-constexpr int DMAGR_TIPRETR_R = 44;
-constexpr int DMAGR_CODDIP = 45;  // payroll employee code
-constexpr int DMAGR_RETRIB = 47;
-constexpr int DMAGR_ISTAT = 54;
-constexpr int DMAGR_DASS = 60;
-constexpr int DMAGR_DADALIC = 64;
-constexpr int DMAGR_DIMISS = 68;
-constexpr int DMAGR_PARTTIME = 69;
-constexpr int DMAGR_ORE_INTERE = 70;
-constexpr int DMAGR_TIPRETR_T = 77;
-constexpr int DMAGR_FLAG_DIP_1874 = 78;
-constexpr int DMAGR_FLAG_DIP_1948 = 79;
-constexpr int DMAGR_ULTERIORE = 80;
-constexpr int DMAGR_CODAGIO = 87;
-constexpr int DMAGR_PT_BUSTA = 89;
-constexpr int DMAGR_FLAG_BUSTA = 90;
-constexpr int DMAGR_TIPO_LAVORO = 91;
-constexpr int DMAGR_GIORNI = 92;
-constexpr int DMAGR_ORE_DECIMALI = 99;
-constexpr int DMAGR_CODCOM = 106;
-constexpr int DMAGR_TERZA_QUANTITA = 110;
-constexpr int DMAGR_FLAG_SUPPL_1620 = 117;
-constexpr int DMAGR_FLAG_OTI_684 = 118;
-constexpr int DMAGR_ANTICIPAZ = 119;
-constexpr int DMAGR_ASSLAVGOR = 120;
-constexpr int DMAGR_PERPT12 = 121;
-constexpr int DMAGR_INCASSGIO = 150;
-constexpr int DMAGR_RETEGI12 = 201;
-constexpr int DMAGR_FLAG_SUPPL_2041 = 208;
-constexpr int DMAGR_NMC = 209;
-constexpr int DMAGR_RETRPERS = 216;
-// The row's unique key: year to element number.
-constexpr int LUNGHEZZA_CHIAVE = 34;
-}  // namespace dmagr
-
 // Starts an element from the worker's "MC" record `mtele`: key, element number 1, labour type,
-// "N" at 68 and 78, then the dates of `sbDateElementoDmag`.
+// "N" in the resignation flag and the first employee-master flag, then the dates of
+// `sbDateElementoDmag`.
 void sbPreparaElementoDmag(const char* mtele, char* elemento, char tipoLavoro,
                            const char* parametri, const char* dipendente, const char* busta);
 
 // Hiring date, termination date and resignation flag of the element from the payslip; a
-// hiring date after the termination gives way to the employee master's date at 205.
+// hiring date after the termination gives way to the employee master's own date of the
+// relationship (DIP_DATA_205).
 void sbDateElementoDmag(char* elemento, const char* busta, const char* dipendente);
 
 // "N" in every flag of the element that the builder copies for each type.
@@ -108,7 +62,7 @@ void sbAccumulaImportiElementoDmag(char* elemento, const char* busta, char partT
 // open is shown and the row is lost.
 void sbScriviRigaExDmag(const char* parametri, const char* azienda, const char* elemento);
 
-// The ISTAT code (6 characters at 91 of "/usr/base/alici1") of a municipality; 1 found, 0 when
+// The ISTAT code (ALICODISTAT of "/usr/base/alici1") of a municipality; 1 found, 0 when
 // the archive or the code is missing (the output is left as it was).
 int fnLeggiCodiceIstatComune(const char* comune, char* istat);
 
@@ -122,8 +76,8 @@ int fnPeriodoDaTrimestre(const char* parametri, int anno, int trimestre);
 // fnPeriodoDaTrimestre with the quarter after.
 int fnPeriodoDopoTrimestre(const char* parametri, int anno, int trimestre);
 
-// True when the supplementary flag at 304 is "S" and the payslip's month is not after its end
-// (year at 307, month at 305; zero means no end).
+// True when the supplementary flag DA_RECUPERO_FONDO is "S" and the payslip's month is not after
+// its end (DA_ANNO_FINE_LUGLIO_2013, DA_MESE_FINE_LUGLIO_2013; zero means no end).
 bool fnIsFlagSupplementareInVigore(const char* busta, const char* supplementare);
 
 }  // namespace kal::filing

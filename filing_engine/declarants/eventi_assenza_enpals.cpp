@@ -115,8 +115,8 @@ void accodaMese(std::vector<char>& calendario, int mese, const char* azienda, in
 bool leggiCalendario(isam::ArchivioAperto& calenda, int codice, int anno, std::vector<char>& r) {
     r.assign(static_cast<std::size_t>(std::max(calenda.lunghezzaRecord(), ca::tracciato.lunghezza)),
              '\0');
-    core::salvaInt16(r.data() + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
-    core::salvaInt16(r.data() + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r.data(), ca::CA_CODICE), static_cast<int16_t>(codice));
+    core::salvaInt16(pds::posto(r.data(), ca::CA_ANNO), static_cast<int16_t>(anno));
     return calenda.leggiEsatto(r) == 0;
 }
 

@@ -35,21 +35,22 @@ void sbRaccogliEventiInfortunio(const char* azienda, const char* /*dipendente*/,
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
         return;
     }
-    const int anno = campi::intero(busta, inf::IF_ANNO.offset);
-    const int lavoratore = campi::intero(busta, inf::IF_DIPENDENTE.offset);
-    const int mese = campi::intero(busta, inf::IF_MESE.offset);
+    const int anno = pds::intero(busta, inf::IF_ANNO);
+    const int lavoratore = pds::intero(busta, inf::IF_DIPENDENTE);
+    const int mese = pds::intero(busta, inf::IF_MESE);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     if (r.size() < static_cast<std::size_t>(inf::IF_IMPORTO.fine())) return;
-    r[inf::IF_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + inf::IF_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + inf::IF_DIPENDENTE.offset, static_cast<int16_t>(lavoratore));
-    core::salvaInt16(r.data() + inf::IF_MESE.offset, static_cast<int16_t>(mese));
+    *pds::posto(r.data(), inf::IF_TIPO) = 'B';
+    core::salvaInt16(pds::posto(r.data(), inf::IF_ANNO), static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r.data(), inf::IF_DIPENDENTE), static_cast<int16_t>(lavoratore));
+    core::salvaInt16(pds::posto(r.data(), inf::IF_MESE), static_cast<int16_t>(mese));
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[inf::IF_TIPO.offset] != 'B' || campi::intero(r.data(), inf::IF_ANNO.offset) != anno ||
-            campi::intero(r.data(), inf::IF_DIPENDENTE.offset) != lavoratore ||
-            campi::intero(r.data(), inf::IF_MESE.offset) != mese)
+        if (*pds::posto(r.data(), inf::IF_TIPO) != 'B' ||
+            pds::intero(r.data(), inf::IF_ANNO) != anno ||
+            pds::intero(r.data(), inf::IF_DIPENDENTE) != lavoratore ||
+            pds::intero(r.data(), inf::IF_MESE) != mese)
             break;
-        if (r[inf::IF_GENERE.offset] != 'I') continue;
+        if (*pds::posto(r.data(), inf::IF_GENERE) != 'I') continue;
         int giorni = 0;
         if (pds::dec(r.data(), inf::IF_IMPORTO).zero())
             for (int k = 0; k < CONTEGGI_GIORNI; ++k)

@@ -12,6 +12,7 @@
 #include "filing_engine/calendar/giorni_calendario_dipendente.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -45,8 +46,8 @@ int fnGiorniLavorativiMese(int anno, int32_t dal, int32_t al, int mese, int codi
     const int giornoDa = corrente == primo ? inizio.giorno : 1;
     const int giornoA = corrente == ultimo ? fine.giorno : core::giorniNelMese(anno, mese);
     if (giornoA < giornoDa) return 0;
-    const int calendario = fnLeggiCodiceCalendario(
-        campi::intero(azienda, pds::ditte::DT_DITTA.offset), dipendente, codiceOrario, anno, mese);
+    const int calendario = fnLeggiCodiceCalendario(pds::intero(azienda, pds::ditte::DT_DITTA),
+                                                   dipendente, codiceOrario, anno, mese);
     char giorni[LUNGHEZZA_GIORNI];
     std::fill(std::begin(giorni), std::end(giorni), ' ');
     if (fnGiorniCalendarioDipendente(giorni, calendario, dipendente, mese, anno, azienda) != 1)
@@ -60,8 +61,8 @@ int fnGiorniLavorativiMese(int anno, int32_t dal, int32_t al, int mese, int codi
 void sbProporzionaGiorniLavorativi(const char* dipendente, char* importo, int32_t dal, int32_t al,
                                    int giorni, const char* azienda) {
     if (dal <= 0 || al < dal) return;
-    const int orario = campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int orario = pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const core::DataCivile inizio = core::dataDaNumero(dal);
     const core::DataCivile fine = core::dataDaNumero(al);
     int somma = 0;
@@ -85,15 +86,16 @@ int fnEsisteBustaDalMese(int azienda, int anno, int mese, int dipendente) {
         std::max<std::size_t>(static_cast<std::size_t>(buste.lunghezzaRecord()), LUNGHEZZA_BUSTA),
         '\0');
     std::span<char> record(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+    core::salvaInt16(pds::posto(r.data(), bu::BU_ANNO), static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(dipendente));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_MESE), static_cast<int16_t>(mese));
     for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
-            campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != dipendente)
+        if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente)
             break;
-        const char genere = r[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(r.data(), bu::BU_GENERE);
         if (genere == 'A' || genere == 'B') return 1;
     }
     return 0;

@@ -22,6 +22,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -38,8 +39,6 @@ using core::Dec;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int TABELLA_CAUSALI = 32;
-// The supplementary record's flag that marks the pay record at 186.
-constexpr int RAPPORTO_FLAG = 440;
 namespace cb = pds::cbuste;
 namespace di = pds::dip;
 
@@ -79,8 +78,8 @@ void sommaBusta(const char* dipendente, const char* busta, const char* causali, 
         t->b += pds::dec(busta, bu::BU_IMPORTI_RETRIBUZIONE, k);
     const Fattori fattori(busta);
     const bool entrataUscita =
-        nelMese(core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset), mese, anno) ||
-        nelMese(core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset), mese, anno);
+        nelMese(core::caricaInt32(pds::posto(busta, bu::BU_DATA_ASSUNZIONE)), mese, anno) ||
+        nelMese(core::caricaInt32(pds::posto(busta, bu::BU_DATA_CESSAZIONE)), mese, anno);
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
         const int codice = pds::intero(causali, cb::CB_CODICE, i);
@@ -88,7 +87,7 @@ void sommaBusta(const char* dipendente, const char* busta, const char* causali, 
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, TABELLA_CAUSALI, "/usr/pag/base/causa",
                                                 causa.data(), 1) != 1)
             continue;
-        const char tipo = causa[pds::causa::CA_TIPO_VOCE.offset];
+        const char tipo = *pds::posto(causa.data(), pds::causa::CA_TIPO_VOCE);
         const char riga = *pds::posto(causali, cb::CB_SEGNO, i);
         Dec importo = pds::dec(causali, cb::CB_IMPORTO, i);
         if ((tipo == 'V' || tipo == 'S') && riga == 'T')
@@ -131,22 +130,23 @@ void sbImportiSpettacoloTeleP(const char* parametri, const char* dipendente, con
     }
     const int numero = pds::intero(dipendente, di::DIP_NUMERO);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    b[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    b[bu::BU_GENERE.offset] = 'A';
+    *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+    core::salvaInt16(pds::posto(b.data(), bu::BU_ANNO), static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(b.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(numero));
+    core::salvaInt16(pds::posto(b.data(), bu::BU_MESE), static_cast<int16_t>(mese));
+    *pds::posto(b.data(), bu::BU_GENERE) = 'A';
     Totali t;
     Fattori ultimi;
     const char* ultimaBusta = busta;
     std::vector<char> causali(LUNGHEZZA_RECORD, 0);
     std::vector<char> ultimaLetta;
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
-        if (b[bu::BU_TIPO.offset] != 'B' || campi::intero(b.data(), bu::BU_ANNO.offset) != anno ||
-            campi::intero(b.data(), bu::BU_DIPENDENTE.offset) != numero ||
-            campi::intero(b.data(), bu::BU_MESE.offset) != mese)
+        if (*pds::posto(b.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(b.data(), bu::BU_ANNO) != anno ||
+            pds::intero(b.data(), bu::BU_DIPENDENTE) != numero ||
+            pds::intero(b.data(), bu::BU_MESE) != mese)
             break;
-        const char genere = b[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(b.data(), bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') break;
         std::fill(causali.begin(), causali.end(), 0);
         if (lf::fnLAVLeggiRecordCausaleW32(b.data(), causali.data(), lf::MODO_LEGGI, 0) != 0)
@@ -164,9 +164,10 @@ void sbImportiSpettacoloTeleP(const char* parametri, const char* dipendente, con
     if (!t.b.zero()) t.b = converti(dipendente, ultimaBusta, ultimi, t.b);
     if (!t.f1.zero()) t.f1 = converti(dipendente, ultimaBusta, ultimi, t.f1);
     salvaNonNegativo(teleP, tp::TP_1203, t.b + t.f1 + t.f2);
-    salvaNonNegativo(teleP, tp::TP_1210, campi::decimale(teleP, tp::TP_1210.offset) + t.v);
-    salvaNonNegativo(teleP, tp::TP_1217, campi::decimale(teleP, tp::TP_1217.offset) + t.s);
-    if (rapporto != nullptr && rapporto[RAPPORTO_FLAG] == 'S') teleP[tp::TP_186.offset] = 'S';
+    salvaNonNegativo(teleP, tp::TP_1210, pds::dec(teleP, tp::TP_1210) + t.v);
+    salvaNonNegativo(teleP, tp::TP_1217, pds::dec(teleP, tp::TP_1217) + t.s);
+    if (rapporto != nullptr && pds::inizia(rapporto, pds::dipa::DA_440, "S"))
+        *pds::posto(teleP, tp::TP_186) = 'S';
 }
 
 }  // namespace kal::filing

@@ -2,6 +2,7 @@
 
 #include "filing_engine/declarants/azienda_dma.hpp"
 #include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 
 namespace kal::filing {
@@ -10,7 +11,7 @@ int fnLavoratoreDmaConRiduzione(int azienda, const char* lavoratore) {
     if (fnEsisteLavoratoreDmaDip(azienda, lavoratore, nullptr, 0) != 1) return 0;
     char ditta[pds::dmaditte::tracciato.lunghezza] = {};
     if (fnLeggiAziendaDma(azienda, ditta, sizeof ditta, 0) != 0) return 0;
-    return ditta[pds::dmaditte::DT_RIDUZIONE.offset] == 'S' ? 1 : 0;
+    return *pds::posto(ditta, pds::dmaditte::DT_RIDUZIONE) == 'S' ? 1 : 0;
 }
 
 }  // namespace kal::filing

@@ -17,7 +17,21 @@
 #include "filing_engine/declarants/archivi_dma.hpp"
 #include "filing_engine/declarants/retribuzioni_dma.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/comuni.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/dmaenti.hpp"
+#include "platform/descriptors/lav/dmasedi.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_f1.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
@@ -29,43 +43,24 @@ namespace kal::filing {
 
 namespace {
 
-namespace mt = mtele_dma;
-
-constexpr int LUNGHEZZA_LAVORATORE = 16;
-constexpr int CARATTERI_POSIZIONE = 10;
-
-// Pay records of tele_r: the worker record's key and their own progressive.
-constexpr int TR_PROGRESSIVO_RETRIBUZIONE = 34;
-// Detail rows of tele_f1.
-constexpr int F1_TIPO = 0, F1_ANNO = 2, F1_MESE = 4, F1_LAVORATORE = 6, F1_NUELE = 22;
-constexpr int F1_NURET = 24, F1_PROG = 26;
-
-// The public-sector company record (dmaditte), the entity (dmaenti) and seat (dmasedi) tables.
-constexpr int DT_AZIENDA = 1, DT_CODICE_ENTE = 3, DT_NOME = 19, DT_CODICE_FISCALE = 85;
-constexpr int DT_PROGRESSIVO = 96;
-constexpr int DE_NOME = 51, DE_CODICE_FISCALE = 116, DE_CODICE_10 = 283, DE_CODICE_5 = 293;
-constexpr int DE_CODICE_6 = 298;
-constexpr int DS_NOME = 53, DS_CODICE_FISCALE = 118, DS_CODICE_5 = 129, DS_CODICE_7 = 134;
-// The worker's dmadip record.
-constexpr int DD_LAVORATORE = pds::dmadip::DD_LAVORATORE.offset, DD_COGNOME = 19, DD_NOME = 44;
-constexpr int DD_273 = 273, DD_274 = 274, DD_305 = 305, DD_327 = 327;
-// The town table.
-constexpr int CO_NOME = 4, CO_PROVINCIA = 44, CO_CAP = 46;
-
-// The company record "I" of atele.
-constexpr int AT_TIPO = 0, AT_ANNO = 1, AT_MESE = 3, AT_DITTA = 5, AT_POSIZIONE = 7;
-constexpr int AT_EMENS_NO = 110, AT_CATEGORIA = 115, AT_MITTENTE = 116, AT_EMENS = 171;
-constexpr int AT_PROGRESSIVO = 190, AT_CF_FIRMATARIO = 195, AT_CODICE_10 = 211;
-constexpr int AT_CODICE_8 = 221;
-constexpr int AT_LAYOUT = 3, LUNGHEZZA_ATELE = 512;
-// The unified register and the labour-area company record.
-constexpr int UN_CF_FIRMATARIO = 338;
-constexpr int LD_MITTENTE = 293;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+namespace f1 = pds::tele_f1;
+namespace dt = pds::dmaditte;
+namespace dd = pds::dmadip;
+namespace de = pds::dmaenti;
+namespace ds = pds::dmasedi;
+namespace co = pds::comuni;
+namespace at = pds::atele;
 
 constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
 
-bool vuoto(const char* campo, int lunghezza) {
-    return std::all_of(campo, campo + lunghezza, [](char c) { return c == ' ' || c == '\0'; });
+bool vuoto(const char* record, const pds::Campo& campo, int lunghezza) {
+    const char* p = pds::posto(record, campo);
+    return std::all_of(p, p + lunghezza, [](char c) { return c == ' ' || c == '\0'; });
+}
+bool vuoto(const char* record, const pds::Campo& campo) {
+    return vuoto(record, campo, campo.lunghezza);
 }
 
 std::vector<char> bufferArchivio(int fd, int minimo = 2048) {
@@ -78,6 +73,16 @@ int prossimo(int fd, char* record, bool cancellato) {
     return fnLeggiPrimoOSuccessivo(fd, record, 0, cancellato ? 0 : 1);
 }
 
+// Whether the two pay records have the same month, year, position, worker and worker record
+// progressive.
+bool stessoLavoratore(const char* r, const char* altro) {
+    return pds::intero(r, tr::TR_MESE) == pds::intero(altro, tr::TR_MESE) &&
+           pds::intero(r, tr::TR_ANNO) == pds::intero(altro, tr::TR_ANNO) &&
+           pds::testo(r, tr::TR_POSIZIONE) == pds::testo(altro, tr::TR_POSIZIONE) &&
+           pds::testo(r, tr::TR_LAVORATORE) == pds::testo(altro, tr::TR_LAVORATORE) &&
+           pds::intero(r, tr::TR_PROGRESSIVO) == pds::intero(altro, tr::TR_PROGRESSIVO);
+}
+
 // Deletes the detail rows of one pay record; false when tele_f1 cannot be opened.
 bool cancellaRigheF1(int azienda, const char* retribuzione) {
     const int fd = isam::isamoo(percorsoArchivioLav(azienda, "tele_f1").c_str(), 'u', 'a');
@@ -88,23 +93,23 @@ bool cancellaRigheF1(int azienda, const char* retribuzione) {
     }
     std::vector<char> buffer = bufferArchivio(fd);
     char* r = buffer.data();
-    const int anno = isam::ldint(retribuzione + mt::ANNO),
-              mese = isam::ldint(retribuzione + mt::MESE);
-    const int elemento = isam::ldint(retribuzione + mt::PROGRESSIVO);
-    const int numero = isam::ldint(retribuzione + TR_PROGRESSIVO_RETRIBUZIONE);
-    std::memcpy(r + F1_TIPO, "F1", 2);
-    isam::stint(anno, r + F1_ANNO);
-    isam::stint(mese, r + F1_MESE);
-    std::memcpy(r + F1_LAVORATORE, retribuzione + mt::LAVORATORE, LUNGHEZZA_LAVORATORE);
-    isam::stint(elemento, r + F1_NUELE);
-    isam::stint(numero, r + F1_NURET);
-    isam::stint(0, r + F1_PROG);
+    const int anno = pds::intero(retribuzione, tr::TR_ANNO),
+              mese = pds::intero(retribuzione, tr::TR_MESE);
+    const int elemento = pds::intero(retribuzione, tr::TR_PROGRESSIVO);
+    const int numero = pds::intero(retribuzione, tr::TR_PROGRESSIVO_2);
+    const std::string_view lavoratore = pds::testo(retribuzione, tr::TR_LAVORATORE);
+    pds::setTesto(r, f1::F1_TIPO, "F1");
+    pds::setIntero(r, f1::F1_ANNO, anno);
+    pds::setIntero(r, f1::F1_MESE, mese);
+    pds::setTesto(r, f1::F1_LAVORATORE, lavoratore);
+    pds::setIntero(r, f1::F1_PROGRESSIVO, elemento);
+    pds::setIntero(r, f1::F1_PROGRESSIVO_2, numero);
+    pds::setIntero(r, f1::F1_PROGRESSIVO_3, 0);
     for (int rc = isam::isamrg(fd, r, 0); rc == 0;) {
-        if (std::memcmp(r + F1_TIPO, "F1", 2) != 0 || isam::ldint(r + F1_ANNO) != anno ||
-            isam::ldint(r + F1_MESE) != mese ||
-            std::memcmp(r + F1_LAVORATORE, retribuzione + mt::LAVORATORE, LUNGHEZZA_LAVORATORE) !=
-                0 ||
-            isam::ldint(r + F1_NUELE) != elemento || isam::ldint(r + F1_NURET) != numero)
+        if (!pds::inizia(r, f1::F1_TIPO, "F1") || pds::intero(r, f1::F1_ANNO) != anno ||
+            pds::intero(r, f1::F1_MESE) != mese || pds::testo(r, f1::F1_LAVORATORE) != lavoratore ||
+            pds::intero(r, f1::F1_PROGRESSIVO) != elemento ||
+            pds::intero(r, f1::F1_PROGRESSIVO_2) != numero)
             break;
         const bool cancellato = isam::isamdr(fd, r) == 0;
         if (!cancellato)
@@ -121,14 +126,21 @@ bool cancellaRigheF1(int azienda, const char* retribuzione) {
 void cancellaRetribuzioni(int fd, int azienda, const char* lavoratore, const char* tipo) {
     std::vector<char> buffer = bufferArchivio(fd);
     char* r = buffer.data();
-    std::memcpy(r, lavoratore, mt::PROGRESSIVO + 2);
-    std::memcpy(r + mt::TIPO, tipo, 2);
-    isam::stint(0, r + TR_PROGRESSIVO_RETRIBUZIONE);
-    isam::stint(0, r + TR_PROGRESSIVO_RETRIBUZIONE + 2);
+    // The pay record's key begins with the worker record's key.
+    std::vector<char> chiave(static_cast<std::size_t>(tr::tracciato.lunghezza), '\0');
+    pds::setIntero(chiave.data(), tr::TR_MESE, pds::intero(lavoratore, mt::MT_MESE));
+    pds::setIntero(chiave.data(), tr::TR_ANNO, pds::intero(lavoratore, mt::MT_ANNO));
+    pds::setTesto(chiave.data(), tr::TR_POSIZIONE, pds::testo(lavoratore, mt::MT_POSIZIONE));
+    pds::setTesto(chiave.data(), tr::TR_LAVORATORE, pds::testo(lavoratore, mt::MT_LAVORATORE));
+    pds::setIntero(chiave.data(), tr::TR_PROGRESSIVO, pds::intero(lavoratore, mt::MT_PROGRESSIVO));
+    pds::setTesto(r, tr::TR_TIPO, tipo);
+    for (const pds::Campo* c :
+         {&tr::TR_MESE, &tr::TR_ANNO, &tr::TR_POSIZIONE, &tr::TR_LAVORATORE, &tr::TR_PROGRESSIVO})
+        pds::copia(r, chiave.data(), *c);
+    pds::setIntero(r, tr::TR_PROGRESSIVO_2, 0);
+    pds::setIntero(r, tr::TR_PROGRESSIVO_3, 0);
     for (int rc = isam::isamrg(fd, r, 0); rc == 0;) {
-        if (std::memcmp(r + mt::TIPO, tipo, 2) != 0 ||
-            std::memcmp(r + mt::MESE, lavoratore + mt::MESE, mt::PROGRESSIVO + 2 - mt::MESE) != 0)
-            break;
+        if (!pds::inizia(r, tr::TR_TIPO, tipo) || !stessoLavoratore(r, chiave.data())) break;
         bool cancellato = false;
         if (cancellaRigheF1(azienda, r)) {
             cancellato = isam::isamdr(fd, r) == 0;
@@ -155,39 +167,44 @@ bool cancellaRetribuzioniLavoratore(int azienda, const char* lavoratore) {
 
 // The key of the month's first "IC" worker record of `lavoratore` (blank: of the month).
 void chiaveMtele(char* r, int anno, int mese, const char* lavoratore) {
-    std::memcpy(r + mt::TIPO, "IC", 2);
-    isam::stint(mese, r + mt::MESE);
-    isam::stint(anno, r + mt::ANNO);
-    std::memset(r + mt::POSIZIONE, ' ', CARATTERI_POSIZIONE);
+    pds::setTesto(r, mt::MT_TIPO, "IC");
+    pds::setIntero(r, mt::MT_MESE, mese);
+    pds::setIntero(r, mt::MT_ANNO, anno);
+    pds::setTesto(r, mt::MT_POSIZIONE, "");
     if (lavoratore != nullptr)
-        std::memcpy(r + mt::LAVORATORE, lavoratore, LUNGHEZZA_LAVORATORE);
+        std::memcpy(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
     else
-        std::memset(r + mt::LAVORATORE, ' ', LUNGHEZZA_LAVORATORE);
-    isam::stint(0, r + mt::PROGRESSIVO);
+        pds::setTesto(r, mt::MT_LAVORATORE, "");
+    pds::setIntero(r, mt::MT_PROGRESSIVO, 0);
 }
 
 bool stessoMese(const char* r, int anno, int mese) {
-    return std::memcmp(r + mt::TIPO, "IC", 2) == 0 && isam::ldint(r + mt::ANNO) == anno &&
-           isam::ldint(r + mt::MESE) == mese;
+    return pds::inizia(r, mt::MT_TIPO, "IC") && pds::intero(r, mt::MT_ANNO) == anno &&
+           pds::intero(r, mt::MT_MESE) == mese;
 }
 
-// Reads the record of `archivio` with key 'A' + the given 2-byte integers into `record`; false
-// when the table cannot be opened or holds no such record.
-bool leggiTabellaDma(const char* archivio, std::initializer_list<int> chiave,
-                     std::vector<char>& record) {
+bool stessoLavoratoreMtele(const char* r, const char* lavoratore) {
+    return std::memcmp(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza) ==
+           0;
+}
+
+// Reads the record of the public-sector table `archivio` whose key `chiave` writes into
+// `record`; false when the table cannot be opened or holds no such record.
+template <class Chiave>
+bool leggiTabellaDma(const char* archivio, std::vector<char>& record, Chiave chiave) {
     isam::ArchivioAperto a(std::string("/usr/lav/base/") + archivio, 'r', 'm');
     if (!a) return false;
     record.assign(static_cast<std::size_t>(std::max(a.lunghezzaRecord(), 512)), ' ');
+    chiave(record.data());
     record.resize(static_cast<std::size_t>(a.lunghezzaRecord()));
-    record[0] = 'A';
-    int posizione = 1;
-    for (int valore : chiave) {
-        isam::stint(valore, record.data() + posizione);
-        posizione += 2;
-    }
     if (a.leggiEsatto(record) != 0) return false;
     record.resize(std::max<std::size_t>(record.size(), 512), ' ');
     return true;
+}
+
+void copiaCampo(char* verso, const pds::Campo& campoVerso, const char* da,
+                const pds::Campo& campoDa) {
+    std::memcpy(pds::posto(verso, campoVerso), pds::posto(da, campoDa), campoDa.lunghezza);
 }
 
 }  // namespace
@@ -201,9 +218,8 @@ void fnCancellaDichiarazioneLavoratoreDma(int fdMtele, const char* parametri,
     chiaveMtele(r, anno, mese, lavoratore);
     for (int rc = isam::isamrg(fdMtele, r, 0); rc == 0 && stessoMese(r, anno, mese);) {
         bool cancellato = false;
-        if (std::memcmp(r + mt::LAVORATORE, lavoratore, LUNGHEZZA_LAVORATORE) == 0 &&
-            isam::ldint(r + mt::ENTE) == ente && isam::ldint(r + mt::SEDE) == sede &&
-            cancellaRetribuzioniLavoratore(azienda, r)) {
+        if (stessoLavoratoreMtele(r, lavoratore) && pds::intero(r, mt::MTI_ENTE) == ente &&
+            pds::intero(r, mt::MTI_SEDE) == sede && cancellaRetribuzioniLavoratore(azienda, r)) {
             cancellato = isam::isamdr(fdMtele, r) == 0;
             if (!cancellato)
                 mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s",
@@ -218,19 +234,21 @@ int fnCostruisciRecordMteleDma(int fdMtele, char* record, const char* parametri,
                                int ente, int sede, int* progressivo) {
     (void)dipendente;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int azienda = isam::ldint(dmaditte + DT_AZIENDA);
-    const char* lavoratore = dmadip + DD_LAVORATORE;
+    const int azienda = pds::intero(dmaditte, dt::DT_AZIENDA);
+    const char* lavoratore = pds::posto(dmadip, dd::DD_LAVORATORE);
 
     std::memset(IndicatoriSezioniDma, ' ', sizeof IndicatoriSezioniDma);
-    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record, 2048, mt::LAYOUT) != 0) return 1;
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record, mt::tracciatoI.lunghezza,
+                                                   mt::tracciatoI.numeroLayout) != 0)
+        return 1;
     chiaveMtele(record, anno, mese, lavoratore);
-    isam::stint(1, record + mt::PROGRESSIVO);
+    pds::setIntero(record, mt::MT_PROGRESSIVO, 1);
     // Entity and seat are integers: zero, not blank, when their records are missing, so that
     // the assignment of a worker without entity compares equal to 0.
-    isam::stint(0, record + mt::ENTE);
-    isam::stint(0, record + mt::SEDE);
-    std::memcpy(record + mt::COGNOME, dmadip + DD_COGNOME, 25);
-    std::memcpy(record + mt::NOME, dmadip + DD_NOME, 20);
+    pds::setIntero(record, mt::MTI_ENTE, 0);
+    pds::setIntero(record, mt::MTI_SEDE, 0);
+    copiaCampo(record, mt::MT_COGNOME, dmadip, dd::DD_COGNOME);
+    copiaCampo(record, mt::MT_NOME, dmadip, dd::DD_NOME);
     IndicatoriSezioniDma[0] = IndicatoriSezioniDma[1] = 'S';
 
     // The progressive: the stored record of the same assignment is taken over whole, else one
@@ -238,75 +256,90 @@ int fnCostruisciRecordMteleDma(int fdMtele, char* record, const char* parametri,
     {
         std::vector<char> buffer = bufferArchivio(fdMtele);
         char* r = buffer.data();
-        std::memcpy(r, record, mt::PROGRESSIVO + 2);
+        for (const pds::Campo* c : {&mt::MT_TIPO, &mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE,
+                                    &mt::MT_LAVORATORE, &mt::MT_PROGRESSIVO})
+            pds::copia(r, record, *c);
         int ultimo = 0;
         bool trovato = false;
         for (int rc = isam::isamrg(fdMtele, r, 0); rc == 0 && stessoMese(r, anno, mese);
              rc = isam::isamrn(fdMtele, r, 0)) {
-            if (std::memcmp(r + mt::LAVORATORE, lavoratore, LUNGHEZZA_LAVORATORE) != 0) continue;
-            if (isam::ldint(r + mt::ENTE) == ente && isam::ldint(r + mt::SEDE) == sede) {
-                std::memcpy(record, r, 2048);
+            if (!stessoLavoratoreMtele(r, lavoratore)) continue;
+            if (pds::intero(r, mt::MTI_ENTE) == ente && pds::intero(r, mt::MTI_SEDE) == sede) {
+                std::memcpy(record, r, static_cast<std::size_t>(mt::tracciatoI.lunghezza));
                 trovato = true;
                 break;
             }
-            ultimo = isam::ldint(r + mt::PROGRESSIVO);
+            ultimo = pds::intero(r, mt::MT_PROGRESSIVO);
         }
-        if (!trovato) isam::stint(ultimo + 1, record + mt::PROGRESSIVO);
+        if (!trovato) pds::setIntero(record, mt::MT_PROGRESSIVO, ultimo + 1);
     }
-    if (progressivo != nullptr) *progressivo = isam::ldint(record + mt::PROGRESSIVO);
+    if (progressivo != nullptr) *progressivo = pds::intero(record, mt::MT_PROGRESSIVO);
 
     std::vector<char> tabella;
-    if (leggiTabellaDma("dmaenti", {azienda, ente}, tabella)) {
+    const auto chiaveEnte = [&](char* e) {
+        pds::setTesto(e, de::DMA_EATR, "A");
+        pds::setIntero(e, de::DMA_EACODAZI, azienda);
+        pds::setIntero(e, de::DMA_EACODI, ente);
+    };
+    if (leggiTabellaDma("dmaenti", tabella, chiaveEnte)) {
         const char* e = tabella.data();
-        std::memcpy(record + mt::CF_ENTE, e + DE_CODICE_FISCALE, 11);
-        std::memcpy(record + mt::CODICE_ENTE_5, e + DE_CODICE_5, 5);
-        std::memcpy(record + mt::CODICE_ENTE_10, e + DE_CODICE_10, 10);
-        std::memcpy(record + mt::NOME_ENTE, e + DE_NOME, 40);
-        std::memcpy(record + mt::CODICE_ENTE_6, e + DE_CODICE_6, 6);
-        isam::stint(ente, record + mt::ENTE);
+        copiaCampo(record, mt::MTI_CF_ENTE, e, de::DMA_EAPARIVA);
+        copiaCampo(record, mt::MTI_CODICE_ENTE_5, e, de::DMA_EA_CODICE_293);
+        copiaCampo(record, mt::MTI_CODICE_ENTE_10, e, de::DMA_EA_CODICE_283);
+        copiaCampo(record, mt::MTI_NOME_ENTE, e, de::DMA_EARAG);
+        copiaCampo(record, mt::MTI_CODICE_ENTE_8, e, de::DMA_EA_CODICE_298);
+        pds::setIntero(record, mt::MTI_ENTE, ente);
     } else {
-        std::memcpy(record + mt::CF_ENTE, dmaditte + DT_CODICE_FISCALE, 11);
-        std::memcpy(record + mt::NOME_ENTE, dmaditte + DT_NOME, 40);
+        copiaCampo(record, mt::MTI_CF_ENTE, dmaditte, dt::DT_CODICE_FISCALE);
+        copiaCampo(record, mt::MTI_NOME_ENTE, dmaditte, dt::DT_NOME);
     }
-    if (leggiTabellaDma("dmasedi", {azienda, ente, sede}, tabella)) {
+    const auto chiaveSede = [&](char* s) {
+        pds::setTesto(s, ds::DMA_SSTR, "A");
+        pds::setIntero(s, ds::DMA_SSCODAZI, azienda);
+        pds::setIntero(s, ds::DMA_SSCODIENTE, ente);
+        pds::setIntero(s, ds::DMA_SSCODI, sede);
+    };
+    if (leggiTabellaDma("dmasedi", tabella, chiaveSede)) {
         const char* s = tabella.data();
-        std::memcpy(record + mt::CF_SEDE, s + DS_CODICE_FISCALE, 11);
-        std::memcpy(record + mt::CODICE_SEDE_5, s + DS_CODICE_5, 5);
-        std::memcpy(record + mt::CODICE_SEDE_7, s + DS_CODICE_7, 7);
-        std::memcpy(record + mt::NOME_SEDE, s + DS_NOME, 40);
-        isam::stint(sede, record + mt::SEDE);
+        copiaCampo(record, mt::MTI_CF_SEDE, s, ds::DMA_SSPARIVA);
+        copiaCampo(record, mt::MTI_CODICE_SEDE_5, s, ds::DMA_SS_CODICE_129);
+        copiaCampo(record, mt::MTI_CODICE_SEDE_7, s, ds::DMA_SS_CODICE_134);
+        copiaCampo(record, mt::MTI_NOME_SEDE, s, ds::DMA_SSRAG);
+        pds::setIntero(record, mt::MTI_SEDE, sede);
     } else {
-        std::memcpy(record + mt::CF_SEDE, dmaditte + DT_CODICE_FISCALE, 11);
-        std::memcpy(record + mt::NOME_SEDE, dmaditte + DT_NOME, 40);
+        copiaCampo(record, mt::MTI_CF_SEDE, dmaditte, dt::DT_CODICE_FISCALE);
+        copiaCampo(record, mt::MTI_NOME_SEDE, dmaditte, dt::DT_NOME);
     }
 
-    record[mt::DATO_320] = dmadip[DD_273];
-    std::memcpy(record + mt::DATA_321, dmadip + DD_274, 4);
-    if (dmadip[DD_327] >= '1' && dmadip[DD_327] <= '3')
-        isam::stint(dmadip[DD_327] - '0', record + mt::NUMERO_325);
-    if (!vuoto(dmadip + DD_305, 4)) {
+    copiaCampo(record, mt::MTI_320, dmadip, dd::DD_273);
+    copiaCampo(record, mt::MTI_DATA_321, dmadip, dd::DD_274);
+    const char numero = *pds::posto(dmadip, dd::DD_327);
+    if (numero >= '1' && numero <= '3') pds::setIntero(record, mt::MTI_NUMERO_325, numero - '0');
+    if (!vuoto(dmadip, dd::DD_COMUNE)) {
         std::vector<char> comune(4096, ' ');
-        std::memcpy(comune.data(), dmadip + DD_305, 4);
+        copiaCampo(comune.data(), co::CO_CODICE, dmadip, dd::DD_COMUNE);
         if (fnLeggiComune(comune.data()) == 0) {
-            std::memcpy(record + mt::COMUNE, comune.data() + CO_NOME, 30);
-            std::memcpy(record + mt::PROVINCIA, comune.data() + CO_PROVINCIA, 2);
-            std::memcpy(record + mt::CAP, comune.data() + CO_CAP, 5);
-            std::memcpy(record + mt::CODICE_COMUNE, dmadip + DD_305, 4);
+            copiaCampo(record, mt::MTI_COMUNE, comune.data(), co::CO_NOME);
+            copiaCampo(record, mt::MTI_PROVINCIA, comune.data(), co::CO_PROVINCIA);
+            copiaCampo(record, mt::DM1_SLCAP, comune.data(), co::CO_CAP);
+            copiaCampo(record, mt::DM1_SLCODCOM, dmadip, dd::DD_COMUNE);
         }
     }
 
-    if (record[84] == 'S' || record[85] == 'S' || isam::ldint(record + mt::ENTE) != 0 ||
-        !vuoto(record + mt::CF_ENTE, 11) || !vuoto(record + mt::CODICE_ENTE_5, 5) ||
-        !vuoto(record + mt::CODICE_ENTE_10, 10) || !vuoto(record + mt::NOME_ENTE, 40) ||
-        !vuoto(record + mt::CODICE_ENTE_6, 8) || isam::ldint(record + mt::SEDE) != 0 ||
-        !vuoto(record + mt::CF_SEDE, 11) || !vuoto(record + mt::CODICE_SEDE_5, 5) ||
-        !vuoto(record + mt::CODICE_SEDE_7, 7) || !vuoto(record + mt::NOME_SEDE, 40))
+    if (pds::inizia(record, mt::MTI_84, "S") || pds::inizia(record, mt::MTI_85, "S") ||
+        pds::intero(record, mt::MTI_ENTE) != 0 || !vuoto(record, mt::MTI_CF_ENTE) ||
+        !vuoto(record, mt::MTI_CODICE_ENTE_5) || !vuoto(record, mt::MTI_CODICE_ENTE_10) ||
+        !vuoto(record, mt::MTI_NOME_ENTE) || !vuoto(record, mt::MTI_CODICE_ENTE_8) ||
+        pds::intero(record, mt::MTI_SEDE) != 0 || !vuoto(record, mt::MTI_CF_SEDE) ||
+        !vuoto(record, mt::MTI_CODICE_SEDE_5) || !vuoto(record, mt::MTI_CODICE_SEDE_7) ||
+        !vuoto(record, mt::MTI_NOME_SEDE))
         IndicatoriSezioniDma[2] = 'S';
-    if (record[mt::DATO_320] == 'S' || isam::ldint(record + mt::DATA_321) != 0 ||
-        isam::ldint(record + mt::NUMERO_325) != 0)
+    // The date is read whole: its first two bytes are zero for every day number up to 2079.
+    if (pds::inizia(record, mt::MTI_320, "S") || pds::data(record, mt::MTI_DATA_321) != 0 ||
+        pds::intero(record, mt::MTI_NUMERO_325) != 0)
         IndicatoriSezioniDma[3] = 'S';
-    if (!vuoto(record + mt::COMUNE, 30) || !vuoto(record + mt::PROVINCIA, 2) ||
-        !vuoto(record + mt::CAP, 5) || !vuoto(record + mt::CODICE_COMUNE, 4))
+    if (!vuoto(record, mt::MTI_COMUNE) || !vuoto(record, mt::MTI_PROVINCIA) ||
+        !vuoto(record, mt::DM1_SLCAP) || !vuoto(record, mt::DM1_SLCODCOM))
         IndicatoriSezioniDma[4] = 'S';
     sbRiportaIndicatoriSezioni(IndicatoriSezioniDma, record, nullptr);
     return fnScriviRecord(fdMtele, record, "mtele") != 0 ? 1 : 0;
@@ -326,30 +359,30 @@ int fnScriviRecordAteleDma(const char* parametri, const char* anagrafica, const 
     if (fnLeggiAziendaArea(azienda, ditta.data(), "lav", "lavditte", 1) != 0) return 1;
 
     std::vector<char> buffer(
-        static_cast<std::size_t>(std::max(atele.lunghezzaRecord(), LUNGHEZZA_ATELE)), '\0');
+        static_cast<std::size_t>(std::max(atele.lunghezzaRecord(), at::tracciato.lunghezza)), '\0');
     char* r = buffer.data();
     const std::span<char> record(r, static_cast<std::size_t>(atele.lunghezzaRecord()));
-    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, static_cast<int>(buffer.size()), AT_LAYOUT) !=
-        0)
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, static_cast<int>(buffer.size()),
+                                                   at::tracciato.numeroLayout) != 0)
         return 1;
-    r[AT_TIPO] = 'A';
-    isam::stint(anno, r + AT_ANNO);
-    isam::stint(mese, r + AT_MESE);
-    isam::stint(azienda, r + AT_DITTA);
-    std::memset(r + AT_POSIZIONE, ' ', CARATTERI_POSIZIONE);
-    r[AT_CATEGORIA] = 'I';
+    pds::setTesto(r, at::AT_TIPO, "A");
+    pds::setIntero(r, at::AT_ANNO, anno);
+    pds::setIntero(r, at::AT_MESE, mese);
+    pds::setIntero(r, at::AT_DITTA, azienda);
+    pds::setTesto(r, at::AT_POSIZIONE, "");
+    pds::setTesto(r, at::AT_CATEGORIA, "I");
     const std::vector<char> chiave(buffer);
     if (atele.leggiEsatto(record) != 0) std::copy(chiave.begin(), chiave.end(), buffer.begin());
 
     int esito = 0;
     if (fase == 2) {
-        r[AT_CATEGORIA] = 'I';
-        r[AT_EMENS] = 'S';
-        r[AT_EMENS_NO] = 'N';
-        if (dmaditte != nullptr) std::memcpy(r + AT_PROGRESSIVO, dmaditte + DT_PROGRESSIVO, 5);
+        pds::setTesto(r, at::AT_CATEGORIA, "I");
+        pds::setTesto(r, at::AT_EMENS, "S");
+        pds::setTesto(r, at::AT_110, "N");
+        if (dmaditte != nullptr) copiaCampo(r, at::ATPRGAZIENDA, dmaditte, dt::DT_PROGRESSIVO);
         if (anagrafica != nullptr)
-            std::memcpy(r + AT_CF_FIRMATARIO, anagrafica + UN_CF_FIRMATARIO, 16);
-        std::memcpy(r + AT_MITTENTE, ditta.data() + LD_MITTENTE, 2);
+            copiaCampo(r, at::ATCFRAPPFIRM, anagrafica, pds::unica::AU_CF_FIRMATARIO);
+        copiaCampo(r, at::AT_CODICE_MITTENTE, ditta.data(), pds::lavditte::LD_CODICE_MITTENTE);
     } else if (fase == 3 && dmaditte != nullptr) {
         const int fd = isam::isamoo(percorsoArchivioLav(azienda, "mtele").c_str(), 'r', 'm');
         if (fd < 0) {
@@ -362,9 +395,12 @@ int fnScriviRecordAteleDma(const char* parametri, const char* anagrafica, const 
             chiaveMtele(l, anno, mese, nullptr);
             for (int rc = isam::isamrg(fd, l, 0); rc == 0 && stessoMese(l, anno, mese);
                  rc = isam::isamrn(fd, l, 0)) {
-                if (std::memcmp(l + mt::CF_ENTE, dmaditte + DT_CODICE_ENTE, 11) != 0) continue;
-                std::memcpy(r + AT_CODICE_10, l + mt::CODICE_ENTE_10, 10);
-                std::memcpy(r + AT_CODICE_8, l + mt::CODICE_ENTE_6, 8);
+                if (std::memcmp(pds::posto(l, mt::MTI_CF_ENTE),
+                                pds::posto(dmaditte, dt::DT_CODICE_ENTE),
+                                mt::MTI_CF_ENTE.lunghezza) != 0)
+                    continue;
+                copiaCampo(r, at::AT_CODICE_ENTE_10, l, mt::MTI_CODICE_ENTE_10);
+                copiaCampo(r, at::AT_CODICE_ENTE_8, l, mt::MTI_CODICE_ENTE_8);
                 break;
             }
             isam::isamcl(fd);
@@ -376,23 +412,20 @@ int fnScriviRecordAteleDma(const char* parametri, const char* anagrafica, const 
 
 namespace {
 
-// The payslips of the month, the employee master and the dmadip record of the loop.
-constexpr int BU_TIPO = 0, BU_ANNO = 1, BU_DIPENDENTE = 3, BU_MESE = 5, BU_GENERE = 7;
-constexpr int BU_NUMERO = 8;
-constexpr int DIP_TIPO = 1, DIP_NUMERO = 2, DIP_CODICE_FISCALE = 60, DIP_ANNO = 1821;
+namespace bu = pds::buste;
+namespace di = pds::dip;
+
+// The employee master's index by tax code.
 constexpr int DIP_CHIAVE_CODICE_FISCALE = 1;
-constexpr int DIP_ASSUNZIONE = 56, DIP_CESSAZIONE = 843;
-constexpr int DD_TIPO = 0, DD_GENERE = 1, DD_DIPENDENTE = 69, DD_ENTE = 71, DD_SEDE = 73;
-constexpr int PAR_FILTRO_ENTE = 11, PAR_FILTRO_SEDE = 13;
 
 // Whether the employee is in force in the month: not hired after it, not terminated before it.
 bool inForzaNelMese(const char* dipendente, int anno, int mese) {
-    const int32_t assunzione = core::caricaInt32(dipendente + DIP_ASSUNZIONE);
+    const int32_t assunzione = pds::data(dipendente, di::DIP_DATA_ASSUNZIONE);
     if (assunzione != 0) {
         const core::DataCivile a = core::dataDaNumero(assunzione);
         if (a.anno > anno || (a.anno == anno && a.mese > mese)) return false;
     }
-    const int32_t cessazione = core::caricaInt32(dipendente + DIP_CESSAZIONE);
+    const int32_t cessazione = pds::data(dipendente, di::DIP_DATA_CESSAZIONE);
     if (cessazione != 0) {
         const core::DataCivile c = core::dataDaNumero(cessazione);
         if (c.anno < anno || (c.anno == anno && c.mese < mese)) return false;
@@ -406,27 +439,29 @@ int fnElaboraBusteLavoratoreDma(const char* recordLavoratore, const char* parame
                                 const char* dmaditte, int codiceDipendente, const char* dipendente,
                                 const char* dmadip, uint32_t finestra) {
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int azienda = isam::ldint(dmaditte + DT_AZIENDA);
+    const int azienda = pds::intero(dmaditte, dt::DT_AZIENDA);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", azienda);
     const int fd = isam::isamoo(percorso.c_str(), 'r', 'm');
     if (fd < 0) return 0;
     std::vector<char> buffer = bufferArchivio(fd);
     char* b = buffer.data();
-    b[BU_TIPO] = 'B';
-    isam::stint(anno, b + BU_ANNO);
-    isam::stint(codiceDipendente, b + BU_DIPENDENTE);
-    isam::stint(mese, b + BU_MESE);
-    b[BU_GENERE] = 'A';
-    isam::stint(0, b + BU_NUMERO);
+    pds::setTesto(b, bu::BU_TIPO, "B");
+    pds::setIntero(b, bu::BU_ANNO, anno);
+    pds::setIntero(b, bu::BU_DIPENDENTE, codiceDipendente);
+    pds::setIntero(b, bu::BU_MESE, mese);
+    pds::setTesto(b, bu::BU_GENERE, "A");
+    pds::setIntero(b, bu::BU_NUMERO, 0);
     int elaborate = 0;
     for (int rc = isam::isamrg(fd, b, 0); rc == 0; rc = isam::isamrn(fd, b, 0)) {
-        if (b[BU_TIPO] != 'B' || isam::ldint(b + BU_ANNO) > anno ||
-            isam::ldint(b + BU_DIPENDENTE) != codiceDipendente || isam::ldint(b + BU_MESE) != mese)
+        if (!pds::inizia(b, bu::BU_TIPO, "B") || pds::intero(b, bu::BU_ANNO) > anno ||
+            pds::intero(b, bu::BU_DIPENDENTE) != codiceDipendente ||
+            pds::intero(b, bu::BU_MESE) != mese)
             break;
-        if (b[BU_GENERE] != 'A' && b[BU_GENERE] != 'B') continue;
+        if (!pds::inizia(b, bu::BU_GENERE, "A") && !pds::inizia(b, bu::BU_GENERE, "B")) continue;
         char testo[128];
         std::snprintf(testo, sizeof testo, " |Dip.    [%04d]  [%20.20s] [%20.20s]|",
-                      isam::ldint(dmadip + DD_DIPENDENTE), dmadip + DD_COGNOME, dmadip + DD_NOME);
+                      pds::intero(dmadip, dd::DD_DIPENDENTE), pds::posto(dmadip, dd::DD_COGNOME),
+                      pds::posto(dmadip, dd::DD_NOME));
         labor::sbImpostaTestoFinestra(finestra, testo);
         elaborate = 1;
         if (fnCostruisciRecordTeleRDma(recordLavoratore, parametri, dmaditte, dmadip, dipendente,
@@ -440,7 +475,7 @@ int fnElaboraBusteLavoratoreDma(const char* recordLavoratore, const char* parame
 int fnElaboraLavoratoriDma(const char* parametri, const char* dmaditte, const char* lavoratore,
                            int ente, int sede, uint32_t finestra) {
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int azienda = isam::ldint(dmaditte + DT_AZIENDA);
+    const int azienda = pds::intero(dmaditte, dt::DT_AZIENDA);
     const int mtele = fnApriArchivioLavAzienda(azienda, "mtele", 'u', 'a');
     if (mtele < 0) return 1;
     const int dmadip = isam::isamoo(percorsoArchivioLav(azienda, "dmadip").c_str(), 'r', 'm');
@@ -450,21 +485,22 @@ int fnElaboraLavoratoriDma(const char* parametri, const char* dmaditte, const ch
     }
     std::vector<char> bufferDmadip = bufferArchivio(dmadip, 512);
     char* d = bufferDmadip.data();
-    d[DD_TIPO] = 'A';
-    isam::stint(0, d + DD_GENERE);
+    pds::setTesto(d, dd::DD_TIPO, "A");
+    pds::setIntero(d, dd::DD_GENERE, 0);
     if (lavoratore != nullptr)
-        std::memcpy(d + DD_LAVORATORE, lavoratore, LUNGHEZZA_LAVORATORE);
+        std::memcpy(pds::posto(d, dd::DD_LAVORATORE), lavoratore, dd::DD_LAVORATORE.lunghezza);
     else
-        std::memset(d + DD_LAVORATORE, ' ', LUNGHEZZA_LAVORATORE);
+        pds::setTesto(d, dd::DD_LAVORATORE, "");
     std::vector<char> record(2048, '\0'), dipendente(4096, '\0'), dip;
     int elaborati = 0;
     for (int rc = isam::isamrg(dmadip, d, 0); rc == 0; rc = isam::isamrn(dmadip, d, 0)) {
-        if (d[DD_TIPO] != 'A') break;
-        if (lavoratore != nullptr &&
-            std::memcmp(d + DD_LAVORATORE, lavoratore, LUNGHEZZA_LAVORATORE) != 0)
+        if (!pds::inizia(d, dd::DD_TIPO, "A")) break;
+        if (lavoratore != nullptr && std::memcmp(pds::posto(d, dd::DD_LAVORATORE), lavoratore,
+                                                 dd::DD_LAVORATORE.lunghezza) != 0)
             break;
-        if (isam::ldint(d + DD_ENTE) != ente || isam::ldint(d + DD_SEDE) != sede) continue;
-        fnCancellaDichiarazioneLavoratoreDma(mtele, parametri, d + DD_LAVORATORE, ente, sede);
+        if (pds::intero(d, dd::DD_ENTE) != ente || pds::intero(d, dd::DD_SEDE) != sede) continue;
+        fnCancellaDichiarazioneLavoratoreDma(mtele, parametri, pds::posto(d, dd::DD_LAVORATORE),
+                                             ente, sede);
         if (fnCambiaCartellaAzienda(azienda, "pag") != 0) continue;
         const std::string percorsoDip = fmt::format("/usr/pag/{:04d}/dip", azienda);
         const int fdDip = isam::isamoo(percorsoDip.c_str(), 'r', 'm');
@@ -472,16 +508,16 @@ int fnElaboraLavoratoriDma(const char* parametri, const char* dmaditte, const ch
         isam::isamkey(fdDip, DIP_CHIAVE_CODICE_FISCALE);
         dip = bufferArchivio(fdDip);
         char* p = dip.data();
-        p[DIP_TIPO] = 'A';
-        isam::stint(anno, p + DIP_ANNO);
-        std::memcpy(p + DIP_CODICE_FISCALE, d + DD_LAVORATORE, LUNGHEZZA_LAVORATORE);
-        isam::stint(0, p + DIP_NUMERO);
+        pds::setTesto(p, di::DIP_TIPO, "A");
+        pds::setIntero(p, di::DIP_ANNO, anno);
+        copiaCampo(p, di::DIP_CODICE_LAVORATORE, d, dd::DD_LAVORATORE);
+        pds::setIntero(p, di::DIP_NUMERO, 0);
         bool recordLavoratore = false;
         for (int rd = isam::isamrg(fdDip, p, 0); rd == 0; rd = isam::isamrn(fdDip, p, 0)) {
-            if (p[DIP_TIPO] != 'A' || isam::ldint(p + DIP_ANNO) != anno ||
-                std::memcmp(p + DIP_CODICE_FISCALE, d + DD_LAVORATORE, LUNGHEZZA_LAVORATORE) != 0)
+            if (!pds::inizia(p, di::DIP_TIPO, "A") || pds::intero(p, di::DIP_ANNO) != anno ||
+                pds::testo(p, di::DIP_CODICE_LAVORATORE) != pds::testo(d, dd::DD_LAVORATORE))
                 break;
-            const int codice = isam::ldint(p + DIP_NUMERO);
+            const int codice = pds::intero(p, di::DIP_NUMERO);
             std::fill(dipendente.begin(), dipendente.end(), '\0');
             if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(dipendente.data(), anno, codice,
                                                                   labor::files::MODO_LEGGI, 0) != 0)
@@ -511,34 +547,37 @@ int fnElaboraLavoratoriDma(const char* parametri, const char* dmaditte, const ch
 void sbCalcoloDipendentiDma(char* parametri, const char* /*anagrafica*/, const char* dmaditte,
                             int /*numero*/, int /*riservato*/, const char* /*elenco*/,
                             uint32_t finestra) {
-    const int filtroEnte = isam::ldint(parametri + PAR_FILTRO_ENTE);
-    const int filtroSede = isam::ldint(parametri + PAR_FILTRO_SEDE);
-    const int azienda = isam::ldint(dmaditte + DT_AZIENDA);
+    const int filtroEnte = pds::intero(parametri, pds::parametri::PAR_FILTRO_ENTE);
+    const int filtroSede = pds::intero(parametri, pds::parametri::PAR_FILTRO_SEDE);
+    const int azienda = pds::intero(dmaditte, dt::DT_AZIENDA);
     if (filtroEnte == 0) fnElaboraLavoratoriDma(parametri, dmaditte, nullptr, 0, 0, finestra);
     isam::ArchivioAperto enti("/usr/lav/base/dmaenti", 'r', 'm');
     isam::ArchivioAperto sedi("/usr/lav/base/dmasedi", 'r', 'm');
     if (!enti || !sedi) return;
     std::vector<char> e(static_cast<std::size_t>(enti.lunghezzaRecord()), '\0');
     std::vector<char> s(static_cast<std::size_t>(sedi.lunghezzaRecord()), '\0');
-    e[0] = 'A';
-    isam::stint(azienda, e.data() + 1);
-    isam::stint(filtroEnte, e.data() + 3);
+    pds::setTesto(e.data(), de::DMA_EATR, "A");
+    pds::setIntero(e.data(), de::DMA_EACODAZI, azienda);
+    pds::setIntero(e.data(), de::DMA_EACODI, filtroEnte);
     for (int rc = enti.leggiDaChiave(e); rc == 0; rc = enti.leggiSuccessivo(e)) {
-        const int ente = isam::ldint(e.data() + 3);
-        if (e[0] != 'A' || isam::ldint(e.data() + 1) != azienda ||
+        const int ente = pds::intero(e.data(), de::DMA_EACODI);
+        if (!pds::inizia(e.data(), de::DMA_EATR, "A") ||
+            pds::intero(e.data(), de::DMA_EACODAZI) != azienda ||
             (filtroEnte != 0 && ente != filtroEnte))
             break;
         if (filtroSede == 0)
             fnElaboraLavoratoriDma(parametri, dmaditte, nullptr, ente, 0, finestra);
         std::fill(s.begin(), s.end(), '\0');
-        s[0] = 'A';
-        isam::stint(azienda, s.data() + 1);
-        isam::stint(ente, s.data() + 3);
-        isam::stint(filtroSede, s.data() + 5);
+        pds::setTesto(s.data(), ds::DMA_SSTR, "A");
+        pds::setIntero(s.data(), ds::DMA_SSCODAZI, azienda);
+        pds::setIntero(s.data(), ds::DMA_SSCODIENTE, ente);
+        pds::setIntero(s.data(), ds::DMA_SSCODI, filtroSede);
         for (int rs = sedi.leggiDaChiave(s); rs == 0; rs = sedi.leggiSuccessivo(s)) {
-            const int sede = isam::ldint(s.data() + 5);
-            if (s[0] != 'A' || isam::ldint(s.data() + 1) != azienda ||
-                isam::ldint(s.data() + 3) != ente || (filtroSede != 0 && sede != filtroSede))
+            const int sede = pds::intero(s.data(), ds::DMA_SSCODI);
+            if (!pds::inizia(s.data(), ds::DMA_SSTR, "A") ||
+                pds::intero(s.data(), ds::DMA_SSCODAZI) != azienda ||
+                pds::intero(s.data(), ds::DMA_SSCODIENTE) != ente ||
+                (filtroSede != 0 && sede != filtroSede))
                 break;
             fnElaboraLavoratoriDma(parametri, dmaditte, nullptr, ente, sede, finestra);
         }

@@ -28,22 +28,23 @@ int fnPercentualeInfortunio(const char* azienda, const char* busta, char* percen
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
         return 0;
     }
-    const int anno = campi::intero(busta, inf::IF_ANNO.offset);
-    const int dipendente = campi::intero(busta, inf::IF_DIPENDENTE.offset);
-    const int mese = campi::intero(busta, inf::IF_MESE.offset);
+    const int anno = pds::intero(busta, inf::IF_ANNO);
+    const int dipendente = pds::intero(busta, inf::IF_DIPENDENTE);
+    const int mese = pds::intero(busta, inf::IF_MESE);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     if (r.size() < static_cast<std::size_t>(inf::IF_PERCENTUALE_RICALCOLATA.fine())) return 0;
-    r[inf::IF_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + inf::IF_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + inf::IF_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + inf::IF_MESE.offset, static_cast<int16_t>(mese));
-    r[inf::IF_GENERE.offset] = 'I';
+    *pds::posto(r.data(), inf::IF_TIPO) = 'B';
+    core::salvaInt16(pds::posto(r.data(), inf::IF_ANNO), static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r.data(), inf::IF_DIPENDENTE), static_cast<int16_t>(dipendente));
+    core::salvaInt16(pds::posto(r.data(), inf::IF_MESE), static_cast<int16_t>(mese));
+    *pds::posto(r.data(), inf::IF_GENERE) = 'I';
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[inf::IF_TIPO.offset] != 'B' || campi::intero(r.data(), inf::IF_ANNO.offset) != anno ||
-            campi::intero(r.data(), inf::IF_DIPENDENTE.offset) != dipendente ||
-            campi::intero(r.data(), inf::IF_MESE.offset) != mese)
+        if (*pds::posto(r.data(), inf::IF_TIPO) != 'B' ||
+            pds::intero(r.data(), inf::IF_ANNO) != anno ||
+            pds::intero(r.data(), inf::IF_DIPENDENTE) != dipendente ||
+            pds::intero(r.data(), inf::IF_MESE) != mese)
             break;
-        if (r[inf::IF_GENERE.offset] != 'I') continue;
+        if (*pds::posto(r.data(), inf::IF_GENERE) != 'I') continue;
         const core::Dec ricalcolata = pds::dec(r.data(), inf::IF_PERCENTUALE_RICALCOLATA);
         (ricalcolata.zero() ? pds::dec(r.data(), inf::IF_PERCENTUALE) : ricalcolata)
             .salva(percentuale, campi::LUNGHEZZA_DECIMALE_CAMPO);

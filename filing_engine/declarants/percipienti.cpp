@@ -16,7 +16,13 @@
 #include "platform/base/file.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/anacin.hpp"
+#include "platform/descriptors/base/qcom.hpp"
+#include "platform/descriptors/base/qterzi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/percipiente_tmp.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
@@ -30,74 +36,23 @@ namespace {
 
 constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
 constexpr const char* NOME_TERZI = "terzi";
-constexpr int LUNGHEZZA_ATELE = 512;
-constexpr int LUNGHEZZA_MTELE = 2048;
-constexpr int LAYOUT_ATELE = 3;
-constexpr int LAYOUT_MTELE = 4;
+namespace at = pds::atele;
+namespace mt = pds::mtele;
+namespace qt = pds::qterzi;
+namespace qc = pds::qcom;
+namespace pb = pds::percipiente_tmp;
 
-// The payment record of the tax archives (qterzi / terzi), as far as the payees read it.
-namespace pagamento {
-constexpr int CHIAVE_NOMINATIVO = 0;  // 16 characters, part of the name archive's key
-constexpr int PERCIPIENTE = 16;       // 16 characters
-constexpr int STATO = 32;             // '0' for a live payment
-constexpr int PROGRESSIVO = 34;
-constexpr int DATA_REGISTRAZIONE = 45;
-constexpr int MESE = 99;
-constexpr int INIZIO_PERIODO = 136;
-constexpr int AZIENDA = 143;
-constexpr int ANNO = 145;
-constexpr int FINE_PERIODO = 162;
-constexpr int DICHIARANTE = 185;  // 16 characters
-constexpr int CIFRA_TIPO = 250;
-constexpr int LETTERA_TIPO_A = 252;
-constexpr int LETTERA_TIPO_B = 258;
-constexpr int CODICE_TRIBUTO = 276;
-constexpr int CODICE_RAPPORTO = 280;
-constexpr int CODICE_TRE_CIFRE = 282;
-constexpr int IMPORTO = 316;
-constexpr int TIPO_RAPPORTO = 568;   // 2 characters (cin)
-constexpr int SECONDO_CODICE = 570;  // 2 characters (cin)
-constexpr int CODICE_QUATTRO = 588;  // 4 characters (cin, from 2007)
-}  // namespace pagamento
+// The section flags of the "PC" record that only the payees fill: the first four of each copy.
+constexpr int INDICATORI_PERCIPIENTE = 4;
 
-// The payee name record (qcom / qd) and its key 1.
-namespace nominativo {
-constexpr int TIPO = 0;
-constexpr int PERCIPIENTE = 20;
-constexpr int AZIENDA = 282;
-constexpr int ANNO = 284;
-constexpr int CHIAVE_PAGAMENTO = 360;
-constexpr int COGNOME = 36;  // 40 characters
-constexpr int NOME = 77;     // 20 characters
-constexpr int LUNGHEZZA_MINIMA = 376;
-}  // namespace nominativo
-
-// The payee buffer handed to the master-data update: the last payment of the group, then the
-// payee's names.
-constexpr int LUNGHEZZA_BUFFER_PERCIPIENTE = 2048;
-constexpr int BUFFER_COGNOME = 1060;  // 40 characters
-constexpr int BUFFER_NOME = 1101;     // 20 characters
-
-// The payee registry: its declarant code.
-constexpr int ANAGRAFICA_DICHIARANTE = 3;
-
-// The "PC" record fields that only the payees fill.
-constexpr int INDICATORI_1[] = {86, 87, 88, 89};
-constexpr int INDICATORI_2[] = {217, 218, 219, 220};
-
-// lavditte: the 2 bytes that become the sender code of the company record.
-constexpr int LAVDITTE_CODICE_MITTENTE = 293;
-
-bool vuoto(const char* testo, int lunghezza) {
-    return std::all_of(testo, testo + lunghezza, [](char c) { return c == ' ' || c == '\0'; });
+bool vuoto(const char* record, const pds::Campo& campo) {
+    const char* p = pds::posto(record, campo);
+    return std::all_of(p, p + campo.lunghezza, [](char c) { return c == ' ' || c == '\0'; });
 }
 
-int intero(const char* r, int offset) {
-    return isam::ldint(r + offset);
-}
-
-long data(const char* r, int offset) {
-    return isam::ldlong(r + offset);
+void copiaCampo(char* verso, const pds::Campo& campoVerso, const char* da,
+                const pds::Campo& campoDa) {
+    std::memcpy(pds::posto(verso, campoVerso), pds::posto(da, campoDa), campoDa.lunghezza);
 }
 
 std::string percorsoTerzi() {
@@ -110,12 +65,15 @@ isam::DescrizioneChiave chiaveTerzi(int insieme) {
     isam::DescrizioneChiave d{};
     d.flag = isam::CHIAVE_DUPLICATI;
     d.numeroParti = 4;
-    d.parti[0] = {isam::PARTE_CARATTERI, pagamento::PERCIPIENTE, 16};
-    d.parti[1] = {isam::PARTE_INTERO, pagamento::MESE, 2};
-    d.parti[2] = {isam::PARTE_INTERO, pagamento::CODICE_TRIBUTO, 2};
-    d.parti[3] = insieme == ARCHIVI_CIN
-                     ? isam::ParteChiave{isam::PARTE_CARATTERI, pagamento::TIPO_RAPPORTO, 2}
-                     : isam::ParteChiave{isam::PARTE_INTERO, pagamento::CODICE_RAPPORTO, 2};
+    const auto parte = [](int16_t tipo, const pds::Campo& campo) {
+        return isam::ParteChiave{tipo, static_cast<int16_t>(campo.offset),
+                                 static_cast<int16_t>(campo.lunghezza)};
+    };
+    d.parti[0] = parte(isam::PARTE_CARATTERI, qt::QT_PERCIPIENTE);
+    d.parti[1] = parte(isam::PARTE_INTERO, qt::QT_MESE);
+    d.parti[2] = parte(isam::PARTE_INTERO, qt::QT_CODICE_TRIBUTO);
+    d.parti[3] = insieme == ARCHIVI_CIN ? parte(isam::PARTE_CARATTERI, qt::QT_TIPO_RAPPORTO)
+                                        : parte(isam::PARTE_INTERO, qt::QT_CODICE_RAPPORTO);
     return d;
 }
 
@@ -137,49 +95,53 @@ bool codiceRapportoAmmesso(int codice) {
 // Whether a payment of the scan belongs to the declaration of the month; in cin a blank relation
 // type is derived and stored into the payment.
 bool pagamentoQualificato(int insieme, char* p, const char* dichiarante, int mese) {
-    using namespace pagamento;
     const bool cin = insieme == ARCHIVI_CIN;
-    if (std::memcmp(p + DICHIARANTE, dichiarante, 16) != 0 || p[STATO] != '0') return false;
-    if (intero(p, MESE) != mese) return false;
-    if (core::Dec::carica(p + IMPORTO, 7).zero()) return false;
-    if (cin && intero(p, CODICE_TRIBUTO) == 0) return false;
-    if (data(p, DATA_REGISTRAZIONE) == 0) return false;
-    const char a = p[LETTERA_TIPO_A], b = p[LETTERA_TIPO_B], cifra = p[CIFRA_TIPO];
+    if (std::memcmp(pds::posto(p, qt::QT_DICHIARANTE), dichiarante, qt::QT_DICHIARANTE.lunghezza) !=
+            0 ||
+        !pds::inizia(p, qt::QT_STATO, "0"))
+        return false;
+    if (pds::intero(p, qt::QT_MESE) != mese) return false;
+    if (pds::dec(p, qt::QT_IMPORTO).zero()) return false;
+    if (cin && pds::intero(p, qt::QT_CODICE_TRIBUTO) == 0) return false;
+    if (pds::data(p, qt::QT_DATA_REGISTRAZIONE) == 0) return false;
+    const char a = *pds::posto(p, qt::QT_LETTERA_TIPO_A), b = *pds::posto(p, qt::QT_LETTERA_TIPO_B),
+               cifra = *pds::posto(p, qt::QT_CIFRA_TIPO);
     if (b != 'P' && a != 'M' && a != 'C') return false;
     if (b == 'P' && !(cifra == '1' || cifra == '2' || cifra == '4' || (cin && cifra == '5')))
         return false;
     if (b == 'L' && cifra != '3') return false;
-    const bool perRapporto = a == 'C' || codiceRapportoAmmesso(intero(p, CODICE_RAPPORTO));
+    const bool perRapporto =
+        a == 'C' || codiceRapportoAmmesso(pds::intero(p, qt::QT_CODICE_RAPPORTO));
     if (!cin) return perRapporto;
-    if (!vuoto(p + TIPO_RAPPORTO, 2)) return true;
+    if (!vuoto(p, qt::QT_TIPO_RAPPORTO)) return true;
     if (!perRapporto) return false;
-    fnCodiceTipoRapportoPercipiente(intero(p, CODICE_RAPPORTO), p + TIPO_RAPPORTO, a);
+    fnCodiceTipoRapportoPercipiente(pds::intero(p, qt::QT_CODICE_RAPPORTO),
+                                    pds::posto(p, qt::QT_TIPO_RAPPORTO), a);
     return true;
 }
 
 // Deletes the company's payee records of the month that `scelto` accepts.
 template <typename Scelta>
 int cancellaPercipientiMese(const char* parametri, Scelta scelto) {
-    using namespace pds::atele;
     isam::ArchivioAperto a(PERCORSO_ATELE, 'u', 'a');
     if (!a) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), PERCORSO_ATELE);
         return 1;
     }
     std::vector<char> buffer(
-        static_cast<std::size_t>(std::max(a.lunghezzaRecord(), LUNGHEZZA_ATELE)), '\0');
+        static_cast<std::size_t>(std::max(a.lunghezzaRecord(), at::tracciato.lunghezza)), '\0');
     char* r = buffer.data();
     const std::span<char> record(r, static_cast<std::size_t>(a.lunghezzaRecord()));
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const int azienda = aziendaParametri(parametri);
-    r[AT_TIPO.offset] = 'A';
-    isam::stint(anno, r + AT_ANNO.offset);
-    isam::stint(mese, r + AT_MESE.offset);
-    isam::stint(azienda, r + AT_DITTA.offset);
-    std::fill_n(r + AT_POSIZIONE.offset, AT_POSIZIONE.lunghezza, ' ');
+    pds::setTesto(r, at::AT_TIPO, "A");
+    pds::setIntero(r, at::AT_ANNO, anno);
+    pds::setIntero(r, at::AT_MESE, mese);
+    pds::setIntero(r, at::AT_DITTA, azienda);
+    pds::setTesto(r, at::AT_POSIZIONE, "");
     for (int rc = a.leggiDaChiave(record); rc == 0;) {
-        if (r[AT_TIPO.offset] != 'A' || intero(r, AT_ANNO.offset) != anno ||
-            intero(r, AT_MESE.offset) != mese || intero(r, AT_DITTA.offset) != azienda)
+        if (!pds::inizia(r, at::AT_TIPO, "A") || pds::intero(r, at::AT_ANNO) != anno ||
+            pds::intero(r, at::AT_MESE) != mese || pds::intero(r, at::AT_DITTA) != azienda)
             break;
         if (!scelto(r)) {
             rc = a.leggiSuccessivo(record);
@@ -204,63 +166,69 @@ struct Gruppo {
 // The payee's names from the name archive (blank when it is missing or lacks the payee) into the
 // payee buffer.
 void leggiNominativo(int fdNominativi, const char* p, char* bufferPercipiente) {
-    std::fill_n(bufferPercipiente + BUFFER_COGNOME, 40, ' ');
-    std::fill_n(bufferPercipiente + BUFFER_NOME, 20, ' ');
+    pds::setTesto(bufferPercipiente, pb::PB_COGNOME, "");
+    pds::setTesto(bufferPercipiente, pb::PB_NOME, "");
     if (fdNominativi < 0) return;
-    std::vector<char> n(static_cast<std::size_t>(
-                            std::max(isam::GetRecSize(fdNominativi), nominativo::LUNGHEZZA_MINIMA)),
-                        '\0');
-    n[nominativo::TIPO] = '0';
-    std::memcpy(n.data() + nominativo::PERCIPIENTE, p + pagamento::PERCIPIENTE, 16);
-    std::memcpy(n.data() + nominativo::AZIENDA, p + pagamento::AZIENDA, 2);
-    std::memcpy(n.data() + nominativo::ANNO, p + pagamento::ANNO, 2);
-    std::memcpy(n.data() + nominativo::CHIAVE_PAGAMENTO, p + pagamento::CHIAVE_NOMINATIVO, 16);
+    std::vector<char> n(
+        static_cast<std::size_t>(std::max(isam::GetRecSize(fdNominativi), qc::tracciato.lunghezza)),
+        '\0');
+    pds::setTesto(n.data(), qc::QC_TIPO, "0");
+    copiaCampo(n.data(), qc::QC_PERCIPIENTE, p, qt::QT_PERCIPIENTE);
+    copiaCampo(n.data(), qc::QC_AZIENDA, p, qt::QT_AZIENDA);
+    copiaCampo(n.data(), qc::QC_ANNO, p, qt::QT_ANNO);
+    copiaCampo(n.data(), qc::QC_CHIAVE_PAGAMENTO, p, qt::QT_CHIAVE_NOMINATIVO);
     if (isam::isamkey(fdNominativi, 1) < 0 || isam::isamrk(fdNominativi, n.data(), 0) != 0) return;
-    std::memcpy(bufferPercipiente + BUFFER_COGNOME, n.data() + nominativo::COGNOME, 40);
-    std::memcpy(bufferPercipiente + BUFFER_NOME, n.data() + nominativo::NOME, 20);
+    copiaCampo(bufferPercipiente, pb::PB_COGNOME, n.data(), qc::QC_COGNOME);
+    copiaCampo(bufferPercipiente, pb::PB_NOME, n.data(), qc::QC_NOME);
 }
 
 // Completes the "PC" record from the last payment of its group and writes it; false when the
 // write fails (shown).
 bool scriviRecordPercipiente(int insieme, int fdMtele, int fdNominativi, char* r,
                              char* bufferPercipiente, int progressivo, const Gruppo& gruppo) {
-    using namespace pds::mtele;
     const char* p = bufferPercipiente;
     const bool cin = insieme == ARCHIVI_CIN;
-    std::memcpy(r + MT_TIPO.offset, "PC", 2);
-    std::memcpy(r + MT_MESE.offset, p + pagamento::MESE, 2);
-    std::memcpy(r + MT_ANNO.offset, p + pagamento::ANNO, 2);
-    std::fill_n(r + MT_POSIZIONE.offset, MT_POSIZIONE.lunghezza, ' ');
-    std::memcpy(r + MT_LAVORATORE.offset, p + pagamento::PERCIPIENTE, 16);
-    isam::stint(progressivo, r + MT_PROGRESSIVO.offset);
+    pds::setTesto(r, mt::MT_TIPO, "PC");
+    copiaCampo(r, mt::MT_MESE, p, qt::QT_MESE);
+    copiaCampo(r, mt::MT_ANNO, p, qt::QT_ANNO);
+    pds::setTesto(r, mt::MT_POSIZIONE, "");
+    copiaCampo(r, mt::MT_LAVORATORE, p, qt::QT_PERCIPIENTE);
+    pds::setIntero(r, mt::MT_PROGRESSIVO, progressivo);
     leggiNominativo(fdNominativi, p, bufferPercipiente);
-    std::memcpy(r + MT_COGNOME.offset, bufferPercipiente + BUFFER_COGNOME, MT_COGNOME.lunghezza);
-    std::memcpy(r + MT_NOME.offset, bufferPercipiente + BUFFER_NOME, MT_NOME.lunghezza);
+    std::memcpy(pds::posto(r, mt::MT_COGNOME), pds::posto(bufferPercipiente, pb::PB_COGNOME),
+                mt::MT_COGNOME.lunghezza);
+    copiaCampo(r, mt::MT_NOME, bufferPercipiente, pb::PB_NOME);
 
     char testo[8];
-    base::cfload(testo, p, pagamento::CODICE_TRIBUTO, 2, base::TIPO_INTERO, 4, 0);
-    std::memcpy(r + MT_ALIQUOTA_COLLABORATORE.offset, testo, 4);
-    std::fill_n(r + MT_CONTRATTO_COLLABORATORE.offset, 3, ' ');
-    if (intero(p, pagamento::CODICE_TRE_CIFRE) != 0) {
+    base::cfload(testo, p, qt::QT_CODICE_TRIBUTO.offset, qt::QT_CODICE_TRIBUTO.lunghezza,
+                 base::TIPO_INTERO, mt::MT_ALIQUOTA_COLLABORATORE.lunghezza, 0);
+    std::memcpy(pds::posto(r, mt::MT_ALIQUOTA_COLLABORATORE), testo,
+                mt::MT_ALIQUOTA_COLLABORATORE.lunghezza);
+    pds::setTesto(r, mt::MT_CONTRATTO_COLLABORATORE, "");
+    if (pds::intero(p, qt::QT_CODICE_TRE_CIFRE) != 0) {
         // A three-digit code: a shorter number is written with leading zeros.
-        base::cfload(testo, p, pagamento::CODICE_TRE_CIFRE, 2, base::TIPO_INTERO, 3, 0);
-        std::replace(testo, testo + 3, ' ', '0');
-        std::memcpy(r + MT_CONTRATTO_COLLABORATORE.offset, testo, 3);
+        base::cfload(testo, p, qt::QT_CODICE_TRE_CIFRE.offset, qt::QT_CODICE_TRE_CIFRE.lunghezza,
+                     base::TIPO_INTERO, mt::MT_CONTRATTO_COLLABORATORE.lunghezza, 0);
+        std::replace(testo, testo + mt::MT_CONTRATTO_COLLABORATORE.lunghezza, ' ', '0');
+        std::memcpy(pds::posto(r, mt::MT_CONTRATTO_COLLABORATORE), testo,
+                    mt::MT_CONTRATTO_COLLABORATORE.lunghezza);
     }
     if (cin) {
-        std::memcpy(r + MT_TIPO_RAPPORTO.offset, p + pagamento::TIPO_RAPPORTO, 2);
-        std::memcpy(r + MT_ATTIVITA.offset, p + pagamento::SECONDO_CODICE, 2);
+        copiaCampo(r, mt::MT_TIPO_RAPPORTO, p, qt::QT_TIPO_RAPPORTO);
+        copiaCampo(r, mt::MT_ATTIVITA, p, qt::QT_SECONDO_CODICE);
     } else {
-        fnCodiceTipoRapportoPercipiente(intero(p, pagamento::CODICE_RAPPORTO),
-                                        r + MT_TIPO_RAPPORTO.offset, p[pagamento::LETTERA_TIPO_A]);
-        std::fill_n(r + MT_ATTIVITA.offset, 2, ' ');
+        fnCodiceTipoRapportoPercipiente(pds::intero(p, qt::QT_CODICE_RAPPORTO),
+                                        pds::posto(r, mt::MT_TIPO_RAPPORTO),
+                                        *pds::posto(p, qt::QT_LETTERA_TIPO_A));
+        pds::setTesto(r, mt::MT_ATTIVITA, "");
     }
-    gruppo.somma.salva(r + MT_IMPONIBILE_COLLABORATORE.offset, 7);
-    base::KalArrot(r + MT_IMPONIBILE_COLLABORATORE.offset, 1, 0, 7, 2, base::ARROTONDA_VICINO);
-    for (int o : INDICATORI_1)
-        r[o] = 'S';
-    for (int o : INDICATORI_2)
-        r[o] = 'S';
+    pds::setDec(r, mt::MT_IMPONIBILE_COLLABORATORE, gruppo.somma);
+    base::KalArrot(pds::posto(r, mt::MT_IMPONIBILE_COLLABORATORE), 1, 0,
+                   mt::MT_IMPONIBILE_COLLABORATORE.lunghezza, 2, base::ARROTONDA_VICINO);
+    for (int i = 0; i < INDICATORI_PERCIPIENTE; ++i) {
+        pds::setTesto(r, mt::MT_INDICATORI_SEZIONE, "S", i);
+        pds::setTesto(r, mt::MT_INDICATORI_SEZIONE_2, "S", i);
+    }
     return fnScriviRecord(fdMtele, r, "mtele") == 0;
 }
 
@@ -284,10 +252,15 @@ void sbAggiungiChiaveAtele() {
         isam::DescrizioneChiave d{};
         d.flag = isam::CHIAVE_DUPLICATI;
         d.numeroParti = 4;
-        d.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
-        d.parti[1] = {isam::PARTE_INTERO, 1, 2};
-        d.parti[2] = {isam::PARTE_INTERO, 5, 2};
-        d.parti[3] = {isam::PARTE_INTERO, 3, 2};
+        // "A", year, company, month: the company's records of the year in month order.
+        const auto parte = [](int16_t tipo, const pds::Campo& campo) {
+            return isam::ParteChiave{tipo, static_cast<int16_t>(campo.offset),
+                                     static_cast<int16_t>(campo.lunghezza)};
+        };
+        d.parti[0] = parte(isam::PARTE_CARATTERI, at::AT_TIPO);
+        d.parti[1] = parte(isam::PARTE_INTERO, at::AT_ANNO);
+        d.parti[2] = parte(isam::PARTE_INTERO, at::AT_DITTA);
+        d.parti[3] = parte(isam::PARTE_INTERO, at::AT_MESE);
         if (isam::ais_addindex(fd, &d) != 0) base::errdisp(2, "aggiunta chiave FILE ATELE");
     }
     isam::isamcl(fd);
@@ -312,9 +285,8 @@ void sbCancellaArchivioTerzi() {
 }
 
 int fnCancellaRecordAteleRed7(const char* parametri) {
-    using namespace pds::atele;
     return cancellaPercipientiMese(parametri, [](const char* r) {
-        return r[AT_CATEGORIA.offset] == 'C' && r[AT_EMENS.offset] == 'S';
+        return pds::inizia(r, at::AT_CATEGORIA, "C") && pds::inizia(r, at::AT_EMENS, "S");
     });
 }
 
@@ -354,28 +326,29 @@ void fnCodiceTipoRapportoPercipiente(int codiceRapporto, char* campo, char lette
 
 int fnCopiaPagamentiPercipienti(int insieme, int fdTerzi, int fdAnagrafica, int fdPagamenti,
                                 int azienda, const char* parametri) {
-    using namespace pagamento;
+    namespace ac = pds::anacin;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     std::vector<char> anagrafica(
-        static_cast<std::size_t>(std::max(isam::GetRecSize(fdAnagrafica), 64)), '\0');
-    anagrafica[0] = 'A';
-    isam::stint(azienda, anagrafica.data() + 1);
+        static_cast<std::size_t>(std::max(isam::GetRecSize(fdAnagrafica), ac::tracciato.lunghezza)),
+        '\0');
+    pds::setTesto(anagrafica.data(), ac::AC_TIPO, "A");
+    pds::setIntero(anagrafica.data(), ac::AC_AZIENDA, azienda);
     if (isam::isamrk(fdAnagrafica, anagrafica.data(), 0) != 0) return 0;
-    const char* dichiarante = anagrafica.data() + ANAGRAFICA_DICHIARANTE;
+    const char* dichiarante = pds::posto(anagrafica.data(), ac::AC_DICHIARANTE);
 
     std::vector<char> buffer(
-        static_cast<std::size_t>(std::max(isam::GetRecSize(fdPagamenti), LUNGHEZZA_PAGAMENTO)),
+        static_cast<std::size_t>(std::max(isam::GetRecSize(fdPagamenti), qt::tracciato.lunghezza)),
         '\0');
     char* p = buffer.data();
-    isam::stint(azienda, p + AZIENDA);
-    isam::stint(anno, p + ANNO);
-    std::memcpy(p + DICHIARANTE, dichiarante, 16);
-    std::fill_n(p + PERCIPIENTE, 16, ' ');
-    p[STATO] = '0';
-    isam::stint(0, p + PROGRESSIVO);
+    pds::setIntero(p, qt::QT_AZIENDA, azienda);
+    pds::setIntero(p, qt::QT_ANNO, anno);
+    copiaCampo(p, qt::QT_DICHIARANTE, anagrafica.data(), ac::AC_DICHIARANTE);
+    pds::setTesto(p, qt::QT_PERCIPIENTE, "");
+    pds::setTesto(p, qt::QT_STATO, "0");
+    pds::setIntero(p, qt::QT_PROGRESSIVO, 0);
     int copiati = 0;
     for (int rc = isam::isamrg(fdPagamenti, p, 0); rc == 0; rc = isam::isamrn(fdPagamenti, p, 0)) {
-        if (intero(p, AZIENDA) != azienda || intero(p, ANNO) != anno) break;
+        if (pds::intero(p, qt::QT_AZIENDA) != azienda || pds::intero(p, qt::QT_ANNO) != anno) break;
         if (!pagamentoQualificato(insieme, p, dichiarante, mese)) continue;
         if (isam::isamwa(fdTerzi, p) != 0) {
             base::errdisp(99, "Errore nella registrazione sul file temporaneo");
@@ -387,34 +360,34 @@ int fnCopiaPagamentiPercipienti(int insieme, int fdTerzi, int fdAnagrafica, int 
 }
 
 void fnCercaCodicePrecedenteAtele(const char* parametri, char* recordAtele, int larghezza) {
-    using namespace pds::atele;
     isam::ArchivioAperto a(PERCORSO_ATELE, 'r', 'm');
     if (!a || a.selezionaChiave(1) != 0) return;
     std::vector<char> buffer(
-        static_cast<std::size_t>(std::max(a.lunghezzaRecord(), LUNGHEZZA_ATELE)), '\0');
+        static_cast<std::size_t>(std::max(a.lunghezzaRecord(), at::tracciato.lunghezza)), '\0');
     char* r = buffer.data();
     const std::span<char> record(r, static_cast<std::size_t>(a.lunghezzaRecord()));
     const int anno = annoParametri(parametri), azienda = aziendaParametri(parametri);
-    r[AT_TIPO.offset] = 'A';
-    isam::stint(anno, r + AT_ANNO.offset);
-    isam::stint(azienda, r + AT_DITTA.offset);
-    isam::stint(13, r + AT_MESE.offset);
+    pds::setTesto(r, at::AT_TIPO, "A");
+    pds::setIntero(r, at::AT_ANNO, anno);
+    pds::setIntero(r, at::AT_DITTA, azienda);
+    pds::setIntero(r, at::AT_MESE, 13);
     int rc = a.leggiDaChiave(record);
     rc = rc == 0 ? a.leggiPrecedente(record) : a.leggiUltimo(record);
     for (; rc == 0; rc = a.leggiPrecedente(record)) {
-        if (r[AT_TIPO.offset] != 'A' || intero(r, AT_ANNO.offset) != anno ||
-            intero(r, AT_DITTA.offset) != azienda)
+        if (!pds::inizia(r, at::AT_TIPO, "A") || pds::intero(r, at::AT_ANNO) != anno ||
+            pds::intero(r, at::AT_DITTA) != azienda)
             return;
-        if (!vuoto(r + AT_CODICE_ANAGRAFICO_2.offset, larghezza)) {
-            std::memcpy(recordAtele + AT_CODICE_ANAGRAFICO_2.offset,
-                        r + AT_CODICE_ANAGRAFICO_2.offset, static_cast<std::size_t>(larghezza));
+        const char* codice = pds::posto(r, at::AT_CODICE_ANAGRAFICO_2);
+        if (!std::all_of(codice, codice + larghezza,
+                         [](char c) { return c == ' ' || c == '\0'; })) {
+            std::memcpy(pds::posto(recordAtele, at::AT_CODICE_ANAGRAFICO_2), codice,
+                        static_cast<std::size_t>(larghezza));
             return;
         }
     }
 }
 
 int fnScriviAtelePercipienti(int insieme, const char* parametri) {
-    using namespace pds::atele;
     const int azienda = aziendaParametri(parametri);
     isam::ArchivioAperto a(PERCORSO_ATELE, 'u', 'a');
     if (!a) {
@@ -424,23 +397,25 @@ int fnScriviAtelePercipienti(int insieme, const char* parametri) {
     std::vector<char> ditta(pds::MAX_LUNGHEZZA_RECORD, '\0');
     if (fnLeggiAziendaArea(azienda, ditta.data(), "lav", "lavditte", 1) != 0) return 1;
     const std::size_t lunghezza =
-        static_cast<std::size_t>(std::max(a.lunghezzaRecord(), LUNGHEZZA_ATELE));
+        static_cast<std::size_t>(std::max(a.lunghezzaRecord(), at::tracciato.lunghezza));
     std::vector<char> buffer(lunghezza, '\0');
     char* r = buffer.data();
-    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_ATELE, LAYOUT_ATELE) != 0) return 1;
-    r[AT_TIPO.offset] = 'A';
-    isam::stint(annoParametri(parametri), r + AT_ANNO.offset);
-    isam::stint(meseParametri(parametri), r + AT_MESE.offset);
-    isam::stint(azienda, r + AT_DITTA.offset);
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, at::tracciato.lunghezza,
+                                                   at::tracciato.numeroLayout) != 0)
+        return 1;
+    pds::setTesto(r, at::AT_TIPO, "A");
+    pds::setIntero(r, at::AT_ANNO, annoParametri(parametri));
+    pds::setIntero(r, at::AT_MESE, meseParametri(parametri));
+    pds::setIntero(r, at::AT_DITTA, azienda);
     // The main key ends with the record kind: the stored payee record is found only with it.
-    r[AT_CATEGORIA.offset] = 'C';
+    pds::setTesto(r, at::AT_CATEGORIA, "C");
     std::vector<char> esistente(buffer);
     if (a.leggiEsatto(
             std::span<char>(esistente.data(), static_cast<std::size_t>(a.lunghezzaRecord()))) == 0)
         buffer = esistente;
     r = buffer.data();
-    r[AT_CATEGORIA.offset] = 'C';
-    r[AT_EMENS.offset] = 'S';
+    pds::setTesto(r, at::AT_CATEGORIA, "C");
+    pds::setTesto(r, at::AT_EMENS, "S");
 
     const bool cin = insieme == ARCHIVI_CIN;
     const int larghezza = cin ? 6 : 5;
@@ -448,38 +423,37 @@ int fnScriviAtelePercipienti(int insieme, const char* parametri) {
         fnCodiciAnagraficaUnica(parametri, r);
     } else {
         // Only the registry code at 105 comes from the unified master data in red7.
-        char conservato[6];
-        std::memcpy(conservato, r + AT_CODICE_ANAGRAFICO_2.offset, 6);
+        const std::string conservato(pds::testo(r, at::AT_CODICE_ANAGRAFICO_2));
         fnCodiciAnagraficaUnica(parametri, r);
-        std::memcpy(r + AT_CODICE_ANAGRAFICO_2.offset, conservato, 6);
+        pds::setTesto(r, at::AT_CODICE_ANAGRAFICO_2, conservato);
     }
-    if (vuoto(r + AT_CODICE_ANAGRAFICO_2.offset, larghezza))
+    const char* codice = pds::posto(r, at::AT_CODICE_ANAGRAFICO_2);
+    if (std::all_of(codice, codice + larghezza, [](char c) { return c == ' ' || c == '\0'; }))
         fnCercaCodicePrecedenteAtele(parametri, r, larghezza);
-    std::memcpy(r + AT_CODICE_MITTENTE.offset, ditta.data() + LAVDITTE_CODICE_MITTENTE, 2);
+    copiaCampo(r, at::AT_CODICE_MITTENTE, ditta.data(), pds::lavditte::LD_CODICE_MITTENTE);
     return fnScriviRecord(a.handle(), r, PERCORSO_ATELE) == 0 ? 0 : 1;
 }
 
 void sbCostruisciMtelePercipienti(int insieme, int fdTerzi, const char* parametri) {
-    using namespace pagamento;
-    using namespace pds::mtele;
     const bool cin = insieme == ARCHIVI_CIN;
     isam::ArchivioAperto mtele(percorsoArchivioLav(aziendaParametri(parametri), "mtele"), 'u', 'm');
     if (!mtele) return;
     // The payee buffer: its first 1,024 bytes hold the previous payment, that is the last one of
     // the group when the group's record is written.
-    std::vector<char> percipiente(LUNGHEZZA_BUFFER_PERCIPIENTE, '\0');
+    std::vector<char> percipiente(static_cast<std::size_t>(pb::tracciato.lunghezza), '\0');
     char* precedente = percipiente.data();
-    std::vector<char> lettura(LUNGHEZZA_PAGAMENTO, '\0');
+    std::vector<char> lettura(static_cast<std::size_t>(qt::tracciato.lunghezza), '\0');
     char* p = lettura.data();
-    std::fill_n(p + PERCIPIENTE, 16, ' ');
-    std::fill_n(p + TIPO_RAPPORTO, 2, ' ');
+    pds::setTesto(p, qt::QT_PERCIPIENTE, "");
+    pds::setTesto(p, qt::QT_TIPO_RAPPORTO, "");
     if (isam::isamrg(fdTerzi, p, 0) != 0) return;
 
     std::vector<char> record(
-        static_cast<std::size_t>(std::max(mtele.lunghezzaRecord(), LUNGHEZZA_MTELE)), '\0');
+        static_cast<std::size_t>(std::max(mtele.lunghezzaRecord(), mt::tracciato.lunghezza)), '\0');
     char* r = record.data();
     const auto azzera = [&] {
-        return labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_MTELE, LAYOUT_MTELE) == 0;
+        return labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, mt::tracciato.lunghezza,
+                                                          mt::tracciato.numeroLayout) == 0;
     };
     if (!azzera()) return;
 
@@ -492,18 +466,18 @@ void sbCostruisciMtelePercipienti(int insieme, int fdTerzi, const char* parametr
         }
     } chiudi{fdNominativi};
 
-    std::memcpy(precedente, p, LUNGHEZZA_PAGAMENTO);
+    std::memcpy(pds::posto(precedente, pb::PB_PAGAMENTO), p, pb::PB_PAGAMENTO.lunghezza);
     int progressivo = 0;
     Gruppo gruppo;
     bool inizioGruppo = true;
     for (int rc = 0; rc == 0; rc = isam::isamrn(fdTerzi, p, 0)) {
-        const bool nuovoPercipiente = std::memcmp(p + PERCIPIENTE, precedente + PERCIPIENTE, 16);
+        const auto diverso = [&](const pds::Campo& campo) {
+            return pds::testo(p, campo) != pds::testo(precedente, campo);
+        };
+        const bool nuovoPercipiente = diverso(qt::QT_PERCIPIENTE);
         const bool nuovoGruppo =
-            !nuovoPercipiente &&
-            (intero(p, MESE) != intero(precedente, MESE) ||
-             intero(p, CODICE_TRIBUTO) != intero(precedente, CODICE_TRIBUTO) ||
-             (cin ? std::memcmp(p + TIPO_RAPPORTO, precedente + TIPO_RAPPORTO, 2) != 0
-                  : intero(p, CODICE_RAPPORTO) != intero(precedente, CODICE_RAPPORTO)));
+            !nuovoPercipiente && (diverso(qt::QT_MESE) || diverso(qt::QT_CODICE_TRIBUTO) ||
+                                  diverso(cin ? qt::QT_TIPO_RAPPORTO : qt::QT_CODICE_RAPPORTO));
         if (nuovoPercipiente || nuovoGruppo) {
             if (!scriviRecordPercipiente(insieme, mtele.handle(), fdNominativi, r, precedente,
                                          ++progressivo, gruppo))
@@ -513,18 +487,20 @@ void sbCostruisciMtelePercipienti(int insieme, int fdTerzi, const char* parametr
             gruppo = Gruppo{};
             inizioGruppo = true;
         }
-        if (cin && intero(p, ANNO) >= 2007 && !vuoto(p + CODICE_QUATTRO, 4) &&
-            (inizioGruppo || data(p, DATA_REGISTRAZIONE) >= data(precedente, DATA_REGISTRAZIONE)))
-            std::memcpy(r + MT_213.offset, p + CODICE_QUATTRO, 4);
-        const long inizio = data(p, INIZIO_PERIODO), fine = data(p, FINE_PERIODO);
-        const long inizioRegistrato = data(r, MT_DATA_INIZIO_COLLABORAZIONE.offset);
-        const long fineRegistrata = data(r, MT_DATA_FINE_COLLABORAZIONE.offset);
+        if (cin && pds::intero(p, qt::QT_ANNO) >= 2007 && !vuoto(p, qt::QT_CODICE_QUATTRO) &&
+            (inizioGruppo || pds::data(p, qt::QT_DATA_REGISTRAZIONE) >=
+                                 pds::data(precedente, qt::QT_DATA_REGISTRAZIONE)))
+            copiaCampo(r, mt::MT_213, p, qt::QT_CODICE_QUATTRO);
+        const long inizio = pds::data(p, qt::QT_INIZIO_PERIODO);
+        const long fine = pds::data(p, qt::QT_FINE_PERIODO);
+        const long inizioRegistrato = pds::data(r, mt::MT_DATA_INIZIO_COLLABORAZIONE);
+        const long fineRegistrata = pds::data(r, mt::MT_DATA_FINE_COLLABORAZIONE);
         if (inizioRegistrato == 0 || (inizio != 0 && inizio < inizioRegistrato))
-            std::memcpy(r + MT_DATA_INIZIO_COLLABORAZIONE.offset, p + INIZIO_PERIODO, 4);
+            copiaCampo(r, mt::MT_DATA_INIZIO_COLLABORAZIONE, p, qt::QT_INIZIO_PERIODO);
         if (fineRegistrata == 0 || (fine != 0 && fine > fineRegistrata))
-            std::memcpy(r + MT_DATA_FINE_COLLABORAZIONE.offset, p + FINE_PERIODO, 4);
-        gruppo.somma = gruppo.somma + core::Dec::carica(p + IMPORTO, 7);
-        std::memcpy(precedente, p, LUNGHEZZA_PAGAMENTO);
+            copiaCampo(r, mt::MT_DATA_FINE_COLLABORAZIONE, p, qt::QT_FINE_PERIODO);
+        gruppo.somma = gruppo.somma + pds::dec(p, qt::QT_IMPORTO);
+        std::memcpy(pds::posto(precedente, pb::PB_PAGAMENTO), p, pb::PB_PAGAMENTO.lunghezza);
         inizioGruppo = false;
     }
     scriviRecordPercipiente(insieme, mtele.handle(), fdNominativi, r, precedente, ++progressivo,

@@ -35,9 +35,9 @@ int fnLeggiPosizioneEnte(int azienda, int codice, char* record) {
         return 1;
     }
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    r[pe::PE_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pe::PE_DITTA.offset, static_cast<int16_t>(azienda));
-    core::salvaInt16(r.data() + pe::PE_CODICE.offset, static_cast<int16_t>(codice));
+    *pds::posto(r.data(), pe::PE_TIPO) = 'A';
+    core::salvaInt16(pds::posto(r.data(), pe::PE_DITTA), static_cast<int16_t>(azienda));
+    core::salvaInt16(pds::posto(r.data(), pe::PE_CODICE), static_cast<int16_t>(codice));
     if (archivio.leggiEsatto(r) != 0) return 2;
     std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), pe::tracciato.lunghezza));
     return 0;
@@ -55,9 +55,9 @@ int fnCodiciPosizioneEnteBusta(int azienda, const char* busta, char* codice6, ch
     if (codice == 0) return 0;
     std::vector<char> posizione(static_cast<std::size_t>(pe::tracciato.lunghezza), ' ');
     if (fnLeggiPosizioneEnte(azienda, codice, posizione.data()) != 0) return 0;
-    if (vuoto(posizione.data() + pe::PE_POSIZIONE.offset, pe::PE_POSIZIONE.lunghezza)) return 0;
-    std::memcpy(codice6, posizione.data() + pe::PE_CODICE_6.offset, pe::PE_CODICE_6.lunghezza);
-    std::memcpy(codice3, posizione.data() + pe::PE_CODICE_3.offset, pe::PE_CODICE_3.lunghezza);
+    if (vuoto(pds::posto(posizione.data(), pe::PE_POSIZIONE), pe::PE_POSIZIONE.lunghezza)) return 0;
+    std::memcpy(codice6, pds::posto(posizione.data(), pe::PE_CODICE_6), pe::PE_CODICE_6.lunghezza);
+    std::memcpy(codice3, pds::posto(posizione.data(), pe::PE_CODICE_3), pe::PE_CODICE_3.lunghezza);
     return 0;
 }
 

@@ -3,28 +3,33 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
 
+namespace in = pds::inps;
+
 constexpr const char* ARCHIVIO = "/usr/sub/base/inps";
-constexpr int TIPO = 0, AZIENDA = 1, NUMERO = 3, CODICE = 305, LUNGHEZZA_CODICE = 10;
 
 }  // namespace
 
 int fnCercaPosizioneINPSCollaboratori(int azienda, const char* codice) {
     isam::ArchivioAperto a(ARCHIVIO, 'r', 'm');
-    if (!a || a.lunghezzaRecord() < CODICE + LUNGHEZZA_CODICE) return 0;
+    if (!a || a.lunghezzaRecord() < in::IN_CODICE_COLLABORATORI.fine()) return 0;
     std::vector<char> buffer(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     char* r = buffer.data();
-    r[TIPO] = 'A';
-    isam::stint(azienda, r + AZIENDA);
+    pds::setTesto(r, in::IN_TIPO, "A");
+    pds::setIntero(r, in::IN_DITTA, azienda);
     for (int rc = a.leggiDaChiave(buffer);
-         rc == 0 && r[TIPO] == 'A' && isam::ldint(r + AZIENDA) == azienda;
+         rc == 0 && pds::inizia(r, in::IN_TIPO, "A") && pds::intero(r, in::IN_DITTA) == azienda;
          rc = a.leggiSuccessivo(buffer))
-        if (std::memcmp(r + CODICE, codice, LUNGHEZZA_CODICE) == 0) return isam::ldint(r + NUMERO);
+        if (std::memcmp(pds::posto(r, in::IN_CODICE_COLLABORATORI), codice,
+                        in::IN_CODICE_COLLABORATORI.lunghezza) == 0)
+            return pds::intero(r, in::IN_NUMERO);
     return 0;
 }
 

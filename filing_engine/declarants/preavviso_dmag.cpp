@@ -47,8 +47,7 @@ constexpr int MESI = 12;
 constexpr int SLOT_PREAVVISO = pds::buste::BU_VOCE_CODICE_CIL.ripetizioni;
 
 std::string percorsoBuste(const char* azienda) {
-    return fmt::format("/usr/pag/{:04d}/buste",
-                       campi::intero(azienda, pds::ditte::DT_DITTA.offset));
+    return fmt::format("/usr/pag/{:04d}/buste", pds::intero(azienda, pds::ditte::DT_DITTA));
 }
 
 char* importoMese(char* preavviso, int mese) {
@@ -64,7 +63,7 @@ bool vocePreavviso(int codice) {
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                             "/usr/pag/base/causa", d.data(), 1) != 1)
         return false;
-    return std::memcmp(d.data() + pds::causa::CA_CLASSE.offset, "PREAV", 5) == 0 &&
+    return std::memcmp(pds::posto(d.data(), pds::causa::CA_CLASSE), "PREAV", 5) == 0 &&
            pds::testo(d.data(), pds::causa::CA_ASSOGGETTAMENTO)[0] != '0';
 }
 
@@ -76,8 +75,8 @@ void perOgniMesePeriodo(const char* parametri, const char* dipendente, const cha
                         int32_t dal, int32_t al, Ammesso ammesso, Usa usa) {
     if (dal <= 0 || al < dal) return;
     const int meseOpzioni = pds::intero(parametri, par::PAR_MESE);
-    const int orario = campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int orario = pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const core::DataCivile inizio = core::dataDaNumero(dal);
     const core::DataCivile fine = core::dataDaNumero(al);
     for (int i = inizio.anno * MESI + inizio.mese - 1; i <= fine.anno * MESI + fine.mese - 1; ++i) {
@@ -100,23 +99,23 @@ std::vector<char> bufferBusta(const isam::ArchivioAperto& a) {
 void sbPreavvisoVociBustaDmag(const char* parametri, const char* dipendente, const char* busta,
                               char* preavviso, const char* azienda) {
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(
-            campi::intero(dipendente, pds::dip::DIP_QUALIFICA.offset), 0, CODICE_TABELLA_QUALIFICHE,
-            "/usr/pag/base/tabqu", qualifica.data(), 1) != 1)
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_QUALIFICA), 0,
+                                            CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                            qualifica.data(), 1) != 1)
         return;
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
     if (labor::files::fnLAVLeggiRecordCausaleW32(busta, voci.data(), labor::files::MODO_LEGGI, 0) !=
         0)
         return;
-    const int ditta = campi::intero(azienda, pds::ditte::DT_DITTA.offset);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n) {
-        const int codice = core::caricaInt16(voci.data() + cb::CB_CODICE.offsetDi(n));
+        const int codice = pds::intero(voci.data(), cb::CB_CODICE, n);
         if (codice == 0) break;
         if (!vocePreavviso(codice)) continue;
         const int32_t dal = core::caricaInt32(voci.data() + cb::CB_DATA_INIZIO.offsetDi(n));
         const int32_t al = core::caricaInt32(voci.data() + cb::CB_DATA_FINE.offsetDi(n));
-        const Dec importo = Dec::carica(voci.data() + cb::CB_IMPORTO.offsetDi(n), 7);
+        const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, n);
         perOgniMesePeriodo(
             parametri, dipendente, azienda, dal, al,
             // Notice of months in which the worker is no longer paid is not declared.
@@ -143,22 +142,23 @@ void sbPreavvisoCessazioneDmag(const char* parametri, const char* dipendente, co
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
         return;
     }
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
     std::vector<char> r = bufferBusta(buste);
     std::span<char> record(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(meseBusta));
-    r[bu::BU_GENERE.offset] = 'C';
+    *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+    core::salvaInt16(pds::posto(r.data(), bu::BU_ANNO), static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(numero));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_MESE), static_cast<int16_t>(meseBusta));
+    *pds::posto(r.data(), bu::BU_GENERE) = 'C';
     bool trovato = false;
     for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
-            campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != numero)
+        if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != numero)
             break;
-        const char genere = r[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(r.data(), bu::BU_GENERE);
         if (genere != 'C' && genere != 'L') continue;
         for (int k = 0; k < SLOT_PREAVVISO; ++k) {
             const int codice = pds::intero(r.data(), bu::BU_VOCE_CODICE_CIL, k);
@@ -193,7 +193,7 @@ void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const ch
     if (!buste) return;
     const int anno = pds::intero(parametri, par::PAR_ANNO);
     const int meseOpzioni = pds::intero(parametri, par::PAR_MESE);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const int numeroPosizione = pds::intero(posizione, pds::posagr::PA_POSIZIONE);
     // The joint-company test keeps the payslip's own position in a copy of the run's record.
     std::vector<char> lavoro(parametri, parametri + LUNGHEZZA_PARAMETRI);
@@ -201,17 +201,17 @@ void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const ch
     std::span<char> record(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
     for (int m = 1; m <= MESI; ++m) {
         std::fill(r.begin(), r.end(), '\0');
-        r[bu::BU_TIPO.offset] = 'B';
-        core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(m));
+        *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+        core::salvaInt16(pds::posto(r.data(), bu::BU_ANNO), static_cast<int16_t>(anno));
+        core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(numero));
+        core::salvaInt16(pds::posto(r.data(), bu::BU_MESE), static_cast<int16_t>(m));
         for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
-            if (r[bu::BU_TIPO.offset] != 'B' ||
-                campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
-                campi::intero(r.data(), bu::BU_MESE.offset) != m ||
-                campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != numero)
+            if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
+                pds::intero(r.data(), bu::BU_ANNO) != anno ||
+                pds::intero(r.data(), bu::BU_MESE) != m ||
+                pds::intero(r.data(), bu::BU_DIPENDENTE) != numero)
                 break;
-            const char genere = r[bu::BU_GENERE.offset];
+            const char genere = *pds::posto(r.data(), bu::BU_GENERE);
             if (genere != 'A' && genere != 'B') continue;
             // The agricultural data of the payslip (tariff zone, position number); a joint
             // company's payslip whose referent is another company is that company's.
@@ -220,7 +220,7 @@ void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const ch
             const char zona = pds::testo(r.data(), ba::BA_ZONA_TARIFFARIA)[0];
             if (zona == ' ' || zona == '\0') continue;
             if (pds::intero(r.data(), ba::BA_NUMERO_POSIZIONE) != numeroPosizione) continue;
-            if (core::caricaInt32(r.data() + bu::BU_DATA_CESSAZIONE.offset) != 0)
+            if (core::caricaInt32(pds::posto(r.data(), bu::BU_DATA_CESSAZIONE)) != 0)
                 sbPreavvisoCessazioneDmag(parametri, dipendente, r.data(), preavviso, azienda);
             else if (meseOpzioni >= m)
                 sbPreavvisoVociBustaDmag(parametri, dipendente, r.data(), preavviso, azienda);

@@ -40,10 +40,11 @@ void sbPostaRecuperoL701(const char* parametri, const char* mtele, const char* d
 
     sbPostaVoceCodiceImporti(parametri, mtele, busta, qualifica, "L701", nullptr,
                              pds::posto(altriDati, ab::AB_IMPORTO_RECUPERO_L701), nullptr);
-    if (!tipoContribuzioneL2L7(mtele + pds::mtele::MT_TIPO_CONTRIBUZIONE.offset)) {
-        const DatiLavoratoreLista dati{
-            pds::intero(dipendente, dp::DIP_NUMERO), dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-            dipendente + dp::DIP_COGNOME.offset, dipendente + dp::DIP_NOME.offset};
+    if (!tipoContribuzioneL2L7(pds::posto(mtele, pds::mtele::MT_TIPO_CONTRIBUZIONE))) {
+        const DatiLavoratoreLista dati{pds::intero(dipendente, dp::DIP_NUMERO),
+                                       pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+                                       pds::posto(dipendente, dp::DIP_COGNOME),
+                                       pds::posto(dipendente, dp::DIP_NOME)};
         fnScriviLavTmp(&dati, LISTA_RECUPERO_L701);
     }
 }

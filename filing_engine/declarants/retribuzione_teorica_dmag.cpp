@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_busta.hpp"
@@ -21,6 +22,8 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmag_evf.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -48,20 +51,29 @@ namespace cb = pds::cbuste;
 namespace ca = pds::causa;
 namespace dt = pds::ditte;
 namespace tc = pds::tabco;
-namespace el = elemento_dmag;
-namespace ev = dmag_evf_riga;
+namespace ex = pds::exdmag;
+namespace ev = pds::dmag_evf;
 namespace lf = labor::files;
 
 constexpr std::size_t LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_GIORNI = 33;
 constexpr int NUMERO_VOCI = 40;
 
-Dec dec(const char* r, int o) {
-    return Dec::carica(r + o, 7);
-}
-void salvaDec(char* r, int o, Dec v) {
-    v.salva(r + o, 7);
-}
+// The kind of work of an element: fixed-term or open-ended worker.
+constexpr char OTD = '1';
+constexpr char OTI = '2';
+
+// The key of an element's figurative events: the element row's key, and the event's number.
+constexpr std::pair<const pds::Campo*, const pds::Campo*> CHIAVE_EVENTO[] = {
+    {&ev::EVF_ANNO, &ex::EXD_ANNO},
+    {&ev::EVF_MESE, &ex::EXD_MESE},
+    {&ev::EVF_POSIZIONE, &ex::EXD_POSIZIONE},
+    {&ev::EVF_LAVORATORE, &ex::EXD_LAVORATORE},
+    {&ev::EVF_PROGRESSIVO, &ex::EXD_PROGRESSIVO},
+    {&ev::EVF_PROGRESSIVO_2, &ex::EXD_PROGRESSIVO_2}};
+
+// The theoretical daily pay handed between the pay and the lost pay: one decimal.
+constexpr int LUNGHEZZA_DECIMALE = 7;
 Dec dueDecimali(Dec v) {
     return v.arrotondato(2);
 }
@@ -81,10 +93,10 @@ bool daOttobre2019(const char* parametri) {
 }
 
 bool oti(const char* elemento) {
-    return elemento[el::TIPO_LAVORO] == el::OTI;
+    return *pds::posto(elemento, ex::DMAGR_TIPO_LAVORO) == OTI;
 }
 bool otd(const char* elemento) {
-    return elemento[el::TIPO_LAVORO] == el::OTD;
+    return *pds::posto(elemento, ex::DMAGR_TIPO_LAVORO) == OTD;
 }
 bool partTimeAssistito(char codice) {
     return codice == '1' || codice == '2';
@@ -136,14 +148,13 @@ void segnalaTabellaMancante(const char* dipendente, const char* parametri, bool 
         return s;
     };
     std::string nome =
-        pulito(dipendente + pds::dip::DIP_COGNOME.offset, pds::dip::DIP_COGNOME.lunghezza);
+        pulito(pds::posto(dipendente, pds::dip::DIP_COGNOME), pds::dip::DIP_COGNOME.lunghezza);
     const std::string proprio =
-        pulito(dipendente + pds::dip::DIP_NOME.offset, pds::dip::DIP_NOME.lunghezza);
+        pulito(pds::posto(dipendente, pds::dip::DIP_NOME), pds::dip::DIP_NOME.lunghezza);
     if (!proprio.empty()) nome += (nome.empty() ? "" : " ") + proprio;
     fnScriviRigaReport(
         azienda,
-        fmt::format("Dip.{:04d} {}", campi::intero(dipendente, pds::dip::DIP_NUMERO.offset), nome)
-            .c_str(),
+        fmt::format("Dip.{:04d} {}", pds::intero(dipendente, pds::dip::DIP_NUMERO), nome).c_str(),
         1);
     fnScriviRigaReport(azienda,
                        persa ? "Non \xe8 stato possibile valorizzare la retribuzione persa per "
@@ -168,8 +179,8 @@ bool sommaAltriDati(const char* busta, Dec* somma) {
 // The day string of the month under the employee's calendar; false without one.
 bool giorniMese(const char* azienda, int dipendente, int codiceOrario, int anno, int mese,
                 char* giorni) {
-    const int calendario = fnLeggiCodiceCalendario(
-        campi::intero(azienda, pds::ditte::DT_DITTA.offset), dipendente, codiceOrario, anno, mese);
+    const int calendario = fnLeggiCodiceCalendario(pds::intero(azienda, pds::ditte::DT_DITTA),
+                                                   dipendente, codiceOrario, anno, mese);
     std::fill(giorni, giorni + LUNGHEZZA_GIORNI, ' ');
     return fnGiorniCalendarioDipendente(giorni, calendario, dipendente, mese, anno, azienda) == 1;
 }
@@ -188,7 +199,7 @@ bool giorniDelPeriodo(int anno, int mese, int32_t dal, int32_t al, int* primo, i
 }  // namespace
 
 int fnTipoTeoricoAmmesso(int insieme, const char* elemento, const char* parametri) {
-    const char tipo = elemento[el::DMAGR_TIPRETR_R];
+    const char tipo = *pds::posto(elemento, ex::EXD_LETTERA);
     if (insieme < 1 || insieme > 3) return 0;
     if (dalAprile2019(parametri)) return tipo == 'O' ? 1 : 0;
     static constexpr std::string_view insiemi[] = {"MOPQ", "0BCDMNOPQRST", "0MOPQ"};
@@ -202,13 +213,13 @@ void sbVociClasseC(const char* busta, Dec* positivi, Dec* negativi) {
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return;
     std::vector<char> causa = recordVuoto();
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(voci.data() + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (codice < 1) break;
-        if (voci[cb::CB_SEGNO.offsetDi(i)] != 'C') continue;
+        if (!pds::inizia(voci.data(), cb::CB_SEGNO, "C", i)) continue;
         std::fill(causa.begin(), causa.end(), '\0');
         if (fnLeggiCausa(codice, causa.data()) != 1 || !pds::inizia(causa.data(), ca::CA_575, "S"))
             continue;
-        Dec importo = dec(voci.data(), cb::CB_IMPORTO.offsetDi(i));
+        Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, i);
         if (pds::inizia(causa.data(), ca::CA_ASSOGGETTATA, "2")) {
             char campo[7];
             Dec::dividi(importo, Dec::daIntero(2)).salva(campo, 7);
@@ -216,7 +227,7 @@ void sbVociClasseC(const char* busta, Dec* positivi, Dec* negativi) {
             importo = Dec::carica(campo, 7);
         } else if (pds::inizia(causa.data(), ca::CA_ASSOGGETTATA, "3")) {
             importo -= pds::dec(causa.data(), ca::CA_ALIQUOTA_QUANTITA) *
-                       dec(voci.data(), cb::CB_QUANTITA.offsetDi(i));
+                       pds::dec(voci.data(), cb::CB_QUANTITA, i);
             if (importo.segno() < 0) importo = Dec{};
         }
         if (importo.segno() > 0)
@@ -232,8 +243,8 @@ int fnGiorniCalendarioPeriodo(const char* parametri, int anno, int32_t dal, int3
     (void)parametri;
     (void)busta;
     char giorni[LUNGHEZZA_GIORNI];
-    if (!giorniMese(azienda, campi::intero(dipendente, pds::dip::DIP_NUMERO.offset),
-                    codiceCalendario, anno, mese, giorni))
+    if (!giorniMese(azienda, pds::intero(dipendente, pds::dip::DIP_NUMERO), codiceCalendario, anno,
+                    mese, giorni))
         return 0;
     int primo = 0, ultimo = 0;
     if (!giorniDelPeriodo(anno, mese, dal, al, &primo, &ultimo)) return 0;
@@ -253,11 +264,11 @@ int fnGiorniCalendarioPeriodo(const char* parametri, int anno, int32_t dal, int3
 int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char* dipendente,
                              const char* parametri, int modo) {
     (void)parametri;
-    int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    int mese = campi::intero(busta, bu::BU_MESE.offset);
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    int mese = pds::intero(busta, bu::BU_MESE);
     if (pds::inizia(azienda, dt::DT_424, "S") && pds::inizia(azienda, dt::DT_569, "S"))
         sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const int calendario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);
     char giorni[LUNGHEZZA_GIORNI];
     std::fill(std::begin(giorni), std::end(giorni), ' ');
@@ -266,8 +277,8 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
     const bool cinqueGiorni =
         fnIsGiornoFestivoCalendario(azienda, calendario, anno, mese, numero) == 1;
 
-    const int32_t dal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-    const int32_t al = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    const int32_t dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
     if (dal <= 0 || al < dal) return 0;
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) return 0;
@@ -275,21 +286,21 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
     std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
     std::vector<char> evento(LUNGHEZZA_EVENTO, '\0');
     const core::DataCivile inizio = core::dataDaNumero(dal);
-    r[pr::PR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(inizio.anno));
-    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(inizio.mese));
-    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(inizio.giorno));
-    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(numero));
+    pds::setTesto(r.data(), pr::PR_TIPO, "A");
+    pds::setIntero(r.data(), pr::PR_ANNO, inizio.anno);
+    pds::setIntero(r.data(), pr::PR_MESE, inizio.mese);
+    pds::setIntero(r.data(), pr::PR_GIORNO, inizio.giorno);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, numero);
     int conta = 0;
     for (int rc = pres.leggiDaChiave(r); rc == 0; rc = pres.leggiSuccessivo(r)) {
-        if (r[pr::PR_TIPO.offset] != 'A') break;
-        const int32_t giorno = core::numeroGiorno(campi::intero(r.data(), pr::PR_ANNO.offset),
-                                                  campi::intero(r.data(), pr::PR_MESE.offset),
-                                                  campi::intero(r.data(), pr::PR_GIORNO.offset));
+        if (!pds::inizia(r.data(), pr::PR_TIPO, "A")) break;
+        const int32_t giorno = core::numeroGiorno(pds::intero(r.data(), pr::PR_ANNO),
+                                                  pds::intero(r.data(), pr::PR_MESE),
+                                                  pds::intero(r.data(), pr::PR_GIORNO));
         if (giorno > al) break;
-        if (campi::intero(r.data(), pr::PR_DIPENDENTE.offset) != numero || giorno < dal) continue;
+        if (pds::intero(r.data(), pr::PR_DIPENDENTE) != numero || giorno < dal) continue;
 
-        bool lavorato = !dec(r.data(), pr::PR_ORE.offset).zero();
+        bool lavorato = !pds::dec(r.data(), pr::PR_ORE).zero();
         if (!lavorato && cinqueGiorni && conGiorni) {
             char data[4];
             core::salvaInt32(data, giorno);
@@ -299,20 +310,19 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
         }
         bool contato = false;
         for (int s = 0; s < 5 && !contato; ++s) {
-            const int codice = campi::intero(r.data(), pr::PR_EVENTO.offsetDi(s));
+            const int codice = pds::intero(r.data(), pr::PR_EVENTO, s);
             std::fill(evento.begin(), evento.end(), '\0');
             if (fnLeggiEvento(codice, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1) continue;
-            const std::string_view classe(evento.data() + pds::eventi::EV_MARCA.offset, 3);
+            const std::string_view classe = pds::testo(evento.data(), pds::eventi::EV_MARCA);
             if (modo == 0) {
                 contato = !lavorato && (classe == "FER" || classe == "PER" || classe == "FES" ||
                                         classe == "CAR" || classe == "RID" || classe == "ORD");
             } else {
-                const std::string_view marca(r.data() + pr::PR_MARCA_EVENTO.offsetDi(s), 3);
-                contato =
-                    evento[pds::eventi::EV_GENERE.offset] == 'A' ||
-                    (evento[pds::eventi::EV_122.offset] == 'S' &&
-                     std::string_view(evento.data() + pds::eventi::EV_47.offset, 2) == "T ") ||
-                    marca == "FES";
+                const std::string_view marca = pds::testo(r.data(), pr::PR_MARCA_EVENTO, s);
+                contato = pds::inizia(evento.data(), pds::eventi::EV_GENERE, "A") ||
+                          (pds::inizia(evento.data(), pds::eventi::EV_122, "S") &&
+                           pds::testo(evento.data(), pds::eventi::EV_47) == "T ") ||
+                          marca == "FES";
             }
         }
         if (contato || lavorato) ++conta;
@@ -322,14 +332,14 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
 
 int fnBustaConEventiCigBase(const char* azienda, const char* busta) {
     char percorso[512];
-    if (fnPathArchivioEvCigBs(campi::intero(azienda, pds::ditte::DT_DITTA.offset), percorso,
+    if (fnPathArchivioEvCigBs(pds::intero(azienda, pds::ditte::DT_DITTA), percorso,
                               sizeof percorso) == 0)
         return 0;
     std::vector<char> r = recordVuoto();
     int fd = -1;
     int trovato = 0;
     while (trovato == 0 && fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, r.data()) == 1) {
-        const int tipo = campi::intero(r.data(), pds::evcigbs::EB_TIPO_CIG.offset);
+        const int tipo = pds::intero(r.data(), pds::evcigbs::EB_TIPO_CIG);
         if (tipo >= 1 && tipo <= 4) trovato = 1;
     }
     if (fd >= 0) isam::isamcl(fd);
@@ -353,10 +363,14 @@ int fnEventoCigAutorizzato(int azienda, const char* busta, int codiceCausale, ch
     std::span<char> r(evento, static_cast<std::size_t>(eventi.lunghezzaRecord()));
     std::fill(r.begin(), r.end(), '\0');
     namespace ec = pds::evcig;
-    std::memcpy(evento + ec::EC_ANNO.offset, busta + bu::BU_ANNO.offset, 2);
-    std::memcpy(evento + ec::EC_MESE.offset, busta + bu::BU_MESE.offset, 2);
-    std::memcpy(evento + ec::EC_POSIZIONE.offset, busta + bu::BU_POSIZIONE_INPS.offset, 2);
-    std::memcpy(evento + ec::EC_EVENTO.offset, base.data() + pds::evcigbs::EB_EVENTO.offset, 2);
+    std::memcpy(pds::posto(evento, ec::EC_ANNO), pds::posto(busta, bu::BU_ANNO),
+                ec::EC_ANNO.lunghezza);
+    std::memcpy(pds::posto(evento, ec::EC_MESE), pds::posto(busta, bu::BU_MESE),
+                ec::EC_MESE.lunghezza);
+    std::memcpy(pds::posto(evento, ec::EC_POSIZIONE), pds::posto(busta, bu::BU_POSIZIONE_INPS),
+                ec::EC_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(evento, ec::EC_EVENTO), pds::posto(base.data(), pds::evcigbs::EB_EVENTO),
+                ec::EC_EVENTO.lunghezza);
     return eventi.leggiEsatto(r) == 0 ? 1 : 0;
 }
 
@@ -367,15 +381,26 @@ int fnAggiungiEventoFigurativoDmag(int azienda, const char* elemento, char* even
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", evf.errore(), percorso);
         return 1;
     }
-    std::memcpy(evento, elemento, ev::EVF_PROREC);
     std::vector<char> r(static_cast<std::size_t>(evf.lunghezzaRecord()), '\0');
-    std::memcpy(r.data(), elemento, ev::EVF_PROREC);
+    for (const auto& [campoEvento, campoElemento] : CHIAVE_EVENTO) {
+        std::memcpy(pds::posto(evento, *campoEvento), pds::posto(elemento, *campoElemento),
+                    campoEvento->lunghezza);
+        std::memcpy(pds::posto(r.data(), *campoEvento), pds::posto(elemento, *campoElemento),
+                    campoEvento->lunghezza);
+    }
+    auto dellElemento = [&elemento](const char* letto) {
+        for (const auto& [campoEvento, campoElemento] : CHIAVE_EVENTO)
+            if (std::memcmp(pds::posto(letto, *campoEvento), pds::posto(elemento, *campoElemento),
+                            campoEvento->lunghezza) != 0)
+                return false;
+        return true;
+    };
     int ultimo = 0;
     for (int rc = evf.leggiDaChiave(r); rc == 0; rc = evf.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data(), elemento, ev::EVF_PROREC) != 0) break;
-        ultimo = campi::intero(r.data(), ev::EVF_PROREC);
+        if (!dellElemento(r.data())) break;
+        ultimo = pds::intero(r.data(), ev::EVF_PROGRESSIVO_3);
     }
-    core::salvaInt16(evento + ev::EVF_PROREC, static_cast<int16_t>(ultimo + 1));
+    pds::setIntero(evento, ev::EVF_PROGRESSIVO_3, ultimo + 1);
     return fnScriviRecord(evf.handle(), evento, percorso.c_str()) == 0 ? 0 : 1;
 }
 
@@ -385,8 +410,8 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
                                int* messaggioDato) {
     const bool nuovo = dalAprile2019(parametri);
     const Minimale minimo = leggiMinimale(dipendente);
-    const char tipo = elemento[el::DMAGR_TIPRETR_R];
-    const Dec giorniElemento = dec(elemento, el::DMAGR_GIORNI);
+    const char tipo = *pds::posto(elemento, ex::EXD_LETTERA);
+    const Dec giorniElemento = pds::dec(elemento, ex::DMAGR_GIORNI);
 
     int modalita = 0;
     if (oti(elemento) && partTimeAssistito(codicePartTime) &&
@@ -420,21 +445,20 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) == 0) {
             const Dec mensileRettificata = pds::dec(nc.data(), pds::abuste::AB_NC_RATEO);
             const bool otiNuovo = nuovo && oti(elemento);
-            if (busta[bu::BU_PART_TIME.offset] != 'P') {
-                const int32_t assunzione =
-                    core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+            if (!pds::inizia(busta, bu::BU_PART_TIME, "P")) {
+                const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
                 const core::DataCivile da = core::dataDaNumero(assunzione);
-                const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-                const int mese = campi::intero(busta, bu::BU_MESE.offset);
+                const int anno = pds::intero(busta, bu::BU_ANNO);
+                const int mese = pds::intero(busta, bu::BU_MESE);
                 const bool meseAssunzione = assunzione > 0 && da.anno == anno && da.mese == mese;
                 if (!minimo.trovato) {
                     mancaTabella();
                 } else if (meseAssunzione || pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0) {
                     const int giorni = fnGiorniCalendarioPeriodo(
-                        parametri, anno, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset),
-                        core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset), mese,
-                        campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset), dipendente,
-                        busta, azienda, 1);
+                        parametri, anno, pds::data(busta, bu::BU_PERIODO_INIZIO),
+                        pds::data(busta, bu::BU_PERIODO_FINE), mese,
+                        pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO), dipendente, busta,
+                        azienda, 1);
                     if (!otiNuovo) {
                         paga = Dec::dividi(mensileRettificata, Dec::daIntero(giorni));
                         const Dec soglia = minimo.giornaliero.zero()
@@ -487,22 +511,23 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
 
     paga = dueDecimali(paga);
     uscita = dueDecimali(uscita);
-    salvaDec(teoricaGiornaliera, 0, uscita);
+    uscita.salva(teoricaGiornaliera, LUNGHEZZA_DECIMALE);
     if (!nuovo)
-        salvaDec(elemento, el::DMAGR_RETEGI12, paga);
+        pds::setDec(elemento, ex::DMAGR_RETEGI12, paga);
     else if (modalita != 0)
-        salvaDec(elemento, el::DMAGR_RETEGI12, otd(elemento) ? uscita : paga);
+        pds::setDec(elemento, ex::DMAGR_RETEGI12, otd(elemento) ? uscita : paga);
 
     // Assisted part-time: the hours lost through the reduced hours, their pay and their days.
-    if (!tipoTra(tipo, "OQ") || !partTimeAssistito(elemento[el::DMAGR_PARTTIME])) return;
+    if (!tipoTra(tipo, "OQ") || !partTimeAssistito(*pds::posto(elemento, ex::DMAGR_PARTTIME)))
+        return;
     Dec base = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     Dec altri;
     if (sommaAltriDati(busta, &altri)) base += altri;
-    const Dec oraria = Dec::dividi(base, dec(dipendente, pds::dip::DIP_ORE_MENSILI.offset));
+    const Dec oraria = Dec::dividi(base, pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI));
     const Dec percentuale = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
     const Dec cento = Dec::daIntero(100);
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     if (minimo.trovato) {
         Dec minimoGiorno = !minimo.giornaliero.zero() ? minimo.giornaliero
                                                       : Dec::dividi(minimo.mensile, ventisei());
@@ -512,19 +537,19 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
             minimoGiorno = minimoGiorno * giorniElemento;
         }
         persa = std::min(dueDecimali(std::max(persa, minimoGiorno)), paga);
-        salvaDec(elemento, el::DMAGR_REPEGI12, persa);
+        pds::setDec(elemento, ex::DMAGR_REPEGI12, persa);
         int giorni = 0;
         if (pds::inizia(azienda, dt::DT_424, "S"))
             giorni = fnGiorniLavoratiPresenze(busta, azienda, dipendente, parametri, 1);
         else
-            giorni = fnGiorniCalendarioPeriodo(
-                parametri, anno, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset),
-                core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset), mese,
-                campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset), dipendente, busta,
-                azienda, 0);
+            giorni =
+                fnGiorniCalendarioPeriodo(parametri, anno, pds::data(busta, bu::BU_PERIODO_INIZIO),
+                                          pds::data(busta, bu::BU_PERIODO_FINE), mese,
+                                          pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO),
+                                          dipendente, busta, azienda, 0);
         const Dec g = Dec::daIntero(giorni);
-        salvaDec(elemento, el::DMAGR_GGPERS12,
-                 dueDecimali(g - Dec::dividi(g * percentuale, cento)));
+        pds::setDec(elemento, ex::DMAGR_GGPERS12,
+                    dueDecimali(g - Dec::dividi(g * percentuale, cento)));
     }
     const int meseSup = pds::intero(supplementare, pds::dipa::DA_MESE_VARIAZIONE);
     const int annoSup = pds::intero(supplementare, pds::dipa::DA_ANNO_VARIAZIONE);
@@ -535,17 +560,16 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         dal = core::numeroGiorno(anno, mese, 1);
         al = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
     } else if (daSup < daBusta) {
-        const core::DataCivile primo =
-            core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+        const core::DataCivile primo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
         dal = core::numeroGiorno(primo.anno, primo.mese, 1);
         al =
             core::numeroGiorno(primo.anno, primo.mese, core::giorniNelMese(primo.anno, primo.mese));
     }
-    core::salvaInt32(elemento + el::DMAGR_PERDAL12, dal);
-    core::salvaInt32(elemento + el::DMAGR_PERAL12, al);
+    pds::setData(elemento, ex::DMAGR_PERDAL12, dal);
+    pds::setData(elemento, ex::DMAGR_PERAL12, al);
     const Dec riduzione = cento - percentuale;
     if (riduzione >= Dec::daIntero(40) && riduzione <= Dec::daIntero(60))
-        salvaDec(elemento, el::DMAGR_PERPT12, riduzione);
+        pds::setDec(elemento, ex::DMAGR_PERPT12, riduzione);
 }
 
 void sbRetribuzionePersaDmag(char* elemento, const CellaEventoFigurativo& cella,
@@ -553,13 +577,13 @@ void sbRetribuzionePersaDmag(char* elemento, const CellaEventoFigurativo& cella,
                              const char* azienda, const char* parametri, char* evento,
                              Dec importoPaga, Dec* persa, bool* daScrivere, int* messaggioDato) {
     (void)azienda;
-    const Dec teorica = dec(teoricaGiornaliera, 0);
-    const char tipo = elemento[el::DMAGR_TIPRETR_R];
+    const Dec teorica = Dec::carica(teoricaGiornaliera, LUNGHEZZA_DECIMALE);
+    const char tipo = *pds::posto(elemento, ex::EXD_LETTERA);
     Dec giornaliera;
     if (oti(elemento)) {
         giornaliera = Dec::dividi(cella.importo, cella.giorni);
-        salvaDec(evento, ev::EVF_RETRPERSGG,
-                 dueDecimali(dec(evento, ev::EVF_RETRPERSGG) + giornaliera));
+        pds::setDec(evento, ev::EVF_RETRPERSGG,
+                    dueDecimali(pds::dec(evento, ev::EVF_RETRPERSGG) + giornaliera));
         *daScrivere = true;
         if (tipo == 'N') {
             const Minimale minimo = leggiMinimale(dipendente);
@@ -571,34 +595,36 @@ void sbRetribuzionePersaDmag(char* elemento, const CellaEventoFigurativo& cella,
                 const Dec soglia = !minimo.giornaliero.zero()
                                        ? minimo.giornaliero
                                        : Dec::dividi(minimo.mensile, ventisei());
-                salvaDec(evento, ev::EVF_RETRPERSGG,
-                         std::max(dec(evento, ev::EVF_RETRPERSGG), soglia));
+                pds::setDec(evento, ev::EVF_RETRPERSGG,
+                            std::max(pds::dec(evento, ev::EVF_RETRPERSGG), soglia));
                 giornaliera = std::max(giornaliera, soglia);
             }
         }
     }
     if (dalAprile2019(parametri) && !cella.giorni.zero()) {
-        salvaDec(elemento, el::DMAGR_REPEGI12,
-                 cella.giorni * std::min(dec(elemento, el::DMAGR_REPEGI12), teorica));
+        pds::setDec(elemento, ex::DMAGR_REPEGI12,
+                    cella.giorni * std::min(pds::dec(elemento, ex::DMAGR_REPEGI12), teorica));
         if (daOttobre2019(parametri))
             giornaliera = dueDecimali(cella.giorni * std::min(giornaliera, teorica));
     }
     if (!dalAprile2019(parametri))
-        salvaDec(evento, ev::EVF_RETRPERSGG,
-                 std::min(dec(evento, ev::EVF_RETRPERSGG), dec(elemento, el::DMAGR_RETEGI12)));
+        pds::setDec(
+            evento, ev::EVF_RETRPERSGG,
+            std::min(pds::dec(evento, ev::EVF_RETRPERSGG), pds::dec(elemento, ex::DMAGR_RETEGI12)));
     if (oti(elemento) || tipo == 'J') {
         if (cella.dal > 0) {
-            core::salvaInt32(evento + ev::EVF_DAT_DAL, cella.dal);
+            pds::setData(evento, ev::EVF_DAT_DAL, cella.dal);
             *daScrivere = true;
         }
         if (cella.al > 0) {
-            core::salvaInt32(evento + ev::EVF_DAT_AL, cella.al);
+            pds::setData(evento, ev::EVF_DAT_AL, cella.al);
             *daScrivere = true;
         }
-        std::memcpy(evento + ev::EVF_EVE_GG, elemento + el::DMAGR_GIORNI, 7);
-        if (!cella.ore.zero()) salvaDec(evento, ev::EVF_EVE_HH, cella.ore);
-        salvaDec(evento, ev::EVF_IMPORTO, importoPaga);
-        labor::svc4::fnArrotondLire_EuroW32(evento + ev::EVF_IMPORTO, 1, 1);
+        std::memcpy(pds::posto(evento, ev::EVF_EVE_GG), pds::posto(elemento, ex::DMAGR_GIORNI),
+                    ev::EVF_EVE_GG.lunghezza);
+        if (!cella.ore.zero()) pds::setDec(evento, ev::EVF_EVE_HH, cella.ore);
+        pds::setDec(evento, ev::EVF_IMPORTO, importoPaga);
+        labor::svc4::fnArrotondLire_EuroW32(pds::posto(evento, ev::EVF_IMPORTO), 1, 1);
     }
     *persa = giornaliera;
 }
@@ -634,9 +660,9 @@ int fnBustaRiferimentoMesePrecedente(const char* parametri, const char* azienda,
                                      const char* dipendente, const char* busta, char* riferimento,
                                      int* giorni) {
     RicercaRiferimento ricerca{azienda, dipendente, parametri, riferimento};
-    int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    int mese = campi::intero(busta, bu::BU_MESE.offset);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    int mese = pds::intero(busta, bu::BU_MESE);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     for (;;) {
         sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
         ricerca.giorni = 0;
@@ -652,8 +678,8 @@ int fnBustaRiferimentoMesePrecedente(const char* parametri, const char* azienda,
 int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
                         const char* azienda, const char* parametri, int codiceCausale) {
     std::vector<char> autorizzato = recordVuoto();
-    if (fnEventoCigAutorizzato(campi::intero(azienda, pds::ditte::DT_DITTA.offset), busta,
-                               codiceCausale, autorizzato.data()) != 1)
+    if (fnEventoCigAutorizzato(pds::intero(azienda, pds::ditte::DT_DITTA), busta, codiceCausale,
+                               autorizzato.data()) != 1)
         return 0;
     const std::string_view ticket(pds::posto(autorizzato.data(), pds::evcig::EC_TICKET_CISOA),
                                   pds::evcig::EC_TICKET_CISOA.lunghezza);
@@ -664,8 +690,9 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
         return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\0'; });
     };
     if (vuoto(ticket) || vuoto(autorizzazione)) return -1;
-    std::memcpy(evento + ev::EVF_TICKCISOA, ticket.data(), ticket.size());
-    std::memcpy(evento + ev::EVF_NAUTCISOA, autorizzazione.data(), autorizzazione.size());
+    std::memcpy(pds::posto(evento, ev::EVF_TICKCISOA), ticket.data(), ticket.size());
+    std::memcpy(pds::posto(evento, ev::EVF_NAUTCISOA), autorizzazione.data(),
+                autorizzazione.size());
 
     std::vector<char> riferimento = recordVuoto();
     int giorni = 0;
@@ -678,20 +705,20 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
     Dec somma;
     sommaAltriDati(rif, &somma);
     Dec giornaliera;
-    const char cadenza = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset];
-    if (rif[bu::BU_PART_TIME.offset] == 'P')
+    const char cadenza = *pds::posto(dipendente, pds::dip::DIP_CLASSE_ORARIO);
+    if (pds::inizia(rif, bu::BU_PART_TIME, "P"))
         giornaliera =
             (Dec::dividi(somma, pds::dec(rif, bu::BU_ORE)) + pds::dec(rif, bu::BU_PAGA_ORARIA)) *
             pds::dec(rif, bu::BU_ORE_GIORNALIERE);
     else if (cadenza == '1')
-        giornaliera = (Dec::dividi(somma, dec(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO.offset)) +
+        giornaliera = (Dec::dividi(somma, pds::dec(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO)) +
                        pds::dec(rif, bu::BU_PAGA_ORARIA)) *
                       pds::dec(rif, bu::BU_ORE_GIORNALIERE);
     else if (cadenza == '2')
         giornaliera = Dec::dividi(somma, ventisei()) + pds::dec(rif, bu::BU_PAGA_GIORNALIERA);
     else if (cadenza == '3')
         giornaliera = Dec::dividi(pds::dec(rif, bu::BU_RETRIBUZIONE_MENSILE) + somma, ventisei());
-    salvaDec(evento, ev::EVF_RETGGMPREC, dec(evento, ev::EVF_RETGGMPREC) + giornaliera);
+    pds::setDec(evento, ev::EVF_RETGGMPREC, pds::dec(evento, ev::EVF_RETGGMPREC) + giornaliera);
 
     isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'r', 'm');
     if (tabco) {
@@ -706,11 +733,11 @@ int fnElementoCisoaDmag(char* evento, const char* busta, const char* dipendente,
                 giorni = static_cast<int>(std::min<long long>(giorni, massimo.parteIntera()));
         }
     }
-    core::salvaInt16(evento + ev::EVF_GGLAVMPREC, static_cast<int16_t>(giorni));
+    pds::setIntero(evento, ev::EVF_GGLAVMPREC, giorni);
 
     std::vector<char> nc = recordVuoto();
     if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) == 0)
-        evento[ev::EVF_CADRETR] =
+        *pds::posto(evento, ev::EVF_CADRETR) =
             pds::inizia(nc.data(), pds::abuste::AB_NC_TIPO_RETRIBUZIONE, "H") ||
                     pds::inizia(nc.data(), pds::abuste::AB_NC_TIPO_RETRIBUZIONE, "G")
                 ? 'G'

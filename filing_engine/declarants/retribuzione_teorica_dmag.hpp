@@ -10,49 +10,6 @@
 
 namespace kal::filing {
 
-// The figurative-event row: key (year, month, position, worker, element, element number, event
-// number) and the event's data, in a 2,048-byte buffer.
-namespace dmag_evf_riga {
-constexpr int EVF_ANNO = 0;
-constexpr int EVF_MESE = 2;
-constexpr int EVF_MATRINPS = 4;
-constexpr int EVF_CFDIP = 14;
-constexpr int EVF_NUMELE = 30;
-constexpr int EVF_NUMRET = 32;
-constexpr int EVF_PROREC = 34;
-constexpr int EVF_DAT_DAL = 36;
-constexpr int EVF_DAT_AL = 40;
-constexpr int EVF_EVE_GG = 44;
-constexpr int EVF_EVE_HH = 51;
-constexpr int EVF_IMPORTO = 58;
-constexpr int EVF_RETRPERSGG = 65;
-constexpr int EVF_TICKCISOA = 72;
-constexpr int EVF_NAUTCISOA = 112;
-constexpr int EVF_RETGGMPREC = 122;
-constexpr int EVF_GGLAVMPREC = 129;
-constexpr int EVF_CADRETR = 131;
-constexpr int LUNGHEZZA_TICKET = 40;
-constexpr int LUNGHEZZA_AUTORIZZAZIONE = 10;
-constexpr int LUNGHEZZA = 2048;
-}  // namespace dmag_evf_riga
-
-// The fields of the agricultural pay element ("exdmag" row) that these routines read and set.
-namespace elemento_dmag {
-constexpr int DMAGR_TIPRETR_R = 44;
-constexpr int DMAGR_PARTTIME = 69;
-constexpr int TIPO_LAVORO = 91;  // '1' OTD, '2' OTI
-constexpr int DMAGR_GIORNI = 92;
-constexpr int DMAGR_PERPT12 = 121;
-constexpr int DMAGR_PERDAL12 = 128;
-constexpr int DMAGR_PERAL12 = 132;
-constexpr int DMAGR_GGPERS12 = 136;
-constexpr int DMAGR_REPEGI12 = 143;
-constexpr int DMAGR_RETEGI12 = 201;
-constexpr int DMAGR_RETRPERS = 216;
-constexpr char OTD = '1';
-constexpr char OTI = '2';
-}  // namespace elemento_dmag
-
 // The figurative-event cell that the element writer hands to the lost pay: the pay lost on the
 // event's days, the days and hours, and the event's dates (stored day numbers, 0 = none).
 struct CellaEventoFigurativo {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,16 @@
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -30,50 +40,37 @@ namespace {
 
 using core::Dec;
 namespace bu = pds::buste;
+namespace tr = pds::tele_r;
+namespace mt = pds::mtele;
+namespace dd = pds::dmadip;
+namespace di = pds::dip;
+namespace ab = pds::abuste;
+namespace tb = pds::tabae;
 
-constexpr int LUNGHEZZA = 2048, LAYOUT = 20, DEC = 7;
-
-// The pay record.
-constexpr int TR_TIPO = 0, TR_PROGRESSIVO = 34, TR_36 = 36, TR_INIZIO = 38, TR_FINE = 42;
-constexpr int TR_CODICE_46 = 46, TR_MENSILITA = 48, TR_RAPPORTO = 73, TR_84 = 84, TR_88 = 88;
-constexpr int TR_PART_TIME = 94, TR_106 = 106, TR_168 = 168, TR_INPDAP = 170, TR_INPDAP_2 = 177;
-constexpr int TR_184 = 184, TR_GIORNI = 207, TR_BASE = 223, TR_230 = 230, TR_283 = 283;
-constexpr int TR_TFR = 285, TR_TFR_2 = 292, TR_TFS = 299, TR_TFS_2 = 306, TR_320 = 320;
-constexpr int TR_CREDITO = 324, TR_CREDITO_2 = 331, TR_338 = 338, TR_ENPDEP = 340;
-constexpr int TR_ENPDEP_2 = 347, TR_354 = 354, TR_ENAM = 356, TR_ENAM_2 = 363, TR_446 = 446;
-constexpr int TR_1924 = 1924;
-
-// The payslip.
-constexpr int BU_118 = 118, BU_TEMPO = 187, BU_CONTRATTO = 198, BU_384 = 384, BU_510 = 510;
-constexpr int BU_48 = 48, BU_1237 = 1237, BU_1553 = 1553, BU_DATA_FINE = 1765, BU_1785 = 1785;
-// The employee master.
-constexpr int DIP_ASSUNZIONE = 56, DIP_269 = 269, DIP_305 = 305, DIP_657 = 657;
-constexpr int DIP_CESSAZIONE = 843, DIP_1723 = 1723, DIP_1877 = 1877, DIP_1879 = 1879;
-// The payroll company record.
-constexpr int DI_1605 = 1605, DI_1606 = 1606;
-// The worker's dmadip record.
-constexpr int DD_270 = 270, DD_279 = 279, DD_281 = 281, DD_283 = 283, DD_285 = 285;
-constexpr int DD_314 = 314, DD_318 = 318, DD_324 = 324;
-// The company's public-sector record.
-constexpr int DT_AZIENDA = 1;
-// The new-adjustment data of the payslip.
-constexpr int NC_PART_TIME = 124;
-
-// The sector table and the payslip's other data: ten entity slots.
+// The entity slots of the payslip's sector the pay record sums, and the table kind of the sector
+// records.
 constexpr int CODICE_TABELLA_SETTORE = 65, SLOT = 10;
-constexpr int TB_ENTE = 459, TB_DESCRIZIONE = 63, AD_PRIMO = 66, AD_SECONDO = 136;
-constexpr int AD_TERZO = 324;
 
-Dec dec(const char* r, int offset) {
-    return Dec::carica(r + offset, DEC);
-}
-void aggiungi(char* r, int offset, Dec importo) {
-    (dec(r, offset) + importo).salva(r + offset, DEC);
+void aggiungi(char* r, const pds::Campo& campo, Dec importo) {
+    pds::setDec(r, campo, pds::dec(r, campo) + importo);
 }
 
-bool pieno(const char* r, int offset, int lunghezza) {
-    return std::any_of(r + offset, r + offset + lunghezza,
-                       [](char c) { return c != ' ' && c != '\0'; });
+// A field (or its first `lunghezza` bytes) of the pay record tested for the section flags.
+struct Riempito {
+    const pds::Campo* campo;
+    int ripetizione = 0;
+    int lunghezza = 0;  // 0: the whole field
+};
+
+bool pieno(const char* r, const Riempito& c) {
+    const char* p = pds::posto(r, *c.campo, c.ripetizione);
+    const int n = c.lunghezza != 0 ? c.lunghezza : c.campo->lunghezza;
+    return std::any_of(p, p + n, [](char ch) { return ch != ' ' && ch != '\0'; });
+}
+
+void copiaCampo(char* verso, const pds::Campo& campoVerso, const char* da,
+                const pds::Campo& campoDa) {
+    std::memcpy(pds::posto(verso, campoVerso), pds::posto(da, campoDa), campoDa.lunghezza);
 }
 
 // An entity slot of the payslip: its description upper-cased and its three amounts.
@@ -87,7 +84,7 @@ struct SlotEnte {
 std::vector<SlotEnte> slotEnte(const char* busta) {
     std::vector<SlotEnte> esito;
     if (busta == nullptr) return esito;
-    const int settore = core::caricaInt16(busta + bu::BU_SETTORE.offset);
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return esito;
     std::vector<char> tabella(4096, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
@@ -98,14 +95,14 @@ std::vector<SlotEnte> slotEnte(const char* busta) {
                                                     1) != 0)
         return esito;
     for (int k = 0; k < SLOT; ++k) {
-        if (std::memcmp(tabella.data() + TB_ENTE + 4 * k, "0003", 4) != 0) continue;
+        if (!pds::inizia(tabella.data(), tb::TB_CODICE_ENTE_MAPPATO, "0003", k)) continue;
         SlotEnte s;
-        s.descrizione.assign(tabella.data() + TB_DESCRIZIONE + 15 * k, 15);
+        s.descrizione.assign(pds::testo(tabella.data(), tb::TB_DESCRIZIONE_ENTE, k));
         for (char& c : s.descrizione)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        s.primo = dec(altri.data(), AD_PRIMO + DEC * k);
-        s.secondo = dec(altri.data(), AD_SECONDO + DEC * k);
-        s.terzo = dec(altri.data(), AD_TERZO + DEC * k);
+        s.primo = pds::dec(altri.data(), ab::AB_IMPONIBILI_ENTI, k);
+        s.secondo = pds::dec(altri.data(), ab::AB_CONTRIBUTI_ENTI_1, k);
+        s.terzo = pds::dec(altri.data(), ab::AB_CONTRIBUTI_ENTI_2, k);
         esito.push_back(std::move(s));
     }
     return esito;
@@ -122,31 +119,32 @@ void sbPeriodo(char* r, const char* parametri, const char* dipendente, const cha
     const int32_t primo = core::numeroGiorno(anno, mese, 1);
     const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
     const auto nelMese = [&](int32_t d) { return d != 0 && d >= primo && d <= ultimo; };
-    const int32_t assunzione = core::caricaInt32(dipendente + DIP_ASSUNZIONE);
-    const int32_t cessazione = core::caricaInt32(dipendente + DIP_CESSAZIONE);
-    core::salvaInt32(r + TR_INIZIO, nelMese(assunzione) ? assunzione : primo);
+    const int32_t assunzione = pds::data(dipendente, di::DIP_DATA_ASSUNZIONE);
+    const int32_t cessazione = pds::data(dipendente, di::DIP_DATA_CESSAZIONE);
+    pds::setData(r, tr::TRI_INIZIO_PERIODO, nelMese(assunzione) ? assunzione : primo);
     int32_t fine = nelMese(cessazione) ? cessazione : ultimo;
-    if (busta != nullptr && nelMese(core::caricaInt32(busta + BU_DATA_FINE)))
-        fine = core::caricaInt32(busta + BU_DATA_FINE);
-    core::salvaInt32(r + TR_FINE, fine);
+    if (busta != nullptr && nelMese(pds::data(busta, bu::BU_DATA_CESSAZIONE)))
+        fine = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+    pds::setData(r, tr::TRI_FINE_PERIODO, fine);
 }
 
 void sbCodiciBusta(char* r, const char* busta) {
-    switch (busta[BU_118]) {
+    switch (*pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO)) {
         case '1':
         case '5':
-            core::salvaInt16(r + TR_CODICE_46, 14);
+            pds::setIntero(r, tr::TRI_CODICE_46, 14);
             break;
         case '2':
-            core::salvaInt16(r + TR_CODICE_46, 2);
+            pds::setIntero(r, tr::TRI_CODICE_46, 2);
             break;
         case '4':
-            core::salvaInt16(r + TR_CODICE_46, 1);
+            pds::setIntero(r, tr::TRI_CODICE_46, 1);
             break;
         default:
             break;
     }
-    const char contratto = busta[BU_CONTRATTO], tempo = busta[BU_TEMPO];
+    const char contratto = *pds::posto(busta, bu::BU_198),
+               tempo = *pds::posto(busta, bu::BU_PART_TIME);
     int rapporto = 0;
     if (contratto == 'S')
         rapporto = 2;
@@ -154,106 +152,156 @@ void sbCodiciBusta(char* r, const char* busta) {
         rapporto = contratto == 'I' ? 1 : 17;
     else if (tempo == 'P' && (contratto == 'I' || contratto == 'D'))
         rapporto = contratto == 'I' ? 8 : 18;
-    if (rapporto != 0) core::salvaInt16(r + TR_RAPPORTO, static_cast<int16_t>(rapporto));
-    if (busta[BU_1553] == 'A') std::memcpy(r + TR_1924, "27", 2);
+    if (rapporto != 0) pds::setIntero(r, tr::TRI_RAPPORTO, rapporto);
+    if (pds::inizia(busta, bu::BU_LETTERA_EVENTO, "A"))
+        std::memcpy(pds::posto(r, tr::TRI_CODICE_1924), "27", 2);
 }
 
 // The amount of the month's base payslip (kind 'B' number 0, or kind 'A' number 0 when the month
 // has no base payslip), in proportion for a part-time payslip.
 void sbImportoBase(char* r, const char* dipendente, const char* busta, int azienda) {
-    const char genere = busta[bu::BU_GENERE.offset];
-    if (core::caricaInt16(busta + bu::BU_NUMERO.offset) != 0) return;
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    if (pds::intero(busta, bu::BU_NUMERO) != 0) return;
     if (!(genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)))
         return;
-    Dec importo = dec(busta, BU_510);
+    Dec importo = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     if (fnIsBustaPartTime(dipendente, busta) == 1)
-        importo = Dec::dividi(importo, dec(dipendente, DIP_657)) * dec(busta, BU_1237);
-    importo.salva(r + TR_BASE, DEC);
+        importo = Dec::dividi(importo, pds::dec(dipendente, di::DIP_ORE_TEMPO_PIENO)) *
+                  pds::dec(busta, bu::BU_ORE);
+    pds::setDec(r, tr::TRI_IMPORTO_BASE, importo);
 }
 
 int fnMensilita(const char* dipendente, const char* ditta) {
-    int n = 12 + (dipendente[DIP_1877] == 'S') + (dipendente[DIP_1879] == 'S');
-    if (ditta != nullptr) n += (ditta[DI_1605] == 'S') + (ditta[DI_1606] == 'S');
+    int n = 12 + pds::inizia(dipendente, di::DIP_TREDICESIMA, "S") +
+            pds::inizia(dipendente, di::DIP_QUATTORDICESIMA, "S");
+    if (ditta != nullptr)
+        n += pds::inizia(ditta, pds::ditte::DT_1605, "S") +
+             pds::inizia(ditta, pds::ditte::DT_1606, "S");
     return n;
 }
 
 void sbTipoPartTime(char* r, const char* dipendente, const char* busta) {
     char tipo = ' ';
     if (busta != nullptr) {
-        if (busta[BU_TEMPO] != 'P') return;
+        if (!pds::inizia(busta, bu::BU_PART_TIME, "P")) return;
         std::vector<char> nc(4096, '\0');
         if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(),
                                                              labor::files::MODO_LEGGI, 1) != 0)
             return;
-        tipo = nc[NC_PART_TIME];
+        tipo = *pds::posto(nc.data(), ab::AB_NC_124);
     } else {
-        if (dec(dipendente, DIP_305) == Dec()) return;
-        tipo = dipendente[DIP_1723];
+        if (pds::dec(dipendente, di::DIP_305) == Dec()) return;
+        tipo = *pds::posto(dipendente, di::DIP_TIPO_ORARIO);
     }
-    r[TR_PART_TIME] = tipo == 'O' ? 'P' : tipo;
+    *pds::posto(r, tr::TRI_PART_TIME) = tipo == 'O' ? 'P' : tipo;
 }
 
-struct Campo {
-    int offset, lunghezza;
-};
-
-void sbIndicatore(const char* r, int indicatore, std::initializer_list<Campo> campi) {
-    for (const Campo& c : campi)
-        if (pieno(r, c.offset, c.lunghezza)) {
+void sbIndicatore(const char* r, int indicatore, std::initializer_list<Riempito> campi) {
+    for (const Riempito& c : campi)
+        if (pieno(r, c)) {
             IndicatoriSezioniDma[indicatore] = 'S';
             return;
         }
 }
 
 void sbIndicatoriRetribuzione(const char* r) {
-    const int D = DEC;
-    sbIndicatore(r, 40, {{38, 4}, {42, 4}, {46, 2}, {48, D}, {55, D}, {62, D}, {69, 4}});
+    using namespace pds::tele_r;
+    sbIndicatore(r, 40,
+                 {{&TRI_INIZIO_PERIODO},
+                  {&TRI_FINE_PERIODO},
+                  {&TRI_CODICE_46},
+                  {&TRI_MENSILITA},
+                  {&TRI_55},
+                  {&TRI_62},
+                  {&TRI_69}});
     sbIndicatore(r, 41,
-                 {{73, 2},
-                  {1924, 4},
-                  {77, D},
-                  {84, 4},
-                  {88, 6},
-                  {94, 1},
-                  {95, D},
-                  {102, 2},
-                  {104, 2},
-                  {106, 3},
-                  {109, D}});
-    sbIndicatore(r, 42, {{168, 2}, {170, D},  {177, D},  {184, D}, {191, 2}, {193, D}, {200, D},
-                         {207, 2}, {209, D},  {216, D},  {223, D}, {230, D}, {237, D}, {244, D},
-                         {251, 2}, {253, 2},  {255, 2},  {257, 2}, {259, 2}, {261, 2}, {263, 2},
-                         {265, 2}, {2025, 1}, {2027, 1}, {269, D}, {276, D}});
-    sbIndicatore(r, 43, {{283, 2}, {285, D}, {292, D}, {299, D}, {306, D}, {313, D}});
+                 {{&TRI_RAPPORTO},
+                  {&TRI_CODICE_1924},
+                  {&TRI_77},
+                  {&TRI_84},
+                  {&TRI_88},
+                  {&TRI_PART_TIME},
+                  {&TRI_95},
+                  {&TRI_102},
+                  {&TRI_104},
+                  {&TRI_106},
+                  {&TRI_109}});
+    // The relief codes count by their first character.
+    sbIndicatore(r, 42,
+                 {{&TRI_168},
+                  {&TRI_INPDAP},
+                  {&TRI_INPDAP_2},
+                  {&TRI_184},
+                  {&TRI_191},
+                  {&TRI_193},
+                  {&TRI_200},
+                  {&TRI_GIORNI},
+                  {&TRI_209},
+                  {&TRI_216},
+                  {&TRI_IMPORTO_BASE},
+                  {&TRI_230},
+                  {&TRI_237},
+                  {&TRI_244},
+                  {&TRI_251},
+                  {&TRI_253},
+                  {&TRI_255},
+                  {&TRI_257},
+                  {&TRI_259},
+                  {&TRI_261},
+                  {&TRI_263},
+                  {&TRI_265},
+                  {&TRI_CODICE_AGEVOLAZIONE, 0, 1},
+                  {&TRI_CODICE_AGEVOLAZIONE, 1, 1},
+                  {&TRI_PRIMO_IMPORTO, 0},
+                  {&TRI_PRIMO_IMPORTO, 1}});
+    sbIndicatore(r, 43,
+                 {{&TRI_283},
+                  {&TRI_INADEL_TFR},
+                  {&TRI_INADEL_TFR_2},
+                  {&TRI_INADEL_TFS},
+                  {&TRI_INADEL_TFS_2},
+                  {&TRI_313}});
     sbIndicatore(r, 44,
-                 {{320, 2},
-                  {322, 2},
-                  {324, D},
-                  {331, D},
-                  {338, 2},
-                  {340, D},
-                  {347, D},
-                  {354, 2},
-                  {356, D},
-                  {363, D}});
-    sbIndicatore(r, 45, {{370, D}, {377, D}, {384, D}});
-    if (r[391] == 'S' || r[446] == 'S') IndicatoriSezioniDma[47] = 'S';
-    sbIndicatore(r, 47,
-                 {{392, 2}, {394, 2}, {396, 4}, {400, 4},  {404, 4}, {408, D}, {415, D}, {422, D},
-                  {429, 4}, {433, 3}, {436, 3}, {439, D},  {447, D}, {454, D}, {461, D}, {468, D},
-                  {475, D}, {482, D}, {489, D}, {496, 4},  {500, 4}, {504, D}, {511, D}, {518, D},
-                  {525, D}, {532, D}, {539, D}, {546, 11}, {557, 5}});
+                 {{&TRI_320},
+                  {&TRI_322},
+                  {&TRI_CREDITO},
+                  {&TRI_CREDITO_2},
+                  {&TRI_338},
+                  {&TRI_ENPDEP},
+                  {&TRI_ENPDEP_2},
+                  {&TRI_354},
+                  {&TRI_ENAM},
+                  {&TRI_ENAM_2}});
+    sbIndicatore(r, 45, {{&TRI_370}, {&TRI_377}, {&TRI_384}});
+    if (pds::inizia(r, TRI_391, "S") || pds::inizia(r, TRI_446, "S"))
+        IndicatoriSezioniDma[47] = 'S';
+    sbIndicatore(r, 47, {{&TRI_392}, {&TRI_394}, {&TRI_396}, {&TRI_400}, {&TRI_404}, {&TRI_408},
+                         {&TRI_415}, {&TRI_422}, {&TRI_429}, {&TRI_433}, {&TRI_436}, {&TRI_439},
+                         {&TRI_447}, {&TRI_454}, {&TRI_461}, {&TRI_468}, {&TRI_475}, {&TRI_482},
+                         {&TRI_489}, {&TRI_496}, {&TRI_500}, {&TRI_504}, {&TRI_511}, {&TRI_518},
+                         {&TRI_525}, {&TRI_532}, {&TRI_539}, {&TRI_546}, {&TRI_557}});
 }
+
+// The pay record's entity sums by their offset: the first amounts, then the second and third.
+constexpr const pds::Campo* SOMME_PRIMI[] = {&tr::TRI_INPDAP, &tr::TRI_CREDITO, &tr::TRI_ENPDEP,
+                                             &tr::TRI_ENAM};
+constexpr const pds::Campo* SOMME_ALTRI[] = {&tr::TRI_INPDAP_2, &tr::TRI_CREDITO_2,
+                                             &tr::TRI_ENPDEP_2, &tr::TRI_ENAM_2};
 
 }  // namespace
 
 void sbSommaContributiEnteDma(const char* busta, char* record, const char* parolaChiave,
                               int destinazione) {
-    const bool primi = destinazione == TR_INPDAP || destinazione == TR_CREDITO ||
-                       destinazione == TR_ENPDEP || destinazione == TR_ENAM;
+    const pds::Campo* campo = nullptr;
+    bool primi = false;
+    for (const pds::Campo* c : SOMME_PRIMI)
+        if (c->offset == destinazione) campo = c, primi = true;
+    for (const pds::Campo* c : SOMME_ALTRI)
+        if (c->offset == destinazione) campo = c;
+    if (campo == nullptr) return;
     for (const SlotEnte& s : slotEnte(busta))
         if (contiene(s.descrizione, parolaChiave))
-            aggiungi(record, destinazione, primi ? s.primo : s.secondo + s.terzo);
+            aggiungi(record, *campo, primi ? s.primo : s.secondo + s.terzo);
 }
 
 void sbSommaInadelDma(char* record, const char* busta) {
@@ -262,40 +310,50 @@ void sbSommaInadelDma(char* record, const char* busta) {
         if (inadel == std::string::npos) continue;
         const std::string resto = s.descrizione.substr(inadel);
         if (contiene(resto, "TFR")) {
-            aggiungi(record, TR_TFR, s.primo);
-            aggiungi(record, TR_TFR_2, s.secondo + s.terzo);
+            aggiungi(record, tr::TRI_INADEL_TFR, s.primo);
+            aggiungi(record, tr::TRI_INADEL_TFR_2, s.secondo + s.terzo);
         } else if (contiene(resto, "TFS")) {
-            aggiungi(record, TR_TFS, s.primo);
-            aggiungi(record, TR_TFS_2, s.secondo + s.terzo);
+            aggiungi(record, tr::TRI_INADEL_TFS, s.primo);
+            aggiungi(record, tr::TRI_INADEL_TFS_2, s.secondo + s.terzo);
         }
     }
 }
 
 int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, const char* dmaditte,
                                const char* dmadip, const char* dipendente, const char* busta) {
-    const int azienda = core::caricaInt16(dmaditte + DT_AZIENDA);
+    const int azienda = pds::intero(dmaditte, pds::dmaditte::DT_AZIENDA);
     const int fd = fnApriArchivioLavAzienda(azienda, "tele_r", 'u', 'a');
     if (fd < 0) return 1;
-    std::vector<char> buffer(static_cast<std::size_t>(std::max(isam::GetRecSize(fd), LUNGHEZZA)),
-                             '\0');
+    std::vector<char> buffer(
+        static_cast<std::size_t>(std::max(isam::GetRecSize(fd), tr::tracciatoI.lunghezza)), '\0');
     char* r = buffer.data();
-    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA, LAYOUT) != 0) {
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, tr::tracciatoI.lunghezza,
+                                                   tr::tracciatoI.numeroLayout) != 0) {
         isam::isamcl(fd);
         return 1;
     }
     // The amounts and counts this record adds into start from zero, whatever the blank layout
     // leaves in them.
-    for (int offset :
-         {TR_INPDAP, TR_INPDAP_2, TR_184, TR_BASE, TR_MENSILITA, TR_TFR, TR_TFR_2, TR_TFS, TR_TFS_2,
-          TR_CREDITO, TR_CREDITO_2, TR_ENPDEP, TR_ENPDEP_2, TR_ENAM, TR_ENAM_2})
-        Dec().salva(r + offset, DEC);
-    for (int offset : {TR_CODICE_46, TR_RAPPORTO, TR_GIORNI})
-        core::salvaInt16(r + offset, 0);
-    r[TR_TIPO] = lavoratore[TR_TIPO];
-    r[TR_TIPO + 1] = 'C';
-    std::memcpy(r + 2, lavoratore + 2, TR_PROGRESSIVO - 2);
-    core::salvaInt16(r + TR_PROGRESSIVO, 1);
-    core::salvaInt16(r + TR_36, 0);
+    for (const pds::Campo* c :
+         {&tr::TRI_INPDAP, &tr::TRI_INPDAP_2, &tr::TRI_184, &tr::TRI_IMPORTO_BASE,
+          &tr::TRI_MENSILITA, &tr::TRI_INADEL_TFR, &tr::TRI_INADEL_TFR_2, &tr::TRI_INADEL_TFS,
+          &tr::TRI_INADEL_TFS_2, &tr::TRI_CREDITO, &tr::TRI_CREDITO_2, &tr::TRI_ENPDEP,
+          &tr::TRI_ENPDEP_2, &tr::TRI_ENAM, &tr::TRI_ENAM_2})
+        pds::setDec(r, *c, Dec());
+    for (const pds::Campo* c : {&tr::TRI_CODICE_46, &tr::TRI_RAPPORTO, &tr::TRI_GIORNI})
+        pds::setIntero(r, *c, 0);
+    // The key: the worker record's type letter with "C", then its month, year, position, worker
+    // and progressive; the pay record's own progressive 1.
+    char* tipo = pds::posto(r, tr::TR_TIPO);
+    tipo[0] = *pds::posto(lavoratore, mt::MT_TIPO);
+    tipo[1] = 'C';
+    copiaCampo(r, tr::TR_MESE, lavoratore, mt::MT_MESE);
+    copiaCampo(r, tr::TR_ANNO, lavoratore, mt::MT_ANNO);
+    copiaCampo(r, tr::TR_POSIZIONE, lavoratore, mt::MT_POSIZIONE);
+    copiaCampo(r, tr::TR_LAVORATORE, lavoratore, mt::MT_LAVORATORE);
+    copiaCampo(r, tr::TR_PROGRESSIVO, lavoratore, mt::MT_PROGRESSIVO);
+    pds::setIntero(r, tr::TR_PROGRESSIVO_2, 1);
+    pds::setIntero(r, tr::TR_PROGRESSIVO_3, 0);
     {
         std::vector<char> memorizzato(buffer);
         if (isam::isamrk(fd, memorizzato.data(), 0) == 0) buffer = memorizzato;
@@ -307,46 +365,44 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
     const char* ditta = dittaLetta ? dittaPaghe.data() : nullptr;
 
     sbPeriodo(r, parametri, dipendente, busta);
-    std::memset(r + TR_1924, ' ', 4);
-    r[TR_1924] = '4';
+    pds::setTesto(r, tr::TRI_CODICE_1924, "4");
 
     if (busta != nullptr) {
         sbCodiciBusta(r, busta);
-        sbSommaContributiEnteDma(busta, r, "INPDAP", TR_INPDAP);
-        sbSommaContributiEnteDma(busta, r, "INPDAP", TR_INPDAP_2);
-        sbSommaContributiEnteDma(busta, r, "CREDITO", TR_CREDITO);
-        sbSommaContributiEnteDma(busta, r, "CREDITO", TR_CREDITO_2);
-        sbSommaContributiEnteDma(busta, r, "ENPDEP", TR_ENPDEP);
-        sbSommaContributiEnteDma(busta, r, "ENPDEP", TR_ENPDEP_2);
-        sbSommaContributiEnteDma(busta, r, "ENAM", TR_ENAM);
-        sbSommaContributiEnteDma(busta, r, "ENAM", TR_ENAM_2);
-        aggiungi(r, TR_184, dec(busta, BU_384));
-        if (core::caricaInt16(r + TR_RAPPORTO) == 2) {
+        for (const auto& [parola, primo, altri] :
+             {std::tuple{"INPDAP", &tr::TRI_INPDAP, &tr::TRI_INPDAP_2},
+              std::tuple{"CREDITO", &tr::TRI_CREDITO, &tr::TRI_CREDITO_2},
+              std::tuple{"ENPDEP", &tr::TRI_ENPDEP, &tr::TRI_ENPDEP_2},
+              std::tuple{"ENAM", &tr::TRI_ENAM, &tr::TRI_ENAM_2}}) {
+            sbSommaContributiEnteDma(busta, r, parola, primo->offset);
+            sbSommaContributiEnteDma(busta, r, parola, altri->offset);
+        }
+        aggiungi(r, tr::TRI_184, pds::dec(busta, bu::BU_384));
+        if (pds::intero(r, tr::TRI_RAPPORTO) == 2) {
             const long long giorni = fnIsBustaPartTime(dipendente, busta) == 1
-                                         ? core::caricaInt16(busta + BU_1785)
-                                         : dec(busta, BU_48).parteIntera();
-            core::salvaInt16(r + TR_GIORNI,
-                             static_cast<int16_t>(core::caricaInt16(r + TR_GIORNI) + giorni));
+                                         ? pds::intero(busta, bu::BU_GIORNI_1785)
+                                         : pds::dec(busta, bu::BU_48).parteIntera();
+            pds::setIntero(r, tr::TRI_GIORNI, pds::intero(r, tr::TRI_GIORNI) + giorni);
         }
         sbImportoBase(r, dipendente, busta, azienda);
     }
 
     const int mensilita = fnMensilita(dipendente, ditta);
-    (mensilita > 13 ? Dec::daIntero(mensilita) : Dec()).salva(r + TR_MENSILITA, DEC);
-    std::memcpy(r + TR_84, dmadip + DD_314, 4);
-    std::memcpy(r + TR_88, dmadip + DD_318, 6);
+    pds::setDec(r, tr::TRI_MENSILITA, mensilita > 13 ? Dec::daIntero(mensilita) : Dec());
+    copiaCampo(r, tr::TRI_84, dmadip, dd::DD_314);
+    copiaCampo(r, tr::TRI_88, dmadip, dd::DD_318);
     sbTipoPartTime(r, dipendente, busta);
-    std::memcpy(r + TR_106, dmadip + DD_270, 3);
-    std::memcpy(r + TR_168, dmadip + DD_279, 2);
-    std::memcpy(r + TR_230, dipendente + DIP_269, DEC);
+    copiaCampo(r, tr::TRI_106, dmadip, dd::DD_270);
+    copiaCampo(r, tr::TRI_168, dmadip, dd::DD_279);
+    copiaCampo(r, tr::TRI_230, dipendente, di::DIP_269);
 
     sbRigheAgevolazioniDma(parametri, ditta, dipendente, busta, r);
-    std::memcpy(r + TR_283, dmadip + DD_281, 2);
+    copiaCampo(r, tr::TRI_283, dmadip, dd::DD_281);
     sbSommaInadelDma(r, busta);
-    std::memcpy(r + TR_320, dmadip + DD_283, 2);
-    std::memcpy(r + TR_338, dmadip + DD_285, 2);
-    std::memcpy(r + TR_354, dmadip + DD_324, 2);
-    r[TR_446] = 'N';
+    copiaCampo(r, tr::TRI_320, dmadip, dd::DD_283);
+    copiaCampo(r, tr::TRI_338, dmadip, dd::DD_285);
+    copiaCampo(r, tr::TRI_354, dmadip, dd::DD_324);
+    pds::setTesto(r, tr::TRI_446, "N");
 
     sbIndicatoriRetribuzione(r);
     sbRiportaIndicatoriSezioni(IndicatoriSezioniDma, nullptr, r);

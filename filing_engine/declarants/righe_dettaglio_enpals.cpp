@@ -123,8 +123,8 @@ struct CercaPartTime {
 
 int fnVisitaBustaPartTime(char* busta, void* dati) {
     auto* cerca = static_cast<CercaPartTime*>(dati);
-    if (campi::intero(busta, bu::BU_MESE.offset) != cerca->mese ||
-        busta[bu::BU_GENERE.offset] != 'B' || busta[bu::BU_PART_TIME.offset] != 'P' ||
+    if (pds::intero(busta, bu::BU_MESE) != cerca->mese ||
+        *pds::posto(busta, bu::BU_GENERE) != 'B' || *pds::posto(busta, bu::BU_PART_TIME) != 'P' ||
         pds::data(busta, bu::BU_DATA_ASSUNZIONE) != cerca->assunzione)
         return 1;
     cerca->ore = pds::dec(busta, bu::BU_ORE_PART_TIME);
@@ -134,14 +134,14 @@ int fnVisitaBustaPartTime(char* busta, void* dati) {
 
 Dec orePartTimeBase(const char* azienda, const char* busta) {
     CercaPartTime cerca;
-    cerca.mese = campi::intero(busta, bu::BU_MESE.offset);
+    cerca.mese = pds::intero(busta, bu::BU_MESE);
     cerca.assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     const std::string percorso =
         fmt::format("/usr/pag/{:04d}/buste", pds::intero(azienda, pds::ditte::DT_DITTA));
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-        percorso.c_str(), campi::intero(busta, bu::BU_ANNO.offset), cerca.mese,
-        campi::intero(busta, bu::BU_DIPENDENTE.offset), "B", 0, cerca.mese, ' ', 0, 0,
-        fnVisitaBustaPartTime, &cerca);
+        percorso.c_str(), pds::intero(busta, bu::BU_ANNO), cerca.mese,
+        pds::intero(busta, bu::BU_DIPENDENTE), "B", 0, cerca.mese, ' ', 0, 0, fnVisitaBustaPartTime,
+        &cerca);
     return cerca.trovata ? cerca.ore : Dec();
 }
 
@@ -224,24 +224,23 @@ int fnBustaConEventiMalattia(const char* azienda, const char* busta) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
         return -1;
     }
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int lavoratore = campi::intero(busta, bu::BU_DIPENDENTE.offset);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int lavoratore = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     std::vector<char> r(
         static_cast<std::size_t>(std::max(buste.lunghezzaRecord(), LUNGHEZZA_RECORD)), '\0');
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(lavoratore));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+    core::salvaInt16(pds::posto(r.data(), bu::BU_ANNO), static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(lavoratore));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_MESE), static_cast<int16_t>(mese));
     std::vector<char> voci(LUNGHEZZA_RECORD, 0);
     std::vector<char> definizione;
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
         const char* b = r.data();
-        if (b[bu::BU_TIPO.offset] != 'B' || campi::intero(b, bu::BU_ANNO.offset) != anno ||
-            campi::intero(b, bu::BU_DIPENDENTE.offset) != lavoratore ||
-            campi::intero(b, bu::BU_MESE.offset) != mese)
+        if (*pds::posto(b, bu::BU_TIPO) != 'B' || pds::intero(b, bu::BU_ANNO) != anno ||
+            pds::intero(b, bu::BU_DIPENDENTE) != lavoratore || pds::intero(b, bu::BU_MESE) != mese)
             break;
-        if (b[bu::BU_GENERE.offset] != 'A' && b[bu::BU_GENERE.offset] != 'B') continue;
+        if (*pds::posto(b, bu::BU_GENERE) != 'A' && *pds::posto(b, bu::BU_GENERE) != 'B') continue;
         if (pds::inizia(b, bu::BU_MALATTIA, "S") || pds::inizia(b, bu::BU_INFORTUNIO, "S"))
             return 1;
         std::fill(voci.begin(), voci.end(), 0);
@@ -333,7 +332,7 @@ int fnPeriodoMensilitaAggiuntiva(const char* azienda, const char* dipendente, co
                                                           : pds::ditte::DT_FINE_MATURAZIONE_16;
     int ultimo = pds::intero(azienda, fineMaturazione);
     if (ultimo < 1 || ultimo > 12) ultimo = 12;  // no accrual month set: the calendar year
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
     int32_t inizio =
         ultimo == 12 ? core::numeroGiorno(anno, 1, 1) : core::numeroGiorno(anno - 1, ultimo + 1, 1);
     int32_t fine = core::numeroGiorno(anno, ultimo, fnGiorniMese(ultimo, anno));

@@ -64,7 +64,7 @@ int meseBusta(const char* b) {
     return intero(b, bu::BU_MESE.offset);
 }
 bool bustaBase(const char* b) {
-    return b[bu::BU_GENERE.offset] == 'B' && intero(b, bu::BU_NUMERO.offset) == 0;
+    return *pds::posto(b, bu::BU_GENERE) == 'B' && intero(b, bu::BU_NUMERO.offset) == 0;
 }
 int numeroDipendente(const char* dipendente) {
     return intero(dipendente, pds::dip::DIP_NUMERO.offset);
@@ -534,7 +534,8 @@ void sbRigheAgevolazioniDma(const char* parametri, const char* recordAzienda,
             impostaRigaZero(teleR, annoRecord, meseRecord, codice, relief);
         }
         if (fnLavoratoreDmaConRiduzione(aziendaParametri(parametri),
-                                        dipendente + pds::dip::DIP_CODICE_LAVORATORE.offset) == 1) {
+                                        pds::posto(dipendente, pds::dip::DIP_CODICE_LAVORATORE)) ==
+            1) {
             sbRigheEsoneroDma(recordAzienda, busta, teleR);
             sbRigheVoce10625Dma(recordAzienda, busta, teleR);
         }

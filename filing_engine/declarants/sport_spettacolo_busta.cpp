@@ -52,10 +52,10 @@ int sbSezioniSpettacoloDaBusta(const char* chiaveLavoratore, char* teleP, const 
     if (pieno(pds::posto(teleP, tp::TP_1280), tp::TP_1280.lunghezza) ||
         pds::intero(teleP, tp::TP_1282) != 0) {
         if (fnIsCategoriaSpettacoloNonCompatibile(chiaveLavoratore, teleP, categoria) != 0) {
-            const DatiLavoratoreLista dati{campi::intero(dipendente, dp::DIP_NUMERO.offset),
-                                           dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-                                           dipendente + dp::DIP_COGNOME.offset,
-                                           dipendente + dp::DIP_NOME.offset};
+            const DatiLavoratoreLista dati{pds::intero(dipendente, dp::DIP_NUMERO),
+                                           pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+                                           pds::posto(dipendente, dp::DIP_COGNOME),
+                                           pds::posto(dipendente, dp::DIP_NOME)};
             fnScriviLavTmp(&dati, LISTA_CATEGORIA_NON_COMPATIBILE);
         }
         MarcatoreCategoriaSpettacolo = 'S';
@@ -81,7 +81,7 @@ int sbSezioniSpettacoloDaBusta(const char* chiaveLavoratore, char* teleP, const 
     if (!pds::inizia(busta, bu::BU_MALATTIA, "S") && pds::inizia(busta, bu::BU_INFORTUNIO, "S"))
         sbRaccogliEventiInfortunio(azienda, dipendente, busta, tabella.data(), chiaveLavoratore);
 
-    if (!campi::decimale(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI.offset).zero()) {
+    if (!pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI).zero()) {
         if (const int esito = fnScriviRecordTeleS_P(tabella.data(), seconda.data(),
                                                     chiaveLavoratore, teleP, parametri, azienda,
                                                     dipendente, busta, altriDati, voci, indiceEnte);

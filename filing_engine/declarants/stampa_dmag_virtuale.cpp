@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -12,7 +14,14 @@
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/anagra.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_dmag.hpp"
+#include "platform/descriptors/lav/dmag_evf.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -23,115 +32,28 @@ namespace {
 namespace lv = pds::lavdip;
 namespace an = pds::anagra;
 
-constexpr int LUNGHEZZA_RECORD = 2048;
+namespace ex = pds::exdmag;
+namespace ev = pds::dmag_evf;
+namespace mt = pds::mtele;
+namespace sd = pds::stampa_dmag;
+namespace par = pds::parametri;
+namespace ld = pds::lavditte;
 
-// Options of the print.
-constexpr int OPZ_MESE = 21;
-constexpr int OPZ_ULTIMO_MESE = 335;
-constexpr int OPZ_POSIZIONE = 471;
-constexpr int LUNGHEZZA_POSIZIONE = 10;
-constexpr int LUNGHEZZA_LAVORATORE = 16;
-
-// Declaration company record: code and the two name parts.
-constexpr int AZ_CODICE = 3;
-constexpr int AZ_NOME = 19;
-constexpr int AZ_NOME_2 = 59;
-
-// Pay-element row of exdmag.
-constexpr int DMAGR_ANNO = 0;
-constexpr int DMAGR_MESE = 2;
-constexpr int DMAGR_MATRINPS = 4;
-constexpr int DMAGR_CFDIP = 14;
-constexpr int DMAGR_NUMELE = 30;
-constexpr int DMAGR_PROREC = 32;
-constexpr int DMAGR_ZONAT = 34;
-constexpr int DMAGR_TIPCONTRC = 36;
-constexpr int DMAGR_CATE = 39;
-constexpr int DMAGR_AREA = 41;
-constexpr int DMAGR_LIV = 42;
-constexpr int DMAGR_TIPRETR_R = 44;
-constexpr int DMAGR_RETRIB = 47;
-constexpr int DMAGR_ISTAT = 54;
-constexpr int DMAGR_DASS = 60;
-constexpr int DMAGR_DADALIC = 64;
-constexpr int DMAGR_DIMISS = 68;
-constexpr int DMAGR_PARTTIME = 69;
-constexpr int RIGA_ORE_INTERE = 70;
-constexpr int RIGA_FLAG_78 = 78;
-constexpr int RIGA_FLAG_79 = 79;
-constexpr int DMAGR_GIORNI = 92;
-constexpr int DMAGR_RETEGI12 = 201;
-// The row's key up to the element number: what the event rows of the element begin with.
-constexpr int CHIAVE_ELEMENTO = 34;
-
-// Figurative-event row of dmag_evf.
-constexpr int EVF_PROREC = 34;
-constexpr int EVF_DAT_DAL = 36;
-constexpr int EVF_DAT_AL = 40;
-constexpr int EVF_RETRPERSGG = 65;
-
-// Worker record "MC" of mtele.
-constexpr int MC_LAVORATORE = 16;
-constexpr int MC_COGNOME = 34;
-constexpr int MC_NOME = 64;
-constexpr int DMAGD_TIPMAN = 139;
-constexpr int MC_TFR_SECONDO = 190;
-constexpr int MC_TFR_PRIMO = 197;
-
-// Fields of the text area (record type 30).
-namespace t30 {
-constexpr int ANNO = 0;
-constexpr int MESE = 2;
-constexpr int ULTIMO_MESE = 19;
-constexpr int CODICE_AZIENDA = 36;
-constexpr int NOME_AZIENDA = 52;
-constexpr int NOME_AZIENDA_2 = 92;
-constexpr int POSIZIONE = 121;
-constexpr int LAVORATORE = 133;
-constexpr int COGNOME = 149;
-constexpr int NOME = 179;
-constexpr int TIPO_MANODOPERA = 298;
-constexpr int TFR_SECONDO = 300;
-constexpr int TFR_PRIMO = 307;
-constexpr int CODICE_STAMPA = 385;
-constexpr int TESTO_MANODOPERA = 389;
-constexpr int ELEMENTO_MESE = 314;
-constexpr int ZONA = 331;
-constexpr int CONTRATTO = 333;
-constexpr int CATEGORIA = 336;
-constexpr int AREA = 338;
-constexpr int LIVELLO = 339;
-constexpr int TIPO_RETRIBUZIONE = 341;
-constexpr int GIORNI = 343;
-constexpr int RETRIBUZIONE = 350;
-constexpr int ISTAT = 357;
-constexpr int ASSUNZIONE = 363;
-constexpr int CESSAZIONE = 367;
-constexpr int DIMISSIONI = 371;
-constexpr int PART_TIME = 372;
-constexpr int ORE_INTERE = 373;
-constexpr int FLAG_78 = 380;
-constexpr int FLAG_79 = 381;
-constexpr int RETRIBUZIONE_TEORICA = 429;
-constexpr int EVENTO_DAL = 436;
-constexpr int EVENTO_AL = 440;
-constexpr int EVENTO_RETRIBUZIONE_PERSA = 444;
-constexpr int REGISTRO_BLANK = 231;
-constexpr int LUNGHEZZA_REGISTRO_BLANK = 35;
-}  // namespace t30
-
-constexpr int LUNGHEZZA_TESTO_MANODOPERA = 35;
 constexpr const char* TESTO_OTD = "- OTD (Operaio tempo determinato)  ";
 constexpr const char* TESTO_OTI = "- OTI (Operaio tempo indeterminato)";
 
-// Registry data copied into the text area: registry offset, print offset, width.
-struct CampoRegistro {
-    int da, a, lunghezza;
+// A field copied into the print record: from the source record's field, as many bytes as the
+// source field holds.
+struct Copia {
+    const pds::Campo* a;
+    const pds::Campo* da;
 };
-constexpr CampoRegistro campiRegistro[] = {
-    {an::AN_221.offset, 199, 4}, {an::AN_225.offset, 203, 1}, {an::AN_189.offset, 204, 25},
-    {an::AN_219.offset, 229, 2}, {an::AN_91.offset, 231, 30}, {an::AN_123.offset, 266, 25},
-    {an::AN_121.offset, 291, 2}, {an::AN_86.offset, 293, 5},
+// Registry data copied into the print record.
+constexpr Copia campiRegistro[] = {
+    {&sd::SD_COMUNE_NASCITA, &an::AN_221}, {&sd::SD_SESSO, &an::AN_225},
+    {&sd::SD_LUOGO_NASCITA, &an::AN_189},  {&sd::SD_PROVINCIA_NASCITA, &an::AN_219},
+    {&sd::SD_INDIRIZZO, &an::AN_91},       {&sd::SD_RESIDENZA, &an::AN_123},
+    {&sd::SD_PROVINCIA, &an::AN_121},      {&sd::SD_CAP, &an::AN_86},
 };
 
 constexpr const char* ANAGRA = "/usr/base/anagra";
@@ -140,20 +62,29 @@ constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
 char* areaTesto(char* stampa) {
     return stampa + STP_AREA_TESTO;
 }
+// The key of an element's figurative events: the element row's key.
+constexpr std::pair<const pds::Campo*, const pds::Campo*> CHIAVE_EVENTO[] = {
+    {&ev::EVF_ANNO, &ex::EXD_ANNO},
+    {&ev::EVF_MESE, &ex::EXD_MESE},
+    {&ev::EVF_POSIZIONE, &ex::EXD_POSIZIONE},
+    {&ev::EVF_LAVORATORE, &ex::EXD_LAVORATORE},
+    {&ev::EVF_PROGRESSIVO, &ex::EXD_PROGRESSIVO},
+    {&ev::EVF_PROGRESSIVO_2, &ex::EXD_PROGRESSIVO_2}};
+
 const char* opzioni(const char* stampa) {
     return stampa + STP_OPZIONI;
 }
 int aziendaOpzioni(const char* stampa) {
-    return core::caricaInt16(opzioni(stampa) + OPZ_AZIENDA);
+    return pds::intero(opzioni(stampa), par::PAR_AZIENDA);
 }
 
-void copia(char* area, int a, const char* origine, int da, int lunghezza) {
-    std::memcpy(area + a, origine + da, static_cast<std::size_t>(lunghezza));
+void copia(char* area, const Copia& c, const char* origine) {
+    std::memcpy(pds::posto(area, *c.a), pds::posto(origine, *c.da), c.da->lunghezza);
 }
 
-bool posizioneVuota(const char* posizione) {
-    for (int i = 0; i < LUNGHEZZA_POSIZIONE; ++i)
-        if (posizione[i] != ' ' && posizione[i] != '\0') return false;
+bool posizioneVuota(std::string_view posizione) {
+    for (char c : posizione)
+        if (c != ' ' && c != '\0') return false;
     return true;
 }
 
@@ -169,74 +100,69 @@ bool apriMostrando(isam::ArchivioAperto& archivio, const std::string& percorso) 
 void sbImpostaTestataDmagVirtuale(char* stampa, const char* recordAzienda) {
     char* area = areaTesto(stampa);
     const char* o = opzioni(stampa);
-    copia(area, t30::ANNO, o, OPZ_ANNO, 2);
-    copia(area, t30::MESE, o, OPZ_MESE, 2);
-    copia(area, t30::ULTIMO_MESE, o, OPZ_ULTIMO_MESE, 2);
-    copia(area, t30::CODICE_AZIENDA, recordAzienda, AZ_CODICE, 16);
-    copia(area, t30::NOME_AZIENDA, recordAzienda, AZ_NOME, 40);
-    copia(area, t30::NOME_AZIENDA_2, recordAzienda, AZ_NOME_2, 25);
-    copia(area, t30::POSIZIONE, o, OPZ_POSIZIONE, LUNGHEZZA_POSIZIONE);
-    copia(area, t30::CODICE_STAMPA, stampa, STP_CODICE_LAVORO, 4);
+    copia(area, {&sd::SD_ANNO, &par::PAR_ANNO}, o);
+    copia(area, {&sd::SD_MESE, &par::PAR_MESE}, o);
+    copia(area, {&sd::SD_ULTIMO_MESE, &par::PAR_ULTIMO_MESE}, o);
+    copia(area, {&sd::SD_CODICE_AZIENDA, &ld::LD_CODICE_FISCALE}, recordAzienda);
+    copia(area, {&sd::SD_NOME_AZIENDA, &ld::LD_RAGIONE_SOCIALE}, recordAzienda);
+    copia(area, {&sd::SD_NOME_AZIENDA_2, &ld::LD_RAGIONE_SOCIALE_2}, recordAzienda);
+    copia(area, {&sd::SD_POSIZIONE, &par::PAR_FILTRO_POSIZIONE}, o);
+    std::memcpy(pds::posto(area, sd::SD_CODICE_STAMPA), stampa + STP_CODICE_LAVORO,
+                sd::SD_CODICE_STAMPA.lunghezza);
 }
 
 int fnLeggiAnagraficaPersona(char* area) {
     isam::ArchivioAperto registro(ANAGRA, 'r', 'm');
     if (!registro) return 0;
     std::vector<char> persona(static_cast<std::size_t>(registro.lunghezzaRecord()), ' ');
-    std::memcpy(persona.data() + an::AN_CODICE.offset, area + t30::LAVORATORE,
-                LUNGHEZZA_LAVORATORE);
+    std::memcpy(pds::posto(persona.data(), an::AN_CODICE), pds::posto(area, sd::SD_LAVORATORE),
+                an::AN_CODICE.lunghezza);
     if (registro.leggiEsatto(persona) != 0) return 0;
-    std::memset(area + t30::REGISTRO_BLANK, ' ', t30::LUNGHEZZA_REGISTRO_BLANK);
-    for (const CampoRegistro& c : campiRegistro)
-        copia(area, c.a, persona.data(), c.da, c.lunghezza);
+    pds::setTesto(area, sd::SD_INDIRIZZO, "");
+    for (const Copia& c : campiRegistro)
+        copia(area, c, persona.data());
     return 1;
 }
 
 void sbImpostaDipendenteDmagVirtuale(char* stampa, const char* /*lavdip*/, const char* recordMC) {
     char* area = areaTesto(stampa);
-    copia(area, t30::LAVORATORE, recordMC, MC_LAVORATORE, LUNGHEZZA_LAVORATORE);
-    copia(area, t30::COGNOME, recordMC, MC_COGNOME, 30);
-    copia(area, t30::NOME, recordMC, MC_NOME, 20);
+    copia(area, {&sd::SD_LAVORATORE, &mt::MT_LAVORATORE}, recordMC);
+    copia(area, {&sd::SD_COGNOME, &mt::MT_COGNOME}, recordMC);
+    copia(area, {&sd::SD_NOME, &mt::MT_NOME}, recordMC);
     fnLeggiAnagraficaPersona(area);
-    const char tipo = recordMC[DMAGD_TIPMAN];
-    area[t30::TIPO_MANODOPERA] = tipo;
-    copia(area, t30::TFR_SECONDO, recordMC, MC_TFR_SECONDO, 7);
-    copia(area, t30::TFR_PRIMO, recordMC, MC_TFR_PRIMO, 7);
+    const char tipo = *pds::posto(recordMC, mt::DMAGD_TIPMAN);
+    *pds::posto(area, sd::SD_TIPO_MANODOPERA) = tipo;
+    copia(area, {&sd::SD_ACCANTONAMENTO_2, &mt::DMAGD_ACCANTONAMENTO_2}, recordMC);
+    copia(area, {&sd::SD_ACCANTONAMENTO_1, &mt::DMAGD_ACCANTONAMENTO_1}, recordMC);
     // Another labour type has no text: the previous worker's must not stay.
-    const char* testo = tipo == '1' ? TESTO_OTD : tipo == '2' ? TESTO_OTI : nullptr;
-    if (testo != nullptr)
-        std::memcpy(area + t30::TESTO_MANODOPERA, testo, LUNGHEZZA_TESTO_MANODOPERA);
-    else
-        std::memset(area + t30::TESTO_MANODOPERA, ' ', LUNGHEZZA_TESTO_MANODOPERA);
+    const char* testo = tipo == '1' ? TESTO_OTD : tipo == '2' ? TESTO_OTI : "";
+    pds::setTesto(area, sd::SD_TESTO_MANODOPERA, testo);
 }
 
 void sbImpostaElementoDmagVirtuale(char* stampa, const char* riga) {
     char* area = areaTesto(stampa);
-    struct Campo {
-        int a, da, lunghezza;
+    static constexpr Copia campi[] = {
+        {&sd::SD_MESE_ELEMENTO, &ex::EXD_MESE},
+        {&sd::SD_ZONA, &ex::DMAGR_ZONAT},
+        {&sd::SD_CONTRATTO, &ex::DMAGR_TIPCONTRC},
+        {&sd::SD_CATEGORIA, &ex::DMAGR_CATE},
+        {&sd::SD_AREA, &ex::DMAGR_AREA},
+        {&sd::SD_LIVELLO, &ex::DMAGR_LIV},
+        {&sd::SD_TIPO_RETRIBUZIONE, &ex::EXD_LETTERA},
+        {&sd::SD_GIORNI, &ex::DMAGR_GIORNI},
+        {&sd::SD_RETRIBUZIONE, &ex::DMAGR_RETRIB},
+        {&sd::SD_ISTAT, &ex::DMAGR_ISTAT},
+        {&sd::SD_ASSUNZIONE, &ex::DMAGR_DASS},
+        {&sd::SD_CESSAZIONE, &ex::DMAGR_DADALIC},
+        {&sd::SD_DIMISSIONI, &ex::DMAGR_DIMISS},
+        {&sd::SD_PART_TIME, &ex::DMAGR_PARTTIME},
+        {&sd::SD_ORE_INTERE, &ex::DMAGR_ORE_INTERE},
+        {&sd::SD_FLAG_78, &ex::DMAGR_FLAG_DIP_1874},
+        {&sd::SD_FLAG_79, &ex::DMAGR_FLAG_DIP_1948},
+        {&sd::SD_RETRIBUZIONE_TEORICA, &ex::DMAGR_RETEGI12},
     };
-    static constexpr Campo campi[] = {
-        {t30::ELEMENTO_MESE, DMAGR_MESE, 2},
-        {t30::ZONA, DMAGR_ZONAT, 2},
-        {t30::CONTRATTO, DMAGR_TIPCONTRC, 3},
-        {t30::CATEGORIA, DMAGR_CATE, 2},
-        {t30::AREA, DMAGR_AREA, 1},
-        {t30::LIVELLO, DMAGR_LIV, 2},
-        {t30::TIPO_RETRIBUZIONE, DMAGR_TIPRETR_R, 1},
-        {t30::GIORNI, DMAGR_GIORNI, 7},
-        {t30::RETRIBUZIONE, DMAGR_RETRIB, 7},
-        {t30::ISTAT, DMAGR_ISTAT, 6},
-        {t30::ASSUNZIONE, DMAGR_DASS, 4},
-        {t30::CESSAZIONE, DMAGR_DADALIC, 4},
-        {t30::DIMISSIONI, DMAGR_DIMISS, 1},
-        {t30::PART_TIME, DMAGR_PARTTIME, 1},
-        {t30::ORE_INTERE, RIGA_ORE_INTERE, 7},
-        {t30::FLAG_78, RIGA_FLAG_78, 1},
-        {t30::FLAG_79, RIGA_FLAG_79, 1},
-        {t30::RETRIBUZIONE_TEORICA, DMAGR_RETEGI12, 7},
-    };
-    for (const Campo& c : campi)
-        copia(area, c.a, riga, c.da, c.lunghezza);
+    for (const Copia& c : campi)
+        copia(area, c, riga);
 }
 
 int fnLeggiPrimoEventoElemento(int azienda, const char* riga, char* evento) {
@@ -244,11 +170,15 @@ int fnLeggiPrimoEventoElemento(int azienda, const char* riga, char* evento) {
     isam::ArchivioAperto eventi(percorso, 'r', 'm');
     if (!apriMostrando(eventi, percorso)) return 0;
     std::vector<char> r(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
-    std::memcpy(r.data(), riga, CHIAVE_ELEMENTO);
-    core::salvaInt16(r.data() + EVF_PROREC, 0);
+    for (const auto& [campoEvento, campoRiga] : CHIAVE_EVENTO)
+        std::memcpy(pds::posto(r.data(), *campoEvento), pds::posto(riga, *campoRiga),
+                    campoRiga->lunghezza);
+    pds::setIntero(r.data(), ev::EVF_PROGRESSIVO_3, 0);
     if (eventi.leggiDaChiave(r) != 0) return 0;
-    if (std::memcmp(r.data(), riga, CHIAVE_ELEMENTO) != 0) return 0;
-    std::memcpy(evento, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_RECORD));
+    for (const auto& [campoEvento, campoRiga] : CHIAVE_EVENTO)
+        if (pds::testo(r.data(), *campoEvento) != pds::testo(riga, *campoRiga)) return 0;
+    std::memcpy(evento, r.data(),
+                std::min<std::size_t>(r.size(), static_cast<std::size_t>(ev::tracciato.lunghezza)));
     return 1;
 }
 
@@ -257,15 +187,18 @@ int fnEsisteRecordMC(int azienda, char* record, const char* riga) {
     isam::ArchivioAperto mtele(percorso, 'r', 'm');
     if (!apriMostrando(mtele, percorso)) return 1;
     std::vector<char> r(static_cast<std::size_t>(mtele.lunghezzaRecord()), '\0');
-    r[0] = 'M';
-    r[1] = 'C';
-    std::memcpy(r.data() + 2, riga + DMAGR_MESE, 2);
-    std::memcpy(r.data() + 4, riga + DMAGR_ANNO, 2);
-    std::memcpy(r.data() + 6, riga + DMAGR_MATRINPS, LUNGHEZZA_POSIZIONE);
-    std::memcpy(r.data() + 16, riga + DMAGR_CFDIP, LUNGHEZZA_LAVORATORE);
-    std::memcpy(r.data() + 32, riga + DMAGR_NUMELE, 2);
+    pds::setTesto(r.data(), mt::MT_TIPO, "MC");
+    pds::setIntero(r.data(), mt::MT_MESE, pds::intero(riga, ex::EXD_MESE));
+    pds::setIntero(r.data(), mt::MT_ANNO, pds::intero(riga, ex::EXD_ANNO));
+    std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE), pds::posto(riga, ex::EXD_POSIZIONE),
+                mt::MT_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), pds::posto(riga, ex::EXD_LAVORATORE),
+                mt::MT_LAVORATORE.lunghezza);
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, pds::intero(riga, ex::EXD_PROGRESSIVO));
     if (mtele.leggiEsatto(r) != 0) return 1;
-    std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_RECORD));
+    std::memcpy(
+        record, r.data(),
+        std::min<std::size_t>(r.size(), static_cast<std::size_t>(mt::tracciatoM.lunghezza)));
     return 0;
 }
 
@@ -277,40 +210,39 @@ int fnStampaDmagVirtualeDipendente(char* stampa, const char* recordAzienda, cons
     if (!apriMostrando(elementi, percorso)) return 0;
 
     const char* o = opzioni(stampa);
-    const int anno = core::caricaInt16(o + OPZ_ANNO);
-    const int primoMese = core::caricaInt16(o + OPZ_MESE);
-    const int ultimoMese = core::caricaInt16(o + OPZ_ULTIMO_MESE);
-    const char* filtro = o + OPZ_POSIZIONE;
+    const int anno = pds::intero(o, par::PAR_ANNO);
+    const int primoMese = pds::intero(o, par::PAR_MESE);
+    const int ultimoMese = pds::intero(o, par::PAR_ULTIMO_MESE);
+    const std::string_view filtro = pds::testo(o, par::PAR_FILTRO_POSIZIONE);
     const bool filtrato = !posizioneVuota(filtro);
-    const char* lavoratore = lavdip + lv::LV_CODICE_LAVORATORE.offset;
+    const std::string_view lavoratore = pds::testo(lavdip, lv::LV_CODICE_LAVORATORE);
 
     std::vector<char> riga(static_cast<std::size_t>(elementi.lunghezzaRecord()), '\0');
-    core::salvaInt16(riga.data() + DMAGR_ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(riga.data() + DMAGR_MESE, 0);
-    std::memset(riga.data() + DMAGR_MATRINPS, ' ', LUNGHEZZA_POSIZIONE);
-    if (filtrato) std::memcpy(riga.data() + DMAGR_MATRINPS, filtro, LUNGHEZZA_POSIZIONE);
-    std::memcpy(riga.data() + DMAGR_CFDIP, lavoratore, LUNGHEZZA_LAVORATORE);
-    core::salvaInt16(riga.data() + DMAGR_NUMELE, 0);
-    core::salvaInt16(riga.data() + DMAGR_PROREC, 0);
+    pds::setIntero(riga.data(), ex::EXD_ANNO, anno);
+    pds::setIntero(riga.data(), ex::EXD_MESE, 0);
+    pds::setTesto(riga.data(), ex::EXD_POSIZIONE, filtrato ? filtro : std::string_view(""));
+    pds::setTesto(riga.data(), ex::EXD_LAVORATORE, lavoratore);
+    pds::setIntero(riga.data(), ex::EXD_PROGRESSIVO, 0);
+    pds::setIntero(riga.data(), ex::EXD_PROGRESSIVO_2, 0);
 
     const uint32_t finestra = static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA));
-    std::vector<char> mc(LUNGHEZZA_RECORD), evento(LUNGHEZZA_RECORD);
+    std::vector<char> mc(static_cast<std::size_t>(mt::tracciatoM.lunghezza)),
+        evento(static_cast<std::size_t>(ev::tracciato.lunghezza));
     bool testataInviata = false, dipendenteIniziato = false;
     int stampati = 0;
     // The rows are in month order within the year: a worker's rows of one position are spread
     // over the months among other workers' and positions' rows, so rows of others are passed
     // over rather than ending the walk, or the later months would be lost.
     for (int rc = elementi.leggiDaChiave(riga); rc == 0; rc = elementi.leggiSuccessivo(riga)) {
-        if (core::caricaInt16(riga.data() + DMAGR_ANNO) != anno) break;
-        if (filtrato && std::memcmp(riga.data() + DMAGR_MATRINPS, filtro, LUNGHEZZA_POSIZIONE) != 0)
-            continue;
-        if (std::memcmp(riga.data() + DMAGR_CFDIP, lavoratore, LUNGHEZZA_LAVORATORE) != 0) continue;
-        const int mese = core::caricaInt16(riga.data() + DMAGR_MESE);
+        if (pds::intero(riga.data(), ex::EXD_ANNO) != anno) break;
+        if (filtrato && pds::testo(riga.data(), ex::EXD_POSIZIONE) != filtro) continue;
+        if (pds::testo(riga.data(), ex::EXD_LAVORATORE) != lavoratore) continue;
+        const int mese = pds::intero(riga.data(), ex::EXD_MESE);
         if (mese < primoMese || mese > ultimoMese) continue;
 
         char testo[96];
         std::snprintf(testo, sizeof testo, " |Dipendente [%-25.25s]|           [%-25.25s]|",
-                      lavdip + lv::LV_COGNOME.offset, lavdip + lv::LV_NOME.offset);
+                      pds::posto(lavdip, lv::LV_COGNOME), pds::posto(lavdip, lv::LV_NOME));
         sbMostraProgresso(finestra, testo);
         if (!testataInviata) {
             sbImpostaTestataDmagVirtuale(stampa, recordAzienda);
@@ -328,13 +260,13 @@ int fnStampaDmagVirtualeDipendente(char* stampa, const char* recordAzienda, cons
         sbImpostaElementoDmagVirtuale(stampa, riga.data());
         char* area = areaTesto(stampa);
         if (fnLeggiPrimoEventoElemento(azienda, riga.data(), evento.data()) == 1) {
-            copia(area, t30::EVENTO_DAL, evento.data(), EVF_DAT_DAL, 4);
-            copia(area, t30::EVENTO_AL, evento.data(), EVF_DAT_AL, 4);
-            copia(area, t30::EVENTO_RETRIBUZIONE_PERSA, evento.data(), EVF_RETRPERSGG, 7);
+            copia(area, {&sd::SD_EVENTO_DAL, &ev::EVF_DAT_DAL}, evento.data());
+            copia(area, {&sd::SD_EVENTO_AL, &ev::EVF_DAT_AL}, evento.data());
+            copia(area, {&sd::SD_EVENTO_RETRIBUZIONE_PERSA, &ev::EVF_RETRPERSGG}, evento.data());
         } else {
-            core::salvaInt32(area + t30::EVENTO_DAL, 0);
-            core::salvaInt32(area + t30::EVENTO_AL, 0);
-            campi::salvaDecimale(area, t30::EVENTO_RETRIBUZIONE_PERSA, core::Dec{});
+            pds::setData(area, sd::SD_EVENTO_DAL, 0);
+            pds::setData(area, sd::SD_EVENTO_AL, 0);
+            pds::setDec(area, sd::SD_EVENTO_RETRIBUZIONE_PERSA, core::Dec{});
         }
         fnImpostaRecordStampa(stampa, TIPO_RECORD_DMAG_VIRTUALE);
         fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, 2);
@@ -348,12 +280,13 @@ int fnStampaDmagVirtualeAzienda(char* stampa, const char* recordAzienda) {
     if (!registro) return 0;
     if (registro.selezionaChiave(lv::CHIAVE_LAVORATORE) != 0) return 0;
     std::vector<char> lavdip(static_cast<std::size_t>(registro.lunghezzaRecord()), '\0');
-    lavdip[lv::LV_TIPO.offset] = 'A';
-    core::salvaInt16(lavdip.data() + lv::LV_ANNO.offset, 0);
-    core::salvaInt16(lavdip.data() + lv::LV_NUMERO.offset, 0);
-    std::memset(lavdip.data() + lv::LV_CODICE_LAVORATORE.offset, ' ', LUNGHEZZA_LAVORATORE);
+    pds::setTesto(lavdip.data(), lv::LV_TIPO, "A");
+    pds::setIntero(lavdip.data(), lv::LV_ANNO, 0);
+    pds::setIntero(lavdip.data(), lv::LV_NUMERO, 0);
+    pds::setTesto(lavdip.data(), lv::LV_CODICE_LAVORATORE, "");
     int stampati = 0;
-    for (int rc = registro.leggiDaChiave(lavdip); rc == 0 && lavdip[lv::LV_TIPO.offset] == 'A';
+    for (int rc = registro.leggiDaChiave(lavdip);
+         rc == 0 && pds::inizia(lavdip.data(), lv::LV_TIPO, "A");
          rc = registro.leggiSuccessivo(lavdip))
         stampati += fnStampaDmagVirtualeDipendente(stampa, recordAzienda, lavdip.data());
     return stampati;

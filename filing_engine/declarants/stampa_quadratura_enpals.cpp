@@ -17,6 +17,7 @@
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
@@ -108,10 +109,11 @@ bool preparaFileQuadratura(char* stampa, const char* atele) {
     char* campo = opzioni(stampa) + OPZ_PERCORSO_QUADRATURA_ENPALS;
     std::memcpy(campo, destinazione.c_str(), destinazione.size() + 1);
     char totale[7];
-    ExEnpals_fnFileQuadraturaScrivi(
-        destinazione.c_str(), core::caricaInt16(atele + at::AT_DITTA.offset),
-        core::caricaInt16(atele + at::AT_ANNO.offset),
-        core::caricaInt16(atele + at::AT_MESE.offset), atele + at::AT_POSIZIONE.offset, totale);
+    ExEnpals_fnFileQuadraturaScrivi(destinazione.c_str(),
+                                    core::caricaInt16(pds::posto(atele, at::AT_DITTA)),
+                                    core::caricaInt16(pds::posto(atele, at::AT_ANNO)),
+                                    core::caricaInt16(pds::posto(atele, at::AT_MESE)),
+                                    pds::posto(atele, at::AT_POSIZIONE), totale);
     return true;
 }
 
@@ -125,20 +127,20 @@ void sbLeggiNominativoLavoratore(int azienda, char* riga) {
     if (!registro || registro.selezionaChiave(lv::CHIAVE_LAVORATORE) != 0) return;
     std::vector<char> r(static_cast<std::size_t>(registro.lunghezzaRecord()), '\0');
     char* d = r.data();
-    d[lv::LV_TIPO.offset] = 'A';
-    core::salvaInt16(d + lv::LV_ANNO.offset, 0);
-    std::memcpy(d + lv::LV_CODICE_LAVORATORE.offset, pds::posto(riga, ex::EXE_LAVORATORE),
+    *pds::posto(d, lv::LV_TIPO) = 'A';
+    core::salvaInt16(pds::posto(d, lv::LV_ANNO), 0);
+    std::memcpy(pds::posto(d, lv::LV_CODICE_LAVORATORE), pds::posto(riga, ex::EXE_LAVORATORE),
                 LUNGHEZZA_CFDIP);
-    core::salvaInt16(d + lv::LV_NUMERO.offset, 0);
+    core::salvaInt16(pds::posto(d, lv::LV_NUMERO), 0);
     // The key also orders by worker code: the first record of the tax code in year 0 answers.
-    if (registro.leggiDaChiave(r) != 0 || d[lv::LV_TIPO.offset] != 'A' ||
-        core::caricaInt16(d + lv::LV_ANNO.offset) != 0 ||
-        std::memcmp(d + lv::LV_CODICE_LAVORATORE.offset, pds::posto(riga, ex::EXE_LAVORATORE),
+    if (registro.leggiDaChiave(r) != 0 || *pds::posto(d, lv::LV_TIPO) != 'A' ||
+        core::caricaInt16(pds::posto(d, lv::LV_ANNO)) != 0 ||
+        std::memcmp(pds::posto(d, lv::LV_CODICE_LAVORATORE), pds::posto(riga, ex::EXE_LAVORATORE),
                     LUNGHEZZA_CFDIP) != 0)
         return;
-    std::memcpy(pds::posto(riga, ex::EXE_COGNOME), d + lv::LV_COGNOME.offset,
+    std::memcpy(pds::posto(riga, ex::EXE_COGNOME), pds::posto(d, lv::LV_COGNOME),
                 ex::EXE_COGNOME.lunghezza);
-    std::memcpy(pds::posto(riga, ex::EXE_NOME), d + lv::LV_NOME.offset, ex::EXE_NOME.lunghezza);
+    std::memcpy(pds::posto(riga, ex::EXE_NOME), pds::posto(d, lv::LV_NOME), ex::EXE_NOME.lunghezza);
     base::FieldCat(pds::posto(riga, ex::EXE_COGNOME), ex::EXE_COGNOME.lunghezza,
                    pds::posto(riga, ex::EXE_NOME), ex::EXE_NOME.lunghezza,
                    pds::posto(riga, ex::EXE_NOMINATIVO), ex::EXE_NOMINATIVO.lunghezza);
@@ -151,9 +153,9 @@ void sbStampaDettagliPosizione(char* stampa, const char* atele) {
     std::vector<char> buffer(LUNGHEZZA_RECORD_RIGA_ENPALS, '\0');
     char* riga = buffer.data();
     const std::span<char> record(riga, static_cast<std::size_t>(file.lunghezzaRecord()));
-    const int anno = core::caricaInt16(atele + at::AT_ANNO.offset);
-    const int mese = core::caricaInt16(atele + at::AT_MESE.offset);
-    const char* posizione = atele + at::AT_POSIZIONE.offset;
+    const int anno = core::caricaInt16(pds::posto(atele, at::AT_ANNO));
+    const int mese = core::caricaInt16(pds::posto(atele, at::AT_MESE));
+    const char* posizione = pds::posto(atele, at::AT_POSIZIONE);
     pds::setIntero(riga, ex::EXE_ANNO, static_cast<int16_t>(anno));
     pds::setIntero(riga, ex::EXE_MESE, static_cast<int16_t>(mese));
     std::memcpy(pds::posto(riga, ex::EXE_POSIZIONE), posizione, LUNGHEZZA_MATRINPS);
@@ -200,25 +202,27 @@ int ExEnpals_fnStampaQuadraturaAzienda(char* stampa, const char* recordAzienda, 
         static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), LUNGHEZZA_ATELE)), '\0');
     char* r = buffer.data();
     const std::span<char> record(r, static_cast<std::size_t>(archivio.lunghezzaRecord()));
-    r[at::AT_TIPO.offset] = 'A';
-    core::salvaInt16(r + at::AT_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r + at::AT_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r + at::AT_DITTA.offset, static_cast<int16_t>(azienda));
-    std::memset(r + at::AT_POSIZIONE.offset, ' ', LUNGHEZZA_MATRINPS);
-    r[at::AT_CATEGORIA.offset] = ' ';
+    *pds::posto(r, at::AT_TIPO) = 'A';
+    core::salvaInt16(pds::posto(r, at::AT_ANNO), static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r, at::AT_MESE), static_cast<int16_t>(mese));
+    core::salvaInt16(pds::posto(r, at::AT_DITTA), static_cast<int16_t>(azienda));
+    std::memset(pds::posto(r, at::AT_POSIZIONE), ' ', LUNGHEZZA_MATRINPS);
+    *pds::posto(r, at::AT_CATEGORIA) = ' ';
     char* a = area(stampa);
     int risultato = 0;
     for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
-        if (r[at::AT_TIPO.offset] != 'A' || core::caricaInt16(r + at::AT_ANNO.offset) != anno ||
-            core::caricaInt16(r + at::AT_MESE.offset) != mese ||
-            core::caricaInt16(r + at::AT_DITTA.offset) != azienda)
+        if (*pds::posto(r, at::AT_TIPO) != 'A' ||
+            core::caricaInt16(pds::posto(r, at::AT_ANNO)) != anno ||
+            core::caricaInt16(pds::posto(r, at::AT_MESE)) != mese ||
+            core::caricaInt16(pds::posto(r, at::AT_DITTA)) != azienda)
             break;
-        const char* posizione = r + at::AT_POSIZIONE.offset;
+        const char* posizione = pds::posto(r, at::AT_POSIZIONE);
         if (vuoto(posizione, LUNGHEZZA_MATRINPS)) continue;
         if (filtrato && std::memcmp(posizione, filtro, LUNGHEZZA_POSIZIONE_ENPALS) != 0) continue;
         // The company's other declarations of the month share atele: only its entertainment
         // positions have a reconciliation of this kind.
-        if (r[at::AT_CATEGORIA.offset] != CATEGORIA_ENPALS || r[at::AT_EMENS.offset] != 'S')
+        if (*pds::posto(r, at::AT_CATEGORIA) != CATEGORIA_ENPALS ||
+            *pds::posto(r, at::AT_EMENS) != 'S')
             continue;
 
         sbAvanzamentoStampa(stampa, nome, nullptr, azienda);

@@ -74,13 +74,13 @@ bool zonaTariffaria(const char* busta) {
 // Whether a base payslip read during the search may be the reference: a kind A or B payslip of
 // an agricultural position of the run's company, for the same position.
 bool bustaDiRiferimento(char* candidata, char* parametri, const char* posizione) {
-    const char genere = candidata[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(candidata, bu::BU_GENERE);
     if (genere != 'A' && genere != 'B') return false;
     sbDatiAgricoliBusta(candidata);
     if (!zonaTariffaria(candidata)) return false;
     if (fnIsAziendaCongiuntaAltroReferente(parametri, candidata) != 0) return false;
     return pds::intero(candidata, ba::BA_NUMERO_POSIZIONE) ==
-           campi::intero(posizione, pds::posagr::PA_POSIZIONE.offset);
+           pds::intero(posizione, pds::posagr::PA_POSIZIONE);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ bool bustaDiRiferimento(char* candidata, char* parametri, const char* posizione)
 int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* parametri,
                                  const char* dipendente, const char* /*azienda*/,
                                  const char* posizione) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (genere != 'C' && genere != 'L' && genere != 'I') return 0;
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
@@ -96,30 +96,30 @@ int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* param
         mostraErroreArchivio(FORMATO_APERTURA, archivio.errore(), percorso);
         return -1;
     }
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
-    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
     const bool collegata = genere == 'I';
     std::vector<char> r(
         static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), LUNGHEZZA_BUSTA_AGRICOLA)),
         '\0');
     std::span<char> record(r.data(), static_cast<std::size_t>(archivio.lunghezzaRecord()));
-    r[bu::BU_TIPO.offset] = 'B';
+    *pds::posto(r.data(), bu::BU_TIPO) = 'B';
     core::salvaInt16(
-        r.data() + bu::BU_ANNO.offset,
+        pds::posto(r.data(), bu::BU_ANNO),
         static_cast<int16_t>(collegata ? annoBusta
                                        : pds::intero(parametri, pds::parametri::PAR_ANNO) - 1));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset,
+    core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(numero));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_MESE),
                      static_cast<int16_t>(collegata ? meseBusta : 0));
-    r[bu::BU_GENERE.offset] = 'A';
+    *pds::posto(r.data(), bu::BU_GENERE) = 'A';
     for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) > annoBusta)
+        if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) > annoBusta)
             break;
-        const bool stessoDipendente = campi::intero(r.data(), bu::BU_DIPENDENTE.offset) == numero;
+        const bool stessoDipendente = pds::intero(r.data(), bu::BU_DIPENDENTE) == numero;
         if (collegata) {
-            if (!stessoDipendente || campi::intero(r.data(), bu::BU_MESE.offset) != meseBusta)
-                break;
+            if (!stessoDipendente || pds::intero(r.data(), bu::BU_MESE) != meseBusta) break;
         } else if (!stessoDipendente) {
             continue;
         }
@@ -138,7 +138,7 @@ int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* param
 }
 
 char fnCodicePartTimeDmag(const char* dipendente, const char* busta, const char* nuovoConguaglio) {
-    if (busta[bu::BU_PART_TIME.offset] != 'P') return ' ';
+    if (*pds::posto(busta, bu::BU_PART_TIME) != 'P') return ' ';
     char tipo = ' ';
     if (nuovoConguaglio != nullptr)
         tipo = pds::testo(nuovoConguaglio, pds::abuste::AB_TIPO_PART_TIME)[0];
@@ -148,13 +148,13 @@ char fnCodicePartTimeDmag(const char* dipendente, const char* busta, const char*
     bool variato = false;
     std::vector<char> supplementari(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
-            supplementari.data(), campi::intero(dipendente, pds::dip::DIP_ANNO.offset),
-            campi::intero(dipendente, pds::dip::DIP_NUMERO.offset), lf::MODO_LEGGI, 0) == 0 &&
+            supplementari.data(), pds::intero(dipendente, pds::dip::DIP_ANNO),
+            pds::intero(dipendente, pds::dip::DIP_NUMERO), lf::MODO_LEGGI, 0) == 0 &&
         pds::inizia(supplementari.data(), pds::dipa::DA_VARIAZIONE_PART_TIME, "S")) {
         const int inizio = pds::intero(supplementari.data(), pds::dipa::DA_ANNO_VARIAZIONE) * 100 +
                            pds::intero(supplementari.data(), pds::dipa::DA_MESE_VARIAZIONE);
-        const int meseBusta = campi::intero(busta, bu::BU_ANNO.offset) * 100 +
-                              campi::intero(busta, bu::BU_MESE.offset);
+        const int meseBusta =
+            pds::intero(busta, bu::BU_ANNO) * 100 + pds::intero(busta, bu::BU_MESE);
         variato = inizio <= meseBusta;
     }
     if (tipo == 'O') return variato ? '2' : '3';
@@ -165,18 +165,18 @@ int fnPreparaRecordMteleDmag(const char* parametri, char* record, const char* di
                              const char* posizione, int progressivo) {
     if (record == nullptr) return 1;
     pds::recordVuoto(mt::tracciatoM, record);
-    std::memcpy(record + mt::MT_TIPO.offset, "MC", 2);
-    core::salvaInt16(record + mt::MT_MESE.offset,
+    std::memcpy(pds::posto(record, mt::MT_TIPO), "MC", 2);
+    core::salvaInt16(pds::posto(record, mt::MT_MESE),
                      static_cast<int16_t>(pds::intero(parametri, pds::parametri::PAR_MESE)));
-    core::salvaInt16(record + mt::MT_ANNO.offset,
+    core::salvaInt16(pds::posto(record, mt::MT_ANNO),
                      static_cast<int16_t>(pds::intero(parametri, pds::parametri::PAR_ANNO)));
-    std::memcpy(record + mt::MT_POSIZIONE.offset,
+    std::memcpy(pds::posto(record, mt::MT_POSIZIONE),
                 pds::posto(posizione, pds::posagr::PA_POSIZIONE_INPS),
                 pds::posagr::PA_POSIZIONE_INPS.lunghezza);
-    std::memcpy(record + mt::MT_LAVORATORE.offset,
-                dipendente + pds::dip::DIP_CODICE_LAVORATORE.offset,
+    std::memcpy(pds::posto(record, mt::MT_LAVORATORE),
+                pds::posto(dipendente, pds::dip::DIP_CODICE_LAVORATORE),
                 static_cast<std::size_t>(mt::MT_LAVORATORE.lunghezza));
-    core::salvaInt16(record + mt::MT_PROGRESSIVO.offset, static_cast<int16_t>(progressivo));
+    core::salvaInt16(pds::posto(record, mt::MT_PROGRESSIVO), static_cast<int16_t>(progressivo));
     return 0;
 }
 
@@ -186,7 +186,7 @@ int fnCercaRecordMteleDmag(const char* parametri, int fd, char* record, const ch
     std::vector<char> r(
         static_cast<std::size_t>(std::max(isam::GetRecSize(fd), mt::tracciatoM.lunghezza)), '\0');
     std::memcpy(r.data(), record, static_cast<std::size_t>(mt::tracciatoM.lunghezza));
-    core::salvaInt16(r.data() + mt::MT_PROGRESSIVO.offset, 1);
+    core::salvaInt16(pds::posto(r.data(), mt::MT_PROGRESSIVO), 1);
     const auto uguale = [&](const pds::Campo& campo) {
         return std::memcmp(r.data() + campo.offset, record + campo.offset,
                            static_cast<std::size_t>(campo.lunghezza)) == 0;
@@ -195,11 +195,11 @@ int fnCercaRecordMteleDmag(const char* parametri, int fd, char* record, const ch
     for (int rc = isam::isamrg(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
         if (!uguale(mt::MT_TIPO) || !uguale(mt::MT_ANNO) || !uguale(mt::MT_MESE)) break;
         if (!uguale(mt::MT_LAVORATORE) ||
-            std::memcmp(r.data() + mt::MT_POSIZIONE.offset,
+            std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE),
                         pds::posto(posizione, pds::posagr::PA_POSIZIONE_INPS),
                         pds::posagr::PA_POSIZIONE_INPS.lunghezza) != 0)
             continue;
-        if (r[mt::DMAGD_TIPMAN.offset] != tipo) continue;
+        if (*pds::posto(r.data(), mt::DMAGD_TIPMAN) != tipo) continue;
         std::memcpy(record, r.data(), static_cast<std::size_t>(mt::tracciatoM.lunghezza));
         return 1;
     }
@@ -234,7 +234,7 @@ void sbDatiAgricoliBusta(char* busta) {
 
 void sbConvertiGiorniSettimanaCorta(int anno, int codiceCalendario, int dipendente, int mese,
                                     const char* azienda, char* quantita, int verso) {
-    const int codice = fnLeggiCodiceCalendario(campi::intero(azienda, pds::ditte::DT_DITTA.offset),
+    const int codice = fnLeggiCodiceCalendario(pds::intero(azienda, pds::ditte::DT_DITTA),
                                                dipendente, codiceCalendario, anno, mese);
     isam::ArchivioAperto calenda(PERCORSO_CALENDARI, 'r', 'm');
     if (!calenda) {
@@ -244,8 +244,8 @@ void sbConvertiGiorniSettimanaCorta(int anno, int codiceCalendario, int dipenden
     std::vector<char> r(
         static_cast<std::size_t>(std::max(calenda.lunghezzaRecord(), ca::tracciato.lunghezza)),
         '\0');
-    core::salvaInt16(r.data() + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
-    core::salvaInt16(r.data() + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r.data(), ca::CA_CODICE), static_cast<int16_t>(codice));
+    core::salvaInt16(pds::posto(r.data(), ca::CA_ANNO), static_cast<int16_t>(anno));
     std::span<char> record(r.data(), static_cast<std::size_t>(calenda.lunghezzaRecord()));
     if (calenda.leggiEsatto(record) != 0) return;
     labor::svc5::sbSettaFestivitaSantoPatronoW32(r.data(), azienda, mese, nullptr, dipendente,
@@ -267,7 +267,7 @@ int fnIsEventoCigCausale52(int azienda, const char* busta, int causale) {
     if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, TABELLA_CAUSALI, "/usr/pag/base/causa",
                                             definizione.data(), 1) != 1)
         return 0;
-    const char* personalizzazione = definizione.data() + pds::causa::CA_CLASSE.offset;
+    const char* personalizzazione = pds::posto(definizione.data(), pds::causa::CA_CLASSE);
     if (std::memcmp(personalizzazione, "CIGOR", 5) != 0 &&
         std::memcmp(personalizzazione, "CIGOS", 5) != 0 &&
         std::memcmp(personalizzazione, "CIGFI", 5) != 0)
@@ -277,10 +277,10 @@ int fnIsEventoCigCausale52(int azienda, const char* busta, int causale) {
     if (fnLeggiEvCigBs(percorso.c_str(), busta, causale, base.data()) != 1) return 0;
     namespace eb = pds::evcigbs;
     std::vector<char> evento(lf::LUNGHEZZA_RECORD_BUSTA * 2, '\0');
-    if (fnLeggiEventoCIG(azienda, campi::intero(base.data(), eb::EB_ANNO.offset),
-                         campi::intero(base.data(), eb::EB_MESE.offset),
-                         campi::intero(busta, bu::BU_POSIZIONE_INPS.offset),
-                         campi::intero(base.data(), eb::EB_EVENTO.offset), evento.data()) != 1)
+    if (fnLeggiEventoCIG(azienda, pds::intero(base.data(), eb::EB_ANNO),
+                         pds::intero(base.data(), eb::EB_MESE),
+                         pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                         pds::intero(base.data(), eb::EB_EVENTO), evento.data()) != 1)
         return 0;
     return pds::inizia(evento.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, "52") ? 1 : 0;
 }

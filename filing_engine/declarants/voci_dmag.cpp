@@ -21,6 +21,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -54,9 +55,8 @@ constexpr char TABELLA_CAUSALI = ' ';
 constexpr int VOCI_PROPRIE = bu::BU_VOCE_IMPORTO.ripetizioni;
 // Qualification table.
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
-// Date output of the CONOR items.
-constexpr int DATA_DAL = 7;
-constexpr int DATA_AL = 11;
+// Date output of the CONOR items: an event cell.
+namespace ce = pds::cella_evento_dmag;
 
 // The payslip's pay items with their definitions, read once per call.
 class VociBusta {
@@ -80,9 +80,9 @@ class VociBusta {
         const char* causali;
         Dec importo() const { return campi::decimale(causali, cb::CB_IMPORTO.offsetDi(indice)); }
         Dec quantita() const { return campi::decimale(causali, cb::CB_QUANTITA.offsetDi(indice)); }
-        const char* personalizzazione() const { return definizione + cau::CA_CLASSE.offset; }
+        const char* personalizzazione() const { return pds::posto(definizione, cau::CA_CLASSE); }
         bool sottocodice(const char* codice4) const {
-            return std::memcmp(definizione + cau::CA_CODICE_DM10.offset, codice4, 4) == 0;
+            return std::memcmp(pds::posto(definizione, cau::CA_CODICE_DM10), codice4, 4) == 0;
         }
     };
     const std::vector<Voce>& voci() const { return elenco_; }
@@ -94,11 +94,11 @@ class VociBusta {
         if (!tabella) return;
         const std::size_t lunghezza = static_cast<std::size_t>(tabella.lunghezzaRecord());
         for (int i = 0; i < VOCI; ++i) {
-            const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+            const int codice = pds::intero(causali, cb::CB_CODICE, i);
             if (codice == 0) break;
             std::vector<char> r(std::max<std::size_t>(lunghezza, cau::tracciato.lunghezza), '\0');
-            r[cau::CA_TIPO.offset] = TABELLA_CAUSALI;
-            core::salvaInt16(r.data() + cau::CA_CODICE.offset, static_cast<int16_t>(codice));
+            *pds::posto(r.data(), cau::CA_TIPO) = TABELLA_CAUSALI;
+            core::salvaInt16(pds::posto(r.data(), cau::CA_CODICE), static_cast<int16_t>(codice));
             if (tabella.leggiEsatto(std::span<char>(r.data(), lunghezza)) != 0) continue;
             definizioni_.push_back(std::move(r));
             elenco_.push_back({i, codice, nullptr, causali_});
@@ -232,7 +232,7 @@ void sbTotaliVoci10465(const char* causali, char* totale1, char* totale2, char* 
     if (causali == nullptr) return;
     char* totali[] = {totale1, totale2, totale3};
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (codice >= 10465 && codice <= 10467)
             aggiungi(totali[codice - 10465], campi::decimale(causali, cb::CB_IMPORTO.offsetDi(i)));
@@ -257,7 +257,7 @@ int fnIsPersonalizzazioneCgdfi(const char* p) {
 
 int fnBustaSenzaVociDmag(const char* busta) {
     if (pds::intero(busta, bu::BU_GIORNI) != 0) return 0;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (genere != 'A' && genere != 'B') return 0;
     const char sottogenere = pds::testo(busta, bu::BU_SOTTOGENERE)[0];
     if (genere == 'A' && std::strchr("DQST", sottogenere) != nullptr && sottogenere != '\0')
@@ -275,8 +275,7 @@ int fnBustaSenzaVociDmag(const char* busta) {
             pds::testo(v.definizione, cau::CA_GRUPPO)[0] != '\0')
             return 0;
     }
-    if (genere == 'A' && !campi::decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset).zero())
-        return 0;
+    if (genere == 'A' && !pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero()) return 0;
     return 1;
 }
 
@@ -296,7 +295,7 @@ int fnClasseVocePreavvisoMensilita(char genere, char sottogenere, const char* p)
 void sbTotalePreavvisoMensilita(const char* busta, char* totale) {
     VociBusta voci(busta);
     for (const auto& v : voci.voci())
-        if (fnClasseVocePreavvisoMensilita(busta[bu::BU_GENERE.offset],
+        if (fnClasseVocePreavvisoMensilita(*pds::posto(busta, bu::BU_GENERE),
                                            pds::testo(busta, bu::BU_SOTTOGENERE)[0],
                                            v.personalizzazione()) != 0)
             aggiungi(totale, v.importo());
@@ -309,29 +308,30 @@ int fnTotalePreavvisoBustaCessazione(char* parametri, const char* dipendente, co
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) return 0;
     const int anno = pds::intero(parametri, par::PAR_ANNO);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> r(
         static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), LUNGHEZZA_BUSTA_AGRICOLA)),
         '\0');
     std::span<char> record(r.data(), static_cast<std::size_t>(archivio.lunghezzaRecord()));
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    r[bu::BU_GENERE.offset] = ' ';
+    *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+    core::salvaInt16(pds::posto(r.data(), bu::BU_ANNO), static_cast<int16_t>(anno));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(numero));
+    core::salvaInt16(pds::posto(r.data(), bu::BU_MESE), static_cast<int16_t>(mese));
+    *pds::posto(r.data(), bu::BU_GENERE) = ' ';
     std::vector<char> riferimento(LUNGHEZZA_BUSTA_AGRICOLA, '\0');
     for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
-            campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != numero ||
-            campi::intero(r.data(), bu::BU_MESE.offset) != mese)
+        if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != numero ||
+            pds::intero(r.data(), bu::BU_MESE) != mese)
             break;
-        const char genere = r[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(r.data(), bu::BU_GENERE);
         if (genere != 'C' && genere != 'L') continue;
         if (pds::data(r.data(), bu::BU_DATA_ASSUNZIONE_CIL) !=
                 data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE.offset) ||
             pds::intero(r.data(), bu::BU_CODICE_CIL) == 0 ||
             pds::intero(r.data(), bu::BU_NUMERO_POSIZIONE_CIL) !=
-                campi::intero(posizione, pds::posagr::PA_POSIZIONE.offset))
+                pds::intero(posizione, pds::posagr::PA_POSIZIONE))
             continue;
         std::fill(r.begin() + static_cast<std::ptrdiff_t>(record.size()), r.end(), '\0');
         if (fnBustaRiferimentoCessazione(r.data(), riferimento.data(), parametri, dipendente,
@@ -358,7 +358,7 @@ int fnIsCessazioneConPreavviso(char* parametri, const char* dipendente, const ch
     if (flag1 != 0 || flag2 != 0) return 0;
     campi::salvaDecimale(totale, 0, Dec());
     bool cessata = false;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (genere == 'A' || genere == 'B') {
         sbTotalePreavvisoMensilita(busta, totale);
         cessata = data(busta, bu::BU_DATA_CESSAZIONE.offset) != 0;
@@ -373,14 +373,15 @@ int fnIsCessazioneConPreavviso(char* parametri, const char* dipendente, const ch
 int fnTipoBustaCollegata(const char* azienda, const char* busta) {
     if (!pds::inizia(busta, bu::BU_MALATTIA, "S")) return 1;
     const std::string percorso =
-        fmt::format("/usr/pag/{:04d}/buste", campi::intero(azienda, pds::ditte::DT_DITTA.offset));
+        fmt::format("/usr/pag/{:04d}/buste", pds::intero(azienda, pds::ditte::DT_DITTA));
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) return 1;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     std::memcpy(r.data(), busta, 7);
-    r[bu::BU_GENERE.offset] = 'N';
+    *pds::posto(r.data(), bu::BU_GENERE) = 'N';
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data(), busta, 7) != 0 || r[bu::BU_GENERE.offset] != 'N') break;
+        if (std::memcmp(r.data(), busta, 7) != 0 || *pds::posto(r.data(), bu::BU_GENERE) != 'N')
+            break;
         if (std::memcmp(pds::posto(r.data(), bu::BU_CHIAVE_COLLEGATA), busta,
                         bu::BU_CHIAVE_COLLEGATA.lunghezza) != 0)
             continue;
@@ -393,14 +394,14 @@ int fnVociInfamtInaomt(const char* /*parametri*/, const char* azienda, const cha
                        const char* dipendente, char* importo1, char* giorni1, char* importo2,
                        char* giorni2) {
     std::vector<char> qualifica(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(
-            campi::intero(dipendente, pds::dip::DIP_QUALIFICA.offset), 1, CODICE_TABELLA_QUALIFICHE,
-            "/usr/pag/base/tabqu", qualifica.data(), 1) != 1)
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_QUALIFICA), 1,
+                                            CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                            qualifica.data(), 1) != 1)
         return 0;
     VociBusta voci(busta);
     if (!voci.letto()) return 0;
-    const bool orario = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '1';
-    const Dec oreGiornaliere = campi::decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    const bool orario = *pds::posto(dipendente, pds::dip::DIP_CLASSE_ORARIO) == '1';
+    const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     int tipo = 0;
     int esito = 0;
     for (const auto& v : voci.voci()) {
@@ -428,14 +429,14 @@ int fnVociConorCodice(const char* busta, const char* causali, const char* codice
     const std::string_view c(codice, 4);
     const bool esclusiQuarta = c == "S123" || c == "S124" || c == "S125" || c == "S126";
     const bool congedo = esclusiQuarta || c == "S119" || c == "S121" || c == "S122";
-    const Dec oreGiornaliere = campi::decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     int trovato = 0;
     bool primaData = true;
     for (const auto& v : voci.voci()) {
         if (!personalizzazione(v.personalizzazione(), "CONOR") || !v.sottocodice(codice)) continue;
-        if (esclusiQuarta && v.definizione[cau::CA_CATEGORIA.offset] == '4') continue;
+        if (esclusiQuarta && *pds::posto(v.definizione, cau::CA_CATEGORIA) == '4') continue;
         aggiungi(totaleImporto, v.importo());
-        const char unita = v.definizione[cau::CA_UNITA.offset];
+        const char unita = *pds::posto(v.definizione, cau::CA_UNITA);
         if (unita == 'H')
             aggiungi(totaleGiorni, Dec::dividi(v.quantita(), oreGiornaliere));
         else if (unita == 'G')
@@ -443,12 +444,12 @@ int fnVociConorCodice(const char* busta, const char* causali, const char* codice
         if (congedo && date != nullptr &&
             pds::inizia(causali, cb::CB_PERIODO_CONGEDO, "S", v.indice)) {
             if (primaData) {
-                core::salvaInt32(date + DATA_DAL,
-                                 data(causali, cb::CB_DATA_INIZIO.offsetDi(v.indice)));
+                pds::setData(date, ce::CE_DATA_DAL,
+                             pds::data(causali, cb::CB_DATA_INIZIO, v.indice));
                 primaData = false;
             }
-            const int32_t fine = data(causali, cb::CB_DATA_FINE.offsetDi(v.indice));
-            if (fine > data(date, DATA_AL)) core::salvaInt32(date + DATA_AL, fine);
+            const int32_t fine = pds::data(causali, cb::CB_DATA_FINE, v.indice);
+            if (fine > pds::data(date, ce::CE_DATA_AL)) pds::setData(date, ce::CE_DATA_AL, fine);
         }
         trovato = 1;
     }
@@ -464,11 +465,11 @@ int fnOreConorPresenze(int dipendente, int giorno, int flag, int maschera, const
     std::vector<char> r(
         static_cast<std::size_t>(std::max(presenze.lunghezzaRecord(), pr::tracciato.lunghezza)),
         '\0');
-    r[pr::PR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(d.anno));
-    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(d.mese));
-    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(d.giorno));
-    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    *pds::posto(r.data(), pr::PR_TIPO) = 'A';
+    core::salvaInt16(pds::posto(r.data(), pr::PR_ANNO), static_cast<int16_t>(d.anno));
+    core::salvaInt16(pds::posto(r.data(), pr::PR_MESE), static_cast<int16_t>(d.mese));
+    core::salvaInt16(pds::posto(r.data(), pr::PR_GIORNO), static_cast<int16_t>(d.giorno));
+    core::salvaInt16(pds::posto(r.data(), pr::PR_DIPENDENTE), static_cast<int16_t>(dipendente));
     if (presenze.leggiEsatto(
             std::span<char>(r.data(), static_cast<std::size_t>(presenze.lunghezzaRecord()))) != 0)
         return 0;
@@ -479,7 +480,7 @@ int fnOreConorPresenze(int dipendente, int giorno, int flag, int maschera, const
         if (codiceEvento == 0 ||
             fnLeggiEvento(codiceEvento, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1)
             continue;
-        const int causale = campi::intero(evento.data(), pds::eventi::EV_CAUSALE.offset);
+        const int causale = pds::intero(evento.data(), pds::eventi::EV_CAUSALE);
         if (causale == 0) continue;
         std::string causali(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
         core::salvaInt16(causali.data() + cb::CB_CODICE.offsetDi(0), static_cast<int16_t>(causale));
@@ -487,7 +488,7 @@ int fnOreConorPresenze(int dipendente, int giorno, int flag, int maschera, const
         if (voci.voci().empty()) continue;
         const auto& v = voci.voci().front();
         if (!personalizzazione(v.personalizzazione(), "CONOR") ||
-            v.definizione[cau::CA_CATEGORIA.offset] == '4' || !v.sottocodice(codice))
+            *pds::posto(v.definizione, cau::CA_CATEGORIA) == '4' || !v.sottocodice(codice))
             continue;
         aggiungi(totaleOre, campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(slot)));
         return 1;
@@ -526,8 +527,8 @@ void sbRateoIncentivo2022_2023(const char* /*parametri*/, const char* dipendente
                          Dec::dividi(importo, Dec::daIntero(pds::intero(
                                                   supplementari, pds::dipa::DA_MESI_INCENTIVO))));
     if (fnIsBustaPartTime(dipendente, busta) == 1)
-        fnProporzioneArrotondata(mensile, dipendente + pds::dip::DIP_ORE_TEMPO_PIENO.offset,
-                                 busta + bu::BU_ORE.offset);
+        fnProporzioneArrotondata(mensile, pds::posto(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO),
+                                 pds::posto(busta, bu::BU_ORE));
     const Dec quota = campi::decimale(mensile, 0);
     int32_t inizio = tipoEsonero >= 29 && tipoEsonero <= 32 ? core::numeroGiorno(2022, 7, 1)
                                                             : core::numeroGiorno(2023, 1, 1);

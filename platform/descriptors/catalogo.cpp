@@ -1,18 +1,28 @@
 #include "platform/descriptors/tracciato.hpp"
 
+#include "platform/descriptors/base/alici1.hpp"
+#include "platform/descriptors/base/anacin.hpp"
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
+#include "platform/descriptors/base/comuni.hpp"
+#include "platform/descriptors/base/qcom.hpp"
+#include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
+#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/percipiente_tmp.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/stampa_dmag.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -25,6 +35,8 @@
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/dmaenti.hpp"
+#include "platform/descriptors/lav/dmasedi.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
@@ -36,6 +48,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/qdmag.hpp"
 #include "platform/descriptors/lav/scala_retribuzione.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
@@ -130,7 +143,9 @@
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
+#include "platform/descriptors/sub/dip.hpp"
 
 namespace kal::pds {
 
@@ -169,25 +184,40 @@ constexpr const Tracciato* catalogo[] = {
     &parametri::tracciato,
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
+    &cella_evento_dmag::tracciato,
+    &comuni::tracciato,
     &concvtmp::tracciato,
     &cosoltmp::tracciato,
+    &dettaglio_otd_oti::tracciato,
     &ditte_b::tracciato,
+    &dmaenti::tracciato,
+    &dmasedi::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
+    &qdmag::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
+    &stampa_dmag::tracciato,
+    &tabella_spettacolo::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
+    &percipiente_tmp::tracciato,
+    &qcom::tracciato,
+    &qterzi::tracciato,
 
     &lav_sett_id_tmp::tracciato,
     &busta_dmag::tracciato,
+    &alici1::tracciato,
     &altri_periodi::tracciato,
+    &anacin::tracciato,
 
     &assenza::tracciato,
     &azcongiu::tracciato,
     &sub_buste::tracciato,
+    &sub_contrib::tracciato,
+    &sub_dip::tracciato,
     &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
     &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
     &unitop::tracciato2,

@@ -7,6 +7,8 @@
 
 #include "filing_engine/declarants/apri_atele.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -40,7 +42,7 @@ TEST_F(ApriAtele, ScriveIlRecordDeiCollaboratoriUnaVolta) {
     int conta = 0;
     for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         ++conta;
-        EXPECT_EQ(r[115], 'S') << "collaborators' category";
+        EXPECT_EQ(pds::testo(r.data(), pds::atele::AT_CATEGORIA), "S") << "collaborators' category";
     }
     EXPECT_EQ(conta, 1);
 }

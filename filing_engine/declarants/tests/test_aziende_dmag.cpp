@@ -11,7 +11,10 @@
 #include "filing_engine/declarants/aziende_dmag.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -44,21 +47,24 @@ struct Lavoratore {
 std::string recordMC(const Lavoratore& l) {
     std::string r =
         prova::recordTele("mtele", l.genere, ANNO, l.mese, l.posizione, l.codice, l.progressivo);
-    r.replace(34, 30, (l.codice + " COGNOME" + std::string(30, ' ')).substr(0, 30));
-    r.replace(64, 20, ("NOME " + l.codice + std::string(20, ' ')).substr(0, 20));
-    r[139] = l.tipo;
-    r.replace(140, 10, (l.cida + std::string(10, ' ')).substr(0, 10));
+    pds::setTesto(r.data(), pds::mtele::MT_COGNOME, l.codice + " COGNOME");
+    pds::setTesto(r.data(), pds::mtele::MT_NOME, "NOME " + l.codice);
+    pds::setTesto(r.data(), pds::mtele::DMAGD_TIPMAN, std::string(1, l.tipo));
+    pds::setTesto(r.data(), pds::mtele::DMAGD_SOMCIDA, l.cida);
     return r;
 }
 
 // A block as "year/month/company/position/CIDA/type", the CIDA trimmed.
 std::string descrivi(const std::string& b) {
-    std::string cida = b.substr(17, 10);
+    namespace ad = pds::ateldmag;
+    const char* r = b.data();
+    std::string cida(pds::testo(r, ad::DMAGA_SOMCIDA));
     cida.erase(cida.find_last_not_of(' ') + 1);
-    return b.substr(0, 1) + std::to_string(core::caricaInt16(b.data() + 1)) + "/" +
-           std::to_string(core::caricaInt16(b.data() + 3)) + "/" +
-           std::to_string(core::caricaInt16(b.data() + 5)) + "/" + b.substr(7, 10) + "/" + cida +
-           "/" + b.substr(27, 1);
+    return std::string(pds::testo(r, ad::ATTR)) + std::to_string(pds::intero(r, ad::ATANNO)) + "/" +
+           std::to_string(pds::intero(r, ad::ATMESE)) + "/" +
+           std::to_string(pds::intero(r, ad::ATCODAZI)) + "/" +
+           std::string(pds::testo(r, ad::ATMATRINPS)) + "/" + cida + "/" +
+           std::string(pds::testo(r, ad::DMAGA_TIPMAN));
 }
 
 // Removes the archive's file pair.
@@ -79,13 +85,14 @@ std::string blocco(int azienda, int mese, const char* posizione, const std::stri
                    char tipo) {
     std::string b(512, '\0');
     pds::recordVuoto(pds::ateldmag::tracciato, b.data());
-    b[0] = 'A';
-    core::salvaInt16(b.data() + 1, ANNO);
-    core::salvaInt16(b.data() + 3, static_cast<int16_t>(mese));
-    core::salvaInt16(b.data() + 5, static_cast<int16_t>(azienda));
-    b.replace(7, 10, posizione);
-    b.replace(17, 10, (cida + std::string(10, ' ')).substr(0, 10));
-    b[27] = tipo;
+    namespace ad = pds::ateldmag;
+    pds::setTesto(b.data(), ad::ATTR, "A");
+    pds::setIntero(b.data(), ad::ATANNO, ANNO);
+    pds::setIntero(b.data(), ad::ATMESE, mese);
+    pds::setIntero(b.data(), ad::ATCODAZI, azienda);
+    pds::setTesto(b.data(), ad::ATMATRINPS, posizione);
+    pds::setTesto(b.data(), ad::DMAGA_SOMCIDA, cida);
+    pds::setTesto(b.data(), ad::DMAGA_TIPMAN, std::string(1, tipo));
     return b;
 }
 
@@ -227,11 +234,17 @@ TEST_F(AziendeDmag, ContaOtdOtiUnaVoltaPerLavoratoreConLeRighe) {
     for (std::size_t i = 0; i < attese.size(); ++i) {
         const std::string& codice = attese[i].first;
         const std::string riga = righe[i];
-        EXPECT_EQ(riga.substr(0, 16), (codice + std::string(16, ' ')).substr(0, 16));
-        EXPECT_EQ(riga.substr(16, 30), (codice + " COGNOME" + std::string(30, ' ')).substr(0, 30));
-        EXPECT_EQ(riga.substr(46, 20), ("NOME " + codice + std::string(20, ' ')).substr(0, 20));
-        EXPECT_EQ(riga[66], attese[i].second) << codice;
-        EXPECT_EQ(riga.substr(67), std::string(445, ' ')) << codice;
+        namespace dx = pds::dettaglio_otd_oti;
+        const char* r = riga.data();
+        EXPECT_EQ(pds::testo(r, dx::DO_LAVORATORE), (codice + std::string(16, ' ')).substr(0, 16));
+        EXPECT_EQ(pds::testo(r, dx::DO_COGNOME),
+                  (codice + " COGNOME" + std::string(30, ' ')).substr(0, 30));
+        EXPECT_EQ(pds::testo(r, dx::DO_NOME),
+                  ("NOME " + codice + std::string(20, ' ')).substr(0, 20));
+        EXPECT_EQ(*pds::posto(r, dx::DO_TIPO_MANODOPERA), attese[i].second) << codice;
+        // The rest of the line stays blank.
+        const auto fine = static_cast<std::size_t>(dx::DO_TIPO_MANODOPERA.fine());
+        EXPECT_EQ(riga.substr(fine), std::string(riga.size() - fine, ' ')) << codice;
     }
 }
 

@@ -214,14 +214,14 @@ TEST_F(BusteDmag, PeriodiDelleBusteCollegate) {
         std::string m = busta(2024, DIPENDENTE, 6, genere, numero).dati();
         m.resize(2048, '\0');
         chiaveBusta(m.data(), base, bu::BU_CHIAVE_COLLEGATA);
-        core::salvaInt32(m.data() + 23, giorno(2024, 6, dal));
-        core::salvaInt32(m.data() + 27, giorno(2024, 6, al));
+        pds::setData(m.data(), bu::BU_INIZIO_FINESTRA, giorno(2024, 6, dal));
+        pds::setData(m.data(), bu::BU_FINE_EVENTO, giorno(2024, 6, al));
         pds::setData(m.data(), bu::BU_INIZIO_AUTORIZZAZIONE_CIG, giorno(2024, 6, dal));
         pds::setData(m.data(), bu::BU_FINE_AUTORIZZAZIONE_CIG, giorno(2024, 6, al));
         pds::setTesto(m.data(), bu::BU_TIPO_EVENTO_M, "3");
         pds::setTesto(m.data(), bu::BU_SOTTOTIPO_ASSENZA, "1");
         pds::setData(m.data(), bu::BU_DATE_EVENTO_M, giorno(2024, 6, dal));
-        core::salvaInt32(m.data() + 589, giorno(2024, 6, al));
+        pds::setData(m.data(), bu::BU_DATA_589, giorno(2024, 6, al));
         aggiungiRecord("/usr/pag/0001/buste", m);
     };
     std::string altra = b;
@@ -311,15 +311,15 @@ TEST_F(BusteDmag, BusteBreviDelMesePrecedente) {
             std::string m = busta(2024, DIPENDENTE, mese, 'M', 1).dati();
             m.resize(2048, '\0');
             chiaveBusta(m.data(), base, bu::BU_CHIAVE_COLLEGATA);
-            core::salvaInt32(m.data() + 23, inizio);
-            core::salvaInt32(m.data() + 27, fine);
+            pds::setData(m.data(), bu::BU_INIZIO_FINESTRA, inizio);
+            pds::setData(m.data(), bu::BU_FINE_EVENTO, fine);
             pds::setData(m.data(), bu::BU_INIZIO_AUTORIZZAZIONE_CIG, dal);
             pds::setData(m.data(), bu::BU_FINE_AUTORIZZAZIONE_CIG, al);
             pds::setTesto(m.data(), bu::BU_TIPO_EVENTO_M, "3");
-            m[40] = ricaduta;
+            *pds::posto(m.data(), bu::BU_RICADUTA) = ricaduta;
             pds::setTesto(m.data(), bu::BU_SOTTOTIPO_ASSENZA, "1");
             pds::setData(m.data(), bu::BU_DATE_EVENTO_M, dal);
-            core::salvaInt32(m.data() + 589, al);
+            pds::setData(m.data(), bu::BU_DATA_589, al);
             aggiungiRecord("/usr/pag/0001/buste", m);
         };
         malattia(6, b, giorno(2024, 5, 20), giorno(2024, 6, 10), giorno(2024, 6, 1),

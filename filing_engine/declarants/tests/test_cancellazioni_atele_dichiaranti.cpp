@@ -11,6 +11,8 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
@@ -45,8 +47,10 @@ class CancellazioniAteleDichiaranti : public ::testing::Test {
     static std::vector<std::string> cancellati() {
         std::vector<std::string> presenti;
         for (const std::string& r : prova::tutti("/usr/lav/base/atele"))
-            presenti.push_back(std::to_string(isam::ldint(r.data() + 3)) +
-                               std::to_string(isam::ldint(r.data() + 5)) + r[115] + r[7]);
+            presenti.push_back(std::to_string(pds::intero(r.data(), pds::atele::AT_MESE)) +
+                               std::to_string(pds::intero(r.data(), pds::atele::AT_DITTA)) +
+                               std::string(pds::testo(r.data(), pds::atele::AT_CATEGORIA)) +
+                               *pds::posto(r.data(), pds::atele::AT_POSIZIONE));
         std::vector<std::string> tutti, esito;
         for (int mese : {2, 3, 4, 5})
             for (int azienda : {1, 2})

@@ -14,7 +14,6 @@
 #include "filing_engine/declarants/collaboratori_busta_mese.hpp"
 #include "filing_engine/declarants/collaboratori_dati_mese.hpp"
 #include "filing_engine/declarants/collaboratori_secondo_record.hpp"
-#include "filing_engine/declarants/collaboratori_tracciati.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -22,67 +21,74 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contratt.hpp"
+#include "platform/descriptors/sub/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::filing {
 namespace {
 
-namespace co = collaboratori;
+namespace sb = pds::sub_buste;
+namespace sc = pds::contratt;
+namespace sd = pds::sub_dip;
+namespace in = pds::inps;
 namespace mt = pds::mtele;
 using core::Dec;
 
 constexpr const char* LAVORATORE = "BNCLCU70C10F205X";
 
-void dec7(std::string& r, int offset, const char* valore) {
-    Dec::daTesto(valore)->salva(r.data() + offset, 7);
+void dec7(std::string& r, const pds::Campo& campo, const char* valore, int ripetizione = 0) {
+    pds::setDec(r.data(), campo, kal::testing::dec(valore), ripetizione);
 }
-std::string letto7(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7).testo(2);
+std::string letto7(const std::string& r, const pds::Campo& campo) {
+    return kal::testing::importo(r.data(), campo);
 }
-void data(std::string& r, int offset, const char* testo) {
-    isam::stdata(testo, r.data() + offset, 8);
+void data(std::string& r, const pds::Campo& campo, const char* testo) {
+    isam::stdata(testo, pds::posto(r.data(), campo), 8);
 }
-std::string dataDi(const std::string& r, int offset) {
+std::string dataDi(const std::string& r, const pds::Campo& campo) {
     char t[9] = {};
-    isam::lddata(r.data() + offset, t, 8);
+    isam::lddata(pds::posto(r.data(), campo), t, 8);
     return t;
 }
-std::string testo(const std::string& r, int offset, int lunghezza) {
-    return r.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(lunghezza));
+std::string testo(const std::string& r, const pds::Campo& campo) {
+    return std::string(pds::testo(r.data(), campo));
 }
 
 std::string busta(const char* imponibile = "1000", const char* aliquota = "33.72") {
     std::string b(2400, '\0');
-    dec7(b, co::BUSTA_IMPONIBILE, imponibile);
-    dec7(b, co::BUSTA_ALIQUOTA, aliquota);
-    core::salvaInt16(b.data() + co::BUSTA_NUMERO_POSIZIONE, 1);
-    core::salvaInt16(b.data() + co::BUSTA_CODICE_CONTRIBUTO, 4);
-    data(b, co::BUSTA_DATA_INIZIO, "20230710");
-    data(b, co::BUSTA_DATA_FINE, "20230720");
+    dec7(b, sb::SB_IMPONIBILE, imponibile);
+    dec7(b, sb::SB_ALIQUOTA, aliquota);
+    pds::setIntero(b.data(), sb::SB_NUMERO_POSIZIONE, 1);
+    pds::setIntero(b.data(), sb::SB_CODICE_CONTRIBUTO, 4);
+    data(b, sb::SB_DATA_INIZIO, "20230710");
+    data(b, sb::SB_DATA_FINE, "20230720");
     return b;
 }
 
 std::string contratto(const char* tipo = "D3", const char* attivita = "01") {
     std::string c(512, ' ');
-    c.replace(co::CONTR_TIPO_RAPPORTO, 2, tipo);
-    c.replace(co::CONTR_ATTIVITA, 2, attivita);
-    c.replace(co::CONTR_CARATTERI, 3, "ABC");
-    c.replace(co::CONTR_TIPO_SECONDO, 2, "D5");
-    std::memset(c.data() + co::CONTR_DATA_MEZZO_IMPONIBILE, 0, 4);
+    pds::setTesto(c.data(), sc::CO_TIPO_RAPPORTO, tipo);
+    pds::setTesto(c.data(), sc::CO_ATTIVITA, attivita);
+    pds::setTesto(c.data(), sc::CO_CARATTERI_66, "ABC");
+    pds::setTesto(c.data(), sc::CO_TIPO_SECONDO, "D5");
+    pds::setData(c.data(), sc::CO_DATA_MEZZO_IMPONIBILE, 0);
     return c;
 }
 
 std::string collaboratore(char sospensione = ' ') {
     std::string c(2048, ' ');
-    core::salvaInt16(c.data() + co::COLL_CODICE, 42);
-    c.replace(co::COLL_COGNOME, 25, "BIANCHI                  ");
-    c.replace(co::COLL_NOME, 25, "LUCA                     ");
-    c[co::COLL_SOSPENSIONE_DA_POSIZIONE] = sospensione;
-    c.replace(co::COLL_CODICE_DENUNCIA, 4, "X123");
+    pds::setIntero(c.data(), sd::SD_CODICE, 42);
+    pds::setTesto(c.data(), sd::SD_COGNOME, "BIANCHI                  ");
+    pds::setTesto(c.data(), sd::SD_NOME, "LUCA                     ");
+    *pds::posto(c.data(), sd::SD_SOSPENSIONE_DA_POSIZIONE) = sospensione;
+    pds::setTesto(c.data(), sd::SD_CODICE_DENUNCIA, "X123");
     return c;
 }
 
@@ -106,7 +112,7 @@ TEST(BustaCollaboratoreDelMese, LaDataDiPagamentoDecideIlMese) {
     for (const Caso& c : casi) {
         const std::string p = prova::parametri(c.anno, c.mese, 'C');
         std::string b = busta();
-        data(b, co::BUSTA_DATA_PAGAMENTO, c.pagamento);
+        data(b, sb::SB_DATA_PAGAMENTO, c.pagamento);
         EXPECT_EQ(fnBustaCollaboratoreDelMese(p.data(), b.data()), c.atteso)
             << c.pagamento << " for " << c.mese << "/" << c.anno;
     }
@@ -117,17 +123,19 @@ TEST(BustaCollaboratore, ImportiEPosizione) {
     EXPECT_EQ(fnHaPosizioneINPSCollaboratore(b.data()), 0);
     EXPECT_EQ(fnHaImportiCollaboratore(b.data(), 0), 0);
     struct Caso {
-        int offset, secondo, atteso;
+        const pds::Campo* campo;
+        int ripetizione, secondo, atteso;
     };
-    const Caso casi[] = {{co::BUSTA_IMPONIBILE, 0, 1},         {co::BUSTA_IMPONIBILE, 1, 0},
-                         {co::BUSTA_IMPONIBILE_SECONDO, 1, 1}, {co::BUSTA_IMPORTO_A + 7, 1, 1},
-                         {co::BUSTA_IMPORTO_A + 7, 0, 0},      {co::BUSTA_IMPORTO_B, 0, 1}};
+    const Caso casi[] = {{&sb::SB_IMPONIBILE, 0, 0, 1},         {&sb::SB_IMPONIBILE, 0, 1, 0},
+                         {&sb::SB_IMPONIBILE_SECONDO, 0, 1, 1}, {&sb::SB_IMPORTO_A, 1, 1, 1},
+                         {&sb::SB_IMPORTO_A, 1, 0, 0},          {&sb::SB_IMPORTO_B, 0, 0, 1}};
     for (const Caso& c : casi) {
         std::string x(2400, '\0');
-        dec7(x, c.offset, "1");
-        EXPECT_EQ(fnHaImportiCollaboratore(x.data(), c.secondo), c.atteso) << c.offset;
+        dec7(x, *c.campo, "1", c.ripetizione);
+        EXPECT_EQ(fnHaImportiCollaboratore(x.data(), c.secondo), c.atteso)
+            << c.campo->nome << " " << c.ripetizione;
     }
-    core::salvaInt16(b.data() + co::BUSTA_NUMERO_POSIZIONE, 3);
+    pds::setIntero(b.data(), sb::SB_NUMERO_POSIZIONE, 3);
     EXPECT_EQ(fnHaPosizioneINPSCollaboratore(b.data()), 1);
 }
 
@@ -168,12 +176,15 @@ class DatiCollaboratore : public ::testing::Test {
 
     static void posizione(const char* sospensione, int daAnno, int aAnno) {
         std::string p(512, '\0');
-        p[co::POS_TIPO] = 'A';
-        core::salvaInt16(p.data() + co::POS_AZIENDA, prova::AZIENDA);
-        core::salvaInt16(p.data() + co::POS_NUMERO, 1);
-        p.replace(co::POS_CODICE_SOSPENSIONE, 2, sospensione);
-        for (auto [offset, valore] : {std::pair{177, daAnno}, {179, 1}, {181, aAnno}, {183, 12}})
-            core::salvaInt16(p.data() + offset, static_cast<int16_t>(valore));
+        *pds::posto(p.data(), in::IN_TIPO) = 'A';
+        pds::setIntero(p.data(), in::IN_DITTA, prova::AZIENDA);
+        pds::setIntero(p.data(), in::IN_NUMERO, 1);
+        pds::setTesto(p.data(), in::IN_CODICE_SOSPENSIONE_COLLABORATORI, sospensione);
+        for (auto [campo, valore] : {std::pair{&in::IN_ESENZIONE_ANNO_DAL, daAnno},
+                                     {&in::IN_ESENZIONE_MESE_DAL, 1},
+                                     {&in::IN_ESENZIONE_ANNO_AL, aAnno},
+                                     {&in::IN_ESENZIONE_MESE_AL, 12}})
+            pds::setIntero(p.data(), *campo, valore);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/base/inps", p), 0);
     }
 
@@ -200,7 +211,7 @@ TEST_F(DatiCollaboratore, TipoRapporto18SenzaAttivitaEScrittoNelReport) {
     const std::vector<std::string> ultime(righe.end() - 4, righe.end());
     for (std::size_t i = 0; i < attese.size(); ++i)
         EXPECT_NE(ultime[i].find(attese[i]), std::string::npos) << ultime[i];
-    EXPECT_EQ(testo(r, mt::MT_TIPO_RAPPORTO.offset, 2), "18");
+    EXPECT_EQ(testo(r, mt::MT_TIPO_RAPPORTO), "18");
 }
 
 TEST_F(DatiCollaboratore, ImponibileDelMese) {
@@ -226,16 +237,16 @@ TEST_F(DatiCollaboratore, ImponibileDelMese) {
     for (const Caso& c : casi) {
         const std::string p = prova::parametri(c.anno, c.mese, 'C');
         std::string b = busta("1000");
-        dec7(b, co::BUSTA_IMPONIBILE_FORZATO, c.forzato);
-        dec7(b, co::BUSTA_IMPONIBILE_SECONDO, "300");
+        dec7(b, sb::SB_IMPONIBILE_FORZATO, c.forzato);
+        dec7(b, sb::SB_IMPONIBILE_SECONDO, "300");
         std::string k = contratto(c.tipo);
-        k[co::CONTR_MEZZO_IMPONIBILE] = c.mezzo;
-        data(k, co::CONTR_DATA_MEZZO_IMPONIBILE, c.dataMezzo);
+        *pds::posto(k.data(), sc::CO_MEZZO_IMPONIBILE) = c.mezzo;
+        data(k, sc::CO_DATA_MEZZO_IMPONIBILE, c.dataMezzo);
         std::string r = recordMese();
-        dec7(r, mt::MT_IMPONIBILE_COLLABORATORE.offset, "100");
+        dec7(r, mt::MT_IMPONIBILE_COLLABORATORE, "100");
         sbDatiCollaboratoreMese(p.data(), collaboratore().data(), b.data(), k.data(), r.data(),
                                 c.secondo);
-        EXPECT_EQ(letto7(r, mt::MT_IMPONIBILE_COLLABORATORE.offset), c.atteso)
+        EXPECT_EQ(letto7(r, mt::MT_IMPONIBILE_COLLABORATORE), c.atteso)
             << c.tipo << " " << c.mese << "/" << c.anno << " " << c.forzato;
     }
 }
@@ -246,35 +257,35 @@ TEST_F(DatiCollaboratore, CampiDelContrattoEDellaBusta) {
     std::string b = busta("1000", "33.72");
     sbDatiCollaboratoreMese(p.data(), collaboratore().data(), b.data(), contratto().data(),
                             r.data(), 0);
-    EXPECT_EQ(testo(r, mt::MT_213.offset, 4), "X123");
-    EXPECT_EQ(testo(r, mt::MT_TIPO_RAPPORTO.offset, 2), "D3");
-    EXPECT_EQ(testo(r, mt::MT_ATTIVITA.offset, 2), "01");
-    EXPECT_EQ(testo(r, mt::MT_ALIQUOTA_COLLABORATORE.offset, 4), "3372");
-    EXPECT_EQ(testo(r, mt::MT_CONTRATTO_COLLABORATORE.offset, 3), "ABC");
-    EXPECT_EQ(dataDi(r, mt::MT_DATA_INIZIO_COLLABORAZIONE.offset), "20230710");
-    EXPECT_EQ(dataDi(r, mt::MT_DATA_FINE_COLLABORAZIONE.offset), "20230720");
-    EXPECT_EQ(testo(r, mt::MT_NUMERO_POSIZIONE.offset, 2), testo(b, co::BUSTA_NUMERO_POSIZIONE, 2));
-    EXPECT_EQ(testo(r, mt::MT_202.offset, 2), testo(b, co::BUSTA_CODICE_CONTRIBUTO, 2));
+    EXPECT_EQ(testo(r, mt::MT_213), "X123");
+    EXPECT_EQ(testo(r, mt::MT_TIPO_RAPPORTO), "D3");
+    EXPECT_EQ(testo(r, mt::MT_ATTIVITA), "01");
+    EXPECT_EQ(testo(r, mt::MT_ALIQUOTA_COLLABORATORE), "3372");
+    EXPECT_EQ(testo(r, mt::MT_CONTRATTO_COLLABORATORE), "ABC");
+    EXPECT_EQ(dataDi(r, mt::MT_DATA_INIZIO_COLLABORAZIONE), "20230710");
+    EXPECT_EQ(dataDi(r, mt::MT_DATA_FINE_COLLABORAZIONE), "20230720");
+    EXPECT_EQ(testo(r, mt::MT_NUMERO_POSIZIONE), testo(b, sb::SB_NUMERO_POSIZIONE));
+    EXPECT_EQ(testo(r, mt::MT_202), testo(b, sb::SB_CODICE_CONTRIBUTO));
 
     // A second payslip widens the dates and keeps the rate when it carries none.
     std::string seconda = busta("50", "0");
-    data(seconda, co::BUSTA_DATA_INIZIO, "20230701");
-    data(seconda, co::BUSTA_DATA_FINE, "20230731");
+    data(seconda, sb::SB_DATA_INIZIO, "20230701");
+    data(seconda, sb::SB_DATA_FINE, "20230731");
     sbDatiCollaboratoreMese(p.data(), collaboratore().data(), seconda.data(), contratto().data(),
                             r.data(), 0);
-    EXPECT_EQ(dataDi(r, mt::MT_DATA_INIZIO_COLLABORAZIONE.offset), "20230701");
-    EXPECT_EQ(dataDi(r, mt::MT_DATA_FINE_COLLABORAZIONE.offset), "20230731");
-    EXPECT_EQ(testo(r, mt::MT_ALIQUOTA_COLLABORATORE.offset, 4), "3372");
-    EXPECT_EQ(letto7(r, mt::MT_IMPONIBILE_COLLABORATORE.offset), "1050.00");
+    EXPECT_EQ(dataDi(r, mt::MT_DATA_INIZIO_COLLABORAZIONE), "20230701");
+    EXPECT_EQ(dataDi(r, mt::MT_DATA_FINE_COLLABORAZIONE), "20230731");
+    EXPECT_EQ(testo(r, mt::MT_ALIQUOTA_COLLABORATORE), "3372");
+    EXPECT_EQ(letto7(r, mt::MT_IMPONIBILE_COLLABORATORE), "1050.00");
 
     // A payslip without a start date leaves the known start date as it is.
     std::string senzaDate = busta("0", "0");
-    data(senzaDate, co::BUSTA_DATA_INIZIO, "00000000");
-    data(senzaDate, co::BUSTA_DATA_FINE, "00000000");
+    data(senzaDate, sb::SB_DATA_INIZIO, "00000000");
+    data(senzaDate, sb::SB_DATA_FINE, "00000000");
     sbDatiCollaboratoreMese(p.data(), collaboratore().data(), senzaDate.data(), contratto().data(),
                             r.data(), 0);
-    EXPECT_EQ(dataDi(r, mt::MT_DATA_INIZIO_COLLABORAZIONE.offset), "20230701");
-    EXPECT_EQ(dataDi(r, mt::MT_DATA_FINE_COLLABORAZIONE.offset), "20230731");
+    EXPECT_EQ(dataDi(r, mt::MT_DATA_INIZIO_COLLABORAZIONE), "20230701");
+    EXPECT_EQ(dataDi(r, mt::MT_DATA_FINE_COLLABORAZIONE), "20230731");
 }
 
 TEST_F(DatiCollaboratore, CodiceSospensioneDallaPosizione) {
@@ -287,11 +298,10 @@ TEST_F(DatiCollaboratore, CodiceSospensioneDallaPosizione) {
     for (const Caso& c : {Caso{'S', 2023, "S1"}, Caso{'S', 2024, "  "}, Caso{' ', 2023, "  "}}) {
         const std::string p = prova::parametri(c.anno, 7, 'C');
         std::string r = recordMese();
-        r.replace(mt::MT_CODICE_SOSPENSIONE.offset, 2, "  ");
+        pds::setTesto(r.data(), mt::MT_CODICE_SOSPENSIONE, "  ");
         sbDatiCollaboratoreMese(p.data(), collaboratore(c.flag).data(), busta().data(),
                                 contratto().data(), r.data(), 0);
-        EXPECT_EQ(testo(r, mt::MT_CODICE_SOSPENSIONE.offset, 2), c.atteso)
-            << c.flag << " " << c.anno;
+        EXPECT_EQ(testo(r, mt::MT_CODICE_SOSPENSIONE), c.atteso) << c.flag << " " << c.anno;
     }
 }
 
@@ -299,9 +309,9 @@ TEST_F(DatiCollaboratore, StessoTassoETipoSiUnisconoAlProgressivoPrecedente) {
     isam::ArchivioAperto mtele("/usr/lav/0001/mtele", 'u', 'm');
     ASSERT_TRUE(mtele);
     std::string primo = recordMese(1);
-    primo.replace(mt::MT_ALIQUOTA_COLLABORATORE.offset, 4, "3372");
-    primo.replace(mt::MT_TIPO_RAPPORTO.offset, 2, "D3");
-    dec7(primo, mt::MT_IMPONIBILE_COLLABORATORE.offset, "700");
+    pds::setTesto(primo.data(), mt::MT_ALIQUOTA_COLLABORATORE, "3372");
+    pds::setTesto(primo.data(), mt::MT_TIPO_RAPPORTO, "D3");
+    dec7(primo, mt::MT_IMPONIBILE_COLLABORATORE, "700");
     ASSERT_EQ(mtele.aggiungi(primo), 0);
     const std::string p = prova::parametri(2023, 7, 'C');
     struct Caso {
@@ -316,7 +326,7 @@ TEST_F(DatiCollaboratore, StessoTassoETipoSiUnisconoAlProgressivoPrecedente) {
                                               contratto(c.tipo).data(), 0),
                   c.atteso)
             << c.aliquota << " " << c.tipo;
-        EXPECT_EQ(core::caricaInt16(r.data() + mt::MT_PROGRESSIVO.offset), c.atteso ? 1 : 2);
+        EXPECT_EQ(pds::intero(r.data(), mt::MT_PROGRESSIVO), c.atteso ? 1 : 2);
     }
     std::string r = recordMese(1);
     EXPECT_EQ(fnStessoRecordCollaboratore(r.data(), p.data(), mtele.handle(), busta().data(),
@@ -337,19 +347,19 @@ TEST_F(DatiCollaboratore, SecondoRecordConTassoEImponibileDellaBusta) {
     for (const Caso& c :
          {Caso{2, "10", "250", "250.00", "1000"}, Caso{3, "0", "0", "1200.00", "3372"}}) {
         std::string primo = recordMese(1);
-        primo.replace(mt::MT_ALIQUOTA_COLLABORATORE.offset, 4, "3372");
+        pds::setTesto(primo.data(), mt::MT_ALIQUOTA_COLLABORATORE, "3372");
         std::string b = busta("1000");
-        dec7(b, co::BUSTA_ALIQUOTA_SECONDO_RECORD, c.aliquota);
-        dec7(b, co::BUSTA_IMPONIBILE_SECONDO_RECORD, c.imponibile);
-        dec7(b, co::BUSTA_IMPONIBILE_FORZATO, "200");
+        dec7(b, sb::SB_ALIQUOTA_SECONDO_RECORD, c.aliquota);
+        dec7(b, sb::SB_IMPONIBILE_SECONDO_RECORD, c.imponibile);
+        dec7(b, sb::SB_IMPONIBILE_FORZATO, "200");
         ASSERT_EQ(fnScriviSecondoRecordCollaboratore(mtele.handle(), primo.data(),
                                                      contratto().data(), b.data(), c.progressivo),
                   0);
         std::string letto = recordMese(c.progressivo);
         ASSERT_EQ(mtele.leggiEsatto(letto), 0);
-        EXPECT_EQ(testo(letto, mt::MT_TIPO_RAPPORTO.offset, 2), "D5");
-        EXPECT_EQ(testo(letto, mt::MT_ALIQUOTA_COLLABORATORE.offset, 4), c.cifre);
-        EXPECT_EQ(letto7(letto, mt::MT_IMPONIBILE_COLLABORATORE.offset), c.atteso);
+        EXPECT_EQ(testo(letto, mt::MT_TIPO_RAPPORTO), "D5");
+        EXPECT_EQ(testo(letto, mt::MT_ALIQUOTA_COLLABORATORE), c.cifre);
+        EXPECT_EQ(letto7(letto, mt::MT_IMPONIBILE_COLLABORATORE), c.atteso);
     }
 }
 
@@ -360,14 +370,14 @@ TEST(ContrattoCollaboratore, TipiEDate) {
         EXPECT_EQ(fnTipoRapportoD(contratto(t).data()), 0) << t;
     std::string c = contratto();
     EXPECT_EQ(fnCodiceD2D5(c.data()), 1);
-    c.replace(co::CONTR_TIPO_SECONDO, 2, "D2");
+    pds::setTesto(c.data(), sc::CO_TIPO_SECONDO, "D2");
     EXPECT_EQ(fnCodiceD2D5(c.data()), 1);
-    c.replace(co::CONTR_TIPO_SECONDO, 2, "D3");
+    pds::setTesto(c.data(), sc::CO_TIPO_SECONDO, "D3");
     EXPECT_EQ(fnCodiceD2D5(c.data()), 0);
     EXPECT_EQ(fnDaLuglio2023(prova::parametri(2023, 6).data()), 0);
     EXPECT_EQ(fnDaLuglio2023(prova::parametri(2023, 7).data()), 1);
     EXPECT_EQ(fnDaLuglio2023(prova::parametri(2024, 1).data()), 1);
-    data(c, co::CONTR_DATA_MEZZO_IMPONIBILE, "20230815");
+    data(c, sc::CO_DATA_MEZZO_IMPONIBILE, "20230815");
     EXPECT_EQ(fnPeriodoEntroDataContratto(prova::parametri(2023, 8).data(), c.data()), 1);
     EXPECT_EQ(fnPeriodoEntroDataContratto(prova::parametri(2023, 9).data(), c.data()), 0);
 }

@@ -9,7 +9,6 @@
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/collaboratori_record_busta.hpp"
-#include "filing_engine/declarants/collaboratori_tracciati.hpp"
 #include "filing_engine/declarants/contratti_collaboratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -18,15 +17,18 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
+#include "platform/descriptors/sub/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
-namespace co = collaboratori;
+namespace sb = pds::sub_buste;
+namespace sd = pds::sub_dip;
 namespace mt = pds::mtele;
 
 constexpr int COLLABORATORE = 42;
@@ -64,25 +66,24 @@ class ContrattiCollaboratore : public ::testing::Test {
         pds::setIntero(b.data(), pds::sub_buste::SB_COLLABORATORE, COLLABORATORE);
         pds::setIntero(b.data(), pds::sub_buste::SB_NUMERO_CONTRATTO, numero);
         pds::setIntero(b.data(), pds::sub_buste::SB_ANNO_CONTRATTO, 2023);
-        core::salvaInt16(b.data() + co::BUSTA_NUMERO_POSIZIONE, 1);
-        core::Dec::daTesto("1000")->salva(b.data() + co::BUSTA_IMPONIBILE, 7);
-        core::Dec::daTesto("33.72")->salva(b.data() + co::BUSTA_ALIQUOTA, 7);
-        core::Dec::daTesto("10")->salva(b.data() + co::BUSTA_ALIQUOTA_SECONDO_RECORD, 7);
-        core::Dec::daTesto("250")->salva(b.data() + co::BUSTA_IMPONIBILE_SECONDO_RECORD, 7);
+        pds::setIntero(b.data(), sb::SB_NUMERO_POSIZIONE, 1);
+        pds::setDec(b.data(), sb::SB_IMPONIBILE, kal::testing::dec("1000"));
+        pds::setDec(b.data(), sb::SB_ALIQUOTA, kal::testing::dec("33.72"));
+        pds::setDec(b.data(), sb::SB_ALIQUOTA_SECONDO_RECORD, kal::testing::dec("10"));
+        pds::setDec(b.data(), sb::SB_IMPONIBILE_SECONDO_RECORD, kal::testing::dec("250"));
         if (secondaAliquota != nullptr) {
-            core::Dec::daTesto("500")->salva(b.data() + co::BUSTA_IMPONIBILE_SECONDO, 7);
-            core::Dec::daTesto(secondaAliquota)
-                ->salva(b.data() + co::BUSTA_ALIQUOTA + co::PASSO_CONTRIBUTO, 7);
+            pds::setDec(b.data(), sb::SB_IMPONIBILE_SECONDO, kal::testing::dec("500"));
+            pds::setDec(b.data(), sb::SB_ALIQUOTA, kal::testing::dec(secondaAliquota), 1);
         }
         return b;
     }
 
     static std::string collaboratore() {
         std::string c(2048, ' ');
-        core::salvaInt16(c.data() + co::COLL_CODICE, COLLABORATORE);
-        c.replace(co::COLL_COGNOME, 25, "BIANCHI                  ");
-        c.replace(co::COLL_NOME, 25, "LUCA                     ");
-        c.replace(60, 16, "BNCLCU70C10F205X");
+        pds::setIntero(c.data(), sd::SD_CODICE, COLLABORATORE);
+        pds::setTesto(c.data(), sd::SD_COGNOME, "BIANCHI                  ");
+        pds::setTesto(c.data(), sd::SD_NOME, "LUCA                     ");
+        pds::setTesto(c.data(), sd::SD_CODICE_FISCALE, "BNCLCU70C10F205X");
         return c;
     }
 
@@ -90,11 +91,10 @@ class ContrattiCollaboratore : public ::testing::Test {
     static std::vector<std::string> recordScritti() {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti("/usr/lav/0001/mtele"))
-            esito.push_back(
-                std::to_string(core::caricaInt16(r.data() + mt::MT_PROGRESSIVO.offset)) + " " +
-                r.substr(mt::MT_TIPO_RAPPORTO.offset, 2) + " " +
-                r.substr(mt::MT_ALIQUOTA_COLLABORATORE.offset, 4) + " " +
-                core::Dec::carica(r.data() + mt::MT_IMPONIBILE_COLLABORATORE.offset, 7).testo(2));
+            esito.push_back(std::to_string(pds::intero(r.data(), mt::MT_PROGRESSIVO)) + " " +
+                            std::string(pds::testo(r.data(), mt::MT_TIPO_RAPPORTO)) + " " +
+                            std::string(pds::testo(r.data(), mt::MT_ALIQUOTA_COLLABORATORE)) + " " +
+                            kal::testing::importo(r.data(), mt::MT_IMPONIBILE_COLLABORATORE));
         return esito;
     }
 

@@ -14,13 +14,22 @@
 #include "filing_engine/declarants/dati_lavoratore_dmag.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/azcongiu.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -28,16 +37,17 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+using kal::testing::dec;
 namespace bu = pds::buste;
 namespace par = pds::parametri;
+namespace ex = pds::exdmag;
+namespace mt = pds::mtele;
+namespace dp = pds::dip;
+namespace ab = pds::abuste;
 
 constexpr const char* POSIZIONE = "1111111111";
 constexpr const char* ROSSI = "RSSMRA80A01H501Z";
 constexpr const char* EXDMAG = "/usr/lav/0001/exdmag";
-
-Dec d(const char* t) {
-    return *Dec::daTesto(t);
-}
 
 struct Riga {
     int numero;
@@ -85,25 +95,39 @@ class DatiLavoratoreDmag : public ::testing::Test {
                             .intero("EXD_PROGRESSIVO", 1)
                             .intero("EXD_PROGRESSIVO_2", numero)
                             .testo("EXD_LETTERA", std::string(1, tipo))
-                            .byte(77, std::string(1, speciale))
-                            .byte(87, codice)
+                            .testo("DMAGR_TIPRETR_T", std::string(1, speciale))
+                            .testo("DMAGR_CODAGIO", codice)
+                            .decimale("DMAGR_RETRIB", "1500")
+                            .decimale("DMAGR_GIORNI", "22")
+                            .decimale("DMAGR_NMC", "14")
                             .dati();
-        core::salvaInt32(r.data() + 60, assunzione);
-        campi::salvaDecimale(r.data(), 47, d("1500"));
-        campi::salvaDecimale(r.data(), 92, d("22"));
-        campi::salvaDecimale(r.data(), 209, d("14"));
+        pds::setData(r.data(), ex::DMAGR_DASS, assunzione);
         return r;
     }
     void aggiungi(const std::string& r) { ASSERT_EQ(kal::testing::aggiungiRecord(EXDMAG, r), 0); }
+
+    // A base payslip of employee 7 of a month, zero-filled, with the card-update mark.
+    static std::string bustaAnno(int anno, int mese, char aggiornaScheda) {
+        std::string b(2048, '\0');
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, 7);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
+        *pds::posto(b.data(), bu::BU_AGGIORNA_SCHEDA) = aggiornaScheda;
+        return b;
+    }
 
     std::vector<Riga> righe() {
         std::vector<Riga> esito;
         isam::ArchivioAperto a(EXDMAG, 'r', 'm');
         std::vector<char> b(static_cast<std::size_t>(a.lunghezzaRecord()));
         for (int rc = a.leggiPrimo(b); rc == 0; rc = a.leggiSuccessivo(b))
-            esito.push_back({campi::intero(b.data(), 32), b[44], b[77],
-                             campi::decimale(b.data(), 47), campi::decimale(b.data(), 92),
-                             core::caricaInt32(b.data() + 60)});
+            esito.push_back(
+                {pds::intero(b.data(), ex::EXD_PROGRESSIVO_2),
+                 *pds::posto(b.data(), ex::EXD_LETTERA), *pds::posto(b.data(), ex::DMAGR_TIPRETR_T),
+                 pds::dec(b.data(), ex::DMAGR_RETRIB), pds::dec(b.data(), ex::DMAGR_GIORNI),
+                 pds::data(b.data(), ex::DMAGR_DASS)});
         return esito;
     }
 
@@ -120,7 +144,7 @@ TEST_F(DatiLavoratoreDmag, RigaEsoneroNumerataDuePiuDellUltima) {
     aggiungi(riga(1, 'M', assunto));
     aggiungi(riga(2, 'O', assunto));
     aggiungi(riga(3, 'W', assuntoPrima));
-    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), d("50"),
+    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), dec("50"),
                                     Dec{}, Dec{}),
               1);
     const auto r = righe();
@@ -138,7 +162,7 @@ TEST_F(DatiLavoratoreDmag, RigaEsoneroNumerataDuePiuDellUltima) {
 TEST_F(DatiLavoratoreDmag, RigaEsoneroDiAssunzionePrecedenteSostituita) {
     aggiungi(riga(1, 'O', assunto));
     aggiungi(riga(2, 'O', assuntoPrima, '7'));
-    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), d("50"),
+    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), dec("50"),
                                     Dec{}, Dec{}),
               1);
     auto r = righe();
@@ -148,7 +172,7 @@ TEST_F(DatiLavoratoreDmag, RigaEsoneroDiAssunzionePrecedenteSostituita) {
     EXPECT_EQ(r[1].speciale, '7');
     EXPECT_EQ(r[1].assunzione, assunto);
 
-    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), d("50"),
+    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), dec("50"),
                                     Dec{}, Dec{}),
               1);
     EXPECT_EQ(righe().size(), 2u);
@@ -158,13 +182,13 @@ TEST_F(DatiLavoratoreDmag, RigaEsoneroDiAssunzionePrecedenteSostituita) {
 // no row "8" is written either. Without a base row of the payslip's hiring nothing is written.
 TEST_F(DatiLavoratoreDmag, SenzaImportoOSenzaRigaBaseNienteScritto) {
     aggiungi(riga(1, 'O', assunto));
-    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), d("50"),
-                                    d("20"), Dec{}),
+    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), dec("50"),
+                                    dec("20"), Dec{}),
               1);
     EXPECT_EQ(righe().size(), 1u);
 
     pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
-    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), d("50"),
+    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), dec("50"),
                                     Dec{}, Dec{}),
               0);
     EXPECT_EQ(righe().size(), 1u);
@@ -173,7 +197,7 @@ TEST_F(DatiLavoratoreDmag, SenzaImportoOSenzaRigaBaseNienteScritto) {
 TEST_F(DatiLavoratoreDmag, ArchivioElementiMancante) {
     std::filesystem::remove_all(radice.cartellaDati("/usr/lav/0001"));
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0001/exdmag");
-    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), d("50"),
+    EXPECT_EQ(fnRigheSpecialiCodici(parametri.c_str(), lavoratore.c_str(), busta.c_str(), dec("50"),
                                     Dec{}, Dec{}),
               -1);
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0001/exdmag");
@@ -183,36 +207,37 @@ TEST_F(DatiLavoratoreDmag, ArchivioElementiMancante) {
 // Flags 0 to 2 always; 4, 5 and 6 only from the data they stand for.
 TEST_F(DatiLavoratoreDmag, IndicatoriSezioni) {
     std::string vuoto(2048, ' ');
-    std::memcpy(vuoto.data(), lavoratore.data(), 34);
-    std::memset(vuoto.data() + 16, ' ', 16);
-    for (int o : {190, 197})
-        campi::salvaDecimale(vuoto.data(), o, Dec{});
+    for (const pds::Campo* c :
+         {&mt::MT_TIPO, &mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE, &mt::MT_PROGRESSIVO})
+        pds::copia(vuoto.data(), lavoratore.data(), *c);
+    for (const pds::Campo* c : {&mt::DMAGD_ACCANTONAMENTO_2, &mt::DMAGD_ACCANTONAMENTO_1})
+        pds::setDec(vuoto.data(), *c, Dec{});
     std::string indicatori(LUNGHEZZA_INDICATORI_SEZIONI, ' ');
     sbSezioniCompilateMC(1, vuoto.c_str(), indicatori.data());
     EXPECT_EQ(indicatori.substr(0, 8), "SSS     ");
 
     struct Caso {
-        int offset;
+        const pds::Campo* campo;
         const char* valore;
         int indicatore;
     };
-    for (const Caso& c : {Caso{137, "S", 5},
-                          {34, "ROSSI", 5},
-                          {297, "UL1", 5},
-                          {126, "P", 4},
-                          {139, "1", 4},
-                          {150, "AZIENDA", 4},
-                          {140, "CIDA1", 4}}) {
+    for (const Caso& c : {Caso{&mt::DMAGD_INVIATO_MC, "S", 5},
+                          {&mt::MT_COGNOME, "ROSSI", 5},
+                          {&mt::DMAGD_UNILAVCOD, "UL1", 5},
+                          {&mt::DMAGD_TIPDIC, "P", 4},
+                          {&mt::DMAGD_TIPMAN, "1", 4},
+                          {&mt::DMAGD_SOMRAG, "AZIENDA", 4},
+                          {&mt::DMAGD_SOMCIDA, "CIDA1", 4}}) {
         std::string r = vuoto;
-        r.replace(static_cast<std::size_t>(c.offset), std::strlen(c.valore), c.valore);
+        pds::setTesto(r.data(), *c.campo, c.valore);
         std::string i(LUNGHEZZA_INDICATORI_SEZIONI, ' ');
         sbSezioniCompilateMC(1, r.c_str(), i.data());
-        EXPECT_EQ(i[static_cast<std::size_t>(c.indicatore)], 'S') << c.offset;
-        EXPECT_EQ(i[static_cast<std::size_t>(9 - c.indicatore)], ' ') << c.offset;
-        EXPECT_EQ(i[6], ' ') << c.offset;
+        EXPECT_EQ(i[static_cast<std::size_t>(c.indicatore)], 'S') << c.campo->nome;
+        EXPECT_EQ(i[static_cast<std::size_t>(9 - c.indicatore)], ' ') << c.campo->nome;
+        EXPECT_EQ(i[6], ' ') << c.campo->nome;
     }
     std::string r = vuoto;
-    campi::salvaDecimale(r.data(), 197, d("10"));
+    pds::setDec(r.data(), mt::DMAGD_ACCANTONAMENTO_1, dec("10"));
     std::string i(LUNGHEZZA_INDICATORI_SEZIONI, ' ');
     sbSezioniCompilateMC(1, r.c_str(), i.data());
     EXPECT_EQ(i[5], 'S');
@@ -222,7 +247,7 @@ TEST_F(DatiLavoratoreDmag, IndicatoriSezioni) {
     sbSezioniCompilateMC(1, lavoratore.c_str(), i.data());
     EXPECT_EQ(i[6], 'S');
     std::string altro = lavoratore;
-    core::salvaInt16(altro.data() + 32, 2);
+    pds::setIntero(altro.data(), mt::MT_PROGRESSIVO, 2);
     EXPECT_EQ(fnEsisteElementoRecordMC(1, altro.c_str()), 0);
 }
 
@@ -230,7 +255,7 @@ TEST_F(DatiLavoratoreDmag, IndicatoriSezioni) {
 // there is none. January reads December of the year before.
 TEST_F(DatiLavoratoreDmag, EccedenzeMesePrecedente) {
     auto conEccedenza = [&](std::string r, const char* totale) {
-        campi::salvaDecimale(r.data(), 193, d(totale));
+        pds::setDec(r.data(), ex::DMAGR_SUDECCOM, dec(totale));
         return r;
     };
     aggiungi(conEccedenza(riga(1, 'O', assunto, ' ', 2, "B1"), "100"));
@@ -240,18 +265,18 @@ TEST_F(DatiLavoratoreDmag, EccedenzeMesePrecedente) {
     EXPECT_EQ(fnTotaleEccedenzeMesePrecedente(parametri.c_str(),
                                               riga(1, 'O', assunto, ' ', 3, "B1").c_str(), totale),
               1);
-    EXPECT_EQ(campi::decimale(totale, 0), d("140"));
+    EXPECT_EQ(campi::decimale(totale, 0), dec("140"));
     EXPECT_EQ(fnTotaleEccedenzeMesePrecedente(parametri.c_str(),
                                               riga(1, 'O', assunto, ' ', 3, "B3").c_str(), totale),
               0);
     EXPECT_TRUE(campi::decimale(totale, 0).zero());
 
     std::string dicembre = conEccedenza(riga(1, 'O', assunto, ' ', 12, "B1"), "75");
-    core::salvaInt16(dicembre.data(), 2023);
+    pds::setIntero(dicembre.data(), ex::EXD_ANNO, 2023);
     aggiungi(dicembre);
     std::string gennaio = riga(1, 'O', assunto, ' ', 1, "B1");
     EXPECT_EQ(fnTotaleEccedenzeMesePrecedente(parametri.c_str(), gennaio.c_str(), totale), 1);
-    EXPECT_EQ(campi::decimale(totale, 0), d("75"));
+    EXPECT_EQ(campi::decimale(totale, 0), dec("75"));
 }
 
 // The severance amount moved to a termination payslip, by kind; the payslip is rewritten in
@@ -276,28 +301,27 @@ TEST_F(DatiLavoratoreDmag, AggiornaBustaCessazione) {
         pds::setIntero(b.data(), bu::BU_DIPENDENTE, 7);
         *pds::posto(b.data(), bu::BU_GENERE) = c.genere;
         *pds::posto(b.data(), bu::BU_FLAG_780) = c.esclusa;
-        pds::setDec(b.data(), bu::BU_TFR_ACCANTONATO, d("200"));
-        pds::setDec(b.data(), bu::BU_TFR_LIQUIDATO, d("100"));
-        pds::setDec(b.data(), bu::BU_FONDO_1623, d("100"));
-        pds::setDec(b.data(), bu::BU_FONDO_1428, d("50"));
-        pds::setDec(b.data(), bu::BU_TFR_LORDO, d(c.tfr956));
-        pds::setDec(b.data(), bu::BU_1435, d("33"));
+        pds::setDec(b.data(), bu::BU_TFR_ACCANTONATO, dec("200"));
+        pds::setDec(b.data(), bu::BU_TFR_LIQUIDATO, dec("100"));
+        pds::setDec(b.data(), bu::BU_FONDO_1623, dec("100"));
+        pds::setDec(b.data(), bu::BU_FONDO_1428, dec("50"));
+        pds::setDec(b.data(), bu::BU_TFR_LORDO, dec(c.tfr956));
+        pds::setDec(b.data(), bu::BU_1435, dec("33"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         char totale[7];
-        campi::salvaDecimale(totale, 0, d("10"));
-        const bool nonZero = !d(c.atteso).zero();
+        campi::salvaDecimale(totale, 0, dec("10"));
+        const bool nonZero = !dec(c.atteso).zero();
         EXPECT_EQ(fnAggiornaBustaCessazione(nullptr, b.data(), totale), nonZero ? 1 : 0)
             << c.genere << c.tfr956;
-        EXPECT_EQ(campi::decimale(totale, 0), d("10") + d(c.atteso)) << c.genere << c.tfr956;
+        EXPECT_EQ(campi::decimale(totale, 0), dec("10") + dec(c.atteso)) << c.genere << c.tfr956;
         if (c.genere != 'B') {
-            EXPECT_EQ(pds::dec(b.data(), bu::BU_1435), d(c.atteso));
+            EXPECT_EQ(pds::dec(b.data(), bu::BU_1435), dec(c.atteso));
         }
 
         isam::ArchivioAperto a("/usr/pag/0001/buste", 'u', 'm');
-        std::vector<char> s(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-        std::memcpy(s.data(), b.data(), 10);
+        std::vector<char> s(b.begin(), b.begin() + a.lunghezzaRecord());
         ASSERT_EQ(a.leggiEsatto(s), 0);
-        EXPECT_EQ(pds::dec(s.data(), bu::BU_1435), nonZero ? d(c.atteso) : d("33"))
+        EXPECT_EQ(pds::dec(s.data(), bu::BU_1435), nonZero ? dec(c.atteso) : dec("33"))
             << c.genere << c.tfr956;
         ASSERT_EQ(a.cancella(s), 0);
     }
@@ -311,49 +335,42 @@ TEST_F(DatiLavoratoreDmag, AltriDatiBustaTfr) {
         kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     for (char aggiornaScheda : {'S', 'N'}) {
         std::vector<char> scheda(2048, '\0');
-        campi::salvaDecimale(scheda.data(), 1379, d("500"));
-        campi::salvaDecimale(scheda.data(), 1386, d("1000"));
+        pds::setDec(scheda.data(), dp::DIP_SCHEDA_QUOTE_SUCCESSIVE, dec("500"));
+        pds::setDec(scheda.data(), dp::DIP_SCHEDA_SALDO_FONDO, dec("1000"));
         ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 7, lf::MODO_SCRIVI, 1),
                   0);
-        std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2024);
-        core::salvaInt16(b.data() + 3, 7);
-        core::salvaInt16(b.data() + 5, 3);
-        b[7] = 'B';
-        b[120] = aggiornaScheda;
+        std::string b = bustaAnno(2024, 3, aggiornaScheda);
         std::vector<char> dati(2048, '\0');
-        for (auto [o, v] : {std::pair{1679, "30"}, {1651, "20"}, {1609, "100"}, {1602, "50"}})
-            campi::salvaDecimale(dati.data(), o, d(v));
+        for (auto [campo, v] : {std::pair{&ab::AB_FONDO_TESORERIA_SUCCESSIVI, "30"},
+                                {&ab::AB_FONDO_TESORERIA_ARRETRATI, "20"},
+                                {&ab::AB_FONDO_TESORERIA_VERSATO, "100"},
+                                {&ab::AB_FONDO_TESORERIA_ULTERIORE, "50"}})
+            pds::setDec(dati.data(), *campo, dec(v));
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), dati.data(), lf::MODO_SCRIVI, 1), 0);
 
-        sbAggiornaAltriDatiBustaTfr(b.data(), d("200"), d("40"));
+        sbAggiornaAltriDatiBustaTfr(b.data(), dec("200"), dec("40"));
 
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), dati.data(), lf::MODO_LEGGI, 1), 0);
-        EXPECT_TRUE(campi::decimale(dati.data(), 1679).zero());
-        EXPECT_TRUE(campi::decimale(dati.data(), 1651).zero());
-        EXPECT_EQ(campi::decimale(dati.data(), 1609), d("200"));
-        EXPECT_EQ(campi::decimale(dati.data(), 1602), d("40"));
+        EXPECT_TRUE(pds::dec(dati.data(), ab::AB_FONDO_TESORERIA_SUCCESSIVI).zero());
+        EXPECT_TRUE(pds::dec(dati.data(), ab::AB_FONDO_TESORERIA_ARRETRATI).zero());
+        EXPECT_EQ(pds::dec(dati.data(), ab::AB_FONDO_TESORERIA_VERSATO), dec("200"));
+        EXPECT_EQ(pds::dec(dati.data(), ab::AB_FONDO_TESORERIA_ULTERIORE), dec("40"));
         ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 7, lf::MODO_LEGGI, 1),
                   0);
         const bool s = aggiornaScheda == 'S';
-        EXPECT_EQ(campi::decimale(scheda.data(), 1379), s ? d("470") : d("500"));
+        EXPECT_EQ(pds::dec(scheda.data(), dp::DIP_SCHEDA_QUOTE_SUCCESSIVE),
+                  s ? dec("470") : dec("500"));
         // 1,000 - 100 - 50 + 30 + 20 + 200 + 40
-        EXPECT_EQ(campi::decimale(scheda.data(), 1386), s ? d("1140") : d("1000"));
+        EXPECT_EQ(pds::dec(scheda.data(), dp::DIP_SCHEDA_SALDO_FONDO),
+                  s ? dec("1140") : dec("1000"));
     }
 
     // A payslip without other data: the card is not touched.
-    std::string b(2048, '\0');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + 1, 2024);
-    core::salvaInt16(b.data() + 3, 7);
-    core::salvaInt16(b.data() + 5, 4);
-    b[7] = 'B';
-    b[120] = 'S';
-    sbAggiornaAltriDatiBustaTfr(b.data(), d("200"), d("40"));
+    std::string b = bustaAnno(2024, 4, 'S');
+    sbAggiornaAltriDatiBustaTfr(b.data(), dec("200"), dec("40"));
     std::vector<char> scheda(2048, '\0');
     ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 7, lf::MODO_LEGGI, 1), 0);
-    EXPECT_EQ(campi::decimale(scheda.data(), 1386), d("1000"));
+    EXPECT_EQ(pds::dec(scheda.data(), dp::DIP_SCHEDA_SALDO_FONDO), dec("1000"));
 }
 
 // Of the employee records with the worker's fiscal code, the one of the latest hiring.
@@ -361,11 +378,11 @@ TEST_F(DatiLavoratoreDmag, DipendentePiuRecente) {
     kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
     auto dipendente = [](int numero, const char* codice, int32_t assunzione, int anno = 2024) {
         std::string r(2048, ' ');
-        r[1] = 'A';
-        core::salvaInt16(r.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + 1821, static_cast<int16_t>(anno));
-        r.replace(60, 16, codice);
-        core::salvaInt32(r.data() + 56, assunzione);
+        pds::setTesto(r.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(r.data(), dp::DIP_NUMERO, numero);
+        pds::setIntero(r.data(), dp::DIP_ANNO, anno);
+        pds::setTesto(r.data(), dp::DIP_CODICE_LAVORATORE, codice);
+        pds::setData(r.data(), dp::DIP_DATA_ASSUNZIONE, assunzione);
         return r;
     };
     const char* verdi = "VRDLGU70B02F205X";
@@ -385,49 +402,52 @@ TEST_F(DatiLavoratoreDmag, AccantonamentiAnnoPrecedente) {
     namespace lf = labor::files;
     kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
     std::string azienda(2048, ' ');
-    core::salvaInt16(azienda.data() + 1, 1);
+    pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
     char primo[7], secondo[7];
     // No card of the year before: both amounts 0.
     sbAccantonamentiAnnoPrecedente(parametri.c_str(), azienda.c_str(), 7, primo, secondo, nullptr);
     EXPECT_TRUE(campi::decimale(primo, 0).zero());
 
     std::vector<char> scheda(2048, '\0');
-    for (auto [o, v] :
-         {std::pair{300, "100"}, {945, "50"}, {1379, "25"}, {321, "10"}, {118, "5"}, {307, "1000"}})
-        campi::salvaDecimale(scheda.data(), o, d(v));
+    for (auto [campo, v] : {std::pair{&dp::DIP_SCHEDA_ACCANTONATO, "100"},
+                            {&dp::DIP_SCHEDA_ACCANTONATO_2, "50"},
+                            {&dp::DIP_SCHEDA_QUOTE_SUCCESSIVE, "25"},
+                            {&dp::DIP_SCHEDA_ANTICIPI, "10"},
+                            {&dp::DIP_SCHEDA_ANTICIPI_2, "5"},
+                            {&dp::DIP_SCHEDA_RIVALUTAZIONE, "1000"}})
+        pds::setDec(scheda.data(), *campo, dec(v));
     ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2023, 7, lf::MODO_SCRIVI, 1), 0);
     std::vector<char> master(2048, ' ');
     ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(master.data(), 2023, 7, lf::MODO_SCRIVI, 1),
               0);
     // D = 300 - 100, T = D + 200: half of the 600 due is settled. A "B" payslip settles nothing.
     for (char genere : {'I', 'B'}) {
-        std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2023);
-        core::salvaInt16(b.data() + 3, 7);
-        core::salvaInt16(b.data() + 5, genere == 'I' ? 6 : 5);
-        b[7] = genere;
-        for (auto [o, v] : {std::pair{942, "300"}, {949, "100"}, {86, "200"}, {956, "600"}})
-            campi::salvaDecimale(b.data(), o, d(v));
+        std::string b = bustaAnno(2023, genere == 'I' ? 6 : 5, '\0');
+        *pds::posto(b.data(), bu::BU_GENERE) = genere;
+        for (auto [campo, v] : {std::pair{&bu::BU_IMPONIBILE_TFR, "300"},
+                                {&bu::BU_IMPONIBILE_TFR_2, "100"},
+                                {&bu::BU_TFR_ACCANTONATO, "200"},
+                                {&bu::BU_TFR_LORDO, "600"}})
+            pds::setDec(b.data(), *campo, dec(v));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
     sbAccantonamentiAnnoPrecedente(parametri.c_str(), azienda.c_str(), 7, primo, secondo, nullptr);
-    EXPECT_EQ(campi::decimale(primo, 0), d("160"));
-    EXPECT_EQ(campi::decimale(secondo, 0), d("700"));
+    EXPECT_EQ(campi::decimale(primo, 0), dec("160"));
+    EXPECT_EQ(campi::decimale(secondo, 0), dec("700"));
 
-    master[194] = '3';
+    *pds::posto(master.data(), dp::DIP_CLASSE_LAVORATORE) = '3';
     ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(master.data(), 2023, 7, lf::MODO_SCRIVI, 1),
               0);
     sbAccantonamentiAnnoPrecedente(parametri.c_str(), azienda.c_str(), 7, primo, secondo, nullptr);
-    EXPECT_EQ(campi::decimale(primo, 0), d("175"));
+    EXPECT_EQ(campi::decimale(primo, 0), dec("175"));
 }
 
 // March's total excess is February's total for the same contribution code plus March's excess;
 // rows coded "G1", "G2" or "BS" keep theirs. Rows of another worker record are left alone.
 TEST_F(DatiLavoratoreDmag, RipassoEccedenze) {
     auto conEccedenze = [&](std::string r, const char* mese, const char* totale) {
-        campi::salvaDecimale(r.data(), 186, d(mese));
-        campi::salvaDecimale(r.data(), 193, d(totale));
+        pds::setDec(r.data(), ex::DMAGR_SUDECCED, dec(mese));
+        pds::setDec(r.data(), ex::DMAGR_SUDECCOM, dec(totale));
         return r;
     };
     aggiungi(conEccedenze(riga(1, 'O', assunto, ' ', 2, "B1"), "40", "100"));
@@ -435,7 +455,7 @@ TEST_F(DatiLavoratoreDmag, RipassoEccedenze) {
     aggiungi(conEccedenze(riga(2, 'O', assunto, ' ', 3, "B2"), "20", "0"));
     aggiungi(conEccedenze(riga(3, 'O', assunto, ' ', 3, "G1"), "10", "55"));
     std::string altroRecord = conEccedenze(riga(1, 'O', assunto, ' ', 3, "B1"), "30", "0");
-    core::salvaInt16(altroRecord.data() + 30, 2);
+    pds::setIntero(altroRecord.data(), ex::EXD_PROGRESSIVO, 2);
     aggiungi(altroRecord);
     sbRipassoElementiRecordMC(parametri.c_str(), lavoratore.c_str(), nullptr, nullptr);
 
@@ -443,13 +463,13 @@ TEST_F(DatiLavoratoreDmag, RipassoEccedenze) {
     isam::ArchivioAperto a(EXDMAG, 'r', 'm');
     std::vector<char> b(static_cast<std::size_t>(a.lunghezzaRecord()));
     for (int rc = a.leggiPrimo(b); rc == 0; rc = a.leggiSuccessivo(b))
-        totali.push_back(campi::decimale(b.data(), 193));
+        totali.push_back(pds::dec(b.data(), ex::DMAGR_SUDECCOM));
     ASSERT_EQ(totali.size(), 5u);
-    EXPECT_EQ(totali[0], d("100"));  // February
-    EXPECT_EQ(totali[1], d("130"));
-    EXPECT_EQ(totali[2], d("20"));
-    EXPECT_EQ(totali[3], d("55"));
-    EXPECT_EQ(totali[4], d("0"));  // the worker's second record
+    EXPECT_EQ(totali[0], dec("100"));  // February
+    EXPECT_EQ(totali[1], dec("130"));
+    EXPECT_EQ(totali[2], dec("20"));
+    EXPECT_EQ(totali[3], dec("55"));
+    EXPECT_EQ(totali[4], dec("0"));  // the worker's second record
 }
 
 // The worker record's data from the payroll; the previous year's accruals in January only, and
@@ -463,27 +483,28 @@ class DatiRecordMC : public DatiLavoratoreDmag {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
         azienda.assign(2048, ' ');
-        core::salvaInt16(azienda.data() + 1, 1);
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
         dipendente.assign(2048, ' ');
-        dipendente[1] = 'A';
-        core::salvaInt16(dipendente.data() + 2, 7);
-        dipendente.replace(6, 5, "ROSSI");
-        dipendente.replace(31, 5, "MARIO");
-        dipendente.replace(203, 2, "12");
+        pds::setTesto(dipendente.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(dipendente.data(), dp::DIP_NUMERO, 7);
+        pds::setTesto(dipendente.data(), dp::DIP_COGNOME, "ROSSI");
+        pds::setTesto(dipendente.data(), dp::DIP_NOME, "MARIO");
+        // The employee master's code goes into the worker record as it stands.
+        std::memcpy(pds::posto(dipendente.data(), dp::DIP_DETRAZIONI_RIPARTITE), "12", 2);
         supplementare.assign(2048, ' ');
-        supplementare.replace(588, 16, "UNILAV0000000001");
+        pds::setTesto(supplementare.data(), pds::dipa::DA_UNILAV, "UNILAV0000000001");
         posizione.assign(2048, ' ');
-        posizione.replace(27, 2, "AG");
-        posizione.replace(546, 10, "CIDA000001");
-        core::salvaInt16(busta.data() + 1, 2024);
-        core::salvaInt16(busta.data() + 3, 7);
-        core::salvaInt16(busta.data() + 5, 1);
+        pds::setTesto(posizione.data(), pds::posagr::PA_TIPO_AZIENDA, "AG");
+        pds::setTesto(posizione.data(), pds::posagr::PA_POSIZIONE_INPS, "CIDA000001");
+        pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(busta.data(), bu::BU_DIPENDENTE, 7);
+        pds::setIntero(busta.data(), bu::BU_MESE, 1);
         altri.assign(2048, '\0');
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(busta.data(), altri.data(), lf::MODO_SCRIVI, 1),
                   0);
         std::vector<char> scheda(2048, '\0');
-        campi::salvaDecimale(scheda.data(), 300, d("100"));
-        campi::salvaDecimale(scheda.data(), 307, d("40"));
+        pds::setDec(scheda.data(), dp::DIP_SCHEDA_ACCANTONATO, dec("100"));
+        pds::setDec(scheda.data(), dp::DIP_SCHEDA_RIVALUTAZIONE, dec("40"));
         ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2023, 7, lf::MODO_SCRIVI, 1),
                   0);
         std::vector<char> master(2048, ' ');
@@ -492,10 +513,10 @@ class DatiRecordMC : public DatiLavoratoreDmag {
     }
     std::string recordMC(int mese, int progressivo) {
         std::string r = lavoratore;
-        core::salvaInt16(r.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + 32, static_cast<int16_t>(progressivo));
-        for (int o : {190, 197})
-            campi::salvaDecimale(r.data(), o, Dec{});
+        pds::setIntero(r.data(), mt::MT_MESE, mese);
+        pds::setIntero(r.data(), mt::MT_PROGRESSIVO, progressivo);
+        for (const pds::Campo* c : {&mt::DMAGD_ACCANTONAMENTO_2, &mt::DMAGD_ACCANTONAMENTO_1})
+            pds::setDec(r.data(), *c, Dec{});
         pds::setIntero(parametri.data(), par::PAR_MESE, mese);
         sbDatiRecordMC(parametri.c_str(), azienda.c_str(), dipendente.c_str(),
                        supplementare.c_str(), busta.c_str(), posizione.c_str(), r.data());
@@ -506,23 +527,24 @@ class DatiRecordMC : public DatiLavoratoreDmag {
 
 TEST_F(DatiRecordMC, DatiEAccantonamenti) {
     std::string r = recordMC(3, 1);
-    EXPECT_EQ(r.substr(34, 25), std::string("ROSSI") + std::string(20, ' '));
-    EXPECT_EQ(r.substr(64, 5), "MARIO");
-    EXPECT_EQ(r.substr(84, 2), "12");
-    EXPECT_EQ(r.substr(126, 11), "PCIDA000001");
-    EXPECT_EQ(r[137], 'N');
-    EXPECT_EQ(r.substr(215, 2), "AG");
-    EXPECT_EQ(r.substr(297, 16), "UNILAV0000000001");
-    EXPECT_TRUE(campi::decimale(r.data(), 197).zero());
-    EXPECT_TRUE(campi::decimale(r.data(), 190).zero());
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_COGNOME), std::string("ROSSI") + std::string(25, ' '));
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_NOME), std::string("MARIO") + std::string(15, ' '));
+    EXPECT_EQ(pds::testo(r.data(), mt::DMAGD_CODICE_DIPENDENTE), "12");
+    EXPECT_EQ(pds::testo(r.data(), mt::DMAGD_TIPDIC), "P");
+    EXPECT_EQ(pds::testo(r.data(), mt::DMAGD_CIDA), "CIDA000001");
+    EXPECT_EQ(pds::testo(r.data(), mt::DMAGD_INVIATO_MC), "N");
+    EXPECT_EQ(pds::testo(r.data(), mt::DMAGD_TIPOAZ2), "AG");
+    EXPECT_EQ(pds::testo(r.data(), mt::DMAGD_UNILAVCOD), "UNILAV0000000001");
+    EXPECT_TRUE(pds::dec(r.data(), mt::DMAGD_ACCANTONAMENTO_1).zero());
+    EXPECT_TRUE(pds::dec(r.data(), mt::DMAGD_ACCANTONAMENTO_2).zero());
 
     std::string primo = recordMC(1, 1);
-    EXPECT_EQ(campi::decimale(primo.data(), 197), d("100"));
-    EXPECT_EQ(campi::decimale(primo.data(), 190), d("40"));
+    EXPECT_EQ(pds::dec(primo.data(), mt::DMAGD_ACCANTONAMENTO_1), dec("100"));
+    EXPECT_EQ(pds::dec(primo.data(), mt::DMAGD_ACCANTONAMENTO_2), dec("40"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", primo), 0);
     std::string secondo = recordMC(1, 2);
-    EXPECT_TRUE(campi::decimale(secondo.data(), 197).zero());
-    EXPECT_TRUE(campi::decimale(secondo.data(), 190).zero());
+    EXPECT_TRUE(pds::dec(secondo.data(), mt::DMAGD_ACCANTONAMENTO_1).zero());
+    EXPECT_TRUE(pds::dec(secondo.data(), mt::DMAGD_ACCANTONAMENTO_2).zero());
 }
 
 // A payslip of a joint company: the co-employer's CIDA is the joint-company record's own, else
@@ -531,19 +553,17 @@ TEST_F(DatiRecordMC, CidaAziendaCongiunta) {
     namespace lf = labor::files;
     radice.cartellaDati("/usr/lav/base");
     radice.cartellaDati("/usr/pag/base");
-    isam::DescrizioneChiave chiave{};
-    chiave.numeroParti = 1;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 5};
-    ASSERT_GE(isam::ais_build("/usr/lav/base/azcongiu", 512, 0, &chiave, 1, 'C'), 0);
+    kal::testing::creaArchivio("azcongiu", "/usr/lav/base/azcongiu");
     kal::testing::creaArchivio("posagr", "/usr/pag/base/posagr");
     auto congiunta = [](int codice, const char* cida, int referente, int posizione) {
+        namespace ac = pds::azcongiu;
         std::string r(512, ' ');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(codice));
-        core::salvaInt16(r.data() + 3, 0);
-        core::salvaInt16(r.data() + 40, static_cast<int16_t>(referente));
-        core::salvaInt16(r.data() + 42, static_cast<int16_t>(posizione));
-        r.replace(44, 10, cida);
+        pds::setTesto(r.data(), ac::AC_TIPO, "A");
+        pds::setIntero(r.data(), ac::AC_CODICE, codice);
+        pds::setIntero(r.data(), ac::AC_SECONDO, 0);
+        pds::setIntero(r.data(), ac::AC_REFERENTE, referente);
+        pds::setIntero(r.data(), ac::AC_POSIZIONE, posizione);
+        pds::setTesto(r.data(), ac::AC_CIDA, cida);
         return r;
     };
     ASSERT_EQ(
@@ -552,18 +572,20 @@ TEST_F(DatiRecordMC, CidaAziendaCongiunta) {
     ASSERT_EQ(
         kal::testing::aggiungiRecord("/usr/lav/base/azcongiu", congiunta(6, "          ", 2, 3)),
         0);
+    namespace pa = pds::posagr;
     std::string pos(2048, ' ');
-    pos[0] = 'A';
-    core::salvaInt16(pos.data() + 1, 2);
-    core::salvaInt16(pos.data() + 3, 3);
-    pos.replace(546, 10, "CIDAREFER3");
+    pds::setTesto(pos.data(), pa::PA_TIPO, "A");
+    pds::setIntero(pos.data(), pa::PA_DITTA, 2);
+    pds::setIntero(pos.data(), pa::PA_POSIZIONE, 3);
+    pds::setTesto(pos.data(), pa::PA_POSIZIONE_INPS, "CIDAREFER3");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/posagr", pos), 0);
 
     for (auto [codice, atteso] : {std::pair{5, "CIDAPROPRI"}, {6, "CIDAREFER3"}}) {
-        core::salvaInt16(altri.data() + 496, static_cast<int16_t>(codice));
+        pds::setIntero(altri.data(), ab::AB_AZIENDA_CONGIUNTA, codice);
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(busta.data(), altri.data(), lf::MODO_SCRIVI, 1),
                   0);
-        EXPECT_EQ(recordMC(3, 1).substr(287, 10), atteso) << codice;
+        const std::string r = recordMC(3, 1);
+        EXPECT_EQ(pds::testo(r.data(), mt::DMAGD_CIDACOD), atteso) << codice;
     }
 }
 

@@ -14,15 +14,23 @@
 #include "filing_engine/declarants/elementi_dmag.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/alici1.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/qdmag.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busta_dmag.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -31,38 +39,34 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
-using namespace dmagr;
+using kal::testing::dec;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
+namespace ba = pds::busta_dmag;
+namespace ex = pds::exdmag;
+namespace dp = pds::dip;
+namespace da = pds::dipa;
 
 constexpr const char* EXDMAG = "/usr/lav/0001/exdmag";
 constexpr int DIPENDENTE = 42;
 
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
+Dec campo(const std::string& r, const pds::Campo& c) {
+    return pds::dec(r.data(), c);
 }
-Dec campo(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7);
+char carattere(const std::string& r, const pds::Campo& c) {
+    return *pds::posto(r.data(), c);
+}
+std::string testo(const std::string& r, const pds::Campo& c) {
+    return std::string(pds::testo(r.data(), c));
 }
 int32_t giorno(int a, int m, int g) {
     return core::numeroGiorno(a, m, g);
 }
 
-// A table with a unique key of one part.
-void creaTabella(const char* percorso, int lunghezza, pds::ParteChiave parte) {
-    const pds::ParteChiave parti[] = {parte};
-    const pds::Chiave chiavi[] = {{false, parti}};
-    const pds::Tracciato t{"prova", lunghezza, {}, chiavi, 0, ""};
-    const auto descrizioni = pds::descrizioniChiavi(t);
-    ASSERT_EQ(isam::ais_build(percorso, lunghezza, 0, descrizioni.data(),
-                              static_cast<int>(descrizioni.size()), 'C'),
-              0);
-}
-
 void qualifica(const char* tabella, int chiave, const char* codice) {
     std::string r(64, '\0');
-    core::salvaInt16(r.data(), static_cast<int16_t>(chiave));
-    r.replace(3, 3, codice);
+    pds::setIntero(r.data(), pds::qdmag::QD_CHIAVE, chiave);
+    pds::setTesto(r.data(), pds::qdmag::QD_CODICE, codice);
     ASSERT_EQ(kal::testing::aggiungiRecord(tabella, r), 0);
 }
 
@@ -109,9 +113,9 @@ TEST(ElementiDmagPeriodo, FlagSupplementareInVigoreFinoAllaFine) {
     pds::setIntero(busta.data(), bu::BU_MESE, 6);
     for (const Caso& c : casi) {
         std::string s(2048, '\0');
-        s[304] = c.flag;
-        core::salvaInt16(s.data() + 305, static_cast<int16_t>(c.meseFine));
-        core::salvaInt16(s.data() + 307, static_cast<int16_t>(c.annoFine));
+        *pds::posto(s.data(), da::DA_RECUPERO_FONDO) = c.flag;
+        pds::setIntero(s.data(), da::DA_MESE_FINE_LUGLIO_2013, c.meseFine);
+        pds::setIntero(s.data(), da::DA_ANNO_FINE_LUGLIO_2013, c.annoFine);
         EXPECT_EQ(fnIsFlagSupplementareInVigore(busta.data(), s.data()), c.atteso)
             << c.flag << " " << c.meseFine << "/" << c.annoFine;
     }
@@ -127,9 +131,9 @@ class ElementiDmag : public ::testing::Test {
         kal::testing::creaArchivio("exdmag", EXDMAG);
         kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
         kal::testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
-        creaTabella("/usr/lav/base/qdmag", 64, pds::parteIntero(0));
-        creaTabella("/usr/pag/base/qdmag", 64, pds::parteIntero(0));
-        creaTabella("/usr/base/alici1", 128, pds::parteTesto(0, 4));
+        kal::testing::creaArchivio("qdmag", "/usr/lav/base/qdmag");
+        kal::testing::creaArchivio("qdmag", "/usr/pag/base/qdmag");
+        kal::testing::creaArchivio("alici1", "/usr/base/alici1");
         prova::registraAziendaLavoro(prova::AZIENDA);
         sbAvviaReport(kal::testing::RegistroReport::callback, 0);
         sbAzzeraMessaggiLavoratoreDmag();
@@ -145,10 +149,10 @@ class ElementiDmag : public ::testing::Test {
         pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
         pds::setIntero(b.data(), bu::BU_MESE, 6);
         pds::setTesto(b.data(), bu::BU_GENERE, "B");
-        b[185] = 'N';
+        pds::setTesto(b.data(), bu::BU_FLAG_RETRIBUZIONE, "N");
         pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE, giorno(2020, 3, 1));
-        b.replace(2087, 2, "2 ");
-        b.replace(1965, 4, "H501");
+        pds::setTesto(b.data(), ba::BA_ZONA_TARIFFARIA, "2 ");
+        pds::setTesto(b.data(), bu::BU_COMUNE, "H501");
         pds::setDec(b.data(), bu::BU_ORE_GIORNALIERE, dec("8"));
         pds::setTesto(altri.data(), ab::AB_TIPO, "D");
         pds::setIntero(altri.data(), ab::AB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
@@ -171,7 +175,7 @@ class ElementiDmag : public ::testing::Test {
         const std::string p = periodo != nullptr ? *periodo : prova::parametri(2024, 6);
         sbPreparaElementoDmag(mc.data(), e.data(), lavoro, p.data(), dip.data(), b.data());
         sbInizializzaFlagElementoDmag(e.data());
-        if (!codiceAgio.empty()) e.replace(DMAGR_CODAGIO, 2, codiceAgio);
+        if (!codiceAgio.empty()) pds::setTesto(e.data(), ex::DMAGR_CODAGIO, codiceAgio);
         sbScriviElementoRetributivoDmag(e.data(), ' ', partTime, tipo, dec(paga), dec(giorni),
                                         nullptr, Dec(), Dec(), p.data(), b.data(), dip.data(),
                                         sup.data(), azienda.data(), flagImporti, nullptr, nullptr);
@@ -200,27 +204,28 @@ TEST_F(ElementiDmag, PreparaChiaveEDateDelRapporto) {
     } casi[] = {
         {"1B", giorno(2024, 6, 15), giorno(2019, 1, 1), 0, 'S', giorno(2020, 3, 1)},
         {"1A", giorno(2024, 6, 15), giorno(2019, 1, 1), 0, 'N', giorno(2020, 3, 1)},
-        // Hired again after the termination: the master's date at 205 is the relationship's.
+        // Hired again after the termination: the master's own date is the relationship's.
         {"1A", giorno(2024, 6, 15), giorno(2024, 6, 20), giorno(2020, 2, 1), 'N',
          giorno(2020, 2, 1)},
         {"1B", 0, giorno(2024, 6, 20), giorno(2020, 2, 1), 'N', giorno(2020, 3, 1)},
     };
     for (const Caso& c : casi) {
-        b.replace(1757, 2, c.motivo);
-        core::salvaInt32(b.data() + 1765, c.cessazione);
-        core::salvaInt32(dip.data() + 56, c.assunzioneAnagrafica);
-        core::salvaInt32(dip.data() + 205, c.data205);
+        pds::setTesto(b.data(), bu::BU_MOTIVO_CESSAZIONE, c.motivo);
+        pds::setData(b.data(), bu::BU_DATA_CESSAZIONE, c.cessazione);
+        pds::setData(dip.data(), dp::DIP_DATA_ASSUNZIONE, c.assunzioneAnagrafica);
+        pds::setData(dip.data(), dp::DIP_DATA_205, c.data205);
         std::string e(LUNGHEZZA_ELEMENTO_DMAG, '\0');
         const std::string p = prova::parametri(2024, 6);
         sbPreparaElementoDmag(mc.data(), e.data(), LAVORO_OTI, p.data(), dip.data(), b.data());
-        EXPECT_EQ(core::caricaInt16(e.data() + DMAGR_ANNO), 2024);
-        EXPECT_EQ(core::caricaInt16(e.data() + DMAGR_MESE), 6);
-        EXPECT_EQ(e.substr(DMAGR_MATRINPS, 26), "1234567890RSSMRA80A01H501U");
-        EXPECT_EQ(core::caricaInt16(e.data() + DMAGR_PROREC), 1);
-        EXPECT_EQ(e[DMAGR_TIPO_LAVORO], LAVORO_OTI);
-        EXPECT_EQ(e[DMAGR_DIMISS], c.dimissioni) << c.motivo;
-        EXPECT_EQ(core::caricaInt32(e.data() + DMAGR_DADALIC), c.cessazione);
-        EXPECT_EQ(core::caricaInt32(e.data() + DMAGR_DASS), c.assunzione) << c.motivo;
+        EXPECT_EQ(pds::intero(e.data(), ex::EXD_ANNO), 2024);
+        EXPECT_EQ(pds::intero(e.data(), ex::EXD_MESE), 6);
+        EXPECT_EQ(testo(e, ex::EXD_POSIZIONE), "1234567890");
+        EXPECT_EQ(testo(e, ex::EXD_LAVORATORE), "RSSMRA80A01H501U");
+        EXPECT_EQ(pds::intero(e.data(), ex::EXD_PROGRESSIVO_2), 1);
+        EXPECT_EQ(carattere(e, ex::DMAGR_TIPO_LAVORO), LAVORO_OTI);
+        EXPECT_EQ(carattere(e, ex::DMAGR_DIMISS), c.dimissioni) << c.motivo;
+        EXPECT_EQ(pds::data(e.data(), ex::DMAGR_DADALIC), c.cessazione);
+        EXPECT_EQ(pds::data(e.data(), ex::DMAGR_DASS), c.assunzione) << c.motivo;
     }
 }
 
@@ -229,28 +234,28 @@ TEST_F(ElementiDmag, ElementiUgualiSiSommanoZonaDiversaNuovaRiga) {
     scrivi('A', "50.5", "3");
     auto r = righe();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(campo(r[0], DMAGR_GIORNI), dec("5"));
-    EXPECT_EQ(campo(r[0], DMAGR_RETRIB), dec("150.5"));
-    EXPECT_EQ(r[0][DMAGR_ANTICIPAZ], 'S');
-    EXPECT_EQ(core::caricaInt16(r[0].data() + DMAGR_CODDIP), DIPENDENTE);
+    EXPECT_EQ(campo(r[0], ex::DMAGR_GIORNI), dec("5"));
+    EXPECT_EQ(campo(r[0], ex::DMAGR_RETRIB), dec("150.5"));
+    EXPECT_EQ(carattere(r[0], ex::DMAGR_ANTICIPAZ), 'S');
+    EXPECT_EQ(pds::intero(r[0].data(), ex::DMAGR_CODDIP), DIPENDENTE);
 
-    b.replace(2087, 2, "3 ");
+    pds::setTesto(b.data(), ba::BA_ZONA_TARIFFARIA, "3 ");
     scrivi('A', "10", "1");
     r = righe();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(core::caricaInt16(r[1].data() + DMAGR_PROREC), 2);
-    EXPECT_EQ(r[1].substr(DMAGR_ZONAT, 2), "3 ");
-    EXPECT_EQ(campo(r[1], DMAGR_GIORNI), dec("1"));
+    EXPECT_EQ(pds::intero(r[1].data(), ex::EXD_PROGRESSIVO_2), 2);
+    EXPECT_EQ(testo(r[1], ex::DMAGR_ZONAT), "3 ");
+    EXPECT_EQ(campo(r[1], ex::DMAGR_GIORNI), dec("1"));
     EXPECT_TRUE(report.righe().empty());
 }
 
 TEST_F(ElementiDmag, ZonaNonPrevistaScrittaESegnalataUnaVolta) {
-    b.replace(2087, 2, "6 ");
+    pds::setTesto(b.data(), ba::BA_ZONA_TARIFFARIA, "6 ");
     scrivi('A', "100", "2");
     scrivi('N', "40", "0");
     const auto r = righe();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0].substr(DMAGR_ZONAT, 2), "6 ");
+    EXPECT_EQ(testo(r[0], ex::DMAGR_ZONAT), "6 ");
     std::string testo;
     for (const std::string& riga : report.righe())
         testo += riga;
@@ -260,48 +265,54 @@ TEST_F(ElementiDmag, ZonaNonPrevistaScrittaESegnalataUnaVolta) {
 }
 
 TEST_F(ElementiDmag, MensilitaOtiDaAprile2019AlMassimo15) {
-    for (int o : {1877, 1879, 1605, 1606})
-        dip[o] = 'S';
-    sup[2041] = 'S';
+    for (const pds::Campo* c :
+         {&dp::DIP_TREDICESIMA, &dp::DIP_QUATTORDICESIMA, &dp::DIP_1605, &dp::DIP_1606})
+        pds::setTesto(dip.data(), *c, "S");
+    pds::setTesto(sup.data(), da::DA_FLAG_2041, "S");
     scrivi('O', "0", "0", 0, ' ', LAVORO_OTI);
-    EXPECT_EQ(campo(righe().at(0), DMAGR_NMC), dec("15"));
-    EXPECT_EQ(righe().at(0)[DMAGR_FLAG_SUPPL_2041], 'S');
+    EXPECT_EQ(campo(righe().at(0), ex::DMAGR_NMC), dec("15"));
+    EXPECT_EQ(carattere(righe().at(0), ex::DMAGR_FLAG_SUPPL_2041), 'S');
 
     const std::string marzo = prova::parametri(2019, 3);
-    mc.replace(16, 16, "BNCLGU80A01H501U");
+    pds::setTesto(mc.data(), pds::mtele::MT_LAVORATORE, "BNCLGU80A01H501U");
     scrivi('O', "0", "0", 0, ' ', LAVORO_OTI, &marzo);
     const auto r = righe();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(campo(r[0], DMAGR_NMC), Dec());
-    EXPECT_EQ(r[0][DMAGR_FLAG_SUPPL_2041], ' ');
+    EXPECT_EQ(campo(r[0], ex::DMAGR_NMC), Dec());
+    EXPECT_EQ(carattere(r[0], ex::DMAGR_FLAG_SUPPL_2041), ' ');
 }
 
 TEST_F(ElementiDmag, OrdinarioConQualificaEsclusaSenzaRetribuzione) {
-    dec("1000").salva(b.data() + 698, 7);
+    namespace cb = pds::cbuste;
+    pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1000"));
     std::string causali(2048, '\0');
-    causali[0] = 'C';
-    std::memcpy(causali.data() + 1, b.data() + 1, 9);
-    core::salvaInt16(causali.data() + 1707, 7);
+    pds::setTesto(causali.data(), cb::CB_TIPO, "C");
+    pds::setIntero(causali.data(), cb::CB_ANNO, pds::intero(b.data(), bu::BU_ANNO));
+    pds::setIntero(causali.data(), cb::CB_DIPENDENTE, pds::intero(b.data(), bu::BU_DIPENDENTE));
+    pds::setIntero(causali.data(), cb::CB_MESE, pds::intero(b.data(), bu::BU_MESE));
+    pds::setTesto(causali.data(), cb::CB_GENERE, pds::testo(b.data(), bu::BU_GENERE));
+    pds::setIntero(causali.data(), cb::CB_NUMERO, pds::intero(b.data(), bu::BU_NUMERO));
+    pds::setIntero(causali.data(), cb::CB_CHIAVE_QUALIFICA, 7);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", causali), 0);
     qualifica("/usr/pag/base/qdmag", 7, "014");
     scrivi('O', "0", "0");
-    EXPECT_EQ(campo(righe().at(0), DMAGR_RETRIB), Dec());
+    EXPECT_EQ(campo(righe().at(0), ex::DMAGR_RETRIB), Dec());
     // With the builder's amounts flag the pay counts; the second call merges into the row.
     scrivi('O', "0", "0", 1);
     ASSERT_EQ(righe().size(), 1u);
-    EXPECT_EQ(campo(righe()[0], DMAGR_RETRIB), dec("1000"));
+    EXPECT_EQ(campo(righe()[0], ex::DMAGR_RETRIB), dec("1000"));
 }
 
 TEST_F(ElementiDmag, OrdinarioGiorniEOreDellaBustaBase) {
-    dec("800").salva(b.data() + 698, 7);
-    core::salvaInt16(b.data() + 37, 3);
+    pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("800"));
+    pds::setIntero(b.data(), bu::BU_GIORNI, 3);
     scrivi('O', "200", "0", 1, '7');
     auto r = righe().at(0);
     // Part-time "7": the pay as given, the days of the payslip not added.
-    EXPECT_EQ(campo(r, DMAGR_RETRIB), dec("200"));
-    EXPECT_EQ(r[DMAGR_ASSLAVGOR], 'S');
+    EXPECT_EQ(campo(r, ex::DMAGR_RETRIB), dec("200"));
+    EXPECT_EQ(carattere(r, ex::DMAGR_ASSLAVGOR), 'S');
 
-    mc.replace(16, 16, "BNCLGU80A01H501U");
+    pds::setTesto(mc.data(), pds::mtele::MT_LAVORATORE, "BNCLGU80A01H501U");
     std::string e(LUNGHEZZA_ELEMENTO_DMAG, '\0');
     const std::string p = prova::parametri(2024, 6);
     sbPreparaElementoDmag(mc.data(), e.data(), LAVORO_OTD, p.data(), dip.data(), b.data());
@@ -309,12 +320,12 @@ TEST_F(ElementiDmag, OrdinarioGiorniEOreDellaBustaBase) {
     sbAccumulaImportiElementoDmag(e.data(), b.data(), ' ', '2', 'O', dec("300"), dec("4"),
                                   &giorniOre, dec("50"), dec("1"), dip.data(), azienda.data(), 0, 1,
                                   nullptr, p.data());
-    // 800 - 300 + 50; days 4 + 1 + 3 of the payslip, the third quantity moved to 110.
-    EXPECT_EQ(campo(e, DMAGR_RETRIB), dec("550"));
-    EXPECT_EQ(campo(e, DMAGR_GIORNI), dec("5.5"));
-    EXPECT_EQ(campo(e, DMAGR_TERZA_QUANTITA), dec("2.5"));
-    EXPECT_EQ(campo(e, DMAGR_ORE_INTERE), dec("44"));
-    EXPECT_EQ(campo(e, DMAGR_ORE_DECIMALI), Dec());
+    // 800 - 300 + 50; days 4 + 1 + 3 of the payslip, the third quantity moved apart.
+    EXPECT_EQ(campo(e, ex::DMAGR_RETRIB), dec("550"));
+    EXPECT_EQ(campo(e, ex::DMAGR_GIORNI), dec("5.5"));
+    EXPECT_EQ(campo(e, ex::DMAGR_TERZA_QUANTITA), dec("2.5"));
+    EXPECT_EQ(campo(e, ex::DMAGR_ORE_INTERE), dec("44"));
+    EXPECT_EQ(campo(e, ex::DMAGR_ORE_DECIMALI), Dec());
 }
 
 TEST_F(ElementiDmag, CodiceContributoDegliIncentivi) {
@@ -330,52 +341,72 @@ TEST_F(ElementiDmag, CodiceContributoDegliIncentivi) {
         {"B2", 'S', '1', "B2", 'S'},
     };
     for (const Caso& c : casi) {
-        sup[304] = c.in304;
-        sup[322] = c.c322;
+        *pds::posto(sup.data(), da::DA_RECUPERO_FONDO) = c.in304;
+        *pds::posto(sup.data(), da::DA_CODICE_322) = c.c322;
         codiceAgio = c.gia;
         scrivi('Y', "10", "0");
         const auto r = righe();
         ASSERT_EQ(r.size(), 1u) << c.gia << c.in304 << c.c322;
-        EXPECT_EQ(r[0].substr(DMAGR_CODAGIO, 2), c.atteso) << c.gia << c.in304 << c.c322;
-        EXPECT_EQ(r[0][DMAGR_INCASSGIO], c.incentivoGiovani);
-        EXPECT_EQ(r[0][DMAGR_PARTTIME], ' ');
+        EXPECT_EQ(testo(r[0], ex::DMAGR_CODAGIO), c.atteso) << c.gia << c.in304 << c.c322;
+        EXPECT_EQ(carattere(r[0], ex::DMAGR_INCASSGIO), c.incentivoGiovani);
+        EXPECT_EQ(carattere(r[0], ex::DMAGR_PARTTIME), ' ');
         kal::testing::creaArchivio("exdmag", EXDMAG);
     }
 }
 
 TEST_F(ElementiDmag, ClassificazioneDaTabelleEAnagrafica) {
-    core::salvaInt16(b.data() + 2290, 12);
+    pds::setIntero(b.data(), ba::BA_CHIAVE_QUALIFICA, 12);
     qualifica("/usr/lav/base/qdmag", 12, "OTD");
     std::string comune(128, ' ');
-    comune.replace(0, 4, "H501");
-    comune.replace(91, 6, "058091");
+    pds::setTesto(comune.data(), pds::alici1::ALICODCOM, "H501");
+    pds::setTesto(comune.data(), pds::alici1::ALICODISTAT, "058091");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/alici1", comune), 0);
-    dip.replace(196, 2, "7 ");
-    dip.replace(1915, 3, "03X");
-    dip.replace(171, 2, "B1");
-    core::salvaInt16(dip.data() + 684, 102);
+    pds::setTesto(dip.data(), dp::DIP_CATEGORIA_AGRICOLA, "7 ");
+    pds::setTesto(dip.data(), dp::DIP_GRADO, "03X");
+    pds::setTesto(dip.data(), dp::DIP_LIVELLO_171, "B1");
+    pds::setIntero(dip.data(), dp::DIP_CODICE_684, 102);
     scrivi('M', "10", "1", 0, ' ', LAVORO_OTI);
     auto r = righe().at(0);
-    EXPECT_EQ(r.substr(DMAGR_TIPCONTRC, 3), "OTD");
-    EXPECT_EQ(r.substr(DMAGR_CATE, 2), "07");
-    EXPECT_EQ(r[DMAGR_AREA], '2');
-    EXPECT_EQ(r.substr(DMAGR_LIV, 2), "B1");
-    EXPECT_EQ(r.substr(DMAGR_ISTAT, 6), "058091");
-    EXPECT_EQ(r.substr(DMAGR_CODCOM, 4), "H501");
-    EXPECT_EQ(r[DMAGR_FLAG_OTI_684], 'S');
-    EXPECT_EQ(r[DMAGR_ANTICIPAZ], 'N');
+    EXPECT_EQ(testo(r, ex::DMAGR_TIPCONTRC), "OTD");
+    EXPECT_EQ(testo(r, ex::DMAGR_CATE), "07");
+    EXPECT_EQ(carattere(r, ex::DMAGR_AREA), '2');
+    EXPECT_EQ(testo(r, ex::DMAGR_LIV), "B1");
+    EXPECT_EQ(testo(r, ex::DMAGR_ISTAT), "058091");
+    EXPECT_EQ(testo(r, ex::DMAGR_CODCOM), "H501");
+    EXPECT_EQ(carattere(r, ex::DMAGR_FLAG_OTI_684), 'S');
+    EXPECT_EQ(carattere(r, ex::DMAGR_ANTICIPAZ), 'N');
 
     // The payslip's grade decides over the master's.
-    b.replace(1611, 3, "01 ");
-    b.replace(2028, 2, "A2");
+    pds::setTesto(b.data(), bu::BU_GRADO, "01 ");
+    pds::setTesto(b.data(), bu::BU_LIVELLO_2028, "A2");
     scrivi('M', "10", "1", 0, ' ', LAVORO_OTI);
     r = righe().at(1);
-    EXPECT_EQ(r[DMAGR_AREA], '3');
-    EXPECT_EQ(r.substr(DMAGR_LIV, 2), "A2");
+    EXPECT_EQ(carattere(r, ex::DMAGR_AREA), '3');
+    EXPECT_EQ(testo(r, ex::DMAGR_LIV), "A2");
+}
+
+// A severance element "F" takes the supplementary further amount only for a payslip of a joint
+// company: the other data's joint-company code decides, not the bytes that follow it.
+TEST_F(ElementiDmag, UlterioreDelTfrSoloPerAziendaCongiunta) {
+    namespace lf = labor::files;
+    pds::setDec(sup.data(), da::DA_IMPORTO_606, dec("30"));
+    for (const int congiunta : {0, 5}) {
+        pds::setIntero(altri.data(), ab::AB_AZIENDA_CONGIUNTA, congiunta);
+        // Data of their own after the code: they do not make a joint company.
+        const pds::Campo& codice = ab::AB_AZIENDA_CONGIUNTA;
+        *(pds::posto(altri.data(), codice) + codice.lunghezza) = 'X';
+        ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_SCRIVI, 1), 0);
+        kal::testing::creaArchivio("exdmag", EXDMAG);
+        scrivi('F', "10", "0");
+        const auto r = righe();
+        ASSERT_EQ(r.size(), 1u) << congiunta;
+        EXPECT_EQ(campo(r[0], ex::DMAGR_ULTERIORE), congiunta != 0 ? dec("30") : Dec())
+            << congiunta;
+    }
 }
 
 TEST_F(ElementiDmag, SenzaAltriDatiNessunElemento) {
-    core::salvaInt16(b.data() + 8, 5);  // another payslip number: no other-data record
+    pds::setIntero(b.data(), bu::BU_NUMERO, 5);  // another payslip number: no other-data record
     scrivi('A', "100", "2");
     EXPECT_TRUE(righe().empty());
 }

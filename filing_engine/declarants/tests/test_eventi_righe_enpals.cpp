@@ -19,6 +19,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -42,6 +43,7 @@ using namespace enpals;
 using kal::testing::dec;
 using kal::testing::importo;
 namespace ab = pds::abuste;
+namespace as = pds::assenza;
 namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
@@ -153,13 +155,13 @@ class EventiRigheEnpals : public ::testing::Test {
         pds::setIntero(e.data(), bu::BU_MESE, 3);
         *pds::posto(e.data(), bu::BU_GENERE) = genere;
         pds::setIntero(e.data(), bu::BU_NUMERO, numero);
-        core::salvaInt32(e.data() + 31, dal);
-        core::salvaInt32(e.data() + 35, al);
-        e[39] = assenza;
-        core::salvaInt16(e.data() + 41, 3);
-        core::salvaInt16(e.data() + 43, 2024);
-        e.replace(511, 7, dec7(importo));
-        e.replace(574, 7, dec7(importo574));
+        pds::setData(e.data(), as::AS_INIZIO, dal);
+        pds::setData(e.data(), as::AS_FINE, al);
+        *pds::posto(e.data(), as::AS_TIPO_ASSENZA) = assenza;
+        pds::setIntero(e.data(), as::AS_MESE_EVENTO, 3);
+        pds::setIntero(e.data(), as::AS_ANNO_EVENTO, 2024);
+        pds::setDec(e.data(), as::AS_IMPORTI, kal::testing::dec(importo));
+        pds::setDec(e.data(), as::AS_IMPORTO, kal::testing::dec(importo574));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", e), 0);
     }
 
@@ -285,8 +287,8 @@ TEST_F(EventiRigheEnpals, GiorniDiCalendarioSuDueMesi) {
     EXPECT_EQ(core::caricaInt32(riga(0) + EV_INIZIO), data(2024, 2, 28));
 
     std::string evento(2048, '\0');
-    core::salvaInt16(evento.data() + 41, 3);
-    core::salvaInt16(evento.data() + 43, 2024);
+    pds::setIntero(evento.data(), as::AS_MESE_EVENTO, 3);
+    pds::setIntero(evento.data(), as::AS_ANNO_EVENTO, 2024);
     char giorni[64];
     EXPECT_EQ(fnGiorniCalendarioMese(azienda.data(), evento.data(), 1, giorni, DIPENDENTE), 29);
     EXPECT_EQ(giorni[28 - 1], giorni[29 - 1]);  // Wednesday and Thursday alike

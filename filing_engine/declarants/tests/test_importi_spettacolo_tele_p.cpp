@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -48,7 +49,7 @@ class ImportiSpettacoloTeleP : public ::testing::Test {
     testing::PromptScriptato prompt;
     std::string parametri = prova::parametri(2024, 5);
     std::string dipendente = std::string(2048, '\0');
-    std::string rapporto = std::string(2048, ' ');
+    std::string rapporto = std::string(pds::dipa::tracciato.lunghezza, ' ');
     std::string altri = std::string(2048, ' ');
     std::string teleP = std::string(2048, '\0');
 
@@ -188,7 +189,7 @@ TEST_F(ImportiSpettacoloTeleP, AssunzioneNegativiEFlag) {
     pds::setDec(c.data(), cb::CB_IMPORTO, dec("-5"), 1);
     testing::aggiungiRecord("/usr/pag/0001/buste", b);
     testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
-    rapporto[440] = 'S';
+    pds::setTesto(rapporto.data(), pds::dipa::DA_440, "S");
     calcola(b);
     EXPECT_EQ(totale(tp::TP_1203), Dec{});  // 50 - 80
     EXPECT_EQ(totale(tp::TP_1217), Dec{});

@@ -7,6 +7,8 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/lavoratore_dma.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -24,18 +26,18 @@ TEST(LavoratoreDma, SoloIlRecordDiGenereZero) {
     kal::testing::creaArchivio("dmadip", "/usr/lav/0001/dmadip");
     auto scrivi = [](const char* lavoratore, int genere, char segno) {
         std::string r(2048, ' ');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(genere));
-        r.replace(3, 16, lavoratore);
-        r[326] = segno;
+        pds::setTesto(r.data(), pds::dmadip::DD_TIPO, "A");
+        pds::setIntero(r.data(), pds::dmadip::DD_GENERE, genere);
+        pds::setTesto(r.data(), pds::dmadip::DD_LAVORATORE, lavoratore);
+        pds::setTesto(r.data(), pds::dmadip::DD_326, std::string(1, segno));
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/dmadip", r), 0);
     };
     scrivi(LAVORATORE, 0, 'S');
     scrivi(ALTRO, 1, 'S');
     char record[400] = {};
     EXPECT_EQ(fnEsisteLavoratoreDmaDip(1, LAVORATORE, record, sizeof record), 1);
-    EXPECT_EQ(std::string(record + 3, 16), LAVORATORE);
-    EXPECT_EQ(record[326], 'S');
+    EXPECT_EQ(pds::testo(record, pds::dmadip::DD_LAVORATORE), LAVORATORE);
+    EXPECT_EQ(pds::testo(record, pds::dmadip::DD_326), "S");
     EXPECT_EQ(fnEsisteLavoratoreDmaDip(1, ALTRO, nullptr, 0), 0) << "kind 1 only";
     EXPECT_EQ(fnEsisteLavoratoreDmaDip(2, LAVORATORE, nullptr, 0), 0) << "another company";
 }

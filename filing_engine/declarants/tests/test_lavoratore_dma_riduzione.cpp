@@ -9,6 +9,9 @@
 #include "filing_engine/declarants/azienda_dma.hpp"
 #include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -28,16 +31,16 @@ class LavoratoreDmaRiduzione : public ::testing::Test {
     void scriviLavoratore(const char* lavoratore) {
         kal::testing::creaArchivio("dmadip", "/usr/lav/0001/dmadip");
         std::string r(2048, ' ');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 0);
-        r.replace(3, 16, lavoratore);
+        pds::setTesto(r.data(), pds::dmadip::DD_TIPO, "A");
+        pds::setIntero(r.data(), pds::dmadip::DD_GENERE, 0);
+        pds::setTesto(r.data(), pds::dmadip::DD_LAVORATORE, lavoratore);
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/dmadip", r), 0);
     }
     void scriviAzienda(int azienda, char riduzione) {
         std::string r(512, ' ');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(azienda));
-        r[84] = riduzione;
+        pds::setTesto(r.data(), pds::dmaditte::DT_TIPO, "A");
+        pds::setIntero(r.data(), pds::dmaditte::DT_AZIENDA, azienda);
+        pds::setTesto(r.data(), pds::dmaditte::DT_RIDUZIONE, std::string(1, riduzione));
         ASSERT_EQ(prova::aggiungi(DMADITTE, r), 0);
     }
     kal::testing::RadiceTemporanea radice;
@@ -54,7 +57,7 @@ TEST_F(LavoratoreDmaRiduzione, LetturaAziendaConESenzaMessaggi) {
     scriviAzienda(1, 'S');
     char record[512] = {};
     EXPECT_EQ(fnLeggiAziendaDma(1, record, sizeof record, 1), 0);
-    EXPECT_EQ(record[84], 'S');
+    EXPECT_EQ(pds::testo(record, pds::dmaditte::DT_RIDUZIONE), "S");
     {
         kal::testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Errore,

@@ -13,9 +13,12 @@
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -26,6 +29,9 @@ namespace kal::filing {
 namespace {
 
 namespace dd = pds::dmadip;
+namespace dt = pds::dmaditte;
+namespace mt = pds::mtele;
+namespace at = pds::atele;
 
 constexpr int ANNO = 2024, MESE = 3;
 
@@ -36,9 +42,14 @@ std::string campo(const std::string& testo, std::size_t lunghezza) {
 std::string lavoratoreMtele(const std::string& lavoratore, int progressivo, int ente, int sede,
                             int mese = MESE) {
     std::string r = prova::recordTele("mtele", "IC", ANNO, mese, "", lavoratore, progressivo);
-    core::salvaInt16(r.data() + 368, static_cast<int16_t>(ente));
-    core::salvaInt16(r.data() + 370, static_cast<int16_t>(sede));
+    pds::setIntero(r.data(), mt::MTI_ENTE, ente);
+    pds::setIntero(r.data(), mt::MTI_SEDE, sede);
     return r;
+}
+
+// The first five section flags of a worker record, from one of its two copies.
+std::string indicatori(const std::string& record, const pds::Campo& copia) {
+    return std::string(pds::posto(record.data(), copia), 5);
 }
 
 // Worker code and progressive(s) of each record, as "W1", "W1/2", "W1/2/1".
@@ -64,12 +75,12 @@ class LavoratoriDma : public ::testing::Test {
             prova::creaDaModello(a);
         parametri = prova::parametri(ANNO, MESE);
         dmaditte.assign(512, ' ');
-        pds::setTesto(dmaditte.data(), pds::dmaditte::DT_TIPO, "A");
-        pds::setIntero(dmaditte.data(), pds::dmaditte::DT_AZIENDA, prova::AZIENDA);
-        dmaditte.replace(3, 11, "01234567890");
-        dmaditte.replace(19, 40, campo("COMUNE DI PROVA", 40));
-        dmaditte.replace(85, 11, "98765432109");
-        dmaditte.replace(96, 5, "00042");
+        pds::setTesto(dmaditte.data(), dt::DT_TIPO, "A");
+        pds::setIntero(dmaditte.data(), dt::DT_AZIENDA, prova::AZIENDA);
+        pds::setTesto(dmaditte.data(), dt::DT_CODICE_ENTE, "01234567890");
+        pds::setTesto(dmaditte.data(), dt::DT_NOME, "COMUNE DI PROVA");
+        pds::setTesto(dmaditte.data(), dt::DT_CODICE_FISCALE, "98765432109");
+        pds::setTesto(dmaditte.data(), dt::DT_PROGRESSIVO, "00042");
     }
 
     std::string dmadip(const std::string& lavoratore) const {
@@ -79,7 +90,7 @@ class LavoratoriDma : public ::testing::Test {
         pds::setTesto(r.data(), dd::DD_LAVORATORE, lavoratore);
         pds::setTesto(r.data(), dd::DD_COGNOME, "ROSSI");
         pds::setTesto(r.data(), dd::DD_NOME, "MARIO");
-        std::memset(r.data() + 274, 0, 4);
+        pds::setData(r.data(), dd::DD_274, 0);
         return r;
     }
 
@@ -141,12 +152,12 @@ TEST_F(LavoratoriDma, ProgressivoERecordRipreso) {
                                          dmadip("W").data(), nullptr, 1, 0, &progressivo),
               0);
     EXPECT_EQ(progressivo, 3);
-    EXPECT_EQ(record.substr(126, 11), "98765432109");
-    EXPECT_EQ(record.substr(152, 15), "COMUNE DI PROVA");
-    EXPECT_EQ(record.substr(257, 11), "98765432109");
-    EXPECT_EQ(core::caricaInt16(record.data() + 368), 0);
-    EXPECT_EQ(record.substr(86, 5), "SSS  ");
-    EXPECT_EQ(record.substr(217, 5), "SSS  ");
+    EXPECT_EQ(pds::testo(record.data(), mt::MTI_CF_ENTE), "98765432109");
+    EXPECT_EQ(pds::testo(record.data(), mt::MTI_NOME_ENTE), campo("COMUNE DI PROVA", 40));
+    EXPECT_EQ(pds::testo(record.data(), mt::MTI_CF_SEDE), "98765432109");
+    EXPECT_EQ(pds::intero(record.data(), mt::MTI_ENTE), 0);
+    EXPECT_EQ(indicatori(record, mt::MT_INDICATORI_SEZIONE), "SSS  ");
+    EXPECT_EQ(indicatori(record, mt::MT_INDICATORI_SEZIONE_2), "SSS  ");
 
     // The same assignment again takes over the stored record of entity 2.
     ASSERT_EQ(fnCostruisciRecordMteleDma(fd, record.data(), parametri.data(), dmaditte.data(),
@@ -155,7 +166,25 @@ TEST_F(LavoratoriDma, ProgressivoERecordRipreso) {
     EXPECT_EQ(progressivo, 2);
     isam::isamcl(fd);
     EXPECT_EQ(chiavi("mtele", 1), (std::vector<std::string>{"W2", "W3", "X7"}));
-    EXPECT_EQ(prova::tutti("/usr/lav/0001/mtele")[1].substr(34, 5), "ROSSI");
+    const std::string ripreso = prova::tutti("/usr/lav/0001/mtele")[1];
+    EXPECT_EQ(pds::testo(ripreso.data(), mt::MT_COGNOME).substr(0, 5), "ROSSI");
+}
+
+TEST_F(LavoratoriDma, DataDelLavoratoreSegnaLaSezione) {
+    // The dmadip date alone marks section 3: a day number fits in the date's last two bytes.
+    std::string d = dmadip("W");
+    const int32_t giorno = core::numeroGiorno(ANNO, MESE, 15);
+    pds::setData(d.data(), dd::DD_274, giorno);
+    const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    std::string record(2048, '\0');
+    int progressivo = 0;
+    ASSERT_EQ(fnCostruisciRecordMteleDma(fd, record.data(), parametri.data(), dmaditte.data(),
+                                         d.data(), nullptr, 1, 0, &progressivo),
+              0);
+    isam::isamcl(fd);
+    EXPECT_EQ(pds::data(record.data(), mt::MTI_DATA_321), giorno);
+    EXPECT_EQ(indicatori(record, mt::MT_INDICATORI_SEZIONE), "SSSS ");
 }
 
 class AteleDma : public LavoratoriDma {
@@ -165,7 +194,7 @@ class AteleDma : public LavoratoriDma {
         kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
         prova::registraAziendaLavoro(prova::AZIENDA);
         anagrafica.assign(2048, ' ');
-        anagrafica.replace(338, 16, "RSSMRA80A01H501U");
+        pds::setTesto(anagrafica.data(), pds::unica::AU_CF_FIRMATARIO, "RSSMRA80A01H501U");
     }
 
     static std::string atele() {
@@ -180,31 +209,31 @@ TEST_F(AteleDma, FasiPrimaEDopoILavoratori) {
     ASSERT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), dmaditte.data(), 2), 0);
     std::string r = atele();
     ASSERT_FALSE(r.empty());
-    EXPECT_EQ(r[115], 'I');
-    EXPECT_EQ(r[171], 'S');
-    EXPECT_EQ(r[110], 'N');
-    EXPECT_EQ(r.substr(190, 5), "00042");
-    EXPECT_EQ(r.substr(195, 16), "RSSMRA80A01H501U");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_CATEGORIA), "I");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_EMENS), "S");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_110), "N");
+    EXPECT_EQ(pds::testo(r.data(), at::ATPRGAZIENDA), "00042");
+    EXPECT_EQ(pds::testo(r.data(), at::ATCFRAPPFIRM), "RSSMRA80A01H501U");
 
     // After the loop: the codes of the first worker record whose entity is the company itself.
     std::string altro = lavoratoreMtele("A", 1, 1, 0), proprio = lavoratoreMtele("B", 1, 2, 0);
-    altro.replace(126, 11, "11111111111");
-    altro.replace(142, 10, "ALTRO     ");
-    proprio.replace(126, 11, "01234567890");
-    proprio.replace(142, 10, "PROPRIO   ");
-    proprio.replace(192, 8, "ABCDEF  ");
+    pds::setTesto(altro.data(), mt::MTI_CF_ENTE, "11111111111");
+    pds::setTesto(altro.data(), mt::MTI_CODICE_ENTE_10, "ALTRO");
+    pds::setTesto(proprio.data(), mt::MTI_CF_ENTE, "01234567890");
+    pds::setTesto(proprio.data(), mt::MTI_CODICE_ENTE_10, "PROPRIO");
+    pds::setTesto(proprio.data(), mt::MTI_CODICE_ENTE_8, "ABCDEF");
     ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", altro), 0);
     ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", proprio), 0);
     ASSERT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), dmaditte.data(), 3), 0);
     r = atele();
-    EXPECT_EQ(r.substr(211, 10), "PROPRIO   ");
-    EXPECT_EQ(r.substr(221, 8), "ABCDEF  ");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_CODICE_ENTE_10), "PROPRIO   ");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_CODICE_ENTE_8), "ABCDEF  ");
 
     // The end step's phase 2 without the dmaditte record keeps the stored codes.
     ASSERT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), nullptr, 2), 0);
     r = atele();
-    EXPECT_EQ(r.substr(190, 5), "00042");
-    EXPECT_EQ(r.substr(211, 10), "PROPRIO   ");
+    EXPECT_EQ(pds::testo(r.data(), at::ATPRGAZIENDA), "00042");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_CODICE_ENTE_10), "PROPRIO   ");
 }
 
 TEST_F(AteleDma, MteleMancanteScriveComunque) {
@@ -212,7 +241,7 @@ TEST_F(AteleDma, MteleMancanteScriveComunque) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: mtele");
     EXPECT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), dmaditte.data(), 3), 1);
-    EXPECT_EQ(atele()[115], 'I');
+    EXPECT_EQ(pds::testo(atele().data(), at::AT_CATEGORIA), "I");
 }
 
 TEST_F(AteleDma, AteleMancante) {

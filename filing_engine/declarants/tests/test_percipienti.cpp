@@ -12,6 +12,10 @@
 #include "filing_engine/declarants/percipienti.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/anacin.hpp"
+#include "platform/descriptors/base/qcom.hpp"
+#include "platform/descriptors/base/qterzi.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
@@ -22,6 +26,7 @@
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -31,34 +36,40 @@ namespace {
 using base::GenereMessaggio;
 namespace at = pds::atele;
 namespace mt = pds::mtele;
+namespace qt = pds::qterzi;
+namespace qc = pds::qcom;
+namespace ac = pds::anacin;
 
 constexpr const char* DICHIARANTE = "DICHIARANTE0001 ";
+// The name archive of the test: longer than the fields the payee step reads.
+constexpr int LUNGHEZZA_NOMINATIVI = 400;
 
 // A payment of the tax archives, with the fields the payee step reads.
 struct Pagamento {
     std::string percipiente = "RSSMRA70A01H501X";
     int mese = 3;
     const char* importo = "100.00";
-    int tributo = 1040;               // 276
-    int rapporto = 1;                 // 280
-    char tipoA = 'M';                 // 252
-    char tipoB = 'P';                 // 258
-    char cifra = '1';                 // 250
-    std::string tipoRapporto = "  ";  // 568
+    int tributo = 1040;
+    int rapporto = 1;
+    char tipoA = 'M';
+    char tipoB = 'P';
+    char cifra = '1';
+    std::string tipoRapporto = "  ";
     const char* inizio = "20240301";
     const char* fine = "20240331";
-    const char* registrazione = "20240310";  // 45
+    const char* registrazione = "20240310";
     int anno = 2024;
     char stato = '0';
     std::string dichiarante = DICHIARANTE;
-    int treCifre = 0;              // 282
-    std::string secondo = "  ";    // 570
-    std::string quattro = "    ";  // 588
-    int progressivo = 0;           // 34, keeps payments of one payee apart in the archive
+    int treCifre = 0;
+    std::string secondo = "  ";
+    std::string quattro = "    ";
+    int progressivo = 0;  // keeps payments of one payee apart in the archive
 };
 
-void parte(isam::DescrizioneChiave& d, int16_t tipo, int16_t inizio, int16_t lunghezza) {
-    d.parti[d.numeroParti++] = {tipo, inizio, lunghezza};
+void parte(isam::DescrizioneChiave& d, int16_t tipo, const pds::Campo& campo) {
+    d.parti[d.numeroParti++] = {tipo, static_cast<int16_t>(campo.offset),
+                                static_cast<int16_t>(campo.lunghezza)};
 }
 
 void costruisci(const char* percorso, int lunghezza, std::vector<isam::DescrizioneChiave> chiavi) {
@@ -69,30 +80,32 @@ void costruisci(const char* percorso, int lunghezza, std::vector<isam::Descrizio
 }
 
 std::string immagine(const Pagamento& p) {
-    std::string r(1024, ' ');
-    auto intero = [&](int o, int v) { core::salvaInt16(r.data() + o, static_cast<int16_t>(v)); };
-    auto data = [&](int o, const char* t) { isam::stdata(t, r.data() + o, 8); };
-    r.replace(0, 16, "PAG" + p.percipiente.substr(0, 13));
-    r.replace(16, 16, p.percipiente);
-    r[32] = p.stato;
-    intero(34, p.progressivo);
-    data(45, p.registrazione);
-    intero(99, p.mese);
-    data(136, p.inizio);
-    intero(143, prova::AZIENDA);
-    intero(145, p.anno);
-    data(162, p.fine);
-    r.replace(185, 16, p.dichiarante);
-    r[250] = p.cifra;
-    r[252] = p.tipoA;
-    r[258] = p.tipoB;
-    intero(276, p.tributo);
-    intero(280, p.rapporto);
-    intero(282, p.treCifre);
-    r.replace(316, 7, prova::dec7(p.importo));
-    r.replace(568, 2, p.tipoRapporto);
-    r.replace(570, 2, p.secondo);
-    r.replace(588, 4, p.quattro);
+    std::string r(qt::tracciato.lunghezza, ' ');
+    char* b = r.data();
+    const auto data = [&](const pds::Campo& campo, const char* t) {
+        isam::stdata(t, pds::posto(b, campo), 8);
+    };
+    pds::setTesto(b, qt::QT_CHIAVE_NOMINATIVO, "PAG" + p.percipiente.substr(0, 13));
+    pds::setTesto(b, qt::QT_PERCIPIENTE, p.percipiente);
+    pds::setTesto(b, qt::QT_STATO, std::string(1, p.stato));
+    pds::setIntero(b, qt::QT_PROGRESSIVO, p.progressivo);
+    data(qt::QT_DATA_REGISTRAZIONE, p.registrazione);
+    pds::setIntero(b, qt::QT_MESE, p.mese);
+    data(qt::QT_INIZIO_PERIODO, p.inizio);
+    pds::setIntero(b, qt::QT_AZIENDA, prova::AZIENDA);
+    pds::setIntero(b, qt::QT_ANNO, p.anno);
+    data(qt::QT_FINE_PERIODO, p.fine);
+    pds::setTesto(b, qt::QT_DICHIARANTE, p.dichiarante);
+    pds::setTesto(b, qt::QT_CIFRA_TIPO, std::string(1, p.cifra));
+    pds::setTesto(b, qt::QT_LETTERA_TIPO_A, std::string(1, p.tipoA));
+    pds::setTesto(b, qt::QT_LETTERA_TIPO_B, std::string(1, p.tipoB));
+    pds::setIntero(b, qt::QT_CODICE_TRIBUTO, p.tributo);
+    pds::setIntero(b, qt::QT_CODICE_RAPPORTO, p.rapporto);
+    pds::setIntero(b, qt::QT_CODICE_TRE_CIFRE, p.treCifre);
+    pds::setDec(b, qt::QT_IMPORTO, kal::testing::dec(p.importo));
+    pds::setTesto(b, qt::QT_TIPO_RAPPORTO, p.tipoRapporto);
+    pds::setTesto(b, qt::QT_SECONDO_CODICE, p.secondo);
+    pds::setTesto(b, qt::QT_CODICE_QUATTRO, p.quattro);
     return r;
 }
 
@@ -112,15 +125,16 @@ class Percipienti : public ::testing::Test {
         pds::setIntero(ditta.data(), pds::lavditte::LD_CODICE_MITTENTE, 77);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta), 0);
 
+        namespace un = pds::unica;
         isam::DescrizioneChiave chiaveAzienda{};
-        parte(chiaveAzienda, isam::PARTE_CARATTERI, 0, 1);
-        parte(chiaveAzienda, isam::PARTE_INTERO, 1, 2);
-        costruisci("/usr/base/unica", 2048, {chiaveAzienda});
-        std::string unica(2048, ' ');
-        unica[0] = 'A';
-        core::salvaInt16(unica.data() + 1, prova::AZIENDA);
-        unica.replace(131, 5, "U0131");
-        unica.replace(1106, 6, "UNI106");
+        parte(chiaveAzienda, isam::PARTE_CARATTERI, un::AUTR);
+        parte(chiaveAzienda, isam::PARTE_INTERO, un::AUCODNO);
+        costruisci("/usr/base/unica", un::tracciato.lunghezza, {chiaveAzienda});
+        std::string unica(un::tracciato.lunghezza, ' ');
+        pds::setTesto(unica.data(), un::AUTR, "A");
+        pds::setIntero(unica.data(), un::AUCODNO, prova::AZIENDA);
+        pds::setTesto(unica.data(), un::AU_CAP_131, "U0131");
+        pds::setTesto(unica.data(), un::AU_1106, "UNI106");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/unica", unica), 0);
     }
 
@@ -128,34 +142,34 @@ class Percipienti : public ::testing::Test {
     void archiviFiscali(int insieme) {
         const PercorsiPercipienti p = percorsiPercipienti(insieme);
         isam::DescrizioneChiave chiaveAzienda{};
-        parte(chiaveAzienda, isam::PARTE_CARATTERI, 0, 1);
-        parte(chiaveAzienda, isam::PARTE_INTERO, 1, 2);
-        costruisci(p.anagrafica, 64, {chiaveAzienda});
-        std::string registro(64, ' ');
-        registro[0] = 'A';
-        core::salvaInt16(registro.data() + 1, prova::AZIENDA);
-        registro.replace(3, 16, DICHIARANTE);
+        parte(chiaveAzienda, isam::PARTE_CARATTERI, ac::AC_TIPO);
+        parte(chiaveAzienda, isam::PARTE_INTERO, ac::AC_AZIENDA);
+        costruisci(p.anagrafica, ac::tracciato.lunghezza, {chiaveAzienda});
+        std::string registro(ac::tracciato.lunghezza, ' ');
+        pds::setTesto(registro.data(), ac::AC_TIPO, "A");
+        pds::setIntero(registro.data(), ac::AC_AZIENDA, prova::AZIENDA);
+        pds::setTesto(registro.data(), ac::AC_DICHIARANTE, DICHIARANTE);
         ASSERT_EQ(kal::testing::aggiungiRecord(p.anagrafica, registro), 0);
 
         isam::DescrizioneChiave chiavePagamenti{};
         chiavePagamenti.flag = isam::CHIAVE_DUPLICATI;
-        parte(chiavePagamenti, isam::PARTE_INTERO, 143, 2);
-        parte(chiavePagamenti, isam::PARTE_INTERO, 145, 2);
-        parte(chiavePagamenti, isam::PARTE_CARATTERI, 185, 16);
-        parte(chiavePagamenti, isam::PARTE_CARATTERI, 16, 16);
-        parte(chiavePagamenti, isam::PARTE_CARATTERI, 32, 1);
-        parte(chiavePagamenti, isam::PARTE_INTERO, 34, 2);
-        costruisci(p.pagamenti, 1024, {chiavePagamenti});
+        parte(chiavePagamenti, isam::PARTE_INTERO, qt::QT_AZIENDA);
+        parte(chiavePagamenti, isam::PARTE_INTERO, qt::QT_ANNO);
+        parte(chiavePagamenti, isam::PARTE_CARATTERI, qt::QT_DICHIARANTE);
+        parte(chiavePagamenti, isam::PARTE_CARATTERI, qt::QT_PERCIPIENTE);
+        parte(chiavePagamenti, isam::PARTE_CARATTERI, qt::QT_STATO);
+        parte(chiavePagamenti, isam::PARTE_INTERO, qt::QT_PROGRESSIVO);
+        costruisci(p.pagamenti, qt::tracciato.lunghezza, {chiavePagamenti});
 
         isam::DescrizioneChiave chiaveNomi{};
-        parte(chiaveNomi, isam::PARTE_CARATTERI, 0, 1);
-        parte(chiaveNomi, isam::PARTE_CARATTERI, 20, 16);
-        parte(chiaveNomi, isam::PARTE_INTERO, 282, 2);
-        parte(chiaveNomi, isam::PARTE_INTERO, 284, 2);
-        parte(chiaveNomi, isam::PARTE_CARATTERI, 360, 16);
+        parte(chiaveNomi, isam::PARTE_CARATTERI, qc::QC_TIPO);
+        parte(chiaveNomi, isam::PARTE_CARATTERI, qc::QC_PERCIPIENTE);
+        parte(chiaveNomi, isam::PARTE_INTERO, qc::QC_AZIENDA);
+        parte(chiaveNomi, isam::PARTE_INTERO, qc::QC_ANNO);
+        parte(chiaveNomi, isam::PARTE_CARATTERI, qc::QC_CHIAVE_PAGAMENTO);
         isam::DescrizioneChiave primaria = chiaveNomi;
         primaria.flag = isam::CHIAVE_DUPLICATI;
-        costruisci(p.nominativi, 400, {primaria, chiaveNomi});
+        costruisci(p.nominativi, LUNGHEZZA_NOMINATIVI, {primaria, chiaveNomi});
     }
 
     void aggiungiPagamento(int insieme, const Pagamento& p) {
@@ -165,14 +179,16 @@ class Percipienti : public ::testing::Test {
 
     void aggiungiNominativo(int insieme, const Pagamento& p, const char* cognome,
                             const char* nome) {
-        std::string r(400, ' ');
-        r[0] = '0';
-        r.replace(20, 16, p.percipiente);
-        core::salvaInt16(r.data() + 282, prova::AZIENDA);
-        core::salvaInt16(r.data() + 284, static_cast<int16_t>(p.anno));
-        r.replace(360, 16, immagine(p).substr(0, 16));
-        r.replace(36, 40, (std::string(cognome) + std::string(40, ' ')).substr(0, 40));
-        r.replace(77, 20, (std::string(nome) + std::string(20, ' ')).substr(0, 20));
+        std::string r(LUNGHEZZA_NOMINATIVI, ' ');
+        char* b = r.data();
+        pds::setTesto(b, qc::QC_TIPO, "0");
+        pds::setTesto(b, qc::QC_PERCIPIENTE, p.percipiente);
+        pds::setIntero(b, qc::QC_AZIENDA, prova::AZIENDA);
+        pds::setIntero(b, qc::QC_ANNO, p.anno);
+        pds::setTesto(b, qc::QC_CHIAVE_PAGAMENTO,
+                      pds::testo(immagine(p).data(), qt::QT_CHIAVE_NOMINATIVO));
+        pds::setTesto(b, qc::QC_COGNOME, cognome);
+        pds::setTesto(b, qc::QC_NOME, nome);
         ASSERT_EQ(kal::testing::aggiungiRecord(percorsiPercipienti(insieme).nominativi, r), 0);
     }
 
@@ -190,7 +206,7 @@ class Percipienti : public ::testing::Test {
         const int copiati = fnCopiaPagamentiPercipienti(insieme, fdTerzi, fdAnagrafica, fdPagamenti,
                                                         prova::AZIENDA, par.data());
         if (terzi) {
-            std::string r(1024, '\0');
+            std::string r(qt::tracciato.lunghezza, '\0');
             for (int rc = isam::isamrf(fdTerzi, r.data(), 0); rc == 0;
                  rc = isam::isamrn(fdTerzi, r.data(), 0))
                 terzi->push_back(r);
@@ -292,16 +308,16 @@ TEST_F(Percipienti, TipoRapportoDerivatoNelTemporaneo) {
     std::vector<std::string> terzi;
     ASSERT_EQ(passo(ARCHIVI_CIN, &terzi), 1);
     ASSERT_EQ(terzi.size(), 1u);
-    EXPECT_EQ(terzi[0].substr(568, 2), "07");
+    EXPECT_EQ(pds::testo(terzi[0].data(), qt::QT_TIPO_RAPPORTO), "07");
 }
 
 TEST_F(Percipienti, AnagraficaSenzaAzienda) {
     archiviFiscali(ARCHIVI_CIN);
     aggiungiPagamento(ARCHIVI_CIN, Pagamento{});
     const int fdAnagrafica = isam::isamoo("/usr/cin/anacin", 'u', 'm');
-    std::string r(64, '\0');
-    r[0] = 'A';
-    core::salvaInt16(r.data() + 1, prova::AZIENDA);
+    std::string r(ac::tracciato.lunghezza, '\0');
+    pds::setTesto(r.data(), ac::AC_TIPO, "A");
+    pds::setIntero(r.data(), ac::AC_AZIENDA, prova::AZIENDA);
     ASSERT_EQ(isam::isamrk(fdAnagrafica, r.data(), 0), 0);
     ASSERT_EQ(isam::isamdr(fdAnagrafica, r.data()), 0);
     isam::isamcl(fdAnagrafica);
@@ -386,17 +402,17 @@ TEST_F(Percipienti, RecordPCRaggruppati) {
                 (std::string(*e.cognome ? "MARIO" : "") + std::string(20, ' ')).substr(0, 20));
             EXPECT_EQ(pds::dec(r.data(), mt::MT_IMPONIBILE_COLLABORATORE).testo(2), e.importo);
             char testo[9];
-            isam::lddata(r.data() + 178, testo, 8);
+            isam::lddata(pds::posto(r.data(), mt::MT_DATA_INIZIO_COLLABORAZIONE), testo, 8);
             EXPECT_EQ(std::string(testo, 8), e.inizio);
-            isam::lddata(r.data() + 182, testo, 8);
+            isam::lddata(pds::posto(r.data(), mt::MT_DATA_FINE_COLLABORAZIONE), testo, 8);
             EXPECT_EQ(std::string(testo, 8), e.fine);
-            EXPECT_EQ(r.substr(171, 4), e.tributo);
-            EXPECT_EQ(r.substr(175, 3), e.treCifre);
-            EXPECT_EQ(r.substr(160, 2), e.tipo);
-            EXPECT_EQ(r.substr(162, 2), cin && i < 2 ? "X1" : "  ");
-            EXPECT_EQ(r.substr(213, 4), e.codice213);
-            EXPECT_EQ(r.substr(86, 4), "SSSS");
-            EXPECT_EQ(r.substr(217, 4), "SSSS");
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_ALIQUOTA_COLLABORATORE), e.tributo);
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_CONTRATTO_COLLABORATORE), e.treCifre);
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_TIPO_RAPPORTO), e.tipo);
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_ATTIVITA), cin && i < 2 ? "X1" : "  ");
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_213), e.codice213);
+            EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE), 4), "SSSS");
+            EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE_2), 4), "SSSS");
         }
         EXPECT_FALSE(std::filesystem::exists(radice.home() + "/terzi.dat"));
     }
@@ -418,8 +434,9 @@ TEST_F(Percipienti, Codice213PrimaDel2007) {
     ASSERT_EQ(passo(ARCHIVI_CIN, nullptr, 2006), 1);
     const auto pc = prova::tutti("/usr/lav/0001/mtele");
     ASSERT_EQ(pc.size(), 1u);
-    EXPECT_EQ(pc[0].substr(213, 4), "    ");
-    EXPECT_EQ(pc[0].substr(34, 50), std::string(50, ' '));
+    EXPECT_EQ(pds::testo(pc[0].data(), mt::MT_213), "    ");
+    EXPECT_EQ(pds::testo(pc[0].data(), mt::MT_COGNOME), std::string(mt::MT_COGNOME.lunghezza, ' '));
+    EXPECT_EQ(pds::testo(pc[0].data(), mt::MT_NOME), std::string(mt::MT_NOME.lunghezza, ' '));
 }
 
 std::string recordAtele(int mese, char categoria, const char* codice118, char emens = ' ') {
@@ -456,17 +473,17 @@ TEST_F(Percipienti, RecordAteleDellAzienda) {
     ASSERT_EQ(fnScriviAtelePercipienti(ARCHIVI_RED7, par.data()), 0);
     atele = prova::tutti("/usr/lav/base/atele");
     ASSERT_EQ(atele.size(), 3u);
-    EXPECT_EQ(atele[2].substr(105, 5), "U0131");
-    EXPECT_EQ(atele[2].substr(118, 6), "12345 ");
-    EXPECT_EQ(atele[2][115], 'C');
+    EXPECT_EQ(pds::testo(atele[2].data(), at::AT_CODICE_ANAGRAFICO), "U0131");
+    EXPECT_EQ(pds::testo(atele[2].data(), at::AT_CODICE_ANAGRAFICO_2), "12345 ");
+    EXPECT_EQ(pds::testo(atele[2].data(), at::AT_CATEGORIA), "C");
 }
 
 TEST_F(Percipienti, RecordAteleErrori) {
     const std::string par = prova::parametri(2024, 3, 'P');
     {
         std::string ditta(2048, '\0');
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
+        pds::setTesto(ditta.data(), pds::lavditte::LD_TIPO, "A");
+        pds::setIntero(ditta.data(), pds::lavditte::LD_DITTA, prova::AZIENDA);
         const int fd = isam::isamoo("/usr/lav/base/lavditte", 'u', 'm');
         ASSERT_EQ(isam::isamrk(fd, ditta.data(), 0), 0);
         ASSERT_EQ(isam::isamdr(fd, ditta.data()), 0);
@@ -496,7 +513,8 @@ TEST_F(Percipienti, CancellazioneDelMese) {
     const auto rimasti = [] {
         std::vector<std::string> esito;
         for (const auto& r : prova::tutti("/usr/lav/base/atele"))
-            esito.push_back(std::to_string(core::caricaInt16(r.data() + 3)) + r[115]);
+            esito.push_back(std::to_string(pds::intero(r.data(), at::AT_MESE)) +
+                            std::string(pds::testo(r.data(), at::AT_CATEGORIA)));
         return esito;
     };
     riempi();
@@ -527,7 +545,7 @@ TEST_F(Percipienti, ChiaveAteleAggiunta) {
     EXPECT_EQ(numero, 2);
     std::string r(512, ' ');
     fnCercaCodicePrecedenteAtele(prova::parametri(2024, 3).data(), r.data(), 5);
-    EXPECT_EQ(r.substr(118, 5), "22222");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_CODICE_ANAGRAFICO_2).substr(0, 5), "22222");
 }
 
 TEST_F(Percipienti, InsiemeEArchivioTemporaneo) {

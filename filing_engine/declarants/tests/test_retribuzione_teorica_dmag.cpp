@@ -14,6 +14,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -23,8 +24,10 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/registro_report.hpp"
 
@@ -37,24 +40,25 @@ using prova_anagrafica::giorno;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 using testing::creaArchivio;
-namespace el = elemento_dmag;
-namespace ev = dmag_evf_riga;
 
 constexpr int DIPENDENTE = 7;
 constexpr int CALENDARIO = 1;
 constexpr int TABELLA_MINIMALE = 12;
 constexpr int CIG = 601;
 
-Dec d(const char* testo) {
-    return *Dec::daTesto(testo);
+Dec in(const char* r, const pds::Campo& campo) {
+    return pds::dec(r, campo);
 }
-Dec in(const char* r, int o) {
-    return Dec::carica(r + o, 7);
+// The theoretical daily pay handed to and from the routines: one 7-byte decimal.
+Dec teorica(const std::string& cella) {
+    return Dec::carica(cella.data(), 7);
 }
+using kal::testing::dec;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace eb = pds::evcigbs;
+namespace ev = pds::dmag_evf;
 namespace ex = pds::exdmag;
 
 // The key fields of a record tied to a payslip: its kind, then the payslip's year, employee,
@@ -77,8 +81,8 @@ void chiaveBusta(std::string& r, const std::string& b, const char* tipo, const C
     pds::setTesto(r.data(), k.genere, pds::testo(b.data(), bu::BU_GENERE));
     pds::setIntero(r.data(), k.numero, pds::intero(b.data(), bu::BU_NUMERO));
 }
-void metti(std::string& r, int o, const char* testo) {
-    d(testo).salva(r.data() + o, 7);
+void metti(std::string& r, const pds::Campo& campo, const char* testo) {
+    pds::setDec(r.data(), campo, dec(testo));
 }
 
 // Company 1 with calendar 1 of 2019 and 2021; June 2021 of the calendar has every day worked, so
@@ -99,10 +103,10 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
         for (int anno : {2019, 2021}) {
             std::vector<char> c(LUNGHEZZA_CALENDARIO, 0);
             sbCreaCalendarioPredefinito(anno, CALENDARIO, 0, 0, c.data());
-            core::salvaInt16(c.data() + pds::calenda::CA_CODICE.offset, CALENDARIO);
+            pds::setIntero(c.data(), pds::calenda::CA_CODICE, CALENDARIO);
             if (anno == 2021)
-                for (int k = 0; k < 42; ++k) {
-                    char& cella = c[54 * 6 - 20 + k];
+                for (int k = 0; k < pds::calenda::CA_GRIGLIA.lunghezza; ++k) {
+                    char& cella = pds::posto(c.data(), pds::calenda::CA_GRIGLIA, 5)[k];  // June
                     if (cella != 'N') cella = 'L';
                 }
             aggiungiRecord("/usr/pag/base/calenda", std::string(c.begin(), c.end()));
@@ -133,13 +137,13 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
     }
 
     void minimale(const char* mensile, const char* giornaliero) {
-        core::salvaInt16(dipendente_.data() + 256, TABELLA_MINIMALE);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_TABELLA_MINIMI, TABELLA_MINIMALE);
         std::string r(2048, '\0');
-        r[0] = '4';
-        core::salvaInt16(r.data() + 1, TABELLA_MINIMALE);
-        r[3] = 'M';
-        metti(r, 44, mensile);
-        metti(r, 51, giornaliero);
+        pds::setTesto(r.data(), pds::tabco::TC_TIPO, "4");
+        pds::setIntero(r.data(), pds::tabco::TC_CONTRATTO_NUMERO, TABELLA_MINIMALE);
+        pds::setTesto(r.data(), pds::tabco::TC_LIVELLO, "M");
+        pds::setDec(r.data(), pds::tabco::TC_MINIMO_MENSILE, dec(mensile));
+        pds::setDec(r.data(), pds::tabco::TC_MINIMO_GIORNALIERO, dec(giornaliero));
         aggiungiRecord("/usr/pag/base/tabco", r);
     }
 
@@ -156,14 +160,14 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
     void altriDati(const std::string& b, const char* importo) {
         std::string a(2048, '\0');
         chiaveBusta(a, b, "D", CHIAVE_ALTRI_DATI);
-        pds::setDec(a.data(), ab::AB_IMPORTI_FSTA, d(importo));
+        pds::setDec(a.data(), ab::AB_IMPORTI_FSTA, dec(importo));
         aggiungiRecord("/usr/pag/0001/abuste", a);
     }
     void nuovoConguaglio(const std::string& b, const char* mensile, char cadenza = 'M') {
         std::string a(2048, '\0');
         chiaveBusta(a, b, "E", CHIAVE_ALTRI_DATI);
         *pds::posto(a.data(), ab::AB_NC_TIPO_RETRIBUZIONE) = cadenza;
-        pds::setDec(a.data(), ab::AB_NC_RATEO, d(mensile));
+        pds::setDec(a.data(), ab::AB_NC_RATEO, dec(mensile));
         aggiungiRecord("/usr/pag/0001/abuste", a);
     }
 
@@ -175,10 +179,10 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
         pds::setTesto(elemento_.data(), ex::EXD_LAVORATORE, "RSSMRA80A01H501U");
         pds::setIntero(elemento_.data(), ex::EXD_PROGRESSIVO, 1);
         pds::setIntero(elemento_.data(), ex::EXD_PROGRESSIVO_2, 1);
-        elemento_[el::TIPO_LAVORO] = lavoro;
-        elemento_[el::DMAGR_TIPRETR_R] = tipo;
-        elemento_[el::DMAGR_PARTTIME] = partTime;
-        metti(elemento_, el::DMAGR_GIORNI, giorni);
+        *pds::posto(elemento_.data(), ex::DMAGR_TIPO_LAVORO) = lavoro;
+        *pds::posto(elemento_.data(), ex::EXD_LETTERA) = tipo;
+        *pds::posto(elemento_.data(), ex::DMAGR_PARTTIME) = partTime;
+        metti(elemento_, ex::DMAGR_GIORNI, giorni);
     }
 
     std::string testoReport() const {
@@ -252,7 +256,7 @@ TEST_F(RetribuzioneTeoricaDmag, VociDiClasseC) {
         pds::setTesto(c.data(), pds::causa::CA_TIPO, " ");
         *pds::posto(c.data(), pds::causa::CA_575) = def.teorica;
         *pds::posto(c.data(), pds::causa::CA_ASSOGGETTAMENTO) = def.calcolo;
-        pds::setDec(c.data(), pds::causa::CA_ALIQUOTA_QUANTITA, d(def.tariffa));
+        pds::setDec(c.data(), pds::causa::CA_ALIQUOTA_QUANTITA, dec(def.tariffa));
         aggiungiRecord("/usr/pag/base/causa", c);
     }
     const std::string b = busta(2021, 6);
@@ -277,14 +281,14 @@ TEST_F(RetribuzioneTeoricaDmag, VociDiClasseC) {
     for (int i = 0; i < static_cast<int>(std::size(righe)); ++i) {
         pds::setIntero(voci.data(), cb::CB_CODICE, righe[i].codice, i);
         *pds::posto(voci.data(), cb::CB_SEGNO, i) = righe[i].classe;
-        pds::setDec(voci.data(), cb::CB_IMPORTO, d(righe[i].importo), i);
-        pds::setDec(voci.data(), cb::CB_QUANTITA, d(righe[i].quantita), i);
+        pds::setDec(voci.data(), cb::CB_IMPORTO, dec(righe[i].importo), i);
+        pds::setDec(voci.data(), cb::CB_QUANTITA, dec(righe[i].quantita), i);
     }
     aggiungiRecord("/usr/pag/0001/cbuste", voci);
     Dec positivi, negativi;
     sbVociClasseC(b.data(), &positivi, &negativi);
-    EXPECT_EQ(positivi, d("145.01"));
-    EXPECT_EQ(negativi, d("15.50"));
+    EXPECT_EQ(positivi, dec("145.01"));
+    EXPECT_EQ(negativi, dec("15.50"));
 }
 
 TEST_F(RetribuzioneTeoricaDmag, EventiFigurativiNumeratiPerElemento) {
@@ -292,11 +296,11 @@ TEST_F(RetribuzioneTeoricaDmag, EventiFigurativiNumeratiPerElemento) {
     elemento('2', 'N');
     for (int atteso : {1, 2}) {
         ASSERT_EQ(fnAggiungiEventoFigurativoDmag(1, elemento_.data(), evento.data()), 0);
-        EXPECT_EQ(core::caricaInt16(evento.data() + ev::EVF_PROREC), atteso);
+        EXPECT_EQ(pds::intero(evento.data(), ev::EVF_PROGRESSIVO_3), atteso);
     }
     pds::setIntero(elemento_.data(), ex::EXD_PROGRESSIVO_2, 2);
     ASSERT_EQ(fnAggiungiEventoFigurativoDmag(1, elemento_.data(), evento.data()), 0);
-    EXPECT_EQ(core::caricaInt16(evento.data() + ev::EVF_PROREC), 1) << "another element";
+    EXPECT_EQ(pds::intero(evento.data(), ev::EVF_PROGRESSIVO_3), 1) << "another element";
 
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore,
@@ -305,7 +309,7 @@ TEST_F(RetribuzioneTeoricaDmag, EventiFigurativiNumeratiPerElemento) {
 }
 
 TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
-    const CellaEventoFigurativo malattia{d("500"), d("10"), d("0"), giorno(2019, 11, 4),
+    const CellaEventoFigurativo malattia{dec("500"), dec("10"), dec("0"), giorno(2019, 11, 4),
                                          giorno(2019, 11, 13)};
     struct Caso {
         const char* nome;
@@ -321,10 +325,11 @@ TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
     };
     minimale("0", "55");
     for (const Caso& c : casi) {
-        core::salvaInt16(dipendente_.data() + 256, c.conMinimale ? TABELLA_MINIMALE : 0);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_TABELLA_MINIMI,
+                       c.conMinimale ? TABELLA_MINIMALE : 0);
         elemento('2', c.tipo, ' ', "10");
-        metti(teorica_, 0, "52");
-        metti(elemento_, el::DMAGR_RETEGI12, "52");
+        dec("52").salva(teorica_.data(), 7);
+        metti(elemento_, ex::DMAGR_RETEGI12, "52");
         const std::string par = prova_anagrafica::parametri(c.anno, c.mese);
         std::string evento(2048, '\0');
         Dec persa;
@@ -333,14 +338,14 @@ TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
         sbAvviaReport(&testing::RegistroReport::callback, 0);
         registro_.svuota();
         sbRetribuzionePersaDmag(elemento_.data(), malattia, teorica_.data(), dipendente_.data(),
-                                azienda_.data(), par.data(), evento.data(), d("500.40"), &persa,
+                                azienda_.data(), par.data(), evento.data(), dec("500.40"), &persa,
                                 &daScrivere, &messaggio);
         fnChiudiReport();
-        EXPECT_EQ(persa, d(c.attesa)) << c.nome;
+        EXPECT_EQ(persa, dec(c.attesa)) << c.nome;
         EXPECT_TRUE(daScrivere) << c.nome;
-        EXPECT_EQ(core::caricaInt32(evento.data() + ev::EVF_DAT_DAL), malattia.dal) << c.nome;
-        EXPECT_EQ(in(evento.data(), ev::EVF_EVE_GG), d("10")) << c.nome;
-        EXPECT_EQ(in(evento.data(), ev::EVF_IMPORTO), d("500")) << c.nome;
+        EXPECT_EQ(pds::data(evento.data(), ev::EVF_DAT_DAL), malattia.dal) << c.nome;
+        EXPECT_EQ(in(evento.data(), ev::EVF_EVE_GG), dec("10")) << c.nome;
+        EXPECT_EQ(in(evento.data(), ev::EVF_IMPORTO), dec("500")) << c.nome;
         EXPECT_EQ(messaggio, c.conMinimale ? 0 : 1) << c.nome;
         if (!c.conMinimale) {
             EXPECT_NE(testoReport().find("Dip.0007 ROSSI MARIO"), std::string::npos);
@@ -352,7 +357,7 @@ TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
 TEST_F(RetribuzioneTeoricaDmag, TeoricaPartTimeAssistito) {
     minimale("0", "45");
     pds::setTesto(dipendente_.data(), pds::dip::DIP_CLASSE_ORARIO, "3");
-    metti(dipendente_, 650, "100");
+    metti(dipendente_, pds::dip::DIP_ORE_MENSILI, "100");
     struct Caso {
         const char* nome;
         int anno;
@@ -371,22 +376,20 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaPartTimeAssistito) {
     for (const Caso& c : casi) {
         elemento('2', 'O', '1', "10");
         std::string b = busta(c.anno, 2, 'P');
-        metti(b, 510, c.base);
-        metti(b, 1777, c.percentuale);
+        metti(b, bu::BU_RETRIBUZIONE_MENSILE, c.base);
+        metti(b, bu::BU_PERCENTUALE_PART_TIME, c.percentuale);
         const std::string par = prova_anagrafica::parametri(c.anno, 2);
         int messaggio = 0;
         sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
                                   supplementare_.data(), azienda_.data(), par.data(), '1',
                                   teorica_.data(), &messaggio);
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), d(c.giornaliera)) << c.nome;
-        EXPECT_EQ(in(teorica_.data(), 0), d(c.uscita)) << c.nome;
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_PERPT12), d(c.perpt12)) << c.nome;
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_REPEGI12), d(c.repegi12)) << c.nome;
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_GGPERS12), d(c.ggpers12)) << c.nome;
-        EXPECT_EQ(core::caricaInt32(elemento_.data() + el::DMAGR_PERDAL12), giorno(2019, 2, 1))
-            << c.nome;
-        EXPECT_EQ(core::caricaInt32(elemento_.data() + el::DMAGR_PERAL12), giorno(2019, 2, 28))
-            << c.nome;
+        EXPECT_EQ(in(elemento_.data(), ex::DMAGR_RETEGI12), dec(c.giornaliera)) << c.nome;
+        EXPECT_EQ(teorica(teorica_), dec(c.uscita)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), ex::DMAGR_PERPT12), dec(c.perpt12)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), ex::DMAGR_REPEGI12), dec(c.repegi12)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), ex::DMAGR_GGPERS12), dec(c.ggpers12)) << c.nome;
+        EXPECT_EQ(pds::data(elemento_.data(), ex::DMAGR_PERDAL12), giorno(2019, 2, 1)) << c.nome;
+        EXPECT_EQ(pds::data(elemento_.data(), ex::DMAGR_PERAL12), giorno(2019, 2, 28)) << c.nome;
         EXPECT_EQ(messaggio, 0) << c.nome;
     }
 }
@@ -395,12 +398,12 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaDaAprile2019PerIGiorniDellElemento) {
     minimale("0", "55");
     elemento('2', 'O', '1', "10");
     std::string b = busta(2019, 5, 'F');
-    metti(b, 510, "1300");
+    metti(b, bu::BU_RETRIBUZIONE_MENSILE, "1300");
     const std::string par = prova_anagrafica::parametri(2019, 5);
     sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(), supplementare_.data(),
                               azienda_.data(), par.data(), '1', teorica_.data());
-    EXPECT_EQ(in(teorica_.data(), 0), d("55"));
-    EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), d("550"));
+    EXPECT_EQ(teorica(teorica_), dec("55"));
+    EXPECT_EQ(in(elemento_.data(), ex::DMAGR_RETEGI12), dec("550"));
 }
 
 TEST_F(RetribuzioneTeoricaDmag, TeoricaTempoPienoDalConguaglio) {
@@ -426,22 +429,22 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaTempoPienoDalConguaglio) {
     for (const Caso& c : casi) {
         elemento(c.lavoro, 'O');
         std::string b = busta(c.anno, 2, 'F');
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(++numero));  // a payslip of its own
-        metti(b, 510, c.base);
+        pds::setIntero(b.data(), bu::BU_NUMERO, ++numero);  // a payslip of its own
+        metti(b, bu::BU_RETRIBUZIONE_MENSILE, c.base);
         nuovoConguaglio(b, c.base);
         const std::string par = prova_anagrafica::parametri(c.anno, 2);
         sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
                                   supplementare_.data(), azienda_.data(), par.data(), ' ',
                                   teorica_.data());
-        EXPECT_EQ(in(elemento_.data(), el::DMAGR_RETEGI12), d(c.teorica)) << c.nome;
-        EXPECT_EQ(in(teorica_.data(), 0), d(c.uscita)) << c.nome;
+        EXPECT_EQ(in(elemento_.data(), ex::DMAGR_RETEGI12), dec(c.teorica)) << c.nome;
+        EXPECT_EQ(teorica(teorica_), dec(c.uscita)) << c.nome;
     }
 }
 
 TEST_F(RetribuzioneTeoricaDmag, TabellaMinimaleMancanteUnaVoltaPerLavoratore) {
     elemento('2', 'O', '1', "10");
     std::string b = busta(2019, 2, 'F');
-    metti(b, 510, "1300");
+    metti(b, bu::BU_RETRIBUZIONE_MENSILE, "1300");
     const std::string par = prova_anagrafica::parametri(2019, 2);
     sbAvviaReport(&testing::RegistroReport::callback, 0);
     int messaggio = 0;
@@ -450,8 +453,8 @@ TEST_F(RetribuzioneTeoricaDmag, TabellaMinimaleMancanteUnaVoltaPerLavoratore) {
                                   supplementare_.data(), azienda_.data(), par.data(), '1',
                                   teorica_.data(), &messaggio);
     fnChiudiReport();
-    EXPECT_TRUE(in(teorica_.data(), 0).zero());
-    EXPECT_TRUE(in(elemento_.data(), el::DMAGR_RETEGI12).zero());
+    EXPECT_TRUE(teorica(teorica_).zero());
+    EXPECT_TRUE(in(elemento_.data(), ex::DMAGR_RETEGI12).zero());
     const std::string t = testoReport();
     EXPECT_NE(t.find("Dip.0007 ROSSI MARIO"), std::string::npos) << t;
     EXPECT_NE(
@@ -584,10 +587,10 @@ TEST_F(ElementoCisoaDmag, TicketSenzaAutorizzazione) {
 TEST_F(ElementoCisoaDmag, SenzaBusteNeiMesiPrecedentiRiferimentoCorrente) {
     autorizzato("TICKET-0001", "AUT-42");
     std::string marzo = busta(2021, 3, 'F', 'B');
-    metti(marzo, 510, "2600");
+    metti(marzo, bu::BU_RETRIBUZIONE_MENSILE, "2600");
     registra(marzo);
     altriDati(marzo, "0");
-    metti(corrente_, 510, "1300");
+    metti(corrente_, bu::BU_RETRIBUZIONE_MENSILE, "1300");
     altriDati(corrente_, "260");
     std::string riferimento(2048, '\0');
     int giorni = -1;
@@ -597,16 +600,16 @@ TEST_F(ElementoCisoaDmag, SenzaBusteNeiMesiPrecedentiRiferimentoCorrente) {
               0);
     std::string evento(2048, '\0');
     ASSERT_EQ(cisoa(evento), 1);
-    EXPECT_EQ(std::string(evento.data() + ev::EVF_TICKCISOA, 11), "TICKET-0001");
-    EXPECT_EQ(std::string(evento.data() + ev::EVF_NAUTCISOA, 6), "AUT-42");
+    EXPECT_EQ(pds::testo(evento.data(), ev::EVF_TICKCISOA).substr(0, 11), "TICKET-0001");
+    EXPECT_EQ(pds::testo(evento.data(), ev::EVF_NAUTCISOA).substr(0, 6), "AUT-42");
     // Monthly-paid: (1300.00 + 260.00) / 26.
-    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), d("60"));
+    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), dec("60"));
 }
 
 TEST_F(ElementoCisoaDmag, RiferimentoNelMesePrecedente) {
     autorizzato("TICKET-0001", "AUT-42");
     std::string maggio = busta(2021, 5, 'F', 'B');
-    metti(maggio, 510, "2600");
+    metti(maggio, bu::BU_RETRIBUZIONE_MENSILE, "2600");
     registra(maggio);
     altriDati(maggio, "0");
     nuovoConguaglio(corrente_, "1300", 'G');
@@ -620,8 +623,8 @@ TEST_F(ElementoCisoaDmag, RiferimentoNelMesePrecedente) {
     EXPECT_EQ(giorni, 0) << "no attendance sheets";
     std::string evento(2048, '\0');
     ASSERT_EQ(cisoa(evento), 1);
-    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), d("100"));
-    EXPECT_EQ(evento[ev::EVF_CADRETR], 'G');
+    EXPECT_EQ(in(evento.data(), ev::EVF_RETGGMPREC), dec("100"));
+    EXPECT_EQ(*pds::posto(evento.data(), ev::EVF_CADRETR), 'G');
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
@@ -16,12 +17,21 @@
 #include "filing_engine/declarants/retribuzioni_dma.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
-#include "platform/descriptors/tracciato.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -31,8 +41,16 @@ namespace {
 namespace lf = labor::files;
 constexpr int ANNO = 2024, MESE = 3, DIPENDENTE = 7, SETTORE = 5;
 
-std::string importo(const std::string& r, int offset) {
-    return core::Dec::carica(r.data() + offset, 7).testo(2);
+namespace tr = pds::tele_r;
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace di = pds::dip;
+namespace dd = pds::dmadip;
+namespace pa = pds::parametri;
+using kal::testing::dec;
+
+std::string importo(const std::string& r, const pds::Campo& campo) {
+    return kal::testing::importo(r.data(), campo);
 }
 
 class RetribuzioniDma : public ::testing::Test {
@@ -45,34 +63,31 @@ class RetribuzioniDma : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("tabae", "/usr/pag/base/tabae");
         kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
-        std::string ditta = kal::testing::CostruttoreRecord("ditte").dati();
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
+        const std::string ditta = kal::testing::CostruttoreRecord("ditte")
+                                      .testo("DT_TIPO", "A")
+                                      .intero("DT_DITTA", prova::AZIENDA)
+                                      .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta), 0);
         ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
 
         // Slots: 0 INPDAP, 1 a mixed-case Credito, 2 INADEL TFR, 3 INADEL TFS, 4 an INPDAP slot
         // of another entity that never counts.
-        std::string tabae = kal::testing::CostruttoreRecord("tabae")
-                                .testo("TB_TIPO", "A")
-                                .intero("TB_SETTORE", SETTORE)
-                                .dati();
+        kal::testing::CostruttoreRecord tabae("tabae");
+        tabae.testo("TB_TIPO", "A").intero("TB_SETTORE", SETTORE);
         const char* enti[] = {"0003", "0003", "0003", "0003", "0001"};
         const char* descrizioni[] = {"CONTR. INPDAP", "Fondo Credito", "INADEL TFR", "inadel tfs",
                                      "INPDAP ALTRO"};
-        for (int k = 0; k < 5; ++k) {
-            tabae.replace(459 + 4 * k, 4, enti[k]);
-            tabae.replace(63 + 15 * k, 15,
-                          (std::string(descrizioni[k]) + std::string(15, ' ')).substr(0, 15));
-        }
-        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabae", tabae), 0);
+        for (int k = 0; k < 5; ++k)
+            tabae.testo("TB_CODICE_ENTE_MAPPATO", enti[k], k)
+                .testo("TB_DESCRIZIONE_ENTE", descrizioni[k], k);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabae", tabae.dati()), 0);
 
         parametri = prova::parametri(ANNO, MESE);
         dmaditte.assign(512, ' ');
-        dmaditte[0] = 'A';
-        core::salvaInt16(dmaditte.data() + 1, prova::AZIENDA);
+        pds::setTesto(dmaditte.data(), pds::dmaditte::DT_TIPO, "A");
+        pds::setIntero(dmaditte.data(), pds::dmaditte::DT_AZIENDA, prova::AZIENDA);
         dmadip.assign(512, ' ');
-        dmadip.replace(314, 4, "ABCD");
+        pds::setTesto(dmadip.data(), dd::DD_314, "ABCD");
         lavoratore = prova::recordTele("mtele", "IC", ANNO, MESE, "", "RSSMRA80A01H501U", 2);
         dipendente.assign(2048, '\0');
         std::memset(IndicatoriSezioniDma, ' ', sizeof IndicatoriSezioniDma);
@@ -89,21 +104,23 @@ class RetribuzioniDma : public ::testing::Test {
                             .intero("BU_NUMERO", 0)
                             .intero("BU_SETTORE", SETTORE)
                             .dati();
-        b[118] = '1';
-        b[198] = contratto;
-        b[187] = tempo;
-        prova::dec7("1000").copy(b.data() + 510, 7);
-        prova::dec7("5").copy(b.data() + 384, 7);
+        pds::setTesto(b.data(), bu::BU_TIPO_FINE_RAPPORTO, "1");
+        pds::setTesto(b.data(), bu::BU_198, std::string(1, contratto));
+        pds::setTesto(b.data(), bu::BU_PART_TIME, std::string(1, tempo));
+        pds::setDec(b.data(), bu::BU_RETRIBUZIONE_MENSILE, dec("1000"));
+        pds::setDec(b.data(), bu::BU_384, dec("5"));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string altri(2048, '\0');
         for (int k = 0; k < 5; ++k) {
-            prova::dec7(std::to_string(k + 1).c_str()).copy(altri.data() + 66 + 7 * k, 7);
-            prova::dec7(std::to_string(10 * (k + 1)).c_str()).copy(altri.data() + 136 + 7 * k, 7);
-            prova::dec7(std::to_string(100 * (k + 1)).c_str()).copy(altri.data() + 324 + 7 * k, 7);
+            pds::setDec(altri.data(), ab::AB_IMPONIBILI_ENTI, core::Dec::daIntero(k + 1), k);
+            pds::setDec(altri.data(), ab::AB_CONTRIBUTI_ENTI_1, core::Dec::daIntero(10 * (k + 1)),
+                        k);
+            pds::setDec(altri.data(), ab::AB_CONTRIBUTI_ENTI_2, core::Dec::daIntero(100 * (k + 1)),
+                        k);
         }
         EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_SCRIVI, 0), 0);
         std::string nc(2048, '\0');
-        nc[124] = 'O';
+        pds::setTesto(nc.data(), ab::AB_NC_124, "O");
         EXPECT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nc.data(), lf::MODO_SCRIVI, 1),
                   0);
         return b;
@@ -122,36 +139,37 @@ TEST_F(RetribuzioniDma, DueBusteInUnRecord) {
     testing::PromptScriptato prompt;
     const std::string a = busta('A', 'I', 'F');
     std::string b = busta('B', 'I', 'P');
-    prova::dec7("40").copy(dipendente.data() + 657, 7);
-    prova::dec7("20").copy(b.data() + 1237, 7);
+    pds::setDec(dipendente.data(), di::DIP_ORE_TEMPO_PIENO, dec("40"));
+    pds::setDec(b.data(), bu::BU_ORE, dec("20"));
     for (const std::string* x : {&a, static_cast<const std::string*>(&b)})
         ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
                                              dmadip.data(), dipendente.data(), x->data()),
                   0);
     const std::string r = retribuzione();
     ASSERT_FALSE(r.empty());
-    EXPECT_EQ(r.substr(0, 2), "IC");
-    EXPECT_EQ(core::caricaInt16(r.data() + 32), 2);
-    EXPECT_EQ(core::caricaInt16(r.data() + 34), 1);
+    EXPECT_EQ(pds::testo(r.data(), tr::TR_TIPO), "IC");
+    EXPECT_EQ(pds::intero(r.data(), tr::TR_PROGRESSIVO), 2);
+    EXPECT_EQ(pds::intero(r.data(), tr::TR_PROGRESSIVO_2), 1);
     // Each payslip adds slot 0 (INPDAP) and slot 1 (Credito); slot 4 is of another entity.
-    EXPECT_EQ(importo(r, 170), "2.00");
-    EXPECT_EQ(importo(r, 177), "220.00");
-    EXPECT_EQ(importo(r, 324), "4.00");
-    EXPECT_EQ(importo(r, 331), "440.00");
-    EXPECT_EQ(importo(r, 285), "6.00");
-    EXPECT_EQ(importo(r, 292), "660.00");
-    EXPECT_EQ(importo(r, 299), "8.00");
-    EXPECT_EQ(importo(r, 306), "880.00");
-    EXPECT_EQ(importo(r, 184), "10.00");
+    EXPECT_EQ(importo(r, tr::TRI_INPDAP), "2.00");
+    EXPECT_EQ(importo(r, tr::TRI_INPDAP_2), "220.00");
+    EXPECT_EQ(importo(r, tr::TRI_CREDITO), "4.00");
+    EXPECT_EQ(importo(r, tr::TRI_CREDITO_2), "440.00");
+    EXPECT_EQ(importo(r, tr::TRI_INADEL_TFR), "6.00");
+    EXPECT_EQ(importo(r, tr::TRI_INADEL_TFR_2), "660.00");
+    EXPECT_EQ(importo(r, tr::TRI_INADEL_TFS), "8.00");
+    EXPECT_EQ(importo(r, tr::TRI_INADEL_TFS_2), "880.00");
+    EXPECT_EQ(importo(r, tr::TRI_184), "10.00");
     // The base amount comes from the kind-'B' payslip; its part-time letter "O" is kept as "P".
-    EXPECT_EQ(importo(r, 223), "500.00");  // 1000 / 40 x 20 for the part-time payslip
-    EXPECT_EQ(core::caricaInt16(r.data() + 73), 8);
-    EXPECT_EQ(core::caricaInt16(r.data() + 46), 14);
-    EXPECT_EQ(r[94], 'P');
-    EXPECT_EQ(r.substr(84, 4), "ABCD");
-    EXPECT_EQ(r[446], 'N');
-    EXPECT_EQ(r.substr(1924, 4), "4   ");
-    EXPECT_EQ(r.substr(1001, 8), "SSSSS   ");  // 45 and 47 hold nothing here
+    EXPECT_EQ(importo(r, tr::TRI_IMPORTO_BASE), "500.00");  // 1000 / 40 x 20 for the part-time one
+    EXPECT_EQ(pds::intero(r.data(), tr::TRI_RAPPORTO), 8);
+    EXPECT_EQ(pds::intero(r.data(), tr::TRI_CODICE_46), 14);
+    EXPECT_EQ(pds::testo(r.data(), tr::TRI_PART_TIME), "P");
+    EXPECT_EQ(pds::testo(r.data(), tr::TRI_84), "ABCD");
+    EXPECT_EQ(pds::testo(r.data(), tr::TRI_446), "N");
+    EXPECT_EQ(pds::testo(r.data(), tr::TRI_CODICE_1924), "4   ");
+    // Flags 40-47: 45 and 47 hold nothing here.
+    EXPECT_EQ(std::string(pds::posto(r.data(), tr::TR_INDICATORI_SEZIONE), 8), "SSSSS   ");
 }
 
 TEST_F(RetribuzioniDma, ImportoBaseDallaBustaB) {
@@ -160,11 +178,11 @@ TEST_F(RetribuzioniDma, ImportoBaseDallaBustaB) {
     ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
                                          dmadip.data(), dipendente.data(), a.data()),
               0);
-    EXPECT_EQ(importo(retribuzione(), 223), "0.00");
+    EXPECT_EQ(importo(retribuzione(), tr::TRI_IMPORTO_BASE), "0.00");
     ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
                                          dmadip.data(), dipendente.data(), b.data()),
               0);
-    EXPECT_EQ(importo(retribuzione(), 223), "1000.00");
+    EXPECT_EQ(importo(retribuzione(), tr::TRI_IMPORTO_BASE), "1000.00");
 }
 
 TEST_F(RetribuzioniDma, PeriodoEMensilita) {
@@ -182,38 +200,43 @@ TEST_F(RetribuzioniDma, PeriodoEMensilita) {
         SetUp();
         testing::PromptScriptato prompt;
         if (c.assunzione)
-            core::salvaInt32(dipendente.data() + 56, core::numeroGiorno(ANNO, MESE, c.assunzione));
+            pds::setData(dipendente.data(), di::DIP_DATA_ASSUNZIONE,
+                         core::numeroGiorno(ANNO, MESE, c.assunzione));
         if (c.cessazione)
-            core::salvaInt32(dipendente.data() + 843, core::numeroGiorno(ANNO, MESE, c.cessazione));
-        dipendente[1877] = c.mensilita[0];
-        dipendente[1879] = c.mensilita[1];
+            pds::setData(dipendente.data(), di::DIP_DATA_CESSAZIONE,
+                         core::numeroGiorno(ANNO, MESE, c.cessazione));
+        *pds::posto(dipendente.data(), di::DIP_TREDICESIMA) = c.mensilita[0];
+        *pds::posto(dipendente.data(), di::DIP_QUATTORDICESIMA) = c.mensilita[1];
         std::string b = busta('B', 'S', 'F');
         if (c.fineBusta)
-            core::salvaInt32(b.data() + 1765, core::numeroGiorno(ANNO, MESE, c.fineBusta));
+            pds::setData(b.data(), bu::BU_DATA_CESSAZIONE,
+                         core::numeroGiorno(ANNO, MESE, c.fineBusta));
         ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
                                              dmadip.data(), dipendente.data(), b.data()),
                   0);
         const std::string r = retribuzione();
-        EXPECT_EQ(core::caricaInt32(r.data() + 38), core::numeroGiorno(ANNO, MESE, c.inizioAtteso))
+        EXPECT_EQ(pds::data(r.data(), tr::TRI_INIZIO_PERIODO),
+                  core::numeroGiorno(ANNO, MESE, c.inizioAtteso))
             << c.assunzione;
-        EXPECT_EQ(core::caricaInt32(r.data() + 42), core::numeroGiorno(ANNO, MESE, c.fineAttesa))
+        EXPECT_EQ(pds::data(r.data(), tr::TRI_FINE_PERIODO),
+                  core::numeroGiorno(ANNO, MESE, c.fineAttesa))
             << c.fineBusta;
-        EXPECT_EQ(importo(r, 48), c.mensilitaAttese) << c.mensilita;
-        EXPECT_EQ(core::caricaInt16(r.data() + 73), 2);
+        EXPECT_EQ(importo(r, tr::TRI_MENSILITA), c.mensilitaAttese) << c.mensilita;
+        EXPECT_EQ(pds::intero(r.data(), tr::TRI_RAPPORTO), 2);
     }
 }
 
 TEST_F(RetribuzioniDma, SenzaBusta) {
     testing::PromptScriptato prompt;
-    prova::dec7("50").copy(dipendente.data() + 305, 7);
-    dipendente[1723] = 'V';
+    pds::setDec(dipendente.data(), di::DIP_305, dec("50"));
+    pds::setTesto(dipendente.data(), di::DIP_TIPO_ORARIO, "V");
     ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
                                          dmadip.data(), dipendente.data(), nullptr),
               0);
     const std::string r = retribuzione();
-    EXPECT_EQ(r[94], 'V');
-    EXPECT_EQ(importo(r, 170), "0.00");
-    EXPECT_EQ(core::caricaInt32(r.data() + 38), core::numeroGiorno(ANNO, MESE, 1));
+    EXPECT_EQ(pds::testo(r.data(), tr::TRI_PART_TIME), "V");
+    EXPECT_EQ(importo(r, tr::TRI_INPDAP), "0.00");
+    EXPECT_EQ(pds::data(r.data(), tr::TRI_INIZIO_PERIODO), core::numeroGiorno(ANNO, MESE, 1));
 }
 
 }  // namespace
@@ -242,8 +265,8 @@ class CalcoloDipendentiDma : public RetribuzioniDma {
         dipendenteDip(10, "Y", core::numeroGiorno(2020, 1, 1), 0);
         busta('B', 'I', 'F');
         // No entity or seat filter.
-        core::salvaInt16(parametri.data() + 11, 0);
-        core::salvaInt16(parametri.data() + 13, 0);
+        pds::setIntero(parametri.data(), pa::PAR_FILTRO_ENTE, 0);
+        pds::setIntero(parametri.data(), pa::PAR_FILTRO_SEDE, 0);
     }
 
     void lavoratoreDmadip(const std::string& codice, int ente) {
@@ -253,9 +276,9 @@ class CalcoloDipendentiDma : public RetribuzioniDma {
                             .testo("DD_LAVORATORE", codice)
                             .intero("DD_ENTE", ente)
                             .intero("DD_SEDE", 0)
+                            .testo("DD_COGNOME", "ROSSI")
                             .dati();
-        r.replace(19, 5, "ROSSI");
-        std::memset(r.data() + 274, 0, 4);
+        pds::setData(r.data(), dd::DD_274, 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/dmadip", r), 0);
     }
 
@@ -267,16 +290,20 @@ class CalcoloDipendentiDma : public RetribuzioniDma {
                             .intero("DIP_ANNO", ANNO)
                             .testo("DIP_CODICE_LAVORATORE", codice)
                             .dati();
-        core::salvaInt32(d.data() + 56, assunzione);
-        core::salvaInt32(d.data() + 843, cessazione);
+        pds::setData(d.data(), di::DIP_DATA_ASSUNZIONE, assunzione);
+        pds::setData(d.data(), di::DIP_DATA_CESSAZIONE, cessazione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     }
 
+    // Type, the worker code's first letter and the worker record's progressive of each record;
+    // the pay records begin with the key of their worker record.
     static std::vector<std::string> lavoratori(const std::string& archivio) {
+        namespace mt = pds::mtele;
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti("/usr/lav/0001/" + archivio))
-            esito.push_back(r.substr(0, 2) + r.substr(16, 1) +
-                            std::to_string(core::caricaInt16(r.data() + 32)));
+            esito.push_back(std::string(pds::testo(r.data(), mt::MT_TIPO)) +
+                            std::string(pds::testo(r.data(), mt::MT_LAVORATORE).substr(0, 1)) +
+                            std::to_string(pds::intero(r.data(), mt::MT_PROGRESSIVO)));
         return esito;
     }
 };
@@ -289,7 +316,7 @@ TEST_F(CalcoloDipendentiDma, SoloDipendentiInForzaERicalcolo) {
         EXPECT_EQ(lavoratori("tele_r"), (std::vector<std::string>{"ICW1"})) << volta;
     }
     // The payslip's amounts are in the record once, not once per run.
-    EXPECT_EQ(importo(prova::tutti("/usr/lav/0001/tele_r")[0], 184), "5.00");
+    EXPECT_EQ(importo(prova::tutti("/usr/lav/0001/tele_r")[0], tr::TRI_184), "5.00");
 }
 
 }  // namespace
@@ -298,25 +325,18 @@ TEST_F(CalcoloDipendentiDma, SoloDipendentiInForzaERicalcolo) {
 namespace kal::filing {
 namespace {
 
-// The entity and seat tables of the test: 'A', company, entity (and seat).
-constexpr pds::ParteChiave CHIAVE_ENTI[] = {pds::parteTesto(0, 1), pds::parteIntero(1),
-                                            pds::parteIntero(3)};
-constexpr pds::ParteChiave CHIAVE_SEDI[] = {pds::parteTesto(0, 1), pds::parteIntero(1),
-                                            pds::parteIntero(3), pds::parteIntero(5)};
-constexpr pds::Chiave CHIAVI_ENTI[] = {{false, CHIAVE_ENTI}};
-constexpr pds::Chiave CHIAVI_SEDI[] = {{false, CHIAVE_SEDI}};
-
-void creaTabella(const char* percorso, std::span<const pds::Chiave> chiavi,
+// The entity and seat tables of the test: rows of company and entity (and seat).
+void creaTabella(const char* layout, const char* percorso, std::string_view tipo,
+                 std::initializer_list<std::string_view> chiave,
                  std::initializer_list<std::vector<int>> righe) {
-    const pds::Tracciato t{"tabella", 512, {}, chiavi, 0, "lav/base"};
-    const auto descrizioni = pds::descrizioniChiavi(t);
-    ASSERT_GE(isam::ais_build(percorso, 512, 0, descrizioni.data(), 1, 'C'), 0);
+    kal::testing::creaArchivio(layout, percorso);
     for (const std::vector<int>& riga : righe) {
-        std::string r(512, ' ');
-        r[0] = 'A';
-        for (std::size_t i = 0; i < riga.size(); ++i)
-            core::salvaInt16(r.data() + 1 + 2 * i, static_cast<int16_t>(riga[i]));
-        ASSERT_EQ(kal::testing::aggiungiRecord(percorso, r), 0);
+        kal::testing::CostruttoreRecord r(layout);
+        r.testo(tipo, "A");
+        auto valore = riga.begin();
+        for (std::string_view campo : chiave)
+            r.intero(campo, *valore++);
+        ASSERT_EQ(kal::testing::aggiungiRecord(percorso, r.dati()), 0);
     }
 }
 
@@ -326,17 +346,19 @@ TEST_F(CalcoloDipendentiDma, EntiSediEFiltri) {
     {
         const int fd = isam::isamoo("/usr/lav/0001/dmadip", 'u', 'a');
         std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 0);
-        r.replace(3, 16, "V               ");
+        pds::setTesto(r.data(), dd::DD_TIPO, "A");
+        pds::setIntero(r.data(), dd::DD_GENERE, 0);
+        pds::setTesto(r.data(), dd::DD_LAVORATORE, "V");
         ASSERT_EQ(isam::isamrk(fd, r.data(), 0), 0);
-        core::salvaInt16(r.data() + 73, 2);
+        pds::setIntero(r.data(), dd::DD_SEDE, 2);
         ASSERT_EQ(isam::isamrw(fd, r.data()), 0);
         isam::isamcl(fd);
     }
     dipendenteDip(11, "V", core::numeroGiorno(2020, 1, 1), 0);
-    creaTabella("/usr/lav/base/dmaenti", CHIAVI_ENTI, {{prova::AZIENDA, 3}, {2, 3}});
-    creaTabella("/usr/lav/base/dmasedi", CHIAVI_SEDI, {{prova::AZIENDA, 3, 2}});
+    creaTabella("dmaenti", "/usr/lav/base/dmaenti", "DMA_EATR", {"DMA_EACODAZI", "DMA_EACODI"},
+                {{prova::AZIENDA, 3}, {2, 3}});
+    creaTabella("dmasedi", "/usr/lav/base/dmasedi", "DMA_SSTR",
+                {"DMA_SSCODAZI", "DMA_SSCODIENTE", "DMA_SSCODI"}, {{prova::AZIENDA, 3, 2}});
     struct Caso {
         int ente, sede;
         std::vector<std::string> attesi;
@@ -354,8 +376,8 @@ TEST_F(CalcoloDipendentiDma, EntiSediEFiltri) {
             isam::isamcl(fd);
         }
         testing::PromptScriptato prompt;
-        core::salvaInt16(parametri.data() + 11, static_cast<int16_t>(c.ente));
-        core::salvaInt16(parametri.data() + 13, static_cast<int16_t>(c.sede));
+        pds::setIntero(parametri.data(), pa::PAR_FILTRO_ENTE, c.ente);
+        pds::setIntero(parametri.data(), pa::PAR_FILTRO_SEDE, c.sede);
         sbCalcoloDipendentiDma(parametri.data(), nullptr, dmaditte.data(), 0, 0, nullptr, 0);
         EXPECT_EQ(lavoratori("mtele"), c.attesi) << c.ente << "/" << c.sede;
     }

@@ -250,7 +250,7 @@ class AgevolazioniDma : public ::testing::Test {
             std::string_view(pds::posto(b.data(), bu::BU_TIPO), bl::BL_CHIAVE_BUSTA.lunghezza));
         pds::setIntero(r.data(), bl::BL_SEZIONE, sezione);
         pds::setIntero(r.data(), bl::BL_RIGA, ++righeLog);
-        r.replace(bl::BL_TESTO.offset, testo.size(), testo);
+        pds::setTesto(r.data(), bl::BL_TESTO, testo);
         ASSERT_EQ(kal::testing::aggiungiRecord(percorso, r), 0);
     }
 

@@ -235,18 +235,21 @@ TEST_F(SezioniSpettacolo, EventiDInfortunioDelMese) {
 TEST_F(SezioniSpettacolo, CausaleDelContratto) {
     const struct {
         const char* personalizzazione;
-        int partTime, posizione;
-    } casi[] = {{"INMLRP", 0, 781}, {"ITMLDT", 0, 795}, {"ITMLDT", 1, 805},
-                {"ITMTDT", 1, 803}, {"GGLMAL", 1, 799}, {"ORDIN ", 0, 0}};
+        int partTime, slot;  // the slot of the agreement's pay-item codes; -1 none
+    } casi[] = {{"INMLRP", 0, 0},  {"ITMLDT", 0, 7}, {"ITMLDT", 1, 12},
+                {"ITMTDT", 1, 11}, {"GGLMAL", 1, 9}, {"ORDIN ", 0, -1}};
+    const pds::Campo& causali = pds::tabco::TC_CAUSALI_INTEGRAZIONE;
     for (const auto& c : casi)
-        EXPECT_EQ(fnPosizioneCausaleContratto(c.personalizzazione, c.partTime), c.posizione)
+        EXPECT_EQ(fnPosizioneCausaleContratto(c.personalizzazione, c.partTime),
+                  c.slot < 0 ? 0 : causali.offsetDi(c.slot))
             << c.personalizzazione;
 
     std::string accordo(2048, ' ');
     pds::setTesto(accordo.data(), pds::tabco::TC_TIPO, "3");
     pds::setTesto(accordo.data(), pds::tabco::TC_CONTRATTO, "AG");
     pds::setTesto(accordo.data(), pds::tabco::TC_LIVELLO, "I");
-    core::salvaInt16(accordo.data() + 795, MALATTIA_ORE);
+    // The agreement's pay item of the hourly sickness personalisation, where its reader looks.
+    pds::setIntero(accordo.data(), causali, MALATTIA_ORE, 7);
     kal::testing::aggiungiRecord("/usr/pag/base/tabco", accordo);
     std::string definizione(2048, ' ');
     int codice = -1;

@@ -16,10 +16,14 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_dmag.hpp"
+#include "platform/descriptors/lav/dmag_evf.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -68,12 +72,19 @@ struct Etichetta : EtichettaProgresso {
     void impostaTesto(std::string_view t) override { testi.emplace_back(t); }
 };
 
-core::Dec d(const std::string& testo) {
-    return *core::Dec::daTesto(testo);
-}
+using kal::testing::dec;
+namespace sd = pds::stampa_dmag;
 
-std::string campo(const std::string& r, int offset, int lunghezza) {
-    return r.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(lunghezza));
+std::string campo(const std::string& r, const pds::Campo& c) {
+    return std::string(pds::testo(r.data(), c));
+}
+char carattere(const std::string& r, const pds::Campo& c) {
+    return *pds::posto(r.data(), c);
+}
+// A text field's expected content: the text, blank-padded to the field's length.
+std::string riempito(std::string testo, const pds::Campo& c) {
+    testo.resize(c.lunghezza, ' ');
+    return testo;
 }
 
 // Company 1 with its agricultural workers; the print of January to March 2024.
@@ -104,8 +115,8 @@ class StampaDmagVirtuale : public ::testing::Test {
         pds::setTesto(o, par::PAR_FILTRO_POSIZIONE, "");
         std::memcpy(stampa.data() + STP_CODICE_LAVORO, "DMAG", 4);
         azienda = std::string(2048, ' ');
-        azienda.replace(3, 16, "01234567890     ");
-        azienda.replace(19, 11, "AGRICOLA SU");
+        pds::setTesto(azienda.data(), pds::lavditte::LD_CODICE_FISCALE, "01234567890");
+        pds::setTesto(azienda.data(), pds::lavditte::LD_RAGIONE_SOCIALE, "AGRICOLA SU");
     }
     ~StampaDmagVirtuale() override {
         for (uint32_t h : handle)
@@ -137,8 +148,8 @@ class StampaDmagVirtuale : public ::testing::Test {
                             .testo("MT_NOME", "MARIO")
                             .dati();
         *pds::posto(r.data(), pds::mtele::DMAGD_TIPMAN) = tipoManodopera;
-        campi::salvaDecimale(r.data(), 190, d("120.50"));
-        campi::salvaDecimale(r.data(), 197, d("80"));
+        pds::setDec(r.data(), pds::mtele::DMAGD_ACCANTONAMENTO_2, dec("120.50"));
+        pds::setDec(r.data(), pds::mtele::DMAGD_ACCANTONAMENTO_1, dec("80"));
         kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r);
     }
     void elemento(const char* codice, int anno, int mese, int numero = 1,
@@ -150,13 +161,13 @@ class StampaDmagVirtuale : public ::testing::Test {
                             .testo("EXD_LAVORATORE", codice)
                             .intero("EXD_PROGRESSIVO", 1)
                             .intero("EXD_PROGRESSIVO_2", numero)
-                            .byte(34, "2 ")
-                            .byte(36, "A01")
+                            .testo("DMAGR_ZONAT", "2 ")
+                            .testo("DMAGR_TIPCONTRC", "A01")
                             .testo("EXD_LETTERA", "R")
-                            .byte(54, "058091")
+                            .testo("DMAGR_ISTAT", "058091")
+                            .decimale("DMAGR_GIORNI", std::to_string(20 + mese))
+                            .decimale("DMAGR_RETRIB", "1500")
                             .dati();
-        campi::salvaDecimale(r.data(), 92, d(std::to_string(20 + mese)));
-        campi::salvaDecimale(r.data(), 47, d("1500"));
         kal::testing::aggiungiRecord("/usr/lav/0001/exdmag", r);
     }
     void evento(const char* codice, int mese, int numeroEvento, int dal, int al) {
@@ -169,9 +180,9 @@ class StampaDmagVirtuale : public ::testing::Test {
                             .intero("EVF_PROGRESSIVO_2", 1)
                             .intero("EVF_PROGRESSIVO_3", numeroEvento)
                             .dati();
-        core::salvaInt32(r.data() + 36, core::numeroGiorno(2024, mese, dal));
-        core::salvaInt32(r.data() + 40, core::numeroGiorno(2024, mese, al));
-        campi::salvaDecimale(r.data(), 65, d("55"));
+        pds::setData(r.data(), pds::dmag_evf::EVF_DAT_DAL, core::numeroGiorno(2024, mese, dal));
+        pds::setData(r.data(), pds::dmag_evf::EVF_DAT_AL, core::numeroGiorno(2024, mese, al));
+        pds::setDec(r.data(), pds::dmag_evf::EVF_RETRPERSGG, dec("55"));
         kal::testing::aggiungiRecord("/usr/lav/0001/dmag_evf", r);
     }
     void filtro(const char* posizione) {
@@ -197,29 +208,29 @@ TEST_F(StampaDmagVirtuale, ElementiDeiMesiScelti) {
                               "sezione2", "record30", "sezione2", "record30", "sezione2"}));
     ASSERT_EQ(record30.size(), 5u);
     const std::string& testata = record30[0];
-    EXPECT_EQ(core::caricaInt16(testata.data()), 2024);
-    EXPECT_EQ(core::caricaInt16(testata.data() + 2), 1);
-    EXPECT_EQ(core::caricaInt16(testata.data() + 19), 3);
-    EXPECT_EQ(campo(testata, 36, 16), "01234567890     ");
-    EXPECT_EQ(campo(testata, 52, 11), "AGRICOLA SU");
-    EXPECT_EQ(campo(testata, 385, 4), "DMAG");
+    EXPECT_EQ(pds::intero(testata.data(), sd::SD_ANNO), 2024);
+    EXPECT_EQ(pds::intero(testata.data(), sd::SD_MESE), 1);
+    EXPECT_EQ(pds::intero(testata.data(), sd::SD_ULTIMO_MESE), 3);
+    EXPECT_EQ(campo(testata, sd::SD_CODICE_AZIENDA), "01234567890     ");
+    EXPECT_EQ(campo(testata, sd::SD_NOME_AZIENDA), riempito("AGRICOLA SU", sd::SD_NOME_AZIENDA));
+    EXPECT_EQ(campo(testata, sd::SD_CODICE_STAMPA), "DMAG");
     const std::string& blocco = record30[1];
-    EXPECT_EQ(campo(blocco, 133, 16), ROSSI);
-    EXPECT_EQ(campo(blocco, 149, 5), "ROSSI");
-    EXPECT_EQ(campo(blocco, 179, 5), "MARIO");
-    EXPECT_EQ(blocco[298], '1');
-    EXPECT_EQ(campi::decimale(blocco.data(), 300), d("120.50"));
-    EXPECT_EQ(campi::decimale(blocco.data(), 307), d("80"));
-    EXPECT_EQ(campo(blocco, 389, 35), "- OTD (Operaio tempo determinato)  ");
+    EXPECT_EQ(campo(blocco, sd::SD_LAVORATORE), ROSSI);
+    EXPECT_EQ(campo(blocco, sd::SD_COGNOME), riempito("ROSSI", sd::SD_COGNOME));
+    EXPECT_EQ(campo(blocco, sd::SD_NOME), riempito("MARIO", sd::SD_NOME));
+    EXPECT_EQ(carattere(blocco, sd::SD_TIPO_MANODOPERA), '1');
+    EXPECT_EQ(pds::dec(blocco.data(), sd::SD_ACCANTONAMENTO_2), dec("120.50"));
+    EXPECT_EQ(pds::dec(blocco.data(), sd::SD_ACCANTONAMENTO_1), dec("80"));
+    EXPECT_EQ(campo(blocco, sd::SD_TESTO_MANODOPERA), "- OTD (Operaio tempo determinato)  ");
     for (int m = 0; m < 3; ++m) {
         const std::string& riga = record30[2 + static_cast<std::size_t>(m)];
-        EXPECT_EQ(core::caricaInt16(riga.data() + 314), m + 1);
-        EXPECT_EQ(campo(riga, 331, 2), "2 ");
-        EXPECT_EQ(campo(riga, 333, 3), "A01");
-        EXPECT_EQ(riga[341], 'R');
-        EXPECT_EQ(campi::decimale(riga.data(), 343), d(std::to_string(21 + m)));
-        EXPECT_EQ(campi::decimale(riga.data(), 350), d("1500"));
-        EXPECT_EQ(campo(riga, 357, 6), "058091");
+        EXPECT_EQ(pds::intero(riga.data(), sd::SD_MESE_ELEMENTO), m + 1);
+        EXPECT_EQ(campo(riga, sd::SD_ZONA), "2 ");
+        EXPECT_EQ(campo(riga, sd::SD_CONTRATTO), "A01");
+        EXPECT_EQ(carattere(riga, sd::SD_TIPO_RETRIBUZIONE), 'R');
+        EXPECT_EQ(pds::dec(riga.data(), sd::SD_GIORNI), dec(std::to_string(21 + m)));
+        EXPECT_EQ(pds::dec(riga.data(), sd::SD_RETRIBUZIONE), dec("1500"));
+        EXPECT_EQ(campo(riga, sd::SD_ISTAT), "058091");
     }
     EXPECT_EQ(etichetta.testi.front(),
               " |Dipendente [ROSSI                    ]|           [MARIO                    ]|");
@@ -258,18 +269,19 @@ TEST_F(StampaDmagVirtuale, TipoDiManodoperaERegistro) {
                                                          .testo("AN_86", "03100")
                                                          .dati());
     // What an earlier worker left in the address field is blanked before the copy.
-    std::memset(stampa.data() + STP_AREA_TESTO + 231, 'X', 35);
+    std::memset(pds::posto(stampa.data() + STP_AREA_TESTO, sd::SD_INDIRIZZO), 'X',
+                sd::SD_INDIRIZZO.lunghezza);
     ASSERT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 1);
     const std::string& blocco = record30[1];
-    EXPECT_EQ(campo(blocco, 389, 35), "- OTI (Operaio tempo indeterminato)");
-    EXPECT_EQ(campo(blocco, 199, 4), "H501");
-    EXPECT_EQ(blocco[203], 'M');
-    EXPECT_EQ(campo(blocco, 204, 4), "ROMA");
-    EXPECT_EQ(campo(blocco, 229, 2), "RM");
-    EXPECT_EQ(campo(blocco, 231, 35), "VIA APPIA 1" + std::string(24, ' '));
-    EXPECT_EQ(campo(blocco, 266, 9), "FROSINONE");
-    EXPECT_EQ(campo(blocco, 291, 2), "FR");
-    EXPECT_EQ(campo(blocco, 293, 5), "03100");
+    EXPECT_EQ(campo(blocco, sd::SD_TESTO_MANODOPERA), "- OTI (Operaio tempo indeterminato)");
+    EXPECT_EQ(campo(blocco, sd::SD_COMUNE_NASCITA), "H501");
+    EXPECT_EQ(carattere(blocco, sd::SD_SESSO), 'M');
+    EXPECT_EQ(campo(blocco, sd::SD_LUOGO_NASCITA), riempito("ROMA", sd::SD_LUOGO_NASCITA));
+    EXPECT_EQ(campo(blocco, sd::SD_PROVINCIA_NASCITA), "RM");
+    EXPECT_EQ(campo(blocco, sd::SD_INDIRIZZO), "VIA APPIA 1" + std::string(24, ' '));
+    EXPECT_EQ(campo(blocco, sd::SD_RESIDENZA), riempito("FROSINONE", sd::SD_RESIDENZA));
+    EXPECT_EQ(campo(blocco, sd::SD_PROVINCIA), "FR");
+    EXPECT_EQ(campo(blocco, sd::SD_CAP), "03100");
 }
 
 TEST_F(StampaDmagVirtuale, IlPrimoEventoFigurativoDellElemento) {
@@ -281,14 +293,14 @@ TEST_F(StampaDmagVirtuale, IlPrimoEventoFigurativoDellElemento) {
     evento(ROSSI, 1, 1, 8, 10);
     ASSERT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 2);
     const std::string& gennaio = record30[2];
-    EXPECT_EQ(core::caricaInt32(gennaio.data() + 436), core::numeroGiorno(2024, 1, 8));
-    EXPECT_EQ(core::caricaInt32(gennaio.data() + 440), core::numeroGiorno(2024, 1, 10));
-    EXPECT_EQ(campi::decimale(gennaio.data(), 444), d("55"));
+    EXPECT_EQ(pds::data(gennaio.data(), sd::SD_EVENTO_DAL), core::numeroGiorno(2024, 1, 8));
+    EXPECT_EQ(pds::data(gennaio.data(), sd::SD_EVENTO_AL), core::numeroGiorno(2024, 1, 10));
+    EXPECT_EQ(pds::dec(gennaio.data(), sd::SD_EVENTO_RETRIBUZIONE_PERSA), dec("55"));
     // February has no event: zero dates and amount, not January's.
     const std::string& febbraio = record30[3];
-    EXPECT_EQ(core::caricaInt32(febbraio.data() + 436), 0);
-    EXPECT_EQ(core::caricaInt32(febbraio.data() + 440), 0);
-    EXPECT_EQ(campi::decimale(febbraio.data(), 444), core::Dec{});
+    EXPECT_EQ(pds::data(febbraio.data(), sd::SD_EVENTO_DAL), 0);
+    EXPECT_EQ(pds::data(febbraio.data(), sd::SD_EVENTO_AL), 0);
+    EXPECT_EQ(pds::dec(febbraio.data(), sd::SD_EVENTO_RETRIBUZIONE_PERSA), core::Dec{});
 }
 
 TEST_F(StampaDmagVirtuale, IlFiltroDellaPosizioneTieneTuttiIMesiDelLavoratore) {
@@ -302,7 +314,7 @@ TEST_F(StampaDmagVirtuale, IlFiltroDellaPosizioneTieneTuttiIMesiDelLavoratore) {
     }
     filtro(POSIZIONE);
     EXPECT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 3);
-    EXPECT_EQ(campo(record30[0], 121, 10), POSIZIONE);
+    EXPECT_EQ(campo(record30[0], sd::SD_POSIZIONE), POSIZIONE);
     filtro("          ");
     record30.clear();
     EXPECT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 6);
@@ -335,8 +347,8 @@ TEST_F(StampaDmagVirtuale, LaStampaDelleDitteSelezionate) {
                                  kal::testing::CostruttoreRecord("lavditte")
                                      .testo("LD_TIPO", "A")
                                      .intero("LD_DITTA", 1)
-                                     .byte(19, "AGRICOLA")
-                                     .byte(59, "SUD")
+                                     .testo("LD_RAGIONE_SOCIALE", "AGRICOLA")
+                                     .testo("LD_RAGIONE_SOCIALE_2", "SUD")
                                      .dati());
     lavoratore(1, ROSSI, "ROSSI");
     recordMC(ROSSI, 1, '1');

@@ -169,7 +169,7 @@ TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaCessazione) {
     std::string vecchia = kal::testing::busta(2023, DIPENDENTE, 11, 'B', 1);
     pds::setData(vecchia.data(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
     pds::setData(vecchia.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2020, 6, 30));
-    vecchia[109] = 'C';  // the byte that marks a termination's reference payslip
+    pds::setTesto(vecchia.data(), bu::BU_TIPO_CESSAZIONE, "C");
     std::string corrente = kal::testing::busta(2024, DIPENDENTE, 3, 'B', 1);
     pds::setData(corrente.data(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2023, 2, 1));
     pds::setData(corrente.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 31));

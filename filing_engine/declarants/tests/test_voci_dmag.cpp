@@ -13,6 +13,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -227,13 +228,14 @@ TEST_F(VociDmag, VociConor) {
     const std::string c = causali(b, {{114, "100", "3", 'S', d1, d2},   // flag 4: ignored
                                       {115, "50", "16", 'S', d3, d4},   // 16 hours = 2 days
                                       {116, "20", "1", 'S', d1, d2}});  // earlier end: kept latest
-    std::string imp = prova::dec7("0"), giorni = prova::dec7("0"), date(16, '\0');
+    std::string imp = prova::dec7("0"), giorni = prova::dec7("0"),
+                date(pds::cella_evento_dmag::tracciato.lunghezza, '\0');
     EXPECT_EQ(fnVociConorCodice(b.data(), c.data(), "S123", imp.data(), giorni.data(), date.data()),
               1);
     EXPECT_EQ(importo(imp), "70.00");
     EXPECT_EQ(importo(giorni), "3.00");
-    EXPECT_EQ(core::caricaInt32(date.data() + 7), d3);
-    EXPECT_EQ(core::caricaInt32(date.data() + 11), d4);
+    EXPECT_EQ(pds::data(date.data(), pds::cella_evento_dmag::CE_DATA_DAL), d3);
+    EXPECT_EQ(pds::data(date.data(), pds::cella_evento_dmag::CE_DATA_AL), d4);
     EXPECT_EQ(fnVociConorCodice(b.data(), c.data(), "S119", imp.data(), giorni.data(), nullptr), 0);
 }
 

@@ -23,9 +23,14 @@ inline constexpr Campo AU_1106{"AU_1106", 1106, 6, TipoCampo::Testo, 0};
 // the location code is taken from the first address that is filled.
 inline constexpr Campo AU_CAMPO_59{"AU_CAMPO_59", 59, 20, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CAMPO_96{"AU_CAMPO_96", 96, 35, TipoCampo::Testo, 0};
+// Postcode and town of the first address.
+inline constexpr Campo AU_CAP_131{"AU_CAP_131", 131, 5, TipoCampo::Testo, 0};
+inline constexpr Campo AU_COMUNE_136{"AU_COMUNE_136", 136, 25, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_161{"AU_SEDE_161", 161, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CAMPO_194{"AU_CAMPO_194", 194, 35, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_259{"AU_SEDE_259", 259, 2, TipoCampo::Testo, 0};
+// The tax code of the representative who signs the public-sector declaration.
+inline constexpr Campo AU_CF_FIRMATARIO{"AU_CF_FIRMATARIO", 338, 16, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CAMPO_1114{"AU_CAMPO_1114", 1114, 35, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_1184{"AU_SEDE_1184", 1184, 2, TipoCampo::Testo, 0};
 
@@ -35,9 +40,12 @@ inline constexpr Campo campi[] = {AUTR,
                                   AU_1106,
                                   AU_CAMPO_59,
                                   AU_CAMPO_96,
+                                  AU_CAP_131,
+                                  AU_COMUNE_136,
                                   AU_SEDE_161,
                                   AU_CAMPO_194,
                                   AU_SEDE_259,
+                                  AU_CF_FIRMATARIO,
                                   AU_CAMPO_1114,
                                   AU_SEDE_1184};
 

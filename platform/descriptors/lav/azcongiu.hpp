@@ -17,11 +17,15 @@ inline constexpr Campo AC_SECONDO{"AC_SECONDO", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AC_REFERENTE{"AC_REFERENTE", 40, 2, TipoCampo::Intero, 0};
 // Kind 'A': the referent's position number in the agricultural positions (posagr).
 inline constexpr Campo AC_POSIZIONE{"AC_POSIZIONE", 42, 2, TipoCampo::Intero, 0};
+// Kind 'A': the co-employer's CIDA code of the joint company (blank: that of the referent's
+// position).
+inline constexpr Campo AC_CIDA{"AC_CIDA", 44, 10, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {AC_TIPO,
                                   AC_CODICE,
                                   AC_SECONDO,
                                   AC_REFERENTE,
+                                  AC_CIDA,
                                   AC_POSIZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3)};

@@ -141,6 +141,28 @@ inline constexpr Campo MTDIPAGRCGDFIG{"MTDIPAGRCGDFIG", 1907, 1, TipoCampo::Test
 // A public employee's entity and seat of service (tax codes).
 inline constexpr Campo DM1_FRPARIVAA{"DM1_FRPARIVAA", 1908, 16, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 1924, 16, TipoCampo::Testo, 0};
+// The agricultural worker's record ("MC"): the payroll employee code, the declaration kind ("P"
+// principal, "V" variation), the position's CIDA code and the engine's sent mark ("N" when the
+// builder writes the record; the desk and the export read DMAGD_INVIATO at 1904).
+inline constexpr Campo DMAGD_CODICE_DIPENDENTE{"DMAGD_CODICE_DIPENDENTE", 84, 2, TipoCampo::Intero,
+                                               0};
+inline constexpr Campo DMAGD_TIPDIC{"DMAGD_TIPDIC", 126, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_CIDA{"DMAGD_CIDA", 127, 10, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_INVIATO_MC{"DMAGD_INVIATO_MC", 137, 1, TipoCampo::Testo, 0};
+// The user company of a supplied worker: name and tax code.
+inline constexpr Campo DMAGD_SOMRAG{"DMAGD_SOMRAG", 150, 40, TipoCampo::Testo, 0};
+// The previous year's severance-pay accruals (January only): second and first amount.
+inline constexpr Campo DMAGD_ACCANTONAMENTO_2{"DMAGD_ACCANTONAMENTO_2", 190, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DMAGD_ACCANTONAMENTO_1{"DMAGD_ACCANTONAMENTO_1", 197, 7, TipoCampo::Decimale,
+                                              5};
+// The position record's company kind.
+inline constexpr Campo DMAGD_TIPOAZ2{"DMAGD_TIPOAZ2", 215, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_SOMCF{"DMAGD_SOMCF", 271, 16, TipoCampo::Testo, 0};
+// The co-employer's CIDA code (the joint company's referent position) and the Unilav code of a
+// jointly employed worker.
+inline constexpr Campo DMAGD_CIDACOD{"DMAGD_CIDACOD", 287, 10, TipoCampo::Testo, 0};
+inline constexpr Campo DMAGD_UNILAVCOD{"DMAGD_UNILAVCOD", 297, 16, TipoCampo::Testo, 0};
 // An agricultural worker's kind of workforce and position of the agricultural section: the bytes
 // of key 4, which the employee's layout gives to his hiring and leaving data.
 inline constexpr Campo DMAGD_TIPMAN{"DMAGD_TIPMAN", 139, 1, TipoCampo::Testo, 0};
@@ -262,6 +284,17 @@ inline constexpr Campo campiM[] = {MT_TIPO,
                                    DM1_FRPARIVAA,
                                    DMAGD_FISLAF,
                                    DM1_FRPARIVAS,
+                                   DMAGD_CODICE_DIPENDENTE,
+                                   DMAGD_TIPDIC,
+                                   DMAGD_CIDA,
+                                   DMAGD_INVIATO_MC,
+                                   DMAGD_SOMRAG,
+                                   DMAGD_ACCANTONAMENTO_2,
+                                   DMAGD_ACCANTONAMENTO_1,
+                                   DMAGD_TIPOAZ2,
+                                   DMAGD_SOMCF,
+                                   DMAGD_CIDACOD,
+                                   DMAGD_UNILAVCOD,
                                    DMAGD_TIPMAN,
                                    DMAGD_SOMCIDA};
 
@@ -336,6 +369,32 @@ inline constexpr Campo campiI[] = {MT_TIPO,
 // Public employees (kind I).
 inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campiI, chiavi, 19, ""};
 static_assert(tracciatoValido(tracciatoI));
+
+// The public employee's worker record as the monthly computation fills it: two bytes the entity
+// flag tests, the entity's tax code, codes and name and the seat's (from the entity and seat
+// tables, or the company's tax code and name), the dmadip data at 320 to 326, the town's name and
+// province (its postal code and code are DM1_SLCAP and DM1_SLCODCOM) and the entity and seat
+// numbers. The numbers overlay the entity's progressive of the desk's layout. They stay out of
+// the lists: the record is cleared with these bytes zero.
+inline constexpr Campo MTI_84{"MTI_84", 84, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_85{"MTI_85", 85, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CF_ENTE{"MTI_CF_ENTE", 126, 11, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CODICE_ENTE_5{"MTI_CODICE_ENTE_5", 137, 5, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CODICE_ENTE_10{"MTI_CODICE_ENTE_10", 142, 10, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_NOME_ENTE{"MTI_NOME_ENTE", 152, 40, TipoCampo::Testo, 0};
+// Six characters from the entity table; the entity flag and the company record read eight.
+inline constexpr Campo MTI_CODICE_ENTE_8{"MTI_CODICE_ENTE_8", 192, 8, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CF_SEDE{"MTI_CF_SEDE", 257, 11, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CODICE_SEDE_5{"MTI_CODICE_SEDE_5", 268, 5, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_CODICE_SEDE_7{"MTI_CODICE_SEDE_7", 273, 7, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_NOME_SEDE{"MTI_NOME_SEDE", 280, 40, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_320{"MTI_320", 320, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_DATA_321{"MTI_DATA_321", 321, 4, TipoCampo::Data, 0};
+inline constexpr Campo MTI_NUMERO_325{"MTI_NUMERO_325", 325, 2, TipoCampo::Intero, 0};
+inline constexpr Campo MTI_COMUNE{"MTI_COMUNE", 327, 30, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_PROVINCIA{"MTI_PROVINCIA", 357, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MTI_ENTE{"MTI_ENTE", 368, 2, TipoCampo::Intero, 0, "DM1_EAPRGAZI"};
+inline constexpr Campo MTI_SEDE{"MTI_SEDE", 370, 2, TipoCampo::Intero, 0, "DM1_EAPRGAZI"};
 
 // The entertainment worker's record ("EC") gives some bytes of the employee's layout a meaning of
 // its own: the position's progressive, the INPS office's location code, the sent mark and the

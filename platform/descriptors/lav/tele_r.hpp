@@ -799,4 +799,100 @@ inline constexpr Campo TRI_PRIMO_IMPORTO_2{"TRI_PRIMO_IMPORTO_2", 1932, 7, TipoC
 inline constexpr Campo TRI_SECONDO_IMPORTO{"TRI_SECONDO_IMPORTO", 922, 7, TipoCampo::Decimale, 5,
                                            "", 10, 7};
 
+// The public employee's pay record as the monthly computation fills it and reads it back for the
+// section flags: the period, the codes from the payslip and from his dmadip record, the number of
+// monthly pays, the sums of the entity slots (INPDAP, INADEL TFR and TFS, CREDITO, ENPDEP, ENAM:
+// first amounts, then second and third), the base payslip's amount and the other data of the
+// flag groups. Out of the lists like the relief rows.
+inline constexpr Campo TRI_INIZIO_PERIODO{"TRI_INIZIO_PERIODO", 38, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRI_FINE_PERIODO{"TRI_FINE_PERIODO", 42, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRI_CODICE_46{"TRI_CODICE_46", 46, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_MENSILITA{"TRI_MENSILITA", 48, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_55{"TRI_55", 55, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_62{"TRI_62", 62, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_69{"TRI_69", 69, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRI_RAPPORTO{"TRI_RAPPORTO", 73, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_77{"TRI_77", 77, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_84{"TRI_84", 84, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_88{"TRI_88", 88, 6, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_PART_TIME{"TRI_PART_TIME", 94, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_95{"TRI_95", 95, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_102{"TRI_102", 102, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_104{"TRI_104", 104, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_106{"TRI_106", 106, 3, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_109{"TRI_109", 109, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_168{"TRI_168", 168, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_INPDAP{"TRI_INPDAP", 170, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_INPDAP_2{"TRI_INPDAP_2", 177, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_184{"TRI_184", 184, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_191{"TRI_191", 191, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_193{"TRI_193", 193, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_200{"TRI_200", 200, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_GIORNI{"TRI_GIORNI", 207, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_209{"TRI_209", 209, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_216{"TRI_216", 216, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_IMPORTO_BASE{"TRI_IMPORTO_BASE", 223, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_230{"TRI_230", 230, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_237{"TRI_237", 237, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_244{"TRI_244", 244, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_251{"TRI_251", 251, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_253{"TRI_253", 253, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_255{"TRI_255", 255, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_257{"TRI_257", 257, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_259{"TRI_259", 259, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_261{"TRI_261", 261, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_263{"TRI_263", 263, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_265{"TRI_265", 265, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_283{"TRI_283", 283, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_INADEL_TFR{"TRI_INADEL_TFR", 285, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_INADEL_TFR_2{"TRI_INADEL_TFR_2", 292, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_INADEL_TFS{"TRI_INADEL_TFS", 299, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_INADEL_TFS_2{"TRI_INADEL_TFS_2", 306, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_313{"TRI_313", 313, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_320{"TRI_320", 320, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_322{"TRI_322", 322, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_CREDITO{"TRI_CREDITO", 324, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_CREDITO_2{"TRI_CREDITO_2", 331, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_338{"TRI_338", 338, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_ENPDEP{"TRI_ENPDEP", 340, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_ENPDEP_2{"TRI_ENPDEP_2", 347, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_354{"TRI_354", 354, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_ENAM{"TRI_ENAM", 356, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_ENAM_2{"TRI_ENAM_2", 363, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_370{"TRI_370", 370, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_377{"TRI_377", 377, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_384{"TRI_384", 384, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_391{"TRI_391", 391, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_392{"TRI_392", 392, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_394{"TRI_394", 394, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRI_396{"TRI_396", 396, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRI_400{"TRI_400", 400, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRI_404{"TRI_404", 404, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRI_408{"TRI_408", 408, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_415{"TRI_415", 415, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_422{"TRI_422", 422, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_429{"TRI_429", 429, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRI_433{"TRI_433", 433, 3, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_436{"TRI_436", 436, 3, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_439{"TRI_439", 439, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_446{"TRI_446", 446, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_447{"TRI_447", 447, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_454{"TRI_454", 454, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_461{"TRI_461", 461, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_468{"TRI_468", 468, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_475{"TRI_475", 475, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_482{"TRI_482", 482, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_489{"TRI_489", 489, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_496{"TRI_496", 496, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRI_500{"TRI_500", 500, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRI_504{"TRI_504", 504, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_511{"TRI_511", 511, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_518{"TRI_518", 518, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_525{"TRI_525", 525, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_532{"TRI_532", 532, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_539{"TRI_539", 539, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_546{"TRI_546", 546, 11, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_557{"TRI_557", 557, 5, TipoCampo::Testo, 0};
+inline constexpr Campo TRI_CODICE_1924{"TRI_CODICE_1924", 1924, 4, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tele_r

@@ -83,6 +83,9 @@ inline constexpr Campo AB_NC_RATEO{"AB_NC_RATEO", 92, 7, TipoCampo::Decimale, 5}
 // New-adjustment data ('E'): the part-time type ('O', 'V'; blank: the employee's). Out of the
 // checked list: its byte lies in a base slot of the other data ('D'), which the empty record keeps zero.
 inline constexpr Campo AB_TIPO_PART_TIME{"AB_TIPO_PART_TIME", 120, 1, TipoCampo::Testo, 0};
+// New-adjustment data ('E'): the part-time letter the public-sector pay record takes ("O" stored
+// as "P"). Out of the checked list like the type at 120.
+inline constexpr Campo AB_NC_124{"AB_NC_124", 124, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): two amounts (370, 272) with their contributions (185, 136).
 inline constexpr Campo AB_NC_CONTRIBUTO_2{"AB_NC_CONTRIBUTO_2", 136, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): sector and band of the sector-identification table.

@@ -25,6 +25,8 @@ inline constexpr Campo BU_CENTRO_COSTO_CIL{"BU_CENTRO_COSTO_CIL", 16, 2, TipoCam
 inline constexpr Campo BU_CANTIERE_CIL{"BU_CANTIERE_CIL", 18, 2, TipoCampo::Intero, 0};
 // The payslip's day window: the days from this date, as many as BU_GIORNI_FINESTRA.
 inline constexpr Campo BU_INIZIO_FINESTRA{"BU_INIZIO_FINESTRA", 23, 4, TipoCampo::Data, 0};
+// Event payslips (M, N, I): the end of the event (its start is the date at 23).
+inline constexpr Campo BU_FINE_EVENTO{"BU_FINE_EVENTO", 27, 4, TipoCampo::Data, 0};
 // Also the period key of the qualification.
 inline constexpr Campo BU_DATA{"BU_DATA", 33, 4, TipoCampo::Data, 0};
 // Kind B: the paid days of the payslip.
@@ -46,6 +48,9 @@ inline constexpr Campo BU_INIZIO_AUTORIZZAZIONE_CIG{"BU_INIZIO_AUTORIZZAZIONE_CI
 inline constexpr Campo BU_FINE_AUTORIZZAZIONE_CIG{"BU_FINE_AUTORIZZAZIONE_CIG", 35, 4, TipoCampo::Data, 0,
                                                   "BU_DATA"};
 inline constexpr Campo BU_TIPO_EVENTO_M{"BU_TIPO_EVENTO_M", 39, 1, TipoCampo::Testo, 0, "BU_39"};
+// Kind M: "R" when the event is a relapse. Out of the field list: its blank would change the
+// figure at 39 of the empty record.
+inline constexpr Campo BU_RICADUTA{"BU_RICADUTA", 40, 1, TipoCampo::Testo, 0, "BU_39"};
 // Kinds C, I, L: the two amounts kept in the payslip itself. The second shares its bytes with
 // the integers at 110 and 112 of the other kinds, so it stays out of the field list.
 inline constexpr Campo BU_IMPORTO_CIL_1{"BU_IMPORTO_CIL_1", 79, 7, TipoCampo::Decimale, 5};
@@ -110,6 +115,10 @@ inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0}
 // stays out of the field list.
 inline constexpr Campo BU_ORE_DOMICILIO{"BU_ORE_DOMICILIO", 178, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPORTO_DOMICILIO{"BU_IMPORTO_DOMICILIO", 185, 7, TipoCampo::Decimale, 5};
+// Agricultural payslips: the pay flag ("N" when the pay is payable), over the first byte of the
+// home-work amount; out of the field list like it.
+inline constexpr Campo BU_FLAG_RETRIBUZIONE{"BU_FLAG_RETRIBUZIONE", 185, 1, TipoCampo::Testo, 0,
+                                            "BU_IMPORTO_DOMICILIO"};
 // Not zero: the pay is valued by the hour.
 inline constexpr Campo BU_METODO_ORARIO{"BU_METODO_ORARIO", 172, 2, TipoCampo::Intero, 0};
 // Kinds C, I, L: the first of the two amounts of the L810 item (the second at 1557). It overlays the
@@ -163,6 +172,8 @@ inline constexpr Campo BU_DATE_EVENTO_M{"BU_DATE_EVENTO_M", 585, 4, TipoCampo::D
                                         "BU_NUMERO_POSIZIONE_CIL", 3, 8};
 // Kinds C, I, L: the agricultural position number and the option code of the payslip.
 inline constexpr Campo BU_NUMERO_POSIZIONE_CIL{"BU_NUMERO_POSIZIONE_CIL", 587, 2, TipoCampo::Intero, 0};
+// Kind M: the date after the first event date.
+inline constexpr Campo BU_DATA_589{"BU_DATA_589", 589, 4, TipoCampo::Data, 0};
 // Adjustment and termination payslips: the IVS reduction on the severance base at 437.
 inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the notice pay of the three event groups (the last one over the first bytes of
@@ -198,6 +209,9 @@ inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_TFR_LIQUIDATO{"BU_TFR_LIQUIDATO", 900, 7, TipoCampo::Decimale, 5};
+// Kind I: the taxable severance pay and the part of it already settled.
+inline constexpr Campo BU_IMPONIBILE_TFR{"BU_IMPONIBILE_TFR", 942, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_TFR_2{"BU_IMPONIBILE_TFR_2", 949, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_TFR_LORDO{"BU_TFR_LORDO", 956, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the amounts of the payslip's ten own pay items as the contribution helpers and
 // the period items read them (the pay-item record's amount column, at 970). The termination and
@@ -290,6 +304,9 @@ inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data
 inline constexpr Campo BU_IMPORTO_L{"BU_IMPORTO_L", 1557, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_FONDO_1581{"BU_FONDO_1581", 1581, 7, TipoCampo::Decimale, 5};
+// Agricultural grade code (its first two characters give the area).
+inline constexpr Campo BU_GRADO{"BU_GRADO", 1611, 3, TipoCampo::Testo, 0};
 inline constexpr Campo BU_FONDO_1623{"BU_FONDO_1623", 1623, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO_1637{"BU_FONDO_1637", 1637, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FONDO_1651{"BU_FONDO_1651", 1651, 7, TipoCampo::Decimale, 5};
@@ -327,6 +344,8 @@ inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L: the ASpI share the exemption bears (the other kinds keep it in their new-adjustment
 // data at 183).
 inline constexpr Campo BU_QUOTA_ASPI_CIL{"BU_QUOTA_ASPI_CIL", 1935, 7, TipoCampo::Decimale, 5};
+// Municipality code of the place of work.
+inline constexpr Campo BU_COMUNE{"BU_COMUNE", 1965, 4, TipoCampo::Testo, 0};
 inline constexpr Campo BU_PERIODO_INIZIO{"BU_PERIODO_INIZIO", 1969, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_PERIODO_FINE{"BU_PERIODO_FINE", 1973, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_FONDO_1981{"BU_FONDO_1981", 1981, 7, TipoCampo::Decimale, 5};
@@ -335,6 +354,8 @@ inline constexpr Campo BU_FONDO_2006{"BU_FONDO_2006", 2006, 7, TipoCampo::Decima
 // that the treasury TFR items read, so they stay out of the field list.
 inline constexpr Campo BU_GIORNI_FONDO{"BU_GIORNI_FONDO", 2008, 2, TipoCampo::Intero, 0,
                                        "BU_FONDO_2006"};
+// The two-character level code of an agricultural payslip.
+inline constexpr Campo BU_LIVELLO_2028{"BU_LIVELLO_2028", 2028, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {BU_TIPO,
@@ -350,6 +371,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CENTRO_COSTO_CIL,
                                   BU_CANTIERE_CIL,
                                   BU_INIZIO_FINESTRA,
+                                  BU_FINE_EVENTO,
                                   BU_DATA,
                                   BU_GIORNI,
                                   BU_39,
@@ -406,6 +428,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_QUALIFICA_CIL,
                                   BU_DATE_EVENTO_M,
                                   BU_NUMERO_POSIZIONE_CIL,
+                                  BU_DATA_589,
                                   BU_RIDUZIONE_TFR,
                                   BU_IMPORTO_GRUPPO_CIL,
                                   BU_663,
@@ -424,6 +447,8 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_QUALIFICA_MN,
                                   BU_859,
                                   BU_TFR_LIQUIDATO,
+                                  BU_IMPONIBILE_TFR,
+                                  BU_IMPONIBILE_TFR_2,
                                   BU_TFR_LORDO,
                                   BU_CARATTERE_VOCE_CIL,
                                   BU_DIVISORE_DOMICILIO,
@@ -463,6 +488,8 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_IMPORTO_L,
                                   BU_DATA_EVENTO_2,
                                   BU_1572,
+                                  BU_FONDO_1581,
+                                  BU_GRADO,
                                   BU_FONDO_1623,
                                   BU_FONDO_1637,
                                   BU_FONDO_1651,
@@ -485,10 +512,12 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_1861,
                                   BU_1920,
                                   BU_QUOTA_ASPI_CIL,
+                                  BU_COMUNE,
                                   BU_PERIODO_INIZIO,
                                   BU_PERIODO_FINE,
                                   BU_FONDO_1981,
                                   BU_FONDO_2006,
+                                  BU_LIVELLO_2028,
                                   BU_LIVELLO};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.

@@ -16,6 +16,10 @@ inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, Ti
 inline constexpr Campo DIP_ORE_SETTIMANALI{"DIP_ORE_SETTIMANALI", 85, 7, TipoCampo::Decimale, 5};
 // A collaborator's location code of the INPS office.
 inline constexpr Campo DIP_SEDE_COLLABORATORE{"DIP_SEDE_COLLABORATORE", 196, 2, TipoCampo::Testo, 0};
+// An agricultural worker's contract category (one or two characters), over the collaborator's
+// office code.
+inline constexpr Campo DIP_CATEGORIA_AGRICOLA{"DIP_CATEGORIA_AGRICOLA", 196, 2, TipoCampo::Testo, 0,
+                                              "DIP_SEDE_COLLABORATORE"};
 inline constexpr Campo DIP_CONTRATTO{"DIP_CONTRATTO", 198, 2, TipoCampo::Testo, 0};
 // A collaborator's qualification code, read as a number. Out of campi[]: the empty record keeps
 // the contract code's blanks.
@@ -26,11 +30,19 @@ inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero,
 // Not 0 when the deductions of item R666 are split over six amounts of the supplementary data.
 inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203, 2,
                                                 TipoCampo::Intero, 0};
+// The hiring date of a relationship whose master record was rewritten by a rehiring.
+inline constexpr Campo DIP_DATA_205{"DIP_DATA_205", 205, 4, TipoCampo::Data, 0};
 // The two marks that choose the relief flag of a rebuilt payslip ('S' at 297 first, then 1768).
 inline constexpr Campo DIP_297{"DIP_297", 297, 1, TipoCampo::Testo, 0};
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
+// Numeric card ('N'): the previous year's severance-pay accrual and its revaluation. They lie over
+// the master record's qualification code and month base, so they stay out of the field list.
+inline constexpr Campo DIP_SCHEDA_ACCANTONATO{"DIP_SCHEDA_ACCANTONATO", 300, 7, TipoCampo::Decimale, 5,
+                                              "DIP_QUALIFICA_301"};
+inline constexpr Campo DIP_SCHEDA_RIVALUTAZIONE{"DIP_SCHEDA_RIVALUTAZIONE", 307, 7,
+                                                TipoCampo::Decimale, 5, "DIP_305"};
 // The employee's own maritime rate (zero: the maritime table's for the code at 563).
 inline constexpr Campo DIP_ALIQUOTA_MARITTIMA{"DIP_ALIQUOTA_MARITTIMA", 333, 7, TipoCampo::Decimale, 5};
 // The worker's qualification code of the incentive items (section 140).
@@ -79,6 +91,9 @@ inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCa
 // The five 4-byte category values the building fund's fixed-amount items name.
 inline constexpr Campo DIP_CATEGORIE_CASSA_EDILE{"DIP_CATEGORIE_CASSA_EDILE", 939, 20, TipoCampo::Testo,
                                                  0};
+// Numeric card ('N'): the second accrued amount; out of the list.
+inline constexpr Campo DIP_SCHEDA_ACCANTONATO_2{"DIP_SCHEDA_ACCANTONATO_2", 945, 7,
+                                                TipoCampo::Decimale, 5, "DIP_CATEGORIE_CASSA_EDILE"};
 // Numeric card ('N'): the exemption already used at the previous employer.
 inline constexpr Campo DIP_NUM_ESONERO_PROVENIENZA{"DIP_NUM_ESONERO_PROVENIENZA", 910, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CONTO{"DIP_CONTO", 959, 15, TipoCampo::Testo, 0};
@@ -115,6 +130,8 @@ inline constexpr Campo DIP_1857{"DIP_1857", 1857, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TIPO_TREDICESIMA{"DIP_TIPO_TREDICESIMA", 1790, 1, TipoCampo::Testo, 0};
 // 'N': the deductions at 543 and 1601 are not excluded.
 inline constexpr Campo DIP_DETRAZIONI{"DIP_DETRAZIONI", 1794, 1, TipoCampo::Testo, 0};
+// Flag copied into the agricultural pay elements ("N" by default).
+inline constexpr Campo DIP_FLAG_1874{"DIP_FLAG_1874", 1874, 1, TipoCampo::Testo, 0};
 // 'S': the worker's pay is declared under the company's section 13 code.
 inline constexpr Campo DIP_SEZIONE_13{"DIP_SEZIONE_13", 1875, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
@@ -131,10 +148,14 @@ inline constexpr Campo DIP_CODICE_FONDO{"DIP_CODICE_FONDO", 1823, 2, TipoCampo::
 inline constexpr Campo DIP_SOTTOCODICE_FONDO{"DIP_SOTTOCODICE_FONDO", 1825, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_ALIQUOTA_FONDO_SOLIDARIETA{"DIP_ALIQUOTA_FONDO_SOLIDARIETA", 2038, 7,
                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_SCHEDA_ANTICIPI_2{"DIP_SCHEDA_ANTICIPI_2", 118, 7, TipoCampo::Decimale, 5,
+                                             "DIP_PART_TIME_TIPO"};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
 // Working-time class (1, 2, 3).
 inline constexpr Campo DIP_CLASSE_ORARIO{"DIP_CLASSE_ORARIO", 170, 1, TipoCampo::Testo, 0};
+// The agricultural level code (two characters).
+inline constexpr Campo DIP_LIVELLO_171{"DIP_LIVELLO_171", 171, 2, TipoCampo::Testo, 0};
 // Worker class; 6 = apprentice.
 inline constexpr Campo DIP_CLASSE_LAVORATORE{"DIP_CLASSE_LAVORATORE", 194, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
@@ -148,6 +169,8 @@ inline constexpr Campo DIP_237{"DIP_237", 237, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
 // The contract of an entertainment worker's monthly amount (blank or zero: none).
 inline constexpr Campo DIP_CODICE_CONTRATTO_SPETTACOLO{"DIP_CODICE_CONTRATTO_SPETTACOLO", 256, 2, TipoCampo::Testo, 0};
+// An amount of the employee copied into the public-sector pay record.
+inline constexpr Campo DIP_269{"DIP_269", 269, 7, TipoCampo::Decimale, 5};
 // The same two bytes read as the code of the employee's minimum table (a 2-byte integer); out of
 // the field list, so the empty record keeps them blank.
 inline constexpr Campo DIP_TABELLA_MINIMI{"DIP_TABELLA_MINIMI", 256, 2, TipoCampo::Intero, 0,
@@ -180,6 +203,9 @@ inline constexpr Campo DIP_CODICE_IPSEMA{"DIP_CODICE_IPSEMA", 563, 2, TipoCampo:
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
 // The ceiling of the pay items that bear the CF03 recovery.
 inline constexpr Campo DIP_MASSIMALE_CF03{"DIP_MASSIMALE_CF03", 396, 7, TipoCampo::Decimale, 5};
+// Numeric card ('N'): the advances on the severance pay (the second at 118); out of the list.
+inline constexpr Campo DIP_SCHEDA_ANTICIPI{"DIP_SCHEDA_ANTICIPI", 321, 7, TipoCampo::Decimale, 5,
+                                           "DIP_CODICE_SEDE"};
 // The employee's location code of the INPS office (a collaborator's is at 196).
 inline constexpr Campo DIP_CODICE_SEDE{"DIP_CODICE_SEDE", 321, 2, TipoCampo::Testo, 0};
 // Qualification code of the entertainment declaration's rows.
@@ -194,6 +220,8 @@ inline constexpr Campo DIP_SOSPENSIONE_COVID{"DIP_SOSPENSIONE_COVID", 470, 1, Ti
 inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_673{"DIP_673", 673, 1, TipoCampo::Testo, 0};
+// Agricultural workers: 101, 102 or 103 mark an OTI worker's particular position.
+inline constexpr Campo DIP_CODICE_684{"DIP_CODICE_684", 684, 2, TipoCampo::Intero, 0};
 // The employee's own relief rate; zero takes the relief's rate.
 inline constexpr Campo DIP_ALIQUOTA_SGRAVIO{"DIP_ALIQUOTA_SGRAVIO", 705, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_1405{"DIP_1405", 1405, 12, TipoCampo::Testo, 0};
@@ -203,6 +231,8 @@ inline constexpr Campo DIP_RAPPORTO_TREDICESIMA{"DIP_RAPPORTO_TREDICESIMA", 1422
 // Further monthly pays.
 inline constexpr Campo DIP_1605{"DIP_1605", 1605, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1606{"DIP_1606", 1606, 1, TipoCampo::Testo, 0};
+// 'S': the S-archive amount of the payslip comes off the agricultural ordinary pay.
+inline constexpr Campo DIP_FLAG_1617{"DIP_FLAG_1617", 1617, 1, TipoCampo::Testo, 0};
 // 'S' when the employee pays into the treasury fund.
 inline constexpr Campo DIP_FONDO_TESORERIA{"DIP_FONDO_TESORERIA", 1622, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_RAPPORTO_QUATTORDICESIMA{"DIP_RAPPORTO_QUATTORDICESIMA", 1641, 7,
@@ -223,12 +253,16 @@ inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Te
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
 // 'S': the employee counts for the yearly contribution.
 inline constexpr Campo DIP_CONTRIBUTO_ANNUALE{"DIP_CONTRIBUTO_ANNUALE", 1885, 1, TipoCampo::Testo, 0};
+// Agricultural grade code (its first two characters give the area).
+inline constexpr Campo DIP_GRADO{"DIP_GRADO", 1915, 3, TipoCampo::Testo, 0};
 // 'S': the agricultural worker is declared as fixed-term labour (OTD) whatever the relationship.
 inline constexpr Campo DIP_OTD_FORZATO{"DIP_OTD_FORZATO", 1938, 1, TipoCampo::Testo, 0};
 // IBAN elements of the worker's account: country code, check digits and national check character.
 inline constexpr Campo DIP_IBAN_PAESE{"DIP_IBAN_PAESE", 1939, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_IBAN_CONTROLLO{"DIP_IBAN_CONTROLLO", 1941, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_1947{"DIP_1947", 1947, 1, TipoCampo::Testo, 0};
+// Flag copied into the agricultural pay elements.
+inline constexpr Campo DIP_FLAG_1948{"DIP_FLAG_1948", 1948, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_IBAN_CIN{"DIP_IBAN_CIN", 1950, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
 // 'S': a domestic worker.
@@ -258,6 +292,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_LIVELLO,
                                   DIP_QUALIFICA,
                                   DIP_DETRAZIONI_RIPARTITE,
+                                  DIP_DATA_205,
                                   DIP_297,
                                   DIP_QUALIFICA_301,
                                   DIP_305,
@@ -306,6 +341,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1857,
                                   DIP_TIPO_TREDICESIMA,
                                   DIP_DETRAZIONI,
+                                  DIP_FLAG_1874,
                                   DIP_SEZIONE_13,
                                   DIP_ORE_ULTERIORI,
                                   DIP_CODICE_FONDO_SOLIDARIETA,
@@ -314,6 +350,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ALIQUOTA_FONDO_SOLIDARIETA,
                                   DIP_PART_TIME_TIPO,
                                   DIP_CLASSE_ORARIO,
+                                  DIP_LIVELLO_171,
                                   DIP_CLASSE_LAVORATORE,
                                   DIP_232,
                                   DIP_CENTRO_COSTO,
@@ -321,6 +358,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CANTIERE,
                                   DIP_237,
                                   DIP_TABELLA_INDENNITA,
+                                  DIP_269,
                                   DIP_CODICE_CONTRATTO_SPETTACOLO,
                                   DIP_TIPO_CESSAZIONE_486,
                                   DIP_DATA_CESSAZIONE_488,
@@ -345,11 +383,13 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_ORE_MENSILI,
                                   DIP_ORE_TEMPO_PIENO,
                                   DIP_673,
+                                  DIP_CODICE_684,
                                   DIP_ALIQUOTA_SGRAVIO,
                                   DIP_1405,
                                   DIP_RAPPORTO_TREDICESIMA,
                                   DIP_1605,
                                   DIP_1606,
+                                  DIP_FLAG_1617,
                                   DIP_FONDO_TESORERIA,
                                   DIP_RAPPORTO_QUATTORDICESIMA,
                                   DIP_1808,
@@ -361,10 +401,12 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
                                   DIP_CONTRIBUTO_ANNUALE,
+                                  DIP_GRADO,
                                   DIP_OTD_FORZATO,
                                   DIP_IBAN_PAESE,
                                   DIP_IBAN_CONTROLLO,
                                   DIP_1947,
+                                  DIP_FLAG_1948,
                                   DIP_IBAN_CIN,
                                   DIP_DATA_1969,
                                   DIP_LAVORATORE_DOMESTICO,

@@ -36,10 +36,18 @@ inline constexpr Campo DA_RECUPERO_FONDO{"DA_RECUPERO_FONDO", 304, 1, TipoCampo:
 // The last month and year of the July 2013 grant (flag at 304).
 inline constexpr Campo DA_MESE_FINE_LUGLIO_2013{"DA_MESE_FINE_LUGLIO_2013", 305, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_ANNO_FINE_LUGLIO_2013{"DA_ANNO_FINE_LUGLIO_2013", 307, 2, TipoCampo::Intero, 0};
+// Agricultural workers: the dismissal-contribution flag and the code ("4" with it; "1" to "3" give
+// the contribution codes "U1" to "U3").
+inline constexpr Campo DA_FLAG_321{"DA_FLAG_321", 321, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_CODICE_322{"DA_CODICE_322", 322, 1, TipoCampo::Testo, 0};
+// 'S': the ASpI contribution applies to the agricultural worker.
+inline constexpr Campo DA_FLAG_ASPI{"DA_FLAG_ASPI", 420, 1, TipoCampo::Testo, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
 // 'S': the exemption takes no solidarity-fund rate off the payslips of kinds C, I and L.
 inline constexpr Campo DA_SENZA_FONDO{"DA_SENZA_FONDO", 439, 1, TipoCampo::Testo, 0};
+// 'S': a sports or entertainment worker's tele_p record carries the mark at 186.
+inline constexpr Campo DA_440{"DA_440", 440, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
 inline constexpr Campo DA_CHIAVI_SGRAVIO{"DA_CHIAVI_SGRAVIO", 442, 2,
                                          TipoCampo::Intero, 0, "", 5, 2};
@@ -58,6 +66,10 @@ inline constexpr Campo DA_GIORNI_514{"DA_GIORNI_514", 514, 2, TipoCampo::Intero,
 inline constexpr Campo DA_GIORNI_518{"DA_GIORNI_518", 518, 2, TipoCampo::Intero, 0};
 // The apprentices' own contribution rate.
 inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7, TipoCampo::Decimale, 5};
+// The Unilav code of a jointly employed worker.
+inline constexpr Campo DA_UNILAV{"DA_UNILAV", 588, 16, TipoCampo::Testo, 0};
+// The agricultural further amount of the severance-pay elements.
+inline constexpr Campo DA_IMPORTO_606{"DA_IMPORTO_606", 606, 7, TipoCampo::Decimale, 5};
 // 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
 inline constexpr Campo DA_VARIAZIONE_PART_TIME{"DA_VARIAZIONE_PART_TIME", 755, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_MESE_VARIAZIONE{"DA_MESE_VARIAZIONE", 756, 2, TipoCampo::Intero, 0};
@@ -104,6 +116,8 @@ inline constexpr Campo DA_TIPO_SGRAVIO{"DA_TIPO_SGRAVIO", 1483, 2, TipoCampo::In
 // Exemption code of the items of exemption kind 33.
 inline constexpr Campo DA_SECONDO_CODICE_ESONERO{"DA_SECONDO_CODICE_ESONERO", 1526, 4,
                                                  TipoCampo::Testo, 0};
+// Flag copied into the agricultural pay elements ("N" by default).
+inline constexpr Campo DA_FLAG_1620{"DA_FLAG_1620", 1620, 1, TipoCampo::Testo, 0};
 // 'S': the employer contributions are reduced by the percentage at 1312.
 inline constexpr Campo DA_RIDUZIONE_CONTRIBUTI{"DA_RIDUZIONE_CONTRIBUTI", 1622, 1, TipoCampo::Testo,
                                                0};
@@ -151,6 +165,8 @@ inline constexpr Campo DA_CODICE_FISCALE_VOCI{"DA_CODICE_FISCALE_VOCI", 2017, 16
 
 // 'S': the worker is concerned by the L810 item.
 inline constexpr Campo DA_FLAG_L810{"DA_FLAG_L810", 2036, 1, TipoCampo::Testo, 0};
+// Flag copied into the agricultural pay elements from April 2019.
+inline constexpr Campo DA_FLAG_2041{"DA_FLAG_2041", 2041, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
@@ -167,8 +183,12 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_RECUPERO_FONDO,
                                   DA_MESE_FINE_LUGLIO_2013,
                                   DA_ANNO_FINE_LUGLIO_2013,
+                                  DA_FLAG_321,
+                                  DA_CODICE_322,
+                                  DA_FLAG_ASPI,
                                   DA_GARANZIA,
                                   DA_SENZA_FONDO,
+                                  DA_440,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,
                                   DA_ESONERO_PRESENTE,
@@ -180,6 +200,8 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_GIORNI_514,
                                   DA_GIORNI_518,
                                   DA_ALIQUOTA_APPRENDISTI,
+                                  DA_UNILAV,
+                                  DA_IMPORTO_606,
                                   DA_VARIAZIONE_PART_TIME,
                                   DA_MESE_VARIAZIONE,
                                   DA_ANNO_VARIAZIONE,
@@ -205,6 +227,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_SECONDI_MESI,
                                   DA_TIPO_SGRAVIO,
                                   DA_SECONDO_CODICE_ESONERO,
+                                  DA_FLAG_1620,
                                   DA_RIDUZIONE_CONTRIBUTI,
                                   DA_PIANO_R668,
                                   DA_R668_DA_MESE,
@@ -223,6 +246,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_ANNO,
                                   DA_CODICE_FISCALE_VOCI,
                                   DA_FLAG_L810,
+                                  DA_FLAG_2041,
                                   DA_PRESI_IN_CARICO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};

@@ -138,6 +138,9 @@ inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::In
 
 // 'S': the workforce requirement of the qualifications' sectors is checked.
 inline constexpr Campo DT_REQUISITO_SETTORE{"DT_REQUISITO_SETTORE", 1469, 1, TipoCampo::Testo, 0};
+// Two flags ('S') that each add a monthly pay to the public-sector pay record.
+inline constexpr Campo DT_1605{"DT_1605", 1605, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_1606{"DT_1606", 1606, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_DITTA,
@@ -175,6 +178,8 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_ULTIMO_MESE_ARRETRATI,
                                   DT_MESE_CF03,
                                   DT_OPZIONE_ASPI,
+                                  DT_1605,
+                                  DT_1606,
                                   DT_REQUISITO_SETTORE,
                                   DT_QUATTORDICESIMA,
                                   DT_341,

@@ -44,10 +44,18 @@ inline constexpr Campo IN_PREMIO_L556{"IN_PREMIO_L556", 402, 1, TipoCampo::Testo
 // of the other record kind, they stay out of the checked list (and of the empty record).
 inline constexpr Campo IN_B_PREMIO_L572{"IN_B_PREMIO_L572", 267, 1, TipoCampo::Testo, 0};
 inline constexpr Campo IN_B_PREMIO_L238{"IN_B_PREMIO_L238", 269, 1, TipoCampo::Testo, 0};
+// The collaborators' positions of "/usr/sub/base/inps", which share this layout, hold their INPS
+// code here. Out of the checked list: the employees' empty record keeps these bytes zero.
+inline constexpr Campo IN_CODICE_COLLABORATORI{"IN_CODICE_COLLABORATORI", 305, 10, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo IN_CODICE_ATELE{"IN_CODICE_ATELE", 405, 16, TipoCampo::Testo, 0, "", 3, 16};
 inline constexpr Campo IN_CODICE_BREVE{"IN_CODICE_BREVE", 453, 6, TipoCampo::Testo, 0, "", 3, 6};
 // 'S' for the centralised position.
 inline constexpr Campo IN_ACCENTRAMENTO{"IN_ACCENTRAMENTO", 487, 1, TipoCampo::Testo, 0};
+// The collaborators' positions: the 2-character suspension code over the same byte and the next.
+// Out of the checked list like their INPS code.
+inline constexpr Campo IN_CODICE_SOSPENSIONE_COLLABORATORI{
+    "IN_CODICE_SOSPENSIONE_COLLABORATORI", 487, 2, TipoCampo::Testo, 0, "IN_ACCENTRAMENTO"};
 // Group of INPS positions that share one solidarity fund; 0 = none.
 inline constexpr Campo IN_GRUPPO_FONDO{"IN_GRUPPO_FONDO", 505, 2, TipoCampo::Intero, 0};
 

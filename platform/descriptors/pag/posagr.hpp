@@ -11,10 +11,13 @@ inline constexpr Campo PA_DITTA{"PA_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PA_POSIZIONE{"PA_POSIZIONE", 3, 2, TipoCampo::Intero, 0};
 // The position's relief rate (per cent).
 inline constexpr Campo PA_ALIQUOTA{"PA_ALIQUOTA", 18, 7, TipoCampo::Decimale, 5};
+// The company kind of the position, copied into the agricultural worker's record.
+inline constexpr Campo PA_TIPO_AZIENDA{"PA_TIPO_AZIENDA", 27, 2, TipoCampo::Testo, 0};
 // The INPS position number of the agricultural position.
 inline constexpr Campo PA_POSIZIONE_INPS{"PA_POSIZIONE_INPS", 546, 10, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {PA_TIPO, PA_DITTA, PA_POSIZIONE, PA_ALIQUOTA,
+                                  PA_TIPO_AZIENDA,
                                   PA_POSIZIONE_INPS};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3)};

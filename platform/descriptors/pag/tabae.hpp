@@ -8,6 +8,9 @@ namespace kal::pds::tabae {
 
 inline constexpr Campo TB_TIPO{"TB_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TB_SETTORE{"TB_SETTORE", 1, 2, TipoCampo::Intero, 0};
+// The description of each of the twelve bodies of the sector.
+inline constexpr Campo TB_DESCRIZIONE_ENTE{
+    "TB_DESCRIZIONE_ENTE", 63, 15, TipoCampo::Testo, 0, "", 12, 15};
 // The twelve bodies of the sector: DM10 code, rate per cent, code for the body-code remapping.
 inline constexpr Campo TB_CODICE_ENTE{"TB_CODICE_ENTE", 243, 4, TipoCampo::Testo, 0, "", 12, 4};
 inline constexpr Campo TB_ALIQUOTA_ENTE{
@@ -23,6 +26,7 @@ inline constexpr Campo TB_ALIQUOTA_TCOSOL{
 
 inline constexpr Campo campi[] = {TB_TIPO,
                                   TB_SETTORE,
+                                  TB_DESCRIZIONE_ENTE,
                                   TB_CODICE_ENTE,
                                   TB_ALIQUOTA_ENTE,
                                   TB_CODICE_ENTE_MAPPATO,

@@ -39,6 +39,10 @@ inline constexpr Campo TC_INDENNITA_A3{"TC_INDENNITA_A3", 591, 7, TipoCampo::Dec
 inline constexpr Campo TC_INDENNITA_B3{"TC_INDENNITA_B3", 626, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TC_INDENNITA_A4{"TC_INDENNITA_A4", 683, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TC_INDENNITA_B4{"TC_INDENNITA_B4", 718, 7, TipoCampo::Decimale, 5, "", 5, 7};
+// Of an agreement record ('3'): the agreement's own pay-item codes of the sickness and maternity
+// integration items, one slot per personalisation (781 "INMLRP", 783 "INRCRP" ... 805).
+inline constexpr Campo TC_CAUSALI_INTEGRAZIONE{"TC_CAUSALI_INTEGRAZIONE", 781, 2, TipoCampo::Intero,
+                                               0, "", 13, 2};
 // Months after which a year's residue of holidays, leave and other absences expires.
 inline constexpr Campo TC_SCADENZA_FERIE{"TC_SCADENZA_FERIE", 988, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_PERMESSI{"TC_SCADENZA_PERMESSI", 990, 2, TipoCampo::Intero, 0};
@@ -78,6 +82,7 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_INDENNITA_B3,
                                   TC_INDENNITA_A4,
                                   TC_INDENNITA_B4,
+                                  TC_CAUSALI_INTEGRAZIONE,
                                   TC_SCADENZA_FERIE,
                                   TC_SCADENZA_PERMESSI,
                                   TC_SCADENZA_ALTRI,

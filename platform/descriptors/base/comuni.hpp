@@ -1,0 +1,23 @@
+#pragma once
+// comuni: the municipalities, "/usr/base/comuni", keyed by the 4-character town code at 0: the
+// town's name, its province and its postal code. The readers hold the record in a buffer of at
+// least 512 bytes.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::comuni {
+
+inline constexpr Campo CO_CODICE{"CO_CODICE", 0, 4, TipoCampo::Testo, 0};
+inline constexpr Campo CO_NOME{"CO_NOME", 4, 30, TipoCampo::Testo, 0};
+inline constexpr Campo CO_PROVINCIA{"CO_PROVINCIA", 44, 2, TipoCampo::Testo, 0};
+inline constexpr Campo CO_CAP{"CO_CAP", 46, 5, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {CO_CODICE, CO_NOME, CO_PROVINCIA, CO_CAP};
+
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"comuni", 512, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::comuni
