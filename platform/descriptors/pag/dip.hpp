@@ -115,6 +115,8 @@ inline constexpr Campo DIP_1857{"DIP_1857", 1857, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TIPO_TREDICESIMA{"DIP_TIPO_TREDICESIMA", 1790, 1, TipoCampo::Testo, 0};
 // 'N': the deductions at 543 and 1601 are not excluded.
 inline constexpr Campo DIP_DETRAZIONI{"DIP_DETRAZIONI", 1794, 1, TipoCampo::Testo, 0};
+// Flag copied into the agricultural pay elements ("N" by default).
+inline constexpr Campo DIP_FLAG_1874{"DIP_FLAG_1874", 1874, 1, TipoCampo::Testo, 0};
 // 'S': the worker's pay is declared under the company's section 13 code.
 inline constexpr Campo DIP_SEZIONE_13{"DIP_SEZIONE_13", 1875, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
@@ -306,6 +308,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1857,
                                   DIP_TIPO_TREDICESIMA,
                                   DIP_DETRAZIONI,
+                                  DIP_FLAG_1874,
                                   DIP_SEZIONE_13,
                                   DIP_ORE_ULTERIORI,
                                   DIP_CODICE_FONDO_SOLIDARIETA,
