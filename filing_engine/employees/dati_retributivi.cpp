@@ -185,7 +185,7 @@ Dec arrotondato(Dec importo) {
 void impostaSegno834(const char* parametri, const char* recordAzienda, const char* busta,
                      const char* recordLavoratore, const char* causali, char* teleR) {
     const int azienda = aziendaParametri(parametri);
-    char& segno = teleR[tr::TR_834.offset];
+    char& segno = *pds::posto(teleR, tr::TR_834);
     if (settimaneMesePrecedente(recordAzienda)) {
         segno = 'S';
         std::vector<char> p(LUNGHEZZA_LAVORO_TELE_R, 0);
@@ -213,7 +213,7 @@ Dec retribuzioneMese(const char* parametri, const char* dipendente, const char* 
         return std::max(pds::dec(busta, bu::BU_IMPONIBILE_MASSIMALE), imponibile);
     if (annoParametri(parametri) >= ANNO_SPORT_SPETTACOLO &&
         fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0 &&
-        fnIsQualifica5CategoriaSP_SE_SF(recordLavoratore, teleR + tr::TR_CATEGORIA.offset) == 0)
+        fnIsQualifica5CategoriaSP_SE_SF(recordLavoratore, pds::posto(teleR, tr::TR_CATEGORIA)) == 0)
         return pds::dec(altriDati, pds::abuste::AB_IMPONIBILE_RIDOTTO);
     return imponibile;
 }
@@ -309,8 +309,8 @@ void sbGiorniSettimaneRecordBusta(const char* parametri, const char* recordAzien
                                   int flagOre) {
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
     const bool spettacolo = fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0;
-    const int parte = partTime && dipendente[pds::dip::DIP_TIPO_PART_TIME.offset] == 'I' &&
-                              dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '3' &&
+    const int parte = partTime && pds::inizia(dipendente, pds::dip::DIP_TIPO_PART_TIME, "I") &&
+                              pds::inizia(dipendente, pds::dip::DIP_CLASSE_ORARIO, "3") &&
                               fnHaCodiciEventoSettimana(r) != 0
                           ? 1
                           : 0;
@@ -416,7 +416,7 @@ void sbCompletaRecordMesePrecedente(const char* parametri, const char* recordAzi
 void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
                              const char* dipendente, const char* supplementari, const char* busta,
                              const char* nuovoConguaglio, const char* recordLavoratore, char* r) {
-    if (busta[bu::BU_GENERE.offset] != 'B' ||
+    if (!pds::inizia(busta, bu::BU_GENERE, "B") ||
         fnEsclusioneCausaleSettimane(recordAzienda, pds::intero(busta, bu::BU_DIPENDENTE),
                                      pds::intero(busta, bu::BU_ANNO),
                                      pds::intero(busta, bu::BU_MESE)) != 0)
@@ -575,14 +575,14 @@ int fnCostruisciDatiRetributiviLavoratore(
         esito = 1;
 
     if (esito == 0) {
-        r[tr::TR_1399.offset] = 'N';
-        r[tr::TR_1827.offset] = 'N';
+        pds::setTesto(r, tr::TR_1399, "N");
+        pds::setTesto(r, tr::TR_1827, "N");
         impostaSegno834(parametri, recordAzienda, busta, recordLavoratore, causali, r);
-        if (fnIsCategoriaSenzaOreContratto(r + tr::TR_CATEGORIA.offset) == 1)
+        if (fnIsCategoriaSenzaOreContratto(pds::posto(r, tr::TR_CATEGORIA)) == 1)
             pds::setDec(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO, Dec{});
 
         // The month's main payslip: kind B, or kind A number 0 without a kind B payslip.
-        const char genere = busta[bu::BU_GENERE.offset];
+        const char genere = pds::testo(busta, bu::BU_GENERE)[0];
         const bool principale =
             genere == 'B' || (genere == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
                               fnEsisteBustaBaseAzienda(busta, azienda) == 0);
@@ -595,7 +595,7 @@ int fnCostruisciDatiRetributiviLavoratore(
             // the worker's records, which are written first and read again after them.
             const bool bustaDelMese =
                 pds::intero(busta, bu::BU_NUMERO) == 0 &&
-                (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N' &&
+                (genere == 'B' || (genere == 'A' && pds::inizia(busta, bu::BU_BASE_N, "N") &&
                                    fnEsisteBustaBaseAzienda(busta, azienda) == 0));
             if (bustaDelMese) {
                 fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI);
@@ -605,7 +605,7 @@ int fnCostruisciDatiRetributiviLavoratore(
                 if (!cessazione.a4.zero() &&
                     fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 &&
                     fnLavoratoreDmaConRiduzione(
-                        azienda, recordLavoratore + pds::mtele::MT_LAVORATORE.offset) == 0) {
+                        azienda, pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE)) == 0) {
                     char imponibileCessazione[LUNGHEZZA_DECIMALE], base[LUNGHEZZA_DECIMALE];
                     cessazione.a1.salva(imponibileCessazione, LUNGHEZZA_DECIMALE);
                     cessazione.a4.salva(base, LUNGHEZZA_DECIMALE);
@@ -622,7 +622,7 @@ int fnCostruisciDatiRetributiviLavoratore(
                 aggiungiImponibile(r, cessazione.a1);
                 pds::setDec(r, tr::TR_1322, pds::dec(r, tr::TR_1322) + cessazione.a2);
                 if (!cessazione.a6.zero()) pds::setDec(r, tr::TR_1308, cessazione.a6);
-                if (recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] != 'S')
+                if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S"))
                     pds::setDec(r, tr::TR_1672, pds::dec(r, tr::TR_1672) + cessazione.a4);
             }
             aggiungiImponibile(
@@ -635,7 +635,7 @@ int fnCostruisciDatiRetributiviLavoratore(
             // May or the worker's reduction goes to the public-sector declaration.
             const bool dmaConRiduzione =
                 fnLavoratoreDmaConRiduzione(
-                    azienda, recordLavoratore + pds::mtele::MT_LAVORATORE.offset) == 1;
+                    azienda, pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE)) == 1;
             if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
                 fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali,
                                          altriDati, recordLavoratore);
@@ -695,7 +695,7 @@ int fnCostruisciDatiRetributiviLavoratore(
         // The hiring exemptions: the arrears of earlier months, then the month's own, for the
         // month's main payslip from March 2015 (never with option S).
         const int periodo = annoParametri(parametri) * 12 + meseParametri(parametri);
-        if (recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] != 'S' && principale &&
+        if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S") && principale &&
             periodo >= PERIODO_ESONERI_ASSUNZIONE) {
             fnArretratiEsoneroBusta(parametri, recordAzienda, dipendente, supplementari, busta,
                                     nuovoConguaglio, recordLavoratore, r, record2.data());
@@ -713,8 +713,8 @@ int fnCostruisciDatiRetributiviLavoratore(
         // Further item postings of the payslip. Option S keeps only the items of the person's
         // other employee records; a payslip that is not the month's main one starts with the
         // items that need no main payslip.
-        const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
-        const char* codiceLavoratore = recordLavoratore + pds::mtele::MT_LAVORATORE.offset;
+        const bool opzioneS = pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S");
+        const char* codiceLavoratore = pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE);
         if (!opzioneS && principale) {
             // The R668 recovery plan of the supplementary data.
             fnRecuperoR668(parametri, recordAzienda, supplementari, busta, nuovoConguaglio,
